@@ -1,0 +1,107 @@
+#pragma once
+// The one REST client of the application. Every request to the service goes
+// through it: headers and bearer token, token refresh shared by concurrent
+// requests, reply envelope, failures as ApiException, connection reports and
+// the session-ending answers.
+#include "utils/json.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QCoroTask>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+class PenyimpananTokenAman;
+class QNetworkAccessManager;
+struct TokenPasangan;
+
+// The failure of a request.
+class ApiException : public std::exception {
+public:
+    ApiException(int status, QString code, QString message);
+
+    int status = 0;   // HTTP status; 0 when no reply arrived
+    QString code;     // the service's "code" or one of the client's own codes
+    QString message;  // text for the user
+
+    // "ApiException(<status>, <code>): <message>"
+    QString teks() const;
+    const char* what() const noexcept override;
+
+private:
+    std::string _what;
+};
+
+// An upload body; passing one as the body makes the request multipart.
+struct BerkasUnggah {
+    QString namaField = QStringLiteral("file");
+    QByteArray bytes;
+    QString namaBerkas;
+};
+
+// Request body: none, a JSON value, or a file upload.
+using BadanPermintaan = std::variant<std::monostate, Json, BerkasUnggah>;
+
+// Why a session ended.
+enum class AlasanSesiBerakhir { akunDitolak, perluPembaruan, sesiBerakhir };
+
+// Result of the login request: the reply's "user" object.
+struct HasilLogin {
+    Json user;
+};
+
+class ApiKlien : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        QString baseUrl;        // every path is appended as it stands
+        QString versiAplikasi;  // X-App-Version
+        QString appKey;         // X-App-Key
+        QString namaPerangkat;  // device name sent at login
+        QString platform;       // device platform sent at login
+        // Hard limit from sending until the reply's status and headers arrive.
+        std::chrono::milliseconds batasBalasan{20000};
+    };
+    using PanggilanSesiBerakhir = std::function<void(AlasanSesiBerakhir, const QString&)>;
+
+    ApiKlien(Opsi opsi, PenyimpananTokenAman* penyimpanan, QObject* parent = nullptr);
+    ~ApiKlien() override;
+
+    // Authenticated request; returns the reply's "data" member (null when absent).
+    QCoro::Task<Json> ambil(QString path, QString method = QStringLiteral("GET"), BadanPermintaan body = {});
+    // GET without a token; no refresh and no session handling.
+    QCoro::Task<Json> ambilPublik(QString path);
+    // Logs in and stores the new token pair.
+    QCoro::Task<HasilLogin> masuk(QString identity, QString password);
+    // Tells the service the session ends and deletes the stored pair; never fails on a service error.
+    QCoro::Task<void> keluar();
+    // True when a readable token pair is stored.
+    QCoro::Task<bool> punyaSesi();
+
+    void aturPanggilanSesiBerakhir(PanggilanSesiBerakhir cb);
+    PenyimpananTokenAman* penyimpanan() const { return _penyimpanan; }
+    const Opsi& opsi() const { return _opsi; }
+
+private:
+    struct Balasan;
+    QCoro::Task<Json> _kirim(QString method, QString path, BadanPermintaan body, std::optional<QString> token);
+    QList<std::pair<QByteArray, QByteArray>> _header(const std::optional<QString>& token) const;
+    QCoro::Task<TokenPasangan> _segarkan(TokenPasangan pasangan);
+    QCoro::Task<TokenPasangan> _prosesSegarkan(TokenPasangan pasangan);
+    void _tanganiGalatSesi(const ApiException& e);
+    void _laporkanBilaPerluPembaruan(const ApiException& e);
+
+    Opsi _opsi;
+    QNetworkAccessManager* _http = nullptr;
+    PenyimpananTokenAman* _penyimpanan = nullptr;
+    PanggilanSesiBerakhir _sesiBerakhir;
+    struct RefreshBerjalan;
+    std::shared_ptr<RefreshBerjalan> _refresh;  // the in-flight refresh, or none
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The stateful sample service: modules register their routes and keep their
+// state in one Sampel per server. Each feature adds a module file
+// (modul_<feature>.cpp) with a DaftarModul object; nothing else changes.
+#include "fake_server.h"
+
+#include <QString>
+
+#include <any>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace fake {
+
+struct OpsiSampel {
+    int umurAksesDetik = 3600;     // "expires_in" of issued access tokens
+    int umurRefreshDetik = 86400;  // life of a refresh token
+};
+
+class Sampel {
+public:
+    explicit Sampel(OpsiSampel opsi = {}) : opsi(opsi) {}
+    OpsiSampel opsi;
+
+    // One state object per type, made on first use and shared by all modules.
+    template <typename T>
+    T& bagian()
+    {
+        auto& slot = _bagian[std::type_index(typeid(T))];
+        if (!slot.has_value())
+            slot = std::make_shared<T>();
+        return *std::any_cast<std::shared_ptr<T>&>(slot);
+    }
+
+private:
+    std::map<std::type_index, std::any> _bagian;
+};
+
+using PasangModul = void (*)(FakeServer&, Sampel&);
+
+// Static registration of a module: `static fake::DaftarModul m("auth", &pasang);`
+struct DaftarModul {
+    DaftarModul(const char* nama, PasangModul pasang);
+};
+
+// Installs every registered module (in name order) on the server.
+// The Sampel must live as long as the server answers.
+void pasangSampel(FakeServer& server, Sampel& sampel);
+
+// Lines for the sample run's banner (accounts and passwords), from modules
+// that registered any.
+void tambahCatatanSampel(const QString& baris);
+QStringList catatanSampel();
+
+} // namespace fake

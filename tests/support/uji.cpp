@@ -1,0 +1,26 @@
+#include "uji.h"
+
+#include "services/preferensi.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace uji {
+namespace {
+std::unique_ptr<QTemporaryDir>& folder()
+{
+    static std::unique_ptr<QTemporaryDir> d;
+    return d;
+}
+} // namespace
+
+void siapkanLingkungan()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    folder() = std::make_unique<QTemporaryDir>();
+    Preferensi::instance().aturBerkas(QDir(folder()->path()).filePath(QStringLiteral("preferensi.json")));
+}
+
+QString folderSementara() { return folder() ? folder()->path() : QString(); }
+
+} // namespace uji
