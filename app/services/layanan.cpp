@@ -1,0 +1,10 @@
+#include "services/layanan.h"
+
+namespace layanan {
+
+QCoro::Task<void> siapkanLayanan()
+{
+    co_return;
+}
+
+} // namespace layanan

@@ -1,0 +1,6 @@
+#include "theme/tema.h"
+
+QCoro::Task<void> Tema::muat()
+{
+    co_return;
+}
