@@ -4,6 +4,7 @@
 #include "data/menu.h"
 #include "services/akun_tersimpan.h"
 #include "services/layanan.h"
+#include "services/penyimpanan_aman.h"
 #include "services/preferensi.h"
 
 #include "fake_server.h"
@@ -274,7 +275,7 @@ private Q_SLOTS:
         kunci->terputus = true;
         mulai();
         QVERIFY(!layanan::penggunaAktif()());
-        QVERIFY(layanan::gangguanPulihSesi()());
+        QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(PenyimpananAmanGagal::pesanUmum()));
     }
 
     void profilTakTerbacaSaatMasuk()
