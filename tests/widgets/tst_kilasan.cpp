@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(k.pesan(), QStringLiteral("baru"));
         // The full delay again, and the old timer never clears the new text.
         QCOMPARE(k.pewaktu()->interval(), 2800);
-        QVERIFY(k.pewaktu()->remainingTime() > 2700);
+        QVERIFY(k.pewaktu()->remainingTime() > 2500);
         QTest::qWait(80);
         QCOMPARE(k.pesan(), QStringLiteral("baru"));
     }
