@@ -1,6 +1,6 @@
 #pragma once
 // Runs input formatters (utils/format_isian.h) on every change of a line
-// edit, typed or pasted.
+// edit: typed, pasted, and text the page sets itself.
 #include "utils/format_isian.h"
 
 #include <QList>

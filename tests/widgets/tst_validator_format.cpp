@@ -35,6 +35,10 @@ private Q_SLOTS:
         isian.setCursorPosition(2);
         QTest::keyClick(&isian, Qt::Key_Backspace);
         QCOMPARE(isian.text(), QStringLiteral("1.000.000"));
+
+        // Text set by the page goes through the same formatting.
+        isian.setText(format::rp(2500));
+        QCOMPARE(isian.text(), QStringLiteral("2.500"));
     }
 
     void hurufBesarMenjagaKursor()
