@@ -78,11 +78,11 @@ struct PengaturanCetak {
     bool thermalTeks() const { return kertas.thermal() && teksLangsung && printer.has_value(); }
 
     struct Ubah {
-        std::optional<KertasCetak> kertas;
-        std::optional<bool> otomatis;
+        std::optional<KertasCetak> kertas = std::nullopt;
+        std::optional<bool> otomatis = std::nullopt;
         // Set: the new printer (an empty optional clears it).
-        std::optional<std::optional<QString>> printer;
-        std::optional<int> salinan;
+        std::optional<std::optional<QString>> printer = std::nullopt;
+        std::optional<int> salinan = std::nullopt;
     };
     // A copy with the given values changed.
     PengaturanCetak salin(const Ubah& u) const;

@@ -49,7 +49,7 @@ using PasanganDm = QPair<QString, QString>;
 struct OpsiGarisDm {
     bool ganda = false;
     bool putus = false;
-    std::optional<int> w;
+    std::optional<int> w = std::nullopt;
 };
 
 // The engine of one document over one kind's print settings.
