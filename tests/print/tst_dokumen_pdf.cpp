@@ -154,6 +154,29 @@ private Q_SLOTS:
         QVERIFY(qAbs(pu::cari(kata, "sisi").xMin - 180) < 1.5);
     }
 
+    void jarakHurufDanSpasiBaris()
+    {
+        Gaya renggang = gayaUji();
+        renggang.jarakHuruf = 2;
+        Gaya longgar = gayaUji();
+        longgar.spasiBaris = 6;
+        const QByteArray pdf = alirHalaman(formatUji(), {
+            t("ABCDEFGHIJ"), teks("ABCDEFGHIJ", renggang),
+            t("satu\ndua"), teks("tiga\nempat", longgar),
+        });
+        const auto kata = pu::kata(pdf);
+        QList<double> ujung;
+        for (const auto& k : kata)
+            if (k.teks == QStringLiteral("ABCDEFGHIJ"))
+                ujung << k.xMax;
+        QCOMPARE(ujung.size(), 2);
+        const double tambah = ujung[1] - ujung[0];  // nine or ten gaps of 2 points
+        QVERIFY2(qAbs(tambah - 18) < 0.2 || qAbs(tambah - 20) < 0.2, qPrintable(QString::number(tambah)));
+        const double biasa = pu::cari(kata, "dua").yMin - pu::cari(kata, "satu").yMin;
+        const double lebih = pu::cari(kata, "empat").yMin - pu::cari(kata, "tiga").yMin;
+        QVERIFY2(qAbs(lebih - biasa - 6) < 0.1, qPrintable(QString::number(lebih - biasa)));
+    }
+
     void fontTertanam()
     {
         Gaya tebal = gayaUji(12, true);

@@ -3,6 +3,7 @@
 // per point: sizes like 12.6 or 7.65 points stay exact.
 #include "print/pdf/simpul.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -51,6 +52,27 @@ QPaintDevice* perangkat()
     return &p;
 }
 
+// Qt scales a font's absolute letter spacing by the device's resolution
+// against the screen's; measured once, so that the spacing comes out in
+// points on any screen.
+double faktorJarakHuruf()
+{
+    static const double faktor = [] {
+        QFont biasa;
+        biasa.setPointSizeF(10);
+        QFont renggang = biasa;
+        renggang.setLetterSpacing(QFont::AbsoluteSpacing, 10);
+        const QFontMetricsF a(biasa, perangkat());
+        const QFontMetricsF b(renggang, perangkat());
+        const QString lima = QStringLiteral("xxxxx");
+        const QString empat = QStringLiteral("xxxx");
+        const double satu = (b.horizontalAdvance(lima) - a.horizontalAdvance(lima))
+            - (b.horizontalAdvance(empat) - a.horizontalAdvance(empat));
+        return satu > 0 ? 10 / satu : 1.0;
+    }();
+    return faktor;
+}
+
 Qt::Alignment keQt(Rata r)
 {
     switch (r) {
@@ -87,7 +109,7 @@ private:
         f.setHintingPreference(QFont::PreferNoHinting);
         f.setKerning(true);
         if (gaya_.jarakHuruf != 0)
-            f.setLetterSpacing(QFont::AbsoluteSpacing, gaya_.jarakHuruf * skala);
+            f.setLetterSpacing(QFont::AbsoluteSpacing, gaya_.jarakHuruf * skala * faktorJarakHuruf());
         if (gaya_.tanpaCadangan)
             f.setStyleStrategy(QFont::NoFontMerging);
         return f;
