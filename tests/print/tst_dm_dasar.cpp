@@ -5,6 +5,7 @@
 #include "poppler_uji.h"
 #include "uji.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pdf;
@@ -29,6 +30,17 @@ QList<Elemen> badan(const DmDasar& dm, int barisData)
     for (int i = 1; i <= barisData; ++i)
         isi << dm.dataSatuBaris(QStringLiteral("DATA%1").arg(i), QStringLiteral("nilai%1").arg(i));
     return isi;
+}
+
+// The loader's error of DmDasar::muat, empty when it succeeded.
+QCoro::Task<QString> galatMuat()
+{
+    try {
+        co_await DmDasar::muat(JenisCetak::struk);
+        co_return QString();
+    } catch (const font_pdf::GagalMuatFont& e) {
+        co_return QString::fromUtf8(e.what());
+    }
 }
 
 double tinggiKata(const QList<pu::Kata>& kata, const QString& teks)
@@ -58,6 +70,16 @@ private Q_SLOTS:
         QVERIFY(dm.atur.dmPenuh);
         QVERIFY(dm.isi().kecil);
         QCOMPARE(dm.font, QStringLiteral("JetBrains Mono"));
+    }
+
+    void fontHilangGagalLaluDicobaLagi()
+    {
+        QTemporaryDir kosong;
+        font_pdf::aturFolderAset(kosong.path());
+        const QString galat = uji::tunggu(galatMuat());
+        QVERIFY2(galat.contains(QStringLiteral("JetBrainsMono-Regular.ttf")), qPrintable(galat));
+        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        QCOMPARE(uji::tunggu(DmDasar::muat(JenisCetak::struk)).fontTebal, QStringLiteral("JetBrains Mono"));
     }
 
     void jarakDanUkuran_data()
@@ -228,6 +250,49 @@ private Q_SLOTS:
         const auto sari = pu::cari(kata, QStringLiteral("Sari"));
         QVERIFY(sari.yMin - kasir.yMax > 34);
         QVERIFY(qAbs((sari.xMin + sari.xMax) / 2 - (648 - 75)) < 1.5);
+    }
+
+    void garisUtuhDanPutus_data()
+    {
+        QTest::addColumn<bool>("putus");
+        QTest::newRow("solid") << false;
+        QTest::newRow("broken 3 on 3 off") << true;
+    }
+    void garisUtuhDanPutus()
+    {
+        QFETCH(bool, putus);
+        const DmDasar dm = DmDasar::dengan(atur(true));
+        const QImage img = pu::gambar(dm.dokumenSekarang({dm.jarak(20), dm.garis(putus)}), 1, 144);
+        QVERIFY(!img.isNull());
+        // The darkest row across the rule, read in dashes: runs of ink and gaps.
+        int terbaik = -1, tinta = 0;
+        for (int y = 60; y < 90; ++y) {
+            int n = 0;
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 128 ? 1 : 0;
+            if (n > tinta) {
+                tinta = n;
+                terbaik = y;
+            }
+        }
+        QVERIFY(terbaik >= 0);
+        QList<int> jalur;  // lengths of the runs of ink
+        bool gelap = false;
+        for (int x = 0; x < img.width(); ++x) {
+            const bool g = qGray(img.pixel(x, terbaik)) < 128;
+            if (g && !gelap)
+                jalur << 0;
+            if (g)
+                ++jalur.last();
+            gelap = g;
+        }
+        if (!putus) {
+            QCOMPARE(jalur.size(), 1);
+            QVERIFY(qAbs(jalur[0] - 612 * 2) <= 2);  // the width between the margins
+        } else {
+            QVERIFY2(qAbs(jalur.size() - 102) <= 1, qPrintable(QString::number(jalur.size())));
+            QVERIFY(qAbs(jalur[1] - 6) <= 1);  // 3 points at 144 dpi
+        }
     }
 
     void fontTertanam()

@@ -119,6 +119,36 @@ private Q_SLOTS:
         QVERIFY2(qAbs(kaki.yMax - 380) < 3, qPrintable(QString::number(kaki.yMax)));
     }
 
+    // Nothing is ever cut off at a page's edge.
+    void isiTerlaluTinggiTetapUtuh()
+    {
+        QList<Elemen> isi;
+        for (int i = 0; i < 40; ++i)
+            isi << t(QStringLiteral("baris%1").arg(i));
+        const QByteArray satu = satuHalaman(formatUji(), isi, t("KAKI"));
+        QCOMPARE(pu::jumlahHalaman(satu), 2);
+        QVERIFY(pu::teks(satu, 2).contains("baris39"));
+        QVERIFY(pu::teks(satu, 2).contains("KAKI"));
+
+        const QByteArray blok = alirHalaman(formatUji(), {t("awal"), satuBlok(kolom(isi))});
+        QCOMPARE(pu::jumlahHalaman(blok), 2);
+        QVERIFY(pu::teks(blok, 1).contains("baris0"));
+        const QString semua = pu::teks(blok);
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(hitung(semua, QStringLiteral("baris%1\n").arg(i)), 1);
+    }
+
+    void gambarTertanam()
+    {
+        QImage img(40, 20, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        const QByteArray pdf = alirHalaman(formatUji(), {gambar(img, 80, 40)});
+        const QStringList baris = pu::jalankan(QStringLiteral("pdfimages"), pdf, {QStringLiteral("-list")})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(baris.size(), 3);  // two header lines and the image
+        QVERIFY2(baris[2].contains(QRegularExpression(" 40 +20 ")), qPrintable(baris[2]));
+    }
+
     void tinggiTanpaBatas()
     {
         QList<Elemen> isi;

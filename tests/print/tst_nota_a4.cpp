@@ -128,7 +128,9 @@ private Q_SLOTS:
 
     void blokDanSel()
     {
-        uji::tunggu(nota_a4::_tema());
+        const nota_a4::Tema tema = uji::tunggu(nota_a4::_tema());
+        QCOMPARE(tema.font, QStringLiteral("Roboto"));
+        QCOMPARE(tema.fontTebal, QStringLiteral("Roboto"));
         const Format f = nota_a4::_formatA4(QStringLiteral("n"), 48, 44);
         const QList<Elemen> isi{
             baris({nota_a4::_kotakLogo(QStringLiteral("maju jaya"), 44), sela(9), fleks(nota_a4::_teks(QStringLiteral("Toko"), 18))}),

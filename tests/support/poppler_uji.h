@@ -1,12 +1,14 @@
 #pragma once
 // Reads PDF bytes back with poppler's command-line tools, for tests.
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <stdexcept>
@@ -60,6 +62,18 @@ inline QStringList font(const QByteArray& pdf)
 {
     QStringList baris = jalankan(QStringLiteral("pdffonts"), pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return baris.mid(2);
+}
+
+// One page (from 1) rendered in grey at the given resolution.
+inline QImage gambar(const QByteArray& pdf, int halaman, int dpi)
+{
+    QTemporaryDir dir;
+    const QString awalan = dir.filePath(QStringLiteral("hal"));
+    jalankan(QStringLiteral("pdftoppm"), pdf,
+             {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(halaman),
+              QStringLiteral("-l"), QString::number(halaman), QStringLiteral("-singlefile")},
+             {awalan});
+    return QImage(awalan + QStringLiteral(".pgm"));
 }
 
 struct Kata {

@@ -33,17 +33,13 @@ struct Potong {
     std::vector<Tata> baris;
 };
 
-std::vector<Potong> potongAlir(const QList<Elemen>& isi, double lebar)
+void tambahPotong(const Elemen& e, double lebar, double tinggiMaks, std::vector<Potong>& hasil)
 {
     std::vector<Elemen> datar;
-    for (const auto& e : isi)
-        if (e)
-            e->pecahKe(datar, e);
-    std::vector<Potong> hasil;
-    hasil.reserve(datar.size());
-    for (const auto& e : datar) {
+    e->pecahKe(datar, e);
+    for (const auto& d : datar) {
         Potong p;
-        if (const SimpulTabel* t = e->sebagaiTabel(); t && !t->baris().isEmpty()) {
+        if (const SimpulTabel* t = d->sebagaiTabel(); t && !t->baris().isEmpty()) {
             const double dalam = std::max(0.0, lebar - 2 * t->tebalBingkai());
             p.tabel = t;
             for (const auto& k : t->kepala())
@@ -51,10 +47,26 @@ std::vector<Potong> potongAlir(const QList<Elemen>& isi, double lebar)
             for (const auto& b : t->baris())
                 p.baris.push_back(b->tata(dalam));
         } else {
-            p.utuh = e->tata(lebar);
+            p.utuh = d->tata(lebar);
+            // A block higher than any page is split after all rather than
+            // cut off at the page's edge.
+            if (Elemen isi = d->isiBlok(); isi && p.utuh.tinggi > tinggiMaks) {
+                tambahPotong(isi, lebar, tinggiMaks, hasil);
+                continue;
+            }
         }
         hasil.push_back(std::move(p));
     }
+}
+
+std::vector<Potong> potongAlir(const QList<Elemen>& isi, const Format& format)
+{
+    const double lebar = format.lebar - format.margin.lebar();
+    const double tinggiMaks = format.tinggiBebas() ? Format::tanpaBatas : format.tinggi - format.margin.tinggi();
+    std::vector<Potong> hasil;
+    for (const auto& e : isi)
+        if (e)
+            tambahPotong(e, lebar, tinggiMaks, hasil);
     return hasil;
 }
 
@@ -196,7 +208,7 @@ QByteArray lukisPdf(const Format& format, const std::vector<Halaman>& halaman)
 QByteArray alirHalaman(const Format& format, const QList<Elemen>& isi,
                        const FungsiHalaman& kepala, const FungsiHalaman& kaki)
 {
-    const std::vector<Potong> potong = potongAlir(isi, format.lebar - format.margin.lebar());
+    const std::vector<Potong> potong = potongAlir(isi, format);
     // Headers and footers may depend on the page count, and their heights on
     // what they say: page again until the count holds still.
     int jumlah = 1;
@@ -216,11 +228,14 @@ QByteArray alirHalaman(const Format& format, const QList<Elemen>& isi,
 QByteArray satuHalaman(const Format& format, const QList<Elemen>& isi, const Elemen& kaki)
 {
     QList<Elemen> susunan = isi;
-    susunan.push_back(isian());
     if (kaki)
         susunan.push_back(kaki);
     const double lebar = format.lebar - format.margin.lebar();
     const double tinggi = format.tinggiBebas() ? -1 : format.tinggi - format.margin.tinggi();
+    // Content that one page cannot hold flows on rather than being cut off.
+    if (tinggi > 0 && kolom(susunan)->tata(lebar).tinggi > tinggi)
+        return alirHalaman(format, susunan);
+    susunan.insert(isi.size(), isian());
     Halaman h;
     Tata t = kolom(susunan)->tataDalam(lebar, tinggi);
     h.tinggiIsi = t.tinggi;

@@ -24,11 +24,13 @@ using FungsiHalaman = std::function<Elemen(int halaman, int jumlah)>;
 
 // The elements flow over as many pages as they need, broken only between
 // elements: columns that stretch their children are opened up, tables break
-// between rows, everything else moves whole to the next page.
+// between rows, everything else moves whole to the next page (an
+// unsplittable block higher than a whole page is opened up after all).
 QByteArray alirHalaman(const Format& format, const QList<Elemen>& isi,
                        const FungsiHalaman& kepala = {}, const FungsiHalaman& kaki = {});
 
-// One page: the elements from the top, the footer at the bottom.
+// One page: the elements from the top, the footer at the bottom. Content
+// higher than the page flows on over more pages, the footer after it.
 QByteArray satuHalaman(const Format& format, const QList<Elemen>& isi, const Elemen& kaki);
 
 } // namespace pdf

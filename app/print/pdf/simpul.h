@@ -31,6 +31,8 @@ public:
     virtual void pecahKe(std::vector<Elemen>& keluar, const Elemen& diri) const { keluar.push_back(diri); }
     virtual bool isian() const { return false; }
     virtual const SimpulTabel* sebagaiTabel() const { return nullptr; }
+    // The content of an unsplittable block.
+    virtual Elemen isiBlok() const { return nullptr; }
 };
 
 class SimpulTabel : public Simpul {

@@ -300,6 +300,7 @@ public:
     explicit SimpulBlok(Elemen isi) : isi_(std::move(isi)) {}
     double lebarAlami() const override { return isi_->lebarAlami(); }
     Tata tata(double lebar) const override { return isi_->tata(lebar); }
+    Elemen isiBlok() const override { return isi_; }
 
 private:
     Elemen isi_;
