@@ -62,20 +62,4 @@ QString muat(const QString& namaBerkas)
     return keluarga;
 }
 
-int daftarkanFolder(const QString& folder)
-{
-    int n = 0;
-    const QDir dir(folder);
-    for (const QString& nama : dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
-        const QString jalur = dir.filePath(nama);
-        try {
-            keluargaPerBerkas().insert(jalur, daftarkanBerkas(jalur));
-            ++n;
-        } catch (const GagalMuatFont&) {
-            // One bad file must not keep the others out.
-        }
-    }
-    return n;
-}
-
 } // namespace font_pdf

@@ -1,6 +1,8 @@
 #pragma once
-// The fonts shipped in the application's assets, registered with Qt's font
-// database so that page elements and widgets can use them by family name.
+// The fonts of the PDF documents, read from the application's assets once
+// per run and registered with Qt's font database, so that page elements use
+// them by family name. A font that cannot be read is an error of the
+// document being built, never a silent fallback.
 #include <QString>
 
 #include <stdexcept>
@@ -22,9 +24,5 @@ void aturFolderAset(const QString& folder);
 // per run and answers its family. A failed file is tried again next time.
 // Throws GagalMuatFont.
 QString muat(const QString& namaBerkas);
-
-// Registers every .ttf and .otf of a folder (start-up); answers how many
-// were registered.
-int daftarkanFolder(const QString& folder);
 
 } // namespace font_pdf
