@@ -1,6 +1,7 @@
 #pragma once
 // Reads PDF bytes back with poppler's command-line tools, for tests.
 #include <QByteArray>
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -20,7 +21,7 @@ namespace poppler_uji {
 inline QString jalankan(const QString& alat, const QByteArray& pdf, QStringList argumen = {},
                         const QStringList& sesudah = {})
 {
-    QTemporaryFile berkas(QStringLiteral("XXXXXX.pdf"));
+    QTemporaryFile berkas(QDir::temp().filePath(QStringLiteral("uji_pdf_XXXXXX.pdf")));
     if (!berkas.open())
         throw std::runtime_error("berkas sementara");
     berkas.write(pdf);
