@@ -55,13 +55,9 @@ Elemen DmDasar::jarak(double tinggi) const
 
 Elemen DmDasar::garis(bool putus) const
 {
-    GayaKotak g;
-    g.tinggi = 0.7;
     if (putus)
-        g.atas = Garis{0.7, hitam, 3};
-    else
-        g.latar = hitam;
-    return pdf::kotak(nullptr, g);
+        return pdf::kotak(nullptr, {.atas = Garis{0.7, hitam, 3}, .tinggi = 0.7});
+    return pdf::kotak(nullptr, {.latar = hitam, .tinggi = 0.7});
 }
 
 Elemen DmDasar::satuBlok(QList<Elemen> isi) const
@@ -94,8 +90,7 @@ Elemen DmDasar::kolomTtd(const QString& label, double lebar, const QString& nama
 
 Elemen DmDasar::dataSatuBaris(const QString& label, const QString& nilai, double lebarLabel) const
 {
-    GayaKotak bawah;
-    bawah.dalam.bawah = 2;
+    const GayaKotak bawah{.dalam = {.bawah = 2}};
     const QString isi = nilai.isEmpty() ? QStringLiteral("-") : nilai;
     return pdf::kotak(baris({tetap(lebarLabel, teks(label)), fleks(teks(QStringLiteral(": ") + isi))}), bawah);
 }
@@ -107,8 +102,7 @@ QList<Elemen> DmDasar::dataDuaKolom(const QList<QPair<QString, QString>>& pasang
             return pdf::jarak(0);
         return baris({tetap(lebarLabel, teks(pasangan[i].first)), fleks(teks(QStringLiteral(": ") + pasangan[i].second))});
     };
-    GayaKotak bawah;
-    bawah.dalam.bawah = 2;
+    const GayaKotak bawah{.dalam = {.bawah = 2}};
     QList<Elemen> hasil;
     for (int i = 0; i < pasangan.size(); i += 2)
         hasil.push_back(pdf::kotak(baris({fleks(kolomData(i)), sela(24), fleks(kolomData(i + 1))}), bawah));

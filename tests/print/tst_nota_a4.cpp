@@ -126,6 +126,22 @@ private Q_SLOTS:
         QVERIFY2(qAbs(hKecil / hBiasa - 0.85) < 0.003, qPrintable(QString::number(hKecil / hBiasa)));
     }
 
+    void kotakLogoBersudutBulat()
+    {
+        uji::tunggu(nota_a4::_tema());
+        const Format f = nota_a4::_formatA4(QStringLiteral("n"), 48, 44);  // 36 at the sides, 33 at the top
+        const QImage img = pu::gambar(satuHalaman(f, {nota_a4::_kotakLogo(QStringLiteral("Maju"), 44)}, nullptr), 1, 144);
+        QVERIFY(!img.isNull());
+        auto gelap = [&](double xPt, double yPt) { return qGray(img.pixel(int(xPt * 2), int(yPt * 2))) < 128; };
+        // A 33-point square from (36, 33), corners rounded by 9.9 points.
+        QVERIFY(gelap(36 + 16.5, 33 + 1));
+        QVERIFY(gelap(36 + 1, 33 + 16.5));
+        QVERIFY(gelap(36 + 5, 33 + 28));
+        QVERIFY(!gelap(36 + 0.5, 33 + 0.5));
+        QVERIFY(!gelap(36 + 32.5, 33 + 32.5));
+        QVERIFY(!gelap(36 + 34, 33 + 16.5));
+    }
+
     void blokDanSel()
     {
         const nota_a4::Tema tema = uji::tunggu(nota_a4::_tema());

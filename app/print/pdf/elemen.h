@@ -55,13 +55,14 @@ struct Garis {
     bool ada() const { return tebal > 0; }
 };
 
+// Designated initialisers read well: {.dalam = Tepi::semua(4), .latar = c}.
 struct GayaKotak {
-    Tepi luar;    // margin outside the border
-    Tepi dalam;   // padding inside the border
-    std::optional<QColor> latar;
-    Garis atas, kanan, bawah, kiri;
+    Tepi luar{};   // margin outside the border
+    Tepi dalam{};  // padding inside the border
+    std::optional<QColor> latar{};
+    Garis atas{}, kanan{}, bawah{}, kiri{};
     double sudut = 0;  // corner radius of the fill and of an all-round border
-    std::optional<double> lebar, tinggi, tinggiMin;  // outer size
+    std::optional<double> lebar{}, tinggi{}, tinggiMin{};  // outer size
     Silang rataIsi = Silang::regang;   // child across the box
     Silang rataIsiV = Silang::awal;    // child down a taller box
     GayaKotak& garisSemua(const Garis& g) { atas = kanan = bawah = kiri = g; return *this; }
