@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the A4 documents: the page format, the Roboto theme, text
+// Shared building blocks of the A4 documents: the page format, the Roboto theme, text
 // and cell styles with the document scale, the logo box and the recurring
 // blocks. Designs are measured in px of 1/96 inch (× 0.75 gives points);
 // gaps the documents add themselves are in points.

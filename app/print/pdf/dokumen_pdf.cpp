@@ -24,7 +24,7 @@ struct Halaman {
     double tinggiIsi = 0;
 };
 
-// A piece of the flow laid out at the page width: a whole element, or a
+// A unit of the flow laid out at the page width: a whole element, or a
 // table with its header and rows laid out one by one.
 struct Potong {
     Tata utuh;

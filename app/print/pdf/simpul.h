@@ -27,7 +27,7 @@ public:
     // Laid out in a given height (a page, or a row whose cells stretch); only
     // columns and boxes use the height.
     virtual Tata tataDalam(double lebar, double /*tinggi*/) const { return tata(lebar); }
-    // The pieces a page flow may put on different pages.
+    // The units a page flow may put on different pages.
     virtual void pecahKe(std::vector<Elemen>& keluar, const Elemen& diri) const { keluar.push_back(diri); }
     virtual bool isian() const { return false; }
     virtual const SimpulTabel* sebagaiTabel() const { return nullptr; }
