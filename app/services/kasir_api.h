@@ -23,7 +23,7 @@ namespace kasir_api {
 // ---- Reads ---------------------------------------------------------------
 
 struct OpsiKatalog {
-    QString q;
+    QString q{};
     bool populer = false;
     std::optional<QString> jenis{};  // "jasa" or "part"
     std::optional<qint64> kategoriId{};
