@@ -1,10 +1,9 @@
 #include "data/kasir.h"
 
 #include "data/nota_kasir.h"
+#include "utils/format.h"
 #include "utils/frt.h"
 #include "utils/grosir.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -89,10 +88,7 @@ std::optional<QString> BarisNota::labelDiskon() const
         return std::nullopt;
     QString teks;
     if (!diskonTetap && tipeDiskon == QLatin1String("persen")) {
-        QString persen = nilaiDiskon == std::trunc(nilaiDiskon)
-            ? QString::number(nilaiDiskon, 'f', 0)
-            : QString::number(nilaiDiskon, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
-        teks = QStringLiteral("Diskon %1% \u2212Rp %2").arg(persen, kasir::_titik(d));
+        teks = QStringLiteral("Diskon %1 \u2212Rp %2").arg(format::persenTeks(nilaiDiskon), kasir::_titik(d));
     } else {
         teks = QStringLiteral("Diskon \u2212Rp %1").arg(kasir::_titik(d));
     }

@@ -3,23 +3,11 @@
 #include "utils/baca_json.h"
 #include "utils/grosir.h"
 #include "utils/jam.h"
-
-#include <QRegularExpression>
+#include "utils/telepon.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Phone numbers as shown: a system placeholder ("TMP" and digits) is empty.
-QString hpTampil(const QString& nomor)
-{
-    static const QRegularExpression placeholder(QStringLiteral("^TMP[0-9]+$"));
-    const QString t = nomor.trimmed();
-    return placeholder.match(t).hasMatch() ? QString() : t;
-}
-
-} // namespace
 
 QString teksEnum(MetodeBayar m)
 {
@@ -83,7 +71,7 @@ WoAntrean WoAntrean::dariJson(const Json& j)
     w.pelangganId = baca::utuhAtauTiada(j, "customer_id");
     w.tipePelanggan = baca::teks(j, "customer_tier");
     w.persenDiskon = baca::dibulatkan(j, "customer_discount_percent");
-    w.telepon = hpTampil(baca::teks(j, "customer_phone"));
+    w.telepon = telepon::hpTampil(baca::teks(j, "customer_phone"));
     w.odometer = baca::utuhAtauTiada(j, "odometer");
     if (const Json* m = baca::objekAtauTiada(j, "mechanic"))
         w.mekanik = baca::teks(*m, "name");
@@ -99,7 +87,7 @@ Pelanggan Pelanggan::dariJson(const Json& j)
     Pelanggan p;
     p.id = baca::utuhWajib(j, "id");
     p.nama = baca::teks(j, "name");
-    p.telepon = hpTampil(baca::teks(j, "phone"));
+    p.telepon = telepon::hpTampil(baca::teks(j, "phone"));
     p.tipe = baca::teks(j, "tier", QStringLiteral("Umum"));
     p.persenDiskon = baca::dibulatkan(j, "discount_percent");
     return p;

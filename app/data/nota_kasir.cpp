@@ -1,6 +1,7 @@
 #include "data/nota_kasir.h"
 
 #include "utils/bulat.h"
+#include "utils/format.h"
 
 #include <algorithm>
 
@@ -9,14 +10,7 @@ namespace kasir {
 QString _titik(qint64 n)
 {
     const quint64 mutlak = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
-    const QString digit = QString::number(mutlak);
-    QString out;
-    for (qsizetype i = 0; i < digit.size(); ++i) {
-        if (i > 0 && (digit.size() - i) % 3 == 0)
-            out.append(QLatin1Char('.'));
-        out.append(digit.at(i));
-    }
-    return out;
+    return format::kelompokkan(QString::number(mutlak));
 }
 
 qint64 potonganBaris(qint64 kotor, const QString& tipe, double nilai)
