@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 QString teksEnum(MetodeBayar m)
 {
     static const char* nama[] = {"tunai", "qris", "kartu", "transfer", "tempo"};
