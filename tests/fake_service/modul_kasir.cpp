@@ -2,8 +2,8 @@
 // wholesale prices), customers, discount reasons, vouchers, payment
 // references, deposits and the work-order queue. The sale and held notes are
 // in modul_kasir_jual.cpp.
+#include "auth.h"
 #include "modul_kasir.h"
-
 #include "sampel_kasir.h"
 
 #include "data/nota_kasir.h"
@@ -162,7 +162,7 @@ void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(DataKasir&, const Permintaan&)) {
-        daftarRuteKasir(server, sampel, method, pola, [&d, f](const Permintaan& p) { return f(d, p); });
+        Auth::rute(server, sampel, method, pola, [&d, f](const Permintaan& p, PenggunaSampel&) { return f(d, p); });
     };
     r("GET", "/catalog", &katalog);
     r("GET", "/catalog/scan", &pindai);
@@ -190,11 +190,5 @@ void pasang(FakeServer& server, Sampel& sampel)
 const DaftarModul daftar("kasir", &pasang);
 
 } // namespace
-
-void daftarRuteKasir(FakeServer& server, Sampel& sampel, const QByteArray& method, const QByteArray& pola, Penangan penangan)
-{
-    Q_UNUSED(sampel);
-    server.rute(method, pola, std::move(penangan));
-}
 
 } // namespace fake

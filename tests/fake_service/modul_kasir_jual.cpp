@@ -2,6 +2,7 @@
 // is priced again from the catalog with the app's own note rules; a changed
 // total answers 409 "total_changed". A repeated client request id answers
 // the first successful answer again and records nothing.
+#include "auth.h"
 #include "modul_kasir.h"
 #include "sampel_kasir.h"
 
@@ -266,7 +267,7 @@ Json ringkasan(const DraftSampel& s)
         {"updated_at", json::keStd(s.diubah.toUTC().toString(Qt::ISODate))}, {"employee_name", json::keStd(s.pegawai)}};
 }
 
-Balasan simpanDraft(DataKasir& d, const Permintaan& p)
+Balasan simpanDraft(DataKasir& d, const Permintaan& p, const QString& pegawai)
 {
     const Json b = p.json();
     if (!b.is_object() || !b.value("cart", Json()).is_object())
@@ -277,12 +278,13 @@ Balasan simpanDraft(DataKasir& d, const Permintaan& p)
         if (!s)
             return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tersimpan tidak ditemukan."));
     } else {
-        d.draft.append(DraftSampel{d.idDraftBerikut++, {}, 0, {}, {}, QStringLiteral("Kasir")});
+        d.draft.append(DraftSampel{d.idDraftBerikut++, {}, 0, {}, {}, {}});
         s = &d.draft.last();
     }
     s->label = b["label"].is_string() ? json::keQ(b["label"].get<std::string>()) : QString();
     s->total = b.value("total", Json(0)).is_number() ? bulat::utuh(b["total"].get<double>()) : 0;
     s->cart = b["cart"];
+    s->pegawai = pegawai;
     s->diubah = jam::sekarang();
     return Balasan::data({{"id", s->id}});
 }
@@ -290,22 +292,22 @@ Balasan simpanDraft(DataKasir& d, const Permintaan& p)
 void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
-    daftarRuteKasir(server, sampel, "POST", "/sales", [&d](const Permintaan& p) { return jual(d, p); });
-    daftarRuteKasir(server, sampel, "GET", "/drafts", [&d](const Permintaan&) {
+    Auth::rute(server, sampel, "POST", "/sales", [&d](const Permintaan& p, PenggunaSampel&) { return jual(d, p); });
+    Auth::rute(server, sampel, "GET", "/drafts", [&d](const Permintaan&, PenggunaSampel&) {
         Json out = Json::array();
         for (qsizetype i = d.draft.size() - 1; i >= 0; --i)
             out.push_back(ringkasan(d.draft.at(i)));
         return Balasan::data(out);
     });
-    daftarRuteKasir(server, sampel, "GET", "/drafts/{id}", [&d](const Permintaan& p) {
+    Auth::rute(server, sampel, "GET", "/drafts/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
         const DraftSampel* s = d.cariDraft(p.argumen.value(QStringLiteral("id")).toInt());
         if (!s)
             return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tersimpan tidak ditemukan."));
         return Balasan::data({{"id", s->id}, {"label", s->label.isEmpty() ? Json() : Json(json::keStd(s->label))},
             {"cart", s->cart}});
     });
-    daftarRuteKasir(server, sampel, "POST", "/drafts", [&d](const Permintaan& p) { return simpanDraft(d, p); });
-    daftarRuteKasir(server, sampel, "DELETE", "/drafts/{id}", [&d](const Permintaan& p) {
+    Auth::rute(server, sampel, "POST", "/drafts", [&d](const Permintaan& p, PenggunaSampel& u) { return simpanDraft(d, p, u.nama); });
+    Auth::rute(server, sampel, "DELETE", "/drafts/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
         const int id = p.argumen.value(QStringLiteral("id")).toInt();
         if (!d.cariDraft(id))
             return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tersimpan tidak ditemukan."));

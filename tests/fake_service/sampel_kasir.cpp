@@ -103,7 +103,7 @@ DataKasir::DataKasir()
     };
 
     pelanggan = {
-        {1, QStringLiteral("Budi Santoso"), QStringLiteral("081234567890"), QStringLiteral("Umum"), 0},
+        {1, QStringLiteral("Bambang Sutrisno"), QStringLiteral("081234567890"), QStringLiteral("Umum"), 0},
         {2, QStringLiteral("Siti Rahmawati"), QStringLiteral("085711223344"), QStringLiteral("Member"), 5},
         {3, QStringLiteral("CV Sinar Motor"), QStringLiteral("0215550123"), QStringLiteral("Mitra"), 10},
         {4, QStringLiteral("Andi Wijaya"), QStringLiteral("TMP0042"), QStringLiteral("Umum"), 0},
