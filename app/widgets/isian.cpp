@@ -78,6 +78,14 @@ KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move
     _bingkai = bingkaiTujuan();
 }
 
+KotakIsian::~KotakIsian()
+{
+    // The children outlive this part of the box while they are destroyed.
+    for (QWidget* w : {editor(), _p.awalan, _p.akhiran})
+        if (w)
+            w->removeEventFilter(this);
+}
+
 void KotakIsian::atur(Param p)
 {
     p.awalan = _p.awalan;

@@ -45,6 +45,7 @@ public:
     };
 
     explicit KotakIsian(Param p, QWidget* parent = nullptr);
+    ~KotakIsian() override;
     // Takes the parameters that may change between redraws (frame, texts,
     // actions, formatters); the layout elements stay those of the start.
     void atur(Param p);
@@ -54,6 +55,8 @@ public:
     void aturTeks(const QString& teks);
     void fokuskan();
     QWidget* editor() const;
+    QWidget* awalan() const { return _p.awalan; }
+    QWidget* akhiran() const { return _p.akhiran; }
     bool punyaFokus() const;
     QColor warnaBingkai() const { return _bingkai; }
 

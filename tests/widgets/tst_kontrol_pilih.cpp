@@ -208,8 +208,10 @@ private slots:
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(0);
         std::vector<BarisPilih*> baris;
+        std::vector<Teks*> teks;
         for (int i = 0; i < 30; ++i) {
-            baris.push_back(new BarisPilih({.anak = ringkas::tx(QString::number(i), kit::t(12))}));
+            teks.push_back(ringkas::tx(QString::number(i), kit::t(12)));
+            baris.push_back(new BarisPilih({.anak = teks.back()}));
             l->addWidget(baris.back());
         }
         area->setWidget(isi);
@@ -220,8 +222,8 @@ private slots:
         // The owner moves the selection down one row at a time.
         for (int i = 0; i <= 12; ++i) {
             if (i > 0)
-                baris[i - 1]->atur({.anak = baris[i - 1]->findChild<Teks*>()});
-            baris[i]->atur({.dipilih = true, .anak = baris[i]->findChild<Teks*>()});
+                baris[i - 1]->atur({.anak = teks[i - 1]});
+            baris[i]->atur({.dipilih = true, .anak = teks[i]});
             QTest::qWait(80);
         }
         const QWidget* vp = area->viewport();
@@ -229,8 +231,8 @@ private slots:
         QVERIFY2(bawah <= vp->height() && bawah > vp->height() - 26, qPrintable(QString::number(bawah)));
         // Selecting a row above does not scroll back.
         const int nilai = area->verticalScrollBar()->value();
-        baris[12]->atur({.anak = baris[12]->findChild<Teks*>()});
-        baris[11]->atur({.dipilih = true, .anak = baris[11]->findChild<Teks*>()});
+        baris[12]->atur({.anak = teks[12]});
+        baris[11]->atur({.dipilih = true, .anak = teks[11]});
         QTest::qWait(80);
         QCOMPARE(area->verticalScrollBar()->value(), nilai);
     }
