@@ -1,4 +1,5 @@
 #include "huruf_uji.h"
+#include "jendela_uji.h"
 #include "uji.h"
 
 #include "widgets/dialog/overlay.h"
@@ -62,7 +63,7 @@ void escUlang(QWidget* w)
 class TstDialogOverlay : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> _jendela;
+    uji::Jendela _jendela;
 
 private slots:
     void initTestCase()
@@ -71,16 +72,8 @@ private slots:
         uji::muatHuruf();
     }
 
-    void init()
-    {
-        _jendela = std::make_unique<QWidget>();
-        _jendela->resize(800, 600);
-        _jendela->show();
-        QApplication::setActiveWindow(_jendela.get());
-        QVERIFY(QTest::qWaitForWindowActive(_jendela.get()));
-    }
-
-    void cleanup() { _jendela.reset(); }
+    void init() { QVERIFY(_jendela.buka({800, 600})); }
+    void cleanup() { _jendela.tutup(); }
 
     void jawabanSampaiKePemanggil()
     {
@@ -89,9 +82,9 @@ private slots:
         RuteDialog* rute = RuteDialog::teratas(_jendela.get());
         QVERIFY(rute);
         // The barrier covers the window; the dialog sits inside the 24 px frame.
-        QCOMPARE(rute->geometry(), _jendela->rect());
+        QCOMPARE(rute->geometry(), _jendela.get()->rect());
         const QRect kotak(d.isi->mapTo(_jendela.get(), QPoint(0, 0)), d.isi->size());
-        QVERIFY(_jendela->rect().adjusted(24, 24, -24, -24).contains(kotak));
+        QVERIFY(_jendela.get()->rect().adjusted(24, 24, -24, -24).contains(kotak));
         QTest::mouseClick(d.ok, Qt::LeftButton);
         const std::optional<int> hasil = uji::tunggu(std::move(tugas));
         QCOMPARE(hasil, std::optional<int>(42));
@@ -227,7 +220,7 @@ private slots:
         auto d = buatDialog();
         auto tugas = dialog::buka<int>(_jendela.get(), d.isi);
         QPointer<QWidget> isi(d.isi);
-        _jendela.reset();
+        _jendela.tutup();
         QVERIFY(!isi);
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
     }

@@ -1,4 +1,5 @@
 #include "huruf_uji.h"
+#include "jendela_uji.h"
 #include "uji.h"
 
 #include "widgets/bar_status.h"
@@ -33,20 +34,7 @@ Sorot* kotakPager(Paginasi* p, const QString& nama, int ke)
 class TstKontrolDasar : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> _jendela;
-
-    template <typename W>
-    W* pasang(W* w, int lebar = -1)
-    {
-        w->setParent(_jendela.get());
-        if (lebar > 0)
-            w->setFixedWidth(lebar);
-        w->move(20, 20);
-        w->adjustSize();
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    uji::Jendela _jendela;
 
 private slots:
     void initTestCase()
@@ -55,25 +43,15 @@ private slots:
         uji::muatHuruf();
     }
 
-    void init()
-    {
-        _jendela = std::make_unique<QWidget>();
-        _jendela->resize(1000, 600);
-        _jendela->show();
-        QApplication::setActiveWindow(_jendela.get());
-        QVERIFY(QTest::qWaitForWindowActive(_jendela.get()));
-        // The pointer rests away from where the controls are placed.
-        QTest::mouseMove(_jendela.get(), QPoint(990, 590));
-    }
-
-    void cleanup() { _jendela.reset(); }
+    void init() { QVERIFY(_jendela.buka()); }
+    void cleanup() { _jendela.tutup(); }
 
     // ---------------------------------------------------------------- buttons
 
     void tblMatiTetapMatiSaatDisorot()
     {
         int klik = 0;
-        auto* t = pasang(new Tbl({.label = QStringLiteral("Bayar"), .saatTekan = [&] { ++klik; },
+        auto* t = _jendela.pasang(new Tbl({.label = QStringLiteral("Bayar"), .saatTekan = [&] { ++klik; },
             .gaya = GayaTombol::merah, .mati = true}));
         const QPoint isi(3, t->height() / 2);
         QCOMPARE(piksel(t, isi), W::aksenMati());
@@ -87,7 +65,7 @@ private slots:
 
     void tblTanpaAksi()
     {
-        auto* t = pasang(new Tbl({.label = QStringLiteral("Lihat")}));
+        auto* t = _jendela.pasang(new Tbl({.label = QStringLiteral("Lihat")}));
         QCOMPARE(t->cursor().shape(), Qt::ArrowCursor);
         const QColor sebelum = piksel(t, QPoint(0, t->height() / 2));
         QTest::mouseMove(t, QPoint(t->width() / 2, t->height() / 2));
@@ -99,7 +77,7 @@ private slots:
 
     void tblWarnaTeksTetapSaatDisorot()
     {
-        auto* t = pasang(new Tbl({.label = QStringLiteral("Hapus"), .saatTekan = [] {}, .warnaTeks = QColor::fromRgba(0xFFC8262D)}));
+        auto* t = _jendela.pasang(new Tbl({.label = QStringLiteral("Hapus"), .saatTekan = [] {}, .warnaTeks = QColor::fromRgba(0xFFC8262D)}));
         QCOMPARE(t->warnaSekarang().teks, QColor::fromRgba(0xFFC8262D));
         QTest::mouseMove(t, QPoint(t->width() / 2, t->height() / 2));
         QTRY_VERIFY(t->sorot());
@@ -111,19 +89,19 @@ private slots:
     void isianAngka()
     {
         QStringList ubah;
-        auto* f = pasang(new Isian({.saatUbah = [&](const QString& s) { ubah << s; }, .angka = true}), 200);
+        auto* f = _jendela.pasang(new Isian({.saatUbah = [&](const QString& s) { ubah << s; }, .angka = true}), 200);
         QTest::keyClicks(f->editor(), QStringLiteral("12a,3.5"));
         QCOMPARE(f->teks(), QStringLiteral("123.5"));
         QCOMPARE(ubah.last(), QStringLiteral("123.5"));
         // A formatter of the caller replaces the digit filter.
-        auto* g = pasang(new Isian({.angka = true, .formatter = std::vector<PemformatIsian>{}}), 200);
+        auto* g = _jendela.pasang(new Isian({.angka = true, .formatter = std::vector<PemformatIsian>{}}), 200);
         QTest::keyClicks(g->editor(), QStringLiteral("ab,1"));
         QCOMPARE(g->teks(), QStringLiteral("ab,1"));
     }
 
     void isianKapitalSetelahFormatter()
     {
-        auto* f = pasang(new Isian({.kapital = true,
+        auto* f = _jendela.pasang(new Isian({.kapital = true,
                              .formatter = std::vector<PemformatIsian>{Isian::saring([](QChar c) { return c != u'-'; })}}),
             200);
         QTest::keyClicks(f->editor(), QStringLiteral("b-12x"));
@@ -143,7 +121,7 @@ private slots:
             baru.teks = digit.size() > 3 ? digit.left(digit.size() - 3) + QLatin1Char('.') + digit.right(3) : digit;
             f->atur(baru);
         };
-        f = pasang(new Isian(p), 200);
+        f = _jendela.pasang(new Isian(p), 200);
         QTest::keyClicks(f->editor(), QStringLiteral("12500"));
         QCOMPARE(f->teks(), QStringLiteral("12.500"));
         auto* e = static_cast<QLineEdit*>(f->editor());
@@ -153,11 +131,11 @@ private slots:
     void kotakIsianEnterDanBanyakBaris()
     {
         QStringList kirim;
-        auto* satu = pasang(new KotakIsian({.saatKirim = [&](const QString& s) { kirim << s; }}), 200);
+        auto* satu = _jendela.pasang(new KotakIsian({.saatKirim = [&](const QString& s) { kirim << s; }}), 200);
         QTest::keyClicks(satu->editor(), QStringLiteral("oli"));
         QTest::keyClick(satu->editor(), Qt::Key_Return);
         QCOMPARE(kirim, QStringList{QStringLiteral("oli")});
-        auto* banyak = pasang(new KotakIsian({.tinggi = 72, .saatKirim = [&](const QString& s) { kirim << s; }, .baris = 3}), 200);
+        auto* banyak = _jendela.pasang(new KotakIsian({.tinggi = 72, .saatKirim = [&](const QString& s) { kirim << s; }, .baris = 3}), 200);
         QTest::keyClicks(banyak->editor(), QStringLiteral("a"));
         QTest::keyClick(banyak->editor(), Qt::Key_Return);
         QTest::keyClicks(banyak->editor(), QStringLiteral("b"));
@@ -167,8 +145,8 @@ private slots:
 
     void bingkaiGalatTetapSaatFokus()
     {
-        auto* k = pasang(new KotakIsian({.galat = true}), 200);
-        auto* biasa = pasang(new KotakIsian({}), 200);
+        auto* k = _jendela.pasang(new KotakIsian({.galat = true}), 200);
+        auto* biasa = _jendela.pasang(new KotakIsian({}), 200);
         QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(100, 5));
         QTRY_VERIFY(k->punyaFokus());
         QTest::qWait(150);
@@ -198,8 +176,8 @@ private slots:
         QStringList ubah;
         StepperQtyKetik* s = nullptr;
         StepperQtyKetik::Param p{.teks = QStringLiteral("2"), .saatUbah = [&](const QString& t) { ubah << t; }};
-        s = pasang(new StepperQtyKetik(p), 100);
-        auto* lain = pasang(new QLineEdit, 100);
+        s = _jendela.pasang(new StepperQtyKetik(p), 100);
+        auto* lain = _jendela.pasang(new QLineEdit, 100);
         lain->move(20, 100);
         // Left without a change: nothing.
         s->editor()->setFocus();
@@ -222,7 +200,7 @@ private slots:
     void stepperTombol()
     {
         int kurang = 0, tambah = 0;
-        auto* s = pasang(new StepperQty(3, [&] { ++kurang; }, [&] { ++tambah; }), 90);
+        auto* s = _jendela.pasang(new StepperQty(3, [&] { ++kurang; }, [&] { ++tambah; }), 90);
         QCOMPARE(s->height(), 20);
         // Clicks land on whatever lies under the point.
         auto klik = [s](QPoint p) {
@@ -242,13 +220,13 @@ private slots:
     {
         auto* kanan = new QWidget;
         QPointer<QWidget> jagaKanan(kanan);
-        auto* galat = pasang(new BarStatus({"F2 Cari"}, QString(BarStatus::tandaGalat) + QStringLiteral("Gagal"), new QWidget), 500);
+        auto* galat = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(BarStatus::tandaGalat) + QStringLiteral("Gagal"), new QWidget), 500);
         QCOMPARE(galat->keadaan(), BarStatus::Keadaan::galat);
         QCOMPARE(galat->pesanTampil(), QStringLiteral("Gagal"));
-        auto* sukses = pasang(new BarStatus({"F2 Cari"}, QStringLiteral("Tersimpan")), 500);
+        auto* sukses = _jendela.pasang(new BarStatus({"F2 Cari"}, QStringLiteral("Tersimpan")), 500);
         QCOMPARE(sukses->keadaan(), BarStatus::Keadaan::sukses);
         QCOMPARE(sukses->pesanTampil(), QStringLiteral("✓ Tersimpan"));
-        auto* kosong = pasang(new BarStatus({"F2 Cari"}, QString(), kanan), 500);
+        auto* kosong = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(), kanan), 500);
         QCOMPARE(kosong->keadaan(), BarStatus::Keadaan::kosong);
         QVERIFY(jagaKanan && kanan->isVisible() && kosong->isAncestorOf(kanan));
         QCOMPARE(kosong->height(), 22);
@@ -269,7 +247,7 @@ private slots:
         QFETCH(int, halaman);
         QFETCH(QString, nomor);
         std::vector<int> ke;
-        auto* p = pasang(new Paginasi({.halaman = halaman, .jumlahHalaman = jumlah,
+        auto* p = _jendela.pasang(new Paginasi({.halaman = halaman, .jumlahHalaman = jumlah,
                              .saatHalaman = [&](int i) { ke.push_back(i); }, .saatUkuran = [](int) {}}),
             700);
         QCOMPARE(p->teksNomor(), nomor);
@@ -288,7 +266,7 @@ private slots:
     void paginasiKlik()
     {
         std::vector<int> ke, ukuran;
-        auto* p = pasang(new Paginasi({.halaman = 9, .jumlahHalaman = 10, .saatHalaman = [&](int i) { ke.push_back(i); },
+        auto* p = _jendela.pasang(new Paginasi({.halaman = 9, .jumlahHalaman = 10, .saatHalaman = [&](int i) { ke.push_back(i); },
                              .ukuran = 25, .saatUkuran = [&](int u) { ukuran.push_back(u); }, .ujung = true}),
             800);
         QCOMPARE(p->teksNomor(), QStringLiteral("1 … 7 8 9 10"));

@@ -1,4 +1,5 @@
 #include "huruf_uji.h"
+#include "jendela_uji.h"
 #include "uji.h"
 
 #include "widgets/baris_pilih.h"
@@ -19,7 +20,7 @@ namespace {
 using PilihAngka = Pilih<int>;
 using SegmenAngka = Segmen<int>;
 
-std::vector<std::pair<int, QString>> opsi(int n)
+std::vector<std::pair<int, QString>> contohOpsi(int n)
 {
     std::vector<std::pair<int, QString>> o;
     for (int i = 0; i < n; ++i)
@@ -32,18 +33,7 @@ std::vector<std::pair<int, QString>> opsi(int n)
 class TstKontrolPilih : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> _jendela;
-
-    template <typename W>
-    W* pasang(W* w, int lebar = -1)
-    {
-        w->setParent(_jendela.get());
-        if (lebar > 0)
-            w->setFixedWidth(lebar);
-        w->move(20, 20);
-        w->show();
-        return w;
-    }
+    uji::Jendela _jendela;
 
 private slots:
     void initTestCase()
@@ -52,20 +42,13 @@ private slots:
         uji::muatHuruf();
     }
 
-    void init()
-    {
-        _jendela = std::make_unique<QWidget>();
-        _jendela->resize(900, 700);
-        _jendela->show();
-        QApplication::setActiveWindow(_jendela.get());
-        QVERIFY(QTest::qWaitForWindowActive(_jendela.get()));
-    }
+    void init() { QVERIFY(_jendela.buka()); }
 
     void cleanup()
     {
         if (QWidget* m = QApplication::activePopupWidget())
             m->close();
-        _jendela.reset();
+        _jendela.tutup();
     }
 
     void lebarMenu_data()
@@ -86,7 +69,7 @@ private slots:
         QFETCH(int, paling);
         QFETCH(int, palingBanyak);
         int dipanggil = 0;
-        auto* p = pasang(new PilihAngka({.nilai = 10, .pilihan = opsi(3), .saatUbah = [&](const int&) { ++dipanggil; },
+        auto* p = _jendela.pasang(new PilihAngka({.nilai = 10, .pilihan = contohOpsi(3), .saatUbah = [&](const int&) { ++dipanggil; },
                              .tampilan = {.lebarMenu = lebarMenu}}),
             lebarField);
         QTest::mouseClick(p, Qt::LeftButton);
@@ -105,7 +88,7 @@ private slots:
     void pilihDenganTombol()
     {
         std::vector<int> dipilih;
-        auto* p = pasang(new PilihAngka({.nilai = 10, .pilihan = opsi(3), .saatUbah = [&](const int& v) { dipilih.push_back(v); }}), 200);
+        auto* p = _jendela.pasang(new PilihAngka({.nilai = 10, .pilihan = contohOpsi(3), .saatUbah = [&](const int& v) { dipilih.push_back(v); }}), 200);
         QTest::mouseClick(p, Qt::LeftButton);
         auto* daftar = QApplication::activePopupWidget()->findChild<QListWidget*>();
         QVERIFY(daftar);
@@ -127,7 +110,7 @@ private slots:
 
     void menuPanjangBergulir()
     {
-        auto* p = pasang(new PilihAngka({.nilai = 190, .pilihan = opsi(20), .saatUbah = [](const int&) {}}), 200);
+        auto* p = _jendela.pasang(new PilihAngka({.nilai = 190, .pilihan = contohOpsi(20), .saatUbah = [](const int&) {}}), 200);
         QTest::mouseClick(p, Qt::LeftButton);
         QWidget* menu = QApplication::activePopupWidget();
         QVERIFY(menu->height() <= 360);
@@ -138,16 +121,16 @@ private slots:
 
     void teksPetunjuk()
     {
-        auto* a = pasang(new PilihAngka({.nilai = 5, .pilihan = opsi(3), .tampilan = {.petunjuk = QStringLiteral("Pilih…")}}));
+        auto* a = _jendela.pasang(new PilihAngka({.nilai = 5, .pilihan = contohOpsi(3), .tampilan = {.petunjuk = QStringLiteral("Pilih…")}}));
         QCOMPARE(a->teksTampil(), QStringLiteral("Pilih…"));
-        auto* b = pasang(new PilihAngka({.pilihan = opsi(3)}));
+        auto* b = _jendela.pasang(new PilihAngka({.pilihan = contohOpsi(3)}));
         QCOMPARE(b->teksTampil(), QString());
     }
 
     void segmen()
     {
         std::vector<int> klik;
-        auto* s = pasang(new SegmenAngka({.pilihan = opsi(3), .nilai = 10, .saatUbah = [&](const int& v) { klik.push_back(v); },
+        auto* s = _jendela.pasang(new SegmenAngka({.pilihan = contohOpsi(3), .nilai = 10, .saatUbah = [&](const int& v) { klik.push_back(v); },
                              .tampilan = {.penuh = true}}),
             301);
         QApplication::processEvents();
@@ -160,7 +143,7 @@ private slots:
         QCOMPARE(klik, (std::vector<int>{20, 10}));
 
         // Read-only: arrow cursor, clicks ignored.
-        auto* baca = pasang(new SegmenAngka({.pilihan = opsi(3), .nilai = 99}));
+        auto* baca = _jendela.pasang(new SegmenAngka({.pilihan = contohOpsi(3), .nilai = 99}));
         QApplication::processEvents();
         QCOMPARE(baca->segmen()[0]->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseClick(baca->segmen()[0], Qt::LeftButton);
@@ -186,7 +169,7 @@ private slots:
     void barisPilihSorotDanKlik()
     {
         int klik = 0, ganda = 0;
-        auto* b = pasang(new BarisPilih({.saatTekan = [&] { ++klik; }, .saatTekanGanda = [&] { ++ganda; },
+        auto* b = _jendela.pasang(new BarisPilih({.saatTekan = [&] { ++klik; }, .saatTekanGanda = [&] { ++ganda; },
                              .anak = ringkas::tx(QStringLiteral("Oli"), kit::t(12))}),
             300);
         QCOMPARE(b->isiSekarang(), QColor(Qt::transparent));
