@@ -5,6 +5,7 @@
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
+#include "widgets/pilih.h"
 #include "widgets/tombol.h"
 
 #include <QApplication>
@@ -199,6 +200,23 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
         QCOMPARE(pintasan, 0);
+    }
+
+    void escMenutupMenuDulu()
+    {
+        // A drop-down menu open in the dialog takes the first Esc.
+        auto* pilih = new Pilih<int>({.nilai = 1, .pilihan = {{1, QStringLiteral("Satu")}, {2, QStringLiteral("Dua")}},
+            .saatUbah = [](const int&) {}});
+        pilih->setFixedWidth(200);
+        auto tugas = dialog::buka<int>(_jendela.get(), new KotakModal({.lebar = 300, .anak = pilih}));
+        QPointer<RuteDialog> rute = RuteDialog::dari(pilih);
+        QTest::mouseClick(pilih, Qt::LeftButton);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(rute && !rute->selesai());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : _jendela.get(), Qt::Key_Escape);
+        QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
     }
 
     void fokusKembaliSetelahDitutup()
