@@ -1,19 +1,8 @@
 #include "data/baca_json.h"
 
-GalatBaca::GalatBaca(const QString& apa)
-    : std::runtime_error("data tidak terbaca: " + apa.toStdString())
-{
-}
-
 namespace baca {
 
-const Json* anggota(const Json& obj, const char* kunci)
-{
-    const auto it = obj.find(kunci);
-    if (it == obj.end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
+// anggota is shared with utils/baca_json.cpp, which defines it.
 
 QString bentukTeks(const Json& v)
 {

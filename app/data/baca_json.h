@@ -2,6 +2,7 @@
 // Shared rules for reading records out of the service's JSON replies: a stated
 // default for an absent optional member (null counts as absent), and a read
 // that fails as a whole when a member has the wrong kind.
+#include "utils/galat_baca.h"
 #include "utils/json.h"
 
 #include <QString>
@@ -9,11 +10,6 @@
 #include <optional>
 #include <stdexcept>
 
-// A reply that does not have the shape a record needs.
-class GalatBaca : public std::runtime_error {
-public:
-    explicit GalatBaca(const QString& apa);
-};
 
 namespace baca {
 

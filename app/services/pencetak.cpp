@@ -98,18 +98,24 @@ QCoro::Task<HasilCetak> _kirimTeksDm(DokumenDmTeks dok, PengaturanCetak atur)
 {
     const int salinan = atur.salinan;
     const DmTeks mesin(atur);
-    co_return co_await _kirimTeks([mesin, dok, salinan] { return mesin.byte(dok, salinan); }, std::move(atur));
+    PembuatByte pembuat = [mesin, dok, salinan] { return mesin.byte(dok, salinan); };
+    co_return co_await _kirimTeks(std::move(pembuat), std::move(atur));
 }
 
 QCoro::Task<HasilCetak> cetakTeks(QStringList baris, JenisCetak jenis, QString namaJob,
                                   std::optional<PengaturanCetak> aturDiberi)
 {
     const PengaturanCetak atur = aturDiberi.value_or(pengaturan_cetak::pengaturanUntuk(jenis));
-    if (atur.kertas == KertasCetak::dm && atur.teksLangsung && atur.printer)
-        co_return co_await _kirimTeksDm(DokumenDmTeks::polos(baris), atur);
-    if (atur.thermalTeks())
-        co_return co_await _kirimTeks([baris, atur, jenis] { return printer_mentah::byteThermal(baris, atur, jenis); },
-                                      atur);
+    if (atur.kertas == KertasCetak::dm && atur.teksLangsung && atur.printer) {
+        // Named first: GCC 12 destroys a temporary argument of an awaited
+        // coroutine twice.
+        DokumenDmTeks dok = DokumenDmTeks::polos(baris);
+        co_return co_await _kirimTeksDm(std::move(dok), atur);
+    }
+    if (atur.thermalTeks()) {
+        PembuatByte pembuat = [baris, atur, jenis] { return printer_mentah::byteThermal(baris, atur, jenis); };
+        co_return co_await _kirimTeks(std::move(pembuat), atur);
+    }
     QByteArray pdf;
     try {
         pdf = co_await _susunPdf(baris, atur.kertas, atur.dmPenuh, atur.margin, atur.isi.skala());
@@ -123,8 +129,10 @@ QCoro::Task<HasilCetak> cetakPdfA4(PembangunPdf bangun, JenisCetak jenis, QStrin
 {
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(jenis);
     try {
-        if (atur.kertas == KertasCetak::dm && atur.teksLangsung && atur.printer && teksDm)
-            co_return co_await _kirimTeksDm(teksDm(), atur);
+        if (atur.kertas == KertasCetak::dm && atur.teksLangsung && atur.printer && teksDm) {
+            DokumenDmTeks dok = teksDm();
+            co_return co_await _kirimTeksDm(std::move(dok), atur);
+        }
         QByteArray pdf = co_await bangun();
         co_return co_await _kirimPdf(std::move(pdf), atur, std::move(namaJob), jenis);
     } catch (const std::exception& e) {

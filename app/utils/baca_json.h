@@ -3,6 +3,7 @@
 // a stated default when it is absent or null; a required number that is
 // missing, or a value of the wrong kind where a number, a list or an object
 // is expected, fails the whole read with GalatBaca.
+#include "utils/galat_baca.h"
 #include "utils/json.h"
 
 #include <QList>
@@ -11,11 +12,6 @@
 #include <optional>
 #include <stdexcept>
 
-// A reply that does not have the shape its reader needs.
-class GalatBaca : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 namespace baca {
 

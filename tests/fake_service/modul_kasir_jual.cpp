@@ -5,6 +5,7 @@
 #include "auth.h"
 #include "modul_kasir.h"
 #include "sampel_kasir.h"
+#include "sampel_sesi.h"
 
 #include "data/kasir.h"
 #include "data/nota_kasir.h"
@@ -243,12 +244,14 @@ Balasan jual(DataKasir& d, const Permintaan& p)
     const Json b = p.json();
     const QString idPermintaan = baca::teks(b, "client_request_id");
     if (!idPermintaan.isEmpty() && d.jawabanSale.contains(idPermintaan))
-        return d.jawabanSale.value(idPermintaan);
+        return d.putuskanJawabanJual > 0 ? Balasan::terputus() : d.jawabanSale.value(idPermintaan);
     try {
         baca::objek(b);
         const Balasan hasil = catatJual(d, b);
         if (!idPermintaan.isEmpty())
             d.jawabanSale.insert(idPermintaan, hasil);
+        if (d.putuskanJawabanJual > 0)
+            return Balasan::terputus();
         return hasil;
     } catch (const Tolak& t) {
         return Balasan::galat(t.status, QString::fromLatin1(t.code), t.pesan);
@@ -292,7 +295,12 @@ Balasan simpanDraft(DataKasir& d, const Permintaan& p, const QString& pegawai)
 void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
-    Auth::rute(server, sampel, "POST", "/sales", [&d](const Permintaan& p, PenggunaSampel&) { return jual(d, p); });
+    auto& sesi = sampel.bagian<DataSesi>();
+    Auth::rute(server, sampel, "POST", "/sales", [&d, &sesi](const Permintaan& p, PenggunaSampel&) {
+        // A sale is priced with the tax of the shop as GET "/shop" gives it.
+        d.persenPpn = baca::riil(sesi.toko, "tax_percent");
+        return jual(d, p);
+    });
     Auth::rute(server, sampel, "GET", "/drafts", [&d](const Permintaan&, PenggunaSampel&) {
         Json out = Json::array();
         for (qsizetype i = d.draft.size() - 1; i >= 0; --i)

@@ -109,6 +109,7 @@ struct DataKasir {
     int idJualBerikut = 1;
     QList<Json> penjualan;                 // bodies of the recorded sales
     QHash<QString, Balasan> jawabanSale;   // client request id → first successful answer
+    bool putuskanJawabanJual = false;      // sales are booked, their answers lost on the way
 
     ItemSampel* cariItem(int id) { return cariId(item, id); }
     const ItemSampel* cariItem(int id) const { return cariId(item, id); }

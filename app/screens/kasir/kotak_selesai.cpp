@@ -1,0 +1,82 @@
+#include "screens/kasir/kotak_selesai.h"
+
+#include "screens/kasir/kasir_page.h"
+#include "utils/format.h"
+#include "widgets/info.h"
+#include "widgets/kotak_modal.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+KotakSelesai::KotakSelesai(KasirPage* page) : QWidget(page), _page(page)
+{
+    setObjectName(QStringLiteral("kotakSelesai"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(24, 24, 24, 24);
+}
+
+void KotakSelesai::segarkan()
+{
+    const auto& h = *_page->_hasil;
+    auto* isi = new QWidget;
+    auto* l = new QVBoxLayout(isi);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    l->addWidget(ringkas::tx(QStringLiteral("Transaksi berhasil"), kit::t(15, 700)));
+    l->addWidget(ringkas::tx(QStringLiteral("Nota ") + h.kode + QStringLiteral(" tercatat."), kit::t(12, 400, kit::rgba(0xFF5D636D))));
+    auto garis = [] {
+        auto* g = new QWidget;
+        g->setFixedHeight(1);
+        g->setAutoFillBackground(true);
+        QPalette pal = g->palette();
+        pal.setColor(QPalette::Window, kit::rgba(0xFFE3E6EA));
+        g->setPalette(pal);
+        return g;
+    };
+    l->addWidget(garis());
+    l->addWidget(new BarisNilai(QStringLiteral("Total"), format::rp(h.total), std::nullopt, kit::mono(13, 700)));
+    l->addWidget(garis());
+    const auto& s = _page->_struk;
+    const bool satuMetode = !_page->_pilihan.campuran;
+    const bool tampilKembali = h.kembalian > 0
+        || (satuMetode && _page->_pilihan.metode == MetodeBayar::tunai && s && !s->lunasUangMuka);
+    if (tampilKembali)
+        l->addWidget(new BarisNilai(QStringLiteral("Kembalian"), format::rp(h.kembalian), kit::t(13, 600),
+            kit::mono(20, 700, kit::rgba(0xFF1D8A52))));
+    if (!_page->_statusCetak.isEmpty()) {
+        auto* status = ringkas::tx2(_page->_statusCetak, kit::t(11.5, 500, kit::rgba(0xFF5D636D)));
+        status->setObjectName(QStringLiteral("statusCetak"));
+        l->addWidget(status);
+    }
+    auto* cetak = new Tbl({.label = QStringLiteral("Cetak Struk"), .saatTekan = [this] { _page->_cetak(); }, .tinggi = 34, .penuh = true});
+    cetak->setObjectName(QStringLiteral("tombolCetakStruk"));
+    l->addWidget(cetak);
+    auto* baru = new Tbl({.label = QStringLiteral("Transaksi Baru (Enter)"), .saatTekan = [this] { _page->_transaksiBaru(); },
+        .gaya = GayaTombol::merah, .tinggi = 38, .tebal = 700, .penuh = true});
+    baru->setObjectName(QStringLiteral("tombolTransaksiBaru"));
+    l->addWidget(baru);
+
+    auto* kotak = new KotakModal({.lebar = 320, .anak = isi});
+    if (_kotak) {
+        layout()->replaceWidget(_kotak, kotak);
+        _kotak->hide();
+        _kotak->deleteLater();
+    } else {
+        static_cast<QVBoxLayout*>(layout())->addWidget(kotak, 0, Qt::AlignCenter);
+    }
+    _kotak = kotak;
+}
+
+void KotakSelesai::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor::fromRgba(0x7314161A));
+}
+
+void KotakSelesai::mousePressEvent(QMouseEvent* e)
+{
+    // The dimmed layer closes nothing: the box leaves through its buttons.
+    e->accept();
+}

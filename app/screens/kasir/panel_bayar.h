@@ -1,0 +1,66 @@
+#pragma once
+// The cashier's right panel: the note's sums and total, deposits, the
+// payment method with its inputs, change or shortfall, the sale error and
+// the pay button with the note's other actions. The inputs of the chosen
+// method stay alive while the method stays, so typing keeps its focus.
+#include "data/kasir.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class BlokPotongan;
+class Isian;
+class KasirPage;
+class PilihAsalKartu;
+class PilihDasar;
+class QVBoxLayout;
+class Tbl;
+class Teks;
+template <typename T> class Segmen;
+template <typename T> class Pilih;
+
+class PanelBayar : public QWidget {
+public:
+    explicit PanelBayar(KasirPage* page);
+
+    void segarkan();
+    // The cash-received field (F5 puts the focus there).
+    void fokusTunai();
+
+    Tbl* tombolBayar() const { return _tombolBayar; }
+    Isian* isianTunai() const { return _tunai; }
+    Teks* teksKembali() const { return _kembali; }
+
+private:
+    QWidget* _ringkasan(const TotalNota& t);
+    QWidget* _tombolMetode();
+    QString _kunciIsi() const;
+    QWidget* _bangunIsi();
+    void _aturIsi(qint64 sisa);
+
+    KasirPage* _page;
+    QVBoxLayout* _l;
+    QWidget* _ringkasW = nullptr;
+    QWidget* _metodeW = nullptr;
+    QWidget* _isiW = nullptr;
+    QString _kunci;
+    Teks* _galat;
+    Tbl* _tombolBayar;
+    Tbl* _tombolSimpan;
+    Tbl* _tombolEstimasi;
+    Tbl* _tombolBatal;
+
+    // inputs of the chosen method (those that exist for it)
+    Isian* _tunai = nullptr;
+    Teks* _kembali = nullptr;
+    Pilih<qint64>* _pilihAkun = nullptr;
+    Pilih<qint64>* _pilihMesin = nullptr;
+    BlokPotongan* _blok = nullptr;
+    Segmen<bool>* _kredit = nullptr;
+    PilihAsalKartu* _asal = nullptr;
+    Isian* _digit = nullptr;
+    Isian* _approval = nullptr;
+    Isian* _hari = nullptr;
+};

@@ -1,0 +1,239 @@
+#include "screens/kasir/panel_katalog.h"
+
+#include "screens/kasir/ganti_widget.h"
+#include "screens/kasir/kasir_page.h"
+#include "utils/format.h"
+#include "widgets/baris_pilih.h"
+#include "widgets/chip.h"
+#include "widgets/grid.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/lencana.h"
+#include "widgets/paginasi.h"
+#include "widgets/panah_fokus.h"
+#include "widgets/panah_hasil.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::vector<Kol> kolomKatalog{Kol::tetap(62), Kol::fleks(), Kol::tetap(52), Kol::tetap(84), Kol::tetap(24)};
+
+// The small square "+" at the end of a catalog row.
+class TandaTambah : public QWidget {
+public:
+    TandaTambah() { setFixedSize(18, 18); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kit::aksenPucat());
+        p.drawRoundedRect(QRectF(rect()), 3, 3);
+        p.setPen(QPen(kit::aksen(), 1.6));
+        const QPointF c = QRectF(rect()).center();
+        p.drawLine(QPointF(c.x() - 4, c.y()), QPointF(c.x() + 4, c.y()));
+        p.drawLine(QPointF(c.x(), c.y() - 4), QPointF(c.x(), c.y() + 4));
+    }
+};
+
+QString teksStok(const ItemKatalog& it)
+{
+    if (it.paket)
+        return QString::number(it.jumlahItem) + QStringLiteral(" item");
+    if (!it.stok)
+        return QStringLiteral("—");
+    return QString::number(*it.tersedia());
+}
+
+QRgb warnaStok(const ItemKatalog& it)
+{
+    if (it.paket || !it.stok)
+        return 0xFFA3A8B0;
+    const qint64 ada = *it.tersedia();
+    if (ada <= 0)
+        return 0xFFC8262D;
+    if (ada <= 5)
+        return 0xFF946500;
+    return 0xFF5D636D;
+}
+
+QString teksHarga(const ItemKatalog& it)
+{
+    if (it.jasa && it.harga <= 0)
+        return QStringLiteral("–");
+    return format::angka(it.harga);
+}
+
+} // namespace
+
+PanelKatalog::PanelKatalog(KasirPage* page) : _page(page)
+{
+    _l = new QVBoxLayout(this);
+    _l->setContentsMargins(0, 0, 0, 0);
+    _l->setSpacing(0);
+
+    auto* bar = new QWidget;
+    auto* lb = new QHBoxLayout(bar);
+    lb->setContentsMargins(10, 8, 10, 6);
+    lb->setSpacing(6);
+    _cari = new KolomCari({.lebar = 0,
+        .petunjuk = QStringLiteral("Cari kode / nama barang / jasa…"),
+        .saatUbah = [this](const QString& t) {
+            _page->_cariTeks = t;
+            _page->_cariBerubah();
+        },
+        .saatKirim = [this](const QString& t) { _page->_kirimCari(t); },
+        .pintasan = QStringLiteral("F2")});
+    _cari->setObjectName(QStringLiteral("cariKatalog"));
+    auto* panah = new PanahFokus(
+        _page->_panahKatalog, [this] { return int(_page->_halamanKatalog().size()); },
+        [this] {
+            const auto rows = _page->_halamanKatalog();
+            const int i = _page->_panahKatalog->indeks();
+            if (i >= 0 && i < rows.size())
+                _page->_tambah(rows.at(i));
+        },
+        _cari);
+    lb->addWidget(panah, 1);
+    // The scan and manual-item dialogs come with their own pages of work.
+    lb->addWidget(new Tbl({.label = QStringLiteral("Scan Barcode"), .gaya = GayaTombol::abu, .tinggi = 26, .mati = true}));
+    lb->addWidget(new Tbl({.label = QStringLiteral("Item Manual"), .gaya = GayaTombol::abu, .tinggi = 26, .mati = true}));
+    _l->addWidget(bar);
+
+    _tabW = new QWidget;
+    _l->addWidget(_tabW);
+    _l->addWidget(new KepalaTabel({.kolom = kolomKatalog,
+        .judul = {"KODE", "NAMA", "STOK", "HARGA", ""},
+        .kanan = {2, 3}}));
+    _gulir = new QScrollArea;
+    _gulir->setFrameShape(QFrame::NoFrame);
+    _gulir->setWidgetResizable(true);
+    _gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _gulir->setFocusPolicy(Qt::NoFocus);
+    _l->addWidget(_gulir, 1);
+}
+
+void PanelKatalog::fokusCari() { _cari->fokuskan(); }
+
+void PanelKatalog::segarkan()
+{
+    gantiWidget(_l, _tabW, _tab());
+
+    QWidget* lama = _gulir->takeWidget();
+    _gulir->setWidget(_isi());
+    if (lama) {
+        lama->hide();
+        lama->deleteLater();
+    }
+    gantiWidget(_l, _pagerW, _paginasi());
+}
+
+QWidget* PanelKatalog::_tab()
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(10, 0, 10, 8);
+    l->setSpacing(6);
+    const auto& kategori = _page->_kategori;
+    for (int i = 0; i < kategori.size(); ++i) {
+        l->addWidget(new ChipSaring(kategori.at(i).nama, i == _page->_tab, [this, i] {
+            if (_page->_terkunci())
+                return;
+            _page->_tab = i;
+            _page->_muatKatalog();
+        }));
+    }
+    l->addStretch(1);
+    return w;
+}
+
+QWidget* PanelKatalog::_isi()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    if (_page->_galatKatalog) {
+        l->addWidget(new Kosong(*_page->_galatKatalog, 24));
+        auto* ulang = new Tbl({.label = QStringLiteral("Coba lagi"), .saatTekan = [this] { _page->_muatKatalog(); }});
+        l->addWidget(ulang, 0, Qt::AlignHCenter);
+    } else if (_page->_katalog.isEmpty()) {
+        l->addWidget(new Kosong(_page->_memuatKatalog ? QStringLiteral("Memuat katalog…")
+                                                      : QStringLiteral("Tidak ada jasa atau part yang cocok.")));
+    } else {
+        const QList<ItemKatalog> rows = _page->_halamanKatalog();
+        _page->_panahKatalog->sinkron(int(rows.size()));
+        const int sorot = _page->_panahKatalog->indeks();
+        for (int i = 0; i < rows.size(); ++i) {
+            QWidget* b = _baris(rows.at(i), i == sorot);
+            _page->_panahKatalog->kunci(i).pasang(b);
+            l->addWidget(b);
+        }
+    }
+    l->addStretch(1);
+    return w;
+}
+
+QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
+{
+    QWidget* nama = ringkas::tx(it.nama, kit::t(12, 500));
+    const bool tertahan = !it.paket && it.stok && it.dipesan > 0;
+    if (tertahan) {
+        auto* sel = new QWidget;
+        auto* l = new QHBoxLayout(sel);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(6);
+        l->addWidget(nama, 1);
+        l->addWidget(new Lencana({.teks = QStringLiteral("tertahan %1").arg(it.dipesan),
+                         .warnaIsi = kit::rgba(0xFFFFF1D6),
+                         .warnaTeks = kit::rgba(0xFF946500),
+                         .ukuran = 9.5}),
+            0);
+        sel->setToolTip(QStringLiteral("Stok fisik %1 · tertahan %2 (dipakai WO aktif / nota tersimpan) · tersedia %3")
+                            .arg(*it.stok)
+                            .arg(it.dipesan)
+                            .arg(*it.tersedia()));
+        nama = sel;
+    }
+    auto* stok = ringkas::txKanan(teksStok(it), kit::mono(11.5, 600, kit::rgba(warnaStok(it))));
+    stok->setObjectName(QStringLiteral("stok"));
+    auto* grid = new Grid(kolomKatalog,
+        {ringkas::tx(it.kode, kit::mono(10.5, 400, kit::rgba(0xFF6B717B))), nama, stok,
+            ringkas::txKanan(teksHarga(it), kit::mono(11.5, 600)), new TandaTambah});
+    ItemKatalog salinan = it;
+    return new BarisPilih({.dipilih = dipilih, .saatTekan = [this, salinan] { _page->_tambah(salinan); }, .anak = grid});
+}
+
+QWidget* PanelKatalog::_paginasi()
+{
+    const int n = int(_page->_katalog.size());
+    const int per = _page->_perHalaman;
+    const int jumlah = _page->_jumlahHalaman();
+    const int hal = std::clamp(_page->_halaman, 0, jumlah - 1);
+    QString info = QStringLiteral("0 dari 0");
+    if (n > 0) {
+        const int awal = hal * per + 1;
+        const int akhir = hal * per + int(_page->_halamanKatalog().size());
+        info = QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(n);
+    }
+    auto* p = new Paginasi({.info = info,
+        .halaman = hal,
+        .jumlahHalaman = jumlah,
+        .saatHalaman = [this](int h) { _page->_gantiHalaman(h); },
+        .ukuran = per,
+        .saatUkuran = [this](int u) {
+            _page->_perHalaman = u;
+            _page->_gantiHalaman(0);
+        },
+        .ujung = true});
+    p->setObjectName(QStringLiteral("paginasiKatalog"));
+    return p;
+}

@@ -1,0 +1,317 @@
+#include "screens/kasir/panel_nota.h"
+
+#include "screens/kasir/ganti_widget.h"
+#include "screens/kasir/kasir_page.h"
+#include "utils/format.h"
+#include "utils/frt.h"
+#include "widgets/grid.h"
+#include "widgets/lencana.h"
+#include "widgets/pita.h"
+#include "widgets/ringkas.h"
+#include "widgets/segmen.h"
+#include "widgets/stepper.h"
+#include "widgets/tautan.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::vector<Kol> kolomNota{
+    Kol::tetap(22), Kol::fleks(), Kol::tetap(78), Kol::tetap(76), Kol::tetap(86), Kol::tetap(18)};
+const QColor abu = QColor::fromRgba(0xFF6B717B);
+
+// An info cell: a grey label over a value, lines at the bottom and right.
+class SelNota : public QWidget {
+public:
+    SelNota(const QString& label, QWidget* nilai, bool akhir) : _akhir(akhir)
+    {
+        setFixedHeight(44);
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(10, 4, 10, 4);
+        l->setSpacing(2);
+        l->addWidget(ringkas::tx(label, kit::t(10, 400, abu)));
+        l->addWidget(nilai, 0, Qt::AlignLeft);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QColor garis = kit::rgba(0xFFE3E6EA);
+        p.fillRect(QRect(0, height() - 1, width(), 1), garis);
+        if (!_akhir)
+            p.fillRect(QRect(width() - 1, 0, 1, height()), garis);
+    }
+
+private:
+    bool _akhir;
+};
+
+QString detailBaris(const BarisNota& b)
+{
+    if (b.item.jasa)
+        return (b.manual ? QStringLiteral("Manual · ") : QString()) + QStringLiteral("Jasa · ") + frt::qtyTeks(b.qty)
+            + QStringLiteral(" FRT");
+    return b.item.grup;
+}
+
+qint64 subtotalBaris(const BarisNota& b) { return frt::totalBaris(b.hargaSatuan(), b.qty) - b.diskon(); }
+
+} // namespace
+
+// One line of the note. Its layout is made once for the line's shape
+// (locked or not, removable or not); every redraw only sets texts.
+class BarisNotaTampil : public QWidget {
+public:
+    BarisNotaTampil(KasirPage* page) : _page(page)
+    {
+        setFixedHeight(44);
+    }
+
+    int indeks() const { return _indeks; }
+
+    void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus)
+    {
+        _indeks = indeks;
+        _jasa = b.item.jasa;
+        const int bentuk = (b.terkunci ? 1 : 0) | (bolehHapus ? 2 : 0);
+        if (bentuk != _bentuk)
+            _bangun(bentuk);
+        _nomor->aturTeks(QString::number(nomor));
+        _nama->aturTeks(b.item.nama);
+        QStringList bawah;
+        if (!b.item.kode.isEmpty())
+            bawah << b.item.kode;
+        const QString detail = detailBaris(b);
+        if (!detail.isEmpty())
+            bawah << detail;
+        if (const auto label = b.labelDiskon())
+            bawah << *label;
+        _bawah->aturTeks(bawah.join(QStringLiteral(" · ")));
+        _harga->aturTeks(format::angka(b.item.harga));
+        const QString qty = frt::qtyTeks(b.qty);
+        if (_stepper) {
+            const bool jasa = b.item.jasa;
+            _stepper->atur({.teks = qty,
+                .saatKurang = [this, jasa] { _langkah(jasa ? -0.1 : -1); },
+                .saatTambah = [this, jasa] { _langkah(jasa ? 0.1 : 1); },
+                .saatUbah = [this, jasa](const QString& t) { _ketik(jasa, t); },
+                .desimal = jasa});
+        } else {
+            _qty->aturTeks(qty);
+        }
+        _subtotal->aturTeks(format::angka(subtotalBaris(b)));
+        update();
+    }
+
+
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(QRect(0, 0, 2, height()), _jasa ? kit::aksen() : kit::rgba(0xFFB5BAC2));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFECEEF1));
+    }
+
+private:
+    void _langkah(double d)
+    {
+        if (_indeks >= 0 && _indeks < _page->_baris.size())
+            _page->_ubahQty(_indeks, _page->_baris.at(_indeks).qty + d);
+    }
+
+    void _ketik(bool jasa, const QString& t)
+    {
+        std::optional<double> q;
+        if (jasa) {
+            q = frt::parseFrt(t);
+        } else {
+            bool ok = false;
+            const int n = t.trimmed().toInt(&ok);
+            if (ok)
+                q = n;
+        }
+        if (q)
+            _page->_ubahQty(_indeks, *q);
+    }
+
+    void _bangun(int bentuk)
+    {
+        delete layout();
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        _stepper = nullptr;
+        _qty = nullptr;
+        _bentuk = bentuk;
+        _nomor = ringkas::tx(QString(), kit::mono(11, 400, abu), Qt::AlignHCenter);
+        auto* item = new QWidget;
+        auto* li = new QVBoxLayout(item);
+        li->setContentsMargins(0, 0, 0, 0);
+        li->setSpacing(1);
+        _nama = ringkas::tx(QString(), kit::t(12, 600));
+        _bawah = ringkas::tx(QString(), kit::t(10.5, 400, abu));
+        li->addWidget(_nama);
+        li->addWidget(_bawah);
+        _harga = ringkas::txKanan(QString(), kit::mono(11.5, 400));
+        QWidget* qty;
+        if (bentuk & 1) {
+            _qty = ringkas::tx(QString(), kit::mono(11.5, 700), Qt::AlignHCenter);
+            qty = _qty;
+        } else {
+            _stepper = new StepperQtyKetik({.tinggi = 22});
+            qty = _stepper;
+        }
+        _subtotal = ringkas::txKanan(QString(), kit::mono(11.5, 700));
+        QWidget* hapus = (bentuk & 2) ? static_cast<QWidget*>(new TandaHapus([this] { _page->_hapusBaris(_indeks); }))
+                                      : new QWidget;
+        auto* l = new QHBoxLayout(this);
+        l->setContentsMargins(8, 0, 8, 1);
+        l->addWidget(new Grid(kolomNota, {_nomor, item, _harga, qty, _subtotal, hapus}, 8));
+    }
+
+    KasirPage* _page;
+    int _indeks = -1;
+    int _bentuk = -1;
+    bool _jasa = false;
+    Teks* _nomor = nullptr;
+    Teks* _nama = nullptr;
+    Teks* _bawah = nullptr;
+    Teks* _harga = nullptr;
+    Teks* _qty = nullptr;
+    StepperQtyKetik* _stepper = nullptr;
+    Teks* _subtotal = nullptr;
+};
+
+PanelNota::PanelNota(KasirPage* page) : _page(page)
+{
+    _l = new QVBoxLayout(this);
+    _l->setContentsMargins(0, 0, 0, 0);
+    _l->setSpacing(0);
+
+    auto* kepala = new Pita(kit::rgba(0xFFF5F6F8), {.atas = std::nullopt, .bawah = kit::rgba(0xFFE3E6EA)});
+    auto* lk = new QHBoxLayout(kepala);
+    lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
+    lk->addWidget(ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abu, 0.6)));
+    lk->addStretch(1);
+    lk->addWidget(new Lencana({.teks = QStringLiteral("DRAFT"),
+        .warnaIsi = kit::rgba(0xFFFFF1D6),
+        .warnaTeks = kit::rgba(0xFF946500)}));
+    _l->addWidget(kepala);
+
+    _infoW = new QWidget;
+    _l->addWidget(_infoW);
+    _l->addWidget(new KepalaTabel({.kolom = kolomNota,
+        .judul = {"#", "ITEM", "HARGA", "QTY", "SUBTOTAL", ""},
+        .kanan = {2, 4},
+        .tengah = {3}}));
+
+    auto* isi = new QWidget;
+    auto* lisi = new QVBoxLayout(isi);
+    lisi->setContentsMargins(0, 0, 0, 0);
+    lisi->setSpacing(0);
+    _kosong = ringkas::tx2(QStringLiteral("Belum ada item. Pilih jasa atau sparepart dari daftar di kiri."),
+        kit::t(12, 400, abu));
+    _kosong->setContentsMargins(16, 24, 16, 24);
+    lisi->addWidget(_kosong);
+    _daftar = new QVBoxLayout;
+    _daftar->setSpacing(0);
+    lisi->addLayout(_daftar);
+    lisi->addStretch(1);
+    _gulir = new QScrollArea;
+    _gulir->setFrameShape(QFrame::NoFrame);
+    _gulir->setWidgetResizable(true);
+    _gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _gulir->setFocusPolicy(Qt::NoFocus);
+    _gulir->setWidget(isi);
+    _l->addWidget(_gulir, 1);
+}
+
+void PanelNota::segarkan()
+{
+    gantiWidget(_l, _infoW, _info());
+
+    const QList<BarisNota>& baris = _page->_baris;
+    std::vector<int> urutan;
+    urutan.reserve(size_t(baris.size()));
+    for (int i = 0; i < baris.size(); ++i)
+        if (baris.at(i).item.jasa)
+            urutan.push_back(i);
+    for (int i = 0; i < baris.size(); ++i)
+        if (!baris.at(i).item.jasa)
+            urutan.push_back(i);
+
+    while (_rows.size() > urutan.size()) {
+        BarisNotaTampil* r = _rows.back();
+        _rows.pop_back();
+        r->hide();
+        r->deleteLater();
+    }
+    for (size_t pos = 0; pos < urutan.size(); ++pos) {
+        if (pos == _rows.size()) {
+            auto* r = new BarisNotaTampil(_page);
+            _rows.push_back(r);
+            _daftar->addWidget(r);
+        }
+        const BarisNota& b = baris.at(urutan[pos]);
+        const bool bolehHapus = !b.terkunci || (b.paketId && !_page->_wo);
+        _rows[pos]->atur(b, int(pos) + 1, urutan[pos], bolehHapus);
+    }
+    _kosong->setVisible(urutan.empty());
+
+    gantiWidget(_l, _ringkasW, _ringkas());
+}
+
+QWidget* PanelNota::_info()
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    const auto& plg = _page->_pelanggan;
+    QWidget* nama = plg ? ringkas::tx(plg->nama, kit::t(12, 600))
+                        : ringkas::tx(QStringLiteral("Tanpa pelanggan (pilih…)"), kit::t(12, 400, abu));
+    l->addWidget(new SelNota(QStringLiteral("Pelanggan · F4"), nama, false), 1);
+    auto* jenis = new Segmen<bool>({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}},
+        .nilai = _page->_mobil,
+        .saatUbah = [this](const bool& mobil) { _page->_gantiKendaraan(mobil); },
+        .tampilan = {.tinggi = 20, .ukuran = 11}});
+    jenis->setObjectName(QStringLiteral("segmenKendaraan"));
+    l->addWidget(new SelNota(QStringLiteral("Kendaraan"), jenis, false), 1);
+    QString tipe = QStringLiteral("—");
+    if (plg) {
+        tipe = plg->tipe;
+        if (plg->persenDiskon >= 1)
+            tipe += QStringLiteral(" · diskon %1%").arg(plg->persenDiskon);
+    }
+    l->addWidget(new SelNota(QStringLiteral("Tipe pelanggan"), ringkas::tx(tipe, kit::t(12, 600)), true), 1);
+    return w;
+}
+
+QWidget* PanelNota::_ringkas()
+{
+    qint64 jasa = 0, part = 0;
+    int nJasa = 0, nPart = 0;
+    for (const BarisNota& b : _page->_baris) {
+        (b.item.jasa ? jasa : part) += subtotalBaris(b);
+        ++(b.item.jasa ? nJasa : nPart);
+    }
+    auto sel = [](const QString& label, qint64 nilai) {
+        auto* p = new Pita(kit::rgba(0xFFF5F6F8), {.atas = kit::rgba(0xFFE3E6EA), .bawah = std::nullopt});
+        auto* l = new QHBoxLayout(p);
+        l->setContentsMargins(p->tepi({10, 6, 10, 6}));
+        l->addWidget(ringkas::txLepas(label, kit::t(12, 400, abu)));
+        l->addStretch(1);
+        l->addWidget(ringkas::txLepas(format::rp(nilai), kit::mono(12, 700)));
+        return p;
+    };
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    l->addWidget(sel(QStringLiteral("Jasa (%1)").arg(nJasa), jasa), 1);
+    l->addWidget(sel(QStringLiteral("Sparepart (%1)").arg(nPart), part), 1);
+    return w;
+}

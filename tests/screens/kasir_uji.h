@@ -1,0 +1,137 @@
+#pragma once
+// The cashier page against the sample service: a logged-in cashier, the
+// page at 1366 × 768, and small helpers that drive it with real keys.
+#include "screens/kasir/kasir_page.h"
+#include "screens/kasir/panel_bayar.h"
+#include "services/layanan.h"
+#include "widgets/bar_status.h"
+#include "widgets/isian.h"
+#include "widgets/kilasan.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include "fake_server.h"
+#include "penyimpanan_memori.h"
+#include "sampel.h"
+#include "sampel_kasir.h"
+#include "uji.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+namespace uji {
+
+inline ApiKlien::Opsi opsiKasir(const QString& baseUrl)
+{
+    ApiKlien::Opsi o;
+    o.baseUrl = baseUrl;
+    o.versiAplikasi = QStringLiteral("2.0.10");
+    o.appKey = QStringLiteral("ovra-windows");
+    o.namaPerangkat = QStringLiteral("KASIR-DEPAN");
+    o.platform = QStringLiteral("windows");
+    o.batasBalasan = std::chrono::seconds(3);
+    return o;
+}
+
+struct KasirUji {
+    std::unique_ptr<fake::Sampel> sampel = std::make_unique<fake::Sampel>();
+    std::unique_ptr<fake::FakeServer> server = std::make_unique<fake::FakeServer>();
+    std::shared_ptr<PenyimpananMemori> kunci = std::make_shared<PenyimpananMemori>();
+    std::unique_ptr<KasirPage> page;
+
+    fake::DataKasir& data() { return sampel->bagian<fake::DataKasir>(); }
+
+    // Starts the service and logs the cashier in; call before buka().
+    bool siapkan()
+    {
+        fake::pasangSampel(*server, *sampel);
+        if (!server->dengar())
+            return false;
+        tunggu(layanan::siapkanLayanan(opsiKasir(server->baseUrl()), kunci));
+        layanan::selesaiMasuk(tunggu(layanan::masuk(QStringLiteral("kasir"), QStringLiteral("kasir123"), false)));
+        return true;
+    }
+
+    // Opens the page and waits for the shop and the first catalog.
+    void buka()
+    {
+        KasirPage::msTundaCari = 10;
+        server->bersihkanLog();
+        page = std::make_unique<KasirPage>();
+        page->resize(1366, 768);
+        page->show();
+        page->activateWindow();
+        page->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->memuatKatalog() && !page->katalog().isEmpty()
+                && server->hitung("GET", "/shop") == 1 && server->hitung("GET", "/payment-refs") == 1,
+            5000);
+        QTest::qWait(20);
+    }
+
+    void tutup()
+    {
+        page.reset();
+        // Loads still on their way end against the live service: the next
+        // test replaces the client, which must have nothing in flight.
+        QTest::qWait(150);
+        layanan::penggunaAktif().atur(std::nullopt);
+        server.reset();
+        sampel.reset();
+    }
+
+    QWidget* fokus() { return QApplication::focusWidget() ? QApplication::focusWidget() : page.get(); }
+    void tekan(QKeyCombination k) { QTest::keyClick(fokus(), k.key(), k.keyboardModifiers()); }
+
+    KolomCari* cari() { return page->findChild<KolomCari*>(QStringLiteral("cariKatalog")); }
+
+    // Types a code into the catalog search field and submits it.
+    void ketikKode(const QString& kode)
+    {
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(fokus(), kode);
+        const int sebelum = int(page->barisNota().size());
+        const double qty = sebelum ? page->barisNota().last().qty : 0;
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QTRY_VERIFY(page->barisNota().size() != sebelum || (sebelum && page->barisNota().last().qty != qty)
+            || !pesanStatus().isEmpty());
+        QTRY_VERIFY(cari()->teks().isEmpty() || !pesanStatus().isEmpty());
+    }
+
+    BarStatus* status() { return page->findChild<BarStatus*>(QStringLiteral("barStatus")); }
+    QString pesanStatus() { return status() ? status()->pesanTampil() : QString(); }
+    QString teksSesi()
+    {
+        QWidget* w = page->findChild<QWidget*>(QStringLiteral("barisSesi"));
+        return w ? w->accessibleName() : QString();
+    }
+
+    Tbl* tombolBayar() { return page->findChild<Tbl*>(QStringLiteral("tombolBayar")); }
+    bool bayarAktif() { return tombolBayar() && !tombolBayar()->param().mati; }
+    Teks* kembalian() { return page->findChild<Teks*>(QStringLiteral("teksKembali")); }
+
+    QList<fake::Permintaan> penjualan()
+    {
+        QList<fake::Permintaan> out;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "POST" && p.jalur == "/sales")
+                out.append(p);
+        return out;
+    }
+
+    // The texts of every Teks inside w, in order.
+    static QStringList teksDi(const QWidget* w)
+    {
+        QStringList out;
+        // The kit's widgets have no meta-object of their own: find by type.
+        for (const QWidget* c : w->findChildren<QWidget*>())
+            if (const auto* t = dynamic_cast<const Teks*>(c); t && t->isVisibleTo(w->window()))
+                out << t->teks();
+        return out;
+    }
+};
+
+} // namespace uji
