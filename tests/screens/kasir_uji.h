@@ -93,12 +93,18 @@ struct KasirUji {
     {
         tekan(Qt::Key_F2);
         QTest::keyClicks(fokus(), kode);
-        const int sebelum = int(page->barisNota().size());
-        const double qty = sebelum ? page->barisNota().last().qty : 0;
+        const double sebelum = jumlahQty();
         QTest::keyClick(fokus(), Qt::Key_Return);
-        QTRY_VERIFY(page->barisNota().size() != sebelum || (sebelum && page->barisNota().last().qty != qty)
-            || !pesanStatus().isEmpty());
+        QTRY_VERIFY(jumlahQty() != sebelum || !pesanStatus().isEmpty());
         QTRY_VERIFY(cari()->teks().isEmpty() || !pesanStatus().isEmpty());
+    }
+
+    double jumlahQty()
+    {
+        double n = 0;
+        for (const BarisNota& b : page->barisNota())
+            n += b.qty;
+        return n;
     }
 
     BarStatus* status() { return page->findChild<BarStatus*>(QStringLiteral("barStatus")); }

@@ -2,7 +2,7 @@
 // the vehicle kind preference, the key map and the status bar.
 #include "screens/kasir/kasir_page.h"
 
-#include "screens/kasir/ganti_widget.h"
+#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kotak_selesai.h"
 #include "screens/kasir/panel_bayar.h"
 #include "screens/kasir/panel_katalog.h"
@@ -40,10 +40,7 @@ KasirPage::KasirPage(QObject* fokus, QWidget* parent)
 {
     Q_UNUSED(fokus);
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    latarPutih(this);
 
     _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
         {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")}};

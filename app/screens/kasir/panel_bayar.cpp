@@ -1,6 +1,6 @@
 #include "screens/kasir/panel_bayar.h"
 
-#include "screens/kasir/ganti_widget.h"
+#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kasir_page.h"
 #include "utils/format.h"
 #include "widgets/blok_potongan.h"
@@ -92,6 +92,7 @@ protected:
 
 PanelBayar::PanelBayar(KasirPage* page) : _page(page)
 {
+    latarPutih(this);
     auto* luar = new QVBoxLayout(this);
     luar->setContentsMargins(0, 0, 0, 0);
     luar->setSpacing(0);

@@ -1,6 +1,6 @@
 #include "screens/kasir/panel_katalog.h"
 
-#include "screens/kasir/ganti_widget.h"
+#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kasir_page.h"
 #include "utils/format.h"
 #include "widgets/baris_pilih.h"
@@ -13,6 +13,7 @@
 #include "widgets/panah_fokus.h"
 #include "widgets/panah_hasil.h"
 #include "widgets/ringkas.h"
+#include "widgets/tata_alir.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
@@ -76,6 +77,7 @@ QString teksHarga(const ItemKatalog& it)
 
 PanelKatalog::PanelKatalog(KasirPage* page) : _page(page)
 {
+    latarPutih(this);
     _l = new QVBoxLayout(this);
     _l->setContentsMargins(0, 0, 0, 0);
     _l->setSpacing(0);
@@ -139,9 +141,8 @@ void PanelKatalog::segarkan()
 QWidget* PanelKatalog::_tab()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
+    auto* l = new TataAlir(6, 6, w);
     l->setContentsMargins(10, 0, 10, 8);
-    l->setSpacing(6);
     const auto& kategori = _page->_kategori;
     for (int i = 0; i < kategori.size(); ++i) {
         l->addWidget(new ChipSaring(kategori.at(i).nama, i == _page->_tab, [this, i] {
@@ -151,7 +152,6 @@ QWidget* PanelKatalog::_tab()
             _page->_muatKatalog();
         }));
     }
-    l->addStretch(1);
     return w;
 }
 

@@ -1,6 +1,6 @@
 #include "screens/kasir/panel_nota.h"
 
-#include "screens/kasir/ganti_widget.h"
+#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kasir_page.h"
 #include "utils/format.h"
 #include "utils/frt.h"
@@ -187,6 +187,7 @@ private:
 
 PanelNota::PanelNota(KasirPage* page) : _page(page)
 {
+    latarPutih(this);
     _l = new QVBoxLayout(this);
     _l->setContentsMargins(0, 0, 0, 0);
     _l->setSpacing(0);
