@@ -338,8 +338,10 @@ private Q_SLOTS:
         QCOMPARE(koneksi::koneksiTerputus()(), true);
 
         server->skrip("GET", "/app-version", Balasan::data(Json{{"ok", true}}));
+        jam::aturSumber([] { return kini.addSecs(5); });
         uji::tunggu(klien->ambilPublik(QStringLiteral("/app-version")));
         QCOMPARE(koneksi::koneksiTerputus()(), false);
+        QCOMPARE(koneksi::terakhirBerhasil(), kini.addSecs(5));
     }
 
     void badanLambatSetelahHeaderTetapDibaca()
