@@ -245,6 +245,27 @@ private Q_SLOTS:
         QCOMPARE(server->hitung("POST", "/auth/refresh"), 0);
     }
 
+    void tigaPenolakanTokenExpiredSatuRefresh()
+    {
+        simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
+        server->rute("GET", "/x", [](const fake::Permintaan& p) {
+            if (p.bearer() == QLatin1String("A1"))
+                return Balasan::galat(401, QStringLiteral("token_expired"), QStringLiteral("x"));
+            return Balasan::data(Json{{"token", json::keStd(p.bearer())}});
+        });
+        auto lambat = Balasan::data(Json{{"access_token", "A2"}, {"expires_in", 600}, {"refresh_token", "R2"}});
+        lambat.tundaMs = 100;
+        server->skrip("POST", "/auth/refresh", lambat);
+        std::vector<QCoro::Task<Json>> tasks;
+        for (int i = 0; i < 3; ++i)
+            tasks.push_back(klien->ambil(QStringLiteral("/x")));
+        for (const Json& j : uji::tunggu(semua(std::move(tasks))))
+            QCOMPARE(j, (Json{{"token", "A2"}}));
+        QCOMPARE(server->hitung("POST", "/auth/refresh"), 1);
+        QCOMPARE(server->hitung("GET", "/x"), 6);
+        QVERIFY(sesi.isEmpty());
+    }
+
     void balasanGagal_data()
     {
         QTest::addColumn<int>("status");
@@ -533,6 +554,35 @@ private Q_SLOTS:
         QCOMPARE(e.code, QStringLiteral("token_reused"));
         QCOMPARE(sesi.size(), 1);
         QCOMPARE(sesi[0].alasan, AlasanSesiBerakhir::sesiBerakhir);
+    }
+
+    void layananContohMenolakToken()
+    {
+        fake::OpsiSampel opsi;
+        opsi.umurRefreshDetik = 600;
+        fake::Sampel sampel(opsi);
+        fake::pasangSampel(*server, sampel);
+        fake::Auth::rute(*server, sampel, "GET", "/uji/siapa",
+            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+
+        // An unknown token.
+        simpanPasangan(QStringLiteral("palsu"), QStringLiteral("palsu"), kini.addSecs(600));
+        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+
+        // A refresh token past its life.
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        jam::aturSumber([] { return kini.addSecs(4000); });
+        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_expired"));
+
+        // A logged-out token.
+        jam::aturSumber([] { return kini; });
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        const TokenPasangan p = *pasanganTersimpan();
+        uji::tunggu(klien->keluar());
+        simpanPasangan(p.akses, p.refresh, p.kedaluwarsa);
+        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+        QCOMPARE(sesi.size(), 3);
+        QTRY_VERIFY(!memori->isi.contains(QStringLiteral("zv_token")));
     }
 };
 
