@@ -369,7 +369,7 @@ private Q_SLOTS:
     {
         // The limit covers the start of the reply only: a body that trickles
         // in long after the headers is still read completely.
-        buatKlien(std::chrono::milliseconds(150));
+        buatKlien(std::chrono::milliseconds(300));
         QTcpServer mentah;
         QVERIFY(mentah.listen(QHostAddress::LocalHost));
         connect(&mentah, &QTcpServer::newConnection, this, [&mentah] {
@@ -377,7 +377,7 @@ private Q_SLOTS:
             const QByteArray badan = R"({"data":{"ok":true}})";
             s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(badan.size())
                 + "\r\n\r\n" + badan.left(5));
-            QTimer::singleShot(400, s, [s, badan] { s->write(badan.mid(5)); });
+            QTimer::singleShot(900, s, [s, badan] { s->write(badan.mid(5)); });
         });
         ApiKlien::Opsi o = klien->opsi();
         o.baseUrl = QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(mentah.serverPort());
