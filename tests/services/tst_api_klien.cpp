@@ -50,6 +50,7 @@ ApiException galatDari(QCoro::Task<Json>&& t)
 class TstApiKlien : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<fake::Sampel> sampel;  // outlives the server's routes
     std::unique_ptr<fake::FakeServer> server;
     std::shared_ptr<uji::PenyimpananMemori> memori;
     std::unique_ptr<PenyimpananTokenAman> token;
@@ -75,6 +76,16 @@ class TstApiKlien : public QObject {
             QString::fromUtf8(json::keBytes(TokenPasangan{akses, kedaluwarsa, refresh}.keJson())));
     }
     std::optional<TokenPasangan> pasanganTersimpan() { return uji::tunggu(token->baca()); }
+
+    // The sample service's own modules, plus "/uji/siapa" answering the
+    // user name of the token's owner.
+    void layananContoh(fake::OpsiSampel opsi = {})
+    {
+        sampel = std::make_unique<fake::Sampel>(opsi);
+        fake::pasangSampel(*server, *sampel);
+        fake::Auth::rute(*server, *sampel, "GET", "/uji/siapa",
+            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+    }
 
     // Echoes the bearer token of each request to "/x".
     void ruteGema()
@@ -103,6 +114,7 @@ private Q_SLOTS:
         klien.reset();
         token.reset();
         server.reset();
+        sampel.reset();
         jam::aturSumber({});
     }
 
@@ -435,8 +447,7 @@ private Q_SLOTS:
 
     void masukMenyimpanPasangan()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         const HasilLogin h = uji::tunggu(klien->masuk(QStringLiteral("  kasir "), QStringLiteral("kasir123")));
         QCOMPARE(h.user.at("employee").at("username"), Json("kasir"));
 
@@ -469,8 +480,7 @@ private Q_SLOTS:
 
     void masukSalahSandiTidakMengubahSesi()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
         const QString sebelum = memori->isi.value(QStringLiteral("zv_token"));
         try {
@@ -495,8 +505,7 @@ private Q_SLOTS:
 
     void masukKeyringTidakTerjangkau()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         memori->terputus = true;
         try {
             uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
@@ -527,10 +536,7 @@ private Q_SLOTS:
         // spent refresh token revokes the login.
         fake::OpsiSampel opsi;
         opsi.umurAksesDetik = 60;
-        fake::Sampel sampel(opsi);
-        fake::pasangSampel(*server, sampel);
-        fake::Auth::rute(*server, sampel, "GET", "/uji/siapa",
-            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+        layananContoh(opsi);
 
         uji::tunggu(klien->masuk(QStringLiteral("081200000001"), QStringLiteral("pemilik123")));
         const TokenPasangan awal = *pasanganTersimpan();
@@ -560,10 +566,7 @@ private Q_SLOTS:
     {
         fake::OpsiSampel opsi;
         opsi.umurRefreshDetik = 600;
-        fake::Sampel sampel(opsi);
-        fake::pasangSampel(*server, sampel);
-        fake::Auth::rute(*server, sampel, "GET", "/uji/siapa",
-            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+        layananContoh(opsi);
 
         // An unknown token.
         simpanPasangan(QStringLiteral("palsu"), QStringLiteral("palsu"), kini.addSecs(600));
