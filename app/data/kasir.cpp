@@ -34,7 +34,7 @@ std::optional<qint64> ItemKatalog::tersedia() const
 
 ItemKatalog ItemKatalog::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "ItemKatalog");
     ItemKatalog k;
     k.id = baca::utuhWajib(j, "id");
     k.jasa = baca::samaDengan(j, "type", "jasa");
@@ -59,7 +59,7 @@ ItemKatalog ItemKatalog::dariJson(const Json& j)
 
 WoAntrean WoAntrean::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "WoAntrean");
     WoAntrean w;
     w.id = baca::utuhWajib(j, "id");
     w.kode = baca::teksAtau(j, "code");
@@ -82,7 +82,7 @@ WoAntrean WoAntrean::dariJson(const Json& j)
 
 Pelanggan Pelanggan::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "Pelanggan");
     Pelanggan p;
     p.id = baca::utuhWajib(j, "id");
     p.nama = baca::teksAtau(j, "name");
@@ -94,7 +94,7 @@ Pelanggan Pelanggan::dariJson(const Json& j)
 
 KomponenPaket KomponenPaket::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "KomponenPaket");
     KomponenPaket k;
     k.jasa = baca::samaDengan(j, "type", "jasa");
     k.id = baca::utuhWajib(j, "id");
@@ -109,7 +109,7 @@ KomponenPaket KomponenPaket::dariJson(const Json& j)
 
 DetailPaket DetailPaket::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "DetailPaket");
     static const Json kosong = Json::object();
     const Json* paket = baca::objek(j, "package");
     const Json& p = paket ? *paket : kosong;
@@ -124,7 +124,7 @@ DetailPaket DetailPaket::dariJson(const Json& j)
 
 RingkasanDraft RingkasanDraft::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "RingkasanDraft");
     RingkasanDraft r;
     r.id = baca::utuhWajib(j, "id");
     r.label = baca::teksAtauTiada(j, "label");
@@ -155,7 +155,7 @@ QString RingkasanDraft::judul() const
 
 TokoKasir TokoKasir::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "TokoKasir");
     // A branch value that is present (even empty) wins over the shop's.
     const auto cabangAtauToko = [&j](const char* cabang, const char* toko) {
         return baca::anggota(j, cabang) ? baca::teksAtau(j, cabang) : baca::teksAtau(j, toko);
@@ -195,7 +195,7 @@ QString AkunBank::label() const
 
 AkunBank AkunBank::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "AkunBank");
     AkunBank a;
     a.id = baca::utuhWajib(j, "id");
     a.bank = baca::teksAtau(j, "bank");
@@ -207,7 +207,7 @@ AkunBank AkunBank::dariJson(const Json& j)
 
 MesinEdc MesinEdc::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "MesinEdc");
     MesinEdc m;
     m.id = baca::utuhWajib(j, "id");
     m.label = baca::teksAtau(j, "label", QStringLiteral("EDC"));
@@ -220,7 +220,7 @@ MesinEdc MesinEdc::dariJson(const Json& j)
 
 UangMuka UangMuka::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "UangMuka");
     UangMuka u;
     u.id = baca::utuhWajib(j, "id");
     u.jumlah = baca::dibulatkan(j, "amount");
@@ -229,7 +229,7 @@ UangMuka UangMuka::dariJson(const Json& j)
 
 HasilBayar HasilBayar::dariJson(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "HasilBayar");
     HasilBayar h;
     h.id = baca::utuh(j, "id");
     h.kode = baca::teksAtau(j, "code", QStringLiteral("NOTA"));
@@ -244,7 +244,7 @@ namespace kasir {
 
 BarisNota _barisDariWo(const Json& j)
 {
-    baca::wajibObjek(j, "data");
+    baca::wajibObjek(j, "items");
     ItemKatalog item;
     item.id = baca::utuh(j, "catalog_id");
     item.jasa = baca::samaDengan(j, "type", "jasa");

@@ -99,7 +99,7 @@ QList<Json> DraftKasir::items() const
 {
     QList<Json> hasil;
     for (const Json& item : baca::daftarAtauKosong(cart, "items"))
-        hasil.append(baca::wajibObjek(item, "data"));
+        hasil.append(baca::wajibObjek(item, "items"));
     return hasil;
 }
 

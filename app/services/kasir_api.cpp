@@ -108,7 +108,7 @@ QCoro::Task<DraftKasir> muatDraft(qint64 id)
 QCoro::Task<qint64> simpanDraft(Json cart, std::optional<qint64> id, qint64 total)
 {
     const Json data = co_await _klien()->ambil(QStringLiteral("/drafts"), QStringLiteral("POST"), susunBadanDraft(cart, id, total));
-    co_return baca::utuhWajib(baca::wajibObjek(data, "data"), "id");
+    co_return baca::utuhWajib(baca::wajibObjek(data, "draft"), "id");
 }
 
 QCoro::Task<void> hapusDraft(qint64 id)

@@ -193,7 +193,7 @@ Json susunBadanDraft(const Json& cart, std::optional<qint64> id, qint64 total)
 
 DraftKasir bacaDraft(const Json& data)
 {
-    baca::wajibObjek(data, "data");
+    baca::wajibObjek(data, "draft");
     if (const Json* label = baca::anggota(data, "label"); label && !label->is_string())
         throw GalatBaca(QStringLiteral("label"));
     DraftKasir d;

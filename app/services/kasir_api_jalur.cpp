@@ -108,8 +108,8 @@ QList<KategoriKatalog> bacaKategori(const Json& data)
         {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")},
         {std::nullopt, QStringLiteral("Paket"), QStringLiteral("paket")},
     };
-    for (const Json& e : baca::wajibDaftar(data, "data")) {
-        if (!baca::samaDengan(baca::wajibObjek(e, "data"), "type", "part"))
+    for (const Json& e : baca::wajibDaftar(data, "kategori")) {
+        if (!baca::samaDengan(baca::wajibObjek(e, "kategori"), "type", "part"))
             continue;
         hasil.append({baca::utuhWajib(e, "id"), baca::teksAtau(e, "name"), QStringLiteral("part")});
     }
@@ -119,8 +119,8 @@ QList<KategoriKatalog> bacaKategori(const Json& data)
 QList<ItemKatalog> bacaPaket(const Json& data)
 {
     QList<ItemKatalog> hasil;
-    for (const Json& e : baca::wajibDaftar(data, "data")) {
-        if (!(baca::riil(baca::wajibObjek(e, "data"), "price") > 0))
+    for (const Json& e : baca::wajibDaftar(data, "paket")) {
+        if (!(baca::riil(baca::wajibObjek(e, "paket"), "price") > 0))
             continue;
         ItemKatalog k;
         k.id = baca::utuhWajib(e, "id");
@@ -151,7 +151,7 @@ InfoHarga bacaInfoHarga(const Json& data)
 
 RefBayar bacaRefBayar(const Json& data)
 {
-    baca::wajibObjek(data, "data");
+    baca::wajibObjek(data, "payment-refs");
     RefBayar r;
     for (const Json& e : baca::daftarAtauKosong(data, "banks")) {
         if (e.is_object())
@@ -166,7 +166,7 @@ RefBayar bacaRefBayar(const Json& data)
 
 QList<UangMuka> bacaUangMuka(const Json& data)
 {
-    baca::wajibObjek(data, "data");
+    baca::wajibObjek(data, "deposits");
     QList<UangMuka> hasil;
     for (const Json& e : baca::daftarAtauKosong(data, "rows")) {
         if (e.is_object())
@@ -178,14 +178,14 @@ QList<UangMuka> bacaUangMuka(const Json& data)
 QList<AlasanDiskon> bacaAlasanDiskon(const Json& data)
 {
     QList<AlasanDiskon> hasil;
-    for (const Json& e : baca::wajibDaftar(data, "data"))
-        hasil.append({baca::utuhWajib(baca::wajibObjek(e, "data"), "id"), baca::teksAtau(e, "label")});
+    for (const Json& e : baca::wajibDaftar(data, "discount-reasons"))
+        hasil.append({baca::utuhWajib(baca::wajibObjek(e, "discount-reasons"), "id"), baca::teksAtau(e, "label")});
     return hasil;
 }
 
 DiskonNota bacaVoucher(const Json& data, const QString& kode)
 {
-    baca::wajibObjek(data, "data");
+    baca::wajibObjek(data, "voucher");
     DiskonNota d;
     d.mode = baca::samaDengan(data, "mode", "persen") ? ModeDiskon::persen : ModeDiskon::rupiah;
     d.nilai = baca::dibulatkan(data, "value");
