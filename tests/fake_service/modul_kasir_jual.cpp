@@ -14,6 +14,8 @@
 #include "utils/bulat.h"
 #include "utils/jam.h"
 
+#include <cmath>
+
 namespace fake {
 namespace {
 
@@ -52,8 +54,10 @@ BarisNota barisJual(const DataKasir& d, const Json& l, const NotaJual& n)
 {
     const bool jasa = baca::samaDengan(l, "type", "jasa");
     const double qty = baca::riil(l, "qty", 1);
-    if (!(qty > 0))
-        tolak(422, "invalid_qty", QStringLiteral("Jumlah item harus lebih dari 0."));
+    if (!(qty > 0) || qty > 9999)
+        tolak(422, "invalid_qty", QStringLiteral("Jumlah item tidak valid."));
+    if (!jasa && qty != std::trunc(qty))
+        tolak(422, "invalid_qty", QStringLiteral("Jumlah part harus bilangan bulat."));
     if (baca::bendera(l, "manual")) {
         ItemKatalog k;
         k.jasa = jasa;
