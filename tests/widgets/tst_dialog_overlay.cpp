@@ -86,6 +86,15 @@ private slots:
         QCOMPARE(rute->geometry(), _jendela.get()->rect());
         const QRect kotak(d.isi->mapTo(_jendela.get(), QPoint(0, 0)), d.isi->size());
         QVERIFY(_jendela.get()->rect().adjusted(24, 24, -24, -24).contains(kotak));
+        // The focus starts in the dialog and Tab keeps it there.
+        auto* halaman = new QLineEdit(_jendela.get());
+        halaman->show();
+        // Added later, the page's widget still lies beneath the barrier.
+        QCOMPARE(_jendela.get()->childAt(halaman->geometry().center()), rute);
+        QCOMPARE(QApplication::focusWidget(), d.isian->editor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(RuteDialog::dari(QApplication::focusWidget()), rute);
         QTest::mouseClick(d.ok, Qt::LeftButton);
         const std::optional<int> hasil = uji::tunggu(std::move(tugas));
         QCOMPARE(hasil, std::optional<int>(42));

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 constexpr int tepiBingkai = 24;
 } // namespace
@@ -113,6 +115,16 @@ bool RuteDialog::eventFilter(QObject* o, QEvent* e)
 {
     if (o == parentWidget() && e->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    if (o == parentWidget() && e->type() == QEvent::ChildAdded && !_selesai) {
+        // Whatever the page adds later stays beneath the open dialogs, in their order.
+        std::vector<RuteDialog*> rute;
+        for (QObject* anak : parentWidget()->children())
+            if (auto* r = dynamic_cast<RuteDialog*>(anak))
+                rute.push_back(r);
+        for (RuteDialog* r : rute)
+            if (r != static_cast<QChildEvent*>(e)->child())
+                r->raise();
+    }
     return QWidget::eventFilter(o, e);
 }
 
