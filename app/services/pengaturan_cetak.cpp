@@ -1,9 +1,203 @@
 #include "services/pengaturan_cetak.h"
 
+#include "services/preferensi.h"
+
+#include <algorithm>
+
+QString JenisCetak::nama() const
+{
+    switch (_n) {
+    case struk: return QStringLiteral("struk");
+    case wo: return QStringLiteral("wo");
+    case estimasi: return QStringLiteral("estimasi");
+    case po: return QStringLiteral("po");
+    case kasKeluar: return QStringLiteral("kasKeluar");
+    case suratJalan: return QStringLiteral("suratJalan");
+    }
+    return {};
+}
+
+const std::array<JenisCetak, 6>& JenisCetak::semua()
+{
+    static const std::array<JenisCetak, 6> s{struk, wo, estimasi, po, kasKeluar, suratJalan};
+    return s;
+}
+
+QString KertasCetak::nama() const
+{
+    switch (_n) {
+    case mm58: return QStringLiteral("mm58");
+    case mm80: return QStringLiteral("mm80");
+    case dm: return QStringLiteral("dm");
+    case a5: return QStringLiteral("a5");
+    case a4: return QStringLiteral("a4");
+    }
+    return {};
+}
+
+QString KertasCetak::label() const
+{
+    switch (_n) {
+    case mm58: return QStringLiteral("Thermal 58 mm");
+    case mm80: return QStringLiteral("Thermal 80 mm");
+    case dm: return QStringLiteral("Dot matrix 9,5\"");
+    case a5: return QStringLiteral("A5");
+    case a4: return QStringLiteral("A4");
+    }
+    return {};
+}
+
+int KertasCetak::kolom() const
+{
+    switch (_n) {
+    case mm58: return 32;
+    case mm80: return 48;
+    case dm: return 80;
+    case a5: return 70;
+    case a4: return 90;
+    }
+    return 0;
+}
+
+const std::array<KertasCetak, 5>& KertasCetak::semua()
+{
+    static const std::array<KertasCetak, 5> s{mm58, mm80, dm, a5, a4};
+    return s;
+}
+
+std::optional<KertasCetak> KertasCetak::dariNama(const QString& nama)
+{
+    for (KertasCetak k : semua())
+        if (k.nama() == nama)
+            return k;
+    return std::nullopt;
+}
+
+PengaturanCetak PengaturanCetak::salin(const Ubah& u) const
+{
+    PengaturanCetak p = *this;
+    if (u.kertas)
+        p.kertas = *u.kertas;
+    if (u.otomatis)
+        p.otomatis = *u.otomatis;
+    if (u.printer)
+        p.printer = *u.printer;
+    if (u.salinan)
+        p.salinan = *u.salinan;
+    return p;
+}
+
+PengaturanCetak PengaturanCetak::bawaan(JenisCetak jenis)
+{
+    PengaturanCetak p;
+    if (jenis == JenisCetak::struk) {
+        p.kertas = KertasCetak::mm58;
+        p.otomatis = true;
+    }
+    return p;
+}
+
 namespace pengaturan_cetak {
+namespace {
+
+PetaPengaturanCetak petaBawaan()
+{
+    PetaPengaturanCetak peta;
+    for (JenisCetak j : JenisCetak::semua())
+        peta[j] = PengaturanCetak::bawaan(j);
+    return peta;
+}
+
+QString kunci(JenisCetak jenis, const char* setelan)
+{
+    return QStringLiteral("cetak.") + jenis.nama() + QLatin1Char('.') + QLatin1String(setelan);
+}
+
+// Reads one kind; a wrongly typed entry throws PreferensiTipeSalah.
+PengaturanCetak bacaJenis(Preferensi& p, JenisCetak j)
+{
+    const PengaturanCetak bawaan = PengaturanCetak::bawaan(j);
+    IsiDokumen isi;
+    isi.logo = p.benar(kunci(j, "isi.logo")).value_or(true);
+    isi.alamat = p.benar(kunci(j, "isi.alamat")).value_or(true);
+    isi.npwp = p.benar(kunci(j, "isi.npwp")).value_or(true);
+    isi.staf = p.benar(kunci(j, "isi.staf")).value_or(true);
+    isi.kendaraan = p.benar(kunci(j, "isi.kendaraan")).value_or(true);
+    isi.ttd = p.benar(kunci(j, "isi.ttd")).value_or(true);
+    isi.kecil = p.benar(kunci(j, "isi.kecil")).value_or(false);
+
+    PengaturanCetak a;
+    a.printer = p.teks(kunci(j, "printer"));
+    const auto namaKertas = p.teks(kunci(j, "kertas"));
+    a.kertas = namaKertas ? KertasCetak::dariNama(*namaKertas).value_or(bawaan.kertas) : bawaan.kertas;
+    a.otomatis = p.benar(kunci(j, "otomatis")).value_or(bawaan.otomatis);
+    a.salinan = static_cast<int>(std::clamp<qint64>(p.bulat(kunci(j, "salinan")).value_or(1), 1, 3));
+    a.dmPenuh = p.benar(kunci(j, "dmPenuh")).value_or(false);
+    a.teksLangsung = p.benar(kunci(j, "teksLangsung")).value_or(false);
+    const QString margin = p.teks(kunci(j, "margin")).value_or(QString());
+    a.margin = (margin == u"s" || margin == u"n" || margin == u"l") ? margin : QStringLiteral("n");
+    a.potong = p.benar(kunci(j, "potong")).value_or(false);
+    a.laci = p.benar(kunci(j, "laci")).value_or(false);
+    a.isi = isi;
+    return a;
+}
+
+} // namespace
+
+Nilai<PetaPengaturanCetak>& pengaturanCetak()
+{
+    static Nilai<PetaPengaturanCetak> n(petaBawaan());
+    return n;
+}
+
+PengaturanCetak pengaturanUntuk(JenisCetak jenis)
+{
+    const auto& peta = pengaturanCetak().nilai();
+    const auto it = peta.find(jenis);
+    return it == peta.end() ? PengaturanCetak::bawaan(jenis) : it->second;
+}
 
 QCoro::Task<void> muatPengaturanCetak()
 {
+    PetaPengaturanCetak peta;
+    try {
+        Preferensi& p = Preferensi::instance();
+        for (JenisCetak j : JenisCetak::semua())
+            peta[j] = bacaJenis(p, j);
+    } catch (const std::exception&) {
+        // A damaged entry keeps the settings already in force for this run.
+        co_return;
+    }
+    pengaturanCetak().atur(std::move(peta));
+    co_return;
+}
+
+QCoro::Task<void> simpanPengaturanCetak(JenisCetak jenis, PengaturanCetak atur)
+{
+    PetaPengaturanCetak peta = pengaturanCetak().nilai();
+    peta[jenis] = atur;
+    pengaturanCetak().atur(std::move(peta));
+
+    Preferensi& p = Preferensi::instance();
+    const auto j = jenis;
+    // Each write waits for the one before; the first failure ends the save.
+    const bool ok = (atur.printer ? p.simpanTeks(kunci(j, "printer"), *atur.printer) : p.hapus(kunci(j, "printer")))
+        && p.simpanTeks(kunci(j, "kertas"), atur.kertas.nama())
+        && p.simpanBenar(kunci(j, "otomatis"), atur.otomatis)
+        && p.simpanBulat(kunci(j, "salinan"), atur.salinan)
+        && p.simpanBenar(kunci(j, "dmPenuh"), atur.dmPenuh)
+        && p.simpanBenar(kunci(j, "teksLangsung"), atur.teksLangsung)
+        && p.simpanTeks(kunci(j, "margin"), atur.margin)
+        && p.simpanBenar(kunci(j, "potong"), atur.potong)
+        && p.simpanBenar(kunci(j, "laci"), atur.laci)
+        && p.simpanBenar(kunci(j, "isi.logo"), atur.isi.logo)
+        && p.simpanBenar(kunci(j, "isi.alamat"), atur.isi.alamat)
+        && p.simpanBenar(kunci(j, "isi.npwp"), atur.isi.npwp)
+        && p.simpanBenar(kunci(j, "isi.staf"), atur.isi.staf)
+        && p.simpanBenar(kunci(j, "isi.kendaraan"), atur.isi.kendaraan)
+        && p.simpanBenar(kunci(j, "isi.ttd"), atur.isi.ttd)
+        && p.simpanBenar(kunci(j, "isi.kecil"), atur.isi.kecil);
+    Q_UNUSED(ok);
     co_return;
 }
 

@@ -1,0 +1,122 @@
+#include "services/printer_mentah.h"
+
+#include "services/spooler_mentah.h"
+#include "utils/dm_teks.h"
+#include "utils/latar.h"
+
+#include <exception>
+
+namespace printer_mentah {
+namespace {
+
+const QString jobDokumen = QStringLiteral("OvraPOS dokumen dot matrix");
+const QString jobPerintah = QStringLiteral("OvraPOS perintah printer");
+
+QCoro::Task<std::optional<QString>> kirimDokumen(QString printer, QByteArray data)
+{
+    return _kirimRaw(std::move(printer), std::move(data), jobDokumen, QStringLiteral("dokumen teks"));
+}
+
+QString kapital(const QString& s) { return s.isEmpty() ? s : s.at(0).toUpper() + s.mid(1); }
+
+// The blocking part of one job, on a worker thread.
+std::optional<QString> jalankanJob(const QString& printer, const QByteArray& data, const QString& namaJob,
+                                   const QString& tujuan)
+{
+    const QString Tujuan = kapital(tujuan);
+    std::unique_ptr<SpoolerMentah> sp;
+    bool terbuka = false;
+    bool dimulai = false;
+    try {
+        sp = SpoolerMentah::buat();
+        if (!sp->buka(printer))
+            return QStringLiteral("Printer \"%1\" tidak bisa dibuka untuk %2.").arg(printer, tujuan);
+        terbuka = true;
+        if (!sp->mulaiDokumen(namaJob, SpoolerMentah::Data::mentah)) {
+            sp->tutup();
+            return QStringLiteral("Printer menolak %1 (dokumen RAW).").arg(tujuan);
+        }
+        dimulai = true;
+        const bool tertulis = sp->tulis(data);
+        dimulai = false;
+        const bool diterima = sp->akhiriDokumen();
+        terbuka = false;
+        sp->tutup();
+        if (!tertulis || !diterima)
+            return Tujuan + QStringLiteral(" tidak terkirim ke printer.");
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        if (dimulai)
+            sp->akhiriDokumen();
+        if (terbuka)
+            sp->tutup();
+        return Tujuan + QStringLiteral(" gagal: ") + QString::fromLocal8Bit(e.what());
+    }
+}
+
+void tambahBaris(QByteArray& out, const QString& baris)
+{
+    // Cleaned here: a control byte in a name must not cut paper or open the drawer.
+    out += DmTeks::bersih(baris).toLatin1();
+    out += '\x0a';
+}
+
+} // namespace
+
+Pengirim kirimDokumenMentah = &kirimDokumen;
+Pengirim kirimMentahPrinter = &_kirimMentahWindows;
+
+QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan)
+{
+    if (data.isEmpty())
+        co_return std::nullopt;
+    try {
+        co_return co_await latar::jalankan([printer, data, namaJob, tujuan] {
+            return jalankanJob(printer, data, namaJob, tujuan);
+        });
+    } catch (const std::exception& e) {
+        co_return kapital(tujuan) + QStringLiteral(" gagal: ") + QString::fromLocal8Bit(e.what());
+    }
+}
+
+QCoro::Task<std::optional<QString>> _kirimMentahWindows(QString printer, QByteArray data)
+{
+    return _kirimRaw(std::move(printer), std::move(data), jobPerintah, QStringLiteral("perintah potong/laci"));
+}
+
+QByteArray perintahTambahan(const PengaturanCetak& atur, JenisCetak jenis, bool salinanPertama)
+{
+    QByteArray out;
+    if (!atur.kertas.thermal())
+        return out;
+    if (atur.laci && jenis == JenisCetak::struk && salinanPertama)
+        out += QByteArray("\x1b\x70\x00\x19\xfa", 5);
+    if (atur.potong)
+        out += QByteArray("\x1d\x56\x42\x00", 4);
+    return out;
+}
+
+QByteArray byteThermal(const QStringList& baris, const PengaturanCetak& atur, JenisCetak jenis)
+{
+    QByteArray out("\x1b\x40");
+    if (atur.isi.kecil) {
+        const int titik = atur.kertas == KertasCetak::mm58 ? 384 : 576;
+        const int n = (titik - atur.kertas.kolom() * 9) / 2;
+        out += QByteArray("\x1b\x4d\x01", 3);
+        out += QByteArray("\x1d\x4c", 2);
+        out += static_cast<char>(n & 255);
+        out += static_cast<char>(n >> 8);
+    } else {
+        out += QByteArray("\x1b\x4d\x00", 3);
+    }
+    for (int s = 0; s < atur.salinan; ++s) {
+        for (const QString& b : baris)
+            tambahBaris(out, b);
+        if (!atur.potong)
+            out += QByteArray("\x1b\x64\x04", 3);
+        out += perintahTambahan(atur, jenis, s == 0);
+    }
+    return out;
+}
+
+} // namespace printer_mentah

@@ -1,0 +1,33 @@
+#pragma once
+// Raw printer access: one spool job of raw bytes, the two senders the rest
+// of the program prints through, and the ESC/POS bytes of thermal text.
+#include "services/pengaturan_cetak.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace printer_mentah {
+
+// A sender: (printer name, bytes) → none when sent, else the error text.
+using Pengirim = std::function<QCoro::Task<std::optional<QString>>(QString, QByteArray)>;
+
+// Documents (dot-matrix text, thermal text, raw labels).
+extern Pengirim kirimDokumenMentah;
+// The cut and drawer commands that follow PDF copies on thermal printers.
+extern Pengirim kirimMentahPrinter;
+
+// One raw spool job; never throws. Empty bytes answer none at once.
+QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan);
+QCoro::Task<std::optional<QString>> _kirimMentahWindows(QString printer, QByteArray data);
+
+// The ESC/POS job of thermal text, every copy included.
+QByteArray byteThermal(const QStringList& baris, const PengaturanCetak& atur, JenisCetak jenis);
+// The drawer pulse and cut that follow one copy on a thermal printer.
+QByteArray perintahTambahan(const PengaturanCetak& atur, JenisCetak jenis, bool salinanPertama);
+
+} // namespace printer_mentah
