@@ -1,5 +1,6 @@
 #include "widgets/bar_status.h"
 
+#include "widgets/kilasan.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>
@@ -21,12 +22,11 @@ BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget*
     if (pesan.isEmpty()) {
         if (kanan)
             l->addWidget(kanan, 0, Qt::AlignVCenter);
-    } else if (pesan.front() == tandaGalat) {
-        _keadaan = Keadaan::galat;
-        _pesan = ringkas::txLepas(pesan.mid(1), kit::t(10.5, 600, kit::rgba(0xFFD8323A)));
     } else {
-        _keadaan = Keadaan::sukses;
-        _pesan = ringkas::txLepas(QStringLiteral("✓ ") + pesan, kit::t(10.5, 600, kit::rgba(0xFF1D8A52)));
+        const bool galat = Kilasan::adalahGalat(pesan);
+        _keadaan = galat ? Keadaan::galat : Keadaan::sukses;
+        const QColor warnaPesan = kit::rgba(galat ? 0xFFD8323A : 0xFF1D8A52);
+        _pesan = ringkas::txLepas(Kilasan::teksTampil(pesan), kit::t(10.5, 600, warnaPesan));
     }
     if (_pesan)
         l->addWidget(_pesan, 0, Qt::AlignVCenter);

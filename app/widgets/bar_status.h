@@ -9,9 +9,8 @@ class Teks;
 
 class BarStatus : public Pita {
 public:
-    // A message that begins with this character is an error.
-    static constexpr QChar tandaGalat = QChar(0x0001);
-
+    // pesan: the page's flash message (Kilasan); one that begins with
+    // Kilasan::tandaGalat is an error.
     BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan = nullptr,
         QColor warna = QColor::fromRgba(0xFFF5F6F8), QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "widgets/garis_putus.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kilasan.h"
 #include "widgets/kbd.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
@@ -220,7 +221,7 @@ private slots:
     {
         auto* kanan = new QWidget;
         QPointer<QWidget> jagaKanan(kanan);
-        auto* galat = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(BarStatus::tandaGalat) + QStringLiteral("Gagal"), new QWidget), 500);
+        auto* galat = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(Kilasan::tandaGalat) + QStringLiteral("Gagal"), new QWidget), 500);
         QCOMPARE(galat->keadaan(), BarStatus::Keadaan::galat);
         QCOMPARE(galat->pesanTampil(), QStringLiteral("Gagal"));
         auto* sukses = _jendela.pasang(new BarStatus({"F2 Cari"}, QStringLiteral("Tersimpan")), 500);
