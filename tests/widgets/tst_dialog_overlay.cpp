@@ -228,6 +228,19 @@ private slots:
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
     }
 
+    void autofokusDihormati()
+    {
+        auto* badan = new QWidget;
+        auto* l = new QVBoxLayout(badan);
+        l->addWidget(new Isian({}));
+        auto* kedua = new Isian({.autofokus = true});
+        l->addWidget(kedua);
+        auto tugas = dialog::buka<int>(_jendela.get(), new KotakModal({.anak = badan}));
+        QCOMPARE(QApplication::focusWidget(), kedua->editor());
+        dialog::tutup(kedua);
+        QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
+    }
+
     void fokusKembaliSetelahDitutup()
     {
         auto* kolom = new QLineEdit(_jendela.get());

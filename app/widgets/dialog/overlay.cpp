@@ -39,7 +39,10 @@ RuteDialog* RuteDialog::buka(QWidget* diDalam, QWidget* isi, AturanDialog aturan
     auto* r = new RuteDialog(diDalam->window(), isi, aturan);
     r->show();
     r->raise();
-    // The first control of the dialog that takes the focus, else the barrier.
+    // A field that took the focus as it was shown keeps it; else the first
+    // control of the dialog that takes the focus, else the barrier.
+    if (r->isAncestorOf(QApplication::focusWidget()))
+        return r;
     QWidget* fokus = nullptr;
     for (QWidget* w = r->nextInFocusChain(); w && w != r; w = w->nextInFocusChain()) {
         if (r->isAncestorOf(w) && w->isVisibleTo(r) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
