@@ -231,6 +231,13 @@ private slots:
         QCOMPARE(kosong->keadaan(), BarStatus::Keadaan::kosong);
         QVERIFY(jagaKanan && kanan->isVisible() && kosong->isAncestorOf(kanan));
         QCOMPARE(kosong->height(), 22);
+        // A message hides the right-hand element until it is cleared again.
+        kosong->aturPesan(QStringLiteral("Tersimpan"));
+        QCOMPARE(kosong->keadaan(), BarStatus::Keadaan::sukses);
+        QVERIFY(!kanan->isVisible());
+        kosong->aturPesan(QString());
+        QCOMPARE(kosong->pesanTampil(), QString());
+        QVERIFY(kanan->isVisible());
     }
 
     void paginasiNomor_data()
@@ -280,6 +287,20 @@ private slots:
             QTest::mouseClick(kotakPager(p, QStringLiteral("kotakIkon"), i), Qt::LeftButton);
         QCOMPARE(ukuran, std::vector<int>{50});
         QCOMPARE(ke, (std::vector<int>{6, 9, 0, 8}));
+        // The owner redraws the pager from inside its click.
+        Paginasi::Param q{.jumlahHalaman = 10, .ujung = true};
+        q.saatHalaman = [&](int i) {
+            ke.push_back(i);
+            q.halaman = i;
+            p->atur(q);
+        };
+        p->atur(q);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::mouseClick(kotakPager(p, QStringLiteral("kotakHalaman"), 6), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QCOMPARE(ke.back(), 3);
+        QCOMPARE(p->teksNomor(), QStringLiteral("1 … 3 4 5 … 10"));
         for (const char* nama : {"kotakHalaman", "kotakIkon"})
             for (QWidget* s : p->findChildren<QWidget*>(QLatin1String(nama)))
                 QCOMPARE(s->height(), 20);
