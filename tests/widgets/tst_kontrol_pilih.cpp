@@ -6,6 +6,7 @@
 #include "widgets/chip.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
+#include "widgets/saklar.h"
 #include "widgets/segmen.h"
 
 #include <QApplication>
@@ -164,6 +165,22 @@ private slots:
         QFETCH(bool, chip);
         TabHitung t({.label = QStringLiteral("Antre"), .jumlah = jumlah});
         QCOMPARE(t.adaChip(), chip);
+    }
+
+    void labelMembalikNilai()
+    {
+        // A click on the label flips the value through the owner.
+        bool nilai = false;
+        CentangLabel* c = nullptr;
+        c = _jendela.pasang(new CentangLabel(nilai, [&] { c->atur(nilai = !nilai); }, QStringLiteral("Pakai deposit")));
+        QCOMPARE(c->height(), 20);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, 10));
+        QVERIFY(nilai);
+        bool hidup = true;
+        SaklarLabel* s = nullptr;
+        s = _jendela.pasang(new SaklarLabel(hidup, [&] { s->atur(hidup = !hidup); }, ringkas::tx(QStringLiteral("Cetak"), kit::t(12))));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 5, 10));
+        QVERIFY(!hidup);
     }
 
     void barisPilihSorotDanKlik()
