@@ -11,6 +11,7 @@
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/sorot.h"
 #include "widgets/stepper.h"
 #include "widgets/tombol.h"
 
@@ -61,6 +62,24 @@ private slots:
         QCOMPARE(piksel(t, isi), W::aksenMati());
         // Disabled only in look: the click still runs.
         QTest::mouseClick(t, Qt::LeftButton);
+        QCOMPARE(klik, 1);
+    }
+
+    void sorotMembangunUlang()
+    {
+        // The element follows the hover flag; a click anywhere runs the action.
+        int klik = 0;
+        std::vector<bool> dibangun;
+        auto* s = _jendela.pasang(new Sorot(
+            [&](bool sorot) {
+                dibangun.push_back(sorot);
+                return ringkas::tx(sorot ? QStringLiteral("di atas") : QStringLiteral("biasa"), kit::t(12));
+            },
+            [&] { ++klik; }));
+        QCOMPARE(s->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(s, QPoint(3, 3));
+        QTRY_COMPARE(dibangun, (std::vector<bool>{false, true}));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(klik, 1);
     }
 
