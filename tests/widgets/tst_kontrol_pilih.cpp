@@ -224,11 +224,11 @@ private slots:
             if (i > 0)
                 baris[i - 1]->atur({.anak = teks[i - 1]});
             baris[i]->atur({.dipilih = true, .anak = teks[i]});
-            QTest::qWait(80);
+            QTest::qWait(20);
         }
         const QWidget* vp = area->viewport();
-        const int bawah = baris[12]->mapTo(vp, QPoint(0, baris[12]->height())).y();
-        QVERIFY2(bawah <= vp->height() && bawah > vp->height() - 26, qPrintable(QString::number(bawah)));
+        auto bawah = [&] { return baris[12]->mapTo(vp, QPoint(0, baris[12]->height())).y(); };
+        QTRY_VERIFY2(bawah() <= vp->height() && bawah() > vp->height() - 26, qPrintable(QString::number(bawah())));
         // Selecting a row above does not scroll back.
         const int nilai = area->verticalScrollBar()->value();
         baris[12]->atur({.anak = teks[12]});
