@@ -96,6 +96,12 @@ KotakIsian::~KotakIsian()
 
 void KotakIsian::atur(Param p)
 {
+    // The elements before and after the text stay those of the start; new
+    // ones handed over here are not used.
+    if (p.awalan != _p.awalan)
+        delete p.awalan;
+    if (p.akhiran != _p.akhiran)
+        delete p.akhiran;
     p.awalan = _p.awalan;
     p.akhiran = _p.akhiran;
     p.baris = _p.baris;
