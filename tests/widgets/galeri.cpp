@@ -4,7 +4,7 @@
 // and the program exits with 1.
 //
 //   build/galeri <folder>
-#include "huruf_uji.h"
+#include "services/fon.h"
 
 #include "theme/palet.h"
 #include "theme/pilihan_tema.h"
@@ -475,7 +475,7 @@ void lukisMenu(const QString& tema, const QDir& keluaran)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    uji::muatHuruf();
+    fon::muatFon(fon::folderFon());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galeri");
     QDir().mkpath(folder);
     const QDir keluaran(folder);

@@ -1,4 +1,4 @@
-#include "huruf_uji.h"
+#include "services/fon.h"
 #include "jendela_uji.h"
 #include "uji.h"
 
@@ -42,7 +42,7 @@ private slots:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        uji::muatHuruf();
+        fon::muatFon(fon::folderFon());
     }
 
     void init() { QVERIFY(_jendela.buka()); }
