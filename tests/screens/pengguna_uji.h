@@ -1,0 +1,37 @@
+#pragma once
+// Users for the shell's tests, built directly.
+#include "data/pengguna.h"
+
+#include <QStringList>
+
+namespace uji {
+
+inline PenggunaContoh pengguna(const QString& peran, const QStringList& izin, bool pemilik = false,
+    std::optional<ShiftKerja> shift = std::nullopt)
+{
+    PenggunaContoh u;
+    u.nama = pemilik ? QStringLiteral("Budi Santoso") : QStringLiteral("Rina Lestari");
+    u.namaDepan = u.nama.section(QLatin1Char(' '), 0, 0);
+    u.peran = peran;
+    u.adaKaryawan = !pemilik;
+    if (!pemilik)
+        u.idKaryawan = 12;
+    u.pemilik = pemilik;
+    u.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+    u.izin = QSet<QString>(izin.begin(), izin.end());
+    u.shift = shift;
+    return u;
+}
+
+inline PenggunaContoh pemilik() { return pengguna(QStringLiteral("Pemilik"), {}, true); }
+
+inline PenggunaContoh kasir()
+{
+    return pengguna(QStringLiteral("Kasir"),
+        {QStringLiteral("kasir.read"), QStringLiteral("kasir.create"), QStringLiteral("pelanggan.read"),
+            QStringLiteral("riwayat-transaksi.read"), QStringLiteral("wo.read"), QStringLiteral("tutup-shift.read"),
+            QStringLiteral("tutup-shift.create")},
+        false, ShiftKerja{QStringLiteral("Pagi"), QStringLiteral("08:00"), QStringLiteral("16:00")});
+}
+
+} // namespace uji
