@@ -13,6 +13,7 @@ class QVBoxLayout;
 class Teks;
 
 class IsiPilihCabang : public QWidget {
+    Q_OBJECT
 public:
     IsiPilihCabang();
 

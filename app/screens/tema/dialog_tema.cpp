@@ -91,7 +91,7 @@ QWidget* isiDialog()
 
     auto segarkan = [isi, catatan] {
         catatan->setVisible(Tema::pilihan().nilai() == PilihanTema::otomatis);
-        for (QWidget* w : isi->findChildren<BarisTema*>())
+        for (QWidget* w : isi->findChildren<QWidget*>())
             w->update();
         isi->window()->update();
     };
