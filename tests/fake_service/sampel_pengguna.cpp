@@ -13,14 +13,18 @@ Json PenggunaSampel::profil() const
     karyawan["name"] = json::keStd(nama);
     karyawan["username"] = json::keStd(username);
     karyawan["phone"] = json::keStd(telepon);
-    return Json{
-        {"id", id},
-        {"employee", karyawan},
-        {"role", Json{{"name", json::keStd(peran)}, {"is_protected", pemilik ? 1 : 0}}},
-        {"branch", Json{{"id", idCabang}, {"name", json::keStd(namaCabang)}, {"is_hq", cabangPusat ? 1 : 0}}},
-        {"permissions", izinJson},
-        {"cash_session", sesiKasBerjalan ? Json{{"status", "open"}} : Json()},
-    };
+    Json p{{"id", id}};
+    // The owner account has no employee record at all.
+    if (idKaryawan)
+        p["employee"] = karyawan;
+    p["role"] = Json{{"name", json::keStd(peran)}, {"is_protected", pemilik ? 1 : 0}};
+    p["branch"] = Json{{"id", idCabang}, {"name", json::keStd(namaCabang)}, {"is_hq", cabangPusat ? 1 : 0}};
+    p["shift"] = shift ? Json{{"id", shift->id}, {"name", json::keStd(shift->nama)},
+                             {"start_time", json::keStd(shift->mulai)}, {"end_time", json::keStd(shift->selesai)}}
+                       : Json();
+    p["permissions"] = izinJson;
+    p["cash_session"] = sesiKasBerjalan ? Json{{"status", "open"}} : Json();
+    return p;
 }
 
 DataPengguna::DataPengguna()
@@ -48,7 +52,20 @@ DataPengguna::DataPengguna()
         QStringLiteral("pelanggan.read"), QStringLiteral("pelanggan.create"), QStringLiteral("riwayat-transaksi.read"),
         QStringLiteral("wo.read"), QStringLiteral("tutup-shift.read"), QStringLiteral("tutup-shift.create")};
     kasir.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+    kasir.shift = ShiftSampel{1, QStringLiteral("Pagi"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00")};
     daftar.push_back(kasir);
+
+    // A cashier of the afternoon shift whose cash session is already running.
+    PenggunaSampel kasirSiang = kasir;
+    kasirSiang.id = 3;
+    kasirSiang.username = QStringLiteral("kasir2");
+    kasirSiang.telepon = QStringLiteral("081200000003");
+    kasirSiang.password = QStringLiteral("kasir123");
+    kasirSiang.nama = QStringLiteral("Agus Setiawan");
+    kasirSiang.idKaryawan = 13;
+    kasirSiang.sesiKasBerjalan = true;
+    kasirSiang.shift = ShiftSampel{2, QStringLiteral("Siang"), QStringLiteral("13:00:00"), QStringLiteral("21:00:00")};
+    daftar.push_back(kasirSiang);
 }
 
 PenggunaSampel* DataPengguna::cari(const QString& identitas)

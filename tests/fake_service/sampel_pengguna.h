@@ -13,6 +13,14 @@
 
 namespace fake {
 
+// A working shift as the service writes it ("08:00:00").
+struct ShiftSampel {
+    int id = 0;
+    QString nama;
+    QString mulai;
+    QString selesai;
+};
+
 struct PenggunaSampel {
     int id = 0;
     QString username;
@@ -21,13 +29,14 @@ struct PenggunaSampel {
     QString nama;
     QString peran;                   // role name, e.g. "Kasir"
     bool pemilik = false;            // the role's protected flag
-    std::optional<int> idKaryawan;   // none for the owner account
+    std::optional<int> idKaryawan;   // none for the owner account, whose profile has no "employee"
     QStringList izin;                // permission keys
     int idCabang = 1;
     QString namaCabang;
     bool cabangPusat = true;
     bool sesiKasBerjalan = false;
     bool aktif = true;               // false: login answers 403 "account_inactive"
+    std::optional<ShiftSampel> shift;
 
     // The profile object of the login reply's "user" member and of "/me".
     Json profil() const;
