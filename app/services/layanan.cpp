@@ -101,6 +101,7 @@ QCoro::Task<void> _pulihkanSesi()
         co_return;
     std::optional<ApiException> galatApi;
     std::exception_ptr galatLain;
+    QString teksLain;
     try {
         if (!co_await k->punyaSesi())
             co_return;
@@ -115,13 +116,17 @@ QCoro::Task<void> _pulihkanSesi()
         co_return;
     } catch (const ApiException& e) {
         galatApi = e;
+    } catch (const PenyimpananAmanGagal&) {
+        galatLain = std::current_exception();
+        teksLain = PenyimpananAmanGagal::pesanUmum();
     } catch (const std::exception&) {
         galatLain = std::current_exception();
+        teksLain = pesanGalat(galatLain);
     }
     if (galatLain) {
-        // An unreadable profile or an unreachable keyring: the fault screen
+        // An unreachable keyring or an unreadable profile: the fault screen
         // offers a retry instead of start-up failing.
-        gangguanPulihSesi().atur(pesanGalat(galatLain));
+        gangguanPulihSesi().atur(teksLain);
         co_return;
     }
     const int status = galatApi->status;

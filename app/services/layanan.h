@@ -54,7 +54,8 @@ inline constexpr const char* pesanTakTerhubung = "Tidak bisa terhubung ke server
 // and restores the session; completes when the restore has finished.
 QCoro::Task<void> siapkanLayanan();
 // The same with the given client settings and secure storage. Replaces a
-// client made before (tests point it at a local service this way).
+// client made before, which must have nothing in flight (tests point it at a
+// local service this way).
 QCoro::Task<void> siapkanLayanan(ApiKlien::Opsi opsi, std::shared_ptr<PenyimpananAman> penyimpanan);
 
 // Restores a stored session; also the server-fault screen's retry.

@@ -33,7 +33,7 @@ BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget*
     if (kanan && !pesan.isEmpty())
         kanan->deleteLater();
     setFixedHeight(22);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QString BarStatus::pesanTampil() const { return _pesan ? _pesan->teks() : QString(); }

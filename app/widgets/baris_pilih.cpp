@@ -44,7 +44,7 @@ void BarisPilih::atur(Param p)
         l->setContentsMargins(_p.pad + QMargins(2, 0, 0, 1));
         setFixedHeight(_p.tinggi);
     }
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     aturSaatTekan(_p.saatTekan);
     setCursor(Qt::PointingHandCursor);
     if (_p.opasitas < 1) {

@@ -143,6 +143,7 @@ Grid::Grid(std::vector<Kol> kolom, std::vector<QWidget*> anak, int jarak, Qt::Al
     auto* l = new TataKolom(std::move(kolom), jarak, silang, this);
     for (QWidget* w : anak)
         l->addWidget(w ? w : new QWidget);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 const kit::Gaya& KepalaTabel::gaya()
@@ -170,7 +171,7 @@ KepalaTabel::KepalaTabel(Param p, QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(tepi(p.pad));
     l->addWidget(new Grid(p.kolom, sel, p.jarak, Qt::AlignVCenter));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 KepalaUrut::KepalaUrut(const QString& label, const QString& panah, Aksi saatTekan, bool kanan, QWidget* parent)

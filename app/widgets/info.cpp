@@ -33,7 +33,7 @@ KisiInfo::KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent) : QWid
         g->addWidget(i < jumlah ? sel[i] : new SelPutih, i / kolom, i % kolom);
     for (int k = 0; k < kolom; ++k)
         g->setColumnStretch(k, 1);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void KisiInfo::paintEvent(QPaintEvent*)
@@ -66,7 +66,7 @@ BarisNilai::BarisNilai(const QString& label, const QString& nilai, std::optional
     l->setSpacing(0);
     l->addWidget(ringkas::tx(label, gayaLabel.value_or(kit::t(12, 400, kit::rgba(0xFF5D636D)))), 1, Qt::AlignVCenter);
     l->addWidget(ringkas::txLepas(nilai, gayaNilai.value_or(kit::mono(12))), 0, Qt::AlignVCenter);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 Statistik::Statistik(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan, QWidget* parent)
@@ -147,4 +147,5 @@ Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::WindowText, g.c);
     label->setPalette(pal);
     l->addWidget(label);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }

@@ -18,9 +18,8 @@ KotakModal::KotakModal(Param p, QWidget* parent) : QWidget(parent)
     setFixedWidth(p.lebar);
     if (p.tinggi)
         setFixedHeight(*p.tinggi);
-    else
-        l->setSizeConstraint(QLayout::SetMinimumSize);
-    setSizePolicy(QSizePolicy::Fixed, p.tinggi ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    // Without a height the box is as high as its content.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (p.bayangan) {
         auto* bayang = new QGraphicsDropShadowEffect(this);
         bayang->setColor(kit::rgba(0x2E14161A));

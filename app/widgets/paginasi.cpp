@@ -117,7 +117,7 @@ Paginasi::Paginasi(Param p, QWidget* parent)
     if (p.ujung)
         kotak(new KotakPager(JenisIkon::akhir, bisaMaju ? ke(n - 1) : Aksi()));
     _teksNomor = teks.join(QLatin1Char(' '));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QString Paginasi::teksNomor() const { return _teksNomor; }

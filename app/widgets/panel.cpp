@@ -12,6 +12,7 @@ DuaPanel::DuaPanel(std::vector<QWidget*> anak, std::vector<Kol> kolom, QWidget* 
     auto* l = new TataKolom(std::move(kolom), 1, {}, this);
     for (QWidget* w : anak)
         l->addWidget(w);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void DuaPanel::paintEvent(QPaintEvent*)
@@ -31,7 +32,7 @@ KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiM
     if (kanan)
         l->addWidget(kanan, 0, Qt::AlignVCenter);
     setMinimumHeight(tinggiMin);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QMargins pad, QWidget* parent)
@@ -51,7 +52,7 @@ KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QM
             l->addSpacing(4);
         l->addWidget(kanan[i], 0, Qt::AlignVCenter);
     }
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 BarisRincian::BarisRincian(std::optional<int> tinggi, QWidget* anak, QMargins pad, QColor warnaIsi, QWidget* parent)
@@ -64,7 +65,7 @@ BarisRincian::BarisRincian(std::optional<int> tinggi, QWidget* anak, QMargins pa
         l->addWidget(anak, 1, Qt::AlignVCenter);
     if (tinggi)
         setFixedHeight(*tinggi);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 PemisahTegak::PemisahTegak(QWidget* parent) : QWidget(parent) { setFixedSize(1, 14); }

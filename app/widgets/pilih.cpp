@@ -134,7 +134,8 @@ void PilihDasar::buka()
     if (pos.x() + lebar > jendela.right() && jendela.width() > lebar)
         pos.setX(std::max(jendela.left(), jendela.right() - lebar));
     m->setFixedSize(lebar, tinggi);
-    m->move(pos);
+    // Places the menu itself, not a window frame around it.
+    m->setGeometry(QRect(pos, QSize(lebar, tinggi)));
     m->tampilkan();
 }
 

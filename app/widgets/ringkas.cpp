@@ -101,7 +101,7 @@ QSize Teks::sizeHint() const
 {
     const QMargins m = contentsMargins();
     const int w = int(std::ceil(lebarTeks(_teks, _gaya))) + m.left() + m.right();
-    const int h = int(std::ceil(tinggiBaris(_gaya))) + m.top() + m.bottom();
+    const int h = int(std::ceil(_jumlahBaris * tinggiBaris(_gaya))) + m.top() + m.bottom();
     return {w, h};
 }
 
@@ -116,6 +116,21 @@ int Teks::heightForWidth(int w) const
     const QMargins m = contentsMargins();
     const int n = int(barisUntuk(w - m.left() - m.right()).size());
     return int(std::ceil(n * tinggiBaris(_gaya))) + m.top() + m.bottom();
+}
+
+void Teks::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (_mode != Mode::duaBaris)
+        return;
+    // Layouts ask for the size hint, not the height for a width: keep the
+    // hint at the number of lines the text needs at this width.
+    const QMargins m = contentsMargins();
+    const int n = int(barisUntuk(width() - m.left() - m.right()).size());
+    if (n != _jumlahBaris) {
+        _jumlahBaris = n;
+        updateGeometry();
+    }
 }
 
 void Teks::paintEvent(QPaintEvent*)

@@ -36,6 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     QStringList barisUntuk(double lebar) const;
@@ -44,6 +45,7 @@ private:
     kit::Gaya _gaya;
     Qt::Alignment _rata;
     Mode _mode;
+    int _jumlahBaris = 1; // lines at the current width (two-line texts)
 };
 
 namespace ringkas {

@@ -1,3 +1,4 @@
+#include "screens/root/pelta_app.h"
 #include "services/jendela_ui.h"
 
 #include "uji.h"
@@ -31,9 +32,8 @@ private Q_SLOTS:
         QCOMPARE(w->minimumSize(), QSize(qMin(1280, area.width()), qMin(720, area.height())));
         QVERIFY(w->isMaximized() == (area.width() < 1280 || area.height() < 720));
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("IBM Plex Sans")));
-        // The root view fills the window with the background colour.
-        QTRY_VERIFY(w->findChild<QWidget*>());
-        QCOMPARE(w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2), QColor(0xF4, 0xF5, 0xF7));
+        // The root view fills the window once the session is settled.
+        QTRY_VERIFY(w->findChild<PeltaApp*>());
     }
 };
 

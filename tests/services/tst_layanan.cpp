@@ -1,8 +1,10 @@
 // The session service against the sample service on loopback: start-up
 // restore, login, logout, session end, and the small requests of the login
 // screen.
+#include "data/menu.h"
 #include "services/akun_tersimpan.h"
 #include "services/layanan.h"
+#include "services/penyimpanan_aman.h"
 #include "services/preferensi.h"
 
 #include "fake_server.h"
@@ -123,6 +125,38 @@ private Q_SLOTS:
         QCOMPARE(layanan::penggunaAktif()()->nama, QStringLiteral("Rina Lestari"));
     }
 
+    // What the sample accounts offer a newcomer, read the way the app reads them.
+    void akunSampel_data()
+    {
+        QTest::addColumn<QString>("identitas");
+        QTest::addColumn<bool>("pemilik");
+        QTest::addColumn<bool>("wajibBuka");
+        QTest::addColumn<bool>("sesiKas");
+        QTest::addColumn<QString>("jam");
+        QTest::newRow("owner") << "pemilik" << true << false << false << "";
+        QTest::newRow("cashier to open") << "kasir" << false << true << false << "08:00–16:00";
+        QTest::newRow("cashier running") << "081200000003" << false << true << true << "13:00–21:00";
+    }
+    void akunSampel()
+    {
+        QFETCH(QString, identitas);
+        QFETCH(bool, pemilik);
+        QFETCH(bool, wajibBuka);
+        QFETCH(bool, sesiKas);
+        QFETCH(QString, jam);
+        const QString sandi = identitas == u"pemilik" ? QStringLiteral("pemilik123") : QStringLiteral("kasir123");
+        const PenggunaContoh u = masukSebagai(identitas, sandi);
+        QCOMPARE(u.akunPemilik(), pemilik);
+        QCOMPARE(u.pemilik, pemilik);
+        QCOMPARE(u.wajibBukaShift, wajibBuka);
+        QCOMPARE(u.punyaSesiKas, sesiKas);
+        QCOMPARE(u.shift ? u.shift->jam() : QString(), jam);
+        QCOMPARE(Menu::untuk(u) == Menu::semua(), pemilik);
+        // The profile of a later restore is the same user.
+        mulai();
+        QCOMPARE(layanan::penggunaAktif()(), std::optional<PenggunaContoh>(u));
+    }
+
     void masukGagalTakMenyimpan()
     {
         try {
@@ -241,7 +275,7 @@ private Q_SLOTS:
         kunci->terputus = true;
         mulai();
         QVERIFY(!layanan::penggunaAktif()());
-        QVERIFY(layanan::gangguanPulihSesi()());
+        QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(PenyimpananAmanGagal::pesanUmum()));
     }
 
     void profilTakTerbacaSaatMasuk()
