@@ -3,6 +3,7 @@
 // entries and choices.
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/menu_muat.h"
+#include "screens/root/pelta_app.h"
 #include "screens/shell/shell.h"
 #include "services/fon.h"
 #include "services/layanan.h"
@@ -40,7 +41,7 @@ class TstBarAtas : public QObject {
 
     std::unique_ptr<Shell> buat(const PenggunaContoh& u, int lebar, std::optional<Menu> awal = std::nullopt)
     {
-        auto s = std::make_unique<Shell>(u, awal.value_or(Shell::menuAwalUntuk(u)));
+        auto s = std::make_unique<Shell>(u, awal.value_or(PeltaApp::menuAwal(u)));
         s->resize(lebar, 768);
         s->show();
         if (!QTest::qWaitForWindowExposed(s.get()))
@@ -142,7 +143,9 @@ private Q_SLOTS:
         if (n < Menu::semua().size()) {
             QVERIFY(strip->tombolLainnya());
             QCOMPARE(strip->tombolLainnya()->x(), x);
-            QCOMPARE(strip->tombolLainnya()->label(), QStringLiteral("Lainnya"));
+            const bool kasirDiLuar = strip->lebihan().contains(Menu::kasir);
+            QCOMPARE(strip->tombolLainnya()->label(), kasirDiLuar ? QStringLiteral("Kasir") : QStringLiteral("Lainnya"));
+            QCOMPARE(strip->tombolLainnya()->terpilih(), kasirDiLuar);
             x += strip->tombolLainnya()->width();
             QVERIFY(x <= strip->width());
         } else {

@@ -6,6 +6,7 @@
 #include "screens/shell/menu_muat.h"
 #include "screens/shell/saklar_detak.h"
 #include "screens/shell/sesi.h"
+#include "screens/root/pelta_app.h"
 #include "screens/shell/shell.h"
 #include "services/fon.h"
 #include "utils/jam.h"
@@ -64,7 +65,7 @@ class TstShell : public QObject {
 
     std::unique_ptr<Shell> buat(const PenggunaContoh& u, QSize ukuran = {1920, 1080})
     {
-        auto s = std::make_unique<Shell>(u, Shell::menuAwalUntuk(u), nullptr, [this](Menu m, FokusHalaman* f) {
+        auto s = std::make_unique<Shell>(u, PeltaApp::menuAwal(u), nullptr, [this](Menu m, FokusHalaman* f) {
             ++dibangun[m];
             return static_cast<QWidget*>(new HalamanUji(f, &tekanF5[m]));
         });
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QFETCH(QSize, ukuran);
         QFETCH(QString, nama);
         jam::aturSumber([] { return QDateTime(QDate(2025, 3, 3), QTime(14, 5, 9)); });
-        auto s = std::make_unique<Shell>(u, Shell::menuAwalUntuk(u));
+        auto s = std::make_unique<Shell>(u, PeltaApp::menuAwal(u));
         s->resize(ukuran);
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));

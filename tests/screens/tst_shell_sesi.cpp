@@ -3,9 +3,11 @@
 // the user menu.
 #include "screens/cabang/isi_pilih_cabang.h"
 #include "screens/cabang/pemilih_cabang.h"
+#include "screens/login/login_screen.h"
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
+#include "screens/root/pelta_app.h"
 #include "screens/shell/shell.h"
 #include "services/cabang_api.h"
 #include "services/fon.h"
@@ -58,7 +60,7 @@ class TstShellSesi : public QObject {
     std::unique_ptr<Shell> masuk(const QString& id, const QString& sandi)
     {
         const PenggunaContoh u = layanan::selesaiMasuk(uji::tunggu(layanan::masuk(id, sandi, true)));
-        auto s = std::make_unique<Shell>(u, Shell::menuAwalUntuk(u));
+        auto s = std::make_unique<Shell>(u, PeltaApp::menuAwal(u));
         s->resize(1366, 768);
         s->show();
         if (!QTest::qWaitForWindowExposed(s.get()))
@@ -210,20 +212,38 @@ private Q_SLOTS:
         QVERIFY(!cabang_api::cabangAktif().nilai());
     }
 
-    void keluarDariMenuPengguna()
+    void keluarKeLayarLogin()
     {
-        auto s = masuk(QStringLiteral("kasir"), QStringLiteral("kasir123"));
-        QVERIFY(s);
+        PeltaApp app;
+        app.resize(1366, 768);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        QVERIFY(dynamic_cast<LoginScreen*>(app.isi()));
+        // A cashier whose cash session already runs goes straight to the shell.
+        layanan::selesaiMasuk(uji::tunggu(layanan::masuk(QStringLiteral("kasir2"), QStringLiteral("kasir123"), true)));
+        QTRY_VERIFY(dynamic_cast<Shell*>(app.isi()));
+        auto* shell = static_cast<Shell*>(app.isi());
+        QCOMPARE(shell->menu(), Menu::kasir);
+        QPointer<QWidget> halamanLama = shell->halaman(Menu::kasir);
         QVERIFY(kunci->isi.contains(QStringLiteral("zv_token")));
-        QTest::mouseClick(s->barAtas()->chip(), Qt::LeftButton);
-        MenuMunculan* m = s->barAtas()->menuPengguna();
+
+        QTest::mouseClick(shell->barAtas()->chip(), Qt::LeftButton);
+        MenuMunculan* m = shell->barAtas()->menuPengguna();
         QVERIFY(m);
         const qsizetype i = m->label().indexOf(QStringLiteral("Keluar / ganti pengguna"));
         QVERIFY(i > 0);
         QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
-        QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+        QTRY_VERIFY(dynamic_cast<LoginScreen*>(app.isi()));
+        QVERIFY(!layanan::penggunaAktif().nilai());
         QVERIFY(adaPermintaan(*server, "POST", "/auth/logout"));
         QVERIFY(!kunci->isi.contains(QStringLiteral("zv_token")));
+        QTRY_VERIFY(!halamanLama);
+
+        // Another user gets a fresh shell with its own start page.
+        layanan::selesaiMasuk(uji::tunggu(layanan::masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), true)));
+        QTRY_VERIFY(dynamic_cast<Shell*>(app.isi()));
+        QCOMPARE(static_cast<Shell*>(app.isi())->menu(), Menu::laporan);
+        QVERIFY(!static_cast<Shell*>(app.isi())->halaman(Menu::kasir));
     }
 };
 

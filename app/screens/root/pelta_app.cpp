@@ -3,7 +3,7 @@
 #include "screens/jendela/tepi_jendela.h"
 #include "screens/login/login_screen.h"
 #include "screens/root/layar_gangguan_server.h"
-#include "screens/root/shell_sementara.h"
+#include "screens/shell/shell.h"
 #include "services/layanan.h"
 #include "theme/tema.h"
 #include "widgets/kit.h"
@@ -51,7 +51,7 @@ bool PeltaApp::perluBukaShift(const PenggunaContoh& pengguna)
 
 QWidget* PeltaApp::_bangunShell(const PenggunaContoh& pengguna)
 {
-    return new ShellSementara(pengguna, menuAwal(pengguna));
+    return new Shell(pengguna, menuAwal(pengguna));
 }
 
 void PeltaApp::_pilihIsi()

@@ -1,12 +1,14 @@
 #include "screens/shell/bar_atas.h"
 
 #include "screens/cabang/pemilih_cabang.h"
+#include "screens/jendela/kontrol_jendela.h"
 #include "screens/shell/menu_muat.h"
 #include "screens/shell/menu_pengguna.h"
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
 #include "screens/tema/dialog_tema.h"
 #include "services/layanan.h"
+#include "utils/aset.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 #include "utils/tata_bar.h"
@@ -17,6 +19,7 @@
 #include "widgets/sorot.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 
@@ -74,6 +77,8 @@ BarAtas::BarAtas(Menu aktif, std::function<void(Menu)> saatBuka, PenggunaContoh 
     _jam->setObjectName(QStringLiteral("jam-bar"));
     _jam->setContentsMargins(12, 0, 12, 0);
     baris->addWidget(_jam);
+    _kontrol = new KontrolJendela(this);
+    baris->addWidget(_kontrol);
 
     _detak = new QTimer(this);
     _detak->setInterval(1000);
@@ -89,6 +94,15 @@ QWidget* BarAtas::bangunMerek(std::function<void()> saatPilihCabang)
     auto* baris = new QHBoxLayout(merek);
     baris->setContentsMargins(14, 0, 14, 0);
     baris->setSpacing(10);
+    const QPixmap gambar(aset::jalur(QStringLiteral("img/logo-putih.png")));
+    if (!gambar.isNull()) {
+        auto* logo = new QLabel(merek);
+        const qreal dpr = devicePixelRatioF();
+        QPixmap kecil = gambar.scaledToHeight(qRound(20 * dpr), Qt::SmoothTransformation);
+        kecil.setDevicePixelRatio(dpr);
+        logo->setPixmap(kecil);
+        baris->addWidget(logo);
+    }
     _toko = new Teks(layanan::namaTokoAktif().nilai().toUpper(), kit::t(12.5, 700, Qt::white, 0.6));
     _toko->setObjectName(QStringLiteral("nama-toko"));
     baris->addWidget(_toko);

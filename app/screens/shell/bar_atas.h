@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class KontrolJendela;
 class LencanaKoneksi;
 class MenuMuat;
 #include "widgets/menu_munculan.h"
@@ -32,6 +33,7 @@ public:
     Sorot* chip() const { return _chip; }
     PemilihCabang* pemilihCabang() const { return _pemilih; }
     LencanaKoneksi* lencanaKoneksi() const { return _lencana; }
+    KontrolJendela* kontrolJendela() const { return _kontrol; }
     // The open user menu, or null.
     MenuMunculan* menuPengguna() const { return _menu; }
     QString teksToko() const;
@@ -71,6 +73,7 @@ private:
     LencanaKoneksi* _lencana = nullptr;
     Sorot* _chip = nullptr;
     Teks* _jam = nullptr;
+    KontrolJendela* _kontrol = nullptr;
     QTimer* _detak = nullptr;
     QPointer<MenuMunculan> _menu;
 };

@@ -1,5 +1,6 @@
 #include "screens/shell/menu_muat.h"
 
+#include "screens/jendela/area_seret_jendela.h"
 #include "utils/tata_bar.h"
 #include "widgets/ikon.h"
 #include "widgets/menu_munculan.h"
@@ -70,7 +71,7 @@ MenuMuat::MenuMuat(Menu aktif, std::function<void(Menu)> saatBuka, QList<Menu> d
     : QWidget(parent), _aktif(aktif), _saatBuka(std::move(saatBuka)), _daftar(std::move(daftar))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    _seret = new QWidget(this);
+    _seret = new AreaSeretJendela(nullptr, this);
     _seret->setObjectName(QStringLiteral("area-seret"));
     bangunItem();
 }

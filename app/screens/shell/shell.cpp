@@ -73,11 +73,6 @@ Shell::~Shell()
     cabang_api::cabangAktif().atur(std::nullopt);
 }
 
-Menu Shell::menuAwalUntuk(const PenggunaContoh& pengguna)
-{
-    return pengguna.peran.toLower().contains(QLatin1String("kasir")) ? Menu::kasir : Menu::laporan;
-}
-
 PenggunaContoh Shell::pengguna() const
 {
     const auto& daftar = cabang_api::cabangAktif().nilai();

@@ -34,10 +34,6 @@ public:
         daftar_halaman::Pembuat pembuat = daftar_halaman::buat);
     ~Shell() override;
 
-    // The start entry for a user: the cashier when the role name contains
-    // "kasir" in any letter case, else the reports.
-    static Menu menuAwalUntuk(const PenggunaContoh& pengguna);
-
     // The logged-in user as given; pengguna() has the active branch applied.
     const PenggunaContoh& penggunaMasuk() const { return _penggunaMasuk; }
     PenggunaContoh pengguna() const;
