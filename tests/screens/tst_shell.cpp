@@ -8,8 +8,11 @@
 #include "screens/shell/sesi.h"
 #include "screens/root/pelta_app.h"
 #include "screens/shell/shell.h"
+#include "services/cabang_api.h"
 #include "services/fon.h"
 #include "utils/jam.h"
+#include "widgets/dialog/overlay.h"
+#include "widgets/dialog/tutup_esc.h"
 
 #include "pengguna_uji.h"
 #include "uji.h"
@@ -18,6 +21,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -235,6 +239,48 @@ private Q_SLOTS:
         QVERIFY(h->kotak->hasFocus());
         delete h->kotak;
         QTRY_VERIFY(s->fokus(Menu::laporan)->punyaFokus());
+    }
+
+    void dialogMenahanFokus()
+    {
+        auto s = buat(uji::pemilik());
+        QVERIFY(s);
+        QTRY_VERIFY(s->fokus(Menu::laporan)->punyaFokus());
+        auto* kotak = new QLineEdit;
+        auto* isi = new TutupDenganEsc(kotak);
+        auto hasil = dialog::buka<int>(s.get(), isi);
+        kotak->setFocus();
+        QTRY_VERIFY(kotak->hasFocus());
+        // The dialog's control losing the focus does not hand it to the page.
+        kotak->clearFocus();
+        QTest::qWait(30);
+        QVERIFY(!s->fokus(Menu::laporan)->punyaFokus());
+        // Closing the dialog gives the keys back to the page.
+        QTest::keyClick(isi, Qt::Key_Escape);
+        QTRY_VERIFY(!RuteDialog::teratas(s.get()));
+        QTRY_VERIFY(s->fokus(Menu::laporan)->punyaFokus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QCOMPARE(tekanF5.value(Menu::laporan), 1);
+    }
+
+    void sesiMemberitahuCabang()
+    {
+        auto s = buat(uji::kasir());
+        QVERIFY(s);
+        QSignalSpy berubah(s->sesi(), &Sesi::berubah);
+        // A list without a known active branch keeps the login user.
+        cabang_api::cabangAktif().atur(DaftarCabang{.idAktif = 9, .idAsal = 1, .cabang = {}});
+        QCOMPARE(berubah.count(), 0);
+        QCOMPARE(s->sesi()->pengguna(), uji::kasir());
+        cabang_api::cabangAktif().atur(DaftarCabang{
+            .idAktif = 2, .idAsal = 1, .cabang = {{1, {}, QStringLiteral("Pusat"), true}, {2, {}, QStringLiteral("Depok"), false}}});
+        QCOMPARE(berubah.count(), 1);
+        QCOMPARE(s->sesi()->pengguna().namaCabang, QStringLiteral("Depok"));
+        QVERIFY(!s->sesi()->pengguna().cabangPusat);
+        QCOMPARE(s->sesi()->pengguna().izin, uji::kasir().izin);
+        // Disposing the shell forgets the list.
+        s.reset();
+        QVERIFY(!cabang_api::cabangAktif().nilai());
     }
 
     void tangkapanLayar_data()
