@@ -25,8 +25,11 @@ TepiJendela::TepiJendela(QWidget* jendela) : QObject(jendela), _jendela(jendela)
 
 void TepiJendela::pasang(QWidget* jendela)
 {
-    if (!jendela || jendela->findChild<TepiJendela*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!jendela)
         return;
+    for (QObject* anak : jendela->children())
+        if (dynamic_cast<TepiJendela*>(anak))
+            return;
     jendela->winId(); // the window handle must exist before it can be watched
     if (QWindow* w = jendela->windowHandle())
         w->installEventFilter(new TepiJendela(jendela));

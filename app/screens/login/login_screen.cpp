@@ -69,7 +69,9 @@ LoginScreen::LoginScreen(PenggunaContoh penggunaPulih, QWidget* parent) : QWidge
 
 void LoginScreen::_bangunTata()
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Holds the keyboard for the saved-account list; a click elsewhere on the
+    // screen must not take it from the box being typed in.
+    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kit::rgba(0xFFECEEF1));

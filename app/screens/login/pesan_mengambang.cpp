@@ -30,8 +30,9 @@ PesanMengambang::PesanMengambang(QWidget* parent, QString pesan, int lebar)
 
 PesanMengambang* PesanMengambang::tampilkan(QWidget* parent, const QString& pesan, int lebar)
 {
-    for (auto* lama : parent->findChildren<PesanMengambang*>(QString(), Qt::FindDirectChildrenOnly))
-        delete lama;
+    for (QObject* anak : parent->children())
+        if (auto* lama = dynamic_cast<PesanMengambang*>(anak))
+            lama->deleteLater();
     return new PesanMengambang(parent, pesan, lebar);
 }
 
