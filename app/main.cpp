@@ -24,6 +24,9 @@ QCoro::Task<void> main()
     fon::muatFon(fon::folderFon());
     jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
     jendela::siapkanJendela();
+    // The automatic theme follows the shop's profit signal while somebody is logged in.
+    Tema::ambilSinyal = &layanan::sinyalUntung;
+    Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
     co_await Tema::muat();
     co_await pengaturan_cetak::muatPengaturanCetak();
     co_await layanan::siapkanLayanan();
