@@ -311,6 +311,32 @@ private Q_SLOTS:
         QCOMPARE(gambar.size(), ukuran);
         QVERIFY(gambar.save(folder.filePath(nama + QStringLiteral(".png"))));
     }
+
+    void tangkapanMenu()
+    {
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/tangkapan"));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        auto s = std::make_unique<Shell>(uji::kasir(), Menu::kasir);
+        s->resize(1366, 768);
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        QTest::mouseClick(s->barAtas()->chip(), Qt::LeftButton);
+        QVERIFY(s->barAtas()->menuPengguna());
+        QVERIFY(s->barAtas()->menuPengguna()->grab().save(folder.filePath(QStringLiteral("menu-pengguna-kasir.png"))));
+        s->barAtas()->menuPengguna()->close();
+
+        auto p = std::make_unique<Shell>(uji::pemilik(), Menu::kasBank);
+        p->resize(1024, 768);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        MenuMuat* strip = p->barAtas()->strip();
+        QVERIFY(strip->tombolLainnya());
+        QTest::mouseClick(strip->tombolLainnya(), Qt::LeftButton);
+        QVERIFY(strip->munculan());
+        QVERIFY(strip->munculan()->grab().save(folder.filePath(QStringLiteral("menu-lainnya-pemilik.png"))));
+        QVERIFY(p->grab().save(folder.filePath(QStringLiteral("shell-pemilik-1024x768.png"))));
+        strip->munculan()->close();
+    }
 };
 
 QTEST_MAIN(TstShell)

@@ -224,6 +224,8 @@ private Q_SLOTS:
         QTRY_VERIFY(dynamic_cast<Shell*>(app.isi()));
         auto* shell = static_cast<Shell*>(app.isi());
         QCOMPARE(shell->menu(), Menu::kasir);
+        // The start page has the keys at once, though the login screen had them.
+        QTRY_VERIFY(shell->fokus(Menu::kasir)->punyaFokus());
         QPointer<QWidget> halamanLama = shell->halaman(Menu::kasir);
         QVERIFY(kunci->isi.contains(QStringLiteral("zv_token")));
 

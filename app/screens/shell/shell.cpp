@@ -32,7 +32,7 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
 {
     setObjectName(QStringLiteral("shell"));
     // The scope comes first so that the focus nodes, its children, find it.
-    _sesi = new Sesi(_penggunaMasuk, [this](Menu m) { buka(m); }, this);
+    _sesi = new Sesi(this->pengguna(), [this](Menu m) { buka(m); }, this);
     for (const Menu m : Menu::semua()) {
         auto* f = new FokusHalaman(_sesi);
         f->setObjectName(QStringLiteral("fokus-") + m.nama());
