@@ -14,7 +14,7 @@
 #include "widgets/menu_munculan.h"
 #include "widgets/ringkas.h"
 
-#include "pengguna_uji.h"
+#include "shell_uji.h"
 #include "uji.h"
 
 #include <QApplication>
@@ -41,12 +41,7 @@ class TstBarAtas : public QObject {
 
     std::unique_ptr<Shell> buat(const PenggunaContoh& u, int lebar, std::optional<Menu> awal = std::nullopt)
     {
-        auto s = std::make_unique<Shell>(u, awal.value_or(PeltaApp::menuAwal(u)));
-        s->resize(lebar, 768);
-        s->show();
-        if (!QTest::qWaitForWindowExposed(s.get()))
-            return nullptr;
-        return s;
+        return uji::tampilkan(std::make_unique<Shell>(u, awal.value_or(PeltaApp::menuAwal(u))), {lebar, 768});
     }
 
 private Q_SLOTS:

@@ -14,7 +14,7 @@
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 
-#include "pengguna_uji.h"
+#include "shell_uji.h"
 #include "uji.h"
 
 #include <QApplication>
@@ -69,15 +69,12 @@ class TstShell : public QObject {
 
     std::unique_ptr<Shell> buat(const PenggunaContoh& u, QSize ukuran = {1920, 1080})
     {
-        auto s = std::make_unique<Shell>(u, PeltaApp::menuAwal(u), nullptr, [this](Menu m, FokusHalaman* f) {
-            ++dibangun[m];
-            return static_cast<QWidget*>(new HalamanUji(f, &tekanF5[m]));
-        });
-        s->resize(ukuran);
-        s->show();
-        if (!QTest::qWaitForWindowExposed(s.get()))
-            return nullptr;
-        return s;
+        return uji::tampilkan(std::make_unique<Shell>(u, PeltaApp::menuAwal(u), nullptr,
+                                  [this](Menu m, FokusHalaman* f) {
+                                      ++dibangun[m];
+                                      return static_cast<QWidget*>(new HalamanUji(f, &tekanF5[m]));
+                                  }),
+            ukuran);
     }
 
 private Q_SLOTS:
@@ -212,6 +209,12 @@ private Q_SLOTS:
         QCOMPARE(Sesi::of(kasir->kotak), s->sesi());
         QCOMPARE(Sesi::of(s->fokus(Menu::workOrder)), s->sesi());
         QCOMPARE(Sesi::of(kasir->kotak)->pengguna().nama, QStringLiteral("Rina Lestari"));
+        // A dialog over the shell finds the shell's scope as well.
+        auto* isiDialog = new QLineEdit;
+        auto dialog = dialog::buka<int>(s.get(), isiDialog);
+        QCOMPARE(Sesi::of(isiDialog), s->sesi());
+        dialog::tutup(isiDialog);
+        QTRY_VERIFY(!RuteDialog::teratas(s.get()));
         Sesi::of(kasir->kotak)->bukaMenu(Menu::workOrder);
         QCOMPARE(s->menu(), Menu::workOrder);
         QVERIFY(!Sesi::of(nullptr));
@@ -299,10 +302,8 @@ private Q_SLOTS:
         QFETCH(QSize, ukuran);
         QFETCH(QString, nama);
         jam::aturSumber([] { return QDateTime(QDate(2025, 3, 3), QTime(14, 5, 9)); });
-        auto s = std::make_unique<Shell>(u, PeltaApp::menuAwal(u));
-        s->resize(ukuran);
-        s->show();
-        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        auto s = uji::tampilkan(std::make_unique<Shell>(u, PeltaApp::menuAwal(u)), ukuran);
+        QVERIFY(s);
         s->barAtas()->detak();
         QTest::qWait(20);
         const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/tangkapan"));
@@ -316,19 +317,15 @@ private Q_SLOTS:
     {
         const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/tangkapan"));
         QVERIFY(folder.mkpath(QStringLiteral(".")));
-        auto s = std::make_unique<Shell>(uji::kasir(), Menu::kasir);
-        s->resize(1366, 768);
-        s->show();
-        QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+        auto s = uji::tampilkan(std::make_unique<Shell>(uji::kasir(), Menu::kasir), {1366, 768});
+        QVERIFY(s);
         QTest::mouseClick(s->barAtas()->chip(), Qt::LeftButton);
         QVERIFY(s->barAtas()->menuPengguna());
         QVERIFY(s->barAtas()->menuPengguna()->grab().save(folder.filePath(QStringLiteral("menu-pengguna-kasir.png"))));
         s->barAtas()->menuPengguna()->close();
 
-        auto p = std::make_unique<Shell>(uji::pemilik(), Menu::kasBank);
-        p->resize(1024, 768);
-        p->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        auto p = uji::tampilkan(std::make_unique<Shell>(uji::pemilik(), Menu::kasBank), {1024, 768});
+        QVERIFY(p);
         MenuMuat* strip = p->barAtas()->strip();
         QVERIFY(strip->tombolLainnya());
         QTest::mouseClick(strip->tombolLainnya(), Qt::LeftButton);

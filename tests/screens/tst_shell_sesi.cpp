@@ -18,6 +18,7 @@
 #include "fake_server.h"
 #include "penyimpanan_memori.h"
 #include "sampel.h"
+#include "shell_uji.h"
 #include "uji.h"
 
 #include <QSignalSpy>
@@ -60,12 +61,7 @@ class TstShellSesi : public QObject {
     std::unique_ptr<Shell> masuk(const QString& id, const QString& sandi)
     {
         const PenggunaContoh u = layanan::selesaiMasuk(uji::tunggu(layanan::masuk(id, sandi, true)));
-        auto s = std::make_unique<Shell>(u, PeltaApp::menuAwal(u));
-        s->resize(1366, 768);
-        s->show();
-        if (!QTest::qWaitForWindowExposed(s.get()))
-            return nullptr;
-        return s;
+        return uji::tampilkan(std::make_unique<Shell>(u, PeltaApp::menuAwal(u)), {1366, 768});
     }
 
     IsiPilihCabang* bukaPemilih(Shell* s)

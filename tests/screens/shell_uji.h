@@ -1,8 +1,12 @@
 #pragma once
-// Users for the shell's tests, built directly.
+// Users for the shell's tests, built directly, and showing a shell.
 #include "data/pengguna.h"
+#include "screens/shell/shell.h"
 
 #include <QStringList>
+#include <QTest>
+
+#include <memory>
 
 namespace uji {
 
@@ -32,6 +36,16 @@ inline PenggunaContoh kasir()
             QStringLiteral("riwayat-transaksi.read"), QStringLiteral("wo.read"), QStringLiteral("tutup-shift.read"),
             QStringLiteral("tutup-shift.create")},
         false, ShiftKerja{QStringLiteral("Pagi"), QStringLiteral("08:00"), QStringLiteral("16:00")});
+}
+
+// Shows the shell as its own window of that size; null when it could not be shown.
+inline std::unique_ptr<Shell> tampilkan(std::unique_ptr<Shell> s, QSize ukuran)
+{
+    s->resize(ukuran);
+    s->show();
+    if (!QTest::qWaitForWindowExposed(s.get()))
+        return nullptr;
+    return s;
 }
 
 } // namespace uji
