@@ -172,6 +172,21 @@ private Q_SLOTS:
         QVERIFY(!cabang_api::cabangAktif().nilai());
     }
 
+    void daftarTerlambatTidakTersisa()
+    {
+        // The list of a shell closed before it arrived is not kept for the next user.
+        fake::Balasan lambat = fake::Balasan::data(Json{{"active_id", 2}, {"home_id", 1},
+            {"branches", Json::array({Json{{"id", 2}, {"name", "Cabang Depok"}}})}});
+        lambat.tundaMs = 150;
+        server->skrip("GET", "/me/branches", lambat);
+        auto s = masuk(QStringLiteral("supervisor"), QStringLiteral("super123"));
+        QVERIFY(s);
+        s.reset();
+        QTest::qWait(300);
+        QVERIFY(adaPermintaan(*server, "GET", "/me/branches"));
+        QVERIFY(!cabang_api::cabangAktif().nilai());
+    }
+
     void pilihCabangAktifTanpaKirim()
     {
         auto s = masuk(QStringLiteral("supervisor"), QStringLiteral("super123"));

@@ -13,19 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// Loads the branch list for the top bar; a failure leaves it unknown.
-QCoro::Task<void> muatCabangDiam()
-{
-    try {
-        co_await cabang_api::muatCabang();
-    } catch (...) {
-    }
-}
-
-} // namespace
-
 Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_halaman::Pembuat pembuat)
     : QWidget(parent), _penggunaMasuk(std::move(pengguna)), _pembuat(std::move(pembuat)),
       _pemilihCabang(&dialog_pilih_cabang::tampilkanPilihCabang)
@@ -63,7 +50,7 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
 
     connect(&cabang_api::cabangAktif(), &NilaiDasar::berubah, this, [this] { _cabangBerubah(); });
     if (_penggunaMasuk.bisaGantiCabang())
-        muatCabangDiam();
+        _muatCabang();
 }
 
 Shell::~Shell()
@@ -146,6 +133,19 @@ QCoro::Task<void> Shell::pilihCabang()
     _saklar.at(_menu)->aturHalaman(nullptr);
     _tampilkan();
     _fokusNanti(_menu);
+}
+
+QCoro::Task<void> Shell::_muatCabang()
+{
+    QPointer<Shell> diri(this);
+    // A failure leaves the list unknown: the bar shows the login branch.
+    try {
+        co_await cabang_api::muatCabang();
+    } catch (...) {
+    }
+    // A list that arrives after its shell is gone belongs to no one.
+    if (!diri)
+        cabang_api::cabangAktif().atur(std::nullopt);
 }
 
 void Shell::_cabangBerubah()

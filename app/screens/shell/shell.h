@@ -63,6 +63,7 @@ private:
     void _bangun(Menu m);
     void _fokusNanti(Menu m);
     void _cabangBerubah();
+    QCoro::Task<void> _muatCabang();
 
     PenggunaContoh _penggunaMasuk;
     daftar_halaman::Pembuat _pembuat;
