@@ -1,6 +1,7 @@
 // The top bar: the clock and the shift by window width, the menu strip's
 // overflow at a table of widths, the overflow menu, and the user menu's
 // entries and choices.
+#include "screens/jendela/kontrol_jendela.h"
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/menu_muat.h"
 #include "screens/root/pelta_app.h"
@@ -169,6 +170,19 @@ private Q_SLOTS:
         s->resize(luar + 40, 768);
         QTRY_VERIFY(strip->tampil().isEmpty());
         QCOMPARE(strip->lebihan(), Menu::semua());
+    }
+
+    void areaKosongStripMembesarkan()
+    {
+        auto s = buat(uji::kasir(), 1366);
+        QVERIFY(s);
+        QWidget* area = s->barAtas()->strip()->areaSeret();
+        QVERIFY(area->width() > 100);
+        QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(area->width() / 2, 10));
+        QTRY_VERIFY(s->isMaximized());
+        QTRY_VERIFY(s->barAtas()->kontrolJendela()->maksimal());
+        QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(area->width() / 2, 10));
+        QTRY_VERIFY(!s->isMaximized());
     }
 
     void lainnyaMembukaEntriTersembunyi()
