@@ -11,6 +11,7 @@
 #include "services/cabang_api.h"
 #include "services/fon.h"
 #include "utils/jam.h"
+#include "widgets/segar_saat_tampil.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 
@@ -172,6 +173,9 @@ private Q_SLOTS:
         auto* stok = static_cast<HalamanUji*>(s->halaman(Menu::stok));
         SaklarDetak* saklar = SaklarDetak::dari(stok->kotak);
         QCOMPARE(saklar, s->saklar(Menu::stok));
+        QCOMPARE(s->fokus(Menu::stok)->saklar(), saklar);
+        int segar = 0;
+        new SegarSaatTampil(stok, [&segar] { ++segar; });
         saklar->ikat(stok->detik);
         stok->detik->start();
         QVERIFY(SaklarDetak::tampil(stok->kotak));
@@ -186,6 +190,8 @@ private Q_SLOTS:
 
         s->buka(Menu::stok);
         QVERIFY(stok->detik->isActive());
+        // Shown again: the page reloads once.
+        QCOMPARE(segar, 1);
         QVERIFY(!s->saklar(Menu::laporan)->nyala());
     }
 

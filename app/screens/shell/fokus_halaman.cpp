@@ -1,5 +1,7 @@
 #include "screens/shell/fokus_halaman.h"
 
+void FokusHalaman::aturSaklar(SaklarDetak* s) { _saklar = s; }
+
 bool FokusHalaman::bisaFokus() const
 {
     return _w && _w->isVisible() && _w->isEnabled();

@@ -4,6 +4,8 @@
 // attaches itself as the widget that takes the focus for the page.
 #include <QObject>
 #include <QPointer>
+#include "screens/shell/saklar_detak.h"
+
 #include <QWidget>
 
 class FokusHalaman : public QObject {
@@ -20,6 +22,12 @@ public:
     // Moves the keyboard focus to the page when it can take it.
     void mintaFokus();
 
+    // The switch of the page's place in the shell (on while it is the
+    // visible page); a page may bind its timers to it from its constructor.
+    SaklarDetak* saklar() const { return _saklar; }
+    void aturSaklar(SaklarDetak* s);
+
 private:
     QPointer<QWidget> _w;
+    QPointer<SaklarDetak> _saklar;
 };

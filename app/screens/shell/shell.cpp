@@ -38,6 +38,7 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
     _tumpukan = new QStackedWidget(this);
     for (int i = 0; i < Menu::semua().size(); ++i) {
         auto* s = new SaklarDetak(_tumpukan);
+        _fokus.at(i)->aturSaklar(s);
         _saklar.append(s);
         _tumpukan->addWidget(s);
     }
