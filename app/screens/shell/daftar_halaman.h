@@ -1,5 +1,8 @@
 #pragma once
-// Which page belongs to which menu entry.
+// Which page belongs to which menu entry. Every page class is constructed
+// as XPage(FokusHalaman* fokus, QWidget* parent = nullptr), wraps its content
+// in KerangkaHalaman with that node (the print-settings page binds its keys
+// itself), and reads the user and the open-menu operation from Sesi::of.
 #include "data/menu.h"
 
 #include <functional>
