@@ -3,6 +3,7 @@
 // through it: headers and bearer token, token refresh shared by concurrent
 // requests, reply envelope, failures as ApiException, connection reports and
 // the session-ending answers.
+#include "services/penyimpanan_token_aman.h"
 #include "utils/json.h"
 
 #include <QByteArray>
@@ -18,9 +19,9 @@
 #include <string>
 #include <variant>
 
-class PenyimpananTokenAman;
 class QNetworkAccessManager;
-struct TokenPasangan;
+class QNetworkRequest;
+class QUrl;
 
 // The failure of a request.
 class ApiException : public std::exception {
@@ -69,6 +70,8 @@ public:
         // Hard limit from sending until the reply's status and headers arrive.
         std::chrono::milliseconds batasBalasan{20000};
     };
+    // The compiled-in settings of this build, with this computer's host name.
+    static Opsi opsiBawaan();
     using PanggilanSesiBerakhir = std::function<void(AlasanSesiBerakhir, const QString&)>;
 
     ApiKlien(Opsi opsi, PenyimpananTokenAman* penyimpanan, QObject* parent = nullptr);
@@ -90,18 +93,21 @@ public:
     const Opsi& opsi() const { return _opsi; }
 
 private:
-    struct Balasan;
     QCoro::Task<Json> _kirim(QString method, QString path, BadanPermintaan body, std::optional<QString> token);
     QList<std::pair<QByteArray, QByteArray>> _header(const std::optional<QString>& token) const;
+    QUrl _uri(const QString& path) const;
     QCoro::Task<TokenPasangan> _segarkan(TokenPasangan pasangan);
     QCoro::Task<TokenPasangan> _prosesSegarkan(TokenPasangan pasangan);
+    struct RefreshBerjalan;
+    QCoro::Task<void> _jalankanSegarkan(std::shared_ptr<RefreshBerjalan> r, TokenPasangan pasangan);
+    QCoro::Task<void> _hapusPasangan();
     void _tanganiGalatSesi(const ApiException& e);
     void _laporkanBilaPerluPembaruan(const ApiException& e);
+    void _hapusTanpaMenunggu();
 
     Opsi _opsi;
     QNetworkAccessManager* _http = nullptr;
     PenyimpananTokenAman* _penyimpanan = nullptr;
     PanggilanSesiBerakhir _sesiBerakhir;
-    struct RefreshBerjalan;
     std::shared_ptr<RefreshBerjalan> _refresh;  // the in-flight refresh, or none
 };

@@ -1,10 +1,14 @@
 #pragma once
 // Small helpers shared by the tests.
 #include <QCoroTask>
+#include <QEventLoop>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <exception>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace uji {
 
@@ -14,12 +18,46 @@ void siapkanLingkungan();
 // The temporary folder made by siapkanLingkungan().
 QString folderSementara();
 
-// Runs a task to completion on the event loop and returns its result.
+namespace detail {
+template <typename T>
+struct Hasil {
+    std::optional<T> nilai;
+};
+template <>
+struct Hasil<void> {};
+
+template <typename T>
+QCoro::Task<void> jalankan(QCoro::Task<T> task, QEventLoop* loop, bool* selesai, Hasil<T>* hasil, std::exception_ptr* galat)
+{
+    try {
+        if constexpr (std::is_void_v<T>)
+            co_await std::move(task);
+        else
+            hasil->nilai.emplace(co_await std::move(task));
+    } catch (...) {
+        *galat = std::current_exception();
+    }
+    *selesai = true;
+    loop->quit();
+}
+} // namespace detail
+
+// Runs a task to completion on the event loop and returns its result; an
+// exception of the task is rethrown here (QCoro::waitFor would hang on it).
 template <typename T>
 T tunggu(QCoro::Task<T>&& task)
 {
-    return QCoro::waitFor(std::move(task));
+    QEventLoop loop;
+    bool selesai = false;
+    detail::Hasil<T> hasil;
+    std::exception_ptr galat;
+    auto jalan = detail::jalankan<T>(std::move(task), &loop, &selesai, &hasil, &galat);
+    if (!selesai)
+        loop.exec();
+    if (galat)
+        std::rethrow_exception(galat);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*hasil.nilai);
 }
-inline void tunggu(QCoro::Task<void>&& task) { QCoro::waitFor(std::move(task)); }
 
 } // namespace uji

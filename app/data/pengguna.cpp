@@ -1,0 +1,94 @@
+#include "data/pengguna.h"
+
+#include "data/baca_json.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QStringList kata(const QString& s)
+{
+    static const QRegularExpression spasi(QStringLiteral("\\s+"));
+    return s.trimmed().split(spasi, Qt::SkipEmptyParts);
+}
+
+QString jamPendek(const QString& t) { return t.size() >= 5 ? t.left(5) : t; }
+
+const Json& kosong()
+{
+    static const Json o = Json::object();
+    return o;
+}
+
+} // namespace
+
+QString ShiftKerja::jam() const { return mulai + QChar(0x2013) + selesai; }
+
+PenggunaContoh PenggunaContoh::dariProfil(const Json& p)
+{
+    baca::wajibObjek(p, "profil");
+    const Json* karyawanAda = baca::objek(p, "employee");
+    const Json& karyawan = karyawanAda ? *karyawanAda : kosong();
+    const Json* peranAda = baca::objek(p, "role");
+    const Json& peran = peranAda ? *peranAda : kosong();
+    const Json* cabangAda = baca::objek(p, "branch");
+    const Json& cabang = cabangAda ? *cabangAda : kosong();
+
+    PenggunaContoh u;
+    u.adaKaryawan = karyawanAda != nullptr;
+    if (const Json* izin = baca::daftar(p, "permissions")) {
+        for (const Json& k : *izin)
+            u.izin.insert(baca::bentukTeks(k));
+    }
+    u.nama = baca::teks(karyawan, "name").value_or(QString()).trimmed();
+    const QStringList k = kata(u.nama);
+    u.namaDepan = k.isEmpty() ? QString() : k.first();
+    u.peran = baca::teks(peran, "name").value_or(QStringLiteral("Staf")).trimmed();
+
+    const Json* dilindungi = baca::anggota(peran, "is_protected");
+    u.pemilik = dilindungi && baca::bentukTeks(*dilindungi) == QLatin1String("1");
+
+    if (const Json* id = baca::anggota(karyawan, "id"))
+        u.idKaryawan = baca::bulatDariTeks(baca::bentukTeks(*id));
+    u.username = baca::teks(karyawan, "username").value_or(QString());
+    u.telepon = baca::teks(karyawan, "phone").value_or(QString());
+    u.namaCabang = baca::teks(cabang, "name").value_or(QString());
+
+    const auto hq = cabang.find("is_hq");
+    u.cabangPusat = hq == cabang.end() || (hq->is_boolean() && hq->get<bool>())
+        || baca::bentukTeks(*hq) == QLatin1String("1");
+
+    u.wajibBukaShift = u.peran.toLower().contains(QLatin1String("kasir"))
+        && u.izin.contains(QStringLiteral("tutup-shift.create"));
+    u.punyaSesiKas = baca::anggota(p, "cash_session") != nullptr;
+
+    if (const Json* s = baca::objek(p, "shift")) {
+        auto bentuk = [s](const char* kunci) {
+            const Json* v = baca::anggota(*s, kunci);
+            return v ? baca::bentukTeks(*v) : QString();
+        };
+        u.shift = ShiftKerja{bentuk("name"), jamPendek(bentuk("start_time")), jamPendek(bentuk("end_time"))};
+    }
+    return u;
+}
+
+QString PenggunaContoh::singkat() const
+{
+    const QStringList k = kata(nama);
+    if (k.size() < 2)
+        return k.isEmpty() ? QString() : k.first();
+    return k.at(0) + u' ' + k.at(1).left(1) + u'.';
+}
+
+bool PenggunaContoh::bisaGantiCabang() const
+{
+    return idKaryawan.has_value() && izin.contains(QStringLiteral("switch-cabang.read"));
+}
+
+PenggunaContoh PenggunaContoh::denganCabang(const QString& nama, bool pusat) const
+{
+    PenggunaContoh u = *this;
+    u.namaCabang = nama;
+    u.cabangPusat = pusat;
+    return u;
+}

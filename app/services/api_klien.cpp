@@ -1,0 +1,349 @@
+#include "services/api_klien.h"
+
+#include "build_config.h"
+#include "services/koneksi.h"
+#include "utils/jam.h"
+
+#include <QCoroNetwork>
+#include <QCoroSignal>
+#include <QHostInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+// ---- ApiException ----
+
+ApiException::ApiException(int status, QString code, QString message)
+    : status(status), code(std::move(code)), message(std::move(message))
+{
+    _what = teks().toStdString();
+}
+
+QString ApiException::teks() const
+{
+    return QStringLiteral("ApiException(%1, %2): %3").arg(status).arg(code, message);
+}
+
+const char* ApiException::what() const noexcept { return _what.c_str(); }
+
+// ---- the shared refresh ----
+
+// The refresh now running: every request that needs a new pair waits for
+// the same one and receives its result or its failure.
+class RefreshBerjalanObj : public QObject {
+    Q_OBJECT
+public:
+    bool selesai = false;
+    std::optional<TokenPasangan> hasil;
+    std::exception_ptr galat;
+    void umumkan()
+    {
+        selesai = true;
+        Q_EMIT siap();
+    }
+Q_SIGNALS:
+    void siap();
+};
+
+struct ApiKlien::RefreshBerjalan : RefreshBerjalanObj {};
+
+namespace {
+
+const QStringList kodeAkunDitolak{QStringLiteral("account_inactive"), QStringLiteral("tenant_blocked")};
+const QStringList kodeSesiBerakhir{QStringLiteral("token_invalid"), QStringLiteral("token_expired"),
+    QStringLiteral("device_revoked"), QStringLiteral("token_reused")};
+
+Json ambilData(const Json& balasan)
+{
+    const auto it = balasan.find("data");
+    return it == balasan.end() ? Json() : *it;
+}
+
+// The file name inside a Content-Disposition value: quotes and line breaks
+// are escaped the way browsers do, so a name cannot break the header.
+QByteArray namaBerkasAman(const QString& nama)
+{
+    QByteArray b = nama.toUtf8();
+    b.replace('"', "%22");
+    b.replace('\r', "%0D");
+    b.replace('\n', "%0A");
+    return b;
+}
+
+// Bodies are built outside the coroutines: GCC 12 mis-compiles brace
+// initialisers with string literals inside a coroutine frame.
+Json badanSegarkan(const QString& refresh)
+{
+    return Json{{"refresh_token", json::keStd(refresh)}};
+}
+
+Json badanMasuk(const QString& identitas, const QString& sandi, const QString& uid, const ApiKlien::Opsi& o)
+{
+    return Json{
+        {"identity", json::keStd(identitas.trimmed())},
+        {"password", json::keStd(sandi)},
+        {"device", Json{{"uid", json::keStd(uid)}, {"name", json::keStd(o.namaPerangkat)}, {"platform", json::keStd(o.platform)}}},
+    };
+}
+
+} // namespace
+
+// ---- ApiKlien ----
+
+ApiKlien::Opsi ApiKlien::opsiBawaan()
+{
+    Opsi o;
+    o.baseUrl = QString::fromUtf8(build_config::baseUrl);
+    o.versiAplikasi = QString::fromUtf8(build_config::appVersion);
+    o.appKey = QString::fromUtf8(build_config::appKey);
+    o.platform = QString::fromUtf8(build_config::clientKind);
+    o.namaPerangkat = QHostInfo::localHostName();
+    return o;
+}
+
+ApiKlien::ApiKlien(Opsi opsi, PenyimpananTokenAman* penyimpanan, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _http(new QNetworkAccessManager(this)), _penyimpanan(penyimpanan)
+{
+}
+
+ApiKlien::~ApiKlien() = default;
+
+void ApiKlien::aturPanggilanSesiBerakhir(PanggilanSesiBerakhir cb) { _sesiBerakhir = std::move(cb); }
+
+QList<std::pair<QByteArray, QByteArray>> ApiKlien::_header(const std::optional<QString>& token) const
+{
+    QList<std::pair<QByteArray, QByteArray>> h{
+        {"Accept", "application/json"},
+        {"Content-Type", "application/json"},
+        {"X-App-Version", _opsi.versiAplikasi.toUtf8()},
+        {"X-App-Key", _opsi.appKey.toUtf8()},
+    };
+    if (token)
+        h.append({"Authorization", "Bearer " + token->toUtf8()});
+    return h;
+}
+
+QUrl ApiKlien::_uri(const QString& path) const { return QUrl(_opsi.baseUrl + path); }
+
+QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan body, std::optional<QString> token)
+{
+    QNetworkRequest req(_uri(path));
+    const bool multipart = std::holds_alternative<BerkasUnggah>(body);
+    for (const auto& [nama, nilai] : _header(token)) {
+        if (multipart && nama == "Content-Type")
+            continue;
+        req.setRawHeader(nama, nilai);
+    }
+
+    QNetworkReply* reply = nullptr;
+    if (const auto* berkas = std::get_if<BerkasUnggah>(&body)) {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart bagian;
+        bagian.setRawHeader("Content-Disposition",
+            "form-data; name=\"" + namaBerkasAman(berkas->namaField) + "\"; filename=\"" + namaBerkasAman(berkas->namaBerkas) + "\"");
+        bagian.setRawHeader("Content-Type", "application/octet-stream");
+        bagian.setBody(berkas->bytes);
+        form->append(bagian);
+        reply = _http->post(req, form);
+        form->setParent(reply);
+    } else if (const auto* isi = std::get_if<Json>(&body)) {
+        reply = _http->sendCustomRequest(req, method.toLatin1(), json::keBytes(*isi));
+    } else {
+        reply = _http->sendCustomRequest(req, method.toLatin1());
+    }
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> pemilik(reply, [](QNetworkReply* r) { r->deleteLater(); });
+
+    // A hard limit to the start of the reply; once status and headers are
+    // in, the body is read completely however long it takes.
+    QTimer batas;
+    batas.setSingleShot(true);
+    bool habis = false;
+    QObject::connect(&batas, &QTimer::timeout, reply, [reply, &habis] {
+        habis = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &batas, &QTimer::stop);
+    batas.start(_opsi.batasBalasan);
+    co_await reply;
+    batas.stop();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto err = reply->error();
+    const bool gagalJaringan = habis || status == 0 || (err > QNetworkReply::NoError && err < QNetworkReply::ContentAccessDenied);
+    if (gagalJaringan) {
+        koneksi::catatHubungan(false);
+        const QString sebab = habis
+            ? QStringLiteral("server tidak menjawab dalam %1 detik.").arg(std::chrono::duration<double>(_opsi.batasBalasan).count())
+            : reply->errorString();
+        throw ApiException(0, QStringLiteral("jaringan"), QStringLiteral("Tidak bisa terhubung ke server: ") + sebab);
+    }
+    koneksi::catatHubungan(true);
+
+    auto urai = json::urai(reply->readAll());
+    const bool objek = urai && urai->is_object();
+    if (status >= 200 && status <= 299 && objek)
+        co_return std::move(*urai);
+    QString code = QStringLiteral("respons_tidak_valid");
+    std::optional<QString> pesan;
+    if (objek) {
+        code = json::teksOpsional(urai->value("code", Json())).value_or(QStringLiteral("galat"));
+        pesan = json::teksOpsional(urai->value("message", Json()));
+    }
+    throw ApiException(status, code, pesan.value_or(QStringLiteral("Terjadi kesalahan (%1).").arg(status)));
+}
+
+QCoro::Task<Json> ApiKlien::ambil(QString path, QString method, BadanPermintaan body)
+{
+    auto pasangan = co_await _penyimpanan->baca();
+    if (!pasangan)
+        throw ApiException(401, QStringLiteral("token_invalid"), QStringLiteral("Belum masuk."));
+    if (!(jam::sekarang() < pasangan->kedaluwarsa))
+        pasangan = co_await _segarkan(*pasangan);
+
+    std::optional<ApiException> galat;
+    try {
+        co_return ambilData(co_await _kirim(method, path, body, pasangan->akses));
+    } catch (const ApiException& e) {
+        galat = e;
+    }
+    if (galat->status == 401 && galat->code == QLatin1String("token_expired")) {
+        const TokenPasangan baru = co_await _segarkan(*pasangan);
+        try {
+            co_return ambilData(co_await _kirim(method, path, body, baru.akses));
+        } catch (const ApiException& e) {
+            galat = e;
+        }
+    }
+    _tanganiGalatSesi(*galat);
+    throw *galat;
+}
+
+QCoro::Task<Json> ApiKlien::ambilPublik(QString path)
+{
+    co_return ambilData(co_await _kirim(QStringLiteral("GET"), path, {}, std::nullopt));
+}
+
+QCoro::Task<TokenPasangan> ApiKlien::_segarkan(TokenPasangan pasangan)
+{
+    std::shared_ptr<RefreshBerjalan> r = _refresh;
+    if (!r) {
+        r = std::make_shared<RefreshBerjalan>();
+        _refresh = r;
+        QCoro::connect(_jalankanSegarkan(r, std::move(pasangan)), this, [] {});
+    }
+    if (!r->selesai)
+        co_await qCoro(static_cast<RefreshBerjalanObj*>(r.get()), &RefreshBerjalanObj::siap);
+    if (r->galat)
+        std::rethrow_exception(r->galat);
+    // A copy: QCoro moves from a non-const lvalue given to co_return, and
+    // every waiter needs the same pair.
+    co_return TokenPasangan(*r->hasil);
+}
+
+QCoro::Task<void> ApiKlien::_jalankanSegarkan(std::shared_ptr<RefreshBerjalan> r, TokenPasangan pasangan)
+{
+    try {
+        r->hasil = co_await _prosesSegarkan(std::move(pasangan));
+    } catch (...) {
+        r->galat = std::current_exception();
+    }
+    if (_refresh == r)
+        _refresh.reset();
+    r->umumkan();
+}
+
+QCoro::Task<TokenPasangan> ApiKlien::_prosesSegarkan(TokenPasangan pasangan)
+{
+    const auto tersimpan = co_await _penyimpanan->baca();
+    if (tersimpan && tersimpan->refresh != pasangan.refresh)
+        co_return *tersimpan;
+
+    std::optional<ApiException> galat;
+    try {
+        const Json balasan = co_await _kirim(QStringLiteral("POST"), QStringLiteral("/auth/refresh"),
+            badanSegarkan(pasangan.refresh), std::nullopt);
+        const TokenPasangan baru = TokenPasangan::dariJson(ambilData(balasan), jam::sekarang());
+        co_await _penyimpanan->simpan(baru);
+        co_return baru;
+    } catch (const ApiException& e) {
+        galat = e;
+    }
+    _tanganiGalatSesi(*galat);
+    throw *galat;
+}
+
+void ApiKlien::_hapusTanpaMenunggu()
+{
+    QCoro::connect(_hapusPasangan(), this, [] {});
+}
+
+QCoro::Task<void> ApiKlien::_hapusPasangan()
+{
+    try {
+        co_await _penyimpanan->hapus();
+    } catch (const std::exception&) {
+        // The storage could not be reached: the next read fails the same way.
+    }
+}
+
+void ApiKlien::_tanganiGalatSesi(const ApiException& e)
+{
+    if (e.status == 401 || e.status == 403) {
+        std::optional<AlasanSesiBerakhir> alasan;
+        if (kodeAkunDitolak.contains(e.code))
+            alasan = AlasanSesiBerakhir::akunDitolak;
+        else if (kodeSesiBerakhir.contains(e.code))
+            alasan = AlasanSesiBerakhir::sesiBerakhir;
+        if (!alasan)
+            return;
+        _hapusTanpaMenunggu();
+        if (_sesiBerakhir)
+            _sesiBerakhir(*alasan, e.message);
+        return;
+    }
+    _laporkanBilaPerluPembaruan(e);
+}
+
+void ApiKlien::_laporkanBilaPerluPembaruan(const ApiException& e)
+{
+    if (e.status == 426 && _sesiBerakhir)
+        _sesiBerakhir(AlasanSesiBerakhir::perluPembaruan, e.message);
+}
+
+QCoro::Task<HasilLogin> ApiKlien::masuk(QString identity, QString password)
+{
+    const QString perangkat = co_await _penyimpanan->idPerangkat();
+    const Json badan = badanMasuk(identity, password, perangkat, _opsi);
+    std::optional<ApiException> galat;
+    try {
+        const Json balasan = co_await _kirim(QStringLiteral("POST"), QStringLiteral("/auth/login"), badan, std::nullopt);
+        const Json data = ambilData(balasan);
+        co_await _penyimpanan->simpan(TokenPasangan::dariJson(data, jam::sekarang()));
+        co_return HasilLogin{data.value("user", Json())};
+    } catch (const ApiException& e) {
+        galat = e;
+    }
+    _laporkanBilaPerluPembaruan(*galat);
+    throw *galat;
+}
+
+QCoro::Task<void> ApiKlien::keluar()
+{
+    try {
+        co_await ambil(QStringLiteral("/auth/logout"), QStringLiteral("POST"), Json::object());
+    } catch (const ApiException&) {
+        // Logging out never fails on the service's answer: the pair goes below.
+    }
+    co_await _penyimpanan->hapus();
+}
+
+QCoro::Task<bool> ApiKlien::punyaSesi()
+{
+    co_return (co_await _penyimpanan->baca()).has_value();
+}
+
+#include "api_klien.moc"

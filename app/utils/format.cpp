@@ -1,0 +1,168 @@
+#include "utils/format.h"
+
+#include "utils/bulat.h"
+#include "utils/jam.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace format {
+
+namespace {
+
+const std::array<const char*, 7> hariPendek{"Min", "Sen", "Sel", "Rab", "Kam", "Jum", "Sab"};
+const std::array<const char*, 12> bulanPendek{"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                               "Jul", "Agu", "Sep", "Okt", "Nov", "Des"};
+
+// Fixed-point text of the stored double with "," as decimal mark; ties of
+// the exact binary value go away from zero.
+QString tetap(double v, int desimal)
+{
+    return QString::number(v, 'f', desimal).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Whole values beyond 64 bits (only ever seen on corrupt data) are grouped
+// from their fixed-point text instead of overflowing.
+constexpr double batasBulat = 9.0e18;
+
+} // namespace
+
+QString kelompokkan(const QString& digit)
+{
+    QString hasil;
+    hasil.reserve(digit.size() + digit.size() / 3);
+    for (qsizetype i = 0; i < digit.size(); ++i) {
+        if (i > 0 && (digit.size() - i) % 3 == 0)
+            hasil += QLatin1Char('.');
+        hasil += digit.at(i);
+    }
+    return hasil;
+}
+
+QString _ribuan(qint64 n)
+{
+    const quint64 besar = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+    const QString teks = kelompokkan(QString::number(besar));
+    return n < 0 ? QLatin1Char('-') + teks : teks;
+}
+
+QString _dua(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+
+QString angka(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    if (std::abs(v) < batasBulat)
+        return _ribuan(bulat::utuh(v));
+    const QString digit = QString::number(std::abs(std::round(v)), 'f', 0);
+    return (v < 0 ? QStringLiteral("-") : QString()) + kelompokkan(digit);
+}
+
+QString angka(std::optional<double> v) { return angka(v.value_or(0.0)); }
+
+QString rp(double v) { return QStringLiteral("Rp ") + angka(v); }
+
+QString rp(std::optional<double> v) { return rp(v.value_or(0.0)); }
+
+QString persenTeks(double v)
+{
+    if (!std::isfinite(v) || v == 0)
+        v = 0; // also turns -0 into 0
+    QString teks;
+    if (v == std::round(v))
+        teks = QString::number(v, 'f', 0);
+    else
+        teks = QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+    return teks + QLatin1Char('%');
+}
+
+QString persen1(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    return tetap(v, 1) + QLatin1Char('%');
+}
+
+QString ringkas(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    if (v >= 1e9)
+        return tetap(v / 1e9, 2) + QStringLiteral(" M");
+    if (v >= 1e6)
+        return tetap(v / 1e6, 1) + QStringLiteral(" jt");
+    return angka(v / 1000.0) + QStringLiteral(" rb");
+}
+
+QString hanyaDigit(const QString& teks)
+{
+    QString hasil;
+    for (QChar c : teks)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            hasil += c;
+    return hasil;
+}
+
+qint64 digit(const QString& teks)
+{
+    const QString angkaSaja = hanyaDigit(teks);
+    if (angkaSaja.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 n = angkaSaja.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QString jamSekarang()
+{
+    const QTime t = jam::sekarang().toLocalTime().time();
+    return _dua(t.hour()) + QLatin1Char(':') + _dua(t.minute());
+}
+
+QString jamBarAtas(const QDateTime& waktu)
+{
+    const QDateTime w = waktu.toLocalTime();
+    const QDate d = w.date();
+    const QTime t = w.time();
+    return QString::fromLatin1(hariPendek[d.dayOfWeek() % 7]) + QStringLiteral(", ") + _dua(d.day())
+        + QLatin1Char(' ') + QString::fromLatin1(bulanPendek[d.month() - 1]) + QLatin1Char(' ')
+        + QString::number(d.year()).rightJustified(4, QLatin1Char('0')) + QStringLiteral("  ") + _dua(t.hour())
+        + QLatin1Char('.') + _dua(t.minute()) + QLatin1Char('.') + _dua(t.second());
+}
+
+QString jatuhTempoTeks(QDate tanggal)
+{
+    if (!tanggal.isValid())
+        return QString();
+    return QStringLiteral("Jatuh tempo ") + QString::number(tanggal.day()) + QLatin1Char(' ')
+        + QString::fromLatin1(bulanPendek[tanggal.month() - 1]) + QLatin1Char(' ')
+        + QString::number(tanggal.year()).rightJustified(4, QLatin1Char('0'));
+}
+
+QDate jatuhTempoDari(int hari) { return jam::sekarang().toLocalTime().date().addDays(hari); }
+
+int hariKe(const QDateTime& waktu) { return waktu.toLocalTime().date().dayOfWeek() % 7; }
+
+bool sudahBerlabelShift(const QString& teks)
+{
+    qsizetype i = 0;
+    while (i < teks.size() && teks.at(i).isSpace())
+        ++i;
+    return teks.mid(i).toLower().startsWith(QStringLiteral("shift"));
+}
+
+QString labelShift(const QString& teks)
+{
+    return sudahBerlabelShift(teks) ? teks : QStringLiteral("Shift ") + teks;
+}
+
+QString tanpaStrip(const QString& teks)
+{
+    const QString t = teks.trimmed();
+    if (t == QStringLiteral("-") || t == QString(QChar(0x2014)))
+        return QString(QLatin1String(""));
+    return t;
+}
+
+} // namespace format

@@ -1,0 +1,65 @@
+#pragma once
+// The texts of amounts, percentages, dates, clock times and shift names, in
+// the shop's (Indonesian) conventions: "." groups thousands, "," is the
+// decimal mark, amounts read "Rp 12.500". Receipts, messages and lists rely
+// on these exact texts.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <concepts>
+#include <optional>
+
+namespace format {
+
+// Digits of a whole number grouped by three with "."; a leading "-" for a
+// negative. Every grouped number of the system goes through it.
+QString _ribuan(qint64 n);
+// A text of plain digits grouped by three from the right: "1234" gives "1.234".
+QString kelompokkan(const QString& digit);
+// Decimal text left-filled with "0" to at least two characters.
+QString _dua(int n);
+
+// Rounded to whole (halves away from zero) and grouped; none counts as 0.
+QString angka(double v);
+QString angka(std::optional<double> v);
+template <std::integral T>
+QString angka(T v) { return _ribuan(static_cast<qint64>(v)); }
+
+// "Rp " and angka().
+QString rp(double v);
+QString rp(std::optional<double> v);
+template <std::integral T>
+QString rp(T v) { return QStringLiteral("Rp ") + angka(v); }
+
+// 10 gives "10%", 12.5 gives "12,5%".
+QString persenTeks(double v);
+// Always one decimal: 7 gives "7,0%".
+QString persen1(double v);
+// Short amounts for tiles: "1,25 M", "1,0 jt", "2 rb".
+QString ringkas(double v);
+// The decimal digits 0-9 of a text, everything else dropped.
+QString hanyaDigit(const QString& teks);
+// The digits of a text read as a whole number; 0 when none or too large.
+qint64 digit(const QString& teks);
+
+// The local time now as "HH:mm".
+QString jamSekarang();
+// The top-bar clock: "Sen, 03 Mar 2025  14.05.09".
+QString jamBarAtas(const QDateTime& waktu);
+// "Jatuh tempo 5 Mar 2025".
+QString jatuhTempoTeks(QDate tanggal);
+// Today's local date plus a number of days.
+QDate jatuhTempoDari(int hari);
+// Weekday with Sunday 0 .. Saturday 6 (local time).
+int hariKe(const QDateTime& waktu);
+
+// True when the text, leading blanks removed, starts with "shift" in any case.
+bool sudahBerlabelShift(const QString& teks);
+// "Pagi" gives "Shift Pagi"; texts that already say "shift" stay as they are.
+QString labelShift(const QString& teks);
+
+// The trimmed text; empty for a null text and for a lone "-" or "—".
+QString tanpaStrip(const QString& teks);
+
+} // namespace format

@@ -1,0 +1,41 @@
+#include "services/jendela_ui.h"
+
+#include "uji.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+// The entry point the host resolves.
+extern "C" int ovra_app_main(int argc, const char* const* argv);
+
+class TstMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLingkungan(); }
+
+    void mulaiMenampilkanJendelaTanpaBingkai()
+    {
+        QCOMPARE(ovra_app_main(0, nullptr), 0);
+        QWidget* w = jendela::jendelaUtama();
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ovra POS"));
+        QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(w->isActiveWindow());
+        // The offscreen display is 800x600: smaller than the minimum, so the
+        // window takes the whole area and is maximised.
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(w->minimumSize(), QSize(qMin(1280, area.width()), qMin(720, area.height())));
+        QVERIFY(w->isMaximized() == (area.width() < 1280 || area.height() < 720));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("IBM Plex Sans")));
+        // The root view fills the window with the background colour.
+        QTRY_VERIFY(w->findChild<QWidget*>());
+        QCOMPARE(w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2), QColor(0xF4, 0xF5, 0xF7));
+    }
+};
+
+QTEST_MAIN(TstMain)
+#include "tst_main.moc"
