@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -40,6 +42,15 @@ QCoro::Task<bool> PlatformCetakUi::cetakDialog(QByteArray pdf, QString namaJob, 
         ok = co_await cetakLangsung(nama, pdf, namaJob, awal);
     co_return ok;
 }
+
+#ifdef Q_OS_WIN
+QCoro::Task<QStringList> PlatformCetakUi::daftarPrinter()
+{
+    QStringList nama = QPrinterInfo::availablePrinterNames();
+    std::sort(nama.begin(), nama.end());
+    co_return nama;
+}
+#endif
 
 namespace {
 // The application library installs its platform printing when it loads.
