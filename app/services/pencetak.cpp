@@ -98,8 +98,6 @@ QCoro::Task<HasilCetak> _kirimTeksDm(DokumenDmTeks dok, PengaturanCetak atur)
 {
     const int salinan = atur.salinan;
     const DmTeks mesin(atur);
-    // Named before the wait: this compiler destroys a lambda temporary of a
-    // co_await expression twice.
     PembuatByte pembuat = [mesin, dok, salinan] { return mesin.byte(dok, salinan); };
     co_return co_await _kirimTeks(std::move(pembuat), std::move(atur));
 }
