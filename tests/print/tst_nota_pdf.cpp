@@ -29,6 +29,8 @@ DataStruk notaBaris(int n)
 
 } // namespace
 
+Q_DECLARE_METATYPE(DataStruk)
+
 class TstNotaPdf : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -69,6 +71,34 @@ private Q_SLOTS:
         QVERIFY(baris.at(i + 1).startsWith(QStringLiteral("Diterima oleh Rina ")));
         QVERIFY(baris.at(i + 1).contains(QRegularExpression(QStringLiteral("PPN 0% +Rp 0$"))));
         QVERIFY(baris.at(i - 1).startsWith(QStringLiteral("PE M B AYA R A N")) || baris.at(i - 1).contains(QStringLiteral("PEMBAYARAN")));
+    }
+
+    void teksBayar_data()
+    {
+        QTest::addColumn<DataStruk>("data");
+        QTest::addColumn<QString>("harap");
+        DataStruk lunas = notaBaris(1);
+        lunas.uangMuka = 50000;
+        lunas.lunasUangMuka = true;
+        QTest::newRow("lunas uang muka") << lunas << "Dibayar uang muka Rp 50.000\nDiterima oleh Rina";
+        lunas.uangMuka = 0;
+        QTest::newRow("lunas tanpa uang muka") << lunas << "Dibayar uang muka Rp 50.000\nDiterima oleh Rina";
+        DataStruk campur = notaBaris(1);
+        campur.bayarCampuran = {{30000, QStringLiteral("Tunai")}, {25000, QStringLiteral("QRIS BCA")}};
+        campur.kembali = 5000;
+        QTest::newRow("campuran") << campur << "Tunai Rp 30.000\nQRIS BCA Rp 25.000\nKembali Rp 5.000\nDiterima oleh Rina";
+        DataStruk kartu = notaBaris(1);
+        kartu.metode = MetodeBayar::kartu;
+        kartu.detailMetode = QStringLiteral("EDC BCA");
+        kartu.uangMuka = 20000;
+        QTest::newRow("kartu dengan uang muka")
+            << kartu << "Uang muka Rp 20.000\nKartu Debit/Kredit Rp 30.000 (EDC BCA)\nDiterima oleh Rina";
+    }
+    void teksBayar()
+    {
+        QFETCH(DataStruk, data);
+        QFETCH(QString, harap);
+        QCOMPARE(nota_a4::_teksBayar(data), harap);
     }
 
     void a4Halaman_data()
