@@ -8,6 +8,7 @@
 #include "struk_uji.h"
 #include "uji.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -58,6 +59,22 @@ private Q_SLOTS:
     {
         pdfTerkirim.clear();
         mentahTerkirim.clear();
+    }
+
+    // First of all, before any test has loaded the fonts.
+    void fontHilang()
+    {
+        struk_uji::atur(JenisCetak::struk, [](PengaturanCetak& a) {
+            a.kertas = KertasCetak::a4;
+            a.printer = QStringLiteral("Kantor");
+        });
+        QTemporaryDir kosong;
+        font_pdf::aturFolderAset(kosong.path());
+        const HasilCetak h = uji::tunggu(dokumen_dm::cetakNota(struk_uji::nota(), JenisCetak::struk, QStringLiteral("Nota")));
+        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        QVERIFY(!h.ok);
+        QVERIFY2(h.pesan.startsWith(QStringLiteral("Gagal mencetak: ")), qPrintable(h.pesan));
+        QVERIFY(pdfTerkirim.isEmpty());
     }
 
     void teksDotMatrixLangsung()
