@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "screens/root/pelta_app.h"
 #include "services/fon.h"
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
@@ -13,16 +14,6 @@ namespace {
 
 // Background of the window until the root view paints its own.
 constexpr QRgb warnaLatar = 0xFFF4F5F7;
-
-QWidget* akarKosong()
-{
-    auto* akar = new QWidget;
-    akar->setAutoFillBackground(true);
-    QPalette p = akar->palette();
-    p.setColor(QPalette::Window, QColor::fromRgba(warnaLatar));
-    akar->setPalette(p);
-    return akar;
-}
 
 } // namespace
 
@@ -43,7 +34,7 @@ QCoro::Task<void> main()
     co_await Tema::muat();
     co_await pengaturan_cetak::muatPengaturanCetak();
     co_await layanan::siapkanLayanan();
-    jendela::aturAkar(akarKosong());
+    jendela::aturAkar(new PeltaApp);
 }
 
 } // namespace main
