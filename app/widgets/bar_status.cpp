@@ -1,0 +1,43 @@
+#include "widgets/bar_status.h"
+
+#include "widgets/kilasan.h"
+#include "widgets/ringkas.h"
+
+#include <QHBoxLayout>
+
+BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan, QColor warna, QWidget* parent)
+    : Pita(warna, {.atas = kit::rgba(0xFFDCDFE4), .bawah = std::nullopt}, parent)
+{
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(tepi({10, 0, 10, 0}));
+    l->setSpacing(0);
+    const kit::Gaya gayaPetunjuk = kit::t(10.5, 400, kit::rgba(0xFF6B717B));
+    for (size_t i = 0; i < petunjuk.size(); ++i) {
+        if (i)
+            l->addSpacing(14);
+        QWidget* w = petunjuk[i].widget ? petunjuk[i].widget : ringkas::txLepas(petunjuk[i].teks, gayaPetunjuk);
+        l->addWidget(w, 0, Qt::AlignVCenter);
+    }
+    l->addStretch(1);
+    _pesan = ringkas::txLepas(QString(), kit::t(10.5, 600));
+    l->addWidget(_pesan, 0, Qt::AlignVCenter);
+    _kanan = kanan;
+    if (_kanan)
+        l->addWidget(_kanan, 0, Qt::AlignVCenter);
+    aturPesan(pesan);
+    setFixedHeight(22);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void BarStatus::aturPesan(const QString& pesan)
+{
+    const bool galat = Kilasan::adalahGalat(pesan);
+    _keadaan = pesan.isEmpty() ? Keadaan::kosong : galat ? Keadaan::galat : Keadaan::sukses;
+    _pesan->aturTeks(Kilasan::teksTampil(pesan));
+    _pesan->aturGaya(kit::t(10.5, 600, kit::rgba(galat ? 0xFFD8323A : 0xFF1D8A52)));
+    _pesan->setVisible(!pesan.isEmpty());
+    if (_kanan)
+        _kanan->setVisible(pesan.isEmpty());
+}
+
+QString BarStatus::pesanTampil() const { return _keadaan == Keadaan::kosong ? QString() : _pesan->teks(); }

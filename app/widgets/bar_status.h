@@ -1,0 +1,28 @@
+#pragma once
+// The status bar at the foot of a page: key hints at the left, the page's
+// message (or an element) at the right.
+#include "widgets/pita.h"
+
+#include <vector>
+
+class Teks;
+
+class BarStatus : public Pita {
+public:
+    // pesan: the page's flash message (Kilasan); one that begins with
+    // Kilasan::tandaGalat is an error. kanan shows while there is no message.
+    BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan = nullptr,
+        QColor warna = QColor::fromRgba(0xFFF5F6F8), QWidget* parent = nullptr);
+    // Shows another message (typically on Kilasan::berubah).
+    void aturPesan(const QString& pesan);
+
+    enum class Keadaan { kosong, galat, sukses };
+    Keadaan keadaan() const { return _keadaan; }
+    // The message as shown (error mark removed, success mark added).
+    QString pesanTampil() const;
+
+private:
+    Keadaan _keadaan = Keadaan::kosong;
+    Teks* _pesan = nullptr;
+    QWidget* _kanan = nullptr;
+};

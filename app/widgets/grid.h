@@ -1,0 +1,84 @@
+#pragma once
+// Row layout shared by a table's header and all its rows: fixed columns
+// take their width, the others share what is left by their weights.
+#include "widgets/pita.h"
+#include "widgets/kit.h"
+#include "widgets/sorot.h"
+
+#include <QLayout>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+struct Kol {
+    std::optional<int> lebar{}; // fixed width
+    double bobot = 1;           // share of the rest; ignored with lebar
+
+    static Kol tetap(int lebar) { return {lebar, 1}; }
+    static Kol fleks(double bobot = 1) { return {std::nullopt, bobot}; }
+};
+
+namespace grid {
+// Widths of the columns over a total width: fixed ones as given, the others
+// in proportion to round(bobot × 100) of what remains after fixed widths
+// and gaps.
+std::vector<int> lebarKolom(const std::vector<Kol>& kolom, int jarak, int total);
+} // namespace grid
+
+// The layout behind Grid, KepalaTabel and DuaPanel. silang: Qt::AlignTop,
+// AlignVCenter, AlignBottom, or 0 to stretch the cells to the full height.
+class TataKolom : public QLayout {
+public:
+    TataKolom(std::vector<Kol> kolom, int jarak, Qt::Alignment silang, QWidget* parent = nullptr);
+    ~TataKolom() override;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(_item.size()); }
+    QLayoutItem* itemAt(int i) const override;
+    QLayoutItem* takeAt(int i) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& r) override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+
+private:
+    int tinggiUntuk(const std::vector<int>& lebar) const;
+
+    std::vector<Kol> _kolom;
+    int _jarak;
+    Qt::Alignment _silang;
+    std::vector<QLayoutItem*> _item;
+};
+
+// One row of cells, one per column: missing cells are empty, extra ones
+// are not shown.
+class Grid : public QWidget {
+public:
+    Grid(std::vector<Kol> kolom, std::vector<QWidget*> anak, int jarak = 8,
+        Qt::Alignment silang = Qt::AlignVCenter, QWidget* parent = nullptr);
+};
+
+// The grey header band of a table.
+class KepalaTabel : public Pita {
+public:
+    struct Param {
+        std::vector<Kol> kolom{};
+        std::vector<Unsur> judul{};
+        int jarak = 8;
+        std::set<int> kanan{};
+        std::set<int> tengah{};
+        QMargins pad{10, 4, 10, 4};
+    };
+    explicit KepalaTabel(Param p, QWidget* parent = nullptr);
+    // The header text style.
+    static const kit::Gaya& gaya();
+};
+
+// A sortable header cell.
+class KepalaUrut : public Sorot {
+public:
+    KepalaUrut(const QString& label, const QString& panah, Aksi saatTekan, bool kanan = false,
+        QWidget* parent = nullptr);
+};

@@ -1,0 +1,151 @@
+#include "widgets/info.h"
+
+#include "widgets/ringkas.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+const QColor garis = kit::rgba(0xFFDCDFE4);
+
+class SelPutih : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
+};
+} // namespace
+
+KisiInfo::KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent) : QWidget(parent)
+{
+    kolom = std::max(1, kolom);
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(0, 0, 0, 1);
+    g->setSpacing(1);
+    const int jumlah = int(sel.size());
+    const int baris = (jumlah + kolom - 1) / kolom;
+    for (int i = 0; i < baris * kolom; ++i)
+        g->addWidget(i < jumlah ? sel[i] : new SelPutih, i / kolom, i % kolom);
+    for (int k = 0; k < kolom; ++k)
+        g->setColumnStretch(k, 1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void KisiInfo::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), garis);
+}
+
+SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya, QMargins pad, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(pad);
+    l->setSpacing(0);
+    l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B))));
+    l->addWidget(ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(0xFF14161A)))));
+    l->addStretch(1);
+}
+
+void SelInfo::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Qt::white);
+}
+
+BarisNilai::BarisNilai(const QString& label, const QString& nilai, std::optional<kit::Gaya> gayaLabel,
+    std::optional<kit::Gaya> gayaNilai, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(ringkas::tx(label, gayaLabel.value_or(kit::t(12, 400, kit::rgba(0xFF5D636D)))), 1, Qt::AlignVCenter);
+    l->addWidget(ringkas::txLepas(nilai, gayaNilai.value_or(kit::mono(12))), 0, Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+Statistik::Statistik(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan, QWidget* parent)
+    : Sorot(parent)
+{
+    auto* l = new QVBoxLayout(this);
+    l->setSpacing(0);
+    l->addStretch(1);
+    l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B))));
+    l->addWidget(ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(0xFF1C1E22)))));
+    l->addStretch(1);
+    aturSaatTekan(std::move(saatTekan));
+    aturPad();
+}
+
+void Statistik::aturPad()
+{
+    const QWidget* jendela = window();
+    const int pad = padSisi(jendela == this ? 0 : jendela->width());
+    // The left line takes one pixel before the padding.
+    layout()->setContentsMargins(1 + pad, 0, pad, 0);
+}
+
+bool Statistik::event(QEvent* e)
+{
+    if (e->type() == QEvent::Show || e->type() == QEvent::ParentChange) {
+        // Follow the window's width.
+        if (window() != this)
+            window()->installEventFilter(this);
+        aturPad();
+    }
+    return Sorot::event(e);
+}
+
+bool Statistik::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == window() && e->type() == QEvent::Resize)
+        aturPad();
+    return Sorot::eventFilter(o, e);
+}
+
+void Statistik::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(QRect(0, 0, 1, height()), kit::rgba(0xFFECEEF1));
+}
+
+BatangKecil::BatangKecil(double persen, QColor warna, int tinggi, QWidget* parent)
+    : QWidget(parent), _persen(persen), _warna(warna)
+{
+    setFixedHeight(tinggi);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+double BatangKecil::porsi() const { return std::clamp(_persen / 100.0, 0.0, 1.0); }
+
+void BatangKecil::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath jalur;
+    jalur.addRoundedRect(QRectF(rect()), 2, 2);
+    p.setClipPath(jalur);
+    p.fillRect(rect(), kit::rgba(0xFFECEEF1));
+    p.fillRect(QRectF(0, 0, width() * porsi(), height()), _warna);
+}
+
+Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
+{
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(12, padV, 12, padV);
+    auto* label = new QLabel(teks);
+    const kit::Gaya g = kit::t(12, 400, kit::rgba(0xFF6B717B));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(g.font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, g.c);
+    label->setPalette(pal);
+    l->addWidget(label);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Info grids and cells, label–value rows, statistic tiles, the small
+// progress bar and the empty-state text.
+#include "widgets/kit.h"
+#include "widgets/sorot.h"
+
+#include <QMargins>
+
+#include <optional>
+#include <vector>
+
+// Cells in rows of `kolom`, 1 px apart on a divider-coloured ground.
+class KisiInfo : public QWidget {
+public:
+    KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class SelInfo : public QWidget {
+public:
+    SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya = std::nullopt,
+        QMargins pad = {10, 4, 10, 4}, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class BarisNilai : public QWidget {
+public:
+    BarisNilai(const QString& label, const QString& nilai, std::optional<kit::Gaya> gayaLabel = std::nullopt,
+        std::optional<kit::Gaya> gayaNilai = std::nullopt, QWidget* parent = nullptr);
+};
+
+class Statistik : public Sorot {
+public:
+    Statistik(const QString& label, const QString& nilai, std::optional<QColor> warna = std::nullopt,
+        Aksi saatTekan = {}, QWidget* parent = nullptr);
+    // Side padding: 14 from a window 1366 wide, else 10.
+    static int padSisi(int lebarJendela) { return lebarJendela >= 1366 ? 14 : 10; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void aturPad();
+};
+
+class BatangKecil : public QWidget {
+public:
+    BatangKecil(double persen, QColor warna, int tinggi = 5, QWidget* parent = nullptr);
+    // The filled fraction, 0 … 1.
+    double porsi() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    double _persen;
+    QColor _warna;
+};
+
+class Kosong : public QWidget {
+public:
+    explicit Kosong(const QString& teks, int padV = 40, QWidget* parent = nullptr);
+};

@@ -1,0 +1,359 @@
+#include "widgets/isian.h"
+
+#include "widgets/ikon.h"
+#include "widgets/kbd.h"
+#include "widgets/ringkas.h"
+#include "widgets/validator_format.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVariantAnimation>
+
+namespace {
+
+void pasangPalet(QWidget* w, const kit::Gaya& gaya)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, gaya.c);
+    pal.setColor(QPalette::PlaceholderText, kit::rgba(0xFFA3A8B0));
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Window, Qt::transparent);
+    w->setPalette(pal);
+    w->setFont(gaya.font);
+}
+
+} // namespace
+
+KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move(p)), _anim(new QVariantAnimation(this))
+{
+    auto* l = new QHBoxLayout(this);
+    l->setSpacing(0);
+    const Qt::Alignment v = _p.baris > 1 ? Qt::AlignTop : Qt::AlignVCenter;
+    if (_p.awalan) {
+        _p.awalan->installEventFilter(this);
+        l->addWidget(_p.awalan, 0, v);
+        l->addSpacing(_p.jarakAwalan);
+    }
+    if (_p.baris > 1) {
+        _banyak = new QPlainTextEdit(this);
+        _banyak->setFrameShape(QFrame::NoFrame);
+        _banyak->document()->setDocumentMargin(0);
+        _banyak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _banyak->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _banyak->viewport()->setAutoFillBackground(false);
+        connect(_banyak, &QPlainTextEdit::textChanged, this, [this] {
+            if (!_menulis)
+                ubahBanyakBaris();
+        });
+        _banyak->installEventFilter(this);
+        l->addWidget(_banyak, 1, Qt::AlignTop);
+    } else {
+        _satu = new QLineEdit(this);
+        _satu->setFrame(false);
+        _satu->setTextMargins(0, 0, 0, 0);
+        _satu->setAttribute(Qt::WA_MacShowFocusRect, false);
+        // The formatters run inside the line edit (its validator); what is
+        // reported is the text they leave.
+        connect(_satu, &QLineEdit::textEdited, this, [this] {
+            if (_p.saatUbah) {
+                auto aksi = _p.saatUbah;
+                aksi(_satu->text());
+            }
+        });
+        connect(_satu, &QLineEdit::returnPressed, this, [this] {
+            if (_p.saatKirim) {
+                auto aksi = _p.saatKirim;
+                aksi(_satu->text());
+            }
+        });
+        _satu->installEventFilter(this);
+        l->addWidget(_satu, 1, Qt::AlignVCenter);
+    }
+    if (_p.akhiran) {
+        _p.akhiran->installEventFilter(this);
+        l->addWidget(_p.akhiran, 0, v);
+    }
+    _anim->setDuration(120);
+    connect(_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& nilai) {
+        _bingkai = nilai.value<QColor>();
+        update();
+    });
+    pasangGaya();
+    _bingkai = bingkaiTujuan();
+}
+
+KotakIsian::~KotakIsian()
+{
+    // The children outlive this part of the box while they are destroyed.
+    for (QWidget* w : {editor(), _p.awalan, _p.akhiran})
+        if (w)
+            w->removeEventFilter(this);
+}
+
+void KotakIsian::atur(Param p)
+{
+    // The elements before and after the text stay those of the start; new
+    // ones handed over here are not used.
+    if (p.awalan != _p.awalan)
+        delete p.awalan;
+    if (p.akhiran != _p.akhiran)
+        delete p.akhiran;
+    p.awalan = _p.awalan;
+    p.akhiran = _p.akhiran;
+    p.baris = _p.baris;
+    _p = std::move(p);
+    pasangGaya();
+    perbaruiBingkai();
+}
+
+kit::Gaya KotakIsian::gayaUntuk(const Param& p)
+{
+    if (p.gaya)
+        return *p.gaya;
+    return kit::t(p.tinggi >= 32 ? 13 : 12);
+}
+
+void KotakIsian::pasangGaya()
+{
+    const kit::Gaya g = gayaUntuk(_p);
+    auto* l = static_cast<QHBoxLayout*>(layout());
+    // 1 px frame around the padding.
+    l->setContentsMargins(_p.pad + QMargins(1, 1, 1, 1));
+    setFixedHeight(_p.tinggi);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QWidget* e = editor();
+    pasangPalet(e, g);
+    e->setFocusPolicy(_p.aktif ? Qt::StrongFocus : Qt::NoFocus);
+    if (_satu) {
+        _satu->setPlaceholderText(_p.petunjuk);
+        _satu->setAlignment(_p.rata | Qt::AlignVCenter);
+        _satu->setReadOnly(!_p.aktif);
+        _satu->setEchoMode(_p.sandi ? QLineEdit::Password : QLineEdit::Normal);
+        _satu->setStyleSheet(QStringLiteral(
+            "QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px;"
+            " lineedit-password-character: 8226; }"));
+        // The lift that centres Plex text optically.
+        _satu->setContentsMargins(dasar::angkatTeks(g));
+        _satu->setFixedHeight(int(std::ceil(g.tinggiBaris())) + dasar::angkat(g) + 2);
+        delete _satu->validator();
+        QList<PemformatIsian> f(_p.formatter.begin(), _p.formatter.end());
+        if (_p.kapital)
+            f << &HurufBesar::terapkan;
+        if (!f.isEmpty())
+            ValidatorFormat::pasang(_satu, f);
+    } else {
+        _banyak->setPlaceholderText(_p.petunjuk);
+        _banyak->setReadOnly(!_p.aktif);
+        _banyak->document()->setDefaultTextOption(QTextOption(_p.rata));
+        _banyak->setFixedHeight(std::max(0, _p.tinggi - _p.pad.top() - _p.pad.bottom() - 2));
+    }
+}
+
+QString KotakIsian::teks() const { return _satu ? _satu->text() : _banyak->toPlainText(); }
+
+void KotakIsian::aturTeks(const QString& teks)
+{
+    if (teks == this->teks())
+        return;
+    _menulis = true;
+    if (_satu) {
+        _satu->setText(teks);
+        _satu->setCursorPosition(int(teks.size()));
+    } else {
+        _banyak->setPlainText(teks);
+        _banyak->moveCursor(QTextCursor::End);
+    }
+    _menulis = false;
+}
+
+void KotakIsian::fokuskan()
+{
+    if (_p.aktif)
+        editor()->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* KotakIsian::editor() const
+{
+    if (_satu)
+        return _satu;
+    return _banyak;
+}
+
+bool KotakIsian::punyaFokus() const { return _fokus; }
+
+NilaiIsian KotakIsian::format(NilaiIsian v, const std::vector<PemformatIsian>& f, bool kapital)
+{
+    for (const auto& fm : f)
+        if (fm)
+            v = fm(v);
+    if (kapital)
+        v = HurufBesar::terapkan(v);
+    return v;
+}
+
+void KotakIsian::ubahBanyakBaris()
+{
+    const QTextCursor kursor = _banyak->textCursor();
+    const NilaiIsian v{_banyak->toPlainText(), kursor.position(), kursor.anchor()};
+    const NilaiIsian hasil = format(v, _p.formatter, _p.kapital);
+    if (!(hasil == v)) {
+        _menulis = true;
+        _banyak->setPlainText(hasil.teks);
+        QTextCursor c = _banyak->textCursor();
+        c.setPosition(hasil.jangkar);
+        c.setPosition(hasil.kursor, QTextCursor::KeepAnchor);
+        _banyak->setTextCursor(c);
+        _menulis = false;
+    }
+    if (_p.saatUbah) {
+        auto aksi = _p.saatUbah;
+        aksi(hasil.teks);
+    }
+}
+
+QColor KotakIsian::bingkaiTujuan() const
+{
+    if (_p.galat)
+        return kit::rgba(0xFFD8323A);
+    return _fokus ? kit::aksen() : kit::rgba(0xFFCFD3D9);
+}
+
+void KotakIsian::perbaruiBingkai()
+{
+    const QColor tujuan = bingkaiTujuan();
+    if (tujuan == _bingkai && _anim->state() != QAbstractAnimation::Running) {
+        update();
+        return;
+    }
+    _anim->stop();
+    _anim->setStartValue(_bingkai);
+    _anim->setEndValue(tujuan);
+    _anim->start();
+}
+
+bool KotakIsian::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == editor() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        _fokus = e->type() == QEvent::FocusIn;
+        perbaruiBingkai();
+    } else if (o != editor() && e->type() == QEvent::MouseButtonPress) {
+        fokuskan();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void KotakIsian::mousePressEvent(QMouseEvent*) { fokuskan(); }
+
+void KotakIsian::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!_sudahTampil) {
+        _sudahTampil = true;
+        if (_p.autofokus)
+            fokuskan();
+    }
+}
+
+void KotakIsian::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(_bingkai, 1));
+    p.setBrush(_p.warnaIsi);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _p.sudut, _p.sudut);
+}
+
+// ---------------------------------------------------------------- Isian
+
+PemformatIsian Isian::saring(std::function<bool(QChar)> boleh)
+{
+    return [boleh = std::move(boleh)](const NilaiIsian& v) {
+        NilaiIsian h;
+        int sebelumKursor = 0, sebelumJangkar = 0;
+        for (int i = 0; i < v.teks.size(); ++i) {
+            if (boleh(v.teks[i])) {
+                h.teks += v.teks[i];
+                continue;
+            }
+            if (i < v.kursor)
+                ++sebelumKursor;
+            if (i < v.jangkar)
+                ++sebelumJangkar;
+        }
+        h.kursor = v.kursor - sebelumKursor;
+        h.jangkar = v.jangkar - sebelumJangkar;
+        return h;
+    };
+}
+
+KotakIsian::Param Isian::keKotak(const Param& p)
+{
+    KotakIsian::Param k;
+    k.petunjuk = p.petunjuk;
+    k.galat = p.galat;
+    k.tinggi = p.tinggi;
+    k.gaya = p.gaya ? *p.gaya : kit::t(12);
+    k.rata = p.rata;
+    k.awalan = p.awalan;
+    k.pad = p.baris > 1 ? QMargins(p.padH, 5, p.padH, 5) : QMargins(p.padH, 0, p.padH, 0);
+    if (p.formatter)
+        k.formatter = *p.formatter;
+    else if (p.angka)
+        k.formatter = {saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; })};
+    k.saatUbah = p.saatUbah;
+    k.saatKirim = p.saatKirim;
+    k.autofokus = p.autofokus;
+    k.sudut = p.sudut;
+    k.warnaIsi = p.warnaIsi;
+    k.kapital = p.kapital;
+    k.baris = p.baris;
+    k.aktif = p.aktif;
+    k.jarakAwalan = 8;
+    return k;
+}
+
+Isian::Isian(Param p, QWidget* parent) : KotakIsian(keKotak(p), parent)
+{
+    aturTeks(p.teks);
+}
+
+void Isian::atur(Param p)
+{
+    KotakIsian::atur(keKotak(p));
+    aturTeks(p.teks);
+}
+
+// ---------------------------------------------------------------- KolomCari
+
+KotakIsian::Param KolomCari::keKotak(const Param& p)
+{
+    KotakIsian::Param k;
+    k.petunjuk = p.petunjuk;
+    k.tinggi = 26;
+    k.gaya = kit::t(12);
+    k.awalan = new Ikon(JenisIkon::cari, 15, kit::rgba(0xFF5D636D));
+    k.jarakAwalan = 6;
+    if (p.info) {
+        auto* info = ringkas::txLepas(*p.info, kit::mono(10, 400, kit::rgba(0xFF6B717B)));
+        info->setContentsMargins(8, 0, 0, 0);
+        k.akhiran = info;
+    } else if (!p.pintasan.isEmpty()) {
+        k.akhiran = new KbdAbu(p.pintasan, 10);
+    }
+    k.pad = QMargins(8, 0, 8, 0);
+    k.saatUbah = p.saatUbah;
+    k.saatKirim = p.saatKirim;
+    k.sudut = 3;
+    k.warnaIsi = p.warnaIsi;
+    return k;
+}
+
+KolomCari::KolomCari(Param p, QWidget* parent) : KotakIsian(keKotak(p), parent)
+{
+    if (p.lebar > 0)
+        setFixedWidth(p.lebar);
+}

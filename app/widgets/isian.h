@@ -1,0 +1,143 @@
+#pragma once
+// The text box of the kit and the two fields built on it.
+//
+// Qt's text inputs own their text and focus, so the box is its own text
+// controller: the owner reads teks(), sets aturTeks() and moves the focus
+// with fokuskan(); the focus widget is editor().
+#include "utils/format_isian.h"
+#include "widgets/kit.h"
+
+#include <QMargins>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QVariantAnimation;
+
+using AksiTeks = std::function<void(const QString&)>;
+
+class KotakIsian : public QWidget {
+public:
+    struct Param {
+        QString petunjuk{};
+        bool galat = false;
+        bool sandi = false;
+        int tinggi = 26;
+        std::optional<kit::Gaya> gaya{};
+        Qt::Alignment rata = Qt::AlignLeft;
+        QWidget* awalan = nullptr;  // taken over by the box
+        QWidget* akhiran = nullptr; // taken over by the box
+        QMargins pad{6, 0, 6, 0};
+        std::vector<PemformatIsian> formatter{};
+        AksiTeks saatUbah{};
+        AksiTeks saatKirim{};
+        bool autofokus = false;
+        double sudut = 2;
+        QColor warnaIsi = Qt::white;
+        bool kapital = false;
+        int baris = 1;
+        bool aktif = true;
+        int jarakAwalan = 0;
+    };
+
+    explicit KotakIsian(Param p, QWidget* parent = nullptr);
+    ~KotakIsian() override;
+    // Takes the parameters that may change between redraws (frame, texts,
+    // actions, formatters); the layout elements stay those of the start.
+    void atur(Param p);
+
+    QString teks() const;
+    // Sets the text with the cursor collapsed at its end; calls nothing.
+    void aturTeks(const QString& teks);
+    void fokuskan();
+    QWidget* editor() const;
+    QWidget* awalan() const { return _p.awalan; }
+    QWidget* akhiran() const { return _p.akhiran; }
+    bool punyaFokus() const;
+    QColor warnaBingkai() const { return _bingkai; }
+
+    // The style of the text: the given one, else t(13) from 32 px up, else t(12).
+    static kit::Gaya gayaUntuk(const Param& p);
+    // Runs the formatters in order (then capitals when asked) on the text of
+    // a multi-line box; one-line boxes run them through ValidatorFormat.
+    static NilaiIsian format(NilaiIsian v, const std::vector<PemformatIsian>& f, bool kapital);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void showEvent(QShowEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ubahBanyakBaris();
+    void perbaruiBingkai();
+    QColor bingkaiTujuan() const;
+    void pasangGaya();
+
+    Param _p;
+    QLineEdit* _satu = nullptr;
+    QPlainTextEdit* _banyak = nullptr;
+    QVariantAnimation* _anim;
+    QColor _bingkai;
+    bool _fokus = false;
+    bool _sudahTampil = false;
+    bool _menulis = false;
+};
+
+// A field that keeps its own text: redrawn with a teks that differs from
+// what it shows, it takes that teks with the cursor at the end.
+class Isian : public KotakIsian {
+public:
+    struct Param {
+        QString teks{};
+        AksiTeks saatUbah{};
+        AksiTeks saatKirim{};
+        int tinggi = 26;
+        QString petunjuk{};
+        std::optional<kit::Gaya> gaya{};
+        Qt::Alignment rata = Qt::AlignLeft;
+        bool galat = false;
+        bool kapital = false;
+        bool angka = false; // only 0-9 and "."
+        QColor warnaIsi = Qt::white;
+        double sudut = 2;
+        int padH = 6;
+        int baris = 1;
+        bool autofokus = false;
+        QWidget* awalan = nullptr;
+        bool aktif = true;
+        std::optional<std::vector<PemformatIsian>> formatter{};
+    };
+
+    explicit Isian(Param p, QWidget* parent = nullptr);
+    void atur(Param p);
+
+    // A formatter that keeps only the characters for which boleh holds.
+    static PemformatIsian saring(std::function<bool(QChar)> boleh);
+
+private:
+    static KotakIsian::Param keKotak(const Param& p);
+};
+
+// The search field of list pages and pickers.
+class KolomCari : public KotakIsian {
+public:
+    struct Param {
+        int lebar = 240; // 0 = the full width
+        QString petunjuk{};
+        QColor warnaIsi = Qt::white;
+        AksiTeks saatUbah{};
+        AksiTeks saatKirim{};
+        QString pintasan{}; // key hint such as "F2"; "" for none
+        std::optional<QString> info{}; // shown instead of the key hint
+    };
+
+    explicit KolomCari(Param p, QWidget* parent = nullptr);
+
+private:
+    static KotakIsian::Param keKotak(const Param& p);
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The frame every dialog is drawn in: white, 3 px accent along the top,
+// 1 px grey on the other sides, radius 4, an optional drop shadow.
+#include <QMargins>
+#include <QWidget>
+
+#include <optional>
+
+class KotakModal : public QWidget {
+public:
+    struct Param {
+        int lebar = 420;
+        std::optional<int> tinggi{}; // absent = the content's height
+        QMargins pad{18, 16, 18, 14};
+        bool bayangan = true;
+        QWidget* anak = nullptr;
+    };
+    explicit KotakModal(Param p, QWidget* parent = nullptr);
+    bool adaBayangan() const { return graphicsEffect() != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Badges, dots and section titles.
+#include "widgets/kit.h"
+
+#include <QMarginsF>
+#include <QWidget>
+
+#include <optional>
+
+class Lencana : public QWidget {
+public:
+    struct Param {
+        QString teks{};
+        QColor warnaIsi = QColor::fromRgba(0xFFEEF0F3);
+        QColor warnaTeks = QColor::fromRgba(0xFF3A3F47);
+        double ukuran = 10;
+        int tebal = 700;
+        QMarginsF pad{6, 1, 6, 2};
+        bool mono = false;
+    };
+    explicit Lencana(Param p, QWidget* parent = nullptr);
+    // The padding as drawn: with mono, top and bottom become their average.
+    QMarginsF padTampil() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    kit::Gaya gaya() const;
+    Param _p;
+};
+
+// The kind badge ("PART", "JASA").
+class LencanaTipe : public QWidget {
+public:
+    LencanaTipe(const QString& teks, QColor warnaIsi = QColor::fromRgba(0xFFE6EEFB),
+        QColor warnaTeks = QColor::fromRgba(0xFF2A5BB8), QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    kit::Gaya gaya() const;
+    QString _teks;
+    QColor _isi, _warnaTeks;
+};
+
+class Titik : public QWidget {
+public:
+    Titik(QColor warna, int ukuran = 7, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor _warna;
+};
+
+// An upper-case section title; the accent when no colour is given.
+class JudulBagian : public QWidget {
+public:
+    explicit JudulBagian(const QString& teks, std::optional<QColor> warna = std::nullopt, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    kit::Gaya gaya() const;
+    QString _teks;
+    std::optional<QColor> _warna;
+};

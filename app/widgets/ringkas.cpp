@@ -1,0 +1,185 @@
+#include "widgets/ringkas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+Teks::Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata, Mode mode, QWidget* parent)
+    : QWidget(parent), _teks(std::move(teks)), _gaya(std::move(gaya)), _rata(rata), _mode(mode)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QSizePolicy sp(_mode == Mode::lepas ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    sp.setHeightForWidth(_mode == Mode::duaBaris);
+    setSizePolicy(sp);
+    if (_mode == Mode::duaBaris && !_gaya.tinggi)
+        _gaya.tinggi = 1.2;
+}
+
+void Teks::aturTeks(const QString& teks)
+{
+    if (teks == _teks)
+        return;
+    _teks = teks;
+    updateGeometry();
+    update();
+}
+
+void Teks::aturGaya(const kit::Gaya& gaya)
+{
+    _gaya = gaya;
+    if (_mode == Mode::duaBaris && !_gaya.tinggi)
+        _gaya.tinggi = 1.2;
+    updateGeometry();
+    update();
+}
+
+void Teks::aturRata(Qt::Alignment rata)
+{
+    _rata = rata;
+    update();
+}
+
+double Teks::tinggiBaris(const kit::Gaya& gaya)
+{
+    return gaya.tinggiBaris();
+}
+
+double Teks::lebarTeks(const QString& teks, const kit::Gaya& gaya)
+{
+    return QFontMetricsF(gaya.font).horizontalAdvance(teks);
+}
+
+void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+    Qt::Alignment rata, bool potong)
+{
+    QFontMetricsF fm(gaya.font);
+    const QString tampil = potong ? fm.elidedText(teks, Qt::ElideRight, r.width()) : teks;
+    const double lebar = fm.horizontalAdvance(tampil);
+    double x = r.left();
+    if (rata & Qt::AlignRight)
+        x = r.right() - lebar;
+    else if (rata & Qt::AlignHCenter)
+        x = r.left() + (r.width() - lebar) / 2;
+    // The line box is centred in r; the glyphs are centred in the line box.
+    const double y = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+    p.setFont(gaya.font);
+    p.setPen(gaya.c);
+    p.drawText(QPointF(x, y), tampil);
+}
+
+QStringList Teks::barisUntuk(double lebar) const
+{
+    if (_mode != Mode::duaBaris)
+        return {_teks};
+    QTextLayout tl(_teks, _gaya.font);
+    QTextOption opsi;
+    opsi.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    tl.setTextOption(opsi);
+    QStringList hasil;
+    tl.beginLayout();
+    for (int i = 0; i < 2; ++i) {
+        QTextLine line = tl.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(1.0, lebar));
+        if (i == 1) {
+            const QString sisa = _teks.mid(line.textStart()).simplified();
+            hasil << QFontMetricsF(_gaya.font).elidedText(sisa, Qt::ElideRight, lebar);
+        } else {
+            hasil << _teks.mid(line.textStart(), line.textLength()).trimmed();
+        }
+    }
+    tl.endLayout();
+    if (hasil.isEmpty())
+        hasil << QString();
+    return hasil;
+}
+
+QSize Teks::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int w = int(std::ceil(lebarTeks(_teks, _gaya))) + m.left() + m.right();
+    const int h = int(std::ceil(_jumlahBaris * tinggiBaris(_gaya))) + m.top() + m.bottom();
+    return {w, h};
+}
+
+QSize Teks::minimumSizeHint() const
+{
+    const QSize s = sizeHint();
+    return _mode == Mode::lepas ? s : QSize(0, s.height());
+}
+
+int Teks::heightForWidth(int w) const
+{
+    const QMargins m = contentsMargins();
+    const int n = int(barisUntuk(w - m.left() - m.right()).size());
+    return int(std::ceil(n * tinggiBaris(_gaya))) + m.top() + m.bottom();
+}
+
+void Teks::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (_mode != Mode::duaBaris)
+        return;
+    // Layouts ask for the size hint, not the height for a width: keep the
+    // hint at the number of lines the text needs at this width.
+    const QMargins m = contentsMargins();
+    const int n = int(barisUntuk(width() - m.left() - m.right()).size());
+    if (n != _jumlahBaris) {
+        _jumlahBaris = n;
+        updateGeometry();
+    }
+}
+
+void Teks::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF isi = QRectF(contentsRect());
+    if (_mode == Mode::duaBaris) {
+        const double tb = tinggiBaris(_gaya);
+        double y = isi.top();
+        for (const QString& b : barisUntuk(isi.width())) {
+            lukis(p, QRectF(isi.left(), y, isi.width(), tb), b, _gaya, _rata, true);
+            y += tb;
+        }
+        return;
+    }
+    const double tb = std::min(isi.height(), tinggiBaris(_gaya));
+    const QRectF baris(isi.left(), isi.top() + (isi.height() - tb) / 2, isi.width(), tb);
+    lukis(p, baris, _teks, _gaya, _rata, _mode == Mode::satuBaris);
+}
+
+namespace ringkas {
+
+Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
+{
+    return new Teks(teks, gaya, rata, Teks::Mode::satuBaris);
+}
+
+Teks* txKanan(const QString& teks, const kit::Gaya& gaya) { return tx(teks, gaya, Qt::AlignRight); }
+
+Teks* tx2(const QString& teks, const kit::Gaya& gaya)
+{
+    return new Teks(teks, gaya, Qt::AlignLeft, Teks::Mode::duaBaris);
+}
+
+Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
+{
+    return new Teks(teks, gaya, rata, Teks::Mode::lepas);
+}
+
+} // namespace ringkas
+
+namespace dasar {
+
+QMargins angkatTeks(const kit::Gaya& gaya)
+{
+    const QString f = gaya.font.family();
+    const bool plex = f == QLatin1String(warna::keluargaSans);
+    return plex ? QMargins(0, 0, 0, 2) : QMargins();
+}
+
+} // namespace dasar

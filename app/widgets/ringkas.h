@@ -1,0 +1,71 @@
+#pragma once
+// Short texts of the kit: one line cut with an ellipsis, two lines, or one
+// line left to overflow; and the optical lift of IBM Plex text.
+#include "widgets/kit.h"
+
+#include <QMargins>
+#include <QWidget>
+
+// A painted text. Never rich text: whatever it is given is shown as is.
+class Teks : public QWidget {
+public:
+    enum class Mode { satuBaris, duaBaris, lepas };
+
+    Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata = Qt::AlignLeft,
+        Mode mode = Mode::satuBaris, QWidget* parent = nullptr);
+
+    const QString& teks() const { return _teks; }
+    const kit::Gaya& gaya() const { return _gaya; }
+    void aturTeks(const QString& teks);
+    void aturGaya(const kit::Gaya& gaya);
+    void aturRata(Qt::Alignment rata);
+
+    // Height of one line of this style.
+    static double tinggiBaris(const kit::Gaya& gaya);
+    // Width of the text in this style, unbroken.
+    static double lebarTeks(const QString& teks, const kit::Gaya& gaya);
+    // Paints one line of text into r (vertically centred, cut with an
+    // ellipsis when potong is set).
+    static void lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+        Qt::Alignment rata, bool potong = true);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return _mode == Mode::duaBaris; }
+    int heightForWidth(int w) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QStringList barisUntuk(double lebar) const;
+
+    QString _teks;
+    kit::Gaya _gaya;
+    Qt::Alignment _rata;
+    Mode _mode;
+    int _jumlahBaris = 1; // lines at the current width (two-line texts)
+};
+
+namespace ringkas {
+
+// One line, no wrapping, cut with an ellipsis.
+Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
+// tx aligned right.
+Teks* txKanan(const QString& teks, const kit::Gaya& gaya);
+// At most two lines, the last cut with an ellipsis; line height of the style, else 1.2.
+Teks* tx2(const QString& teks, const kit::Gaya& gaya);
+// One line whose overflow stays visible.
+Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
+
+} // namespace ringkas
+
+namespace dasar {
+
+// 2 px below IBM Plex Sans text, nothing for other faces: centres Plex text
+// optically in boxes of fixed height.
+QMargins angkatTeks(const kit::Gaya& gaya);
+inline int angkat(const kit::Gaya& gaya) { return angkatTeks(gaya).bottom(); }
+
+} // namespace dasar

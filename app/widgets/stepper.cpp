@@ -1,0 +1,152 @@
+#include "widgets/stepper.h"
+
+#include "widgets/ikon.h"
+#include "widgets/ringkas.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// Minus or plus: 20 wide, accent-light fill and dark icon while hovered.
+class TombolStepper : public Sorot {
+public:
+    TombolStepper(JenisIkon jenis, QWidget* parent) : Sorot(parent), _jenis(jenis) { setFixedWidth(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (sorot())
+            p.fillRect(rect(), kit::aksenMuda());
+        const QRectF kotak(QPointF((width() - 13) / 2.0, (height() - 13) / 2.0), QSizeF(13, 13));
+        Ikon::lukis(p, kotak, _jenis, kit::rgba(sorot() ? 0xFF14161A : 0xFF5D636D));
+    }
+
+private:
+    JenisIkon _jenis;
+};
+
+const QColor garis = kit::rgba(0xFFCFD3D9);
+
+} // namespace
+
+KotakStepper::KotakStepper(QWidget* tengah, Aksi saatKurang, Aksi saatTambah, int tinggi, QWidget* parent)
+    : QWidget(parent), _tengah(tengah), _kurang(new TombolStepper(JenisIkon::kurang, this)),
+      _tambah(new TombolStepper(JenisIkon::tambah, this))
+{
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(1, 1, 1, 1);
+    l->setSpacing(0);
+    l->addWidget(_kurang);
+    // The middle cell's 1 px lines are painted by the frame.
+    l->addSpacing(1);
+    l->addWidget(tengah, 1);
+    l->addSpacing(1);
+    l->addWidget(_tambah);
+    setFixedHeight(tinggi);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    aturAksi(std::move(saatKurang), std::move(saatTambah));
+}
+
+void KotakStepper::aturAksi(Aksi saatKurang, Aksi saatTambah)
+{
+    _kurang->aturSaatTekan(std::move(saatKurang));
+    _tambah->aturSaatTekan(std::move(saatTambah));
+}
+
+void KotakStepper::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(QRect(_kurang->geometry().right() + 1, 1, 1, height() - 2), garis);
+    p.fillRect(QRect(_tambah->geometry().left() - 1, 1, 1, height() - 2), garis);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(garis, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+}
+
+StepperQty::StepperQty(int nilai, Aksi saatKurang, Aksi saatTambah, QWidget* parent)
+    : KotakStepper(ringkas::tx(QString::number(nilai), kit::mono(11, 700), Qt::AlignHCenter),
+          std::move(saatKurang), std::move(saatTambah), 20, parent),
+      _angka(static_cast<Teks*>(tengah()))
+{
+}
+
+void StepperQty::atur(int nilai, Aksi saatKurang, Aksi saatTambah)
+{
+    _angka->aturTeks(QString::number(nilai));
+    aturAksi(std::move(saatKurang), std::move(saatTambah));
+}
+
+StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
+    : KotakStepper(new QLineEdit, p.saatKurang, p.saatTambah, p.tinggi, parent), _p(std::move(p)),
+      _isi(static_cast<QLineEdit*>(tengah()))
+{
+    const kit::Gaya g = kit::mono(11, 700);
+    _isi->setFrame(false);
+    _isi->setAlignment(Qt::AlignCenter);
+    _isi->setFont(g.font);
+    _isi->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; }"));
+    _isi->setText(_p.teks);
+    _isi->installEventFilter(this);
+    connect(_isi, &QLineEdit::textEdited, this, [this](const QString& baru) {
+        // Only digits, and "." and "," when decimals are allowed.
+        QString bersih;
+        int kursor = _isi->cursorPosition();
+        for (int i = 0; i < baru.size(); ++i) {
+            const QChar c = baru[i];
+            if ((c >= u'0' && c <= u'9') || (_p.desimal && (c == u'.' || c == u',')))
+                bersih += c;
+            else if (i < _isi->cursorPosition())
+                --kursor;
+        }
+        if (bersih != baru) {
+            _isi->setText(bersih);
+            _isi->setCursorPosition(kursor);
+        }
+    });
+    connect(_isi, &QLineEdit::returnPressed, _isi, [this] { _isi->clearFocus(); });
+}
+
+StepperQtyKetik::~StepperQtyKetik()
+{
+    // The input loses the focus while it is destroyed: that is no entry.
+    _isi->removeEventFilter(this);
+}
+
+void StepperQtyKetik::atur(Param p)
+{
+    _p = std::move(p);
+    aturAksi(_p.saatKurang, _p.saatTambah);
+    if (!_isi->hasFocus() && _isi->text() != _p.teks)
+        _isi->setText(_p.teks);
+}
+
+bool StepperQtyKetik::eventFilter(QObject* o, QEvent* e)
+{
+    // Another window becoming active leaves the entry as it is.
+    if (o == _isi && e->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
+        terapkan();
+    return KotakStepper::eventFilter(o, e);
+}
+
+void StepperQtyKetik::terapkan()
+{
+    QPointer<StepperQtyKetik> diri(this);
+    if (_isi->text() != _p.teks && _p.saatUbah) {
+        auto aksi = _p.saatUbah;
+        aksi(_isi->text());
+    }
+    // After the owner has redrawn: show its value unless the input is being
+    // edited again.
+    QTimer::singleShot(0, this, [diri] {
+        if (diri && diri->isVisible() && !diri->_isi->hasFocus())
+            diri->_isi->setText(diri->_p.teks);
+    });
+}

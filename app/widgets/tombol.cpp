@@ -1,0 +1,198 @@
+#include "widgets/tombol.h"
+
+#include "widgets/kbd.h"
+#include "widgets/ringkas.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace {
+QColor c(unsigned int v) { return kit::rgba(v); }
+} // namespace
+
+Tbl::Warna Tbl::warnaUntuk(GayaTombol gaya, bool sorot, bool mati)
+{
+    switch (gaya) {
+    case GayaTombol::merah: {
+        const QColor isi = mati ? kit::aksenMati() : sorot ? kit::campurPutih(kit::aksen(), 0.10) : kit::aksen();
+        return {isi, isi, Qt::white, 700};
+    }
+    case GayaTombol::garis:
+        return {Qt::white, c(sorot ? 0xFFA3A8B0 : 0xFFCFD3D9), c(sorot ? 0xFF14161A : 0xFF3A3F47), 400};
+    case GayaTombol::abu: {
+        const QColor isi = c(sorot ? 0xFFE3E6EA : 0xFFEEF0F3);
+        return {isi, isi, c(sorot ? 0xFF14161A : 0xFF3A3F47), 400};
+    }
+    case GayaTombol::gelap: {
+        const QColor isi = c(sorot ? 0xFF3A3F47 : 0xFF14161A);
+        return {isi, isi, Qt::white, 700};
+    }
+    case GayaTombol::merahGaris:
+        return {sorot ? kit::aksenPucat() : QColor(Qt::white), kit::aksen(), kit::aksenTua(), 600};
+    case GayaTombol::bahaya:
+        return {c(sorot ? 0xFFFDECED : 0xFFFFFFFF), c(sorot ? 0xFFC8262D : 0xFFCFD3D9), c(0xFFC8262D), 600};
+    }
+    return {};
+}
+
+Tbl::Tbl(Param p, QWidget* parent) : Sorot(parent)
+{
+    _baris = new QHBoxLayout(this);
+    _baris->setSpacing(0);
+    atur(std::move(p));
+}
+
+Tbl::Warna Tbl::warnaSekarang() const
+{
+    Warna w = warnaUntuk(_p.gaya, sorot(), _p.mati);
+    if (_p.tebal)
+        w.tebal = *_p.tebal;
+    if (_p.warnaTeks)
+        w.teks = *_p.warnaTeks;
+    if (_p.warnaIsi)
+        w.isi = *_p.warnaIsi;
+    if (_p.warnaBingkai)
+        w.bingkai = *_p.warnaBingkai;
+    return w;
+}
+
+void Tbl::atur(Param p)
+{
+    if (_p.ikon && _p.ikon != p.ikon)
+        delete _p.ikon;
+    _p = std::move(p);
+    aturSaatTekan(_p.saatTekan);
+    bangun();
+}
+
+void Tbl::bangun()
+{
+    while (QLayoutItem* it = _baris->takeAt(0)) {
+        if (it->widget() && it->widget() != _p.ikon)
+            delete it->widget();
+        delete it;
+    }
+    _label = nullptr;
+    _petunjuk = nullptr;
+    _baris->setContentsMargins(_p.padH, 0, _p.padH, 0);
+    if (_p.penuh)
+        _baris->addStretch(1);
+    if (_p.ikon) {
+        _p.ikon->setParent(this);
+        _p.ikon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        _baris->addWidget(_p.ikon, 0, Qt::AlignVCenter);
+        _baris->addSpacing(6);
+    }
+    const Warna w = warnaSekarang();
+    kit::Gaya g = kit::t(_p.ukuran, w.tebal, w.teks);
+    _label = ringkas::tx(_p.label, g, Qt::AlignHCenter);
+    _label->setContentsMargins(dasar::angkatTeks(g));
+    _baris->addWidget(_label, 0, Qt::AlignVCenter);
+    if (!_p.pintasan.isEmpty()) {
+        _baris->addSpacing(8);
+        if (_p.gaya == GayaTombol::merah || _p.gaya == GayaTombol::gelap) {
+            _baris->addWidget(new Kbd(_p.pintasan, true), 0, Qt::AlignVCenter);
+        } else {
+            _petunjuk = ringkas::txLepas(_p.pintasan, kit::mono(9, 400, kit::redup(w.teks, 0.5)));
+            _baris->addWidget(_petunjuk, 0, Qt::AlignVCenter);
+        }
+    }
+    if (_p.penuh)
+        _baris->addStretch(1);
+    setFixedHeight(_p.tinggi);
+    setMinimumWidth(0);
+    setSizePolicy(_p.penuh ? QSizePolicy::Expanding : QSizePolicy::Maximum, QSizePolicy::Fixed);
+    updateGeometry();
+    update();
+}
+
+void Tbl::warnai()
+{
+    const Warna w = warnaSekarang();
+    if (_label)
+        _label->aturGaya(kit::t(_p.ukuran, w.tebal, w.teks));
+    if (_petunjuk)
+        _petunjuk->aturGaya(kit::mono(9, 400, kit::redup(w.teks, 0.5)));
+}
+
+void Tbl::sorotBerubah()
+{
+    warnai();
+    update();
+}
+
+void Tbl::paintEvent(QPaintEvent*)
+{
+    const Warna w = warnaSekarang();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(w.bingkai, 1));
+    p.setBrush(w.isi);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _p.sudut, _p.sudut);
+}
+
+TombolUtama::TombolUtama(QWidget* anak, Aksi saatTekan, int tinggi, QWidget* parent)
+    : Sorot(parent), _anim(new QVariantAnimation(this))
+{
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(12, 0, 12, 0);
+    l->addStretch(1);
+    if (anak) {
+        anak->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->addWidget(anak, 0, Qt::AlignVCenter);
+    }
+    l->addStretch(1);
+    setFixedHeight(tinggi);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    _anim->setDuration(100);
+    connect(_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        _isi = v.value<QColor>();
+        update();
+    });
+    aturSaatTekan(std::move(saatTekan));
+    _isi = isiTujuan();
+}
+
+kit::Gaya TombolUtama::gayaTeks() { return kit::t(13, 700, Qt::white); }
+
+Teks* TombolUtama::teks(const QString& s)
+{
+    Teks* t = ringkas::tx(s, gayaTeks(), Qt::AlignHCenter);
+    t->setContentsMargins(dasar::angkatTeks(gayaTeks()));
+    return t;
+}
+
+void TombolUtama::aturSaatTekan(Aksi saatTekan)
+{
+    Sorot::aturSaatTekan(std::move(saatTekan));
+    animasikan();
+}
+
+QColor TombolUtama::isiTujuan() const
+{
+    if (!adaAksi())
+        return kit::redup(kit::aksen(), 0.55);
+    return sorot() ? kit::campurPutih(kit::aksen(), 0.10) : kit::aksen();
+}
+
+void TombolUtama::animasikan()
+{
+    if (!_isi.isValid())
+        return;
+    _anim->stop();
+    _anim->setStartValue(_isi);
+    _anim->setEndValue(isiTujuan());
+    _anim->start();
+}
+
+void TombolUtama::sorotBerubah() { animasikan(); }
+
+void TombolUtama::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(_isi);
+    p.drawRoundedRect(QRectF(rect()), 3, 3);
+}
