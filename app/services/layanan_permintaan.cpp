@@ -74,14 +74,14 @@ std::optional<ShiftTerakhir> bacaShiftTerakhir(const Json& data)
 QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref)
 {
     QPointer<ApiKlien> k = klien;
-    bool gagal = false;
+    bool gagal = !k;
     Json data;
-    try {
-        if (!k)
-            throw ApiException(0, QStringLiteral("jaringan"), QString::fromUtf8(pesanTakTerhubung));
-        data = co_await k->ambil(QStringLiteral("/shop"));
-    } catch (const ApiException&) {
-        gagal = true;
+    if (k) {
+        try {
+            data = co_await k->ambil(QStringLiteral("/shop"));
+        } catch (const ApiException&) {
+            gagal = true;
+        }
     }
     if (gagal) {
         if (const auto tersimpan = teksPref(*pref, kunciNamaToko))
@@ -98,12 +98,9 @@ QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref)
 
 QCoro::Task<void> bukaShiftKas(qint64 kasAwal)
 {
-    ApiKlien* k = klien();
-    if (!k)
-        throw ApiException(0, QStringLiteral("jaringan"), QString::fromUtf8(pesanTakTerhubung));
     Json badan = Json::object();
     badan["opening_cash"] = kasAwal;
-    co_await k->ambil(QStringLiteral("/cash-sessions/open"), QStringLiteral("POST"), std::move(badan));
+    co_await klienWajib().ambil(QStringLiteral("/cash-sessions/open"), QStringLiteral("POST"), std::move(badan));
 }
 
 QCoro::Task<std::optional<ShiftTerakhir>> shiftTerakhir()
