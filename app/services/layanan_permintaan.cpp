@@ -24,15 +24,6 @@ std::optional<QString> teksPref(Preferensi& pref, const QString& kunci)
     }
 }
 
-// A text member, or none when absent or of another kind.
-std::optional<QString> teksLonggar(const Json& obj, const char* kunci)
-{
-    if (!obj.is_object())
-        return std::nullopt;
-    const Json* v = baca::anggota(obj, kunci);
-    return v ? json::teksOpsional(*v) : std::nullopt;
-}
-
 // An amount sent as a number or as a numeric text.
 std::optional<double> angka(const Json& v)
 {
@@ -61,7 +52,7 @@ std::optional<ShiftTerakhir> bacaShiftTerakhir(const Json& data)
         return std::nullopt;
     ShiftTerakhir s;
     s.kasPenutupan = bulat::utuh(*nilai);
-    if (const auto t = teksLonggar(r, "closed_at")) {
+    if (const auto t = baca::teksAtauTiada(r, "closed_at")) {
         const QDateTime waktu = QDateTime::fromString(*t, Qt::ISODateWithMs);
         if (waktu.isValid())
             s.waktuTutup = waktu.toLocalTime();
@@ -88,8 +79,8 @@ QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref)
             namaTokoAktif().atur(*tersimpan);
         co_return;
     }
-    kategoriBengkelAktif().atur(teksLonggar(data, "workshop_category"));
-    const QString nama = teksLonggar(data, "name").value_or(QString()).trimmed();
+    kategoriBengkelAktif().atur(baca::teksAtauTiada(data, "workshop_category"));
+    const QString nama = baca::teksAtauTiada(data, "name").value_or(QString()).trimmed();
     if (!nama.isEmpty()) {
         pref->simpanTeks(kunciNamaToko, nama);
         namaTokoAktif().atur(nama);
