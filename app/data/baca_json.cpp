@@ -184,6 +184,11 @@ bool bendera(const Json& obj, const char* kunci)
     return v && v->is_boolean() && v->get<bool>();
 }
 
+bool benarAtauSatu(const Json& v)
+{
+    return (v.is_boolean() && v.get<bool>()) || bentukTeks(v) == QLatin1String("1");
+}
+
 bool samaDengan(const Json& obj, const char* kunci, const char* nilai)
 {
     const Json* v = anggota(obj, kunci);

@@ -23,7 +23,7 @@ CabangRuvo CabangRuvo::dariJson(const Json& j)
     c.kode = baca::teksAtau(o, "code");
     c.nama = baca::teksAtau(o, "name");
     const Json* pusat = baca::anggota(o, "is_hq");
-    c.pusat = pusat && ((pusat->is_boolean() && pusat->get<bool>()) || baca::bentukTeks(*pusat) == QLatin1String("1"));
+    c.pusat = pusat && baca::benarAtauSatu(*pusat);
     return c;
 }
 

@@ -128,8 +128,7 @@ QCoro::Task<std::optional<bool>> sinyalUntung()
         co_return std::nullopt;
     try {
         const Json data = co_await k->ambil(QStringLiteral("/settings/theme-profit-signal"));
-        const Json* untung = data.is_object() ? baca::anggota(data, "is_profit") : nullptr;
-        co_return untung && untung->is_boolean() && untung->get<bool>();
+        co_return baca::bendera(data, "is_profit");
     } catch (const std::exception&) {
     }
     co_return std::nullopt;
