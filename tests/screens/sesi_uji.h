@@ -34,6 +34,9 @@ struct SesiUji {
             Preferensi::instance().hapus(QString::fromLatin1(k));
         sampel = std::make_unique<fake::Sampel>();
         server = std::make_unique<fake::FakeServer>();
+        // Naming the session module's data keeps its routes (and the login
+        // routes it uses) linked into the test program.
+        sampel->bagian<fake::DataSesi>();
         fake::pasangSampel(*server, *sampel);
         QVERIFY(server->dengar());
         kunci = std::make_shared<PenyimpananMemori>();

@@ -49,11 +49,13 @@ QString kunciKartu(const StatusLogin& s)
 LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
 {
     _bangunTata();
-    auto& pesanSesi = layanan::pesanSesi();
-    if (pesanSesi.nilai()) {
-        _s.galat = *pesanSesi.nilai();
-        pesanSesi.atur(std::nullopt);
-    }
+    _ambilPesanSesi();
+    // A session that ends while the screen shows (the user may already be
+    // gone when the message is set) still reaches the error line.
+    connect(&layanan::pesanSesi(), &NilaiDasar::berubah, this, [this] {
+        _ambilPesanSesi();
+        _segarkan();
+    });
     _segarkan();
     _muatAkun();
 }
@@ -153,6 +155,15 @@ void LoginScreen::_bangunTata()
     _kontrol = new KontrolJendela(this);
     _seret->raise();
     _kontrol->raise();
+}
+
+void LoginScreen::_ambilPesanSesi()
+{
+    auto& pesanSesi = layanan::pesanSesi();
+    if (!pesanSesi.nilai())
+        return;
+    _s.galat = *pesanSesi.nilai();
+    pesanSesi.atur(std::nullopt);
 }
 
 void LoginScreen::resizeEvent(QResizeEvent* e)

@@ -43,6 +43,7 @@ protected:
 
 private:
     void _bangunTata();
+    void _ambilPesanSesi();
     void _ubah(const std::function<void(StatusLogin&)>& f);
     void _segarkan();
     void _fokusSetelahBingkai(std::function<void()> f);

@@ -1,0 +1,218 @@
+// The root view: what fills the window for each session state, the
+// server-fault screen, the cash-shift step after a restore, and the 426.
+#include "screens/login/kartu_shift.h"
+#include "screens/login/login_screen.h"
+#include "screens/root/layar_gangguan_server.h"
+#include "screens/root/pelta_app.h"
+#include "screens/root/shell_sementara.h"
+#include "widgets/isian.h"
+#include "widgets/ringkas.h"
+
+#include "sesi_uji.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+template <typename T>
+T* cari(QObject* akar, const QString& nama = {})
+{
+    for (QWidget* w : akar->findChildren<QWidget*>(nama))
+        if (auto* t = dynamic_cast<T*>(w))
+            return t;
+    return nullptr;
+}
+
+struct Akar {
+    PeltaApp w;
+    Akar()
+    {
+        w.resize(1366, 768);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    template <typename T>
+    T* isi() const { return dynamic_cast<T*>(w.isi()); }
+};
+
+const QString takTerhubung = QStringLiteral("Tidak bisa terhubung ke server. Periksa koneksi lalu coba lagi.");
+
+} // namespace
+
+class TstPeltaApp : public QObject {
+    Q_OBJECT
+    uji::SesiUji sesi;
+
+    PenggunaContoh masuk(const QString& id, const QString& sandi)
+    {
+        return uji::tunggu(layanan::masuk(id, sandi, true));
+    }
+    // A stored session whose restore cannot reach the service.
+    void gangguanPulih()
+    {
+        masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"));
+        sesi.putuskan("GET", "/me");
+        uji::tunggu(layanan::_pulihkanSesi());
+        sesi.server->bersihkanSkrip();
+        QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(takTerhubung));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLingkungan(); }
+    void init() { sesi.mulai(); }
+    void cleanup() { sesi.selesai(); }
+
+    void tanpaPenggunaLayarMasuk()
+    {
+        Akar a;
+        QVERIFY(a.isi<LoginScreen>());
+        QCOMPARE(a.w.windowTitle(), QStringLiteral("Ovra POS"));
+    }
+
+    void gangguanLaluAkunLainMeskiLuring()
+    {
+        gangguanPulih();
+        Akar a;
+        auto* layar = a.isi<LayarGangguanServer>();
+        QVERIFY(layar);
+        QCOMPARE(cari<Teks>(layar, QStringLiteral("teks-gangguan"))->teks(), takTerhubung);
+        QVERIFY(sesi.adaPasangan()); // kept so that a retry can use it
+        // the service stays out of reach: the stored pair goes all the same
+        sesi.putuskan("POST", "/auth/logout");
+        QTest::mouseClick(cari<QWidget>(layar, QStringLiteral("tautan-akun-lain")), Qt::LeftButton);
+        QTRY_VERIFY(a.isi<LoginScreen>());
+        QVERIFY(!sesi.adaPasangan());
+        QVERIFY(!layanan::gangguanPulihSesi()());
+        QVERIFY(!layanan::penggunaAktif()());
+    }
+
+    void gangguanLaluCobaLagi()
+    {
+        gangguanPulih();
+        Akar a;
+        QVERIFY(a.isi<LayarGangguanServer>());
+        QTest::mouseClick(cari<QWidget>(a.w.isi(), QStringLiteral("tombol-coba-lagi")), Qt::LeftButton);
+        QTRY_VERIFY(a.isi<ShellSementara>());
+        QCOMPARE(a.isi<ShellSementara>()->pengguna().peran, QStringLiteral("Pemilik"));
+        QCOMPARE(a.isi<ShellSementara>()->mulai(), Menu(Menu::laporan));
+    }
+
+    void gangguanLagiSaatCobaLagi()
+    {
+        gangguanPulih();
+        Akar a;
+        sesi.putuskan("GET", "/me");
+        const int sebelum = sesi.hitung("GET", "/me");
+        QTest::mouseClick(cari<QWidget>(a.w.isi(), QStringLiteral("tombol-coba-lagi")), Qt::LeftButton);
+        // the retry first clears the fault (login screen while it waits), then it is back
+        QTRY_VERIFY(sesi.hitung("GET", "/me") > sebelum);
+        QTRY_VERIFY(a.isi<LayarGangguanServer>() && layanan::gangguanPulihSesi()());
+        QVERIFY(sesi.adaPasangan());
+    }
+
+    // A restored cashier who must open a cash session and has none running
+    // gets the shift step, not the shell.
+    void pulihKasirTanpaSesiKasKeLangkahShift()
+    {
+        masuk(QStringLiteral("kasir"), QStringLiteral("kasir123"));
+        Akar a;
+        QVERIFY(a.isi<LoginScreen>());
+        uji::tunggu(layanan::_pulihkanSesi());
+        QVERIFY(layanan::penggunaAktif()());
+        QTRY_VERIFY(a.isi<LoginScreen>() && a.isi<LoginScreen>()->status().langkah == LangkahLogin::shift);
+        auto* login = a.isi<LoginScreen>();
+        QCOMPARE(login->status().penggunaMasuk->nama, QStringLiteral("Rina Lestari"));
+        auto* kas = qobject_cast<QLineEdit*>(dynamic_cast<KartuShift*>(login->kartu())->isianKas()->editor());
+        QTRY_COMPARE(kas->text(), QStringLiteral("2.148.000"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kas));
+        QTest::keyClick(kas, Qt::Key_Return);
+        QTRY_COMPARE(login->status().langkah, LangkahLogin::selesai);
+        QCOMPARE(sesi.hitung("POST", "/cash-sessions/open"), 1);
+        login->pewaktuSelesai()->start(1);
+        QTRY_VERIFY(a.isi<ShellSementara>());
+        QCOMPARE(a.isi<ShellSementara>()->mulai(), Menu(Menu::kasir));
+    }
+
+    void pulihKasirDenganSesiKasKeShell()
+    {
+        masuk(QStringLiteral("kasir2"), QStringLiteral("kasir123"));
+        Akar a;
+        uji::tunggu(layanan::_pulihkanSesi());
+        QTRY_VERIFY(a.isi<ShellSementara>());
+    }
+
+    void kodeSatuDuaEnamMenutupSemuanya()
+    {
+        layanan::selesaiMasuk(masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
+        Akar a;
+        QVERIFY(a.isi<ShellSementara>());
+        sesi.server->skrip("GET", "/me", fake::Balasan::galat(426, QStringLiteral("upgrade_required"), QStringLiteral("Perbarui aplikasi.")));
+        try {
+            uji::tunggu(layanan::klien()->ambil(QStringLiteral("/me")));
+            QFAIL("a 426 must fail");
+        } catch (const ApiException& e) {
+            QCOMPARE(e.status, 426);
+        }
+        QTRY_VERIFY(a.isi<LoginScreen>());
+        QTRY_VERIFY(a.isi<LoginScreen>()->kartu());
+        auto* galat = cari<Teks>(a.isi<LoginScreen>()->kartu(), QStringLiteral("teks-galat"));
+        QVERIFY(galat);
+        QCOMPARE(galat->teks(), QStringLiteral("Versi aplikasi ini sudah terlalu lama. Perbarui aplikasi untuk melanjutkan."));
+        QVERIFY(sesi.adaPasangan());
+    }
+
+    void shellBaruUntukTiapMasuk()
+    {
+        const PenggunaContoh u = masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"));
+        Akar a;
+        layanan::selesaiMasuk(u);
+        QPointer<QWidget> pertama = a.w.isi();
+        QVERIFY(a.isi<ShellSementara>());
+        uji::tunggu(layanan::keluar());
+        QVERIFY(a.isi<LoginScreen>());
+        layanan::selesaiMasuk(u);
+        QVERIFY(a.isi<ShellSementara>());
+        QVERIFY(a.w.isi() != pertama.data());
+        QTRY_VERIFY(!pertama);
+    }
+
+    void menuAwal_data()
+    {
+        QTest::addColumn<QString>("peran");
+        QTest::addColumn<bool>("kasir");
+        QTest::newRow("Kasir") << "Kasir" << true;
+        QTest::newRow("huruf besar") << "Admin KASIR" << true;
+        QTest::newRow("di tengah") << "Supervisor kasir pagi" << true;
+        QTest::newRow("Admin") << "Admin" << false;
+        QTest::newRow("Pemilik") << "Pemilik" << false;
+    }
+    void menuAwal()
+    {
+        QFETCH(QString, peran);
+        QFETCH(bool, kasir);
+        PenggunaContoh u;
+        u.peran = peran;
+        QCOMPARE(PeltaApp::menuAwal(u), kasir ? Menu(Menu::kasir) : Menu(Menu::laporan));
+    }
+
+    void penutupMenghalangiIsi()
+    {
+        Akar a;
+        auto* penutup = new QWidget;
+        a.w.aturPenutup(penutup);
+        QVERIFY(!a.w.isi()->isEnabled());
+        QCOMPARE(penutup->geometry(), a.w.rect());
+        // a new content below stays blocked
+        layanan::selesaiMasuk(masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
+        QVERIFY(a.isi<ShellSementara>());
+        QVERIFY(!a.w.isi()->isEnabled());
+        a.w.aturPenutup(nullptr);
+        QVERIFY(a.w.isi()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstPeltaApp)
+#include "tst_pelta_app.moc"
