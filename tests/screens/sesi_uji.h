@@ -4,6 +4,7 @@
 #include "services/akun_tersimpan.h"
 #include "services/layanan.h"
 #include "services/preferensi.h"
+#include "utils/jam.h"
 
 #include "fake_server.h"
 #include "penyimpanan_memori.h"
@@ -84,7 +85,7 @@ struct SesiUji {
 // A saved account that logged in `menitLalu` minutes before now.
 inline void simpanAkun(const QString& identitas, const QString& nama, const QString& peran, int menitLalu, bool pemilik = false)
 {
-    akun_tersimpan::catatAkun({identitas, nama, peran, pemilik, QDateTime::currentDateTime().addSecs(-60 * menitLalu)});
+    akun_tersimpan::catatAkun({identitas, nama, peran, pemilik, jam::sekarang().addSecs(-60 * menitLalu)});
 }
 
 } // namespace uji

@@ -44,6 +44,7 @@ PanelJam::PanelJam(QWidget* parent)
     auto* namaKolom = new QVBoxLayout;
     namaKolom->setSpacing(2);
     _namaToko = ringkas::tx(QString(), kit::t(15, 700, Qt::white, 0.6));
+    _namaToko->setObjectName(QStringLiteral("nama-toko"));
     namaKolom->addWidget(_namaToko);
     namaKolom->addWidget(ringkas::tx(QStringLiteral("Kasir & Manajemen Bengkel"),
         kit::t(11.5, 400, kit::redup(Qt::white, 0.8))));
@@ -76,6 +77,10 @@ PanelJam::PanelJam(QWidget* parent)
     _cabang = new InfoSistem(QStringLiteral("CABANG"));
     _server = new InfoSistem(QStringLiteral("SERVER"));
     _printer = new InfoSistem(QStringLiteral("PRINTER NOTA"));
+    _terminal->setObjectName(QStringLiteral("info-terminal"));
+    _cabang->setObjectName(QStringLiteral("info-cabang"));
+    _server->setObjectName(QStringLiteral("info-server"));
+    _printer->setObjectName(QStringLiteral("info-printer"));
     kisi->addWidget(_terminal, 0, 0);
     kisi->addWidget(_cabang, 0, 1);
     kisi->addWidget(_server, 1, 0);
