@@ -12,6 +12,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include "layar_uji.h"
 #include "sesi_uji.h"
 
 #include <QApplication>
@@ -21,24 +22,11 @@
 
 namespace {
 
-// The kit's widgets carry no meta-object of their own: find by name, then cast.
-template <typename T>
-T* cari(QObject* akar, const QString& nama = {})
-{
-    for (QWidget* w : akar->findChildren<QWidget*>(nama))
-        if (auto* t = dynamic_cast<T*>(w))
-            return t;
-    return nullptr;
-}
-
 struct Layar {
     LoginScreen w;
     Layar()
     {
-        w.resize(1366, 768);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        uji::tampilkan(w);
     }
     const StatusLogin& s() const { return w.status(); }
     template <typename K>
@@ -46,7 +34,7 @@ struct Layar {
     QWidget* fokus() const { return QApplication::focusWidget(); }
     QString galat() const
     {
-        auto* t = cari<Teks>(w.kartu(), QStringLiteral("teks-galat"));
+        auto* t = uji::cari<Teks>(w.kartu(), QStringLiteral("teks-galat"));
         return t ? t->teks() : QString();
     }
     void ketik(const QString& teks) { QTest::keyClicks(fokus(), teks); }
@@ -120,7 +108,7 @@ private Q_SLOTS:
         auto* kartu = l.kartu<KartuPilih>();
         QVERIFY(kartu);
         QCOMPARE(kartu->baris().size(), jumlah);
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("petunjuk-daftar"))->teks(), petunjuk);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("petunjuk-daftar"))->teks(), petunjuk);
         QTRY_COMPARE(l.fokus(), &l.w);
 
         // a number beyond the list does nothing; the last number picks the last row
@@ -185,14 +173,14 @@ private Q_SLOTS:
         auto* kartu = l.kartu<KartuShift>();
         QVERIFY(kartu);
         QCOMPARE(l.w.langkahAtas()->selesai(), 1);
-        QVERIFY(cari<SegmenShift>(kartu, QStringLiteral("isi-shift"))); // the shift, not "no schedule"
+        QVERIFY(uji::cari<SegmenShift>(kartu, QStringLiteral("isi-shift"))); // the shift, not "no schedule"
         QLineEdit* kas = editor(kartu->isianKas());
         QTRY_COMPARE(l.fokus(), static_cast<QWidget*>(kas));
         QCOMPARE(kas->text(), QStringLiteral("500.000"));
         QCOMPARE(kas->selectedText(), QStringLiteral("500.000"));
-        auto* banding = cari<PerbandinganKas>(kartu);
+        auto* banding = uji::cari<PerbandinganKas>(kartu);
         QCOMPARE(banding->teksSelisih(), QStringLiteral("Sesuai"));
-        auto* chip500 = cari<ChipNominal>(kartu, QStringLiteral("chip-500000"));
+        auto* chip500 = uji::cari<ChipNominal>(kartu, QStringLiteral("chip-500000"));
         QVERIFY(chip500->terpilih());
         QCOMPARE(chip500->label(), QStringLiteral("500 rb"));
 
@@ -202,9 +190,9 @@ private Q_SLOTS:
         QCOMPARE(l.s().nominalKas, 300000);
         QCOMPARE(banding->teksSelisih(), QStringLiteral("−Rp 200.000 kurang"));
         QVERIFY(!chip500->terpilih());
-        QVERIFY(cari<ChipNominal>(kartu, QStringLiteral("chip-300000"))->terpilih());
+        QVERIFY(uji::cari<ChipNominal>(kartu, QStringLiteral("chip-300000"))->terpilih());
 
-        auto* tombol = cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"));
+        auto* tombol = uji::cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"));
         kas->selectAll();
         l.ketik(QStringLiteral("abc"));
         QVERIFY(kas->text().isEmpty());
@@ -228,8 +216,8 @@ private Q_SLOTS:
         for (const auto& p : sesi.server->log())
             if (p.jalur == "/cash-sessions/open")
                 QCOMPARE(p.badan, QByteArray(R"({"opening_cash":500000})"));
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("judul-selesai"))->teks(), QStringLiteral("Selamat bekerja, Rina"));
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(),
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("judul-selesai"))->teks(), QStringLiteral("Selamat bekerja, Rina"));
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(),
             QStringLiteral("Shift Pagi dibuka · saldo awal Rp 500.000"));
         QCOMPARE(l.w.langkahAtas()->selesai(), 2);
 
@@ -264,7 +252,7 @@ private Q_SLOTS:
         Layar l;
         masukLewatForm(l, id, sandi);
         QTRY_COMPARE(l.s().langkah, LangkahLogin::selesai);
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(), pesan);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(), pesan);
         QCOMPARE(l.w.langkahAtas()->label().size(), langkah);
         QCOMPARE(l.w.langkahAtas()->selesai(), langkah);
         QCOMPARE(sesi.hitung("GET", "/cash-sessions"), 0);
@@ -284,7 +272,7 @@ private Q_SLOTS:
         QTRY_COMPARE(l.galat(), QStringLiteral("Shift kas sudah dibuka di perangkat lain."));
         QCOMPARE(l.s().langkah, LangkahLogin::shift);
         QCOMPARE(l.s().nominalKas, 2148000);
-        QVERIFY(cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"))->adaAksi());
+        QVERIFY(uji::cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"))->adaAksi());
 
         // Escape: not me. Logs out and goes back to the saved accounts.
         QVERIFY(sesi.adaPasangan());
@@ -319,8 +307,8 @@ private Q_SLOTS:
         Layar l;
         QCOMPARE(l.galat(), QStringLiteral("Sesi sudah berakhir. Silakan masuk lagi."));
         QVERIFY(!layanan::pesanSesi()());
-        QTest::mouseClick(cari<QWidget>(&l.w, QStringLiteral("tautan-lupa")), Qt::LeftButton);
-        auto* pesan = cari<PesanMengambang>(&l.w);
+        QTest::mouseClick(uji::cari<QWidget>(&l.w, QStringLiteral("tautan-lupa")), Qt::LeftButton);
+        auto* pesan = uji::cari<PesanMengambang>(&l.w);
         QVERIFY(pesan);
         QCOMPARE(pesan->pesan(),
             QStringLiteral("Pemilik atau admin bisa mengatur ulang kata sandi di menu Karyawan (web OvraPOS)."));

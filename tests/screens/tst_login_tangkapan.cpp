@@ -10,6 +10,7 @@
 #include "utils/jam.h"
 #include "widgets/isian.h"
 
+#include "layar_uji.h"
 #include "sesi_uji.h"
 
 #include <QApplication>
@@ -30,14 +31,6 @@ class TstLoginTangkapan : public QObject {
         const QString jalur = folder.filePath(nama + QStringLiteral(".png"));
         QVERIFY(gambar.save(jalur));
         qInfo("%s", qPrintable(jalur));
-    }
-
-    static void tampilkan(QWidget& w)
-    {
-        w.resize(1366, 768);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
     }
 
 private Q_SLOTS:
@@ -62,7 +55,7 @@ private Q_SLOTS:
         uji::simpanAkun(QStringLiteral("kasir2"), QStringLiteral("Agus Setiawan"), QStringLiteral("Kasir"), 60 * 15);
         uji::simpanAkun(QStringLiteral("kasir"), QStringLiteral("Rina Lestari"), QStringLiteral("Kasir"), 20);
         LoginScreen l;
-        tampilkan(l);
+        uji::tampilkan(l);
         QTRY_COMPARE(l.status().mode, ModeLogin::pilih);
         QTRY_VERIFY(l.panelJam()->terjangkau());
         QTest::keyClick(&l, Qt::Key_Down);
@@ -82,7 +75,7 @@ private Q_SLOTS:
     {
         sesi.aturKasTerakhir(2, 500000);
         LoginScreen l;
-        tampilkan(l);
+        uji::tampilkan(l);
         QTRY_VERIFY(dynamic_cast<KartuAkun*>(l.kartu()));
         auto* kartu = dynamic_cast<KartuAkun*>(l.kartu());
         QTest::keyClicks(kartu->isianIdentitas()->editor(), QStringLiteral("kasir"));
@@ -99,7 +92,7 @@ private Q_SLOTS:
     void layarGangguan()
     {
         LayarGangguanServer g(QStringLiteral("Tidak bisa terhubung ke server. Periksa koneksi lalu coba lagi."));
-        tampilkan(g);
+        uji::tampilkan(g);
         simpan(g, QStringLiteral("gangguan_server"));
     }
 };

@@ -5,20 +5,12 @@
 #include "utils/jam.h"
 #include "widgets/ringkas.h"
 
+#include "layar_uji.h"
 #include "sesi_uji.h"
 
 #include <QTimer>
 
 namespace {
-
-template <typename T>
-T* cari(QObject* akar, const QString& nama = {})
-{
-    for (QWidget* w : akar->findChildren<QWidget*>(nama))
-        if (auto* t = dynamic_cast<T*>(w))
-            return t;
-    return nullptr;
-}
 
 const QColor hijau = QColor::fromRgba(0xFF3DDC84);
 const QColor kuning = QColor::fromRgba(0xFFF5B83D);
@@ -56,11 +48,11 @@ private Q_SLOTS:
         QCOMPARE(p.teksServer(), QStringLiteral("Memeriksa…"));
         QCOMPARE(p.titikServer(), kuning);
         QCOMPARE(p.teksStatus(), siap);
-        QCOMPARE(cari<InfoSistem>(&p, QStringLiteral("info-server"))->nilai(), QStringLiteral("Memeriksa…"));
+        QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-server"))->nilai(), QStringLiteral("Memeriksa…"));
         QTRY_COMPARE(p.teksServer(), QStringLiteral("Terhubung"));
         QCOMPARE(p.titikServer(), hijau);
-        QCOMPARE(cari<InfoSistem>(&p, QStringLiteral("info-server"))->warnaTitik(), hijau);
-        QCOMPARE(cari<InfoSistem>(&p, QStringLiteral("info-printer"))->nilai(), QStringLiteral("Belum diatur"));
+        QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-server"))->warnaTitik(), hijau);
+        QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-printer"))->nilai(), QStringLiteral("Belum diatur"));
     }
 
     void statusGalatTetapTerjangkau()
@@ -103,15 +95,15 @@ private Q_SLOTS:
     {
         {
             PanelJam p;
-            QCOMPARE(cari<Teks>(&p, QStringLiteral("nama-toko"))->teks(), QStringLiteral("OVRA POS"));
-            QCOMPARE(cari<InfoSistem>(&p, QStringLiteral("info-cabang"))->nilai(), QStringLiteral("—"));
-            QCOMPARE(cari<InfoSistem>(&p, QStringLiteral("info-terminal"))->nilai(), layanan::namaPc());
+            QCOMPARE(uji::cari<Teks>(&p, QStringLiteral("nama-toko"))->teks(), QStringLiteral("OVRA POS"));
+            QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-cabang"))->nilai(), QStringLiteral("—"));
+            QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-terminal"))->nilai(), layanan::namaPc());
         }
         // a login stores the shop and branch for the next showing
         uji::tunggu(layanan::masuk(QStringLiteral("kasir"), QStringLiteral("kasir123"), true));
         PanelJam p;
-        QCOMPARE(cari<Teks>(&p, QStringLiteral("nama-toko"))->teks(), QStringLiteral("BENGKEL MAJU JAYA MOTOR"));
-        QCOMPARE(cari<InfoSistem>(&p, QStringLiteral("info-cabang"))->nilai(), QStringLiteral("Bengkel Maju Jaya Pusat"));
+        QCOMPARE(uji::cari<Teks>(&p, QStringLiteral("nama-toko"))->teks(), QStringLiteral("BENGKEL MAJU JAYA MOTOR"));
+        QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-cabang"))->nilai(), QStringLiteral("Bengkel Maju Jaya Pusat"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
 
+#include "layar_uji.h"
 #include "sesi_uji.h"
 
 #include <QApplication>
@@ -16,23 +17,11 @@
 
 namespace {
 
-template <typename T>
-T* cari(QObject* akar, const QString& nama = {})
-{
-    for (QWidget* w : akar->findChildren<QWidget*>(nama))
-        if (auto* t = dynamic_cast<T*>(w))
-            return t;
-    return nullptr;
-}
-
 struct Akar {
     PeltaApp w;
     Akar()
     {
-        w.resize(1366, 768);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        uji::tampilkan(w);
     }
     template <typename T>
     T* isi() const { return dynamic_cast<T*>(w.isi()); }
@@ -78,11 +67,11 @@ private Q_SLOTS:
         Akar a;
         auto* layar = a.isi<LayarGangguanServer>();
         QVERIFY(layar);
-        QCOMPARE(cari<Teks>(layar, QStringLiteral("teks-gangguan"))->teks(), takTerhubung);
+        QCOMPARE(uji::cari<Teks>(layar, QStringLiteral("teks-gangguan"))->teks(), takTerhubung);
         QVERIFY(sesi.adaPasangan()); // kept so that a retry can use it
         // the service stays out of reach: the stored pair goes all the same
         sesi.putuskan("POST", "/auth/logout");
-        QTest::mouseClick(cari<QWidget>(layar, QStringLiteral("tautan-akun-lain")), Qt::LeftButton);
+        QTest::mouseClick(uji::cari<QWidget>(layar, QStringLiteral("tautan-akun-lain")), Qt::LeftButton);
         QTRY_VERIFY(a.isi<LoginScreen>());
         QVERIFY(!sesi.adaPasangan());
         QVERIFY(!layanan::gangguanPulihSesi()());
@@ -94,7 +83,7 @@ private Q_SLOTS:
         gangguanPulih();
         Akar a;
         QVERIFY(a.isi<LayarGangguanServer>());
-        QTest::mouseClick(cari<QWidget>(a.w.isi(), QStringLiteral("tombol-coba-lagi")), Qt::LeftButton);
+        QTest::mouseClick(uji::cari<QWidget>(a.w.isi(), QStringLiteral("tombol-coba-lagi")), Qt::LeftButton);
         QTRY_VERIFY(a.isi<ShellSementara>());
         QCOMPARE(a.isi<ShellSementara>()->pengguna().peran, QStringLiteral("Pemilik"));
         QCOMPARE(a.isi<ShellSementara>()->mulai(), Menu(Menu::laporan));
@@ -106,7 +95,7 @@ private Q_SLOTS:
         Akar a;
         sesi.putuskan("GET", "/me");
         const int sebelum = sesi.hitung("GET", "/me");
-        QTest::mouseClick(cari<QWidget>(a.w.isi(), QStringLiteral("tombol-coba-lagi")), Qt::LeftButton);
+        QTest::mouseClick(uji::cari<QWidget>(a.w.isi(), QStringLiteral("tombol-coba-lagi")), Qt::LeftButton);
         // the retry first clears the fault (login screen while it waits), then it is back
         QTRY_VERIFY(sesi.hitung("GET", "/me") > sebelum);
         QTRY_VERIFY(a.isi<LayarGangguanServer>() && layanan::gangguanPulihSesi()());
@@ -158,7 +147,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(a.isi<LoginScreen>());
         QTRY_VERIFY(a.isi<LoginScreen>()->kartu());
-        auto* galat = cari<Teks>(a.isi<LoginScreen>()->kartu(), QStringLiteral("teks-galat"));
+        auto* galat = uji::cari<Teks>(a.isi<LoginScreen>()->kartu(), QStringLiteral("teks-galat"));
         QVERIFY(galat);
         QCOMPARE(galat->teks(), QStringLiteral("Versi aplikasi ini sudah terlalu lama. Perbarui aplikasi untuk melanjutkan."));
         QVERIFY(sesi.adaPasangan());

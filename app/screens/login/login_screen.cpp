@@ -1,8 +1,7 @@
 #include "screens/login/login_screen.h"
 
 #include "build_config.h"
-#include "screens/jendela/area_seret_jendela.h"
-#include "screens/jendela/kontrol_jendela.h"
+#include "screens/jendela/strip_jendela.h"
 #include "screens/login/kartu_akun.h"
 #include "screens/login/kartu_pilih.h"
 #include "screens/login/kartu_selesai.h"
@@ -25,7 +24,6 @@
 namespace {
 
 constexpr int lebarKolom = 420;
-constexpr int tinggiStripAtas = 28;
 
 QString kunciKartu(const StatusLogin& s)
 {
@@ -151,10 +149,8 @@ void LoginScreen::_bangunTata()
     baris->addWidget(gulir, 7);
 
     // Over both panels: the drag strip, then the window buttons at its end.
-    _seret = new AreaSeretJendela(nullptr, this);
-    _kontrol = new KontrolJendela(this);
-    _seret->raise();
-    _kontrol->raise();
+    _strip = new StripJendela(this);
+    _strip->raise();
 }
 
 void LoginScreen::_ambilPesanSesi()
@@ -169,9 +165,7 @@ void LoginScreen::_ambilPesanSesi()
 void LoginScreen::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    const QSize k = _kontrol->sizeHint();
-    _kontrol->setGeometry(width() - k.width(), 0, k.width(), tinggiStripAtas);
-    _seret->setGeometry(0, 0, width() - k.width(), tinggiStripAtas);
+    _strip->setGeometry(0, 0, width(), StripJendela::tinggi);
 }
 
 void LoginScreen::_ubah(const std::function<void(StatusLogin&)>& f)

@@ -11,13 +11,12 @@
 
 #include <functional>
 
-class AreaSeretJendela;
 class KartuLogin;
-class KontrolJendela;
 class LangkahAtas;
 class PanelJam;
 class QTimer;
 class QVBoxLayout;
+class StripJendela;
 
 class LoginScreen : public QWidget {
 public:
@@ -72,7 +71,6 @@ private:
     LangkahAtas* _langkahAtas = nullptr;
     QVBoxLayout* _tempatKartu = nullptr;
     KartuLogin* _kartu = nullptr;
-    AreaSeretJendela* _seret = nullptr;
-    KontrolJendela* _kontrol = nullptr;
+    StripJendela* _strip = nullptr;
     QTimer* _pewaktuSelesai = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "screens/root/shell_sementara.h"
 
-#include "screens/jendela/area_seret_jendela.h"
-#include "screens/jendela/kontrol_jendela.h"
+#include "screens/jendela/strip_jendela.h"
 #include "services/layanan.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -23,12 +22,7 @@ ShellSementara::ShellSementara(const PenggunaContoh& pengguna, Menu mulai, QWidg
 {
     auto* luar = new QVBoxLayout(this);
     luar->setContentsMargins(0, 0, 0, 0);
-    auto* atas = new QHBoxLayout;
-    auto* seret = new AreaSeretJendela;
-    seret->setFixedHeight(28);
-    atas->addWidget(seret, 1);
-    atas->addWidget(new KontrolJendela);
-    luar->addLayout(atas);
+    luar->addWidget(new StripJendela);
     luar->addStretch(1);
     auto* nama = ringkas::tx(pengguna.nama, kit::t(20, 700, kit::rgba(warna::judul)), Qt::AlignHCenter);
     nama->setObjectName(QStringLiteral("nama-pengguna"));
