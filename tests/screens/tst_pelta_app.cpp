@@ -187,19 +187,28 @@ private Q_SLOTS:
         QCOMPARE(PeltaApp::menuAwal(u), kasir ? Menu(Menu::kasir) : Menu(Menu::laporan));
     }
 
-    void penutupMenghalangiIsi()
+    // The mandatory-update cover: nothing below it takes input, also what
+    // opens after it (a dialog, a new content).
+    void penutupMenghalangiSemuanya()
     {
         Akar a;
         auto* penutup = new QWidget;
         a.w.aturPenutup(penutup);
+        QCOMPARE(a.w.penutup(), penutup);
         QVERIFY(!a.w.isi()->isEnabled());
         QCOMPARE(penutup->geometry(), a.w.rect());
-        // a new content below stays blocked
+        auto* dialog = new QWidget(&a.w);
+        QVERIFY(!dialog->isEnabled());
         layanan::selesaiMasuk(masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
         QVERIFY(a.isi<ShellSementara>());
         QVERIFY(!a.w.isi()->isEnabled());
+        a.w.resize(1400, 800);
+        QTRY_COMPARE(penutup->geometry(), a.w.rect());
+        QPointer<QWidget> lama(penutup);
         a.w.aturPenutup(nullptr);
+        QVERIFY(!lama);
         QVERIFY(a.w.isi()->isEnabled());
+        QVERIFY(dialog->isEnabled());
     }
 };
 
