@@ -21,9 +21,16 @@ namespace main {
 
 QCoro::Task<void> main()
 {
-    fon::muatFon(fon::folderFon());
     jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
     jendela::siapkanJendela();
+    // The first frame is the empty window; everything that can wait (font
+    // registration, the keyring, the network) comes after it. No text is
+    // drawn before the root view, which comes after the fonts.
+    co_await jendela::tungguFramePertama();
+    fon::muatFon(fon::folderFon());
+    // The automatic theme follows the shop's profit signal while somebody is logged in.
+    Tema::ambilSinyal = &layanan::sinyalUntung;
+    Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
     co_await Tema::muat();
     co_await pengaturan_cetak::muatPengaturanCetak();
     co_await layanan::siapkanLayanan();

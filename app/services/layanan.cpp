@@ -100,8 +100,7 @@ QCoro::Task<void> _pulihkanSesi()
     if (!k)
         co_return;
     std::optional<ApiException> galatApi;
-    std::exception_ptr galatLain;
-    QString teksLain;
+    std::optional<QString> galatLain;  // the fault text of any other failure
     try {
         if (!co_await k->punyaSesi())
             co_return;
@@ -117,16 +116,14 @@ QCoro::Task<void> _pulihkanSesi()
     } catch (const ApiException& e) {
         galatApi = e;
     } catch (const PenyimpananAmanGagal&) {
-        galatLain = std::current_exception();
-        teksLain = PenyimpananAmanGagal::pesanUmum();
-    } catch (const std::exception&) {
-        galatLain = std::current_exception();
-        teksLain = pesanGalat(galatLain);
+        galatLain = PenyimpananAmanGagal::pesanUmum();
+    } catch (const std::exception& e) {
+        galatLain = pesanGalat(e);
     }
     if (galatLain) {
         // An unreachable keyring or an unreadable profile: the fault screen
         // offers a retry instead of start-up failing.
-        gangguanPulihSesi().atur(teksLain);
+        gangguanPulihSesi().atur(galatLain);
         co_return;
     }
     const int status = galatApi->status;

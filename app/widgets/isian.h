@@ -45,6 +45,7 @@ public:
     };
 
     explicit KotakIsian(Param p, QWidget* parent = nullptr);
+    ~KotakIsian() override;
     // Takes the parameters that may change between redraws (frame, texts,
     // actions, formatters); the layout elements stay those of the start.
     void atur(Param p);
@@ -54,12 +55,15 @@ public:
     void aturTeks(const QString& teks);
     void fokuskan();
     QWidget* editor() const;
+    QWidget* awalan() const { return _p.awalan; }
+    QWidget* akhiran() const { return _p.akhiran; }
     bool punyaFokus() const;
     QColor warnaBingkai() const { return _bingkai; }
 
     // The style of the text: the given one, else t(13) from 32 px up, else t(12).
     static kit::Gaya gayaUntuk(const Param& p);
-    // Runs the formatters in order (then capitals when asked).
+    // Runs the formatters in order (then capitals when asked) on the text of
+    // a multi-line box; one-line boxes run them through ValidatorFormat.
     static NilaiIsian format(NilaiIsian v, const std::vector<PemformatIsian>& f, bool kapital);
 
 protected:
@@ -69,7 +73,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void ubahOlehPengguna();
+    void ubahBanyakBaris();
     void perbaruiBingkai();
     QColor bingkaiTujuan() const;
     void pasangGaya();

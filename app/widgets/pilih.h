@@ -2,6 +2,7 @@
 // The drop-down field: shows the label of the current value and opens a
 // menu of the options below itself.
 #include "widgets/kit.h"
+#include "widgets/opsi.h"
 #include "widgets/sorot.h"
 
 #include <functional>
@@ -62,18 +63,11 @@ public:
 
     void atur(Param p)
     {
-        QStringList label;
-        int terpilih = -1;
-        for (size_t i = 0; i < p.pilihan.size(); ++i) {
-            label << p.pilihan[i].second;
-            if (terpilih < 0 && p.nilai && p.pilihan[i].first == *p.nilai)
-                terpilih = int(i);
-        }
         // A choice applies to the options the menu was opened with.
         auto saatIndeks = [pilihan = p.pilihan, saat = p.saatUbah](int i) {
             if (saat && i >= 0 && i < int(pilihan.size()))
                 saat(pilihan[size_t(i)].first);
         };
-        aturDasar(label, terpilih, saatIndeks, p.tampilan);
+        aturDasar(opsi::label(p.pilihan), opsi::indeks(p.pilihan, p.nilai), saatIndeks, p.tampilan);
     }
 };

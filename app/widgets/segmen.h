@@ -2,6 +2,7 @@
 // The segmented control: one segment per option in one row; the selected
 // one dark.
 #include "widgets/kit.h"
+#include "widgets/opsi.h"
 
 #include <QWidget>
 
@@ -59,13 +60,6 @@ public:
 
     void atur(Param p)
     {
-        QStringList label;
-        int terpilih = -1;
-        for (size_t i = 0; i < p.pilihan.size(); ++i) {
-            label << p.pilihan[i].second;
-            if (terpilih < 0 && p.nilai && p.pilihan[i].first == *p.nilai)
-                terpilih = int(i);
-        }
         std::function<void(int)> saatIndeks;
         if (p.saatUbah)
             saatIndeks = [pilihan = p.pilihan, saat = p.saatUbah](int i) { saat(pilihan[size_t(i)].first); };
@@ -74,6 +68,6 @@ public:
             bangun = [pilihan = p.pilihan, b = p.pembangun](int i, const QString& l, bool dipilih) {
                 return b(pilihan[size_t(i)].first, l, dipilih);
             };
-        aturDasar(label, terpilih, saatIndeks, p.tampilan, bangun);
+        aturDasar(opsi::label(p.pilihan), opsi::indeks(p.pilihan, p.nilai), saatIndeks, p.tampilan, bangun);
     }
 };

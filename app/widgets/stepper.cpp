@@ -113,6 +113,12 @@ StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
     connect(_isi, &QLineEdit::returnPressed, _isi, [this] { _isi->clearFocus(); });
 }
 
+StepperQtyKetik::~StepperQtyKetik()
+{
+    // The input loses the focus while it is destroyed: that is no entry.
+    _isi->removeEventFilter(this);
+}
+
 void StepperQtyKetik::atur(Param p)
 {
     _p = std::move(p);
@@ -123,7 +129,9 @@ void StepperQtyKetik::atur(Param p)
 
 bool StepperQtyKetik::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == _isi && e->type() == QEvent::FocusOut)
+    // Another window becoming active leaves the entry as it is.
+    if (o == _isi && e->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
         terapkan();
     return KotakStepper::eventFilter(o, e);
 }

@@ -44,6 +44,7 @@ public:
         int tinggi = 24;
     };
     explicit StepperQtyKetik(Param p, QWidget* parent = nullptr);
+    ~StepperQtyKetik() override;
     void atur(Param p);
     QLineEdit* editor() const { return _isi; }
 

@@ -31,9 +31,9 @@ private Q_SLOTS:
         const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
         QCOMPARE(w->minimumSize(), QSize(qMin(1280, area.width()), qMin(720, area.height())));
         QVERIFY(w->isMaximized() == (area.width() < 1280 || area.height() < 720));
-        QVERIFY(QFontDatabase::families().contains(QStringLiteral("IBM Plex Sans")));
-        // The root view fills the window once the session is settled.
+        // After the first frame: the fonts, then the root view filling the window.
         QTRY_VERIFY(w->findChild<PeltaApp*>());
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("IBM Plex Sans")));
     }
 };
 

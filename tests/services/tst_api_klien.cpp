@@ -50,6 +50,7 @@ ApiException galatDari(QCoro::Task<Json>&& t)
 class TstApiKlien : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<fake::Sampel> sampel;  // outlives the server's routes
     std::unique_ptr<fake::FakeServer> server;
     std::shared_ptr<uji::PenyimpananMemori> memori;
     std::unique_ptr<PenyimpananTokenAman> token;
@@ -75,6 +76,16 @@ class TstApiKlien : public QObject {
             QString::fromUtf8(json::keBytes(TokenPasangan{akses, kedaluwarsa, refresh}.keJson())));
     }
     std::optional<TokenPasangan> pasanganTersimpan() { return uji::tunggu(token->baca()); }
+
+    // The sample service's own modules, plus "/uji/siapa" answering the
+    // user name of the token's owner.
+    void layananContoh(fake::OpsiSampel opsi = {})
+    {
+        sampel = std::make_unique<fake::Sampel>(opsi);
+        fake::pasangSampel(*server, *sampel);
+        fake::Auth::rute(*server, *sampel, "GET", "/uji/siapa",
+            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+    }
 
     // Echoes the bearer token of each request to "/x".
     void ruteGema()
@@ -103,6 +114,7 @@ private Q_SLOTS:
         klien.reset();
         token.reset();
         server.reset();
+        sampel.reset();
         jam::aturSumber({});
     }
 
@@ -245,6 +257,27 @@ private Q_SLOTS:
         QCOMPARE(server->hitung("POST", "/auth/refresh"), 0);
     }
 
+    void tigaPenolakanTokenExpiredSatuRefresh()
+    {
+        simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
+        server->rute("GET", "/x", [](const fake::Permintaan& p) {
+            if (p.bearer() == QLatin1String("A1"))
+                return Balasan::galat(401, QStringLiteral("token_expired"), QStringLiteral("x"));
+            return Balasan::data(Json{{"token", json::keStd(p.bearer())}});
+        });
+        auto lambat = Balasan::data(Json{{"access_token", "A2"}, {"expires_in", 600}, {"refresh_token", "R2"}});
+        lambat.tundaMs = 100;
+        server->skrip("POST", "/auth/refresh", lambat);
+        std::vector<QCoro::Task<Json>> tasks;
+        for (int i = 0; i < 3; ++i)
+            tasks.push_back(klien->ambil(QStringLiteral("/x")));
+        for (const Json& j : uji::tunggu(semua(std::move(tasks))))
+            QCOMPARE(j, (Json{{"token", "A2"}}));
+        QCOMPARE(server->hitung("POST", "/auth/refresh"), 1);
+        QCOMPARE(server->hitung("GET", "/x"), 6);
+        QVERIFY(sesi.isEmpty());
+    }
+
     void balasanGagal_data()
     {
         QTest::addColumn<int>("status");
@@ -338,15 +371,17 @@ private Q_SLOTS:
         QCOMPARE(koneksi::koneksiTerputus()(), true);
 
         server->skrip("GET", "/app-version", Balasan::data(Json{{"ok", true}}));
+        jam::aturSumber([] { return kini.addSecs(5); });
         uji::tunggu(klien->ambilPublik(QStringLiteral("/app-version")));
         QCOMPARE(koneksi::koneksiTerputus()(), false);
+        QCOMPARE(koneksi::terakhirBerhasil(), kini.addSecs(5));
     }
 
     void badanLambatSetelahHeaderTetapDibaca()
     {
         // The limit covers the start of the reply only: a body that trickles
         // in long after the headers is still read completely.
-        buatKlien(std::chrono::milliseconds(150));
+        buatKlien(std::chrono::milliseconds(300));
         QTcpServer mentah;
         QVERIFY(mentah.listen(QHostAddress::LocalHost));
         connect(&mentah, &QTcpServer::newConnection, this, [&mentah] {
@@ -354,7 +389,7 @@ private Q_SLOTS:
             const QByteArray badan = R"({"data":{"ok":true}})";
             s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(badan.size())
                 + "\r\n\r\n" + badan.left(5));
-            QTimer::singleShot(400, s, [s, badan] { s->write(badan.mid(5)); });
+            QTimer::singleShot(900, s, [s, badan] { s->write(badan.mid(5)); });
         });
         ApiKlien::Opsi o = klien->opsi();
         o.baseUrl = QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(mentah.serverPort());
@@ -412,8 +447,7 @@ private Q_SLOTS:
 
     void masukMenyimpanPasangan()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         const HasilLogin h = uji::tunggu(klien->masuk(QStringLiteral("  kasir "), QStringLiteral("kasir123")));
         QCOMPARE(h.user.at("employee").at("username"), Json("kasir"));
 
@@ -446,8 +480,7 @@ private Q_SLOTS:
 
     void masukSalahSandiTidakMengubahSesi()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
         const QString sebelum = memori->isi.value(QStringLiteral("zv_token"));
         try {
@@ -472,8 +505,7 @@ private Q_SLOTS:
 
     void masukKeyringTidakTerjangkau()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         memori->terputus = true;
         try {
             uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
@@ -504,10 +536,7 @@ private Q_SLOTS:
         // spent refresh token revokes the login.
         fake::OpsiSampel opsi;
         opsi.umurAksesDetik = 60;
-        fake::Sampel sampel(opsi);
-        fake::pasangSampel(*server, sampel);
-        fake::Auth::rute(*server, sampel, "GET", "/uji/siapa",
-            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+        layananContoh(opsi);
 
         uji::tunggu(klien->masuk(QStringLiteral("081200000001"), QStringLiteral("pemilik123")));
         const TokenPasangan awal = *pasanganTersimpan();
@@ -531,6 +560,32 @@ private Q_SLOTS:
         QCOMPARE(e.code, QStringLiteral("token_reused"));
         QCOMPARE(sesi.size(), 1);
         QCOMPARE(sesi[0].alasan, AlasanSesiBerakhir::sesiBerakhir);
+    }
+
+    void layananContohMenolakToken()
+    {
+        fake::OpsiSampel opsi;
+        opsi.umurRefreshDetik = 600;
+        layananContoh(opsi);
+
+        // An unknown token.
+        simpanPasangan(QStringLiteral("palsu"), QStringLiteral("palsu"), kini.addSecs(600));
+        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+
+        // A refresh token past its life.
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        jam::aturSumber([] { return kini.addSecs(4000); });
+        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_expired"));
+
+        // A logged-out token.
+        jam::aturSumber([] { return kini; });
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        const TokenPasangan p = *pasanganTersimpan();
+        uji::tunggu(klien->keluar());
+        simpanPasangan(p.akses, p.refresh, p.kedaluwarsa);
+        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+        QCOMPARE(sesi.size(), 3);
+        QTRY_VERIFY(!memori->isi.contains(QStringLiteral("zv_token")));
     }
 };
 

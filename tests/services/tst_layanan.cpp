@@ -14,6 +14,7 @@
 #include "sampel_sesi.h"
 #include "uji.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -118,7 +119,16 @@ private Q_SLOTS:
         QCOMPARE(akun.size(), 1);
         QCOMPARE(akun.first().identitas, QStringLiteral("kasir"));
         QCOMPARE(akun.first().peran, QStringLiteral("Kasir"));
-        QVERIFY(!Preferensi::instance().teks(QStringLiteral("zr_akun_tersimpan"))->contains(QStringLiteral("kasir123")));
+        // Neither the password nor anything of the secure store lands in the
+        // preference file.
+        QFile berkas(Preferensi::instance().berkas());
+        QVERIFY(berkas.open(QIODevice::ReadOnly));
+        const QByteArray isi = berkas.readAll();
+        QVERIFY(!isi.contains("kasir123"));
+        const Json pasangan = Json::parse(kunci->isi.value(QStringLiteral("zv_token")).toStdString());
+        QVERIFY(!isi.contains(QByteArray::fromStdString(pasangan.at("a").get<std::string>())));
+        QVERIFY(!isi.contains(QByteArray::fromStdString(pasangan.at("r").get<std::string>())));
+        QVERIFY(!isi.contains(kunci->isi.value(QStringLiteral("zv_device_uid")).toUtf8()));
 
         layanan::selesaiMasuk(u);
         QCOMPARE(aktif.count(), 1);

@@ -1,9 +1,11 @@
-#include "huruf_uji.h"
+#include "services/fon.h"
+#include "jendela_uji.h"
 #include "uji.h"
 
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
+#include "widgets/pilih.h"
 #include "widgets/tombol.h"
 
 #include <QApplication>
@@ -62,25 +64,17 @@ void escUlang(QWidget* w)
 class TstDialogOverlay : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> _jendela;
+    uji::Jendela _jendela;
 
 private slots:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        uji::muatHuruf();
+        fon::muatFon(fon::folderFon());
     }
 
-    void init()
-    {
-        _jendela = std::make_unique<QWidget>();
-        _jendela->resize(800, 600);
-        _jendela->show();
-        QApplication::setActiveWindow(_jendela.get());
-        QVERIFY(QTest::qWaitForWindowActive(_jendela.get()));
-    }
-
-    void cleanup() { _jendela.reset(); }
+    void init() { QVERIFY(_jendela.buka({800, 600})); }
+    void cleanup() { _jendela.tutup(); }
 
     void jawabanSampaiKePemanggil()
     {
@@ -89,9 +83,18 @@ private slots:
         RuteDialog* rute = RuteDialog::teratas(_jendela.get());
         QVERIFY(rute);
         // The barrier covers the window; the dialog sits inside the 24 px frame.
-        QCOMPARE(rute->geometry(), _jendela->rect());
+        QCOMPARE(rute->geometry(), _jendela.get()->rect());
         const QRect kotak(d.isi->mapTo(_jendela.get(), QPoint(0, 0)), d.isi->size());
-        QVERIFY(_jendela->rect().adjusted(24, 24, -24, -24).contains(kotak));
+        QVERIFY(_jendela.get()->rect().adjusted(24, 24, -24, -24).contains(kotak));
+        // The focus starts in the dialog and Tab keeps it there.
+        auto* halaman = new QLineEdit(_jendela.get());
+        halaman->show();
+        // Added later, the page's widget still lies beneath the barrier.
+        QCOMPARE(_jendela.get()->childAt(halaman->geometry().center()), rute);
+        QCOMPARE(QApplication::focusWidget(), d.isian->editor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(RuteDialog::dari(QApplication::focusWidget()), rute);
         QTest::mouseClick(d.ok, Qt::LeftButton);
         const std::optional<int> hasil = uji::tunggu(std::move(tugas));
         QCOMPARE(hasil, std::optional<int>(42));
@@ -208,6 +211,36 @@ private slots:
         QCOMPARE(pintasan, 0);
     }
 
+    void escMenutupMenuDulu()
+    {
+        // A drop-down menu open in the dialog takes the first Esc.
+        auto* pilih = new Pilih<int>({.nilai = 1, .pilihan = {{1, QStringLiteral("Satu")}, {2, QStringLiteral("Dua")}},
+            .saatUbah = [](const int&) {}});
+        pilih->setFixedWidth(200);
+        auto tugas = dialog::buka<int>(_jendela.get(), new KotakModal({.lebar = 300, .anak = pilih}));
+        QPointer<RuteDialog> rute = RuteDialog::dari(pilih);
+        QTest::mouseClick(pilih, Qt::LeftButton);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(rute && !rute->selesai());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : _jendela.get(), Qt::Key_Escape);
+        QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
+    }
+
+    void autofokusDihormati()
+    {
+        auto* badan = new QWidget;
+        auto* l = new QVBoxLayout(badan);
+        l->addWidget(new Isian({}));
+        auto* kedua = new Isian({.autofokus = true});
+        l->addWidget(kedua);
+        auto tugas = dialog::buka<int>(_jendela.get(), new KotakModal({.anak = badan}));
+        QCOMPARE(QApplication::focusWidget(), kedua->editor());
+        dialog::tutup(kedua);
+        QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
+    }
+
     void fokusKembaliSetelahDitutup()
     {
         auto* kolom = new QLineEdit(_jendela.get());
@@ -227,7 +260,7 @@ private slots:
         auto d = buatDialog();
         auto tugas = dialog::buka<int>(_jendela.get(), d.isi);
         QPointer<QWidget> isi(d.isi);
-        _jendela.reset();
+        _jendela.tutup();
         QVERIFY(!isi);
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
     }

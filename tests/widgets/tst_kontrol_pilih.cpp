@@ -1,10 +1,12 @@
-#include "huruf_uji.h"
+#include "services/fon.h"
+#include "jendela_uji.h"
 #include "uji.h"
 
 #include "widgets/baris_pilih.h"
 #include "widgets/chip.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
+#include "widgets/saklar.h"
 #include "widgets/segmen.h"
 
 #include <QApplication>
@@ -19,7 +21,7 @@ namespace {
 using PilihAngka = Pilih<int>;
 using SegmenAngka = Segmen<int>;
 
-std::vector<std::pair<int, QString>> opsi(int n)
+std::vector<std::pair<int, QString>> contohOpsi(int n)
 {
     std::vector<std::pair<int, QString>> o;
     for (int i = 0; i < n; ++i)
@@ -32,40 +34,22 @@ std::vector<std::pair<int, QString>> opsi(int n)
 class TstKontrolPilih : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> _jendela;
-
-    template <typename W>
-    W* pasang(W* w, int lebar = -1)
-    {
-        w->setParent(_jendela.get());
-        if (lebar > 0)
-            w->setFixedWidth(lebar);
-        w->move(20, 20);
-        w->show();
-        return w;
-    }
+    uji::Jendela _jendela;
 
 private slots:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        uji::muatHuruf();
+        fon::muatFon(fon::folderFon());
     }
 
-    void init()
-    {
-        _jendela = std::make_unique<QWidget>();
-        _jendela->resize(900, 700);
-        _jendela->show();
-        QApplication::setActiveWindow(_jendela.get());
-        QVERIFY(QTest::qWaitForWindowActive(_jendela.get()));
-    }
+    void init() { QVERIFY(_jendela.buka()); }
 
     void cleanup()
     {
         if (QWidget* m = QApplication::activePopupWidget())
             m->close();
-        _jendela.reset();
+        _jendela.tutup();
     }
 
     void lebarMenu_data()
@@ -86,7 +70,7 @@ private slots:
         QFETCH(int, paling);
         QFETCH(int, palingBanyak);
         int dipanggil = 0;
-        auto* p = pasang(new PilihAngka({.nilai = 10, .pilihan = opsi(3), .saatUbah = [&](const int&) { ++dipanggil; },
+        auto* p = _jendela.pasang(new PilihAngka({.nilai = 10, .pilihan = contohOpsi(3), .saatUbah = [&](const int&) { ++dipanggil; },
                              .tampilan = {.lebarMenu = lebarMenu}}),
             lebarField);
         QTest::mouseClick(p, Qt::LeftButton);
@@ -105,7 +89,7 @@ private slots:
     void pilihDenganTombol()
     {
         std::vector<int> dipilih;
-        auto* p = pasang(new PilihAngka({.nilai = 10, .pilihan = opsi(3), .saatUbah = [&](const int& v) { dipilih.push_back(v); }}), 200);
+        auto* p = _jendela.pasang(new PilihAngka({.nilai = 10, .pilihan = contohOpsi(3), .saatUbah = [&](const int& v) { dipilih.push_back(v); }}), 200);
         QTest::mouseClick(p, Qt::LeftButton);
         auto* daftar = QApplication::activePopupWidget()->findChild<QListWidget*>();
         QVERIFY(daftar);
@@ -127,7 +111,7 @@ private slots:
 
     void menuPanjangBergulir()
     {
-        auto* p = pasang(new PilihAngka({.nilai = 190, .pilihan = opsi(20), .saatUbah = [](const int&) {}}), 200);
+        auto* p = _jendela.pasang(new PilihAngka({.nilai = 190, .pilihan = contohOpsi(20), .saatUbah = [](const int&) {}}), 200);
         QTest::mouseClick(p, Qt::LeftButton);
         QWidget* menu = QApplication::activePopupWidget();
         QVERIFY(menu->height() <= 360);
@@ -138,16 +122,16 @@ private slots:
 
     void teksPetunjuk()
     {
-        auto* a = pasang(new PilihAngka({.nilai = 5, .pilihan = opsi(3), .tampilan = {.petunjuk = QStringLiteral("Pilih…")}}));
+        auto* a = _jendela.pasang(new PilihAngka({.nilai = 5, .pilihan = contohOpsi(3), .tampilan = {.petunjuk = QStringLiteral("Pilih…")}}));
         QCOMPARE(a->teksTampil(), QStringLiteral("Pilih…"));
-        auto* b = pasang(new PilihAngka({.pilihan = opsi(3)}));
+        auto* b = _jendela.pasang(new PilihAngka({.pilihan = contohOpsi(3)}));
         QCOMPARE(b->teksTampil(), QString());
     }
 
     void segmen()
     {
         std::vector<int> klik;
-        auto* s = pasang(new SegmenAngka({.pilihan = opsi(3), .nilai = 10, .saatUbah = [&](const int& v) { klik.push_back(v); },
+        auto* s = _jendela.pasang(new SegmenAngka({.pilihan = contohOpsi(3), .nilai = 10, .saatUbah = [&](const int& v) { klik.push_back(v); },
                              .tampilan = {.penuh = true}}),
             301);
         QApplication::processEvents();
@@ -160,7 +144,7 @@ private slots:
         QCOMPARE(klik, (std::vector<int>{20, 10}));
 
         // Read-only: arrow cursor, clicks ignored.
-        auto* baca = pasang(new SegmenAngka({.pilihan = opsi(3), .nilai = 99}));
+        auto* baca = _jendela.pasang(new SegmenAngka({.pilihan = contohOpsi(3), .nilai = 99}));
         QApplication::processEvents();
         QCOMPARE(baca->segmen()[0]->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseClick(baca->segmen()[0], Qt::LeftButton);
@@ -183,10 +167,26 @@ private slots:
         QCOMPARE(t.adaChip(), chip);
     }
 
+    void labelMembalikNilai()
+    {
+        // A click on the label flips the value through the owner.
+        bool nilai = false;
+        CentangLabel* c = nullptr;
+        c = _jendela.pasang(new CentangLabel(nilai, [&] { c->atur(nilai = !nilai); }, QStringLiteral("Pakai deposit")));
+        QCOMPARE(c->height(), 20);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, 10));
+        QVERIFY(nilai);
+        bool hidup = true;
+        SaklarLabel* s = nullptr;
+        s = _jendela.pasang(new SaklarLabel(hidup, [&] { s->atur(hidup = !hidup); }, ringkas::tx(QStringLiteral("Cetak"), kit::t(12))));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 5, 10));
+        QVERIFY(!hidup);
+    }
+
     void barisPilihSorotDanKlik()
     {
         int klik = 0, ganda = 0;
-        auto* b = pasang(new BarisPilih({.saatTekan = [&] { ++klik; }, .saatTekanGanda = [&] { ++ganda; },
+        auto* b = _jendela.pasang(new BarisPilih({.saatTekan = [&] { ++klik; }, .saatTekanGanda = [&] { ++ganda; },
                              .anak = ringkas::tx(QStringLiteral("Oli"), kit::t(12))}),
             300);
         QCOMPARE(b->isiSekarang(), QColor(Qt::transparent));
@@ -208,8 +208,10 @@ private slots:
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(0);
         std::vector<BarisPilih*> baris;
+        std::vector<Teks*> teks;
         for (int i = 0; i < 30; ++i) {
-            baris.push_back(new BarisPilih({.anak = ringkas::tx(QString::number(i), kit::t(12))}));
+            teks.push_back(ringkas::tx(QString::number(i), kit::t(12)));
+            baris.push_back(new BarisPilih({.anak = teks.back()}));
             l->addWidget(baris.back());
         }
         area->setWidget(isi);
@@ -220,17 +222,17 @@ private slots:
         // The owner moves the selection down one row at a time.
         for (int i = 0; i <= 12; ++i) {
             if (i > 0)
-                baris[i - 1]->atur({.anak = baris[i - 1]->findChild<Teks*>()});
-            baris[i]->atur({.dipilih = true, .anak = baris[i]->findChild<Teks*>()});
-            QTest::qWait(80);
+                baris[i - 1]->atur({.anak = teks[i - 1]});
+            baris[i]->atur({.dipilih = true, .anak = teks[i]});
+            QTest::qWait(20);
         }
         const QWidget* vp = area->viewport();
-        const int bawah = baris[12]->mapTo(vp, QPoint(0, baris[12]->height())).y();
-        QVERIFY2(bawah <= vp->height() && bawah > vp->height() - 26, qPrintable(QString::number(bawah)));
+        auto bawah = [&] { return baris[12]->mapTo(vp, QPoint(0, baris[12]->height())).y(); };
+        QTRY_VERIFY2(bawah() <= vp->height() && bawah() > vp->height() - 26, qPrintable(QString::number(bawah())));
         // Selecting a row above does not scroll back.
         const int nilai = area->verticalScrollBar()->value();
-        baris[12]->atur({.anak = baris[12]->findChild<Teks*>()});
-        baris[11]->atur({.dipilih = true, .anak = baris[11]->findChild<Teks*>()});
+        baris[12]->atur({.anak = teks[12]});
+        baris[11]->atur({.dipilih = true, .anak = teks[11]});
         QTest::qWait(80);
         QCOMPARE(area->verticalScrollBar()->value(), nilai);
     }

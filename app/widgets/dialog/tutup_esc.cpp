@@ -36,6 +36,9 @@ bool TutupDenganEsc::tombol(QEvent* e)
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() != Qt::Key_Escape || k->isAutoRepeat())
         return false;
+    // An open pop-up menu lies above every dialog: Esc is its own.
+    if (QApplication::activePopupWidget())
+        return false;
     RuteDialog* rute = RuteDialog::dari(this);
     if (!rute || !isVisible() || rute->selesai())
         return false;

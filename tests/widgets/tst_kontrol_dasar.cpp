@@ -1,0 +1,348 @@
+#include "services/fon.h"
+#include "jendela_uji.h"
+#include "uji.h"
+
+#include "widgets/bar_status.h"
+#include "widgets/garis_putus.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/kilasan.h"
+#include "widgets/kbd.h"
+#include "widgets/lencana.h"
+#include "widgets/paginasi.h"
+#include "widgets/ringkas.h"
+#include "widgets/sorot.h"
+#include "widgets/stepper.h"
+#include "widgets/tombol.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+// The colour of one pixel of a widget as drawn.
+QColor piksel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+Sorot* kotakPager(Paginasi* p, const QString& nama, int ke)
+{
+    const auto kotak = p->findChildren<QWidget*>(nama);
+    return ke < kotak.size() ? dynamic_cast<Sorot*>(kotak[ke]) : nullptr;
+}
+
+} // namespace
+
+class TstKontrolDasar : public QObject {
+    Q_OBJECT
+
+    uji::Jendela _jendela;
+
+private slots:
+    void initTestCase()
+    {
+        uji::siapkanLingkungan();
+        fon::muatFon(fon::folderFon());
+    }
+
+    void init() { QVERIFY(_jendela.buka()); }
+    void cleanup() { _jendela.tutup(); }
+
+    // ---------------------------------------------------------------- buttons
+
+    void tblMatiTetapMatiSaatDisorot()
+    {
+        int klik = 0;
+        auto* t = _jendela.pasang(new Tbl({.label = QStringLiteral("Bayar"), .saatTekan = [&] { ++klik; },
+            .gaya = GayaTombol::merah, .mati = true}));
+        const QPoint isi(3, t->height() / 2);
+        QCOMPARE(piksel(t, isi), W::aksenMati());
+        QTest::mouseMove(t, QPoint(t->width() / 2, t->height() / 2));
+        QTRY_VERIFY(t->sorot());
+        QCOMPARE(piksel(t, isi), W::aksenMati());
+        // Disabled only in look: the click still runs.
+        QTest::mouseClick(t, Qt::LeftButton);
+        QCOMPARE(klik, 1);
+    }
+
+    void sorotMembangunUlang()
+    {
+        // The element follows the hover flag; a click anywhere runs the action.
+        int klik = 0;
+        std::vector<bool> dibangun;
+        auto* s = _jendela.pasang(new Sorot(
+            [&](bool sorot) {
+                dibangun.push_back(sorot);
+                return ringkas::tx(sorot ? QStringLiteral("di atas") : QStringLiteral("biasa"), kit::t(12));
+            },
+            [&] { ++klik; }));
+        QCOMPARE(s->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(s, QPoint(3, 3));
+        QTRY_COMPARE(dibangun, (std::vector<bool>{false, true}));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(klik, 1);
+    }
+
+    void tblTanpaAksi()
+    {
+        auto* t = _jendela.pasang(new Tbl({.label = QStringLiteral("Lihat")}));
+        QCOMPARE(t->cursor().shape(), Qt::ArrowCursor);
+        const QColor sebelum = piksel(t, QPoint(0, t->height() / 2));
+        QTest::mouseMove(t, QPoint(t->width() / 2, t->height() / 2));
+        QTRY_VERIFY(t->sorot());
+        // The grey frame darkens on hover even without an action.
+        QVERIFY(piksel(t, QPoint(0, t->height() / 2)) != sebelum);
+        QTest::mouseClick(t, Qt::LeftButton);
+    }
+
+    void tblWarnaTeksTetapSaatDisorot()
+    {
+        auto* t = _jendela.pasang(new Tbl({.label = QStringLiteral("Hapus"), .saatTekan = [] {}, .warnaTeks = QColor::fromRgba(0xFFC8262D)}));
+        QCOMPARE(t->warnaSekarang().teks, QColor::fromRgba(0xFFC8262D));
+        QTest::mouseMove(t, QPoint(t->width() / 2, t->height() / 2));
+        QTRY_VERIFY(t->sorot());
+        QCOMPARE(t->warnaSekarang().teks, QColor::fromRgba(0xFFC8262D));
+    }
+
+    // ---------------------------------------------------------------- text boxes
+
+    void isianAngka()
+    {
+        QStringList ubah;
+        auto* f = _jendela.pasang(new Isian({.saatUbah = [&](const QString& s) { ubah << s; }, .angka = true}), 200);
+        QTest::keyClicks(f->editor(), QStringLiteral("12a,3.5"));
+        QCOMPARE(f->teks(), QStringLiteral("123.5"));
+        QCOMPARE(ubah.last(), QStringLiteral("123.5"));
+        // A formatter of the caller replaces the digit filter.
+        auto* g = _jendela.pasang(new Isian({.angka = true, .formatter = std::vector<PemformatIsian>{}}), 200);
+        QTest::keyClicks(g->editor(), QStringLiteral("ab,1"));
+        QCOMPARE(g->teks(), QStringLiteral("ab,1"));
+    }
+
+    void isianKapitalSetelahFormatter()
+    {
+        auto* f = _jendela.pasang(new Isian({.kapital = true,
+                             .formatter = std::vector<PemformatIsian>{Isian::saring([](QChar c) { return c != u'-'; })}}),
+            200);
+        QTest::keyClicks(f->editor(), QStringLiteral("b-12x"));
+        QCOMPARE(f->teks(), QStringLiteral("B12X"));
+    }
+
+    void isianMengikutiTeksPemilik()
+    {
+        // The owner regroups what is typed; the field shows the owner's text
+        // with the cursor at its end.
+        Isian* f = nullptr;
+        Isian::Param p;
+        p.saatUbah = [&](const QString& s) {
+            QString digit = s;
+            digit.remove(QLatin1Char('.'));
+            Isian::Param baru = p;
+            baru.teks = digit.size() > 3 ? digit.left(digit.size() - 3) + QLatin1Char('.') + digit.right(3) : digit;
+            f->atur(baru);
+        };
+        f = _jendela.pasang(new Isian(p), 200);
+        QTest::keyClicks(f->editor(), QStringLiteral("12500"));
+        QCOMPARE(f->teks(), QStringLiteral("12.500"));
+        auto* e = static_cast<QLineEdit*>(f->editor());
+        QCOMPARE(e->cursorPosition(), 6);
+    }
+
+    void kotakIsianEnterDanBanyakBaris()
+    {
+        QStringList kirim;
+        auto* satu = _jendela.pasang(new KotakIsian({.saatKirim = [&](const QString& s) { kirim << s; }}), 200);
+        QTest::keyClicks(satu->editor(), QStringLiteral("oli"));
+        QTest::keyClick(satu->editor(), Qt::Key_Return);
+        QCOMPARE(kirim, QStringList{QStringLiteral("oli")});
+        auto* banyak = _jendela.pasang(new KotakIsian({.tinggi = 72, .saatKirim = [&](const QString& s) { kirim << s; }, .baris = 3}), 200);
+        QTest::keyClicks(banyak->editor(), QStringLiteral("a"));
+        QTest::keyClick(banyak->editor(), Qt::Key_Return);
+        QTest::keyClicks(banyak->editor(), QStringLiteral("b"));
+        QCOMPARE(banyak->teks(), QStringLiteral("a\nb"));
+        QCOMPARE(kirim.size(), 1);
+    }
+
+    void bingkaiGalatTetapSaatFokus()
+    {
+        auto* k = _jendela.pasang(new KotakIsian({.galat = true}), 200);
+        auto* biasa = _jendela.pasang(new KotakIsian({}), 200);
+        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(100, 5));
+        QTRY_VERIFY(k->punyaFokus());
+        QTest::qWait(150);
+        QCOMPARE(k->warnaBingkai(), QColor::fromRgba(0xFFD8323A));
+        biasa->fokuskan();
+        QTRY_VERIFY(biasa->punyaFokus());
+        QTRY_COMPARE(biasa->warnaBingkai(), W::aksen());
+    }
+
+    void kolomCariAkhiran()
+    {
+        // Info wins over the key hint; neither leaves nothing after the text.
+        KolomCari a({.pintasan = QStringLiteral("F2"), .info = QStringLiteral("3 hasil")});
+        auto* info = dynamic_cast<Teks*>(a.akhiran());
+        QVERIFY(info);
+        QCOMPARE(info->teks(), QStringLiteral("3 hasil"));
+        KolomCari b({.pintasan = QStringLiteral("F2")});
+        QVERIFY(dynamic_cast<KbdAbu*>(b.akhiran()));
+        KolomCari c({});
+        QVERIFY(!c.akhiran());
+    }
+
+    // ---------------------------------------------------------------- steppers
+
+    void stepperKetik()
+    {
+        QStringList ubah;
+        StepperQtyKetik* s = nullptr;
+        StepperQtyKetik::Param p{.teks = QStringLiteral("2"), .saatUbah = [&](const QString& t) { ubah << t; }};
+        s = _jendela.pasang(new StepperQtyKetik(p), 100);
+        auto* lain = _jendela.pasang(new QLineEdit, 100);
+        lain->move(20, 100);
+        // Left without a change: nothing.
+        s->editor()->setFocus();
+        lain->setFocus();
+        QTest::qWait(20);
+        QVERIFY(ubah.isEmpty());
+        // Emptied and left: the empty text is reported, then teks shows again.
+        s->editor()->setFocus();
+        QTest::keyClick(s->editor(), Qt::Key_Backspace);
+        QCOMPARE(s->editor()->text(), QString());
+        QTest::keyClick(s->editor(), Qt::Key_Return);
+        QCOMPARE(ubah, QStringList{QString()});
+        QTRY_COMPARE(s->editor()->text(), QStringLiteral("2"));
+        // No decimals: "." and "," cannot be typed.
+        s->editor()->setFocus();
+        QTest::keyClicks(s->editor(), QStringLiteral(".,5"));
+        QCOMPARE(s->editor()->text(), QStringLiteral("25"));
+    }
+
+    void stepperTombol()
+    {
+        int kurang = 0, tambah = 0;
+        auto* s = _jendela.pasang(new StepperQty(3, [&] { ++kurang; }, [&] { ++tambah; }), 90);
+        QCOMPARE(s->height(), 20);
+        // Clicks land on whatever lies under the point.
+        auto klik = [s](QPoint p) {
+            QWidget* w = s->childAt(p);
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(s, p));
+        };
+        klik(QPoint(10, 10));
+        klik(QPoint(80, 10));
+        klik(QPoint(80, 10));
+        QCOMPARE(kurang, 1);
+        QCOMPARE(tambah, 2);
+    }
+
+    // ---------------------------------------------------------------- status bar and pager
+
+    void barStatus()
+    {
+        auto* kanan = new QWidget;
+        QPointer<QWidget> jagaKanan(kanan);
+        auto* galat = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(Kilasan::tandaGalat) + QStringLiteral("Gagal"), new QWidget), 500);
+        QCOMPARE(galat->keadaan(), BarStatus::Keadaan::galat);
+        QCOMPARE(galat->pesanTampil(), QStringLiteral("Gagal"));
+        auto* sukses = _jendela.pasang(new BarStatus({"F2 Cari"}, QStringLiteral("Tersimpan")), 500);
+        QCOMPARE(sukses->keadaan(), BarStatus::Keadaan::sukses);
+        QCOMPARE(sukses->pesanTampil(), QStringLiteral("✓ Tersimpan"));
+        auto* kosong = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(), kanan), 500);
+        QCOMPARE(kosong->keadaan(), BarStatus::Keadaan::kosong);
+        QVERIFY(jagaKanan && kanan->isVisible() && kosong->isAncestorOf(kanan));
+        QCOMPARE(kosong->height(), 22);
+        // A message hides the right-hand element until it is cleared again.
+        kosong->aturPesan(QStringLiteral("Tersimpan"));
+        QCOMPARE(kosong->keadaan(), BarStatus::Keadaan::sukses);
+        QVERIFY(!kanan->isVisible());
+        kosong->aturPesan(QString());
+        QCOMPARE(kosong->pesanTampil(), QString());
+        QVERIFY(kanan->isVisible());
+    }
+
+    void paginasiNomor_data()
+    {
+        QTest::addColumn<int>("jumlah");
+        QTest::addColumn<int>("halaman");
+        QTest::addColumn<QString>("nomor");
+        QTest::newRow("10 di 3") << 10 << 3 << "1 … 3 4 5 … 10";
+        QTest::newRow("0") << 0 << 0 << "";
+        QTest::newRow("1") << 1 << 0 << "1";
+    }
+    void paginasiNomor()
+    {
+        QFETCH(int, jumlah);
+        QFETCH(int, halaman);
+        QFETCH(QString, nomor);
+        std::vector<int> ke;
+        auto* p = _jendela.pasang(new Paginasi({.halaman = halaman, .jumlahHalaman = jumlah,
+                             .saatHalaman = [&](int i) { ke.push_back(i); }, .saatUkuran = [](int) {}}),
+            700);
+        QCOMPARE(p->teksNomor(), nomor);
+        if (jumlah <= 1) {
+            // Both chevrons disabled: arrow cursor, clicks do nothing.
+            for (int i = 0; i < 2; ++i) {
+                Sorot* panah = kotakPager(p, QStringLiteral("kotakIkon"), i);
+                QVERIFY(panah);
+                QCOMPARE(panah->cursor().shape(), Qt::ArrowCursor);
+                QTest::mouseClick(panah, Qt::LeftButton);
+            }
+            QVERIFY(ke.empty());
+        }
+    }
+
+    void paginasiKlik()
+    {
+        std::vector<int> ke, ukuran;
+        auto* p = _jendela.pasang(new Paginasi({.halaman = 9, .jumlahHalaman = 10, .saatHalaman = [&](int i) { ke.push_back(i); },
+                             .ukuran = 25, .saatUkuran = [&](int u) { ukuran.push_back(u); }, .ujung = true}),
+            800);
+        QCOMPARE(p->teksNomor(), QStringLiteral("1 … 7 8 9 10"));
+        // Page boxes: 15 25 50 (sizes), then 1 7 8 9 10.
+        QTest::mouseClick(kotakPager(p, QStringLiteral("kotakHalaman"), 2), Qt::LeftButton);
+        QTest::mouseClick(kotakPager(p, QStringLiteral("kotakHalaman"), 4), Qt::LeftButton);
+        QTest::mouseClick(kotakPager(p, QStringLiteral("kotakHalaman"), 7), Qt::LeftButton);
+        // first, previous, next (disabled), last (disabled)
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(kotakPager(p, QStringLiteral("kotakIkon"), i), Qt::LeftButton);
+        QCOMPARE(ukuran, std::vector<int>{50});
+        QCOMPARE(ke, (std::vector<int>{6, 9, 0, 8}));
+        // The owner redraws the pager from inside its click.
+        Paginasi::Param q{.jumlahHalaman = 10, .ujung = true};
+        q.saatHalaman = [&](int i) {
+            ke.push_back(i);
+            q.halaman = i;
+            p->atur(q);
+        };
+        p->atur(q);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::mouseClick(kotakPager(p, QStringLiteral("kotakHalaman"), 6), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QCOMPARE(ke.back(), 3);
+        QCOMPARE(p->teksNomor(), QStringLiteral("1 … 3 4 5 … 10"));
+        for (const char* nama : {"kotakHalaman", "kotakIkon"})
+            for (QWidget* s : p->findChildren<QWidget*>(QLatin1String(nama)))
+                QCOMPARE(s->height(), 20);
+    }
+
+    // ---------------------------------------------------------------- small rules
+
+    void aturanKecil()
+    {
+        QCOMPARE(putus::potonganGaris(10), (std::vector<std::pair<double, double>>{{0, 3}, {6, 9}}));
+        QCOMPARE(putus::potonganGaris(8), (std::vector<std::pair<double, double>>{{0, 3}, {6, 8}}));
+        Lencana mono({.teks = QStringLiteral("X"), .pad = {5, 1, 5, 2}, .mono = true});
+        QCOMPARE(mono.padTampil(), QMarginsF(5, 1.5, 5, 1.5));
+        QCOMPARE(BatangKecil(130, Qt::red).porsi(), 1.0);
+        QCOMPARE(BatangKecil(-5, Qt::red).porsi(), 0.0);
+        QCOMPARE(Statistik::padSisi(1365), 10);
+        QCOMPARE(Statistik::padSisi(1366), 14);
+        QCOMPARE(dasar::angkat(kit::mono(12)), 0);
+        QCOMPARE(dasar::angkat(kit::t(12)), 2);
+        QCOMPARE(*ringkas::tx2(QStringLiteral("a"), kit::t(12))->gaya().tinggi, 1.2);
+        QCOMPARE(*ringkas::tx2(QStringLiteral("a"), kit::denganTinggi(kit::t(12), 1.4))->gaya().tinggi, 1.4);
+    }
+};
+
+QTEST_MAIN(TstKontrolDasar)
+#include "tst_kontrol_dasar.moc"
