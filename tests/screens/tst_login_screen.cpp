@@ -9,6 +9,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/login/perbandingan_kas.h"
 #include "screens/login/pesan_mengambang.h"
+#include "screens/login/wadah_kartu.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
@@ -299,6 +300,22 @@ private Q_SLOTS:
         QVERIFY(akun_tersimpan::muatAkunTersimpan().isEmpty());
         QTRY_VERIFY(l.kartu<KartuAkun>());
         QTRY_COMPARE(l.fokus(), l.kartu<KartuAkun>()->isianIdentitas()->editor());
+    }
+
+    // The card's height follows its content instead of jumping.
+    void tinggiKartuMengikuti()
+    {
+        uji::simpanAkun(QStringLiteral("kasir"), QStringLiteral("Rina Lestari"), QStringLiteral("Kasir"), 5);
+        Layar l;
+        auto* wadah = uji::cari<WadahKartu>(&l.w);
+        QTRY_VERIFY(wadah->height() > 0 && wadah->height() == wadah->tinggiTujuan());
+        const int daftar = wadah->height();
+        QTest::keyClick(&l.w, Qt::Key_1);
+        const int tujuan = wadah->tinggiTujuan();
+        QVERIFY(tujuan != daftar);
+        QCOMPARE(wadah->height(), daftar); // not at once
+        QTRY_COMPARE(wadah->height(), tujuan);
+        QCOMPARE(l.w.kartu()->height(), tujuan);
     }
 
     void pesanSesiDanLupaSandi()

@@ -63,11 +63,12 @@ private Q_SLOTS:
 
         QTest::keyClick(&l, Qt::Key_1);
         QTRY_VERIFY(dynamic_cast<KartuAkun*>(l.kartu()));
+        QTRY_COMPARE(QApplication::focusWidget(), dynamic_cast<KartuAkun*>(l.kartu())->isianSandi()->editor());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rahasia"));
         simpan(l, QStringLiteral("login_kata_sandi"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(!l.status().galat.isEmpty());
+        QTRY_COMPARE(l.status().galat, QStringLiteral("Username/nomor HP atau kata sandi salah."));
         simpan(l, QStringLiteral("login_sandi_salah"));
     }
 

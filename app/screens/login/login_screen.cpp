@@ -10,6 +10,8 @@
 #include "screens/login/login_teks.h"
 #include "screens/login/panel_jam.h"
 #include "screens/login/pesan_mengambang.h"
+#include "screens/login/wadah_kartu.h"
+#include "theme/tema.h"
 #include "utils/format.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -102,6 +104,9 @@ void LoginScreen::_bangunTata()
     _aksi.bukaShift = [this] { _bukaShift(); };
     _aksi.kembali = [this] { _kembali(); };
 
+    // Colours set while building (the step circles) follow a theme change.
+    connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
+
     auto* baris = new QHBoxLayout(this);
     baris->setContentsMargins(0, 0, 0, 0);
     baris->setSpacing(0);
@@ -126,9 +131,8 @@ void LoginScreen::_bangunTata()
     _langkahAtas = new LangkahAtas;
     isi->addWidget(_langkahAtas);
     isi->addSpacing(16);
-    _tempatKartu = new QVBoxLayout;
-    _tempatKartu->setContentsMargins(0, 0, 0, 0);
-    isi->addLayout(_tempatKartu);
+    _wadah = new WadahKartu;
+    isi->addWidget(_wadah);
     isi->addSpacing(18);
     auto* kaki = new QHBoxLayout;
     kaki->setSpacing(10);
@@ -179,10 +183,6 @@ void LoginScreen::_segarkan()
     const QString kunci = kunciKartu(_s);
     if (kunci != _kunciKartu || !_kartu) {
         _kunciKartu = kunci;
-        if (_kartu) {
-            _kartu->hide();
-            _kartu->deleteLater();
-        }
         switch (_s.langkah) {
         case LangkahLogin::selesai: _kartu = new KartuSelesai(_s); break;
         case LangkahLogin::shift: _kartu = new KartuShift(_s, _aksi); break;
@@ -193,7 +193,7 @@ void LoginScreen::_segarkan()
                 _kartu = new KartuAkun(_s, _aksi);
             break;
         }
-        _tempatKartu->addWidget(_kartu);
+        _wadah->ganti(_kartu);
     } else {
         _kartu->segarkan(_s);
     }

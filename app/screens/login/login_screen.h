@@ -15,7 +15,7 @@ class KartuLogin;
 class LangkahAtas;
 class PanelJam;
 class QTimer;
-class QVBoxLayout;
+class WadahKartu;
 class StripJendela;
 
 class LoginScreen : public QWidget {
@@ -69,7 +69,7 @@ private:
     QString _kunciKartu;
     PanelJam* _panelJam = nullptr;
     LangkahAtas* _langkahAtas = nullptr;
-    QVBoxLayout* _tempatKartu = nullptr;
+    WadahKartu* _wadah = nullptr;
     KartuLogin* _kartu = nullptr;
     StripJendela* _strip = nullptr;
     QTimer* _pewaktuSelesai = nullptr;
