@@ -1,5 +1,7 @@
 // The login screen driven with keys against the sample service: saved
 // accounts, the new-account form, wrong passwords and the cash-shift step.
+#include "screens/jendela/area_seret_jendela.h"
+#include "screens/jendela/kontrol_jendela.h"
 #include "screens/login/baris_akun.h"
 #include "screens/login/elemen_login.h"
 #include "screens/login/kartu_akun.h"
@@ -74,6 +76,11 @@ private Q_SLOTS:
         QVERIFY(kartu);
         QTRY_COMPARE(l.fokus(), kartu->isianIdentitas()->editor());
         QVERIFY(!l.w.findChild<QWidget*>(QStringLiteral("tautan-ke-daftar")));
+        // the drag strip lies over the top of both panels, the window buttons at its end
+        QVERIFY(dynamic_cast<AreaSeretJendela*>(l.w.childAt(100, 10)));
+        QVERIFY(dynamic_cast<AreaSeretJendela*>(l.w.childAt(1000, 27)));
+        QVERIFY(dynamic_cast<TombolJendela*>(l.w.childAt(1366 - 20, 14)));
+        QVERIFY(!dynamic_cast<AreaSeretJendela*>(l.w.childAt(100, 28)));
         QCOMPARE(l.w.langkahAtas()->label(), (QStringList{QStringLiteral("Masuk akun"), QStringLiteral("Buka shift")}));
         // Enter in the identity box goes on to the password; Enter there logs in
         l.tekan(Qt::Key_Return);

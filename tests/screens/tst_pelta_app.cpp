@@ -1,10 +1,12 @@
 // The root view: what fills the window for each session state, the
 // server-fault screen, the cash-shift step after a restore, and the 426.
 #include "screens/login/kartu_shift.h"
+#include "screens/login/langkah_atas.h"
 #include "screens/login/login_screen.h"
 #include "screens/root/layar_gangguan_server.h"
 #include "screens/root/pelta_app.h"
 #include "screens/root/shell_sementara.h"
+#include "theme/tema.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
 
@@ -166,6 +168,26 @@ private Q_SLOTS:
         QVERIFY(a.isi<ShellSementara>());
         QVERIFY(a.w.isi() != pertama.data());
         QTRY_VERIFY(!pertama);
+    }
+
+    // Another theme recolours what shows, also what was coloured while it was built.
+    void temaBergantiMewarnaiUlang()
+    {
+        Akar a;
+        auto* login = a.isi<LoginScreen>();
+        QVERIFY(login);
+        const QPoint panel(20, 300);
+        QCOMPARE(a.w.grab().toImage().pixelColor(panel), W::aksen());
+        const PilihanTema lain = Tema::pilihan()() == PilihanTema::biru ? PilihanTema::hijau : PilihanTema::biru;
+        uji::tunggu(Tema::pilih(lain));
+        const QColor baru = W::aksen();
+        QCOMPARE(baru, pilihan_tema::aksen(lain));
+        QTRY_COMPARE(a.w.grab().toImage().pixelColor(panel), baru);
+        // the current step's circle, coloured when the card was built
+        const QWidget* langkah = login->langkahAtas();
+        const QPoint bulat = langkah->mapTo(&a.w, QPoint(10, langkah->height() / 2));
+        QTRY_COMPARE(a.w.grab().toImage().pixelColor(bulat), baru);
+        uji::tunggu(Tema::pilih(PilihanTema::merah));
     }
 
     void menuAwal_data()
