@@ -11,11 +11,13 @@
 #include "screens/login/login_screen.h"
 #include "screens/login/perbandingan_kas.h"
 #include "screens/login/pesan_mengambang.h"
+#include "screens/login/tautan_alih.h"
 #include "screens/login/wadah_kartu.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
 #include "layar_uji.h"
+#include "sampel_pengguna.h"
 #include "sesi_uji.h"
 
 #include <QApplication>
@@ -156,6 +158,14 @@ private Q_SLOTS:
         QTest::keyClick(&l.w, Qt::Key_1);
         QTRY_COMPARE(l.fokus(), l.kartu<KartuAkun>()->isianSandi()->editor());
         l.ketik(QStringLiteral("salah"));
+        QLineEdit* sandi = editor(l.kartu<KartuAkun>()->isianSandi());
+        QCOMPARE(sandi->echoMode(), QLineEdit::Password);
+        auto* lihat = uji::cari<TautanAlih>(&l.w, QStringLiteral("tautan-lihat"));
+        QTest::mouseClick(lihat, Qt::LeftButton);
+        QCOMPARE(sandi->echoMode(), QLineEdit::Normal);
+        QCOMPARE(lihat->teks(), QStringLiteral("Sembunyikan"));
+        QCOMPARE(sandi->text(), QStringLiteral("salah"));
+        QCOMPARE(l.fokus(), static_cast<QWidget*>(sandi));
         l.tekan(Qt::Key_Return);
         QVERIFY(l.s().sibuk);
         QTRY_COMPARE(l.galat(), QStringLiteral("Username/nomor HP atau kata sandi salah."));
@@ -248,8 +258,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sandi");
         QTest::addColumn<QString>("pesan");
         QTest::addColumn<int>("langkah");
-        QTest::newRow("shift berjalan") << "kasir2" << "kasir123" << "Melanjutkan shift yang sedang berjalan" << 2;
-        QTest::newRow("pemilik") << "pemilik" << "pemilik123" << "Membuka beranda pemilik" << 1;
+        QTest::addColumn<bool>("ingat");
+        QTest::newRow("shift berjalan") << "kasir2" << "kasir123" << "Melanjutkan shift yang sedang berjalan" << 2 << true;
+        QTest::newRow("pemilik, tanpa ingat") << "pemilik" << "pemilik123" << "Membuka beranda pemilik" << 1 << false;
     }
     void tanpaLangkahShift()
     {
@@ -257,13 +268,35 @@ private Q_SLOTS:
         QFETCH(QString, sandi);
         QFETCH(QString, pesan);
         QFETCH(int, langkah);
+        QFETCH(bool, ingat);
         Layar l;
+        if (!ingat)
+            QTest::mouseClick(uji::cari<QWidget>(&l.w, QStringLiteral("centang-ingat")), Qt::LeftButton);
+        QCOMPARE(l.s().ingat, ingat);
         masukLewatForm(l, id, sandi);
         QTRY_COMPARE(l.s().langkah, LangkahLogin::selesai);
         QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(), pesan);
         QCOMPARE(l.w.langkahAtas()->label().size(), langkah);
         QCOMPARE(l.w.langkahAtas()->selesai(), langkah);
         QCOMPARE(sesi.hitung("GET", "/cash-sessions"), 0);
+        QCOMPARE(Preferensi::instance().benar(QStringLiteral("zr_ingat")), std::optional<bool>(ingat));
+    }
+
+    void tanpaJadwalShift()
+    {
+        sesi.sampel->bagian<fake::DataPengguna>().cari(QStringLiteral("kasir"))->shift.reset();
+        Layar l;
+        masukLewatForm(l, QStringLiteral("kasir"), QStringLiteral("kasir123"));
+        QTRY_COMPARE(l.s().langkah, LangkahLogin::shift);
+        auto* isi = uji::cari<Teks>(l.w.kartu(), QStringLiteral("isi-shift"));
+        QVERIFY(isi);
+        QCOMPARE(isi->teks(), QStringLiteral("Belum ada jadwal shift untuk akunmu"));
+        QTRY_VERIFY(l.s().nominalKas > 0);
+        QTRY_COMPARE(l.fokus(), dynamic_cast<KartuShift*>(l.w.kartu())->isianKas()->editor());
+        l.tekan(Qt::Key_Return);
+        QTRY_COMPARE(l.s().langkah, LangkahLogin::selesai);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(),
+            QStringLiteral("Shift  dibuka · saldo awal Rp 2.148.000"));
     }
 
     void bukaShiftGagalLaluKembali()
