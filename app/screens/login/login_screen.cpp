@@ -63,10 +63,10 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
 LoginScreen::LoginScreen(PenggunaContoh penggunaPulih, QWidget* parent) : QWidget(parent)
 {
     _bangunTata();
-    _s.penggunaMasuk = penggunaPulih;
+    _s.penggunaMasuk = std::move(penggunaPulih);
     _s.langkah = LangkahLogin::shift;
     _segarkan();
-    _masukiShift(std::move(penggunaPulih));
+    _masukiShift();
 }
 
 void LoginScreen::_bangunTata()
@@ -387,12 +387,11 @@ QCoro::Task<void> LoginScreen::_masuk()
                                                    : QStringLiteral("Membuka beranda ") + pengguna->peran.toLower());
         co_return;
     }
-    co_await _masukiShift(*pengguna);
+    co_await _masukiShift();
 }
 
-QCoro::Task<void> LoginScreen::_masukiShift(PenggunaContoh pengguna)
+QCoro::Task<void> LoginScreen::_masukiShift()
 {
-    Q_UNUSED(pengguna);
     QPointer<LoginScreen> diri(this);
     const std::optional<ShiftTerakhir> terakhir = co_await layanan::shiftTerakhir();
     if (!diri)

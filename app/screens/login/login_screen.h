@@ -56,7 +56,8 @@ private:
     void _keDaftar();
     QCoro::Task<void> _lupakan(AkunTersimpan akun);
     QCoro::Task<void> _masuk();
-    QCoro::Task<void> _masukiShift(PenggunaContoh pengguna);
+    // Loads the last closed cash session, then shows the shift step.
+    QCoro::Task<void> _masukiShift();
     void _selesai(const PenggunaContoh& pengguna, const QString& pesan);
     QCoro::Task<void> _kembali();
     void _ubahKas(const QString& teks);
