@@ -5,7 +5,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/root/layar_gangguan_server.h"
 #include "screens/root/pelta_app.h"
-#include "screens/root/shell_sementara.h"
+#include "screens/shell/shell.h"
 #include "theme/tema.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
@@ -86,9 +86,9 @@ private Q_SLOTS:
         Akar a;
         QVERIFY(a.isi<LayarGangguanServer>());
         QTest::mouseClick(uji::cari<QWidget>(a.w.isi(), QStringLiteral("tombol-coba-lagi")), Qt::LeftButton);
-        QTRY_VERIFY(a.isi<ShellSementara>());
-        QCOMPARE(a.isi<ShellSementara>()->pengguna().peran, QStringLiteral("Pemilik"));
-        QCOMPARE(a.isi<ShellSementara>()->mulai(), Menu(Menu::laporan));
+        QTRY_VERIFY(a.isi<Shell>());
+        QCOMPARE(a.isi<Shell>()->pengguna().peran, QStringLiteral("Pemilik"));
+        QCOMPARE(a.isi<Shell>()->menu(), Menu(Menu::laporan));
     }
 
     void gangguanLagiSaatCobaLagi()
@@ -123,8 +123,8 @@ private Q_SLOTS:
         QTRY_COMPARE(login->status().langkah, LangkahLogin::selesai);
         QCOMPARE(sesi.hitung("POST", "/cash-sessions/open"), 1);
         login->pewaktuSelesai()->start(1);
-        QTRY_VERIFY(a.isi<ShellSementara>());
-        QCOMPARE(a.isi<ShellSementara>()->mulai(), Menu(Menu::kasir));
+        QTRY_VERIFY(a.isi<Shell>());
+        QCOMPARE(a.isi<Shell>()->menu(), Menu(Menu::kasir));
     }
 
     void pulihKasirDenganSesiKasKeShell()
@@ -132,14 +132,14 @@ private Q_SLOTS:
         masuk(QStringLiteral("kasir2"), QStringLiteral("kasir123"));
         Akar a;
         uji::tunggu(layanan::_pulihkanSesi());
-        QTRY_VERIFY(a.isi<ShellSementara>());
+        QTRY_VERIFY(a.isi<Shell>());
     }
 
     void kodeSatuDuaEnamMenutupSemuanya()
     {
         layanan::selesaiMasuk(masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
         Akar a;
-        QVERIFY(a.isi<ShellSementara>());
+        QVERIFY(a.isi<Shell>());
         sesi.server->skrip("GET", "/me", fake::Balasan::galat(426, QStringLiteral("upgrade_required"), QStringLiteral("Perbarui aplikasi.")));
         try {
             uji::tunggu(layanan::klien()->ambil(QStringLiteral("/me")));
@@ -161,11 +161,11 @@ private Q_SLOTS:
         Akar a;
         layanan::selesaiMasuk(u);
         QPointer<QWidget> pertama = a.w.isi();
-        QVERIFY(a.isi<ShellSementara>());
+        QVERIFY(a.isi<Shell>());
         uji::tunggu(layanan::keluar());
         QVERIFY(a.isi<LoginScreen>());
         layanan::selesaiMasuk(u);
-        QVERIFY(a.isi<ShellSementara>());
+        QVERIFY(a.isi<Shell>());
         QVERIFY(a.w.isi() != pertama.data());
         QTRY_VERIFY(!pertama);
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         auto* dialog = new QWidget(&a.w);
         QVERIFY(!dialog->isEnabled());
         layanan::selesaiMasuk(masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
-        QVERIFY(a.isi<ShellSementara>());
+        QVERIFY(a.isi<Shell>());
         QVERIFY(!a.w.isi()->isEnabled());
         a.w.resize(1400, 800);
         QTRY_COMPARE(penutup->geometry(), a.w.rect());

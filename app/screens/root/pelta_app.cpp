@@ -4,7 +4,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/root/layar_gangguan_server.h"
 #include "screens/root/penutup_jendela.h"
-#include "screens/root/shell_sementara.h"
+#include "screens/shell/shell.h"
 #include "services/layanan.h"
 #include "theme/tema.h"
 #include "widgets/kit.h"
@@ -54,7 +54,7 @@ bool PeltaApp::perluBukaShift(const PenggunaContoh& pengguna)
 
 QWidget* PeltaApp::_bangunShell(const PenggunaContoh& pengguna)
 {
-    return new ShellSementara(pengguna, menuAwal(pengguna));
+    return new Shell(pengguna, menuAwal(pengguna));
 }
 
 void PeltaApp::_pilihIsi()
