@@ -1,4 +1,4 @@
-// Renders the login screen at 1366x768 in its main states to PNG files for
+// Renders the login screen (inside the root view) at 1366x768 in its main states to PNG files for
 // review: the saved-account list, the password card, the cash-shift card and
 // the server-fault screen. The files land in tangkapan/ beside the test
 // program; their paths are printed.
@@ -7,6 +7,7 @@
 #include "screens/login/login_screen.h"
 #include "screens/login/panel_jam.h"
 #include "screens/root/layar_gangguan_server.h"
+#include "screens/root/pelta_app.h"
 #include "utils/jam.h"
 #include "widgets/isian.h"
 
@@ -54,8 +55,9 @@ private Q_SLOTS:
         uji::simpanAkun(QStringLiteral("pemilik"), QStringLiteral("Budi Santoso"), QStringLiteral("Pemilik"), 60 * 30, true);
         uji::simpanAkun(QStringLiteral("kasir2"), QStringLiteral("Agus Setiawan"), QStringLiteral("Kasir"), 60 * 15);
         uji::simpanAkun(QStringLiteral("kasir"), QStringLiteral("Rina Lestari"), QStringLiteral("Kasir"), 20);
-        LoginScreen l;
-        uji::tampilkan(l);
+        PeltaApp akar;
+        uji::tampilkan(akar);
+        LoginScreen& l = *dynamic_cast<LoginScreen*>(akar.isi());
         QTRY_COMPARE(l.status().mode, ModeLogin::pilih);
         QTRY_VERIFY(l.panelJam()->terjangkau());
         QTest::keyClick(&l, Qt::Key_Down);
@@ -75,8 +77,9 @@ private Q_SLOTS:
     void kartuShift()
     {
         sesi.aturKasTerakhir(2, 500000);
-        LoginScreen l;
-        uji::tampilkan(l);
+        PeltaApp akar;
+        uji::tampilkan(akar);
+        LoginScreen& l = *dynamic_cast<LoginScreen*>(akar.isi());
         QTRY_VERIFY(dynamic_cast<KartuAkun*>(l.kartu()));
         auto* kartu = dynamic_cast<KartuAkun*>(l.kartu());
         QTest::keyClicks(kartu->isianIdentitas()->editor(), QStringLiteral("kasir"));

@@ -75,7 +75,8 @@ void LoginScreen::_bangunTata()
     // screen must not take it from the box being typed in.
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    // only the background: every other colour still comes from the root view
+    QPalette pal;
     pal.setColor(QPalette::Window, kit::rgba(0xFFECEEF1));
     setPalette(pal);
 

@@ -61,7 +61,8 @@ QCoro::Task<void> cobaLagi()
 LayarGangguanServer::LayarGangguanServer(const QString& teks, QWidget* parent) : QWidget(parent), _teks(teks)
 {
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    // only the background: every other colour still comes from the root view
+    QPalette pal;
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
