@@ -98,7 +98,8 @@ QCoro::Task<HasilCetak> _kirimTeksDm(DokumenDmTeks dok, PengaturanCetak atur)
 {
     const int salinan = atur.salinan;
     const DmTeks mesin(atur);
-    co_return co_await _kirimTeks([mesin, dok, salinan] { return mesin.byte(dok, salinan); }, std::move(atur));
+    PembuatByte pembuat = [mesin, dok, salinan] { return mesin.byte(dok, salinan); };
+    co_return co_await _kirimTeks(std::move(pembuat), std::move(atur));
 }
 
 QCoro::Task<HasilCetak> cetakTeks(QStringList baris, JenisCetak jenis, QString namaJob,
@@ -107,9 +108,10 @@ QCoro::Task<HasilCetak> cetakTeks(QStringList baris, JenisCetak jenis, QString n
     const PengaturanCetak atur = aturDiberi.value_or(pengaturan_cetak::pengaturanUntuk(jenis));
     if (atur.kertas == KertasCetak::dm && atur.teksLangsung && atur.printer)
         co_return co_await _kirimTeksDm(DokumenDmTeks::polos(baris), atur);
-    if (atur.thermalTeks())
-        co_return co_await _kirimTeks([baris, atur, jenis] { return printer_mentah::byteThermal(baris, atur, jenis); },
-                                      atur);
+    if (atur.thermalTeks()) {
+        PembuatByte pembuat = [baris, atur, jenis] { return printer_mentah::byteThermal(baris, atur, jenis); };
+        co_return co_await _kirimTeks(std::move(pembuat), atur);
+    }
     QByteArray pdf;
     try {
         pdf = co_await _susunPdf(baris, atur.kertas, atur.dmPenuh, atur.margin, atur.isi.skala());

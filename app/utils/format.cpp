@@ -131,6 +131,11 @@ QString jamBarAtas(const QDateTime& waktu)
         + QLatin1Char('.') + _dua(t.minute()) + QLatin1Char('.') + _dua(t.second());
 }
 
+QString namaBulanPendek(int bulan)
+{
+    return QString::fromLatin1(bulanPendek[static_cast<size_t>(std::clamp(bulan, 1, 12) - 1)]);
+}
+
 QString jatuhTempoTeks(QDate tanggal)
 {
     if (!tanggal.isValid())

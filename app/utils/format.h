@@ -47,6 +47,8 @@ qint64 digit(const QString& teks);
 QString jamSekarang();
 // The top-bar clock: "Sen, 03 Mar 2025  14.05.09".
 QString jamBarAtas(const QDateTime& waktu);
+// "Jan" .. "Des" for the months 1 .. 12.
+QString namaBulanPendek(int bulan);
 // "Jatuh tempo 5 Mar 2025".
 QString jatuhTempoTeks(QDate tanggal);
 // Today's local date plus a number of days.

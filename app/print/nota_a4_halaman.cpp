@@ -1,0 +1,30 @@
+#include "print/nota_a4_halaman.h"
+
+#include "print/nota_a4.h"
+
+using namespace pdf;
+
+namespace nota_a4 {
+
+Elemen _platPil(const QString& plat)
+{
+    GayaKotak g;
+    g.luar.atas = 6;
+    g.dalam = Tepi::hv(9, 3.75);
+    g.latar = warna::tinta;
+    g.sudut = 6;
+    return kotak(_teks(plat, 15, {.tebal = true, .warna = QColor(255, 255, 255)}), g);
+}
+
+QByteArray _halamanTunggal(const Format& format, const QList<Elemen>& isi, const Elemen& kaki)
+{
+    return satuHalaman(format, isi, kaki);
+}
+
+QByteArray _halamanAlir(const Format& format, QList<Elemen> isi, const Elemen& kaki)
+{
+    isi << jarak(22.5) << kaki;
+    return alirHalaman(format, isi);
+}
+
+} // namespace nota_a4

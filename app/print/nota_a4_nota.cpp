@@ -1,0 +1,284 @@
+#include "print/nota_a4_nota.h"
+
+#include "print/nota_a4.h"
+#include "print/nota_a4_halaman.h"
+#include "utils/format.h"
+#include "utils/frt.h"
+#include "utils/jam.h"
+#include "utils/struk_teks.h"
+
+#include <QRegularExpression>
+
+using namespace pdf;
+
+namespace nota_a4 {
+
+namespace {
+
+const QColor abu444(68, 68, 68);
+const QColor abu555(85, 85, 85);
+const QColor abu777(119, 119, 119);
+const QColor abuAAA(170, 170, 170);
+const QColor garisTipis(221, 221, 221);
+const QColor putih(255, 255, 255);
+const QString minus = QString(QChar(0x2212));
+
+// Column widths of the item table in px; 0 takes the rest.
+const QList<double> lebarKolom{_p(34), 0, _p(60), _p(110), _p(122)};
+
+QString rapi(const std::optional<QString>& s) { return s ? s->trimmed() : QString(); }
+
+// The vehicle without its plate, which has a badge of its own.
+QString unitTanpaPlat(const DataStruk& d, const QString& plat)
+{
+    QString unit = rapi(d.unit);
+    if (plat.isEmpty())
+        return unit;
+    static const QRegularExpression pemisahUjung(QStringLiteral("^\\s*·\\s*|\\s*·\\s*$"));
+    unit.remove(plat);
+    return unit.remove(pemisahUjung).trimmed();
+}
+
+Elemen kepalaKolom(const QString& label, int kolomKe, Rata rata = Rata::kiri)
+{
+    return _sel(label, 11,
+                {.padKanan = kolomKe == lebarKolom.size() - 1 ? 12.0 : 8.0, .padKiri = 8, .padV = 10, .rata = rata,
+                 .tebal = true, .warna = putih});
+}
+
+Elemen barisKolom(const QList<Elemen>& sel, const QColor& latar)
+{
+    GayaKotak g;
+    g.latar = latar;
+    g.bawah = Garis{0.75, QColor(238, 238, 238)};
+    return kotak(pdf::barisKolom(lebarKolom, sel), g);
+}
+
+Elemen pitaGrup(const QString& nama)
+{
+    GayaKotak g;
+    g.latar = QColor(242, 241, 239);
+    g.dalam = Tepi::hv(6, 5.25);
+    return kotak(_teks(nama.toUpper(), 10.5, {.jarakHuruf = 0.45, .tebal = true, .warna = abu444}), g);
+}
+
+Elemen barisItem(int no, const BarisStruk& b)
+{
+    const auto sel = [](const QString& t, Rata rata, double kanan = 8) {
+        return _sel(t, 12.5, {.padKanan = kanan, .padKiri = 8, .padV = 11, .rata = rata});
+    };
+    QList<Elemen> uraian{_teks(b.nama, 12.5)};
+    if (b.labelDiskon)
+        uraian << _teks(*b.labelDiskon, 10.5, {.warna = QColor(51, 51, 51)});
+    return barisKolom({_sel(QString::number(no), 12.5, {.padKanan = 8, .padKiri = 8, .padV = 11, .warna = warna::sekunder}),
+                       kotak(kolom(uraian), {.dalam = Tepi::hv(6, 8.25)}),
+                       sel(b.jasa ? QString() : frt::qtyTeks(b.qty), Rata::tengah),
+                       sel(format::rp(b.jasa ? b.jumlah : b.harga), Rata::kanan),
+                       sel(format::rp(b.jumlah), Rata::kanan, 12)},
+                      no % 2 == 1 ? QColor(250, 250, 250) : putih);
+}
+
+Elemen tabelItem(const DataStruk& d)
+{
+    const QList<Elemen> kepala{kotak(pdf::barisKolom(lebarKolom,
+                                                     {kepalaKolom(QStringLiteral("NO"), 0),
+                                                      kepalaKolom(QStringLiteral("URAIAN JASA & SPAREPART"), 1),
+                                                      kepalaKolom(QStringLiteral("QTY"), 2, Rata::tengah),
+                                                      kepalaKolom(QStringLiteral("HARGA"), 3, Rata::kanan),
+                                                      kepalaKolom(QStringLiteral("JUMLAH"), 4, Rata::kanan)}),
+                                     {.latar = warna::tinta})};
+    QList<Elemen> baris;
+    int no = 0;
+    for (const bool jasa : {true, false}) {
+        QList<Elemen> grup;
+        for (const BarisStruk& b : d.baris)
+            if (b.jasa == jasa)
+                grup << barisItem(++no, b);
+        if (!grup.isEmpty())
+            baris << pitaGrup(jasa ? QStringLiteral("Jasa Servis") : QStringLiteral("Sparepart & Bahan")) << grup;
+    }
+    return tabel(kepala, baris, Garis{0.75, garisTipis});
+}
+
+QList<QPair<QString, QString>> barisTotal(const DataStruk& d, bool estimasi, const QString& tipe)
+{
+    QList<QPair<QString, QString>> r{{QStringLiteral("Jasa servis"), _rp(d.subtotalJasa)},
+                                     {QStringLiteral("Sparepart & bahan"), _rp(d.subtotalPart)}};
+    if (d.diskonOtomatis > 0)
+        r.push_back({QStringLiteral("Diskon otomatis") + (tipe.isEmpty() ? QString() : QStringLiteral(" (") + tipe + QLatin1Char(')')),
+                     minus + _rp(d.diskonOtomatis)});
+    for (const auto& [label, jumlah] : d.barisDiskonManual())
+        r.push_back({label, minus + format::rp(jumlah)});
+    if (!d.sembunyikanPpn(estimasi))
+        r.push_back({QStringLiteral("PPN ") + format::persenTeks(d.persenPpn), _rp(d.ppn)});
+    return r;
+}
+
+Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
+{
+    QList<Elemen> isi;
+    for (const auto& [label, nilai] : barisTotal(d, estimasi, tipe))
+        isi << kotak(baris({fleks(_teks(label, 12.5, {.warna = abu555})), _teks(nilai, 12.5, {.tebal = true})}),
+                     {.dalam = Tepi::hv(0, 1.5)});
+    isi << kotak(nullptr, {.luar = Tepi::hv(0, 9), .latar = garisTipis, .tinggi = 0.75});
+    isi << baris({fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"), 13,
+                              {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
+                  _teks(_rp(d.total), 27, {.tebal = true})},
+                 Silang::akhir);
+    isi << jarak(4.5) << _teks(struk::formatTerbilang(d.total), 11.5, {.warna = abu555, .rata = Rata::kanan});
+    return kolom(isi);
+}
+
+Elemen barisKepala(const DataStruk& d, const IsiDokumen& isi, bool estimasi, const QString& plat)
+{
+    QStringList kontak;
+    if (isi.alamat && !d.alamatToko.trimmed().isEmpty())
+        kontak << d.alamatToko.trimmed();
+    QStringList baris2;
+    if (isi.alamat && !d.teleponToko.trimmed().isEmpty())
+        baris2 << d.teleponToko.trimmed();
+    if (isi.npwp && !d.npwp.trimmed().isEmpty())
+        baris2 << QStringLiteral("NPWP ") + d.npwp.trimmed();
+    if (!baris2.isEmpty())
+        kontak << baris2.join(QStringLiteral(" · "));
+
+    QList<Elemen> toko{_teks(d.namaToko, 19, {.tebal = true})};
+    if (!kontak.isEmpty())
+        toko << jarak(1.5) << _teks(kontak.join(QLatin1Char('\n')), 11.5, {.tinggi = 1.5, .warna = abu444});
+
+    QList<Elemen> judul{_teks(estimasi ? QStringLiteral("ESTIMASI BIAYA") : QStringLiteral("NOTA SERVIS"), 26,
+                              {.tebal = true, .rata = Rata::kanan}),
+                        jarak(2.25)};
+    if (!d.noNota.isEmpty())
+        judul << _teks(d.noNota, 12.5, {.warna = abu444, .rata = Rata::kanan});
+    if (isi.kendaraan && !plat.isEmpty())
+        judul << _platPil(plat);
+
+    QList<Sel> sel;
+    if (isi.logo)
+        sel << _kotakLogo(d.namaToko, 46) << sela(9);
+    sel << fleks(kolom(toko)) << sela(16.5) << kolom(judul, Silang::akhir);
+    return pdf::baris(sel);
+}
+
+Elemen blokInfo(const DataStruk& d, const IsiDokumen& isi, const QString& tipe, const QString& plat)
+{
+    const QString strip = QStringLiteral("-");
+    QList<Elemen> blok{_blokInfo(QStringLiteral("Pelanggan"),
+                                 {{QStringLiteral("Nama"), d.namaPelanggan()},
+                                  {QStringLiteral("Tipe"), tipe.isEmpty() ? strip : tipe},
+                                  {QStringLiteral("Telepon"), strip}},
+                                 70)};
+    if (isi.kendaraan) {
+        const QString unit = unitTanpaPlat(d, plat);
+        blok << _blokInfo(QStringLiteral("Kendaraan"),
+                          {{QStringLiteral("Unit"), unit.isEmpty() ? strip : unit},
+                           {QStringLiteral("Odometer"), d.km ? format::angka(*d.km) + QStringLiteral(" km") : strip},
+                           {QStringLiteral("Plat"), plat.isEmpty() ? strip : plat}},
+                          70);
+    }
+    const QString wo = rapi(d.kodeWo);
+    QList<QPair<QString, QString>> kerja{{QStringLiteral("Work order"), wo.isEmpty() ? strip : wo},
+                                         {QStringLiteral("Tanggal"), struk::tanggalWaktuWeb(d.waktu)}};
+    if (isi.staf)
+        kerja.push_back({QStringLiteral("Kasir"), d.kasir});
+    blok << _blokInfo(QStringLiteral("Pengerjaan"), kerja, 70);
+    return _tigaKolom(blok);
+}
+
+Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
+{
+    QList<Sel> sel{fleks(_teks(d.footer.trimmed(), 11, {.tinggi = 1.6, .warna = abu777}))};
+    if (isi.ttd) {
+        sel << sela(19.5)
+            << _tandaTangan(estimasi ? QStringLiteral("Disetujui pelanggan") : QStringLiteral("Pelanggan"), d.namaPelanggan())
+            << sela(33) << _tandaTangan(QStringLiteral("Kasir"), isi.staf ? d.kasir : QString());
+    }
+    QString dicetak = d.noNota.isEmpty() ? QString() : d.noNota + QStringLiteral(" · ");
+    dicetak += QStringLiteral("dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
+    GayaKotak g;
+    g.atas = Garis{0.75, garisTipis};
+    g.dalam.atas = 16.5;
+    return kotak(kolom({baris(sel, Silang::akhir), jarak(12), _teks(dicetak, 10.5, {.warna = abuAAA})}), g);
+}
+
+} // namespace
+
+QString _rp(qint64 jumlah) { return format::rp(jumlah); }
+
+QString _teksBayar(const DataStruk& d)
+{
+    QStringList r;
+    if (d.uangMuka > 0 && !d.lunasUangMuka)
+        r << QStringLiteral("Uang muka ") + format::rp(d.uangMuka);
+    if (d.lunasUangMuka) {
+        r << QStringLiteral("Dibayar uang muka ") + format::rp(d.uangMuka < 1 ? d.total : d.uangMuka);
+    } else if (!d.bayarCampuran.isEmpty()) {
+        for (const BayarCampuranStruk& b : d.bayarCampuran)
+            r << b.label + QLatin1Char(' ') + format::rp(b.jumlah);
+        if (d.kembali > 0)
+            r << QStringLiteral("Kembali ") + format::rp(d.kembali);
+    } else if (d.metode == MetodeBayar::tunai) {
+        r << QStringLiteral("Tunai ") + format::rp(d.dibayar) + QStringLiteral(" · kembali ") + format::rp(d.kembali);
+    } else {
+        QString baris = struk::labelMetode(d.metode) + QLatin1Char(' ') + format::rp(d.total - d.uangMuka);
+        if (!d.detailMetode.isEmpty())
+            baris += QStringLiteral(" (") + d.detailMetode + QLatin1Char(')');
+        r << baris;
+    }
+    r << QStringLiteral("Diterima oleh ") + d.kasir;
+    return r.join(QLatin1Char('\n'));
+}
+
+Elemen _tandaTangan(const QString& label, const QString& nama)
+{
+    GayaKotak garis;
+    garis.atas = Garis{0.75, abuAAA};
+    garis.dalam.atas = 3.75;
+    GayaKotak lebar;
+    lebar.lebar = 112.5;
+    return kotak(kolom({_teks(label, 11.5, {.warna = abu555, .rata = Rata::tengah}), jarak(39),
+                        kotak(_teks(nama, 12, {.tebal = true, .rata = Rata::tengah}), garis)}),
+                 lebar);
+}
+
+QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi)
+{
+    const JenisCetak jenis = estimasi ? JenisCetak::estimasi : JenisCetak::struk;
+    const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(jenis);
+    const IsiDokumen& isi = atur.isi;
+    aturSkala(jenis);
+
+    const QString tipe = rapi(d.tipePelanggan);
+    const QString plat = rapi(d.plat);
+
+    QList<Elemen> halaman{barisKepala(d, isi, estimasi, plat),
+                          jarak(16.5),
+                          kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
+                          jarak(15),
+                          blokInfo(d, isi, tipe, plat),
+                          jarak(19.5),
+                          tabelItem(d),
+                          jarak(16.5)};
+    const QString keterangan = estimasi ? QStringLiteral("Estimasi ini bukan nota dan bukan bukti pembayaran.\n"
+                                                         "Harga dan jumlah dapat berubah mengikuti pekerjaan.")
+                                        : _teksBayar(d);
+    halaman << baris({fleks(kolom({_judulKecil(estimasi ? QStringLiteral("Catatan") : QStringLiteral("Pembayaran")),
+                                   _teks(keterangan, 12.5, {.tinggi = 1.6, .warna = abu555})})),
+                      sela(19.5), tetap(217.5, kolomTotal(d, estimasi, tipe))});
+    if (!estimasi && !d.catatanServis.isEmpty()) {
+        halaman << jarak(13.5) << _judulKecil(QStringLiteral("Catatan servis"));
+        for (const QString& c : d.catatanServis)
+            halaman << kotak(_teks(QStringLiteral("•  ") + c, 12.5, {.tinggi = 1.5, .warna = abu555}),
+                             {.dalam = {.bawah = 2.25}});
+    }
+    const Elemen kaki = blokKaki(d, isi, estimasi);
+    const Format format = _formatA4(atur.margin, 56, 52);
+
+    co_await _tema();
+    if (d.baris.size() <= 12)
+        co_return _halamanTunggal(format, halaman, kaki);
+    co_return _halamanAlir(format, halaman, kaki);
+}
+
+} // namespace nota_a4

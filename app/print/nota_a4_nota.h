@@ -1,0 +1,21 @@
+#pragma once
+// A sales note or an estimate as a designed A4 page.
+#include "data/struk.h"
+#include "print/pdf/elemen.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+
+namespace nota_a4 {
+
+// The A4 form with the settings of the estimate or the receipt kind.
+QCoro::Task<QByteArray> pdfNotaA4(DataStruk data, bool estimasi);
+
+// The payment lines of a note, one per line.
+QString _teksBayar(const DataStruk& data);
+// A signature column: caption, room to sign, a line and the name.
+pdf::Elemen _tandaTangan(const QString& label, const QString& nama);
+// "Rp " and the grouped amount.
+QString _rp(qint64 jumlah);
+
+} // namespace nota_a4

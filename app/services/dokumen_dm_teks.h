@@ -1,0 +1,13 @@
+#pragma once
+// A sales note or an estimate as a dot-matrix text document (ESC/P), 80 or
+// 96 characters to the line, for 9.5-inch continuous forms.
+#include "data/struk.h"
+#include "utils/dm_teks.h"
+
+namespace dokumen_dm_teks {
+
+// Lays the record out over the kind's current print settings; with
+// `estimasi` as an estimate, else as a note. No side effects.
+DokumenDmTeks teksNotaDotMatrix(const DataStruk& data, JenisCetak jenis, bool estimasi = false);
+
+} // namespace dokumen_dm_teks

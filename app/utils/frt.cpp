@@ -1,0 +1,60 @@
+#include "utils/frt.h"
+
+#include "utils/bulat.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace frt {
+
+std::optional<double> bacaDesimal(const QString& teks)
+{
+    static const QRegularExpression pola(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString t = teks.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!pola.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> parseFrt(const QString& teks)
+{
+    const auto v = bacaDesimal(teks);
+    if (!v)
+        return std::nullopt;
+    const double r = bulat::ke(*v, 1);
+    if (r < 0.1)
+        return 0.1;
+    if (r > 999.9)
+        return 999.9;
+    return r;
+}
+
+double bulatQty(bool jasa, double qty)
+{
+    return jasa ? bulat::ke(qty, 1) : bulat::ke(qty, 0);
+}
+
+QString qtyTeks(double qty)
+{
+    if (qty == bulat::ke(qty, 0))
+        return QString::number(qty, 'f', 0);
+    QString s = QString::number(bulat::ke(qty, 2), 'f', QLocale::FloatingPointShortest);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (s.endsWith(QLatin1String(",0")))
+        s.chop(2);
+    return s;
+}
+
+qint64 totalBaris(qint64 harga, double qty)
+{
+    return bulat::utuh(static_cast<double>(harga) * qty);
+}
+
+} // namespace frt

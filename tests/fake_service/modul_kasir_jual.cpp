@@ -1,0 +1,334 @@
+// POST "/sales" and the held notes ("/drafts") of the sample service. A sale
+// is priced again from the catalog with the app's own note rules; a changed
+// total answers 409 "total_changed". A repeated client request id answers
+// the first successful answer again and records nothing.
+#include "auth.h"
+#include "modul_kasir.h"
+#include "sampel_kasir.h"
+#include "sampel_sesi.h"
+
+#include "data/kasir.h"
+#include "data/nota_kasir.h"
+#include "services/kasir_api.h"
+#include "data/baca_json.h"
+#include "utils/bulat.h"
+#include "utils/jam.h"
+
+#include <cmath>
+
+namespace fake {
+namespace {
+
+// A refused sale: answered as the service's failure.
+struct Tolak {
+    int status;
+    const char* code;
+    QString pesan;
+};
+
+[[noreturn]] void tolak(int status, const char* code, const QString& pesan) { throw Tolak{status, code, pesan}; }
+
+QString rupiah(qint64 n) { return QStringLiteral("Rp ") + kasir::_titik(n); }
+
+// The note's lines as the service prices them.
+struct NotaJual {
+    QList<BarisNota> baris;
+    std::optional<int> pelangganId;
+    qint64 persenPelanggan = 0;
+    bool mobil = false;
+};
+
+qint64 diskonKomponen(const DataKasir& d, int paketId, int itemId, double qty, bool mobil)
+{
+    const PaketSampel* pk = d.cariPaket(paketId);
+    if (!pk)
+        tolak(422, "package_not_found", QStringLiteral("Paket #%1 tidak ditemukan.").arg(paketId));
+    for (const Json& k : d.detailPaket(*pk, mobil)["items"]) {
+        if (k["id"] == itemId)
+            return bulat::utuh(k["discount"].get<double>() * qty / k["qty"].get<double>());
+    }
+    tolak(422, "package_item", QStringLiteral("Item #%1 bukan isi paket #%2.").arg(itemId).arg(paketId));
+}
+
+BarisNota barisJual(const DataKasir& d, const Json& l, const NotaJual& n)
+{
+    const bool jasa = baca::samaDengan(l, "type", "jasa");
+    const double qty = baca::riil(l, "qty", 1);
+    if (!(qty > 0) || qty > 9999)
+        tolak(422, "invalid_qty", QStringLiteral("Jumlah item tidak valid."));
+    if (!jasa && qty != std::trunc(qty))
+        tolak(422, "invalid_qty", QStringLiteral("Jumlah part harus bilangan bulat."));
+    if (baca::bendera(l, "manual")) {
+        ItemKatalog k;
+        k.jasa = jasa;
+        k.nama = baca::teksAtau(l, "name");
+        k.grup = QStringLiteral("Manual");
+        k.harga = baca::dibulatkan(l, "price");
+        return BarisNota(k, qty, {.komisi = baca::dibulatkanAtauTiada(l, "commission"), .manual = true,
+                                     .modal = baca::dibulatkanAtauTiada(l, "cost")});
+    }
+    const int id = static_cast<int>(baca::utuhWajib(l, "id"));
+    const ItemSampel* it = d.cariItem(id);
+    if (!it || it->jasa != jasa)
+        tolak(422, "item_not_found", QStringLiteral("Item #%1 tidak ada di katalog.").arg(id));
+    const ItemKatalog k = ItemKatalog::dariJson(d.itemJson(*it, n.mobil, n.pelangganId, true));
+    if (const auto paket = baca::utuhAtauTiada(l, "package_id")) {
+        const qint64 diskon = diskonKomponen(d, static_cast<int>(*paket), id, qty, n.mobil);
+        return BarisNota(k, qty, {.diskonTetap = diskon, .paketId = *paket, .terkunci = true});
+    }
+    BarisNota b(k, qty);
+    b.tipeDiskon = baca::teksAtauTiada(l, "discount_type");
+    b.nilaiDiskon = b.tipeDiskon ? baca::riil(l, "discount_value") : 0;
+    return b;
+}
+
+NotaJual notaDari(DataKasir& d, const Json& b)
+{
+    NotaJual n;
+    if (const auto woId = baca::utuhAtauTiada(b, "wo_id")) {
+        const WoSampel* w = d.cariWo(static_cast<int>(*woId));
+        if (!w || w->tahap != QLatin1String("ready"))
+            tolak(422, "wo_not_ready", QStringLiteral("Work order belum siap dibayar."));
+        n.mobil = w->mobil;
+        n.pelangganId = w->pelangganId;
+        for (const Json& item : w->items)
+            n.baris.append(kasir::_barisDariWo(item));
+    } else {
+        n.mobil = baca::samaDengan(b, "vehicle_kind", "mobil");
+        if (const auto c = baca::utuhAtauTiada(b, "customer_id"))
+            n.pelangganId = static_cast<int>(*c);
+        for (const Json& l : baca::daftarAtauKosong(b, "lines"))
+            n.baris.append(barisJual(d, baca::wajibObjek(l, "data"), n));
+        if (n.baris.isEmpty())
+            tolak(422, "empty_note", QStringLiteral("Nota belum berisi item."));
+    }
+    if (n.pelangganId) {
+        const PelangganSampel* c = d.cariPelanggan(*n.pelangganId);
+        if (!c)
+            tolak(422, "customer_not_found", QStringLiteral("Pelanggan tidak ditemukan."));
+        n.persenPelanggan = c->persenDiskon;
+    }
+    return n;
+}
+
+std::optional<DiskonNota> diskonDari(DataKasir& d, const Json& b, const TotalNota& awal)
+{
+    if (const auto kode = baca::teksAtauTiada(b, "voucher_code")) {
+        const std::string k = json::keStd(kode->trimmed().toUpper());
+        if (!d.voucher.contains(k) || d.voucher[k].value("expired", false))
+            tolak(422, "voucher_invalid", QStringLiteral("Voucher tidak berlaku."));
+        DiskonNota v = kasir_api::bacaVoucher(d.voucher[k], *kode);
+        const qint64 dasar = v.cakupan == CakupanDiskon::semua ? awal.subtotal() : awal.jasa;
+        if (v.cakupan != CakupanDiskon::tarifBeda && dasar < v.minBelanja)
+            tolak(422, "voucher_min_purchase", QStringLiteral("Belanja belum mencapai minimal voucher."));
+        return v;
+    }
+    const Json* m = baca::objek(b, "discount");
+    if (!m)
+        return std::nullopt;
+    DiskonNota dn;
+    dn.mode = baca::samaDengan(*m, "mode", "persen") ? ModeDiskon::persen : ModeDiskon::rupiah;
+    dn.nilai = baca::dibulatkan(*m, "value");
+    dn.cakupan = baca::samaDengan(*m, "scope", "jasa") ? CakupanDiskon::jasa
+        : baca::samaDengan(*m, "scope", "part")        ? CakupanDiskon::part
+                                                       : CakupanDiskon::semua;
+    return dn;
+}
+
+// Amount of the deposits used; checks that the chosen deposits hold it.
+qint64 depositDipakai(DataKasir& d, const Json& b)
+{
+    const Json* dp = baca::objek(b, "deposit");
+    if (!dp)
+        return 0;
+    const qint64 jumlah = baca::dibulatkan(*dp, "amount");
+    qint64 saldo = 0;
+    for (const Json& id : baca::daftarAtauKosong(*dp, "ids")) {
+        const DepositSampel* s = cariId(d.deposit, static_cast<int>(baca::utuhNilai(id)));
+        if (!s)
+            tolak(422, "deposit_not_found", QStringLiteral("Uang muka tidak ditemukan."));
+        saldo += s->sisa;
+    }
+    if (jumlah > saldo)
+        tolak(422, "deposit_insufficient", QStringLiteral("Saldo uang muka tidak cukup (%1).").arg(rupiah(saldo)));
+    return jumlah;
+}
+
+// The change to give; refuses a payment that does not settle `sisa`.
+qint64 periksaBayar(const Json& b, const Json& toko, qint64 sisa, bool adaPelanggan)
+{
+    const auto satu = [&](const Json& p, qint64 jumlah) -> qint64 {
+        const QString metode = baca::teksAtau(p, "method");
+        if (metode == QLatin1String("cash")) {
+            const qint64 diterima = baca::dibulatkan(p, "tendered");
+            if (diterima < jumlah)
+                tolak(422, "cash_short", QStringLiteral("Uang diterima kurang dari %1.").arg(rupiah(jumlah)));
+            return diterima - jumlah;
+        }
+        // A method the shop switched off is refused.
+        const Json* aktif = baca::objek(toko, "methods");
+        if (aktif && aktif->value(json::keStd(metode), true) == false)
+            tolak(422, "method_disabled", QStringLiteral("Metode bayar ini tidak aktif di toko."));
+        if (metode == QLatin1String("tempo") && !adaPelanggan)
+            tolak(422, "tempo_needs_customer", QStringLiteral("Pembayaran tempo memerlukan pelanggan."));
+        if (!QStringList{QStringLiteral("qris"), QStringLiteral("card"), QStringLiteral("transfer"), QStringLiteral("tempo")}
+                 .contains(metode))
+            tolak(422, "invalid_method", QStringLiteral("Metode bayar tidak dikenal."));
+        return 0;
+    };
+    if (const Json* p = baca::objek(b, "payment")) {
+        if (baca::samaDengan(*p, "method", "deposit")) {
+            if (sisa > 0)
+                tolak(422, "deposit_insufficient", QStringLiteral("Uang muka tidak menutup total."));
+            return 0;
+        }
+        return satu(*p, sisa);
+    }
+    qint64 jumlah = 0;
+    qint64 kembali = 0;
+    for (const Json& row : baca::daftarAtauKosong(b, "payments")) {
+        const qint64 a = baca::dibulatkan(baca::wajibObjek(row, "data"), "amount");
+        jumlah += a;
+        kembali += satu(row, a);
+    }
+    if (jumlah != sisa)
+        tolak(422, "payment_mismatch", QStringLiteral("Jumlah pembayaran tidak sama dengan %1.").arg(rupiah(sisa)));
+    return kembali;
+}
+
+Balasan catatJual(DataKasir& d, const Json& toko, const Json& b)
+{
+    const double ppn = baca::riil(toko, "tax_percent");
+    const NotaJual n = notaDari(d, b);
+    std::optional<int> draftId;
+    if (const auto id = baca::utuhAtauTiada(b, "draft_id"))
+        draftId = static_cast<int>(*id);
+    for (const BarisNota& l : n.baris) {
+        const ItemSampel* it = l.manual ? nullptr : d.cariItem(static_cast<int>(l.item.id));
+        if (!it || !it->stok)
+            continue;
+        const qint64 sisa = *it->stok - d.ditahan(it->id, draftId);
+        if (bulat::utuh(l.qty) > sisa)
+            tolak(422, "stock_short", QStringLiteral("Stok %1 tidak cukup (sisa %2).").arg(it->nama).arg(std::max<qint64>(sisa, 0)));
+    }
+    const TotalNota awal = kasir::hitungNota(n.baris, std::nullopt, n.persenPelanggan, ppn);
+    const TotalNota t = kasir::hitungNota(n.baris, diskonDari(d, b, awal), n.persenPelanggan, ppn);
+    if (baca::dibulatkan(b, "expected_total", -1) != t.total)
+        tolak(409, "total_changed", QStringLiteral("Total nota berubah menjadi %1. Periksa ulang nota.").arg(rupiah(t.total)));
+    qint64 dp = std::min(depositDipakai(d, b), t.total);
+    const qint64 kembalian = periksaBayar(b, toko, t.total - dp, n.pelangganId.has_value());
+
+    // Book it: stock, deposits, the work order and the held note.
+    for (const BarisNota& l : n.baris) {
+        ItemSampel* it = l.manual ? nullptr : d.cariItem(static_cast<int>(l.item.id));
+        if (it && it->stok)
+            *it->stok -= bulat::utuh(l.qty);
+    }
+    if (const Json* dpJson = baca::objek(b, "deposit")) {
+        for (const Json& id : baca::daftarAtauKosong(*dpJson, "ids")) {
+            DepositSampel* s = cariId(d.deposit, static_cast<int>(baca::utuhNilai(id)));
+            const qint64 pakai = std::min(s->sisa, dp);
+            s->sisa -= pakai;
+            dp -= pakai;
+        }
+    }
+    Json catatan = Json::array();
+    if (const auto woId = baca::utuhAtauTiada(b, "wo_id")) {
+        WoSampel* w = d.cariWo(static_cast<int>(*woId));
+        w->tahap = QStringLiteral("done");
+        if (w->odometer)
+            catatan.push_back(json::keStd(QStringLiteral("Servis berikutnya pada %1 km atau 2 bulan lagi.")
+                                              .arg(kasir::_titik(*w->odometer + 2000))));
+    }
+    if (draftId)
+        d.draft.removeIf([&](const DraftSampel& s) { return s.id == *draftId; });
+    const int id = d.idJualBerikut++;
+    d.penjualan.append(b);
+    return Balasan::data({{"id", id}, {"code", json::keStd(QStringLiteral("INV/2412/%1").arg(id, 4, 10, QLatin1Char('0')))},
+        {"total", t.total}, {"change", kembalian}, {"service_notes", catatan}});
+}
+
+Balasan jual(DataKasir& d, const Json& toko, const Permintaan& p)
+{
+    const Json b = p.json();
+    const QString idPermintaan = baca::teksAtau(b, "client_request_id");
+    if (!idPermintaan.isEmpty() && d.jawabanSale.contains(idPermintaan))
+        return d.jawabanSale.value(idPermintaan);
+    try {
+        baca::wajibObjek(b, "data");
+        const Balasan hasil = catatJual(d, toko, b);
+        if (!idPermintaan.isEmpty())
+            d.jawabanSale.insert(idPermintaan, hasil);
+        return hasil;
+    } catch (const Tolak& t) {
+        return Balasan::galat(t.status, QString::fromLatin1(t.code), t.pesan);
+    } catch (const std::exception&) {
+        return Balasan::galat(422, QStringLiteral("invalid_body"), QStringLiteral("Data penjualan tidak valid."));
+    }
+}
+
+Json ringkasan(const DraftSampel& s)
+{
+    const Json* wo = baca::objek(s.cart, "woInfo");
+    return {{"id", s.id}, {"label", s.label.isEmpty() ? Json() : Json(json::keStd(s.label))},
+        {"customer_label", s.cart.value("customerLabel", Json())},
+        {"wo_code", wo ? wo->value("code", Json()) : Json()},
+        {"item_count", s.cart.value("items", Json::array()).size()}, {"total", s.total},
+        {"updated_at", json::keStd(s.diubah.toUTC().toString(Qt::ISODate))}, {"employee_name", json::keStd(s.pegawai)}};
+}
+
+Balasan simpanDraft(DataKasir& d, const Permintaan& p, const QString& pegawai)
+{
+    const Json b = p.json();
+    if (!b.is_object() || !b.value("cart", Json()).is_object())
+        return Balasan::galat(422, QStringLiteral("invalid_body"), QStringLiteral("Isi nota tidak valid."));
+    DraftSampel* s = nullptr;
+    if (b.contains("id") && b["id"].is_number()) {
+        s = d.cariDraft(b["id"].get<int>());
+        if (!s)
+            return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tersimpan tidak ditemukan."));
+    } else {
+        d.draft.append(DraftSampel{d.idDraftBerikut++, {}, 0, {}, {}, {}});
+        s = &d.draft.last();
+    }
+    s->label = b["label"].is_string() ? json::keQ(b["label"].get<std::string>()) : QString();
+    s->total = b.value("total", Json(0)).is_number() ? bulat::utuh(b["total"].get<double>()) : 0;
+    s->cart = b["cart"];
+    s->pegawai = pegawai;
+    s->diubah = jam::sekarang();
+    return Balasan::data({{"id", s->id}});
+}
+
+void pasang(FakeServer& server, Sampel& sampel)
+{
+    auto& d = sampel.bagian<DataKasir>();
+    const Json& toko = sampel.bagian<DataSesi>().toko;
+    Auth::rute(server, sampel, "POST", "/sales", [&d, &toko](const Permintaan& p, PenggunaSampel&) { return jual(d, toko, p); });
+    Auth::rute(server, sampel, "GET", "/drafts", [&d](const Permintaan&, PenggunaSampel&) {
+        Json out = Json::array();
+        for (qsizetype i = d.draft.size() - 1; i >= 0; --i)
+            out.push_back(ringkasan(d.draft.at(i)));
+        return Balasan::data(out);
+    });
+    Auth::rute(server, sampel, "GET", "/drafts/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
+        const DraftSampel* s = d.cariDraft(p.argumen.value(QStringLiteral("id")).toInt());
+        if (!s)
+            return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tersimpan tidak ditemukan."));
+        return Balasan::data({{"id", s->id}, {"label", s->label.isEmpty() ? Json() : Json(json::keStd(s->label))},
+            {"cart", s->cart}});
+    });
+    Auth::rute(server, sampel, "POST", "/drafts", [&d](const Permintaan& p, PenggunaSampel& u) { return simpanDraft(d, p, u.nama); });
+    Auth::rute(server, sampel, "DELETE", "/drafts/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
+        const int id = p.argumen.value(QStringLiteral("id")).toInt();
+        if (!d.cariDraft(id))
+            return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tersimpan tidak ditemukan."));
+        d.draft.removeIf([id](const DraftSampel& s) { return s.id == id; });
+        return Balasan::data(Json());
+    });
+}
+
+} // namespace
+
+void pasangJualKasir(FakeServer& server, Sampel& sampel) { pasang(server, sampel); }
+
+} // namespace fake

@@ -1,0 +1,110 @@
+#include "utils/frt.h"
+
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class TstFrt : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void parseFrt_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<std::optional<double>>("hasil");
+        using O = std::optional<double>;
+        QTest::newRow("comma") << " 1,5 " << O(1.5);
+        QTest::newRow("point") << "1.5" << O(1.5);
+        QTest::newRow("half tenth rounds up") << "1,25" << O(1.3);
+        QTest::newRow("negative half tenth") << "-0,25" << O(0.1);
+        QTest::newRow("zero") << "0" << O(0.1);
+        QTest::newRow("negative") << "-3" << O(0.1);
+        QTest::newRow("below step") << "0,04" << O(0.1);
+        QTest::newRow("above max") << "1000" << O(999.9);
+        QTest::newRow("max") << "999,9" << O(999.9);
+        QTest::newRow("exponent") << "2e1" << O(20.0);
+        QTest::newRow("leading point") << ".5" << O(0.5);
+        QTest::newRow("trailing point") << "3." << O(3.0);
+        QTest::newRow("letters") << "abc" << O();
+        QTest::newRow("empty") << "" << O();
+        QTest::newRow("blanks") << "   " << O();
+        QTest::newRow("two separators") << "1,2,3" << O();
+        QTest::newRow("thousands grouping") << "1.000,5" << O();
+        QTest::newRow("infinite") << "1e400" << O();
+        QTest::newRow("inf word") << "inf" << O();
+        QTest::newRow("nan word") << "nan" << O();
+        QTest::newRow("hex") << "0x10" << O();
+    }
+    void parseFrt()
+    {
+        QFETCH(QString, teks);
+        QFETCH(std::optional<double>, hasil);
+        const auto v = frt::parseFrt(teks);
+        QCOMPARE(v.has_value(), hasil.has_value());
+        if (hasil)
+            QCOMPARE(*v, *hasil);
+    }
+
+    void bulatQty_data()
+    {
+        QTest::addColumn<bool>("jasa");
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<double>("hasil");
+        QTest::newRow("service half tenth") << true << 1.25 << 1.3;
+        QTest::newRow("service keeps tenths") << true << 2.4 << 2.4;
+        QTest::newRow("part half") << false << 1.5 << 2.0;
+        QTest::newRow("part down") << false << 2.4 << 2.0;
+        QTest::newRow("part negative half") << false << -2.5 << -3.0;
+    }
+    void bulatQty()
+    {
+        QFETCH(bool, jasa);
+        QFETCH(double, qty);
+        QFETCH(double, hasil);
+        QCOMPARE(frt::bulatQty(jasa, qty), hasil);
+    }
+
+    void qtyTeks_data()
+    {
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("whole") << 3.0 << "3";
+        QTest::newRow("half") << 1.5 << "1,5";
+        QTest::newRow("quarter") << 0.25 << "0,25";
+        QTest::newRow("two decimals") << 1.234 << "1,23";
+        QTest::newRow("rounds to whole") << 2.001 << "2";
+        QTest::newRow("binary 1.005") << 1.005 << "1";
+        QTest::newRow("rounds up") << 0.999 << "1";
+        QTest::newRow("large") << 999.9 << "999,9";
+        QTest::newRow("zero") << 0.0 << "0";
+    }
+    void qtyTeks()
+    {
+        QFETCH(double, qty);
+        QFETCH(QString, teks);
+        QCOMPARE(frt::qtyTeks(qty), teks);
+    }
+
+    void totalBaris_data()
+    {
+        QTest::addColumn<qint64>("harga");
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<qint64>("hasil");
+        QTest::newRow("one and a half") << qint64(25000) << 1.5 << qint64(37500);
+        QTest::newRow("half rounds up") << qint64(33333) << 0.5 << qint64(16667);
+        QTest::newRow("one tenth") << qint64(10000) << 0.1 << qint64(1000);
+        QTest::newRow("negative half away from zero") << qint64(-33333) << 0.5 << qint64(-16667);
+        QTest::newRow("zero qty") << qint64(5000) << 0.0 << qint64(0);
+    }
+    void totalBaris()
+    {
+        QFETCH(qint64, harga);
+        QFETCH(double, qty);
+        QFETCH(qint64, hasil);
+        QCOMPARE(frt::totalBaris(harga, qty), hasil);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFrt)
+#include "tst_frt.moc"
