@@ -8,6 +8,7 @@
 #include "screens/login/panel_jam.h"
 #include "screens/root/layar_gangguan_server.h"
 #include "screens/root/pelta_app.h"
+#include "services/fon.h"
 #include "utils/jam.h"
 #include "widgets/isian.h"
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         uji::siapkanLingkungan();
+        // The review pictures show the shipped fonts, as the running app does.
+        fon::muatFon(fon::folderFon());
         folder = QDir(QCoreApplication::applicationDirPath());
         folder.mkpath(QStringLiteral("tangkapan"));
         QVERIFY(folder.cd(QStringLiteral("tangkapan")));
