@@ -13,6 +13,8 @@
 #include "screens/login/pesan_mengambang.h"
 #include "screens/login/tautan_alih.h"
 #include "screens/login/wadah_kartu.h"
+#include "theme/tema.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
@@ -97,6 +99,22 @@ private Q_SLOTS:
         QCOMPARE(l.galat(), QStringLiteral("Isi username/No. HP dan kata sandi"));
         QTest::qWait(50);
         QCOMPARE(sesi.hitung("POST", "/auth/login"), 0);
+    }
+
+    void tautanTemaMembukaDialog()
+    {
+        Layar l;
+        auto* tautan = l.w.findChild<QWidget*>(QStringLiteral("tautan-tema"));
+        QVERIFY(tautan);
+        QTest::mouseClick(tautan, Qt::LeftButton);
+        QTRY_VERIFY(RuteDialog::teratas(&l.w));
+        auto* hijau = RuteDialog::teratas(&l.w)->findChild<QWidget*>(QStringLiteral("tema-hijau"));
+        QVERIFY(hijau);
+        QTest::mouseClick(hijau, Qt::LeftButton);
+        QTRY_COMPARE(Tema::pilihan().nilai(), PilihanTema::hijau);
+        QTest::keyClick(RuteDialog::teratas(&l.w)->isi(), Qt::Key_Escape);
+        QTRY_VERIFY(!RuteDialog::teratas(&l.w));
+        uji::tunggu(Tema::pilih(PilihanTema::merah));
     }
 
     void akunTersimpanDipilihDenganTombol_data()

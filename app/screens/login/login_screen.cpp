@@ -11,6 +11,7 @@
 #include "screens/login/panel_jam.h"
 #include "screens/login/pesan_mengambang.h"
 #include "screens/login/wadah_kartu.h"
+#include "screens/tema/dialog_tema.h"
 #include "theme/tema.h"
 #include "utils/format.h"
 #include "widgets/kit.h"
@@ -139,8 +140,7 @@ void LoginScreen::_bangunTata()
     kaki->setSpacing(10);
     kaki->addWidget(ringkas::txLepas(QStringLiteral("Ovra POS"), kit::t(11, 600, kit::rgba(warna::sekunder))));
     auto* tema = new TautanKecil(QStringLiteral("Tema warna"), [this] {
-        if (bukaDialogTema)
-            bukaDialogTema(this);
+        QCoro::connect(dialog_tema::tampilkanDialogTema(this), this, [] {});
     });
     tema->setObjectName(QStringLiteral("tautan-tema"));
     kaki->addWidget(tema);

@@ -22,8 +22,6 @@ class LoginScreen : public QWidget {
 public:
     // From the finished card to the hand-over; tests may shorten it.
     static inline int jedaSelesaiMs = 1100;
-    // Opens the theme dialog; set by whoever provides it.
-    static inline std::function<void(QWidget*)> bukaDialogTema;
 
     explicit LoginScreen(QWidget* parent = nullptr);
     // For a user whose session was restored but who still has to open a cash
