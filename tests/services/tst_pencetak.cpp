@@ -1,5 +1,5 @@
 #include "antrean_cups.h"
-#include "contoh_struk.h"
+#include "struk_uji.h"
 #include "poppler_uji.h"
 #include "services/pencetak.h"
 #include "services/printer_mentah.h"
@@ -361,7 +361,7 @@ private Q_SLOTS:
         a.potong = true;
         a.laci = true;
         // A whole receipt, with its "·" and "•", in direct-text mode.
-        const QStringList struk = struk::susunStruk(uji::contohStruk(), a.kertas.kolom(), false);
+        const QStringList struk = struk::susunStruk(struk_uji::lengkap(), a.kertas.kolom(), false);
         auto h = uji::tunggu(pencetak::cetakTeks(struk, JenisCetak::struk, QStringLiteral("Struk"), a));
         QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke %1 (teks).").arg(antrean.nama())}));
         QVERIFY(antrean.tungguSelesai(1));

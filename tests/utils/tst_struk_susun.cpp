@@ -1,4 +1,4 @@
-#include "contoh_struk.h"
+#include "struk_uji.h"
 #include "services/pengaturan_cetak.h"
 #include "utils/struk_teks.h"
 #include "uji.h"
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QFETCH(int, kolom);
         QFETCH(bool, lebar);
         QFETCH(QStringList, harap);
-        const QStringList nyata = susun(uji::contohStruk(), kolom, lebar);
+        const QStringList nyata = susun(struk_uji::lengkap(), kolom, lebar);
         for (int i = 0; i < std::min(nyata.size(), harap.size()); ++i)
             QCOMPARE(nyata.at(i), harap.at(i));
         QCOMPARE(nyata.size(), harap.size());
@@ -199,18 +199,18 @@ private Q_SLOTS:
         a.isi.staf = false;
         a.isi.kendaraan = false;
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, a));
-        const QStringList b = susun(uji::contohStruk(), 48);
+        const QStringList b = susun(struk_uji::lengkap(), 48);
         QCOMPARE(b.at(0), QStringLiteral("               BENGKEL MAJU JAYA"));
         QCOMPARE(b.at(1), QString(48, QLatin1Char('-')));
         for (const QString& l : b)
             QVERIFY2(!l.startsWith(QLatin1String("Kasir")) && !l.startsWith(QLatin1String("Unit")), qPrintable(l));
         // The estimate reads its own kind's switches.
-        QVERIFY(berisi(susun(uji::contohStruk(), 48, false, true), QStringLiteral("          Jl. Sudirman No. 10, Bandung")));
+        QVERIFY(berisi(susun(struk_uji::lengkap(), 48, false, true), QStringLiteral("          Jl. Sudirman No. 10, Bandung")));
     }
 
     void estimasi()
     {
-        DataStruk d = uji::contohStruk();
+        DataStruk d = struk_uji::lengkap();
         d.noNota.clear();
         d.kodeWo.reset();
         d.ppn = 0;
@@ -244,27 +244,27 @@ private Q_SLOTS:
         QTest::addColumn<DataStruk>("data");
         QTest::addColumn<QStringList>("harap"); // the lines after the total's double rule, up to the rule
 
-        DataStruk tunai = uji::contohStruk();
+        DataStruk tunai = struk_uji::lengkap();
         tunai.uangMuka = 0;
         tunai.bayarCampuran.clear();
         tunai.dibayar = 316350;
         QTest::newRow("tunai tanpa kembali") << tunai
             << QStringList{"Tunai                 Rp 316.350", "Kembali                     Rp 0"};
 
-        DataStruk campur = uji::contohStruk();
+        DataStruk campur = struk_uji::lengkap();
         campur.uangMuka = 0;
         campur.kembali = 3650;
         QTest::newRow("campuran dengan kembali") << campur
             << QStringList{"Tunai                 Rp 200.000", "QRIS (BCA)             Rp 66.350",
                            "Kembali                 Rp 3.650"};
 
-        DataStruk lunas = uji::contohStruk();
+        DataStruk lunas = struk_uji::lengkap();
         lunas.lunasUangMuka = true;
         lunas.uangMuka = 316350;
         QTest::newRow("lunas uang muka") << lunas
             << QStringList{"Uang Muka            -Rp 316.350", "Dibayar uang muka     Rp 316.350"};
 
-        DataStruk kartu = uji::contohStruk();
+        DataStruk kartu = struk_uji::lengkap();
         kartu.bayarCampuran.clear();
         kartu.metode = MetodeBayar::kartu;
         kartu.detailMetode = QStringLiteral("EDC BCA");
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void hanyaJasaTanpaJudul()
     {
-        DataStruk d = uji::contohStruk();
+        DataStruk d = struk_uji::lengkap();
         d.baris = {d.baris.at(0), d.baris.at(2)};
         d.ppn = 0;
         d.persenPpn = 0;
