@@ -2,6 +2,7 @@
 // facts, and the reachability check against the sample service.
 #include "screens/login/info_sistem.h"
 #include "screens/login/panel_jam.h"
+#include "services/pengaturan_cetak.h"
 #include "utils/jam.h"
 #include "widgets/ringkas.h"
 
@@ -53,6 +54,18 @@ private Q_SLOTS:
         QCOMPARE(p.titikServer(), hijau);
         QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-server"))->warnaTitik(), hijau);
         QCOMPARE(uji::cari<InfoSistem>(&p, QStringLiteral("info-printer"))->nilai(), QStringLiteral("Belum diatur"));
+    }
+
+    void printerNotaDariPengaturan()
+    {
+        PanelJam p;
+        auto* sel = uji::cari<InfoSistem>(&p, QStringLiteral("info-printer"));
+        const PengaturanCetak semula = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
+        uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk,
+                                                            semula.salin({.printer = QStringLiteral("EPSON TM-T82")})));
+        QCOMPARE(sel->nilai(), QStringLiteral("EPSON TM-T82"));
+        uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, semula));
+        QCOMPARE(sel->nilai(), QStringLiteral("Belum diatur"));
     }
 
     void statusGalatTetapTerjangkau()

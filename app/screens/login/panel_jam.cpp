@@ -2,6 +2,7 @@
 
 #include "screens/login/info_sistem.h"
 #include "screens/login/login_teks.h"
+#include "services/pengaturan_cetak.h"
 #include "utils/aset.h"
 #include "utils/jam.h"
 #include "widgets/kit.h"
@@ -92,6 +93,7 @@ PanelJam::PanelJam(QWidget* parent)
         _segarkan();
     });
     _detak->start(intervalDetakMs);
+    connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
     _info = layanan::infoPerangkat();
     _periksaServer();
     connect(_pewaktuServer, &QTimer::timeout, this, [this] { _periksaServer(); });
@@ -142,7 +144,9 @@ void PanelJam::_segarkan()
     _terminal->atur(_info ? _info->namaPc : strip, Qt::white);
     _cabang->atur(_info ? _info->namaCabang : strip, Qt::white);
     _server->atur(teksServer(), titikServer());
-    _printer->atur(QStringLiteral("Belum diatur"), Qt::white);
+    // The receipt printer of this computer, once one is set.
+    const auto printer = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk).printer;
+    _printer->atur(printer.value_or(QStringLiteral("Belum diatur")), Qt::white);
 }
 
 void PanelJam::paintEvent(QPaintEvent*)
