@@ -277,8 +277,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pesan");
         QTest::addColumn<int>("langkah");
         QTest::addColumn<bool>("ingat");
-        QTest::newRow("shift berjalan") << "kasir2" << "kasir123" << "Melanjutkan shift yang sedang berjalan" << 2 << true;
-        QTest::newRow("pemilik, tanpa ingat") << "pemilik" << "pemilik123" << "Membuka beranda pemilik" << 1 << false;
+        QTest::addColumn<QString>("judul");
+        QTest::newRow("shift berjalan") << "kasir2" << "kasir123" << "Melanjutkan shift yang sedang berjalan" << 2 << true
+                                        << "Selamat bekerja, Agus";
+        // The owner has no employee record and so no name: no dangling comma.
+        QTest::newRow("pemilik, tanpa ingat") << "pemilik" << "pemilik123" << "Membuka beranda pemilik" << 1 << false
+                                              << "Selamat bekerja";
     }
     void tanpaLangkahShift()
     {
@@ -287,6 +291,7 @@ private Q_SLOTS:
         QFETCH(QString, pesan);
         QFETCH(int, langkah);
         QFETCH(bool, ingat);
+        QFETCH(QString, judul);
         Layar l;
         if (!ingat)
             QTest::mouseClick(uji::cari<QWidget>(&l.w, QStringLiteral("centang-ingat")), Qt::LeftButton);
@@ -294,6 +299,7 @@ private Q_SLOTS:
         masukLewatForm(l, id, sandi);
         QTRY_COMPARE(l.s().langkah, LangkahLogin::selesai);
         QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(), pesan);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("judul-selesai"))->teks(), judul);
         QCOMPARE(l.w.langkahAtas()->label().size(), langkah);
         QCOMPARE(l.w.langkahAtas()->selesai(), langkah);
         QCOMPARE(sesi.hitung("GET", "/cash-sessions"), 0);

@@ -410,7 +410,9 @@ void LoginScreen::_selesai(const PenggunaContoh& pengguna, const QString& pesan)
 {
     _ubah([&](StatusLogin& s) {
         s.langkah = LangkahLogin::selesai;
-        s.judulSelesai = QStringLiteral("Selamat bekerja, ") + pengguna.namaDepan;
+        // A user without an employee record has no name to greet.
+        s.judulSelesai = pengguna.namaDepan.isEmpty() ? QStringLiteral("Selamat bekerja")
+                                                       : QStringLiteral("Selamat bekerja, ") + pengguna.namaDepan;
         s.pesanSelesai = pesan;
     });
     delete _pewaktuSelesai;
