@@ -117,9 +117,6 @@ private Q_SLOTS:
         QFETCH(int, halaman);
         struk_uji::atur(JenisCetak::struk, [ttd](PengaturanCetak& a) { a.isi.ttd = ttd; });
         const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(notaBaris(jumlahBaris), false));
-        QEXPECT_FAIL("12 baris dengan tanda tangan",
-                     "text lines are 1.32 x the size (the font's OS/2 metrics); the page was designed for 1.17",
-                     Abort);
         QCOMPARE(pu::jumlahHalaman(pdf), halaman);
         const auto kata = pu::kata(pdf);
         const pu::Kata dicetak = pu::cari(kata, QStringLiteral("dicetak"));

@@ -3,6 +3,8 @@
 // tests of the screens.
 #include "services/akun_tersimpan.h"
 #include "services/layanan.h"
+#include "services/preferensi.h"
+#include "utils/jam.h"
 
 #include "layanan_sampel.h"
 #include "sampel_sesi.h"
@@ -26,7 +28,7 @@ struct SesiUji : LayananSampel {
 // A saved account that logged in `menitLalu` minutes before now.
 inline void simpanAkun(const QString& identitas, const QString& nama, const QString& peran, int menitLalu, bool pemilik = false)
 {
-    akun_tersimpan::catatAkun({identitas, nama, peran, pemilik, QDateTime::currentDateTime().addSecs(-60 * menitLalu)});
+    akun_tersimpan::catatAkun({identitas, nama, peran, pemilik, jam::sekarang().addSecs(-60 * menitLalu)});
 }
 
 } // namespace uji

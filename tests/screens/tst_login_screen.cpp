@@ -1,5 +1,7 @@
 // The login screen driven with keys against the sample service: saved
 // accounts, the new-account form, wrong passwords and the cash-shift step.
+#include "screens/jendela/area_seret_jendela.h"
+#include "screens/jendela/kontrol_jendela.h"
 #include "screens/login/baris_akun.h"
 #include "screens/login/elemen_login.h"
 #include "screens/login/kartu_akun.h"
@@ -9,9 +11,15 @@
 #include "screens/login/login_screen.h"
 #include "screens/login/perbandingan_kas.h"
 #include "screens/login/pesan_mengambang.h"
+#include "screens/login/tautan_alih.h"
+#include "screens/login/wadah_kartu.h"
+#include "theme/tema.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include "layar_uji.h"
+#include "sampel_pengguna.h"
 #include "sesi_uji.h"
 
 #include <QApplication>
@@ -21,24 +29,11 @@
 
 namespace {
 
-// The kit's widgets carry no meta-object of their own: find by name, then cast.
-template <typename T>
-T* cari(QObject* akar, const QString& nama = {})
-{
-    for (QWidget* w : akar->findChildren<QWidget*>(nama))
-        if (auto* t = dynamic_cast<T*>(w))
-            return t;
-    return nullptr;
-}
-
 struct Layar {
     LoginScreen w;
     Layar()
     {
-        w.resize(1366, 768);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        uji::tampilkan(w);
     }
     const StatusLogin& s() const { return w.status(); }
     template <typename K>
@@ -46,7 +41,7 @@ struct Layar {
     QWidget* fokus() const { return QApplication::focusWidget(); }
     QString galat() const
     {
-        auto* t = cari<Teks>(w.kartu(), QStringLiteral("teks-galat"));
+        auto* t = uji::cari<Teks>(w.kartu(), QStringLiteral("teks-galat"));
         return t ? t->teks() : QString();
     }
     void ketik(const QString& teks) { QTest::keyClicks(fokus(), teks); }
@@ -85,6 +80,11 @@ private Q_SLOTS:
         QVERIFY(kartu);
         QTRY_COMPARE(l.fokus(), kartu->isianIdentitas()->editor());
         QVERIFY(!l.w.findChild<QWidget*>(QStringLiteral("tautan-ke-daftar")));
+        // the drag strip lies over the top of both panels, the window buttons at its end
+        QVERIFY(dynamic_cast<AreaSeretJendela*>(l.w.childAt(100, 10)));
+        QVERIFY(dynamic_cast<AreaSeretJendela*>(l.w.childAt(1000, 27)));
+        QVERIFY(dynamic_cast<TombolJendela*>(l.w.childAt(1366 - 20, 14)));
+        QVERIFY(!dynamic_cast<AreaSeretJendela*>(l.w.childAt(100, 28)));
         QCOMPARE(l.w.langkahAtas()->label(), (QStringList{QStringLiteral("Masuk akun"), QStringLiteral("Buka shift")}));
         // Enter in the identity box goes on to the password; Enter there logs in
         l.tekan(Qt::Key_Return);
@@ -99,6 +99,22 @@ private Q_SLOTS:
         QCOMPARE(l.galat(), QStringLiteral("Isi username/No. HP dan kata sandi"));
         QTest::qWait(50);
         QCOMPARE(sesi.hitung("POST", "/auth/login"), 0);
+    }
+
+    void tautanTemaMembukaDialog()
+    {
+        Layar l;
+        auto* tautan = l.w.findChild<QWidget*>(QStringLiteral("tautan-tema"));
+        QVERIFY(tautan);
+        QTest::mouseClick(tautan, Qt::LeftButton);
+        QTRY_VERIFY(RuteDialog::teratas(&l.w));
+        auto* hijau = RuteDialog::teratas(&l.w)->findChild<QWidget*>(QStringLiteral("tema-hijau"));
+        QVERIFY(hijau);
+        QTest::mouseClick(hijau, Qt::LeftButton);
+        QTRY_COMPARE(Tema::pilihan().nilai(), PilihanTema::hijau);
+        QTest::keyClick(RuteDialog::teratas(&l.w)->isi(), Qt::Key_Escape);
+        QTRY_VERIFY(!RuteDialog::teratas(&l.w));
+        uji::tunggu(Tema::pilih(PilihanTema::merah));
     }
 
     void akunTersimpanDipilihDenganTombol_data()
@@ -120,7 +136,7 @@ private Q_SLOTS:
         auto* kartu = l.kartu<KartuPilih>();
         QVERIFY(kartu);
         QCOMPARE(kartu->baris().size(), jumlah);
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("petunjuk-daftar"))->teks(), petunjuk);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("petunjuk-daftar"))->teks(), petunjuk);
         QTRY_COMPARE(l.fokus(), &l.w);
 
         // a number beyond the list does nothing; the last number picks the last row
@@ -160,6 +176,14 @@ private Q_SLOTS:
         QTest::keyClick(&l.w, Qt::Key_1);
         QTRY_COMPARE(l.fokus(), l.kartu<KartuAkun>()->isianSandi()->editor());
         l.ketik(QStringLiteral("salah"));
+        QLineEdit* sandi = editor(l.kartu<KartuAkun>()->isianSandi());
+        QCOMPARE(sandi->echoMode(), QLineEdit::Password);
+        auto* lihat = uji::cari<TautanAlih>(&l.w, QStringLiteral("tautan-lihat"));
+        QTest::mouseClick(lihat, Qt::LeftButton);
+        QCOMPARE(sandi->echoMode(), QLineEdit::Normal);
+        QCOMPARE(lihat->teks(), QStringLiteral("Sembunyikan"));
+        QCOMPARE(sandi->text(), QStringLiteral("salah"));
+        QCOMPARE(l.fokus(), static_cast<QWidget*>(sandi));
         l.tekan(Qt::Key_Return);
         QVERIFY(l.s().sibuk);
         QTRY_COMPARE(l.galat(), QStringLiteral("Username/nomor HP atau kata sandi salah."));
@@ -185,14 +209,14 @@ private Q_SLOTS:
         auto* kartu = l.kartu<KartuShift>();
         QVERIFY(kartu);
         QCOMPARE(l.w.langkahAtas()->selesai(), 1);
-        QVERIFY(cari<SegmenShift>(kartu, QStringLiteral("isi-shift"))); // the shift, not "no schedule"
+        QVERIFY(uji::cari<SegmenShift>(kartu, QStringLiteral("isi-shift"))); // the shift, not "no schedule"
         QLineEdit* kas = editor(kartu->isianKas());
         QTRY_COMPARE(l.fokus(), static_cast<QWidget*>(kas));
         QCOMPARE(kas->text(), QStringLiteral("500.000"));
         QCOMPARE(kas->selectedText(), QStringLiteral("500.000"));
-        auto* banding = cari<PerbandinganKas>(kartu);
+        auto* banding = uji::cari<PerbandinganKas>(kartu);
         QCOMPARE(banding->teksSelisih(), QStringLiteral("Sesuai"));
-        auto* chip500 = cari<ChipNominal>(kartu, QStringLiteral("chip-500000"));
+        auto* chip500 = uji::cari<ChipNominal>(kartu, QStringLiteral("chip-500000"));
         QVERIFY(chip500->terpilih());
         QCOMPARE(chip500->label(), QStringLiteral("500 rb"));
 
@@ -202,9 +226,9 @@ private Q_SLOTS:
         QCOMPARE(l.s().nominalKas, 300000);
         QCOMPARE(banding->teksSelisih(), QStringLiteral("−Rp 200.000 kurang"));
         QVERIFY(!chip500->terpilih());
-        QVERIFY(cari<ChipNominal>(kartu, QStringLiteral("chip-300000"))->terpilih());
+        QVERIFY(uji::cari<ChipNominal>(kartu, QStringLiteral("chip-300000"))->terpilih());
 
-        auto* tombol = cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"));
+        auto* tombol = uji::cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"));
         kas->selectAll();
         l.ketik(QStringLiteral("abc"));
         QVERIFY(kas->text().isEmpty());
@@ -228,8 +252,8 @@ private Q_SLOTS:
         for (const auto& p : sesi.server->log())
             if (p.jalur == "/cash-sessions/open")
                 QCOMPARE(p.badan, QByteArray(R"({"opening_cash":500000})"));
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("judul-selesai"))->teks(), QStringLiteral("Selamat bekerja, Rina"));
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(),
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("judul-selesai"))->teks(), QStringLiteral("Selamat bekerja, Rina"));
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(),
             QStringLiteral("Shift Pagi dibuka · saldo awal Rp 500.000"));
         QCOMPARE(l.w.langkahAtas()->selesai(), 2);
 
@@ -252,8 +276,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sandi");
         QTest::addColumn<QString>("pesan");
         QTest::addColumn<int>("langkah");
-        QTest::newRow("shift berjalan") << "kasir2" << "kasir123" << "Melanjutkan shift yang sedang berjalan" << 2;
-        QTest::newRow("pemilik") << "pemilik" << "pemilik123" << "Membuka beranda pemilik" << 1;
+        QTest::addColumn<bool>("ingat");
+        QTest::addColumn<QString>("judul");
+        QTest::newRow("shift berjalan") << "kasir2" << "kasir123" << "Melanjutkan shift yang sedang berjalan" << 2 << true
+                                        << "Selamat bekerja, Agus";
+        // The owner has no employee record and so no name: no dangling comma.
+        QTest::newRow("pemilik, tanpa ingat") << "pemilik" << "pemilik123" << "Membuka beranda pemilik" << 1 << false
+                                              << "Selamat bekerja";
     }
     void tanpaLangkahShift()
     {
@@ -261,13 +290,37 @@ private Q_SLOTS:
         QFETCH(QString, sandi);
         QFETCH(QString, pesan);
         QFETCH(int, langkah);
+        QFETCH(bool, ingat);
+        QFETCH(QString, judul);
         Layar l;
+        if (!ingat)
+            QTest::mouseClick(uji::cari<QWidget>(&l.w, QStringLiteral("centang-ingat")), Qt::LeftButton);
+        QCOMPARE(l.s().ingat, ingat);
         masukLewatForm(l, id, sandi);
         QTRY_COMPARE(l.s().langkah, LangkahLogin::selesai);
-        QCOMPARE(cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(), pesan);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(), pesan);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("judul-selesai"))->teks(), judul);
         QCOMPARE(l.w.langkahAtas()->label().size(), langkah);
         QCOMPARE(l.w.langkahAtas()->selesai(), langkah);
         QCOMPARE(sesi.hitung("GET", "/cash-sessions"), 0);
+        QCOMPARE(Preferensi::instance().benar(QStringLiteral("zr_ingat")), std::optional<bool>(ingat));
+    }
+
+    void tanpaJadwalShift()
+    {
+        sesi.sampel->bagian<fake::DataPengguna>().cari(QStringLiteral("kasir"))->shift.reset();
+        Layar l;
+        masukLewatForm(l, QStringLiteral("kasir"), QStringLiteral("kasir123"));
+        QTRY_COMPARE(l.s().langkah, LangkahLogin::shift);
+        auto* isi = uji::cari<Teks>(l.w.kartu(), QStringLiteral("isi-shift"));
+        QVERIFY(isi);
+        QCOMPARE(isi->teks(), QStringLiteral("Belum ada jadwal shift untuk akunmu"));
+        QTRY_VERIFY(l.s().nominalKas > 0);
+        QTRY_COMPARE(l.fokus(), dynamic_cast<KartuShift*>(l.w.kartu())->isianKas()->editor());
+        l.tekan(Qt::Key_Return);
+        QTRY_COMPARE(l.s().langkah, LangkahLogin::selesai);
+        QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(),
+            QStringLiteral("Shift  dibuka · saldo awal Rp 2.148.000"));
     }
 
     void bukaShiftGagalLaluKembali()
@@ -284,7 +337,7 @@ private Q_SLOTS:
         QTRY_COMPARE(l.galat(), QStringLiteral("Shift kas sudah dibuka di perangkat lain."));
         QCOMPARE(l.s().langkah, LangkahLogin::shift);
         QCOMPARE(l.s().nominalKas, 2148000);
-        QVERIFY(cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"))->adaAksi());
+        QVERIFY(uji::cari<TombolUtama>(kartu, QStringLiteral("tombol-buka-shift"))->adaAksi());
 
         // Escape: not me. Logs out and goes back to the saved accounts.
         QVERIFY(sesi.adaPasangan());
@@ -313,14 +366,30 @@ private Q_SLOTS:
         QTRY_COMPARE(l.fokus(), l.kartu<KartuAkun>()->isianIdentitas()->editor());
     }
 
+    // The card's height follows its content instead of jumping.
+    void tinggiKartuMengikuti()
+    {
+        uji::simpanAkun(QStringLiteral("kasir"), QStringLiteral("Rina Lestari"), QStringLiteral("Kasir"), 5);
+        Layar l;
+        auto* wadah = uji::cari<WadahKartu>(&l.w);
+        QTRY_VERIFY(wadah->height() > 0 && wadah->height() == wadah->tinggiTujuan());
+        const int daftar = wadah->height();
+        QTest::keyClick(&l.w, Qt::Key_1);
+        const int tujuan = wadah->tinggiTujuan();
+        QVERIFY(tujuan != daftar);
+        QCOMPARE(wadah->height(), daftar); // not at once
+        QTRY_COMPARE(wadah->height(), tujuan);
+        QCOMPARE(l.w.kartu()->height(), tujuan);
+    }
+
     void pesanSesiDanLupaSandi()
     {
         layanan::pesanSesi().atur(QStringLiteral("Sesi sudah berakhir. Silakan masuk lagi."));
         Layar l;
         QCOMPARE(l.galat(), QStringLiteral("Sesi sudah berakhir. Silakan masuk lagi."));
         QVERIFY(!layanan::pesanSesi()());
-        QTest::mouseClick(cari<QWidget>(&l.w, QStringLiteral("tautan-lupa")), Qt::LeftButton);
-        auto* pesan = cari<PesanMengambang>(&l.w);
+        QTest::mouseClick(uji::cari<QWidget>(&l.w, QStringLiteral("tautan-lupa")), Qt::LeftButton);
+        auto* pesan = uji::cari<PesanMengambang>(&l.w);
         QVERIFY(pesan);
         QCOMPARE(pesan->pesan(),
             QStringLiteral("Pemilik atau admin bisa mengatur ulang kata sandi di menu Karyawan (web OvraPOS)."));

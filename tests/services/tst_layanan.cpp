@@ -29,11 +29,6 @@ const QString pesanServer = QStringLiteral("Server sedang bermasalah. Tunggu seb
 class TstLayanan : public QObject, uji::LayananSampel {
     Q_OBJECT
 
-    // The connection drops without an answer. Qt resends an idempotent
-    // request once on a dropped keep-alive connection, so the drop is
-    // scripted for more than one attempt.
-    void putuskan(const QByteArray& method, const QByteArray& target) { server->skrip(method, target, fake::Balasan::terputus(), 3); }
-
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
 

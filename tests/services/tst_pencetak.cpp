@@ -1,8 +1,10 @@
 #include "antrean_cups.h"
+#include "struk_uji.h"
 #include "poppler_uji.h"
 #include "services/pencetak.h"
 #include "services/printer_mentah.h"
 #include "uji.h"
+#include "utils/struk_teks.h"
 
 #include <QCoroSignal>
 #include <QTest>
@@ -356,10 +358,18 @@ private Q_SLOTS:
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
         auto a = atur(KertasCetak::mm58, antrean.nama(), true);
-        auto h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"), a));
+        a.potong = true;
+        a.laci = true;
+        // A whole receipt, with its "·" and "•", in direct-text mode.
+        const QStringList struk = struk::susunStruk(struk_uji::lengkap(), a.kertas.kolom(), false);
+        auto h = uji::tunggu(pencetak::cetakTeks(struk, JenisCetak::struk, QStringLiteral("Struk"), a));
         QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke %1 (teks).").arg(antrean.nama())}));
         QVERIFY(antrean.tungguSelesai(1));
-        QCOMPARE(antrean.data(), printer_mentah::byteThermal(barisStruk, a, JenisCetak::struk));
+        const QByteArray harap = printer_mentah::byteThermal(struk, a, JenisCetak::struk);
+        QCOMPARE(antrean.data(), harap);
+        QVERIFY(harap.contains("Honda Vario 125 - D 1234 AB - 12.500 km\n"));
+        QVERIFY(harap.contains("* Cek tekanan ban\n"));
+        QVERIFY(harap.endsWith(QByteArray("\x1b\x70\x00\x19\xfa\x1d\x56\x42\x00", 9)));
 
         // The PDF way to the same printer: the document arrives as it was made.
         a.teksLangsung = false;

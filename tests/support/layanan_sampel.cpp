@@ -7,6 +7,7 @@
 #include "utils/json.h"
 
 #include "auth.h"
+#include "sampel_sesi.h"
 #include "uji.h"
 
 #include <QTest>
@@ -51,6 +52,9 @@ void LayananSampel::mulai()
     server.reset();
     sampel = std::make_unique<fake::Sampel>();
     server = std::make_unique<fake::FakeServer>();
+    // Naming the session module's data keeps its routes (and the login
+    // routes it uses) linked into the test program.
+    sampel->bagian<fake::DataSesi>();
     fake::pasangSampel(*server, *sampel);
     QVERIFY(server->dengar());
     _baseUrl = server->baseUrl();
@@ -80,5 +84,10 @@ void LayananSampel::simpanPasangan(int idPengguna)
 }
 
 bool LayananSampel::adaPasangan() const { return kunci->isi.contains(kunciPasangan); }
+
+void LayananSampel::putuskan(const QByteArray& method, const QByteArray& target)
+{
+    server->skrip(method, target, fake::Balasan::terputus(), 4);
+}
 
 } // namespace uji

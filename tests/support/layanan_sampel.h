@@ -38,6 +38,10 @@ struct LayananSampel {
     // Stores a token pair of the sample user, as a login would have.
     void simpanPasangan(int idPengguna);
     bool adaPasangan() const;
+    // The connection drops without an answer. Qt resends an idempotent
+    // request once on a dropped keep-alive connection, so the drop is
+    // scripted for more than one attempt.
+    void putuskan(const QByteArray& method, const QByteArray& target);
     int hitung(const QByteArray& method, const QByteArray& jalur) const { return server->hitung(method, jalur); }
 
 private:

@@ -55,10 +55,7 @@ void BarisAkun::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    if (sorot())
-        p.fillRect(r, kit::aksenPucat());
-    else if (_disorot)
-        p.fillRect(r, kit::rgba(0xFFF7F8FA));
+    p.fillRect(r, sorot() ? kit::aksenPucat() : _disorot ? kit::rgba(0xFFF7F8FA) : QColor(Qt::white));
     if (_disorot)
         p.fillRect(QRect(r.left(), r.top(), 3, r.height()), kit::aksen());
 }

@@ -3,9 +3,9 @@
 #include "screens/login/login_teks.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
+#include "widgets/saklar.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -78,18 +78,8 @@ void CentangIngat::paintEvent(QPaintEvent*)
     p.drawRoundedRect(kotak, 3, 3);
     p.setBrush(isi);
     p.drawRoundedRect(kotak, 3, 3);
-    if (_isi > 0.5) {
-        QPen pena(Qt::white, 1.8);
-        pena.setCapStyle(Qt::RoundCap);
-        pena.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pena);
-        QPainterPath centang;
-        centang.moveTo(kotak.left() + 3.5, kotak.center().y());
-        centang.lineTo(kotak.left() + 6.5, kotak.bottom() - 4);
-        centang.lineTo(kotak.right() - 3.5, kotak.top() + 4);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(centang);
-    }
+    if (_isi > 0.5)
+        Centang::lukisTanda(p, kotak);
     const kit::Gaya g = kit::t(12, 400, c(0xFF3A3F47));
     Teks::lukis(p, QRectF(24, 0, width() - 24, height()).adjusted(0, 0, 0, -dasar::angkat(g)), _teks, g,
         Qt::AlignLeft);

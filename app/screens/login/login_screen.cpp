@@ -1,8 +1,7 @@
 #include "screens/login/login_screen.h"
 
 #include "build_config.h"
-#include "screens/jendela/area_seret_jendela.h"
-#include "screens/jendela/kontrol_jendela.h"
+#include "screens/jendela/strip_jendela.h"
 #include "screens/login/kartu_akun.h"
 #include "screens/login/kartu_pilih.h"
 #include "screens/login/kartu_selesai.h"
@@ -11,6 +10,9 @@
 #include "screens/login/login_teks.h"
 #include "screens/login/panel_jam.h"
 #include "screens/login/pesan_mengambang.h"
+#include "screens/login/wadah_kartu.h"
+#include "screens/tema/dialog_tema.h"
+#include "theme/tema.h"
 #include "utils/format.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -25,7 +27,6 @@
 namespace {
 
 constexpr int lebarKolom = 420;
-constexpr int tinggiStripAtas = 28;
 
 QString kunciKartu(const StatusLogin& s)
 {
@@ -49,11 +50,13 @@ QString kunciKartu(const StatusLogin& s)
 LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
 {
     _bangunTata();
-    auto& pesanSesi = layanan::pesanSesi();
-    if (pesanSesi.nilai()) {
-        _s.galat = *pesanSesi.nilai();
-        pesanSesi.atur(std::nullopt);
-    }
+    _ambilPesanSesi();
+    // A session that ends while the screen shows (the user may already be
+    // gone when the message is set) still reaches the error line.
+    connect(&layanan::pesanSesi(), &NilaiDasar::berubah, this, [this] {
+        _ambilPesanSesi();
+        _segarkan();
+    });
     _segarkan();
     _muatAkun();
 }
@@ -61,10 +64,10 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
 LoginScreen::LoginScreen(PenggunaContoh penggunaPulih, QWidget* parent) : QWidget(parent)
 {
     _bangunTata();
-    _s.penggunaMasuk = penggunaPulih;
+    _s.penggunaMasuk = std::move(penggunaPulih);
     _s.langkah = LangkahLogin::shift;
     _segarkan();
-    _masukiShift(std::move(penggunaPulih));
+    _masukiShift();
 }
 
 void LoginScreen::_bangunTata()
@@ -73,7 +76,8 @@ void LoginScreen::_bangunTata()
     // screen must not take it from the box being typed in.
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    // only the background: every other colour still comes from the root view
+    QPalette pal;
     pal.setColor(QPalette::Window, kit::rgba(0xFFECEEF1));
     setPalette(pal);
 
@@ -102,6 +106,9 @@ void LoginScreen::_bangunTata()
     _aksi.bukaShift = [this] { _bukaShift(); };
     _aksi.kembali = [this] { _kembali(); };
 
+    // Colours set while building (the step circles) follow a theme change.
+    connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
+
     auto* baris = new QHBoxLayout(this);
     baris->setContentsMargins(0, 0, 0, 0);
     baris->setSpacing(0);
@@ -126,16 +133,14 @@ void LoginScreen::_bangunTata()
     _langkahAtas = new LangkahAtas;
     isi->addWidget(_langkahAtas);
     isi->addSpacing(16);
-    _tempatKartu = new QVBoxLayout;
-    _tempatKartu->setContentsMargins(0, 0, 0, 0);
-    isi->addLayout(_tempatKartu);
+    _wadah = new WadahKartu;
+    isi->addWidget(_wadah);
     isi->addSpacing(18);
     auto* kaki = new QHBoxLayout;
     kaki->setSpacing(10);
     kaki->addWidget(ringkas::txLepas(QStringLiteral("Ovra POS"), kit::t(11, 600, kit::rgba(warna::sekunder))));
     auto* tema = new TautanKecil(QStringLiteral("Tema warna"), [this] {
-        if (bukaDialogTema)
-            bukaDialogTema(this);
+        QCoro::connect(dialog_tema::tampilkanDialogTema(this), this, [] {});
     });
     tema->setObjectName(QStringLiteral("tautan-tema"));
     kaki->addWidget(tema);
@@ -149,18 +154,23 @@ void LoginScreen::_bangunTata()
     baris->addWidget(gulir, 7);
 
     // Over both panels: the drag strip, then the window buttons at its end.
-    _seret = new AreaSeretJendela(nullptr, this);
-    _kontrol = new KontrolJendela(this);
-    _seret->raise();
-    _kontrol->raise();
+    _strip = new StripJendela(this);
+    _strip->raise();
+}
+
+void LoginScreen::_ambilPesanSesi()
+{
+    auto& pesanSesi = layanan::pesanSesi();
+    if (!pesanSesi.nilai())
+        return;
+    _s.galat = *pesanSesi.nilai();
+    pesanSesi.atur(std::nullopt);
 }
 
 void LoginScreen::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    const QSize k = _kontrol->sizeHint();
-    _kontrol->setGeometry(width() - k.width(), 0, k.width(), tinggiStripAtas);
-    _seret->setGeometry(0, 0, width() - k.width(), tinggiStripAtas);
+    _strip->setGeometry(0, 0, width(), StripJendela::tinggi);
 }
 
 void LoginScreen::_ubah(const std::function<void(StatusLogin&)>& f)
@@ -174,10 +184,6 @@ void LoginScreen::_segarkan()
     const QString kunci = kunciKartu(_s);
     if (kunci != _kunciKartu || !_kartu) {
         _kunciKartu = kunci;
-        if (_kartu) {
-            _kartu->hide();
-            _kartu->deleteLater();
-        }
         switch (_s.langkah) {
         case LangkahLogin::selesai: _kartu = new KartuSelesai(_s); break;
         case LangkahLogin::shift: _kartu = new KartuShift(_s, _aksi); break;
@@ -188,7 +194,7 @@ void LoginScreen::_segarkan()
                 _kartu = new KartuAkun(_s, _aksi);
             break;
         }
-        _tempatKartu->addWidget(_kartu);
+        _wadah->ganti(_kartu);
     } else {
         _kartu->segarkan(_s);
     }
@@ -382,12 +388,11 @@ QCoro::Task<void> LoginScreen::_masuk()
                                                    : QStringLiteral("Membuka beranda ") + pengguna->peran.toLower());
         co_return;
     }
-    co_await _masukiShift(*pengguna);
+    co_await _masukiShift();
 }
 
-QCoro::Task<void> LoginScreen::_masukiShift(PenggunaContoh pengguna)
+QCoro::Task<void> LoginScreen::_masukiShift()
 {
-    Q_UNUSED(pengguna);
     QPointer<LoginScreen> diri(this);
     const std::optional<ShiftTerakhir> terakhir = co_await layanan::shiftTerakhir();
     if (!diri)
@@ -405,7 +410,9 @@ void LoginScreen::_selesai(const PenggunaContoh& pengguna, const QString& pesan)
 {
     _ubah([&](StatusLogin& s) {
         s.langkah = LangkahLogin::selesai;
-        s.judulSelesai = QStringLiteral("Selamat bekerja, ") + pengguna.namaDepan;
+        // A user without an employee record has no name to greet.
+        s.judulSelesai = pengguna.namaDepan.isEmpty() ? QStringLiteral("Selamat bekerja")
+                                                       : QStringLiteral("Selamat bekerja, ") + pengguna.namaDepan;
         s.pesanSelesai = pesan;
     });
     delete _pewaktuSelesai;

@@ -11,20 +11,17 @@
 
 #include <functional>
 
-class AreaSeretJendela;
 class KartuLogin;
-class KontrolJendela;
 class LangkahAtas;
 class PanelJam;
 class QTimer;
-class QVBoxLayout;
+class WadahKartu;
+class StripJendela;
 
 class LoginScreen : public QWidget {
 public:
     // From the finished card to the hand-over; tests may shorten it.
     static inline int jedaSelesaiMs = 1100;
-    // Opens the theme dialog; set by whoever provides it.
-    static inline std::function<void(QWidget*)> bukaDialogTema;
 
     explicit LoginScreen(QWidget* parent = nullptr);
     // For a user whose session was restored but who still has to open a cash
@@ -43,6 +40,7 @@ protected:
 
 private:
     void _bangunTata();
+    void _ambilPesanSesi();
     void _ubah(const std::function<void(StatusLogin&)>& f);
     void _segarkan();
     void _fokusSetelahBingkai(std::function<void()> f);
@@ -56,7 +54,8 @@ private:
     void _keDaftar();
     QCoro::Task<void> _lupakan(AkunTersimpan akun);
     QCoro::Task<void> _masuk();
-    QCoro::Task<void> _masukiShift(PenggunaContoh pengguna);
+    // Loads the last closed cash session, then shows the shift step.
+    QCoro::Task<void> _masukiShift();
     void _selesai(const PenggunaContoh& pengguna, const QString& pesan);
     QCoro::Task<void> _kembali();
     void _ubahKas(const QString& teks);
@@ -69,9 +68,8 @@ private:
     QString _kunciKartu;
     PanelJam* _panelJam = nullptr;
     LangkahAtas* _langkahAtas = nullptr;
-    QVBoxLayout* _tempatKartu = nullptr;
+    WadahKartu* _wadah = nullptr;
     KartuLogin* _kartu = nullptr;
-    AreaSeretJendela* _seret = nullptr;
-    KontrolJendela* _kontrol = nullptr;
+    StripJendela* _strip = nullptr;
     QTimer* _pewaktuSelesai = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "screens/login/info_sistem.h"
 #include "screens/login/login_teks.h"
+#include "services/pengaturan_cetak.h"
 #include "utils/aset.h"
 #include "utils/jam.h"
 #include "widgets/kit.h"
@@ -44,6 +45,7 @@ PanelJam::PanelJam(QWidget* parent)
     auto* namaKolom = new QVBoxLayout;
     namaKolom->setSpacing(2);
     _namaToko = ringkas::tx(QString(), kit::t(15, 700, Qt::white, 0.6));
+    _namaToko->setObjectName(QStringLiteral("nama-toko"));
     namaKolom->addWidget(_namaToko);
     namaKolom->addWidget(ringkas::tx(QStringLiteral("Kasir & Manajemen Bengkel"),
         kit::t(11.5, 400, kit::redup(Qt::white, 0.8))));
@@ -76,6 +78,10 @@ PanelJam::PanelJam(QWidget* parent)
     _cabang = new InfoSistem(QStringLiteral("CABANG"));
     _server = new InfoSistem(QStringLiteral("SERVER"));
     _printer = new InfoSistem(QStringLiteral("PRINTER NOTA"));
+    _terminal->setObjectName(QStringLiteral("info-terminal"));
+    _cabang->setObjectName(QStringLiteral("info-cabang"));
+    _server->setObjectName(QStringLiteral("info-server"));
+    _printer->setObjectName(QStringLiteral("info-printer"));
     kisi->addWidget(_terminal, 0, 0);
     kisi->addWidget(_cabang, 0, 1);
     kisi->addWidget(_server, 1, 0);
@@ -87,6 +93,7 @@ PanelJam::PanelJam(QWidget* parent)
         _segarkan();
     });
     _detak->start(intervalDetakMs);
+    connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
     _info = layanan::infoPerangkat();
     _periksaServer();
     connect(_pewaktuServer, &QTimer::timeout, this, [this] { _periksaServer(); });
@@ -137,7 +144,9 @@ void PanelJam::_segarkan()
     _terminal->atur(_info ? _info->namaPc : strip, Qt::white);
     _cabang->atur(_info ? _info->namaCabang : strip, Qt::white);
     _server->atur(teksServer(), titikServer());
-    _printer->atur(QStringLiteral("Belum diatur"), Qt::white);
+    // The receipt printer of this computer, once one is set.
+    const auto printer = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk).printer;
+    _printer->atur(printer.value_or(QStringLiteral("Belum diatur")), Qt::white);
 }
 
 void PanelJam::paintEvent(QPaintEvent*)

@@ -1,7 +1,6 @@
 #include "screens/root/layar_gangguan_server.h"
 
-#include "screens/jendela/area_seret_jendela.h"
-#include "screens/jendela/kontrol_jendela.h"
+#include "screens/jendela/strip_jendela.h"
 #include "services/layanan.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -62,20 +61,15 @@ QCoro::Task<void> cobaLagi()
 LayarGangguanServer::LayarGangguanServer(const QString& teks, QWidget* parent) : QWidget(parent), _teks(teks)
 {
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    // only the background: every other colour still comes from the root view
+    QPalette pal;
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
     auto* luar = new QVBoxLayout(this);
     luar->setContentsMargins(0, 0, 0, 0);
     luar->setSpacing(0);
-    auto* atas = new QHBoxLayout;
-    atas->setSpacing(0);
-    auto* seret = new AreaSeretJendela;
-    seret->setFixedHeight(28);
-    atas->addWidget(seret, 1);
-    atas->addWidget(new KontrolJendela);
-    luar->addLayout(atas);
+    luar->addWidget(new StripJendela);
     luar->addStretch(1);
 
     auto* kolom = new QWidget;

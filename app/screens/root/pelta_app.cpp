@@ -3,6 +3,7 @@
 #include "screens/jendela/tepi_jendela.h"
 #include "screens/login/login_screen.h"
 #include "screens/root/layar_gangguan_server.h"
+#include "screens/root/penutup_jendela.h"
 #include "screens/shell/shell.h"
 #include "services/layanan.h"
 #include "theme/tema.h"
@@ -38,6 +39,8 @@ PeltaApp::PeltaApp(QWidget* parent) : QWidget(parent), _tata(new QVBoxLayout(thi
     connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _temaBerganti(); });
     _pilihIsi();
 }
+
+PeltaApp::~PeltaApp() = default;
 
 Menu PeltaApp::menuAwal(const PenggunaContoh& pengguna)
 {
@@ -86,26 +89,20 @@ void PeltaApp::_pilihIsi()
         baru = new LoginScreen;
     _isi = baru;
     _tata->addWidget(baru);
-    baru->setEnabled(!_penutup);
-    if (_penutup)
-        _penutup->raise();
 }
 
 void PeltaApp::aturPenutup(QWidget* penutup)
 {
-    if (_penutup == penutup)
+    if (penutup == this->penutup())
         return;
-    delete _penutup;
-    _penutup = penutup;
-    if (_isi)
-        _isi->setEnabled(!_penutup);
-    if (_penutup) {
-        _penutup->setParent(this);
-        _penutup->setGeometry(rect());
-        _penutup->show();
-        _penutup->raise();
-        _penutup->setFocus(Qt::OtherFocusReason);
-    }
+    _penutup.reset();
+    if (penutup)
+        _penutup = std::make_unique<PenutupJendela>(this, penutup);
+}
+
+QWidget* PeltaApp::penutup() const
+{
+    return _penutup ? _penutup->layar() : nullptr;
 }
 
 void PeltaApp::showEvent(QShowEvent* e)
@@ -115,13 +112,6 @@ void PeltaApp::showEvent(QShowEvent* e)
         TepiJendela::pasang(window());
     if (window() != this)
         window()->setWindowTitle(windowTitle());
-}
-
-void PeltaApp::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (_penutup)
-        _penutup->setGeometry(rect());
 }
 
 void PeltaApp::_temaBerganti()

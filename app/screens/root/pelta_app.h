@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class PenutupJendela;
 class QVBoxLayout;
 
 class PeltaApp : public QWidget {
@@ -23,11 +26,11 @@ public:
     // Lays a screen over everything (the mandatory update); the content
     // below takes no input or focus while it is there. None removes it.
     void aturPenutup(QWidget* penutup);
-    QWidget* penutup() const { return _penutup; }
+    QWidget* penutup() const;
+    ~PeltaApp() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void _pilihIsi();
@@ -37,5 +40,5 @@ private:
     QVBoxLayout* _tata;
     QString _kunciIsi;
     QPointer<QWidget> _isi;
-    QPointer<QWidget> _penutup;
+    std::unique_ptr<PenutupJendela> _penutup;
 };
