@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "screens/root/pelta_app.h"
 #include "services/fon.h"
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
@@ -14,32 +15,26 @@ namespace {
 // Background of the window until the root view paints its own.
 constexpr QRgb warnaLatar = 0xFFF4F5F7;
 
-QWidget* akarKosong()
-{
-    auto* akar = new QWidget;
-    akar->setAutoFillBackground(true);
-    QPalette p = akar->palette();
-    p.setColor(QPalette::Window, QColor::fromRgba(warnaLatar));
-    akar->setPalette(p);
-    return akar;
-}
-
 } // namespace
 
 namespace main {
 
 QCoro::Task<void> main()
 {
-    fon::muatFon(fon::folderFon());
     jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
     jendela::siapkanJendela();
+    // The first frame is the empty window; everything that can wait (font
+    // registration, the keyring, the network) comes after it. No text is
+    // drawn before the root view, which comes after the fonts.
+    co_await jendela::tungguFramePertama();
+    fon::muatFon(fon::folderFon());
     // The automatic theme follows the shop's profit signal while somebody is logged in.
     Tema::ambilSinyal = &layanan::sinyalUntung;
     Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
     co_await Tema::muat();
     co_await pengaturan_cetak::muatPengaturanCetak();
     co_await layanan::siapkanLayanan();
-    jendela::aturAkar(akarKosong());
+    jendela::aturAkar(new PeltaApp);
 }
 
 } // namespace main

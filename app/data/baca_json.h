@@ -2,14 +2,19 @@
 // Shared rules for reading records out of the service's JSON replies: a stated
 // default for an absent optional member (null counts as absent), and a read
 // that fails as a whole when a member has the wrong kind.
-#include "utils/galat_baca.h"
 #include "utils/json.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 #include <stdexcept>
 
+// A reply that does not have the shape a record needs.
+class GalatBaca : public std::runtime_error {
+public:
+    explicit GalatBaca(const QString& apa);
+};
 
 namespace baca {
 
@@ -30,5 +35,45 @@ const Json* daftar(const Json& obj, const char* kunci);
 
 // The value itself must be an object.
 const Json& wajibObjek(const Json& v, const char* apa);
+// The value itself must be a list.
+const Json& wajibDaftar(const Json& v, const char* apa);
+
+// Numbers, for the records whose tables say "rounded" (halves away from
+// zero) or "whole" (fraction dropped). Values beyond qint64 are held at its
+// ends. GalatBaca for a value that is no number.
+qint64 bulatNilai(const Json& v);
+qint64 utuhNilai(const Json& v);
+
+// Number members: the default (or none) when absent or null, GalatBaca for
+// another kind. utuhWajib also fails when the member is absent.
+qint64 dibulatkan(const Json& obj, const char* kunci, qint64 bawaan = 0);
+std::optional<qint64> dibulatkanAtauTiada(const Json& obj, const char* kunci);
+qint64 utuh(const Json& obj, const char* kunci, qint64 bawaan = 0);
+std::optional<qint64> utuhAtauTiada(const Json& obj, const char* kunci);
+qint64 utuhWajib(const Json& obj, const char* kunci);
+double riil(const Json& obj, const char* kunci, double bawaan = 0);
+
+// A member as text: any kind in its text form, the default when absent or null.
+QString teksAtau(const Json& obj, const char* kunci, const QString& bawaan = QString());
+// A member when it is text; none for absent, null or another kind.
+std::optional<QString> teksAtauTiada(const Json& obj, const char* kunci);
+// True only for the JSON literal true.
+bool bendera(const Json& obj, const char* kunci);
+// A yes/no the service sends either as true or as 1 ("1").
+bool benarAtauSatu(const Json& v);
+// The member is the text `nilai`.
+bool samaDengan(const Json& obj, const char* kunci, const char* nilai);
+// A list member; an empty list when absent or null, GalatBaca for another kind.
+const Json& daftarAtauKosong(const Json& obj, const char* kunci);
+
+// A reply that must be a list of objects, each read by T::dariJson.
+template <typename T>
+QList<T> daftarRekaman(const Json& v)
+{
+    QList<T> hasil;
+    for (const Json& e : wajibDaftar(v, "daftar"))
+        hasil.append(T::dariJson(e));
+    return hasil;
+}
 
 } // namespace baca

@@ -1,6 +1,6 @@
 #include "data/kasir.h"
 
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 #include "utils/grosir.h"
 #include "utils/jam.h"
 #include "utils/telepon.h"
@@ -34,19 +34,19 @@ std::optional<qint64> ItemKatalog::tersedia() const
 
 ItemKatalog ItemKatalog::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "ItemKatalog");
     ItemKatalog k;
     k.id = baca::utuhWajib(j, "id");
     k.jasa = baca::samaDengan(j, "type", "jasa");
-    k.kode = baca::teks(j, "code");
-    k.nama = baca::teks(j, "name");
-    k.grup = baca::teks(j, "group");
+    k.kode = baca::teksAtau(j, "code");
+    k.nama = baca::teksAtau(j, "name");
+    k.grup = baca::teksAtau(j, "group");
     k.harga = baca::dibulatkan(j, "price");
     k.stok = baca::utuhAtauTiada(j, "stock");
     k.dipesan = baca::utuh(j, "reserved");
     k.konsinyasi = baca::bendera(j, "consignment");
     k.hargaDaftar = baca::dibulatkanAtauTiada(j, "list_price");
-    const Json* dd = baca::objekAtauTiada(j, "default_discount");
+    const Json* dd = baca::objek(j, "default_discount");
     k.adaInfoTingkat = j.contains("default_discount") && k.hargaDaftar.has_value();
     if (dd) {
         k.tipeDd = baca::teksAtauTiada(*dd, "type");
@@ -59,21 +59,21 @@ ItemKatalog ItemKatalog::dariJson(const Json& j)
 
 WoAntrean WoAntrean::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "WoAntrean");
     WoAntrean w;
     w.id = baca::utuhWajib(j, "id");
-    w.kode = baca::teks(j, "code");
-    w.tahap = baca::teks(j, "stage");
-    w.plat = baca::teks(j, "plate");
-    w.kendaraan = baca::teks(j, "vehicle");
-    w.pelanggan = baca::teks(j, "customer");
+    w.kode = baca::teksAtau(j, "code");
+    w.tahap = baca::teksAtau(j, "stage");
+    w.plat = baca::teksAtau(j, "plate");
+    w.kendaraan = baca::teksAtau(j, "vehicle");
+    w.pelanggan = baca::teksAtau(j, "customer");
     w.pelangganId = baca::utuhAtauTiada(j, "customer_id");
-    w.tipePelanggan = baca::teks(j, "customer_tier");
+    w.tipePelanggan = baca::teksAtau(j, "customer_tier");
     w.persenDiskon = baca::dibulatkan(j, "customer_discount_percent");
-    w.telepon = telepon::hpTampil(baca::teks(j, "customer_phone"));
+    w.telepon = telepon::hpTampil(baca::teksAtau(j, "customer_phone"));
     w.odometer = baca::utuhAtauTiada(j, "odometer");
-    if (const Json* m = baca::objekAtauTiada(j, "mechanic"))
-        w.mekanik = baca::teks(*m, "name");
+    if (const Json* m = baca::objek(j, "mechanic"))
+        w.mekanik = baca::teksAtau(*m, "name");
     w.mobil = baca::samaDengan(j, "vehicle_kind", "mobil");
     for (const Json& item : baca::daftarAtauKosong(j, "items"))
         w.baris.append(kasir::_barisDariWo(item));
@@ -82,23 +82,23 @@ WoAntrean WoAntrean::dariJson(const Json& j)
 
 Pelanggan Pelanggan::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "Pelanggan");
     Pelanggan p;
     p.id = baca::utuhWajib(j, "id");
-    p.nama = baca::teks(j, "name");
-    p.telepon = telepon::hpTampil(baca::teks(j, "phone"));
-    p.tipe = baca::teks(j, "tier", QStringLiteral("Umum"));
+    p.nama = baca::teksAtau(j, "name");
+    p.telepon = telepon::hpTampil(baca::teksAtau(j, "phone"));
+    p.tipe = baca::teksAtau(j, "tier", QStringLiteral("Umum"));
     p.persenDiskon = baca::dibulatkan(j, "discount_percent");
     return p;
 }
 
 KomponenPaket KomponenPaket::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "KomponenPaket");
     KomponenPaket k;
     k.jasa = baca::samaDengan(j, "type", "jasa");
     k.id = baca::utuhWajib(j, "id");
-    k.nama = baca::teks(j, "name");
+    k.nama = baca::teksAtau(j, "name");
     k.qty = baca::riil(j, "qty", 1);
     k.harga = baca::dibulatkan(j, "unit");
     k.diskon = baca::dibulatkan(j, "discount");
@@ -109,13 +109,13 @@ KomponenPaket KomponenPaket::dariJson(const Json& j)
 
 DetailPaket DetailPaket::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "DetailPaket");
     static const Json kosong = Json::object();
-    const Json* paket = baca::objekAtauTiada(j, "package");
+    const Json* paket = baca::objek(j, "package");
     const Json& p = paket ? *paket : kosong;
     DetailPaket d;
     d.id = baca::utuhWajib(p, "id");
-    d.nama = baca::teks(p, "name");
+    d.nama = baca::teksAtau(p, "name");
     d.diAtasNormal = baca::bendera(j, "tarif_di_atas_normal");
     for (const Json& k : baca::daftarAtauKosong(j, "items"))
         d.komponen.append(KomponenPaket::dariJson(k));
@@ -124,7 +124,7 @@ DetailPaket DetailPaket::dariJson(const Json& j)
 
 RingkasanDraft RingkasanDraft::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "RingkasanDraft");
     RingkasanDraft r;
     r.id = baca::utuhWajib(j, "id");
     r.label = baca::teksAtauTiada(j, "label");
@@ -155,20 +155,20 @@ QString RingkasanDraft::judul() const
 
 TokoKasir TokoKasir::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "TokoKasir");
     // A branch value that is present (even empty) wins over the shop's.
     const auto cabangAtauToko = [&j](const char* cabang, const char* toko) {
-        return baca::anggota(j, cabang) ? baca::teks(j, cabang) : baca::teks(j, toko);
+        return baca::anggota(j, cabang) ? baca::teksAtau(j, cabang) : baca::teksAtau(j, toko);
     };
     TokoKasir t;
     t.nama = cabangAtauToko("branch_name", "name");
     t.alamat = cabangAtauToko("branch_address", "address");
     t.telepon = cabangAtauToko("branch_phone", "phone");
-    t.npwp = baca::teks(j, "npwp");
-    t.footer = baca::teks(j, "receipt_footer");
+    t.npwp = baca::teksAtau(j, "npwp");
+    t.footer = baca::teksAtau(j, "receipt_footer");
     t.persenPpn = baca::riil(j, "tax_percent");
     static const Json kosong = Json::object();
-    const Json* m = baca::objekAtauTiada(j, "methods");
+    const Json* m = baca::objek(j, "methods");
     const Json& metode = m ? *m : kosong;
     const std::pair<MetodeBayar, const char*> kunci[] = {
         {MetodeBayar::tunai, "cash"}, {MetodeBayar::qris, "qris"}, {MetodeBayar::kartu, "card"},
@@ -195,11 +195,11 @@ QString AkunBank::label() const
 
 AkunBank AkunBank::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "AkunBank");
     AkunBank a;
     a.id = baca::utuhWajib(j, "id");
-    a.bank = baca::teks(j, "bank");
-    a.noRekening = baca::teks(j, "account_no");
+    a.bank = baca::teksAtau(j, "bank");
+    a.noRekening = baca::teksAtau(j, "account_no");
     a.persenMdrQris = baca::riil(j, "qris_mdr_percent");
     a.minMdrQris = baca::dibulatkan(j, "qris_mdr_min_amount");
     return a;
@@ -207,10 +207,10 @@ AkunBank AkunBank::dariJson(const Json& j)
 
 MesinEdc MesinEdc::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "MesinEdc");
     MesinEdc m;
     m.id = baca::utuhWajib(j, "id");
-    m.label = baca::teks(j, "label", QStringLiteral("EDC"));
+    m.label = baca::teksAtau(j, "label", QStringLiteral("EDC"));
     m.mdrDebit = baca::riil(j, "mdr_debit");
     m.mdrKredit = baca::riil(j, "mdr_credit");
     m.mdrDebitLain = baca::riil(j, "mdr_debit_other");
@@ -220,7 +220,7 @@ MesinEdc MesinEdc::dariJson(const Json& j)
 
 UangMuka UangMuka::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "UangMuka");
     UangMuka u;
     u.id = baca::utuhWajib(j, "id");
     u.jumlah = baca::dibulatkan(j, "amount");
@@ -229,14 +229,14 @@ UangMuka UangMuka::dariJson(const Json& j)
 
 HasilBayar HasilBayar::dariJson(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "HasilBayar");
     HasilBayar h;
     h.id = baca::utuh(j, "id");
-    h.kode = baca::teks(j, "code", QStringLiteral("NOTA"));
+    h.kode = baca::teksAtau(j, "code", QStringLiteral("NOTA"));
     h.total = baca::utuh(j, "total");
     h.kembalian = baca::utuh(j, "change");
     for (const Json& c : baca::daftarAtauKosong(j, "service_notes"))
-        h.catatanServis.append(baca::teksNilai(c));
+        h.catatanServis.append(baca::bentukTeks(c));
     return h;
 }
 
@@ -244,11 +244,11 @@ namespace kasir {
 
 BarisNota _barisDariWo(const Json& j)
 {
-    baca::objek(j);
+    baca::wajibObjek(j, "items");
     ItemKatalog item;
     item.id = baca::utuh(j, "catalog_id");
     item.jasa = baca::samaDengan(j, "type", "jasa");
-    item.nama = baca::teks(j, "name");
+    item.nama = baca::teksAtau(j, "name");
     item.grup = baca::anggota(j, "package_id") ? QStringLiteral("Paket servis") : QString();
     item.harga = baca::dibulatkan(j, "price");
     return BarisNota(std::move(item), baca::riil(j, "qty", 1),

@@ -1,6 +1,6 @@
 #include "data/kasir_draft.h"
 
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 
 namespace {
 
@@ -92,16 +92,14 @@ std::optional<qint64> DraftKasir::pelangganId() const
         return std::nullopt;
     if (v->is_number())
         return baca::utuhNilai(*v);
-    bool ok = false;
-    const qint64 n = baca::teksNilai(*v).trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    return baca::bulatDariTeks(baca::bentukTeks(*v));
 }
 
 QList<Json> DraftKasir::items() const
 {
     QList<Json> hasil;
     for (const Json& item : baca::daftarAtauKosong(cart, "items"))
-        hasil.append(baca::objek(item));
+        hasil.append(baca::wajibObjek(item, "items"));
     return hasil;
 }
 

@@ -2,6 +2,7 @@
 
 #include "print/dm_dasar.h"
 #include "print/nota_a4_nota.h"
+#include "services/dokumen_dm_teks.h"
 #include "services/isi_nota_dm.h"
 #include "utils/format.h"
 
@@ -116,6 +117,18 @@ QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, JenisCet
     QList<Elemen> isi = badan(dm, data, estimasi);
     isi << penutup(dm, data, estimasi);
     co_return co_await dm.dokumen(isi, data.noNota);
+}
+
+QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi)
+{
+    // The builders hold their own copy of the record; the pipeline runs only
+    // the one it needs. They are named before the wait: this compiler
+    // destroys a lambda temporary of a co_await expression twice.
+    pencetak::PembangunPdf pdf = [data, jenis, estimasi] { return pdfNotaSesuaiKertas(data, jenis, estimasi); };
+    pencetak::PembangunDm teks = [data, jenis, estimasi] {
+        return dokumen_dm_teks::teksNotaDotMatrix(data, jenis, estimasi);
+    };
+    co_return co_await pencetak::cetakPdfA4(std::move(pdf), jenis, std::move(namaJob), std::move(teks));
 }
 
 } // namespace dokumen_dm

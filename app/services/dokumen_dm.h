@@ -2,6 +2,7 @@
 // A sales note or an estimate as PDF: the dot-matrix form (a monospace
 // 9.5-inch page) or the A4 form, chosen by the paper of the kind.
 #include "data/struk.h"
+#include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
 
 #include <QByteArray>
@@ -13,5 +14,9 @@ namespace dokumen_dm {
 QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi = false);
 // The dot-matrix form over the kind's current settings.
 QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, JenisCetak jenis);
+
+// Prints the record through the pipeline with both forms: raw ESC/P text
+// when the kind prints dot-matrix text directly, else the PDF of its paper.
+QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi = false);
 
 } // namespace dokumen_dm

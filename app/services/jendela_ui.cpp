@@ -1,21 +1,44 @@
 #include "services/jendela_ui.h"
 
 #include "services/jendela.h"
+#include "utils/tanda_frame.h"
 
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include <chrono>
-#include <cstdio>
 
 namespace jendela {
 namespace {
 
-// When OVRA_TANDA_FRAME is set, the first paint of the window prints the
-// monotonic clock in nanoseconds to stderr: the start-up benchmark reads it.
+// Signals once when the window's first expose has been handled (widgets
+// paint while handling it).
+class PengamatFrame final : public QObject {
+    Q_OBJECT
+public:
+    explicit PengamatFrame(QWindow* w) : QObject(w) { w->installEventFilter(this); }
+    bool sudah = false;
+
+Q_SIGNALS:
+    void tampil();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!sudah && e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+            o->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                sudah = true;
+                Q_EMIT tampil();
+            });
+        }
+        return false;
+    }
+};
+
 class JendelaUtama final : public QWidget {
 public:
     JendelaUtama() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -27,6 +50,8 @@ public:
         tata->setSpacing(0);
     }
 
+    PengamatFrame* pengamat = nullptr;
+
     void gantiAkar(QWidget* akar)
     {
         if (_akar)
@@ -35,24 +60,8 @@ public:
         layout()->addWidget(akar);
     }
 
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        QWidget::paintEvent(e);
-        if (_tercatat)
-            return;
-        _tercatat = true;
-        if (qEnvironmentVariableIsSet("OVRA_TANDA_FRAME")) {
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::steady_clock::now().time_since_epoch()).count();
-            std::fprintf(stderr, "ovra-frame-pertama %lld\n", static_cast<long long>(ns));
-            std::fflush(stderr);
-        }
-    }
-
 private:
     QPointer<QWidget> _akar;
-    bool _tercatat = false;
 };
 
 JendelaUtama*& satu()
@@ -92,12 +101,24 @@ void siapkanJendela()
         r.moveCenter(layar->availableGeometry().center());
         w->move(r.topLeft());
     }
+    w->winId();
+    tanda_frame::pasang(w->windowHandle());
+    if (!w->pengamat)
+        w->pengamat = new PengamatFrame(w->windowHandle());
     if (u.maksimalkan)
         w->showMaximized();
     else
         w->show();
     w->activateWindow();
     w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QCoro::Task<void> tungguFramePertama(std::chrono::milliseconds batas)
+{
+    QPointer<PengamatFrame> p = jendela()->pengamat;
+    if (!p || p->sudah)
+        co_return;
+    co_await qCoro(p.data(), &PengamatFrame::tampil, batas);
 }
 
 void aturAkar(QWidget* akar) { jendela()->gantiAkar(akar); }
@@ -110,3 +131,5 @@ void aturWarnaLatar(QColor warna)
 }
 
 } // namespace jendela
+
+#include "jendela_ui.moc"

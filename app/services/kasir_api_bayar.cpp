@@ -2,7 +2,7 @@
 #include "services/kasir_api.h"
 
 #include "utils/acak.h"
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 
 namespace kasir_api {
 namespace {
@@ -193,11 +193,11 @@ Json susunBadanDraft(const Json& cart, std::optional<qint64> id, qint64 total)
 
 DraftKasir bacaDraft(const Json& data)
 {
-    baca::objek(data);
+    baca::wajibObjek(data, "draft");
     if (const Json* label = baca::anggota(data, "label"); label && !label->is_string())
-        throw GalatBaca("Anggota \"label\" bukan teks");
+        throw GalatBaca(QStringLiteral("label"));
     DraftKasir d;
-    if (const Json* cart = baca::objekAtauTiada(data, "cart"))
+    if (const Json* cart = baca::objek(data, "cart"))
         d.cart = *cart;
     return d;
 }

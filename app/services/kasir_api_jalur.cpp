@@ -1,7 +1,7 @@
 // Paths and reply readers of the cashier's reads.
 #include "services/kasir_api.h"
 
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 #include "utils/kueri.h"
 
 #include <QStringList>
@@ -108,10 +108,10 @@ QList<KategoriKatalog> bacaKategori(const Json& data)
         {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")},
         {std::nullopt, QStringLiteral("Paket"), QStringLiteral("paket")},
     };
-    for (const Json& e : baca::daftar(data)) {
-        if (!baca::samaDengan(baca::objek(e), "type", "part"))
+    for (const Json& e : baca::wajibDaftar(data, "kategori")) {
+        if (!baca::samaDengan(baca::wajibObjek(e, "kategori"), "type", "part"))
             continue;
-        hasil.append({baca::utuhWajib(e, "id"), baca::teks(e, "name"), QStringLiteral("part")});
+        hasil.append({baca::utuhWajib(e, "id"), baca::teksAtau(e, "name"), QStringLiteral("part")});
     }
     return hasil;
 }
@@ -119,13 +119,13 @@ QList<KategoriKatalog> bacaKategori(const Json& data)
 QList<ItemKatalog> bacaPaket(const Json& data)
 {
     QList<ItemKatalog> hasil;
-    for (const Json& e : baca::daftar(data)) {
-        if (!(baca::riil(baca::objek(e), "price") > 0))
+    for (const Json& e : baca::wajibDaftar(data, "paket")) {
+        if (!(baca::riil(baca::wajibObjek(e, "paket"), "price") > 0))
             continue;
         ItemKatalog k;
         k.id = baca::utuhWajib(e, "id");
-        k.kode = baca::teks(e, "code");
-        k.nama = baca::teks(e, "name");
+        k.kode = baca::teksAtau(e, "code");
+        k.nama = baca::teksAtau(e, "name");
         k.harga = baca::dibulatkan(e, "price");
         k.jumlahItem = baca::utuh(e, "item_count");
         k.jasa = true;
@@ -142,17 +142,16 @@ InfoHarga bacaInfoHarga(const Json& data)
     if (!data.is_object())
         return hasil;
     for (const auto& [kunci, nilai] : data.items()) {
-        bool ok = false;
-        const qint64 id = json::keQ(kunci).trimmed().toLongLong(&ok);
-        if (ok && nilai.is_object())
-            hasil[id] = nilai;
+        const auto id = baca::bulatDariTeks(json::keQ(kunci));
+        if (id && nilai.is_object())
+            hasil[*id] = nilai;
     }
     return hasil;
 }
 
 RefBayar bacaRefBayar(const Json& data)
 {
-    baca::objek(data);
+    baca::wajibObjek(data, "payment-refs");
     RefBayar r;
     for (const Json& e : baca::daftarAtauKosong(data, "banks")) {
         if (e.is_object())
@@ -167,7 +166,7 @@ RefBayar bacaRefBayar(const Json& data)
 
 QList<UangMuka> bacaUangMuka(const Json& data)
 {
-    baca::objek(data);
+    baca::wajibObjek(data, "deposits");
     QList<UangMuka> hasil;
     for (const Json& e : baca::daftarAtauKosong(data, "rows")) {
         if (e.is_object())
@@ -179,14 +178,14 @@ QList<UangMuka> bacaUangMuka(const Json& data)
 QList<AlasanDiskon> bacaAlasanDiskon(const Json& data)
 {
     QList<AlasanDiskon> hasil;
-    for (const Json& e : baca::daftar(data))
-        hasil.append({baca::utuhWajib(baca::objek(e), "id"), baca::teks(e, "label")});
+    for (const Json& e : baca::wajibDaftar(data, "discount-reasons"))
+        hasil.append({baca::utuhWajib(baca::wajibObjek(e, "discount-reasons"), "id"), baca::teksAtau(e, "label")});
     return hasil;
 }
 
 DiskonNota bacaVoucher(const Json& data, const QString& kode)
 {
-    baca::objek(data);
+    baca::wajibObjek(data, "voucher");
     DiskonNota d;
     d.mode = baca::samaDengan(data, "mode", "persen") ? ModeDiskon::persen : ModeDiskon::rupiah;
     d.nilai = baca::dibulatkan(data, "value");
@@ -194,7 +193,7 @@ DiskonNota bacaVoucher(const Json& data, const QString& kode)
         : baca::samaDengan(data, "scope", "part")       ? CakupanDiskon::part
         : baca::samaDengan(data, "scope", "split")      ? CakupanDiskon::tarifBeda
                                                         : CakupanDiskon::semua;
-    d.kodeVoucher = baca::teks(data, "code", kode);
+    d.kodeVoucher = baca::teksAtau(data, "code", kode);
     d.modePart = baca::samaDengan(data, "part_mode", "rupiah") ? ModeDiskon::rupiah : ModeDiskon::persen;
     d.nilaiPart = baca::dibulatkan(data, "part_value");
     d.minBelanja = baca::dibulatkan(data, "min_purchase");

@@ -56,14 +56,16 @@ bool kirimPdf(const QString& printer, const QByteArray& pdf, const QString& nama
 
 QCoro::Task<QStringList> PlatformCetak::daftarPrinter()
 {
-    QStringList nama = co_await latar::jalankan(&bacaDaftarPrinter);
+    QFuture<QStringList> hasil = latar::jalankan(&bacaDaftarPrinter);
+    QStringList nama = co_await hasil;
     std::sort(nama.begin(), nama.end());
     co_return nama;
 }
 
 QCoro::Task<bool> PlatformCetak::cetakLangsung(QString printer, QByteArray pdf, QString namaJob, FormatHalaman)
 {
-    co_return co_await latar::jalankan([printer, pdf, namaJob] { return kirimPdf(printer, pdf, namaJob); });
+    QFuture<bool> hasil = latar::jalankan([printer, pdf, namaJob] { return kirimPdf(printer, pdf, namaJob); });
+    co_return co_await hasil;
 }
 
 QCoro::Task<bool> PlatformCetak::cetakDialog(QByteArray, QString, FormatHalaman)

@@ -71,9 +71,10 @@ QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, 
     if (data.isEmpty())
         co_return std::nullopt;
     try {
-        co_return co_await latar::jalankan([printer, data, namaJob, tujuan] {
+        QFuture<std::optional<QString>> hasil = latar::jalankan([printer, data, namaJob, tujuan] {
             return jalankanJob(printer, data, namaJob, tujuan);
         });
+        co_return co_await hasil;
     } catch (const std::exception& e) {
         co_return kapital(tujuan) + QStringLiteral(" gagal: ") + QString::fromLocal8Bit(e.what());
     }

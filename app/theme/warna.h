@@ -24,8 +24,8 @@ enum class Dekor { tidak, garisBawah, coret };
 struct Opsi {
     QColor c = QColor::fromRgba(teks); // text colour, also of the decoration line
     int w = 400;                       // weight, 100..900
-    std::optional<double> jarak;       // letter spacing in pixels
-    std::optional<double> tinggi;      // line height as a multiple of the size
+    std::optional<double> jarak{};     // letter spacing in pixels
+    std::optional<double> tinggi{};     // line height as a multiple of the size
     Dekor dekor = Dekor::tidak;
 };
 

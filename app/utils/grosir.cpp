@@ -1,6 +1,6 @@
 #include "utils/grosir.h"
 
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 #include "utils/bulat.h"
 
 #include <algorithm>

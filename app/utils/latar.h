@@ -1,9 +1,10 @@
 #pragma once
-// Runs blocking work (a platform call that may wait) on a worker thread and
-// awaits its result without blocking the user-interface thread. An exception
-// of the work is rethrown to the awaiting coroutine.
+// Runs blocking work (a platform call that may wait) on a worker thread; the
+// caller co_awaits the future without blocking the user-interface thread. An
+// exception of the work is rethrown to the awaiting coroutine.
+//
+// A plain function on purpose: the work is taken over before any suspension.
 #include <QCoroFuture>
-#include <QCoroTask>
 #include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
@@ -15,7 +16,7 @@
 namespace latar {
 
 template <typename F>
-QCoro::Task<std::invoke_result_t<F>> jalankan(F kerja)
+QFuture<std::invoke_result_t<F>> jalankan(F kerja)
 {
     using R = std::invoke_result_t<F>;
     auto janji = std::make_shared<QPromise<R>>();
@@ -33,7 +34,7 @@ QCoro::Task<std::invoke_result_t<F>> jalankan(F kerja)
         }
         janji->finish();
     });
-    co_return co_await hasil;
+    return hasil;
 }
 
 } // namespace latar

@@ -2,12 +2,20 @@
 // Small texts shared by the receipt and the note layouts: word wrap, the
 // amount in Indonesian words, the short date and time, payment-method labels.
 #include "data/kasir.h"
+#include "data/struk.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace struk {
+
+// The receipt (or, with estimasi, the estimate) as monospace lines for
+// `kolom` columns; `lebar` adds the amount in words under the total. The
+// content switches are those of the receipt kind, or of the estimate kind.
+QStringList susunStruk(const DataStruk& data, int kolom, bool lebar, bool estimasi = false);
+// One row: the label on the left, the value right-aligned in `kolom` columns.
+QStringList _kolomBungkus(const QString& label, const QString& nilai, int kolom);
 
 // Word wrap at `lebar` columns (at least 1); always at least one line.
 QStringList bungkusTeks(const QString& teks, int lebar);

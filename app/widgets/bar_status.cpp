@@ -1,5 +1,6 @@
 #include "widgets/bar_status.h"
 
+#include "widgets/kilasan.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>
@@ -18,22 +19,25 @@ BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget*
         l->addWidget(w, 0, Qt::AlignVCenter);
     }
     l->addStretch(1);
-    if (pesan.isEmpty()) {
-        if (kanan)
-            l->addWidget(kanan, 0, Qt::AlignVCenter);
-    } else if (pesan.front() == tandaGalat) {
-        _keadaan = Keadaan::galat;
-        _pesan = ringkas::txLepas(pesan.mid(1), kit::t(10.5, 600, kit::rgba(0xFFD8323A)));
-    } else {
-        _keadaan = Keadaan::sukses;
-        _pesan = ringkas::txLepas(QStringLiteral("✓ ") + pesan, kit::t(10.5, 600, kit::rgba(0xFF1D8A52)));
-    }
-    if (_pesan)
-        l->addWidget(_pesan, 0, Qt::AlignVCenter);
-    if (kanan && !pesan.isEmpty())
-        kanan->deleteLater();
+    _pesan = ringkas::txLepas(QString(), kit::t(10.5, 600));
+    l->addWidget(_pesan, 0, Qt::AlignVCenter);
+    _kanan = kanan;
+    if (_kanan)
+        l->addWidget(_kanan, 0, Qt::AlignVCenter);
+    aturPesan(pesan);
     setFixedHeight(22);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QString BarStatus::pesanTampil() const { return _pesan ? _pesan->teks() : QString(); }
+void BarStatus::aturPesan(const QString& pesan)
+{
+    const bool galat = Kilasan::adalahGalat(pesan);
+    _keadaan = pesan.isEmpty() ? Keadaan::kosong : galat ? Keadaan::galat : Keadaan::sukses;
+    _pesan->aturTeks(Kilasan::teksTampil(pesan));
+    _pesan->aturGaya(kit::t(10.5, 600, kit::rgba(galat ? 0xFFD8323A : 0xFF1D8A52)));
+    _pesan->setVisible(!pesan.isEmpty());
+    if (_kanan)
+        _kanan->setVisible(pesan.isEmpty());
+}
+
+QString BarStatus::pesanTampil() const { return _keadaan == Keadaan::kosong ? QString() : _pesan->teks(); }

@@ -9,11 +9,12 @@ class Teks;
 
 class BarStatus : public Pita {
 public:
-    // A message that begins with this character is an error.
-    static constexpr QChar tandaGalat = QChar(0x0001);
-
+    // pesan: the page's flash message (Kilasan); one that begins with
+    // Kilasan::tandaGalat is an error. kanan shows while there is no message.
     BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan = nullptr,
         QColor warna = QColor::fromRgba(0xFFF5F6F8), QWidget* parent = nullptr);
+    // Shows another message (typically on Kilasan::berubah).
+    void aturPesan(const QString& pesan);
 
     enum class Keadaan { kosong, galat, sukses };
     Keadaan keadaan() const { return _keadaan; }
@@ -23,4 +24,5 @@ public:
 private:
     Keadaan _keadaan = Keadaan::kosong;
     Teks* _pesan = nullptr;
+    QWidget* _kanan = nullptr;
 };

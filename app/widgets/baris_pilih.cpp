@@ -100,7 +100,14 @@ void BarisPilih::gulirKeTampil()
         const int lebih = bawah - vp->height();
         if (lebih <= 0)
             continue;
+        // A newer scroll replaces one still running.
+        if (auto* lama = bar->findChild<QPropertyAnimation*>(QStringLiteral("gulirBarisPilih"), Qt::FindDirectChildrenOnly)) {
+            lama->stop();
+            lama->deleteLater();
+            lama->setObjectName(QString());
+        }
         auto* anim = new QPropertyAnimation(bar, "value", bar);
+        anim->setObjectName(QStringLiteral("gulirBarisPilih"));
         anim->setDuration(60);
         anim->setStartValue(bar->value());
         anim->setEndValue(std::min(bar->maximum(), bar->value() + lebih));

@@ -32,6 +32,13 @@ ChipSaring::ChipSaring(const QString& label, bool aktif, Aksi saatTekan, QColor 
     setFixedSize(sizeHint());
 }
 
+void ChipSaring::atur(bool aktif)
+{
+    _aktif = aktif;
+    setFixedSize(sizeHint());
+    update();
+}
+
 QSize ChipSaring::sizeHint() const { return {lebar(_label, gayaChip(_aktif)) + 14, 26}; }
 
 void ChipSaring::paintEvent(QPaintEvent*)
@@ -44,10 +51,17 @@ void ChipSaring::paintEvent(QPaintEvent*)
     Teks::lukis(p, QRectF(7, 0, width() - 14, height() - 1), _label, gayaChip(_aktif), Qt::AlignLeft, false);
 }
 
-TabHitung::TabHitung(Param p, QWidget* parent) : Sorot(parent), _p(std::move(p))
+TabHitung::TabHitung(Param p, QWidget* parent) : Sorot(parent)
 {
+    atur(std::move(p));
+}
+
+void TabHitung::atur(Param p)
+{
+    _p = std::move(p);
     aturSaatTekan(_p.saatTekan);
     setFixedSize(sizeHint());
+    update();
 }
 
 bool TabHitung::adaChip() const { return !_p.jumlah.trimmed().isEmpty(); }

@@ -9,6 +9,7 @@
 class ChipSaring : public Sorot {
 public:
     ChipSaring(const QString& label, bool aktif, Aksi saatTekan, QColor warnaIsi = Qt::white, QWidget* parent = nullptr);
+    void atur(bool aktif);
     QSize sizeHint() const override;
 
 protected:
@@ -31,6 +32,7 @@ public:
         QMargins pad{12, 7, 12, 6};
     };
     explicit TabHitung(Param p, QWidget* parent = nullptr);
+    void atur(Param p);
     QSize sizeHint() const override;
     bool adaChip() const;
 

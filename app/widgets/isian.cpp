@@ -3,6 +3,7 @@
 #include "widgets/ikon.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
+#include "widgets/validator_format.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move
         _banyak->viewport()->setAutoFillBackground(false);
         connect(_banyak, &QPlainTextEdit::textChanged, this, [this] {
             if (!_menulis)
-                ubahOlehPengguna();
+                ubahBanyakBaris();
         });
         _banyak->installEventFilter(this);
         l->addWidget(_banyak, 1, Qt::AlignTop);
@@ -55,7 +56,14 @@ KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move
         _satu->setFrame(false);
         _satu->setTextMargins(0, 0, 0, 0);
         _satu->setAttribute(Qt::WA_MacShowFocusRect, false);
-        connect(_satu, &QLineEdit::textEdited, this, [this] { ubahOlehPengguna(); });
+        // The formatters run inside the line edit (its validator); what is
+        // reported is the text they leave.
+        connect(_satu, &QLineEdit::textEdited, this, [this] {
+            if (_p.saatUbah) {
+                auto aksi = _p.saatUbah;
+                aksi(_satu->text());
+            }
+        });
         connect(_satu, &QLineEdit::returnPressed, this, [this] {
             if (_p.saatKirim) {
                 auto aksi = _p.saatKirim;
@@ -88,6 +96,12 @@ KotakIsian::~KotakIsian()
 
 void KotakIsian::atur(Param p)
 {
+    // The elements before and after the text stay those of the start; new
+    // ones handed over here are not used.
+    if (p.awalan != _p.awalan)
+        delete p.awalan;
+    if (p.akhiran != _p.akhiran)
+        delete p.akhiran;
     p.awalan = _p.awalan;
     p.akhiran = _p.akhiran;
     p.baris = _p.baris;
@@ -125,6 +139,12 @@ void KotakIsian::pasangGaya()
         // The lift that centres Plex text optically.
         _satu->setContentsMargins(dasar::angkatTeks(g));
         _satu->setFixedHeight(int(std::ceil(g.tinggiBaris())) + dasar::angkat(g) + 2);
+        delete _satu->validator();
+        QList<PemformatIsian> f(_p.formatter.begin(), _p.formatter.end());
+        if (_p.kapital)
+            f << &HurufBesar::terapkan;
+        if (!f.isEmpty())
+            ValidatorFormat::pasang(_satu, f);
     } else {
         _banyak->setPlaceholderText(_p.petunjuk);
         _banyak->setReadOnly(!_p.aktif);
@@ -175,34 +195,18 @@ NilaiIsian KotakIsian::format(NilaiIsian v, const std::vector<PemformatIsian>& f
     return v;
 }
 
-void KotakIsian::ubahOlehPengguna()
+void KotakIsian::ubahBanyakBaris()
 {
-    NilaiIsian v;
-    if (_satu) {
-        v.teks = _satu->text();
-        v.kursor = _satu->cursorPosition();
-        v.jangkar = _satu->hasSelectedText()
-            ? (_satu->selectionStart() == v.kursor ? _satu->selectionEnd() : _satu->selectionStart())
-            : v.kursor;
-    } else {
-        const QTextCursor c = _banyak->textCursor();
-        v = {_banyak->toPlainText(), c.position(), c.anchor()};
-    }
+    const QTextCursor kursor = _banyak->textCursor();
+    const NilaiIsian v{_banyak->toPlainText(), kursor.position(), kursor.anchor()};
     const NilaiIsian hasil = format(v, _p.formatter, _p.kapital);
     if (!(hasil == v)) {
         _menulis = true;
-        if (_satu) {
-            _satu->setText(hasil.teks);
-            _satu->setSelection(hasil.jangkar, hasil.kursor - hasil.jangkar);
-            if (hasil.jangkar == hasil.kursor)
-                _satu->setCursorPosition(hasil.kursor);
-        } else {
-            _banyak->setPlainText(hasil.teks);
-            QTextCursor c = _banyak->textCursor();
-            c.setPosition(hasil.jangkar);
-            c.setPosition(hasil.kursor, QTextCursor::KeepAnchor);
-            _banyak->setTextCursor(c);
-        }
+        _banyak->setPlainText(hasil.teks);
+        QTextCursor c = _banyak->textCursor();
+        c.setPosition(hasil.jangkar);
+        c.setPosition(hasil.kursor, QTextCursor::KeepAnchor);
+        _banyak->setTextCursor(c);
         _menulis = false;
     }
     if (_p.saatUbah) {

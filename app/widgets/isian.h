@@ -62,7 +62,8 @@ public:
 
     // The style of the text: the given one, else t(13) from 32 px up, else t(12).
     static kit::Gaya gayaUntuk(const Param& p);
-    // Runs the formatters in order (then capitals when asked).
+    // Runs the formatters in order (then capitals when asked) on the text of
+    // a multi-line box; one-line boxes run them through ValidatorFormat.
     static NilaiIsian format(NilaiIsian v, const std::vector<PemformatIsian>& f, bool kapital);
 
 protected:
@@ -72,7 +73,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void ubahOlehPengguna();
+    void ubahBanyakBaris();
     void perbaruiBingkai();
     QColor bingkaiTujuan() const;
     void pasangGaya();

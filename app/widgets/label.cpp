@@ -41,7 +41,7 @@ QSize LabelIsian::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 void LabelIsian::paintEvent(QPaintEvent*)
 {
-    // Drawn piece by piece; what does not fit ends in an ellipsis.
+    // Drawn one part after the other; what does not fit ends in an ellipsis.
     std::vector<Potongan> bagian{{_label, gayaLabel()}};
     if (_wajib)
         bagian.push_back({QStringLiteral(" *"), gayaWajib()});

@@ -70,6 +70,23 @@ Paginasi::Paginasi(Param p, QWidget* parent)
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi({10, 3, 10, 3}));
     l->setSpacing(0);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    atur(std::move(p));
+}
+
+void Paginasi::atur(Param p)
+{
+    auto* l = static_cast<QHBoxLayout*>(layout());
+    // Called from a box's own click as often as not: old boxes go later.
+    while (QLayoutItem* it = l->takeAt(0)) {
+        if (QWidget* w = it->widget()) {
+            if (std::find(p.tambahan.begin(), p.tambahan.end(), w) == p.tambahan.end()) {
+                w->hide();
+                w->deleteLater();
+            }
+        }
+        delete it;
+    }
     auto kotak = [l](QWidget* w) {
         l->addSpacing(2);
         l->addWidget(w, 0, Qt::AlignVCenter);
@@ -117,7 +134,7 @@ Paginasi::Paginasi(Param p, QWidget* parent)
     if (p.ujung)
         kotak(new KotakPager(JenisIkon::akhir, bisaMaju ? ke(n - 1) : Aksi()));
     _teksNomor = teks.join(QLatin1Char(' '));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    updateGeometry();
 }
 
 QString Paginasi::teksNomor() const { return _teksNomor; }

@@ -20,6 +20,8 @@ public:
     };
 
     explicit Paginasi(Param p, QWidget* parent = nullptr);
+    // Shows other parameters; safe from inside saatHalaman and saatUkuran.
+    void atur(Param p);
 
     // Page indexes (0-based) the pager shows; -1 marks a gap.
     static std::vector<int> nomorTampil(int jumlah, int halaman);

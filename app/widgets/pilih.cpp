@@ -27,8 +27,9 @@ public:
             "QListWidget { border: none; background: white; outline: 0; }"
             "QListWidget::item { padding-left: 8px; padding-right: 8px; color: #1C1E22; border: none; }"
             "QListWidget::item:selected, QListWidget::item:hover { background: #F5F6F8; color: #1C1E22; }"));
+        // The 1 px frame comes from the style sheet's border.
         auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(1, 1, 1, 1);
+        l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(_daftar);
         _daftar->setTextElideMode(Qt::ElideRight);
         _daftar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,7 +49,9 @@ public:
         int w = 0;
         for (int i = 0; i < _daftar->count(); ++i)
             w = std::max(w, int(std::ceil(Teks::lebarTeks(_daftar->item(i)->text(), kit::t(12, 700)))));
-        return w + 16 + 2 + _daftar->verticalScrollBar()->sizeHint().width();
+        // Room for the scroll bar only when the list will scroll.
+        const bool gulir = _daftar->count() * 24 + 2 > 360;
+        return w + 16 + 2 + (gulir ? _daftar->verticalScrollBar()->sizeHint().width() : 0);
     }
 
     void tampilkan()

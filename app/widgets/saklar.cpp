@@ -54,6 +54,14 @@ Centang::Centang(bool nilai, std::optional<QColor> warna, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Centang::atur(bool nilai)
+{
+    if (nilai == _nilai)
+        return;
+    _nilai = nilai;
+    update();
+}
+
 void Centang::lukisTanda(QPainter& p, const QRectF& r)
 {
     QPainterPath jalur;
@@ -104,14 +112,16 @@ void barisLabel(Sorot* s, QWidget* kontrol, QWidget* label)
 
 } // namespace
 
-SaklarLabel::SaklarLabel(bool nilai, Aksi saatUbah, QWidget* label, QWidget* parent) : Sorot(parent)
+SaklarLabel::SaklarLabel(bool nilai, Aksi saatUbah, QWidget* label, QWidget* parent)
+    : Sorot(parent), _saklar(new Saklar(nilai))
 {
-    barisLabel(this, new Saklar(nilai), label);
+    barisLabel(this, _saklar, label);
     aturSaatTekan(std::move(saatUbah));
 }
 
-CentangLabel::CentangLabel(bool nilai, Aksi saatUbah, const QString& label, QWidget* parent) : Sorot(parent)
+CentangLabel::CentangLabel(bool nilai, Aksi saatUbah, const QString& label, QWidget* parent)
+    : Sorot(parent), _centang(new Centang(nilai))
 {
-    barisLabel(this, new Centang(nilai), ringkas::tx(label, kit::t(12)));
+    barisLabel(this, _centang, ringkas::tx(label, kit::t(12)));
     aturSaatTekan(std::move(saatUbah));
 }

@@ -27,6 +27,8 @@ private:
 class Centang : public QWidget {
 public:
     explicit Centang(bool nilai, std::optional<QColor> warna = std::nullopt, QWidget* parent = nullptr);
+    void atur(bool nilai);
+    bool nilai() const { return _nilai; }
     // The white tick through (0.18, 0.52), (0.42, 0.76), (0.84, 0.26) of the area.
     static void lukisTanda(QPainter& p, const QRectF& r);
 
@@ -41,9 +43,17 @@ private:
 class SaklarLabel : public Sorot {
 public:
     SaklarLabel(bool nilai, Aksi saatUbah, QWidget* label, QWidget* parent = nullptr);
+    void atur(bool nilai) { _saklar->atur(nilai); }
+
+private:
+    Saklar* _saklar;
 };
 
 class CentangLabel : public Sorot {
 public:
     CentangLabel(bool nilai, Aksi saatUbah, const QString& label, QWidget* parent = nullptr);
+    void atur(bool nilai) { _centang->atur(nilai); }
+
+private:
+    Centang* _centang;
 };

@@ -28,7 +28,12 @@ void Sorot::bangun()
 {
     if (!_pembangun)
         return;
-    delete _anak;
+    if (_anak) {
+        // Replaced while enter and leave events are still being delivered.
+        layout()->removeWidget(_anak);
+        _anak->hide();
+        _anak->deleteLater();
+    }
     _anak = _pembangun(_sorot);
     if (_anak)
         layout()->addWidget(_anak);

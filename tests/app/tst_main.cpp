@@ -1,3 +1,4 @@
+#include "screens/root/pelta_app.h"
 #include "services/jendela_ui.h"
 
 #include "uji.h"
@@ -30,10 +31,9 @@ private Q_SLOTS:
         const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
         QCOMPARE(w->minimumSize(), QSize(qMin(1280, area.width()), qMin(720, area.height())));
         QVERIFY(w->isMaximized() == (area.width() < 1280 || area.height() < 720));
+        // After the first frame: the fonts, then the root view filling the window.
+        QTRY_VERIFY(w->findChild<PeltaApp*>());
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("IBM Plex Sans")));
-        // The root view fills the window with the background colour.
-        QTRY_VERIFY(w->findChild<QWidget*>());
-        QCOMPARE(w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2), QColor(0xF4, 0xF5, 0xF7));
     }
 };
 

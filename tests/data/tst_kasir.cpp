@@ -1,5 +1,5 @@
 #include "data/kasir.h"
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 #include "utils/jam.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "data/kasir.h"
 #include "data/kasir_draft.h"
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 
 #include <QTest>
 

@@ -151,8 +151,9 @@ Balasan voucher(DataKasir& d, const Permintaan& p)
     const qint64 jasa = p.param(QStringLiteral("subtotal_jasa")).toLongLong();
     const qint64 semua = p.param(QStringLiteral("subtotal")).toLongLong();
     const qint64 minimal = v.value("min_purchase", 0);
-    const qint64 dasar = v["scope"] == "jasa" || v["scope"] == "split" ? jasa : semua;
-    if (v["scope"] != "split" && dasar < minimal)
+    const std::string cakupan = v.value("scope", "");
+    const qint64 dasar = cakupan == "jasa" || cakupan == "split" ? jasa : semua;
+    if (cakupan != "split" && dasar < minimal)
         return Balasan::galat(422, QStringLiteral("voucher_min_purchase"),
             QStringLiteral("Belanja belum mencapai minimal Rp %1 untuk voucher ini.").arg(kasir::_titik(minimal)));
     return Balasan::data(v);

@@ -10,9 +10,11 @@
 #include "data/kasir.h"
 #include "data/nota_kasir.h"
 #include "services/kasir_api.h"
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 #include "utils/bulat.h"
 #include "utils/jam.h"
+
+#include <cmath>
 
 namespace fake {
 namespace {
@@ -52,12 +54,14 @@ BarisNota barisJual(const DataKasir& d, const Json& l, const NotaJual& n)
 {
     const bool jasa = baca::samaDengan(l, "type", "jasa");
     const double qty = baca::riil(l, "qty", 1);
-    if (!(qty > 0))
-        tolak(422, "invalid_qty", QStringLiteral("Jumlah item harus lebih dari 0."));
+    if (!(qty > 0) || qty > 9999)
+        tolak(422, "invalid_qty", QStringLiteral("Jumlah item tidak valid."));
+    if (!jasa && qty != std::trunc(qty))
+        tolak(422, "invalid_qty", QStringLiteral("Jumlah part harus bilangan bulat."));
     if (baca::bendera(l, "manual")) {
         ItemKatalog k;
         k.jasa = jasa;
-        k.nama = baca::teks(l, "name");
+        k.nama = baca::teksAtau(l, "name");
         k.grup = QStringLiteral("Manual");
         k.harga = baca::dibulatkan(l, "price");
         return BarisNota(k, qty, {.komisi = baca::dibulatkanAtauTiada(l, "commission"), .manual = true,
@@ -94,7 +98,7 @@ NotaJual notaDari(DataKasir& d, const Json& b)
         if (const auto c = baca::utuhAtauTiada(b, "customer_id"))
             n.pelangganId = static_cast<int>(*c);
         for (const Json& l : baca::daftarAtauKosong(b, "lines"))
-            n.baris.append(barisJual(d, baca::objek(l), n));
+            n.baris.append(barisJual(d, baca::wajibObjek(l, "data"), n));
         if (n.baris.isEmpty())
             tolak(422, "empty_note", QStringLiteral("Nota belum berisi item."));
     }
@@ -119,7 +123,7 @@ std::optional<DiskonNota> diskonDari(DataKasir& d, const Json& b, const TotalNot
             tolak(422, "voucher_min_purchase", QStringLiteral("Belanja belum mencapai minimal voucher."));
         return v;
     }
-    const Json* m = baca::objekAtauTiada(b, "discount");
+    const Json* m = baca::objek(b, "discount");
     if (!m)
         return std::nullopt;
     DiskonNota dn;
@@ -134,7 +138,7 @@ std::optional<DiskonNota> diskonDari(DataKasir& d, const Json& b, const TotalNot
 // Amount of the deposits used; checks that the chosen deposits hold it.
 qint64 depositDipakai(DataKasir& d, const Json& b)
 {
-    const Json* dp = baca::objekAtauTiada(b, "deposit");
+    const Json* dp = baca::objek(b, "deposit");
     if (!dp)
         return 0;
     const qint64 jumlah = baca::dibulatkan(*dp, "amount");
@@ -151,16 +155,20 @@ qint64 depositDipakai(DataKasir& d, const Json& b)
 }
 
 // The change to give; refuses a payment that does not settle `sisa`.
-qint64 periksaBayar(const Json& b, qint64 sisa, bool adaPelanggan)
+qint64 periksaBayar(const Json& b, const Json& toko, qint64 sisa, bool adaPelanggan)
 {
     const auto satu = [&](const Json& p, qint64 jumlah) -> qint64 {
-        const QString metode = baca::teks(p, "method");
+        const QString metode = baca::teksAtau(p, "method");
         if (metode == QLatin1String("cash")) {
             const qint64 diterima = baca::dibulatkan(p, "tendered");
             if (diterima < jumlah)
                 tolak(422, "cash_short", QStringLiteral("Uang diterima kurang dari %1.").arg(rupiah(jumlah)));
             return diterima - jumlah;
         }
+        // A method the shop switched off is refused.
+        const Json* aktif = baca::objek(toko, "methods");
+        if (aktif && aktif->value(json::keStd(metode), true) == false)
+            tolak(422, "method_disabled", QStringLiteral("Metode bayar ini tidak aktif di toko."));
         if (metode == QLatin1String("tempo") && !adaPelanggan)
             tolak(422, "tempo_needs_customer", QStringLiteral("Pembayaran tempo memerlukan pelanggan."));
         if (!QStringList{QStringLiteral("qris"), QStringLiteral("card"), QStringLiteral("transfer"), QStringLiteral("tempo")}
@@ -168,7 +176,7 @@ qint64 periksaBayar(const Json& b, qint64 sisa, bool adaPelanggan)
             tolak(422, "invalid_method", QStringLiteral("Metode bayar tidak dikenal."));
         return 0;
     };
-    if (const Json* p = baca::objekAtauTiada(b, "payment")) {
+    if (const Json* p = baca::objek(b, "payment")) {
         if (baca::samaDengan(*p, "method", "deposit")) {
             if (sisa > 0)
                 tolak(422, "deposit_insufficient", QStringLiteral("Uang muka tidak menutup total."));
@@ -179,7 +187,7 @@ qint64 periksaBayar(const Json& b, qint64 sisa, bool adaPelanggan)
     qint64 jumlah = 0;
     qint64 kembali = 0;
     for (const Json& row : baca::daftarAtauKosong(b, "payments")) {
-        const qint64 a = baca::dibulatkan(baca::objek(row), "amount");
+        const qint64 a = baca::dibulatkan(baca::wajibObjek(row, "data"), "amount");
         jumlah += a;
         kembali += satu(row, a);
     }
@@ -188,8 +196,9 @@ qint64 periksaBayar(const Json& b, qint64 sisa, bool adaPelanggan)
     return kembali;
 }
 
-Balasan catatJual(DataKasir& d, const Json& b)
+Balasan catatJual(DataKasir& d, const Json& toko, const Json& b)
 {
+    const double ppn = baca::riil(toko, "tax_percent");
     const NotaJual n = notaDari(d, b);
     std::optional<int> draftId;
     if (const auto id = baca::utuhAtauTiada(b, "draft_id"))
@@ -202,12 +211,12 @@ Balasan catatJual(DataKasir& d, const Json& b)
         if (bulat::utuh(l.qty) > sisa)
             tolak(422, "stock_short", QStringLiteral("Stok %1 tidak cukup (sisa %2).").arg(it->nama).arg(std::max<qint64>(sisa, 0)));
     }
-    const TotalNota awal = kasir::hitungNota(n.baris, std::nullopt, n.persenPelanggan, d.persenPpn);
-    const TotalNota t = kasir::hitungNota(n.baris, diskonDari(d, b, awal), n.persenPelanggan, d.persenPpn);
+    const TotalNota awal = kasir::hitungNota(n.baris, std::nullopt, n.persenPelanggan, ppn);
+    const TotalNota t = kasir::hitungNota(n.baris, diskonDari(d, b, awal), n.persenPelanggan, ppn);
     if (baca::dibulatkan(b, "expected_total", -1) != t.total)
         tolak(409, "total_changed", QStringLiteral("Total nota berubah menjadi %1. Periksa ulang nota.").arg(rupiah(t.total)));
     qint64 dp = std::min(depositDipakai(d, b), t.total);
-    const qint64 kembalian = periksaBayar(b, t.total - dp, n.pelangganId.has_value());
+    const qint64 kembalian = periksaBayar(b, toko, t.total - dp, n.pelangganId.has_value());
 
     // Book it: stock, deposits, the work order and the held note.
     for (const BarisNota& l : n.baris) {
@@ -215,7 +224,7 @@ Balasan catatJual(DataKasir& d, const Json& b)
         if (it && it->stok)
             *it->stok -= bulat::utuh(l.qty);
     }
-    if (const Json* dpJson = baca::objekAtauTiada(b, "deposit")) {
+    if (const Json* dpJson = baca::objek(b, "deposit")) {
         for (const Json& id : baca::daftarAtauKosong(*dpJson, "ids")) {
             DepositSampel* s = cariId(d.deposit, static_cast<int>(baca::utuhNilai(id)));
             const qint64 pakai = std::min(s->sisa, dp);
@@ -239,18 +248,18 @@ Balasan catatJual(DataKasir& d, const Json& b)
         {"total", t.total}, {"change", kembalian}, {"service_notes", catatan}});
 }
 
-Balasan jual(DataKasir& d, const Permintaan& p)
+Balasan jual(DataKasir& d, const Json& toko, const Permintaan& p)
 {
     const Json b = p.json();
-    const QString idPermintaan = baca::teks(b, "client_request_id");
+    const QString idPermintaan = baca::teksAtau(b, "client_request_id");
     if (!idPermintaan.isEmpty() && d.jawabanSale.contains(idPermintaan))
-        return d.putuskanJawabanJual > 0 ? Balasan::terputus() : d.jawabanSale.value(idPermintaan);
+        return d.putuskanJawabanJual ? Balasan::terputus() : d.jawabanSale.value(idPermintaan);
     try {
-        baca::objek(b);
-        const Balasan hasil = catatJual(d, b);
+        baca::wajibObjek(b, "data");
+        const Balasan hasil = catatJual(d, toko, b);
         if (!idPermintaan.isEmpty())
             d.jawabanSale.insert(idPermintaan, hasil);
-        if (d.putuskanJawabanJual > 0)
+        if (d.putuskanJawabanJual)
             return Balasan::terputus();
         return hasil;
     } catch (const Tolak& t) {
@@ -262,7 +271,7 @@ Balasan jual(DataKasir& d, const Permintaan& p)
 
 Json ringkasan(const DraftSampel& s)
 {
-    const Json* wo = baca::objekAtauTiada(s.cart, "woInfo");
+    const Json* wo = baca::objek(s.cart, "woInfo");
     return {{"id", s.id}, {"label", s.label.isEmpty() ? Json() : Json(json::keStd(s.label))},
         {"customer_label", s.cart.value("customerLabel", Json())},
         {"wo_code", wo ? wo->value("code", Json()) : Json()},
@@ -295,12 +304,8 @@ Balasan simpanDraft(DataKasir& d, const Permintaan& p, const QString& pegawai)
 void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
-    auto& sesi = sampel.bagian<DataSesi>();
-    Auth::rute(server, sampel, "POST", "/sales", [&d, &sesi](const Permintaan& p, PenggunaSampel&) {
-        // A sale is priced with the tax of the shop as GET "/shop" gives it.
-        d.persenPpn = baca::riil(sesi.toko, "tax_percent");
-        return jual(d, p);
-    });
+    const Json& toko = sampel.bagian<DataSesi>().toko;
+    Auth::rute(server, sampel, "POST", "/sales", [&d, &toko](const Permintaan& p, PenggunaSampel&) { return jual(d, toko, p); });
     Auth::rute(server, sampel, "GET", "/drafts", [&d](const Permintaan&, PenggunaSampel&) {
         Json out = Json::array();
         for (qsizetype i = d.draft.size() - 1; i >= 0; --i)

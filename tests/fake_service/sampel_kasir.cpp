@@ -1,5 +1,6 @@
 #include "sampel_kasir.h"
 
+#include "data/baca_json.h"
 #include "utils/bulat.h"
 
 namespace fake {
@@ -174,9 +175,14 @@ qint64 DataKasir::ditahan(int itemId, std::optional<int> kecualiDraft) const
     for (const DraftSampel& d : draft) {
         if (d.id == kecualiDraft)
             continue;
-        for (const Json& i : d.cart.value("items", Json::array())) {
-            if (i.value("type", "") == "part" && i.value("id", Json()).is_number() && i["id"].get<int>() == itemId)
-                jumlah += bulat::utuh(i.value("qty", 1.0));
+        const Json* items = baca::anggota(d.cart, "items");
+        if (!items || !items->is_array())
+            continue;
+        for (const Json& i : *items) {
+            const Json* id = baca::anggota(i, "id");
+            const Json* qty = baca::anggota(i, "qty");
+            if (baca::samaDengan(i, "type", "part") && id && id->is_number_integer() && id->get<qint64>() == itemId)
+                jumlah += qty && qty->is_number() ? bulat::utuh(qty->get<double>()) : 1;
         }
     }
     return jumlah;

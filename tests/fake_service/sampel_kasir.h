@@ -103,7 +103,6 @@ struct DataKasir {
     Json alasanDiskon = Json::array();
     Json voucher = Json::object();  // code → voucher reply (plus "expired")
     Json refBayar = Json::object();
-    double persenPpn = 0;  // must match the shop's "tax_percent"
 
     int idDraftBerikut = 1;
     int idJualBerikut = 1;

@@ -27,31 +27,32 @@ Json PenggunaSampel::profil() const
     return p;
 }
 
+namespace {
+PenggunaSampel akun(int id, const char* username, const char* telepon, const char* password, const char* nama, const char* peran)
+{
+    PenggunaSampel u;
+    u.id = id;
+    u.username = QString::fromUtf8(username);
+    u.telepon = QString::fromUtf8(telepon);
+    u.password = QString::fromUtf8(password);
+    u.nama = QString::fromUtf8(nama);
+    u.peran = QString::fromUtf8(peran);
+    u.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+    return u;
+}
+} // namespace
+
 DataPengguna::DataPengguna()
 {
-    PenggunaSampel pemilik;
-    pemilik.id = 1;
-    pemilik.username = QStringLiteral("pemilik");
-    pemilik.telepon = QStringLiteral("081200000001");
-    pemilik.password = QStringLiteral("pemilik123");
-    pemilik.nama = QStringLiteral("Budi Santoso");
-    pemilik.peran = QStringLiteral("Pemilik");
+    PenggunaSampel pemilik = akun(1, "pemilik", "081200000001", "pemilik123", "Budi Santoso", "Pemilik");
     pemilik.pemilik = true;
-    pemilik.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
     daftar.push_back(pemilik);
 
-    PenggunaSampel kasir;
-    kasir.id = 2;
-    kasir.username = QStringLiteral("kasir");
-    kasir.telepon = QStringLiteral("081200000002");
-    kasir.password = QStringLiteral("kasir123");
-    kasir.nama = QStringLiteral("Rina Lestari");
-    kasir.peran = QStringLiteral("Kasir");
+    PenggunaSampel kasir = akun(2, "kasir", "081200000002", "kasir123", "Rina Lestari", "Kasir");
     kasir.idKaryawan = 12;
     kasir.izin = QStringList{QStringLiteral("kasir.read"), QStringLiteral("kasir.create"), QStringLiteral("kasir.update"),
         QStringLiteral("pelanggan.read"), QStringLiteral("pelanggan.create"), QStringLiteral("riwayat-transaksi.read"),
         QStringLiteral("wo.read"), QStringLiteral("tutup-shift.read"), QStringLiteral("tutup-shift.create")};
-    kasir.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
     kasir.shift = ShiftSampel{1, QStringLiteral("Pagi"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00")};
     daftar.push_back(kasir);
 

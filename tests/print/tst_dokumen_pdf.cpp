@@ -1,6 +1,7 @@
 // The page layer: PDFs are read back with poppler.
 #include "print/pdf/dokumen_pdf.h"
 #include "print/pdf/font_pdf.h"
+#include "print/pdf/simpul.h"
 
 #include "poppler_uji.h"
 
@@ -205,6 +206,56 @@ private Q_SLOTS:
         const double biasa = pu::cari(kata, "dua").yMin - pu::cari(kata, "satu").yMin;
         const double lebih = pu::cari(kata, "empat").yMin - pu::cari(kata, "tiga").yMin;
         QVERIFY2(qAbs(lebih - biasa - 6) < 0.1, qPrintable(QString::number(lebih - biasa)));
+    }
+
+    // A line is as high as the font's hhea ascent plus descent, whatever
+    // Qt's own metrics say (for Roboto they come out 13 % higher).
+    void tinggiBarisMenurutFont_data()
+    {
+        QTest::addColumn<QString>("berkas");
+        QTest::addColumn<double>("ukuran");
+        QTest::addColumn<double>("tinggi");
+        QTest::newRow("Roboto 10") << "Roboto-Regular.ttf" << 10.0 << 11.71875;  // (1900 + 500) / 2048
+        QTest::newRow("Roboto tebal 12") << "Roboto-Bold.ttf" << 12.0 << 14.0625;
+        QTest::newRow("JetBrains Mono 9") << "JetBrainsMono-Regular.ttf" << 9.0 << 11.88;  // (1020 + 300) / 1000
+        QTest::newRow("IBM Plex Sans 10") << "IBMPlexSans-Regular.ttf" << 10.0 << 13.0;  // (1025 + 275) / 1000
+        QTest::newRow("Cousine 10") << "Cousine-Regular.ttf" << 10.0 << 11.328125;  // (1705 + 615) / 2048
+    }
+    void tinggiBarisMenurutFont()
+    {
+        QFETCH(QString, berkas);
+        QFETCH(double, ukuran);
+        QFETCH(double, tinggi);
+        Gaya g;
+        g.keluarga = font_pdf::muat(berkas);
+        g.tebal = berkas.contains(QStringLiteral("Bold"));
+        g.ukuran = ukuran;
+        QVERIFY(qAbs(teks(QStringLiteral("Hg É"), g)->tata(200).tinggi - tinggi) < 1e-6);
+        g.spasiBaris = 3;
+        const double tiga = teks(QStringLiteral("satu\ndua\ntiga"), g)->tata(200).tinggi;
+        QVERIFY2(qAbs(tiga - (3 * tinggi + 2 * 3)) < 1e-6, qPrintable(QString::number(tiga)));
+    }
+
+    // Glyphs are painted where the lines were measured: each baseline at the
+    // top of its line plus the ascent (0.928 of 100 pt for Roboto), so the
+    // second line starts exactly one line height under the first.
+    void garisDasarDiTempatUkuran()
+    {
+        const QByteArray pdf = alirHalaman(formatUji(), {t(QStringLiteral("H\nH"), 100)});
+        const QImage g = pu::gambar(pdf, 1, 72);
+        QList<int> bawah;  // last inked row of each run of inked rows
+        bool tadi = false;
+        for (int y = 0; y < g.height(); ++y) {
+            bool tinta = false;
+            for (int x = 0; x < g.width() && !tinta; ++x)
+                tinta = qGray(g.pixel(x, y)) < 128;
+            if (!tinta && tadi)
+                bawah << y - 1;
+            tadi = tinta;
+        }
+        QCOMPARE(bawah.size(), 2);
+        QVERIFY2(qAbs(bawah[0] + 0.5 - (20 + 92.77)) < 1.5, qPrintable(QString::number(bawah[0])));
+        QVERIFY2(qAbs(bawah[1] + 0.5 - (20 + 117.19 + 92.77)) < 1.5, qPrintable(QString::number(bawah[1])));
     }
 
     void fontTertanam()

@@ -3,6 +3,7 @@
 // page at 1366 × 768, and small helpers that drive it with real keys.
 #include "screens/kasir/kasir_page.h"
 #include "screens/kasir/panel_bayar.h"
+#include "screens/shell/fokus_halaman.h"
 #include "services/layanan.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
@@ -41,6 +42,7 @@ struct KasirUji {
     std::unique_ptr<fake::Sampel> sampel = std::make_unique<fake::Sampel>();
     std::unique_ptr<fake::FakeServer> server = std::make_unique<fake::FakeServer>();
     std::shared_ptr<PenyimpananMemori> kunci = std::make_shared<PenyimpananMemori>();
+    std::unique_ptr<FokusHalaman> fokusPage = std::make_unique<FokusHalaman>();
     std::unique_ptr<KasirPage> page;
 
     fake::DataKasir& data() { return sampel->bagian<fake::DataKasir>(); }
@@ -61,11 +63,11 @@ struct KasirUji {
     {
         KasirPage::msTundaCari = 10;
         server->bersihkanLog();
-        page = std::make_unique<KasirPage>();
+        page = std::make_unique<KasirPage>(fokusPage.get());
         page->resize(1366, 768);
         page->show();
         page->activateWindow();
-        page->setFocus();
+        fokusPage->mintaFokus();
         QTRY_VERIFY_WITH_TIMEOUT(!page->memuatKatalog() && !page->katalog().isEmpty()
                 && server->hitung("GET", "/shop") == 1 && server->hitung("GET", "/payment-refs") == 1,
             5000);

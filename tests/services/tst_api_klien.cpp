@@ -35,21 +35,12 @@ QCoro::Task<QList<Json>> semua(std::vector<QCoro::Task<Json>> tasks)
     co_return hasil;
 }
 
-ApiException galatDari(QCoro::Task<Json>&& t)
-{
-    try {
-        uji::tunggu(std::move(t));
-    } catch (const ApiException& e) {
-        return e;
-    }
-    return ApiException(-1, QStringLiteral("tidak_gagal"), QString());
-}
-
 } // namespace
 
 class TstApiKlien : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<fake::Sampel> sampel;  // outlives the server's routes
     std::unique_ptr<fake::FakeServer> server;
     std::shared_ptr<uji::PenyimpananMemori> memori;
     std::unique_ptr<PenyimpananTokenAman> token;
@@ -75,6 +66,16 @@ class TstApiKlien : public QObject {
             QString::fromUtf8(json::keBytes(TokenPasangan{akses, kedaluwarsa, refresh}.keJson())));
     }
     std::optional<TokenPasangan> pasanganTersimpan() { return uji::tunggu(token->baca()); }
+
+    // The sample service's own modules, plus "/uji/siapa" answering the
+    // user name of the token's owner.
+    void layananContoh(fake::OpsiSampel opsi = {})
+    {
+        sampel = std::make_unique<fake::Sampel>(opsi);
+        fake::pasangSampel(*server, *sampel);
+        fake::Auth::rute(*server, *sampel, "GET", "/uji/siapa",
+            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+    }
 
     // Echoes the bearer token of each request to "/x".
     void ruteGema()
@@ -103,6 +104,7 @@ private Q_SLOTS:
         klien.reset();
         token.reset();
         server.reset();
+        sampel.reset();
         jam::aturSumber({});
     }
 
@@ -141,7 +143,7 @@ private Q_SLOTS:
 
     void tanpaPasanganTidakAdaPermintaan()
     {
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.status, 401);
         QCOMPARE(e.code, QStringLiteral("token_invalid"));
         QCOMPARE(e.message, QStringLiteral("Belum masuk."));
@@ -202,7 +204,7 @@ private Q_SLOTS:
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
         server->skrip("GET", "/x", Balasan::galat(401, QStringLiteral("token_expired"), QStringLiteral("Sesi habis.")), 2);
         server->skrip("POST", "/auth/refresh", Balasan::data(Json{{"access_token", "A2"}, {"expires_in", 60}, {"refresh_token", "R2"}}));
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.status, 401);
         QCOMPARE(e.code, QStringLiteral("token_expired"));
         const auto log = server->log();
@@ -220,7 +222,7 @@ private Q_SLOTS:
     {
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(-1));
         server->skrip("POST", "/auth/refresh", Balasan::galat(401, QStringLiteral("token_reused"), QStringLiteral("Dipakai ulang.")));
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.code, QStringLiteral("token_reused"));
         QCOMPARE(server->hitung("GET", "/x"), 0);
         QCOMPARE(sesi.size(), 1);
@@ -243,6 +245,27 @@ private Q_SLOTS:
         });
         QCOMPARE(uji::tunggu(klien->ambil(QStringLiteral("/x"))), (Json{{"token", "A2"}}));
         QCOMPARE(server->hitung("POST", "/auth/refresh"), 0);
+    }
+
+    void tigaPenolakanTokenExpiredSatuRefresh()
+    {
+        simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
+        server->rute("GET", "/x", [](const fake::Permintaan& p) {
+            if (p.bearer() == QLatin1String("A1"))
+                return Balasan::galat(401, QStringLiteral("token_expired"), QStringLiteral("x"));
+            return Balasan::data(Json{{"token", json::keStd(p.bearer())}});
+        });
+        auto lambat = Balasan::data(Json{{"access_token", "A2"}, {"expires_in", 600}, {"refresh_token", "R2"}});
+        lambat.tundaMs = 100;
+        server->skrip("POST", "/auth/refresh", lambat);
+        std::vector<QCoro::Task<Json>> tasks;
+        for (int i = 0; i < 3; ++i)
+            tasks.push_back(klien->ambil(QStringLiteral("/x")));
+        for (const Json& j : uji::tunggu(semua(std::move(tasks))))
+            QCOMPARE(j, (Json{{"token", "A2"}}));
+        QCOMPARE(server->hitung("POST", "/auth/refresh"), 1);
+        QCOMPARE(server->hitung("GET", "/x"), 6);
+        QVERIFY(sesi.isEmpty());
     }
 
     void balasanGagal_data()
@@ -296,7 +319,7 @@ private Q_SLOTS:
         koneksi::catatHubungan(false);
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
         server->skrip("GET", "/x", Balasan::mentah(status, badan, tipe));
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.status, status);
         QCOMPARE(e.code, code);
         QCOMPARE(e.message, pesan);
@@ -330,7 +353,7 @@ private Q_SLOTS:
         server->skrip("GET", "/app-version", lambat);
         QElapsedTimer waktu;
         waktu.start();
-        const ApiException e = galatDari(klien->ambilPublik(QStringLiteral("/app-version")));
+        const ApiException e = uji::galatApi(klien->ambilPublik(QStringLiteral("/app-version")));
         QVERIFY(waktu.elapsed() < 2500);
         QCOMPARE(e.status, 0);
         QCOMPARE(e.code, QStringLiteral("jaringan"));
@@ -338,15 +361,17 @@ private Q_SLOTS:
         QCOMPARE(koneksi::koneksiTerputus()(), true);
 
         server->skrip("GET", "/app-version", Balasan::data(Json{{"ok", true}}));
+        jam::aturSumber([] { return kini.addSecs(5); });
         uji::tunggu(klien->ambilPublik(QStringLiteral("/app-version")));
         QCOMPARE(koneksi::koneksiTerputus()(), false);
+        QCOMPARE(koneksi::terakhirBerhasil(), kini.addSecs(5));
     }
 
     void badanLambatSetelahHeaderTetapDibaca()
     {
         // The limit covers the start of the reply only: a body that trickles
         // in long after the headers is still read completely.
-        buatKlien(std::chrono::milliseconds(150));
+        buatKlien(std::chrono::milliseconds(300));
         QTcpServer mentah;
         QVERIFY(mentah.listen(QHostAddress::LocalHost));
         connect(&mentah, &QTcpServer::newConnection, this, [&mentah] {
@@ -354,7 +379,7 @@ private Q_SLOTS:
             const QByteArray badan = R"({"data":{"ok":true}})";
             s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(badan.size())
                 + "\r\n\r\n" + badan.left(5));
-            QTimer::singleShot(400, s, [s, badan] { s->write(badan.mid(5)); });
+            QTimer::singleShot(900, s, [s, badan] { s->write(badan.mid(5)); });
         });
         ApiKlien::Opsi o = klien->opsi();
         o.baseUrl = QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(mentah.serverPort());
@@ -367,7 +392,7 @@ private Q_SLOTS:
         // Qt resends an idempotent request once when the connection drops
         // before any answer; every attempt is dropped here.
         server->skrip("GET", "/a", Balasan::terputus(), 3);
-        ApiException e = galatDari(klien->ambilPublik(QStringLiteral("/a")));
+        ApiException e = uji::galatApi(klien->ambilPublik(QStringLiteral("/a")));
         QCOMPARE(e.status, 0);
         QCOMPARE(e.code, QStringLiteral("jaringan"));
         QCOMPARE(koneksi::koneksiTerputus()(), true);
@@ -377,7 +402,7 @@ private Q_SLOTS:
         ApiKlien::Opsi o = klien->opsi();
         o.baseUrl = QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(mati);
         ApiKlien k(o, token.get());
-        e = galatDari(k.ambilPublik(QStringLiteral("/a")));
+        e = uji::galatApi(k.ambilPublik(QStringLiteral("/a")));
         QCOMPARE(e.code, QStringLiteral("jaringan"));
         QVERIFY(e.message.startsWith(QStringLiteral("Tidak bisa terhubung ke server: ")));
         server = std::make_unique<fake::FakeServer>();
@@ -412,8 +437,7 @@ private Q_SLOTS:
 
     void masukMenyimpanPasangan()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         const HasilLogin h = uji::tunggu(klien->masuk(QStringLiteral("  kasir "), QStringLiteral("kasir123")));
         QCOMPARE(h.user.at("employee").at("username"), Json("kasir"));
 
@@ -446,8 +470,7 @@ private Q_SLOTS:
 
     void masukSalahSandiTidakMengubahSesi()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
         const QString sebelum = memori->isi.value(QStringLiteral("zv_token"));
         try {
@@ -472,8 +495,7 @@ private Q_SLOTS:
 
     void masukKeyringTidakTerjangkau()
     {
-        fake::Sampel sampel;
-        fake::pasangSampel(*server, sampel);
+        layananContoh();
         memori->terputus = true;
         try {
             uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
@@ -504,10 +526,7 @@ private Q_SLOTS:
         // spent refresh token revokes the login.
         fake::OpsiSampel opsi;
         opsi.umurAksesDetik = 60;
-        fake::Sampel sampel(opsi);
-        fake::pasangSampel(*server, sampel);
-        fake::Auth::rute(*server, sampel, "GET", "/uji/siapa",
-            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+        layananContoh(opsi);
 
         uji::tunggu(klien->masuk(QStringLiteral("081200000001"), QStringLiteral("pemilik123")));
         const TokenPasangan awal = *pasanganTersimpan();
@@ -527,10 +546,36 @@ private Q_SLOTS:
 
         // A copy of a spent refresh token: the service answers token_reused.
         simpanPasangan(awal.akses, awal.refresh, kini);
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/uji/siapa")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa")));
         QCOMPARE(e.code, QStringLiteral("token_reused"));
         QCOMPARE(sesi.size(), 1);
         QCOMPARE(sesi[0].alasan, AlasanSesiBerakhir::sesiBerakhir);
+    }
+
+    void layananContohMenolakToken()
+    {
+        fake::OpsiSampel opsi;
+        opsi.umurRefreshDetik = 600;
+        layananContoh(opsi);
+
+        // An unknown token.
+        simpanPasangan(QStringLiteral("palsu"), QStringLiteral("palsu"), kini.addSecs(600));
+        QCOMPARE(uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+
+        // A refresh token past its life.
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        jam::aturSumber([] { return kini.addSecs(4000); });
+        QCOMPARE(uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_expired"));
+
+        // A logged-out token.
+        jam::aturSumber([] { return kini; });
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        const TokenPasangan p = *pasanganTersimpan();
+        uji::tunggu(klien->keluar());
+        simpanPasangan(p.akses, p.refresh, p.kedaluwarsa);
+        QCOMPARE(uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+        QCOMPARE(sesi.size(), 3);
+        QTRY_VERIFY(!memori->isi.contains(QStringLiteral("zv_token")));
     }
 };
 

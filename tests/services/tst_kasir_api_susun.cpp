@@ -1,6 +1,6 @@
 #include "services/kasir_api.h"
 #include "utils/acak.h"
-#include "utils/baca_json.h"
+#include "data/baca_json.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -4,7 +4,7 @@
 // and the program exits with 1.
 //
 //   build/galeri <folder>
-#include "huruf_uji.h"
+#include "services/fon.h"
 
 #include "theme/palet.h"
 #include "theme/pilihan_tema.h"
@@ -39,6 +39,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -447,12 +448,34 @@ void lukisDialog(const QString& tema, const QDir& keluaran)
     jendela.grab().save(keluaran.filePath(QStringLiteral("galeri_%1_dialog.png").arg(tema)));
 }
 
+// A drop-down field with its menu open (the menu is a window of its own).
+void lukisMenu(const QString& tema, const QDir& keluaran)
+{
+    QWidget jendela;
+    jendela.resize(360, 320);
+    auto* p = new Pilih<int>({.nilai = 2, .pilihan = {{1, "Tunai"}, {2, "Transfer bank"}, {3, "QRIS"}, {4, "Kartu debit"}},
+        .saatUbah = [](const int&) {}, .tampilan = {.lebarMenu = 240}}, &jendela);
+    p->setGeometry(16, 16, 180, 26);
+    jendela.show();
+    QTest::mouseClick(p, Qt::LeftButton);
+    if (QWidget* menu = p->menu()) {
+        QImage gambar(jendela.size(), QImage::Format_ARGB32);
+        gambar.fill(c(0xFFFAFAFB));
+        QPainter cat(&gambar);
+        cat.drawPixmap(0, 0, jendela.grab());
+        cat.drawPixmap(jendela.mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))), menu->grab());
+        cat.end();
+        gambar.save(keluaran.filePath(QStringLiteral("galeri_%1_menu.png").arg(tema)));
+        menu->close();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    uji::muatHuruf();
+    fon::muatFon(fon::folderFon());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galeri");
     QDir().mkpath(folder);
     const QDir keluaran(folder);
@@ -468,6 +491,7 @@ int main(int argc, char** argv)
         for (const Keluarga& k : keluarga)
             salah += lukisLembar(k, tema, keluaran, galat);
         lukisDialog(tema, keluaran);
+        lukisMenu(tema, keluaran);
     }
     galat << (salah ? "ukuran salah: " : "semua ukuran benar, ") << salah << " / lembar di " << keluaran.absolutePath() << "\n";
     return salah ? 1 : 0;

@@ -1,4 +1,4 @@
-#include "huruf_uji.h"
+#include "services/fon.h"
 #include "jendela_uji.h"
 #include "uji.h"
 
@@ -70,7 +70,7 @@ private slots:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        uji::muatHuruf();
+        fon::muatFon(fon::folderFon());
     }
 
     void init() { QVERIFY(_jendela.buka({800, 600})); }
@@ -86,6 +86,15 @@ private slots:
         QCOMPARE(rute->geometry(), _jendela.get()->rect());
         const QRect kotak(d.isi->mapTo(_jendela.get(), QPoint(0, 0)), d.isi->size());
         QVERIFY(_jendela.get()->rect().adjusted(24, 24, -24, -24).contains(kotak));
+        // The focus starts in the dialog and Tab keeps it there.
+        auto* halaman = new QLineEdit(_jendela.get());
+        halaman->show();
+        // Added later, the page's widget still lies beneath the barrier.
+        QCOMPARE(_jendela.get()->childAt(halaman->geometry().center()), rute);
+        QCOMPARE(QApplication::focusWidget(), d.isian->editor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(RuteDialog::dari(QApplication::focusWidget()), rute);
         QTest::mouseClick(d.ok, Qt::LeftButton);
         const std::optional<int> hasil = uji::tunggu(std::move(tugas));
         QCOMPARE(hasil, std::optional<int>(42));
@@ -216,6 +225,19 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(rute && !rute->selesai());
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : _jendela.get(), Qt::Key_Escape);
+        QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
+    }
+
+    void autofokusDihormati()
+    {
+        auto* badan = new QWidget;
+        auto* l = new QVBoxLayout(badan);
+        l->addWidget(new Isian({}));
+        auto* kedua = new Isian({.autofokus = true});
+        l->addWidget(kedua);
+        auto tugas = dialog::buka<int>(_jendela.get(), new KotakModal({.anak = badan}));
+        QCOMPARE(QApplication::focusWidget(), kedua->editor());
+        dialog::tutup(kedua);
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
     }
 

@@ -1,4 +1,4 @@
-#include "huruf_uji.h"
+#include "services/fon.h"
 #include "jendela_uji.h"
 #include "uji.h"
 
@@ -6,10 +6,12 @@
 #include "widgets/garis_putus.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kilasan.h"
 #include "widgets/kbd.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/sorot.h"
 #include "widgets/stepper.h"
 #include "widgets/tombol.h"
 
@@ -40,7 +42,7 @@ private slots:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        uji::muatHuruf();
+        fon::muatFon(fon::folderFon());
     }
 
     void init() { QVERIFY(_jendela.buka()); }
@@ -60,6 +62,24 @@ private slots:
         QCOMPARE(piksel(t, isi), W::aksenMati());
         // Disabled only in look: the click still runs.
         QTest::mouseClick(t, Qt::LeftButton);
+        QCOMPARE(klik, 1);
+    }
+
+    void sorotMembangunUlang()
+    {
+        // The element follows the hover flag; a click anywhere runs the action.
+        int klik = 0;
+        std::vector<bool> dibangun;
+        auto* s = _jendela.pasang(new Sorot(
+            [&](bool sorot) {
+                dibangun.push_back(sorot);
+                return ringkas::tx(sorot ? QStringLiteral("di atas") : QStringLiteral("biasa"), kit::t(12));
+            },
+            [&] { ++klik; }));
+        QCOMPARE(s->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(s, QPoint(3, 3));
+        QTRY_COMPARE(dibangun, (std::vector<bool>{false, true}));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(klik, 1);
     }
 
@@ -220,7 +240,7 @@ private slots:
     {
         auto* kanan = new QWidget;
         QPointer<QWidget> jagaKanan(kanan);
-        auto* galat = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(BarStatus::tandaGalat) + QStringLiteral("Gagal"), new QWidget), 500);
+        auto* galat = _jendela.pasang(new BarStatus({"F2 Cari"}, QString(Kilasan::tandaGalat) + QStringLiteral("Gagal"), new QWidget), 500);
         QCOMPARE(galat->keadaan(), BarStatus::Keadaan::galat);
         QCOMPARE(galat->pesanTampil(), QStringLiteral("Gagal"));
         auto* sukses = _jendela.pasang(new BarStatus({"F2 Cari"}, QStringLiteral("Tersimpan")), 500);
@@ -230,6 +250,13 @@ private slots:
         QCOMPARE(kosong->keadaan(), BarStatus::Keadaan::kosong);
         QVERIFY(jagaKanan && kanan->isVisible() && kosong->isAncestorOf(kanan));
         QCOMPARE(kosong->height(), 22);
+        // A message hides the right-hand element until it is cleared again.
+        kosong->aturPesan(QStringLiteral("Tersimpan"));
+        QCOMPARE(kosong->keadaan(), BarStatus::Keadaan::sukses);
+        QVERIFY(!kanan->isVisible());
+        kosong->aturPesan(QString());
+        QCOMPARE(kosong->pesanTampil(), QString());
+        QVERIFY(kanan->isVisible());
     }
 
     void paginasiNomor_data()
@@ -279,6 +306,20 @@ private slots:
             QTest::mouseClick(kotakPager(p, QStringLiteral("kotakIkon"), i), Qt::LeftButton);
         QCOMPARE(ukuran, std::vector<int>{50});
         QCOMPARE(ke, (std::vector<int>{6, 9, 0, 8}));
+        // The owner redraws the pager from inside its click.
+        Paginasi::Param q{.jumlahHalaman = 10, .ujung = true};
+        q.saatHalaman = [&](int i) {
+            ke.push_back(i);
+            q.halaman = i;
+            p->atur(q);
+        };
+        p->atur(q);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::mouseClick(kotakPager(p, QStringLiteral("kotakHalaman"), 6), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QCOMPARE(ke.back(), 3);
+        QCOMPARE(p->teksNomor(), QStringLiteral("1 … 3 4 5 … 10"));
         for (const char* nama : {"kotakHalaman", "kotakIkon"})
             for (QWidget* s : p->findChildren<QWidget*>(QLatin1String(nama)))
                 QCOMPARE(s->height(), 20);

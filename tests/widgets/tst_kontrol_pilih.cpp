@@ -1,4 +1,4 @@
-#include "huruf_uji.h"
+#include "services/fon.h"
 #include "jendela_uji.h"
 #include "uji.h"
 
@@ -6,6 +6,7 @@
 #include "widgets/chip.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
+#include "widgets/saklar.h"
 #include "widgets/segmen.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ private slots:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        uji::muatHuruf();
+        fon::muatFon(fon::folderFon());
     }
 
     void init() { QVERIFY(_jendela.buka()); }
@@ -166,6 +167,22 @@ private slots:
         QCOMPARE(t.adaChip(), chip);
     }
 
+    void labelMembalikNilai()
+    {
+        // A click on the label flips the value through the owner.
+        bool nilai = false;
+        CentangLabel* c = nullptr;
+        c = _jendela.pasang(new CentangLabel(nilai, [&] { c->atur(nilai = !nilai); }, QStringLiteral("Pakai deposit")));
+        QCOMPARE(c->height(), 20);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, 10));
+        QVERIFY(nilai);
+        bool hidup = true;
+        SaklarLabel* s = nullptr;
+        s = _jendela.pasang(new SaklarLabel(hidup, [&] { s->atur(hidup = !hidup); }, ringkas::tx(QStringLiteral("Cetak"), kit::t(12))));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 5, 10));
+        QVERIFY(!hidup);
+    }
+
     void barisPilihSorotDanKlik()
     {
         int klik = 0, ganda = 0;
@@ -207,11 +224,11 @@ private slots:
             if (i > 0)
                 baris[i - 1]->atur({.anak = teks[i - 1]});
             baris[i]->atur({.dipilih = true, .anak = teks[i]});
-            QTest::qWait(80);
+            QTest::qWait(20);
         }
         const QWidget* vp = area->viewport();
-        const int bawah = baris[12]->mapTo(vp, QPoint(0, baris[12]->height())).y();
-        QVERIFY2(bawah <= vp->height() && bawah > vp->height() - 26, qPrintable(QString::number(bawah)));
+        auto bawah = [&] { return baris[12]->mapTo(vp, QPoint(0, baris[12]->height())).y(); };
+        QTRY_VERIFY2(bawah() <= vp->height() && bawah() > vp->height() - 26, qPrintable(QString::number(bawah())));
         // Selecting a row above does not scroll back.
         const int nilai = area->verticalScrollBar()->value();
         baris[12]->atur({.anak = teks[12]});

@@ -1,12 +1,22 @@
 // Text elements, measured with Qt's text layout. Qt sets text in whole pixel
 // sizes, so texts are laid out and drawn on a scale of `skala` device units
 // per point: sizes like 12.6 or 7.65 points stay exact.
+//
+// A line is as high as the font's ascent plus descent from its horizontal
+// header ("hhea"), the metrics the page designs were drawn with; Qt's own
+// line height may come from the OS/2 table instead, which for Roboto is 13 %
+// higher. Each line's baseline is put at its top plus that ascent, so the
+// text is painted where it was measured.
 #include "print/pdf/simpul.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
+#include <QtEndian>
 
 namespace pdf {
 namespace {
@@ -73,6 +83,48 @@ double faktorJarakHuruf()
     return faktor;
 }
 
+// Ascent and descent of a font per unit of its size.
+struct MetrikBaris {
+    double naik = 0;
+    double turun = 0;
+};
+
+std::optional<MetrikBaris> dariTabel(const QRawFont& raw)
+{
+    const QByteArray hhea = raw.fontTable("hhea");
+    const QByteArray head = raw.fontTable("head");
+    if (hhea.size() < 10 || head.size() < 20)
+        return std::nullopt;
+    const auto* h = reinterpret_cast<const uchar*>(hhea.constData());
+    const double em = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(head.constData()) + 18);
+    const double naik = qFromBigEndian<qint16>(h + 4);
+    const double turun = -qFromBigEndian<qint16>(h + 6);
+    if (em <= 0 || naik + turun <= 0)
+        return std::nullopt;
+    return MetrikBaris{naik / em, turun / em};
+}
+
+MetrikBaris metrikBaris(const QFont& font)
+{
+    static QMutex kunci;
+    static QHash<QString, MetrikBaris> tersimpan;
+    const QString kunciFont = font.family() + QLatin1Char('/') + QString::number(font.weight());
+    QMutexLocker terkunci(&kunci);
+    if (auto it = tersimpan.constFind(kunciFont); it != tersimpan.constEnd())
+        return *it;
+    MetrikBaris m;
+    if (auto dariFont = dariTabel(QRawFont::fromFont(font))) {
+        m = *dariFont;
+    } else {
+        // A font without readable tables: Qt's own metrics.
+        const QFontMetricsF fm(font, perangkat());
+        const double ukuran = font.pointSizeF() * skala;
+        m = {fm.ascent() / ukuran, fm.descent() / ukuran};
+    }
+    tersimpan.insert(kunciFont, m);
+    return m;
+}
+
 Qt::Alignment keQt(Rata r)
 {
     switch (r) {
@@ -119,7 +171,11 @@ private:
     // `lebar` is negative (the natural width).
     Tata susun(double lebar) const
     {
-        auto lay = std::make_shared<QTextLayout>(isi_, font(), perangkat());
+        const QFont f = font();
+        const MetrikBaris m = metrikBaris(f);
+        const double naik = m.naik * gaya_.ukuran * skala;
+        const double tinggiBaris = (m.naik + m.turun) * gaya_.ukuran * skala;
+        auto lay = std::make_shared<QTextLayout>(isi_, f, perangkat());
         const bool bebas = lebar < 0;
         QTextOption opsi;
         opsi.setUseDesignMetrics(true);
@@ -138,8 +194,8 @@ private:
             ln.setLineWidth(bebas ? 1e7 : (std::max(0.0, lebar) + 0.01) * skala);
             if (n > 0)
                 y += gaya_.spasiBaris * skala;
-            ln.setPosition(QPointF(0, y));
-            y += ln.height();
+            ln.setPosition(QPointF(0, y + naik - ln.ascent()));
+            y += tinggiBaris;
             terlebar = std::max(terlebar, ln.naturalTextWidth());
         }
         lay->endLayout();

@@ -7,6 +7,8 @@
 #include "screens/kasir/panel_bayar.h"
 #include "screens/kasir/panel_katalog.h"
 #include "screens/kasir/panel_nota.h"
+#include "screens/shell/fokus_halaman.h"
+#include "screens/shell/kerangka_halaman.h"
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/preferensi.h"
@@ -32,14 +34,13 @@ namespace {
 const QString kunciJenis = QStringLiteral("kasir_jenis_kendaraan");
 }
 
-KasirPage::KasirPage(QObject* fokus, QWidget* parent)
+KasirPage::KasirPage(FokusHalaman* fokus, QWidget* parent)
     : QWidget(parent),
+      _fokusHalaman(fokus),
       _kilasan(new Kilasan(this)),
       _panahKatalog(new PanahHasil(this)),
       _cariTunda(new QTimer(this))
 {
-    Q_UNUSED(fokus);
-    setFocusPolicy(Qt::StrongFocus);
     latarPutih(this);
 
     _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
@@ -51,7 +52,8 @@ KasirPage::KasirPage(QObject* fokus, QWidget* parent)
     new SegarSaatTampil(this, [this] { _segarSaatTampil(); });
     connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _gambarStatus(); });
 
-    _kolom = new QVBoxLayout(this);
+    auto* isi = new QWidget;
+    _kolom = new QVBoxLayout(isi);
     _kolom->setContentsMargins(0, 0, 0, 0);
     _kolom->setSpacing(0);
     _panelKatalog = new PanelKatalog(this);
@@ -60,6 +62,13 @@ KasirPage::KasirPage(QObject* fokus, QWidget* parent)
     _kolom->addWidget(new DuaPanel({_panelKatalog, _panelNota, _panelBayar},
                           {Kol::fleks(1.0), Kol::fleks(1.15), Kol{300, 0}}),
         1);
+    auto* tata = new QVBoxLayout(this);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
+    // The shell decides the window's size; the page is cut when the window
+    // is narrower than its panels.
+    tata->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(1, 1);
     _gambar();
 
     _muatAwal();
@@ -256,6 +265,7 @@ KasirPage::Pintasan KasirPage::pintasan()
     };
 }
 
+// Keys pressed inside the success box, which lies over the frame.
 void KasirPage::keyPressEvent(QKeyEvent* e)
 {
     const QKeyCombination k = e->keyCombination();
@@ -358,7 +368,8 @@ void KasirPage::_gambarSelesai()
             _selesai->hide();
             _selesai->deleteLater();
             _selesai = nullptr;
-            setFocus();
+            if (_fokusHalaman)
+                _fokusHalaman->mintaFokus();
         }
         return;
     }
@@ -367,7 +378,7 @@ void KasirPage::_gambarSelesai()
         _selesai->setGeometry(rect());
         _selesai->show();
         _selesai->raise();
-        setFocus();
+        _selesai->setFocus();
     }
     _selesai->segarkan();
 }

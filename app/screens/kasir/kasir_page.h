@@ -23,6 +23,7 @@
 #include <utility>
 
 class BarStatus;
+class FokusHalaman;
 class Kilasan;
 class KotakSelesai;
 class PanahHasil;
@@ -34,12 +35,13 @@ class QVBoxLayout;
 
 class KasirPage : public QWidget {
 public:
-    explicit KasirPage(QObject* fokus = nullptr, QWidget* parent = nullptr);
+    // fokus: the page's focus node, made and kept by the shell.
+    explicit KasirPage(FokusHalaman* fokus, QWidget* parent = nullptr);
     ~KasirPage() override;
 
     using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
     // The page's key map (F-keys, Page Up/Down, Enter while the success box
-    // shows, Esc).
+    // shows, Esc), handed to the page frame.
     Pintasan pintasan();
 
     // Read-only views for tests and the benchmark.
@@ -115,6 +117,7 @@ private:
     // Refuses what would change or pay the note while the success box shows.
     bool _terkunci() const { return _hasil.has_value(); }
 
+    QPointer<FokusHalaman> _fokusHalaman;
     Kilasan* _kilasan;
     PanahHasil* _panahKatalog;
     QTimer* _cariTunda;

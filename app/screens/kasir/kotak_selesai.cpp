@@ -14,6 +14,9 @@
 KotakSelesai::KotakSelesai(KasirPage* page) : QWidget(page), _page(page)
 {
     setObjectName(QStringLiteral("kotakSelesai"));
+    // Holds the keyboard while it shows: the page's keys reach the page
+    // from here, the panels under it get none.
+    setFocusPolicy(Qt::StrongFocus);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(24, 24, 24, 24);
 }

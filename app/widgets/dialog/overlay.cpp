@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 constexpr int tepiBingkai = 24;
 } // namespace
@@ -37,7 +39,10 @@ RuteDialog* RuteDialog::buka(QWidget* diDalam, QWidget* isi, AturanDialog aturan
     auto* r = new RuteDialog(diDalam->window(), isi, aturan);
     r->show();
     r->raise();
-    // The first control of the dialog that takes the focus, else the barrier.
+    // A field that took the focus as it was shown keeps it; else the first
+    // control of the dialog that takes the focus, else the barrier.
+    if (r->isAncestorOf(QApplication::focusWidget()))
+        return r;
     QWidget* fokus = nullptr;
     for (QWidget* w = r->nextInFocusChain(); w && w != r; w = w->nextInFocusChain()) {
         if (r->isAncestorOf(w) && w->isVisibleTo(r) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
@@ -113,6 +118,16 @@ bool RuteDialog::eventFilter(QObject* o, QEvent* e)
 {
     if (o == parentWidget() && e->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    if (o == parentWidget() && e->type() == QEvent::ChildAdded && !_selesai) {
+        // Whatever the page adds later stays beneath the open dialogs, in their order.
+        std::vector<RuteDialog*> rute;
+        for (QObject* anak : parentWidget()->children())
+            if (auto* r = dynamic_cast<RuteDialog*>(anak))
+                rute.push_back(r);
+        for (RuteDialog* r : rute)
+            if (r != static_cast<QChildEvent*>(e)->child())
+                r->raise();
+    }
     return QWidget::eventFilter(o, e);
 }
 

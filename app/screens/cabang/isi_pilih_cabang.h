@@ -1,0 +1,55 @@
+#pragma once
+// The branch chooser's content: the list with the active branch marked,
+// arrows and Enter to choose, the load and switch errors in one line.
+#include "data/cabang.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QVBoxLayout;
+class Teks;
+
+class IsiPilihCabang : public QWidget {
+    Q_OBJECT
+public:
+    IsiPilihCabang();
+
+    int sorot() const { return _sorot; }
+    bool memuat() const { return _memuat; }
+    bool mengganti() const { return _mengganti; }
+    QString galat() const;
+    // The row widgets, one per branch, once loaded.
+    const QList<QWidget*>& baris() const { return _baris; }
+
+    // Chooses the branch of row i (ignored while loading or switching).
+    void pilih(int i);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    friend class BarisCabang;
+    QCoro::Task<void> _muat();
+    QCoro::Task<void> _ganti(std::optional<qint64> id);
+    void _tampilkanDaftar();
+    void _aturSorot(int i);
+    void _aturGalat(const QString& s);
+    void _segarkanKaki();
+
+    std::optional<DaftarCabang> _daftar;
+    int _sorot = 0;
+    bool _memuat = true;
+    bool _mengganti = false;
+    bool _dimulai = false;
+    Teks* _catatan = nullptr;
+    Teks* _status = nullptr;
+    QWidget* _bingkai = nullptr;
+    QVBoxLayout* _kolomBaris = nullptr;
+    Teks* _galat = nullptr;
+    Teks* _petunjuk = nullptr;
+    QList<QWidget*> _baris;
+};

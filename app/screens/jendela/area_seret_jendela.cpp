@@ -1,0 +1,47 @@
+#include "screens/jendela/area_seret_jendela.h"
+
+#include "screens/jendela/operasi_jendela.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+AreaSeretJendela::AreaSeretJendela(QWidget* anak, QWidget* parent) : QWidget(parent), _anak(anak)
+{
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    if (_anak)
+        l->addWidget(_anak);
+}
+
+void AreaSeretJendela::mousePressEvent(QMouseEvent* e)
+{
+    _ditekan = e->button() == Qt::LeftButton;
+    _awalTekan = e->position().toPoint();
+    e->accept();
+}
+
+void AreaSeretJendela::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (!_ditekan || !(e->buttons() & Qt::LeftButton))
+        return;
+    if ((e->position().toPoint() - _awalTekan).manhattanLength() < QApplication::startDragDistance())
+        return;
+    _ditekan = false;
+    operasi_jendela::mulaiGeser(window());
+}
+
+void AreaSeretJendela::mouseReleaseEvent(QMouseEvent* e)
+{
+    _ditekan = false;
+    e->accept();
+}
+
+void AreaSeretJendela::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (e->button() == Qt::LeftButton)
+        operasi_jendela::alihMaksimal(window());
+}

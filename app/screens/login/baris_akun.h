@@ -1,0 +1,24 @@
+#pragma once
+// One saved account in the login list.
+#include "services/akun_tersimpan.h"
+#include "widgets/sorot.h"
+
+class TeksSorot;
+
+class BarisAkun : public Sorot {
+public:
+    BarisAkun(const AkunTersimpan& akun, int nomor, Aksi saatPilih, Aksi saatLupakan, QWidget* parent = nullptr);
+    void aturSorotan(bool disorot);
+    bool disorot() const { return _disorot; }
+    const AkunTersimpan& akun() const { return _akun; }
+    QWidget* tautanHapus() const;
+
+protected:
+    void sorotBerubah() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    AkunTersimpan _akun;
+    bool _disorot = false;
+    QWidget* _hapus;
+};

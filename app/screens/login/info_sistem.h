@@ -1,0 +1,22 @@
+#pragma once
+// One fact of the terminal on the login clock panel: a label over a dot and
+// the value.
+#include <QColor>
+#include <QWidget>
+
+class Teks;
+
+class InfoSistem : public QWidget {
+public:
+    InfoSistem(const QString& label, QWidget* parent = nullptr);
+    void atur(const QString& nilai, QColor warnaTitik);
+    QString nilai() const;
+    QColor warnaTitik() const { return _warnaTitik; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Teks* _nilai;
+    QColor _warnaTitik = Qt::white;
+};

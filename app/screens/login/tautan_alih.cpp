@@ -1,0 +1,41 @@
+#include "screens/login/tautan_alih.h"
+
+#include "widgets/kit.h"
+#include "widgets/ringkas.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+kit::Gaya gaya(bool sorot)
+{
+    return kit::t(11, 600, sorot ? kit::aksenGelap() : kit::aksenTua());
+}
+} // namespace
+
+TautanAlih::TautanAlih(QString teks, Aksi saatTekan, QWidget* parent) : Sorot(parent), _teks(std::move(teks))
+{
+    aturSaatTekan(std::move(saatTekan));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+void TautanAlih::aturTeks(const QString& teks)
+{
+    if (teks == _teks)
+        return;
+    _teks = teks;
+    updateGeometry();
+    update();
+}
+
+QSize TautanAlih::sizeHint() const
+{
+    return {int(std::ceil(Teks::lebarTeks(_teks, gaya(false)))) + 4, int(std::ceil(gaya(false).tinggiBaris()))};
+}
+
+void TautanAlih::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Teks::lukis(p, QRectF(rect()), _teks, gaya(sorot()), Qt::AlignRight, false);
+}

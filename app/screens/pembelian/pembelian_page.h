@@ -1,0 +1,9 @@
+#pragma once
+// The purchasing page.
+#include "screens/shell/halaman_sementara.h"
+
+class PembelianPage : public HalamanSementara {
+public:
+    explicit PembelianPage(FokusHalaman* fokus, QWidget* parent = nullptr)
+        : HalamanSementara(Menu::pembelian, fokus, parent) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+// A menu page that is not there yet: its title and a short note inside the
+// page frame, so that the shell, its keys and its focus work for every entry.
+#include "data/menu.h"
+#include "screens/shell/fokus_halaman.h"
+
+#include <QWidget>
+
+class HalamanSementara : public QWidget {
+public:
+    HalamanSementara(Menu menu, FokusHalaman* fokus, QWidget* parent = nullptr);
+};

@@ -1,0 +1,162 @@
+#include "screens/shell/shell.h"
+
+#include "screens/cabang/dialog_pilih_cabang.h"
+#include "screens/shell/bar_atas.h"
+#include "screens/shell/fokus_halaman.h"
+#include "screens/shell/saklar_detak.h"
+#include "screens/shell/sesi.h"
+#include "services/cabang_api.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_halaman::Pembuat pembuat)
+    : QWidget(parent), _penggunaMasuk(std::move(pengguna)), _pembuat(std::move(pembuat)),
+      _pemilihCabang(&dialog_pilih_cabang::tampilkanPilihCabang)
+{
+    setObjectName(QStringLiteral("shell"));
+    // The scope comes first so that the focus nodes, its children, find it.
+    _sesi = new Sesi(this->pengguna(), [this](Menu m) { buka(m); }, this);
+    for (const Menu m : Menu::semua()) {
+        auto* f = new FokusHalaman(_sesi);
+        f->setObjectName(QStringLiteral("fokus-") + m.nama());
+        _fokus.append(f);
+    }
+
+    _menu = menuAwal.bisa(_penggunaMasuk) ? menuAwal : Menu::untuk(_penggunaMasuk).constFirst();
+    _terbuka.insert(_menu);
+
+    QPointer<Shell> diri(this);
+    std::function<void()> pilih;
+    if (_penggunaMasuk.bisaGantiCabang())
+        pilih = [diri] { if (diri) diri->pilihCabang(); };
+    _bar = new BarAtas(_menu, [this](Menu m) { buka(m); }, this->pengguna(), std::move(pilih), this);
+
+    _tumpukan = new QStackedWidget(this);
+    for (int i = 0; i < Menu::semua().size(); ++i) {
+        auto* s = new SaklarDetak(_tumpukan);
+        _fokus.at(i)->aturSaklar(s);
+        _saklar.append(s);
+        _tumpukan->addWidget(s);
+    }
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(_bar);
+    kolom->addWidget(_tumpukan, 1);
+    _tampilkan();
+
+    connect(&cabang_api::cabangAktif(), &NilaiDasar::berubah, this, [this] { _cabangBerubah(); });
+    if (_penggunaMasuk.bisaGantiCabang())
+        _muatCabang();
+}
+
+Shell::~Shell()
+{
+    // The next user starts without this user's branch list.
+    disconnect(&cabang_api::cabangAktif(), nullptr, this, nullptr);
+    cabang_api::cabangAktif().atur(std::nullopt);
+}
+
+PenggunaContoh Shell::pengguna() const
+{
+    const auto& daftar = cabang_api::cabangAktif().nilai();
+    if (daftar) {
+        if (const auto c = daftar->aktif())
+            return _penggunaMasuk.denganCabang(c->nama, c->pusat);
+    }
+    return _penggunaMasuk;
+}
+
+QWidget* Shell::halaman(Menu m) const { return _saklar.at(m)->halaman(); }
+SaklarDetak* Shell::saklar(Menu m) const { return _saklar.at(m); }
+
+void Shell::_bangun(Menu m)
+{
+    SaklarDetak* s = _saklar.at(m);
+    if (s->halaman())
+        return;
+    QWidget* h = _pembuat(m, _fokus.at(m));
+    if (!h)
+        return;
+    h->setObjectName(m.nama() + QLatin1Char('#') + QString::number(_muatUlang));
+    s->aturHalaman(h);
+}
+
+void Shell::_tampilkan()
+{
+    // Pages no longer opened are dropped; the opened ones are built.
+    for (const Menu m : Menu::semua()) {
+        if (!_terbuka.contains(m))
+            _saklar.at(m)->aturHalaman(nullptr);
+        else
+            _bangun(m);
+    }
+    for (const Menu m : Menu::semua()) {
+        if (m != _menu)
+            _saklar.at(m)->aturNyala(false);
+    }
+    _tumpukan->setCurrentIndex(_menu);
+    _saklar.at(_menu)->aturNyala(true);
+    _bar->aturAktif(_menu);
+}
+
+void Shell::buka(Menu m)
+{
+    if (!m.bisa(_penggunaMasuk))
+        return;
+    if (m != _menu || !_terbuka.contains(m)) {
+        _menu = m;
+        _terbuka.insert(m);
+        _tampilkan();
+    }
+    _fokusNanti(m);
+}
+
+void Shell::_fokusNanti(Menu m)
+{
+    QTimer::singleShot(0, this, [this, m] { _fokus.at(m)->mintaFokus(); });
+}
+
+QCoro::Task<void> Shell::pilihCabang()
+{
+    QPointer<Shell> diri(this);
+    const std::optional<DaftarCabang> baru = co_await _pemilihCabang(this);
+    if (!baru || !diri)
+        co_return;
+    ++_muatUlang;
+    _terbuka.clear();
+    _terbuka.insert(_menu);
+    // The current page gets a new key: it is built afresh.
+    _saklar.at(_menu)->aturHalaman(nullptr);
+    _tampilkan();
+    _fokusNanti(_menu);
+}
+
+QCoro::Task<void> Shell::_muatCabang()
+{
+    QPointer<Shell> diri(this);
+    // A failure leaves the list unknown: the bar shows the login branch.
+    try {
+        co_await cabang_api::muatCabang();
+    } catch (...) {
+    }
+    // A list that arrives after its shell is gone belongs to no one.
+    if (!diri)
+        cabang_api::cabangAktif().atur(std::nullopt);
+}
+
+void Shell::_cabangBerubah()
+{
+    const PenggunaContoh p = pengguna();
+    _sesi->aturPengguna(p);
+    _bar->aturPengguna(p);
+}
+
+void Shell::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor::fromRgba(0xFFECEEF1));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The history of the user's cash sessions.
+#include <QCoroTask>
+
+class QWidget;
+
+namespace dialog_riwayat_shift {
+
+// Shows the dialog over konteks's window; completes when it closes.
+QCoro::Task<void> tampilkanDialogRiwayatShift(QWidget* konteks);
+
+} // namespace dialog_riwayat_shift

@@ -1,0 +1,9 @@
+#pragma once
+// The stock-transfer page.
+#include "screens/shell/halaman_sementara.h"
+
+class TransferStokPage : public HalamanSementara {
+public:
+    explicit TransferStokPage(FokusHalaman* fokus, QWidget* parent = nullptr)
+        : HalamanSementara(Menu::transferStok, fokus, parent) {}
+};

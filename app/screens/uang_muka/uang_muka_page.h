@@ -1,0 +1,9 @@
+#pragma once
+// The customer-deposit page.
+#include "screens/shell/halaman_sementara.h"
+
+class UangMukaPage : public HalamanSementara {
+public:
+    explicit UangMukaPage(FokusHalaman* fokus, QWidget* parent = nullptr)
+        : HalamanSementara(Menu::uangMuka, fokus, parent) {}
+};

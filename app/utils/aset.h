@@ -1,0 +1,11 @@
+#pragma once
+// Where the shipped assets (fonts, images) are found: data/assets beside the
+// program, assets beside it, else the source tree's assets (development).
+#include <QString>
+
+namespace aset {
+
+// The full path of an asset given relative to the assets folder.
+QString jalur(const QString& relatif);
+
+} // namespace aset

@@ -1,0 +1,193 @@
+// Notes and estimates as PDF, read back with poppler.
+#include "print/nota_a4_nota.h"
+#include "print/pdf/font_pdf.h"
+#include "services/dokumen_dm.h"
+#include "utils/jam.h"
+
+#include "poppler_uji.h"
+#include "struk_uji.h"
+#include "uji.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace pu = poppler_uji;
+
+namespace {
+
+// A note of n part lines, paid exactly 50.000 in cash.
+DataStruk notaBaris(int n)
+{
+    DataStruk d = struk_uji::nota();
+    d.baris.clear();
+    for (int i = 1; i <= n; ++i)
+        d.baris << struk_uji::part(QStringLiteral("Part nomor %1").arg(i), 1, 1000);
+    d.subtotalPart = d.total = d.dibayar = 50000;
+    d.kembali = 0;
+    return d;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DataStruk)
+
+class TstNotaPdf : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        uji::siapkanLingkungan();
+        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+    }
+
+    void init() { struk_uji::atur(JenisCetak::estimasi, [](PengaturanCetak&) {}); }
+
+    void bentukMenurutKertas_data()
+    {
+        QTest::addColumn<int>("kertas");
+        QTest::addColumn<int>("lebar");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("dot-matrix") << int(KertasCetak::dm) << 684 << "JetBrainsMono";
+        QTest::newRow("a4") << int(KertasCetak::a4) << 595 << "Roboto";
+    }
+    void bentukMenurutKertas()
+    {
+        QFETCH(int, kertas);
+        QFETCH(int, lebar);
+        QFETCH(QString, font);
+        struk_uji::atur(JenisCetak::struk, [&](PengaturanCetak& a) { a.kertas = KertasCetak::Nilai(kertas); });
+        const QByteArray pdf = uji::tunggu(dokumen_dm::pdfNotaSesuaiKertas(notaBaris(2), JenisCetak::struk));
+        QCOMPARE(qRound(pu::ukuranHalaman(pdf).width()), lebar);
+        for (const QString& f : pu::font(pdf))
+            QVERIFY2(f.contains(font), qPrintable(f));
+    }
+
+    void a4TunaiPasDanPajakNol()
+    {
+        const QStringList baris = pu::teks(uji::tunggu(nota_a4::pdfNotaA4(notaBaris(2), false)))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const qsizetype i = baris.indexOf(QRegularExpression(QStringLiteral("^Tunai Rp 50\\.000 · kembali Rp 0 .*")));
+        QVERIFY(i >= 0);
+        QVERIFY(baris.at(i + 1).startsWith(QStringLiteral("Diterima oleh Rina ")));
+        QVERIFY(baris.at(i + 1).contains(QRegularExpression(QStringLiteral("PPN 0% +Rp 0$"))));
+        QVERIFY(baris.at(i - 1).startsWith(QStringLiteral("PE M B AYA R A N")) || baris.at(i - 1).contains(QStringLiteral("PEMBAYARAN")));
+    }
+
+    void teksBayar_data()
+    {
+        QTest::addColumn<DataStruk>("data");
+        QTest::addColumn<QString>("harap");
+        DataStruk lunas = notaBaris(1);
+        lunas.uangMuka = 50000;
+        lunas.lunasUangMuka = true;
+        QTest::newRow("lunas uang muka") << lunas << "Dibayar uang muka Rp 50.000\nDiterima oleh Rina";
+        lunas.uangMuka = 0;
+        QTest::newRow("lunas tanpa uang muka") << lunas << "Dibayar uang muka Rp 50.000\nDiterima oleh Rina";
+        DataStruk campur = notaBaris(1);
+        campur.bayarCampuran = {{30000, QStringLiteral("Tunai")}, {25000, QStringLiteral("QRIS BCA")}};
+        campur.kembali = 5000;
+        QTest::newRow("campuran") << campur << "Tunai Rp 30.000\nQRIS BCA Rp 25.000\nKembali Rp 5.000\nDiterima oleh Rina";
+        DataStruk kartu = notaBaris(1);
+        kartu.metode = MetodeBayar::kartu;
+        kartu.detailMetode = QStringLiteral("EDC BCA");
+        kartu.uangMuka = 20000;
+        QTest::newRow("kartu dengan uang muka")
+            << kartu << "Uang muka Rp 20.000\nKartu Debit/Kredit Rp 30.000 (EDC BCA)\nDiterima oleh Rina";
+    }
+    void teksBayar()
+    {
+        QFETCH(DataStruk, data);
+        QFETCH(QString, harap);
+        QCOMPARE(nota_a4::_teksBayar(data), harap);
+    }
+
+    void a4Halaman_data()
+    {
+        QTest::addColumn<int>("jumlahBaris");
+        QTest::addColumn<bool>("ttd");
+        QTest::addColumn<int>("halaman");
+        QTest::newRow("12 baris") << 12 << false << 1;
+        QTest::newRow("12 baris dengan tanda tangan") << 12 << true << 1;
+        QTest::newRow("13 baris") << 13 << true << 2;
+    }
+    void a4Halaman()
+    {
+        QFETCH(int, jumlahBaris);
+        QFETCH(bool, ttd);
+        QFETCH(int, halaman);
+        struk_uji::atur(JenisCetak::struk, [ttd](PengaturanCetak& a) { a.isi.ttd = ttd; });
+        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(notaBaris(jumlahBaris), false));
+        QCOMPARE(pu::jumlahHalaman(pdf), halaman);
+        const auto kata = pu::kata(pdf);
+        const pu::Kata dicetak = pu::cari(kata, QStringLiteral("dicetak"));
+        QCOMPARE(dicetak.halaman, halaman);
+        if (halaman == 1) {
+            // The footer sits at the bottom of the page, on the 39 pt margin.
+            QVERIFY2(qAbs(dicetak.yMax - (841.89 - 39)) < 3, qPrintable(QString::number(dicetak.yMax)));
+        } else {
+            // The footer follows the content at once: its rule 22.5 pt under
+            // the last table row, well above the bottom of the page.
+            QVERIFY(dicetak.yMax < 841.89 - 39 - 100);
+            QCOMPARE(pu::cari(kata, QStringLiteral("NOTA")).halaman, 1);
+        }
+    }
+
+    void a4Estimasi()
+    {
+        jam::aturSumber([] { return QDateTime(QDate(2025, 6, 1), QTime(8, 30)); });
+        DataStruk d = notaBaris(1);
+        d.noNota.clear();
+        const QString t = pu::teks(uji::tunggu(dokumen_dm::pdfNotaSesuaiKertas(d, JenisCetak::estimasi, true)));
+        jam::aturSumber({});
+        QVERIFY(t.contains(QStringLiteral("ESTIMASI BIAYA")));
+        QVERIFY(t.contains(QStringLiteral("TOTAL ESTIMASI")));
+        QVERIFY(t.contains(QStringLiteral("Estimasi ini bukan nota dan bukan bukti pembayaran.")));
+        QVERIFY(!t.contains(QStringLiteral("PPN")));
+        QVERIFY(!t.contains(QStringLiteral("Diterima oleh")));
+        QVERIFY(t.contains(QStringLiteral("Disetujui pelanggan")));
+        QVERIFY(t.contains(QRegularExpression(QStringLiteral("\\n\\s*dicetak dari OvraPOS · 1 Jun 2025 08:30"))));
+    }
+
+    void a4StafMatiDanKendaraan()
+    {
+        struk_uji::atur(JenisCetak::struk, [](PengaturanCetak& a) {
+            a.kertas = KertasCetak::a4;
+            a.isi.staf = false;
+        });
+        DataStruk d = notaBaris(1);
+        d.unit = QStringLiteral("Honda Beat · D 1234 AB");
+        d.plat = QStringLiteral("D 1234 AB");
+        d.km = 0;
+        d.diskonOtomatis = 5000;
+        d.tipePelanggan = QStringLiteral("Member");
+        const QString t = pu::teks(uji::tunggu(nota_a4::pdfNotaA4(d, false)));
+        QVERIFY(t.contains(QRegularExpression(QStringLiteral("Unit +Honda Beat +"))));
+        QVERIFY(t.contains(QRegularExpression(QStringLiteral("Odometer +0 km"))));
+        QVERIFY(t.contains(QStringLiteral("Diskon otomatis (Member)")));
+        QVERIFY(t.contains(QStringLiteral("−Rp 5.000")));
+        QVERIFY(t.contains(QStringLiteral("Diterima oleh Rina")));
+        QCOMPARE(t.count(QStringLiteral("Rina")), 1);
+        d.km.reset();
+        QVERIFY(pu::teks(uji::tunggu(nota_a4::pdfNotaA4(d, false))).contains(QRegularExpression(QStringLiteral("Odometer +- "))));
+    }
+
+    void dotMatrixBerlanjut()
+    {
+        struk_uji::atur(JenisCetak::struk, [](PengaturanCetak& a) { a.kertas = KertasCetak::dm; });
+        DataStruk d = notaBaris(60);
+        d.metode = MetodeBayar::tempo;
+        d.detailMetode = QStringLiteral("5 Jun");
+        const QByteArray pdf = uji::tunggu(dokumen_dm::pdfNotaSesuaiKertas(d, JenisCetak::struk));
+        const int n = pu::jumlahHalaman(pdf);
+        QVERIFY(n > 1);
+        const QString akhir = pu::teks(pdf, n);
+        QVERIFY(akhir.contains(QStringLiteral("NS-0001 (lanjutan)")));
+        QVERIFY(akhir.contains(QStringLiteral("hal %1/%1").arg(n)));
+        QVERIFY(akhir.contains(QRegularExpression(QStringLiteral("TEMPO/PIUTANG \\(5 JUN\\) +50\\.000"))));
+        QVERIFY(akhir.contains(QStringLiteral("NS-0001 · OvraPOS")));
+        QVERIFY(pu::teks(pdf, 1).contains(QRegularExpression(QStringLiteral("\\n01 +Part nomor 1 +1 +1\\.000 +1\\.000"))));
+    }
+};
+
+QTEST_MAIN(TstNotaPdf)
+#include "tst_nota_pdf.moc"

@@ -1,0 +1,51 @@
+#pragma once
+// Users for the shell's tests, built directly, and showing a shell.
+#include "data/pengguna.h"
+#include "screens/shell/shell.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace uji {
+
+inline PenggunaContoh pengguna(const QString& peran, const QStringList& izin, bool pemilik = false,
+    std::optional<ShiftKerja> shift = std::nullopt)
+{
+    PenggunaContoh u;
+    u.nama = pemilik ? QStringLiteral("Budi Santoso") : QStringLiteral("Rina Lestari");
+    u.namaDepan = u.nama.section(QLatin1Char(' '), 0, 0);
+    u.peran = peran;
+    u.adaKaryawan = !pemilik;
+    if (!pemilik)
+        u.idKaryawan = 12;
+    u.pemilik = pemilik;
+    u.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+    u.izin = QSet<QString>(izin.begin(), izin.end());
+    u.shift = shift;
+    return u;
+}
+
+inline PenggunaContoh pemilik() { return pengguna(QStringLiteral("Pemilik"), {}, true); }
+
+inline PenggunaContoh kasir()
+{
+    return pengguna(QStringLiteral("Kasir"),
+        {QStringLiteral("kasir.read"), QStringLiteral("kasir.create"), QStringLiteral("pelanggan.read"),
+            QStringLiteral("riwayat-transaksi.read"), QStringLiteral("wo.read"), QStringLiteral("tutup-shift.read"),
+            QStringLiteral("tutup-shift.create")},
+        false, ShiftKerja{QStringLiteral("Pagi"), QStringLiteral("08:00"), QStringLiteral("16:00")});
+}
+
+// Shows the shell as its own window of that size; null when it could not be shown.
+inline std::unique_ptr<Shell> tampilkan(std::unique_ptr<Shell> s, QSize ukuran)
+{
+    s->resize(ukuran);
+    s->show();
+    if (!QTest::qWaitForWindowExposed(s.get()))
+        return nullptr;
+    return s;
+}
+
+} // namespace uji

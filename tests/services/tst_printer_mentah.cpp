@@ -1,0 +1,140 @@
+#include "antrean_cups.h"
+#include "services/printer_mentah.h"
+#include "uji.h"
+
+#include <QTest>
+
+namespace {
+
+PengaturanCetak thermal(KertasCetak k, int salinan, bool potong, bool laci, bool kecil)
+{
+    PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
+    a.kertas = k;
+    a.salinan = salinan;
+    a.potong = potong;
+    a.laci = laci;
+    a.isi.kecil = kecil;
+    a.teksLangsung = true;
+    a.printer = QStringLiteral("P");
+    return a;
+}
+
+QByteArray hex(const char* s) { return QByteArray::fromHex(s); }
+
+} // namespace
+
+class TstPrinterMentah : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void byteThermal_data()
+    {
+        QTest::addColumn<int>("kertas");
+        QTest::addColumn<int>("salinan");
+        QTest::addColumn<bool>("potong");
+        QTest::addColumn<bool>("laci");
+        QTest::addColumn<bool>("kecil");
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<QByteArray>("harap");
+
+        QTest::newRow("58 kecil satu salinan") << int(KertasCetak::mm58) << 1 << false << false << true
+            << int(JenisCetak::struk) << hex("1b40 1b4d01 1d4c3000 41420a 430a 1b6404");
+        QTest::newRow("80 dua salinan potong laci") << int(KertasCetak::mm80) << 2 << true << true << false
+            << int(JenisCetak::struk)
+            << hex("1b40 1b4d00 41420a 430a 1b700019fa 1d564200 41420a 430a 1d564200");
+        QTest::newRow("80 kecil") << int(KertasCetak::mm80) << 1 << true << false << true
+            << int(JenisCetak::struk) << hex("1b40 1b4d01 1d4c4800 41420a 430a 1d564200");
+        QTest::newRow("wo tanpa laci") << int(KertasCetak::mm58) << 1 << false << true << false
+            << int(JenisCetak::wo) << hex("1b40 1b4d00 41420a 430a 1b6404");
+        QTest::newRow("laci tanpa potong") << int(KertasCetak::mm58) << 2 << false << true << false
+            << int(JenisCetak::struk) << hex("1b40 1b4d00 41420a 430a 1b6404 1b700019fa 41420a 430a 1b6404");
+    }
+
+    void byteThermal()
+    {
+        QFETCH(int, kertas);
+        QFETCH(int, salinan);
+        QFETCH(bool, potong);
+        QFETCH(bool, laci);
+        QFETCH(bool, kecil);
+        QFETCH(int, jenis);
+        QFETCH(QByteArray, harap);
+        const auto a = thermal(KertasCetak::Nilai(kertas), salinan, potong, laci, kecil);
+        QCOMPARE(printer_mentah::byteThermal({QStringLiteral("AB"), QStringLiteral("C")}, a,
+                                             JenisCetak::Nilai(jenis)).toHex(' '),
+                 harap.toHex(' '));
+    }
+
+    void teksDibersihkan()
+    {
+        const auto a = thermal(KertasCetak::mm58, 1, false, false, false);
+        // A name holding ESC p (drawer kick) or GS V (cut) must print as text.
+        const QByteArray b = printer_mentah::byteThermal(
+            {QStringLiteral("A·B€"), QStringLiteral("x\x1bp\x00\x19\xfay").replace(QChar(0xfa), QChar(0x1d))}, a,
+            JenisCetak::struk);
+        QCOMPARE(b, hex("1b40 1b4d00") + "A-B?\n" + "x?p???y\n" + hex("1b6404"));
+    }
+
+    void perintahTambahan()
+    {
+        auto a = thermal(KertasCetak::mm80, 2, true, true, false);
+        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::struk, true), hex("1b700019fa 1d564200"));
+        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::struk, false), hex("1d564200"));
+        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::estimasi, true), hex("1d564200"));
+        a.kertas = KertasCetak::dm;
+        QVERIFY(printer_mentah::perintahTambahan(a, JenisCetak::struk, true).isEmpty());
+        a.kertas = KertasCetak::a4;
+        QVERIFY(printer_mentah::perintahTambahan(a, JenisCetak::struk, true).isEmpty());
+    }
+
+    void tanpaByteTanpaPekerjaan()
+    {
+        // The spooler is not touched at all: even a missing printer answers none.
+        const auto galat = uji::tunggu(printer_mentah::_kirimRaw(QStringLiteral("ovra-tidak-ada"), {},
+                                                                 QStringLiteral("J"), QStringLiteral("dokumen teks")));
+        QVERIFY(!galat);
+    }
+
+    void printerTidakAda()
+    {
+        if (!uji::AntreanCups::penjadwalJalan())
+            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        const auto galat = uji::tunggu(printer_mentah::kirimDokumenMentah(QStringLiteral("ovra-tidak-ada"), "x"));
+        QCOMPARE(galat, QStringLiteral("Printer \"ovra-tidak-ada\" tidak bisa dibuka untuk dokumen teks."));
+    }
+
+    void pekerjaanNyataLewatCups()
+    {
+        if (!uji::AntreanCups::penjadwalJalan())
+            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        uji::AntreanCups antrean;
+        QVERIFY(antrean.siapkan());
+        QByteArray data = printer_mentah::byteThermal({QStringLiteral("OVRA"), QStringLiteral("TOTAL Rp 1.000")},
+                                                      thermal(KertasCetak::mm80, 2, true, true, false),
+                                                      JenisCetak::struk);
+        // Every byte value travels unchanged.
+        for (int i = 0; i < 256; ++i)
+            data += static_cast<char>(i);
+        const auto galat = uji::tunggu(printer_mentah::kirimDokumenMentah(antrean.nama(), data));
+        QVERIFY2(!galat, qPrintable(galat.value_or(QString())));
+        QVERIFY(antrean.tungguSelesai());
+        QCOMPARE(antrean.data().toHex(' '), data.toHex(' '));
+        QCOMPARE(antrean.sambungan(), 1);
+    }
+
+    void antreanMenolak()
+    {
+        if (!uji::AntreanCups::penjadwalJalan())
+            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        uji::AntreanCups antrean;
+        QVERIFY(antrean.siapkan());
+        QVERIFY(antrean.tolak());
+        auto galat = uji::tunggu(printer_mentah::kirimDokumenMentah(antrean.nama(), "x"));
+        QCOMPARE(galat, QStringLiteral("Printer menolak dokumen teks (dokumen RAW)."));
+        galat = uji::tunggu(printer_mentah::kirimMentahPrinter(antrean.nama(), "x"));
+        QCOMPARE(galat, QStringLiteral("Printer menolak perintah potong/laci (dokumen RAW)."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPrinterMentah)
+#include "tst_printer_mentah.moc"
