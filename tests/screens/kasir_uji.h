@@ -4,6 +4,7 @@
 #include "screens/kasir/kasir_page.h"
 #include "screens/kasir/panel_bayar.h"
 #include "screens/shell/fokus_halaman.h"
+#include "services/fon.h"
 #include "services/layanan.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
@@ -50,6 +51,7 @@ struct KasirUji {
     // Starts the service and logs the cashier in; call before buka().
     bool siapkan()
     {
+        fon::muatFon(fon::folderFon());
         fake::pasangSampel(*server, *sampel);
         if (!server->dengar())
             return false;

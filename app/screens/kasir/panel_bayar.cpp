@@ -149,15 +149,15 @@ void PanelBayar::segarkan()
     const TotalNota t = _page->_hitung();
     const RingkasBayar r = _page->_ringkas(t);
 
-    gantiWidget(_l, _ringkasW, _ringkasan(t));
-    gantiWidget(_l, _metodeW, _tombolMetode());
+    gantiWidget(_l, _ringkasW, _ringkasan(t, r));
+    gantiWidget(_l, _metodeW, _tombolMetode(r));
 
-    const QString kunci = _kunciIsi();
+    const QString kunci = _kunciIsi(r);
     if (kunci != _kunci) {
         _kunci = kunci;
         gantiWidget(_l, _isiW, _bangunIsi());
     }
-    _aturIsi(r.sisa);
+    _aturIsi(r);
 
     _galat->aturTeks(_page->_galatBayar.value_or(QString()));
     _galat->setVisible(_page->_galatBayar.has_value());
@@ -175,7 +175,7 @@ void PanelBayar::fokusTunai()
         _tunai->fokuskan();
 }
 
-QWidget* PanelBayar::_ringkasan(const TotalNota& t)
+QWidget* PanelBayar::_ringkasan(const TotalNota& t, const RingkasBayar& r)
 {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
@@ -204,7 +204,6 @@ QWidget* PanelBayar::_ringkasan(const TotalNota& t)
         l->addWidget(baris(QStringLiteral("PPN (") + format::persenTeks(ppn) + QLatin1Char(')'), format::rp(t.ppn)));
     l->addWidget(new PitaTotal(t.total));
 
-    const RingkasBayar r = _page->_ringkas(t);
     if (!_page->_daftarDp.isEmpty()) {
         auto* kotak = new Kotak(kit::rgba(0xFFE9F6EE), kit::rgba(0xFFBFE3CC));
         auto* lk = isiKotak(kotak, 8);
@@ -223,11 +222,9 @@ QWidget* PanelBayar::_ringkasan(const TotalNota& t)
     return w;
 }
 
-QWidget* PanelBayar::_tombolMetode()
+QWidget* PanelBayar::_tombolMetode(const RingkasBayar& r)
 {
     auto* w = new QWidget;
-    const TotalNota t = _page->_hitung();
-    const RingkasBayar r = _page->_ringkas(t);
     if (r.sisa == 0 && r.total >= 1)
         return w;
     auto* l = new QVBoxLayout(w);
@@ -261,10 +258,8 @@ QWidget* PanelBayar::_tombolMetode()
     return w;
 }
 
-QString PanelBayar::_kunciIsi() const
+QString PanelBayar::_kunciIsi(const RingkasBayar& r) const
 {
-    const TotalNota t = _page->_hitung();
-    const RingkasBayar r = _page->_ringkas(t);
     if (r.sisa == 0 && r.total >= 1)
         return QStringLiteral("lunas");
     if (_page->_pilihan.campuran)
@@ -392,10 +387,10 @@ QWidget* PanelBayar::_bangunIsi()
     return kotak;
 }
 
-void PanelBayar::_aturIsi(qint64 sisa)
+void PanelBayar::_aturIsi(const RingkasBayar& r)
 {
     auto& pil = _page->_pilihan;
-    const RingkasBayar r = _page->_ringkas(_page->_hitung());
+    const qint64 sisa = r.sisa;
     if (_tunai) {
         _tunai->atur({.teks = format::angka(r.diterima),
             .saatUbah = [this](const QString& t) {

@@ -3,6 +3,7 @@
 // payment method with its inputs, change or shortfall, the sale error and
 // the pay button with the note's other actions. The inputs of the chosen
 // method stay alive while the method stays, so typing keeps its focus.
+#include "data/bayar_nota.h"
 #include "data/kasir.h"
 
 #include <QString>
@@ -34,11 +35,11 @@ public:
     Teks* teksKembali() const { return _kembali; }
 
 private:
-    QWidget* _ringkasan(const TotalNota& t);
-    QWidget* _tombolMetode();
-    QString _kunciIsi() const;
+    QWidget* _ringkasan(const TotalNota& t, const RingkasBayar& r);
+    QWidget* _tombolMetode(const RingkasBayar& r);
+    QString _kunciIsi(const RingkasBayar& r) const;
     QWidget* _bangunIsi();
-    void _aturIsi(qint64 sisa);
+    void _aturIsi(const RingkasBayar& r);
 
     KasirPage* _page;
     QVBoxLayout* _l;

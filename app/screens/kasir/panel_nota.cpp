@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 const std::vector<Kol> kolomNota{
@@ -76,8 +78,17 @@ public:
     void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus)
     {
         _indeks = indeks;
-        _jasa = b.item.jasa;
         const int bentuk = (b.terkunci ? 1 : 0) | (bolehHapus ? 2 : 0);
+        // A row that shows the same line as before keeps everything.
+        const auto tanda = std::make_tuple(b.item.id, b.item.jasa, b.item.nama, b.item.kode, b.item.harga, b.qty,
+            b.hargaSatuan(), b.diskon(), b.labelDiskon(), nomor, bentuk, b.item.grup, b.manual);
+        if (tanda == _tanda)
+            return;
+        _tanda = tanda;
+        if (b.item.jasa != _jasa) {
+            _jasa = b.item.jasa;
+            update();
+        }
         if (bentuk != _bentuk)
             _bangun(bentuk);
         _nomor->aturTeks(QString::number(nomor));
@@ -104,7 +115,6 @@ public:
             _qty->aturTeks(qty);
         }
         _subtotal->aturTeks(format::angka(subtotalBaris(b)));
-        update();
     }
 
 
@@ -173,6 +183,8 @@ private:
     }
 
     KasirPage* _page;
+    std::tuple<qint64, bool, QString, QString, qint64, double, qint64, qint64, std::optional<QString>, int, int, QString, bool>
+        _tanda;
     int _indeks = -1;
     int _bentuk = -1;
     bool _jasa = false;
@@ -232,7 +244,15 @@ PanelNota::PanelNota(KasirPage* page) : _page(page)
 
 void PanelNota::segarkan()
 {
-    gantiWidget(_l, _infoW, _info());
+    const auto& plg = _page->_pelanggan;
+    const QString kunci = QStringLiteral("%1|%2|%3|%4")
+                              .arg(plg ? plg->nama : QString(), plg ? plg->tipe : QString())
+                              .arg(plg ? plg->persenDiskon : -1)
+                              .arg(_page->_mobil);
+    if (kunci != _kunciInfo) {
+        _kunciInfo = kunci;
+        gantiWidget(_l, _infoW, _info());
+    }
 
     const QList<BarisNota>& baris = _page->_baris;
     std::vector<int> urutan;

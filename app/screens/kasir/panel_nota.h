@@ -3,6 +3,7 @@
 // lines (services first, then parts) and the two subtotals. Line rows stay
 // alive between redraws and only take the texts that changed, so a long
 // note redraws in a small, steady time.
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -27,6 +28,7 @@ private:
     KasirPage* _page;
     QVBoxLayout* _l;
     QWidget* _infoW = nullptr;
+    QString _kunciInfo;
     QWidget* _kosong;
     QScrollArea* _gulir;
     QVBoxLayout* _daftar;
