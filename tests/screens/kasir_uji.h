@@ -87,6 +87,9 @@ struct KasirUji {
         sampel.reset();
     }
 
+    // Drops the parts of the panels that were replaced (they go later).
+    static void buangLama() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     QWidget* fokus() { return QApplication::focusWidget() ? QApplication::focusWidget() : page.get(); }
     void tekan(QKeyCombination k) { QTest::keyClick(fokus(), k.key(), k.keyboardModifiers()); }
 
@@ -111,7 +114,7 @@ struct KasirUji {
         return n;
     }
 
-    BarStatus* status() { return page->findChild<BarStatus*>(QStringLiteral("barStatus")); }
+    BarStatus* status() { buangLama(); return page->findChild<BarStatus*>(QStringLiteral("barStatus")); }
     QString pesanStatus() { return status() ? status()->pesanTampil() : QString(); }
     QString teksSesi()
     {
