@@ -13,6 +13,7 @@
 #include "widgets/tombol.h"
 
 #include "fake_server.h"
+#include "layanan_sampel.h"
 #include "penyimpanan_memori.h"
 #include "sampel.h"
 #include "sampel_kasir.h"
@@ -26,18 +27,6 @@
 #include <memory>
 
 namespace uji {
-
-inline ApiKlien::Opsi opsiKasir(const QString& baseUrl)
-{
-    ApiKlien::Opsi o;
-    o.baseUrl = baseUrl;
-    o.versiAplikasi = QStringLiteral("2.0.10");
-    o.appKey = QStringLiteral("ovra-windows");
-    o.namaPerangkat = QStringLiteral("KASIR-DEPAN");
-    o.platform = QStringLiteral("windows");
-    o.batasBalasan = std::chrono::seconds(3);
-    return o;
-}
 
 struct KasirUji {
     std::unique_ptr<fake::Sampel> sampel = std::make_unique<fake::Sampel>();
@@ -55,7 +44,7 @@ struct KasirUji {
         fake::pasangSampel(*server, *sampel);
         if (!server->dengar())
             return false;
-        tunggu(layanan::siapkanLayanan(opsiKasir(server->baseUrl()), kunci));
+        tunggu(layanan::siapkanLayanan(opsiKlien(server->baseUrl()), kunci));
         layanan::selesaiMasuk(tunggu(layanan::masuk(QStringLiteral("kasir"), QStringLiteral("kasir123"), false)));
         return true;
     }

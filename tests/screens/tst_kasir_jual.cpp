@@ -248,6 +248,27 @@ private Q_SLOTS:
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, PengaturanCetak::bawaan(JenisCetak::struk)));
     }
 
+    void jawabanSetelahHalamanTutupDibuang()
+    {
+        QByteArray diterima;
+        const auto asli = printer_mentah::kirimDokumenMentah;
+        printer_mentah::kirimDokumenMentah = [&](QString, QByteArray data) -> QCoro::Task<std::optional<QString>> {
+            diterima += data;
+            co_return std::nullopt;
+        };
+        u.buka();
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        fake::Balasan lambat = fake::Balasan::data(Json{{"id", 7}, {"code", "INV/2412/0007"}, {"total", 49950}, {"change", 0}});
+        lambat.tundaMs = 200;
+        u.server->skrip("POST", "/sales", lambat);
+        u.tekan(Qt::Key_F12);
+        QTRY_COMPARE(u.penjualan().size(), 1);
+        u.page.reset();
+        QTest::qWait(400);
+        QVERIFY(diterima.isEmpty());
+        printer_mentah::kirimDokumenMentah = asli;
+    }
+
     void gantiKendaraanMembuangJasa()
     {
         u.buka();

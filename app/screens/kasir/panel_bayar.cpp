@@ -302,16 +302,9 @@ QWidget* PanelBayar::_bangunIsi()
         auto* w = new QWidget;
         auto* l = isiKotak(w, 0);
         l->addWidget(judul(QStringLiteral("UANG DITERIMA")));
-        _tunai = new Isian({.saatUbah = [this](const QString& t) {
-                                _page->_pilihan.dibayar = format::digit(t);
-                                _page->_galatBayar.reset();
-                                _page->_gambarBayar();
-                            },
-            .tinggi = 40,
-            .gaya = kit::mono(20, 700),
-            .rata = Qt::AlignRight,
-            .angka = true,
-            .awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abu))});
+        Isian::Param p = _paramTunai(QString());
+        p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abu));
+        _tunai = new Isian(std::move(p));
         _tunai->setObjectName(QStringLiteral("isianTunai"));
         l->addWidget(_tunai);
         auto* cepat = new QHBoxLayout;
@@ -387,21 +380,27 @@ QWidget* PanelBayar::_bangunIsi()
     return kotak;
 }
 
+Isian::Param PanelBayar::_paramTunai(const QString& teks)
+{
+    // Typing sets the tendered amount; an emptied field means 0.
+    return {.teks = teks,
+        .saatUbah = [this](const QString& t) {
+            _page->_pilihan.dibayar = format::digit(t);
+            _page->_galatBayar.reset();
+            _page->_gambarBayar();
+        },
+        .tinggi = 40,
+        .gaya = kit::mono(20, 700),
+        .rata = Qt::AlignRight,
+        .angka = true};
+}
+
 void PanelBayar::_aturIsi(const RingkasBayar& r)
 {
     auto& pil = _page->_pilihan;
     const qint64 sisa = r.sisa;
     if (_tunai) {
-        _tunai->atur({.teks = format::angka(r.diterima),
-            .saatUbah = [this](const QString& t) {
-                _page->_pilihan.dibayar = format::digit(t);
-                _page->_galatBayar.reset();
-                _page->_gambarBayar();
-            },
-            .tinggi = 40,
-            .gaya = kit::mono(20, 700),
-            .rata = Qt::AlignRight,
-            .angka = true});
+        _tunai->atur(_paramTunai(format::angka(r.diterima)));
         if (r.kembali < 0) {
             _kembali->aturTeks(QStringLiteral("Kurang ") + format::rp(-r.kembali));
             _kembali->aturGaya(kit::mono(15, 700, merah));

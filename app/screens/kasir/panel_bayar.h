@@ -5,6 +5,7 @@
 // method stay alive while the method stays, so typing keeps its focus.
 #include "data/bayar_nota.h"
 #include "data/kasir.h"
+#include "widgets/isian.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,7 +13,6 @@
 #include <optional>
 
 class BlokPotongan;
-class Isian;
 class KasirPage;
 class PilihAsalKartu;
 class PilihDasar;
@@ -40,6 +40,7 @@ private:
     QString _kunciIsi(const RingkasBayar& r) const;
     QWidget* _bangunIsi();
     void _aturIsi(const RingkasBayar& r);
+    Isian::Param _paramTunai(const QString& teks);
 
     KasirPage* _page;
     QVBoxLayout* _l;
