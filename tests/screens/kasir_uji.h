@@ -89,9 +89,13 @@ struct KasirUji {
     {
         tekan(Qt::Key_F2);
         QTest::keyClicks(fokus(), kode);
+        // Done when the note changed or a new message says why not.
         const double sebelum = jumlahQty();
+        const QString pesan = pesanStatus();
+        const int permintaan = int(server->log().size());
         QTest::keyClick(fokus(), Qt::Key_Return);
-        QTRY_VERIFY(jumlahQty() != sebelum || !pesanStatus().isEmpty());
+        QTRY_VERIFY(jumlahQty() != sebelum || (pesanStatus() != pesan && !pesanStatus().isEmpty())
+            || (server->log().size() > permintaan && !pesanStatus().isEmpty()));
         QTRY_VERIFY(cari()->teks().isEmpty() || !pesanStatus().isEmpty());
     }
 

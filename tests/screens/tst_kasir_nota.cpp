@@ -1,0 +1,159 @@
+// The cashier's note with real keys and clicks: quantity steppers and typed
+// quantities within their bounds and the stock limit, services shown first,
+// packages and their removal, removing lines, the estimate print.
+#include "kasir_uji.h"
+
+#include "services/pengaturan_cetak.h"
+#include "services/printer_mentah.h"
+#include "widgets/tautan.h"
+
+#include <QLineEdit>
+
+class TstKasirNota : public QObject {
+    Q_OBJECT
+
+    uji::KasirUji u;
+
+    // The quantity inputs of the note's rows, in shown order.
+    QList<QLineEdit*> isianQty()
+    {
+        uji::KasirUji::buangLama();
+        QList<QLineEdit*> out;
+        for (QLineEdit* e : u.page->findChildren<QLineEdit*>())
+            if (e->parentWidget() && e->parentWidget()->height() == 22 && e->isVisible())
+                out.append(e);
+        std::sort(out.begin(), out.end(), [this](QLineEdit* a, QLineEdit* b) {
+            return a->mapTo(u.page.get(), QPoint()).y() < b->mapTo(u.page.get(), QPoint()).y();
+        });
+        return out;
+    }
+
+    // Clicks the minus (or plus) of the stepper around a quantity input.
+    static void langkah(QLineEdit* e, bool tambah)
+    {
+        QWidget* s = e->parentWidget();
+        const QPoint p(tambah ? s->width() - 6 : 6, s->height() / 2);
+        QWidget* tombol = s->childAt(p);
+        QVERIFY(tombol);
+        QTest::mouseClick(tombol, Qt::LeftButton, {}, tombol->mapFrom(s, p));
+    }
+
+    static void ketik(QLineEdit* e, const QString& teks)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, teks);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLingkungan(); }
+
+    void init()
+    {
+        u = uji::KasirUji();
+        QVERIFY(u.siapkan());
+        u.buka();
+    }
+
+    void cleanup() { u.tutup(); }
+
+    void jasaDuluDanBatasQty()
+    {
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        u.ketikKode(QStringLiteral("JS-SRV-MTR"));
+        QTRY_COMPARE(isianQty().size(), 2);
+        // Services first: the service added second is row 1.
+        const QList<QLineEdit*> qty = isianQty();
+        QCOMPARE(u.page->barisNota().at(1).item.jasa, true);
+
+        langkah(qty.at(1), false);  // the part: 1 stays 1
+        QCOMPARE(u.page->barisNota().at(0).qty, 1.0);
+        langkah(qty.at(1), true);
+        QCOMPARE(u.page->barisNota().at(0).qty, 2.0);
+        ketik(isianQty().at(0), QStringLiteral("1,25"));  // the service: 1.3
+        QTRY_COMPARE(u.page->barisNota().at(1).qty, 1.3);
+        ketik(isianQty().at(0), QStringLiteral("0,01"));
+        QTRY_COMPARE(u.page->barisNota().at(1).qty, 0.1);
+        langkah(isianQty().at(0), false);
+        QCOMPARE(u.page->barisNota().at(1).qty, 0.1);
+        langkah(isianQty().at(0), true);
+        QCOMPARE(u.page->barisNota().at(1).qty, 0.2);
+        QTRY_COMPARE(isianQty().at(0)->text(), QStringLiteral("0,2"));
+    }
+
+    void batasStok()
+    {
+        for (int i = 0; i < 3; ++i)
+            u.ketikKode(QStringLiteral("AKI-GTZ5S"));
+        QCOMPARE(u.page->barisNota().first().qty, 3.0);
+        u.ketikKode(QStringLiteral("AKI-GTZ5S"));
+        QCOMPARE(u.page->barisNota().first().qty, 3.0);
+        QCOMPARE(u.pesanStatus(), QStringLiteral("Stok Aki GS Astra GTZ5S tersedia 3"));
+        ketik(isianQty().first(), QStringLiteral("9"));
+        QTRY_COMPARE(u.pesanStatus(), QStringLiteral("Stok Aki GS Astra GTZ5S tersedia 3"));
+        QCOMPARE(u.page->barisNota().first().qty, 3.0);
+    }
+
+    void paketSekaliDanDihapusUtuh()
+    {
+        ItemKatalog paket;
+        paket.id = 201;
+        paket.nama = QStringLiteral("Paket Servis Hemat Motor");
+        paket.jasa = true;
+        paket.paket = true;
+        u.page->tambahItem(paket);
+        QTRY_COMPARE(u.page->barisNota().size(), 3);
+        for (const BarisNota& b : u.page->barisNota())
+            QVERIFY(b.terkunci && b.paketId == 201);
+        u.page->tambahItem(paket);
+        QTRY_COMPARE(u.pesanStatus(), QStringLiteral("✓ Paket Paket Servis Hemat Motor sudah ada di nota."));
+        QCOMPARE(u.status()->keadaan(), BarStatus::Keadaan::sukses);
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        QTRY_COMPARE(u.page->barisNota().size(), 4);
+
+        // Locked package lines have no stepper; their remove mark takes the
+        // whole package.
+        QCOMPARE(isianQty().size(), 1);
+        QWidget* tanda = nullptr;
+        for (QWidget* w : u.page->findChildren<QWidget*>())
+            if (const auto* t = dynamic_cast<TeksSorot*>(w); t && t->teks() == QStringLiteral("×") && w->isVisible())
+                if (!tanda || w->mapTo(u.page.get(), QPoint()).y() < tanda->mapTo(u.page.get(), QPoint()).y())
+                    tanda = w;
+        QVERIFY(tanda);
+        QTest::mouseClick(tanda, Qt::LeftButton);
+        QCOMPARE(u.page->barisNota().size(), 1);
+        QCOMPARE(u.page->barisNota().first().item.kode, QStringLiteral("KMP-VARIO-DP"));
+    }
+
+    void estimasi()
+    {
+        u.tekan(Qt::Key_F9);
+        QCOMPARE(u.pesanStatus(), QStringLiteral("Tambahkan item dulu untuk mencetak estimasi."));
+        QCOMPARE(u.status()->keadaan(), BarStatus::Keadaan::galat);
+        QByteArray diterima;
+        const auto asli = printer_mentah::kirimDokumenMentah;
+        printer_mentah::kirimDokumenMentah = [&](QString, QByteArray data) -> QCoro::Task<std::optional<QString>> {
+            diterima += data;
+            co_return std::nullopt;
+        };
+        PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::estimasi);
+        atur.kertas = KertasCetak::dm;
+        atur.teksLangsung = true;
+        atur.printer = QStringLiteral("GUDANG-DM");
+        uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::estimasi, atur));
+
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        u.tekan(Qt::Key_F9);
+        QTRY_COMPARE(u.pesanStatus(), QStringLiteral("✓ Dikirim ke GUDANG-DM (teks)."));
+        QVERIFY(diterima.contains("Kampas Rem Depan Vario 125"));
+        QVERIFY(u.penjualan().isEmpty());
+        QCOMPARE(u.page->barisNota().size(), 1);
+
+        printer_mentah::kirimDokumenMentah = asli;
+        uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::estimasi, PengaturanCetak::bawaan(JenisCetak::estimasi)));
+    }
+};
+
+QTEST_MAIN(TstKasirNota)
+#include "tst_kasir_nota.moc"
