@@ -92,7 +92,7 @@ private Q_SLOTS:
 
         u.tekan(Qt::Key_F5);
         QTRY_VERIFY(u.page->findChild<Isian*>(QStringLiteral("isianTunai"))->punyaFokus());
-        QTest::keyClick(u.fokus(), Qt::Key_A, Qt::ControlModifier);
+        // F5 selects the whole amount.
         QTest::keyClick(u.fokus(), Qt::Key_Backspace);
         QCOMPARE(u.kembalian()->teks(), QStringLiteral("Kurang Rp 49.950"));
         QCOMPARE(u.kembalian()->gaya().c, QColor::fromRgba(0xFFC8262D));

@@ -250,14 +250,6 @@ KasirPage::Pintasan KasirPage::pintasan()
              if (!_terkunci())
                  _gantiHalaman(_halaman - 1);
          }},
-        {Qt::Key_Return, [this] {
-             if (_hasil)
-                 _transaksiBaru();
-         }},
-        {Qt::Key_Enter, [this] {
-             if (_hasil)
-                 _transaksiBaru();
-         }},
         {Qt::Key_Escape, [this] {
              if (!_terkunci())
                  _kosongkan();
@@ -268,6 +260,12 @@ KasirPage::Pintasan KasirPage::pintasan()
 // Keys pressed inside the success box, which lies over the frame.
 void KasirPage::keyPressEvent(QKeyEvent* e)
 {
+    // Enter belongs to the page only while the success box shows.
+    if (_hasil && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        _transaksiBaru();
+        return;
+    }
     const QKeyCombination k = e->keyCombination();
     for (const auto& [kunci, aksi] : pintasan()) {
         if (kunci == k) {

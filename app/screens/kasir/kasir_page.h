@@ -40,8 +40,8 @@ public:
     ~KasirPage() override;
 
     using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
-    // The page's key map (F-keys, Page Up/Down, Enter while the success box
-    // shows, Esc), handed to the page frame.
+    // The page's key map (F-keys, Page Up/Down, Esc), handed to the page
+    // frame. Enter starts the next transaction while the success box shows.
     Pintasan pintasan();
 
     // Read-only views for tests and the benchmark.

@@ -18,6 +18,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -171,8 +172,12 @@ void PanelBayar::segarkan()
 
 void PanelBayar::fokusTunai()
 {
-    if (_tunai)
-        _tunai->fokuskan();
+    if (!_tunai)
+        return;
+    _tunai->fokuskan();
+    // The whole amount is selected, so typing replaces it.
+    if (auto* e = qobject_cast<QLineEdit*>(_tunai->editor()))
+        e->selectAll();
 }
 
 QWidget* PanelBayar::_ringkasan(const TotalNota& t, const RingkasBayar& r)
@@ -375,7 +380,6 @@ QWidget* PanelBayar::_bangunIsi()
         }
         _hari = new Isian({.angka = true});
         l->addWidget(_hari);
-        l->addWidget(ringkas::tx(QString(), kit::t(11, 400, abu)));
     }
     return kotak;
 }
