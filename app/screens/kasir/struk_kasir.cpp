@@ -2,7 +2,6 @@
 
 #include "screens/kasir/kasir_page.h"
 #include "services/dokumen_dm.h"
-#include "services/dokumen_dm_teks.h"
 #include "services/layanan.h"
 #include "utils/format.h"
 #include "utils/frt.h"
@@ -112,12 +111,7 @@ DataStruk StrukKasir::susun(const KasirPage& page, const HasilBayar* hasil, cons
 QCoro::Task<HasilCetak> StrukKasir::cetak(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi)
 {
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(jenis);
-    if (atur.kertas == KertasCetak::a4 || atur.kertas == KertasCetak::dm) {
-        // Builders named first: GCC 12 destroys temporary arguments of an
-        // awaited coroutine twice.
-        pencetak::PembangunPdf pdf = [data, jenis, estimasi] { return dokumen_dm::pdfNotaSesuaiKertas(data, jenis, estimasi); };
-        pencetak::PembangunDm teks = [data, jenis, estimasi] { return dokumen_dm_teks::teksNotaDotMatrix(data, jenis, estimasi); };
-        co_return co_await pencetak::cetakPdfA4(std::move(pdf), jenis, std::move(namaJob), std::move(teks));
-    }
+    if (atur.kertas == KertasCetak::a4 || atur.kertas == KertasCetak::dm)
+        co_return co_await dokumen_dm::cetakNota(std::move(data), jenis, std::move(namaJob), estimasi);
     co_return HasilCetak{false, QStringLiteral("Tata letak struk teks belum tersedia.")};
 }
