@@ -175,15 +175,18 @@ QString teksAtau(const Json& obj, const char* kunci, const QString& bawaan)
 std::optional<QString> teksAtauTiada(const Json& obj, const char* kunci)
 {
     const Json* v = anggota(obj, kunci);
-    if (!v || !v->is_string())
-        return std::nullopt;
-    return json::keQ(v->get_ref<const std::string&>());
+    return v ? json::teksOpsional(*v) : std::nullopt;
 }
 
 bool bendera(const Json& obj, const char* kunci)
 {
     const Json* v = anggota(obj, kunci);
     return v && v->is_boolean() && v->get<bool>();
+}
+
+bool benarAtauSatu(const Json& v)
+{
+    return (v.is_boolean() && v.get<bool>()) || bentukTeks(v) == QLatin1String("1");
 }
 
 bool samaDengan(const Json& obj, const char* kunci, const char* nilai)

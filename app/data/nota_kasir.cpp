@@ -7,11 +7,7 @@
 
 namespace kasir {
 
-QString _titik(qint64 n)
-{
-    const quint64 mutlak = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
-    return format::kelompokkan(QString::number(mutlak));
-}
+QString _titik(qint64 n) { return format::ribuanMutlak(n); }
 
 qint64 potonganBaris(qint64 kotor, const QString& tipe, double nilai)
 {

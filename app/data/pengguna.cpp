@@ -55,19 +55,15 @@ PenggunaContoh PenggunaContoh::dariProfil(const Json& p)
     u.namaCabang = baca::teks(cabang, "name").value_or(QString());
 
     const auto hq = cabang.find("is_hq");
-    u.cabangPusat = hq == cabang.end() || (hq->is_boolean() && hq->get<bool>())
-        || baca::bentukTeks(*hq) == QLatin1String("1");
+    u.cabangPusat = hq == cabang.end() || baca::benarAtauSatu(*hq);
 
     u.wajibBukaShift = u.peran.toLower().contains(QLatin1String("kasir"))
         && u.izin.contains(QStringLiteral("tutup-shift.create"));
     u.punyaSesiKas = baca::anggota(p, "cash_session") != nullptr;
 
     if (const Json* s = baca::objek(p, "shift")) {
-        auto bentuk = [s](const char* kunci) {
-            const Json* v = baca::anggota(*s, kunci);
-            return v ? baca::bentukTeks(*v) : QString();
-        };
-        u.shift = ShiftKerja{bentuk("name"), jamPendek(bentuk("start_time")), jamPendek(bentuk("end_time"))};
+        u.shift = ShiftKerja{baca::teksAtau(*s, "name"), jamPendek(baca::teksAtau(*s, "start_time")),
+            jamPendek(baca::teksAtau(*s, "end_time"))};
     }
     return u;
 }

@@ -11,12 +11,6 @@ namespace {
 
 const QString kunciPref = QStringLiteral("zr_akun_tersimpan");
 
-QString bentukAnggota(const Json& o, const char* kunci, const QString& bila)
-{
-    const Json* v = baca::anggota(o, kunci);
-    return v ? baca::bentukTeks(*v) : bila;
-}
-
 bool _tulis(const QList<AkunTersimpan>& daftar)
 {
     Json arr = Json::array();
@@ -34,14 +28,13 @@ std::optional<AkunTersimpan> AkunTersimpan::dariJson(const Json& j)
     if (!j.is_object())
         return std::nullopt;
     AkunTersimpan a;
-    a.identitas = bentukAnggota(j, "identitas", QString()).trimmed();
-    a.terakhir = QDateTime::fromString(bentukAnggota(j, "terakhir", QString()), Qt::ISODateWithMs);
+    a.identitas = baca::teksAtau(j, "identitas").trimmed();
+    a.terakhir = QDateTime::fromString(baca::teksAtau(j, "terakhir"), Qt::ISODateWithMs);
     if (a.identitas.isEmpty() || !a.terakhir.isValid())
         return std::nullopt;
-    a.nama = bentukAnggota(j, "nama", a.identitas);
-    a.peran = bentukAnggota(j, "peran", QString());
-    const auto p = j.find("pemilik");
-    a.pemilik = p != j.end() && p->is_boolean() && p->get<bool>();
+    a.nama = baca::teksAtau(j, "nama", a.identitas);
+    a.peran = baca::teksAtau(j, "peran");
+    a.pemilik = baca::bendera(j, "pemilik");
     return a;
 }
 

@@ -4,18 +4,6 @@
 
 namespace cabang_api {
 
-namespace {
-
-ApiKlien& klien()
-{
-    ApiKlien* k = layanan::klien();
-    if (!k)
-        throw ApiException(0, QStringLiteral("jaringan"), QString::fromUtf8(layanan::pesanTakTerhubung));
-    return *k;
-}
-
-} // namespace
-
 Nilai<std::optional<DaftarCabang>>& cabangAktif()
 {
     static Nilai<std::optional<DaftarCabang>> nilai;
@@ -24,7 +12,7 @@ Nilai<std::optional<DaftarCabang>>& cabangAktif()
 
 QCoro::Task<DaftarCabang> muatCabang()
 {
-    const Json data = co_await klien().ambil(QStringLiteral("/me/branches"));
+    const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/me/branches"));
     DaftarCabang d = DaftarCabang::dariJson(data);
     cabangAktif().atur(d);
     co_return d;
@@ -34,7 +22,7 @@ QCoro::Task<DaftarCabang> gantiCabang(std::optional<qint64> idCabang)
 {
     Json body = Json::object();
     body["branch_id"] = idCabang ? Json(*idCabang) : Json(nullptr);
-    const Json data = co_await klien().ambil(QStringLiteral("/me/active-branch"), QStringLiteral("PUT"), body);
+    const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/me/active-branch"), QStringLiteral("PUT"), body);
     DaftarCabang d = DaftarCabang::dariJson(data);
     cabangAktif().atur(d);
     co_return d;

@@ -7,13 +7,7 @@
 
 namespace kasir_api {
 
-ApiKlien* _klien()
-{
-    ApiKlien* k = layanan::klien();
-    if (!k)
-        throw ApiException(0, QStringLiteral("tanpa_klien"), QStringLiteral("Layanan belum siap."));
-    return k;
-}
+ApiKlien* _klien() { return &layanan::klienWajib(); }
 
 QCoro::Task<QList<ItemKatalog>> muatKatalog(OpsiKatalog opsi)
 {

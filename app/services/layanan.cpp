@@ -47,6 +47,14 @@ bool ingatSesi()
 
 ApiKlien* klien() { return klienBersama().api.data(); }
 
+ApiKlien& klienWajib()
+{
+    ApiKlien* k = klien();
+    if (!k)
+        throw ApiException(0, QStringLiteral("jaringan"), QString::fromUtf8(pesanTakTerhubung));
+    return *k;
+}
+
 Nilai<std::optional<PenggunaContoh>>& penggunaAktif()
 {
     static Nilai<std::optional<PenggunaContoh>> v;
@@ -140,9 +148,7 @@ QCoro::Task<void> _pulihkanSesi()
 
 QCoro::Task<PenggunaContoh> masuk(QString identitas, QString kataSandi, bool ingat)
 {
-    ApiKlien* k = klien();
-    if (!k)
-        throw ApiException(0, QStringLiteral("jaringan"), QString::fromUtf8(pesanTakTerhubung));
+    ApiKlien* k = &klienWajib();
     const HasilLogin hasil = co_await k->masuk(identitas, kataSandi);
     std::optional<PenggunaContoh> pengguna;
     try {

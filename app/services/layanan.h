@@ -35,6 +35,9 @@ namespace layanan {
 
 // The shared client, or nullptr before siapkanLayanan.
 ApiKlien* klien();
+// The shared client for a request; before siapkanLayanan the request fails
+// as an unreachable service does (ApiException with status 0).
+ApiKlien& klienWajib();
 // The active user; none means logged out.
 Nilai<std::optional<PenggunaContoh>>& penggunaAktif();
 // The message for the login screen after a session ended.

@@ -24,15 +24,6 @@ std::optional<QString> teksPref(Preferensi& pref, const QString& kunci)
     }
 }
 
-// A text member, or none when absent or of another kind.
-std::optional<QString> teksLonggar(const Json& obj, const char* kunci)
-{
-    if (!obj.is_object())
-        return std::nullopt;
-    const Json* v = baca::anggota(obj, kunci);
-    return v ? json::teksOpsional(*v) : std::nullopt;
-}
-
 // An amount sent as a number or as a numeric text.
 std::optional<double> angka(const Json& v)
 {
@@ -61,7 +52,7 @@ std::optional<ShiftTerakhir> bacaShiftTerakhir(const Json& data)
         return std::nullopt;
     ShiftTerakhir s;
     s.kasPenutupan = bulat::utuh(*nilai);
-    if (const auto t = teksLonggar(r, "closed_at")) {
+    if (const auto t = baca::teksAtauTiada(r, "closed_at")) {
         const QDateTime waktu = QDateTime::fromString(*t, Qt::ISODateWithMs);
         if (waktu.isValid())
             s.waktuTutup = waktu.toLocalTime();
@@ -74,22 +65,22 @@ std::optional<ShiftTerakhir> bacaShiftTerakhir(const Json& data)
 QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref)
 {
     QPointer<ApiKlien> k = klien;
-    bool gagal = false;
+    bool gagal = !k;
     Json data;
-    try {
-        if (!k)
-            throw ApiException(0, QStringLiteral("jaringan"), QString::fromUtf8(pesanTakTerhubung));
-        data = co_await k->ambil(QStringLiteral("/shop"));
-    } catch (const ApiException&) {
-        gagal = true;
+    if (k) {
+        try {
+            data = co_await k->ambil(QStringLiteral("/shop"));
+        } catch (const ApiException&) {
+            gagal = true;
+        }
     }
     if (gagal) {
         if (const auto tersimpan = teksPref(*pref, kunciNamaToko))
             namaTokoAktif().atur(*tersimpan);
         co_return;
     }
-    kategoriBengkelAktif().atur(teksLonggar(data, "workshop_category"));
-    const QString nama = teksLonggar(data, "name").value_or(QString()).trimmed();
+    kategoriBengkelAktif().atur(baca::teksAtauTiada(data, "workshop_category"));
+    const QString nama = baca::teksAtauTiada(data, "name").value_or(QString()).trimmed();
     if (!nama.isEmpty()) {
         pref->simpanTeks(kunciNamaToko, nama);
         namaTokoAktif().atur(nama);
@@ -98,12 +89,9 @@ QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref)
 
 QCoro::Task<void> bukaShiftKas(qint64 kasAwal)
 {
-    ApiKlien* k = klien();
-    if (!k)
-        throw ApiException(0, QStringLiteral("jaringan"), QString::fromUtf8(pesanTakTerhubung));
     Json badan = Json::object();
     badan["opening_cash"] = kasAwal;
-    co_await k->ambil(QStringLiteral("/cash-sessions/open"), QStringLiteral("POST"), std::move(badan));
+    co_await klienWajib().ambil(QStringLiteral("/cash-sessions/open"), QStringLiteral("POST"), std::move(badan));
 }
 
 QCoro::Task<std::optional<ShiftTerakhir>> shiftTerakhir()
@@ -140,8 +128,7 @@ QCoro::Task<std::optional<bool>> sinyalUntung()
         co_return std::nullopt;
     try {
         const Json data = co_await k->ambil(QStringLiteral("/settings/theme-profit-signal"));
-        const Json* untung = data.is_object() ? baca::anggota(data, "is_profit") : nullptr;
-        co_return untung && untung->is_boolean() && untung->get<bool>();
+        co_return baca::bendera(data, "is_profit");
     } catch (const std::exception&) {
     }
     co_return std::nullopt;

@@ -1,5 +1,6 @@
 #include "services/penyimpanan_token_aman.h"
 
+#include "data/baca_json.h"
 #include "services/penyimpanan_aman.h"
 #include "utils/acak.h"
 
@@ -17,10 +18,9 @@ constexpr qint64 batasMs = 8'640'000'000'000'000LL;
 
 QString teksWajib(const Json& data, const char* nama)
 {
-    const auto it = data.find(nama);
-    if (it == data.end() || !it->is_string())
-        throw TokenTidakValid(QString::fromLatin1(nama));
-    return json::keQ(it->get<std::string>());
+    if (auto t = baca::teksAtauTiada(data, nama))
+        return *t;
+    throw TokenTidakValid(QString::fromLatin1(nama));
 }
 
 qint64 detikWajib(const Json& data, const char* nama)
@@ -41,10 +41,10 @@ std::optional<TokenPasangan> uraiTersimpan(const QString& teks)
     const auto j = json::urai(teks.toUtf8());
     if (!j || !j->is_object())
         return std::nullopt;
-    const auto a = j->find("a");
+    const auto a = baca::teksAtauTiada(*j, "a");
+    const auto r = baca::teksAtauTiada(*j, "r");
     const auto e = j->find("e");
-    const auto r = j->find("r");
-    if (a == j->end() || !a->is_string() || r == j->end() || !r->is_string())
+    if (!a || !r)
         return std::nullopt;
     if (e == j->end() || !e->is_number_integer())
         return std::nullopt;
@@ -53,8 +53,7 @@ std::optional<TokenPasangan> uraiTersimpan(const QString& teks)
     const qint64 ms = e->get<qint64>();
     if (ms > batasMs || ms < -batasMs)
         return std::nullopt;
-    return TokenPasangan{json::keQ(a->get<std::string>()), QDateTime::fromMSecsSinceEpoch(ms),
-        json::keQ(r->get<std::string>())};
+    return TokenPasangan{*a, QDateTime::fromMSecsSinceEpoch(ms), *r};
 }
 
 } // namespace

@@ -40,10 +40,15 @@ QString kelompokkan(const QString& digit)
     return hasil;
 }
 
-QString _ribuan(qint64 n)
+QString ribuanMutlak(qint64 n)
 {
     const quint64 besar = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
-    const QString teks = kelompokkan(QString::number(besar));
+    return kelompokkan(QString::number(besar));
+}
+
+QString _ribuan(qint64 n)
+{
+    const QString teks = ribuanMutlak(n);
     return n < 0 ? QLatin1Char('-') + teks : teks;
 }
 

@@ -15,6 +15,8 @@ namespace format {
 // Digits of a whole number grouped by three with "."; a leading "-" for a
 // negative. Every grouped number of the system goes through it.
 QString _ribuan(qint64 n);
+// The same without the sign: the grouped digits of |n|.
+QString ribuanMutlak(qint64 n);
 // A text of plain digits grouped by three from the right: "1234" gives "1.234".
 QString kelompokkan(const QString& digit);
 // Decimal text left-filled with "0" to at least two characters.

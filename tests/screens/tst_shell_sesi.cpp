@@ -15,30 +15,14 @@
 #include "widgets/dialog/overlay.h"
 #include "widgets/menu_munculan.h"
 
-#include "fake_server.h"
-#include "penyimpanan_memori.h"
-#include "sampel.h"
+#include "layanan_sampel.h"
 #include "shell_uji.h"
 #include "uji.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-ApiKlien::Opsi opsiUntuk(const QString& baseUrl)
-{
-    ApiKlien::Opsi o;
-    o.baseUrl = baseUrl;
-    o.versiAplikasi = QStringLiteral("2.0.10");
-    o.appKey = QStringLiteral("ovra-windows");
-    o.namaPerangkat = QStringLiteral("KASIR-DEPAN");
-    o.platform = QStringLiteral("windows");
-    o.batasBalasan = 3s;
-    return o;
-}
 
 bool adaPermintaan(const fake::FakeServer& s, const QByteArray& method, const QByteArray& jalur,
     std::optional<Json> badan = std::nullopt)
@@ -51,16 +35,12 @@ bool adaPermintaan(const fake::FakeServer& s, const QByteArray& method, const QB
 
 } // namespace
 
-class TstShellSesi : public QObject {
+class TstShellSesi : public QObject, uji::LayananSampel {
     Q_OBJECT
-
-    std::unique_ptr<fake::Sampel> sampel;
-    std::unique_ptr<fake::FakeServer> server;
-    std::shared_ptr<uji::PenyimpananMemori> kunci;
 
     std::unique_ptr<Shell> masuk(const QString& id, const QString& sandi)
     {
-        const PenggunaContoh u = layanan::selesaiMasuk(uji::tunggu(layanan::masuk(id, sandi, true)));
+        const PenggunaContoh u = layanan::selesaiMasuk(masukSebagai(id, sandi));
         return uji::tampilkan(std::make_unique<Shell>(u, PeltaApp::menuAwal(u)), {1366, 768});
     }
 
@@ -83,22 +63,8 @@ private Q_SLOTS:
         fon::muatFon(fon::folderFon());
     }
 
-    void init()
-    {
-        layanan::penggunaAktif().atur(std::nullopt);
-        sampel = std::make_unique<fake::Sampel>();
-        server = std::make_unique<fake::FakeServer>();
-        fake::pasangSampel(*server, *sampel);
-        QVERIFY(server->dengar());
-        kunci = std::make_shared<uji::PenyimpananMemori>();
-        uji::tunggu(layanan::siapkanLayanan(opsiUntuk(server->baseUrl()), kunci));
-    }
-
-    void cleanup()
-    {
-        server.reset();
-        sampel.reset();
-    }
+    void init() { mulai(); }
+    void cleanup() { selesai(); }
 
     void gantiCabangMembangunUlang()
     {
@@ -231,14 +197,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&app));
         QVERIFY(dynamic_cast<LoginScreen*>(app.isi()));
         // A cashier whose cash session already runs goes straight to the shell.
-        layanan::selesaiMasuk(uji::tunggu(layanan::masuk(QStringLiteral("kasir2"), QStringLiteral("kasir123"), true)));
+        layanan::selesaiMasuk(masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123")));
         QTRY_VERIFY(dynamic_cast<Shell*>(app.isi()));
         auto* shell = static_cast<Shell*>(app.isi());
         QCOMPARE(shell->menu(), Menu::kasir);
         // The start page has the keys at once, though the login screen had them.
         QTRY_VERIFY(shell->fokus(Menu::kasir)->punyaFokus());
         QPointer<QWidget> halamanLama = shell->halaman(Menu::kasir);
-        QVERIFY(kunci->isi.contains(QStringLiteral("zv_token")));
+        QVERIFY(adaPasangan());
 
         QTest::mouseClick(shell->barAtas()->chip(), Qt::LeftButton);
         MenuMunculan* m = shell->barAtas()->menuPengguna();
@@ -249,11 +215,11 @@ private Q_SLOTS:
         QTRY_VERIFY(dynamic_cast<LoginScreen*>(app.isi()));
         QVERIFY(!layanan::penggunaAktif().nilai());
         QVERIFY(adaPermintaan(*server, "POST", "/auth/logout"));
-        QVERIFY(!kunci->isi.contains(QStringLiteral("zv_token")));
+        QVERIFY(!adaPasangan());
         QTRY_VERIFY(!halamanLama);
 
         // Another user gets a fresh shell with its own start page.
-        layanan::selesaiMasuk(uji::tunggu(layanan::masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), true)));
+        layanan::selesaiMasuk(masukSebagai(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
         QTRY_VERIFY(dynamic_cast<Shell*>(app.isi()));
         QCOMPARE(static_cast<Shell*>(app.isi())->menu(), Menu::laporan);
         QVERIFY(!static_cast<Shell*>(app.isi())->halaman(Menu::kasir));

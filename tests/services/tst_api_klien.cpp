@@ -35,16 +35,6 @@ QCoro::Task<QList<Json>> semua(std::vector<QCoro::Task<Json>> tasks)
     co_return hasil;
 }
 
-ApiException galatDari(QCoro::Task<Json>&& t)
-{
-    try {
-        uji::tunggu(std::move(t));
-    } catch (const ApiException& e) {
-        return e;
-    }
-    return ApiException(-1, QStringLiteral("tidak_gagal"), QString());
-}
-
 } // namespace
 
 class TstApiKlien : public QObject {
@@ -153,7 +143,7 @@ private Q_SLOTS:
 
     void tanpaPasanganTidakAdaPermintaan()
     {
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.status, 401);
         QCOMPARE(e.code, QStringLiteral("token_invalid"));
         QCOMPARE(e.message, QStringLiteral("Belum masuk."));
@@ -214,7 +204,7 @@ private Q_SLOTS:
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
         server->skrip("GET", "/x", Balasan::galat(401, QStringLiteral("token_expired"), QStringLiteral("Sesi habis.")), 2);
         server->skrip("POST", "/auth/refresh", Balasan::data(Json{{"access_token", "A2"}, {"expires_in", 60}, {"refresh_token", "R2"}}));
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.status, 401);
         QCOMPARE(e.code, QStringLiteral("token_expired"));
         const auto log = server->log();
@@ -232,7 +222,7 @@ private Q_SLOTS:
     {
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(-1));
         server->skrip("POST", "/auth/refresh", Balasan::galat(401, QStringLiteral("token_reused"), QStringLiteral("Dipakai ulang.")));
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.code, QStringLiteral("token_reused"));
         QCOMPARE(server->hitung("GET", "/x"), 0);
         QCOMPARE(sesi.size(), 1);
@@ -329,7 +319,7 @@ private Q_SLOTS:
         koneksi::catatHubungan(false);
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
         server->skrip("GET", "/x", Balasan::mentah(status, badan, tipe));
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/x")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/x")));
         QCOMPARE(e.status, status);
         QCOMPARE(e.code, code);
         QCOMPARE(e.message, pesan);
@@ -363,7 +353,7 @@ private Q_SLOTS:
         server->skrip("GET", "/app-version", lambat);
         QElapsedTimer waktu;
         waktu.start();
-        const ApiException e = galatDari(klien->ambilPublik(QStringLiteral("/app-version")));
+        const ApiException e = uji::galatApi(klien->ambilPublik(QStringLiteral("/app-version")));
         QVERIFY(waktu.elapsed() < 2500);
         QCOMPARE(e.status, 0);
         QCOMPARE(e.code, QStringLiteral("jaringan"));
@@ -402,7 +392,7 @@ private Q_SLOTS:
         // Qt resends an idempotent request once when the connection drops
         // before any answer; every attempt is dropped here.
         server->skrip("GET", "/a", Balasan::terputus(), 3);
-        ApiException e = galatDari(klien->ambilPublik(QStringLiteral("/a")));
+        ApiException e = uji::galatApi(klien->ambilPublik(QStringLiteral("/a")));
         QCOMPARE(e.status, 0);
         QCOMPARE(e.code, QStringLiteral("jaringan"));
         QCOMPARE(koneksi::koneksiTerputus()(), true);
@@ -412,7 +402,7 @@ private Q_SLOTS:
         ApiKlien::Opsi o = klien->opsi();
         o.baseUrl = QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(mati);
         ApiKlien k(o, token.get());
-        e = galatDari(k.ambilPublik(QStringLiteral("/a")));
+        e = uji::galatApi(k.ambilPublik(QStringLiteral("/a")));
         QCOMPARE(e.code, QStringLiteral("jaringan"));
         QVERIFY(e.message.startsWith(QStringLiteral("Tidak bisa terhubung ke server: ")));
         server = std::make_unique<fake::FakeServer>();
@@ -556,7 +546,7 @@ private Q_SLOTS:
 
         // A copy of a spent refresh token: the service answers token_reused.
         simpanPasangan(awal.akses, awal.refresh, kini);
-        const ApiException e = galatDari(klien->ambil(QStringLiteral("/uji/siapa")));
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa")));
         QCOMPARE(e.code, QStringLiteral("token_reused"));
         QCOMPARE(sesi.size(), 1);
         QCOMPARE(sesi[0].alasan, AlasanSesiBerakhir::sesiBerakhir);
@@ -570,12 +560,12 @@ private Q_SLOTS:
 
         // An unknown token.
         simpanPasangan(QStringLiteral("palsu"), QStringLiteral("palsu"), kini.addSecs(600));
-        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+        QCOMPARE(uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
 
         // A refresh token past its life.
         uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
         jam::aturSumber([] { return kini.addSecs(4000); });
-        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_expired"));
+        QCOMPARE(uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_expired"));
 
         // A logged-out token.
         jam::aturSumber([] { return kini; });
@@ -583,7 +573,7 @@ private Q_SLOTS:
         const TokenPasangan p = *pasanganTersimpan();
         uji::tunggu(klien->keluar());
         simpanPasangan(p.akses, p.refresh, p.kedaluwarsa);
-        QCOMPARE(galatDari(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
+        QCOMPARE(uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
         QCOMPARE(sesi.size(), 3);
         QTRY_VERIFY(!memori->isi.contains(QStringLiteral("zv_token")));
     }

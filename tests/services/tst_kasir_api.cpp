@@ -3,15 +3,9 @@
 #include "data/nota_kasir.h"
 #include "services/api_klien.h"
 #include "services/kasir_api.h"
-#include "services/layanan.h"
-#include "services/penyimpanan_token_aman.h"
 #include "data/baca_json.h"
-#include "utils/jam.h"
 
-#include "auth.h"
-#include "fake_server.h"
-#include "penyimpanan_memori.h"
-#include "sampel.h"
+#include "layanan_sampel.h"
 #include "sampel_kasir.h"
 #include "sampel_sesi.h"
 #include "uji.h"
@@ -24,17 +18,6 @@ namespace {
 
 QString teks(const Json& j) { return QString::fromStdString(j.dump()); }
 
-template <typename T>
-ApiException galatApi(QCoro::Task<T>&& t)
-{
-    try {
-        uji::tunggu(std::move(t));
-    } catch (const ApiException& e) {
-        return e;
-    }
-    return ApiException(-1, QStringLiteral("tidak_gagal"), QString());
-}
-
 ItemKatalog cari(const QList<ItemKatalog>& daftar, qint64 id)
 {
     for (const ItemKatalog& k : daftar)
@@ -45,13 +28,8 @@ ItemKatalog cari(const QList<ItemKatalog>& daftar, qint64 id)
 
 } // namespace
 
-class TstKasirApi : public QObject {
+class TstKasirApi : public QObject, uji::LayananSampel {
     Q_OBJECT
-
-    // The sample data outlives the server that answers from it.
-    std::unique_ptr<fake::Sampel> sampel;
-    std::unique_ptr<fake::FakeServer> server;
-    std::shared_ptr<uji::PenyimpananMemori> memori;
 
     fake::DataKasir& data() { return sampel->bagian<fake::DataKasir>(); }
     // VAT of the sample shop (11 %), as the cashier reads it.
@@ -83,21 +61,12 @@ private Q_SLOTS:
 
     void init()
     {
-        server.reset();
-        sampel = std::make_unique<fake::Sampel>();
-        server = std::make_unique<fake::FakeServer>();
-        fake::pasangSampel(*server, *sampel);
-        QVERIFY(server->dengar());
-        memori = std::make_shared<uji::PenyimpananMemori>();
-        ApiKlien::Opsi o = ApiKlien::opsiBawaan();
-        o.baseUrl = server->baseUrl();
-        uji::tunggu(layanan::siapkanLayanan(o, memori));
+        mulai();
         // A logged-in cashier.
-        const Json token = fake::Auth::terbitkan(*sampel, 2, QStringLiteral("uji"));
-        memori->isi.insert(QStringLiteral("zv_token"),
-            QString::fromUtf8(json::keBytes(TokenPasangan::dariJson(token, jam::sekarang()).keJson())));
+        simpanPasangan(2);
         server->bersihkanLog();
     }
+    void cleanup() { selesai(); }
 
     void bacaanSampaiKeLayanan()
     {
@@ -179,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(oli->id, qint64(1));
         QVERIFY(!uji::tunggu(kasir_api::pindaiKatalog(QStringLiteral("0000"), false, std::nullopt)));
         server->skrip("GET", "/catalog/scan", Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Gangguan")));
-        QCOMPARE(galatApi(kasir_api::pindaiKatalog(QStringLiteral("X"), true, 2)).status, 500);
+        QCOMPARE(uji::galatApi(kasir_api::pindaiKatalog(QStringLiteral("X"), true, 2)).status, 500);
         QCOMPARE(server->log().last().jalurLengkap(), QByteArray("/catalog/scan?code=X&kind=mobil&with_tiers=1&customer_id=2"));
     }
 
@@ -194,10 +163,10 @@ private Q_SLOTS:
         QCOMPARE(v.cakupan, CakupanDiskon::semua);
         QCOMPARE(uji::tunggu(kasir_api::validasiVoucher(QStringLiteral("duaarah"), 100000, 50000)).cakupan, CakupanDiskon::tarifBeda);
 
-        const ApiException tidakAda = galatApi(kasir_api::validasiVoucher(QStringLiteral("entah"), 1, 1));
+        const ApiException tidakAda = uji::galatApi(kasir_api::validasiVoucher(QStringLiteral("entah"), 1, 1));
         QCOMPARE(tidakAda.status, 404);
         QCOMPARE(tidakAda.message, QStringLiteral("Kode voucher tidak dikenal."));
-        QCOMPARE(galatApi(kasir_api::validasiVoucher(QStringLiteral("JASA25"), 99999, 50000)).code,
+        QCOMPARE(uji::galatApi(kasir_api::validasiVoucher(QStringLiteral("JASA25"), 99999, 50000)).code,
             QStringLiteral("voucher_min_purchase"));
     }
 
@@ -310,7 +279,7 @@ private Q_SLOTS:
         auto salah = notaContoh(MetodeBayar::tunai);
         tunai.jumlah = 1000;
         salah.campuran = QList<BarisBayar>{tunai};
-        QCOMPARE(galatApi(kasir_api::bayarKasir(kasir_api::susunBadanBayar(salah))).code, QStringLiteral("payment_mismatch"));
+        QCOMPARE(uji::galatApi(kasir_api::bayarKasir(kasir_api::susunBadanBayar(salah))).code, QStringLiteral("payment_mismatch"));
     }
 
     // The same note keeps its id: a repeated sale answers the first answer
@@ -348,7 +317,7 @@ private Q_SLOTS:
         auto m = notaContoh(MetodeBayar::tunai);
         m.diterima = 500000;
         data().cariItem(101)->harga = 65000;  // the price changed on the service
-        const ApiException e = galatApi(kasir_api::bayarKasir(kasir_api::susunBadanBayar(m)));
+        const ApiException e = uji::galatApi(kasir_api::bayarKasir(kasir_api::susunBadanBayar(m)));
         QCOMPARE(e.status, 409);
         QCOMPARE(e.code, QStringLiteral("total_changed"));
         QVERIFY(data().penjualan.isEmpty());
@@ -377,7 +346,7 @@ private Q_SLOTS:
         // A work order that is not ready cannot be billed.
         m.woId = antrean.at(1).id;
         m.idPermintaan = kasir_api::idPermintaanBaru();
-        QCOMPARE(galatApi(kasir_api::bayarKasir(kasir_api::susunBadanBayar(m))).code, QStringLiteral("wo_not_ready"));
+        QCOMPARE(uji::galatApi(kasir_api::bayarKasir(kasir_api::susunBadanBayar(m))).code, QStringLiteral("wo_not_ready"));
     }
 
     void draftPulangPergi()
@@ -424,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(server->log().last().method, QByteArray("DELETE"));
         QCOMPARE(server->log().last().jalur, QByteArray("/drafts/") + QByteArray::number(id));
         QVERIFY(uji::tunggu(kasir_api::daftarDraft()).isEmpty());
-        QCOMPARE(galatApi(kasir_api::muatDraft(id)).status, 404);
+        QCOMPARE(uji::galatApi(kasir_api::muatDraft(id)).status, 404);
     }
 };
 

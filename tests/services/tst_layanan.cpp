@@ -7,9 +7,7 @@
 #include "services/penyimpanan_aman.h"
 #include "services/preferensi.h"
 
-#include "fake_server.h"
-#include "penyimpanan_memori.h"
-#include "sampel.h"
+#include "layanan_sampel.h"
 #include "sampel_pengguna.h"
 #include "sampel_sesi.h"
 #include "uji.h"
@@ -26,71 +24,16 @@ namespace {
 const QString pesanTakTerhubung = QStringLiteral("Tidak bisa terhubung ke server. Periksa koneksi lalu coba lagi.");
 const QString pesanServer = QStringLiteral("Server sedang bermasalah. Tunggu sebentar lalu coba lagi.");
 
-ApiKlien::Opsi opsiUntuk(const QString& baseUrl)
-{
-    ApiKlien::Opsi o;
-    o.baseUrl = baseUrl;
-    o.versiAplikasi = QStringLiteral("2.0.10");
-    o.appKey = QStringLiteral("ovra-windows");
-    o.namaPerangkat = QStringLiteral("KASIR-DEPAN");
-    o.platform = QStringLiteral("windows");
-    o.batasBalasan = 3s;
-    return o;
-}
-
-void aturUlangStatus()
-{
-    layanan::penggunaAktif().atur(std::nullopt);
-    layanan::pesanSesi().atur(std::nullopt);
-    layanan::gangguanPulihSesi().atur(std::nullopt);
-    layanan::namaTokoAktif().atur(QStringLiteral("OVRA POS"));
-    layanan::kategoriBengkelAktif().atur(std::nullopt);
-    for (const char* k : {"zr_ingat", "zr_cabang", "zr_nama_toko", "zr_akun_tersimpan"})
-        Preferensi::instance().hapus(QString::fromLatin1(k));
-}
-
 } // namespace
 
-class TstLayanan : public QObject {
+class TstLayanan : public QObject, uji::LayananSampel {
     Q_OBJECT
-
-    std::unique_ptr<fake::Sampel> sampel;
-    std::unique_ptr<fake::FakeServer> server;
-    std::shared_ptr<uji::PenyimpananMemori> kunci;
-
-    QString baseUrl;
-
-    void mulai() { uji::tunggu(layanan::siapkanLayanan(opsiUntuk(baseUrl), kunci)); }
-    // The connection drops without an answer. Qt resends an idempotent
-    // request once on a dropped keep-alive connection, so the drop is
-    // scripted for more than one attempt.
-    void putuskan(const QByteArray& method, const QByteArray& target) { server->skrip(method, target, fake::Balasan::terputus(), 3); }
-    bool adaPasangan() const { return kunci->isi.contains(QStringLiteral("zv_token")); }
-    PenggunaContoh masukSebagai(const QString& id, const QString& sandi, bool ingat = true)
-    {
-        return uji::tunggu(layanan::masuk(id, sandi, ingat));
-    }
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
 
-    void init()
-    {
-        aturUlangStatus();
-        sampel = std::make_unique<fake::Sampel>();
-        server = std::make_unique<fake::FakeServer>();
-        fake::pasangSampel(*server, *sampel);
-        QVERIFY(server->dengar());
-        baseUrl = server->baseUrl();
-        kunci = std::make_shared<uji::PenyimpananMemori>();
-        mulai();
-    }
-
-    void cleanup()
-    {
-        server.reset();
-        sampel.reset();
-    }
+    void init() { mulai(); }
+    void cleanup() { selesai(); }
 
     void tanpaPasanganTakAdaPermintaan()
     {
@@ -163,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(u.shift ? u.shift->jam() : QString(), jam);
         QCOMPARE(Menu::untuk(u) == Menu::semua(), pemilik);
         // The profile of a later restore is the same user.
-        mulai();
+        pulihkan();
         QCOMPARE(layanan::penggunaAktif()(), std::optional<PenggunaContoh>(u));
     }
 
@@ -187,7 +130,7 @@ private Q_SLOTS:
         masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"), false);
         QVERIFY(adaPasangan());
         server->bersihkanLog();
-        mulai();
+        pulihkan();
         QCOMPARE(server->hitung("POST", "/auth/logout"), 1);
         QCOMPARE(server->hitung("GET", "/me"), 0);
         QVERIFY(!adaPasangan());
@@ -209,7 +152,7 @@ private Q_SLOTS:
             Preferensi::instance().hapus(QStringLiteral("zr_ingat"));
         layanan::namaTokoAktif().atur(QStringLiteral("OVRA POS"));
         server->bersihkanLog();
-        mulai();
+        pulihkan();
         QVERIFY(layanan::penggunaAktif()());
         QCOMPARE(layanan::penggunaAktif()()->username, QStringLiteral("kasir"));
         QCOMPARE(layanan::namaTokoAktif()(), QStringLiteral("Bengkel Maju Jaya Motor"));
@@ -247,7 +190,7 @@ private Q_SLOTS:
             server.reset();
         else
             server->skrip("GET", "/me", fake::Balasan::galat(status, code, pesanLayanan));
-        mulai();
+        pulihkan();
         // The deletion after a session-ending answer is not waited for.
         QTRY_COMPARE(adaPasangan(), pasanganTetap);
         QVERIFY(!layanan::penggunaAktif()());
@@ -260,7 +203,7 @@ private Q_SLOTS:
     {
         masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
         server->skrip("GET", "/me", fake::Balasan::galat(502, QStringLiteral("bad_gateway"), QStringLiteral("Bad gateway")));
-        mulai();
+        pulihkan();
         QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(pesanServer));
         uji::tunggu(layanan::_pulihkanSesi());
         QVERIFY(!layanan::gangguanPulihSesi()());
@@ -273,7 +216,7 @@ private Q_SLOTS:
     {
         masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
         server->skrip("GET", "/me", fake::Balasan::data(Json{{"employee", "Rina"}}));
-        mulai();
+        pulihkan();
         QVERIFY(!layanan::penggunaAktif()());
         QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(QStringLiteral("Terjadi kesalahan. Coba lagi.")));
         QVERIFY(adaPasangan());
@@ -283,7 +226,7 @@ private Q_SLOTS:
     {
         masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
         kunci->terputus = true;
-        mulai();
+        pulihkan();
         QVERIFY(!layanan::penggunaAktif()());
         QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(PenyimpananAmanGagal::pesanUmum()));
     }
@@ -440,7 +383,7 @@ private Q_SLOTS:
         QVERIFY(it != log.end());
         QCOMPARE(it->badan, QByteArray(R"({"opening_cash":250000})"));
         // The next restore sees the running session.
-        mulai();
+        pulihkan();
         QVERIFY(layanan::penggunaAktif()()->punyaSesiKas);
         try {
             uji::tunggu(layanan::bukaShiftKas(100000));
@@ -462,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(sementara.listen(QHostAddress::LocalHost));
         const quint16 port = sementara.serverPort();
         sementara.close();
-        uji::tunggu(layanan::siapkanLayanan(opsiUntuk(QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(port)), kunci));
+        uji::tunggu(layanan::siapkanLayanan(uji::opsiKlien(QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(port)), kunci));
         QVERIFY(!uji::tunggu(layanan::serverTerjangkau()));
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers shared by the tests.
+#include "services/api_klien.h"
+
 #include <QCoroTask>
 #include <QEventLoop>
 #include <QString>
@@ -58,6 +60,19 @@ T tunggu(QCoro::Task<T>&& task)
         std::rethrow_exception(galat);
     if constexpr (!std::is_void_v<T>)
         return std::move(*hasil.nilai);
+}
+
+// The ApiException a task ends with; status -1 and code "tidak_gagal" when
+// it succeeds.
+template <typename T>
+ApiException galatApi(QCoro::Task<T>&& task)
+{
+    try {
+        tunggu(std::move(task));
+    } catch (const ApiException& e) {
+        return e;
+    }
+    return ApiException(-1, QStringLiteral("tidak_gagal"), QString());
 }
 
 } // namespace uji
