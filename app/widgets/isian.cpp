@@ -3,6 +3,7 @@
 #include "widgets/ikon.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
+#include "widgets/seleksi_teks.h"
 #include "widgets/validator_format.h"
 
 #include <QEvent>
@@ -23,6 +24,7 @@ void pasangPalet(QWidget* w, const kit::Gaya& gaya)
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Window, Qt::transparent);
     w->setPalette(pal);
+    seleksi_teks::pasang(w, gaya.c);
     w->setFont(gaya.font);
 }
 
@@ -84,6 +86,9 @@ KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move
     });
     pasangGaya();
     _bingkai = bingkaiTujuan();
+    seleksi_teks::ikutiTema(editor());
+    // The focus frame is drawn in the accent as well.
+    connect(&Tema::aktif(), &NilaiDasar::berubah, this, [this] { perbaruiBingkai(); });
 }
 
 KotakIsian::~KotakIsian()

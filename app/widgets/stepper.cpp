@@ -2,6 +2,7 @@
 
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
+#include "widgets/seleksi_teks.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -92,6 +93,8 @@ StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
     _isi->setAlignment(Qt::AlignCenter);
     _isi->setFont(g.font);
     _isi->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; }"));
+    seleksi_teks::pasang(_isi, g.c);
+    seleksi_teks::ikutiTema(_isi);
     _isi->setText(_p.teks);
     _isi->installEventFilter(this);
     connect(_isi, &QLineEdit::textEdited, this, [this](const QString& baru) {

@@ -44,7 +44,8 @@ Catatan* catatan = nullptr;
 QCoro::Task<std::optional<QString>> kirimDokumenPalsu(QString printer, QByteArray data)
 {
     catatan->dokumen << Kiriman{printer, data};
-    co_return catatan->galatDokumen;
+    // A copy: co_return of the member itself would move it out.
+    co_return std::optional<QString>(catatan->galatDokumen);
 }
 
 QCoro::Task<std::optional<QString>> kirimPerintahPalsu(QString printer, QByteArray data)
@@ -322,6 +323,8 @@ private Q_SLOTS:
         QVERIFY(poppler_uji::font(pdf).join(QLatin1Char(' ')).contains(QLatin1String("Cousine")));
 
         const QByteArray kecil = uji::tunggu(pencetak::_susunPdf(baris, KertasCetak::mm58, false, "n", 0.85));
+        // The family is loaded once and cached: later documents still get it.
+        QVERIFY(poppler_uji::font(kecil).join(QLatin1Char(' ')).contains(QLatin1String("Cousine")));
         const auto abcKecil = poppler_uji::cari(poppler_uji::kata(kecil), QStringLiteral("ABCDEFGHIJ"));
         QVERIFY(qAbs((abcKecil.xMax - abcKecil.xMin) / 6.0 - f * 0.85) < 0.02);
     }

@@ -2,6 +2,7 @@
 #include "jendela_uji.h"
 #include "uji.h"
 
+#include "theme/pilihan_tema.h"
 #include "widgets/bar_status.h"
 #include "widgets/garis_putus.h"
 #include "widgets/info.h"
@@ -18,12 +19,41 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
 
 // The colour of one pixel of a widget as drawn.
 QColor piksel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+// The colour under the middle of e's text once all of it is selected, and
+// what it should be: the accent at 22 % opacity over the unselected pixel.
+std::pair<QColor, QColor> seleksiDanHarapan(QLineEdit* e)
+{
+    e->setFocus();
+    const auto xKursor = [e] { return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+    e->home(false);
+    const int awal = xKursor();
+    e->end(false);
+    // Read from the window: the editor itself has no background of its own.
+    const QPoint p = e->mapTo(e->window(), QPoint((awal + xKursor()) / 2, e->height() / 2));
+    const QColor bawah = piksel(e->window(), p);
+    e->selectAll();
+    const QColor a = W::aksen();
+    const auto campur = [](int atas, int bawah) { return int(std::lround(0.22 * atas + 0.78 * bawah)); };
+    const QColor harapan(campur(a.red(), bawah.red()), campur(a.green(), bawah.green()),
+                         campur(a.blue(), bawah.blue()));
+    const QColor hasil = piksel(e->window(), p);
+    e->deselect();
+    return {hasil, harapan};
+}
+
+bool warnaDekat(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3
+           && std::abs(a.blue() - b.blue()) <= 3;
+}
 
 Sorot* kotakPager(Paginasi* p, const QString& nama, int ke)
 {
@@ -174,6 +204,25 @@ private slots:
         biasa->fokuskan();
         QTRY_VERIFY(biasa->punyaFokus());
         QTRY_COMPARE(biasa->warnaBingkai(), W::aksen());
+    }
+
+    void seleksiIkutAksen()
+    {
+        // Blank text: nothing but the selection is drawn where it is sampled.
+        auto* isian = _jendela.pasang(new Isian({.teks = QStringLiteral("          ")}), 200);
+        auto* stepper = _jendela.pasang(new StepperQtyKetik({.teks = QStringLiteral("      ")}), 100);
+        stepper->move(20, 100);
+        const QList<QLineEdit*> editor{static_cast<QLineEdit*>(isian->editor()), stepper->editor()};
+        const auto pulih = qScopeGuard([] { Tema::aktif().atur(Palet::merah()); });
+        for (const QColor aksen : {Palet::merah().aksen, pilihan_tema::aksen(PilihanTema::hijau)}) {
+            Tema::aktif().atur(Palet::dari(aksen));
+            for (QLineEdit* e : editor) {
+                const auto [hasil, harapan] = seleksiDanHarapan(e);
+                QVERIFY2(warnaDekat(hasil, harapan), qPrintable(hasil.name() + QLatin1String(" != ") + harapan.name()));
+                // Selected text keeps its own colour.
+                QCOMPARE(e->palette().color(QPalette::HighlightedText), kit::rgba(warna::teks));
+            }
+        }
     }
 
     void kolomCariAkhiran()
