@@ -6,6 +6,8 @@
 #include "screens/shell/fokus_halaman.h"
 #include "services/fon.h"
 #include "services/layanan.h"
+#include "services/pengaturan_cetak.h"
+#include "services/printer_mentah.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
@@ -38,9 +40,23 @@ struct KasirUji {
     fake::DataKasir& data() { return sampel->bagian<fake::DataKasir>(); }
 
     // Starts the service and logs the cashier in; call before buka().
+    // Raw print jobs of the test: printer name and bytes.
+    QList<std::pair<QString, QByteArray>> cetakan;
+    printer_mentah::Pengirim pengirimAsli = printer_mentah::kirimDokumenMentah;
+
     bool siapkan()
     {
         fon::muatFon(fon::folderFon());
+        // Receipts go as raw thermal text to a test printer that keeps
+        // them, never to a dialog.
+        printer_mentah::kirimDokumenMentah = [this](QString printer, QByteArray data) -> QCoro::Task<std::optional<QString>> {
+            cetakan.append({printer, data});
+            co_return std::nullopt;
+        };
+        PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::struk);
+        atur.teksLangsung = true;
+        atur.printer = QStringLiteral("KASIR-UJI");
+        tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, atur));
         fake::pasangSampel(*server, *sampel);
         if (!server->dengar())
             return false;
@@ -74,6 +90,7 @@ struct KasirUji {
         layanan::penggunaAktif().atur(std::nullopt);
         server.reset();
         sampel.reset();
+        printer_mentah::kirimDokumenMentah = pengirimAsli;
     }
 
     // Drops the parts of the panels that were replaced (they go later).

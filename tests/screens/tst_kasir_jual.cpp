@@ -206,56 +206,46 @@ private Q_SLOTS:
         QCOMPARE(u.data().penjualan.size(), 1);
     }
 
+    void cetakOtomatisSampaiDiPrinter_data()
+    {
+        QTest::addColumn<int>("kertas");
+        QTest::newRow("thermal 58 mm, ESC/POS") << int(KertasCetak::mm58);
+        QTest::newRow("dot-matrix, ESC/P") << int(KertasCetak::dm);
+    }
+
     void cetakOtomatisSampaiDiPrinter()
     {
-        QByteArray diterima;
-        QString printer;
-        const auto asli = printer_mentah::kirimDokumenMentah;
-        printer_mentah::kirimDokumenMentah = [&](QString nama, QByteArray data) -> QCoro::Task<std::optional<QString>> {
-            printer = nama;
-            diterima += data;
-            co_return std::nullopt;
-        };
-        PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::struk);
-        atur.kertas = KertasCetak::dm;
-        atur.teksLangsung = true;
-        atur.printer = QStringLiteral("KASIR-DM");
-        atur.otomatis = true;
+        QFETCH(int, kertas);
+        PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
+        atur.kertas = KertasCetak::Nilai(kertas);
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, atur));
 
         u.buka();
         jualSatu();
-        QTRY_VERIFY(!diterima.isEmpty());
-        QCOMPARE(printer, QStringLiteral("KASIR-DM"));
-        QVERIFY(diterima.contains("INV/2412/0001"));
-        QVERIFY(diterima.contains("Kampas Rem Depan Vario 125"));
+        QTRY_COMPARE(u.cetakan.size(), 1);
+        QCOMPARE(u.cetakan.first().first, QStringLiteral("KASIR-UJI"));
+        const QByteArray& byte = u.cetakan.first().second;
+        QVERIFY(byte.contains("INV/2412/0001"));
+        QVERIFY(byte.contains("Kampas Rem Depan Vario 125"));
         QWidget* box = u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai"));
-        QTRY_VERIFY(box->findChild<Teks*>(QStringLiteral("statusCetak")));
+        QTRY_VERIFY(uji::KasirUji::teksDi(box).contains(QStringLiteral("Dikirim ke KASIR-UJI (teks).")));
 
         // Without automatic printing nothing prints until "Cetak Struk".
         u.tekan(Qt::Key_Return);
-        diterima.clear();
         atur.otomatis = false;
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, atur));
         jualSatu();
         QTest::qWait(100);
-        QVERIFY(diterima.isEmpty());
+        QCOMPARE(u.cetakan.size(), 1);
+        uji::KasirUji::buangLama();
         Tbl* cetak = u.page->findChild<Tbl*>(QStringLiteral("tombolCetakStruk"));
         QTest::mouseClick(cetak, Qt::LeftButton);
-        QTRY_VERIFY(diterima.contains("INV/2412/0002"));
-
-        printer_mentah::kirimDokumenMentah = asli;
-        uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, PengaturanCetak::bawaan(JenisCetak::struk)));
+        QTRY_COMPARE(u.cetakan.size(), 2);
+        QVERIFY(u.cetakan.last().second.contains("INV/2412/0002"));
     }
 
     void jawabanSetelahHalamanTutupDibuang()
     {
-        QByteArray diterima;
-        const auto asli = printer_mentah::kirimDokumenMentah;
-        printer_mentah::kirimDokumenMentah = [&](QString, QByteArray data) -> QCoro::Task<std::optional<QString>> {
-            diterima += data;
-            co_return std::nullopt;
-        };
         u.buka();
         u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
         fake::Balasan lambat = fake::Balasan::data(Json{{"id", 7}, {"code", "INV/2412/0007"}, {"total", 49950}, {"change", 0}});
@@ -265,8 +255,7 @@ private Q_SLOTS:
         QTRY_COMPARE(u.penjualan().size(), 1);
         u.page.reset();
         QTest::qWait(400);
-        QVERIFY(diterima.isEmpty());
-        printer_mentah::kirimDokumenMentah = asli;
+        QVERIFY(u.cetakan.isEmpty());
     }
 
     void gantiKendaraanMembuangJasa()

@@ -131,12 +131,6 @@ private Q_SLOTS:
         u.tekan(Qt::Key_F9);
         QCOMPARE(u.pesanStatus(), QStringLiteral("Tambahkan item dulu untuk mencetak estimasi."));
         QCOMPARE(u.status()->keadaan(), BarStatus::Keadaan::galat);
-        QByteArray diterima;
-        const auto asli = printer_mentah::kirimDokumenMentah;
-        printer_mentah::kirimDokumenMentah = [&](QString, QByteArray data) -> QCoro::Task<std::optional<QString>> {
-            diterima += data;
-            co_return std::nullopt;
-        };
         PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::estimasi);
         atur.kertas = KertasCetak::dm;
         atur.teksLangsung = true;
@@ -146,11 +140,12 @@ private Q_SLOTS:
         u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
         u.tekan(Qt::Key_F9);
         QTRY_COMPARE(u.pesanStatus(), QStringLiteral("✓ Dikirim ke GUDANG-DM (teks)."));
-        QVERIFY(diterima.contains("Kampas Rem Depan Vario 125"));
+        QCOMPARE(u.cetakan.size(), 1);
+        QCOMPARE(u.cetakan.first().first, QStringLiteral("GUDANG-DM"));
+        QVERIFY(u.cetakan.first().second.contains("Kampas Rem Depan Vario 125"));
         QVERIFY(u.penjualan().isEmpty());
         QCOMPARE(u.page->barisNota().size(), 1);
 
-        printer_mentah::kirimDokumenMentah = asli;
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::estimasi, PengaturanCetak::bawaan(JenisCetak::estimasi)));
     }
 };

@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "utils/jam.h"
+#include "utils/struk_teks.h"
 
 namespace {
 
@@ -113,5 +114,8 @@ QCoro::Task<HasilCetak> StrukKasir::cetak(DataStruk data, JenisCetak jenis, QStr
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(jenis);
     if (atur.kertas == KertasCetak::a4 || atur.kertas == KertasCetak::dm)
         co_return co_await dokumen_dm::cetakNota(std::move(data), jenis, std::move(namaJob), estimasi);
-    co_return HasilCetak{false, QStringLiteral("Tata letak struk teks belum tersedia.")};
+    // Thermal paper takes the narrow receipt; A5 the wide one with the
+    // amount in words.
+    const QStringList baris = struk::susunStruk(data, atur.kertas.kolom(), !atur.kertas.thermal(), estimasi);
+    co_return co_await pencetak::cetakTeks(baris, jenis, std::move(namaJob));
 }
