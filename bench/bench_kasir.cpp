@@ -56,11 +56,13 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
 
     std::vector<double> ms;
+    double msUbah = 0;  // the add itself, before layout and painting
     for (int i = 0; i < 200; ++i) {
         const ItemKatalog it = item(i);
         QElapsedTimer t;
         t.start();
         page.tambahItem(it);
+        msUbah += static_cast<double>(t.nsecsElapsed()) / 1e6;
         QCoreApplication::processEvents();
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
@@ -75,6 +77,7 @@ int main(int argc, char** argv)
         jumlah += v;
     std::printf("add a note line (200 lines, 1366x768): mean %.2f ms, median %.2f ms, p95 %.2f ms, max %.2f ms\n",
         jumlah / double(ms.size()), urut[urut.size() / 2], urut[urut.size() * 95 / 100], urut.back());
+    std::printf("of which the add itself (totals, rows, panels): mean %.2f ms\n", msUbah / double(ms.size()));
     std::printf("last 10 adds (199..200 lines): mean %.2f ms\n",
         [&] { double s = 0; for (size_t i = ms.size() - 10; i < ms.size(); ++i) s += ms[i]; return s / 10; }());
     std::printf("peak memory: %ld kB (before the page: %ld kB)\n", puncakKb(), awalKb);
