@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSysInfo>
 
+#include <vector>
+
 namespace layanan {
 namespace {
 
@@ -24,6 +26,10 @@ const QString pesanPerluPembaruan =
 struct Klien {
     std::unique_ptr<PenyimpananTokenAman> token;
     QPointer<ApiKlien> api;
+    // A client set up again (tests do, the app does not) may still have
+    // requests in flight: it and its token store stay alive to the end of
+    // the run instead of being freed under those requests.
+    std::vector<std::unique_ptr<PenyimpananTokenAman>> tokenLama;
 };
 
 Klien& klienBersama()
@@ -95,7 +101,10 @@ QCoro::Task<void> siapkanLayanan()
 QCoro::Task<void> siapkanLayanan(ApiKlien::Opsi opsi, std::shared_ptr<PenyimpananAman> penyimpanan)
 {
     Klien& k = klienBersama();
-    delete k.api.data();
+    if (k.api) {
+        k.api->aturPanggilanSesiBerakhir({});
+        k.tokenLama.push_back(std::move(k.token));
+    }
     k.token = std::make_unique<PenyimpananTokenAman>(std::move(penyimpanan));
     k.api = new ApiKlien(std::move(opsi), k.token.get(), QCoreApplication::instance());
     k.api->aturPanggilanSesiBerakhir(&_sesiBerakhir);

@@ -331,6 +331,7 @@ private Q_SLOTS:
         auto* kartu = l.kartu<KartuShift>();
         // the sample cashier's last closing: 2.148.000
         QTRY_COMPARE(editor(kartu->isianKas())->text(), QStringLiteral("2.148.000"));
+        QTRY_COMPARE(l.fokus(), static_cast<QWidget*>(editor(kartu->isianKas())));
         sesi.server->skrip("POST", "/cash-sessions/open",
             fake::Balasan::galat(409, QStringLiteral("session_open"), QStringLiteral("Shift kas sudah dibuka di perangkat lain.")));
         l.tekan(Qt::Key_Return);
