@@ -1,10 +1,13 @@
 // The cashier page driven with real keys against the sample service:
 // adding within stock, cash tendered, the sale with its client request id
-// across failures, the success box and what it locks, the vehicle kind.
+// across failures, the success box and what it locks, the vehicle kind, and
+// the automatic receipt through a real print queue.
+#include "antrean_cups.h"
 #include "kasir_uji.h"
 
 #include "services/pengaturan_cetak.h"
 #include "services/printer_mentah.h"
+#include "utils/struk_teks.h"
 #include "widgets/segmen.h"
 
 #include <QRegularExpression>
@@ -242,6 +245,39 @@ private Q_SLOTS:
         QTest::mouseClick(cetak, Qt::LeftButton);
         QTRY_COMPARE(u.cetakan.size(), 2);
         QVERIFY(u.cetakan.last().second.contains("INV/2412/0002"));
+    }
+
+    void cetakOtomatisLewatAntreanCups()
+    {
+        if (!uji::AntreanCups::penjadwalJalan())
+            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        uji::AntreanCups antrean;
+        QVERIFY(antrean.siapkan());
+        PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
+        atur.kertas = KertasCetak::mm58;
+        atur.printer = antrean.nama();
+        atur.potong = true;
+        uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, atur));
+        // The real sender: the job goes through the queue to its socket.
+        printer_mentah::kirimDokumenMentah = u.pengirimAsli;
+
+        u.buka();
+        jualSatu();
+        QVERIFY(antrean.tungguSelesai(1));
+        QWidget* box = u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai"));
+        QTRY_VERIFY(uji::KasirUji::teksDi(box).contains(QStringLiteral("Dikirim ke %1 (teks).").arg(antrean.nama())));
+
+        // Exactly the ESC/POS job of this sale's receipt, in one connection.
+        const std::optional<DataStruk>& data = u.page->strukSelesai();
+        QVERIFY(data);
+        QCOMPARE(data->noNota, QStringLiteral("INV/2412/0001"));
+        const QByteArray harap =
+            printer_mentah::byteThermal(struk::susunStruk(*data, atur.kertas.kolom(), false), atur, JenisCetak::struk);
+        QVERIFY(harap.contains("INV/2412/0001"));
+        QVERIFY(harap.contains("Kampas Rem Depan Vario 125"));
+        QCOMPARE(antrean.data(), harap);
+        QCOMPARE(antrean.sambungan(), 1);
+        QVERIFY(u.cetakan.isEmpty());
     }
 
     void jawabanSetelahHalamanTutupDibuang()

@@ -51,6 +51,8 @@ public:
     const QList<ItemKatalog>& katalog() const { return _katalog; }
     const QList<BarisNota>& barisNota() const { return _baris; }
     bool suksesTampil() const { return _hasil.has_value(); }
+    // The receipt record of the sale the success box shows.
+    const std::optional<DataStruk>& strukSelesai() const { return _struk; }
     // Adds a catalog item as a click on its row does.
     void tambahItem(const ItemKatalog& item) { _tambah(item); }
 
