@@ -239,6 +239,7 @@ PanelNota::PanelNota(KasirPage* page) : _page(page)
     _gulir->setWidgetResizable(true);
     _gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _gulir->setFocusPolicy(Qt::NoFocus);
+    isi->setAttribute(Qt::WA_StaticContents);
     _gulir->setWidget(isi);
     _l->addWidget(_gulir, 1);
 }
