@@ -2,31 +2,9 @@
 
 #include <algorithm>
 
-TumpukBaris::TumpukBaris(int tinggiBaris, QWidget* parent) : QLayout(parent), _tinggi(tinggiBaris)
+TumpukBaris::TumpukBaris(int tinggiBaris, QWidget* parent) : TataButir(parent), _tinggi(tinggiBaris)
 {
     setContentsMargins(0, 0, 0, 0);
-}
-
-TumpukBaris::~TumpukBaris()
-{
-    for (QLayoutItem* it : _item)
-        delete it;
-}
-
-void TumpukBaris::addItem(QLayoutItem* item) { _item.push_back(item); }
-
-QLayoutItem* TumpukBaris::itemAt(int i) const
-{
-    return i >= 0 && i < int(_item.size()) ? _item[i] : nullptr;
-}
-
-QLayoutItem* TumpukBaris::takeAt(int i)
-{
-    if (i < 0 || i >= int(_item.size()))
-        return nullptr;
-    QLayoutItem* it = _item[i];
-    _item.erase(_item.begin() + i);
-    return it;
 }
 
 // The widest row's hint; the height of the shown rows.

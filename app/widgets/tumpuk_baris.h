@@ -3,19 +3,12 @@
 // width. Laying the rows out asks nothing of them but their width hints
 // (cached by Qt), and a row is never squeezed while the list's box has not
 // yet grown to a new row: adding a row to a long list moves nothing.
-#include <QLayout>
+#include "widgets/tata_butir.h"
 
-#include <vector>
-
-class TumpukBaris : public QLayout {
+class TumpukBaris : public TataButir {
 public:
     explicit TumpukBaris(int tinggiBaris, QWidget* parent = nullptr);
-    ~TumpukBaris() override;
 
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return int(_item.size()); }
-    QLayoutItem* itemAt(int i) const override;
-    QLayoutItem* takeAt(int i) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     QSize maximumSize() const override;
@@ -26,5 +19,4 @@ private:
     QSize ukuran(QSize (QLayoutItem::*hint)() const) const;
 
     int _tinggi;
-    std::vector<QLayoutItem*> _item;
 };
