@@ -41,31 +41,9 @@ std::vector<int> lebarKolom(const std::vector<Kol>& kolom, int jarak, int total)
 } // namespace grid
 
 TataKolom::TataKolom(std::vector<Kol> kolom, int jarak, Qt::Alignment silang, QWidget* parent)
-    : QLayout(parent), _kolom(std::move(kolom)), _jarak(jarak), _silang(silang)
+    : TataButir(parent), _kolom(std::move(kolom)), _jarak(jarak), _silang(silang)
 {
     setContentsMargins(0, 0, 0, 0);
-}
-
-TataKolom::~TataKolom()
-{
-    for (QLayoutItem* it : _item)
-        delete it;
-}
-
-void TataKolom::addItem(QLayoutItem* item) { _item.push_back(item); }
-
-QLayoutItem* TataKolom::itemAt(int i) const
-{
-    return i >= 0 && i < int(_item.size()) ? _item[i] : nullptr;
-}
-
-QLayoutItem* TataKolom::takeAt(int i)
-{
-    if (i < 0 || i >= int(_item.size()))
-        return nullptr;
-    QLayoutItem* it = _item[i];
-    _item.erase(_item.begin() + i);
-    return it;
 }
 
 QSize TataKolom::sizeHint() const

@@ -5,7 +5,7 @@
 #include "widgets/kit.h"
 #include "widgets/sorot.h"
 
-#include <QLayout>
+#include "widgets/tata_butir.h"
 
 #include <optional>
 #include <set>
@@ -28,15 +28,10 @@ std::vector<int> lebarKolom(const std::vector<Kol>& kolom, int jarak, int total)
 
 // The layout behind Grid, KepalaTabel and DuaPanel. silang: Qt::AlignTop,
 // AlignVCenter, AlignBottom, or 0 to stretch the cells to the full height.
-class TataKolom : public QLayout {
+class TataKolom : public TataButir {
 public:
     TataKolom(std::vector<Kol> kolom, int jarak, Qt::Alignment silang, QWidget* parent = nullptr);
-    ~TataKolom() override;
 
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return int(_item.size()); }
-    QLayoutItem* itemAt(int i) const override;
-    QLayoutItem* takeAt(int i) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     void setGeometry(const QRect& r) override;
@@ -49,7 +44,6 @@ private:
     std::vector<Kol> _kolom;
     int _jarak;
     Qt::Alignment _silang;
-    std::vector<QLayoutItem*> _item;
 };
 
 // One row of cells, one per column: missing cells are empty, extra ones

@@ -22,6 +22,7 @@ void Teks::aturTeks(const QString& teks)
     if (teks == _teks)
         return;
     _teks = teks;
+    _lebar = -1;
     updateGeometry();
     update();
 }
@@ -29,6 +30,7 @@ void Teks::aturTeks(const QString& teks)
 void Teks::aturGaya(const kit::Gaya& gaya)
 {
     _gaya = gaya;
+    _lebar = -1;
     if (_mode == Mode::duaBaris && !_gaya.tinggi)
         _gaya.tinggi = 1.2;
     updateGeometry();
@@ -100,7 +102,10 @@ QStringList Teks::barisUntuk(double lebar) const
 QSize Teks::sizeHint() const
 {
     const QMargins m = contentsMargins();
-    const int w = int(std::ceil(lebarTeks(_teks, _gaya))) + m.left() + m.right();
+    // Layouts ask often; measuring shapes the whole text.
+    if (_lebar < 0)
+        _lebar = lebarTeks(_teks, _gaya);
+    const int w = int(std::ceil(_lebar)) + m.left() + m.right();
     const int h = int(std::ceil(_jumlahBaris * tinggiBaris(_gaya))) + m.top() + m.bottom();
     return {w, h};
 }

@@ -46,6 +46,7 @@ private:
     Qt::Alignment _rata;
     Mode _mode;
     int _jumlahBaris = 1; // lines at the current width (two-line texts)
+    mutable double _lebar = -1; // lebarTeks of the text and style, once known
 };
 
 namespace ringkas {

@@ -2,26 +2,7 @@
 
 #include <QWidget>
 
-TataAlir::TataAlir(int jarakH, int jarakV, QWidget* parent) : QLayout(parent), _jarakH(jarakH), _jarakV(jarakV) {}
-
-TataAlir::~TataAlir()
-{
-    for (QLayoutItem* i : _item)
-        delete i;
-}
-
-void TataAlir::addItem(QLayoutItem* item) { _item.push_back(item); }
-
-QLayoutItem* TataAlir::itemAt(int i) const { return i >= 0 && i < count() ? _item[size_t(i)] : nullptr; }
-
-QLayoutItem* TataAlir::takeAt(int i)
-{
-    if (i < 0 || i >= count())
-        return nullptr;
-    QLayoutItem* it = _item[size_t(i)];
-    _item.erase(_item.begin() + i);
-    return it;
-}
+TataAlir::TataAlir(int jarakH, int jarakV, QWidget* parent) : TataButir(parent), _jarakH(jarakH), _jarakV(jarakV) {}
 
 QSize TataAlir::sizeHint() const { return minimumSize(); }
 

@@ -5,7 +5,9 @@
 #include <QWidget>
 
 // Puts a freshly built part of a panel in the place of the old one. The old
-// one goes later: the click that led here may still be running in it.
+// one goes later: the click that led here may still be running in it. The
+// new one shows at once, so the panel is laid out once, with it, and not
+// first without it.
 template <typename W>
 void gantiWidget(QLayout* l, W*& lama, W* baru)
 {
@@ -16,6 +18,8 @@ void gantiWidget(QLayout* l, W*& lama, W* baru)
     } else {
         l->addWidget(baru);
     }
+    if (QWidget* induk = l->parentWidget(); induk && induk->isVisible())
+        baru->show();
     lama = baru;
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/segmen.h"
 #include "widgets/stepper.h"
 #include "widgets/tautan.h"
+#include "widgets/tumpuk_baris.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -24,6 +25,7 @@ namespace {
 const std::vector<Kol> kolomNota{
     Kol::tetap(22), Kol::fleks(), Kol::tetap(78), Kol::tetap(76), Kol::tetap(86), Kol::tetap(18)};
 const QColor abu = QColor::fromRgba(0xFF6B717B);
+const int tinggiBaris = 44;
 
 // An info cell: a grey label over a value, lines at the bottom and right.
 class SelNota : public QWidget {
@@ -70,7 +72,7 @@ class BarisNotaTampil : public QWidget {
 public:
     BarisNotaTampil(KasirPage* page) : _page(page)
     {
-        setFixedHeight(44);
+        setFixedHeight(tinggiBaris);
     }
 
     int indeks() const { return _indeks; }
@@ -229,8 +231,7 @@ PanelNota::PanelNota(KasirPage* page) : _page(page)
         kit::t(12, 400, abu));
     _kosong->setContentsMargins(16, 24, 16, 24);
     lisi->addWidget(_kosong);
-    _daftar = new QVBoxLayout;
-    _daftar->setSpacing(0);
+    _daftar = new TumpukBaris(tinggiBaris);
     lisi->addLayout(_daftar);
     lisi->addStretch(1);
     _gulir = new QScrollArea;
@@ -238,6 +239,7 @@ PanelNota::PanelNota(KasirPage* page) : _page(page)
     _gulir->setWidgetResizable(true);
     _gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _gulir->setFocusPolicy(Qt::NoFocus);
+    isi->setAttribute(Qt::WA_StaticContents);
     _gulir->setWidget(isi);
     _l->addWidget(_gulir, 1);
 }

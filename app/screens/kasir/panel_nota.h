@@ -12,6 +12,7 @@ class KasirPage;
 class QScrollArea;
 class QVBoxLayout;
 class BarisNotaTampil;
+class TumpukBaris;
 
 class PanelNota : public QWidget {
 public:
@@ -31,7 +32,7 @@ private:
     QString _kunciInfo;
     QWidget* _kosong;
     QScrollArea* _gulir;
-    QVBoxLayout* _daftar;
+    TumpukBaris* _daftar;
     QWidget* _ringkasW = nullptr;
     std::vector<BarisNotaTampil*> _rows;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// A list's rows of one fixed height, stacked top to bottom at the full
+// width. Laying the rows out asks nothing of them but their width hints
+// (cached by Qt), and a row is never squeezed while the list's box has not
+// yet grown to a new row: adding a row to a long list moves nothing.
+#include "widgets/tata_butir.h"
+
+class TumpukBaris : public TataButir {
+public:
+    explicit TumpukBaris(int tinggiBaris, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    QSize maximumSize() const override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    void setGeometry(const QRect& r) override;
+
+private:
+    QSize ukuran(QSize (QLayoutItem::*hint)() const) const;
+
+    int _tinggi;
+};
