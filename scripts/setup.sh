@@ -31,4 +31,4 @@ SUDO=""
 echo "setup: memasang ${kurang[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${kurang[@]}" >/dev/null
+$SUDO apt-get install -y -qq "${kurang[@]}" >/dev/null
