@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command in the environment the tests need: a private D-Bus session
 # with an unlocked gnome-keyring (secure storage) and a running CUPS
-# scheduler (raw print queues). Everything it starts ends with it.
+# scheduler (raw print queues). The D-Bus session and the keyring end with
+# it; a CUPS scheduler it had to start keeps running for later runs.
 set -euo pipefail
 if [ -z "${OVRA_DI_DALAM_DBUS:-}" ]; then
   export OVRA_DI_DALAM_DBUS=1
