@@ -1,18 +1,13 @@
 #include "services/fon.h"
 
-#include <QCoreApplication>
+#include "utils/aset.h"
+
 #include <QDir>
 #include <QFontDatabase>
 
 namespace fon {
 
-QString folderFon()
-{
-    const QDir disamping(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets/fonts"));
-    if (disamping.exists())
-        return disamping.path();
-    return QStringLiteral(OVRA_SOURCE_ASSETS_DIR "/fonts");
-}
+QString folderFon() { return aset::jalur(QStringLiteral("fonts")); }
 
 int muatFon(const QString& folder)
 {

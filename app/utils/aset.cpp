@@ -2,19 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 namespace aset {
 
-QString jalur(const QString& relatif)
+QString folder()
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& akar : {dir + QStringLiteral("/data/assets"), dir + QStringLiteral("/assets")}) {
-        const QString p = QDir(akar).filePath(relatif);
-        if (QFile::exists(p))
-            return p;
-    }
-    return QDir(QStringLiteral(OVRA_SOURCE_ASSETS_DIR)).filePath(relatif);
+    for (const QString& akar : {dir + QStringLiteral("/data/assets"), dir + QStringLiteral("/assets")})
+        if (QDir(akar).exists())
+            return akar;
+    return QStringLiteral(OVRA_SOURCE_ASSETS_DIR);
 }
+
+QString jalur(const QString& relatif) { return QDir(folder()).filePath(relatif); }
 
 } // namespace aset

@@ -5,6 +5,9 @@
 
 namespace aset {
 
+// The assets folder in use.
+QString folder();
+
 // The full path of an asset given relative to the assets folder.
 QString jalur(const QString& relatif);
 

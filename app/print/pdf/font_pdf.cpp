@@ -1,6 +1,7 @@
 #include "print/pdf/font_pdf.h"
 
-#include <QCoreApplication>
+#include "utils/aset.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -39,11 +40,7 @@ QString folderAset()
 {
     if (!folderDiatur().isEmpty())
         return folderDiatur();
-    const QString dirProgram = QCoreApplication::applicationDirPath();
-    for (const QString& calon : {dirProgram + QStringLiteral("/data/assets"), dirProgram + QStringLiteral("/assets")})
-        if (QDir(calon + QStringLiteral("/fonts")).exists())
-            return calon;
-    return QStringLiteral(OVRA_SOURCE_ASSETS_DIR);
+    return aset::folder();
 }
 
 void aturFolderAset(const QString& folder)
