@@ -1,5 +1,6 @@
 #include "screens/printer/dialog_cetak.h"
 
+#include "screens/kasir/bantu_panel.h"
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
 #include "utils/aturan_printer.h"
@@ -141,14 +142,5 @@ void IsiDialogCetak::_bangun()
     kaki->addWidget(tutup);
     l->addLayout(kaki);
 
-    if (_isi) {
-        _tata->replaceWidget(_isi, w);
-        _isi->hide();
-        _isi->deleteLater();
-    } else {
-        _tata->addWidget(w);
-    }
-    if (isVisible())
-        w->show();
-    _isi = w;
+    gantiWidget(_tata, _isi, w);
 }

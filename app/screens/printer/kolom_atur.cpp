@@ -1,5 +1,6 @@
 #include "screens/printer/kolom_atur.h"
 
+#include "screens/kasir/bantu_panel.h"
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/kartu_kertas.h"
 #include "screens/printer/printer_page_state.h"
@@ -33,6 +34,17 @@ Teks* teksBungkus(const QString& s, const kit::Gaya& g)
 QWidget* judulBagian(const QString& teks)
 {
     return new Teks(teks, kit::t(10.5, 700, wp::abu, 0.6));
+}
+
+// A section of the column: its small heading over its controls.
+QVBoxLayout* bagian(QWidget*& w, const QString& judul)
+{
+    w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    l->addWidget(judulBagian(judul));
+    return l;
 }
 
 QWidget* labelIsian(const QString& teks) { return new Teks(teks, kit::t(11, 600, wp::abu)); }
@@ -128,28 +140,18 @@ KolomAtur::KolomAtur(PrinterPageState* state, QWidget* parent) : QWidget(parent)
     _tata = new QVBoxLayout(this);
     _tata->setContentsMargins(0, 0, 0, 0);
     _tata->setSpacing(0);
+    gantiWidget(_tata, _kepalaW, _kepala());
     _area = bantu_printer::areaGulir(this);
     _tata->addWidget(_area, 1);
-    segarkan();
+    gantiWidget(_tata, _kakiW, _kaki());
+    bantu_printer::gantiIsi(_area, _isi());
 }
 
 void KolomAtur::segarkan()
 {
-    auto ganti = [this](QWidget*& lama, QWidget* baru, int posisi) {
-        if (lama) {
-            _tata->replaceWidget(lama, baru);
-            lama->hide();
-            lama->deleteLater();
-        } else {
-            _tata->insertWidget(posisi, baru);
-        }
-        if (isVisible())
-            baru->show();
-        lama = baru;
-    };
-    ganti(_kepalaW, _kepala(), 0);
+    gantiWidget(_tata, _kepalaW, _kepala());
     bantu_printer::gantiIsi(_area, _isi());
-    ganti(_kakiW, _kaki(), 2);
+    gantiWidget(_tata, _kakiW, _kaki());
 }
 
 QWidget* KolomAtur::_kepala()
@@ -196,11 +198,9 @@ QWidget* KolomAtur::_isi()
 QWidget* KolomAtur::_bagianPrinter()
 {
     const Atur& c = _state->c();
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
+    QWidget* w;
+    QVBoxLayout* l = bagian(w, QStringLiteral("PRINTER"));
     l->setSpacing(6);
-    l->addWidget(judulBagian(QStringLiteral("PRINTER")));
     std::vector<std::pair<QString, QString>> pilihan;
     for (const Printer& p : _state->daftar())
         pilihan.emplace_back(p.id, p.id.isEmpty() ? p.nama : p.nama + QStringLiteral(" · ") + p.keterangan);
@@ -226,11 +226,8 @@ QWidget* KolomAtur::_bagianKertas()
 {
     const Atur& c = _state->c();
     PrinterPageState* s = _state;
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    l->addWidget(judulBagian(QStringLiteral("UKURAN KERTAS")));
+    QWidget* w;
+    QVBoxLayout* l = bagian(w, QStringLiteral("UKURAN KERTAS"));
     auto* kartu = new QHBoxLayout;
     kartu->setSpacing(8);
     const Printer p = _state->pr(c.printer);
@@ -301,11 +298,8 @@ QWidget* KolomAtur::_bagianPencetakan()
     const Atur& c = _state->c();
     const QString kunci = _state->aktif();
     PrinterPageState* s = _state;
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    l->addWidget(judulBagian(QStringLiteral("PENCETAKAN")));
+    QWidget* w;
+    QVBoxLayout* l = bagian(w, QStringLiteral("PENCETAKAN"));
     auto* baris = new QHBoxLayout;
     baris->setSpacing(12);
     baris->addWidget(pilihanBerlabel<int>(
@@ -353,11 +347,8 @@ QWidget* KolomAtur::_bagianIsi()
     const QString kunci = _state->aktif();
     PrinterPageState* s = _state;
     const bool strukEst = kunci == u"struk" || kunci == u"est";
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    l->addWidget(judulBagian(QStringLiteral("ISI DOKUMEN")));
+    QWidget* w;
+    QVBoxLayout* l = bagian(w, QStringLiteral("ISI DOKUMEN"));
     l->addWidget(teksBungkus(QStringLiteral("Pratinjau memakai data contoh; hasil cetak memakai data transaksi asli. "
                                             "Tombol yang menyala = bagian itu ikut tercetak."),
                              kit::t(11, 400, wp::kuningTua)));

@@ -1,5 +1,6 @@
 #include "screens/printer/kolom_pratinjau.h"
 
+#include "screens/kasir/bantu_panel.h"
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/lembar_pratinjau.h"
 #include "screens/printer/printer_page_state.h"
@@ -19,27 +20,18 @@ KolomPratinjau::KolomPratinjau(PrinterPageState* state, QWidget* parent) : QWidg
     _tata = new QVBoxLayout(this);
     _tata->setContentsMargins(0, 0, 0, 0);
     _tata->setSpacing(0);
+    gantiWidget(_tata, _barW, _bar());
     _area = bantu_printer::areaGulir(this);
     _area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#wadahPratinjau "
                                         "{ background: #E9EBEE; }"));
     _tata->addWidget(_area, 1);
-    segarkan();
+    bantu_printer::gantiIsi(_area, _isi());
 }
 
 void KolomPratinjau::segarkan()
 {
-    QWidget* baru = _bar();
-    if (_barW) {
-        _tata->replaceWidget(_barW, baru);
-        _barW->hide();
-        _barW->deleteLater();
-    } else {
-        _tata->insertWidget(0, baru);
-    }
-    if (isVisible())
-        baru->show();
-    _barW = baru;
+    gantiWidget(_tata, _barW, _bar());
     bantu_printer::gantiIsi(_area, _isi());
 }
 
