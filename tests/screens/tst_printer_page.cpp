@@ -358,6 +358,11 @@ private Q_SLOTS:
         klik(QStringLiteral("dokumen-wo"));
         QTest::qWait(50);
         QVERIFY(page->grab().toImage().save(folder.filePath(QStringLiteral("printer_wo.png"))));
+        klik(QStringLiteral("kertas-dm"));
+        klikSegmen(QStringLiteral("salinan"), 2);
+        klikSegmen(QStringLiteral("salinanPratinjau"), 1);
+        QTest::qWait(50);
+        QVERIFY(page->grab().toImage().save(folder.filePath(QStringLiteral("printer_wo_dm.png"))));
     }
 };
 
