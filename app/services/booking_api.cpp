@@ -5,25 +5,26 @@
 
 namespace booking_api {
 
-QString aksiStatus(StatusBooking status) {
-  switch (status) {
-  case StatusBooking::selesai:
-    return QStringLiteral("done");
-  case StatusBooking::batal:
-    return QStringLiteral("cancel");
-  case StatusBooking::tidakHadir:
-    return QStringLiteral("no-show");
-  case StatusBooking::terjadwal:
-    break;
-  }
-  throw std::invalid_argument("Tidak ada aksi ke terjadwal");
+QString aksiStatus(StatusBooking status)
+{
+    switch (status) {
+    case StatusBooking::selesai:
+        return QStringLiteral("done");
+    case StatusBooking::batal:
+        return QStringLiteral("cancel");
+    case StatusBooking::tidakHadir:
+        return QStringLiteral("no-show");
+    case StatusBooking::terjadwal:
+        break;
+    }
+    throw std::invalid_argument("Tidak ada aksi ke terjadwal");
 }
 
-QCoro::Task<void> ubahStatusBooking(qint64 id, StatusBooking status) {
-  const QString aksi = aksiStatus(status);
-  co_await layanan::klienWajib().ambil(QStringLiteral("/bookings/") +
-                                           QString::number(id) + u'/' + aksi,
-                                       QStringLiteral("POST"), Json::object());
+QCoro::Task<void> ubahStatusBooking(qint64 id, StatusBooking status)
+{
+    const QString aksi = aksiStatus(status);
+    co_await layanan::klienWajib().ambil(
+        QStringLiteral("/bookings/") + QString::number(id) + u'/' + aksi, QStringLiteral("POST"), Json::object());
 }
 
 } // namespace booking_api

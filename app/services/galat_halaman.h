@@ -8,15 +8,11 @@
 
 namespace galat_halaman {
 
-inline constexpr const char *tanpaKoneksi =
-    "Tidak ada koneksi ke server. Coba lagi sebentar.";
-inline constexpr const char *tanpaKoneksiSingkat =
-    "Tidak ada koneksi ke server. Coba lagi.";
-inline constexpr const char *takTerduga =
-    "Terjadi galat tak terduga. Coba lagi.";
+inline constexpr const char* tanpaKoneksi = "Tidak ada koneksi ke server. Coba lagi sebentar.";
+inline constexpr const char* tanpaKoneksiSingkat = "Tidak ada koneksi ke server. Coba lagi.";
+inline constexpr const char* takTerduga = "Terjadi galat tak terduga. Coba lagi.";
 
 // `tanpaJawaban` is the text for a request that got no answer.
-QString teks(std::exception_ptr e,
-             const QString &tanpaJawaban = QString::fromUtf8(tanpaKoneksi));
+QString teks(std::exception_ptr e, const QString& tanpaJawaban = QString::fromUtf8(tanpaKoneksi));
 
 } // namespace galat_halaman

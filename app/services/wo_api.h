@@ -16,32 +16,29 @@ namespace wo_api {
 
 // A booking handed to the work-order board to start an intake form from.
 struct BookingUntukWo {
-  qint64 id = 0;
-  QString keluhan;
-  QString plat;
-  bool operator==(const BookingUntukWo &) const = default;
+    qint64 id = 0;
+    QString keluhan;
+    QString plat;
+    bool operator==(const BookingUntukWo&) const = default;
 };
 
 // Id of a work order the cashier is to bill; the cashier consumes it.
-Nilai<std::optional<qint64>> &woUntukKasir();
+Nilai<std::optional<qint64>>& woUntukKasir();
 // A booking the board opens an intake form for; the board consumes it.
-Nilai<std::optional<BookingUntukWo>> &woBaruDariBooking();
+Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking();
 
 // "/work-orders?page=…&page_size=…" then "q" (trimmed, when not blank),
 // "stage" and "mechanic_id" when given.
-QString jalurHalamanWo(qint64 halaman, const QString &cari, qint64 ukuran,
-                       std::optional<QString> tahap = std::nullopt,
-                       std::optional<qint64> mekanikId = std::nullopt);
+QString jalurHalamanWo(qint64 halaman, const QString& cari, qint64 ukuran, std::optional<QString> tahap = std::nullopt,
+    std::optional<qint64> mekanikId = std::nullopt);
 // "/vehicles/lookup?q=" and the trimmed text.
-QString jalurCariKendaraan(const QString &teks);
+QString jalurCariKendaraan(const QString& teks);
 // Never fails: two empty lists for anything but an object of lists.
-ChecklistCetak bacaChecklist(const Json &data);
+ChecklistCetak bacaChecklist(const Json& data);
 
 // Pages count from 1.
-QCoro::Task<HalamanWoRuvo>
-muatHalamanWo(qint64 halaman, QString cari, qint64 ukuran,
-              std::optional<QString> tahap = std::nullopt,
-              std::optional<qint64> mekanikId = std::nullopt);
+QCoro::Task<HalamanWoRuvo> muatHalamanWo(qint64 halaman, QString cari, qint64 ukuran,
+    std::optional<QString> tahap = std::nullopt, std::optional<qint64> mekanikId = std::nullopt);
 QCoro::Task<WoRuvo> muatDetailWo(qint64 id);
 QCoro::Task<QList<KendaraanDitemukan>> cariKendaraan(QString teks);
 // Never fails.

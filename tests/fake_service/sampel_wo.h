@@ -15,22 +15,22 @@
 namespace fake {
 
 struct MekanikSampel {
-  int id = 0;
-  QString nama;
-  QString ketersediaan;
-  QString catatan;
+    int id = 0;
+    QString nama;
+    QString ketersediaan;
+    QString catatan;
 };
 
 struct DataWo {
-  QList<MekanikSampel> mekanik;
-  Json gejala = Json::array();
-  Json kendaraan = Json::array(); // the plate lookup's vehicles
-  QHash<int, Json> tambahan; // work-order id → members only the board reads
-  QList<Json> estimasi;      // bodies of created estimates
-  QSet<int> bookingSelesai;  // bookings marked done
-  int idEstimasiBerikut = 1;
+    QList<MekanikSampel> mekanik;
+    Json gejala = Json::array();
+    Json kendaraan = Json::array(); // the plate lookup's vehicles
+    QHash<int, Json> tambahan;      // work-order id → members only the board reads
+    QList<Json> estimasi;           // bodies of created estimates
+    QSet<int> bookingSelesai;       // bookings marked done
+    int idEstimasiBerikut = 1;
 
-  const MekanikSampel *cariMekanik(const QString &nama) const;
+    const MekanikSampel* cariMekanik(const QString& nama) const;
 };
 
 } // namespace fake

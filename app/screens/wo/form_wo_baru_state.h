@@ -13,46 +13,45 @@
 #include <optional>
 
 class FormWoBaruState : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  struct Opsi {
-    bool estimasi = false;
-    // Called after a saved work order with its id and code and the print
-    // choice.
-    std::function<void(HasilBuat, bool)> saatWoTersimpan{};
-    std::function<void(HasilBuat)> saatEstimasiTersimpan{};
-    std::function<void()> saatTutup{};
-  };
+    struct Opsi {
+        bool estimasi = false;
+        // Called after a saved work order with its id and code and the print
+        // choice.
+        std::function<void(HasilBuat, bool)> saatWoTersimpan{};
+        std::function<void(HasilBuat)> saatEstimasiTersimpan{};
+        std::function<void()> saatTutup{};
+    };
 
-  explicit FormWoBaruState(Opsi opsi, QObject *parent = nullptr);
+    explicit FormWoBaruState(Opsi opsi, QObject* parent = nullptr);
 
-  const FormWo &isi() const { return _isi; }
-  // Applies a change to the content.
-  void ubah(const std::function<void(FormWo &)> &perubahan);
+    const FormWo& isi() const { return _isi; }
+    // Applies a change to the content.
+    void ubah(const std::function<void(FormWo&)>& perubahan);
 
-  QStringList _galatForm() const { return wo_baru::galatForm(_isi); }
-  PermintaanWoBaru _susunPermintaan() const;
-  bool tampilGalat() const { return _tampilGalat; }
-  bool sibuk() const { return _sibuk; }
-  const std::optional<QString> &galat() const { return _galat; }
+    QStringList _galatForm() const { return wo_baru::galatForm(_isi); }
+    PermintaanWoBaru _susunPermintaan() const;
+    bool tampilGalat() const { return _tampilGalat; }
+    bool sibuk() const { return _sibuk; }
+    const std::optional<QString>& galat() const { return _galat; }
 
-  // The work-order save; nothing while a save runs.
-  QCoro::Task<void> _simpan(bool cetak = false);
-  // The estimate save once its validity and note were chosen.
-  QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai,
-                                           QString catatan);
-  void tutup();
+    // The work-order save; nothing while a save runs.
+    QCoro::Task<void> _simpan(bool cetak = false);
+    // The estimate save once its validity and note were chosen.
+    QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
+    void tutup();
 
 Q_SIGNALS:
-  void berubah();
+    void berubah();
 
 private:
-  // False (and the missing fields shown) when the content may not be saved.
-  bool _bolehSimpan();
+    // False (and the missing fields shown) when the content may not be saved.
+    bool _bolehSimpan();
 
-  Opsi _opsi;
-  FormWo _isi;
-  bool _tampilGalat = false;
-  bool _sibuk = false;
-  std::optional<QString> _galat;
+    Opsi _opsi;
+    FormWo _isi;
+    bool _tampilGalat = false;
+    bool _sibuk = false;
+    std::optional<QString> _galat;
 };
