@@ -101,4 +101,19 @@ QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan)
     co_return HasilBuat::dariJson(data);
 }
 
+Json badanUbahItem(const QList<BarisUbahItemWo>& baris)
+{
+    Json lines = Json::array();
+    for (const BarisUbahItemWo& b : baris)
+        lines.push_back(b.json());
+    return Json{{"lines", lines}};
+}
+
+QCoro::Task<void> ubahItemWo(qint64 id, QList<BarisUbahItemWo> baris)
+{
+    co_await layanan::klienWajib().ambil(
+        QStringLiteral("/work-orders/") + QString::number(id) + QStringLiteral("/items"), QStringLiteral("PUT"),
+        badanUbahItem(baris));
+}
+
 } // namespace wo_api

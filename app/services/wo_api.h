@@ -4,6 +4,7 @@
 // and item-replace writes; and the two hand-over values through which other
 // pages pass work orders and bookings on.
 #include "data/wo_baru.h"
+#include "data/ubah_item_wo.h"
 #include "data/work_order.h"
 #include "utils/nilai.h"
 
@@ -47,5 +48,9 @@ QCoro::Task<QList<MekanikRuvo>> muatMekanik();
 
 // POST "/work-orders".
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan);
+// {"lines": [...]} of a replace of a work order's lines.
+Json badanUbahItem(const QList<BarisUbahItemWo>& baris);
+// PUT "/work-orders/{id}/items": the lines sent replace the work order's lines.
+QCoro::Task<void> ubahItemWo(qint64 id, QList<BarisUbahItemWo> baris);
 
 } // namespace wo_api

@@ -248,11 +248,13 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
             x["discount_value"] = l["discount_value"];
         }
         const qint64 kotor = bulat::utuh(x.value("price", 0) * qty);
-        const double nilai = x.value("discount_value", Json(0.0)).is_number() ? x["discount_value"].get<double>() : 0;
-        const bool persen = x.value("discount_type", Json()).is_string() && x["discount_type"] == "persen";
-        const qint64 potong = x.value("discount_type", Json()).is_null()
+        const Json tipe = x.contains("discount_type") ? x["discount_type"] : Json();
+        const double nilai = x.contains("discount_value") && x["discount_value"].is_number()
+            ? x["discount_value"].get<double>()
+            : 0;
+        const qint64 potong = tipe.is_null()
             ? x.value("discount", 0)
-            : bulat::utuh(persen ? kotor * nilai / 100 : nilai);
+            : bulat::utuh(tipe == "persen" ? kotor * nilai / 100 : nilai);
         x["discount"] = std::clamp<qint64>(potong, 0, kotor);
         baru.push_back(x);
     }
