@@ -102,6 +102,7 @@ struct PelangganUji {
         Isian* i = w<Isian>(isian);
         QVERIFY2(i && i->isVisible(), qPrintable(isian));
         QTest::mouseClick(i->editor(), Qt::LeftButton);
+        QTest::keyClick(i->editor(), Qt::Key_End);
         QTest::keyClicks(i->editor(), teks);
     }
 

@@ -265,6 +265,53 @@ private Q_SLOTS:
         QCOMPARE(u->s()->_cari, QStringLiteral("Tak Ada"));
     }
 
+    // Only what changed is sent: the customer first, then the deleted
+    // vehicle and the one whose odometer changed; the others stay.
+    void simpanHanyaYangBerubah()
+    {
+        u->buka();
+        u->klikBaris(3);
+        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 3 && !u->s()->_memuatDetail);
+        // B 9002 SNM (id 15) is selected first: delete it.
+        u->klik(QStringLiteral("tombolHapusKend"));
+        QTRY_COMPARE(u->s()->_form->jumlahTampil(), 2);
+        QCOMPARE(u->w<QWidget>(QStringLiteral("kepalaDetail"))->findChildren<QWidget*>().isEmpty(), false);
+        u->ketik(QStringLiteral("isianKm"), QStringLiteral("5"));  // B 9001 SNM now selected
+        QTRY_COMPARE(u->s()->_form->kendPilih(u->s()->_kendKey)->km, QStringLiteral("1.420.005"));
+        QVERIFY(u->w<Teks>(QStringLiteral("tandaKotor")));
+        u->server->bersihkanLog();
+        u->tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Disimpan: CV Sinar Motor"));
+        QStringList tulis;
+        for (const fake::Permintaan& p : u->server->log())
+            if (p.method != "GET")
+                tulis << QString::fromUtf8(p.method + ' ' + p.jalur);
+        QCOMPARE(tulis, (QStringList{QStringLiteral("PUT /master/customers/3"), QStringLiteral("DELETE /master/vehicles/15"),
+                            QStringLiteral("PUT /master/vehicles/14")}));
+        QVERIFY(!u->data().cariKendaraan(15));
+        QCOMPARE(u->data().cariKendaraan(14)->odometer, 1420005);
+        QTRY_VERIFY(!u->s()->_kotor());
+    }
+
+    // A vehicle row selects its owner with that vehicle; an owner outside
+    // the loaded rows is found by phone; a vehicle without owner is refused.
+    void pilihLewatKendaraan()
+    {
+        u->buka();
+        u->tekan(Qt::Key_F6);
+        QTRY_VERIFY(u->s()->_mode == QLatin1String("veh") && !u->s()->_memuat && !u->s()->_kend.isEmpty());
+        u->s()->_plg.clear();  // the owner is not among the customer rows held
+        u->server->bersihkanLog();
+        u->klikBaris(13);
+        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 2 && !u->s()->_memuatDetail);
+        QCOMPARE(*u->s()->_kendKey, 13);
+        QVERIFY(u->jalur("GET", "/master/customers").contains(
+            QStringLiteral("/master/customers?q=085711223344&status=semua&sort=terbaru&page=1&page_size=10")));
+        u->klikBaris(21);
+        QTRY_COMPARE(u->pesan(), QStringLiteral("Kendaraan ini belum punya pemilik terdaftar."));
+        QCOMPARE(u->s()->_form->id, 2);
+    }
+
     void tangkapan()
     {
         u->buka();
