@@ -41,15 +41,7 @@ std::optional<qint64> FormKend::tahunAngka() const
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-QString FormKend::unit() const
-{
-    QStringList bagian;
-    if (!merek.trimmed().isEmpty())
-        bagian << merek;
-    if (!model.trimmed().isEmpty())
-        bagian << model;
-    return bagian.join(QLatin1Char(' '));
-}
+QString FormKend::unit() const { return pelanggan::gabungUnit(merek, model); }
 
 FormPlg FormPlg::dari(const PelangganRuvo& p, const QList<KendaraanRuvo>& kendaraan)
 {

@@ -32,6 +32,16 @@ bool bacaAktif(const Json* v, bool bawaan)
     return bawaan;
 }
 
+QString gabungUnit(const QString& merek, const QString& model)
+{
+    QStringList bagian;
+    if (!merek.trimmed().isEmpty())
+        bagian << merek;
+    if (!model.trimmed().isEmpty())
+        bagian << model;
+    return bagian.join(QLatin1Char(' '));
+}
+
 } // namespace pelanggan
 
 namespace {
@@ -72,15 +82,7 @@ PelangganRuvo PelangganRuvo::dariJson(const Json& j)
     return p;
 }
 
-QString KendaraanRuvo::nama() const
-{
-    QStringList bagian;
-    if (!merek.trimmed().isEmpty())
-        bagian << merek;
-    if (!model.trimmed().isEmpty())
-        bagian << model;
-    return bagian.join(QLatin1Char(' '));
-}
+QString KendaraanRuvo::nama() const { return pelanggan::gabungUnit(merek, model); }
 
 QString KendaraanRuvo::labelBerikut() const
 {

@@ -22,6 +22,10 @@ std::optional<QDateTime> _tgl(const Json* v);
 // true and any other number active; absent or null gives `bawaan`.
 bool bacaAktif(const Json* v, bool bawaan);
 
+// Brand and model, each kept when it is not blank (as it is, untrimmed),
+// joined by one space.
+QString gabungUnit(const QString& merek, const QString& model);
+
 } // namespace pelanggan
 
 struct PelangganRuvo {

@@ -312,6 +312,25 @@ private Q_SLOTS:
         QCOMPARE(u->s()->_form->id, 2);
     }
 
+    void panahMemindahPilihan()
+    {
+        u->buka();
+        const auto& plg = u->s()->_plg;
+        QCOMPARE(u->s()->_plgId, plg[0].id);
+        u->tekan(Qt::Key_Up);  // stays on the first row
+        QTRY_VERIFY(!u->s()->_memuatDetail);
+        QCOMPARE(u->s()->_plgId, plg[0].id);
+        u->tekan(Qt::Key_Down);
+        QTRY_COMPARE(u->s()->_plgId, plg[1].id);
+        QTRY_VERIFY(!u->s()->_memuatDetail && u->s()->_form->id == plg[1].id);
+        // Typing in the detail keeps the customer: arrows there move nothing.
+        u->ketik(QStringLiteral("isianNama"), QStringLiteral("x"));
+        u->tekan(Qt::Key_Down);
+        QTest::qWait(50);
+        QCOMPARE(u->s()->_plgId, plg[1].id);
+        QVERIFY(u->s()->_kotor());
+    }
+
     void tangkapan()
     {
         u->buka();

@@ -22,6 +22,7 @@
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -137,11 +138,20 @@ PelangganPage::Pintasan PelangganPage::pintasan()
         {Qt::Key_F4, [this] { _s->_tambahBaru(); }},
         {Qt::Key_F6, [this] { _s->_setMode(_s->_mode == QLatin1String("cust") ? QStringLiteral("veh") : QStringLiteral("cust")); }},
         {Qt::CTRL | Qt::Key_S, [this] { _s->_simpan(); }},
-        {Qt::Key_Down, [this] { _s->_gerak(1); }},
-        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+        {Qt::Key_Down, [this] { _gerak(1); }},
+        {Qt::Key_Up, [this] { _gerak(-1); }},
         {Qt::Key_PageDown, [this] { _s->halamanGeser(1); }},
         {Qt::Key_PageUp, [this] { _s->halamanGeser(-1); }},
     };
+}
+
+void PelangganPage::_gerak(int delta)
+{
+    // Arrows typed in the detail panel's fields stay there: moving to
+    // another customer would drop what is being typed.
+    if (_detail->isAncestorOf(QApplication::focusWidget()))
+        return;
+    _s->_gerak(delta);
 }
 
 QString PelangganPage::_sidikAtas() const

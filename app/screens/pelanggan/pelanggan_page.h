@@ -43,6 +43,7 @@ public:
 
 private:
     void _segarkan();
+    void _gerak(int delta);
     QWidget* _stripKpi();
     QWidget* _toolbar();
     QString _sidikAtas() const;
