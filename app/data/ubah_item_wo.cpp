@@ -44,7 +44,10 @@ double BarisEditorItem::qtyBawah() const
     return jasa ? 0.1 : 1;
 }
 
-qint64 BarisEditorItem::kotor() const { return frt::totalBaris(harga, qty); }
+qint64 BarisEditorItem::kotor() const
+{
+    return frt::totalBaris(harga, qty);
+}
 
 qint64 BarisEditorItem::nilaiBersih() const
 {
@@ -88,8 +91,9 @@ bool berubah(const QList<BarisEditorItem>& baris, const WoRuvo& wo)
 {
     if (baris.size() != wo.item.size())
         return true;
-    return std::any_of(baris.cbegin(), baris.cend(),
-        [](const BarisEditorItem& b) { return !b.id || b.qty != b.qtyAwal || b.diskonBerubah; });
+    return std::any_of(baris.cbegin(), baris.cend(), [](const BarisEditorItem& b) {
+        return !b.id || b.qty != b.qtyAwal || b.diskonBerubah;
+    });
 }
 
 void ubahQty(BarisEditorItem& b, double diminta)
@@ -173,7 +177,10 @@ QString catatanBaris(const BarisEditorItem& b)
     return c.join(QStringLiteral(" · "));
 }
 
-bool catatanMemperingatkan(const BarisEditorItem& b) { return !b.jasa && b.stokBebas && *b.stokBebas < b.qty; }
+bool catatanMemperingatkan(const BarisEditorItem& b)
+{
+    return !b.jasa && b.stokBebas && *b.stokBebas < b.qty;
+}
 
 QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris)
 {
@@ -202,9 +209,15 @@ QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris)
 
 namespace diskon_baris {
 
-QString teksAwal(double nilaiAwal) { return nilaiAwal > 0 ? format::persenTeks(nilaiAwal).chopped(1) : QString(); }
+QString teksAwal(double nilaiAwal)
+{
+    return nilaiAwal > 0 ? format::persenTeks(nilaiAwal).chopped(1) : QString();
+}
 
-bool karakterBoleh(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u','; }
+bool karakterBoleh(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',';
+}
 
 std::optional<double> angka(const QString& teks)
 {
@@ -229,8 +242,8 @@ QString pratinjau(const QString& tipe, const QString& teks, qint64 nilaiBaris)
     if (angka(teks).value_or(0) <= 0)
         return QStringLiteral("Kosong / 0 = tanpa diskon.");
     const qint64 p = potongan(tipe, teks, nilaiBaris);
-    return QStringLiteral("Potongan ") + format::rp(p) + QStringLiteral(" → baris menjadi ")
-        + format::rp(std::max<qint64>(0, nilaiBaris - p));
+    return QStringLiteral("Potongan ") + format::rp(p) + QStringLiteral(" → baris menjadi ") +
+        format::rp(std::max<qint64>(0, nilaiBaris - p));
 }
 
 Hasil terapkan(const QString& tipe, const QString& teks, qint64 nilaiBaris)
@@ -242,8 +255,8 @@ Hasil terapkan(const QString& tipe, const QString& teks, qint64 nilaiBaris)
         return {std::nullopt, QStringLiteral("Diskon persen maksimal 100.")};
     if (tipe == QLatin1String("nominal") && *v > nilaiBaris)
         return {std::nullopt,
-            QStringLiteral("Diskon tidak boleh melebihi nilai baris (") + format::rp(nilaiBaris)
-                + QStringLiteral(").")};
+                QStringLiteral("Diskon tidak boleh melebihi nilai baris (") + format::rp(nilaiBaris) +
+                    QStringLiteral(").")};
     return {Diskon{*v, *v > 0 ? std::optional<QString>(tipe) : std::nullopt}, QString()};
 }
 

@@ -22,7 +22,8 @@ Json PermintaanWoBaru::json() const
     Json o = Json::object();
     Json lines = Json::array();
     for (const BarisWoBaru& b : daftarBaris)
-        lines.push_back(Json{{"type", b.jasa ? "jasa" : "part"}, {"id", b.id}, {"qty", kasir::jsonQty(b.qty)}});
+        lines.push_back(
+            Json{{"type", b.jasa ? "jasa" : "part"}, {"id", b.id}, {"qty", kasir::jsonQty(b.qty)}});
     o["lines"] = lines;
     if (odometer)
         o["odometer"] = *odometer;
@@ -38,8 +39,8 @@ Json PermintaanWoBaru::json() const
     if (mekanikId)
         o["mechanic_id"] = *mekanikId;
     if (garansi)
-        o["warranty"] = Json{
-            {"reference", json::keStd(garansiReferensi.trimmed())}, {"reason", json::keStd(garansiAlasan.trimmed())}};
+        o["warranty"] = Json{{"reference", json::keStd(garansiReferensi.trimmed())},
+                             {"reason", json::keStd(garansiAlasan.trimmed())}};
     if (kendaraanId) {
         o["vehicle_id"] = *kendaraanId;
         return o;

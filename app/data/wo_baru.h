@@ -16,10 +16,10 @@
 // The editable content of one intake form.
 struct FormWo {
     std::optional<qint64> bookingId;
-    QString plat;      // upper-cased on every edit
+    QString plat; // upper-cased on every edit
     QString kendaraan; // "Merek / Model" in one text
-    QString tahun;     // digits only, at most 4
-    QString km;        // digits grouped with "."
+    QString tahun; // digits only, at most 4
+    QString km; // digits grouped with "."
     QString warna;
     QString bbm; // "", "E", "1/4", "1/2", "3/4" or "F"
     QString nama;
@@ -35,8 +35,8 @@ struct FormWo {
     std::optional<qint64> pelangganId;
     std::optional<qint64> tipeId;
     std::optional<qint64> mekanikId;
-    QStringList barangDiKendaraan;                      // in the order ticked, each once
-    QStringList jasaDipilih;                            // service ids as decimal texts, in the order chosen
+    QStringList barangDiKendaraan; // in the order ticked, each once
+    QStringList jasaDipilih; // service ids as decimal texts, in the order chosen
     std::vector<std::pair<qint64, qint64>> partDipilih; // part id → quantity (≥ 1), in the order added
 };
 

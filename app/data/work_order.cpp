@@ -50,7 +50,10 @@ QList<ItemWoRuvo> saring(const QList<ItemWoRuvo>& item, bool jasa)
 
 } // namespace
 
-qint64 ItemWoRuvo::jumlah() const { return bulat::utuh(static_cast<double>(harga) * qty) - diskon; }
+qint64 ItemWoRuvo::jumlah() const
+{
+    return bulat::utuh(static_cast<double>(harga) * qty) - diskon;
+}
 
 ItemWoRuvo ItemWoRuvo::dariJson(const Json& j)
 {
@@ -83,8 +86,14 @@ CatatanWoRuvo CatatanWoRuvo::dariJson(const Json& j)
     return c;
 }
 
-QList<ItemWoRuvo> WoRuvo::part() const { return saring(item, false); }
-QList<ItemWoRuvo> WoRuvo::pekerjaan() const { return saring(item, true); }
+QList<ItemWoRuvo> WoRuvo::part() const
+{
+    return saring(item, false);
+}
+QList<ItemWoRuvo> WoRuvo::pekerjaan() const
+{
+    return saring(item, true);
+}
 
 qint64 WoRuvo::total() const
 {
@@ -102,7 +111,10 @@ int WoRuvo::jasaSelesai() const
     return n;
 }
 
-QString WoRuvo::progres() const { return QString::number(jasaSelesai()) + u'/' + QString::number(pekerjaan().size()); }
+QString WoRuvo::progres() const
+{
+    return QString::number(jasaSelesai()) + u'/' + QString::number(pekerjaan().size());
+}
 
 WoRuvo WoRuvo::dariJson(const Json& j)
 {

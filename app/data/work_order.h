@@ -28,11 +28,7 @@ public:
     bool operator==(const TahapWoRuvo& lain) const { return this == &lain; }
 
 private:
-    constexpr TahapWoRuvo(const char* kode, const char* label)
-        : _kode(kode)
-        , _label(label)
-    {
-    }
+    constexpr TahapWoRuvo(const char* kode, const char* label) : _kode(kode), _label(label) {}
     const char* _kode;
     const char* _label;
 };
@@ -42,7 +38,7 @@ struct ItemWoRuvo {
     QString nama;
     bool jasa = false;
     double qty = 1;
-    qint64 harga = 0;  // unit price
+    qint64 harga = 0; // unit price
     qint64 diskon = 0; // line discount in rupiah as the service computed it
     bool selesai = false;
     std::optional<qint64> katalogId;
@@ -59,7 +55,7 @@ struct ItemWoRuvo {
 struct CatatanWoRuvo {
     QString teks;
     QString oleh = QStringLiteral("-");
-    QDateTime waktu;     // local time
+    QDateTime waktu; // local time
     bool manual = false; // written by a person
 
     static CatatanWoRuvo dariJson(const Json& j);

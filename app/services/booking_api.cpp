@@ -23,8 +23,8 @@ QString aksiStatus(StatusBooking status)
 QCoro::Task<void> ubahStatusBooking(qint64 id, StatusBooking status)
 {
     const QString aksi = aksiStatus(status);
-    co_await layanan::klienWajib().ambil(
-        QStringLiteral("/bookings/") + QString::number(id) + u'/' + aksi, QStringLiteral("POST"), Json::object());
+    co_await layanan::klienWajib().ambil(QStringLiteral("/bookings/") + QString::number(id) + u'/' + aksi,
+                                         QStringLiteral("POST"), Json::object());
 }
 
 } // namespace booking_api

@@ -11,7 +11,8 @@ Nilai<std::optional<qint64>>& estimasiBaru()
     return nilai;
 }
 
-Json susunBadanEstimasi(const PermintaanWoBaru& p, const std::optional<QString>& berlakuSampai, const QString& catatan)
+Json susunBadanEstimasi(const PermintaanWoBaru& p, const std::optional<QString>& berlakuSampai,
+                        const QString& catatan)
 {
     Json badan = Json::object();
     const Json wo = p.json();

@@ -17,9 +17,11 @@ Nilai<std::optional<qint64>>& estimasiBaru();
 // The work order's body without "eta", "internal_note", "mechanic_id" and
 // "symptom_ids", then "valid_until" (when not empty) and "note" (trimmed,
 // when not empty).
-Json susunBadanEstimasi(const PermintaanWoBaru& p, const std::optional<QString>& berlakuSampai, const QString& catatan);
+Json susunBadanEstimasi(const PermintaanWoBaru& p, const std::optional<QString>& berlakuSampai,
+                        const QString& catatan);
 
 // POST "/estimates".
-QCoro::Task<HasilBuat> buatEstimasi(PermintaanWoBaru p, std::optional<QString> berlakuSampai, QString catatan);
+QCoro::Task<HasilBuat> buatEstimasi(PermintaanWoBaru p, std::optional<QString> berlakuSampai,
+                                    QString catatan);
 
 } // namespace estimasi_api

@@ -23,8 +23,8 @@ Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking()
     return nilai;
 }
 
-QString jalurHalamanWo(
-    qint64 halaman, const QString& cari, qint64 ukuran, std::optional<QString> tahap, std::optional<qint64> mekanikId)
+QString jalurHalamanWo(qint64 halaman, const QString& cari, qint64 ukuran, std::optional<QString> tahap,
+                       std::optional<qint64> mekanikId)
 {
     kueri::Pembangun q;
     q.tambah(QStringLiteral("page"), halaman).tambah(QStringLiteral("page_size"), ukuran);
@@ -61,10 +61,11 @@ ChecklistCetak bacaChecklist(const Json& data)
     return c;
 }
 
-QCoro::Task<HalamanWoRuvo> muatHalamanWo(
-    qint64 halaman, QString cari, qint64 ukuran, std::optional<QString> tahap, std::optional<qint64> mekanikId)
+QCoro::Task<HalamanWoRuvo> muatHalamanWo(qint64 halaman, QString cari, qint64 ukuran,
+                                         std::optional<QString> tahap, std::optional<qint64> mekanikId)
 {
-    const Json data = co_await layanan::klienWajib().ambil(jalurHalamanWo(halaman, cari, ukuran, tahap, mekanikId));
+    const Json data =
+        co_await layanan::klienWajib().ambil(jalurHalamanWo(halaman, cari, ukuran, tahap, mekanikId));
     co_return HalamanWoRuvo::dariJson(data);
 }
 
@@ -76,13 +77,15 @@ QCoro::Task<WoRuvo> muatDetailWo(qint64 id)
 
 QCoro::Task<QList<KendaraanDitemukan>> cariKendaraan(QString teks)
 {
-    co_return baca::daftarRekaman<KendaraanDitemukan>(co_await layanan::klienWajib().ambil(jalurCariKendaraan(teks)));
+    co_return baca::daftarRekaman<KendaraanDitemukan>(
+        co_await layanan::klienWajib().ambil(jalurCariKendaraan(teks)));
 }
 
 QCoro::Task<ChecklistCetak> muatChecklistCetak()
 {
     try {
-        co_return bacaChecklist(co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders/print-checklists")));
+        co_return bacaChecklist(
+            co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders/print-checklists")));
     } catch (const std::exception& e) {
         qCWarning(logWo) << "check-list cetak tidak termuat:" << e.what();
     }
@@ -91,13 +94,14 @@ QCoro::Task<ChecklistCetak> muatChecklistCetak()
 
 QCoro::Task<QList<MekanikRuvo>> muatMekanik()
 {
-    co_return baca::daftarRekaman<MekanikRuvo>(co_await layanan::klienWajib().ambil(QStringLiteral("/mechanics")));
+    co_return baca::daftarRekaman<MekanikRuvo>(
+        co_await layanan::klienWajib().ambil(QStringLiteral("/mechanics")));
 }
 
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan)
 {
-    const Json data = co_await layanan::klienWajib().ambil(
-        QStringLiteral("/work-orders"), QStringLiteral("POST"), permintaan.json());
+    const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders"),
+                                                           QStringLiteral("POST"), permintaan.json());
     co_return HasilBuat::dariJson(data);
 }
 
@@ -111,9 +115,9 @@ Json badanUbahItem(const QList<BarisUbahItemWo>& baris)
 
 QCoro::Task<void> ubahItemWo(qint64 id, QList<BarisUbahItemWo> baris)
 {
-    co_await layanan::klienWajib().ambil(
-        QStringLiteral("/work-orders/") + QString::number(id) + QStringLiteral("/items"), QStringLiteral("PUT"),
-        badanUbahItem(baris));
+    co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders/") + QString::number(id) +
+                                             QStringLiteral("/items"),
+                                         QStringLiteral("PUT"), badanUbahItem(baris));
 }
 
 } // namespace wo_api

@@ -3,8 +3,8 @@
 // plate lookup, the print check-lists and the branch's mechanics; the create
 // and item-replace writes; and the two hand-over values through which other
 // pages pass work orders and bookings on.
-#include "data/wo_baru.h"
 #include "data/ubah_item_wo.h"
+#include "data/wo_baru.h"
 #include "data/work_order.h"
 #include "utils/nilai.h"
 
@@ -30,8 +30,9 @@ Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking();
 
 // "/work-orders?page=…&page_size=…" then "q" (trimmed, when not blank),
 // "stage" and "mechanic_id" when given.
-QString jalurHalamanWo(qint64 halaman, const QString& cari, qint64 ukuran, std::optional<QString> tahap = std::nullopt,
-    std::optional<qint64> mekanikId = std::nullopt);
+QString jalurHalamanWo(qint64 halaman, const QString& cari, qint64 ukuran,
+                       std::optional<QString> tahap = std::nullopt,
+                       std::optional<qint64> mekanikId = std::nullopt);
 // "/vehicles/lookup?q=" and the trimmed text.
 QString jalurCariKendaraan(const QString& teks);
 // Never fails: two empty lists for anything but an object of lists.
@@ -39,7 +40,8 @@ ChecklistCetak bacaChecklist(const Json& data);
 
 // Pages count from 1.
 QCoro::Task<HalamanWoRuvo> muatHalamanWo(qint64 halaman, QString cari, qint64 ukuran,
-    std::optional<QString> tahap = std::nullopt, std::optional<qint64> mekanikId = std::nullopt);
+                                         std::optional<QString> tahap = std::nullopt,
+                                         std::optional<qint64> mekanikId = std::nullopt);
 QCoro::Task<WoRuvo> muatDetailWo(qint64 id);
 QCoro::Task<QList<KendaraanDitemukan>> cariKendaraan(QString teks);
 // Never fails.

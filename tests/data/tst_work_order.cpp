@@ -9,7 +9,10 @@
 #include <QTest>
 
 namespace {
-Json j(const char* teks) { return Json::parse(teks); }
+Json j(const char* teks)
+{
+    return Json::parse(teks);
+}
 
 // The body members, in order.
 QStringList kunci(const Json& o)
@@ -53,7 +56,8 @@ private Q_SLOTS:
         QCOMPARE(w.kode, QString());
         QCOMPARE(w.tahapWo().label(), QStringLiteral("Menunggu"));
         QVERIFY(w.tahapWo() == TahapWoRuvo::queue);
-        QVERIFY(w.plat.isEmpty() && w.kendaraan.isEmpty() && w.pelanggan.isEmpty() && w.hpPelanggan.isEmpty());
+        QVERIFY(w.plat.isEmpty() && w.kendaraan.isEmpty() && w.pelanggan.isEmpty() &&
+                w.hpPelanggan.isEmpty());
         QVERIFY(w.keluhan.isEmpty() && w.warna.isEmpty());
         QCOMPARE(w.masuk, jam::sekarang());
         QVERIFY(w.item.isEmpty() && w.catatan.isEmpty() && w.gejala.isEmpty());
@@ -193,7 +197,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, isi);
         QFETCH(QString, harap);
-        QCOMPARE(work_order::_targetDariJson(Json::parse(isi.toStdString())).value_or(QStringLiteral("<none>")), harap);
+        QCOMPARE(
+            work_order::_targetDariJson(Json::parse(isi.toStdString())).value_or(QStringLiteral("<none>")),
+            harap);
     }
 
     void halamanDanKendaraan()
@@ -217,7 +223,7 @@ private Q_SLOTS:
     {
         const QStringList kurang = wo_baru::galatForm(FormWo{});
         QCOMPARE(wo_baru::teksLengkapi(kurang),
-            QStringLiteral("Lengkapi: No. Polisi, Nama, Keluhan, Pekerjaan / sparepart"));
+                 QStringLiteral("Lengkapi: No. Polisi, Nama, Keluhan, Pekerjaan / sparepart"));
         FormWo f = formLengkap();
         QVERIFY(wo_baru::galatForm(f).isEmpty());
         f.garansi = true;
@@ -294,13 +300,14 @@ private Q_SLOTS:
         f.eta = QStringLiteral("Besok");
         f.warna = QStringLiteral("Merah");
         const PermintaanWoBaru p = wo_baru::susunPermintaan(f, {{QStringLiteral("rem bunyi"), 1}});
-        const Json b
-            = estimasi_api::susunBadanEstimasi(p, QStringLiteral("2024-12-21"), QStringLiteral("  cek harga  "));
+        const Json b = estimasi_api::susunBadanEstimasi(p, QStringLiteral("2024-12-21"),
+                                                        QStringLiteral("  cek harga  "));
         QCOMPARE(
-            kunci(b), (QStringList{"lines", "odometer", "complaint", "vehicle", "customer", "valid_until", "note"}));
+            kunci(b),
+            (QStringList{"lines", "odometer", "complaint", "vehicle", "customer", "valid_until", "note"}));
         QCOMPARE(b["note"], Json("cek harga"));
         QCOMPARE(kunci(estimasi_api::susunBadanEstimasi(p, std::nullopt, QStringLiteral(" "))).last(),
-            QStringLiteral("customer"));
+                 QStringLiteral("customer"));
     }
 
     void hasilBuat()

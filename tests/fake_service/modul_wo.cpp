@@ -26,14 +26,18 @@ const MekanikSampel* DataWo::cariMekanik(const QString& nama) const
 
 namespace {
 
-const QStringList tahapAktif{
-    QStringLiteral("queue"), QStringLiteral("work"), QStringLiteral("hold"), QStringLiteral("ready")};
+const QStringList tahapAktif{QStringLiteral("queue"), QStringLiteral("work"), QStringLiteral("hold"),
+                             QStringLiteral("ready")};
 
-std::string s(const QString& t) { return json::keStd(t); }
+std::string s(const QString& t)
+{
+    return json::keStd(t);
+}
 
 QString waktuIso(int menitLalu)
 {
-    const QDateTime t = QDateTime(QDate(2024, 12, 14), QTime(15, 0), QTimeZone(7 * 3600)).addSecs(-60 * menitLalu);
+    const QDateTime t =
+        QDateTime(QDate(2024, 12, 14), QTime(15, 0), QTimeZone(7 * 3600)).addSecs(-60 * menitLalu);
     return t.toString(Qt::ISODate);
 }
 
@@ -73,8 +77,8 @@ bool cocok(const Konteks& c, const WoSampel& wo, const QString& q, std::optional
     plat.remove(u' ');
     QString qRapat = q;
     qRapat.remove(u' ');
-    return wo.kode.contains(q, Qt::CaseInsensitive) || plat.contains(qRapat, Qt::CaseInsensitive)
-        || wo.kendaraan.contains(q, Qt::CaseInsensitive) || (p && p->nama.contains(q, Qt::CaseInsensitive));
+    return wo.kode.contains(q, Qt::CaseInsensitive) || plat.contains(qRapat, Qt::CaseInsensitive) ||
+        wo.kendaraan.contains(q, Qt::CaseInsensitive) || (p && p->nama.contains(q, Qt::CaseInsensitive));
 }
 
 Balasan halaman(Konteks c, const Permintaan& p)
@@ -116,7 +120,8 @@ Balasan detail(Konteks c, const Permintaan& p)
 {
     const WoSampel* wo = c.k.cariWo(p.argumen.value(QStringLiteral("id")).toInt());
     if (!wo)
-        return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Work order tidak ditemukan."));
+        return Balasan::galat(404, QStringLiteral("not_found"),
+                              QStringLiteral("Work order tidak ditemukan."));
     return Balasan::data(woJson(c, *wo));
 }
 
@@ -126,8 +131,10 @@ std::optional<Json> barisKatalog(const DataKasir& k, int id, bool jasa, double q
     const ItemSampel* it = k.cariItem(id);
     if (!it || it->jasa != jasa)
         return std::nullopt;
-    return Json{{"catalog_id", id}, {"type", jasa ? "jasa" : "part"}, {"name", s(it->nama)},
-        {"price", DataKasir::hargaUntuk(*it, mobil)}, {"qty", qty}, {"discount", 0}, {"done", false}};
+    return Json{{"catalog_id", id},    {"type", jasa ? "jasa" : "part"},
+                {"name", s(it->nama)}, {"price", DataKasir::hargaUntuk(*it, mobil)},
+                {"qty", qty},          {"discount", 0},
+                {"done", false}};
 }
 
 int idBarisBerikut(const DataKasir& k)
@@ -143,8 +150,8 @@ Balasan buat(Konteks c, const Permintaan& p)
 {
     const Json b = p.json();
     if (!b.is_object() || !b.contains("lines") || !b["lines"].is_array() || b["lines"].empty())
-        return Balasan::galat(
-            422, QStringLiteral("validation_error"), QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
+        return Balasan::galat(422, QStringLiteral("validation_error"),
+                              QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
     WoSampel wo;
     wo.id = 1;
     for (const WoSampel& lain : c.k.antrean)
@@ -154,10 +161,11 @@ Balasan buat(Konteks c, const Permintaan& p)
     Json tambahan = Json::object();
     if (b.contains("vehicle_id")) {
         const int vid = b["vehicle_id"].get<int>();
-        const auto it
-            = std::find_if(c.w.kendaraan.begin(), c.w.kendaraan.end(), [vid](const Json& v) { return v["id"] == vid; });
+        const auto it = std::find_if(c.w.kendaraan.begin(), c.w.kendaraan.end(),
+                                     [vid](const Json& v) { return v["id"] == vid; });
         if (it == c.w.kendaraan.end())
-            return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Kendaraan tidak ditemukan."));
+            return Balasan::galat(404, QStringLiteral("not_found"),
+                                  QStringLiteral("Kendaraan tidak ditemukan."));
         wo.plat = json::keQ((*it)["plate"].get<std::string>());
         wo.kendaraan = json::keQ((*it)["brand"].get<std::string>() + " " + (*it)["model"].get<std::string>());
         wo.mobil = (*it)["kind"] == "mobil";
@@ -166,15 +174,18 @@ Balasan buat(Konteks c, const Permintaan& p)
         const Json& v = b.value("vehicle", Json::object());
         wo.plat = json::keQ(v.value("plate", ""));
         if (wo.plat.isEmpty())
-            return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("No. polisi wajib diisi."));
-        wo.kendaraan = json::keQ(v.value("brand", "") + (v.contains("model") ? " " + v.value("model", "") : ""));
+            return Balasan::galat(422, QStringLiteral("validation_error"),
+                                  QStringLiteral("No. polisi wajib diisi."));
+        wo.kendaraan =
+            json::keQ(v.value("brand", "") + (v.contains("model") ? " " + v.value("model", "") : ""));
         wo.mobil = v.value("kind", "") == "mobil";
         const Json& cust = b.value("customer", Json::object());
         if (cust.contains("id")) {
             wo.pelangganId = cust["id"].get<int>();
         } else {
-            PelangganSampel baru{static_cast<int>(c.k.pelanggan.size()) + 1, json::keQ(cust.value("name", "")),
-                json::keQ(cust.value("phone", "")), QStringLiteral("Umum"), 0};
+            PelangganSampel baru{static_cast<int>(c.k.pelanggan.size()) + 1,
+                                 json::keQ(cust.value("name", "")), json::keQ(cust.value("phone", "")),
+                                 QStringLiteral("Umum"), 0};
             c.k.pelanggan.append(baru);
             wo.pelangganId = baru.id;
         }
@@ -187,10 +198,11 @@ Balasan buat(Konteks c, const Permintaan& p)
                 wo.mekanik = m.nama;
     int idBaris = idBarisBerikut(c.k);
     for (const Json& l : b["lines"]) {
-        auto baris = barisKatalog(c.k, l.value("id", 0), l.value("type", "") == "jasa", l.value("qty", 1.0), wo.mobil);
+        auto baris =
+            barisKatalog(c.k, l.value("id", 0), l.value("type", "") == "jasa", l.value("qty", 1.0), wo.mobil);
         if (!baris)
-            return Balasan::galat(
-                422, QStringLiteral("validation_error"), QStringLiteral("Item katalog tidak dikenal."));
+            return Balasan::galat(422, QStringLiteral("validation_error"),
+                                  QStringLiteral("Item katalog tidak dikenal."));
         (*baris)["id"] = idBaris++;
         wo.items.push_back(*baris);
     }
@@ -208,11 +220,12 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
 {
     WoSampel* wo = c.k.cariWo(p.argumen.value(QStringLiteral("id")).toInt());
     if (!wo)
-        return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Work order tidak ditemukan."));
+        return Balasan::galat(404, QStringLiteral("not_found"),
+                              QStringLiteral("Work order tidak ditemukan."));
     const Json b = p.json();
     if (!b.is_object() || !b.contains("lines") || !b["lines"].is_array() || b["lines"].empty())
-        return Balasan::galat(
-            422, QStringLiteral("validation_error"), QStringLiteral("Work order harus punya minimal satu item."));
+        return Balasan::galat(422, QStringLiteral("validation_error"),
+                              QStringLiteral("Work order harus punya minimal satu item."));
     Json baru = Json::array();
     int idBaris = idBarisBerikut(c.k);
     for (const Json& l : b["lines"]) {
@@ -224,11 +237,16 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
                 if (lama["id"] == l["item_id"])
                     baris = lama;
         } else if (l.value("manual", false)) {
-            baris = Json{{"type", jasa ? "jasa" : "part"}, {"name", l.value("name", "")},
-                {"price", l.value("price", 0)}, {"discount", 0}, {"done", false}, {"id", idBaris++}};
+            baris = Json{{"type", jasa ? "jasa" : "part"},
+                         {"name", l.value("name", "")},
+                         {"price", l.value("price", 0)},
+                         {"discount", 0},
+                         {"done", false},
+                         {"id", idBaris++}};
         } else {
             for (const Json& lama : wo->items)
-                if (lama.value("catalog_id", -1) == l.value("id", 0) && (lama.value("type", "") == "jasa") == jasa)
+                if (lama.value("catalog_id", -1) == l.value("id", 0) &&
+                    (lama.value("type", "") == "jasa") == jasa)
                     baris = lama;
             if (!baris) {
                 baris = barisKatalog(c.k, l.value("id", 0), jasa, qty, wo->mobil);
@@ -237,11 +255,12 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
             }
         }
         if (!baris)
-            return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Item tidak dikenal."));
+            return Balasan::galat(422, QStringLiteral("validation_error"),
+                                  QStringLiteral("Item tidak dikenal."));
         Json& x = *baris;
         if (x.value("done", false) && qty < x.value("qty", 1.0))
-            return Balasan::galat(
-                422, QStringLiteral("item_done"), QStringLiteral("Item yang sudah selesai tidak bisa dikurangi."));
+            return Balasan::galat(422, QStringLiteral("item_done"),
+                                  QStringLiteral("Item yang sudah selesai tidak bisa dikurangi."));
         x["qty"] = qty;
         if (l.contains("discount_value")) {
             x["discount_type"] = l["discount_type"];
@@ -252,9 +271,8 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
         const double nilai = x.contains("discount_value") && x["discount_value"].is_number()
             ? x["discount_value"].get<double>()
             : 0;
-        const qint64 potong = tipe.is_null()
-            ? x.value("discount", 0)
-            : bulat::utuh(tipe == "persen" ? kotor * nilai / 100 : nilai);
+        const qint64 potong = tipe.is_null() ? x.value("discount", 0)
+                                             : bulat::utuh(tipe == "persen" ? kotor * nilai / 100 : nilai);
         x["discount"] = std::clamp<qint64>(potong, 0, kotor);
         baru.push_back(x);
     }
@@ -280,8 +298,8 @@ Balasan buatEstimasi(Konteks c, const Permintaan& p)
 {
     const Json b = p.json();
     if (!b.is_object() || !b.contains("lines") || b["lines"].empty())
-        return Balasan::galat(
-            422, QStringLiteral("validation_error"), QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
+        return Balasan::galat(422, QStringLiteral("validation_error"),
+                              QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
     const int id = c.w.idEstimasiBerikut++;
     c.w.estimasi.append(b);
     return Balasan::data(
@@ -291,32 +309,73 @@ Balasan buatEstimasi(Konteks c, const Permintaan& p)
 void isiSampel(DataKasir& k, DataWo& w, int tambahan)
 {
     w.mekanik = {{7, QStringLiteral("Joko"), QStringLiteral("busy"), QStringLiteral("Vario B 3456")},
-        {8, QStringLiteral("Rudi"), QStringLiteral("busy"), QString()},
-        {9, QStringLiteral("Slamet"), QStringLiteral("free"), QString()},
-        {10, QStringLiteral("Agus"), QStringLiteral("hold"), QStringLiteral("Izin sampai 13.00")}};
-    w.gejala = Json::array({Json{{"id", 1}, {"label", "Rem bunyi"}}, Json{{"id", 2}, {"label", "Mesin brebet"}},
-        Json{{"id", 3}, {"label", "Ganti oli"}}, Json{{"id", 4}, {"label", "AC kurang dingin"}},
-        Json{{"id", 5}, {"label", "Aki soak"}}});
+                 {8, QStringLiteral("Rudi"), QStringLiteral("busy"), QString()},
+                 {9, QStringLiteral("Slamet"), QStringLiteral("free"), QString()},
+                 {10, QStringLiteral("Agus"), QStringLiteral("hold"), QStringLiteral("Izin sampai 13.00")}};
+    w.gejala =
+        Json::array({Json{{"id", 1}, {"label", "Rem bunyi"}}, Json{{"id", 2}, {"label", "Mesin brebet"}},
+                     Json{{"id", 3}, {"label", "Ganti oli"}}, Json{{"id", 4}, {"label", "AC kurang dingin"}},
+                     Json{{"id", 5}, {"label", "Aki soak"}}});
 
     // Stages the cashier's sample lacks: a warranty claim in queue, a paid
     // one and a cancelled one.
-    WoSampel klaim{6, QStringLiteral("WO-2412-0036"), QStringLiteral("queue"), QStringLiteral("B 3456 KJT"),
-        QStringLiteral("Honda Vario 125"), 2, false, 15900, QString(), Json::array()};
-    klaim.items = Json::array({Json{{"catalog_id", 101}, {"type", "jasa"}, {"name", "Servis Ringan Motor"},
-        {"price", 0}, {"qty", 1}, {"discount", 0}}});
-    WoSampel lunas{7, QStringLiteral("WO-2412-0029"), QStringLiteral("done"), QStringLiteral("B 5566 TRE"),
-        QStringLiteral("Suzuki Nex II"), 1, false, 30120, QStringLiteral("Slamet"), Json::array()};
-    WoSampel batal{8, QStringLiteral("WO-2412-0030"), QStringLiteral("cancelled"), QStringLiteral("F 8812 GH"),
-        QStringLiteral("Toyota Calya"), 3, true, 40500, QString(), Json::array()};
+    WoSampel klaim{6,
+                   QStringLiteral("WO-2412-0036"),
+                   QStringLiteral("queue"),
+                   QStringLiteral("B 3456 KJT"),
+                   QStringLiteral("Honda Vario 125"),
+                   2,
+                   false,
+                   15900,
+                   QString(),
+                   Json::array()};
+    klaim.items = Json::array({Json{{"catalog_id", 101},
+                                    {"type", "jasa"},
+                                    {"name", "Servis Ringan Motor"},
+                                    {"price", 0},
+                                    {"qty", 1},
+                                    {"discount", 0}}});
+    WoSampel lunas{7,
+                   QStringLiteral("WO-2412-0029"),
+                   QStringLiteral("done"),
+                   QStringLiteral("B 5566 TRE"),
+                   QStringLiteral("Suzuki Nex II"),
+                   1,
+                   false,
+                   30120,
+                   QStringLiteral("Slamet"),
+                   Json::array()};
+    WoSampel batal{8,
+                   QStringLiteral("WO-2412-0030"),
+                   QStringLiteral("cancelled"),
+                   QStringLiteral("F 8812 GH"),
+                   QStringLiteral("Toyota Calya"),
+                   3,
+                   true,
+                   40500,
+                   QString(),
+                   Json::array()};
     k.antrean.append(klaim);
     k.antrean.append(lunas);
     k.antrean.append(batal);
     for (int i = 0; i < tambahan; ++i) {
-        WoSampel wo{100 + i, QStringLiteral("WO-2411-%1").arg(i + 1, 4, 10, QLatin1Char('0')), tahapAktif[i % 4],
-            QStringLiteral("B %1 XX").arg(1000 + i), QStringLiteral("Honda Beat"), 1 + i % 5, false, 1000 + i,
-            w.mekanik[i % 4].nama, Json::array()};
-        wo.items = Json::array({Json{{"catalog_id", 101}, {"type", "jasa"}, {"name", "Servis Ringan Motor"},
-            {"price", 60000}, {"qty", 1}, {"discount", 0}, {"done", i % 3 == 0}}});
+        WoSampel wo{100 + i,
+                    QStringLiteral("WO-2411-%1").arg(i + 1, 4, 10, QLatin1Char('0')),
+                    tahapAktif[i % 4],
+                    QStringLiteral("B %1 XX").arg(1000 + i),
+                    QStringLiteral("Honda Beat"),
+                    1 + i % 5,
+                    false,
+                    1000 + i,
+                    w.mekanik[i % 4].nama,
+                    Json::array()};
+        wo.items = Json::array({Json{{"catalog_id", 101},
+                                     {"type", "jasa"},
+                                     {"name", "Servis Ringan Motor"},
+                                     {"price", 60000},
+                                     {"qty", 1},
+                                     {"discount", 0},
+                                     {"done", i % 3 == 0}}});
         k.antrean.append(wo);
     }
     // Every line gets an id of its own.
@@ -327,24 +386,33 @@ void isiSampel(DataKasir& k, DataWo& w, int tambahan)
                 i["id"] = idBaris++;
 
     w.tambahan.insert(1,
-        Json{{"complaint", "Servis rutin, rem depan bunyi"}, {"vehicle_color", "Hitam"}, {"eta", "Hari ini"},
-            {"created_by", "Rina"}, {"symptoms", {"Rem bunyi"}},
-            {"notes",
-                {catatan("Kampas rem depan tipis, diganti", "Joko", 40, true),
-                    catatan("Tahap: Dikerjakan → Selesai", "Sistem", 20, false)}}});
+                      Json{{"complaint", "Servis rutin, rem depan bunyi"},
+                           {"vehicle_color", "Hitam"},
+                           {"eta", "Hari ini"},
+                           {"created_by", "Rina"},
+                           {"symptoms", {"Rem bunyi"}},
+                           {"notes",
+                            {catatan("Kampas rem depan tipis, diganti", "Joko", 40, true),
+                             catatan("Tahap: Dikerjakan → Selesai", "Sistem", 20, false)}}});
     w.tambahan.insert(2,
-        Json{{"complaint", "CVT getar saat akselerasi"}, {"vehicle_color", "Biru"}, {"eta", s(waktuIso(-90))},
-            {"notes", {catatan("Roller aus, cek kampas ganda", "Rudi", 15, true)}}});
+                      Json{{"complaint", "CVT getar saat akselerasi"},
+                           {"vehicle_color", "Biru"},
+                           {"eta", s(waktuIso(-90))},
+                           {"notes", {catatan("Roller aus, cek kampas ganda", "Rudi", 15, true)}}});
     w.tambahan.insert(3,
-        Json{{"complaint", "Tune up dan ganti oli"}, {"vehicle_color", "Silver"}, {"eta", "Besok"},
-            {"notes", Json::array()}});
+                      Json{{"complaint", "Tune up dan ganti oli"},
+                           {"vehicle_color", "Silver"},
+                           {"eta", "Besok"},
+                           {"notes", Json::array()}});
     w.tambahan.insert(4,
-        Json{{"complaint", "Rem depan bunyi dan dalam"}, {"hold_reason", "Kampas rem Brio indent"},
-            {"notes", {catatan("Part dipesan ke supplier", "Rina", 60, true)}}});
+                      Json{{"complaint", "Rem depan bunyi dan dalam"},
+                           {"hold_reason", "Kampas rem Brio indent"},
+                           {"notes", {catatan("Part dipesan ke supplier", "Rina", 60, true)}}});
     w.tambahan.insert(5, Json{{"complaint", "Mesin brebet saat dingin"}, {"symptoms", {"Mesin brebet"}}});
-    w.tambahan.insert(6,
+    w.tambahan.insert(
+        6,
         Json{{"complaint", "Rem depan masih bunyi setelah servis"},
-            {"warranty", {{"reference", "WO-2412-0031"}, {"reason", "Bunyi kembali setelah 3 hari"}}}});
+             {"warranty", {{"reference", "WO-2412-0031"}, {"reason", "Bunyi kembali setelah 3 hari"}}}});
 
     // Registered vehicles for the plate lookup: those of the sample work orders.
     int idKendaraan = 1;
@@ -355,10 +423,16 @@ void isiSampel(DataKasir& k, DataWo& w, int tambahan)
         plat.insert(wo.plat);
         const PelangganSampel* p = k.cariPelanggan(wo.pelangganId);
         const qsizetype spasi = wo.kendaraan.indexOf(u' ');
-        w.kendaraan.push_back(Json{{"id", idKendaraan++}, {"plate", s(wo.plat)}, {"kind", wo.mobil ? "mobil" : "motor"},
-            {"brand", s(wo.kendaraan.left(spasi))}, {"model", s(wo.kendaraan.mid(spasi + 1))},
-            {"year", 2019 + wo.id % 5}, {"odometer", wo.odometer.value_or(0)},
-            {"owner", {{"id", wo.pelangganId}, {"name", p ? s(p->nama) : ""}, {"phone", p ? s(p->telepon) : ""}}}});
+        w.kendaraan.push_back(Json{
+            {"id", idKendaraan++},
+            {"plate", s(wo.plat)},
+            {"kind", wo.mobil ? "mobil" : "motor"},
+            {"brand", s(wo.kendaraan.left(spasi))},
+            {"model", s(wo.kendaraan.mid(spasi + 1))},
+            {"year", 2019 + wo.id % 5},
+            {"odometer", wo.odometer.value_or(0)},
+            {"owner",
+             {{"id", wo.pelangganId}, {"name", p ? s(p->nama) : ""}, {"phone", p ? s(p->telepon) : ""}}}});
     }
 }
 
@@ -368,8 +442,10 @@ void pasang(FakeServer& server, Sampel& sampel)
     auto& w = sampel.bagian<DataWo>();
     isiSampel(k, w, sampel.opsi.woTambahan);
     const Konteks c{k, w};
-    const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
-        Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
+    const auto r = [&](const QByteArray& method, const QByteArray& pola,
+                       Balasan (*f)(Konteks, const Permintaan&)) {
+        Auth::rute(server, sampel, method, pola,
+                   [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
     r("GET", "/work-orders", &halaman);
     r("GET", "/work-orders/{id}", &detail);
@@ -380,13 +456,15 @@ void pasang(FakeServer& server, Sampel& sampel)
     r("GET", "/work-orders/print-checklists", [](Konteks, const Permintaan&) {
         return Balasan::data(
             {{"inspection", {"Rem depan & belakang", "Lampu & klakson", "Tekanan ban", "Rantai / CVT"}},
-                {"condition", {"Lecet bodi", "Spion lengkap", "Kunci & STNK"}}});
+             {"condition", {"Lecet bodi", "Spion lengkap", "Kunci & STNK"}}});
     });
     r("GET", "/mechanics", [](Konteks c, const Permintaan&) {
         Json out = Json::array();
         for (const MekanikSampel& m : c.w.mekanik)
-            out.push_back(Json{{"id", m.id}, {"name", s(m.nama)}, {"availability", s(m.ketersediaan)},
-                {"note", m.catatan.isEmpty() ? Json() : Json(s(m.catatan))}});
+            out.push_back(Json{{"id", m.id},
+                               {"name", s(m.nama)},
+                               {"availability", s(m.ketersediaan)},
+                               {"note", m.catatan.isEmpty() ? Json() : Json(s(m.catatan))}});
         return Balasan::data(out);
     });
     r("GET", "/symptoms", [](Konteks c, const Permintaan&) { return Balasan::data(c.w.gejala); });

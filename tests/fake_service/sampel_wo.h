@@ -25,9 +25,9 @@ struct DataWo {
     QList<MekanikSampel> mekanik;
     Json gejala = Json::array();
     Json kendaraan = Json::array(); // the plate lookup's vehicles
-    QHash<int, Json> tambahan;      // work-order id → members only the board reads
-    QList<Json> estimasi;           // bodies of created estimates
-    QSet<int> bookingSelesai;       // bookings marked done
+    QHash<int, Json> tambahan; // work-order id → members only the board reads
+    QList<Json> estimasi; // bodies of created estimates
+    QSet<int> bookingSelesai; // bookings marked done
     int idEstimasiBerikut = 1;
 
     const MekanikSampel* cariMekanik(const QString& nama) const;

@@ -25,7 +25,10 @@ using fake::Balasan;
 
 namespace {
 
-QWidget* fokus() { return QApplication::focusWidget(); }
+QWidget* fokus()
+{
+    return QApplication::focusWidget();
+}
 
 template <typename W = QWidget> W* cari(const QString& nama)
 {
@@ -96,8 +99,9 @@ private Q_SLOTS:
 
     void alasanWajib()
     {
-        auto tugas = dialog_aksi_wo::tampilkanDialogAlasan(_jendela.get(), QStringLiteral("Batalkan WO-1?"),
-            QStringLiteral("x"), QStringLiteral("Alasan pembatalan"), QStringLiteral("Batalkan WO"), true, true);
+        auto tugas = dialog_aksi_wo::tampilkanDialogAlasan(
+            _jendela.get(), QStringLiteral("Batalkan WO-1?"), QStringLiteral("x"),
+            QStringLiteral("Alasan pembatalan"), QStringLiteral("Batalkan WO"), true, true);
         QTest::keyClicks(fokus(), QStringLiteral("   "));
         QTest::keyClick(fokus(), Qt::Key_Return);
         QVERIFY(tampil(QStringLiteral("Alasan wajib diisi.")));
@@ -109,12 +113,14 @@ private Q_SLOTS:
 
     void alasanBoleh()
     {
-        auto kosong = dialog_aksi_wo::tampilkanDialogAlasan(_jendela.get(), QStringLiteral("Tandai menunggu part"),
-            QStringLiteral("x"), QStringLiteral("Part apa?"), QStringLiteral("Tandai"));
+        auto kosong = dialog_aksi_wo::tampilkanDialogAlasan(
+            _jendela.get(), QStringLiteral("Tandai menunggu part"), QStringLiteral("x"),
+            QStringLiteral("Part apa?"), QStringLiteral("Tandai"));
         klik(cari<Tbl>(QStringLiteral("alasan-kirim")));
         QCOMPARE(uji::tunggu(std::move(kosong)), std::optional<QString>(QString()));
-        auto luar = dialog_aksi_wo::tampilkanDialogAlasan(
-            _jendela.get(), QStringLiteral("T"), QStringLiteral("x"), QStringLiteral("p"), QStringLiteral("Tandai"));
+        auto luar =
+            dialog_aksi_wo::tampilkanDialogAlasan(_jendela.get(), QStringLiteral("T"), QStringLiteral("x"),
+                                                  QStringLiteral("p"), QStringLiteral("Tandai"));
         QTest::keyClicks(fokus(), QStringLiteral("kampas"));
         QTest::mouseClick(RuteDialog::teratas(_jendela.get()), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(uji::tunggu(std::move(luar)), std::optional<QString>());
@@ -129,7 +135,8 @@ private Q_SLOTS:
         QCOMPARE(uji::tunggu(std::move(km)), std::optional<QString>(QStringLiteral("58.240")));
 
         auto keluhan = dialog_aksi_wo::tampilkanDialogUbahTeks(_jendela.get(), QStringLiteral("Rem bunyi"),
-            QStringLiteral("Ubah keluhan WO-1"), QStringLiteral("x"), false, 3);
+                                                               QStringLiteral("Ubah keluhan WO-1"),
+                                                               QStringLiteral("x"), false, 3);
         auto* isian = cari(QStringLiteral("ubah-teks-isian"));
         QCOMPARE(isian->height(), 72);
         QTest::keyClick(fokus(), Qt::Key_End, Qt::ControlModifier);
@@ -137,33 +144,37 @@ private Q_SLOTS:
         QTest::keyClicks(fokus(), QStringLiteral("dan getar "));
         QVERIFY(!RuteDialog::teratas(_jendela.get())->selesai());
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* t = dynamic_cast<Tbl*>(w); t && t->isVisible() && t->param().label == QLatin1String("Simpan"))
+            if (auto* t = dynamic_cast<Tbl*>(w);
+                t && t->isVisible() && t->param().label == QLatin1String("Simpan"))
                 klik(t);
-        QCOMPARE(uji::tunggu(std::move(keluhan)), std::optional<QString>(QStringLiteral("Rem bunyi\ndan getar")));
+        QCOMPARE(uji::tunggu(std::move(keluhan)),
+                 std::optional<QString>(QStringLiteral("Rem bunyi\ndan getar")));
     }
 
     void diskonBaris()
     {
-        auto baru = dialog_diskon_baris::tampilkanDialogDiskonBaris(
-            _jendela.get(), QStringLiteral("Servis"), 15000, std::nullopt, 0);
+        auto baru = dialog_diskon_baris::tampilkanDialogDiskonBaris(_jendela.get(), QStringLiteral("Servis"),
+                                                                    15000, std::nullopt, 0);
         QVERIFY(!cari(QStringLiteral("diskon-baris-hapus")));
         QVERIFY(tampil(QStringLiteral("Kosong / 0 = tanpa diskon.")));
         QTest::keyClicks(fokus(), QStringLiteral("2,5"));
         QVERIFY(tampil(QStringLiteral("Potongan Rp 375 → baris menjadi Rp 14.625")));
         QTest::keyClick(fokus(), Qt::Key_Return);
-        QCOMPARE(uji::tunggu(std::move(baru)), (std::optional<diskon_baris::Diskon>({2.5, QStringLiteral("persen")})));
+        QCOMPARE(uji::tunggu(std::move(baru)),
+                 (std::optional<diskon_baris::Diskon>({2.5, QStringLiteral("persen")})));
 
         // A fraction that was there keeps its comma through an edit.
-        auto ada = dialog_diskon_baris::tampilkanDialogDiskonBaris(
-            _jendela.get(), QStringLiteral("Servis"), 15000, QStringLiteral("persen"), 2.5);
+        auto ada = dialog_diskon_baris::tampilkanDialogDiskonBaris(_jendela.get(), QStringLiteral("Servis"),
+                                                                   15000, QStringLiteral("persen"), 2.5);
         QCOMPARE(qobject_cast<QLineEdit*>(fokus())->text(), QStringLiteral("2,5"));
         QTest::keyClick(fokus(), Qt::Key_0);
         QTest::keyClick(fokus(), Qt::Key_Backspace);
         klik(cari(QStringLiteral("diskon-baris-terapkan")));
-        QCOMPARE(uji::tunggu(std::move(ada)), (std::optional<diskon_baris::Diskon>({2.5, QStringLiteral("persen")})));
+        QCOMPARE(uji::tunggu(std::move(ada)),
+                 (std::optional<diskon_baris::Diskon>({2.5, QStringLiteral("persen")})));
 
-        auto rp = dialog_diskon_baris::tampilkanDialogDiskonBaris(
-            _jendela.get(), QStringLiteral("Servis"), 15000, QStringLiteral("nominal"), 5000);
+        auto rp = dialog_diskon_baris::tampilkanDialogDiskonBaris(_jendela.get(), QStringLiteral("Servis"),
+                                                                  15000, QStringLiteral("nominal"), 5000);
         QTest::keyClick(fokus(), Qt::Key_1);
         QTest::keyClick(fokus(), Qt::Key_Return);
         QVERIFY(tampil(QStringLiteral("Diskon tidak boleh melebihi nilai baris (Rp 15.000).")));
@@ -190,8 +201,8 @@ private Q_SLOTS:
         stepper = cari<StepperQtyKetik>(QStringLiteral("1-101-true-2.1"));
         QVERIFY(stepper);
         QCOMPARE(stepper->editor()->text(), QStringLiteral("2,1"));
-        const QList<QWidget*> tanda
-            = _jendela.get()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hapus-")));
+        const QList<QWidget*> tanda =
+            _jendela.get()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hapus-")));
         QCOMPARE(std::count_if(tanda.begin(), tanda.end(), [](QWidget* w) { return w->isVisible(); }), 1);
 
         // A part typed with a decimal mark is refused with the range message.

@@ -52,9 +52,10 @@ class TstWoPapan : public QObject, uji::LayananSampel {
 
     WoPageState& mulaiPapan()
     {
-        state = std::make_unique<WoPageState>(WoPageState::Opsi{.bukaMenu = [this](Menu m) { menuDibuka << m; },
-            .segarBerkala = std::chrono::hours(1),
-            .tundaCari = std::chrono::milliseconds(10)});
+        state =
+            std::make_unique<WoPageState>(WoPageState::Opsi{.bukaMenu = [this](Menu m) { menuDibuka << m; },
+                                                            .segarBerkala = std::chrono::hours(1),
+                                                            .tundaCari = std::chrono::milliseconds(10)});
         state->mulai();
         [&] { QTRY_VERIFY(!state->_memuat()); }();
         return *state;
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("WO-2412-0031"));
         s.aturUrut(QStringLiteral("total"));
         QCOMPARE(model.wo(0).kode,
-            QStringLiteral("WO-2412-0033")); // the largest estimate first
+                 QStringLiteral("WO-2412-0033")); // the largest estimate first
         // A mechanic who is not in the loaded list filters nothing.
         s.aturMekanik(QStringLiteral("Bejo"));
         QTRY_VERIFY(!s._memuat());
@@ -197,8 +198,8 @@ private Q_SLOTS:
         // A shown one keeps the rows and says why.
         putuskan("GET", "/work-orders?page=1&page_size=25");
         uji::tunggu(s._muat());
-        QCOMPARE(
-            s._galat(), std::optional<QString>(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.")));
+        QCOMPARE(s._galat(),
+                 std::optional<QString>(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.")));
         QCOMPARE(idBaris(s), awal);
         QVERIFY(!s._memuat());
         server->bersihkanSkrip();
@@ -214,7 +215,7 @@ private Q_SLOTS:
         server->skrip("POST", "/work-orders/6/advance", lambat);
         server->bersihkanLog();
         auto pertama = s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
-            QStringLiteral("WO-2412-0036 dikerjakan"));
+                               QStringLiteral("WO-2412-0036 dikerjakan"));
         QVERIFY(s._sibuk());
         QVERIFY(!uji::tunggu(
             s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
@@ -231,7 +232,7 @@ private Q_SLOTS:
             s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
         QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
         QCOMPARE(Kilasan::teksTampil(s.kilasan()->pesan()),
-            QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
+                 QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
         QCOMPARE(s.kilasan()->pewaktu()->interval(), 5500);
         QCOMPARE(server->hitung("GET", "/work-orders"), 1);
         QVERIFY(!s._sibuk());
@@ -261,7 +262,7 @@ private Q_SLOTS:
         uji::tunggu(f._simpan());
         QVERIFY(f.tampilGalat());
         QCOMPARE(wo_baru::teksLengkapi(f._galatForm()),
-            QStringLiteral("Lengkapi: No. Polisi, Nama, Keluhan, Pekerjaan / sparepart"));
+                 QStringLiteral("Lengkapi: No. Polisi, Nama, Keluhan, Pekerjaan / sparepart"));
         QVERIFY(server->log().isEmpty());
     }
 

@@ -40,14 +40,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("jalur");
         QTest::addColumn<QString>("harap");
-        QTest::newRow("cari dan tahap") << wo_api::jalurHalamanWo(2, QStringLiteral("  B 1234 XY "), 25,
-            QStringLiteral("hold")) << "/work-orders?page=2&page_size=25&q=B+1234+XY&stage=hold";
+        QTest::newRow("cari dan tahap")
+            << wo_api::jalurHalamanWo(2, QStringLiteral("  B 1234 XY "), 25, QStringLiteral("hold"))
+            << "/work-orders?page=2&page_size=25&q=B+1234+XY&stage=hold";
         QTest::newRow("mekanik") << wo_api::jalurHalamanWo(1, QString(), 50, QStringLiteral("work"), 7)
                                  << "/work-orders?page=1&page_size=50&stage=work&mechanic_id=7";
         QTest::newRow("cari kosong") << wo_api::jalurHalamanWo(1, QStringLiteral("   "), 25)
                                      << "/work-orders?page=1&page_size=25";
-        QTest::newRow("cari kendaraan") << wo_api::jalurCariKendaraan(QStringLiteral(" b 12 "))
-                                        << "/vehicles/lookup?q=b+12";
+        QTest::newRow("cari kendaraan")
+            << wo_api::jalurCariKendaraan(QStringLiteral(" b 12 ")) << "/vehicles/lookup?q=b+12";
         QTest::newRow("cari beraksen") << wo_api::jalurHalamanWo(1, QStringLiteral("Rém&1"), 25)
                                        << "/work-orders?page=1&page_size=25&q=R%C3%A9m%261";
     }
@@ -68,10 +69,11 @@ private Q_SLOTS:
         QVERIFY(h.rows.first().garansi);
         QCOMPARE(h.jumlah.value("queue"), qint64(2));
         QCOMPARE(h.jumlah.value("ready"), qint64(2));
-        const HalamanWoRuvo tunggu
-            = uji::tunggu(wo_api::muatHalamanWo(1, QStringLiteral("b 4321"), 25, QStringLiteral("hold")));
+        const HalamanWoRuvo tunggu =
+            uji::tunggu(wo_api::muatHalamanWo(1, QStringLiteral("b 4321"), 25, QStringLiteral("hold")));
         QCOMPARE(tunggu.rows.size(), 1);
-        QCOMPARE(tunggu.rows[0].alasanTunggu, std::optional<QString>(QStringLiteral("Kampas rem Brio indent")));
+        QCOMPARE(tunggu.rows[0].alasanTunggu,
+                 std::optional<QString>(QStringLiteral("Kampas rem Brio indent")));
         const HalamanWoRuvo joko = uji::tunggu(wo_api::muatHalamanWo(1, QString(), 25, std::nullopt, 7));
         QCOMPARE(joko.rows.size(), 1);
         QCOMPARE(joko.rows[0].mekanikNama, std::optional<QString>(QStringLiteral("Joko")));
@@ -91,10 +93,11 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(GalatBaca, uji::tunggu(wo_api::muatHalamanWo(1, QString(), 25)));
         server->skrip("GET", "/work-orders?page=1&page_size=25", Balasan::data(Json::array()));
         QVERIFY_THROWS_EXCEPTION(GalatBaca, uji::tunggu(wo_api::muatHalamanWo(1, QString(), 25)));
-        server->skrip("GET", "/work-orders?page=1&page_size=25",
+        server->skrip(
+            "GET", "/work-orders?page=1&page_size=25",
             Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Layanan sedang gangguan.")));
-        QCOMPARE(
-            uji::galatApi(wo_api::muatHalamanWo(1, QString(), 25)).message, QStringLiteral("Layanan sedang gangguan."));
+        QCOMPARE(uji::galatApi(wo_api::muatHalamanWo(1, QString(), 25)).message,
+                 QStringLiteral("Layanan sedang gangguan."));
     }
 
     void kendaraanDanMekanik()
@@ -126,7 +129,8 @@ private Q_SLOTS:
         QFETCH(QStringList, kondisi);
         QFETCH(QStringList, pemeriksaan);
         server->skrip("GET", "/work-orders/print-checklists",
-            balasan.isEmpty() ? Balasan::galat(500, "x", "y") : Balasan::mentah(200, balasan, "application/json"));
+                      balasan.isEmpty() ? Balasan::galat(500, "x", "y")
+                                        : Balasan::mentah(200, balasan, "application/json"));
         const ChecklistCetak c = uji::tunggu(wo_api::muatChecklistCetak());
         QCOMPARE(c.kondisi, kondisi);
         QCOMPARE(c.pemeriksaan, pemeriksaan);

@@ -16,7 +16,8 @@ namespace {
 // Title and subtitle of both dialogs.
 void kepala(QVBoxLayout* kolom, const QString& judul, const QString& keterangan)
 {
-    kolom->addWidget(new Teks(judul, kit::t(16, 700, kit::rgba(warna::judul)), Qt::AlignLeft, Teks::Mode::lepas));
+    kolom->addWidget(
+        new Teks(judul, kit::t(16, 700, kit::rgba(warna::judul)), Qt::AlignLeft, Teks::Mode::lepas));
     kolom->addSpacing(2);
     kolom->addWidget(
         new Teks(keterangan, kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft, Teks::Mode::lepas));
@@ -27,16 +28,18 @@ void kepala(QVBoxLayout* kolom, const QString& judul, const QString& keterangan)
 class IsiAlasan : public QWidget {
     Q_OBJECT
 public:
-    IsiAlasan(const QString& judul, const QString& keterangan, const QString& petunjuk, const QString& labelTombol,
-        bool wajib, bool bahaya)
+    IsiAlasan(const QString& judul, const QString& keterangan, const QString& petunjuk,
+              const QString& labelTombol, bool wajib, bool bahaya)
         : _wajib(wajib)
     {
         auto* kolom = new QVBoxLayout(this);
         kolom->setContentsMargins(0, 0, 0, 0);
         kolom->setSpacing(0);
         kepala(kolom, judul, keterangan);
-        _isian = new KotakIsian(
-            {.petunjuk = petunjuk, .tinggi = 26, .saatKirim = [this](const QString&) { _kirim(); }, .autofokus = true});
+        _isian = new KotakIsian({.petunjuk = petunjuk,
+                                 .tinggi = 26,
+                                 .saatKirim = [this](const QString&) { _kirim(); },
+                                 .autofokus = true});
         _isian->setObjectName(QStringLiteral("alasan-isian"));
         kolom->addWidget(_isian);
         _galat = new Teks(QStringLiteral("Alasan wajib diisi."), kit::t(11.5, 400, kit::rgba(warna::galat)));
@@ -49,11 +52,11 @@ public:
         kaki->setSpacing(6);
         kaki->addStretch(1);
         kaki->addWidget(new Tbl({.label = QStringLiteral("Kembali"),
-            .saatTekan = [this] { dialog::tutup(this); },
-            .gaya = GayaTombol::garis}));
+                                 .saatTekan = [this] { dialog::tutup(this); },
+                                 .gaya = GayaTombol::garis}));
         auto* konfirmasi = new Tbl({.label = labelTombol,
-            .saatTekan = [this] { _kirim(); },
-            .gaya = bahaya ? GayaTombol::bahaya : GayaTombol::merah});
+                                    .saatTekan = [this] { _kirim(); },
+                                    .gaya = bahaya ? GayaTombol::bahaya : GayaTombol::merah});
         konfirmasi->setObjectName(QStringLiteral("alasan-kirim"));
         kaki->addWidget(konfirmasi);
         kolom->addLayout(kaki);
@@ -87,14 +90,15 @@ public:
         kolom->setSpacing(0);
         kepala(kolom, judul, keterangan);
         const bool satuBaris = baris < 2;
-        _isian = new Isian({.teks = nilai,
-            .saatUbah = [this](const QString& t) { _v = t; },
-            .saatKirim = satuBaris ? AksiTeks([this](const QString&) { _simpan(); }) : AksiTeks(),
-            .tinggi = satuBaris ? 26 : baris * 24,
-            .rata = angka ? Qt::AlignRight : Qt::AlignLeft,
-            .angka = angka,
-            .baris = std::max(1, baris),
-            .autofokus = true});
+        _isian =
+            new Isian({.teks = nilai,
+                       .saatUbah = [this](const QString& t) { _v = t; },
+                       .saatKirim = satuBaris ? AksiTeks([this](const QString&) { _simpan(); }) : AksiTeks(),
+                       .tinggi = satuBaris ? 26 : baris * 24,
+                       .rata = angka ? Qt::AlignRight : Qt::AlignLeft,
+                       .angka = angka,
+                       .baris = std::max(1, baris),
+                       .autofokus = true});
         _isian->setObjectName(QStringLiteral("ubah-teks-isian"));
         kolom->addWidget(_isian);
         kolom->addSpacing(14);
@@ -102,10 +106,11 @@ public:
         kaki->setSpacing(6);
         kaki->addStretch(1);
         kaki->addWidget(new Tbl({.label = QStringLiteral("Batal"),
-            .saatTekan = [this] { dialog::tutup(this); },
-            .gaya = GayaTombol::garis}));
-        kaki->addWidget(new Tbl(
-            {.label = QStringLiteral("Simpan"), .saatTekan = [this] { _simpan(); }, .gaya = GayaTombol::merah}));
+                                 .saatTekan = [this] { dialog::tutup(this); },
+                                 .gaya = GayaTombol::garis}));
+        kaki->addWidget(new Tbl({.label = QStringLiteral("Simpan"),
+                                 .saatTekan = [this] { _simpan(); },
+                                 .gaya = GayaTombol::merah}));
         kolom->addLayout(kaki);
     }
 
@@ -116,21 +121,25 @@ private:
     Isian* _isian;
 };
 
-QWidget* bingkai(QWidget* isi, int lebar) { return new TutupDenganEsc(new KotakModal({.lebar = lebar, .anak = isi})); }
+QWidget* bingkai(QWidget* isi, int lebar)
+{
+    return new TutupDenganEsc(new KotakModal({.lebar = lebar, .anak = isi}));
+}
 
 } // namespace
 
 namespace dialog_aksi_wo {
 
-QCoro::Task<std::optional<QString>> tampilkanDialogAlasan(
-    QWidget* konteks, QString judul, QString keterangan, QString petunjuk, QString labelTombol, bool wajib, bool bahaya)
+QCoro::Task<std::optional<QString>> tampilkanDialogAlasan(QWidget* konteks, QString judul, QString keterangan,
+                                                          QString petunjuk, QString labelTombol, bool wajib,
+                                                          bool bahaya)
 {
     auto* isi = new IsiAlasan(judul, keterangan, petunjuk, labelTombol, wajib, bahaya);
     return _dialog<QString>(konteks, bingkai(new EnterAksi([isi] { isi->_kirim(); }, false, isi), 400));
 }
 
-QCoro::Task<std::optional<QString>> tampilkanDialogUbahTeks(
-    QWidget* konteks, QString nilai, QString judul, QString keterangan, bool angka, int baris)
+QCoro::Task<std::optional<QString>> tampilkanDialogUbahTeks(QWidget* konteks, QString nilai, QString judul,
+                                                            QString keterangan, bool angka, int baris)
 {
     auto* isi = new IsiUbahTeks(judul, keterangan, nilai, angka, baris);
     QWidget* badan = isi;

@@ -21,11 +21,13 @@ template <typename T> QCoro::Task<std::optional<T>> _dialog(QWidget* konteks, QW
 
 // The trimmed reason (possibly empty unless wajib), or none when dismissed.
 QCoro::Task<std::optional<QString>> tampilkanDialogAlasan(QWidget* konteks, QString judul, QString keterangan,
-    QString petunjuk, QString labelTombol, bool wajib = false, bool bahaya = false);
+                                                          QString petunjuk, QString labelTombol,
+                                                          bool wajib = false, bool bahaya = false);
 
 // The trimmed text, changed or not, or none when dismissed. `angka` keeps
 // digits and "." only; with more than one line Enter breaks the line.
-QCoro::Task<std::optional<QString>> tampilkanDialogUbahTeks(
-    QWidget* konteks, QString nilai, QString judul, QString keterangan, bool angka = false, int baris = 1);
+QCoro::Task<std::optional<QString>> tampilkanDialogUbahTeks(QWidget* konteks, QString nilai, QString judul,
+                                                            QString keterangan, bool angka = false,
+                                                            int baris = 1);
 
 } // namespace dialog_aksi_wo

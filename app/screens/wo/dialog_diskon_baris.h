@@ -15,7 +15,9 @@ namespace dialog_diskon_baris {
 
 // The chosen discount (value 0 and no kind: none), or none when dismissed
 // (Esc, a click outside, "Batal").
-QCoro::Task<std::optional<diskon_baris::Diskon>> tampilkanDialogDiskonBaris(
-    QWidget* konteks, QString nama, qint64 nilaiBaris, std::optional<QString> tipeAwal, double nilaiAwal);
+QCoro::Task<std::optional<diskon_baris::Diskon>> tampilkanDialogDiskonBaris(QWidget* konteks, QString nama,
+                                                                            qint64 nilaiBaris,
+                                                                            std::optional<QString> tipeAwal,
+                                                                            double nilaiAwal);
 
 } // namespace dialog_diskon_baris

@@ -32,15 +32,17 @@ QString kunciDiskon(const BarisEditorItem& b)
     if (!b.id && !b.katalogId)
         return QStringLiteral("diskon-baru-") + QString::number(b.urut);
     const qint64 id = b.id ? *b.id : *b.katalogId;
-    return QStringLiteral("diskon-") + QString::number(id) + u'-'
-        + (b.jasa ? QStringLiteral("true") : QStringLiteral("false"));
+    return QStringLiteral("diskon-") + QString::number(id) + u'-' +
+        (b.jasa ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString kunciStepper(const BarisEditorItem& b)
 {
-    const auto teks = [](std::optional<qint64> v) { return v ? QString::number(*v) : QStringLiteral("null"); };
-    return teks(b.id) + u'-' + teks(b.katalogId) + u'-' + (b.jasa ? QStringLiteral("true") : QStringLiteral("false"))
-        + u'-' + QString::number(b.qty);
+    const auto teks = [](std::optional<qint64> v) {
+        return v ? QString::number(*v) : QStringLiteral("null");
+    };
+    return teks(b.id) + u'-' + teks(b.katalogId) + u'-' +
+        (b.jasa ? QStringLiteral("true") : QStringLiteral("false")) + u'-' + QString::number(b.qty);
 }
 
 class IsiUbahItem;
@@ -73,17 +75,21 @@ class IsiUbahItem : public QWidget {
     Q_OBJECT
 public:
     IsiUbahItem(WoRuvo wo, bool bisaDiskon, bool bolehModal)
-        : _state(new UbahItemState(std::move(wo), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal}, this))
-        , _panah(new PanahHasil(this))
+        : _state(
+              new UbahItemState(std::move(wo), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal}, this)),
+          _panah(new PanahHasil(this))
     {
         const WoRuvo& w = _state->wo();
         auto* kolom = new QVBoxLayout(this);
         kolom->setContentsMargins(0, 0, 0, 0);
         kolom->setSpacing(8);
-        kolom->addWidget(new Teks(QStringLiteral("Ubah item · ") + w.kode, kit::t(16, 700, kit::rgba(warna::judul))));
-        kolom->addWidget(new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan
-                + QStringLiteral(". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang ada dipertahankan."),
-            kit::t(11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
+        kolom->addWidget(
+            new Teks(QStringLiteral("Ubah item · ") + w.kode, kit::t(16, 700, kit::rgba(warna::judul))));
+        kolom->addWidget(
+            new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan +
+                         QStringLiteral(
+                             ". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang ada dipertahankan."),
+                     kit::t(11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
 
         _gulir = new QScrollArea;
         _gulir->setObjectName(QStringLiteral("daftar-item"));
@@ -103,7 +109,7 @@ public:
         auto* baris = new QHBoxLayout;
         baris->setSpacing(8);
         _cari = new KotakIsian({.petunjuk = QStringLiteral("Tambah: cari jasa / sparepart…"),
-            .saatUbah = [this](const QString& t) { _state->_cari(t); }});
+                                .saatUbah = [this](const QString& t) { _state->_cari(t); }});
         _cari->setObjectName(QStringLiteral("cari-item"));
         baris->addWidget(new PanahFokus(
                              _panah, [this] { return int(_state->hasil().size()); },
@@ -112,7 +118,7 @@ public:
                                      _state->_tambah(_state->hasil().at(_panah->indeks()));
                              },
                              _cari),
-            1);
+                         1);
         // The manual-item dialog comes with the cashier's manual items.
         auto* manual = new Tbl({.label = QStringLiteral("+ Item manual")});
         manual->setObjectName(QStringLiteral("wo-tambah-manual"));
@@ -129,7 +135,8 @@ public:
         _panelHasil->hide();
         kolom->addWidget(_panelHasil);
 
-        _galat = new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas);
+        _galat =
+            new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas);
         _galat->setObjectName(QStringLiteral("galat-item"));
         kolom->addWidget(_galat);
 
@@ -201,10 +208,10 @@ private:
         _galat->setVisible(!_state->galat().isEmpty());
         const bool menyimpan = _state->menyimpan();
         _batal->atur({.label = QStringLiteral("Batal"),
-            .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); })});
+                      .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); })});
         _simpan->atur({.label = menyimpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Perubahan"),
-            .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
-            .gaya = GayaTombol::merah});
+                       .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
+                       .gaya = GayaTombol::merah});
     }
 
     void _segarkanHasil()
@@ -235,7 +242,7 @@ private:
         b->addWidget(nama, 1);
         if (k.stok)
             b->addWidget(new Teks(QStringLiteral("stok ") + QString::number(*k.stok - k.dipesan),
-                kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abu)));
+                                  kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abu)));
         const QString harga = !k.jasa || k.harga > 0 ? format::angka(k.harga) : QStringLiteral("–");
         b->addWidget(new Teks(harga, kit::mono(11.5, 400), Qt::AlignRight));
         _panah->kunci(i).pasang(s);
@@ -259,9 +266,7 @@ private:
     Tbl* _simpan;
 };
 
-BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b)
-    : _isi(isi)
-    , _urut(b.urut)
+BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi), _urut(b.urut)
 {
     setObjectName(QStringLiteral("baris-") + QString::number(b.urut));
     setMinimumHeight(40);
@@ -302,14 +307,16 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b)
 void BarisEditor::atur(const BarisEditorItem& b)
 {
     _catatan->aturTeks(ubah_item::catatanBaris(b));
-    _catatan->aturGaya(kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abu));
+    _catatan->aturGaya(
+        kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abu));
     qDeleteAll(_selDiskon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     const bool bisaDiskon = _isi->state()->opsi().bisaDiskon;
     const bool tanpaSel = b.paketId || (!bisaDiskon && b.id && !b.tipeDiskonAwal);
     if (!tanpaSel) {
         QWidget* sel;
         if (bisaDiskon) {
-            sel = new TautanKecil(ubah_item::teksDiskon(b), [isi = _isi, urut = b.urut] { isi->_aturDiskon(urut); });
+            sel = new TautanKecil(ubah_item::teksDiskon(b),
+                                  [isi = _isi, urut = b.urut] { isi->_aturDiskon(urut); });
         } else {
             sel = new Teks(ubah_item::teksDiskon(b), kit::t(11, 400, abu));
         }
@@ -317,12 +324,13 @@ void BarisEditor::atur(const BarisEditorItem& b)
         _selDiskon->layout()->addWidget(sel);
     }
     _stepper->setObjectName(kunciStepper(b));
-    _stepper->atur({.teks = frt::qtyTeks(b.qty),
-        .saatKurang = [isi = _isi, urut = b.urut] { isi->state()->langkah(urut, -1); },
-        .saatTambah = [isi = _isi, urut = b.urut] { isi->state()->langkah(urut, 1); },
-        .saatUbah = [isi = _isi, urut = b.urut](const QString& t) { isi->state()->ketikQty(urut, t); },
-        // Parts keep a typed decimal mark so that the editor can refuse it.
-        .desimal = true});
+    _stepper->atur(
+        {.teks = frt::qtyTeks(b.qty),
+         .saatKurang = [isi = _isi, urut = b.urut] { isi->state()->langkah(urut, -1); },
+         .saatTambah = [isi = _isi, urut = b.urut] { isi->state()->langkah(urut, 1); },
+         .saatUbah = [isi = _isi, urut = b.urut](const QString& t) { isi->state()->ketikQty(urut, t); },
+         // Parts keep a typed decimal mark so that the editor can refuse it.
+         .desimal = true});
     _bersih->aturTeks(format::angka(b.nilaiBersih()));
 }
 

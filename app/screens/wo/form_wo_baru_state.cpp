@@ -27,9 +27,7 @@ bool tanpaJawaban(std::exception_ptr e)
 
 } // namespace
 
-FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
-    : QObject(parent)
-    , _opsi(std::move(opsi))
+FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
 {
     _isi.estimasi = _opsi.estimasi;
     _isi.mobil = layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil");
@@ -95,7 +93,8 @@ QCoro::Task<void> FormWoBaruState::_simpan(bool cetak)
         _opsi.saatWoTersimpan(hasil, cetak);
 }
 
-QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan)
+QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString> berlakuSampai,
+                                                          QString catatan)
 {
     if (_sibuk || !_bolehSimpan())
         co_return;

@@ -2,16 +2,17 @@
 
 #include "screens/wo/wo_page_state.h"
 
-ModelDaftarWo::ModelDaftarWo(WoPageState* state, QObject* parent)
-    : QAbstractListModel(parent)
-    , _state(state)
+ModelDaftarWo::ModelDaftarWo(WoPageState* state, QObject* parent) : QAbstractListModel(parent), _state(state)
 {
     connect(state, &WoPageState::daftarBerubah, this, &ModelDaftarWo::_segarkan);
     connect(state, &WoPageState::pilihanBerubah, this, &ModelDaftarWo::_pilihanBerubah);
     _baris = state->_daftar();
 }
 
-int ModelDaftarWo::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(_baris.size()); }
+int ModelDaftarWo::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_baris.size());
+}
 
 QVariant ModelDaftarWo::data(const QModelIndex& index, int role) const
 {

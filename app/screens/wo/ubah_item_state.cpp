@@ -11,11 +11,8 @@
 Q_LOGGING_CATEGORY(logUbahItem, "ovra.wo.item")
 
 UbahItemState::UbahItemState(WoRuvo wo, Opsi opsi, QObject* parent)
-    : QObject(parent)
-    , _wo(std::move(wo))
-    , _opsi(opsi)
-    , _baris(ubah_item::dariWo(_wo))
-    , _tunda(new QTimer(this))
+    : QObject(parent), _wo(std::move(wo)), _opsi(opsi), _baris(ubah_item::dariWo(_wo)),
+      _tunda(new QTimer(this))
 {
     _tunda->setSingleShot(true);
     _tunda->setInterval(_opsi.tundaCari);
@@ -30,7 +27,10 @@ const BarisEditorItem* UbahItemState::cariBaris(int urut) const
     return nullptr;
 }
 
-BarisEditorItem* UbahItemState::_baris_(int urut) { return const_cast<BarisEditorItem*>(cariBaris(urut)); }
+BarisEditorItem* UbahItemState::_baris_(int urut)
+{
+    return const_cast<BarisEditorItem*>(cariBaris(urut));
+}
 
 void UbahItemState::_cari(const QString& teks)
 {
@@ -137,7 +137,10 @@ void UbahItemState::tambahManual(const BarisNota& manual)
     Q_EMIT barisBerubah();
 }
 
-void UbahItemState::_aturGalat(const QString& teks) { _galat = teks; }
+void UbahItemState::_aturGalat(const QString& teks)
+{
+    _galat = teks;
+}
 
 QCoro::Task<bool> UbahItemState::_simpan()
 {
@@ -152,8 +155,8 @@ QCoro::Task<bool> UbahItemState::_simpan()
         co_await wo_api::ubahItemWo(_wo.id, std::move(baris));
         co_return true;
     } catch (...) {
-        const QString teks
-            = galat_halaman::teks(std::current_exception(), QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
+        const QString teks = galat_halaman::teks(std::current_exception(),
+                                                 QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
         if (diri) {
             _menyimpan = false;
             _galat = teks;

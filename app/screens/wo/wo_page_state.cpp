@@ -27,11 +27,8 @@ std::optional<QString> WoPageState::kodeTab(const QString& tab)
 }
 
 WoPageState::WoPageState(Opsi opsi, QObject* parent)
-    : QObject(parent)
-    , _opsi(std::move(opsi))
-    , _kilasan(new Kilasan(this))
-    , _timerSegar(new QTimer(this))
-    , _timerCari(new QTimer(this))
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerSegar(new QTimer(this)),
+      _timerCari(new QTimer(this))
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);
@@ -42,7 +39,10 @@ WoPageState::WoPageState(Opsi opsi, QObject* parent)
     connect(_timerCari, &QTimer::timeout, this, [this] { _muat(); });
 }
 
-WoPageState::~WoPageState() { _kilasan->dispose(); }
+WoPageState::~WoPageState()
+{
+    _kilasan->dispose();
+}
 
 void WoPageState::mulai()
 {
@@ -57,8 +57,8 @@ QList<WoRuvo> WoPageState::_daftar() const
     QList<WoRuvo> d = _data;
     const bool menurutTotal = _urutan == QLatin1String("total");
     std::stable_sort(d.begin(), d.end(), [&](const WoRuvo& a, const WoRuvo& b) {
-        const int banding
-            = menurutTotal ? (a.total() < b.total() ? -1 : a.total() > b.total()) : a.kode.compare(b.kode);
+        const int banding =
+            menurutTotal ? (a.total() < b.total() ? -1 : a.total() > b.total()) : a.kode.compare(b.kode);
         return banding * _arahUrut < 0;
     });
     return d;
@@ -135,8 +135,8 @@ QCoro::Task<void> WoPageState::_muat(bool diam)
     _jumlahTahap = std::move(hasil->jumlah);
     _galatMuat.reset();
     _sedangMuat = false;
-    const bool masihAda
-        = _pilihan && std::any_of(_data.cbegin(), _data.cend(), [&](const WoRuvo& w) { return w.id == *_pilihan; });
+    const bool masihAda = _pilihan &&
+        std::any_of(_data.cbegin(), _data.cend(), [&](const WoRuvo& w) { return w.id == *_pilihan; });
     if (!masihAda) {
         _pilihan = _data.isEmpty() ? std::nullopt : std::optional<qint64>(_data.first().id);
         _detailWo.reset();
@@ -178,7 +178,10 @@ QCoro::Task<void> WoPageState::_muatMekanik()
     }
 }
 
-void WoPageState::segarSaatTampil() { _muat(true); }
+void WoPageState::segarSaatTampil()
+{
+    _muat(true);
+}
 
 void WoPageState::_segarTimer()
 {

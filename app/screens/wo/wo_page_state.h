@@ -33,7 +33,8 @@ public:
     using Aksi = std::function<QCoro::Task<void>()>;
 
     static inline const QStringList tabs{QStringLiteral("Aktif"), QStringLiteral("Menunggu"),
-        QStringLiteral("Dikerjakan"), QStringLiteral("Tunggu Part"), QStringLiteral("Selesai")};
+                                         QStringLiteral("Dikerjakan"), QStringLiteral("Tunggu Part"),
+                                         QStringLiteral("Selesai")};
     // Stage code of a tab; none for "Aktif".
     static std::optional<QString> kodeTab(const QString& tab);
     static constexpr int halamanMaks = 9999;
