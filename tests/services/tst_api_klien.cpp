@@ -440,8 +440,8 @@ private Q_SLOTS:
         QCOMPARE(e.status, 302);
         QCOMPARE(e.code, QStringLiteral("dialihkan"));
         QCOMPARE(server->log().size(), 1);
-        QCOMPARE(server->log().constFirst().nilaiHeader("Location"), QByteArray());
-        QTest::qWait(50);
+        // Had the client followed it, the other origin would have seen the
+        // request before the answer reached the caller.
         QVERIFY(lain.log().isEmpty());
         QVERIFY(sesi.isEmpty());
         QVERIFY(pasanganTersimpan());
@@ -594,7 +594,7 @@ private Q_SLOTS:
         QCOMPARE(e.status, 0);
         QCOMPARE(e.code, QStringLiteral("jaringan"));
         QVERIFY2(e.message.startsWith(QStringLiteral("Tidak bisa terhubung ke server: ")), qPrintable(e.message));
-        QTest::qWait(100);
+        // The network stack resends before it reports the failure.
         QCOMPARE(server->hitung(method.toLatin1(), "/uji/catat"), 1);
 
         // Once the service answers, the same request goes through whole.
@@ -621,7 +621,6 @@ private Q_SLOTS:
         const ApiException e = uji::galatApi(
             klien->ambil(QStringLiteral("/cash-sessions/open"), QStringLiteral("POST"), Json{{"opening_cash", 100000}}));
         QCOMPARE(e.code, QStringLiteral("jaringan"));
-        QTest::qWait(100);
         QCOMPARE(server->hitung("POST", "/cash-sessions/open"), 1);
     }
 

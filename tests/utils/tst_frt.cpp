@@ -54,6 +54,25 @@ private Q_SLOTS:
             QCOMPARE(*v, *hasil);
     }
 
+    void bacaUtuh_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<std::optional<double>>("hasil");
+        using O = std::optional<double>;
+        QTest::newRow("digits") << " 12 " << O(12.0);
+        QTest::newRow("signed") << "-3" << O(-3.0);
+        QTest::newRow("twenty nines") << "99999999999999999999" << O(1e20);
+        QTest::newRow("fraction") << "1,5" << O();
+        QTest::newRow("exponent") << "1e3" << O();
+        QTest::newRow("empty") << "" << O();
+    }
+    void bacaUtuh()
+    {
+        QFETCH(QString, teks);
+        QFETCH(std::optional<double>, hasil);
+        QCOMPARE(frt::bacaUtuh(teks), hasil);
+    }
+
     void bulatQty_data()
     {
         QTest::addColumn<bool>("jasa");
