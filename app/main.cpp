@@ -4,6 +4,7 @@
 #include "services/fon.h"
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
+#include "services/pembaruan.h"
 #include "services/pengaturan_cetak.h"
 #include "theme/tema.h"
 
@@ -34,6 +35,8 @@ QCoro::Task<void> main()
     co_await Tema::muat();
     co_await pengaturan_cetak::muatPengaturanCetak();
     co_await layanan::siapkanLayanan();
+    // Now and every three hours for the whole run; nothing waits for it.
+    pembaruan::mulaiPemeriksaanPembaruan();
     jendela::aturAkar(new PeltaApp);
 }
 

@@ -1,0 +1,117 @@
+#include "services/pembaruan.h"
+
+#include "services/api_klien.h"
+#include "services/koneksi.h"
+#include "services/layanan.h"
+#include "services/permintaan_publik.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(logPembaruan, "ovra.pembaruan")
+
+namespace pembaruan {
+namespace {
+
+QPointer<QTimer>& pewaktu()
+{
+    static QPointer<QTimer> t;
+    return t;
+}
+
+constexpr std::chrono::milliseconds batasCek = 8s;
+
+bool bukaDiPeramban(const QString& alamat)
+{
+    if (!alamatAmanDibuka(alamat))
+        return false;
+    // The URL goes to the platform's handler as a URL, never through a
+    // command line.
+    return QDesktopServices::openUrl(QUrl(alamat.trimmed(), QUrl::StrictMode));
+}
+
+} // namespace
+
+Nilai<std::optional<InfoPembaruan>>& infoPembaruan()
+{
+    static Nilai<std::optional<InfoPembaruan>> n;
+    return n;
+}
+
+Nilai<std::optional<QString>>& versiSpandukDitutup()
+{
+    static Nilai<std::optional<QString>> n;
+    return n;
+}
+
+void mulaiPemeriksaanPembaruan(std::chrono::milliseconds interval)
+{
+    cekPembaruan();
+    if (QTimer* lama = pewaktu()) {
+        lama->stop();
+        lama->deleteLater();
+    }
+    auto* t = new QTimer(QCoreApplication::instance());
+    t->setInterval(interval);
+    QObject::connect(t, &QTimer::timeout, t, [] { cekPembaruan(); });
+    pewaktu() = t;
+    t->start();
+}
+
+QTimer* pewaktuPemeriksaan() { return pewaktu(); }
+
+QCoro::Task<void> cekPembaruan()
+{
+    ApiKlien* k = layanan::klien();
+    if (!k)
+        co_return;
+    const ApiKlien::Opsi opsi = k->opsi();
+    BalasanMentah b;
+    try {
+        permintaan_publik::Header h;
+        h.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
+        h.append({QByteArrayLiteral("X-App-Version"), opsi.versiAplikasi.toUtf8()});
+        h.append({QByteArrayLiteral("X-App-Key"), opsi.appKey.toUtf8()});
+        b = co_await permintaan_publik::ambil(opsi.baseUrl + QStringLiteral("/app-version"), h, batasCek);
+    } catch (const std::exception& e) {
+        qCInfo(logPembaruan) << "cek versi tanpa jawaban:" << e.what();
+        koneksi::catatHubungan(false);
+        co_return;
+    }
+    koneksi::catatHubungan(true);
+    if (b.status != 200)
+        co_return;
+    const auto isi = json::urai(b.badan);
+    if (!isi || !isi->is_object())
+        co_return;
+    const auto data = isi->find("data");
+    if (data == isi->end() || !data->is_object())
+        co_return;
+    infoPembaruan().atur(InfoPembaruan::dariJson(*data));
+}
+
+bool alamatAmanDibuka(const QString& alamat)
+{
+    if (alamat.contains(QLatin1Char('\\')))
+        return false;
+    const QUrl url(alamat.trimmed(), QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+PembukaUrl& pembukaUrl()
+{
+    static PembukaUrl p = &bukaDiPeramban;
+    return p;
+}
+
+bool bukaUrl(const QString& alamat)
+{
+    // Checked here as well, so that no opener ever sees an unsafe link.
+    return alamatAmanDibuka(alamat) && pembukaUrl()(alamat);
+}
+
+} // namespace pembaruan
