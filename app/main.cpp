@@ -5,6 +5,7 @@
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
 #include "services/pembaruan.h"
+#include "services/pembuka_url_ui.h"
 #include "services/pengaturan_cetak.h"
 #include "theme/tema.h"
 
@@ -36,6 +37,7 @@ QCoro::Task<void> main()
     co_await pengaturan_cetak::muatPengaturanCetak();
     co_await layanan::siapkanLayanan();
     // Now and every three hours for the whole run; nothing waits for it.
+    pembuka_url_ui::pasang();
     pembaruan::mulaiPemeriksaanPembaruan();
     jendela::aturAkar(new PeltaApp);
 }

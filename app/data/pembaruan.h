@@ -7,10 +7,10 @@
 #include <optional>
 
 struct InfoPembaruan {
-    std::optional<QString> terbaru;     // newest version
-    bool wajib = false;                 // this version must be updated
-    bool tersedia = false;              // a newer version exists
-    std::optional<QString> catatan;     // release notes, trimmed; none when blank
+    std::optional<QString> terbaru; // newest version
+    bool wajib = false; // this version must be updated
+    bool tersedia = false; // a newer version exists
+    std::optional<QString> catatan; // release notes, trimmed; none when blank
     std::optional<QString> urlUnduh;
 
     // Lenient: members of another kind count as absent.

@@ -14,12 +14,12 @@ struct SatuanRuvo {
 
 // One line of a direct purchase.
 struct BarisBelanja {
-    std::optional<qint64> partId;    // none: an item not yet in the catalog
+    std::optional<qint64> partId; // none: an item not yet in the catalog
     std::optional<qint64> satuanId;
     QString nama;
-    QString satuan;                  // the unit's name
+    QString satuan; // the unit's name
     qint64 qty = 0;
-    qint64 hargaBeli = 0;            // whole rupiah per unit
-    bool manual = false;             // becomes a new catalog part when posted
+    qint64 hargaBeli = 0; // whole rupiah per unit
+    bool manual = false; // becomes a new catalog part when posted
     bool operator==(const BarisBelanja&) const = default;
 };

@@ -19,4 +19,7 @@ Pengumuman Pengumuman::dariJson(const Json& j)
     return p;
 }
 
-QString Pengumuman::kunci() const { return QString::number(id) + QLatin1Char('_') + QString::number(versi); }
+QString Pengumuman::kunci() const
+{
+    return QString::number(id) + QLatin1Char('_') + QString::number(versi);
+}

@@ -11,7 +11,7 @@ enum class TingkatPengumuman { info, peringatan, penting };
 struct Pengumuman {
     qint64 id = 0;
     QString judul;
-    std::optional<QString> isi;  // trimmed; none when blank
+    std::optional<QString> isi; // trimmed; none when blank
     TingkatPengumuman tingkat = TingkatPengumuman::info;
     qint64 versi = 0;
 

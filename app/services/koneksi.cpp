@@ -1,9 +1,9 @@
 #include "services/koneksi.h"
 
 #include "services/permintaan_publik.h"
+#include "utils/berkala.h"
 #include "utils/jam.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -54,7 +54,7 @@ QCoro::Task<bool> pingServer()
         h.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
         co_await permintaan_publik::ambil(dasar + QStringLiteral("/app-version"), h, batasPing);
     } catch (const std::exception& e) {
-        qCInfo(logKoneksi) << "ping tanpa jawaban:" << e.what();
+        qCWarning(logKoneksi) << "ping tanpa jawaban:" << e.what();
         catatHubungan(false);
         co_return false;
     }
@@ -64,27 +64,16 @@ QCoro::Task<bool> pingServer()
 
 void mulaiPemantauanKoneksi(std::chrono::milliseconds interval)
 {
-    hentikanPemantauanKoneksi();
-    auto* t = new QTimer(QCoreApplication::instance());
-    t->setInterval(interval);
-    QObject::connect(t, &QTimer::timeout, t, [interval] {
+    berkala::mulai(pewaktu(), interval, [interval] {
+        // Recent answers of other requests show the service alive.
         const qint64 sejak = terakhir().msecsTo(jam::sekarang());
         if (koneksiTerputus().nilai() || sejak >= interval.count())
             pingServer();
     });
-    pewaktu() = t;
-    t->start();
     pingServer();
 }
 
-void hentikanPemantauanKoneksi()
-{
-    if (QTimer* t = pewaktu()) {
-        t->stop();
-        t->deleteLater();
-    }
-    pewaktu() = nullptr;
-}
+void hentikanPemantauanKoneksi() { berkala::hentikan(pewaktu()); }
 
 QTimer* pewaktuPemantauan() { return pewaktu(); }
 

@@ -4,9 +4,8 @@
 #include "services/koneksi.h"
 #include "services/layanan.h"
 #include "services/permintaan_publik.h"
+#include "utils/berkala.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -25,13 +24,11 @@ QPointer<QTimer>& pewaktu()
 
 constexpr std::chrono::milliseconds batasCek = 8s;
 
-bool bukaDiPeramban(const QString& alamat)
+// Until the application installs the platform's handler no link opens.
+bool tanpaPembuka(const QString&)
 {
-    if (!alamatAmanDibuka(alamat))
-        return false;
-    // The URL goes to the platform's handler as a URL, never through a
-    // command line.
-    return QDesktopServices::openUrl(QUrl(alamat.trimmed(), QUrl::StrictMode));
+    qCWarning(logPembaruan) << "belum ada pembuka tautan";
+    return false;
 }
 
 } // namespace
@@ -51,18 +48,13 @@ Nilai<std::optional<QString>>& versiSpandukDitutup()
 void mulaiPemeriksaanPembaruan(std::chrono::milliseconds interval)
 {
     cekPembaruan();
-    if (QTimer* lama = pewaktu()) {
-        lama->stop();
-        lama->deleteLater();
-    }
-    auto* t = new QTimer(QCoreApplication::instance());
-    t->setInterval(interval);
-    QObject::connect(t, &QTimer::timeout, t, [] { cekPembaruan(); });
-    pewaktu() = t;
-    t->start();
+    berkala::mulai(pewaktu(), interval, [] { cekPembaruan(); });
 }
 
-QTimer* pewaktuPemeriksaan() { return pewaktu(); }
+QTimer* pewaktuPemeriksaan()
+{
+    return pewaktu();
+}
 
 QCoro::Task<void> cekPembaruan()
 {
@@ -78,7 +70,7 @@ QCoro::Task<void> cekPembaruan()
         h.append({QByteArrayLiteral("X-App-Key"), opsi.appKey.toUtf8()});
         b = co_await permintaan_publik::ambil(opsi.baseUrl + QStringLiteral("/app-version"), h, batasCek);
     } catch (const std::exception& e) {
-        qCInfo(logPembaruan) << "cek versi tanpa jawaban:" << e.what();
+        qCWarning(logPembaruan) << "cek versi tanpa jawaban:" << e.what();
         koneksi::catatHubungan(false);
         co_return;
     }
@@ -104,7 +96,7 @@ bool alamatAmanDibuka(const QString& alamat)
 
 PembukaUrl& pembukaUrl()
 {
-    static PembukaUrl p = &bukaDiPeramban;
+    static PembukaUrl p = &tanpaPembuka;
     return p;
 }
 

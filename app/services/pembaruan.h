@@ -33,10 +33,12 @@ QCoro::Task<void> cekPembaruan();
 bool alamatAmanDibuka(const QString& alamat);
 // Opens a safe link in the browser; true when that was started.
 using PembukaUrl = std::function<bool(const QString&)>;
-// The opener every update screen and message link uses: refuses unsafe
-// links, then hands the URL to the platform's handler.
+// The opener behind bukaUrl; the application installs the platform's URL
+// handler (pembuka_url_ui::pasang). It only ever sees safe links.
 PembukaUrl& pembukaUrl();
-// The same as a call.
+// Opens a link in the browser when it is a safe https link; false when it
+// was refused or could not be opened. Every link of the application goes
+// through here.
 bool bukaUrl(const QString& alamat);
 
 } // namespace pembaruan

@@ -2,8 +2,8 @@
 
 #include "services/layanan.h"
 #include "services/preferensi.h"
+#include "utils/berkala.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -49,28 +49,19 @@ void mulaiPemantauanPengumuman(std::chrono::milliseconds interval)
 {
     muatDitutup();
     muatPengumuman();
-    if (QTimer* lama = pewaktu()) {
-        lama->stop();
-        lama->deleteLater();
-    }
-    auto* t = new QTimer(QCoreApplication::instance());
-    t->setInterval(interval);
-    QObject::connect(t, &QTimer::timeout, t, [] { muatPengumuman(); });
-    pewaktu() = t;
-    t->start();
+    berkala::mulai(pewaktu(), interval, [] { muatPengumuman(); });
 }
 
 void hentikanPemantauanPengumuman()
 {
-    if (QTimer* t = pewaktu()) {
-        t->stop();
-        t->deleteLater();
-    }
-    pewaktu() = nullptr;
+    berkala::hentikan(pewaktu());
     daftarPengumuman().atur({});
 }
 
-QTimer* pewaktuPemantauan() { return pewaktu(); }
+QTimer* pewaktuPemantauan()
+{
+    return pewaktu();
+}
 
 QCoro::Task<void> muatPengumuman()
 {
@@ -87,7 +78,7 @@ QCoro::Task<void> muatPengumuman()
                 baru.append(Pengumuman::dariJson(e));
     } catch (const std::exception& e) {
         // Fetch failures are silent: the banner keeps what it shows.
-        qCInfo(logPengumuman) << "pengumuman tidak dimuat:" << e.what();
+        qCWarning(logPengumuman) << "pengumuman tidak dimuat:" << e.what();
         co_return;
     }
     daftarPengumuman().atur(baru);

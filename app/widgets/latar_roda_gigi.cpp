@@ -13,7 +13,10 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-QPointF titik(QPointF c, double sudut, double r) { return c + r * QPointF(std::cos(sudut), std::sin(sudut)); }
+QPointF titik(QPointF c, double sudut, double r)
+{
+    return c + r * QPointF(std::cos(sudut), std::sin(sudut));
+}
 
 QColor putih(double opasitas)
 {
@@ -69,7 +72,10 @@ bool LatarRodaGigi::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-double LatarRodaGigi::nilai() const { return _putar->currentValue().toDouble(); }
+double LatarRodaGigi::nilai() const
+{
+    return _putar->currentValue().toDouble();
+}
 
 QPainterPath LatarRodaGigi::roda(int n, QPointF c, double ri, double ro, double rh, double p)
 {
@@ -79,7 +85,7 @@ QPainterPath LatarRodaGigi::roda(int n, QPointF c, double ri, double ro, double 
     for (int k = 0; k < n; ++k) {
         const double f = k * e + p;
         const QPointF t[5] = {titik(c, f, ri), titik(c, f + 0.16 * e, ro), titik(c, f + 0.5 * e, ro),
-            titik(c, f + 0.66 * e, ri), titik(c, f + 0.83 * e, ri)};
+                              titik(c, f + 0.66 * e, ri), titik(c, f + 0.83 * e, ri)};
         for (int i = 0; i < 5; ++i) {
             if (k == 0 && i == 0)
                 jalur.moveTo(t[i]);
@@ -116,7 +122,8 @@ void LatarRodaGigi::lukis(QPainter& g, double w, double h, double v)
     gambar(g, roda(11, pusatKecil, 0.88 * r, r, 0.28 * r, putarKecil), putih(0.09), putih(0.20));
 
     const double q = 0.2 * h;
-    gambar(g, roda(18, QPointF(0.04 * w, 0.06 * h), 0.89 * q, q, 0.24 * q, -1.4 * a), putih(0.07), putih(0.15));
+    gambar(g, roda(18, QPointF(0.04 * w, 0.06 * h), 0.89 * q, q, 0.24 * q, -1.4 * a), putih(0.07),
+           putih(0.15));
 
     g.setPen(Qt::NoPen);
     g.setBrush(putih(0.10));

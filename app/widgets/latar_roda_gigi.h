@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    static constexpr double langkahLukis = 100.0 / putaranMs;  // a tenth of a second
+    static constexpr double langkahLukis = 100.0 / putaranMs; // a tenth of a second
 
     QVariantAnimation* _putar;
     double _dilukis = -1;

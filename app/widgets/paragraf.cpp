@@ -58,7 +58,10 @@ QSize Paragraf::sizeHint() const
     return {std::min(w, 400), heightForWidth(std::min(w, 400))};
 }
 
-QSize Paragraf::minimumSizeHint() const { return {60, heightForWidth(60)}; }
+QSize Paragraf::minimumSizeHint() const
+{
+    return {60, heightForWidth(60)};
+}
 
 void Paragraf::paintEvent(QPaintEvent*)
 {

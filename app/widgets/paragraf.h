@@ -10,7 +10,7 @@ class Paragraf : public QWidget {
 public:
     // tinggiBaris: line height as a multiple of the font's size; 0 = the font's own.
     Paragraf(QString teks, kit::Gaya gaya, Qt::Alignment rata = Qt::AlignLeft, double tinggiBaris = 0,
-        QWidget* parent = nullptr);
+             QWidget* parent = nullptr);
 
     const QString& teks() const { return _teks; }
     void aturTeks(const QString& teks);

@@ -19,29 +19,37 @@
 namespace {
 
 const std::array<const char*, 7> hariSingkat{"Sen", "Sel", "Rab", "Kam", "Jum", "Sab", "Min"};
-const std::array<const char*, 12> namaBulan{"Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli",
-    "Agustus", "September", "Oktober", "November", "Desember"};
+const std::array<const char*, 12> namaBulan{"Januari",   "Februari", "Maret",    "April",
+                                            "Mei",       "Juni",     "Juli",     "Agustus",
+                                            "September", "Oktober",  "November", "Desember"};
 
 constexpr int lebarSel = 36;
 
-QDate hariIni() { return jam::sekarang().toLocalTime().date(); }
+QDate hariIni()
+{
+    return jam::sekarang().toLocalTime().date();
+}
 constexpr int tinggiSel = 30;
 
 } // namespace
 
 namespace pilih_tanggal {
 
-QDateTime _hari(const QDateTime& waktu) { return waktu.toLocalTime().date().startOfDay(); }
+QDateTime _hari(const QDateTime& waktu)
+{
+    return waktu.toLocalTime().date().startOfDay();
+}
 
 QString teksTanggal(QDate d)
 {
-    return QString::fromLatin1(hariSingkat[size_t(d.dayOfWeek() - 1)]) + QStringLiteral(", ")
-        + QString::number(d.day()) + QLatin1Char(' ') + teksBulan(d);
+    return QString::fromLatin1(hariSingkat[size_t(d.dayOfWeek() - 1)]) + QStringLiteral(", ") +
+        QString::number(d.day()) + QLatin1Char(' ') + teksBulan(d);
 }
 
 QString teksBulan(QDate d)
 {
-    return QString::fromLatin1(namaBulan[size_t(d.month() - 1)]) + QLatin1Char(' ') + QString::number(d.year());
+    return QString::fromLatin1(namaBulan[size_t(d.month() - 1)]) + QLatin1Char(' ') +
+        QString::number(d.year());
 }
 
 QCoro::Task<std::optional<QDate>> pilihTanggal(QWidget* konteks, QDate awal, QDate pertama, QDate terakhir)
@@ -67,7 +75,10 @@ QDate StatusPilihTanggal::jepit(QDate d) const
     return d;
 }
 
-bool StatusPilihTanggal::boleh(QDate d) const { return d.isValid() && d >= _pertama && d <= _terakhir; }
+bool StatusPilihTanggal::boleh(QDate d) const
+{
+    return d.isValid() && d >= _pertama && d <= _terakhir;
+}
 
 bool StatusPilihTanggal::pilih(QDate d)
 {
@@ -78,8 +89,14 @@ bool StatusPilihTanggal::pilih(QDate d)
     return true;
 }
 
-bool StatusPilihTanggal::bisaMundur() const { return _bulan.addDays(-1) >= _pertama; }
-bool StatusPilihTanggal::bisaMaju() const { return _bulan.addMonths(1) <= _terakhir; }
+bool StatusPilihTanggal::bisaMundur() const
+{
+    return _bulan.addDays(-1) >= _pertama;
+}
+bool StatusPilihTanggal::bisaMaju() const
+{
+    return _bulan.addMonths(1) <= _terakhir;
+}
 
 void StatusPilihTanggal::geserBulan(int arah)
 {
@@ -95,7 +112,10 @@ void StatusPilihTanggal::geserHalaman(int arah)
     pilih(jepit(awalBulan.addDays(_dipilih.day() - 1)));
 }
 
-QDate StatusPilihTanggal::awalGrid() const { return _bulan.addDays(-(_bulan.dayOfWeek() - 1)); }
+QDate StatusPilihTanggal::awalGrid() const
+{
+    return _bulan.addDays(-(_bulan.dayOfWeek() - 1));
+}
 
 // A month arrow: dark and hoverable when its direction is allowed, grey and
 // inert otherwise.
@@ -121,7 +141,8 @@ protected:
             p.setBrush(kit::rgba(0xFFE6E8EC));
             p.drawRoundedRect(QRectF(rect()), 4, 4);
         }
-        p.setPen(QPen(kit::rgba(_aktif ? 0xFF1C1E22 : 0xFFCFD3D9), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(kit::rgba(_aktif ? 0xFF1C1E22 : 0xFFCFD3D9), 1.8, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
         const double x = width() / 2.0, y = height() / 2.0, d = _kiri ? 2.5 : -2.5;
         p.drawPolyline(QPolygonF({QPointF(x + d, y - 5), QPointF(x - d, y), QPointF(x + d, y + 5)}));
     }
@@ -212,7 +233,7 @@ protected:
                 warna = d.month() == s.bulan().month() ? 0xFF1C1E22 : 0xFFA3A8B0;
             const bool tebal = dipilih || d == kini;
             Teks::lukis(p, sel, QString::number(d.day()), kit::t(12, tebal ? 700 : 400, kit::rgba(warna)),
-                Qt::AlignHCenter, false);
+                        Qt::AlignHCenter, false);
         }
     }
 
@@ -250,7 +271,8 @@ IsiPilihTanggal::IsiPilihTanggal(QDate awal, QDate pertama, QDate terakhir, QWid
     auto* kepala = new QHBoxLayout;
     kepala->setSpacing(0);
     for (const char* h : hariSingkat) {
-        auto* t = ringkas::tx(QString::fromLatin1(h), kit::t(11, 600, kit::rgba(warna::sekunder)), Qt::AlignHCenter);
+        auto* t = ringkas::tx(QString::fromLatin1(h), kit::t(11, 600, kit::rgba(warna::sekunder)),
+                              Qt::AlignHCenter);
         t->setFixedWidth(lebarSel);
         kepala->addWidget(t);
     }
@@ -260,15 +282,17 @@ IsiPilihTanggal::IsiPilihTanggal(QDate awal, QDate pertama, QDate terakhir, QWid
 
     auto* kaki = new QHBoxLayout;
     if (const QDate kini = hariIni(); _s.boleh(kini)) {
-        auto* link = new TautanKecil(QStringLiteral("Hari ini"), [this, kini] { pilih(kini); }, 12);
+        auto* link = new TautanKecil(
+            QStringLiteral("Hari ini"), [this, kini] { pilih(kini); }, 12);
         link->setObjectName(QStringLiteral("tautan-hari-ini"));
         kaki->addWidget(link);
     }
     kaki->addStretch(1);
     auto* batal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { dialog::tutup(this); }});
     batal->setObjectName(QStringLiteral("tombol-batal"));
-    auto* ok = new Tbl({.label = QStringLiteral("OK"), .saatTekan = [this] { dialog::jawab(this, _s.dipilih()); },
-        .gaya = GayaTombol::merah});
+    auto* ok = new Tbl({.label = QStringLiteral("OK"),
+                        .saatTekan = [this] { dialog::jawab(this, _s.dipilih()); },
+                        .gaya = GayaTombol::merah});
     ok->setObjectName(QStringLiteral("tombol-ok"));
     kaki->addWidget(batal);
     kaki->addWidget(ok);
@@ -314,18 +338,30 @@ void IsiPilihTanggal::keyPressEvent(QKeyEvent* e)
 {
     const QDate d = _s.dipilih();
     switch (e->key()) {
-    case Qt::Key_Left: pilih(d.addDays(-1)); break;
-    case Qt::Key_Right: pilih(d.addDays(1)); break;
-    case Qt::Key_Up: pilih(d.addDays(-7)); break;
-    case Qt::Key_Down: pilih(d.addDays(7)); break;
+    case Qt::Key_Left:
+        pilih(d.addDays(-1));
+        break;
+    case Qt::Key_Right:
+        pilih(d.addDays(1));
+        break;
+    case Qt::Key_Up:
+        pilih(d.addDays(-7));
+        break;
+    case Qt::Key_Down:
+        pilih(d.addDays(7));
+        break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         _s.geserHalaman(e->key() == Qt::Key_PageUp ? -1 : 1);
         _segarkan();
         break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: dialog::jawab(this, _s.dipilih()); break;
-    default: QWidget::keyPressEvent(e); return;
+    case Qt::Key_Enter:
+        dialog::jawab(this, _s.dipilih());
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
     }
     e->accept();
 }

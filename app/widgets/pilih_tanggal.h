@@ -34,7 +34,7 @@ public:
     StatusPilihTanggal(QDate awal, QDate pertama, QDate terakhir);
 
     QDate dipilih() const { return _dipilih; }
-    QDate bulan() const { return _bulan; }  // first day of the shown month
+    QDate bulan() const { return _bulan; } // first day of the shown month
     QDate pertama() const { return _pertama; }
     QDate terakhir() const { return _terakhir; }
 

@@ -29,7 +29,10 @@
 
 namespace {
 
-QWidget* anak(QWidget* w, const QString& nama) { return w->findChild<QWidget*>(nama); }
+QWidget* anak(QWidget* w, const QString& nama)
+{
+    return w->findChild<QWidget*>(nama);
+}
 
 } // namespace
 
@@ -40,7 +43,10 @@ class TstPembaruanLayar : public QObject {
     QStringList dibuka;
     pembaruan::PembukaUrl asli;
 
-    std::unique_ptr<Shell> shell() { return uji::tampilkan(std::make_unique<Shell>(uji::kasir(), Menu::kasir), {1366, 768}); }
+    std::unique_ptr<Shell> shell()
+    {
+        return uji::tampilkan(std::make_unique<Shell>(uji::kasir(), Menu::kasir), {1366, 768});
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -76,9 +82,11 @@ private Q_SLOTS:
 
         // Notes of several lines on one line; "Unduh" opens the link.
         pembaruan::infoPembaruan().atur(InfoPembaruan{QStringLiteral("2.1.0"), false, true,
-            QStringLiteral("Cetak label.\nLaporan kas."), QStringLiteral("https://unduh.ovrapos.co.id/a.exe")});
+                                                      QStringLiteral("Cetak label.\nLaporan kas."),
+                                                      QStringLiteral("https://unduh.ovrapos.co.id/a.exe")});
         QVERIFY(spanduk->isVisible());
-        QCOMPARE(spanduk->strip()->teks(), QStringLiteral("Versi 2.1.0 tersedia  ·  Cetak label. Laporan kas."));
+        QCOMPARE(spanduk->strip()->teks(),
+                 QStringLiteral("Versi 2.1.0 tersedia  ·  Cetak label. Laporan kas."));
         QTest::mouseClick(anak(spanduk, QStringLiteral("spanduk-unduh")), Qt::LeftButton);
         QCOMPARE(dibuka, QStringList{QStringLiteral("https://unduh.ovrapos.co.id/a.exe")});
 
@@ -106,25 +114,28 @@ private Q_SLOTS:
         PeltaApp w;
         uji::tampilkan(w);
         QVERIFY(!w.penutup());
-        pembaruan::infoPembaruan().atur(InfoPembaruan{QStringLiteral("2.1.0"), true, true, QStringLiteral("Wajib."),
-            QStringLiteral("http://unduh.ovrapos.co.id/a.exe")});
+        pembaruan::infoPembaruan().atur(InfoPembaruan{QStringLiteral("2.1.0"), true, true,
+                                                      QStringLiteral("Wajib."),
+                                                      QStringLiteral("http://unduh.ovrapos.co.id/a.exe")});
         auto* layar = qobject_cast<LayarWajibUpdate*>(w.penutup());
         QVERIFY(layar);
         QVERIFY(!w.isi()->isEnabled());
         QCOMPARE(static_cast<Paragraf*>(anak(layar, QStringLiteral("teks-wajib-update")))->teks(),
-            QStringLiteral("Versi 2.1.0 wajib dipasang untuk melanjutkan. Versi terpasang: 2.0.10."));
+                 QStringLiteral("Versi 2.1.0 wajib dipasang untuk melanjutkan. Versi terpasang: 2.0.10."));
         QApplication::clipboard()->clear();
         QTest::mouseClick(anak(layar, QStringLiteral("tombol-perbarui")), Qt::LeftButton);
         QVERIFY(dibuka.isEmpty());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("http://unduh.ovrapos.co.id/a.exe"));
-        QCOMPARE(layar->galat(),
+        QCOMPARE(
+            layar->galat(),
             QStringLiteral("Browser tidak bisa dibuka. Alamat unduhan sudah disalin: tempel di browser."));
         QTRY_VERIFY(anak(layar, QStringLiteral("galat-wajib-update")));
 
         // A later mandatory answer without a version: the fixed text.
         pembaruan::infoPembaruan().atur(InfoPembaruan{std::nullopt, true, false, {}, {}});
         QCOMPARE(w.penutup(), layar);
-        QTRY_COMPARE(static_cast<Paragraf*>(anak(layar, QStringLiteral("teks-wajib-update")))->teks(),
+        QTRY_COMPARE(
+            static_cast<Paragraf*>(anak(layar, QStringLiteral("teks-wajib-update")))->teks(),
             QStringLiteral("Versi Ovra POS ini sudah terlalu lama. Pasang versi terbaru untuk melanjutkan."));
         QVERIFY(!anak(layar, QStringLiteral("tombol-perbarui")));
 
@@ -164,17 +175,19 @@ private Q_SLOTS:
         auto s = shell();
         QVERIFY(s);
         LencanaKoneksi* l = s->barAtas()->lencanaKoneksi();
-        QTRY_VERIFY(sesi.hitung("GET", "/app-version") >= 1);  // the monitor's first ping
+        QTRY_VERIFY(sesi.hitung("GET", "/app-version") >= 1); // the monitor's first ping
         QCOMPARE(l->teks(), QStringLiteral("Online"));
         koneksi::catatHubungan(false);
         QCOMPARE(l->teks(), QStringLiteral("Offline"));
-        QCOMPARE(l->petunjuk(), QStringLiteral("Tidak terhubung ke server. Transaksi baru tidak bisa disimpan sampai "
-                                               "tersambung. Klik untuk memeriksa ulang."));
+        QCOMPARE(l->petunjuk(),
+                 QStringLiteral("Tidak terhubung ke server. Transaksi baru tidak bisa disimpan sampai "
+                                "tersambung. Klik untuk memeriksa ulang."));
         const int sebelum = sesi.hitung("GET", "/app-version");
         QTest::mouseClick(l, Qt::LeftButton);
         QTRY_COMPARE(l->teks(), QStringLiteral("Online"));
         QCOMPARE(sesi.hitung("GET", "/app-version"), sebelum + 1);
-        QCOMPARE(l->petunjuk(),
+        QCOMPARE(
+            l->petunjuk(),
             QStringLiteral("Terhubung ke server · terakhir menjawab 09:05:07. Klik untuk memeriksa ulang."));
         s.reset();
         jam::aturSumber({});

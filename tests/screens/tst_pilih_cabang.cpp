@@ -29,11 +29,11 @@ class TstPilihCabang : public QObject {
     {
         const PenggunaContoh u = sesi.masukSebagai(QStringLiteral("supervisor"), QStringLiteral("super123"));
         auto s = uji::tampilkan(std::make_unique<Shell>(u, PeltaApp::menuAwal(u), nullptr,
-                                    [this](Menu, FokusHalaman*) {
-                                        ++dibangun;
-                                        return new QWidget;
-                                    }),
-            {1366, 768});
+                                                        [this](Menu, FokusHalaman*) {
+                                                            ++dibangun;
+                                                            return new QWidget;
+                                                        }),
+                                {1366, 768});
         if (s && !QTest::qWaitFor([] { return cabang_api::cabangAktif().nilai().has_value(); }))
             return nullptr;
         return s;
@@ -128,7 +128,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("putus");
         QTest::addColumn<QString>("pesan");
         QTest::newRow("ditolak") << false << QStringLiteral("Cabang sedang dikunci.");
-        QTest::newRow("tanpa koneksi") << true << QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.");
+        QTest::newRow("tanpa koneksi")
+            << true << QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.");
     }
     void gagalTetapTerbuka()
     {
@@ -141,11 +142,12 @@ private Q_SLOTS:
         if (putus)
             sesi.putuskan("PUT", "/me/active-branch");
         else
-            sesi.server->skrip("PUT", "/me/active-branch", fake::Balasan::galat(409, QStringLiteral("terkunci"), pesan));
+            sesi.server->skrip("PUT", "/me/active-branch",
+                               fake::Balasan::galat(409, QStringLiteral("terkunci"), pesan));
         const auto sebelum = cabang_api::cabangAktif().nilai();
         QTest::keyClick(isi, Qt::Key_Down);
         QTest::keyClick(isi, Qt::Key_Down);
-        QTest::keyClick(isi, Qt::Key_Down);  // stops at the last row
+        QTest::keyClick(isi, Qt::Key_Down); // stops at the last row
         QCOMPARE(isi->sorot(), 2);
         QTest::keyClick(isi, Qt::Key_Return);
         QTRY_COMPARE(isi->galat(), pesan);

@@ -82,7 +82,8 @@ private Q_SLOTS:
         sesi.server->skrip("GET", "/announcements", lambat);
         QCOMPARE(uji::galatApi(layanan::klien()->ambilPublik(QStringLiteral("/announcements"))).status, 0);
         QVERIFY(koneksi::koneksiTerputus().nilai());
-        sesi.server->skrip("GET", "/announcements", fake::Balasan::galat(500, QStringLiteral("x"), QStringLiteral("Rusak")));
+        sesi.server->skrip("GET", "/announcements",
+                           fake::Balasan::galat(500, QStringLiteral("x"), QStringLiteral("Rusak")));
         QCOMPARE(uji::galatApi(layanan::klien()->ambilPublik(QStringLiteral("/announcements"))).status, 500);
         QVERIFY(!koneksi::koneksiTerputus().nilai());
     }

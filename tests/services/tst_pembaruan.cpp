@@ -8,6 +8,7 @@
 #include "uji.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -42,15 +43,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<InfoPembaruan>("hasil");
-        QTest::newRow("lengkap") << json::keBytes(Json{{"latest", "2.1.0"}, {"must_update", true},
-                                        {"update_available", true}, {"notes", "  Perbaikan\n "},
-                                        {"download_url", "https://x.id/a.exe"}})
-                                 << InfoPembaruan{QStringLiteral("2.1.0"), true, true, QStringLiteral("Perbaikan"),
-                                        QStringLiteral("https://x.id/a.exe")};
+        QTest::newRow("lengkap") << json::keBytes(Json{{"latest", "2.1.0"},
+                                                       {"must_update", true},
+                                                       {"update_available", true},
+                                                       {"notes", "  Perbaikan\n "},
+                                                       {"download_url", "https://x.id/a.exe"}})
+                                 << InfoPembaruan{QStringLiteral("2.1.0"), true, true,
+                                                  QStringLiteral("Perbaikan"),
+                                                  QStringLiteral("https://x.id/a.exe")};
         QTest::newRow("bukan true persis")
             << json::keBytes(Json{{"latest", "2.1.0"}, {"must_update", "true"}, {"update_available", 1}})
             << InfoPembaruan{QStringLiteral("2.1.0"), false, false, {}, {}};
-        QTest::newRow("catatan kosong") << json::keBytes(Json{{"notes", "   "}, {"latest", nullptr}}) << InfoPembaruan{};
+        QTest::newRow("catatan kosong")
+            << json::keBytes(Json{{"notes", "   "}, {"latest", nullptr}}) << InfoPembaruan{};
         QTest::newRow("kosong") << QByteArray("{}") << InfoPembaruan{};
     }
     void bacaJawaban()
@@ -65,7 +70,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("badan");
         QTest::addColumn<bool>("berubah");
-        const QByteArray data = json::keBytes(Json{{"data", {{"latest", "2.1.0"}, {"update_available", true}}}});
+        const QByteArray data =
+            json::keBytes(Json{{"data", {{"latest", "2.1.0"}, {"update_available", true}}}});
         QTest::newRow("200") << 200 << data << true;
         QTest::newRow("204") << 204 << QByteArray() << false;
         QTest::newRow("500") << 500 << data << false;
@@ -128,6 +134,24 @@ private Q_SLOTS:
         QCOMPARE(pembaruan::bukaUrl(alamat), aman);
         pembaruan::pembukaUrl() = asli;
         QCOMPARE(dibuka.size(), aman ? 1 : 0);
+    }
+
+    // At once, then every three hours; a restart keeps one timer.
+    void berkala()
+    {
+        pembaruan::mulaiPemeriksaanPembaruan();
+        QTRY_COMPARE(sesi.hitung("GET", "/app-version"), 1);
+        QPointer<QTimer> t = pembaruan::pewaktuPemeriksaan();
+        QVERIFY(t);
+        QCOMPARE(t->interval(), 10'800'000);
+        pembaruan::mulaiPemeriksaanPembaruan(std::chrono::milliseconds(30));
+        QTRY_VERIFY(!t);
+        QTRY_VERIFY(sesi.hitung("GET", "/app-version") >= 4);
+        // Back to the long period for the rest of the run.
+        const int n = sesi.hitung("GET", "/app-version");
+        pembaruan::mulaiPemeriksaanPembaruan();
+        QTRY_VERIFY(sesi.hitung("GET", "/app-version") > n);
+        QCOMPARE(pembaruan::pewaktuPemeriksaan()->interval(), 10'800'000);
     }
 };
 

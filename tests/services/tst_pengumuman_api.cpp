@@ -15,7 +15,8 @@ namespace {
 
 Json satu(int id, int versi, const char* level = "info", const char* judul = "Pemeliharaan")
 {
-    return Json{{"id", id}, {"title", judul}, {"body", "  Malam ini  "}, {"level", level}, {"version", versi}};
+    return Json{
+        {"id", id}, {"title", judul}, {"body", "  Malam ini  "}, {"level", level}, {"version", versi}};
 }
 
 QList<qint64> idTampil()
@@ -86,11 +87,13 @@ private Q_SLOTS:
         kirim(Json::array({satu(1, 1), 7, "teks", satu(2, 1, "penting")}));
         uji::tunggu(pengumuman_api::muatPengumuman());
         QCOMPARE(idTampil(), (QList<qint64>{1, 2}));
-        QCOMPARE(pengumuman_api::daftarPengumuman().nilai().at(0).isi, std::optional<QString>(QStringLiteral("Malam ini")));
+        QCOMPARE(pengumuman_api::daftarPengumuman().nilai().at(0).isi,
+                 std::optional<QString>(QStringLiteral("Malam ini")));
         kirim(satu(9, 1));
         uji::tunggu(pengumuman_api::muatPengumuman());
         QCOMPARE(idTampil(), (QList<qint64>{1, 2}));
-        sesi.server->skrip("GET", "/announcements", fake::Balasan::galat(503, QStringLiteral("x"), QStringLiteral("y")));
+        sesi.server->skrip("GET", "/announcements",
+                           fake::Balasan::galat(503, QStringLiteral("x"), QStringLiteral("y")));
         uji::tunggu(pengumuman_api::muatPengumuman());
         QCOMPARE(idTampil(), (QList<qint64>{1, 2}));
         kirim(Json::array());

@@ -26,9 +26,9 @@ using namespace std::chrono_literals;
 
 // What the picker's loader is asked and answers.
 struct Pemuat {
-    QStringList kueri;              // in the order asked
-    QList<std::chrono::milliseconds> tunda;  // per call; 0 when the list runs out
-    QList<int> gagal;               // call numbers that fail: 1 = ApiException, 2 = another error
+    QStringList kueri; // in the order asked
+    QList<std::chrono::milliseconds> tunda; // per call; 0 when the list runs out
+    QList<int> gagal; // call numbers that fail: 1 = ApiException, 2 = another error
     int jumlahBaris = 3;
 };
 
@@ -45,8 +45,10 @@ QCoro::Task<QList<ItemCari<int>>> muat(Pemuat* p, QString kueri)
         throw std::runtime_error("rusak");
     QList<ItemCari<int>> hasil;
     for (int i = 0; i < p->jumlahBaris; ++i)
-        hasil.append({.nilai = ke * 100 + i, .judul = kueri + QStringLiteral(" #") + QString::number(i),
-            .keterangan = QStringLiteral("KODE-%1").arg(i), .catatan = QStringLiteral("Rp 1.000")});
+        hasil.append({.nilai = ke * 100 + i,
+                      .judul = kueri + QStringLiteral(" #") + QString::number(i),
+                      .keterangan = QStringLiteral("KODE-%1").arg(i),
+                      .catatan = QStringLiteral("Rp 1.000")});
     co_return hasil;
 }
 
@@ -61,7 +63,10 @@ IsiPencarian* pencarianTerbuka(QWidget* w)
     return r ? r->findChild<IsiPencarian*>() : nullptr;
 }
 
-QLineEdit* editor(IsiPencarian* isi) { return static_cast<QLineEdit*>(isi->kotakCari()->editor()); }
+QLineEdit* editor(IsiPencarian* isi)
+{
+    return static_cast<QLineEdit*>(isi->kotakCari()->editor());
+}
 
 } // namespace
 
@@ -73,8 +78,9 @@ class TstDialogPembelian : public QObject {
     template <typename T>
     QCoro::Task<std::optional<T>> cari(Pemuat* p, dialog_pembelian::OpsiPencarian<T> opsi = {})
     {
-        return dialog_pembelian::tampilkanPencarian<T>(_jendela.get(), pemuat(p), QStringLiteral("Pilih barang"),
-            QStringLiteral("Tidak ada barang."), QStringLiteral("Cari nama / kode"), std::move(opsi));
+        return dialog_pembelian::tampilkanPencarian<T>(
+            _jendela.get(), pemuat(p), QStringLiteral("Pilih barang"), QStringLiteral("Tidak ada barang."),
+            QStringLiteral("Cari nama / kode"), std::move(opsi));
     }
 
 private Q_SLOTS:
@@ -130,9 +136,9 @@ private Q_SLOTS:
         IsiPencarian* isi = pencarianTerbuka(_jendela.get());
         QTRY_COMPARE(isi->jumlahItem(), 3);
         QTest::keyClicks(editor(isi), QStringLiteral("a"));
-        QTest::keyClick(editor(isi), Qt::Key_Return);  // load 2, slow
+        QTest::keyClick(editor(isi), Qt::Key_Return); // load 2, slow
         QTest::keyClicks(editor(isi), QStringLiteral("b"));
-        QTest::keyClick(editor(isi), Qt::Key_Return);  // load 3, at once
+        QTest::keyClick(editor(isi), Qt::Key_Return); // load 3, at once
         QTRY_COMPARE(isi->baris().size(), 3);
         QTest::qWait(500);
         QCOMPARE(p.kueri.size(), 3);
@@ -176,7 +182,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bisaUlang");
         QTest::addColumn<QList<int>>("diterima");
         QTest::addColumn<QString>("tanda");
-        QTest::newRow("sekali") << false << QList<int>{0, 2} << QStringLiteral("2 ditambahkan · lanjut pilih, atau Selesai");
+        QTest::newRow("sekali") << false << QList<int>{0, 2}
+                                << QStringLiteral("2 ditambahkan · lanjut pilih, atau Selesai");
         QTest::newRow("bisa ulang") << true << QList<int>{0, 2, 0}
                                     << QStringLiteral("3 ditambahkan · lanjut pilih, atau Selesai");
     }
@@ -187,12 +194,14 @@ private Q_SLOTS:
         QFETCH(QString, tanda);
         Pemuat p;
         QList<int> daftar;
-        auto tugas = cari<int>(&p, {.bisaUlang = bisaUlang,
-            .saatPilih = [&daftar](const int& v) { daftar.append(v); },
-            .sudahDipilih = [&daftar](const int& v) { return daftar.contains(v); }});
+        auto tugas = cari<int>(&p,
+                               {.bisaUlang = bisaUlang,
+                                .saatPilih = [&daftar](const int& v) { daftar.append(v); },
+                                .sudahDipilih = [&daftar](const int& v) { return daftar.contains(v); }});
         IsiPencarian* isi = pencarianTerbuka(_jendela.get());
         QTRY_COMPARE(isi->jumlahItem(), 3);
-        QCOMPARE(isi->teksKaki(), QStringLiteral("Klik atau ↓ + Enter untuk menambah; bisa pilih beberapa sekaligus."));
+        QCOMPARE(isi->teksKaki(),
+                 QStringLiteral("Klik atau ↓ + Enter untuk menambah; bisa pilih beberapa sekaligus."));
         QTest::mouseClick(isi->baris().at(0), Qt::LeftButton);
         QVERIFY(isi->dipilih(0));
         QTest::keyClick(editor(isi), Qt::Key_Down);
@@ -225,9 +234,9 @@ private Q_SLOTS:
         QFETCH(bool, bahaya);
         QFETCH(QString, cara);
         QFETCH(bool, hasil);
-        auto tugas = dialog_pembelian::tampilkanKonfirmasi(_jendela.get(),
-            QStringLiteral("Saldo Kas Toko kurang dari total.\nLanjutkan pembayaran?"), QStringLiteral("Saldo akun kurang"),
-            QStringLiteral("Tetap bayar"), bahaya);
+        auto tugas = dialog_pembelian::tampilkanKonfirmasi(
+            _jendela.get(), QStringLiteral("Saldo Kas Toko kurang dari total.\nLanjutkan pembayaran?"),
+            QStringLiteral("Saldo akun kurang"), QStringLiteral("Tetap bayar"), bahaya);
         RuteDialog* r = RuteDialog::teratas(_jendela.get());
         QVERIFY(r);
         if (cara == QLatin1String("enter")) {
@@ -287,8 +296,14 @@ private Q_SLOTS:
         QTest::keyClick(harga->editor(), Qt::Key_Return);
         const auto baris = uji::tunggu(std::move(tugas));
         QVERIFY(baris);
-        QCOMPARE(*baris, (BarisBelanja{.partId = std::nullopt, .satuanId = 7, .nama = QStringLiteral("Kabel jumper 3 m"),
-                             .satuan = QStringLiteral("pcs"), .qty = 2, .hargaBeli = 1500, .manual = true}));
+        QCOMPARE(*baris,
+                 (BarisBelanja{.partId = std::nullopt,
+                               .satuanId = 7,
+                               .nama = QStringLiteral("Kabel jumper 3 m"),
+                               .satuan = QStringLiteral("pcs"),
+                               .qty = 2,
+                               .hargaBeli = 1500,
+                               .manual = true}));
     }
 
     void barangManualTanpaSatuan()

@@ -15,7 +15,10 @@
 
 namespace {
 
-QDateTime kini() { return QDateTime(QDate(2025, 3, 20), QTime(10, 0)); }
+QDateTime kini()
+{
+    return QDateTime(QDate(2025, 3, 20), QTime(10, 0));
+}
 
 IsiPilihTanggal* isiTerbuka(QWidget* w)
 {
@@ -23,7 +26,10 @@ IsiPilihTanggal* isiTerbuka(QWidget* w)
     return r ? r->findChild<IsiPilihTanggal*>() : nullptr;
 }
 
-QWidget* anak(QWidget* isi, const char* nama) { return isi->findChild<QWidget*>(QString::fromLatin1(nama)); }
+QWidget* anak(QWidget* isi, const char* nama)
+{
+    return isi->findChild<QWidget*>(QString::fromLatin1(nama));
+}
 
 } // namespace
 
@@ -58,27 +64,29 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("tombol");
         QTest::addColumn<QDate>("hasil");
         const QDate lebar1(2020, 1, 1), lebar2(2030, 12, 31);
-        QTest::newRow("page up 31 maret") << QDate(2025, 3, 31) << lebar1 << lebar2 << QList<int>{Qt::Key_PageUp}
-                                          << QDate(2025, 3, 3);
-        QTest::newRow("page up 31 maret kabisat") << QDate(2024, 3, 31) << lebar1 << lebar2
-                                                  << QList<int>{Qt::Key_PageUp} << QDate(2024, 3, 2);
-        QTest::newRow("page down 31 januari") << QDate(2025, 1, 31) << lebar1 << lebar2
-                                              << QList<int>{Qt::Key_PageDown} << QDate(2025, 3, 3);
-        QTest::newRow("page up dijepit ke awal") << QDate(2025, 3, 20) << QDate(2025, 3, 5) << QDate(2025, 3, 25)
-                                                 << QList<int>{Qt::Key_PageUp} << QDate(2025, 3, 5);
-        QTest::newRow("page down dijepit ke akhir") << QDate(2025, 3, 20) << QDate(2025, 3, 5)
-                                                    << QDate(2025, 4, 10) << QList<int>{Qt::Key_PageDown}
-                                                    << QDate(2025, 4, 10);
-        QTest::newRow("kanan di tanggal terakhir") << QDate(2025, 3, 25) << QDate(2025, 3, 1) << QDate(2025, 3, 25)
-                                                   << QList<int>{Qt::Key_Right} << QDate(2025, 3, 25);
+        QTest::newRow("page up 31 maret")
+            << QDate(2025, 3, 31) << lebar1 << lebar2 << QList<int>{Qt::Key_PageUp} << QDate(2025, 3, 3);
+        QTest::newRow("page up 31 maret kabisat")
+            << QDate(2024, 3, 31) << lebar1 << lebar2 << QList<int>{Qt::Key_PageUp} << QDate(2024, 3, 2);
+        QTest::newRow("page down 31 januari")
+            << QDate(2025, 1, 31) << lebar1 << lebar2 << QList<int>{Qt::Key_PageDown} << QDate(2025, 3, 3);
+        QTest::newRow("page up dijepit ke awal")
+            << QDate(2025, 3, 20) << QDate(2025, 3, 5) << QDate(2025, 3, 25) << QList<int>{Qt::Key_PageUp}
+            << QDate(2025, 3, 5);
+        QTest::newRow("page down dijepit ke akhir")
+            << QDate(2025, 3, 20) << QDate(2025, 3, 5) << QDate(2025, 4, 10) << QList<int>{Qt::Key_PageDown}
+            << QDate(2025, 4, 10);
+        QTest::newRow("kanan di tanggal terakhir")
+            << QDate(2025, 3, 25) << QDate(2025, 3, 1) << QDate(2025, 3, 25) << QList<int>{Qt::Key_Right}
+            << QDate(2025, 3, 25);
         QTest::newRow("kiri lalu atas") << QDate(2025, 3, 20) << lebar1 << lebar2
                                         << QList<int>{Qt::Key_Left, Qt::Key_Up} << QDate(2025, 3, 12);
         QTest::newRow("bawah melewati akhir diabaikan") << QDate(2025, 3, 20) << lebar1 << QDate(2025, 3, 24)
                                                         << QList<int>{Qt::Key_Down} << QDate(2025, 3, 20);
-        QTest::newRow("awal sesudah akhir") << QDate(2026, 1, 1) << lebar1 << QDate(2025, 6, 30) << QList<int>{}
-                                            << QDate(2025, 6, 30);
-        QTest::newRow("awal sebelum awal") << QDate(2019, 1, 1) << QDate(2025, 2, 10) << lebar2 << QList<int>{}
-                                           << QDate(2025, 2, 10);
+        QTest::newRow("awal sesudah akhir")
+            << QDate(2026, 1, 1) << lebar1 << QDate(2025, 6, 30) << QList<int>{} << QDate(2025, 6, 30);
+        QTest::newRow("awal sebelum awal")
+            << QDate(2019, 1, 1) << QDate(2025, 2, 10) << lebar2 << QList<int>{} << QDate(2025, 2, 10);
     }
     void tombol()
     {
@@ -110,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, cara);
         auto tugas = pilih_tanggal::pilihTanggal(_jendela.get(), QDate(2025, 3, 10), QDate(2025, 1, 1),
-            QDate(2025, 12, 31));
+                                                 QDate(2025, 12, 31));
         IsiPilihTanggal* isi = isiTerbuka(_jendela.get());
         QVERIFY(isi);
         QTest::keyClick(isi, Qt::Key_Right);
@@ -128,7 +136,7 @@ private Q_SLOTS:
     void tetikusDanBatasBulan()
     {
         auto tugas = pilih_tanggal::pilihTanggal(_jendela.get(), QDate(2025, 3, 10), QDate(2025, 2, 15),
-            QDate(2025, 4, 5));
+                                                 QDate(2025, 4, 5));
         IsiPilihTanggal* isi = isiTerbuka(_jendela.get());
         QVERIFY(isi);
         QWidget* mundur = anak(isi, "bulan-mundur");
@@ -136,12 +144,12 @@ private Q_SLOTS:
         auto* bulan = qobject_cast<QWidget*>(anak(isi, "bulan-tampil"));
         QTest::mouseClick(mundur, Qt::LeftButton);
         QCOMPARE(isi->status().bulan(), QDate(2025, 2, 1));
-        QTest::mouseClick(mundur, Qt::LeftButton);  // January ends before the range
+        QTest::mouseClick(mundur, Qt::LeftButton); // January ends before the range
         QCOMPARE(isi->status().bulan(), QDate(2025, 2, 1));
         QCOMPARE(static_cast<Teks*>(bulan)->teks(), QStringLiteral("Februari 2025"));
         QTest::mouseClick(maju, Qt::LeftButton);
         QTest::mouseClick(maju, Qt::LeftButton);
-        QTest::mouseClick(maju, Qt::LeftButton);  // May begins after the range
+        QTest::mouseClick(maju, Qt::LeftButton); // May begins after the range
         QCOMPARE(isi->status().bulan(), QDate(2025, 4, 1));
         // The selection stays where it was while months are browsed.
         QCOMPARE(isi->status().dipilih(), QDate(2025, 3, 10));
@@ -150,10 +158,12 @@ private Q_SLOTS:
         QWidget* grid = anak(isi, "grid-tanggal");
         QCOMPARE(isi->status().awalGrid(), QDate(2025, 3, 31));
         const int lebarSel = grid->width() / 7, tinggiSel = grid->height() / 6;
-        auto pusat = [&](int i) { return QPoint(i % 7 * lebarSel + lebarSel / 2, i / 7 * tinggiSel + tinggiSel / 2); };
-        QTest::mouseClick(grid, Qt::LeftButton, {}, pusat(2));  // 2 April
+        auto pusat = [&](int i) {
+            return QPoint(i % 7 * lebarSel + lebarSel / 2, i / 7 * tinggiSel + tinggiSel / 2);
+        };
+        QTest::mouseClick(grid, Qt::LeftButton, {}, pusat(2)); // 2 April
         QCOMPARE(isi->status().dipilih(), QDate(2025, 4, 2));
-        QTest::mouseClick(grid, Qt::LeftButton, {}, pusat(6));  // 6 April, outside the range
+        QTest::mouseClick(grid, Qt::LeftButton, {}, pusat(6)); // 6 April, outside the range
         QCOMPARE(isi->status().dipilih(), QDate(2025, 4, 2));
         auto* teks = static_cast<Teks*>(anak(isi, "tanggal-terpilih"));
         QCOMPARE(teks->teks(), QStringLiteral("Rab, 2 April 2025"));
@@ -165,7 +175,7 @@ private Q_SLOTS:
     void satuBulanDanHariIni()
     {
         auto tugas = pilih_tanggal::pilihTanggal(_jendela.get(), QDate(2025, 3, 10), QDate(2025, 3, 5),
-            QDate(2025, 3, 25));
+                                                 QDate(2025, 3, 25));
         IsiPilihTanggal* isi = isiTerbuka(_jendela.get());
         QVERIFY(!isi->status().bisaMundur());
         QVERIFY(!isi->status().bisaMaju());
@@ -177,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<QDate>());
 
         auto kemarin = pilih_tanggal::pilihTanggal(_jendela.get(), QDate(2025, 3, 1), QDate(2025, 2, 1),
-            QDate(2025, 3, 19));
+                                                   QDate(2025, 3, 19));
         isi = isiTerbuka(_jendela.get());
         QVERIFY(!anak(isi, "tautan-hari-ini"));
         QTest::keyClick(isi, Qt::Key_Escape);

@@ -41,7 +41,8 @@ protected:
 
 } // namespace
 
-LayarWajibUpdate::LayarWajibUpdate(InfoPembaruan info, QWidget* parent) : QWidget(parent), _info(std::move(info))
+LayarWajibUpdate::LayarWajibUpdate(InfoPembaruan info, QWidget* parent)
+    : QWidget(parent), _info(std::move(info))
 {
     setObjectName(QStringLiteral("layar-wajib-update"));
     setFocusPolicy(Qt::StrongFocus);
@@ -70,7 +71,10 @@ LayarWajibUpdate::LayarWajibUpdate(InfoPembaruan info, QWidget* parent) : QWidge
     _bangun();
 }
 
-QString LayarWajibUpdate::galat() const { return _galat; }
+QString LayarWajibUpdate::galat() const
+{
+    return _galat;
+}
 
 void LayarWajibUpdate::_bangun()
 {
@@ -84,8 +88,9 @@ void LayarWajibUpdate::_bangun()
     k->setSpacing(12);
     k->addWidget(ringkas::tx(QStringLiteral("Perbarui aplikasi"), kit::t(20, 700, kit::rgba(warna::judul))));
     const QString pesan = _info.terbaru
-        ? QStringLiteral("Versi ") + *_info.terbaru + QStringLiteral(" wajib dipasang untuk melanjutkan. Versi terpasang: ")
-            + QString::fromUtf8(build_config::appVersion) + QLatin1Char('.')
+        ? QStringLiteral("Versi ") + *_info.terbaru +
+            QStringLiteral(" wajib dipasang untuk melanjutkan. Versi terpasang: ") +
+            QString::fromUtf8(build_config::appVersion) + QLatin1Char('.')
         : QStringLiteral("Versi Ovra POS ini sudah terlalu lama. Pasang versi terbaru untuk melanjutkan.");
     auto* teks = new Paragraf(pesan, kit::t(13, 400, kit::rgba(0xFF3A3F47)));
     teks->setObjectName(QStringLiteral("teks-wajib-update"));
@@ -95,15 +100,21 @@ void LayarWajibUpdate::_bangun()
     const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::sekunder));
     if (!_info.urlUnduh) {
         k->addWidget(new Paragraf(QStringLiteral("Hubungi admin untuk mendapatkan versi terbaru."),
-            kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignHCenter));
+                                  kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignHCenter));
     } else {
-        auto* tombol = new Tbl({.label = QStringLiteral("Unduh pembaruan"), .saatTekan = [this] { unduh(); },
-            .gaya = GayaTombol::merah, .tinggi = 38, .ukuran = 13, .tebal = 700, .penuh = true});
+        auto* tombol = new Tbl({.label = QStringLiteral("Unduh pembaruan"),
+                                .saatTekan = [this] { unduh(); },
+                                .gaya = GayaTombol::merah,
+                                .tinggi = 38,
+                                .ukuran = 13,
+                                .tebal = 700,
+                                .penuh = true});
         tombol->setObjectName(QStringLiteral("tombol-perbarui"));
         k->addWidget(tombol);
-        k->addWidget(new Paragraf(QStringLiteral("Setelah terunduh, tutup Ovra POS lalu jalankan installernya. "
-                                                 "Pengaturan printer dan akun tidak hilang."),
-            abu, Qt::AlignHCenter));
+        k->addWidget(
+            new Paragraf(QStringLiteral("Setelah terunduh, tutup Ovra POS lalu jalankan installernya. "
+                                        "Pengaturan printer dan akun tidak hilang."),
+                         abu, Qt::AlignHCenter));
     }
     if (!_galat.isEmpty()) {
         auto* g = new Paragraf(_galat, kit::t(11.5, 400, kit::rgba(warna::galat)), Qt::AlignHCenter);
@@ -126,6 +137,9 @@ void LayarWajibUpdate::unduh()
     _bangun();
 }
 
-void LayarWajibUpdate::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), kit::rgba(0xFFECEEF1)); }
+void LayarWajibUpdate::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kit::rgba(0xFFECEEF1));
+}
 
 #include "layar_wajib_update.moc"

@@ -26,14 +26,16 @@ void SpandukPembaruan::_segarkan()
     _strip = nullptr;
     const auto& info = pembaruan::infoPembaruan().nilai();
     // An answer without a version counts as closed: there is nothing to name.
-    const bool tampil = info && info->tersedia && !info->wajib && info->terbaru
-        && info->terbaru != pembaruan::versiSpandukDitutup().nilai();
+    const bool tampil = info && info->tersedia && !info->wajib && info->terbaru &&
+        info->terbaru != pembaruan::versiSpandukDitutup().nilai();
     setVisible(tampil);
     if (!tampil)
         return;
     std::optional<QString> isi;
     if (info->catatan)
-        isi = QString(*info->catatan).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        isi = QString(*info->catatan)
+                  .replace(QLatin1String("\r\n"), QLatin1String(" "))
+                  .replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString versi = *info->terbaru;
     StripSpanduk::Param p{
         .warna = {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)},

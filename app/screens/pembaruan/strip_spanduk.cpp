@@ -20,10 +20,10 @@ class TautanSpanduk : public TeksSorot {
     Q_OBJECT
 public:
     TautanSpanduk(const QString& teks, QColor warna, bool garisBawah, Aksi saat)
-        : TeksSorot(teks, gaya(garisBawah), [warna] { return warna; }, [] { return kit::rgba(warnaSorot); },
+        : TeksSorot(
+              teks, gaya(garisBawah), [warna] { return warna; }, [] { return kit::rgba(warnaSorot); },
               std::move(saat), Qt::AlignLeft, nullptr)
-    {
-    }
+    {}
 
 private:
     static kit::Gaya gaya(bool garisBawah)
@@ -130,8 +130,14 @@ StripSpanduk::StripSpanduk(Param p, QWidget* parent) : QWidget(parent), _p(std::
     baris->addWidget(tutup, 0, Qt::AlignVCenter);
 }
 
-QString StripSpanduk::teks() const { return _p.isi ? _p.judul + QStringLiteral("  ·  ") + *_p.isi : _p.judul; }
+QString StripSpanduk::teks() const
+{
+    return _p.isi ? _p.judul + QStringLiteral("  ·  ") + *_p.isi : _p.judul;
+}
 
-void StripSpanduk::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), _p.warna.latar); }
+void StripSpanduk::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), _p.warna.latar);
+}
 
 #include "strip_spanduk.moc"

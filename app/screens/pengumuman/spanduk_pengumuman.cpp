@@ -11,9 +11,12 @@ namespace {
 StripSpanduk::Warna warnaUntuk(TingkatPengumuman t)
 {
     switch (t) {
-    case TingkatPengumuman::peringatan: return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
-    case TingkatPengumuman::penting: return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
-    case TingkatPengumuman::info: break;
+    case TingkatPengumuman::peringatan:
+        return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
+    case TingkatPengumuman::penting:
+        return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
+    case TingkatPengumuman::info:
+        break;
     }
     return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
 }
@@ -42,13 +45,15 @@ void SpandukPengumuman::_segarkan()
     const QList<Pengumuman> tampil = pengumuman_api::pengumumanTampil();
     for (const Pengumuman& p : tampil) {
         const QString id = QString::number(p.id);
-        auto* s = new StripSpanduk({
-            .warna = warnaUntuk(p.tingkat),
-            .judul = p.judul,
-            .isi = p.isi,
-            .saatTutup = [p] { pengumuman_api::tutupPengumuman(p); },
-            .kunciTutup = QStringLiteral("pengumuman-tutup-") + id,
-        }, this);
+        auto* s = new StripSpanduk(
+            {
+                .warna = warnaUntuk(p.tingkat),
+                .judul = p.judul,
+                .isi = p.isi,
+                .saatTutup = [p] { pengumuman_api::tutupPengumuman(p); },
+                .kunciTutup = QStringLiteral("pengumuman-tutup-") + id,
+            },
+            this);
         s->setObjectName(QStringLiteral("pengumuman-") + id);
         layout()->addWidget(s);
         _strip.append(s);

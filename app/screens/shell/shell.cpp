@@ -11,11 +11,14 @@
 #include "services/koneksi.h"
 #include "services/pengumuman_api.h"
 
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(logShell, "ovra.shell")
 
 Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_halaman::Pembuat pembuat)
     : QWidget(parent), _penggunaMasuk(std::move(pengguna)), _pembuat(std::move(pembuat)),
@@ -158,7 +161,8 @@ QCoro::Task<void> Shell::_muatCabang()
     // A failure leaves the list unknown: the bar shows the login branch.
     try {
         co_await cabang_api::muatCabang();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        qCWarning(logShell) << "daftar cabang tidak dimuat:" << e.what();
     }
     // A list that arrives after its shell is gone belongs to no one.
     if (!diri)

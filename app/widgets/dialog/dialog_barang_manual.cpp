@@ -48,8 +48,13 @@ std::optional<BarisBelanja> StatusBarangManual::hasil() const
     for (const SatuanRuvo& s : satuan)
         if (s.id == *satuanId)
             namaSatuan = s.nama;
-    return BarisBelanja{.partId = std::nullopt, .satuanId = satuanId, .nama = nama.trimmed(),
-        .satuan = namaSatuan, .qty = jumlah, .hargaBeli = harga, .manual = true};
+    return BarisBelanja{.partId = std::nullopt,
+                        .satuanId = satuanId,
+                        .nama = nama.trimmed(),
+                        .satuan = namaSatuan,
+                        .qty = jumlah,
+                        .hargaBeli = harga,
+                        .manual = true};
 }
 
 IsiBarangManual::IsiBarangManual(QList<SatuanRuvo> satuan, QWidget* parent) : QWidget(parent)
@@ -63,9 +68,11 @@ IsiBarangManual::IsiBarangManual(QList<SatuanRuvo> satuan, QWidget* parent) : QW
     auto* kolom = new QVBoxLayout(isi);
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(10);
-    kolom->addWidget(ringkas::tx(QStringLiteral("Barang non-katalog"), kit::t(15, 700, kit::rgba(warna::judul))));
-    kolom->addWidget(ringkas::tx(QStringLiteral("Dibuat sebagai sparepart baru di katalog saat belanja diposting."),
-        kit::t(11.5, 400, kit::rgba(warna::sekunder))));
+    kolom->addWidget(
+        ringkas::tx(QStringLiteral("Barang non-katalog"), kit::t(15, 700, kit::rgba(warna::judul))));
+    kolom->addWidget(
+        ringkas::tx(QStringLiteral("Dibuat sebagai sparepart baru di katalog saat belanja diposting."),
+                    kit::t(11.5, 400, kit::rgba(warna::sekunder))));
 
     _nama = new Isian(paramNama());
     _nama->setObjectName(QStringLiteral("isian-nama"));
@@ -78,17 +85,19 @@ IsiBarangManual::IsiBarangManual(QList<SatuanRuvo> satuan, QWidget* parent) : QW
     _harga = new Isian(paramHarga());
     _harga->setObjectName(QStringLiteral("isian-harga"));
     kolom->addWidget(new Grid({Kol::tetap(110), Kol::tetap(80), Kol::fleks()},
-        {kolomIsian(QStringLiteral("Satuan"), _pilihSatuan), kolomIsian(QStringLiteral("Jumlah"), _qty),
-            kolomIsian(QStringLiteral("Harga per satuan"), _harga)},
-        8, Qt::AlignTop));
+                              {kolomIsian(QStringLiteral("Satuan"), _pilihSatuan),
+                               kolomIsian(QStringLiteral("Jumlah"), _qty),
+                               kolomIsian(QStringLiteral("Harga per satuan"), _harga)},
+                              8, Qt::AlignTop));
 
     auto* kaki = new QHBoxLayout;
     kaki->setSpacing(8);
     kaki->addStretch(1);
-    auto* kembali = new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [this] { dialog::tutup(this); }});
+    auto* kembali =
+        new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [this] { dialog::tutup(this); }});
     kembali->setObjectName(QStringLiteral("tombol-kembali"));
-    auto* tambah = new Tbl({.label = QStringLiteral("Tambahkan"), .saatTekan = [this] { ok(); },
-        .gaya = GayaTombol::merah});
+    auto* tambah = new Tbl(
+        {.label = QStringLiteral("Tambahkan"), .saatTekan = [this] { ok(); }, .gaya = GayaTombol::merah});
     tambah->setObjectName(QStringLiteral("tombol-tambahkan"));
     kaki->addWidget(kembali);
     kaki->addWidget(tambah);
@@ -104,50 +113,56 @@ Pilih<qint64>::Param IsiBarangManual::paramSatuan()
     std::vector<Pilih<qint64>::Opsi> opsi;
     for (const SatuanRuvo& s : _s.satuan)
         opsi.emplace_back(s.id, s.nama);
-    return {.nilai = _s.satuanId, .pilihan = opsi,
-        .saatUbah = [this](const qint64& id) {
-            _s.satuanId = id;
-            _segarkan();
-        },
-        .tampilan = {.petunjuk = QStringLiteral("Pilih…")}};
+    return {.nilai = _s.satuanId,
+            .pilihan = opsi,
+            .saatUbah =
+                [this](const qint64& id) {
+                    _s.satuanId = id;
+                    _segarkan();
+                },
+            .tampilan = {.petunjuk = QStringLiteral("Pilih…")}};
 }
 
 Isian::Param IsiBarangManual::paramNama()
 {
     return {.teks = _s.nama,
-        .saatUbah = [this](const QString& t) {
-            _s.nama = t;
-            _segarkan();
-        },
-        .petunjuk = QStringLiteral("mis. Kabel jumper 3 m"),
-        .galat = _s.dicoba && _s.nama.trimmed().isEmpty(),
-        .autofokus = true};
+            .saatUbah =
+                [this](const QString& t) {
+                    _s.nama = t;
+                    _segarkan();
+                },
+            .petunjuk = QStringLiteral("mis. Kabel jumper 3 m"),
+            .galat = _s.dicoba && _s.nama.trimmed().isEmpty(),
+            .autofokus = true};
 }
 
 Isian::Param IsiBarangManual::paramQty()
 {
     // Whole pieces only: a typed "2.5" must not become 25.
     return {.teks = _s.qty,
-        .saatUbah = [this](const QString& t) {
-            _s.qty = t;
-            _segarkan();
-        },
-        .rata = Qt::AlignRight,
-        .galat = _s.dicoba && format::digit(_s.qty) < 1,
-        .formatter = std::vector<PemformatIsian>{Isian::saring([](QChar c) { return c.isDigit(); })}};
+            .saatUbah =
+                [this](const QString& t) {
+                    _s.qty = t;
+                    _segarkan();
+                },
+            .rata = Qt::AlignRight,
+            .galat = _s.dicoba && format::digit(_s.qty) < 1,
+            .formatter = std::vector<PemformatIsian>{Isian::saring([](QChar c) { return c.isDigit(); })}};
 }
 
 Isian::Param IsiBarangManual::paramHarga()
 {
-    return {.teks = _s.harga.isEmpty() ? QString() : format::kelompokkan(QString::number(format::digit(_s.harga))),
-        .saatUbah = [this](const QString& t) {
-            _s.harga = QString::number(format::digit(t));
-            _segarkan();
-        },
-        .saatKirim = [this](const QString&) { ok(); },
-        .rata = Qt::AlignRight,
-        .galat = _s.dicoba && format::digit(_s.harga) < 1,
-        .formatter = std::vector<PemformatIsian>{&hargaTerkelompok}};
+    return {.teks = _s.harga.isEmpty() ? QString()
+                                       : format::kelompokkan(QString::number(format::digit(_s.harga))),
+            .saatUbah =
+                [this](const QString& t) {
+                    _s.harga = QString::number(format::digit(t));
+                    _segarkan();
+                },
+            .saatKirim = [this](const QString&) { ok(); },
+            .rata = Qt::AlignRight,
+            .galat = _s.dicoba && format::digit(_s.harga) < 1,
+            .formatter = std::vector<PemformatIsian>{&hargaTerkelompok}};
 }
 
 void IsiBarangManual::_segarkan()
@@ -170,7 +185,8 @@ void IsiBarangManual::ok()
 
 namespace dialog_pembelian {
 
-QCoro::Task<std::optional<BarisBelanja>> tampilkanDialogBarangManual(QWidget* konteks, QList<SatuanRuvo> satuan)
+QCoro::Task<std::optional<BarisBelanja>> tampilkanDialogBarangManual(QWidget* konteks,
+                                                                     QList<SatuanRuvo> satuan)
 {
     return _dialog<BarisBelanja>(konteks, new IsiBarangManual(std::move(satuan)));
 }

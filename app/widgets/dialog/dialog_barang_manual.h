@@ -9,15 +9,14 @@
 
 #include <optional>
 
-
 // What is typed, as typed; hasil() reads it into a line.
 struct StatusBarangManual {
     QList<SatuanRuvo> satuan;
     QString nama;
     QString qty = QStringLiteral("1");
-    QString harga;                   // plain digits
-    std::optional<qint64> satuanId;  // the first unit's, none for no units
-    bool dicoba = false;             // an add was refused: missing fields show
+    QString harga; // plain digits
+    std::optional<qint64> satuanId; // the first unit's, none for no units
+    bool dicoba = false; // an add was refused: missing fields show
 
     // The line, or none while a field is missing or below 1.
     std::optional<BarisBelanja> hasil() const;

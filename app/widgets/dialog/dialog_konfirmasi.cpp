@@ -28,10 +28,12 @@ QWidget* isiKonfirmasi(const QString& pesan, const QString& judul, const QString
     auto* kaki = new QHBoxLayout;
     kaki->setSpacing(8);
     kaki->addStretch(1);
-    auto* kembali = new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [isi] { dialog::jawab(isi, false); }});
+    auto* kembali =
+        new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [isi] { dialog::jawab(isi, false); }});
     kembali->setObjectName(QStringLiteral("tombol-kembali"));
-    auto* ya = new Tbl({.label = label, .saatTekan = [isi] { dialog::jawab(isi, true); },
-        .gaya = bahaya ? GayaTombol::bahaya : GayaTombol::merah});
+    auto* ya = new Tbl({.label = label,
+                        .saatTekan = [isi] { dialog::jawab(isi, true); },
+                        .gaya = bahaya ? GayaTombol::bahaya : GayaTombol::merah});
     ya->setObjectName(QStringLiteral("tombol-konfirmasi"));
     kaki->addWidget(kembali);
     kaki->addWidget(ya);
@@ -46,10 +48,10 @@ QWidget* isiKonfirmasi(const QString& pesan, const QString& judul, const QString
 } // namespace
 
 QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString judul, QString labelKonfirmasi,
-    bool bahaya)
+                                      bool bahaya)
 {
-    const std::optional<bool> jawab =
-        co_await _dialog<bool>(konteks, isiKonfirmasi(pesan, judul, labelKonfirmasi, bahaya));
+    QWidget* isi = isiKonfirmasi(pesan, judul, labelKonfirmasi, bahaya);
+    const std::optional<bool> jawab = co_await _dialog<bool>(konteks, isi);
     co_return jawab.value_or(false);
 }
 

@@ -18,8 +18,7 @@
 #include <optional>
 
 // One result row of the search picker, built by the caller's loader.
-template <typename T>
-struct ItemCari {
+template <typename T> struct ItemCari {
     T nilai;
     QString judul;
     QString keterangan{};
@@ -31,27 +30,23 @@ namespace dialog_pembelian {
 
 // Query as typed (empty when the dialog opens) to the rows to show. An
 // ApiException shows its message; any other failure a general one.
-template <typename T>
-using Pemuat = std::function<QCoro::Task<QList<ItemCari<T>>>(QString)>;
+template <typename T> using Pemuat = std::function<QCoro::Task<QList<ItemCari<T>>>(QString)>;
 
-template <typename T>
-struct OpsiPencarian {
-    bool bisaUlang = false;                              // a picked row may be picked again
-    std::function<void(const T&)> saatPilih{};           // set: multiple picks, the dialog stays open
-    std::function<bool(const T&)> sudahDipilih{};        // asked at every redraw
+template <typename T> struct OpsiPencarian {
+    bool bisaUlang = false; // a picked row may be picked again
+    std::function<void(const T&)> saatPilih{}; // set: multiple picks, the dialog stays open
+    std::function<bool(const T&)> sudahDipilih{}; // asked at every redraw
 };
 
 // Opens a dialog over konteks's window; Esc or a click on the barrier closes
 // it without an answer.
-template <typename T>
-QCoro::Task<std::optional<T>> _dialog(QWidget* konteks, QWidget* isi)
+template <typename T> QCoro::Task<std::optional<T>> _dialog(QWidget* konteks, QWidget* isi)
 {
     return dialog::buka<T>(konteks, isi);
 }
 
 namespace detail {
-template <typename T>
-QCoro::Task<QList<ItemCariDasar>> muat(Pemuat<T> pemuat, QString kueri)
+template <typename T> QCoro::Task<QList<ItemCariDasar>> muat(Pemuat<T> pemuat, QString kueri)
 {
     const QList<ItemCari<T>> hasil = co_await pemuat(std::move(kueri));
     QList<ItemCariDasar> dasar;
@@ -66,7 +61,8 @@ QCoro::Task<QList<ItemCariDasar>> muat(Pemuat<T> pemuat, QString kueri)
 // (opsi.saatPilih set): always none; every pick went to saatPilih.
 template <typename T>
 QCoro::Task<std::optional<T>> tampilkanPencarian(QWidget* konteks, Pemuat<T> pemuat, QString judul,
-    QString teksKosong, QString petunjuk, OpsiPencarian<T> opsi = {})
+                                                 QString teksKosong, QString petunjuk,
+                                                 OpsiPencarian<T> opsi = {})
 {
     IsiPencarian::Param p{
         .pemuat = [pemuat](QString q) { return detail::muat<T>(pemuat, std::move(q)); },
@@ -86,10 +82,11 @@ QCoro::Task<std::optional<T>> tampilkanPencarian(QWidget* konteks, Pemuat<T> pem
 // bahaya); false for "Kembali", Esc and a click on the barrier. With bahaya
 // the confirm button is red and Enter does nothing.
 QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString judul, QString labelKonfirmasi,
-    bool bahaya = false);
+                                      bool bahaya = false);
 
 // The non-catalog item: a new manual line with the typed name, the chosen
 // unit, the quantity and the unit price; none when closed without adding.
-QCoro::Task<std::optional<BarisBelanja>> tampilkanDialogBarangManual(QWidget* konteks, QList<SatuanRuvo> satuan);
+QCoro::Task<std::optional<BarisBelanja>> tampilkanDialogBarangManual(QWidget* konteks,
+                                                                     QList<SatuanRuvo> satuan);
 
 } // namespace dialog_pembelian

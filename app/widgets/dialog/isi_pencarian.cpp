@@ -84,13 +84,15 @@ protected:
         if (_item.keterangan.isEmpty()) {
             Teks::lukis(p, kiri, _item.judul, kit::t(13, 500, kit::rgba(warnaJudul)), Qt::AlignLeft);
         } else {
-            Teks::lukis(p, QRectF(kiri.x(), 5, kiri.width(), 20), _item.judul, kit::t(13, 500, kit::rgba(warnaJudul)),
-                Qt::AlignLeft);
+            Teks::lukis(p, QRectF(kiri.x(), 5, kiri.width(), 20), _item.judul,
+                        kit::t(13, 500, kit::rgba(warnaJudul)), Qt::AlignLeft);
             Teks::lukis(p, QRectF(kiri.x(), 24, kiri.width(), 16), _item.keterangan,
-                kit::mono(11, 400, kit::rgba(_item.peringatan ? warna::galat : warna::sekunder)), Qt::AlignLeft);
+                        kit::mono(11, 400, kit::rgba(_item.peringatan ? warna::galat : warna::sekunder)),
+                        Qt::AlignLeft);
         }
         if (!kanan.isEmpty())
-            Teks::lukis(p, QRectF(width() - 12 - lebarKanan, 0, lebarKanan, height()), kanan, gayaKanan, Qt::AlignRight);
+            Teks::lukis(p, QRectF(width() - 12 - lebarKanan, 0, lebarKanan, height()), kanan, gayaKanan,
+                        Qt::AlignRight);
     }
 
 private:
@@ -119,12 +121,13 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
     kolom->setSpacing(10);
     kolom->addWidget(ringkas::tx(_p.judul, kit::t(15, 700, kit::rgba(warna::judul))));
     _cari = new KotakIsian({.petunjuk = _p.petunjuk,
-        .saatUbah = [this](const QString&) { _ubah(); },
-        .saatKirim = [this](const QString&) {
-            _jeda->stop();
-            _muat();
-        },
-        .autofokus = true});
+                            .saatUbah = [this](const QString&) { _ubah(); },
+                            .saatKirim =
+                                [this](const QString&) {
+                                    _jeda->stop();
+                                    _muat();
+                                },
+                            .autofokus = true});
     _cari->setObjectName(QStringLiteral("kotak-cari"));
     kolom->addWidget(new PanahFokus(
         _sorot, [this] { return jumlahItem(); }, [this] { pilih(_sorot->indeks()); }, _cari));
@@ -151,7 +154,7 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
     _kaki->setObjectName(QStringLiteral("kaki-pencarian"));
     kaki->addWidget(_kaki, 1);
     auto* tutup = new Tbl({.label = _p.saatPilih ? QStringLiteral("Selesai") : QStringLiteral("Tutup"),
-        .saatTekan = [this] { dialog::tutup(this); }});
+                           .saatTekan = [this] { dialog::tutup(this); }});
     tutup->setObjectName(QStringLiteral("tombol-tutup-pencarian"));
     kaki->addWidget(tutup);
     kolom->addLayout(kaki);
@@ -163,7 +166,10 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
     _muat();
 }
 
-IsiPencarian::~IsiPencarian() { _jeda->stop(); }
+IsiPencarian::~IsiPencarian()
+{
+    _jeda->stop();
+}
 
 QList<QWidget*> IsiPencarian::baris() const
 {
@@ -178,8 +184,14 @@ bool IsiPencarian::dipilih(int i) const
     return _p.sudahDipilih && i >= 0 && i < _item.size() && _p.sudahDipilih(_item[i].nilai);
 }
 
-QString IsiPencarian::teksArea() const { return _pesan->isVisible() || !_gulir->isVisible() ? _pesan->teks() : QString(); }
-QString IsiPencarian::teksKaki() const { return _kaki->teks(); }
+QString IsiPencarian::teksArea() const
+{
+    return _pesan->isVisible() || !_gulir->isVisible() ? _pesan->teks() : QString();
+}
+QString IsiPencarian::teksKaki() const
+{
+    return _kaki->teks();
+}
 
 void IsiPencarian::_ubah()
 {
@@ -255,7 +267,8 @@ void IsiPencarian::_segarkan()
     else if (_jumlahPilih == 0)
         _kaki->aturTeks(QStringLiteral("Klik atau ↓ + Enter untuk menambah; bisa pilih beberapa sekaligus."));
     else
-        _kaki->aturTeks(QString::number(_jumlahPilih) + QStringLiteral(" ditambahkan · lanjut pilih, atau Selesai"));
+        _kaki->aturTeks(QString::number(_jumlahPilih) +
+                        QStringLiteral(" ditambahkan · lanjut pilih, atau Selesai"));
     _kaki->aturGaya(kit::t(11.5, 400, kit::rgba(_jumlahPilih > 0 ? warna::sukses : warna::sekunder)));
 }
 

@@ -23,9 +23,9 @@ class BarisCari;
 struct ItemCariDasar {
     std::any nilai;
     QString judul;
-    QString keterangan;  // second line (codes, stock, phone); may be empty
-    QString catatan;     // short note at the right (a price); may be empty
-    bool peringatan = false;  // the second line in red
+    QString keterangan; // second line (codes, stock, phone); may be empty
+    QString catatan; // short note at the right (a price); may be empty
+    bool peringatan = false; // the second line in red
 };
 
 class IsiPencarian : public QWidget {
@@ -38,8 +38,8 @@ public:
         QString teksKosong;
         QString petunjuk;
         bool bisaUlang = false;
-        std::function<void(const std::any&)> saatPilih{};       // none = single pick
-        std::function<bool(const std::any&)> sudahDipilih{};    // none = nothing picked
+        std::function<void(const std::any&)> saatPilih{}; // none = single pick
+        std::function<bool(const std::any&)> sudahDipilih{}; // none = nothing picked
     };
     static constexpr int jedaKetikMs = 300;
 
