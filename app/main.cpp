@@ -5,8 +5,9 @@
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
 #include "services/pembaruan.h"
-#include "services/pembuka_url_ui.h"
+#include "services/pembuka_tautan.h"
 #include "services/pengaturan_cetak.h"
+#include "services/tautan_ui.h"
 #include "theme/tema.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,9 @@ QCoro::Task<void> main()
     co_await pengaturan_cetak::muatPengaturanCetak();
     co_await layanan::siapkanLayanan();
     // Now and every three hours for the whole run; nothing waits for it.
-    pembuka_url_ui::pasang();
+    pembaruan::pembukaUrl() = [](const QString& alamat) {
+        return pembuka_tautan::bukaAman(tautan_ui::pembukaSistem(), alamat);
+    };
     pembaruan::mulaiPemeriksaanPembaruan();
     jendela::aturAkar(new PeltaApp);
 }

@@ -3,13 +3,13 @@
 #include "services/api_klien.h"
 #include "services/koneksi.h"
 #include "services/layanan.h"
+#include "services/pembuka_tautan.h"
 #include "services/permintaan_publik.h"
 #include "utils/berkala.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 
 Q_LOGGING_CATEGORY(logPembaruan, "ovra.pembaruan")
 
@@ -86,13 +86,7 @@ QCoro::Task<void> cekPembaruan()
     infoPembaruan().atur(InfoPembaruan::dariJson(*data));
 }
 
-bool alamatAmanDibuka(const QString& alamat)
-{
-    if (alamat.contains(QLatin1Char('\\')))
-        return false;
-    const QUrl url(alamat.trimmed(), QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
-}
+bool alamatAmanDibuka(const QString& alamat) { return pembuka_tautan::tautanAman(alamat); }
 
 PembukaUrl& pembukaUrl()
 {

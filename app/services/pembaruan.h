@@ -33,8 +33,8 @@ QCoro::Task<void> cekPembaruan();
 bool alamatAmanDibuka(const QString& alamat);
 // Opens a safe link in the browser; true when that was started.
 using PembukaUrl = std::function<bool(const QString&)>;
-// The opener behind bukaUrl; the application installs the platform's URL
-// handler (pembuka_url_ui::pasang). It only ever sees safe links.
+// The opener behind bukaUrl; the application installs the system's
+// (tautan_ui::pembukaSistem) at start-up. It only ever sees safe links.
 PembukaUrl& pembukaUrl();
 // Opens a link in the browser when it is a safe https link; false when it
 // was refused or could not be opened. Every link of the application goes

@@ -4,13 +4,12 @@
 #include "screens/jendela/area_seret_jendela.h"
 #include "screens/jendela/kontrol_jendela.h"
 #include "services/pembaruan.h"
+#include "services/tautan_ui.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -132,7 +131,7 @@ void LayarWajibUpdate::unduh()
     const QString url = *_info.urlUnduh;
     if (pembaruan::bukaUrl(url))
         return;
-    QGuiApplication::clipboard()->setText(url);
+    tautan_ui::pembukaSistem().salin(url);
     _galat = QStringLiteral("Browser tidak bisa dibuka. Alamat unduhan sudah disalin: tempel di browser.");
     _bangun();
 }
