@@ -4,8 +4,11 @@
 #include "services/fon.h"
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
+#include "services/pembaruan.h"
+#include "services/pembuka_tautan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/platform_host_ui.h"
+#include "services/tautan_ui.h"
 #include "theme/tema.h"
 
 #include <QCoreApplication>
@@ -38,6 +41,11 @@ QCoro::Task<void> main()
     ApiKlien::Opsi opsi = ApiKlien::opsiBawaan();
     opsi.namaPerangkat = layanan::namaPc();
     co_await layanan::siapkanLayanan(std::move(opsi), platform.penyimpananAman);
+    // Now and every three hours for the whole run; nothing waits for it.
+    pembaruan::pembukaUrl() = [](const QString& alamat) {
+        return pembuka_tautan::bukaAman(tautan_ui::pembukaSistem(), alamat);
+    };
+    pembaruan::mulaiPemeriksaanPembaruan();
     jendela::aturAkar(new PeltaApp);
 }
 

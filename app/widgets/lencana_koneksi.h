@@ -4,6 +4,7 @@
 #include "widgets/sorot.h"
 
 class LencanaKoneksi : public Sorot {
+    Q_OBJECT
 public:
     explicit LencanaKoneksi(Aksi saatTekan = {}, QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 #include "services/cabang_api.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/lencana.h"
+#include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
@@ -16,6 +17,7 @@
 
 // One branch row: check mark, name, code and badges.
 class BarisCabang : public QWidget {
+    Q_OBJECT
 public:
     BarisCabang(IsiPilihCabang* isi, int i, const CabangRuvo& c, bool aktif, bool asal)
         : _isi(isi), _i(i), _aktif(aktif)
@@ -41,7 +43,7 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent*) override { _isi->_aturSorot(_i); }
+    void enterEvent(QEnterEvent*) override { _isi->aturSorot(_i); }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
@@ -51,7 +53,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const bool disorot = _isi->_sorot == _i;
+        const bool disorot = _isi->sorot() == _i;
         QColor latar = Qt::white;
         if (_aktif)
             latar = W::aksenPucat();
@@ -94,8 +96,8 @@ IsiPilihCabang::IsiPilihCabang()
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(10);
     kolom->addWidget(new Teks(QStringLiteral("Pilih Cabang Aktif"), kit::t(16, 700, kit::rgba(warna::judul))));
-    _catatan = new Teks(catatan(std::nullopt), kit::t(11, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft,
-        Teks::Mode::lepas);
+    _catatan = new Paragraf(catatan(std::nullopt), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    _catatan->setObjectName(QStringLiteral("catatan-cabang"));
     kolom->addWidget(_catatan);
     _status = new Teks(QStringLiteral("Memuat cabang…"), kit::t(12, 400, kit::rgba(warna::sekunder)),
         Qt::AlignHCenter);
@@ -117,7 +119,7 @@ IsiPilihCabang::IsiPilihCabang()
     _bingkai = gulir;
     kolom->addWidget(gulir);
 
-    _galat = new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas);
+    _galat = new Paragraf(QString(), kit::t(12, 400, kit::rgba(warna::galat)));
     _galat->hide();
     kolom->addWidget(_galat);
 
@@ -182,7 +184,7 @@ void IsiPilihCabang::_tampilkanDaftar()
     _bingkai->show();
 }
 
-void IsiPilihCabang::_aturSorot(int i)
+void IsiPilihCabang::aturSorot(int i)
 {
     if (i == _sorot)
         return;
@@ -249,8 +251,8 @@ void IsiPilihCabang::keyPressEvent(QKeyEvent* e)
     }
     const int n = int(_daftar->cabang.size());
     switch (e->key()) {
-    case Qt::Key_Down: _aturSorot(std::min(_sorot + 1, n - 1)); break;
-    case Qt::Key_Up: _aturSorot(std::max(_sorot - 1, 0)); break;
+    case Qt::Key_Down: aturSorot(std::min(_sorot + 1, n - 1)); break;
+    case Qt::Key_Up: aturSorot(std::max(_sorot - 1, 0)); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!e->isAutoRepeat())
@@ -260,3 +262,5 @@ void IsiPilihCabang::keyPressEvent(QKeyEvent* e)
     }
     e->accept();
 }
+
+#include "isi_pilih_cabang.moc"

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class Paragraf;
 class QVBoxLayout;
 class Teks;
 
@@ -26,17 +27,17 @@ public:
 
     // Chooses the branch of row i (ignored while loading or switching).
     void pilih(int i);
+    // Highlights row i (the pointer over a row, the arrows).
+    void aturSorot(int i);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    friend class BarisCabang;
     QCoro::Task<void> _muat();
     QCoro::Task<void> _ganti(std::optional<qint64> id);
     void _tampilkanDaftar();
-    void _aturSorot(int i);
     void _aturGalat(const QString& s);
     void _segarkanKaki();
 
@@ -45,11 +46,11 @@ private:
     bool _memuat = true;
     bool _mengganti = false;
     bool _dimulai = false;
-    Teks* _catatan = nullptr;
+    Paragraf* _catatan = nullptr;
     Teks* _status = nullptr;
     QWidget* _bingkai = nullptr;
     QVBoxLayout* _kolomBaris = nullptr;
-    Teks* _galat = nullptr;
+    Paragraf* _galat = nullptr;
     Teks* _petunjuk = nullptr;
     QList<QWidget*> _baris;
 };

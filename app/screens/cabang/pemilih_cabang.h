@@ -5,6 +5,7 @@
 #include "widgets/sorot.h"
 
 class PemilihCabang : public Sorot {
+    Q_OBJECT
 public:
     explicit PemilihCabang(Aksi saatTekan, QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "utils/aset.h"
 #include "utils/jam.h"
 #include "widgets/kit.h"
+#include "widgets/latar_roda_gigi.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ QWidget* logo()
 PanelJam::PanelJam(QWidget* parent)
     : QWidget(parent), _waktu(jam::sekarang()), _detak(new QTimer(this)), _pewaktuServer(new QTimer(this))
 {
+    new LatarRodaGigi(this);
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(48, 44, 48, 36);
     kolom->setSpacing(0);

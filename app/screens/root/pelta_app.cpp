@@ -2,10 +2,12 @@
 
 #include "screens/jendela/tepi_jendela.h"
 #include "screens/login/login_screen.h"
+#include "screens/pembaruan/layar_wajib_update.h"
 #include "screens/root/layar_gangguan_server.h"
 #include "screens/root/penutup_jendela.h"
 #include "screens/shell/shell.h"
 #include "services/layanan.h"
+#include "services/pembaruan.h"
 #include "theme/tema.h"
 #include "widgets/kit.h"
 
@@ -37,6 +39,7 @@ PeltaApp::PeltaApp(QWidget* parent) : QWidget(parent), _tata(new QVBoxLayout(thi
     connect(&layanan::penggunaAktif(), &NilaiDasar::berubah, this, [this] { _pilihIsi(); });
     connect(&layanan::gangguanPulihSesi(), &NilaiDasar::berubah, this, [this] { _pilihIsi(); });
     connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _temaBerganti(); });
+    connect(&pembaruan::infoPembaruan(), &NilaiDasar::berubah, this, [this] { _periksaWajib(); });
     _pilihIsi();
 }
 
@@ -100,6 +103,22 @@ void PeltaApp::aturPenutup(QWidget* penutup)
         _penutup = std::make_unique<PenutupJendela>(this, penutup);
 }
 
+void PeltaApp::_periksaWajib()
+{
+    // A mandatory update covers everything until an answer says otherwise;
+    // the screen itself follows later mandatory answers.
+    if (!isVisible())
+        return; // showEvent looks again
+    const auto& info = pembaruan::infoPembaruan().nilai();
+    const bool wajib = info && info->wajib;
+    if (!wajib) {
+        if (qobject_cast<LayarWajibUpdate*>(penutup()))
+            aturPenutup(nullptr);
+    }
+    else if (!qobject_cast<LayarWajibUpdate*>(penutup()))
+        aturPenutup(new LayarWajibUpdate(*info));
+}
+
 QWidget* PeltaApp::penutup() const
 {
     return _penutup ? _penutup->layar() : nullptr;
@@ -108,6 +127,9 @@ QWidget* PeltaApp::penutup() const
 void PeltaApp::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // The cover needs the window; an answer may have come before it showed.
+    if (!_penutup)
+        _periksaWajib();
     if (window()->windowFlags() & Qt::FramelessWindowHint)
         TepiJendela::pasang(window());
     if (window() != this)

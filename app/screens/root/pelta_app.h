@@ -13,6 +13,7 @@ class PenutupJendela;
 class QVBoxLayout;
 
 class PeltaApp : public QWidget {
+    Q_OBJECT
 public:
     explicit PeltaApp(QWidget* parent = nullptr);
 
@@ -35,6 +36,7 @@ protected:
 private:
     void _pilihIsi();
     void _temaBerganti();
+    void _periksaWajib();
     QWidget* _bangunShell(const PenggunaContoh& pengguna);
 
     QVBoxLayout* _tata;

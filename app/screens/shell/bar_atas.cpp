@@ -7,6 +7,7 @@
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
 #include "screens/tema/dialog_tema.h"
+#include "services/koneksi.h"
 #include "services/layanan.h"
 #include "utils/aset.h"
 #include "utils/format.h"
@@ -66,7 +67,7 @@ BarAtas::BarAtas(Menu aktif, std::function<void(Menu)> saatBuka, PenggunaContoh 
     baris->addWidget(_pemisahShift);
 
     baris->addSpacing(10);
-    _lencana = new LencanaKoneksi({}, this);
+    _lencana = new LencanaKoneksi([] { koneksi::pingServer(); }, this);
     baris->addWidget(_lencana);
     baris->addSpacing(10);
     baris->addWidget(new PemisahTegak(this));

@@ -1,17 +1,24 @@
 #include "screens/shell/shell.h"
 
 #include "screens/cabang/dialog_pilih_cabang.h"
+#include "screens/pembaruan/spanduk_pembaruan.h"
+#include "screens/pengumuman/spanduk_pengumuman.h"
 #include "screens/shell/bar_atas.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/saklar_detak.h"
 #include "screens/shell/sesi.h"
 #include "services/cabang_api.h"
+#include "services/koneksi.h"
+#include "services/pengumuman_api.h"
 
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(logShell, "ovra.shell")
 
 Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_halaman::Pembuat pembuat)
     : QWidget(parent), _penggunaMasuk(std::move(pengguna)), _pembuat(std::move(pembuat)),
@@ -46,18 +53,30 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
     kolom->addWidget(_bar);
+    kolom->addWidget(new SpandukPembaruan(this));
+    kolom->addWidget(new SpandukPengumuman(this));
     kolom->addWidget(_tumpukan, 1);
     _tampilkan();
 
+    // This user starts without the branch list of the one before.
+    cabang_api::cabangAktif().atur(std::nullopt);
     connect(&cabang_api::cabangAktif(), &NilaiDasar::berubah, this, [this] { _cabangBerubah(); });
     if (_penggunaMasuk.bisaGantiCabang())
         _muatCabang();
+    // The shell of the next login is made before this one is gone: the
+    // checks run from the first shell's start to the last one's end.
+    ++_hidup;
+    koneksi::mulaiPemantauanKoneksi();
+    pengumuman_api::mulaiPemantauanPengumuman();
 }
 
 Shell::~Shell()
 {
-    // The next user starts without this user's branch list.
     disconnect(&cabang_api::cabangAktif(), nullptr, this, nullptr);
+    if (--_hidup > 0)
+        return;
+    koneksi::hentikanPemantauanKoneksi();
+    pengumuman_api::hentikanPemantauanPengumuman();
     cabang_api::cabangAktif().atur(std::nullopt);
 }
 
@@ -142,7 +161,8 @@ QCoro::Task<void> Shell::_muatCabang()
     // A failure leaves the list unknown: the bar shows the login branch.
     try {
         co_await cabang_api::muatCabang();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        qCWarning(logShell) << "daftar cabang tidak dimuat:" << e.what();
     }
     // A list that arrives after its shell is gone belongs to no one.
     if (!diri)

@@ -24,6 +24,7 @@ class SaklarDetak;
 class Sesi;
 
 class Shell : public QWidget {
+    Q_OBJECT
 public:
     // Shows the branch chooser over the shell; the new list after a switch,
     // none when it was closed without one.
@@ -76,4 +77,5 @@ private:
     Sesi* _sesi = nullptr;
     BarAtas* _bar = nullptr;
     QStackedWidget* _tumpukan = nullptr;
+    static inline int _hidup = 0;  // shells alive
 };

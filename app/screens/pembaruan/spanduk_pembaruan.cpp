@@ -1,0 +1,54 @@
+#include "screens/pembaruan/spanduk_pembaruan.h"
+
+#include "screens/pembaruan/strip_spanduk.h"
+#include "services/pembaruan.h"
+#include "widgets/kit.h"
+
+#include <QVBoxLayout>
+
+SpandukPembaruan::SpandukPembaruan(QWidget* parent) : QWidget(parent)
+{
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    connect(&pembaruan::infoPembaruan(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
+    connect(&pembaruan::versiSpandukDitutup(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
+    _segarkan();
+}
+
+void SpandukPembaruan::_segarkan()
+{
+    // The old strip may be the one whose close mark is being clicked.
+    if (_strip) {
+        _strip->hide();
+        _strip->deleteLater();
+    }
+    _strip = nullptr;
+    const auto& info = pembaruan::infoPembaruan().nilai();
+    // An answer without a version counts as closed: there is nothing to name.
+    const bool tampil = info && info->tersedia && !info->wajib && info->terbaru &&
+        info->terbaru != pembaruan::versiSpandukDitutup().nilai();
+    setVisible(tampil);
+    if (!tampil)
+        return;
+    std::optional<QString> isi;
+    if (info->catatan)
+        isi = QString(*info->catatan)
+                  .replace(QLatin1String("\r\n"), QLatin1String(" "))
+                  .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString versi = *info->terbaru;
+    StripSpanduk::Param p{
+        .warna = {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)},
+        .judul = QStringLiteral("Versi ") + versi + QStringLiteral(" tersedia"),
+        .isi = isi,
+        .saatTutup = [versi] { pembaruan::versiSpandukDitutup().atur(versi); },
+        .kunciTutup = QStringLiteral("spanduk-tutup"),
+    };
+    if (info->urlUnduh) {
+        p.teksAksi = QStringLiteral("Unduh");
+        p.aksi = [url = *info->urlUnduh] { pembaruan::bukaUrl(url); };
+    }
+    _strip = new StripSpanduk(std::move(p), this);
+    _strip->setObjectName(QStringLiteral("spanduk-pembaruan"));
+    layout()->addWidget(_strip);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The banner of an available (not mandatory) update under the shell's top
+// bar, until the user closes it for that version.
+#include <QWidget>
+
+class StripSpanduk;
+
+class SpandukPembaruan : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpandukPembaruan(QWidget* parent = nullptr);
+    // The shown strip, or null while nothing is shown.
+    StripSpanduk* strip() const { return _strip; }
+
+private:
+    void _segarkan();
+
+    StripSpanduk* _strip = nullptr;
+};

@@ -1,0 +1,103 @@
+#include "services/pembaruan.h"
+
+#include "services/api_klien.h"
+#include "services/koneksi.h"
+#include "services/layanan.h"
+#include "services/pembuka_tautan.h"
+#include "services/permintaan_publik.h"
+#include "utils/berkala.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(logPembaruan, "ovra.pembaruan")
+
+namespace pembaruan {
+namespace {
+
+QPointer<QTimer>& pewaktu()
+{
+    static QPointer<QTimer> t;
+    return t;
+}
+
+constexpr std::chrono::milliseconds batasCek = 8s;
+
+// Until the application installs the platform's handler no link opens.
+bool tanpaPembuka(const QString&)
+{
+    qCWarning(logPembaruan) << "belum ada pembuka tautan";
+    return false;
+}
+
+} // namespace
+
+Nilai<std::optional<InfoPembaruan>>& infoPembaruan()
+{
+    static Nilai<std::optional<InfoPembaruan>> n;
+    return n;
+}
+
+Nilai<std::optional<QString>>& versiSpandukDitutup()
+{
+    static Nilai<std::optional<QString>> n;
+    return n;
+}
+
+void mulaiPemeriksaanPembaruan(std::chrono::milliseconds interval)
+{
+    cekPembaruan();
+    berkala::mulai(pewaktu(), interval, [] { cekPembaruan(); });
+}
+
+QTimer* pewaktuPemeriksaan()
+{
+    return pewaktu();
+}
+
+QCoro::Task<void> cekPembaruan()
+{
+    ApiKlien* k = layanan::klien();
+    if (!k)
+        co_return;
+    const ApiKlien::Opsi opsi = k->opsi();
+    BalasanMentah b;
+    try {
+        permintaan_publik::Header h;
+        h.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
+        h.append({QByteArrayLiteral("X-App-Version"), opsi.versiAplikasi.toUtf8()});
+        h.append({QByteArrayLiteral("X-App-Key"), opsi.appKey.toUtf8()});
+        b = co_await permintaan_publik::ambil(opsi.baseUrl + QStringLiteral("/app-version"), h, batasCek);
+    } catch (const std::exception& e) {
+        qCWarning(logPembaruan) << "cek versi tanpa jawaban:" << e.what();
+        koneksi::catatHubungan(false);
+        co_return;
+    }
+    koneksi::catatHubungan(true);
+    if (b.status != 200)
+        co_return;
+    const auto isi = json::urai(b.badan);
+    if (!isi || !isi->is_object())
+        co_return;
+    const auto data = isi->find("data");
+    if (data == isi->end() || !data->is_object())
+        co_return;
+    infoPembaruan().atur(InfoPembaruan::dariJson(*data));
+}
+
+bool alamatAmanDibuka(const QString& alamat) { return pembuka_tautan::tautanAman(alamat); }
+
+PembukaUrl& pembukaUrl()
+{
+    static PembukaUrl p = &tanpaPembuka;
+    return p;
+}
+
+bool bukaUrl(const QString& alamat)
+{
+    // Checked here as well, so that no opener ever sees an unsafe link.
+    return alamatAmanDibuka(alamat) && pembukaUrl()(alamat);
+}
+
+} // namespace pembaruan

@@ -1,0 +1,44 @@
+#pragma once
+// The version check (now and every three hours for the whole run) and the
+// application's link opener.
+#include "data/pembaruan.h"
+#include "utils/nilai.h"
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace pembaruan {
+
+using namespace std::chrono_literals;
+
+// The last answer; none until one arrives. A failed check keeps it.
+Nilai<std::optional<InfoPembaruan>>& infoPembaruan();
+// The version whose banner the user closed (memory only).
+Nilai<std::optional<QString>>& versiSpandukDitutup();
+
+// Checks now without waiting, then every `interval`.
+void mulaiPemeriksaanPembaruan(std::chrono::milliseconds interval = 10800s);
+// The running check's timer, or null.
+QTimer* pewaktuPemeriksaan();
+// One check: GET "/app-version" with Accept, X-App-Version and X-App-Key and
+// an 8 s limit; reports to the connection monitor; never fails.
+QCoro::Task<void> cekPembaruan();
+
+// A trimmed https link with a host and no backslash anywhere.
+bool alamatAmanDibuka(const QString& alamat);
+// Opens a safe link in the browser; true when that was started.
+using PembukaUrl = std::function<bool(const QString&)>;
+// The opener behind bukaUrl; the application installs the system's
+// (tautan_ui::pembukaSistem) at start-up. It only ever sees safe links.
+PembukaUrl& pembukaUrl();
+// Opens a link in the browser when it is a safe https link; false when it
+// was refused or could not be opened. Every link of the application goes
+// through here.
+bool bukaUrl(const QString& alamat);
+
+} // namespace pembaruan

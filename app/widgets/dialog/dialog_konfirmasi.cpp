@@ -1,0 +1,58 @@
+#include "widgets/dialog/dialog_pembelian.h"
+
+#include "widgets/enter_aksi.h"
+#include "widgets/kotak_modal.h"
+#include "widgets/paragraf.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace dialog_pembelian {
+
+namespace {
+
+QWidget* isiKonfirmasi(const QString& pesan, const QString& judul, const QString& label, bool bahaya)
+{
+    auto* isi = new QWidget;
+    isi->setObjectName(QStringLiteral("isi-konfirmasi"));
+    auto* kolom = new QVBoxLayout(isi);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(8);
+    kolom->addWidget(ringkas::tx(judul, kit::t(15, 700, kit::rgba(warna::judul))));
+    auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(0xFF3A3F47)), Qt::AlignLeft, 1.4);
+    teks->setObjectName(QStringLiteral("pesan-konfirmasi"));
+    kolom->addWidget(teks);
+    kolom->addSpacing(6);
+    auto* kaki = new QHBoxLayout;
+    kaki->setSpacing(8);
+    kaki->addStretch(1);
+    auto* kembali =
+        new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [isi] { dialog::jawab(isi, false); }});
+    kembali->setObjectName(QStringLiteral("tombol-kembali"));
+    auto* ya = new Tbl({.label = label,
+                        .saatTekan = [isi] { dialog::jawab(isi, true); },
+                        .gaya = bahaya ? GayaTombol::bahaya : GayaTombol::merah});
+    ya->setObjectName(QStringLiteral("tombol-konfirmasi"));
+    kaki->addWidget(kembali);
+    kaki->addWidget(ya);
+    kolom->addLayout(kaki);
+    auto* kotak = new KotakModal({.lebar = 420, .anak = isi});
+    // A dangerous action is never taken by a stray Enter: it has to be clicked.
+    if (bahaya)
+        return kotak;
+    return new EnterAksi([isi] { dialog::jawab(isi, true); }, true, kotak);
+}
+
+} // namespace
+
+QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString judul, QString labelKonfirmasi,
+                                      bool bahaya)
+{
+    QWidget* isi = isiKonfirmasi(pesan, judul, labelKonfirmasi, bahaya);
+    const std::optional<bool> jawab = co_await _dialog<bool>(konteks, isi);
+    co_return jawab.value_or(false);
+}
+
+} // namespace dialog_pembelian
