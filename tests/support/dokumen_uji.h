@@ -105,3 +105,20 @@ inline QStringList teks(const QList<BarisDm>& daftar)
 }
 
 } // namespace dokumen_uji
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+namespace dokumen_uji {
+
+// Saves page 1 of a PDF as a review picture in tangkapan/ beside the test.
+template <typename Gambar>
+inline bool simpanTangkapan(const Gambar& gambar, const QString& nama)
+{
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.mkpath(QStringLiteral("tangkapan"));
+    return gambar.save(folder.filePath(QStringLiteral("tangkapan/") + nama + QStringLiteral(".png")));
+}
+
+} // namespace dokumen_uji
