@@ -7,6 +7,9 @@
 #include "data/transfer_stok.h"
 #include "utils/dm_teks.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace dokumen_uji {
 
 inline const QString toko = QStringLiteral("Bengkel Maju");
@@ -106,13 +109,9 @@ inline QStringList teks(const QList<BarisDm>& daftar)
 
 } // namespace dokumen_uji
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-
 namespace dokumen_uji {
 
-// Saves page 1 of a PDF as a review picture in tangkapan/ beside the test.
+// Saves a picture (a rendered page) for review in tangkapan/ beside the test.
 template <typename Gambar>
 inline bool simpanTangkapan(const Gambar& gambar, const QString& nama)
 {
