@@ -35,7 +35,8 @@ qint64 _i(const Json& v)
     if (t.isEmpty())
         return 0;
     for (const QChar c : t) {
-        const bool sah = basis == 10 ? (c >= u'0' && c <= u'9') : QStringLiteral("0123456789abcdefABCDEF").contains(c);
+        const bool sah =
+            basis == 10 ? (c >= u'0' && c <= u'9') : QStringLiteral("0123456789abcdefABCDEF").contains(c);
         if (!sah)
             return 0;
     }

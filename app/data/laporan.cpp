@@ -7,9 +7,12 @@ namespace laporan {
 QString labelMetodeBayar(const QString& kode)
 {
     static const QHash<QString, QString> label{
-        {QStringLiteral("cash"), QStringLiteral("Tunai")},         {QStringLiteral("qris"), QStringLiteral("QRIS")},
-        {QStringLiteral("transfer"), QStringLiteral("Transfer")},  {QStringLiteral("card"), QStringLiteral("Kartu")},
-        {QStringLiteral("debit"), QStringLiteral("Kartu")},        {QStringLiteral("tempo"), QStringLiteral("Tempo")},
+        {QStringLiteral("cash"), QStringLiteral("Tunai")},
+        {QStringLiteral("qris"), QStringLiteral("QRIS")},
+        {QStringLiteral("transfer"), QStringLiteral("Transfer")},
+        {QStringLiteral("card"), QStringLiteral("Kartu")},
+        {QStringLiteral("debit"), QStringLiteral("Kartu")},
+        {QStringLiteral("tempo"), QStringLiteral("Tempo")},
         {QStringLiteral("deposit"), QStringLiteral("Uang muka")},
     };
     if (kode.isEmpty())

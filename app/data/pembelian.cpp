@@ -9,7 +9,10 @@ using kas_bank::anggota;
 
 namespace pembelian {
 
-QString isoTanggal(const QDateTime& waktu) { return isoTanggal(waktu.date()); }
+QString isoTanggal(const QDateTime& waktu)
+{
+    return isoTanggal(waktu.date());
+}
 
 QString isoTanggal(QDate t)
 {
@@ -37,7 +40,10 @@ QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTim
     return s;
 }
 
-std::optional<QDateTime> waktuDari(const Json& v) { return kas_bank::waktuLokal(v); }
+std::optional<QDateTime> waktuDari(const Json& v)
+{
+    return kas_bank::waktuLokal(v);
+}
 
 std::optional<QDateTime> tanggalSaja(const Json& v)
 {
@@ -156,5 +162,11 @@ qint64 DetailPo::subtotal() const
     return s;
 }
 
-std::optional<QDateTime> DetailPo::etaTanggal() const { return tanggalDariTeks(eta); }
-std::optional<QDateTime> DetailPo::jatuhTempoTanggal() const { return tanggalDariTeks(jatuhTempo); }
+std::optional<QDateTime> DetailPo::etaTanggal() const
+{
+    return tanggalDariTeks(eta);
+}
+std::optional<QDateTime> DetailPo::jatuhTempoTanggal() const
+{
+    return tanggalDariTeks(jatuhTempo);
+}

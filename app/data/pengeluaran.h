@@ -12,13 +12,13 @@ struct PengeluaranRuvo {
     qint64 id = 0;
     qint64 jumlah = 0;
     qint64 kategoriId = 0;
-    QDateTime tanggal;  // as the service wrote it; now when unreadable
+    QDateTime tanggal; // as the service wrote it; now when unreadable
     QString kategori;
     QString keterangan;
     QString oleh;
     std::optional<qint64> akunId;
     std::optional<QString> akun;
-    std::optional<QDateTime> dicatat;  // local time
+    std::optional<QDateTime> dicatat; // local time
 
     // GalatBaca when the row, "category" or "account" is neither null nor an
     // object; other members never fail.

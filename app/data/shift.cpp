@@ -13,7 +13,10 @@ qint64 angka(const Json& v)
     return v.is_number() ? baca::bulatNilai(v) : 0;
 }
 
-qint64 angka(const Json& j, const char* kunci) { return angka(kas_bank::anggota(j, kunci)); }
+qint64 angka(const Json& j, const char* kunci)
+{
+    return angka(kas_bank::anggota(j, kunci));
+}
 
 } // namespace
 
@@ -55,12 +58,13 @@ qint64 ShiftBerjalan::omzet() const
 
 qint64 ShiftBerjalan::kasDiharapkan() const
 {
-    return kasAwal + penjualanTunai() + uangMukaTunai + penerimaanGratisTunai + cicilanPiutangTunai
-        - pengeluaranTunai - returTunai - setoranTarikTunai - kasBon;
+    return kasAwal + penjualanTunai() + uangMukaTunai + penerimaanGratisTunai + cicilanPiutangTunai -
+        pengeluaranTunai - returTunai - setoranTarikTunai - kasBon;
 }
 
 PecahanHitung pecahanUrut(PecahanHitung pecahan)
 {
-    std::stable_sort(pecahan.begin(), pecahan.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(pecahan.begin(), pecahan.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     return pecahan;
 }

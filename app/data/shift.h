@@ -13,8 +13,8 @@
 struct ShiftBerjalan {
     qint64 kasAwal = 0;
     qint64 jumlahNota = 0;
-    std::optional<QDateTime> dibuka;  // local time
-    QList<QPair<QString, qint64>> perMetode;  // sales per method code, in reply order
+    std::optional<QDateTime> dibuka; // local time
+    QList<QPair<QString, qint64>> perMetode; // sales per method code, in reply order
     qint64 pengeluaranTunai = 0;
     qint64 returTunai = 0;
     qint64 setoranTarikTunai = 0;
@@ -42,12 +42,12 @@ PecahanHitung pecahanUrut(PecahanHitung pecahan);
 // What the summary of a closed shift prints.
 struct RingkasanShift {
     QString alamatToko;
-    QString catatan;        // the closing note as typed
-    QDateTime ditutup;      // when the service accepted the closing
-    qint64 kasFisik = 0;    // the counted cash sent as closing cash
+    QString catatan; // the closing note as typed
+    QDateTime ditutup; // when the service accepted the closing
+    qint64 kasFisik = 0; // the counted cash sent as closing cash
     QString namaKasir;
     QString namaToko;
-    PecahanHitung pecahan;  // only counts above 0
+    PecahanHitung pecahan; // only counts above 0
     ShiftBerjalan shift;
     QString teleponToko;
 };

@@ -8,9 +8,12 @@ using kas_bank::anggota;
 QString StatusTransfer::kode() const
 {
     switch (_n) {
-    case received: return QStringLiteral("received");
-    case cancelled: return QStringLiteral("cancelled");
-    case sent: break;
+    case received:
+        return QStringLiteral("received");
+    case cancelled:
+        return QStringLiteral("cancelled");
+    case sent:
+        break;
     }
     return QStringLiteral("sent");
 }
@@ -18,9 +21,12 @@ QString StatusTransfer::kode() const
 QString StatusTransfer::label() const
 {
     switch (_n) {
-    case received: return QStringLiteral("Diterima");
-    case cancelled: return QStringLiteral("Dibatalkan");
-    case sent: break;
+    case received:
+        return QStringLiteral("Diterima");
+    case cancelled:
+        return QStringLiteral("Dibatalkan");
+    case sent:
+        break;
     }
     return QStringLiteral("Dikirim");
 }

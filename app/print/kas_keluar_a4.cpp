@@ -12,7 +12,10 @@ namespace nota_a4 {
 
 namespace {
 
-QString ada(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed(); }
+QString ada(const QString& s)
+{
+    return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
+}
 
 Elemen kotakKeterangan(const QString& keterangan)
 {
@@ -29,18 +32,19 @@ Elemen kotakJumlah(qint64 jumlah)
     g.dalam = Tepi::hv(12, 9);
     g.garisSemua(Garis{1.2, warna::tinta});
     g.sudut = 4.5;
-    return kotak(kolom({baris({fleks(_teks(QStringLiteral("JUMLAH"), 13, {.tebal = true, .warna = warna::judul})),
-                               _teks(format::rp(jumlah), 24, {.tebal = true, .rata = Rata::kanan})},
-                              Silang::tengah),
-                        jarak(4.5),
-                        _teks(struk::formatTerbilang(jumlah), 11.5, {.tinggi = 1.4, .warna = warna::sekunder})}),
-                 g);
+    return kotak(
+        kolom({baris({fleks(_teks(QStringLiteral("JUMLAH"), 13, {.tebal = true, .warna = warna::judul})),
+                      _teks(format::rp(jumlah), 24, {.tebal = true, .rata = Rata::kanan})},
+                     Silang::tengah),
+               jarak(4.5),
+               _teks(struk::formatTerbilang(jumlah), 11.5, {.tinggi = 1.4, .warna = warna::sekunder})}),
+        g);
 }
 
 } // namespace
 
-QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, QString namaToko, QString telepon,
-                                            PengaturanCetak atur)
+QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, QString namaToko,
+                                            QString telepon, PengaturanCetak atur)
 {
     const IsiDokumen isi = atur.isi;
     _skala = isi.skala();
@@ -49,9 +53,11 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, Q
     QList<QPair<QString, QString>> dicatat;
     if (isi.staf)
         dicatat.push_back({QStringLiteral("Oleh"), ada(p.oleh)});
-    dicatat.push_back({QStringLiteral("Waktu"), p.dicatat ? struk::tanggalWaktuWeb(*p.dicatat) : QStringLiteral("-")});
+    dicatat.push_back(
+        {QStringLiteral("Waktu"), p.dicatat ? struk::tanggalWaktuWeb(*p.dicatat) : QStringLiteral("-")});
 
-    QList<Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("BUKTI KAS KELUAR"), kode, isi)};
+    QList<Elemen> halaman{
+        _kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("BUKTI KAS KELUAR"), kode, isi)};
     halaman << _garisKop();
     halaman << _tigaKolom({_blokInfo(QStringLiteral("Dokumen"),
                                      {{QStringLiteral("Nomor"), kode},
@@ -64,11 +70,12 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, Q
                            _blokInfo(QStringLiteral("Dicatat"), dicatat, 40)});
     halaman << jarak(13.5) << _judulKecil(QStringLiteral("Keterangan")) << kotakKeterangan(p.keterangan);
     halaman << jarak(12) << kotakJumlah(p.jumlah) << jarak(25.5);
-    halaman << _areaTtd(isi.ttd ? _barisTtd({{QStringLiteral("Penerima"), QString()},
-                                             {QStringLiteral("Disetujui"), QString()},
-                                             {QStringLiteral("Kasir / pencatat"), isi.staf ? p.oleh.trimmed() : QString()}},
-                                            37.5)
-                                : nullptr);
+    halaman << _areaTtd(
+        isi.ttd ? _barisTtd({{QStringLiteral("Penerima"), QString()},
+                             {QStringLiteral("Disetujui"), QString()},
+                             {QStringLiteral("Kasir / pencatat"), isi.staf ? p.oleh.trimmed() : QString()}},
+                            37.5)
+                : nullptr);
     halaman << jarak(9) << _barisDicetak(kode);
     const Format format = _formatA4(atur.margin, 48, 44);
 

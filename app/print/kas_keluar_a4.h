@@ -7,6 +7,6 @@
 #include <QCoroTask>
 
 namespace nota_a4 {
-QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, QString namaToko, QString telepon,
-                                            PengaturanCetak atur);
+QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, QString namaToko,
+                                            QString telepon, PengaturanCetak atur);
 } // namespace nota_a4

@@ -21,8 +21,9 @@ QList<PasanganDm> pasanganData(const PengeluaranRuvo& p)
 
 namespace dokumen_dm_teks {
 
-DokumenDmTeks teksBuktiKasKeluarDotMatrix(const PengeluaranRuvo& p, const QString& alamat, const QString& namaToko,
-                                          const QString& telepon, const PengaturanCetak& atur)
+DokumenDmTeks teksBuktiKasKeluarDotMatrix(const PengeluaranRuvo& p, const QString& alamat,
+                                          const QString& namaToko, const QString& telepon,
+                                          const PengaturanCetak& atur)
 {
     DmTeks dm(atur);
     DokumenDmTeks dok;
@@ -31,8 +32,9 @@ DokumenDmTeks teksBuktiKasKeluarDotMatrix(const PengeluaranRuvo& p, const QStrin
     b << dm.kop(alamat, QStringLiteral("BUKTI KAS KELUAR"), namaToko, telepon);
     b << dm.dataDuaKolom(pasanganData(p));
     b << dm.dataSatuBaris(QStringLiteral("KETERANGAN"), p.keterangan);
-    b << dm.garis({.putus = true}) << dm.nilai(QStringLiteral("JUMLAH (Rp)"), format::angka(p.jumlah), dm.lebar(), true)
-      << dm.garis() << dm.paragraf(struk::formatTerbilang(p.jumlah));
+    b << dm.garis({.putus = true})
+      << dm.nilai(QStringLiteral("JUMLAH (Rp)"), format::angka(p.jumlah), dm.lebar(), true) << dm.garis()
+      << dm.paragraf(struk::formatTerbilang(p.jumlah));
     if (atur.isi.staf && !p.oleh.trimmed().isEmpty())
         b << dm.jarak() << dm.dataSatuBaris(QStringLiteral("DICATAT OLEH"), p.oleh);
     if (atur.isi.ttd) {
@@ -54,7 +56,8 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarDotMatrix(PengeluaranRuvo p, QString al
     const DmDasar dm = DmDasar::dengan(std::move(atur));
     const double besar = 1.25 * dm.ukuranDasar;
     QList<Elemen> isi = dm.kop(alamat, QStringLiteral("BUKTI KAS KELUAR"), namaToko, telepon);
-    isi << dm.dataDuaKolom(pasanganData(p), 96) << dm.dataSatuBaris(QStringLiteral("KETERANGAN"), p.keterangan, 96);
+    isi << dm.dataDuaKolom(pasanganData(p), 96)
+        << dm.dataSatuBaris(QStringLiteral("KETERANGAN"), p.keterangan, 96);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(6)
         << baris({fleks(dm.teks(QStringLiteral("JUMLAH (Rp)"), {.tebal = true, .ukuran = besar})),
                   dm.teks(format::angka(p.jumlah), {.rata = Rata::kanan, .tebal = true, .ukuran = besar})},

@@ -8,8 +8,9 @@
 #include <QCoroTask>
 
 namespace dokumen_dm_teks {
-DokumenDmTeks teksBuktiKasKeluarDotMatrix(const PengeluaranRuvo& p, const QString& alamat, const QString& namaToko,
-                                          const QString& telepon, const PengaturanCetak& atur);
+DokumenDmTeks teksBuktiKasKeluarDotMatrix(const PengeluaranRuvo& p, const QString& alamat,
+                                          const QString& namaToko, const QString& telepon,
+                                          const PengaturanCetak& atur);
 } // namespace dokumen_dm_teks
 
 namespace dokumen_dm {

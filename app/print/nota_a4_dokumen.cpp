@@ -24,8 +24,8 @@ QString _kontak(const QString& alamat, const QString& telepon, const IsiDokumen&
     return k.join(QStringLiteral(" · "));
 }
 
-Elemen _kopDokumen(const QString& namaToko, const QString& kontak, const QString& judul, const QString& subjudul,
-                   const IsiDokumen& isi)
+Elemen _kopDokumen(const QString& namaToko, const QString& kontak, const QString& judul,
+                   const QString& subjudul, const IsiDokumen& isi)
 {
     QList<Sel> sel;
     if (isi.logo)
@@ -69,8 +69,9 @@ Elemen _areaTtd(Elemen isi)
 
 Elemen _barisDicetak(const QString& kode)
 {
-    return _teks(kode + QStringLiteral(" · dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang().toLocalTime()), 10,
-                 {.warna = abu888});
+    return _teks(kode + QStringLiteral(" · dicetak dari OvraPOS · ") +
+                     struk::tanggalWaktuWeb(jam::sekarang().toLocalTime()),
+                 10, {.warna = abu888});
 }
 
 } // namespace nota_a4

@@ -29,8 +29,14 @@ const QColor abu666(102, 102, 102);
 const QColor putih(255, 255, 255);
 const QList<double> lebarKolom{_p(28), _p(78), 0, _p(44), _p(52), _p(84), _p(92)};
 
-QString ada(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed(); }
-QString ada(const std::optional<QString>& s) { return ada(s.value_or(QString())); }
+QString ada(const QString& s)
+{
+    return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
+}
+QString ada(const std::optional<QString>& s)
+{
+    return ada(s.value_or(QString()));
+}
 
 Elemen barisKolom(const QList<Elemen>& sel, const GayaKotak& gaya)
 {
@@ -44,13 +50,12 @@ Elemen tabelBarang(const DetailPo& po)
     };
     // The number column keeps little room on its right, so that "No" and
     // two-digit numbers stay on one line in its 28 px.
-    const QList<Elemen> judul{barisKolom({kepala(QStringLiteral("No"), Rata::kiri, 2), kepala(QStringLiteral("Kode"), Rata::kiri),
-                                          kepala(QStringLiteral("Nama barang"), Rata::kiri),
-                                          kepala(QStringLiteral("Qty"), Rata::tengah),
-                                          kepala(QStringLiteral("Satuan"), Rata::tengah),
-                                          kepala(QStringLiteral("Harga"), Rata::kanan),
-                                          kepala(QStringLiteral("Jumlah"), Rata::kanan)},
-                                         {.latar = warna::tinta})};
+    const QList<Elemen> judul{barisKolom(
+        {kepala(QStringLiteral("No"), Rata::kiri, 2), kepala(QStringLiteral("Kode"), Rata::kiri),
+         kepala(QStringLiteral("Nama barang"), Rata::kiri), kepala(QStringLiteral("Qty"), Rata::tengah),
+         kepala(QStringLiteral("Satuan"), Rata::tengah), kepala(QStringLiteral("Harga"), Rata::kanan),
+         kepala(QStringLiteral("Jumlah"), Rata::kanan)},
+        {.latar = warna::tinta})};
     GayaKotak garis;
     garis.atas = Garis{0.75, QColor(238, 238, 238)};
     QList<Elemen> baris;
@@ -65,7 +70,8 @@ Elemen tabelBarang(const DetailPo& po)
                             garis);
     }
     if (baris.isEmpty())
-        baris << _sel(QStringLiteral("Belum ada barang."), 12, {.padKanan = 6, .padKiri = 6, .padV = 6, .warna = abu666});
+        baris << _sel(QStringLiteral("Belum ada barang."), 12,
+                      {.padKanan = 6, .padKiri = 6, .padV = 6, .warna = abu666});
     return tabel(judul, baris, Garis{0.75, QColor(221, 221, 221)});
 }
 
@@ -85,7 +91,8 @@ Elemen kolomTotal(const DetailPo& po)
         isi << barisTotal(QStringLiteral("Diskon ") + format::persenTeks(po.diskonPersen),
                           QString(QChar(0x2212)) + format::rp(t.diskon), false);
     if (t.pajak > 0)
-        isi << barisTotal(QStringLiteral("PPN ") + format::persenTeks(po.pajakPersen), format::rp(t.pajak), false);
+        isi << barisTotal(QStringLiteral("PPN ") + format::persenTeks(po.pajakPersen), format::rp(t.pajak),
+                          false);
     if (t.ongkir > 0)
         isi << barisTotal(QStringLiteral("Ongkos kirim"), format::rp(t.ongkir), false);
     GayaKotak akhir;
@@ -116,14 +123,16 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
     if (po.kodePermintaan)
         dikirim.push_back({QStringLiteral("Dari PR"), *po.kodePermintaan});
 
-    QList<Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("PURCHASE ORDER"), po.kode, isi)};
+    QList<Elemen> halaman{
+        _kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("PURCHASE ORDER"), po.kode, isi)};
     halaman << _garisKop();
     halaman << _tigaKolom({_blokInfo(QStringLiteral("Kepada pemasok"),
                                      {{QStringLiteral("Nama"), ada(po.namaPemasok)},
                                       {QStringLiteral("Telepon"), ada(po.teleponPemasok)}},
                                      60),
                            _blokInfo(QStringLiteral("Pesanan"),
-                                     {{QStringLiteral("Tanggal"), po.dibuat ? struk::tanggalWaktuWeb(*po.dibuat) : QStringLiteral("-")},
+                                     {{QStringLiteral("Tanggal"),
+                                       po.dibuat ? struk::tanggalWaktuWeb(*po.dibuat) : QStringLiteral("-")},
                                       {QStringLiteral("Estimasi tiba"), ada(po.eta)},
                                       {QStringLiteral("Pembayaran"), ada(po.metode)}},
                                      84),
@@ -131,11 +140,12 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
     halaman << jarak(12) << tabelBarang(po) << jarak(12);
     halaman << baris({fleks(blokCatatan(po.catatan)), sela(18), tetap(187.5, kolomTotal(po))});
 
-    const Elemen ttd = isi.ttd ? _barisTtd({{QStringLiteral("Dipesan oleh"), isi.staf ? ada(po.oleh) : QString()},
-                                            {QStringLiteral("Disetujui"), QString()},
-                                            {QStringLiteral("Pemasok"), ada(po.namaPemasok)}},
-                                           34.5)
-                               : nullptr;
+    const Elemen ttd = isi.ttd
+        ? _barisTtd({{QStringLiteral("Dipesan oleh"), isi.staf ? ada(po.oleh) : QString()},
+                     {QStringLiteral("Disetujui"), QString()},
+                     {QStringLiteral("Pemasok"), ada(po.namaPemasok)}},
+                    34.5)
+        : nullptr;
     const Elemen kaki = kolom({_areaTtd(ttd), jarak(9), _barisDicetak(po.kode)});
     const Format format = _formatA4(atur.margin, 48, 44);
 

@@ -15,7 +15,10 @@ struct BarisNilai {
     bool tebal = false;
 };
 
-QString kurang(qint64 n) { return QLatin1Char('-') + format::rp(n); }
+QString kurang(qint64 n)
+{
+    return QLatin1Char('-') + format::rp(n);
+}
 
 // Opening cash and the cash movements of the shift; the rows that add
 // nothing are left out.
@@ -65,7 +68,8 @@ QList<BarisNilai> barisPecahan(const PecahanHitung& pecahan)
 {
     QList<BarisNilai> r;
     for (const auto& [nilai, jumlah] : pecahanUrut(pecahan))
-        r.push_back({format::angka(nilai) + QStringLiteral(" x ") + QString::number(jumlah), format::angka(nilai * jumlah)});
+        r.push_back({format::angka(nilai) + QStringLiteral(" x ") + QString::number(jumlah),
+                     format::angka(nilai * jumlah)});
     return r;
 }
 

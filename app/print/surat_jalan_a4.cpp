@@ -14,7 +14,10 @@ const QList<double> lebarKolom{24, 72, 0, 52.5, 48};
 const Garis garisLuar{0.75, QColor(221, 221, 221)};
 const Garis garisDalam{0.75, QColor(238, 238, 238)};
 
-QString atauStrip(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed(); }
+QString atauStrip(const QString& s)
+{
+    return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
+}
 
 Elemen barisTabel(const QList<Elemen>& sel, const Garis& atas, const Garis& bawah = {})
 {
@@ -46,37 +49,38 @@ Elemen tabelBarang(const DetailTransferStok& t)
                              kotak(_kotakKecil(), tengah)},
                             garisDalam, i == t.baris.size() - 1 ? garisLuar : Garis{});
     }
-    const Elemen kepalaTabel = barisTabel({kepala(QStringLiteral("NO")), kepala(QStringLiteral("SKU")),
-                                           kepala(QStringLiteral("NAMA BARANG")),
-                                           kepala(QStringLiteral("JUMLAH"), Rata::kanan),
-                                           kepala(QStringLiteral("DITERIMA"), Rata::tengah)},
-                                          garisLuar, baris.isEmpty() ? garisLuar : Garis{});
+    const Elemen kepalaTabel = barisTabel(
+        {kepala(QStringLiteral("NO")), kepala(QStringLiteral("SKU")), kepala(QStringLiteral("NAMA BARANG")),
+         kepala(QStringLiteral("JUMLAH"), Rata::kanan), kepala(QStringLiteral("DITERIMA"), Rata::tengah)},
+        garisLuar, baris.isEmpty() ? garisLuar : Garis{});
     return tabel({kepalaTabel}, baris);
 }
 
 } // namespace
 
-QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QString namaToko, QString telepon,
-                                        PengaturanCetak atur)
+QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QString namaToko,
+                                        QString telepon, PengaturanCetak atur)
 {
     const IsiDokumen isi = atur.isi;
     _skala = isi.skala();
     QList<Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("SURAT JALAN"),
                                       QStringLiteral("Transfer stok · ") + t.kode, isi)};
     halaman << _garisKop();
-    halaman << _tigaKolom({_blokInfo(QStringLiteral("Dokumen"),
-                                     {{QStringLiteral("Nomor"), t.kode},
-                                      {QStringLiteral("Dikirim"), cetak_surat_jalan::waktuSuratJalan(t.dibuat)}},
-                                     46),
-                           _blokInfo(QStringLiteral("Dari cabang"), {{QStringLiteral("Cabang"), atauStrip(t.dariCabang)}}, 46),
-                           _blokInfo(QStringLiteral("Ke cabang"), {{QStringLiteral("Cabang"), atauStrip(t.keCabang)}}, 46)});
+    halaman << _tigaKolom(
+        {_blokInfo(QStringLiteral("Dokumen"),
+                   {{QStringLiteral("Nomor"), t.kode},
+                    {QStringLiteral("Dikirim"), cetak_surat_jalan::waktuSuratJalan(t.dibuat)}},
+                   46),
+         _blokInfo(QStringLiteral("Dari cabang"), {{QStringLiteral("Cabang"), atauStrip(t.dariCabang)}}, 46),
+         _blokInfo(QStringLiteral("Ke cabang"), {{QStringLiteral("Cabang"), atauStrip(t.keCabang)}}, 46)});
     halaman << jarak(13.5) << _judulKecil(QStringLiteral("Daftar barang")) << tabelBarang(t);
     halaman << jarak(7.5)
             << _teks(QStringLiteral("Total %1 jenis · %2 unit").arg(t.baris.size()).arg(t.totalQty()), 13,
                      {.tebal = true, .rata = Rata::kanan});
     halaman << jarak(6)
-            << _teks(QStringLiteral("Penerima memeriksa jumlah dan kondisi barang, lalu mencentang kolom \"Diterima\". "
-                                    "Selisih dilaporkan ke cabang pengirim."),
+            << _teks(QStringLiteral(
+                         "Penerima memeriksa jumlah dan kondisi barang, lalu mencentang kolom \"Diterima\". "
+                         "Selisih dilaporkan ke cabang pengirim."),
                      10.5, {.tinggi = 1.4, .warna = warna::sekunder});
     const QString pengirim = isi.staf ? t.dibuatOleh.value_or(QString()).trimmed() : QString();
     halaman << jarak(25.5)

@@ -7,6 +7,6 @@
 #include <QCoroTask>
 
 namespace nota_a4 {
-QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QString namaToko, QString telepon,
-                                        PengaturanCetak atur);
+QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QString namaToko,
+                                        QString telepon, PengaturanCetak atur);
 } // namespace nota_a4

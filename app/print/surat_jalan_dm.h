@@ -8,11 +8,12 @@
 #include <QCoroTask>
 
 namespace dokumen_dm_teks {
-DokumenDmTeks teksSuratJalanDotMatrix(const DetailTransferStok& t, const QString& alamat, const QString& namaToko,
-                                      const QString& telepon, const PengaturanCetak& atur);
+DokumenDmTeks teksSuratJalanDotMatrix(const DetailTransferStok& t, const QString& alamat,
+                                      const QString& namaToko, const QString& telepon,
+                                      const PengaturanCetak& atur);
 } // namespace dokumen_dm_teks
 
 namespace dokumen_dm {
-QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString alamat, QString namaToko, QString telepon,
-                                               PengaturanCetak atur);
+QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString alamat, QString namaToko,
+                                               QString telepon, PengaturanCetak atur);
 } // namespace dokumen_dm

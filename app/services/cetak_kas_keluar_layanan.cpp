@@ -19,12 +19,15 @@ QCoro::Task<HasilCetak> cetakBuktiKasKeluar(PengeluaranRuvo p)
         .a4 = [=] { return nota_a4::pdfBuktiKasKeluarA4(p, alamat, nama, telp, atur); },
         .pdfDm = [=] { return dokumen_dm::pdfBuktiKasKeluarDotMatrix(p, alamat, nama, telp, atur); },
         .teksDm = [=] { return dokumen_dm_teks::teksBuktiKasKeluarDotMatrix(p, alamat, nama, telp, atur); },
-        .teks = [=](int kolom) {
-            return cetak_kas_keluar::susunBuktiKasKeluar(p, alamat, kolom, nama, telp, terbilang, atur.isi);
-        },
+        .teks =
+            [=](int kolom) {
+                return cetak_kas_keluar::susunBuktiKasKeluar(p, alamat, kolom, nama, telp, terbilang,
+                                                             atur.isi);
+            },
     };
     QString namaJob = QStringLiteral("Bukti ") + cetak_kas_keluar::kodeKasKeluar(p.id);
-    co_return co_await cetak_dokumen::cetak(std::move(bentuk), atur, JenisCetak::kasKeluar, std::move(namaJob));
+    co_return co_await cetak_dokumen::cetak(std::move(bentuk), atur, JenisCetak::kasKeluar,
+                                            std::move(namaJob));
 }
 
 } // namespace cetak_kas_keluar_layanan

@@ -17,10 +17,14 @@ QCoro::Task<HasilCetak> cetakSuratJalan(DetailTransferStok t)
         .a4 = [=] { return nota_a4::pdfSuratJalanA4(t, alamat, nama, telp, atur); },
         .pdfDm = [=] { return dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, nama, telp, atur); },
         .teksDm = [=] { return dokumen_dm_teks::teksSuratJalanDotMatrix(t, alamat, nama, telp, atur); },
-        .teks = [=](int kolom) { return cetak_surat_jalan::susunSuratJalan(t, alamat, kolom, nama, telp, atur.isi); },
+        .teks =
+            [=](int kolom) {
+                return cetak_surat_jalan::susunSuratJalan(t, alamat, kolom, nama, telp, atur.isi);
+            },
     };
     QString namaJob = QStringLiteral("Surat Jalan ") + t.kode;
-    co_return co_await cetak_dokumen::cetak(std::move(bentuk), atur, JenisCetak::suratJalan, std::move(namaJob));
+    co_return co_await cetak_dokumen::cetak(std::move(bentuk), atur, JenisCetak::suratJalan,
+                                            std::move(namaJob));
 }
 
 } // namespace cetak_surat_jalan_layanan

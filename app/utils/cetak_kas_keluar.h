@@ -16,7 +16,8 @@ QString tanggalBukti(const QDateTime& tanggal);
 QString dibayarDari(const PengeluaranRuvo& p);
 
 // The voucher in `kolom` columns; `terbilang` adds the amount in words.
-QStringList susunBuktiKasKeluar(const PengeluaranRuvo& p, const QString& alamat, int kolom, const QString& namaToko,
-                                const QString& telepon, bool terbilang, const IsiDokumen& isi);
+QStringList susunBuktiKasKeluar(const PengeluaranRuvo& p, const QString& alamat, int kolom,
+                                const QString& namaToko, const QString& telepon, bool terbilang,
+                                const IsiDokumen& isi);
 
 } // namespace cetak_kas_keluar

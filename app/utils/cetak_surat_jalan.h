@@ -14,7 +14,7 @@ QString waktuSuratJalan(const std::optional<QDateTime>& waktu);
 QString ringkasan(const DetailTransferStok& t);
 
 // The note in `kolom` columns; no line is wider than `kolom`.
-QStringList susunSuratJalan(const DetailTransferStok& t, const QString& alamat, int kolom, const QString& namaToko,
-                            const QString& telepon, const IsiDokumen& isi);
+QStringList susunSuratJalan(const DetailTransferStok& t, const QString& alamat, int kolom,
+                            const QString& namaToko, const QString& telepon, const IsiDokumen& isi);
 
 } // namespace cetak_surat_jalan

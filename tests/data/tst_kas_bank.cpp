@@ -24,7 +24,8 @@ private Q_SLOTS:
         QTest::newRow("teks ribuan") << R"("1.000.000")" << qint64(0) << "1.000.000" << true;
         QTest::newRow("teks kosong") << R"("")" << qint64(0) << "" << false;
         QTest::newRow("satu spasi") << R"(" ")" << qint64(0) << " " << true;
-        QTest::newRow("di luar 64 bit") << R"("99999999999999999999")" << qint64(0) << "99999999999999999999" << true;
+        QTest::newRow("di luar 64 bit")
+            << R"("99999999999999999999")" << qint64(0) << "99999999999999999999" << true;
         QTest::newRow("boolean") << "false" << qint64(0) << "false" << true;
         QTest::newRow("nol") << "0" << qint64(0) << "0" << true;
     }
@@ -53,12 +54,14 @@ private Q_SLOTS:
     void waktu_data()
     {
         QTest::addColumn<QString>("teks");
-        QTest::addColumn<QDateTime>("harap");  // invalid: none
+        QTest::addColumn<QDateTime>("harap"); // invalid: none
         const QDateTime utc(QDate(2025, 3, 1), QTime(2, 0), Qt::UTC);
         QTest::newRow("zulu ke lokal") << "2025-03-01T02:00:00Z" << utc.toLocalTime();
         QTest::newRow("offset") << "2025-03-01T09:00:00+07:00" << utc.toLocalTime();
-        QTest::newRow("spasi tanpa zona") << "2025-03-01 09:00:00" << QDateTime(QDate(2025, 3, 1), QTime(9, 0));
-        QTest::newRow("pecahan detik") << "2025-03-01T09:00:00.250" << QDateTime(QDate(2025, 3, 1), QTime(9, 0, 0, 250));
+        QTest::newRow("spasi tanpa zona")
+            << "2025-03-01 09:00:00" << QDateTime(QDate(2025, 3, 1), QTime(9, 0));
+        QTest::newRow("pecahan detik")
+            << "2025-03-01T09:00:00.250" << QDateTime(QDate(2025, 3, 1), QTime(9, 0, 0, 250));
         QTest::newRow("tanggal saja") << "2025-03-01" << QDateTime(QDate(2025, 3, 1), QTime(0, 0));
         QTest::newRow("kosong") << "" << QDateTime();
         QTest::newRow("kata") << "kemarin" << QDateTime();

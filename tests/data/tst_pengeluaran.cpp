@@ -28,8 +28,8 @@ private Q_SLOTS:
     {
         const QDateTime sekarang(QDate(2025, 6, 2), QTime(10, 30));
         jam::aturSumber([sekarang] { return sekarang; });
-        const PengeluaranRuvo p = PengeluaranRuvo::dariJson(
-            Json::parse(R"({"id": 8, "account": null, "category": null, "expense_date": "besok", "created_at": "x"})"));
+        const PengeluaranRuvo p = PengeluaranRuvo::dariJson(Json::parse(
+            R"({"id": 8, "account": null, "category": null, "expense_date": "besok", "created_at": "x"})"));
         QVERIFY(!p.akunId);
         QVERIFY(!p.akun);
         QCOMPARE(p.kategori, QString());

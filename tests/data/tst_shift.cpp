@@ -44,12 +44,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kode");
         QTest::addColumn<QString>("label");
-        QTest::newRow("cash") << "cash" << "Tunai";
-        QTest::newRow("debit") << "debit" << "Kartu";
-        QTest::newRow("deposit") << "deposit" << "Uang muka";
-        QTest::newRow("lain") << "ewallet" << "Ewallet";
-        QTest::newRow("huruf besar") << "CASH" << "CASH";
-        QTest::newRow("kosong") << "" << "—";
+        QTest::newRow("cash") << "cash"
+                              << "Tunai";
+        QTest::newRow("debit") << "debit"
+                               << "Kartu";
+        QTest::newRow("deposit") << "deposit"
+                                 << "Uang muka";
+        QTest::newRow("lain") << "ewallet"
+                              << "Ewallet";
+        QTest::newRow("huruf besar") << "CASH"
+                                     << "CASH";
+        QTest::newRow("kosong") << ""
+                                << "—";
     }
     void labelMetode()
     {

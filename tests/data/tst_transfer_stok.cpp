@@ -29,7 +29,8 @@ private Q_SLOTS:
 
     void kosong()
     {
-        const DetailTransferStok d = DetailTransferStok::dariJson(Json::parse(R"({"created_by": null, "status": "RECEIVED"})"));
+        const DetailTransferStok d =
+            DetailTransferStok::dariJson(Json::parse(R"({"created_by": null, "status": "RECEIVED"})"));
         QCOMPARE(d.status, StatusTransfer::sent);
         QVERIFY(!d.dibuatOleh);
         QVERIFY(!d.dibuat);

@@ -39,10 +39,26 @@ private Q_SLOTS:
         QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
         QCOMPARE(poppler_uji::ukuranHalaman(b).toSize(), QSize(595, 842));
         const QString t = poppler_uji::teks(b);
-        for (const char* s : {"Bengkel Maju", "Jl. Merdeka 10, Bandung · 022-123456", "BUKTI KAS KELUAR", "Nomor", "KK-0007", "5 Mei 2025", "Listrik", "Dibayar dari",
-                              "Kas Toko", "Oleh", "Rina", "5 Mei 2025 09:10", "Token listrik bulan Mei",
-                              "JUMLAH", "Rp 150.000", "Terbilang: Seratus lima puluh ribu rupiah", "Penerima",
-                              "Disetujui", "Kasir / pencatat", "KK-0007 · dicetak dari OvraPOS · 6 Mei 2025 08:30"})
+        for (const char* s : {"Bengkel Maju",
+                              "Jl. Merdeka 10, Bandung · 022-123456",
+                              "BUKTI KAS KELUAR",
+                              "Nomor",
+                              "KK-0007",
+                              "5 Mei 2025",
+                              "Listrik",
+                              "Dibayar dari",
+                              "Kas Toko",
+                              "Oleh",
+                              "Rina",
+                              "5 Mei 2025 09:10",
+                              "Token listrik bulan Mei",
+                              "JUMLAH",
+                              "Rp 150.000",
+                              "Terbilang: Seratus lima puluh ribu rupiah",
+                              "Penerima",
+                              "Disetujui",
+                              "Kasir / pencatat",
+                              "KK-0007 · dicetak dari OvraPOS · 6 Mei 2025 08:30"})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
         QVERIFY(simpanTangkapan(poppler_uji::gambar(b, 1, 60), QStringLiteral("bukti_kas_keluar_a4")));
     }

@@ -77,13 +77,14 @@ private Q_SLOTS:
         p.akun.reset();
         p.kategori.clear();
         const DokumenDmTeks dok = teksDm(p, dm([](PengaturanCetak& a) {
-            a.dmPenuh = true;
-            a.isi.staf = false;
-            a.isi.kecil = true;
-        }));
+                                             a.dmPenuh = true;
+                                             a.isi.staf = false;
+                                             a.isi.kecil = true;
+                                         }));
         const QStringList b = teks(dok.baris);
-        QCOMPARE(b.at(0).size() + 12, 96);  // the shop name counts twice
-        QVERIFY(b.contains(QStringLiteral("KATEGORI     : -") + QString(30, QLatin1Char(' ')) + QStringLiteral("    DIBAYAR DARI : Otomatis sistem")));
+        QCOMPARE(b.at(0).size() + 12, 96); // the shop name counts twice
+        QVERIFY(b.contains(QStringLiteral("KATEGORI     : -") + QString(30, QLatin1Char(' ')) +
+                           QStringLiteral("    DIBAYAR DARI : Otomatis sistem")));
         QVERIFY(!b.join('\n').contains(QStringLiteral("DICATAT")));
         // Without the staff switch the creator still signs as the cashier;
         // a full sheet has three blank lines for the signatures.
@@ -107,7 +108,8 @@ private Q_SLOTS:
         const auto lembar = DmTeks(atur).lembar(teksDm(p, atur));
         QVERIFY(lembar.size() >= 2);
         QCOMPARE(teks({lembar.at(1).first()}), QStringList{"KK-0007 (lanjutan)"});
-        QCOMPARE(teks({lembar.at(0).last()}).first().trimmed(), QStringLiteral("hal 1/%1").arg(lembar.size()));
+        QCOMPARE(teks({lembar.at(0).last()}).first().trimmed(),
+                 QStringLiteral("hal 1/%1").arg(lembar.size()));
     }
 
     void pdfDotMatrix()
@@ -118,8 +120,9 @@ private Q_SLOTS:
         QCOMPARE(poppler_uji::ukuranHalaman(pdf).toSize(), QSize(684, 396));
         QCOMPARE(poppler_uji::jumlahHalaman(pdf), 1);
         const QString t = poppler_uji::teks(pdf);
-        for (const char* s : {"BENGKEL MAJU", "BUKTI KAS KELUAR", "KK-0007", "5 Mei 2025", "Kas Toko", "JUMLAH (Rp)",
-                              "150.000", "Terbilang: Seratus lima puluh ribu rupiah", "DICATAT OLEH", "Penerima,", "Pemilik,"})
+        for (const char* s : {"BENGKEL MAJU", "BUKTI KAS KELUAR", "KK-0007", "5 Mei 2025", "Kas Toko",
+                              "JUMLAH (Rp)", "150.000", "Terbilang: Seratus lima puluh ribu rupiah",
+                              "DICATAT OLEH", "Penerima,", "Pemilik,"})
             QVERIFY2(t.contains(QLatin1String(s)), s);
         // An empty category prints nothing after its colon.
         QVERIFY(t.contains(QRegularExpression(QStringLiteral("KATEGORI\\s+:\\s+DIBAYAR DARI"))));
@@ -133,9 +136,9 @@ private Q_SLOTS:
     void pdfTanpaStafTanpaTtd()
     {
         const QByteArray pdf = pdfDm(pengeluaran(), dm([](PengaturanCetak& a) {
-            a.isi.staf = false;
-            a.isi.ttd = false;
-        }));
+                                         a.isi.staf = false;
+                                         a.isi.ttd = false;
+                                     }));
         const QString t = poppler_uji::teks(pdf);
         QVERIFY(!t.contains(QStringLiteral("DICATAT")));
         QVERIFY(!t.contains(QStringLiteral("Penerima")));

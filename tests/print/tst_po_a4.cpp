@@ -62,12 +62,12 @@ private Q_SLOTS:
                                    << QStringList{"Subtotal|Rp 1.000.000", "TOTAL PESANAN|Rp 1.000.000"};
         QTest::newRow("koma dan ongkir")
             << 2.5 << 0.0 << qint64(25000)
-            << QStringList{"Subtotal|Rp 1.000.000", "Diskon 2,5%|" + minus + "Rp 25.000", "Ongkos kirim|Rp 25.000",
-                           "TOTAL PESANAN|Rp 1.000.000"};
+            << QStringList{"Subtotal|Rp 1.000.000", "Diskon 2,5%|" + minus + "Rp 25.000",
+                           "Ongkos kirim|Rp 25.000", "TOTAL PESANAN|Rp 1.000.000"};
         // 0.00004 % of 1.000.000 is 0.4 rupiah: rounded to 0, no row.
-        QTest::newRow("persen terlalu kecil") << 0.00004 << 11.0 << qint64(0)
-                                              << QStringList{"Subtotal|Rp 1.000.000", "PPN 11%|Rp 110.000",
-                                                             "TOTAL PESANAN|Rp 1.110.000"};
+        QTest::newRow("persen terlalu kecil")
+            << 0.00004 << 11.0 << qint64(0)
+            << QStringList{"Subtotal|Rp 1.000.000", "PPN 11%|Rp 110.000", "TOTAL PESANAN|Rp 1.110.000"};
     }
     void total()
     {
@@ -85,7 +85,7 @@ private Q_SLOTS:
     void totalDariBaris()
     {
         DetailPo po = dokumen_uji::po();
-        po.totalAkhir = 1;  // the service's figure is not what prints
+        po.totalAkhir = 1; // the service's figure is not what prints
         po.ongkir = 25000;
         QCOMPARE(nota_a4::_totalPo(po), (nota_a4::TotalPo{1000000, 100000, 99000, 25000, 1024000}));
         po.baris.clear();
@@ -102,12 +102,15 @@ private Q_SLOTS:
         QVERIFY(simpanTangkapan(poppler_uji::gambar(b, 1, 60), QStringLiteral("purchase_order_a4")));
         QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
         const QString s = poppler_uji::teks(b);
-        for (const char* w : {"PURCHASE ORDER", "PO-2505-0001", "CV Sumber Makmur", "0811-222-333", "5 Mei 2025 09:07",
-                              "Estimasi tiba", "Transfer", "Dibuat oleh", "Budi", "Dari PR", "PR-0009",
-                              "Kirim sebelum jam 10", "Dipesan oleh", "Disetujui", "Pemasok"})
+        for (const char* w :
+             {"PURCHASE ORDER", "PO-2505-0001", "CV Sumber Makmur", "0811-222-333", "5 Mei 2025 09:07",
+              "Estimasi tiba", "Transfer", "Dibuat oleh", "Budi", "Dari PR", "PR-0009",
+              "Kirim sebelum jam 10", "Dipesan oleh", "Disetujui", "Pemasok"})
             QVERIFY2(s.contains(QString::fromUtf8(w)), w);
-        QVERIFY(s.contains(QRegularExpression(QStringLiteral("No\\s+Kode\\s+Nama barang\\s+Qty\\s+Satuan\\s+Harga\\s+Jumlah"))));
-        QVERIFY(s.contains(QRegularExpression(QStringLiteral("1\\s+SKU-OLI\\s+Oli Mesin\\s+10\\s+pcs\\s+Rp 50.000\\s+Rp 500.000"))));
+        QVERIFY(s.contains(QRegularExpression(
+            QStringLiteral("No\\s+Kode\\s+Nama barang\\s+Qty\\s+Satuan\\s+Harga\\s+Jumlah"))));
+        QVERIFY(s.contains(QRegularExpression(
+            QStringLiteral("1\\s+SKU-OLI\\s+Oli Mesin\\s+10\\s+pcs\\s+Rp 50.000\\s+Rp 500.000"))));
         QVERIFY(s.contains(QRegularExpression(QStringLiteral("2\\s+-\\s+Kampas Rem"))));
         QVERIFY(s.contains(QRegularExpression(QStringLiteral("Estimasi tiba\\s+-"))));
     }

@@ -116,16 +116,13 @@ private Q_SLOTS:
         QStringList kiri;
         for (qsizetype i = 6; i < b.size() && !b.at(i).isEmpty(); ++i)
             kiri << b.at(i).left(38);
-        QCOMPARE(kiri.mid(0, 10), QStringList({"Kas awal                    Rp 200.000",
-                                               "Penjualan tunai             Rp 150.000",
-                                               "Uang muka tunai                   Rp 1",
-                                               "Penerimaan gratis                 Rp 2",
-                                               "Cicilan piutang                   Rp 3",
-                                               "Pengeluaran tunai           -Rp 30.000",
-                                               "Retur tunai                      -Rp 4",
-                                               "Setoran / tarik                  -Rp 5",
-                                               "Kas bon                          -Rp 6",
-                                               QString(38, QLatin1Char('-'))}));
+        QCOMPARE(
+            kiri.mid(0, 10),
+            QStringList({"Kas awal                    Rp 200.000", "Penjualan tunai             Rp 150.000",
+                         "Uang muka tunai                   Rp 1", "Penerimaan gratis                 Rp 2",
+                         "Cicilan piutang                   Rp 3", "Pengeluaran tunai           -Rp 30.000",
+                         "Retur tunai                      -Rp 4", "Setoran / tarik                  -Rp 5",
+                         "Kas bon                          -Rp 6", QString(38, QLatin1Char('-'))}));
         // A half sheet adds no blank line before the note.
         QCOMPARE(b.mid(b.indexOf(QStringLiteral("CATATAN")) - 1),
                  QStringList({QString(38, QLatin1Char('-')), "CATATAN", "Uang receh dititipkan"}));
@@ -134,8 +131,9 @@ private Q_SLOTS:
             kanan << s.mid(42);
         const qsizetype p = kanan.indexOf(QStringLiteral("RINCIAN HITUNG FISIK"));
         QVERIFY(p > 0);
-        QCOMPARE(kanan.mid(p - 1, 4), QStringList({"", "RINCIAN HITUNG FISIK", "100.000 x 3                    300.000",
-                                                   "2.000 x 5                       10.000"}));
+        QCOMPARE(kanan.mid(p - 1, 4),
+                 QStringList({"", "RINCIAN HITUNG FISIK", "100.000 x 3                    300.000",
+                              "2.000 x 5                       10.000"}));
     }
 
     void tanpaPenjualanTanpaKasirTanpaBuka()
@@ -157,9 +155,14 @@ private Q_SLOTS:
         const QString awal = baris(b, QStringLiteral("Penjualan tunai"));
         QCOMPARE(awal.size(), 96);
         QCOMPARE(awal.mid(46, 4), QStringLiteral("    "));
-        QCOMPARE(awal.left(46), QStringLiteral("Penjualan tunai") + QString(21, QLatin1Char(' ')) + QStringLiteral("Rp 150.000"));
-        const QStringList kaki = teks(dokumen_dm_teks::teksRingkasanShiftDotMatrix(ringkasanShift(), dm(true)).kaki);
-        QCOMPARE(kaki.at(4).trimmed(), QString(26, QLatin1Char('-')) + QString(22, QLatin1Char(' ')) + QString(26, QLatin1Char('-')));
+        QCOMPARE(awal.left(46),
+                 QStringLiteral("Penjualan tunai") + QString(21, QLatin1Char(' ')) +
+                     QStringLiteral("Rp 150.000"));
+        const QStringList kaki =
+            teks(dokumen_dm_teks::teksRingkasanShiftDotMatrix(ringkasanShift(), dm(true)).kaki);
+        QCOMPARE(kaki.at(4).trimmed(),
+                 QString(26, QLatin1Char('-')) + QString(22, QLatin1Char(' ')) +
+                     QString(26, QLatin1Char('-')));
     }
 
     void pdfDotMatrix()
@@ -170,8 +173,9 @@ private Q_SLOTS:
         const QByteArray pdf = uji::tunggu(dokumen_dm::pdfRingkasanShiftDotMatrix(r, dm()));
         QCOMPARE(poppler_uji::ukuranHalaman(pdf).toSize(), QSize(684, 396));
         const QString t = poppler_uji::teks(pdf);
-        for (const char* s : {"RINGKASAN SHIFT", "KASIR", "DIBUKA", "KAS DIHARAPKAN", "SELISIH (LEBIH)", "+Rp 10.000",
-                              "PENJUALAN PER METODE", "TOTAL PENJUALAN", "RINCIAN HITUNG FISIK", "Kasir,", "Pemilik/SPV,"})
+        for (const char* s :
+             {"RINGKASAN SHIFT", "KASIR", "DIBUKA", "KAS DIHARAPKAN", "SELISIH (LEBIH)", "+Rp 10.000",
+              "PENJUALAN PER METODE", "TOTAL PENJUALAN", "RINCIAN HITUNG FISIK", "Kasir,", "Pemilik/SPV,"})
             QVERIFY2(t.contains(QLatin1String(s)), s);
         // Both denominations on one line, the largest on the left.
         const auto kata = poppler_uji::kata(pdf);

@@ -34,14 +34,16 @@ private Q_SLOTS:
         const QByteArray b = pdf(t);
         QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
         const QString s = poppler_uji::teks(b);
-        for (const char* w : {"Bengkel Maju", "Jl. Merdeka 10, Bandung · 022-123456", "SURAT JALAN",
-                              "Transfer stok · TS-2505-0003", "Nomor", "Dikirim", "5 Mei 2025 09:07", "Cabang",
-                              "Pusat", "Oli Mesin 10W-30", "OLI-10W30", "Total 2 jenis · 5 unit",
-                              "lalu mencentang kolom \"Diterima\"", "Pengirim", "Pembawa", "Penerima", "Rina"})
+        for (const char* w :
+             {"Bengkel Maju", "Jl. Merdeka 10, Bandung · 022-123456", "SURAT JALAN",
+              "Transfer stok · TS-2505-0003", "Nomor", "Dikirim", "5 Mei 2025 09:07", "Cabang", "Pusat",
+              "Oli Mesin 10W-30", "OLI-10W30", "Total 2 jenis · 5 unit", "lalu mencentang kolom \"Diterima\"",
+              "Pengirim", "Pembawa", "Penerima", "Rina"})
             QVERIFY2(s.contains(QString::fromUtf8(w)), w);
         // Head row, then the rows numbered from 1; an empty SKU and an
         // empty branch read "-".
-        QVERIFY(s.contains(QRegularExpression(QStringLiteral("NO\\s+SKU\\s+NAMA BARANG\\s+JUMLAH\\s+DITERIMA"))));
+        QVERIFY(
+            s.contains(QRegularExpression(QStringLiteral("NO\\s+SKU\\s+NAMA BARANG\\s+JUMLAH\\s+DITERIMA"))));
         QVERIFY(s.contains(QRegularExpression(QStringLiteral("2\\s+-\\s+Busi\\s+3"))));
         QVERIFY(s.contains(QRegularExpression(QStringLiteral("Cabang\\s+Pusat\\s+Cabang\\s+-"))));
         QVERIFY(simpanTangkapan(poppler_uji::gambar(b, 1, 60), QStringLiteral("surat_jalan_a4")));

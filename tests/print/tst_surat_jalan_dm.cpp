@@ -74,18 +74,22 @@ private Q_SLOTS:
     {
         DetailTransferStok t = transfer();
         t.dibuat.reset();
-        t.baris = {BarisTransfer{1, QString(), QStringLiteral("Kampas rem depan cakram Honda Vario 125 asli pabrikan dengan garansi "
-                                                              "enam bulan penuh")}};
+        t.baris = {BarisTransfer{
+            1, QString(),
+            QStringLiteral("Kampas rem depan cakram Honda Vario 125 asli pabrikan dengan garansi "
+                           "enam bulan penuh")}};
         const DokumenDmTeks dok = teksDm(t, dm([](PengaturanCetak& a) {
-            a.isi.kecil = true;
-            a.isi.staf = false;
-        }));
+                                             a.isi.kecil = true;
+                                             a.isi.staf = false;
+                                         }));
         const QStringList b = teks(dok.baris);
         QVERIFY(b.at(3).contains(QStringLiteral("TANGGAL     : -")));
         // 96 columns: a 65-column name, continued under it after four blanks.
         QCOMPARE(b.at(7).size(), 96);
-        QCOMPARE(b.mid(8), QStringList({"01  Kampas rem depan cakram Honda Vario 125 asli pabrikan dengan                               1",
-                                        "    garansi enam bulan penuh"}));
+        QCOMPARE(b.mid(8),
+                 QStringList({"01  Kampas rem depan cakram Honda Vario 125 asli pabrikan dengan              "
+                              "                 1",
+                              "    garansi enam bulan penuh"}));
         const QStringList k = teks(dok.kaki);
         QVERIFY(!k.join('\n').contains(QStringLiteral("DIKIRIM OLEH")));
         // The sender still signs in the dot-matrix form.
@@ -97,20 +101,24 @@ private Q_SLOTS:
         DetailTransferStok t;
         const DokumenDmTeks dok = teksDm(t, dm([](PengaturanCetak& a) { a.isi.ttd = false; }));
         QCOMPARE(teks(dok.baris).size(), 8);
-        QCOMPARE(teks(dok.kaki),
-                 QStringList({putus, "TOTAL                                                           0 jenis / 0 unit",
-                              QString(80, QLatin1Char('-')), "Dicetak dari OvraPOS"}));
+        QCOMPARE(
+            teks(dok.kaki),
+            QStringList({putus,
+                         "TOTAL                                                           0 jenis / 0 unit",
+                         QString(80, QLatin1Char('-')), "Dicetak dari OvraPOS"}));
     }
 
     void pdfDotMatrix()
     {
         DetailTransferStok t = transfer();
         t.keCabang.clear();
-        const QByteArray pdf = uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dm()));
+        const QByteArray pdf =
+            uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dm()));
         QCOMPARE(poppler_uji::ukuranHalaman(pdf).toSize(), QSize(684, 396));
         const QString s = poppler_uji::teks(pdf);
-        for (const char* w : {"SURAT JALAN TRANSFER", "TS-2505-0003", "NAMA BARANG", "01", "Oli Mesin 10W-30", "OLI-10W30",
-                              "2 jenis / 5 unit", "DIKIRIM OLEH", "Pengirim,", "Pembawa,", "Penerima,", "Dicetak dari OvraPOS"})
+        for (const char* w : {"SURAT JALAN TRANSFER", "TS-2505-0003", "NAMA BARANG", "01", "Oli Mesin 10W-30",
+                              "OLI-10W30", "2 jenis / 5 unit", "DIKIRIM OLEH", "Pengirim,", "Pembawa,",
+                              "Penerima,", "Dicetak dari OvraPOS"})
             QVERIFY2(s.contains(QLatin1String(w)), w);
         QVERIFY(s.contains(QRegularExpression(QStringLiteral("KE CABANG\\s+:\\s*\\n"))));
         // The quantity column is right-aligned at the page's inner edge.
@@ -122,7 +130,8 @@ private Q_SLOTS:
         DetailTransferStok t = transfer();
         for (int i = 0; i < 40; ++i)
             t.baris << BarisTransfer{1, QStringLiteral("SKU-%1").arg(i), QStringLiteral("Barang %1").arg(i)};
-        const QByteArray pdf = uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dm()));
+        const QByteArray pdf =
+            uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dm()));
         const int n = poppler_uji::jumlahHalaman(pdf);
         QVERIFY(n >= 2);
         QVERIFY(poppler_uji::teks(pdf, 2).contains(QStringLiteral("TS-2505-0003 (lanjutan)")));

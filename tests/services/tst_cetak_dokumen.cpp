@@ -96,7 +96,8 @@ private Q_SLOTS:
 
     void tokoGagalTetapMencetak()
     {
-        server->skrip("GET", "/shop", fake::Balasan::galat(500, QStringLiteral("galat"), QStringLiteral("Gangguan")));
+        server->skrip("GET", "/shop",
+                      fake::Balasan::galat(500, QStringLiteral("galat"), QStringLiteral("Gangguan")));
         layanan::namaTokoAktif().atur(QStringLiteral("Bengkel Aktif"));
         keKantor(JenisCetak::suratJalan, KertasCetak::a4);
         const HasilCetak h = uji::tunggu(cetak_surat_jalan_layanan::cetakSuratJalan(transfer()));
@@ -112,10 +113,12 @@ private Q_SLOTS:
         keKantor(JenisCetak::po, KertasCetak::a4);
         QCOMPARE(uji::tunggu(cetak_po_layanan::cetakPurchaseOrder(po())), terkirim);
         QCOMPARE(_platform->cetakan[0].namaJob, QStringLiteral("PO PO-2505-0001"));
-        QVERIFY(poppler_uji::teks(_platform->cetakan[0].pdf).contains(QStringLiteral("Bengkel Maju Jaya Pusat")));
+        QVERIFY(
+            poppler_uji::teks(_platform->cetakan[0].pdf).contains(QStringLiteral("Bengkel Maju Jaya Pusat")));
 
         // Without the shop the order's branch heads the page.
-        server->skrip("GET", "/shop", fake::Balasan::galat(500, QStringLiteral("galat"), QStringLiteral("Gangguan")));
+        server->skrip("GET", "/shop",
+                      fake::Balasan::galat(500, QStringLiteral("galat"), QStringLiteral("Gangguan")));
         DetailPo lain = po();
         lain.cabang = QStringLiteral("Cabang Depok");
         QCOMPARE(uji::tunggu(cetak_po_layanan::cetakPurchaseOrder(lain)), terkirim);
@@ -168,8 +171,8 @@ private Q_SLOTS:
         const PengaturanCetak dm = langsung(JenisCetak::kasKeluar, KertasCetak::dm);
         QCOMPARE(uji::tunggu(cetak_kas_keluar_layanan::cetakBuktiKasKeluar(pengeluaran())), ok);
         QVERIFY(antrean.tungguSelesai(1));
-        const QByteArray escp =
-            DmTeks(dm).byte(dokumen_dm_teks::teksBuktiKasKeluarDotMatrix(pengeluaran(), alamat, toko, telp, dm), 1);
+        const QByteArray escp = DmTeks(dm).byte(
+            dokumen_dm_teks::teksBuktiKasKeluarDotMatrix(pengeluaran(), alamat, toko, telp, dm), 1);
         QCOMPARE(antrean.data(), escp);
         QVERIFY(escp.contains("KK-0007"));
 
@@ -177,7 +180,8 @@ private Q_SLOTS:
         const PengaturanCetak mm58 = langsung(JenisCetak::suratJalan, KertasCetak::mm58);
         QCOMPARE(uji::tunggu(cetak_surat_jalan_layanan::cetakSuratJalan(transfer())), ok);
         QVERIFY(antrean.tungguSelesai(2));
-        const QStringList baris = cetak_surat_jalan::susunSuratJalan(transfer(), alamat, 32, toko, telp, mm58.isi);
+        const QStringList baris =
+            cetak_surat_jalan::susunSuratJalan(transfer(), alamat, 32, toko, telp, mm58.isi);
         const QByteArray escpos = printer_mentah::byteThermal(baris, mm58, JenisCetak::suratJalan);
         QCOMPARE(antrean.data().mid(escp.size()), escpos);
         QVERIFY(escpos.contains("TOTAL           2 jenis / 5 unit\n"));

@@ -59,7 +59,8 @@ inline RingkasanShift ringkasanShift()
     r.shift.kasAwal = 200000;
     r.shift.jumlahNota = 12;
     r.shift.dibuka = QDateTime(QDate(2025, 5, 5), QTime(8, 0));
-    r.shift.perMetode = {{QStringLiteral("cash"), 150000}, {QStringLiteral("qris"), 50000}, {QStringLiteral("card"), 0}};
+    r.shift.perMetode = {
+        {QStringLiteral("cash"), 150000}, {QStringLiteral("qris"), 50000}, {QStringLiteral("card"), 0}};
     r.shift.pengeluaranTunai = 30000;
     r.kasFisik = r.shift.kasDiharapkan();
     return r;
@@ -90,7 +91,8 @@ inline DetailPo po()
     d.dibuat = QDateTime(QDate(2025, 5, 5), QTime(9, 7));
     d.diskonPersen = 10;
     d.pajakPersen = 11;
-    d.baris = {barisPo(QStringLiteral("Oli Mesin"), 10, 50000), barisPo(QStringLiteral("Kampas Rem"), 10, 50000)};
+    d.baris = {barisPo(QStringLiteral("Oli Mesin"), 10, 50000),
+               barisPo(QStringLiteral("Kampas Rem"), 10, 50000)};
     return d;
 }
 
@@ -112,8 +114,7 @@ inline QStringList teks(const QList<BarisDm>& daftar)
 namespace dokumen_uji {
 
 // Saves a picture (a rendered page) for review in tangkapan/ beside the test.
-template <typename Gambar>
-inline bool simpanTangkapan(const Gambar& gambar, const QString& nama)
+template <typename Gambar> inline bool simpanTangkapan(const Gambar& gambar, const QString& nama)
 {
     QDir folder(QCoreApplication::applicationDirPath());
     folder.mkpath(QStringLiteral("tangkapan"));

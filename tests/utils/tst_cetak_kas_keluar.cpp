@@ -40,8 +40,10 @@ private Q_SLOTS:
 
     void tanggalTanpaJam()
     {
-        QCOMPARE(cetak_kas_keluar::tanggalBukti(QDateTime(QDate(2025, 5, 5), QTime(23, 59))), QStringLiteral("5 Mei 2025"));
-        QCOMPARE(cetak_kas_keluar::tanggalBukti(QDateTime(QDate(2024, 12, 31), QTime())), QStringLiteral("31 Des 2024"));
+        QCOMPARE(cetak_kas_keluar::tanggalBukti(QDateTime(QDate(2025, 5, 5), QTime(23, 59))),
+                 QStringLiteral("5 Mei 2025"));
+        QCOMPARE(cetak_kas_keluar::tanggalBukti(QDateTime(QDate(2024, 12, 31), QTime())),
+                 QStringLiteral("31 Des 2024"));
     }
 
     void thermal58BarisDemiBaris()
@@ -92,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(b.contains("Dibayar dari: Otomatis sistem"));
         QVERIFY(b.contains("Kategori    : -"));
         QVERIFY(b.contains("Keterangan  : -"));
-        const qsizetype jumlah = b.indexOf(QStringLiteral("JUMLAH") + QString(54, QLatin1Char(' ')) + QStringLiteral("Rp 150.000"));
+        const qsizetype jumlah = b.indexOf(QStringLiteral("JUMLAH") + QString(54, QLatin1Char(' ')) +
+                                           QStringLiteral("Rp 150.000"));
         QVERIFY(jumlah > 0);
         QCOMPARE(b.at(jumlah + 2), QStringLiteral("Terbilang: Seratus lima puluh ribu rupiah"));
         const QString kurung = QStringLiteral("(") + QString(17, QLatin1Char('.')) + QStringLiteral(")");

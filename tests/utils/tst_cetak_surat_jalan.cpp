@@ -56,7 +56,8 @@ private Q_SLOTS:
             "",
         };
         for (const char* l : {"Pengirim", "Pembawa", "Penerima"})
-            harap << QString::fromLatin1(l) + QLatin1Char(':') << "" << "" << kurung << "";
+            harap << QString::fromLatin1(l) + QLatin1Char(':') << ""
+                  << "" << kurung << "";
         harap << "      Dicetak dari OvraPOS";
         QCOMPARE(susun(transfer(), 32), harap);
     }
@@ -70,9 +71,11 @@ private Q_SLOTS:
         const QStringList b = susun(t, 48, isi);
         QVERIFY(b.contains(QStringLiteral("No.         : -")));
         QVERIFY(b.contains(QStringLiteral("Tanggal     : -")));
-        QVERIFY(b.contains(QStringLiteral("TOTAL") + QString(27, QLatin1Char(' ')) + QStringLiteral("0 jenis / 0 unit")));
+        QVERIFY(b.contains(QStringLiteral("TOTAL") + QString(27, QLatin1Char(' ')) +
+                           QStringLiteral("0 jenis / 0 unit")));
         QVERIFY(!b.join('\n').contains(QStringLiteral("Dikirim oleh")));
-        QCOMPARE(b.mid(b.size() - 3), QStringList({QString(48, QLatin1Char('=')), "", "              Dicetak dari OvraPOS"}));
+        QCOMPARE(b.mid(b.size() - 3),
+                 QStringList({QString(48, QLatin1Char('=')), "", "              Dicetak dari OvraPOS"}));
     }
 
     void a5TandaTanganBerjajar()
@@ -81,17 +84,20 @@ private Q_SLOTS:
         const QString kurung = QStringLiteral("(") + QString(17, QLatin1Char('.')) + QStringLiteral(")");
         QCOMPARE(b.mid(b.size() - 6),
                  QStringList({"Pengirim               Pembawa                Penerima", "", "", "",
-                              kurung + "    " + kurung + "    " + kurung, "                         Dicetak dari OvraPOS"}));
+                              kurung + "    " + kurung + "    " + kurung,
+                              "                         Dicetak dari OvraPOS"}));
     }
 
     void namaPanjangDibungkus()
     {
         DetailTransferStok t;
-        t.baris = {BarisTransfer{12, QStringLiteral("SKU"), QStringLiteral("Kampas rem depan cakram Honda Vario 125 asli")}};
+        t.baris = {BarisTransfer{12, QStringLiteral("SKU"),
+                                 QStringLiteral("Kampas rem depan cakram Honda Vario 125 asli")}};
         QStringList b = susun(t, 32);
         const qsizetype i = b.indexOf(QStringLiteral("Kampas rem depan cakram"));
         QVERIFY(i > 0);
-        QCOMPARE(b.mid(i, 3), QStringList({"Kampas rem depan cakram", "Honda Vario 125 asli         x12", "  SKU"}));
+        QCOMPARE(b.mid(i, 3),
+                 QStringList({"Kampas rem depan cakram", "Honda Vario 125 asli         x12", "  SKU"}));
     }
 
     // The summary never runs past the paper: when it does not fit beside
@@ -101,10 +107,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("kolom");
         QTest::addColumn<QList<qint64>>("qty");
         QTest::addColumn<QStringList>("harap");
-        QTest::newRow("muat satu baris") << 32 << QList<qint64>{1234567890}
-                                         << QStringList{"TOTAL  1 jenis / 1234567890 unit"};
-        QTest::newRow("turun ke bawah") << 32 << QList<qint64>{1234567890123}
-                                        << QStringList{"TOTAL", "    1 jenis / 1234567890123 unit"};
+        QTest::newRow("muat satu baris")
+            << 32 << QList<qint64>{1234567890} << QStringList{"TOTAL  1 jenis / 1234567890 unit"};
+        QTest::newRow("turun ke bawah")
+            << 32 << QList<qint64>{1234567890123} << QStringList{"TOTAL", "    1 jenis / 1234567890123 unit"};
         QTest::newRow("lebih lebar dari kertas")
             << 32 << QList<qint64>{123456789012345678, 0}
             << QStringList{"TOTAL", "    2 jenis / 123456789012345678", "                            unit"};
