@@ -14,7 +14,10 @@ QString kodeKasKeluar(qint64 id)
 QString tanggalBukti(const QDateTime& tanggal)
 {
     const QDate d = tanggal.date();
-    return QStringLiteral("%1 %2 %3").arg(d.day()).arg(format::namaBulanPendek(d.month())).arg(d.year(), 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day())
+        .arg(format::namaBulanPendek(d.month()))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString dibayarDari(const PengeluaranRuvo& p)
@@ -22,22 +25,17 @@ QString dibayarDari(const PengeluaranRuvo& p)
     return p.akun ? *p.akun : QStringLiteral("Otomatis sistem");
 }
 
-QStringList susunBuktiKasKeluar(const PengeluaranRuvo& p, const QString& alamat, int kolom, const QString& namaToko,
-                                const QString& telepon, bool terbilang, const IsiDokumen& isi)
+QStringList susunBuktiKasKeluar(const PengeluaranRuvo& p, const QString& alamat, int kolom,
+                                const QString& namaToko, const QString& telepon, bool terbilang,
+                                const IsiDokumen& isi)
 {
     using susun_teks::isian;
     using susun_teks::tengah;
     const QString garis(kolom, QLatin1Char('-'));
     const QString ganda(kolom, QLatin1Char('='));
 
-    QStringList b = tengah(namaToko.toUpper(), kolom);
-    if (isi.alamat) {
-        if (!alamat.trimmed().isEmpty())
-            b << tengah(alamat, kolom);
-        if (!telepon.trimmed().isEmpty())
-            b << tengah(telepon, kolom);
-    }
-    b << garis << tengah(QStringLiteral("BUKTI KAS KELUAR"), kolom) << garis;
+    QStringList b =
+        susun_teks::kop(namaToko, alamat, telepon, QStringLiteral("BUKTI KAS KELUAR"), kolom, isi);
     b << isian(QStringLiteral("No."), kodeKasKeluar(p.id), kolom)
       << isian(QStringLiteral("Tanggal"), tanggalBukti(p.tanggal), kolom)
       << isian(QStringLiteral("Kategori"), p.kategori, kolom)
@@ -56,7 +54,8 @@ QStringList susunBuktiKasKeluar(const PengeluaranRuvo& p, const QString& alamat,
             t.removeLast();
             b << t;
         } else {
-            b << susun_teks::ttd({QStringLiteral("Penerima"), QStringLiteral("Disetujui"), QStringLiteral("Kasir")}, kolom);
+            b << susun_teks::ttd(
+                {QStringLiteral("Penerima"), QStringLiteral("Disetujui"), QStringLiteral("Kasir")}, kolom);
         }
     }
     b << QString() << tengah(QStringLiteral("Dicetak dari OvraPOS"), kolom);

@@ -50,24 +50,20 @@ QStringList barisTotal(const QString& ringkas, int kolom)
 
 } // namespace
 
-QStringList susunSuratJalan(const DetailTransferStok& t, const QString& alamat, int kolom, const QString& namaToko,
-                            const QString& telepon, const IsiDokumen& isi)
+QStringList susunSuratJalan(const DetailTransferStok& t, const QString& alamat, int kolom,
+                            const QString& namaToko, const QString& telepon, const IsiDokumen& isi)
 {
     using susun_teks::isian;
     using susun_teks::tengah;
     const QString garis(kolom, QLatin1Char('-'));
     const QString ganda(kolom, QLatin1Char('='));
 
-    QStringList b = tengah(namaToko.toUpper(), kolom);
-    if (isi.alamat) {
-        if (!alamat.trimmed().isEmpty())
-            b << tengah(alamat, kolom);
-        if (!telepon.trimmed().isEmpty())
-            b << tengah(telepon, kolom);
-    }
-    b << garis << tengah(QStringLiteral("SURAT JALAN TRANSFER"), kolom) << garis;
-    b << isian(QStringLiteral("No."), t.kode, kolom) << isian(QStringLiteral("Tanggal"), waktuSuratJalan(t.dibuat), kolom)
-      << isian(QStringLiteral("Dari cabang"), t.dariCabang, kolom) << isian(QStringLiteral("Ke cabang"), t.keCabang, kolom);
+    QStringList b =
+        susun_teks::kop(namaToko, alamat, telepon, QStringLiteral("SURAT JALAN TRANSFER"), kolom, isi);
+    b << isian(QStringLiteral("No."), t.kode, kolom)
+      << isian(QStringLiteral("Tanggal"), waktuSuratJalan(t.dibuat), kolom)
+      << isian(QStringLiteral("Dari cabang"), t.dariCabang, kolom)
+      << isian(QStringLiteral("Ke cabang"), t.keCabang, kolom);
     b << garis;
     for (const BarisTransfer& barang : t.baris)
         b << barisBarang(barang, kolom);
@@ -77,7 +73,8 @@ QStringList susunSuratJalan(const DetailTransferStok& t, const QString& alamat, 
         b << isian(QStringLiteral("Dikirim oleh"), pengirim, kolom);
     b << QString();
     if (isi.ttd)
-        b << susun_teks::ttd({QStringLiteral("Pengirim"), QStringLiteral("Pembawa"), QStringLiteral("Penerima")}, kolom);
+        b << susun_teks::ttd(
+            {QStringLiteral("Pengirim"), QStringLiteral("Pembawa"), QStringLiteral("Penerima")}, kolom);
     b << tengah(QStringLiteral("Dicetak dari OvraPOS"), kolom);
     return b;
 }

@@ -12,6 +12,20 @@ QStringList tengah(const QString& teks, int kolom)
     return out;
 }
 
+QStringList kop(const QString& namaToko, const QString& alamat, const QString& telepon, const QString& judul,
+                int kolom, const IsiDokumen& isi)
+{
+    QStringList b = tengah(namaToko.toUpper(), kolom);
+    if (isi.alamat) {
+        if (!alamat.trimmed().isEmpty())
+            b << tengah(alamat, kolom);
+        if (!telepon.trimmed().isEmpty())
+            b << tengah(telepon, kolom);
+    }
+    const QString garis(kolom, QLatin1Char('-'));
+    return b << garis << tengah(judul, kolom) << garis;
+}
+
 QStringList isian(const QString& label, const QString& nilai, int kolom)
 {
     const QString kepala = label.leftJustified(12) + QStringLiteral(": ");

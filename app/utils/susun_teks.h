@@ -2,6 +2,8 @@
 // Recurring blocks of the monospace documents printed on receipt and A5
 // paper (vouchers, delivery notes): centred text, label/value fields and
 // signature places.
+#include "services/pengaturan_cetak.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,11 @@ namespace susun_teks {
 
 // The text wrapped at `kolom`, each line centred (nothing added on the right).
 QStringList tengah(const QString& teks, int kolom);
+// The head of a document: the shop name in upper case, with the address
+// switch its address and phone (those not blank), each centred; then the
+// title centred between two rules.
+QStringList kop(const QString& namaToko, const QString& alamat, const QString& telepon, const QString& judul,
+                int kolom, const IsiDokumen& isi);
 // "Label       : value": the label padded to 12, the value ("-" when empty)
 // wrapped in the rest and indented under itself; with less than 8 columns
 // left the label stands alone and the value wraps at the full width.
