@@ -272,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(data);
         QCOMPARE(data->noNota, QStringLiteral("INV/2412/0001"));
         const QByteArray harap =
-            printer_mentah::byteThermal(struk::susunStruk(*data, atur.kertas.kolom(), false), atur, JenisCetak::struk);
+            printer_mentah::byteThermal(struk::susunStruk(*data, atur.isi, atur.kertas.kolom(), false), atur, JenisCetak::struk);
         QVERIFY(harap.contains("INV/2412/0001"));
         QVERIFY(harap.contains("Kampas Rem Depan Vario 125"));
         QCOMPARE(antrean.data(), harap);

@@ -364,7 +364,7 @@ private Q_SLOTS:
         a.potong = true;
         a.laci = true;
         // A whole receipt, with its "·" and "•", in direct-text mode.
-        const QStringList struk = struk::susunStruk(struk_uji::lengkap(), a.kertas.kolom(), false);
+        const QStringList struk = struk::susunStruk(struk_uji::lengkap(), a.isi, a.kertas.kolom(), false);
         auto h = uji::tunggu(pencetak::cetakTeks(struk, JenisCetak::struk, QStringLiteral("Struk"), a));
         QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke %1 (teks).").arg(antrean.nama())}));
         QVERIFY(antrean.tungguSelesai(1));
