@@ -47,7 +47,7 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, Q
                                             QString telepon, PengaturanCetak atur)
 {
     const IsiDokumen isi = atur.isi;
-    _skala = isi.skala();
+    aturSkala(isi);
     const QString kode = cetak_kas_keluar::kodeKasKeluar(p.id);
 
     QList<QPair<QString, QString>> dicatat;

@@ -1,7 +1,7 @@
 #pragma once
 // The cash-out voucher as one designed A4 page.
 #include "data/pengeluaran.h"
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -53,7 +53,7 @@ namespace dokumen_dm {
 QCoro::Task<QByteArray> pdfBuktiKasKeluarDotMatrix(PengeluaranRuvo p, QString alamat, QString namaToko,
                                                    QString telepon, PengaturanCetak atur)
 {
-    const DmDasar dm = DmDasar::dengan(std::move(atur));
+    const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     const double besar = 1.25 * dm.ukuranDasar;
     QList<Elemen> isi = dm.kop(alamat, QStringLiteral("BUKTI KAS KELUAR"), namaToko, telepon);
     isi << dm.dataDuaKolom(pasanganData(p), 96)

@@ -3,7 +3,7 @@
 // note, purchase order): the letterhead row, the ink rule under it, the
 // signature area and the print line at the foot.
 #include "print/pdf/elemen.h"
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QPair>
 

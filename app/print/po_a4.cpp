@@ -115,7 +115,7 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
                                            PengaturanCetak atur)
 {
     const IsiDokumen isi = atur.isi;
-    _skala = isi.skala();
+    aturSkala(isi);
 
     QList<QPair<QString, QString>> dikirim{{QStringLiteral("Cabang"), ada(po.cabang)}};
     if (isi.staf)

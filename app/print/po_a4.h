@@ -1,7 +1,7 @@
 #pragma once
 // A purchase order to a supplier as an A4 PDF.
 #include "data/pembelian.h"
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -166,7 +166,7 @@ QList<Elemen> pecahanBerpasangan(const DmDasar& dm, const QList<BarisNilai>& bar
 
 QCoro::Task<QByteArray> pdfRingkasanShiftDotMatrix(RingkasanShift r, PengaturanCetak atur)
 {
-    const DmDasar dm = DmDasar::dengan(std::move(atur));
+    const DmDasar dm = co_await DmDasar::muat(std::move(atur));
 
     QList<Elemen> kas;
     for (const BarisNilai& b : barisArus(r.shift))

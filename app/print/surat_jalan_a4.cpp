@@ -62,7 +62,7 @@ QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QS
                                         QString telepon, PengaturanCetak atur)
 {
     const IsiDokumen isi = atur.isi;
-    _skala = isi.skala();
+    aturSkala(isi);
     QList<Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("SURAT JALAN"),
                                       QStringLiteral("Transfer stok · ") + t.kode, isi)};
     halaman << _garisKop();

@@ -1,7 +1,7 @@
 #pragma once
 // The delivery note of a stock transfer as an A4 PDF.
 #include "data/transfer_stok.h"
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QByteArray>
 #include <QCoroTask>

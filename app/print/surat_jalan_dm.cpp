@@ -101,7 +101,7 @@ Elemen barisPdf(const DmDasar& dm, const QString& no, const QString& nama, const
 QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString alamat, QString namaToko,
                                                QString telepon, PengaturanCetak atur)
 {
-    const DmDasar dm = DmDasar::dengan(std::move(atur));
+    const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     QList<Elemen> isi = dm.kop(alamat, QStringLiteral("SURAT JALAN TRANSFER"), namaToko, telepon);
     isi << dm.dataDuaKolom(pasanganData(t), 90);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(4)

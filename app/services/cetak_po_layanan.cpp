@@ -13,7 +13,10 @@ QCoro::Task<HasilCetak> cetakPurchaseOrder(DetailPo po)
         return nota_a4::pdfPurchaseOrderA4(po, toko.alamat, toko.nama, toko.telepon, atur);
     };
     QString namaJob = QStringLiteral("PO ") + po.kode;
-    co_return co_await pencetak::cetakPdfA4(std::move(pdf), JenisCetak::po, std::move(namaJob));
+    pencetak::PembangunDm tanpaTeks;
+    std::optional<PengaturanCetak> dengan = atur;
+    co_return co_await pencetak::cetakPdfA4(std::move(pdf), JenisCetak::po, std::move(namaJob),
+                                            std::move(tanpaTeks), std::move(dengan));
 }
 
 } // namespace cetak_po_layanan

@@ -1,8 +1,8 @@
 #pragma once
 // The cash-out voucher's number and date texts, and the voucher as
 // monospace text lines for receipt and A5 paper.
+#include "data/atur_cetak.h"
 #include "data/pengeluaran.h"
-#include "services/pengaturan_cetak.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The delivery note of a stock transfer: its date and summary texts, and
 // the note as monospace text lines for receipt and A5 paper.
+#include "data/atur_cetak.h"
 #include "data/transfer_stok.h"
-#include "services/pengaturan_cetak.h"
 
 #include <QStringList>
 

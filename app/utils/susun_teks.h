@@ -2,7 +2,7 @@
 // Recurring blocks of the monospace documents printed on receipt and A5
 // paper (vouchers, delivery notes): centred text, label/value fields and
 // signature places.
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QString>
 #include <QStringList>
