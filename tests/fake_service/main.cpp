@@ -1,6 +1,6 @@
 // The sample service, standalone: serves the sample data on loopback so that
 // the app can be run and tried by hand.
-//   fake_service [--port N] [--umur-akses DETIK] [--umur-refresh DETIK]
+//   fake_service [--port N] [--umur-akses DETIK] [--umur-refresh DETIK] [--wo-tambahan N]
 #include "fake_server.h"
 #include "sampel.h"
 
@@ -17,12 +17,14 @@ int main(int argc, char* argv[])
     QCommandLineOption optPort(QStringLiteral("port"), QStringLiteral("Port loopback."), QStringLiteral("port"), QStringLiteral("8787"));
     QCommandLineOption optAkses(QStringLiteral("umur-akses"), QStringLiteral("Umur token akses (detik)."), QStringLiteral("detik"), QStringLiteral("3600"));
     QCommandLineOption optRefresh(QStringLiteral("umur-refresh"), QStringLiteral("Umur token refresh (detik)."), QStringLiteral("detik"), QStringLiteral("86400"));
-    cli.addOptions({optPort, optAkses, optRefresh});
+    QCommandLineOption optWo(QStringLiteral("wo-tambahan"), QStringLiteral("Jumlah work order tambahan."), QStringLiteral("jumlah"), QStringLiteral("0"));
+    cli.addOptions({optPort, optAkses, optRefresh, optWo});
     cli.process(app);
 
     fake::OpsiSampel opsi;
     opsi.umurAksesDetik = cli.value(optAkses).toInt();
     opsi.umurRefreshDetik = cli.value(optRefresh).toInt();
+    opsi.woTambahan = cli.value(optWo).toInt();
     fake::Sampel sampel(opsi);
     fake::FakeServer server;
     fake::pasangSampel(server, sampel);

@@ -16,6 +16,7 @@ namespace fake {
 struct OpsiSampel {
     int umurAksesDetik = 3600;     // "expires_in" of issued access tokens
     int umurRefreshDetik = 86400;  // life of a refresh token
+    int woTambahan = 0;            // extra generated work orders (for timing the board)
 };
 
 class Sampel {

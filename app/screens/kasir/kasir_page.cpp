@@ -7,6 +7,7 @@
 #include "screens/kasir/panel_bayar.h"
 #include "screens/kasir/panel_katalog.h"
 #include "screens/kasir/panel_nota.h"
+#include "screens/printer/dialog_cetak.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "services/layanan.h"
@@ -311,7 +312,7 @@ namespace {
 QWidget* statusPrinter(std::function<void()> saatTekan)
 {
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
-    QString teks = QStringLiteral("Printer: ") + atur.printer.value_or(QStringLiteral("dialog Windows"))
+    QString teks = QStringLiteral("Printer: ") + atur.printer.value_or(QStringLiteral("dialog ") + atur_cetak::namaDialog())
         + QStringLiteral(" · ") + atur.kertas.label();
     if (atur.otomatis)
         teks += QStringLiteral(" · otomatis");
@@ -350,7 +351,9 @@ QWidget* barisSesi(int nota, qint64 omzet)
 
 void KasirPage::_gambarStatus()
 {
-    std::vector<Unsur> petunjuk{statusPrinter({}), "F1 Scan", "F2 Cari", "F3 Nota Tersimpan", "F4 Pelanggan",
+    auto* printer = statusPrinter([this] { dialog_cetak::tampilkanDialogCetak(this); });
+    printer->setObjectName(QStringLiteral("statusPrinter"));
+    std::vector<Unsur> petunjuk{printer, "F1 Scan", "F2 Cari", "F3 Nota Tersimpan", "F4 Pelanggan",
         "F10 Diskon", "F12 Bayar", "Esc Batal"};
     auto* baru = new BarStatus(std::move(petunjuk), _kilasan->pesan(), barisSesi(_notaSesi, _omzetSesi), Qt::white);
     baru->setObjectName(QStringLiteral("barStatus"));
