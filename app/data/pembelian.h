@@ -1,9 +1,116 @@
 #pragma once
-// Records of direct purchases that the shared non-catalog item dialog
-// makes and takes.
+// Purchase orders as the service sends them, the date and number helpers of
+// purchasing that many pages share, and the direct-purchase lines that the
+// shared non-catalog item dialog makes and takes.
+#include "utils/json.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
+
+namespace pembelian {
+
+// "2025-03-05" from the date's own fields, nothing converted.
+QString isoTanggal(const QDateTime& waktu);
+QString isoTanggal(QDate tanggal);
+// "09:05"; "" for none.
+QString jamTeks(const std::optional<QDateTime>& waktu);
+// "5 Mar", with " 25" when the year differs from the reference's; "—" for none.
+QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTime> acuan = std::nullopt);
+// A service time (a blank between date and time allowed) in local time.
+std::optional<QDateTime> waktuDari(const Json& v);
+// waktuDari at local midnight of its day.
+std::optional<QDateTime> tanggalSaja(const Json& v);
+// None for null, else kas_bank::_i of the value.
+std::optional<qint64> _iN(const Json& v);
+
+} // namespace pembelian
+
+// One ordered line of a purchase order.
+struct BarisPo {
+    qint64 idPart = 0;
+    qint64 qty = 0;
+    qint64 diterima = 0;
+    qint64 hargaBeli = 0;
+    qint64 totalBaris = 0;
+    qint64 sisa = 0;
+    QString nama;
+    QString sku;
+    QString satuan;
+
+    static BarisPo dariJson(const Json& j);
+    bool operator==(const BarisPo&) const = default;
+};
+
+// One payment, refund or supplier discount of a purchase order.
+struct BayarPo {
+    qint64 id = 0;
+    qint64 jumlah = 0;
+    qint64 dapatKembali = 0;
+    QString tanggal;
+    QString akun;
+    QString oleh;
+    QString alasan;
+    bool kembali = false;
+    bool diskon = false;
+
+    static BayarPo dariJson(const Json& j);
+};
+
+// One goods receipt of a purchase order.
+struct TerimaPo {
+    QString kode;
+    QString status;
+    std::optional<QDateTime> waktu;
+};
+
+// One purchase order with its lines, payments and receipts.
+struct DetailPo {
+    qint64 id = 0;
+    QString kode;
+    QString status;
+    QString namaPemasok;
+    QString catatan;
+    QString cabang;
+    QString oleh;
+    std::optional<qint64> idPemasok;
+    std::optional<QString> teleponPemasok;
+    std::optional<QString> metode;
+    std::optional<QString> eta;
+    std::optional<QString> kodePermintaan;
+    std::optional<QDateTime> dibuat;
+    double diskonPersen = 0;
+    double pajakPersen = 0;
+    qint64 ongkir = 0;
+    qint64 nilaiPesan = 0;
+    qint64 nilaiTotal = 0;
+    qint64 totalAkhir = 0;
+    qint64 sisa = 0;
+    std::optional<QString> jatuhTempo;
+    std::optional<qint64> terminHari;
+    bool bisaBayar = false;
+    bool bisaTerima = false;
+    bool bisaUbah = false;
+    bool bisaHapusDraf = false;
+    bool bisaBatal = false;
+    bool bisaKembalikan = false;
+    bool bisaDiskon = false;
+    QList<BarisPo> baris;
+    QList<BayarPo> pembayaran;
+    QList<TerimaPo> penerimaan;
+
+    // GalatBaca when the reply is no object, "supplier" or "source_pr" is
+    // neither null nor an object, a percent is no number, or a list member
+    // is not a list of objects.
+    static DetailPo dariJson(const Json& j);
+    // The sum of the lines' totals.
+    qint64 subtotal() const;
+    std::optional<QDateTime> etaTanggal() const;
+    std::optional<QDateTime> jatuhTempoTanggal() const;
+};
 
 // A unit of measure offered for non-catalog items.
 struct SatuanRuvo {

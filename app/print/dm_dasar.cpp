@@ -88,6 +88,14 @@ Elemen DmDasar::kolomTtd(const QString& label, double lebar, const QString& nama
                  Silang::tengah);
 }
 
+Elemen DmDasar::barisTtd(const QList<Elemen>& kolom) const
+{
+    QList<Sel> sel{fleks(sela(0))};
+    for (const Elemen& k : kolom)
+        sel << k << fleks(sela(0));
+    return baris(sel);
+}
+
 Elemen DmDasar::dataSatuBaris(const QString& label, const QString& nilai, double lebarLabel) const
 {
     const GayaKotak bawah{.dalam = {.bawah = 2}};

@@ -39,6 +39,8 @@ public:
     pdf::Elemen satuBlok(QList<pdf::Elemen> isi) const;
     pdf::Elemen kotak(bool dicentang) const;
     pdf::Elemen kolomTtd(const QString& label, double lebar = 150, const QString& nama = {}) const;
+    // Signature columns spread evenly over the width.
+    pdf::Elemen barisTtd(const QList<pdf::Elemen>& kolom) const;
     pdf::Elemen dataSatuBaris(const QString& label, const QString& nilai, double lebarLabel = 80) const;
     QList<pdf::Elemen> dataDuaKolom(const QList<QPair<QString, QString>>& pasangan, double lebarLabel = 80) const;
     QList<pdf::Elemen> kop(const QString& alamat, const QString& judul, const QString& namaToko,

@@ -1,0 +1,172 @@
+#include "data/pembelian.h"
+
+#include "data/baca_json.h"
+#include "data/kas_bank.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+
+using kas_bank::anggota;
+
+namespace pembelian {
+
+QString isoTanggal(const QDateTime& waktu)
+{
+    return isoTanggal(waktu.date());
+}
+
+QString isoTanggal(QDate t)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(t.year(), 4, 10, QLatin1Char('0'))
+        .arg(t.month(), 2, 10, QLatin1Char('0'))
+        .arg(t.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString jamTeks(const std::optional<QDateTime>& waktu)
+{
+    if (!waktu)
+        return {};
+    return format::_dua(waktu->time().hour()) + QLatin1Char(':') + format::_dua(waktu->time().minute());
+}
+
+QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTime> acuan)
+{
+    if (!waktu)
+        return QStringLiteral("—");
+    const QDate d = waktu->date();
+    QString s = QString::number(d.day()) + QLatin1Char(' ') + format::namaBulanPendek(d.month());
+    if (d.year() != acuan.value_or(jam::sekarang().toLocalTime()).date().year())
+        s += QLatin1Char(' ') + QString::number(d.year() % 100);
+    return s;
+}
+
+std::optional<QDateTime> waktuDari(const Json& v)
+{
+    return kas_bank::waktuLokal(v);
+}
+
+std::optional<QDateTime> tanggalSaja(const Json& v)
+{
+    const auto w = waktuDari(v);
+    return w ? std::optional<QDateTime>(w->date().startOfDay()) : std::nullopt;
+}
+
+std::optional<qint64> _iN(const Json& v)
+{
+    return v.is_null() ? std::nullopt : std::optional<qint64>(kas_bank::_i(v));
+}
+
+} // namespace pembelian
+
+namespace {
+
+const Json& objekAtauKosong(const Json& j, const char* kunci)
+{
+    static const Json kosong = Json::object();
+    const Json* o = baca::objek(j, kunci);
+    return o ? *o : kosong;
+}
+
+std::optional<QDateTime> tanggalDariTeks(const std::optional<QString>& s)
+{
+    return s ? pembelian::tanggalSaja(Json(json::keStd(*s))) : std::nullopt;
+}
+
+} // namespace
+
+BarisPo BarisPo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "BarisPo");
+    BarisPo b;
+    b.idPart = kas_bank::_i(anggota(j, "part_id"));
+    b.qty = kas_bank::_i(anggota(j, "qty"));
+    b.diterima = kas_bank::_i(anggota(j, "received_qty"));
+    b.hargaBeli = kas_bank::_i(anggota(j, "cost_price"));
+    b.totalBaris = kas_bank::_i(anggota(j, "line_total"));
+    b.sisa = kas_bank::_i(anggota(j, "remaining"));
+    b.nama = kas_bank::_s(anggota(j, "name"));
+    b.sku = kas_bank::_s(anggota(j, "sku"));
+    b.satuan = kas_bank::_s(anggota(j, "unit"));
+    return b;
+}
+
+BayarPo BayarPo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "BayarPo");
+    BayarPo b;
+    b.id = kas_bank::_i(anggota(j, "id"));
+    b.jumlah = kas_bank::_i(anggota(j, "amount"));
+    b.dapatKembali = kas_bank::_i(anggota(j, "refundable"));
+    b.tanggal = kas_bank::_s(anggota(j, "paid_at"));
+    b.akun = kas_bank::_s(anggota(j, "account"));
+    b.oleh = kas_bank::_s(anggota(j, "by"));
+    b.alasan = kas_bank::_s(anggota(j, "reason"));
+    b.kembali = baca::bendera(j, "is_refund");
+    b.diskon = baca::bendera(j, "is_discount");
+    return b;
+}
+
+DetailPo DetailPo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "DetailPo");
+    const Json& pemasok = objekAtauKosong(j, "supplier");
+    const Json* pr = baca::objek(j, "source_pr");
+    DetailPo d;
+    d.id = kas_bank::_i(anggota(j, "id"));
+    d.kode = kas_bank::_s(anggota(j, "code"));
+    d.status = kas_bank::_s(anggota(j, "status"));
+    d.namaPemasok = kas_bank::_s(anggota(pemasok, "name"));
+    d.catatan = kas_bank::_s(anggota(j, "note"));
+    d.cabang = kas_bank::_s(anggota(j, "branch"));
+    d.oleh = kas_bank::_s(anggota(j, "by"));
+    d.idPemasok = pembelian::_iN(anggota(pemasok, "id"));
+    d.teleponPemasok = kas_bank::_sN(anggota(pemasok, "phone"));
+    d.metode = kas_bank::_sN(anggota(j, "payment_method"));
+    d.eta = kas_bank::_sN(anggota(j, "eta_date"));
+    if (pr)
+        d.kodePermintaan = kas_bank::_sN(anggota(*pr, "code"));
+    d.dibuat = pembelian::waktuDari(anggota(j, "created_at"));
+    d.diskonPersen = baca::riil(j, "discount_percent");
+    d.pajakPersen = baca::riil(j, "tax_percent");
+    d.ongkir = kas_bank::_i(anggota(j, "shipping_cost"));
+    d.nilaiPesan = kas_bank::_i(anggota(j, "ordered_value"));
+    d.nilaiTotal = kas_bank::_i(anggota(j, "total_value"));
+    d.totalAkhir = kas_bank::_i(anggota(j, "grand_total"));
+    d.sisa = kas_bank::_i(anggota(j, "outstanding"));
+    d.jatuhTempo = kas_bank::_sN(anggota(j, "due_date"));
+    d.terminHari = pembelian::_iN(anggota(j, "terms_days"));
+    d.bisaBayar = baca::bendera(j, "can_pay");
+    d.bisaTerima = baca::bendera(j, "can_receive");
+    d.bisaUbah = baca::bendera(j, "can_edit");
+    d.bisaHapusDraf = baca::bendera(j, "can_delete_draft");
+    d.bisaBatal = baca::bendera(j, "can_cancel");
+    d.bisaKembalikan = baca::bendera(j, "can_refund");
+    d.bisaDiskon = baca::bendera(j, "can_discount");
+    for (const Json& b : baca::daftarAtauKosong(j, "items"))
+        d.baris << BarisPo::dariJson(b);
+    for (const Json& b : baca::daftarAtauKosong(j, "payments"))
+        d.pembayaran << BayarPo::dariJson(b);
+    for (const Json& t : baca::daftarAtauKosong(j, "receipts")) {
+        baca::wajibObjek(t, "TerimaPo");
+        d.penerimaan << TerimaPo{kas_bank::_s(anggota(t, "code")), kas_bank::_s(anggota(t, "status")),
+                                 pembelian::waktuDari(anggota(t, "received_at"))};
+    }
+    return d;
+}
+
+qint64 DetailPo::subtotal() const
+{
+    qint64 s = 0;
+    for (const BarisPo& b : baris)
+        s += b.totalBaris;
+    return s;
+}
+
+std::optional<QDateTime> DetailPo::etaTanggal() const
+{
+    return tanggalDariTeks(eta);
+}
+std::optional<QDateTime> DetailPo::jatuhTempoTanggal() const
+{
+    return tanggalDariTeks(jatuhTempo);
+}

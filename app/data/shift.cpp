@@ -1,0 +1,70 @@
+#include "data/shift.h"
+
+#include "data/baca_json.h"
+#include "data/kas_bank.h"
+
+#include <algorithm>
+
+namespace {
+
+// A number rounded half away from zero; any other value, text included, 0.
+qint64 angka(const Json& v)
+{
+    return v.is_number() ? baca::bulatNilai(v) : 0;
+}
+
+qint64 angka(const Json& j, const char* kunci)
+{
+    return angka(kas_bank::anggota(j, kunci));
+}
+
+} // namespace
+
+ShiftBerjalan ShiftBerjalan::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "ShiftBerjalan");
+    ShiftBerjalan s;
+    s.kasAwal = angka(j, "opening_cash");
+    s.jumlahNota = angka(j, "sale_count");
+    s.dibuka = kas_bank::waktuLokal(kas_bank::anggota(j, "opened_at"));
+    if (const Json& m = kas_bank::anggota(j, "by_method"); m.is_object())
+        for (const auto& [kunci, nilai] : m.items())
+            s.perMetode << QPair<QString, qint64>(json::keQ(kunci), angka(nilai));
+    s.pengeluaranTunai = angka(j, "cash_out");
+    s.returTunai = angka(j, "cash_return");
+    s.setoranTarikTunai = angka(j, "cash_transfer");
+    s.kasBon = angka(j, "cash_advance");
+    s.uangMukaTunai = angka(j, "cash_deposit");
+    s.cicilanPiutangTunai = angka(j, "cash_receivable");
+    s.penerimaanGratisTunai = angka(j, "cash_free");
+    return s;
+}
+
+qint64 ShiftBerjalan::penjualanTunai() const
+{
+    for (const auto& [metode, jumlah] : perMetode)
+        if (metode == QLatin1String("cash"))
+            return jumlah;
+    return 0;
+}
+
+qint64 ShiftBerjalan::omzet() const
+{
+    qint64 n = 0;
+    for (const auto& m : perMetode)
+        n += m.second;
+    return n;
+}
+
+qint64 ShiftBerjalan::kasDiharapkan() const
+{
+    return kasAwal + penjualanTunai() + uangMukaTunai + penerimaanGratisTunai + cicilanPiutangTunai -
+        pengeluaranTunai - returTunai - setoranTarikTunai - kasBon;
+}
+
+PecahanHitung pecahanUrut(PecahanHitung pecahan)
+{
+    std::stable_sort(pecahan.begin(), pecahan.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    return pecahan;
+}

@@ -1,0 +1,158 @@
+#include "print/po_a4.h"
+
+#include "print/nota_a4.h"
+#include "print/nota_a4_dokumen.h"
+#include "print/nota_a4_halaman.h"
+#include "utils/bulat.h"
+#include "utils/format.h"
+#include "utils/struk_teks.h"
+
+using namespace pdf;
+
+namespace nota_a4 {
+
+TotalPo _totalPo(const DetailPo& po)
+{
+    TotalPo t;
+    t.subtotal = po.subtotal();
+    t.diskon = bulat::utuh(static_cast<double>(t.subtotal) * po.diskonPersen / 100);
+    t.pajak = bulat::utuh(static_cast<double>(t.subtotal - t.diskon) * po.pajakPersen / 100);
+    t.ongkir = po.ongkir;
+    t.total = t.subtotal - t.diskon + t.pajak + t.ongkir;
+    return t;
+}
+
+namespace {
+
+const QColor abu555(85, 85, 85);
+const QColor abu666(102, 102, 102);
+const QColor putih(255, 255, 255);
+const QList<double> lebarKolom{_p(28), _p(78), 0, _p(44), _p(52), _p(84), _p(92)};
+
+QString ada(const QString& s)
+{
+    return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
+}
+QString ada(const std::optional<QString>& s)
+{
+    return ada(s.value_or(QString()));
+}
+
+Elemen barisKolom(const QList<Elemen>& sel, const GayaKotak& gaya)
+{
+    return kotak(pdf::barisKolom(lebarKolom, sel, Silang::tengah), gaya);
+}
+
+Elemen tabelBarang(const DetailPo& po)
+{
+    const auto kepala = [](const QString& s, Rata rata, double padKanan = 7) {
+        return _sel(s, 11.5, {.padKanan = padKanan, .padV = 5, .rata = rata, .tebal = true, .warna = putih});
+    };
+    // The number column keeps little room on its right, so that "No" and
+    // two-digit numbers stay on one line in its 28 px.
+    const QList<Elemen> judul{barisKolom(
+        {kepala(QStringLiteral("No"), Rata::kiri, 2), kepala(QStringLiteral("Kode"), Rata::kiri),
+         kepala(QStringLiteral("Nama barang"), Rata::kiri), kepala(QStringLiteral("Qty"), Rata::tengah),
+         kepala(QStringLiteral("Satuan"), Rata::tengah), kepala(QStringLiteral("Harga"), Rata::kanan),
+         kepala(QStringLiteral("Jumlah"), Rata::kanan)},
+        {.latar = warna::tinta})};
+    GayaKotak garis;
+    garis.atas = Garis{0.75, QColor(238, 238, 238)};
+    QList<Elemen> baris;
+    for (qsizetype i = 0; i < po.baris.size(); ++i) {
+        const BarisPo& b = po.baris.at(i);
+        baris << barisKolom({_sel(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = abu666}),
+                             _sel(ada(b.sku), 10.5, {.warna = abu666}), _sel(b.nama, 11.5, {.tebal = true}),
+                             _sel(QString::number(b.qty), 11.5, {.rata = Rata::tengah}),
+                             _sel(ada(b.satuan), 11, {.rata = Rata::tengah}),
+                             _sel(format::rp(b.hargaBeli), 11.5, {.rata = Rata::kanan}),
+                             _sel(format::rp(b.totalBaris), 11.5, {.rata = Rata::kanan, .tebal = true})},
+                            garis);
+    }
+    if (baris.isEmpty())
+        baris << _sel(QStringLiteral("Belum ada barang."), 12,
+                      {.padKanan = 6, .padKiri = 6, .padV = 6, .warna = abu666});
+    return tabel(judul, baris, Garis{0.75, QColor(221, 221, 221)});
+}
+
+Elemen barisTotal(const QString& label, const QString& nilai, bool tebal)
+{
+    return kotak(baris({fleks(_teks(label, tebal ? 13 : 12, {.tebal = tebal, .warna = abu555})),
+                        _teks(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = Rata::kanan})},
+                       Silang::tengah),
+                 {.dalam = Tepi::hv(0, 2.25)});
+}
+
+Elemen kolomTotal(const DetailPo& po)
+{
+    const TotalPo t = _totalPo(po);
+    QList<Elemen> isi{barisTotal(QStringLiteral("Subtotal"), format::rp(t.subtotal), false)};
+    if (t.diskon > 0)
+        isi << barisTotal(QStringLiteral("Diskon ") + format::persenTeks(po.diskonPersen),
+                          QString(QChar(0x2212)) + format::rp(t.diskon), false);
+    if (t.pajak > 0)
+        isi << barisTotal(QStringLiteral("PPN ") + format::persenTeks(po.pajakPersen), format::rp(t.pajak),
+                          false);
+    if (t.ongkir > 0)
+        isi << barisTotal(QStringLiteral("Ongkos kirim"), format::rp(t.ongkir), false);
+    GayaKotak akhir;
+    akhir.luar.atas = 3;
+    akhir.atas = Garis{1.2, warna::tinta};
+    isi << kotak(barisTotal(QStringLiteral("TOTAL PESANAN"), format::rp(t.total), true), akhir);
+    return kolom(isi);
+}
+
+Elemen blokCatatan(const QString& catatan)
+{
+    if (catatan.trimmed().isEmpty())
+        return jarak(0);
+    return kolom({_judulKecil(QStringLiteral("Catatan")), _teks(catatan.trimmed(), 11.5, {.tinggi = 1.5})});
+}
+
+} // namespace
+
+QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString namaToko, QString telepon,
+                                           PengaturanCetak atur)
+{
+    const IsiDokumen isi = atur.isi;
+    aturSkala(isi);
+
+    QList<QPair<QString, QString>> dikirim{{QStringLiteral("Cabang"), ada(po.cabang)}};
+    if (isi.staf)
+        dikirim.push_back({QStringLiteral("Dibuat oleh"), ada(po.oleh)});
+    if (po.kodePermintaan)
+        dikirim.push_back({QStringLiteral("Dari PR"), *po.kodePermintaan});
+
+    QList<Elemen> halaman{
+        _kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("PURCHASE ORDER"), po.kode, isi)};
+    halaman << _garisKop();
+    halaman << _tigaKolom({_blokInfo(QStringLiteral("Kepada pemasok"),
+                                     {{QStringLiteral("Nama"), ada(po.namaPemasok)},
+                                      {QStringLiteral("Telepon"), ada(po.teleponPemasok)}},
+                                     60),
+                           _blokInfo(QStringLiteral("Pesanan"),
+                                     {{QStringLiteral("Tanggal"),
+                                       po.dibuat ? struk::tanggalWaktuWeb(*po.dibuat) : QStringLiteral("-")},
+                                      {QStringLiteral("Estimasi tiba"), ada(po.eta)},
+                                      {QStringLiteral("Pembayaran"), ada(po.metode)}},
+                                     84),
+                           _blokInfo(QStringLiteral("Dikirim ke"), dikirim, 70)});
+    halaman << jarak(12) << tabelBarang(po) << jarak(12);
+    halaman << baris({fleks(blokCatatan(po.catatan)), sela(18), tetap(187.5, kolomTotal(po))});
+
+    const Elemen ttd = isi.ttd
+        ? _barisTtd({{QStringLiteral("Dipesan oleh"), isi.staf ? ada(po.oleh) : QString()},
+                     {QStringLiteral("Disetujui"), QString()},
+                     {QStringLiteral("Pemasok"), ada(po.namaPemasok)}},
+                    34.5)
+        : nullptr;
+    const Elemen kaki = kolom({_areaTtd(ttd), jarak(9), _barisDicetak(po.kode)});
+    const Format format = _formatA4(atur.margin, 48, 44);
+
+    co_await _tema();
+    if (po.baris.size() <= 12)
+        co_return _halamanTunggal(format, halaman, kaki);
+    co_return _halamanAlir(format, halaman, kaki);
+}
+
+} // namespace nota_a4

@@ -1,0 +1,166 @@
+// The purchase order as an A4 PDF: its totals, rows and page composition,
+// read back with poppler.
+#include "print/po_a4.h"
+
+#include "dokumen_uji.h"
+#include "poppler_uji.h"
+#include "uji.h"
+
+#include <QTest>
+
+using namespace dokumen_uji;
+
+namespace {
+
+QByteArray pdf(const DetailPo& po, const std::function<void(PengaturanCetak&)>& ubah = {})
+{
+    PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::po);
+    if (ubah)
+        ubah(a);
+    return uji::tunggu(nota_a4::pdfPurchaseOrderA4(po, alamat, toko, telepon, a));
+}
+
+// The totals column as "label|value" lines, read from the right of the page.
+QStringList barisTotal(const QByteArray& b)
+{
+    QStringList out;
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\S.*\\S)\\s{2,}(\\S+ ?\\S*)\\s*$"));
+    bool mulai = false;
+    for (const QString& s : poppler_uji::teks(b).split(QLatin1Char('\n'))) {
+        const QString kanan = s.mid(s.size() > 80 ? s.size() - 60 : 0);
+        mulai = mulai || kanan.contains(QStringLiteral("Subtotal"));
+        if (!mulai)
+            continue;
+        const auto m = re.match(kanan);
+        if (m.hasMatch())
+            out << m.captured(1).trimmed() + QLatin1Char('|') + m.captured(2);
+        if (kanan.contains(QStringLiteral("TOTAL PESANAN")))
+            break;
+    }
+    return out;
+}
+
+} // namespace
+
+class TstPoA4 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLingkungan(); }
+
+    void total_data()
+    {
+        QTest::addColumn<double>("diskon");
+        QTest::addColumn<double>("pajak");
+        QTest::addColumn<qint64>("ongkir");
+        QTest::addColumn<QStringList>("harap");
+        const QString minus(QChar(0x2212));
+        QTest::newRow("diskon dan ppn")
+            << 10.0 << 11.0 << qint64(0)
+            << QStringList{"Subtotal|Rp 1.000.000", "Diskon 10%|" + minus + "Rp 100.000", "PPN 11%|Rp 99.000",
+                           "TOTAL PESANAN|Rp 999.000"};
+        QTest::newRow("semua nol") << 0.0 << 0.0 << qint64(0)
+                                   << QStringList{"Subtotal|Rp 1.000.000", "TOTAL PESANAN|Rp 1.000.000"};
+        QTest::newRow("koma dan ongkir")
+            << 2.5 << 0.0 << qint64(25000)
+            << QStringList{"Subtotal|Rp 1.000.000", "Diskon 2,5%|" + minus + "Rp 25.000",
+                           "Ongkos kirim|Rp 25.000", "TOTAL PESANAN|Rp 1.000.000"};
+        // 0.00004 % of 1.000.000 is 0.4 rupiah: rounded to 0, no row.
+        QTest::newRow("persen terlalu kecil")
+            << 0.00004 << 11.0 << qint64(0)
+            << QStringList{"Subtotal|Rp 1.000.000", "PPN 11%|Rp 110.000", "TOTAL PESANAN|Rp 1.110.000"};
+    }
+    void total()
+    {
+        QFETCH(double, diskon);
+        QFETCH(double, pajak);
+        QFETCH(qint64, ongkir);
+        QFETCH(QStringList, harap);
+        DetailPo po = dokumen_uji::po();
+        po.diskonPersen = diskon;
+        po.pajakPersen = pajak;
+        po.ongkir = ongkir;
+        QCOMPARE(barisTotal(pdf(po)), harap);
+    }
+
+    void totalDariBaris()
+    {
+        DetailPo po = dokumen_uji::po();
+        po.totalAkhir = 1; // the service's figure is not what prints
+        po.ongkir = 25000;
+        QCOMPARE(nota_a4::_totalPo(po), (nota_a4::TotalPo{1000000, 100000, 99000, 25000, 1024000}));
+        po.baris.clear();
+        QCOMPARE(nota_a4::_totalPo(po), (nota_a4::TotalPo{0, 0, 0, 25000, 25000}));
+    }
+
+    void isiDanBaris()
+    {
+        DetailPo po = dokumen_uji::po();
+        po.kodePermintaan = QStringLiteral(" PR-0009");
+        po.baris[1].sku.clear();
+        po.catatan = QStringLiteral("  Kirim sebelum jam 10  ");
+        const QByteArray b = pdf(po);
+        QVERIFY(simpanTangkapan(poppler_uji::gambar(b, 1, 60), QStringLiteral("purchase_order_a4")));
+        QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
+        const QString s = poppler_uji::teks(b);
+        for (const char* w :
+             {"PURCHASE ORDER", "PO-2505-0001", "CV Sumber Makmur", "0811-222-333", "5 Mei 2025 09:07",
+              "Estimasi tiba", "Transfer", "Dibuat oleh", "Budi", "Dari PR", "PR-0009",
+              "Kirim sebelum jam 10", "Dipesan oleh", "Disetujui", "Pemasok"})
+            QVERIFY2(s.contains(QString::fromUtf8(w)), w);
+        QVERIFY(s.contains(QRegularExpression(
+            QStringLiteral("No\\s+Kode\\s+Nama barang\\s+Qty\\s+Satuan\\s+Harga\\s+Jumlah"))));
+        QVERIFY(s.contains(QRegularExpression(
+            QStringLiteral("1\\s+SKU-OLI\\s+Oli Mesin\\s+10\\s+pcs\\s+Rp 50.000\\s+Rp 500.000"))));
+        QVERIFY(s.contains(QRegularExpression(QStringLiteral("2\\s+-\\s+Kampas Rem"))));
+        QVERIFY(s.contains(QRegularExpression(QStringLiteral("Estimasi tiba\\s+-"))));
+    }
+
+    void sakelarDanKosong()
+    {
+        DetailPo po = dokumen_uji::po();
+        po.baris.clear();
+        po.namaPemasok.clear();
+        const QString s = poppler_uji::teks(pdf(po, [](PengaturanCetak& a) {
+            a.isi.staf = false;
+            a.isi.ttd = false;
+        }));
+        QVERIFY(s.contains(QStringLiteral("Belum ada barang.")));
+        QVERIFY(!s.contains(QStringLiteral("Dari PR")));
+        QVERIFY(!s.contains(QStringLiteral("Dibuat oleh")));
+        QVERIFY(!s.contains(QStringLiteral("Dipesan oleh")));
+        QVERIFY(!s.contains(QStringLiteral("Budi")));
+        QVERIFY(s.contains(QStringLiteral("PO-2505-0001 · dicetak dari OvraPOS")));
+
+        const QString t = poppler_uji::teks(pdf(po, [](PengaturanCetak& a) { a.isi.staf = false; }));
+        // Without the staff switch the orderer's line stays empty; the
+        // supplier's reads "-" without a name.
+        QVERIFY(t.contains(QStringLiteral("Dipesan oleh")));
+        QVERIFY(!t.contains(QStringLiteral("Budi")));
+    }
+
+    // Up to 12 lines the footer sits at the foot of one page; from 13 it
+    // follows the body.
+    void komposisiHalaman()
+    {
+        const auto kakiY = [](int jumlahBaris) {
+            DetailPo po = dokumen_uji::po();
+            po.baris.clear();
+            for (int i = 0; i < jumlahBaris; ++i)
+                po.baris << barisPo(QStringLiteral("Barang %1").arg(i), 1, 1000);
+            const QByteArray b = pdf(po);
+            const auto k = poppler_uji::cari(poppler_uji::kata(b), QStringLiteral("dicetak"));
+            return QPair<int, double>(k.halaman, k.yMax);
+        };
+        const auto tunggal = kakiY(12);
+        const auto alir = kakiY(13);
+        QCOMPARE(tunggal.first, 1);
+        QVERIFY2(tunggal.second > 800, qPrintable(QString::number(tunggal.second)));
+        QCOMPARE(alir.first, 1);
+        QVERIFY2(alir.second < tunggal.second - 100, qPrintable(QString::number(alir.second)));
+        const auto banyak = kakiY(60);
+        QVERIFY(banyak.first >= 2);
+    }
+};
+
+QTEST_MAIN(TstPoA4)
+#include "tst_po_a4.moc"
