@@ -448,16 +448,17 @@ void pasang(FakeServer& server, Sampel& sampel)
                    [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
     r("GET", "/work-orders", &halaman);
-    r("GET", "/work-orders/{id}", &detail);
-    r("POST", "/work-orders", &buat);
-    r("PUT", "/work-orders/{id}/items", &gantiItem);
-    r("GET", "/vehicles/lookup", &cariKendaraan);
-    r("POST", "/estimates", &buatEstimasi);
+    // Before "{id}", which would take "print-checklists" for an id.
     r("GET", "/work-orders/print-checklists", [](Konteks, const Permintaan&) {
         return Balasan::data(
             {{"inspection", {"Rem depan & belakang", "Lampu & klakson", "Tekanan ban", "Rantai / CVT"}},
              {"condition", {"Lecet bodi", "Spion lengkap", "Kunci & STNK"}}});
     });
+    r("GET", "/work-orders/{id}", &detail);
+    r("POST", "/work-orders", &buat);
+    r("PUT", "/work-orders/{id}/items", &gantiItem);
+    r("GET", "/vehicles/lookup", &cariKendaraan);
+    r("POST", "/estimates", &buatEstimasi);
     r("GET", "/mechanics", [](Konteks c, const Permintaan&) {
         Json out = Json::array();
         for (const MekanikSampel& m : c.w.mekanik)

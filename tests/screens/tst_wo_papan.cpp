@@ -6,6 +6,7 @@
 #include "services/api_klien.h"
 #include "services/estimasi_api.h"
 #include "services/layanan.h"
+#include "services/pengaturan_cetak.h"
 #include "widgets/kilasan.h"
 
 #include "layanan_sampel.h"
@@ -282,6 +283,11 @@ private Q_SLOTS:
             w.jasaDipilih = {QStringLiteral("101")};
         });
         QCOMPARE(f.isi().plat, QStringLiteral("B 77 AB"));
+        // Save and print, to a printer that is not installed.
+        PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::wo);
+        atur.kertas = KertasCetak::a5;
+        atur.printer = QStringLiteral("Tidak Ada");
+        pengaturan_cetak::pengaturanCetak().aturPaksa({{JenisCetak::wo, atur}});
         server->skrip("POST", "/bookings/12/done", Balasan::galat(500, "x", "Gangguan"));
         server->bersihkanLog();
         auto simpan = f._simpan(true);
@@ -299,6 +305,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!s._memuat());
         QCOMPARE(s._idTerpilih(), std::optional<qint64>(tersimpan->first.id));
         QCOMPARE(s._daftarWo().first().plat, QStringLiteral("B 77 AB"));
+        // Then the new work order goes to the printer and the outcome shows.
+        // (Without any queue installed the listing itself fails.)
+        QTRY_VERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
+        const QString pesan = Kilasan::teksTampil(s.kilasan()->pesan());
+        QVERIFY2(pesan.startsWith(QStringLiteral("Printer \"Tidak Ada\" tidak ditemukan."))
+                     || pesan.startsWith(QStringLiteral("Gagal mencetak: ")),
+                 qPrintable(pesan));
+        QVERIFY(server->hitung("GET", "/work-orders/" + QByteArray::number(tersimpan->first.id)) >= 2);
+        pengaturan_cetak::pengaturanCetak().aturPaksa({});
     }
 
     void formGagal_data()

@@ -1,5 +1,6 @@
 #include "screens/wo/wo_page_state.h"
 
+#include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
@@ -309,8 +310,6 @@ void WoPageState::_woBaruDariBooking()
 
 QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)
 {
-    // The new work order prints once the work-order documents are in.
-    Q_UNUSED(cetak);
     _formTerbuka = false;
     _tabAktif = QStringLiteral("Aktif");
     _namaMekanik = QStringLiteral("Semua");
@@ -323,7 +322,13 @@ QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
     _kilasan->kilas(hasil.kode + QStringLiteral(" dibuat"));
+    QPointer<WoPageState> diri(this);
     co_await _muat();
+    // Printed when asked for or when the work-order settings print by
+    // themselves; the print goes on even if the board was left meanwhile.
+    const std::optional<HasilCetak> dicetak = co_await cetak_wo_layanan::cetakWoBaruBilaPerlu(hasil.id, cetak);
+    if (diri && dicetak)
+        _kilasan->kilas(dicetak->pesan, !dicetak->ok);
 }
 
 void WoPageState::_estimasiTersimpan(HasilBuat hasil)
