@@ -12,6 +12,7 @@
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/preferensi.h"
+#include "theme/tema.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/kilasan.h"
@@ -20,7 +21,6 @@
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
-#include "widgets/sorot.h"
 
 #include <QCoroCore>
 #include <QHBoxLayout>
@@ -51,6 +51,9 @@ KasirPage::KasirPage(FokusHalaman* fokus, QWidget* parent)
     connect(_panahKatalog, &PanahHasil::berubah, this, [this] { _gambarKatalog(); });
     new SegarSaatTampil(this, [this] { _segarSaatTampil(); });
     connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _gambarStatus(); });
+    // Parts built with the accent's colours (the chosen method) follow a
+    // new theme.
+    connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _gambar(); });
 
     auto* isi = new QWidget;
     _kolom = new QVBoxLayout(isi);
@@ -229,18 +232,29 @@ void KasirPage::_berubah()
 
 KasirPage::Pintasan KasirPage::pintasan()
 {
+    // Keys whose dialogs or overlays come with later work: they say so.
+    auto belum = [this] {
+        if (!_terkunci())
+            _kilas(QStringLiteral("Belum tersedia."), true);
+    };
     return {
+        {Qt::Key_F1, belum},
         {Qt::Key_F2, [this] {
              if (!_terkunci())
                  _panelKatalog->fokusCari();
          }},
+        {Qt::Key_F3, belum},
+        {Qt::Key_F4, belum},
         {Qt::Key_F5, [this] { _pilihMetode(MetodeBayar::tunai, true); }},
         {Qt::Key_F6, [this] { _pilihMetode(MetodeBayar::qris); }},
         {Qt::Key_F7, [this] { _pilihMetode(MetodeBayar::kartu); }},
+        {Qt::Key_F8, belum},
         {Qt::Key_F9, [this] {
              if (!_terkunci())
                  _estimasi();
          }},
+        {Qt::Key_F10, belum},
+        {Qt::CTRL | Qt::Key_D, belum},
         {Qt::Key_F12, [this] { _bayar(); }},
         {Qt::Key_PageDown, [this] {
              if (!_terkunci())
@@ -250,11 +264,23 @@ KasirPage::Pintasan KasirPage::pintasan()
              if (!_terkunci())
                  _gantiHalaman(_halaman - 1);
          }},
-        {Qt::Key_Escape, [this] {
-             if (!_terkunci())
-                 _kosongkan();
-         }},
+        {Qt::Key_Escape, [this] { _esc(); }},
     };
+}
+
+void KasirPage::_esc()
+{
+    if (_terkunci())
+        return;
+    // A search in the field goes first; the note is emptied only when there
+    // is none.
+    if (!_cariTeks.isEmpty()) {
+        _cariTeks.clear();
+        _panelKatalog->kolomCari()->aturTeks(QString());
+        _cariBerubah();
+        return;
+    }
+    _kosongkan();
 }
 
 // Keys pressed inside the success box, which lies over the frame.
@@ -308,25 +334,28 @@ void KasirPage::_kilas(const QString& pesan, bool galat, int ms)
 
 namespace {
 
-QWidget* statusPrinter(std::function<void()> saatTekan)
+QWidget* statusPrinter()
 {
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
-    QString teks = QStringLiteral("Printer: ") + atur.printer.value_or(QStringLiteral("dialog Windows"))
-        + QStringLiteral(" · ") + atur.kertas.label();
+#ifdef Q_OS_WIN
+    const QString dialog = QStringLiteral("dialog Windows");
+#else
+    const QString dialog = QStringLiteral("dialog sistem");
+#endif
+    QString teks = QStringLiteral("Printer: ") + atur.printer.value_or(dialog) + QStringLiteral(" · ") + atur.kertas.label();
     if (atur.otomatis)
         teks += QStringLiteral(" · otomatis");
     const QColor titik = atur.printer ? kit::rgba(0xFF22995A) : kit::rgba(0xFFD9A520);
-    return new Sorot(
-        [teks, titik](bool sorot) {
-            auto* w = new QWidget;
-            auto* l = new QHBoxLayout(w);
-            l->setContentsMargins(0, 0, 0, 0);
-            l->setSpacing(5);
-            l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
-            l->addWidget(ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? 0xFF1C1E22 : 0xFF6B717B))));
-            return w;
-        },
-        std::move(saatTekan));
+    // Shown, not clickable, until the receipt-printer dialog exists.
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(5);
+    l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
+    auto* label = ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(0xFF6B717B)));
+    label->setObjectName(QStringLiteral("statusPrinter"));
+    l->addWidget(label);
+    return w;
 }
 
 QWidget* barisSesi(int nota, qint64 omzet)
@@ -350,7 +379,7 @@ QWidget* barisSesi(int nota, qint64 omzet)
 
 void KasirPage::_gambarStatus()
 {
-    std::vector<Unsur> petunjuk{statusPrinter({}), "F1 Scan", "F2 Cari", "F3 Nota Tersimpan", "F4 Pelanggan",
+    std::vector<Unsur> petunjuk{statusPrinter(), "F1 Scan", "F2 Cari", "F3 Nota Tersimpan", "F4 Pelanggan",
         "F10 Diskon", "F12 Bayar", "Esc Batal"};
     auto* baru = new BarStatus(std::move(petunjuk), _kilasan->pesan(), barisSesi(_notaSesi, _omzetSesi), Qt::white);
     baru->setObjectName(QStringLiteral("barStatus"));
