@@ -15,9 +15,9 @@ bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
 
 } // namespace
 
-QCoro::Task<DmDasar> DmDasar::muat(JenisCetak jenis)
+QCoro::Task<DmDasar> DmDasar::muat(PengaturanCetak atur)
 {
-    co_return dengan(pengaturan_cetak::pengaturanUntuk(jenis));
+    co_return dengan(std::move(atur));
 }
 
 DmDasar DmDasar::dengan(PengaturanCetak atur)

@@ -3,7 +3,7 @@
 // sheet) in JetBrains Mono, with the blocks of the dot-matrix text layouts as
 // page elements and a page flow with a continuation header and page numbers.
 #include "print/pdf/dokumen_pdf.h"
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QCoroTask>
 #include <QPair>
@@ -17,9 +17,9 @@ struct OpsiTeksDm {
 
 class DmDasar {
 public:
-    // Loads the monospace fonts (once per run) and takes the kind's current
-    // settings. Fails with font_pdf::GagalMuatFont when a font is unreadable.
-    static QCoro::Task<DmDasar> muat(JenisCetak jenis);
+    // Loads the monospace fonts (once per run) over the given settings.
+    // Fails with font_pdf::GagalMuatFont when a font is unreadable.
+    static QCoro::Task<DmDasar> muat(PengaturanCetak atur);
     // The same over given settings, at once.
     static DmDasar dengan(PengaturanCetak atur);
 

@@ -14,15 +14,7 @@ namespace {
 const QString keluargaRoboto = QStringLiteral("Roboto");
 }
 
-void aturSkala(JenisCetak jenis)
-{
-    _skala = pengaturan_cetak::pengaturanUntuk(jenis).isi.skala();
-}
-
-Format _formatA4(JenisCetak jenis, double sisi, double atas)
-{
-    return _formatA4(pengaturan_cetak::pengaturanUntuk(jenis).margin, sisi, atas);
-}
+void aturSkala(const IsiDokumen& isi) { _skala = isi.skala(); }
 
 Format _formatA4(const QString& margin, double sisi, double atas)
 {

@@ -4,7 +4,7 @@
 // blocks. Designs are measured in px of 1/96 inch (× 0.75 gives points);
 // gaps the documents add themselves are in points.
 #include "print/pdf/dokumen_pdf.h"
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QCoroTask>
 #include <QPair>
@@ -23,10 +23,10 @@ inline const QColor inisial{255, 255, 255};
 } // namespace warna
 
 // The document scale: every text size is multiplied by it. Each A4 document
-// sets it from its own kind (aturSkala) and styles all its texts before its
-// first wait; the elements keep the sizes they were made with.
+// sets it from its own settings (aturSkala) and styles all its texts before
+// its first wait; the elements keep the sizes they were made with.
 extern double _skala;
-void aturSkala(JenisCetak jenis);
+void aturSkala(const IsiDokumen& isi);
 
 struct Tema {
     QString font;
@@ -38,7 +38,6 @@ inline double _p(double px) { return px * 0.75; }
 
 // A4 with sides of `sisi` px and top and bottom of `atas` px, the latter
 // halved for small margins ("s") and half as large again for large ("l").
-pdf::Format _formatA4(JenisCetak jenis, double sisi, double atas);
 pdf::Format _formatA4(const QString& margin, double sisi, double atas);
 
 // Roboto regular and bold, loaded once per run. Fails with

@@ -242,12 +242,10 @@ Elemen _tandaTangan(const QString& label, const QString& nama)
                  lebar);
 }
 
-QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi)
+QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak atur)
 {
-    const JenisCetak jenis = estimasi ? JenisCetak::estimasi : JenisCetak::struk;
-    const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(jenis);
     const IsiDokumen& isi = atur.isi;
-    aturSkala(jenis);
+    aturSkala(isi);
 
     const QString tipe = rapi(d.tipePelanggan);
     const QString plat = rapi(d.plat);

@@ -1,5 +1,6 @@
 #pragma once
 // A sales note or an estimate as a designed A4 page.
+#include "data/atur_cetak.h"
 #include "data/struk.h"
 #include "print/pdf/elemen.h"
 
@@ -8,8 +9,9 @@
 
 namespace nota_a4 {
 
-// The A4 form with the settings of the estimate or the receipt kind.
-QCoro::Task<QByteArray> pdfNotaA4(DataStruk data, bool estimasi);
+// The A4 form of a note, or with `estimasi` of an estimate, over the given
+// print settings (margin, small print and content switches).
+QCoro::Task<QByteArray> pdfNotaA4(DataStruk data, bool estimasi, PengaturanCetak atur);
 
 // The payment lines of a note, one per line.
 QString _teksBayar(const DataStruk& data);

@@ -104,31 +104,38 @@ Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
 
 } // namespace
 
-QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi)
+QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, PengaturanCetak atur, bool estimasi)
 {
-    if (pengaturan_cetak::pengaturanUntuk(jenis).kertas == KertasCetak::dm)
-        co_return co_await pdfNotaDotMatrix(std::move(data), estimasi, jenis);
-    co_return co_await nota_a4::pdfNotaA4(std::move(data), estimasi);
+    if (atur.kertas == KertasCetak::dm)
+        co_return co_await pdfNotaDotMatrix(std::move(data), estimasi, std::move(atur));
+    co_return co_await nota_a4::pdfNotaA4(std::move(data), estimasi, std::move(atur));
 }
 
-QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, JenisCetak jenis)
+QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi)
 {
-    const DmDasar dm = co_await DmDasar::muat(jenis);
+    co_return co_await pdfNotaSesuaiKertas(std::move(data), pengaturan_cetak::pengaturanUntuk(jenis), estimasi);
+}
+
+QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, PengaturanCetak atur)
+{
+    const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     QList<Elemen> isi = badan(dm, data, estimasi);
     isi << penutup(dm, data, estimasi);
     co_return co_await dm.dokumen(isi, data.noNota);
 }
 
-QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi)
+QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi,
+                                  std::optional<PengaturanCetak> aturDiberi)
 {
-    // The builders hold their own copy of the record; the pipeline runs only
-    // the one it needs. They are named before the wait: this compiler
-    // destroys a lambda temporary of a co_await expression twice.
-    pencetak::PembangunPdf pdf = [data, jenis, estimasi] { return pdfNotaSesuaiKertas(data, jenis, estimasi); };
-    pencetak::PembangunDm teks = [data, jenis, estimasi] {
-        return dokumen_dm_teks::teksNotaDotMatrix(data, jenis, estimasi);
+    const PengaturanCetak atur = aturDiberi.value_or(pengaturan_cetak::pengaturanUntuk(jenis));
+    // The builders hold their own copy of the record and the settings; the
+    // pipeline runs only the one it needs. They are named before the wait:
+    // this compiler destroys a lambda temporary of a co_await expression twice.
+    pencetak::PembangunPdf pdf = [data, atur, estimasi] { return pdfNotaSesuaiKertas(data, atur, estimasi); };
+    pencetak::PembangunDm teks = [data, atur, estimasi] {
+        return dokumen_dm_teks::teksNotaDotMatrix(data, atur, estimasi);
     };
-    co_return co_await pencetak::cetakPdfA4(std::move(pdf), jenis, std::move(namaJob), std::move(teks));
+    co_return co_await pencetak::cetakPdfA4(std::move(pdf), jenis, std::move(namaJob), std::move(teks), atur);
 }
 
 } // namespace dokumen_dm

@@ -10,13 +10,18 @@
 
 namespace dokumen_dm {
 
-// The dot-matrix form when the kind's paper is dot-matrix, else the A4 form.
+// The dot-matrix form when the paper of the settings is dot-matrix, else the
+// A4 form.
+QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, PengaturanCetak atur, bool estimasi = false);
+// The same with the kind's current settings.
 QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi = false);
-// The dot-matrix form over the kind's current settings.
-QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, JenisCetak jenis);
+// The dot-matrix form over the given settings.
+QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, PengaturanCetak atur);
 
 // Prints the record through the pipeline with both forms: raw ESC/P text
 // when the kind prints dot-matrix text directly, else the PDF of its paper.
-QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi = false);
+// The settings are the given ones, else the kind's current ones, read once.
+QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi = false,
+                                  std::optional<PengaturanCetak> atur = std::nullopt);
 
 } // namespace dokumen_dm

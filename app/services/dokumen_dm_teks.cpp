@@ -1,6 +1,7 @@
 #include "services/dokumen_dm_teks.h"
 
 #include "services/isi_nota_dm.h"
+#include "services/pengaturan_cetak.h"
 #include "utils/format.h"
 
 namespace dokumen_dm_teks {
@@ -26,10 +27,14 @@ QList<BarisDm> barisTabel(const DmTeks& dm, const QString& no, const QString& na
 
 } // namespace
 
-DokumenDmTeks teksNotaDotMatrix(const DataStruk& d, JenisCetak jenis, bool estimasi)
+DokumenDmTeks teksNotaDotMatrix(const DataStruk& data, JenisCetak jenis, bool estimasi)
 {
-    DmTeks dm = DmTeks::untuk(jenis);
-    const PengaturanCetak& atur = dm.atur();
+    return teksNotaDotMatrix(data, pengaturan_cetak::pengaturanUntuk(jenis), estimasi);
+}
+
+DokumenDmTeks teksNotaDotMatrix(const DataStruk& d, const PengaturanCetak& atur, bool estimasi)
+{
+    DmTeks dm(atur);
     const int w = dm.lebar();
     const DmTeks::OpsiGaris putus{.putus = true};
 

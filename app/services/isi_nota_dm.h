@@ -4,7 +4,7 @@
 // the item groups with their cell texts, the totals and payment rows, the
 // text beside them and the footer lines. Amounts are grouped without "Rp".
 #include "data/struk.h"
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QList>
 #include <QPair>

@@ -14,13 +14,26 @@
 namespace jendela {
 namespace {
 
-// Signals once when the window's first expose has been handled (widgets
-// paint while handling it).
+// Signals exactly once: when the window's first expose has been handled
+// (widgets paint while handling it), or when the time limit runs out first.
+// One signal only, because a second queued delivery would reach an awaiter
+// that is already gone.
 class PengamatFrame final : public QObject {
     Q_OBJECT
 public:
-    explicit PengamatFrame(QWindow* w) : QObject(w) { w->installEventFilter(this); }
+    explicit PengamatFrame(QWindow* w) : QObject(w), _batas(new QTimer(this))
+    {
+        _batas->setSingleShot(true);
+        connect(_batas, &QTimer::timeout, this, &PengamatFrame::_selesai);
+        w->installEventFilter(this);
+    }
     bool sudah = false;
+
+    void mulaiBatas(std::chrono::milliseconds batas)
+    {
+        if (!sudah && !_batas->isActive())
+            _batas->start(batas);
+    }
 
 Q_SIGNALS:
     void tampil();
@@ -30,13 +43,22 @@ protected:
     {
         if (!sudah && e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
             o->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                sudah = true;
-                Q_EMIT tampil();
-            });
+            QTimer::singleShot(0, this, &PengamatFrame::_selesai);
         }
         return false;
     }
+
+private:
+    void _selesai()
+    {
+        if (sudah)
+            return;
+        sudah = true;
+        _batas->stop();
+        Q_EMIT tampil();
+    }
+
+    QTimer* _batas;
 };
 
 class JendelaUtama final : public QWidget {
@@ -118,7 +140,8 @@ QCoro::Task<void> tungguFramePertama(std::chrono::milliseconds batas)
     QPointer<PengamatFrame> p = jendela()->pengamat;
     if (!p || p->sudah)
         co_return;
-    co_await qCoro(p.data(), &PengamatFrame::tampil, batas);
+    p->mulaiBatas(batas);
+    co_await qCoro(p.data(), &PengamatFrame::tampil);
 }
 
 void aturAkar(QWidget* akar) { jendela()->gantiAkar(akar); }

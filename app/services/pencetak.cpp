@@ -125,9 +125,10 @@ QCoro::Task<HasilCetak> cetakTeks(QStringList baris, JenisCetak jenis, QString n
     co_return co_await _kirimPdf(std::move(pdf), atur, std::move(namaJob), jenis);
 }
 
-QCoro::Task<HasilCetak> cetakPdfA4(PembangunPdf bangun, JenisCetak jenis, QString namaJob, PembangunDm teksDm)
+QCoro::Task<HasilCetak> cetakPdfA4(PembangunPdf bangun, JenisCetak jenis, QString namaJob, PembangunDm teksDm,
+                                   std::optional<PengaturanCetak> aturDiberi)
 {
-    const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(jenis);
+    const PengaturanCetak atur = aturDiberi.value_or(pengaturan_cetak::pengaturanUntuk(jenis));
     try {
         if (atur.kertas == KertasCetak::dm && atur.teksLangsung && atur.printer && teksDm) {
             DokumenDmTeks dok = teksDm();

@@ -31,9 +31,11 @@ using PembuatByte = std::function<QByteArray()>;
 // Monospace text lines with the given settings, else the kind's current ones.
 QCoro::Task<HasilCetak> cetakTeks(QStringList baris, JenisCetak jenis, QString namaJob,
                                   std::optional<PengaturanCetak> atur = std::nullopt);
-// A layout that exists as PDF and, optionally, as dot-matrix text.
+// A layout that exists as PDF and, optionally, as dot-matrix text, with the
+// given settings (the ones its builders were made with), else the kind's
+// current ones.
 QCoro::Task<HasilCetak> cetakPdfA4(PembangunPdf bangun, JenisCetak jenis, QString namaJob,
-                                   PembangunDm teksDm = {});
+                                   PembangunDm teksDm = {}, std::optional<PengaturanCetak> atur = std::nullopt);
 // Ready PDF bytes, one copy, to the named printer or through the dialog.
 QCoro::Task<HasilCetak> cetakPdfSiap(QByteArray pdf, FormatHalaman format, QString namaJob,
                                      std::optional<QString> printer);

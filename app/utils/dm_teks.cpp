@@ -86,7 +86,6 @@ DokumenDmTeks DokumenDmTeks::polos(const QStringList& teks)
 
 DmTeks::DmTeks(PengaturanCetak atur) : _atur(std::move(atur)) {}
 
-DmTeks DmTeks::untuk(JenisCetak jenis) { return DmTeks(pengaturan_cetak::pengaturanUntuk(jenis)); }
 
 int DmTeks::lebar() const { return _atur.isi.kecil ? 96 : 80; }
 int DmTeks::barisLembar() const { return _atur.dmPenuh ? 66 : 33; }

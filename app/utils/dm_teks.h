@@ -1,7 +1,7 @@
 #pragma once
 // Dot-matrix text documents: the line model, the layout builders of the
 // recurring blocks, the pager and the ESC/P byte writer.
-#include "services/pengaturan_cetak.h"
+#include "data/atur_cetak.h"
 
 #include <QByteArray>
 #include <QList>
@@ -56,7 +56,6 @@ struct OpsiGarisDm {
 class DmTeks {
 public:
     explicit DmTeks(PengaturanCetak atur);
-    static DmTeks untuk(JenisCetak jenis);
 
     const PengaturanCetak& atur() const { return _atur; }
     int lebarLabel() const { return _lebarLabel; }

@@ -1,7 +1,6 @@
 // The receipt and the estimate as monospace text lines.
 #include "utils/struk_teks.h"
 
-#include "services/pengaturan_cetak.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 
@@ -78,10 +77,8 @@ void pembayaran(Susun& s, const DataStruk& d)
 
 } // namespace
 
-QStringList susunStruk(const DataStruk& d, int kolom, bool lebar, bool estimasi)
+QStringList susunStruk(const DataStruk& d, const IsiDokumen& isi, int kolom, bool lebar, bool estimasi)
 {
-    const IsiDokumen isi =
-        pengaturan_cetak::pengaturanUntuk(estimasi ? JenisCetak::estimasi : JenisCetak::struk).isi;
     Susun s(kolom);
 
     s.tengah(d.namaToko.toUpper());

@@ -1,6 +1,7 @@
 #pragma once
 // Small texts shared by the receipt and the note layouts: word wrap, the
 // amount in Indonesian words, the short date and time, payment-method labels.
+#include "data/atur_cetak.h"
 #include "data/kasir.h"
 #include "data/struk.h"
 
@@ -11,9 +12,9 @@
 namespace struk {
 
 // The receipt (or, with estimasi, the estimate) as monospace lines for
-// `kolom` columns; `lebar` adds the amount in words under the total. The
-// content switches are those of the receipt kind, or of the estimate kind.
-QStringList susunStruk(const DataStruk& data, int kolom, bool lebar, bool estimasi = false);
+// `kolom` columns with the given content switches; `lebar` adds the amount
+// in words under the total.
+QStringList susunStruk(const DataStruk& data, const IsiDokumen& isi, int kolom, bool lebar, bool estimasi = false);
 // One row: the label on the left, the value right-aligned in `kolom` columns.
 QStringList _kolomBungkus(const QString& label, const QString& nilai, int kolom);
 

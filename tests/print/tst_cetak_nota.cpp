@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(pdfTerkirim.isEmpty());
         QCOMPARE(mentahTerkirim.size(), 1);
         QCOMPARE(mentahTerkirim.first().first, QStringLiteral("Epson LX-310"));
-        const DmTeks dm = DmTeks::untuk(JenisCetak::struk);
+        const DmTeks dm(pengaturan_cetak::pengaturanUntuk(JenisCetak::struk));
         QCOMPARE(mentahTerkirim.first().second, dm.byte(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk), 2));
         QVERIFY(mentahTerkirim.first().second.contains("NS-0001 - OvraPOS"));
     }

@@ -36,7 +36,7 @@ QList<Elemen> badan(const DmDasar& dm, int barisData)
 QCoro::Task<QString> galatMuat()
 {
     try {
-        co_await DmDasar::muat(JenisCetak::struk);
+        co_await DmDasar::muat(atur());
         co_return QString();
     } catch (const font_pdf::GagalMuatFont& e) {
         co_return QString::fromUtf8(e.what());
@@ -60,12 +60,9 @@ private Q_SLOTS:
         font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
     }
 
-    void muatMemakaiPengaturanJenis()
+    void muatMemakaiPengaturanDiberi()
     {
-        auto peta = pengaturan_cetak::pengaturanCetak().nilai();
-        peta[JenisCetak::wo] = atur(true, true, QStringLiteral("l"));
-        pengaturan_cetak::pengaturanCetak().atur(peta);
-        const DmDasar dm = uji::tunggu(DmDasar::muat(JenisCetak::wo));
+        const DmDasar dm = uji::tunggu(DmDasar::muat(atur(true, true, QStringLiteral("l"))));
         QCOMPARE(dm.ukuranDasar, 7.65);
         QVERIFY(dm.atur.dmPenuh);
         QVERIFY(dm.isi().kecil);
@@ -79,7 +76,7 @@ private Q_SLOTS:
         const QString galat = uji::tunggu(galatMuat());
         QVERIFY2(galat.contains(QStringLiteral("JetBrainsMono-Regular.ttf")), qPrintable(galat));
         font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
-        QCOMPARE(uji::tunggu(DmDasar::muat(JenisCetak::struk)).fontTebal, QStringLiteral("JetBrains Mono"));
+        QCOMPARE(uji::tunggu(DmDasar::muat(atur())).fontTebal, QStringLiteral("JetBrains Mono"));
     }
 
     void jarakDanUkuran_data()

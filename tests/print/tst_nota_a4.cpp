@@ -15,25 +15,17 @@ namespace pu = poppler_uji;
 
 namespace {
 
-void aturKecil(JenisCetak jenis, bool kecil, const QString& margin = QStringLiteral("n"))
-{
-    auto peta = pengaturan_cetak::pengaturanCetak().nilai();
-    PengaturanCetak a = pengaturan_cetak::pengaturanUntuk(jenis);
-    a.isi.kecil = kecil;
-    a.margin = margin;
-    peta[jenis] = a;
-    pengaturan_cetak::pengaturanCetak().atur(peta);
-}
-
-// An A4 document the way the layouts build one: the scale from its kind,
+// An A4 document the way the layouts build one: the scale from its settings,
 // every text styled, then the wait for the theme, then the pages.
-QCoro::Task<QByteArray> dokumenUji(JenisCetak jenis, QString judul)
+QCoro::Task<QByteArray> dokumenUji(bool kecil, QString judul)
 {
-    nota_a4::aturSkala(jenis);
+    PengaturanCetak atur;
+    atur.isi.kecil = kecil;
+    nota_a4::aturSkala(atur.isi);
     const QList<Elemen> isi{nota_a4::_teks(judul, 16), nota_a4::_teks(QStringLiteral("Isi"), 12)};
     co_await nota_a4::_tema();
     co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-    co_return satuHalaman(nota_a4::_formatA4(jenis, 48, 44), isi, nullptr);
+    co_return satuHalaman(nota_a4::_formatA4(atur.margin, 48, 44), isi, nullptr);
 }
 
 } // namespace
@@ -69,8 +61,7 @@ private Q_SLOTS:
         QFETCH(double, atas);
         QFETCH(double, harapSisi);
         QFETCH(double, harapAtas);
-        aturKecil(JenisCetak::kasKeluar, false, margin);
-        const Format f = nota_a4::_formatA4(JenisCetak::kasKeluar, sisi, atas);
+        const Format f = nota_a4::_formatA4(margin, sisi, atas);
         QCOMPARE(f.lebar, 595.2756);
         QCOMPARE(f.tinggi, 841.8898);
         QCOMPARE(f.margin.kiri, harapSisi);
@@ -100,8 +91,7 @@ private Q_SLOTS:
     {
         QCOMPARE(nota_a4::_gaya(16).ukuran, 12.0);
         QCOMPARE(nota_a4::_gaya(16, {.tinggi = 1.5}).spasiBaris, 6.0);
-        aturKecil(JenisCetak::wo, true);
-        nota_a4::aturSkala(JenisCetak::wo);
+        nota_a4::aturSkala(IsiDokumen{.kecil = true});
         QCOMPARE(nota_a4::_gaya(16).ukuran, 10.2);
         const Gaya g = nota_a4::_gaya(12, {.jarakHuruf = 0.75, .tebal = true, .warna = nota_a4::warna::judul});
         QCOMPARE(g.ukuran, 9 * 0.85);
@@ -110,14 +100,12 @@ private Q_SLOTS:
         QCOMPARE(g.warna, QColor(85, 85, 85));
     }
 
-    // Two documents of kinds with and without small print, started together:
+    // Two documents with and without small print, started together:
     // each keeps its own text sizes.
     void duaDokumenBersamaanMenjagaSkala()
     {
-        aturKecil(JenisCetak::wo, true);
-        aturKecil(JenisCetak::po, false);
-        auto kecil = dokumenUji(JenisCetak::wo, QStringLiteral("KECIL"));
-        auto biasa = dokumenUji(JenisCetak::po, QStringLiteral("BIASA"));
+        auto kecil = dokumenUji(true, QStringLiteral("KECIL"));
+        auto biasa = dokumenUji(false, QStringLiteral("BIASA"));
         const QByteArray pdfKecil = uji::tunggu(std::move(kecil));
         const QByteArray pdfBiasa = uji::tunggu(std::move(biasa));
         const double hKecil = pu::cari(pu::kata(pdfKecil), QStringLiteral("KECIL")).tinggi();

@@ -27,6 +27,9 @@ DataStruk notaBaris(int n)
     return d;
 }
 
+// The receipt kind's current settings, as the print path reads them.
+PengaturanCetak aturStruk() { return pengaturan_cetak::pengaturanUntuk(JenisCetak::struk); }
+
 } // namespace
 
 Q_DECLARE_METATYPE(DataStruk)
@@ -64,7 +67,7 @@ private Q_SLOTS:
 
     void a4TunaiPasDanPajakNol()
     {
-        const QStringList baris = pu::teks(uji::tunggu(nota_a4::pdfNotaA4(notaBaris(2), false)))
+        const QStringList baris = pu::teks(uji::tunggu(nota_a4::pdfNotaA4(notaBaris(2), false, aturStruk())))
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const qsizetype i = baris.indexOf(QRegularExpression(QStringLiteral("^Tunai Rp 50\\.000 · kembali Rp 0 .*")));
         QVERIFY(i >= 0);
@@ -131,7 +134,7 @@ private Q_SLOTS:
             d.total -= 2500;
             d.alamatToko = QStringLiteral("Jl. Raya Bogor KM 27 No. 15, Cimanggis, Depok, Jawa Barat 16451");
         }
-        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(d, false));
+        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(d, false, aturStruk()));
         QCOMPARE(pu::jumlahHalaman(pdf), halaman);
         const auto kata = pu::kata(pdf);
         const pu::Kata dicetak = pu::cari(kata, QStringLiteral("dicetak"));
@@ -147,6 +150,30 @@ private Q_SLOTS:
             QVERIFY(dicetak.yMax < 841.89 - 39 - 100);
             QCOMPARE(pu::cari(kata, QStringLiteral("NOTA")).halaman, 1);
         }
+    }
+
+    // The layout takes its settings as a value: two values give two pages,
+    // whatever the settings map holds (here the receipt's defaults).
+    void a4MemakaiPengaturanDiberi()
+    {
+        pengaturan_cetak::pengaturanCetak().aturPaksa({});
+        PengaturanCetak lengkap = PengaturanCetak::bawaan(JenisCetak::struk);
+        lengkap.kertas = KertasCetak::a4;
+        PengaturanCetak ringkas = lengkap;
+        ringkas.isi.npwp = false;
+        ringkas.isi.kecil = true;
+        ringkas.margin = QStringLiteral("l");
+
+        const QByteArray pdfLengkap = uji::tunggu(nota_a4::pdfNotaA4(struk_uji::lengkap(), false, lengkap));
+        const QByteArray pdfRingkas = uji::tunggu(nota_a4::pdfNotaA4(struk_uji::lengkap(), false, ringkas));
+        QVERIFY(pu::teks(pdfLengkap).contains(QStringLiteral("NPWP 01.234.567.8-901.000")));
+        QVERIFY(!pu::teks(pdfRingkas).contains(QStringLiteral("NPWP")));
+        const pu::Kata besar = pu::cari(pu::kata(pdfLengkap), QStringLiteral("INV-2505-0001"));
+        const pu::Kata kecil = pu::cari(pu::kata(pdfRingkas), QStringLiteral("INV-2505-0001"));
+        QVERIFY2(qAbs(kecil.tinggi() / besar.tinggi() - 0.85) < 0.01, qPrintable(QString::number(kecil.tinggi())));
+        // The large margin moves the first line down.
+        QVERIFY(kecil.yMin > besar.yMin);
+        QCOMPARE(pengaturan_cetak::pengaturanUntuk(JenisCetak::struk), PengaturanCetak::bawaan(JenisCetak::struk));
     }
 
     void a4Estimasi()
@@ -177,7 +204,7 @@ private Q_SLOTS:
         d.km = 0;
         d.diskonOtomatis = 5000;
         d.tipePelanggan = QStringLiteral("Member");
-        const QString t = pu::teks(uji::tunggu(nota_a4::pdfNotaA4(d, false)));
+        const QString t = pu::teks(uji::tunggu(nota_a4::pdfNotaA4(d, false, aturStruk())));
         QVERIFY(t.contains(QRegularExpression(QStringLiteral("Unit +Honda Beat +"))));
         QVERIFY(t.contains(QRegularExpression(QStringLiteral("Odometer +0 km"))));
         QVERIFY(t.contains(QStringLiteral("Diskon otomatis (Member)")));
@@ -185,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(t.contains(QStringLiteral("Diterima oleh Rina")));
         QCOMPARE(t.count(QStringLiteral("Rina")), 1);
         d.km.reset();
-        QVERIFY(pu::teks(uji::tunggu(nota_a4::pdfNotaA4(d, false))).contains(QRegularExpression(QStringLiteral("Odometer +- "))));
+        QVERIFY(pu::teks(uji::tunggu(nota_a4::pdfNotaA4(d, false, aturStruk()))).contains(QRegularExpression(QStringLiteral("Odometer +- "))));
     }
 
     void dotMatrixBerlanjut()

@@ -114,7 +114,7 @@ private Q_SLOTS:
 
         // Locked package lines have no stepper; their remove mark takes the
         // whole package.
-        QCOMPARE(isianQty().size(), 1);
+        QTRY_COMPARE(isianQty().size(), 1);
         QWidget* tanda = nullptr;
         for (QWidget* w : u.page->findChildren<QWidget*>())
             if (const auto* t = dynamic_cast<TeksSorot*>(w); t && t->teks() == QStringLiteral("×") && w->isVisible())

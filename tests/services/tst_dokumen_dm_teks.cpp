@@ -255,7 +255,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 60; ++i)
             d.baris << struk_uji::part(QStringLiteral("Part %1").arg(i), 1, 1000);
         const DokumenDmTeks dok = dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk);
-        const DmTeks dm = DmTeks::untuk(JenisCetak::struk);
+        const DmTeks dm(pengaturan_cetak::pengaturanUntuk(JenisCetak::struk));
         const auto lembar = dm.lembar(dok);
 
         // 68 body lines: 30 on sheet 1, 29 on sheet 2, 9 on sheet 3; the 12

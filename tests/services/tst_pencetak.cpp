@@ -372,7 +372,7 @@ private Q_SLOTS:
         QFETCH(bool, lengkap);
         const KertasCetak k = KertasCetak::Nilai(kertas);
         const QStringList baris =
-            struk::susunStruk(lengkap ? struk_uji::lengkap() : struk_uji::nota(), k.kolom(), !k.thermal());
+            struk::susunStruk(lengkap ? struk_uji::lengkap() : struk_uji::nota(), IsiDokumen{}, k.kolom(), !k.thermal());
         const QByteArray pdf = uji::tunggu(pencetak::_susunPdf(baris, k, false, "n", 1.0));
         // pdftotext places blanks by measure, give or take a few: the lines
         // are compared with each run of blanks as one.
@@ -434,7 +434,7 @@ private Q_SLOTS:
         a.potong = true;
         a.laci = true;
         // A whole receipt, with its "·" and "•", in direct-text mode.
-        const QStringList struk = struk::susunStruk(struk_uji::lengkap(), a.kertas.kolom(), false);
+        const QStringList struk = struk::susunStruk(struk_uji::lengkap(), a.isi, a.kertas.kolom(), false);
         auto h = uji::tunggu(pencetak::cetakTeks(struk, JenisCetak::struk, QStringLiteral("Struk"), a));
         QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke %1 (teks).").arg(antrean.nama())}));
         QVERIFY(antrean.tungguSelesai(1));

@@ -84,7 +84,7 @@ private Q_SLOTS:
         DataStruk d = struk_uji::nota();
         d.baris[0].labelDiskon = QStringLiteral("Diskon 5% \u2212Rp 4.000 \u00B7 Grosir");
         const auto a = thermal(KertasCetak::mm80, 1, false, false, false);
-        const QByteArray escPos = printer_mentah::byteThermal(struk::susunStruk(d, 48, false), a, JenisCetak::struk);
+        const QByteArray escPos = printer_mentah::byteThermal(struk::susunStruk(d, a.isi, 48, false), a, JenisCetak::struk);
         QVERIFY(escPos.contains("Diskon 5% -Rp 4.000 - Grosir\n"));
         QVERIFY(!escPos.contains("?Rp"));
 

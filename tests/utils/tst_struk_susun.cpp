@@ -155,7 +155,8 @@ const QStringList strukA5{
 
 QStringList susun(const DataStruk& d, int kolom, bool lebar = false, bool estimasi = false)
 {
-    return struk::susunStruk(d, kolom, lebar, estimasi);
+    const IsiDokumen isi = pengaturan_cetak::pengaturanUntuk(estimasi ? JenisCetak::estimasi : JenisCetak::struk).isi;
+    return struk::susunStruk(d, isi, kolom, lebar, estimasi);
 }
 
 // The lines between the last single rule before the totals and the end.
