@@ -122,6 +122,17 @@ struct KasirUji {
         QTRY_VERIFY(cari()->teks().isEmpty() || !pesanBaru.isEmpty());
     }
 
+    // The sample package "Paket Servis Hemat Motor" as its catalog row.
+    static ItemKatalog paketServis()
+    {
+        ItemKatalog paket;
+        paket.id = 201;
+        paket.nama = QStringLiteral("Paket Servis Hemat Motor");
+        paket.jasa = true;
+        paket.paket = true;
+        return paket;
+    }
+
     // The quantity on the note of the item with this code.
     double qtyKode(const QString& kode)
     {

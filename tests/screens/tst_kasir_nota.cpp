@@ -97,11 +97,7 @@ private Q_SLOTS:
 
     void paketSekaliDanDihapusUtuh()
     {
-        ItemKatalog paket;
-        paket.id = 201;
-        paket.nama = QStringLiteral("Paket Servis Hemat Motor");
-        paket.jasa = true;
-        paket.paket = true;
+        const ItemKatalog paket = uji::KasirUji::paketServis();
         u.page->tambahItem(paket);
         QTRY_COMPARE(u.page->barisNota().size(), 3);
         for (const BarisNota& b : u.page->barisNota())

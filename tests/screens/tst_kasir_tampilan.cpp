@@ -64,11 +64,7 @@ class TstKasirTampilan : public QObject {
         u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
         for (int i = 0; i < 6; ++i)
             u.ketikKode(QStringLiteral("OLI-MPX2-08"));
-        ItemKatalog paket;
-        paket.id = 201;
-        paket.nama = QStringLiteral("Paket Servis Hemat Motor");
-        paket.jasa = true;
-        paket.paket = true;
+        const ItemKatalog paket = uji::KasirUji::paketServis();
         u.page->tambahItem(paket);
         QTRY_COMPARE(u.page->barisNota().size(), 6);
     }
