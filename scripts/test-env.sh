@@ -19,6 +19,11 @@ eval "$(printf 'uji\n' | gnome-keyring-daemon --unlock --components=secrets 2>/d
 eval "$(gnome-keyring-daemon --start --components=secrets 2>/dev/null)" || true
 
 # The CUPS scheduler for raw print queues (tests add and remove their own).
+# The tests are told that one is provided: a missing scheduler then fails
+# the checks that need it instead of skipping them.
+if command -v cupsd >/dev/null; then
+  export OVRA_UJI_CUPS=1
+fi
 if command -v cupsd >/dev/null && ! lpstat -r 2>/dev/null | grep -q "is running"; then
   if [ "$(id -u)" -eq 0 ]; then
     (cupsd 2>/dev/null || true)

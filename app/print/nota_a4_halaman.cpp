@@ -23,8 +23,7 @@ QByteArray _halamanTunggal(const Format& format, const QList<Elemen>& isi, const
 
 QByteArray _halamanAlir(const Format& format, QList<Elemen> isi, const Elemen& kaki)
 {
-    isi << jarak(22.5) << kaki;
-    return alirHalaman(format, isi);
+    return alirHalaman(format, denganKaki(std::move(isi), kaki, 22.5));
 }
 
 } // namespace nota_a4

@@ -19,6 +19,7 @@ pdf::Elemen barisKotak(const QString& teks, const QString& keluarga, double ukur
     pdf::Gaya g;
     g.keluarga = keluarga;
     g.ukuran = ukuran;
+    g.tanpaBungkus = true;
     return pdf::kotak(pdf::teks(teks, g), {.tinggi = tinggi});
 }
 
@@ -60,6 +61,7 @@ QByteArray pdfLembar(const QStringList& baris, KertasCetak kertas, const QString
     pdf::Gaya g;
     g.keluarga = keluarga;
     g.ukuran = (halaman.lebar - 2 * m) / kertas.kolom() / 0.6 * skala;
+    g.tanpaBungkus = true;
     QList<pdf::Elemen> isi;
     for (const QString& b : baris)
         isi << pdf::kotak(pdf::teks(b.isEmpty() ? QStringLiteral(" ") : b, g), {.dalam = pdf::Tepi{0, 0, 0, 2}});
@@ -68,6 +70,22 @@ QByteArray pdfLembar(const QStringList& baris, KertasCetak kertas, const QString
     format.tinggi = halaman.tinggi;
     format.margin = pdf::Tepi::semua(m);
     return pdf::alirHalaman(format, isi);
+}
+
+// A line longer than the paper's columns goes on at the next line, as on a
+// text printer; every other line is one line of the page.
+QStringList potongKolom(const QStringList& baris, int kolom)
+{
+    QStringList hasil;
+    for (const QString& b : baris) {
+        if (b.size() <= kolom || kolom < 1) {
+            hasil << b;
+            continue;
+        }
+        for (qsizetype i = 0; i < b.size(); i += kolom)
+            hasil << b.mid(i, kolom);
+    }
+    return hasil;
 }
 
 } // namespace
@@ -83,6 +101,7 @@ QCoro::Task<QString> _font()
 QCoro::Task<QByteArray> _susunPdf(QStringList baris, KertasCetak kertas, bool dmPenuh, QString margin, double skala)
 {
     const QString keluarga = co_await _font();
+    baris = potongKolom(baris, kertas.kolom());
     if (kertas == KertasCetak::dm)
         co_return pdfDm(baris, dmPenuh, margin, keluarga);
     if (kertas.thermal())

@@ -3,6 +3,7 @@
 #include "services/spooler_mentah.h"
 #include "utils/latar.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -38,13 +39,29 @@ QStringList bacaDaftarPrinter()
 #endif
 }
 
-bool kirimPdf(const QString& printer, const QByteArray& pdf, const QString& namaJob)
+// The size of the PDF's first page from its media box, in points.
+std::optional<QSizeF> ukuranPdf(const QByteArray& pdf)
 {
+    static const QRegularExpression kotak(QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+    const auto m = kotak.match(QString::fromLatin1(pdf.left(1 << 20)));
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QSizeF ukuran(m.captured(3).toDouble() - m.captured(1).toDouble(), m.captured(4).toDouble() - m.captured(2).toDouble());
+    if (ukuran.width() <= 0 || ukuran.height() <= 0)
+        return std::nullopt;
+    return ukuran;
+}
+
+bool kirimPdf(const QString& printer, const QByteArray& pdf, const QString& namaJob, const FormatHalaman& format)
+{
+    // A roll's page is as long as its document.
+    const std::optional<QSizeF> halaman =
+        format.tanpaUjung() ? ukuranPdf(pdf) : std::optional<QSizeF>(QSizeF(format.lebar, format.tinggi));
     auto sp = SpoolerMentah::buat();
     if (!sp->buka(printer))
         return false;
     bool ok = false;
-    if (sp->mulaiDokumen(namaJob, SpoolerMentah::Data::pdf)) {
+    if (sp->mulaiDokumen(namaJob, SpoolerMentah::Data::pdf, halaman)) {
         const bool tertulis = sp->tulis(pdf);
         ok = sp->akhiriDokumen() && tertulis;
     }
@@ -62,9 +79,10 @@ QCoro::Task<QStringList> PlatformCetak::daftarPrinter()
     co_return nama;
 }
 
-QCoro::Task<bool> PlatformCetak::cetakLangsung(QString printer, QByteArray pdf, QString namaJob, FormatHalaman)
+QCoro::Task<bool> PlatformCetak::cetakLangsung(QString printer, QByteArray pdf, QString namaJob, FormatHalaman format)
 {
-    QFuture<bool> hasil = latar::jalankan([printer, pdf, namaJob] { return kirimPdf(printer, pdf, namaJob); });
+    QFuture<bool> hasil =
+        latar::jalankan([printer, pdf, namaJob, format] { return kirimPdf(printer, pdf, namaJob, format); });
     co_return co_await hasil;
 }
 

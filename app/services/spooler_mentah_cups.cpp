@@ -20,10 +20,19 @@ public:
         return true;
     }
 
-    bool mulaiDokumen(const QString& namaJob, Data data) override
+    bool mulaiDokumen(const QString& namaJob, Data data, std::optional<QSizeF> halaman) override
     {
         const QByteArray judul = namaJob.toUtf8();
-        _job = cupsCreateJob(CUPS_HTTP_DEFAULT, _nama.constData(), judul.constData(), 0, nullptr);
+        cups_option_t* opsi = nullptr;
+        int n = 0;
+        if (halaman) {
+            const QByteArray media = QByteArray("Custom.") + QByteArray::number(halaman->width(), 'f', 2) + 'x'
+                + QByteArray::number(halaman->height(), 'f', 2);
+            n = cupsAddOption("media", media.constData(), n, &opsi);
+            n = cupsAddOption("print-scaling", "none", n, &opsi);
+        }
+        _job = cupsCreateJob(CUPS_HTTP_DEFAULT, _nama.constData(), judul.constData(), n, opsi);
+        cupsFreeOptions(n, opsi);
         if (_job == 0)
             return false;
         const char* format = data == Data::pdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_RAW;

@@ -22,7 +22,7 @@ public:
         return OpenPrinterW(nama.data(), &_printer, nullptr) != 0;
     }
 
-    bool mulaiDokumen(const QString& namaJob, Data data) override
+    bool mulaiDokumen(const QString& namaJob, Data data, std::optional<QSizeF>) override
     {
         if (data != Data::mentah)
             return false;

@@ -8,7 +8,7 @@ namespace {
 std::optional<QLatin1String> gantiKarakter(char32_t c)
 {
     switch (c) {
-    case 0x00B7: case 0x2013: case 0x2014: return QLatin1String("-");
+    case 0x00B7: case 0x2013: case 0x2014: case 0x2212: return QLatin1String("-");
     case 0x2022: return QLatin1String("*");
     case 0x2018: case 0x2019: return QLatin1String("'");
     case 0x201C: case 0x201D: return QLatin1String("\"");

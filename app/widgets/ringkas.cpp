@@ -23,6 +23,10 @@ void Teks::aturTeks(const QString& teks)
         return;
     _teks = teks;
     _lebar = -1;
+    // A new text at the same width gets no resize event: count its lines
+    // now, or it keeps the height of the old text and is cut.
+    if (_mode == Mode::duaBaris && width() > 0)
+        _jumlahBaris = int(barisUntuk(contentsRect().width()).size());
     updateGeometry();
     update();
 }
@@ -33,6 +37,8 @@ void Teks::aturGaya(const kit::Gaya& gaya)
     _lebar = -1;
     if (_mode == Mode::duaBaris && !_gaya.tinggi)
         _gaya.tinggi = 1.2;
+    if (_mode == Mode::duaBaris && width() > 0)
+        _jumlahBaris = int(barisUntuk(contentsRect().width()).size());
     updateGeometry();
     update();
 }

@@ -66,7 +66,8 @@ void KotakStepper::paintEvent(QPaintEvent*)
     p.fillRect(QRect(_kurang->geometry().right() + 1, 1, 1, height() - 2), garis);
     p.fillRect(QRect(_tambah->geometry().left() - 1, 1, 1, height() - 2), garis);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(garis, 1));
+    // The kit's focus frame while the number is being typed.
+    p.setPen(QPen(_tengah->hasFocus() ? kit::aksen() : garis, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }
@@ -133,6 +134,8 @@ void StepperQtyKetik::atur(Param p)
 bool StepperQtyKetik::eventFilter(QObject* o, QEvent* e)
 {
     // Another window becoming active leaves the entry as it is.
+    if (o == _isi && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        update();
     if (o == _isi && e->type() == QEvent::FocusOut
         && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
         terapkan();

@@ -1,5 +1,7 @@
 #include "widgets/tumpuk_baris.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 TumpukBaris::TumpukBaris(int tinggiBaris, QWidget* parent) : TataButir(parent), _tinggi(tinggiBaris)
@@ -7,18 +9,25 @@ TumpukBaris::TumpukBaris(int tinggiBaris, QWidget* parent) : TataButir(parent), 
     setContentsMargins(0, 0, 0, 0);
 }
 
+// A row's height: the list's, or the fixed height of a taller row.
+int TumpukBaris::tinggiDari(QLayoutItem* it) const
+{
+    const QWidget* w = it->widget();
+    return w && w->minimumHeight() == w->maximumHeight() ? std::max(_tinggi, w->minimumHeight()) : _tinggi;
+}
+
 // The widest row's hint; the height of the shown rows.
 QSize TumpukBaris::ukuran(QSize (QLayoutItem::*hint)() const) const
 {
-    int w = 0, n = 0;
+    int w = 0, h = 0;
     for (QLayoutItem* it : _item) {
         if (it->isEmpty())
             continue;
         w = std::max(w, (it->*hint)().width());
-        ++n;
+        h += tinggiDari(it);
     }
     const QMargins m = contentsMargins();
-    return {w + m.left() + m.right(), n * _tinggi + m.top() + m.bottom()};
+    return {w + m.left() + m.right(), h + m.top() + m.bottom()};
 }
 
 QSize TumpukBaris::sizeHint() const { return ukuran(&QLayoutItem::sizeHint); }
@@ -35,7 +44,8 @@ void TumpukBaris::setGeometry(const QRect& r)
     for (QLayoutItem* it : _item) {
         if (it->isEmpty())
             continue;
-        it->setGeometry(QRect(isi.left(), y, isi.width(), _tinggi));
-        y += _tinggi;
+        const int tinggi = tinggiDari(it);
+        it->setGeometry(QRect(isi.left(), y, isi.width(), tinggi));
+        y += tinggi;
     }
 }

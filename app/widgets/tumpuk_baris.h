@@ -1,5 +1,6 @@
 #pragma once
-// A list's rows of one fixed height, stacked top to bottom at the full
+// A list's rows of one fixed height (a row with a taller fixed height of
+// its own keeps it), stacked top to bottom at the full
 // width. Laying the rows out asks nothing of them but their width hints
 // (cached by Qt), and a row is never squeezed while the list's box has not
 // yet grown to a new row: adding a row to a long list moves nothing.
@@ -17,6 +18,7 @@ public:
 
 private:
     QSize ukuran(QSize (QLayoutItem::*hint)() const) const;
+    int tinggiDari(QLayoutItem* it) const;
 
     int _tinggi;
 };

@@ -1,11 +1,28 @@
+// The system print dialog as a user meets it: it opens without blocking the
+// event loop, it is closed from inside the running loop (Esc, or "Print" to
+// a file), the print call always comes back, and the next print opens it
+// again. Its "print to file" proposes a writable file in the documents
+// folder.
 #include "services/pencetak.h"
+#include "services/platform_cetak_ui.h"
 #include "uji.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -17,45 +34,126 @@ QPrintDialog* dialogTerbuka()
     return nullptr;
 }
 
+// What the user does in the next dialog that opens, run from inside the
+// event loop that waits for the print: Esc, or "Print to File (PDF)" and
+// Print. Gives up after five seconds (the print then stays open and the
+// test fails on its time limit).
+void diDalamLoop(std::function<void(QPrintDialog*)> aksi)
+{
+    static QList<QPointer<QPrintDialog>> sudah;
+    auto* pewaktu = new QTimer;
+    pewaktu->setInterval(10);
+    auto batas = std::make_shared<QDeadlineTimer>(5000);
+    QObject::connect(pewaktu, &QTimer::timeout, pewaktu, [pewaktu, aksi, batas] {
+        QPrintDialog* d = dialogTerbuka();
+        if (d && sudah.contains(d))
+            d = nullptr;
+        if (d || batas->hasExpired()) {
+            pewaktu->stop();
+            pewaktu->deleteLater();
+        }
+        if (d) {
+            sudah << d;
+            aksi(d);
+        }
+    });
+    pewaktu->start();
+}
+
+void batal(QPrintDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }
+
+void cetakKeBerkas(QPrintDialog* d)
+{
+    auto* printer = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* kotak = d->findChild<QDialogButtonBox*>();
+    if (!printer || !kotak) {
+        d->reject();  // the check after the print fails; the run goes on
+        return;
+    }
+    printer->setFocus();
+    // "Print to File (PDF)" is the last entry.
+    QTest::keyClick(printer, Qt::Key_End);
+    QTest::mouseClick(kotak->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+QString folderDokumen() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
 } // namespace
 
 class TstPlatformCetakUi : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { uji::siapkanLingkungan(); }
-
-    void dialogTidakMenahanLoopDanEksklusif()
+    void initTestCase()
     {
-        auto tugas = pencetak::cetakPdfSiap("%PDF-1.4 contoh", pencetak::_formatKertas(KertasCetak::a4, false),
-                                            QStringLiteral("Label"), std::nullopt);
-        // The event loop keeps running while the dialog is open.
-        QTRY_VERIFY(dialogTerbuka() != nullptr);
-        QPrintDialog* d = dialogTerbuka();
-        QCOMPARE(d->printer()->docName(), QStringLiteral("Label"));
-        QCOMPARE(d->printer()->pageLayout().pageSize().id(), QPageSize::A4);
-        const auto kedua = uji::tunggu(pencetak::cetakTeks({QStringLiteral("x")}, JenisCetak::po, QStringLiteral("PO")));
-        QCOMPARE(kedua.pesan, QStringLiteral("Dialog cetak masih terbuka — selesaikan atau tutup dulu."));
-        QTest::keyClick(d, Qt::Key_Escape);
-        const HasilCetak h = uji::tunggu(std::move(tugas));
-        QCOMPARE(h, (HasilCetak{false, QStringLiteral("Cetak dibatalkan.")}));
-        QVERIFY(!pencetak::dialogTerbuka());
+        uji::siapkanLingkungan();
+        // The documents folder of this run lies in its temporary folder.
+        qputenv("HOME", uji::folderSementara().toUtf8());
     }
 
-    void cetakKeBerkas()
+    void namaBerkas_data()
     {
-        const QString berkas = uji::folderSementara() + QStringLiteral("/hasil.pdf");
-        auto tugas = pencetak::cetakPdfSiap("%PDF-1.4 isi", pencetak::_formatKertas(KertasCetak::a4, false),
-                                            QStringLiteral("Label"), std::nullopt);
-        QTRY_VERIFY(dialogTerbuka() != nullptr);
-        QPrintDialog* d = dialogTerbuka();
-        d->printer()->setOutputFileName(berkas);
-        d->done(QDialog::Accepted);
-        QCOMPARE(uji::tunggu(std::move(tugas)), (HasilCetak{true, QStringLiteral("Dikirim ke printer.")}));
-        QFile f(berkas);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        // The bytes go out as they were made.
-        QCOMPARE(f.readAll(), QByteArray("%PDF-1.4 isi"));
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("berkas");
+        QTest::newRow("nota") << "INV/2412/0001" << "INV-2412-0001.pdf";
+        QTest::newRow("windows") << "Nota C:\\a*b?\"c<d>|e" << "Nota C--a-b--c-d--e.pdf";
+        QTest::newRow("kontrol") << QStringLiteral("a\tb\nc") << "a-b-c.pdf";
+        QTest::newRow("kosong") << "  " << "cetak.pdf";
+        QTest::newRow("titik") << ".." << "cetak.pdf";
+        QTest::newRow("biasa") << "Estimasi" << "Estimasi.pdf";
+    }
+    void namaBerkas()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, berkas);
+        QCOMPARE(PlatformCetakUi::namaBerkas(job), berkas);
+    }
+
+    void dialogDitutupDariDalamLoop_data()
+    {
+        QTest::addColumn<bool>("dicetak");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("cetak ke berkas") << true;
+    }
+    void dialogDitutupDariDalamLoop()
+    {
+        QFETCH(bool, dicetak);
+        const QString berkas = QDir(folderDokumen()).filePath(QStringLiteral("INV-2412-0001.pdf"));
+        QFile::remove(berkas);
+        QString usulan, namaDok, pesanKedua;
+        QPageSize::PageSizeId ukuran = QPageSize::Custom;
+        diDalamLoop([&, dicetak](QPrintDialog* d) {
+            namaDok = d->printer()->docName();
+            ukuran = d->printer()->pageLayout().pageSize().id();
+            // The dialog is exclusive while it is open.
+            pesanKedua = uji::tunggu(pencetak::cetakTeks({QStringLiteral("x")}, JenisCetak::po, QStringLiteral("PO"))).pesan;
+            if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("filename")))
+                usulan = e->text();
+            dicetak ? cetakKeBerkas(d) : batal(d);
+        });
+        const HasilCetak h = uji::tunggu(pencetak::cetakPdfSiap(
+            "%PDF-1.4 isi", pencetak::_formatKertas(KertasCetak::a4, false), QStringLiteral("INV/2412/0001"), std::nullopt));
+        QCOMPARE(namaDok, QStringLiteral("INV/2412/0001"));
+        QCOMPARE(ukuran, QPageSize::A4);
+        QCOMPARE(pesanKedua, QStringLiteral("Dialog cetak masih terbuka — selesaikan atau tutup dulu."));
+        QCOMPARE(usulan, berkas);
+        QVERIFY(!pencetak::dialogTerbuka());
+        if (dicetak) {
+            QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke printer.")}));
+            QFile f(berkas);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            // The bytes go out as they were made.
+            QCOMPARE(f.readAll(), QByteArray("%PDF-1.4 isi"));
+        } else {
+            QCOMPARE(h, (HasilCetak{false, QStringLiteral("Cetak dibatalkan.")}));
+            QVERIFY(!QFile::exists(berkas));
+        }
+
+        // The next print opens the dialog again.
+        diDalamLoop(&batal);
+        QCOMPARE(uji::tunggu(pencetak::cetakPdfSiap("%PDF-1.4", pencetak::_formatKertas(KertasCetak::a4, false),
+                     QStringLiteral("Label"), std::nullopt)),
+            (HasilCetak{false, QStringLiteral("Cetak dibatalkan.")}));
     }
 };
 

@@ -1,7 +1,8 @@
 // POST "/sales" and the held notes ("/drafts") of the sample service. A sale
-// is priced again from the catalog with the app's own note rules; a changed
-// total answers 409 "total_changed". A repeated client request id answers
-// the first successful answer again and records nothing.
+// is priced again from the catalog and its total worked out here, apart from
+// the app's own note arithmetic (so that a wrong total of the app shows); a
+// changed total answers 409 "total_changed". A repeated client request id
+// answers the first successful answer again and records nothing.
 #include "auth.h"
 #include "modul_kasir.h"
 #include "sampel_kasir.h"
@@ -36,6 +37,13 @@ struct NotaJual {
     std::optional<int> pelangganId;
     qint64 persenPelanggan = 0;
     bool mobil = false;
+};
+
+// A note's sums as the service works them out.
+struct JumlahLayanan {
+    qint64 jasa = 0;
+    qint64 part = 0;
+    qint64 total = 0;
 };
 
 qint64 diskonKomponen(const DataKasir& d, int paketId, int itemId, double qty, bool mobil)
@@ -111,14 +119,14 @@ NotaJual notaDari(DataKasir& d, const Json& b)
     return n;
 }
 
-std::optional<DiskonNota> diskonDari(DataKasir& d, const Json& b, const TotalNota& awal)
+std::optional<DiskonNota> diskonDari(DataKasir& d, const Json& b, const JumlahLayanan& awal)
 {
     if (const auto kode = baca::teksAtauTiada(b, "voucher_code")) {
         const std::string k = json::keStd(kode->trimmed().toUpper());
         if (!d.voucher.contains(k) || d.voucher[k].value("expired", false))
             tolak(422, "voucher_invalid", QStringLiteral("Voucher tidak berlaku."));
         DiskonNota v = kasir_api::bacaVoucher(d.voucher[k], *kode);
-        const qint64 dasar = v.cakupan == CakupanDiskon::semua ? awal.subtotal() : awal.jasa;
+        const qint64 dasar = v.cakupan == CakupanDiskon::semua ? awal.jasa + awal.part : awal.jasa;
         if (v.cakupan != CakupanDiskon::tarifBeda && dasar < v.minBelanja)
             tolak(422, "voucher_min_purchase", QStringLiteral("Belanja belum mencapai minimal voucher."));
         return v;
@@ -196,6 +204,75 @@ qint64 periksaBayar(const Json& b, const Json& toko, qint64 sisa, bool adaPelang
     return kembali;
 }
 
+// The service's own arithmetic of a sale's total: whole rupiah, halves
+// rounded away from zero, written apart from the app's note rules.
+qint64 bulatLayanan(long double x) { return static_cast<qint64>(x < 0 ? -std::floor(-x + 0.5L) : std::floor(x + 0.5L)); }
+
+// One line's amount after its own discount, from the request and the catalog.
+qint64 bersihBaris(const DataKasir& d, const Json& l, bool mobil)
+{
+    const double qty = baca::riil(l, "qty", 1);
+    qint64 harga = 0;
+    if (baca::bendera(l, "manual")) {
+        harga = baca::dibulatkan(l, "price");
+    } else {
+        const ItemSampel* it = d.cariItem(static_cast<int>(baca::utuhWajib(l, "id")));
+        const bool daftar = baca::anggota(l, "dd") && it->hargaDaftar && !baca::anggota(l, "package_id");
+        harga = daftar ? *it->hargaDaftar : DataKasir::hargaUntuk(*it, mobil);
+    }
+    const qint64 kotor = bulatLayanan(static_cast<long double>(harga) * qty);
+    qint64 potong = 0;
+    if (const auto paket = baca::utuhAtauTiada(l, "package_id")) {
+        potong = diskonKomponen(d, static_cast<int>(*paket), static_cast<int>(baca::utuhWajib(l, "id")), qty, mobil);
+    } else if (const auto tipe = baca::teksAtauTiada(l, "discount_type")) {
+        const double nilai = baca::riil(l, "discount_value");
+        potong = *tipe == QLatin1String("persen") ? bulatLayanan(kotor * static_cast<long double>(std::min(nilai, 100.0)) / 100)
+                                                  : bulatLayanan(nilai);
+        potong = std::clamp<qint64>(potong, 0, std::max<qint64>(kotor, 0));
+    }
+    return kotor - potong;
+}
+
+JumlahLayanan jumlahNota(DataKasir& d, const Json& b, const NotaJual& n, const std::optional<DiskonNota>& diskon,
+    double persenPpn)
+{
+    JumlahLayanan j;
+    if (const auto woId = baca::utuhAtauTiada(b, "wo_id")) {
+        for (const Json& item : d.cariWo(static_cast<int>(*woId))->items) {
+            const qint64 bersih = bulatLayanan(static_cast<long double>(item.value("price", Json(0)).get<double>())
+                                      * item.value("qty", Json(1)).get<double>())
+                - bulatLayanan(item.value("discount", Json(0)).get<double>());
+            (item.value("type", "") == "jasa" ? j.jasa : j.part) += bersih;
+        }
+    } else {
+        for (const Json& l : baca::daftarAtauKosong(b, "lines"))
+            (baca::samaDengan(l, "type", "jasa") ? j.jasa : j.part) += bersihBaris(d, l, n.mobil);
+    }
+    const qint64 subtotal = j.jasa + j.part;
+    const qint64 pelanggan = bulatLayanan(static_cast<long double>(subtotal) * n.persenPelanggan / 100);
+    qint64 nota = 0;
+    if (diskon) {
+        // A rate off a base, or an amount no larger than it.
+        const auto potong = [](qint64 dasar, ModeDiskon mode, qint64 nilai) {
+            return mode == ModeDiskon::persen ? bulatLayanan(static_cast<long double>(dasar) * nilai / 100) : std::min(nilai, dasar);
+        };
+        if (diskon->cakupan == CakupanDiskon::tarifBeda) {
+            if (j.jasa >= 1 && j.jasa >= diskon->minBelanja && diskon->nilai >= 1)
+                nota += potong(j.jasa, diskon->mode, diskon->nilai);
+            if (j.part >= 1 && j.part >= diskon->minBelanjaPart && diskon->nilaiPart >= 1)
+                nota += potong(j.part, diskon->modePart, diskon->nilaiPart);
+        } else if (diskon->nilai >= 1) {
+            const qint64 dasar = diskon->cakupan == CakupanDiskon::jasa ? j.jasa
+                : diskon->cakupan == CakupanDiskon::part                ? j.part
+                                                                        : subtotal;
+            nota = potong(dasar, diskon->mode, diskon->nilai);
+        }
+    }
+    const qint64 dasarPajak = std::max<qint64>(subtotal - pelanggan - nota, 0);
+    j.total = dasarPajak + bulatLayanan(static_cast<long double>(dasarPajak) * persenPpn / 100);
+    return j;
+}
+
 Balasan catatJual(DataKasir& d, const Json& toko, const Json& b)
 {
     const double ppn = baca::riil(toko, "tax_percent");
@@ -211,8 +288,8 @@ Balasan catatJual(DataKasir& d, const Json& toko, const Json& b)
         if (bulat::utuh(l.qty) > sisa)
             tolak(422, "stock_short", QStringLiteral("Stok %1 tidak cukup (sisa %2).").arg(it->nama).arg(std::max<qint64>(sisa, 0)));
     }
-    const TotalNota awal = kasir::hitungNota(n.baris, std::nullopt, n.persenPelanggan, ppn);
-    const TotalNota t = kasir::hitungNota(n.baris, diskonDari(d, b, awal), n.persenPelanggan, ppn);
+    const JumlahLayanan awal = jumlahNota(d, b, n, std::nullopt, ppn);
+    const JumlahLayanan t = jumlahNota(d, b, n, diskonDari(d, b, awal), ppn);
     if (baca::dibulatkan(b, "expected_total", -1) != t.total)
         tolak(409, "total_changed", QStringLiteral("Total nota berubah menjadi %1. Periksa ulang nota.").arg(rupiah(t.total)));
     qint64 dp = std::min(depositDipakai(d, b), t.total);

@@ -109,21 +109,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("jumlahBaris");
         QTest::addColumn<bool>("ttd");
         QTest::addColumn<int>("halaman");
-        QTest::newRow("12 baris") << 12 << false << 1;
-        QTest::newRow("12 baris dengan tanda tangan") << 12 << true << 1;
-        QTest::newRow("13 baris") << 13 << true << 2;
+        QTest::addColumn<bool>("lengkap");
+        QTest::newRow("12 baris") << 12 << false << 1 << false;
+        QTest::newRow("12 baris dengan tanda tangan") << 12 << true << 1 << false;
+        QTest::newRow("13 baris") << 13 << true << 2 << false;
+        // Plate, work order, customer type, automatic discount and address
+        // all filled in: twelve lines no longer fit one page.
+        QTest::newRow("12 baris, semua kolom terisi") << 12 << true << 2 << true;
     }
     void a4Halaman()
     {
         QFETCH(int, jumlahBaris);
         QFETCH(bool, ttd);
         QFETCH(int, halaman);
+        QFETCH(bool, lengkap);
         struk_uji::atur(JenisCetak::struk, [ttd](PengaturanCetak& a) { a.isi.ttd = ttd; });
-        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(notaBaris(jumlahBaris), false, aturStruk()));
+        DataStruk d = notaBaris(jumlahBaris);
+        if (lengkap) {
+            d.plat = QStringLiteral("B 1234 KZX");
+            d.unit = QStringLiteral("Honda Vario 125 · B 1234 KZX");
+            d.kodeWo = QStringLiteral("WO-2412-0031");
+            d.tipePelanggan = QStringLiteral("Member Gold");
+            d.diskonOtomatis = 2500;
+            d.total -= 2500;
+            d.alamatToko = QStringLiteral("Jl. Raya Bogor KM 27 No. 15, Cimanggis, Depok, Jawa Barat 16451");
+        }
+        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(d, false, aturStruk()));
         QCOMPARE(pu::jumlahHalaman(pdf), halaman);
         const auto kata = pu::kata(pdf);
         const pu::Kata dicetak = pu::cari(kata, QStringLiteral("dicetak"));
         QCOMPARE(dicetak.halaman, halaman);
+        // The footer never stands alone: the last block goes with it.
+        QCOMPARE(pu::cari(kata, QStringLiteral("Diterima")).halaman, halaman);
         if (halaman == 1) {
             // The footer sits at the bottom of the page, on the 39 pt margin.
             QVERIFY2(qAbs(dicetak.yMax - (841.89 - 39)) < 3, qPrintable(QString::number(dicetak.yMax)));

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <chrono>
@@ -101,26 +102,44 @@ struct KasirUji {
 
     KolomCari* cari() { return page->findChild<KolomCari*>(QStringLiteral("cariKatalog")); }
 
-    // Types a code into the catalog search field and submits it.
+    // Types a code into the catalog search field and submits it. Done when
+    // the scanned item's own line has grown, or when a message shown after
+    // the Enter says why not (a message left from before does not count).
     void ketikKode(const QString& kode)
     {
         tekan(Qt::Key_F2);
         QTest::keyClicks(fokus(), kode);
-        // Done when the note changed or a new message says why not.
-        const double sebelum = jumlahQty();
-        const QString pesan = pesanStatus();
-        const int permintaan = int(server->log().size());
+        const double sebelum = qtyKode(kode);
+        QStringList pesanBaru;
+        Kilasan* kilasan = page->findChild<Kilasan*>();
+        const auto sambungan = QObject::connect(kilasan, &Kilasan::berubah, kilasan, [&pesanBaru, kilasan] {
+            if (!kilasan->pesan().isEmpty())
+                pesanBaru << kilasan->pesan();
+        });
+        const auto lepas = qScopeGuard([sambungan] { QObject::disconnect(sambungan); });
         QTest::keyClick(fokus(), Qt::Key_Return);
-        QTRY_VERIFY(jumlahQty() != sebelum || (pesanStatus() != pesan && !pesanStatus().isEmpty())
-            || (server->log().size() > permintaan && !pesanStatus().isEmpty()));
-        QTRY_VERIFY(cari()->teks().isEmpty() || !pesanStatus().isEmpty());
+        QTRY_VERIFY(qtyKode(kode) > sebelum || !pesanBaru.isEmpty());
+        QTRY_VERIFY(cari()->teks().isEmpty() || !pesanBaru.isEmpty());
     }
 
-    double jumlahQty()
+    // The sample package "Paket Servis Hemat Motor" as its catalog row.
+    static ItemKatalog paketServis()
+    {
+        ItemKatalog paket;
+        paket.id = 201;
+        paket.nama = QStringLiteral("Paket Servis Hemat Motor");
+        paket.jasa = true;
+        paket.paket = true;
+        return paket;
+    }
+
+    // The quantity on the note of the item with this code.
+    double qtyKode(const QString& kode)
     {
         double n = 0;
         for (const BarisNota& b : page->barisNota())
-            n += b.qty;
+            if (b.item.kode == kode)
+                n += b.qty;
         return n;
     }
 

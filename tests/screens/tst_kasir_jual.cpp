@@ -7,10 +7,13 @@
 
 #include "services/pengaturan_cetak.h"
 #include "services/printer_mentah.h"
-#include "utils/struk_teks.h"
+#include "utils/jam.h"
 #include "widgets/segmen.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimeZone>
 
 class TstKasirJual : public QObject {
     Q_OBJECT
@@ -23,6 +26,55 @@ class TstKasirJual : public QObject {
             if (b.item.nama == nama)
                 return &b;
         return nullptr;
+    }
+
+    // The receipt of the sample sale: one "Kampas Rem Depan Vario 125" paid
+    // with Rp 50.000 cash by the cashier Rina Lestari on 14 Dec 2024 10:30,
+    // 11 % tax on Rp 45.000.
+    static QStringList strukSampel()
+    {
+        return {
+            QStringLiteral("    BENGKEL MAJU JAYA PUSAT"),
+            QStringLiteral("     Jl. Raya Bogor No. 27,"),
+            QStringLiteral("        Cimanggis, Depok"),
+            QStringLiteral("      021-8770 1234 - NPWP"),
+            QStringLiteral("      01.234.567.8-412.000"),
+            QStringLiteral("--------------------------------"),
+            QStringLiteral("Nota               INV/2412/0001"),
+            QStringLiteral("Tanggal        14 Des 2024 10:30"),
+            QStringLiteral("Kasir               Rina Lestari"),
+            QStringLiteral("Pelanggan         Pelanggan Umum"),
+            QStringLiteral("--------------------------------"),
+            QStringLiteral("Kampas Rem Depan Vario 125"),
+            QStringLiteral("1 x Rp 45.000          Rp 45.000"),
+            QStringLiteral("--------------------------------"),
+            QStringLiteral("Jasa servis                 Rp 0"),
+            QStringLiteral("Sparepart & bahan      Rp 45.000"),
+            QStringLiteral("PPN 11%                 Rp 4.950"),
+            QStringLiteral("================================"),
+            QStringLiteral("TOTAL                  Rp 49.950"),
+            QStringLiteral("================================"),
+            QStringLiteral("Tunai                  Rp 50.000"),
+            QStringLiteral("Kembali                    Rp 50"),
+            QStringLiteral("--------------------------------"),
+            QStringLiteral("Terima kasih atas kepercayaan"),
+            QStringLiteral("Anda. Garansi servis 7 hari."),
+            QStringLiteral(""),
+            QStringLiteral("         INV/2412/0001"),
+        };
+    }
+
+    // The sale of strukSampel(): the clock fixed, Rp 50.000 typed as cash.
+    void jualStrukSampel()
+    {
+        jam::aturSumber([] { return QDateTime(QDate(2024, 12, 14), QTime(10, 30), QTimeZone("Asia/Jakarta")); });
+        const auto jamAsli = qScopeGuard([] { jam::aturSumber({}); });
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        u.tekan(Qt::Key_F5);
+        QTRY_VERIFY(u.page->findChild<Isian*>(QStringLiteral("isianTunai"))->punyaFokus());
+        QTest::keyClicks(u.fokus(), QStringLiteral("50000"));
+        u.tekan(Qt::Key_F12);
+        QTRY_VERIFY(u.page->suksesTampil());
     }
 
     // A part on the note and F12: the sale with its answer shown.
@@ -122,9 +174,10 @@ private Q_SLOTS:
                     .hasMatch());
         QWidget* box = u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai"));
         QVERIFY(box && box->isVisible());
-        const QStringList isi = uji::KasirUji::teksDi(box);
-        QVERIFY(isi.contains(QStringLiteral("Transaksi berhasil")));
-        QVERIFY(isi.contains(QStringLiteral("Nota INV/2412/0001 tercatat.")));
+        // The box's content shows once the event loop has run (the print
+        // status may rebuild it meanwhile).
+        QTRY_VERIFY(uji::KasirUji::teksDi(box).contains(QStringLiteral("Transaksi berhasil")));
+        QVERIFY(uji::KasirUji::teksDi(box).contains(QStringLiteral("Nota INV/2412/0001 tercatat.")));
         QCOMPARE(u.teksSesi(), QStringLiteral("Sesi ini: 1 nota · Omzet Rp 49.950"));
         QCOMPARE(u.data().penjualan.size(), 1);
 
@@ -187,8 +240,57 @@ private Q_SLOTS:
         for (const fake::Permintaan& p : u.penjualan())
             QVERIFY(p.json()["client_request_id"] == u.penjualan().first().json()["client_request_id"]);
         QCOMPARE(u.data().penjualan.size(), 1);
-        QVERIFY(uji::KasirUji::teksDi(u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai")))
-                    .contains(QStringLiteral("Nota INV/2412/0001 tercatat.")));
+        QTRY_VERIFY(uji::KasirUji::teksDi(u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai")))
+                        .contains(QStringLiteral("Nota INV/2412/0001 tercatat.")));
+    }
+
+    void notaTerkunciSelamaPenjualanBerjalan()
+    {
+        // A slow sale: while it is on its way the note and the payment take
+        // no change, so a lost answer can only be retried with the same
+        // note and the same request id.
+        u.buka();
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        fake::Balasan lambat = fake::Balasan::data(Json{{"id", 7}, {"code", "INV/2412/0007"}, {"total", 49950}, {"change", 0}});
+        lambat.tundaMs = 1500;
+        u.server->skrip("POST", "/sales", lambat);
+        u.tekan(Qt::Key_F12);
+        QTRY_COMPARE(u.penjualan().size(), 1);
+        QVERIFY(u.page->sedangMembayar());
+        const int permintaan = int(u.server->log().size());
+
+        // A scanned code, Esc, another method, a typed cash amount, a
+        // quantity step: all refused.
+        u.tekan(Qt::Key_F2);
+        QTest::keyClicks(u.fokus(), QStringLiteral("KMP-VARIO-DP"));
+        QTest::keyClick(u.fokus(), Qt::Key_Return);
+        u.tekan(Qt::Key_Escape);
+        u.tekan(Qt::Key_Escape);
+        u.tekan(Qt::Key_F6);
+        uji::KasirUji::buangLama();
+        auto* tunai = u.page->findChild<Isian*>(QStringLiteral("isianTunai"));
+        tunai->fokuskan();
+        QTest::keyClicks(u.fokus(), QStringLiteral("7"));
+        uji::KasirUji::buangLama();
+        QCOMPARE(u.page->findChild<Isian*>(QStringLiteral("isianTunai"))->teks(), QStringLiteral("49.950"));
+        for (QLineEdit* e : u.page->findChildren<QLineEdit*>())
+            if (e->parentWidget() && e->parentWidget()->height() == 22 && e->isVisible()) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, QStringLiteral("5"));
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+        QCOMPARE(u.page->barisNota().size(), 1);
+        QCOMPARE(u.page->barisNota().first().qty, 1.0);
+        QVERIFY(u.page->findChild<Tbl*>(QStringLiteral("metode_Tunai"))->param().warnaBingkai.has_value());
+        QCOMPARE(int(u.server->log().size()), permintaan);
+
+        QTRY_VERIFY(u.page->suksesTampil());
+        QCOMPARE(u.penjualan().size(), 1);
+        const Json badan = u.penjualan().first().json();
+        QCOMPARE(badan["lines"].size(), size_t(1));
+        QVERIFY(badan["lines"][0]["qty"] == Json(1));
+        QVERIFY(badan["payment"]["method"] == Json("cash"));
     }
 
     void kotakSuksesMengunciNota()
@@ -207,6 +309,23 @@ private Q_SLOTS:
         QCOMPARE(u.page->barisNota().first().qty, sebelum.first().qty);
         QVERIFY(u.page->suksesTampil());
         QCOMPARE(u.data().penjualan.size(), 1);
+    }
+
+    void strukSampelTertulis()
+    {
+        // The sample sale's receipt as the customer reads it, written out:
+        // a receipt built wrong from the sale (no tax, another cashier, no
+        // change) cannot pass. 58 mm paper, the clock fixed.
+        u.buka();
+        jualStrukSampel();
+        QTRY_COMPARE(u.cetakan.size(), 1);
+        const QByteArray byte = u.cetakan.first().second;
+        // ESC @, font A, the lines, four lines of feed.
+        QVERIFY(byte.startsWith(QByteArray::fromHex("1b401b4d00")));
+        QVERIFY(byte.endsWith(QByteArray::fromHex("1b6404")));
+        QVERIFY(byte.endsWith(QByteArray("\n") + QByteArray::fromHex("1b6404")));
+        const QStringList baris = QString::fromLatin1(byte.mid(5, byte.size() - 9)).split(QLatin1Char('\n'));
+        QCOMPARE(baris, strukSampel());
     }
 
     void cetakOtomatisSampaiDiPrinter_data()
@@ -249,8 +368,7 @@ private Q_SLOTS:
 
     void cetakOtomatisLewatAntreanCups()
     {
-        if (!uji::AntreanCups::penjadwalJalan())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
         PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
@@ -262,20 +380,13 @@ private Q_SLOTS:
         printer_mentah::kirimDokumenMentah = u.pengirimAsli;
 
         u.buka();
-        jualSatu();
+        jualStrukSampel();
         QVERIFY(antrean.tungguSelesai(1));
         QWidget* box = u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai"));
         QTRY_VERIFY(uji::KasirUji::teksDi(box).contains(QStringLiteral("Dikirim ke %1 (teks).").arg(antrean.nama())));
 
-        // Exactly the ESC/POS job of this sale's receipt, in one connection.
-        const std::optional<DataStruk>& data = u.page->strukSelesai();
-        QVERIFY(data);
-        QCOMPARE(data->noNota, QStringLiteral("INV/2412/0001"));
-        const QByteArray harap =
-            printer_mentah::byteThermal(struk::susunStruk(*data, atur.isi, atur.kertas.kolom(), false), atur, JenisCetak::struk);
-        QVERIFY(harap.contains("INV/2412/0001"));
-        QVERIFY(harap.contains("Kampas Rem Depan Vario 125"));
-        QCOMPARE(antrean.data(), harap);
+        // Exactly the ESC/POS job of the sample receipt, in one connection.
+        QCOMPARE(antrean.data(), printer_mentah::byteThermal(strukSampel(), atur, JenisCetak::struk));
         QCOMPARE(antrean.sambungan(), 1);
         QVERIFY(u.cetakan.isEmpty());
     }
@@ -311,5 +422,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstKasirJual)
+UJI_MAIN_CUPS(TstKasirJual, QApplication)
 #include "tst_kasir_jual.moc"

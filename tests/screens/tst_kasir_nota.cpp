@@ -97,11 +97,7 @@ private Q_SLOTS:
 
     void paketSekaliDanDihapusUtuh()
     {
-        ItemKatalog paket;
-        paket.id = 201;
-        paket.nama = QStringLiteral("Paket Servis Hemat Motor");
-        paket.jasa = true;
-        paket.paket = true;
+        const ItemKatalog paket = uji::KasirUji::paketServis();
         u.page->tambahItem(paket);
         QTRY_COMPARE(u.page->barisNota().size(), 3);
         for (const BarisNota& b : u.page->barisNota())
@@ -114,7 +110,7 @@ private Q_SLOTS:
 
         // Locked package lines have no stepper; their remove mark takes the
         // whole package.
-        QCOMPARE(isianQty().size(), 1);
+        QTRY_COMPARE(isianQty().size(), 1);
         QWidget* tanda = nullptr;
         for (QWidget* w : u.page->findChildren<QWidget*>())
             if (const auto* t = dynamic_cast<TeksSorot*>(w); t && t->teks() == QStringLiteral("×") && w->isVisible())

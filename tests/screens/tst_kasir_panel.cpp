@@ -59,14 +59,51 @@ private Q_SLOTS:
         u.tekan(Qt::Key_Return);
         QTRY_COMPARE(u.page->barisNota().size(), 1);
         QCOMPARE(u.page->barisNota().first().item.id, u.page->katalog().first().id);
+    }
 
-        // A code the scan does not know adds the first item, without a message.
+    void enterDanEscDiKolomCari_data()
+    {
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<int>("tombol");
+        QTest::addColumn<QString>("ditambah");  // the code whose line grows by one
+        QTest::addColumn<bool>("notaKosong");
+        QTest::addColumn<QString>("pesan");
+        QTest::addColumn<QString>("sisaCari");
+        const int enter = Qt::Key_Return;
+        const int esc = Qt::Key_Escape;
+        QTest::newRow("kode dikenal") << "8997001100067" << enter << "BUSI-CPR9" << false << "" << "";
+        QTest::newRow("bukan kode: yang pertama dari pencarian itu")
+            << "Busi NGK" << enter << "BUSI-CPR9" << false << "" << "Busi NGK";
+        QTest::newRow("kode tidak dikenal: tidak ada yang ditambah")
+            << "TIDAK-ADA-123" << enter << "" << false << "Kode \"TIDAK-ADA-123\" tidak dikenal." << "TIDAK-ADA-123";
+        QTest::newRow("Esc dengan teks: hanya kolom cari") << "Busi" << esc << "" << false << "" << "";
+        QTest::newRow("Esc tanpa teks: nota dikosongkan") << "" << esc << "" << true << "" << "";
+    }
+    void enterDanEscDiKolomCari()
+    {
+        QFETCH(QString, ketik);
+        QFETCH(int, tombol);
+        QFETCH(QString, ditambah);
+        QFETCH(bool, notaKosong);
+        QFETCH(QString, pesan);
+        QFETCH(QString, sisaCari);
+        u.buka();
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        // A scanner types faster than the search pause: Enter comes before it.
+        KasirPage::msTundaCari = 300;
+        const double sebelum = ditambah.isEmpty() ? 0 : u.qtyKode(ditambah);
         u.tekan(Qt::Key_F2);
-        QTest::keyClicks(u.fokus(), QStringLiteral("TIDAK-ADA-123"));
-        QTest::keyClick(u.fokus(), Qt::Key_Return);
-        QTRY_COMPARE(u.page->barisNota().first().qty, 2.0);
-        QCOMPARE(u.cari()->teks(), QStringLiteral("TIDAK-ADA-123"));
-        QVERIFY(u.pesanStatus().isEmpty());
+        QTest::keyClicks(u.fokus(), ketik);
+        QTest::keyClick(u.fokus(), Qt::Key(tombol));
+        if (!ditambah.isEmpty())
+            QTRY_COMPARE(u.qtyKode(ditambah), sebelum + 1);
+        if (!pesan.isEmpty())
+            QTRY_COMPARE(u.pesanStatus(), pesan);
+        QTest::qWait(400);
+        QCOMPARE(u.page->barisNota().isEmpty(), notaKosong);
+        QCOMPARE(u.page->barisNota().size(), notaKosong ? 0 : (ditambah.isEmpty() || ditambah == QLatin1String("KMP-VARIO-DP") ? 1 : 2));
+        QCOMPARE(u.pesanStatus(), pesan);
+        QCOMPARE(u.cari()->teks(), sisaCari);
     }
 
     void escMengosongkanDanJenisTetap()
@@ -148,7 +185,9 @@ private Q_SLOTS:
         const Json badan = u.penjualan().first().json();
         QCOMPARE(badan["deposit"]["amount"].get<qint64>(), 49950);
         // Paid by the deposit: no change row.
-        QVERIFY(!uji::KasirUji::teksDi(u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai"))).contains(QStringLiteral("Kembalian")));
+        QWidget* box = u.page->findChild<QWidget*>(QStringLiteral("kotakSelesai"));
+        QTRY_VERIFY(uji::KasirUji::teksDi(box).contains(QStringLiteral("Transaksi berhasil")));
+        QVERIFY(!uji::KasirUji::teksDi(box).contains(QStringLiteral("Kembalian")));
     }
 };
 

@@ -368,7 +368,18 @@ private Q_SLOTS:
         const qint64 total = kasir::hitungNota(baris, d, siti.persenDiskon, ppn()).total;
 
         const qint64 id = uji::tunggu(kasir_api::simpanDraft(cart, std::nullopt, total));
-        QCOMPARE(teks(server->log().last().json()), teks(kasir_api::susunBadanDraft(cart, std::nullopt, total)));
+        // The posted body: its members in this order, with these values.
+        const Json badan = server->log().last().json();
+        QStringList kunci;
+        for (auto it = badan.begin(); it != badan.end(); ++it)
+            kunci << QString::fromStdString(it.key());
+        QCOMPARE(kunci, (QStringList{QStringLiteral("label"), QStringLiteral("total"), QStringLiteral("cart")}));
+        QVERIFY(badan["label"].is_null());
+        // Oil 3 x 62.000 less 3 x 4.000 = 174.000; CVT service 1.5 x 75.000 =
+        // 112.500; manual 40.000. Siti's 5 % of 326.500 = 16.325; 10 % off
+        // the services (152.500) = 15.250; 11 % tax on 294.925 = 32.442.
+        QCOMPARE(badan["total"].get<qint64>(), qint64(327367));
+        QCOMPARE(teks(badan["cart"]), teks(cart));
         const auto daftar = uji::tunggu(kasir_api::daftarDraft());
         QCOMPARE(daftar.size(), 1);
         QCOMPARE(daftar.at(0).id, id);

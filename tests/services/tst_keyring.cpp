@@ -16,6 +16,8 @@ class TstKeyring : public QObject {
     // Entries of this run are filed under their own name, so parallel runs
     // never see each other's values.
     QString layanan = QStringLiteral("Ovra POS uji ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Set-up skipped the whole run: there is nothing to clean up.
+    bool dilewati = false;
 
 private Q_SLOTS:
     void initTestCase()
@@ -23,13 +25,15 @@ private Q_SLOTS:
         uji::siapkanLingkungan();
         if (qEnvironmentVariableIsSet("OVRA_UJI_TANPA_KEYRING"))
             return;
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+            dilewati = true;
             QSKIP("no D-Bus session: run inside scripts/test-env.sh");
+        }
     }
 
     void cleanupTestCase()
     {
-        if (qEnvironmentVariableIsSet("OVRA_UJI_TANPA_KEYRING"))
+        if (dilewati || qEnvironmentVariableIsSet("OVRA_UJI_TANPA_KEYRING"))
             return;
         auto k = penyimpanan_aman::keyring(layanan);
         uji::tunggu(k->hapus(QString::fromLatin1(PenyimpananTokenAman::kunciPerangkat)));

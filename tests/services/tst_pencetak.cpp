@@ -7,6 +7,8 @@
 #include "utils/struk_teks.h"
 
 #include <QCoroSignal>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <stdexcept>
@@ -353,10 +355,78 @@ private Q_SLOTS:
         QCOMPARE(poppler_uji::jumlahHalaman(dm), 7);
     }
 
+    void barisMonospaceTidakDibungkus_data()
+    {
+        QTest::addColumn<int>("kertas");
+        QTest::addColumn<bool>("lengkap");
+        for (const KertasCetak k : {KertasCetak::mm58, KertasCetak::mm80, KertasCetak::a5, KertasCetak::dm}) {
+            QTest::addRow("%s, nota", qPrintable(k.nama())) << int(k) << false;
+            QTest::addRow("%s, nota lengkap", qPrintable(k.nama())) << int(k) << true;
+        }
+    }
+    void barisMonospaceTidakDibungkus()
+    {
+        // A line of the text is one line of the PDF: a line that fills the
+        // paper's width never wraps its last word onto the next.
+        QFETCH(int, kertas);
+        QFETCH(bool, lengkap);
+        const KertasCetak k = KertasCetak::Nilai(kertas);
+        const QStringList baris =
+            struk::susunStruk(lengkap ? struk_uji::lengkap() : struk_uji::nota(), IsiDokumen{}, k.kolom(), !k.thermal());
+        const QByteArray pdf = uji::tunggu(pencetak::_susunPdf(baris, k, false, "n", 1.0));
+        // pdftotext places blanks by measure, give or take a few: the lines
+        // are compared with each run of blanks as one.
+        const auto rapikan = [](QStringList l) {
+            for (QString& b : l)
+                b = b.remove(QLatin1Char('\f')).simplified();
+            l.removeAll(QString());
+            return l;
+        };
+        // A line longer than the paper (the full note's vehicle on 58 mm)
+        // goes on at the next line, as the printer itself would do.
+        QStringList harap;
+        for (const QString& b : baris)
+            for (qsizetype i = 0; i < std::max<qsizetype>(b.size(), 1); i += k.kolom())
+                harap << b.mid(i, k.kolom());
+        QCOMPARE(rapikan(poppler_uji::teks(pdf).split(QLatin1Char('\n'))), rapikan(harap));
+    }
+
+    void pdfKePrinterBernamaMembawaUkuran_data()
+    {
+        QTest::addColumn<int>("kertas");
+        QTest::newRow("gulungan 58 mm") << int(KertasCetak::mm58);
+        QTest::newRow("dot matrix setengah") << int(KertasCetak::dm);
+    }
+    void pdfKePrinterBernamaMembawaUkuran()
+    {
+        // The job names the document's own page size and no scaling, so the
+        // printer does not fit a roll or a form onto its default paper.
+        UJI_PERLU_CUPS();
+        QFETCH(int, kertas);
+        pakaiPlatformAsli();
+        uji::AntreanCups antrean;
+        QVERIFY(antrean.siapkan());
+        const HasilCetak h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"),
+            atur(KertasCetak::Nilai(kertas), antrean.nama(), false)));
+        init();
+        QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke %1.").arg(antrean.nama())}));
+        QVERIFY(antrean.tungguSelesai(1));
+        const QByteArray pdf = antrean.data().mid(antrean.data().indexOf("%PDF"));
+        const QSizeF ukuran = poppler_uji::ukuranHalaman(pdf);
+        const auto media = QRegularExpression(QStringLiteral("^Custom\\.([\\d.]+)x([\\d.]+)$"))
+                               .match(antrean.atributJobTerakhir("media"));
+        QVERIFY2(media.hasMatch(), qPrintable(antrean.atributJobTerakhir("media")));
+        QVERIFY(qAbs(media.captured(1).toDouble() - ukuran.width()) < 1);
+        QVERIFY(qAbs(media.captured(2).toDouble() - ukuran.height()) < 1);
+        if (KertasCetak::Nilai(kertas) == KertasCetak::dm)
+            QCOMPARE(ukuran.toSize(), QSize(684, 396));
+        QCOMPARE(antrean.atributJobTerakhir("print-scaling"), QStringLiteral("none"));
+        QVERIFY(antrean.atributJobTerakhir("fit-to-page").isEmpty());
+    }
+
     void lewatCupsNyata()
     {
-        if (!uji::AntreanCups::penjadwalJalan())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
         pakaiPlatformAsli();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
@@ -390,5 +460,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstPencetak)
+UJI_MAIN_CUPS(TstPencetak, QGuiApplication)
 #include "tst_pencetak.moc"

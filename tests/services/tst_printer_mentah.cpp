@@ -1,6 +1,9 @@
 #include "antrean_cups.h"
+#include "services/dokumen_dm_teks.h"
 #include "services/printer_mentah.h"
+#include "struk_uji.h"
 #include "uji.h"
+#include "utils/struk_teks.h"
 
 #include <QTest>
 
@@ -75,6 +78,23 @@ private Q_SLOTS:
         QCOMPARE(b, hex("1b40 1b4d00") + "A-B?\n" + "x?p???y\n" + hex("1b6404"));
     }
 
+    void diskonDenganTandaMinus()
+    {
+        // The shared labels write the discount with U+2212; the printer gets "-".
+        DataStruk d = struk_uji::nota();
+        d.baris[0].labelDiskon = QStringLiteral("Diskon 5% \u2212Rp 4.000 \u00B7 Grosir");
+        const auto a = thermal(KertasCetak::mm80, 1, false, false, false);
+        const QByteArray escPos = printer_mentah::byteThermal(struk::susunStruk(d, a.isi, 48, false), a, JenisCetak::struk);
+        QVERIFY(escPos.contains("Diskon 5% -Rp 4.000 - Grosir\n"));
+        QVERIFY(!escPos.contains("?Rp"));
+
+        PengaturanCetak dm = PengaturanCetak::bawaan(JenisCetak::struk);
+        dm.kertas = KertasCetak::dm;
+        const QByteArray escP = DmTeks(dm).byte(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk), 1);
+        QVERIFY(escP.contains("Diskon 5% -Rp 4.000"));
+        QVERIFY(!escP.contains("?Rp"));
+    }
+
     void perintahTambahan()
     {
         auto a = thermal(KertasCetak::mm80, 2, true, true, false);
@@ -97,16 +117,14 @@ private Q_SLOTS:
 
     void printerTidakAda()
     {
-        if (!uji::AntreanCups::penjadwalJalan())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
         const auto galat = uji::tunggu(printer_mentah::kirimDokumenMentah(QStringLiteral("ovra-tidak-ada"), "x"));
         QCOMPARE(galat, QStringLiteral("Printer \"ovra-tidak-ada\" tidak bisa dibuka untuk dokumen teks."));
     }
 
     void pekerjaanNyataLewatCups()
     {
-        if (!uji::AntreanCups::penjadwalJalan())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
         QByteArray data = printer_mentah::byteThermal({QStringLiteral("OVRA"), QStringLiteral("TOTAL Rp 1.000")},
@@ -124,8 +142,7 @@ private Q_SLOTS:
 
     void antreanMenolak()
     {
-        if (!uji::AntreanCups::penjadwalJalan())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
         QVERIFY(antrean.tolak());
@@ -136,5 +153,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPrinterMentah)
+UJI_MAIN_CUPS(TstPrinterMentah, QCoreApplication)
 #include "tst_printer_mentah.moc"

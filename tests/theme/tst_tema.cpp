@@ -153,7 +153,8 @@ private Q_SLOTS:
         masuk->atur(true);
         QCOMPARE(jumlahPermintaan, 1);
         QVERIFY(Tema::pewaktuSinyal());
-        QCOMPARE(Tema::pewaktuSinyal()->interval(), Tema::intervalSinyalMs);
+        // The profit signal is asked once a minute.
+        QCOMPARE(Tema::pewaktuSinyal()->interval(), 60 * 1000);
         QVERIFY(Tema::pewaktuSinyal()->isActive());
         QCOMPARE(W::aksen(), hijau());
         QCOMPARE(Tema::versi().nilai(), 1);

@@ -70,6 +70,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keluar");
         QTest::newRow("ascii") << "Ab 1~" << "Ab 1~";
         QTest::newRow("em dash") << "a—b–c·d" << "a-b-c-d";
+        QTest::newRow("minus") << "Diskon −Rp 4.000" << "Diskon -Rp 4.000";
         QTest::newRow("ellipsis") << "tunggu…" << "tunggu...";
         QTest::newRow("tab") << "a\tb" << "a b";
         QTest::newRow("aksen") << "éàñçÁÑ" << "eancAN";

@@ -10,7 +10,9 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-const QList<TingkatGrosir> tigaTingkat{{3, 5}, {10, 10}, {5, 15}};
+// Out of order on purpose: the best tier reached (15 %) is neither the last
+// one reached in list order (5 %) nor the one with the highest threshold (10 %).
+const QList<TingkatGrosir> tigaTingkat{{10, 10}, {5, 15}, {3, 5}};
 
 // A catalog part with automatic-discount data.
 ItemKatalog itemDd(std::optional<QString> tipe, double nilai, QList<TingkatGrosir> tingkat = {})

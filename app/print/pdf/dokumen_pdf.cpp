@@ -225,6 +225,22 @@ QByteArray alirHalaman(const Format& format, const QList<Elemen>& isi,
     return lukisPdf(format, halaman);
 }
 
+QList<Elemen> denganKaki(QList<Elemen> isi, const Elemen& kaki, double jarakKaki)
+{
+    while (!isi.isEmpty() && !isi.last())
+        isi.removeLast();
+    if (!kaki)
+        return isi;
+    QList<Elemen> akhir;
+    if (!isi.isEmpty())
+        akhir << isi.takeLast();
+    if (jarakKaki > 0)
+        akhir << jarak(jarakKaki);
+    akhir << kaki;
+    isi << satuBlok(kolom(akhir));
+    return isi;
+}
+
 QByteArray satuHalaman(const Format& format, const QList<Elemen>& isi, const Elemen& kaki)
 {
     QList<Elemen> susunan = isi;
@@ -234,7 +250,7 @@ QByteArray satuHalaman(const Format& format, const QList<Elemen>& isi, const Ele
     const double tinggi = format.tinggiBebas() ? -1 : format.tinggi - format.margin.tinggi();
     // Content that one page cannot hold flows on rather than being cut off.
     if (tinggi > 0 && kolom(susunan)->tata(lebar).tinggi > tinggi)
-        return alirHalaman(format, susunan);
+        return alirHalaman(format, denganKaki(isi, kaki));
     susunan.insert(isi.size(), isian());
     Halaman h;
     Tata t = kolom(susunan)->tataDalam(lebar, tinggi);

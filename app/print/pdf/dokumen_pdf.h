@@ -29,6 +29,11 @@ using FungsiHalaman = std::function<Elemen(int halaman, int jumlah)>;
 QByteArray alirHalaman(const Format& format, const QList<Elemen>& isi,
                        const FungsiHalaman& kepala = {}, const FungsiHalaman& kaki = {});
 
+// The elements with a closing footer after them (a gap of `jarakKaki`
+// between): the footer never stands alone on a page; when it does not fit
+// where the content ends, the last element moves with it.
+QList<Elemen> denganKaki(QList<Elemen> isi, const Elemen& kaki, double jarakKaki = 0);
+
 // One page: the elements from the top, the footer at the bottom. Content
 // higher than the page flows on over more pages, the footer after it.
 QByteArray satuHalaman(const Format& format, const QList<Elemen>& isi, const Elemen& kaki);

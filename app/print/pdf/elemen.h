@@ -36,6 +36,7 @@ struct Gaya {
     double spasiBaris = 0;  // added between wrapped lines
     Rata rata = Rata::kiri;
     bool tanpaCadangan = false;  // no glyphs from other fonts
+    bool tanpaBungkus = false;   // lines break only where the text breaks them
 };
 
 struct Tepi {

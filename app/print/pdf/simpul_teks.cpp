@@ -179,7 +179,10 @@ private:
         const bool bebas = lebar < 0;
         QTextOption opsi;
         opsi.setUseDesignMetrics(true);
-        opsi.setWrapMode(bebas ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // A text that must keep its lines (monospace columns) is never
+        // wrapped: a width rounded up by the layout must not push its last
+        // word onto a line of its own.
+        opsi.setWrapMode(bebas || gaya_.tanpaBungkus ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
         opsi.setAlignment(bebas ? Qt::AlignLeft : keQt(gaya_.rata));
         lay->setTextOption(opsi);
         lay->beginLayout();

@@ -232,21 +232,33 @@ QCoro::Task<void> KasirPage::_kirimCari(QString teks)
 {
     if (_terkunci())
         co_return;
-    QPointer<KasirPage> self(this);
-    bool ditambah = false;
-    if (!teks.trimmed().isEmpty()) {
-        const auto hasil = co_await _pindai(teks.trimmed(), true);
-        if (!self)
-            co_return;
-        ditambah = hasil.first;
+    if (teks.trimmed().isEmpty()) {
+        if (!_katalog.isEmpty())
+            _tambah(_katalog.first());
+        co_return;
     }
-    if (ditambah) {
+    QPointer<KasirPage> self(this);
+    const std::pair<bool, QString> pindai = co_await _pindai(teks.trimmed(), true);
+    if (!self)
+        co_return;
+    if (pindai.first) {
         _cariTeks.clear();
         _panelKatalog->kolomCari()->aturTeks(QString());
         _cariBerubah();
-    } else if (!_katalog.isEmpty()) {
-        _tambah(_katalog.first());
+        co_return;
     }
+    // Not a code the scan knows: the first item of the search for exactly
+    // this text, searched now rather than after the typing pause (a scanner
+    // types faster than the pause, and the list still shows the old search).
+    _cariTeks = teks;
+    const int urut = _urutKatalog + 1;
+    co_await _muatKatalog();
+    if (!self || urut != _urutKatalog)
+        co_return;
+    if (!_galatKatalog && !_katalog.isEmpty())
+        _tambah(_katalog.first());
+    else if (!pindai.second.isEmpty())
+        _kilas(pindai.second, true);
 }
 
 QCoro::Task<void> KasirPage::_gantiKendaraan(bool mobil)

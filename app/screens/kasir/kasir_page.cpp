@@ -13,6 +13,7 @@
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/preferensi.h"
+#include "theme/tema.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/kilasan.h"
@@ -21,7 +22,6 @@
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
-#include "widgets/sorot.h"
 
 #include <QCoroCore>
 #include <QHBoxLayout>
@@ -52,6 +52,9 @@ KasirPage::KasirPage(FokusHalaman* fokus, QWidget* parent)
     connect(_panahKatalog, &PanahHasil::berubah, this, [this] { _gambarKatalog(); });
     new SegarSaatTampil(this, [this] { _segarSaatTampil(); });
     connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _gambarStatus(); });
+    // Parts built with the accent's colours (the chosen method) follow a
+    // new theme.
+    connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _gambar(); });
 
     auto* isi = new QWidget;
     _kolom = new QVBoxLayout(isi);
@@ -230,18 +233,29 @@ void KasirPage::_berubah()
 
 KasirPage::Pintasan KasirPage::pintasan()
 {
+    // Keys whose dialogs or overlays come with later work: they say so.
+    auto belum = [this] {
+        if (!_terkunci())
+            _kilas(QStringLiteral("Belum tersedia."), true);
+    };
     return {
+        {Qt::Key_F1, belum},
         {Qt::Key_F2, [this] {
              if (!_terkunci())
                  _panelKatalog->fokusCari();
          }},
+        {Qt::Key_F3, belum},
+        {Qt::Key_F4, belum},
         {Qt::Key_F5, [this] { _pilihMetode(MetodeBayar::tunai, true); }},
         {Qt::Key_F6, [this] { _pilihMetode(MetodeBayar::qris); }},
         {Qt::Key_F7, [this] { _pilihMetode(MetodeBayar::kartu); }},
+        {Qt::Key_F8, belum},
         {Qt::Key_F9, [this] {
              if (!_terkunci())
                  _estimasi();
          }},
+        {Qt::Key_F10, belum},
+        {Qt::CTRL | Qt::Key_D, belum},
         {Qt::Key_F12, [this] { _bayar(); }},
         {Qt::Key_PageDown, [this] {
              if (!_terkunci())
@@ -251,11 +265,23 @@ KasirPage::Pintasan KasirPage::pintasan()
              if (!_terkunci())
                  _gantiHalaman(_halaman - 1);
          }},
-        {Qt::Key_Escape, [this] {
-             if (!_terkunci())
-                 _kosongkan();
-         }},
+        {Qt::Key_Escape, [this] { _esc(); }},
     };
+}
+
+void KasirPage::_esc()
+{
+    if (_terkunci())
+        return;
+    // A search in the field goes first; the note is emptied only when there
+    // is none.
+    if (!_cariTeks.isEmpty()) {
+        _cariTeks.clear();
+        _panelKatalog->kolomCari()->aturTeks(QString());
+        _cariBerubah();
+        return;
+    }
+    _kosongkan();
 }
 
 // Keys pressed inside the success box, which lies over the frame.
@@ -324,7 +350,9 @@ QWidget* statusPrinter(std::function<void()> saatTekan)
             l->setContentsMargins(0, 0, 0, 0);
             l->setSpacing(5);
             l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
-            l->addWidget(ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? 0xFF1C1E22 : 0xFF6B717B))));
+            auto* label = ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? 0xFF1C1E22 : 0xFF6B717B)));
+            label->setObjectName(QStringLiteral("statusPrinter"));
+            l->addWidget(label);
             return w;
         },
         std::move(saatTekan));

@@ -79,6 +79,7 @@ private:
     void _segarSaatTampil();
     void _cariBerubah();
     void _berubah();
+    void _esc();
 
     // ---- the note (kasir_nota.cpp)
     void _tambah(const ItemKatalog& item);
@@ -116,8 +117,10 @@ private:
     void _gambarStatus();
     void _gambarSelesai();
     void _kilas(const QString& pesan, bool galat = false, int ms = -1);
-    // Refuses what would change or pay the note while the success box shows.
-    bool _terkunci() const { return _hasil.has_value(); }
+    // Refuses what would change or pay the note while a sale is on its way
+    // and while the success box shows: a note changed under a sale whose
+    // answer is lost would be sold again with a new request id.
+    bool _terkunci() const { return _membayar || _hasil.has_value(); }
 
     QPointer<FokusHalaman> _fokusHalaman;
     Kilasan* _kilasan;

@@ -8,7 +8,6 @@
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
-#include "widgets/lencana.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
@@ -170,6 +169,16 @@ void PanelBayar::segarkan()
     _tombolBayar->atur(p);
 }
 
+bool PanelBayar::_terkunci()
+{
+    if (!_page->_terkunci())
+        return false;
+    // The payment stays as it is while a sale is on its way: what was typed
+    // or chosen goes back to the page's values.
+    _page->_gambarBayar();
+    return true;
+}
+
 void PanelBayar::fokusTunai()
 {
     if (!_tunai)
@@ -198,10 +207,12 @@ QWidget* PanelBayar::_ringkasan(const TotalNota& t, const RingkasBayar& r)
         lb->addWidget(ringkas::tx(dn ? QStringLiteral("Diskon (") + dn->label() + QLatin1Char(')') : QStringLiteral("Diskon"),
                           kit::t(12, 400, kit::rgba(0xFF5D636D))),
             1);
-        // The note-discount dialog comes with its own work; the chip shows
-        // what is set.
-        const QString chip = dn ? minus + format::rp(t.diskonNota) : QStringLiteral("Tambah diskon");
-        lb->addWidget(new Lencana({.teks = chip, .warnaIsi = kit::rgba(0xFFF5F6F8), .warnaTeks = abu, .ukuran = 10.5, .tebal = 500}));
+        // The note-discount dialog comes with its own work: until then the
+        // chip shows what is set, in the disabled look.
+        const QString chip = dn ? minus + format::rp(t.diskonNota) + QStringLiteral(" · ubah") : QStringLiteral("Tambah diskon");
+        auto* tombol = new Tbl({.label = chip, .gaya = GayaTombol::abu, .tinggi = 22, .padH = 8, .ukuran = 10.5, .mati = true});
+        tombol->setObjectName(QStringLiteral("chipDiskon"));
+        lb->addWidget(tombol);
         l->addWidget(b);
     }
     const double ppn = _page->_toko ? _page->_toko->persenPpn : 0;
@@ -318,6 +329,8 @@ QWidget* PanelBayar::_bangunIsi()
             {QStringLiteral("1 Jt"), 1000000}, {QStringLiteral("2 Jt"), 2000000}};
         for (const auto& [label, nilai] : pilihan) {
             cepat->addWidget(new Tbl({.label = label, .saatTekan = [this, nilai = nilai] {
+                                          if (_terkunci())
+                                              return;
                                           const RingkasBayar r = _page->_ringkas(_page->_hitung());
                                           _page->_pilihan.dibayar = nilai < 0 ? r.sisa : nilai;
                                           _page->_gambarBayar();
@@ -389,6 +402,8 @@ Isian::Param PanelBayar::_paramTunai(const QString& teks)
     // Typing sets the tendered amount; an emptied field means 0.
     return {.teks = teks,
         .saatUbah = [this](const QString& t) {
+            if (_terkunci())
+                return;
             _page->_pilihan.dibayar = format::digit(t);
             _page->_galatBayar.reset();
             _page->_gambarBayar();
@@ -420,6 +435,8 @@ void PanelBayar::_aturIsi(const RingkasBayar& r)
         _pilihAkun->atur({.nilai = pil.akun ? std::optional<qint64>(pil.akun->id) : std::nullopt,
             .pilihan = opsi,
             .saatUbah = [this](const qint64& id) {
+                if (_terkunci())
+                    return;
                 for (const AkunBank& a : _page->_akunBank)
                     if (a.id == id)
                         _page->_pilihan.akun = a;
@@ -434,6 +451,8 @@ void PanelBayar::_aturIsi(const RingkasBayar& r)
         _pilihMesin->atur({.nilai = pil.mesin ? std::optional<qint64>(pil.mesin->id) : std::nullopt,
             .pilihan = opsi,
             .saatUbah = [this](const qint64& id) {
+                if (_terkunci())
+                    return;
                 for (const MesinEdc& e : _page->_mesinEdc)
                     if (e.id == id)
                         _page->_pilihan.mesin = e;
@@ -444,18 +463,24 @@ void PanelBayar::_aturIsi(const RingkasBayar& r)
         _kredit->atur({.pilihan = {{false, QStringLiteral("Debit")}, {true, QStringLiteral("Kredit")}},
             .nilai = pil.kredit,
             .saatUbah = [this](const bool& v) {
+                if (_terkunci())
+                    return;
                 _page->_pilihan.kredit = v;
                 _page->_pilihan.teksPotongan.reset();
                 _page->_gambarBayar();
             },
             .tampilan = {.tinggi = 24, .penuh = true, .ukuran = 11.5}});
         _asal->atur(pil.bankLain, [this](bool v) {
+            if (_terkunci())
+                return;
             _page->_pilihan.bankLain = v;
             _page->_pilihan.teksPotongan.reset();
             _page->_gambarBayar();
         });
         _digit->atur({.teks = pil.digitKartu,
             .saatUbah = [this](const QString& t) {
+                if (_terkunci())
+                    return;
                 QString d;
                 for (QChar c : t)
                     if (c.isDigit() && d.size() < 4)
@@ -465,7 +490,10 @@ void PanelBayar::_aturIsi(const RingkasBayar& r)
             },
             .petunjuk = QStringLiteral("4 digit kartu")});
         _approval->atur({.teks = pil.kodeApproval,
-            .saatUbah = [this](const QString& t) { _page->_pilihan.kodeApproval = t.trimmed(); },
+            .saatUbah = [this](const QString& t) {
+                if (!_terkunci())
+                    _page->_pilihan.kodeApproval = t.trimmed();
+            },
             .petunjuk = QStringLiteral("Kode approval")});
     }
     if (_blok) {
@@ -476,6 +504,8 @@ void PanelBayar::_aturIsi(const RingkasBayar& r)
             .jumlah = sisa,
             .diBawahBatas = bawahBatas,
             .saatUbah = [this](const QString& t) {
+                if (_terkunci())
+                    return;
                 _page->_pilihan.teksPotongan = t;
                 _page->_gambarBayar();
             }});
@@ -483,6 +513,8 @@ void PanelBayar::_aturIsi(const RingkasBayar& r)
     if (_hari) {
         _hari->atur({.teks = QString::number(pil.hariTempo),
             .saatUbah = [this](const QString& t) {
+                if (_terkunci())
+                    return;
                 _page->_pilihan.hariTempo = format::digit(t);
                 _page->_gambarBayar();
             },

@@ -41,6 +41,9 @@ private:
     QWidget* _bangunIsi();
     void _aturIsi(const RingkasBayar& r);
     Isian::Param _paramTunai(const QString& teks);
+    // True, with the inputs shown again as they were, while the page takes
+    // no change of the payment.
+    bool _terkunci();
 
     KasirPage* _page;
     QVBoxLayout* _l;

@@ -21,9 +21,21 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-const std::vector<Kol> kolomKatalog{Kol::tetap(62), Kol::fleks(), Kol::tetap(52), Kol::tetap(84), Kol::tetap(24)};
+const kit::Gaya gayaKode = kit::mono(10, 400, kit::rgba(0xFF6B717B));
+// Between columns: narrower than the kit's 8 px, so that codes and names
+// both show whole on the smallest window.
+const int jarakKolom = 6;
+
+// The columns; the code column is 62 px, wider when a shown code needs it.
+std::vector<Kol> kolomKatalog(int lebarKode)
+{
+    return {Kol::tetap(lebarKode), Kol::fleks(), Kol::tetap(52), Kol::tetap(84), Kol::tetap(24)};
+}
 
 // The small square "+" at the end of a catalog row.
 class TandaTambah : public QWidget {
@@ -112,9 +124,8 @@ PanelKatalog::PanelKatalog(KasirPage* page) : _page(page)
 
     _tabW = new QWidget;
     _l->addWidget(_tabW);
-    _l->addWidget(new KepalaTabel({.kolom = kolomKatalog,
-        .judul = {"KODE", "NAMA", "STOK", "HARGA", ""},
-        .kanan = {2, 3}}));
+    _kepala = _kepalaTabel();
+    _l->addWidget(_kepala);
     _gulir = new QScrollArea;
     _gulir->setFrameShape(QFrame::NoFrame);
     _gulir->setWidgetResizable(true);
@@ -125,9 +136,27 @@ PanelKatalog::PanelKatalog(KasirPage* page) : _page(page)
 
 void PanelKatalog::fokusCari() { _cari->fokuskan(); }
 
+QWidget* PanelKatalog::_kepalaTabel()
+{
+    return new KepalaTabel({.kolom = kolomKatalog(_lebarKode),
+        .judul = {"KODE", "NAMA", "STOK", "HARGA", ""},
+        .jarak = jarakKolom,
+        .kanan = {2, 3}});
+}
+
 void PanelKatalog::segarkan()
 {
     gantiWidget(_l, _tabW, _tab());
+
+    // Codes are shown whole: the column grows to the longest one shown.
+    double terlebar = 0;
+    for (const ItemKatalog& it : _page->_halamanKatalog())
+        terlebar = std::max(terlebar, Teks::lebarTeks(it.kode, gayaKode));
+    const int lebar = std::clamp(int(std::ceil(terlebar)) + 2, 62, 140);
+    if (lebar != _lebarKode) {
+        _lebarKode = lebar;
+        gantiWidget(_l, _kepala, _kepalaTabel());
+    }
 
     QWidget* lama = _gulir->takeWidget();
     _gulir->setWidget(_isi());
@@ -205,9 +234,10 @@ QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
     }
     auto* stok = ringkas::txKanan(teksStok(it), kit::mono(11.5, 600, kit::rgba(warnaStok(it))));
     stok->setObjectName(QStringLiteral("stok"));
-    auto* grid = new Grid(kolomKatalog,
-        {ringkas::tx(it.kode, kit::mono(10.5, 400, kit::rgba(0xFF6B717B))), nama, stok,
-            ringkas::txKanan(teksHarga(it), kit::mono(11.5, 600)), new TandaTambah});
+    auto* grid = new Grid(kolomKatalog(_lebarKode),
+        {ringkas::tx(it.kode, gayaKode), nama, stok,
+            ringkas::txKanan(teksHarga(it), kit::mono(11.5, 600)), new TandaTambah},
+        jarakKolom);
     ItemKatalog salinan = it;
     return new BarisPilih({.dipilih = dipilih, .saatTekan = [this, salinan] { _page->_tambah(salinan); }, .anak = grid});
 }

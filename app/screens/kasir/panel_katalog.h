@@ -23,6 +23,7 @@ private:
     QWidget* _isi();
     QWidget* _baris(const ItemKatalog& item, bool dipilih);
     QWidget* _paginasi();
+    QWidget* _kepalaTabel();
 
     KasirPage* _page;
     KolomCari* _cari;
@@ -30,4 +31,6 @@ private:
     QWidget* _tabW = nullptr;
     QScrollArea* _gulir;
     QWidget* _pagerW = nullptr;
+    QWidget* _kepala = nullptr;
+    int _lebarKode = 62;
 };

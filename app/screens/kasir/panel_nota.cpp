@@ -11,6 +11,7 @@
 #include "widgets/segmen.h"
 #include "widgets/stepper.h"
 #include "widgets/tautan.h"
+#include "widgets/tombol.h"
 #include "widgets/tumpuk_baris.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,8 @@ const std::vector<Kol> kolomNota{
     Kol::tetap(22), Kol::fleks(), Kol::tetap(78), Kol::tetap(76), Kol::tetap(86), Kol::tetap(18)};
 const QColor abu = QColor::fromRgba(0xFF6B717B);
 const int tinggiBaris = 44;
+// A line with a discount shows it on a line of its own under the name.
+const int tinggiBarisDiskon = 58;
 
 // An info cell: a grey label over a value, lines at the bottom and right.
 class SelNota : public QWidget {
@@ -82,11 +85,15 @@ public:
         _indeks = indeks;
         const int bentuk = (b.terkunci ? 1 : 0) | (bolehHapus ? 2 : 0);
         // A row that shows the same line as before keeps everything.
+        if (_diskon)
+            _diskon->aturGaya(kit::t(10.5, 500, kit::aksenTua()));
         const auto tanda = std::make_tuple(b.item.id, b.item.jasa, b.item.nama, b.item.kode, b.item.harga, b.qty,
             b.hargaSatuan(), b.diskon(), b.labelDiskon(), nomor, bentuk, b.item.grup, b.manual);
         if (tanda == _tanda)
             return;
         _tanda = tanda;
+        const std::optional<QString> label = b.labelDiskon();
+        setFixedHeight(label ? tinggiBarisDiskon : tinggiBaris);
         if (b.item.jasa != _jasa) {
             _jasa = b.item.jasa;
             update();
@@ -101,9 +108,10 @@ public:
         const QString detail = detailBaris(b);
         if (!detail.isEmpty())
             bawah << detail;
-        if (const auto label = b.labelDiskon())
-            bawah << *label;
         _bawah->aturTeks(bawah.join(QStringLiteral(" · ")));
+        _bawah->setVisible(!bawah.isEmpty());
+        _diskon->aturTeks(label.value_or(QString()));
+        _diskon->setVisible(label.has_value());
         _harga->aturTeks(format::angka(b.item.harga));
         const QString qty = frt::qtyTeks(b.qty);
         if (_stepper) {
@@ -157,8 +165,13 @@ private:
         li->setSpacing(1);
         _nama = ringkas::tx(QString(), kit::t(12, 600));
         _bawah = ringkas::tx(QString(), kit::t(10.5, 400, abu));
+        _diskon = ringkas::tx(QString(), kit::t(10.5, 500, kit::aksenTua()));
+        _diskon->setObjectName(QStringLiteral("labelDiskon"));
+        li->addStretch(1);
         li->addWidget(_nama);
         li->addWidget(_bawah);
+        li->addWidget(_diskon);
+        li->addStretch(1);
         _harga = ringkas::txKanan(QString(), kit::mono(11.5, 400));
         QWidget* qty;
         if (bentuk & 1) {
@@ -185,6 +198,7 @@ private:
     Teks* _nomor = nullptr;
     Teks* _nama = nullptr;
     Teks* _bawah = nullptr;
+    Teks* _diskon = nullptr;
     Teks* _harga = nullptr;
     Teks* _qty = nullptr;
     StepperQtyKetik* _stepper = nullptr;
@@ -203,6 +217,12 @@ PanelNota::PanelNota(KasirPage* page) : _page(page)
     lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
     lk->addWidget(ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abu, 0.6)));
     lk->addStretch(1);
+    // The saved notes come with their own work: the chip waits disabled.
+    auto* draf = new Tbl({.label = QStringLiteral("Nota Tersimpan"), .gaya = GayaTombol::abu, .pintasan = QStringLiteral("F3"),
+        .tinggi = 22, .padH = 8, .ukuran = 10.5, .mati = true});
+    draf->setObjectName(QStringLiteral("chipNotaTersimpan"));
+    lk->addWidget(draf);
+    lk->addSpacing(6);
     lk->addWidget(new Lencana({.teks = QStringLiteral("DRAFT"),
         .warnaIsi = kit::rgba(0xFFFFF1D6),
         .warnaTeks = kit::rgba(0xFF946500)}));
