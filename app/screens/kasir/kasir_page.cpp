@@ -351,7 +351,7 @@ QWidget* statusPrinter(std::function<void()> saatTekan)
             l->setSpacing(5);
             l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
             auto* label = ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? 0xFF1C1E22 : 0xFF6B717B)));
-            label->setObjectName(QStringLiteral("statusPrinter"));
+            label->setObjectName(QStringLiteral("teksStatusPrinter"));
             l->addWidget(label);
             return w;
         },
