@@ -5,6 +5,7 @@
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
+#include "services/platform_host_ui.h"
 #include "theme/tema.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,9 @@ namespace main {
 
 QCoro::Task<void> main()
 {
+    const LayananPlatform& platform = platform_host::aktif();
     jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
-    jendela::siapkanJendela();
+    platform.pengelolaJendela->siapkan();
     // The first frame is the empty window; everything that can wait (font
     // registration, the keyring, the network) comes after it. No text is
     // drawn before the root view, which comes after the fonts.
@@ -33,16 +35,29 @@ QCoro::Task<void> main()
     Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
     co_await Tema::muat();
     co_await pengaturan_cetak::muatPengaturanCetak();
-    co_await layanan::siapkanLayanan();
+    ApiKlien::Opsi opsi = ApiKlien::opsiBawaan();
+    opsi.namaPerangkat = layanan::namaPc();
+    co_await layanan::siapkanLayanan(std::move(opsi), platform.penyimpananAman);
     jendela::aturAkar(new PeltaApp);
 }
 
 } // namespace main
 
-extern "C" int ovra_app_main(int, const char* const*)
+extern "C" int ovra_app_mulai(int, const char* const*, const LayananPlatform* layanan)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ovra POS"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ovra"));
+    platform_host::serahkan(*ovra_layanan_platform());
+    if (layanan)
+        platform_host::serahkan(*layanan);
     QCoro::connect(main::main(), qApp, [] {});
     return 0;
+}
+
+extern "C" int ovra_app_main(int argc, const char* const* argv) { return ovra_app_mulai(argc, argv, nullptr); }
+
+extern "C" const LayananPlatform* ovra_layanan_platform()
+{
+    static const LayananPlatform sendiri = platform_host::bawaan();
+    return &sendiri;
 }

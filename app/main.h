@@ -15,5 +15,16 @@ QCoro::Task<void> main();
 
 } // namespace main
 
-// What the host resolves: the arguments after the program name, as UTF-8.
+struct LayananPlatform;
+
+// What the host resolves: the arguments after the program name, as UTF-8,
+// and the platform services it hands over (services/platform_host.h). A
+// null `layanan`, or a member left empty, takes the application's own.
+extern "C" OVRA_EKSPOR int ovra_app_mulai(int argc, const char* const* argv, const LayananPlatform* layanan);
+
+// The same with the application's own platform services.
 extern "C" OVRA_EKSPOR int ovra_app_main(int argc, const char* const* argv);
+
+// The application's own platform services, for a host that has no others to
+// hand; lives for the whole run.
+extern "C" OVRA_EKSPOR const LayananPlatform* ovra_layanan_platform();

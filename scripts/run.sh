@@ -11,7 +11,9 @@ scripts/setup.sh
 scripts/build.sh
 BUILD_DIR="${OVRA_BUILD_DIR:-build}"
 PORT="${OVRA_SAMPLE_PORT:-8787}"
-"$BUILD_DIR/fake_service" --port "$PORT" --umur-akses "${OVRA_UMUR_AKSES:-3600}" &
+# OVRA_LAYANAN_OPSI passes more switches to the sample service (see README).
+# shellcheck disable=SC2086
+"$BUILD_DIR/fake_service" --port "$PORT" --umur-akses "${OVRA_UMUR_AKSES:-3600}" ${OVRA_LAYANAN_OPSI:-} &
 SERVICE=$!
 trap 'kill $SERVICE 2>/dev/null || true' EXIT
 sleep 0.5

@@ -16,6 +16,8 @@ PAKET=(
   dbus dbus-x11 gnome-keyring libsecret-tools
   cups cups-client cups-bsd
   xvfb xauth
+  # the Windows program: cross compiler, and Wine to run its tests
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 kurang=()

@@ -7,11 +7,11 @@ RingkasBayar RingkasBayar::hitung(qint64 total, const QList<UangMuka>& dp, const
     RingkasBayar r;
     r.total = total;
     for (const UangMuka& u : dp)
-        r.dpTersedia += u.jumlah;
+        r.dpTersedia = bulat::tambah(r.dpTersedia, u.jumlah);
     r.dpDipakai = p.pakaiDp ? std::min(r.dpTersedia, total) : 0;
-    r.sisa = total - r.dpDipakai;
+    r.sisa = bulat::kurang(total, r.dpDipakai);
     r.diterima = p.dibayar.value_or(r.sisa);
-    r.kembali = r.diterima - r.sisa;
+    r.kembali = bulat::kurang(r.diterima, r.sisa);
     return r;
 }
 
@@ -53,7 +53,7 @@ bool bisaBayar(const RingkasBayar& r, const PilihanBayar& p, bool adaBaris, bool
         for (const BarisBayar& b : *p.campuran) {
             if (b.potonganSalah())
                 return false;
-            jumlah += b.jumlah;
+            jumlah = bulat::tambah(jumlah, b.jumlah);
         }
         return jumlah == r.sisa;
     }

@@ -1,6 +1,7 @@
 #include "data/kasir.h"
 
 #include "data/baca_json.h"
+#include "utils/bulat.h"
 #include "utils/grosir.h"
 #include "utils/jam.h"
 #include "utils/telepon.h"
@@ -29,7 +30,7 @@ std::optional<qint64> ItemKatalog::tersedia() const
 {
     if (!stok)
         return std::nullopt;
-    return std::clamp<qint64>(*stok - dipesan, 0, qint64(1) << 30);
+    return std::clamp<qint64>(bulat::kurang(*stok, dipesan), 0, qint64(1) << 30);
 }
 
 ItemKatalog ItemKatalog::dariJson(const Json& j)

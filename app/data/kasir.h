@@ -189,7 +189,7 @@ struct TotalNota {
     qint64 ppn = 0;
     qint64 total = 0;
 
-    qint64 subtotal() const { return jasa + part; }
+    qint64 subtotal() const;
     bool operator==(const TotalNota&) const = default;
 };
 

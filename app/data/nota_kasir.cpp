@@ -22,7 +22,7 @@ qint64 potonganBaris(qint64 kotor, const QString& tipe, double nilai)
 qint64 potonganNota(qint64 dasar, ModeDiskon mode, qint64 nilai)
 {
     if (mode == ModeDiskon::persen)
-        return bulat::utuh(static_cast<double>(nilai * dasar) / 100.0);
+        return bulat::utuh(static_cast<double>(nilai) * static_cast<double>(dasar) / 100.0);
     return std::min(nilai, dasar);
 }
 
@@ -41,7 +41,7 @@ qint64 dasarDiskon(CakupanDiskon cakupan, qint64 jasa, qint64 part)
     case CakupanDiskon::part:
         return part;
     default:
-        return jasa + part;
+        return bulat::tambah(jasa, part);
     }
 }
 
@@ -54,24 +54,28 @@ TotalNota hitungNota(const QList<BarisNota>& baris, const std::optional<DiskonNo
     qint64 persenPelanggan, double persenPpn)
 {
     TotalNota t;
-    for (const BarisNota& b : baris)
-        (b.item.jasa ? t.jasa : t.part) += b.kotor() - b.diskon();
+    for (const BarisNota& b : baris) {
+        qint64& sisi = b.item.jasa ? t.jasa : t.part;
+        sisi = bulat::tambah(sisi, bulat::kurang(b.kotor(), b.diskon()));
+    }
     const qint64 s = t.subtotal();
-    t.diskonPelanggan = bulat::utuh(static_cast<double>(persenPelanggan * s) / 100.0);
+    t.diskonPelanggan = bulat::utuh(static_cast<double>(persenPelanggan) * static_cast<double>(s) / 100.0);
     if (diskon && diskon->cakupan == CakupanDiskon::tarifBeda) {
         t.diskonNotaJasa = _potonganSisi(t.jasa, diskon->mode, diskon->nilai, diskon->minBelanja);
         t.diskonNotaPart = _potonganSisi(t.part, diskon->modePart, diskon->nilaiPart, diskon->minBelanjaPart);
-        t.diskonNota = t.diskonNotaJasa + t.diskonNotaPart;
+        t.diskonNota = bulat::tambah(t.diskonNotaJasa, t.diskonNotaPart);
     } else if (diskon && diskon->nilai >= 1) {
         t.diskonNota = potonganNota(dasarDiskon(diskon->cakupan, t.jasa, t.part), diskon->mode, diskon->nilai);
     }
-    const qint64 dasarPajak = std::max<qint64>(s - t.diskonPelanggan - t.diskonNota, 0);
+    const qint64 dasarPajak = std::max<qint64>(bulat::kurang(bulat::kurang(s, t.diskonPelanggan), t.diskonNota), 0);
     t.ppn = bulat::utuh(static_cast<double>(dasarPajak) * persenPpn / 100.0);
-    t.total = dasarPajak + t.ppn;
+    t.total = bulat::tambah(dasarPajak, t.ppn);
     return t;
 }
 
 } // namespace kasir
+
+qint64 TotalNota::subtotal() const { return bulat::tambah(jasa, part); }
 
 QString DiskonNota::label() const
 {

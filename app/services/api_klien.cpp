@@ -7,13 +7,16 @@
 #include <QCoroNetwork>
 #include <QCoroSignal>
 #include <QHostInfo>
-#include <QHttpMultiPart>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
+
+#include <cstring>
 
 // ---- ApiException ----
 
@@ -74,6 +77,63 @@ QByteArray namaBerkasAman(const QString& nama)
     return b;
 }
 
+// The multipart form of an upload: one part holding the file. The
+// boundary is random, so it cannot occur in the file by accident.
+std::pair<QByteArray, QByteArray> badanMultipart(const BerkasUnggah& berkas)
+{
+    QByteArray acak(12, Qt::Uninitialized);
+    QRandomGenerator::global()->generate(acak.begin(), acak.end());
+    const QByteArray batas = "ovra-" + acak.toHex();
+    QByteArray isi = "--" + batas + "\r\n";
+    isi += "Content-Disposition: form-data; name=\"" + namaBerkasAman(berkas.namaField) + "\"; filename=\""
+        + namaBerkasAman(berkas.namaBerkas) + "\"\r\n";
+    isi += "Content-Type: application/octet-stream\r\n\r\n";
+    isi += berkas.bytes;
+    isi += "\r\n--" + batas + "--\r\n";
+    return {isi, "multipart/form-data; boundary=" + batas};
+}
+
+// Whether the network stack may send the request again by itself when the
+// connection drops before the answer (it does so for a reused keep-alive
+// connection and after a reset). A POST or PATCH may only be repeated when
+// the service can recognise the repeat by its client request id.
+bool bolehDiulang(const QString& method, const BadanPermintaan& body)
+{
+    const QString m = method.toUpper();
+    if (m != QLatin1String("POST") && m != QLatin1String("PATCH"))
+        return true;
+    const Json* isi = std::get_if<Json>(&body);
+    return isi && isi->is_object() && isi->contains("client_request_id");
+}
+
+// A request body that can be read once only. The network stack rewinds
+// the body before it repeats a request; this one refuses, so the request
+// fails instead of reaching the service a second time.
+class IsiSekali : public QIODevice {
+    Q_OBJECT
+public:
+    explicit IsiSekali(QByteArray isi) : _isi(std::move(isi)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return _isi.size() - _pos + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return _pos >= _isi.size() && QIODevice::atEnd(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maks) override
+    {
+        const qint64 n = std::min<qint64>(maks, _isi.size() - _pos);
+        if (n > 0)
+            std::memcpy(data, _isi.constData() + _pos, static_cast<size_t>(n));
+        _pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _isi;
+    qint64 _pos = 0;
+};
+
 // Bodies are built outside the coroutines: GCC 12 mis-compiles brace
 // initialisers with string literals inside a coroutine frame.
 Json badanSegarkan(const QString& refresh)
@@ -108,6 +168,10 @@ ApiKlien::Opsi ApiKlien::opsiBawaan()
 ApiKlien::ApiKlien(Opsi opsi, PenyimpananTokenAman* penyimpanan, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _http(new QNetworkAccessManager(this)), _penyimpanan(penyimpanan)
 {
+    // A redirect is never followed: it would carry the token (or the
+    // password of a login) to whatever origin the answer names. A 3xx
+    // answer fails like every other answer outside 2xx.
+    _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 ApiKlien::~ApiKlien() = default;
@@ -139,19 +203,30 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
         req.setRawHeader(nama, nilai);
     }
 
-    QNetworkReply* reply = nullptr;
+    QByteArray isi;
+    bool adaIsi = true;
     if (const auto* berkas = std::get_if<BerkasUnggah>(&body)) {
-        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        QHttpPart bagian;
-        bagian.setRawHeader("Content-Disposition",
-            "form-data; name=\"" + namaBerkasAman(berkas->namaField) + "\"; filename=\"" + namaBerkasAman(berkas->namaBerkas) + "\"");
-        bagian.setRawHeader("Content-Type", "application/octet-stream");
-        bagian.setBody(berkas->bytes);
-        form->append(bagian);
-        reply = _http->post(req, form);
-        form->setParent(reply);
-    } else if (const auto* isi = std::get_if<Json>(&body)) {
-        reply = _http->sendCustomRequest(req, method.toLatin1(), json::keBytes(*isi));
+        method = QStringLiteral("POST");
+        QByteArray tipe;
+        std::tie(isi, tipe) = badanMultipart(*berkas);
+        req.setRawHeader("Content-Type", tipe);
+    } else if (const auto* json = std::get_if<Json>(&body)) {
+        isi = json::keBytes(*json);
+    } else {
+        adaIsi = false;
+    }
+
+    QNetworkReply* reply = nullptr;
+    if (!bolehDiulang(method, body)) {
+        // On HTTP/1.1, with a body the stack cannot rewind: see IsiSekali.
+        req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        req.setHeader(QNetworkRequest::ContentLengthHeader, isi.size());
+        auto* sekali = new IsiSekali(std::move(isi));
+        reply = _http->sendCustomRequest(req, method.toLatin1(), sekali);
+        sekali->setParent(reply);
+    } else if (adaIsi) {
+        reply = _http->sendCustomRequest(req, method.toLatin1(), isi);
     } else {
         reply = _http->sendCustomRequest(req, method.toLatin1());
     }
@@ -176,9 +251,11 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
     const bool gagalJaringan = habis || status == 0 || (err > QNetworkReply::NoError && err < QNetworkReply::ContentAccessDenied);
     if (gagalJaringan) {
         koneksi::catatHubungan(false);
-        const QString sebab = habis
-            ? QStringLiteral("server tidak menjawab dalam %1 detik.").arg(std::chrono::duration<double>(_opsi.batasBalasan).count())
-            : reply->errorString();
+        QString sebab = reply->errorString();
+        if (habis)
+            sebab = QStringLiteral("server tidak menjawab dalam %1 detik.").arg(std::chrono::duration<double>(_opsi.batasBalasan).count());
+        else if (err == QNetworkReply::ContentReSendError)
+            sebab = QStringLiteral("koneksi terputus sebelum server menjawab.");
         throw ApiException(0, QStringLiteral("jaringan"), QStringLiteral("Tidak bisa terhubung ke server: ") + sebab);
     }
     koneksi::catatHubungan(true);
@@ -201,6 +278,8 @@ QCoro::Task<Json> ApiKlien::ambil(QString path, QString method, BadanPermintaan 
     auto pasangan = co_await _penyimpanan->baca();
     if (!pasangan)
         throw ApiException(401, QStringLiteral("token_invalid"), QStringLiteral("Belum masuk."));
+    // An ended pair whose deletion has not gone through yet.
+    _tolakBilaBerakhir(*pasangan);
     if (!(jam::sekarang() < pasangan->kedaluwarsa))
         pasangan = co_await _segarkan(*pasangan);
 
@@ -211,15 +290,14 @@ QCoro::Task<Json> ApiKlien::ambil(QString path, QString method, BadanPermintaan 
         galat = e;
     }
     if (galat->status == 401 && galat->code == QLatin1String("token_expired")) {
-        const TokenPasangan baru = co_await _segarkan(*pasangan);
+        pasangan = co_await _segarkan(*pasangan);
         try {
-            co_return ambilData(co_await _kirim(method, path, body, baru.akses));
+            co_return ambilData(co_await _kirim(method, path, body, pasangan->akses));
         } catch (const ApiException& e) {
             galat = e;
         }
     }
-    _tanganiGalatSesi(*galat);
-    throw *galat;
+    throw _tanganiGalatSesi(*galat, pasangan->refresh);
 }
 
 QCoro::Task<Json> ApiKlien::ambilPublik(QString path)
@@ -229,6 +307,9 @@ QCoro::Task<Json> ApiKlien::ambilPublik(QString path)
 
 QCoro::Task<TokenPasangan> ApiKlien::_segarkan(TokenPasangan pasangan)
 {
+    // A pair whose session has ended is never refreshed again: its refresh
+    // token is spent, and a second refresh would end the session twice.
+    _tolakBilaBerakhir(pasangan);
     std::shared_ptr<RefreshBerjalan> r = _refresh;
     if (!r) {
         r = std::make_shared<RefreshBerjalan>();
@@ -259,7 +340,11 @@ QCoro::Task<void> ApiKlien::_jalankanSegarkan(std::shared_ptr<RefreshBerjalan> r
 QCoro::Task<TokenPasangan> ApiKlien::_prosesSegarkan(TokenPasangan pasangan)
 {
     const auto tersimpan = co_await _penyimpanan->baca();
-    if (tersimpan && tersimpan->refresh != pasangan.refresh)
+    // Nothing stored: the session ended or the user logged out meanwhile.
+    // A refresh now would bring a session back that is over.
+    if (!tersimpan)
+        throw ApiException(401, QStringLiteral("token_invalid"), QStringLiteral("Belum masuk."));
+    if (tersimpan->refresh != pasangan.refresh)
         co_return *tersimpan;
 
     std::optional<ApiException> galat;
@@ -272,8 +357,13 @@ QCoro::Task<TokenPasangan> ApiKlien::_prosesSegarkan(TokenPasangan pasangan)
     } catch (const ApiException& e) {
         galat = e;
     }
-    _tanganiGalatSesi(*galat);
-    throw *galat;
+    throw _tanganiGalatSesi(*galat, pasangan.refresh);
+}
+
+void ApiKlien::_tolakBilaBerakhir(const TokenPasangan& pasangan) const
+{
+    if (const auto it = _berakhir.find(pasangan.refresh); it != _berakhir.end())
+        throw it->second;
 }
 
 void ApiKlien::_hapusTanpaMenunggu()
@@ -290,7 +380,7 @@ QCoro::Task<void> ApiKlien::_hapusPasangan()
     }
 }
 
-void ApiKlien::_tanganiGalatSesi(const ApiException& e)
+ApiException ApiKlien::_tanganiGalatSesi(const ApiException& e, const QString& refresh)
 {
     if (e.status == 401 || e.status == 403) {
         std::optional<AlasanSesiBerakhir> alasan;
@@ -299,13 +389,19 @@ void ApiKlien::_tanganiGalatSesi(const ApiException& e)
         else if (kodeSesiBerakhir.contains(e.code))
             alasan = AlasanSesiBerakhir::sesiBerakhir;
         if (!alasan)
-            return;
+            return e;
+        // A late answer for a pair whose session already ended: the stored
+        // pair may by now belong to a new login.
+        if (const auto it = _berakhir.find(refresh); it != _berakhir.end())
+            return it->second;
+        _berakhir.emplace(refresh, e);
         _hapusTanpaMenunggu();
         if (_sesiBerakhir)
             _sesiBerakhir(*alasan, e.message);
-        return;
+        return e;
     }
     _laporkanBilaPerluPembaruan(e);
+    return e;
 }
 
 void ApiKlien::_laporkanBilaPerluPembaruan(const ApiException& e)
@@ -333,12 +429,18 @@ QCoro::Task<HasilLogin> ApiKlien::masuk(QString identity, QString password)
 
 QCoro::Task<void> ApiKlien::keluar()
 {
+    std::optional<TokenPasangan> pasangan;
     try {
+        pasangan = co_await _penyimpanan->baca();
         co_await ambil(QStringLiteral("/auth/logout"), QStringLiteral("POST"), Json::object());
     } catch (const ApiException&) {
         // Logging out never fails on the service's answer: the pair goes below.
     }
     co_await _penyimpanan->hapus();
+    // Requests still under way with the pair fail as with no pair at all.
+    if (pasangan)
+        _berakhir.emplace(pasangan->refresh,
+            ApiException(401, QStringLiteral("token_invalid"), QStringLiteral("Belum masuk.")));
 }
 
 QCoro::Task<bool> ApiKlien::punyaSesi()

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,13 +102,24 @@ private:
     struct RefreshBerjalan;
     QCoro::Task<void> _jalankanSegarkan(std::shared_ptr<RefreshBerjalan> r, TokenPasangan pasangan);
     QCoro::Task<void> _hapusPasangan();
-    void _tanganiGalatSesi(const ApiException& e);
+    // Applies the session-ending rules to a failure of a request sent under
+    // the pair with this refresh token, and answers the exception for the
+    // caller to throw: the failure itself, or the answer that already ended
+    // that pair's session.
+    ApiException _tanganiGalatSesi(const ApiException& e, const QString& refresh);
     void _laporkanBilaPerluPembaruan(const ApiException& e);
     void _hapusTanpaMenunggu();
+    // Throws the answer that ended the pair's session, if it ended.
+    void _tolakBilaBerakhir(const TokenPasangan& pasangan) const;
 
     Opsi _opsi;
     QNetworkAccessManager* _http = nullptr;
     PenyimpananTokenAman* _penyimpanan = nullptr;
     PanggilanSesiBerakhir _sesiBerakhir;
     std::shared_ptr<RefreshBerjalan> _refresh;  // the in-flight refresh, or none
+    // Pairs whose session has ended (by a session-ending answer or a
+    // logout), by refresh token, with the answer that requests still
+    // under way with them fail with: such a pair is never refreshed and
+    // never ends a session a second time.
+    std::map<QString, ApiException> _berakhir;
 };

@@ -2,6 +2,7 @@
 #include "services/kasir_api.h"
 
 #include "data/baca_json.h"
+#include "utils/bulat.h"
 #include "utils/kueri.h"
 
 #include <QStringList>
@@ -94,7 +95,7 @@ QString jalurVoucher(const QString& kode, qint64 subtotalJasa, qint64 subtotalPa
 {
     kueri::Pembangun p;
     p.tambah(QStringLiteral("code"), kode.trimmed().toUpper());
-    p.tambah(QStringLiteral("subtotal"), subtotalJasa + subtotalPart);
+    p.tambah(QStringLiteral("subtotal"), bulat::tambah(subtotalJasa, subtotalPart));
     p.tambah(QStringLiteral("subtotal_jasa"), subtotalJasa);
     p.tambah(QStringLiteral("subtotal_part"), subtotalPart);
     p.tambah(QStringLiteral("split"), 1);

@@ -23,6 +23,15 @@ std::optional<double> bacaDesimal(const QString& teks)
     return v;
 }
 
+std::optional<double> bacaUtuh(const QString& teks)
+{
+    static const QRegularExpression pola(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString t = teks.trimmed();
+    if (!pola.match(t).hasMatch())
+        return std::nullopt;
+    return t.toDouble();
+}
+
 std::optional<double> parseFrt(const QString& teks)
 {
     const auto v = bacaDesimal(teks);

@@ -12,6 +12,11 @@ namespace frt {
 // exponent; no thousands separators); none when the text is no number.
 std::optional<double> bacaDesimal(const QString& teks);
 
+// A whole number typed as digits with an optional sign (trimmed), however
+// many digits: twenty nines read as 1e20 for the caller to bound. None for
+// anything else.
+std::optional<double> bacaUtuh(const QString& teks);
+
 // A typed service quantity: rounded to one decimal and held within
 // 0.1 .. 999.9; none when the text is no finite number.
 std::optional<double> parseFrt(const QString& teks);

@@ -17,7 +17,13 @@ inline QString keQ(const std::string& s) { return QString::fromStdString(s); }
 // A text member as QString; anything but a JSON text gives none.
 std::optional<QString> teksOpsional(const Json& j);
 
-// Strict parse of UTF-8 bytes: malformed UTF-8 or JSON gives none.
+// The deepest nesting of lists and objects that urai accepts. The service's
+// replies nest a handful of levels; deeper input is refused before parsing,
+// since copying, comparing or writing a value walks it recursively.
+inline constexpr int kedalamanMaks = 512;
+
+// Strict parse of UTF-8 bytes: malformed UTF-8 or JSON, or nesting deeper
+// than kedalamanMaks, gives none.
 std::optional<Json> urai(const QByteArray& bytes);
 
 // Compact UTF-8 encoding of a value, members in their stored order.

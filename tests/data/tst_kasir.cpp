@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 namespace {
 Json j(const char* teks) { return Json::parse(teks); }
@@ -65,6 +66,17 @@ private Q_SLOTS:
         k.stok = qint64(1) << 40;
         k.dipesan = 0;
         QCOMPARE(k.tersedia(), std::optional<qint64>(qint64(1) << 30));
+        // Near the 64-bit ends the difference must not wrap around.
+        constexpr qint64 maks = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        k.stok = min + 2048;
+        k.dipesan = 4096;
+        QCOMPARE(k.tersedia(), std::optional<qint64>(0));
+        k.stok = maks;
+        k.dipesan = -1;
+        QCOMPARE(k.tersedia(), std::optional<qint64>(qint64(1) << 30));
+        k = ItemKatalog::dariJson(j(R"({"id": 1, "stock": -1e300, "reserved": 18446744073709551615})"));
+        QCOMPARE(k.tersedia(), std::optional<qint64>(0));
     }
 
     // Every record reader refuses a missing id and values of the wrong kind.

@@ -1,8 +1,11 @@
 #include "data/kasir.h"
 #include "data/nota_kasir.h"
 
+#include "utils/bulat.h"
+
 #include <QTest>
 
+#include <limits>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -65,6 +68,13 @@ private Q_SLOTS:
         QTest::newRow("negative value") << qint64(15000) << 1.0 << T(nominal) << -10.0 << qint64(15000) << qint64(0);
         QTest::newRow("zero gross") << qint64(0) << 1.0 << T(nominal) << 10.0 << qint64(0) << qint64(0);
         QTest::newRow("tiny percent") << qint64(100) << 1.0 << T(persen) << 0.001 << qint64(100) << qint64(0);
+        // A price near the 64-bit limit: the line holds at the limit, never turns negative.
+        constexpr qint64 maks = std::numeric_limits<qint64>::max();
+        QTest::newRow("huge price times 2") << maks << 2.0 << T() << 0.0 << maks << qint64(0);
+        QTest::newRow("huge price, 10 percent") << maks << 1.5 << T(persen) << 10.0 << maks << bulat::utuh(double(maks) * 10.0 / 100.0);
+        QTest::newRow("huge price, discount 1e19") << maks << 3.0 << T(nominal) << 1e19 << maks << maks;
+        QTest::newRow("huge negative price") << std::numeric_limits<qint64>::min() << 2.0 << T(nominal) << 5.0
+                                             << std::numeric_limits<qint64>::min() << qint64(0);
     }
     void uangBaris()
     {
@@ -183,6 +193,18 @@ private Q_SLOTS:
         QTest::newRow("split: service side under its threshold")
             << QList<BarisNota>{baris(true, 99999, 1), baris(false, 50000, 1)} << D(split) << qint64(0) << 0.0
             << TotalNota{99999, 50000, 0, 20000, 0, 20000, 0, 129999};
+        constexpr qint64 maks = std::numeric_limits<qint64>::max();
+        const QList<BarisNota> raksasa{baris(true, maks, 1), baris(true, maks, 2), baris(false, maks, 1)};
+        QTest::newRow("huge lines hold at the limit")
+            << raksasa << D() << qint64(0) << 11.0
+            << TotalNota{maks, maks, 0, 0, 0, 0, bulat::utuh(double(maks) * 11 / 100), maks};
+        QTest::newRow("huge customer percent and note discount")
+            << raksasa << D(manual(ModeDiskon::persen, maks, CakupanDiskon::semua)) << maks << 0.0
+            << TotalNota{maks, maks, maks, maks, 0, 0, 0, 0};
+        QTest::newRow("huge negative fixed discount")
+            << QList<BarisNota>{BarisNota(item(true, 1000), 1, {.diskonTetap = std::numeric_limits<qint64>::min(), .terkunci = true})}
+            << D(manual(ModeDiskon::rupiah, maks, CakupanDiskon::jasa)) << qint64(0) << 0.0
+            << TotalNota{maks, 0, 0, maks, 0, 0, 0, 0};
         QTest::newRow("split: both sides")
             << QList<BarisNota>{baris(true, 100000, 1), baris(false, 10000, 1)}
             << D([&] { auto d = split; d.minBelanjaPart = 0; return d; }()) << qint64(0) << 0.0

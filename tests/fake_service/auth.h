@@ -52,6 +52,8 @@ public:
     static Json terbitkan(Sampel& sampel, int idPengguna, const QString& keluarga);
     // Revokes every token of a login family.
     static void cabut(Sampel& sampel, const QString& keluarga);
+    // The service's own time for token lives (epoch ms).
+    static qint64 sekarangMs(const Sampel& sampel);
 };
 
 } // namespace fake

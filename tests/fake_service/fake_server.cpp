@@ -32,6 +32,24 @@ QString dekode(QByteArray b)
     b.replace('+', ' ');
     return QString::fromUtf8(QByteArray::fromPercentEncoding(b));
 }
+
+// Whether a path's segments match a route pattern's; fills the values of
+// its "{name}" segments.
+bool cocokPola(const QList<QByteArray>& pola, const QList<QByteArray>& segmen, QHash<QString, QString>* arg)
+{
+    if (pola.size() != segmen.size())
+        return false;
+    for (int i = 0; i < segmen.size(); ++i) {
+        const QByteArray& p = pola[i];
+        if (p.startsWith('{') && p.endsWith('}') && !segmen[i].isEmpty()) {
+            if (arg)
+                arg->insert(QString::fromUtf8(p.mid(1, p.size() - 2)), QString::fromUtf8(QByteArray::fromPercentEncoding(segmen[i])));
+        } else if (p != segmen[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 QString Permintaan::param(const QString& nama) const
@@ -100,6 +118,29 @@ Balasan Balasan::terputus()
     return b;
 }
 
+// ---- Gangguan ----
+
+Gangguan Gangguan::alihkan(QString keUrl)
+{
+    Gangguan g;
+    g.alihkanKe = std::move(keUrl);
+    return g;
+}
+
+Gangguan Gangguan::terputus()
+{
+    Gangguan g;
+    g.putus = true;
+    return g;
+}
+
+Gangguan Gangguan::tunda(int ms)
+{
+    Gangguan g;
+    g.tundaMs = ms;
+    return g;
+}
+
 // ---- FakeServer ----
 
 struct FakeServer::Koneksi {
@@ -148,6 +189,20 @@ void FakeServer::skrip(const QByteArray& method, const QByteArray& target, Balas
 }
 
 void FakeServer::bersihkanSkrip() { _skrip.clear(); }
+
+void FakeServer::gangguan(const QByteArray& pola, Gangguan g)
+{
+    const QList<QByteArray> segmen = pola == "*" ? QList<QByteArray>() : pola.split('/');
+    for (auto& x : _gangguan) {
+        if (x.segmen == segmen) {
+            x.g = std::move(g);
+            return;
+        }
+    }
+    _gangguan.append({segmen, std::move(g)});
+}
+
+void FakeServer::bersihkanGangguan() { _gangguan.clear(); }
 
 int FakeServer::hitung(const QByteArray& method, const QByteArray& jalur) const
 {
@@ -222,7 +277,7 @@ void FakeServer::_baca(QTcpSocket* s)
     k->buffer.append(s->readAll());
     Permintaan p;
     while (_urai(*k, p)) {
-        const Balasan b = _jawab(p);
+        const Balasan b = _jawabDenganGangguan(p);
         _log.append(p);
         Q_EMIT diterima(p);
         const bool tutup = p.nilaiHeader("Connection").compare("close", Qt::CaseInsensitive) == 0;
@@ -258,25 +313,39 @@ Balasan FakeServer::_jawab(Permintaan& p)
     }
     const QList<QByteArray> segmen = p.jalur.split('/');
     for (const auto& r : std::as_const(_rute)) {
-        if (r.method != p.method || r.segmen.size() != segmen.size())
-            continue;
         QHash<QString, QString> arg;
-        bool cocok = true;
-        for (int i = 0; i < segmen.size() && cocok; ++i) {
-            const QByteArray& pola = r.segmen[i];
-            if (pola.startsWith('{') && pola.endsWith('}') && !segmen[i].isEmpty())
-                arg.insert(QString::fromUtf8(pola.mid(1, pola.size() - 2)),
-                    QString::fromUtf8(QByteArray::fromPercentEncoding(segmen[i])));
-            else
-                cocok = pola == segmen[i];
-        }
-        if (cocok) {
+        if (r.method == p.method && cocokPola(r.segmen, segmen, &arg)) {
             p.argumen = arg;
             return r.penangan(p);
         }
     }
     return Balasan::galat(404, QStringLiteral("not_found"),
         QStringLiteral("Tidak ditemukan: %1 %2").arg(QString::fromUtf8(p.method), QString::fromUtf8(p.jalur)));
+}
+
+Balasan FakeServer::_jawabDenganGangguan(Permintaan& p)
+{
+    const QList<QByteArray> segmen = p.jalur.split('/');
+    for (int i = 0; i < _gangguan.size(); ++i) {
+        PolaGangguan& x = _gangguan[i];
+        if (!x.segmen.isEmpty() && !cocokPola(x.segmen, segmen, nullptr))
+            continue;
+        const Gangguan g = x.g;
+        if (x.g.kali > 0 && --x.g.kali == 0)
+            _gangguan.removeAt(i);
+        if (!g.alihkanKe.isEmpty()) {
+            Balasan b = Balasan::galat(302, QStringLiteral("dialihkan"), QStringLiteral("Pindah ke server lain."));
+            b.header.append({"Location", g.alihkanKe.toUtf8() + p.jalurLengkap()});
+            b.tundaMs = g.tundaMs;
+            return b;
+        }
+        // The service does the work; the answer is lost or late.
+        Balasan b = _jawab(p);
+        b.putus = b.putus || g.putus;
+        b.tundaMs += g.tundaMs;
+        return b;
+    }
+    return _jawab(p);
 }
 
 void FakeServer::_kirim(QTcpSocket* s, const Balasan& b, bool tutup)

@@ -63,6 +63,19 @@ struct Balasan {
 
 using Penangan = std::function<Balasan(const Permintaan&)>;
 
+// A fault the service can be switched into for some paths, to try the
+// client's failure paths: in tests and in the sample run by hand.
+struct Gangguan {
+    QString alihkanKe;   // answer 302 with Location: this base URL + the request's path and query
+    bool putus = false;  // answer as usual, then drop the connection instead of sending the answer
+    int tundaMs = 0;     // send the answer this much later
+    int kali = -1;       // for this many requests; -1: for all of them
+
+    static Gangguan alihkan(QString keUrl);
+    static Gangguan terputus();
+    static Gangguan tunda(int ms);
+};
+
 class FakeServer : public QObject {
     Q_OBJECT
 public:
@@ -83,6 +96,11 @@ public:
     // path alone, or the path with its query when it contains "?".
     void skrip(const QByteArray& method, const QByteArray& target, Balasan balasan, int kali = 1);
     void bersihkanSkrip();
+    // Switches a fault on for the paths of a route pattern ("*": every
+    // path), whatever the method; a later one for the same pattern
+    // replaces the earlier one.
+    void gangguan(const QByteArray& pola, Gangguan g);
+    void bersihkanGangguan();
 
     QList<Permintaan> log() const { return _log; }
     void bersihkanLog() { _log.clear(); }
@@ -105,16 +123,23 @@ private:
         int sisa;
     };
     struct Koneksi;
+    struct PolaGangguan {
+        QList<QByteArray> segmen;  // empty: every path
+        Gangguan g;
+    };
 
     void _sambungan();
     void _baca(QTcpSocket* s);
     bool _urai(Koneksi& k, Permintaan& out);
     Balasan _jawab(Permintaan& p);
+    // The answer to a request with the switched-on faults applied.
+    Balasan _jawabDenganGangguan(Permintaan& p);
     void _kirim(QTcpSocket* s, const Balasan& b, bool tutup);
 
     QTcpServer* _server;
     QList<Rute> _rute;
     QList<Skrip> _skrip;
+    QList<PolaGangguan> _gangguan;
     QList<Permintaan> _log;
     QHash<QTcpSocket*, Koneksi*> _koneksi;
 };

@@ -1,6 +1,10 @@
 // The sample service, standalone: serves the sample data on loopback so that
 // the app can be run and tried by hand.
-//   fake_service [--port N] [--umur-akses DETIK] [--umur-refresh DETIK]
+//   fake_service [--port N] [--umur-akses DETIK] [--umur-refresh DETIK] [--wo-tambahan N]
+//                [--jam-maju DETIK] [--alihkan POLA] [--putus POLA] [--tunda POLA=MS]
+// The last four switch faults on, to try the app's failure paths; POLA is a
+// path of the service such as /cash-sessions/open or /catalog/{id}, or *
+// for every path. Each may be given more than once.
 #include "fake_server.h"
 #include "sampel.h"
 
@@ -17,12 +21,22 @@ int main(int argc, char* argv[])
     QCommandLineOption optPort(QStringLiteral("port"), QStringLiteral("Port loopback."), QStringLiteral("port"), QStringLiteral("8787"));
     QCommandLineOption optAkses(QStringLiteral("umur-akses"), QStringLiteral("Umur token akses (detik)."), QStringLiteral("detik"), QStringLiteral("3600"));
     QCommandLineOption optRefresh(QStringLiteral("umur-refresh"), QStringLiteral("Umur token refresh (detik)."), QStringLiteral("detik"), QStringLiteral("86400"));
-    cli.addOptions({optPort, optAkses, optRefresh});
+    QCommandLineOption optWo(QStringLiteral("wo-tambahan"), QStringLiteral("Jumlah work order tambahan."), QStringLiteral("jumlah"), QStringLiteral("0"));
+    QCommandLineOption optMaju(QStringLiteral("jam-maju"),
+        QStringLiteral("Jam layanan lebih maju dari jam aplikasi (detik): token lebih cepat kedaluwarsa."), QStringLiteral("detik"), QStringLiteral("0"));
+    QCommandLineOption optAlihkan(QStringLiteral("alihkan"),
+        QStringLiteral("Jawab 302 ke port lain untuk jalur ini; port lain itu melaporkan setiap permintaan yang sampai."), QStringLiteral("pola"));
+    QCommandLineOption optPutus(QStringLiteral("putus"),
+        QStringLiteral("Proses permintaan ke jalur ini lalu putuskan koneksi tanpa jawaban."), QStringLiteral("pola"));
+    QCommandLineOption optTunda(QStringLiteral("tunda"), QStringLiteral("Jawab jalur ini terlambat (pola=ms)."), QStringLiteral("pola=ms"));
+    cli.addOptions({optPort, optAkses, optRefresh, optWo, optMaju, optAlihkan, optPutus, optTunda});
     cli.process(app);
 
     fake::OpsiSampel opsi;
     opsi.umurAksesDetik = cli.value(optAkses).toInt();
     opsi.umurRefreshDetik = cli.value(optRefresh).toInt();
+    opsi.woTambahan = cli.value(optWo).toInt();
+    opsi.jamMajuDetik = cli.value(optMaju).toInt();
     fake::Sampel sampel(opsi);
     fake::FakeServer server;
     fake::pasangSampel(server, sampel);
@@ -32,6 +46,35 @@ int main(int argc, char* argv[])
         return 1;
     }
     out << "Layanan contoh berjalan di " << server.baseUrl() << "\n";
+
+    // The other origin of the redirects: it answers nothing useful and
+    // reports every request that reaches it.
+    fake::FakeServer lain;
+    QObject::connect(&lain, &fake::FakeServer::diterima, &lain, [](const fake::Permintaan& p) {
+        QTextStream(stderr) << "fake_service: server lain menerima " << p.method << ' ' << p.jalurLengkap()
+                            << (p.adaHeader("Authorization") ? " DENGAN token" : "") << "\n";
+    });
+    if (cli.isSet(optAlihkan)) {
+        lain.dengar();
+        for (const QString& pola : cli.values(optAlihkan)) {
+            server.gangguan(pola.toUtf8(), fake::Gangguan::alihkan(lain.baseUrl()));
+            out << "  Gangguan: " << pola << " dialihkan ke " << lain.baseUrl() << "\n";
+        }
+    }
+    for (const QString& pola : cli.values(optPutus)) {
+        server.gangguan(pola.toUtf8(), fake::Gangguan::terputus());
+        out << "  Gangguan: " << pola << " diputus setelah dibaca\n";
+    }
+    for (const QString& t : cli.values(optTunda)) {
+        const qsizetype sama = t.lastIndexOf(QLatin1Char('='));
+        const int ms = sama < 0 ? 0 : t.mid(sama + 1).toInt();
+        if (ms <= 0) {
+            QTextStream(stderr) << "fake_service: --tunda perlu pola=ms, bukan " << t << "\n";
+            return 1;
+        }
+        server.gangguan(t.left(sama).toUtf8(), fake::Gangguan::tunda(ms));
+        out << "  Gangguan: " << t.left(sama) << " dijawab " << ms << " ms kemudian\n";
+    }
     for (const QString& baris : fake::catatanSampel())
         out << "  " << baris << "\n";
     out.flush();

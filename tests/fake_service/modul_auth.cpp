@@ -59,7 +59,7 @@ Balasan segarkan(Sampel& sampel, const Permintaan& p)
         Auth::cabut(sampel, keluarga);
         return Balasan::galat(401, QStringLiteral("token_reused"), QStringLiteral("Sesi dipakai di tempat lain. Silakan masuk lagi."));
     }
-    if (jam::sekarangMs() >= r.kedaluwarsaMs)
+    if (Auth::sekarangMs(sampel) >= r.kedaluwarsaMs)
         return kedaluwarsa();
     r.terpakai = true;
     return Balasan::data(Auth::terbitkan(sampel, r.idPengguna, r.keluarga));
@@ -97,7 +97,7 @@ Auth::Hasil Auth::pengguna(Sampel& sampel, const Permintaan& p)
     const auto it = auth.akses.constFind(token);
     if (token.isEmpty() || it == auth.akses.cend())
         return {nullptr, tidakValid()};
-    if (jam::sekarangMs() >= it->kedaluwarsaMs)
+    if (Auth::sekarangMs(sampel) >= it->kedaluwarsaMs)
         return {nullptr, kedaluwarsa()};
     PenggunaSampel* u = sampel.bagian<DataPengguna>().denganId(it->idPengguna);
     if (!u)
@@ -119,7 +119,7 @@ void Auth::rute(FakeServer& server, Sampel& sampel, const QByteArray& method, co
 Json Auth::terbitkan(Sampel& sampel, int idPengguna, const QString& keluarga)
 {
     auto& auth = sampel.bagian<DataAuth>();
-    const qint64 sekarang = jam::sekarangMs();
+    const qint64 sekarang = Auth::sekarangMs(sampel);
     const QString akses = tokenBaru("ak_");
     const QString refresh = tokenBaru("rf_");
     auth.akses.insert(akses, {idPengguna, sekarang + qint64(sampel.opsi.umurAksesDetik) * 1000, keluarga});
@@ -127,6 +127,8 @@ Json Auth::terbitkan(Sampel& sampel, int idPengguna, const QString& keluarga)
     return Json{{"access_token", json::keStd(akses)}, {"token_type", "Bearer"},
         {"expires_in", sampel.opsi.umurAksesDetik}, {"refresh_token", json::keStd(refresh)}};
 }
+
+qint64 Auth::sekarangMs(const Sampel& sampel) { return jam::sekarangMs() + qint64(sampel.opsi.jamMajuDetik) * 1000; }
 
 void Auth::cabut(Sampel& sampel, const QString& keluarga)
 {

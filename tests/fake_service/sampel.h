@@ -16,6 +16,10 @@ namespace fake {
 struct OpsiSampel {
     int umurAksesDetik = 3600;     // "expires_in" of issued access tokens
     int umurRefreshDetik = 86400;  // life of a refresh token
+    int woTambahan = 0;            // extra generated work orders (for timing the board)
+    // How far the service's clock runs ahead of the client's: with it the
+    // service finds tokens expired that the client still counts as valid.
+    int jamMajuDetik = 0;
 };
 
 class Sampel {

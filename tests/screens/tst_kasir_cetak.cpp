@@ -66,7 +66,7 @@ private Q_SLOTS:
     void tanpaPrinterLewatDialogSistem()
     {
         u.buka();
-        QCOMPARE(u.page->findChild<Teks*>(QStringLiteral("statusPrinter"))->teks(),
+        QCOMPARE(u.page->findChild<Teks*>(QStringLiteral("teksStatusPrinter"))->teks(),
             QStringLiteral("Printer: dialog sistem · Thermal 58 mm · otomatis"));
         u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
         u.tekan(Qt::Key_F12);

@@ -408,6 +408,222 @@ private Q_SLOTS:
         server = std::make_unique<fake::FakeServer>();
     }
 
+    // A 3xx answer fails like any other answer outside 2xx, and the origin
+    // it names never sees the request, its token or its password.
+    void pengalihanTidakDiikuti_data()
+    {
+        QTest::addColumn<int>("jenis");
+        QTest::newRow("GET with token") << 0;
+        QTest::newRow("POST with token") << 1;
+        QTest::newRow("login") << 2;
+        QTest::newRow("public GET") << 3;
+    }
+    void pengalihanTidakDiikuti()
+    {
+        QFETCH(int, jenis);
+        layananContoh();
+        fake::FakeServer lain;
+        QVERIFY(lain.dengar());
+        lain.rute("GET", "/uji/siapa", [](const fake::Permintaan&) { return Balasan::data("lain"); });
+        lain.rute("POST", "/uji/siapa", [](const fake::Permintaan&) { return Balasan::data("lain"); });
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        server->bersihkanLog();
+        server->gangguan("*", fake::Gangguan::alihkan(lain.baseUrl()));
+
+        ApiException e(0, {}, {});
+        switch (jenis) {
+        case 0: e = uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))); break;
+        case 1: e = uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"), QStringLiteral("POST"), Json::object())); break;
+        case 2: e = uji::galatApi(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123"))); break;
+        default: e = uji::galatApi(klien->ambilPublik(QStringLiteral("/uji/siapa"))); break;
+        }
+        QCOMPARE(e.status, 302);
+        QCOMPARE(e.code, QStringLiteral("dialihkan"));
+        QCOMPARE(server->log().size(), 1);
+        // Had the client followed it, the other origin would have seen the
+        // request before the answer reached the caller.
+        QVERIFY(lain.log().isEmpty());
+        QVERIFY(sesi.isEmpty());
+        QVERIFY(pasanganTersimpan());
+    }
+
+    // Replies nested up to the limit are read; deeper ones are an unreadable
+    // reply, never a crash.
+    void kedalamanBalasan_data()
+    {
+        QTest::addColumn<QByteArray>("badan");
+        QTest::addColumn<int>("dalamData");  // -1: unreadable
+        const auto bersarang = [](int dalam) {
+            // The envelope object is one level; the rest are lists inside "data".
+            return "{\"data\":" + QByteArray(dalam - 1, '[') + QByteArray(dalam - 1, ']') + '}';
+        };
+        QTest::newRow("at the limit") << bersarang(json::kedalamanMaks) << json::kedalamanMaks - 1;
+        QTest::newRow("one deeper") << bersarang(json::kedalamanMaks + 1) << -1;
+        QTest::newRow("100000 deep, 200 KB") << bersarang(100000) << -1;
+        QTest::newRow("objects one deeper")
+            << QByteArray("{\"data\":" + QByteArray("{\"a\":").repeated(json::kedalamanMaks) + "1" + QByteArray(json::kedalamanMaks + 1, '}'))
+            << -1;
+        // Brackets inside texts are no nesting, escaped quotes included.
+        QTest::newRow("brackets in a text")
+            << QByteArray("{\"data\":[\"\\\"" + QByteArray(2000, '[') + "\\\\\",[]]}") << 2;
+        QTest::newRow("unclosed deep text") << QByteArray("{\"data\":\"" + QByteArray(2000, '{') + "}") << -1;
+    }
+    void kedalamanBalasan()
+    {
+        QFETCH(QByteArray, badan);
+        QFETCH(int, dalamData);
+        layananContoh();
+        fake::Auth::rute(*server, *sampel, "GET", "/uji/dalam",
+            [badan](const fake::Permintaan&, fake::PenggunaSampel&) { return Balasan::mentah(200, badan, "application/json"); });
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        if (dalamData < 0) {
+            const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/uji/dalam")));
+            QCOMPARE(e.status, 200);
+            QCOMPARE(e.code, QStringLiteral("respons_tidak_valid"));
+            QCOMPARE(e.message, QStringLiteral("Terjadi kesalahan (200)."));
+            QVERIFY(sesi.isEmpty());
+            return;
+        }
+        const Json data = uji::tunggu(klien->ambil(QStringLiteral("/uji/dalam")));
+        int dalam = 0;
+        for (const Json* j = &data; j->is_array(); j = j->empty() ? nullptr : &j->back()) {
+            ++dalam;
+            if (j->empty())
+                break;
+        }
+        QCOMPARE(dalam, dalamData);
+    }
+
+    void refreshGagalTidakDiulangOlehJawabanTerlambat()
+    {
+        // 20 requests under one pair: 5 learn at once that it expired, the
+        // shared refresh fails and ends the session; the other 15 learn it
+        // only afterwards. One refresh, one session end, 20 failures.
+        fake::OpsiSampel opsi;
+        opsi.umurAksesDetik = 60;
+        opsi.umurRefreshDetik = 60;
+        layananContoh(opsi);
+        fake::Auth::rute(*server, *sampel, "GET", "/uji/lambat",
+            [](const fake::Permintaan&, fake::PenggunaSampel& u) { return Balasan::data(json::keStd(u.username)); });
+        server->gangguan("/uji/lambat", fake::Gangguan::tunda(400));
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        sampel->opsi.jamMajuDetik = 100;  // the service now finds both tokens expired; the client does not
+
+        std::vector<QCoro::Task<Json>> tasks;
+        for (int i = 0; i < 20; ++i)
+            tasks.push_back(klien->ambil(i < 5 ? QStringLiteral("/uji/siapa") : QStringLiteral("/uji/lambat")));
+        int gagal = 0;
+        for (auto& t : tasks) {
+            const ApiException e = uji::galatApi(std::move(t));
+            QCOMPARE(e.status, 401);
+            QCOMPARE(e.code, QStringLiteral("token_expired"));
+            ++gagal;
+        }
+        QCOMPARE(gagal, 20);
+        QCOMPARE(server->hitung("GET", "/uji/siapa"), 5);
+        QCOMPARE(server->hitung("GET", "/uji/lambat"), 15);
+        QCOMPARE(server->hitung("POST", "/auth/refresh"), 1);
+        QCOMPARE(sesi.size(), 1);
+        QCOMPARE(sesi[0].alasan, AlasanSesiBerakhir::sesiBerakhir);
+        QTRY_VERIFY(!memori->isi.contains(QStringLiteral("zv_token")));
+    }
+
+    void jawabanTerlambatSetelahKeluar()
+    {
+        // Late answers for a pair that a logout ended neither refresh nor end
+        // the new login's session.
+        layananContoh();
+        auto kedaluwarsa = Balasan::galat(401, QStringLiteral("token_expired"), QStringLiteral("Kedaluwarsa."));
+        kedaluwarsa.tundaMs = 400;
+        server->skrip("GET", "/uji/lambat", kedaluwarsa);
+        auto tidakValid = Balasan::galat(401, QStringLiteral("token_invalid"), QStringLiteral("Tidak valid."));
+        tidakValid.tundaMs = 400;
+        server->skrip("GET", "/uji/lambat2", tidakValid);
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        auto lambat = klien->ambil(QStringLiteral("/uji/lambat"));
+        auto lambat2 = klien->ambil(QStringLiteral("/uji/lambat2"));
+        QTRY_COMPARE(server->log().size(), 3);
+        uji::tunggu(klien->keluar());
+        uji::tunggu(klien->masuk(QStringLiteral("kasir2"), QStringLiteral("kasir123")));
+        const TokenPasangan baru = *pasanganTersimpan();
+
+        for (auto* t : {&lambat, &lambat2}) {
+            const ApiException e = uji::galatApi(std::move(*t));
+            QCOMPARE(e.status, 401);
+            QCOMPARE(e.message, QStringLiteral("Belum masuk."));
+        }
+        QCOMPARE(server->hitung("POST", "/auth/refresh"), 0);
+        QVERIFY(sesi.isEmpty());
+        QTest::qWait(20);
+        QCOMPARE(pasanganTersimpan()->refresh, baru.refresh);
+    }
+
+    // A POST or PATCH without a client request id reaches the service at
+    // most once: when the connection drops after the service read it, the
+    // request fails instead of being sent again by the network stack.
+    void tanpaIdPermintaanSekaliSaja_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("badan");  // 0 none, 1 JSON, 2 upload
+        QTest::addColumn<bool>("pakaiUlang");  // on a connection that already served a request
+        QTest::newRow("POST") << "POST" << 1 << false;
+        QTest::newRow("POST on a reused connection") << "POST" << 1 << true;
+        QTest::newRow("POST without body") << "POST" << 0 << false;
+        QTest::newRow("PATCH") << "PATCH" << 1 << true;
+        QTest::newRow("upload") << "POST" << 2 << true;
+    }
+    void tanpaIdPermintaanSekaliSaja()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, badan);
+        QFETCH(bool, pakaiUlang);
+        layananContoh();
+        fake::Auth::rute(*server, *sampel, method.toLatin1(), "/uji/catat",
+            [](const fake::Permintaan& p, fake::PenggunaSampel&) { return Balasan::data(Json{{"badan", p.badan.toStdString()}}); });
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        if (pakaiUlang)
+            uji::tunggu(klien->ambil(QStringLiteral("/uji/siapa")));
+        BadanPermintaan isi;
+        if (badan == 1)
+            isi = Json{{"opening_cash", 150000}};
+        else if (badan == 2)
+            isi = BerkasUnggah{QStringLiteral("file"), QByteArray("bukti"), QStringLiteral("a.png")};
+
+        server->gangguan("/uji/catat", fake::Gangguan::terputus());
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/uji/catat"), method, isi));
+        QCOMPARE(e.status, 0);
+        QCOMPARE(e.code, QStringLiteral("jaringan"));
+        QVERIFY2(e.message.startsWith(QStringLiteral("Tidak bisa terhubung ke server: ")), qPrintable(e.message));
+        // The network stack resends before it reports the failure.
+        QCOMPARE(server->hitung(method.toLatin1(), "/uji/catat"), 1);
+
+        // Once the service answers, the same request goes through whole.
+        server->bersihkanGangguan();
+        const Json jawab = uji::tunggu(klien->ambil(QStringLiteral("/uji/catat"), method, isi));
+        QCOMPARE(server->hitung(method.toLatin1(), "/uji/catat"), 2);
+        const QByteArray diterima = server->log().last().badan;
+        QCOMPARE(jawab.at("badan").get<std::string>(), diterima.toStdString());
+        if (badan == 0)
+            QVERIFY(diterima.isEmpty());
+        else if (badan == 1)
+            QCOMPARE(diterima, QByteArray(R"({"opening_cash":150000})"));
+        else
+            QVERIFY(diterima.contains("\r\n\r\nbukti\r\n--"));
+    }
+
+    void bukaShiftKasSekaliSaja()
+    {
+        // The sample service's own cash-session opening, a POST without a
+        // request id, dropped after it was recorded.
+        layananContoh();
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        server->gangguan("/cash-sessions/open", fake::Gangguan::terputus());
+        const ApiException e = uji::galatApi(
+            klien->ambil(QStringLiteral("/cash-sessions/open"), QStringLiteral("POST"), Json{{"opening_cash", 100000}}));
+        QCOMPARE(e.code, QStringLiteral("jaringan"));
+        QCOMPARE(server->hitung("POST", "/cash-sessions/open"), 1);
+    }
+
     void unggahSatuBagianFile()
     {
         simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(600));
@@ -572,6 +788,8 @@ private Q_SLOTS:
         uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
         const TokenPasangan p = *pasanganTersimpan();
         uji::tunggu(klien->keluar());
+        // A client that did not take part in the logout still holds it.
+        buatKlien();
         simpanPasangan(p.akses, p.refresh, p.kedaluwarsa);
         QCOMPARE(uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa"))).code, QStringLiteral("token_invalid"));
         QCOMPARE(sesi.size(), 3);

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -35,6 +36,13 @@ private Q_SLOTS:
         QTest::newRow("inf word") << "inf" << O();
         QTest::newRow("nan word") << "nan" << O();
         QTest::newRow("hex") << "0x10" << O();
+        // Beyond the 64-bit range the rounding must not wrap.
+        QTest::newRow("1e19") << "1e19" << O(999.9);
+        QTest::newRow("twenty nines") << "99999999999999999999" << O(999.9);
+        QTest::newRow("1e300") << "1e300" << O(999.9);
+        QTest::newRow("-1e19") << "-1e19" << O(0.1);
+        QTest::newRow("tiny") << "1e-300" << O(0.1);
+        QTest::newRow("2^63 exactly") << "9223372036854775808" << O(999.9);
     }
     void parseFrt()
     {
@@ -44,6 +52,25 @@ private Q_SLOTS:
         QCOMPARE(v.has_value(), hasil.has_value());
         if (hasil)
             QCOMPARE(*v, *hasil);
+    }
+
+    void bacaUtuh_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<std::optional<double>>("hasil");
+        using O = std::optional<double>;
+        QTest::newRow("digits") << " 12 " << O(12.0);
+        QTest::newRow("signed") << "-3" << O(-3.0);
+        QTest::newRow("twenty nines") << "99999999999999999999" << O(1e20);
+        QTest::newRow("fraction") << "1,5" << O();
+        QTest::newRow("exponent") << "1e3" << O();
+        QTest::newRow("empty") << "" << O();
+    }
+    void bacaUtuh()
+    {
+        QFETCH(QString, teks);
+        QFETCH(std::optional<double>, hasil);
+        QCOMPARE(frt::bacaUtuh(teks), hasil);
     }
 
     void bulatQty_data()
@@ -96,6 +123,13 @@ private Q_SLOTS:
         QTest::newRow("one tenth") << qint64(10000) << 0.1 << qint64(1000);
         QTest::newRow("negative half away from zero") << qint64(-33333) << 0.5 << qint64(-16667);
         QTest::newRow("zero qty") << qint64(5000) << 0.0 << qint64(0);
+        constexpr qint64 maks = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("huge price times 2 saturates") << maks << 2.0 << maks;
+        QTest::newRow("huge negative price saturates") << min << 1.5 << min;
+        QTest::newRow("price times 1e300") << qint64(1) << 1e300 << maks;
+        QTest::newRow("infinite qty") << qint64(1000) << std::numeric_limits<double>::infinity() << maks;
+        QTest::newRow("zero price, infinite qty") << qint64(0) << std::numeric_limits<double>::infinity() << qint64(0);
     }
     void totalBaris()
     {

@@ -193,8 +193,12 @@ private:
             if (!ln.isValid())
                 break;
             // A hair of slack so that a text given its own natural width
-            // never wraps on rounding.
-            ln.setLineWidth(bebas ? 1e7 : (std::max(0.0, lebar) + 0.01) * skala);
+            // never wraps on rounding, nor a monospace line sized to fill
+            // its width exactly: laid out, Cousine's advance comes out a
+            // little over 0.6 em, and a full 32-column receipt line would
+            // otherwise drop its last character onto the next line.
+            const double lebarBaris = std::max(0.0, lebar);
+            ln.setLineWidth(bebas ? 1e7 : (lebarBaris + std::max(0.01, lebarBaris * 0.002)) * skala);
             if (n > 0)
                 y += gaya_.spasiBaris * skala;
             ln.setPosition(QPointF(0, y + naik - ln.ascent()));

@@ -7,6 +7,7 @@
 #include "screens/kasir/panel_katalog.h"
 #include "services/layanan.h"
 #include "services/preferensi.h"
+#include "utils/bulat.h"
 #include "utils/frt.h"
 #include "widgets/isian.h"
 #include "widgets/panah_hasil.h"
@@ -23,7 +24,7 @@ std::pair<std::optional<QList<BarisNota>>, std::optional<QString>> barisPaket(
         if (k.jasa || !k.stok)
             continue;
         const auto t = tertahan.find(k.id);
-        const qint64 ada = *k.stok - k.dipesan + (t == tertahan.end() ? 0 : t->second);
+        const qint64 ada = bulat::tambah(bulat::kurang(*k.stok, k.dipesan), t == tertahan.end() ? 0 : t->second);
         double diNota = 0;
         for (const BarisNota& b : baris)
             if (!b.item.jasa && !b.paketId && b.item.id == k.id)
@@ -101,7 +102,7 @@ std::optional<qint64> KasirPage::_batasStok(const ItemKatalog& item) const
     if (!item.stok)
         return std::nullopt;
     const auto t = _tertahan.find(item.id);
-    return *item.tersedia() + (t == _tertahan.end() ? 0 : t->second);
+    return bulat::tambah(*item.tersedia(), t == _tertahan.end() ? 0 : t->second);
 }
 
 void KasirPage::_tambah(const ItemKatalog& item)

@@ -7,6 +7,7 @@
 #include "screens/kasir/panel_bayar.h"
 #include "screens/kasir/panel_katalog.h"
 #include "screens/kasir/panel_nota.h"
+#include "screens/printer/dialog_cetak.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "services/layanan.h"
@@ -21,6 +22,7 @@
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
+#include "widgets/sorot.h"
 
 #include <QCoroCore>
 #include <QHBoxLayout>
@@ -334,28 +336,27 @@ void KasirPage::_kilas(const QString& pesan, bool galat, int ms)
 
 namespace {
 
-QWidget* statusPrinter()
+QWidget* statusPrinter(std::function<void()> saatTekan)
 {
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
-#ifdef Q_OS_WIN
-    const QString dialog = QStringLiteral("dialog Windows");
-#else
-    const QString dialog = QStringLiteral("dialog sistem");
-#endif
-    QString teks = QStringLiteral("Printer: ") + atur.printer.value_or(dialog) + QStringLiteral(" · ") + atur.kertas.label();
+    QString teks = QStringLiteral("Printer: ") + atur.printer.value_or(QStringLiteral("dialog ") + atur_cetak::namaDialog())
+        + QStringLiteral(" · ") + atur.kertas.label();
     if (atur.otomatis)
         teks += QStringLiteral(" · otomatis");
     const QColor titik = atur.printer ? kit::rgba(0xFF22995A) : kit::rgba(0xFFD9A520);
-    // Shown, not clickable, until the receipt-printer dialog exists.
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
-    l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
-    auto* label = ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(0xFF6B717B)));
-    label->setObjectName(QStringLiteral("statusPrinter"));
-    l->addWidget(label);
-    return w;
+    return new Sorot(
+        [teks, titik](bool sorot) {
+            auto* w = new QWidget;
+            auto* l = new QHBoxLayout(w);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->setSpacing(5);
+            l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
+            auto* label = ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? 0xFF1C1E22 : 0xFF6B717B)));
+            label->setObjectName(QStringLiteral("teksStatusPrinter"));
+            l->addWidget(label);
+            return w;
+        },
+        std::move(saatTekan));
 }
 
 QWidget* barisSesi(int nota, qint64 omzet)
@@ -379,7 +380,9 @@ QWidget* barisSesi(int nota, qint64 omzet)
 
 void KasirPage::_gambarStatus()
 {
-    std::vector<Unsur> petunjuk{statusPrinter(), "F1 Scan", "F2 Cari", "F3 Nota Tersimpan", "F4 Pelanggan",
+    auto* printer = statusPrinter([this] { dialog_cetak::tampilkanDialogCetak(this); });
+    printer->setObjectName(QStringLiteral("statusPrinter"));
+    std::vector<Unsur> petunjuk{printer, "F1 Scan", "F2 Cari", "F3 Nota Tersimpan", "F4 Pelanggan",
         "F10 Diskon", "F12 Bayar", "Esc Batal"};
     auto* baru = new BarStatus(std::move(petunjuk), _kilasan->pesan(), barisSesi(_notaSesi, _omzetSesi), Qt::white);
     baru->setObjectName(QStringLiteral("barStatus"));

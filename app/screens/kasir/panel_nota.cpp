@@ -146,15 +146,7 @@ private:
 
     void _ketik(bool jasa, const QString& t)
     {
-        std::optional<double> q;
-        if (jasa) {
-            q = frt::parseFrt(t);
-        } else {
-            bool ok = false;
-            const int n = t.trimmed().toInt(&ok);
-            if (ok)
-                q = n;
-        }
+        const std::optional<double> q = jasa ? frt::parseFrt(t) : frt::bacaUtuh(t);
         if (q)
             _page->_ubahQty(_indeks, *q);
     }

@@ -1,0 +1,178 @@
+// Readers of the customer master data.
+#include "data/pelanggan.h"
+
+#include "data/baca_json.h"
+#include "utils/format.h"
+
+namespace pelanggan {
+
+std::optional<QDateTime> _tgl(const Json* v)
+{
+    if (!v || v->is_null())
+        return std::nullopt;
+    const QString s = baca::bentukTeks(*v).trimmed();
+    QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!t.isValid()) {
+        const QDate d = QDate::fromString(s, Qt::ISODate);
+        if (!d.isValid())
+            return std::nullopt;
+        t = d.startOfDay();
+    }
+    return t.toLocalTime();
+}
+
+bool bacaAktif(const Json* v, bool bawaan)
+{
+    if (!v || v->is_null())
+        return bawaan;
+    if (v->is_boolean())
+        return v->get<bool>();
+    if (v->is_number())
+        return v->get<double>() != 0;
+    return bawaan;
+}
+
+QString gabungUnit(const QString& merek, const QString& model)
+{
+    QStringList bagian;
+    if (!merek.trimmed().isEmpty())
+        bagian << merek;
+    if (!model.trimmed().isEmpty())
+        bagian << model;
+    return bagian.join(QLatin1Char(' '));
+}
+
+} // namespace pelanggan
+
+namespace {
+
+QString teks(const Json& j, const char* kunci, const QString& bawaan = {})
+{
+    return baca::teks(j, kunci).value_or(bawaan);
+}
+
+} // namespace
+
+PelangganRuvo PelangganRuvo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "pelanggan");
+    PelangganRuvo p;
+    p.id = baca::utuhWajib(j, "id");
+    p.kode = teks(j, "code");
+    p.nama = teks(j, "name");
+    p.telepon = teks(j, "phone");
+    p.tipeId = baca::utuh(j, "tier_id");
+    p.tipe = teks(j, "tier", QStringLiteral("—"));
+    p.jenis = teks(j, "type", QStringLiteral("individu"));
+    p.alamat = teks(j, "address");
+    p.catatan = teks(j, "note");
+    p.jumlahKendaraan = baca::utuh(j, "vehicle_count");
+    p.aktif = pelanggan::bacaAktif(baca::anggota(j, "is_active"), true);
+    p.jumlahKunjungan = baca::utuh(j, "visit_count");
+    p.totalBelanja = baca::utuh(j, "total_spend");
+    p.kunjunganTerakhir = pelanggan::_tgl(baca::anggota(j, "last_visit"));
+    p.jatuhTempo = baca::bendera(j, "is_due");
+    p.platUtama = baca::teks(j, "primary_plate");
+    if (const auto unit = baca::teks(j, "primary_unit")) {
+        const QString bersih = format::tanpaStrip(*unit);
+        if (!bersih.isEmpty())
+            p.unitUtama = bersih;
+    }
+    p.piutang = baca::utuh(j, "receivable_outstanding");
+    return p;
+}
+
+QString KendaraanRuvo::nama() const { return pelanggan::gabungUnit(merek, model); }
+
+QString KendaraanRuvo::labelBerikut() const
+{
+    if (intervalKm < 1)
+        return QStringLiteral("Tanpa interval");
+    if (sisaKm < 0)
+        return QStringLiteral("Lewat %1 km").arg(-sisaKm);
+    return QStringLiteral("%1 km lagi").arg(sisaKm);
+}
+
+KendaraanRuvo KendaraanRuvo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "kendaraan");
+    KendaraanRuvo k;
+    k.id = baca::utuhWajib(j, "id");
+    k.plat = teks(j, "plate");
+    k.mobil = baca::teks(j, "kind") == QStringLiteral("mobil");
+    k.merek = teks(j, "brand");
+    k.model = teks(j, "model");
+    k.tahun = baca::utuhAtauTiada(j, "year");
+    k.odometer = baca::utuh(j, "odometer");
+    k.pemilikId = baca::utuhAtauTiada(j, "owner_id");
+    k.pemilik = teks(j, "owner");
+    k.teleponPemilik = teks(j, "owner_phone");
+    k.catatan = teks(j, "note");
+    k.intervalKm = baca::utuh(j, "service_interval_km");
+    k.odoTerakhir = baca::utuh(j, "last_odo");
+    k.odoBerikut = baca::utuh(j, "next_odo");
+    k.sisaKm = baca::utuh(j, "remaining_km");
+    k.jatuhTempo = baca::bendera(j, "is_due");
+    return k;
+}
+
+TandaServis tandaServis(const KendaraanRuvo& k)
+{
+    if (k.intervalKm < 1)
+        return TandaServis::tanpaInterval;
+    if (k.jatuhTempo || k.sisaKm < 0)
+        return TandaServis::lewat;
+    return k.sisaKm > 500 ? TandaServis::aman : TandaServis::dekat;
+}
+
+RiwayatServisRuvo RiwayatServisRuvo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "riwayat servis");
+    baca::utuhWajib(j, "id");
+    baca::teks(j, "stage");
+    RiwayatServisRuvo r;
+    r.kode = teks(j, "code");
+    r.keluhan = baca::teks(j, "complaint");
+    r.mekanik = baca::teks(j, "mechanic");
+    r.masuk = pelanggan::_tgl(baca::anggota(j, "checked_in_at"));
+    r.total = baca::utuh(j, "total");
+    return r;
+}
+
+TipePelangganMaster TipePelangganMaster::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "tipe pelanggan");
+    return {baca::utuhWajib(j, "id"), teks(j, "name"), baca::riil(j, "discount_percent")};
+}
+
+qint64 angkaKpi(const Json& kpi, const char* kunci)
+{
+    if (!kpi.is_object())
+        return 0;
+    const Json* v = baca::anggota(kpi, kunci);
+    return v && v->is_number() ? baca::utuhNilai(*v) : 0;
+}
+
+template <typename T>
+HalamanMasterRuvo<T> HalamanMasterRuvo<T>::dariJson(const Json& data)
+{
+    baca::wajibObjek(data, "halaman");
+    const Json* rows = baca::anggota(data, "rows");
+    if (!rows)
+        throw GalatBaca(QStringLiteral("rows tidak ada"));
+    HalamanMasterRuvo h;
+    h.baris = baca::daftarRekaman<T>(*rows);
+    h.total = baca::utuh(data, "total");
+    if (const Json* k = baca::objek(data, "kpi"))
+        h.kpi = *k;
+    return h;
+}
+
+template <typename T>
+qint64 HalamanMasterRuvo<T>::angkaKpi(const char* kunci) const
+{
+    return ::angkaKpi(kpi, kunci);
+}
+
+template struct HalamanMasterRuvo<PelangganRuvo>;
+template struct HalamanMasterRuvo<KendaraanRuvo>;

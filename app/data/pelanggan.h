@@ -1,0 +1,119 @@
+#pragma once
+// Customer master data: customers, their vehicles, a customer's or a
+// vehicle's past services, the customer tiers and one page of a master list.
+// Readers take one JSON object of the service and fail with GalatBaca when a
+// row has no numeric "id" or a member has the wrong kind; absent optional
+// members take their defaults.
+#include "utils/json.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace pelanggan {
+
+// A reply date-time: none when absent, null or not an ISO-8601 date-time
+// (a date alone is taken at midnight); else converted to local time.
+std::optional<QDateTime> _tgl(const Json* v);
+
+// The "is_active" flag, read alike in every reply: false and 0 are inactive,
+// true and any other number active; absent or null gives `bawaan`.
+bool bacaAktif(const Json* v, bool bawaan);
+
+// Brand and model, each kept when it is not blank (as it is, untrimmed),
+// joined by one space.
+QString gabungUnit(const QString& merek, const QString& model);
+
+} // namespace pelanggan
+
+struct PelangganRuvo {
+    qint64 id = 0;
+    QString kode;
+    QString nama;
+    QString telepon;
+    qint64 tipeId = 0;
+    QString tipe;
+    QString jenis;
+    QString alamat;
+    QString catatan;
+    qint64 jumlahKendaraan = 0;
+    bool aktif = true;
+    qint64 jumlahKunjungan = 0;
+    qint64 totalBelanja = 0;
+    std::optional<QDateTime> kunjunganTerakhir;
+    bool jatuhTempo = false;
+    std::optional<QString> platUtama;
+    std::optional<QString> unitUtama;
+    qint64 piutang = 0;
+
+    static PelangganRuvo dariJson(const Json& j);
+};
+
+struct KendaraanRuvo {
+    qint64 id = 0;
+    QString plat;
+    bool mobil = false;
+    QString merek;
+    QString model;
+    std::optional<qint64> tahun;
+    qint64 odometer = 0;
+    std::optional<qint64> pemilikId;
+    QString pemilik;
+    QString teleponPemilik;
+    QString catatan;
+    qint64 intervalKm = 0;
+    qint64 odoTerakhir = 0;
+    qint64 odoBerikut = 0;
+    qint64 sisaKm = 0;
+    bool jatuhTempo = false;
+
+    // Brand and model, the blank ones left out, joined by one space.
+    QString nama() const;
+    // "Tanpa interval", "Lewat 250 km" or "1200 km lagi".
+    QString labelBerikut() const;
+
+    static KendaraanRuvo dariJson(const Json& j);
+};
+
+// How the next-service badge of a vehicle is coloured.
+enum class TandaServis { tanpaInterval, lewat, aman, dekat };
+TandaServis tandaServis(const KendaraanRuvo& k);
+
+struct RiwayatServisRuvo {
+    QString kode;
+    std::optional<QString> keluhan;
+    std::optional<QString> mekanik;
+    std::optional<QDateTime> masuk;
+    qint64 total = 0;
+
+    static RiwayatServisRuvo dariJson(const Json& j);
+};
+
+struct TipePelangganMaster {
+    qint64 id = 0;
+    QString nama;
+    double persenDiskon = 0;
+
+    static TipePelangganMaster dariJson(const Json& j);
+};
+
+// One page of a master list: rows, the total over all pages and the
+// service's key figures ("kpi", an empty object when absent or null).
+template <typename T>
+struct HalamanMasterRuvo {
+    QList<T> baris;
+    qint64 total = 0;
+    Json kpi = Json::object();
+
+    static HalamanMasterRuvo dariJson(const Json& data);
+    // A number of the key figures; 0 when absent.
+    qint64 angkaKpi(const char* kunci) const;
+};
+
+using HalamanPelanggan = HalamanMasterRuvo<PelangganRuvo>;
+using HalamanKendaraan = HalamanMasterRuvo<KendaraanRuvo>;
+
+// A number member of a key-figure object; 0 when absent, null or no number.
+qint64 angkaKpi(const Json& kpi, const char* kunci);

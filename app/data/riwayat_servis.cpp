@@ -1,0 +1,83 @@
+#include "data/riwayat_servis.h"
+
+#include "data/baca_json.h"
+#include "utils/format.h"
+
+namespace riwayat_servis {
+
+QString labelTahapServis(const std::optional<QString>& tahap)
+{
+    const QString t = tahap.value_or(QString());
+    if (t == QLatin1String("done"))
+        return QStringLiteral("Selesai");
+    if (t == QLatin1String("cancelled"))
+        return QStringLiteral("Batal");
+    if (t == QLatin1String("ready"))
+        return QStringLiteral("Siap bayar");
+    if (t == QLatin1String("work"))
+        return QStringLiteral("Dikerjakan");
+    if (t == QLatin1String("hold"))
+        return QStringLiteral("Tunggu part");
+    return QStringLiteral("Menunggu");
+}
+
+} // namespace riwayat_servis
+
+ServisRiwayat ServisRiwayat::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "servis");
+    ServisRiwayat s;
+    s.id = baca::utuhWajib(j, "id");
+    s.kode = baca::teks(j, "code").value_or(QString());
+    s.tahap = baca::teks(j, "stage").value_or(QStringLiteral("queue"));
+    s.plat = baca::teks(j, "plate").value_or(QString());
+    s.kendaraan = format::tanpaStrip(baca::teks(j, "vehicle").value_or(QString()));
+    s.pelanggan = baca::teks(j, "customer").value_or(QString());
+    s.keluhan = baca::teks(j, "complaint").value_or(QString()).trimmed();
+    s.mekanik = baca::teks(j, "mechanic");
+    if (const auto masuk = baca::teks(j, "checked_in_at")) {
+        const QDateTime t = QDateTime::fromString(masuk->trimmed(), Qt::ISODateWithMs);
+        if (!t.isValid())
+            throw GalatBaca(QStringLiteral("checked_in_at bukan tanggal"));
+        s.masuk = t.toLocalTime();
+    } else {
+        s.masuk = QDateTime::currentDateTime();
+    }
+    s.total = baca::utuh(j, "total");
+    s.jumlahItem = baca::utuh(j, "item_count");
+    s.kendaraanId = baca::utuhAtauTiada(j, "vehicle_id");
+    s.pelangganId = baca::utuhAtauTiada(j, "customer_id");
+    s.km = baca::utuhAtauTiada(j, "odometer");
+    s.garansi = baca::bendera(j, "is_warranty");
+    for (const Json& item : baca::daftarAtauKosong(j, "items")) {
+        baca::wajibObjek(item, "item");
+        if (baca::samaDengan(item, "type", "jasa"))
+            s.namaJasa << baca::teksAtau(item, "name");
+        else
+            ++s.jumlahPart;
+    }
+    const Json* catatan = baca::anggota(j, "notes");
+    s.adaCatatan = catatan && catatan->is_array() && !catatan->empty();
+    return s;
+}
+
+KpiRiwayatServis KpiRiwayatServis::dariJson(const Json* j)
+{
+    if (!j || !j->is_object())
+        return {};
+    return {baca::utuh(*j, "active"), baca::utuh(*j, "done"), baca::utuh(*j, "cancelled"), baca::utuh(*j, "warranty"),
+        baca::utuh(*j, "total"), baca::utuh(*j, "vehicles"), baca::utuh(*j, "customers"), baca::utuh(*j, "total_value")};
+}
+
+HalamanServis HalamanServis::dariJson(const Json& data)
+{
+    baca::wajibObjek(data, "riwayat servis");
+    const Json* rows = baca::daftar(data, "rows");
+    if (!rows)
+        throw GalatBaca(QStringLiteral("rows tidak ada"));
+    HalamanServis h;
+    h.baris = baca::daftarRekaman<ServisRiwayat>(*rows);
+    h.total = baca::utuh(data, "total");
+    h.kpi = KpiRiwayatServis::dariJson(baca::objek(data, "kpi"));
+    return h;
+}

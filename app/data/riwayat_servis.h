@@ -1,0 +1,65 @@
+#pragma once
+// The service history: the shop's work orders read as past services, with
+// the counters the service returns over everything a filter matches.
+#include "utils/json.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace riwayat_servis {
+
+// The history's label of a work-order stage code ("ready" reads "Siap bayar").
+QString labelTahapServis(const std::optional<QString>& tahap);
+
+} // namespace riwayat_servis
+
+struct ServisRiwayat {
+    qint64 id = 0;
+    QString kode;
+    QString tahap;
+    QString plat;
+    QString kendaraan;
+    QString pelanggan;
+    QString keluhan;
+    std::optional<QString> mekanik;
+    QDateTime masuk;
+    qint64 total = 0;
+    qint64 jumlahItem = 0;
+    std::optional<qint64> kendaraanId;
+    std::optional<qint64> pelangganId;
+    std::optional<qint64> km;
+    bool garansi = false;
+    QStringList namaJasa;
+    qint64 jumlahPart = 0;
+    bool adaCatatan = false;
+
+    bool batal() const { return tahap == QLatin1String("cancelled"); }
+    QString label() const { return riwayat_servis::labelTahapServis(tahap); }
+
+    static ServisRiwayat dariJson(const Json& j);
+};
+
+struct KpiRiwayatServis {
+    qint64 aktif = 0;
+    qint64 selesai = 0;
+    qint64 batal = 0;
+    qint64 garansi = 0;
+    qint64 total = 0;
+    qint64 kendaraan = 0;
+    qint64 pelanggan = 0;
+    qint64 totalNilai = 0;
+
+    static KpiRiwayatServis dariJson(const Json* j);
+};
+
+struct HalamanServis {
+    QList<ServisRiwayat> baris;
+    qint64 total = 0;
+    KpiRiwayatServis kpi;
+
+    static HalamanServis dariJson(const Json& data);
+};

@@ -1,0 +1,263 @@
+#include "data/ubah_item_wo.h"
+
+#include "utils/bulat.h"
+#include "utils/format.h"
+#include "utils/frt.h"
+
+#include <algorithm>
+#include <cmath>
+
+Json BarisUbahItemWo::json() const
+{
+    Json o = Json::object();
+    if (!katalogId) {
+        o["manual"] = true;
+        if (idBaris) {
+            o["item_id"] = *idBaris;
+        } else {
+            o["name"] = json::keStd(nama.value_or(QString()));
+            o["price"] = harga;
+            if (!jasa && modal)
+                o["cost"] = *modal;
+            if (jasa && komisi) {
+                o["commission"] = *komisi;
+                o["commission_type"] = json::keStd(komisiTipe);
+            }
+        }
+    }
+    o["type"] = jasa ? "jasa" : "part";
+    if (katalogId)
+        o["id"] = *katalogId;
+    o["qty"] = kasir::jsonQty(qty);
+    if (kirimDiskon) {
+        const bool ada = nilaiDiskon > 0;
+        o["discount_type"] = ada && tipeDiskon ? Json(json::keStd(*tipeDiskon)) : Json();
+        o["discount_value"] = ada ? Json(nilaiDiskon) : Json(0);
+    }
+    return o;
+}
+
+double BarisEditorItem::qtyBawah() const
+{
+    if (selesai)
+        return qtyAwal;
+    return jasa ? 0.1 : 1;
+}
+
+qint64 BarisEditorItem::kotor() const
+{
+    return frt::totalBaris(harga, qty);
+}
+
+qint64 BarisEditorItem::nilaiBersih() const
+{
+    const qint64 g = kotor();
+    if (!tipeDiskon || nilaiDiskon <= 0)
+        return g;
+    const double potong = *tipeDiskon == QLatin1String("persen") ? g * nilaiDiskon / 100 : nilaiDiskon;
+    return std::clamp<qint64>(g - bulat::utuh(potong), 0, g);
+}
+
+namespace ubah_item {
+
+int urutBerikut()
+{
+    static int n = 0;
+    return n++;
+}
+
+QList<BarisEditorItem> dariWo(const WoRuvo& wo)
+{
+    QList<BarisEditorItem> out;
+    for (const ItemWoRuvo& i : wo.item) {
+        BarisEditorItem b;
+        b.jasa = i.jasa;
+        b.katalogId = i.katalogId;
+        b.id = i.id;
+        b.nama = i.nama;
+        b.harga = i.harga;
+        b.selesai = i.selesai;
+        b.paketId = i.paketId;
+        b.qty = b.qtyAwal = i.qty;
+        b.tipeDiskon = b.tipeDiskonAwal = i.tipeDiskon;
+        b.nilaiDiskon = b.nilaiDiskonAwal = i.nilaiDiskon;
+        b.urut = urutBerikut();
+        out.append(b);
+    }
+    return out;
+}
+
+bool berubah(const QList<BarisEditorItem>& baris, const WoRuvo& wo)
+{
+    if (baris.size() != wo.item.size())
+        return true;
+    return std::any_of(baris.cbegin(), baris.cend(), [](const BarisEditorItem& b) {
+        return !b.id || b.qty != b.qtyAwal || b.diskonBerubah;
+    });
+}
+
+void ubahQty(BarisEditorItem& b, double diminta)
+{
+    b.qty = frt::bulatQty(b.jasa, std::clamp(diminta, b.qtyBawah(), b.qtyAtas()));
+}
+
+std::optional<double> bacaQtyKetik(bool jasa, const QString& teks)
+{
+    if (jasa)
+        return frt::parseFrt(teks);
+    const QString t = teks.trimmed();
+    if (t.isEmpty() || !std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return static_cast<double>(std::min<qint64>(format::digit(t), 1000000));
+}
+
+void tambahKatalog(QList<BarisEditorItem>& baris, const ItemKatalog& item)
+{
+    for (BarisEditorItem& b : baris) {
+        if (b.katalogId == item.id && b.jasa == item.jasa) {
+            b.qty = frt::bulatQty(b.jasa, std::clamp(b.qty + 1, b.jasa ? 0.1 : 1.0, b.qtyAtas()));
+            return;
+        }
+    }
+    BarisEditorItem b;
+    b.jasa = item.jasa;
+    b.katalogId = item.id;
+    b.nama = item.nama;
+    b.harga = item.harga;
+    b.qty = 1;
+    if (item.stok)
+        b.stokBebas = *item.stok - item.dipesan;
+    b.urut = urutBerikut();
+    baris.append(b);
+}
+
+void tambahManual(QList<BarisEditorItem>& baris, const BarisNota& manual)
+{
+    BarisEditorItem b;
+    b.jasa = manual.item.jasa;
+    b.nama = manual.item.nama;
+    b.harga = manual.item.harga;
+    b.qty = manual.qty;
+    b.modal = manual.modal;
+    b.komisi = manual.komisi;
+    b.komisiTipe = manual.komisiTipe;
+    b.urut = urutBerikut();
+    baris.append(b);
+}
+
+void aturDiskon(BarisEditorItem& b, std::optional<QString> tipe, double nilai)
+{
+    b.tipeDiskon = std::move(tipe);
+    b.nilaiDiskon = nilai;
+    b.diskonBerubah = !(b.tipeDiskon == b.tipeDiskonAwal && std::abs(nilai - b.nilaiDiskonAwal) <= 0.001);
+}
+
+QString teksDiskon(const BarisEditorItem& b)
+{
+    if (!b.tipeDiskon || b.nilaiDiskon <= 0)
+        return QStringLiteral("Diskon");
+    if (*b.tipeDiskon == QLatin1String("persen"))
+        return format::persenTeks(b.nilaiDiskon);
+    return u'-' + format::rp(bulat::utuh(b.nilaiDiskon));
+}
+
+QString catatanBaris(const BarisEditorItem& b)
+{
+    QStringList c;
+    if (!b.katalogId)
+        c << QStringLiteral("Item manual");
+    if (b.paketId)
+        c << QStringLiteral("Komponen paket");
+    if (b.selesai)
+        c << QStringLiteral("Sudah selesai — tidak bisa dihapus/dikurangi");
+    if (!b.id)
+        c << QStringLiteral("Baru");
+    if (catatanMemperingatkan(b))
+        c << QStringLiteral("Melebihi stok bebas (") + QString::number(*b.stokBebas) + u')';
+    return c.join(QStringLiteral(" · "));
+}
+
+bool catatanMemperingatkan(const BarisEditorItem& b)
+{
+    return !b.jasa && b.stokBebas && *b.stokBebas < b.qty;
+}
+
+QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris)
+{
+    QList<BarisUbahItemWo> out;
+    for (const BarisEditorItem& b : baris) {
+        BarisUbahItemWo r;
+        r.jasa = b.jasa;
+        r.katalogId = b.katalogId;
+        r.idBaris = b.id;
+        r.qty = b.qty;
+        r.kirimDiskon = b.diskonBerubah;
+        r.tipeDiskon = b.tipeDiskon;
+        r.nilaiDiskon = b.nilaiDiskon;
+        if (!b.katalogId && !b.id)
+            r.nama = b.nama;
+        r.harga = b.harga;
+        r.modal = b.modal;
+        r.komisi = b.komisi;
+        r.komisiTipe = b.komisiTipe;
+        out.append(r);
+    }
+    return out;
+}
+
+} // namespace ubah_item
+
+namespace diskon_baris {
+
+QString teksAwal(double nilaiAwal)
+{
+    return nilaiAwal > 0 ? format::persenTeks(nilaiAwal).chopped(1) : QString();
+}
+
+bool karakterBoleh(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',';
+}
+
+std::optional<double> angka(const QString& teks)
+{
+    const QString t = teks.trimmed().replace(u',', u'.');
+    if (t.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+qint64 potongan(const QString& tipe, const QString& teks, qint64 nilaiBaris)
+{
+    const double v = angka(teks).value_or(0);
+    return bulat::utuh(tipe == QLatin1String("persen") ? v * nilaiBaris / 100 : v);
+}
+
+QString pratinjau(const QString& tipe, const QString& teks, qint64 nilaiBaris)
+{
+    if (angka(teks).value_or(0) <= 0)
+        return QStringLiteral("Kosong / 0 = tanpa diskon.");
+    const qint64 p = potongan(tipe, teks, nilaiBaris);
+    return QStringLiteral("Potongan ") + format::rp(p) + QStringLiteral(" → baris menjadi ") +
+        format::rp(std::max<qint64>(0, nilaiBaris - p));
+}
+
+Hasil terapkan(const QString& tipe, const QString& teks, qint64 nilaiBaris)
+{
+    const std::optional<double> v = angka(teks);
+    if (!v || *v < 0)
+        return {std::nullopt, QStringLiteral("Isian angka tidak valid.")};
+    if (tipe == QLatin1String("persen") && *v > 100)
+        return {std::nullopt, QStringLiteral("Diskon persen maksimal 100.")};
+    if (tipe == QLatin1String("nominal") && *v > nilaiBaris)
+        return {std::nullopt,
+                QStringLiteral("Diskon tidak boleh melebihi nilai baris (") + format::rp(nilaiBaris) +
+                    QStringLiteral(").")};
+    return {Diskon{*v, *v > 0 ? std::optional<QString>(tipe) : std::nullopt}, QString()};
+}
+
+} // namespace diskon_baris

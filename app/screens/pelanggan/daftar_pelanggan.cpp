@@ -1,0 +1,293 @@
+#include "screens/pelanggan/daftar_pelanggan.h"
+
+#include "screens/pelanggan/status_pelanggan.h"
+#include "utils/format.h"
+#include "screens/kasir/bantu_panel.h"
+#include "utils/telepon.h"
+#include "widgets/grid.h"
+#include "widgets/paginasi.h"
+#include "widgets/ringkas.h"
+
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::vector<Kol> kolomPlg{Kol::tetap(70), Kol::fleks(1.4), Kol::tetap(92), Kol::tetap(112), Kol::fleks(1.3),
+    Kol::tetap(38), Kol::tetap(74), Kol::tetap(78), Kol::tetap(90)};
+const std::vector<Kol> kolomKend{Kol::tetap(92), Kol::fleks(1.3), Kol::tetap(40), Kol::tetap(52), Kol::fleks(1.1),
+    Kol::tetap(112), Kol::tetap(74), Kol::tetap(124)};
+constexpr int jarak = 8;
+const QMargins padBaris{10, 0, 10, 0};
+
+bool modeKend(const PelangganPageState* s) { return s->_mode == QLatin1String("veh"); }
+
+QString teksKendaraanPlg(const PelangganRuvo& p)
+{
+    QString unit = p.unitUtama.value_or(QString());
+    if (p.jumlahKendaraan >= 2)
+        unit += QStringLiteral(" +%1 lainnya").arg(p.jumlahKendaraan - 1);
+    return unit.trimmed();
+}
+
+std::pair<QRgb, QRgb> warnaServis(const KendaraanRuvo& k)
+{
+    switch (tandaServis(k)) {
+    case TandaServis::tanpaInterval: return {0xFFEEF0F3, 0xFF5D636D};
+    case TandaServis::lewat: return {0xFFFDECED, 0xFFC8262D};
+    case TandaServis::aman: return {0xFFDCF3E6, 0xFF1D8A52};
+    case TandaServis::dekat: break;
+    }
+    return {0xFFFBF0D6, 0xFF946500};
+}
+
+std::vector<QRect> kolomDi(const QRect& r, const std::vector<Kol>& kolom)
+{
+    const QRect isi = r.marginsRemoved(padBaris);
+    const std::vector<int> lebar = grid::lebarKolom(kolom, jarak, isi.width());
+    std::vector<QRect> out;
+    int x = isi.left();
+    for (int w : lebar) {
+        out.emplace_back(x, isi.top(), w, isi.height());
+        x += w + jarak;
+    }
+    return out;
+}
+
+void lencana(QPainter& p, const QRect& sel, const QString& teks, std::pair<QRgb, QRgb> warna, bool kanan = false)
+{
+    const kit::Gaya g = kit::t(10, 700, kit::rgba(warna.second));
+    const double lebar = std::min<double>(sel.width(), Teks::lebarTeks(teks, g) + 12);
+    const double x = kanan ? sel.right() + 1 - lebar : sel.left();
+    const QRectF kotak(x, sel.center().y() - 8, lebar, 17);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kit::rgba(warna.first));
+    p.drawRoundedRect(kotak, 2, 2);
+    Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), teks, g, Qt::AlignHCenter);
+}
+
+const kit::Gaya& gayaTeks() { static const kit::Gaya g = kit::t(12); return g; }
+const kit::Gaya& gayaAbu() { static const kit::Gaya g = kit::t(11, 400, kit::rgba(0xFF6B717B)); return g; }
+const kit::Gaya& gayaMono() { static const kit::Gaya g = kit::mono(11); return g; }
+const kit::Gaya& gayaMonoTebal() { static const kit::Gaya g = kit::mono(11.5, 700); return g; }
+
+} // namespace
+
+// ---- model ------------------------------------------------------------------------
+
+ModelDaftarPelanggan::ModelDaftarPelanggan(PelangganPageState* s, QObject* parent) : QAbstractListModel(parent), _s(s) {}
+
+int ModelDaftarPelanggan::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return int(_kendaraan ? _s->_kend.size() : _s->_plg.size());
+}
+
+QStringList ModelDaftarPelanggan::sel(int b) const
+{
+    if (_kendaraan) {
+        const KendaraanRuvo& k = _s->_kend[b];
+        return {k.plat, k.nama(), k.tahun ? QString::number(*k.tahun) : QStringLiteral("—"),
+            k.mobil ? QStringLiteral("Mobil") : QStringLiteral("Motor"), k.pemilik, k.teleponPemilik,
+            format::angka(k.odometer), k.labelBerikut()};
+    }
+    const PelangganRuvo& p = _s->_plg[b];
+    return {p.kode, p.nama, p.tipe, telepon::hpTampil(p.telepon),
+        p.platUtama.value_or(QStringLiteral("—")) + QLatin1Char(' ') + teksKendaraanPlg(p),
+        QString::number(p.jumlahKunjungan),
+        p.kunjunganTerakhir ? pelanggan_page::_tglPendek(*p.kunjunganTerakhir) : QStringLiteral("—"),
+        p.piutang < 1 ? QStringLiteral("—") : format::angka(p.piutang), format::angka(p.totalBelanja)};
+}
+
+QVariant ModelDaftarPelanggan::data(const QModelIndex& i, int peran) const
+{
+    if (!i.isValid() || i.row() >= rowCount())
+        return {};
+    if (peran == peranSel)
+        return sel(i.row());
+    if (peran == Qt::DisplayRole || peran == Qt::AccessibleTextRole)
+        return sel(i.row()).join(QStringLiteral(" · "));
+    return {};
+}
+
+void ModelDaftarPelanggan::segarkan()
+{
+    const bool kend = modeKend(_s);
+    if (kend != _kendaraan || _versi != _s->versiDaftar()) {
+        beginResetModel();
+        _kendaraan = kend;
+        _versi = _s->versiDaftar();
+        endResetModel();
+        return;
+    }
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+}
+
+// ---- delegate ------------------------------------------------------------------------
+
+DelegasiPelanggan::DelegasiPelanggan(PelangganPageState* s, QObject* parent) : QStyledItemDelegate(parent), _s(s) {}
+
+QSize DelegasiPelanggan::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 26}; }
+
+void DelegasiPelanggan::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = qobject_cast<const ModelDaftarPelanggan*>(i.model());
+    if (!m || i.row() >= m->rowCount())
+        return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (m->modeKendaraan())
+        _lukisKendaraan(*p, o.rect, i.row());
+    else
+        _lukisPelanggan(*p, o.rect, i.row());
+    p->restore();
+}
+
+namespace {
+
+void latarBaris(QPainter& p, const QRect& r, bool dipilih, bool sorot)
+{
+    if (dipilih || sorot)
+        p.fillRect(r, kit::aksenPucat());
+    if (dipilih)
+        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+}
+
+} // namespace
+
+void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b) const
+{
+    const PelangganRuvo& c = _s->_plg[b];
+    latarBaris(p, r, !_s->_baru && _s->_plgId == c.id, false);
+    if (!c.aktif)
+        p.setOpacity(0.55);
+    const auto k = kolomDi(r, kolomPlg);
+    Teks::lukis(p, k[0], c.kode, kit::mono(10.5, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+    Teks::lukis(p, k[1], c.nama, kit::t(12, 500), Qt::AlignLeft);
+    lencana(p, k[2], c.tipe, pelanggan_page::_warnaTipe(c.tipe));
+    Teks::lukis(p, k[3], telepon::hpTampil(c.telepon), gayaMono(), Qt::AlignLeft);
+    // Plate, then the unit in grey, then the due dot.
+    QRect kend = k[4];
+    const QString plat = c.platUtama.value_or(QStringLiteral("—"));
+    const double lebarPlat = std::min<double>(kend.width(), Teks::lebarTeks(plat, gayaMonoTebal()));
+    Teks::lukis(p, QRectF(kend.left(), kend.top(), lebarPlat, kend.height()), plat, gayaMonoTebal(), Qt::AlignLeft);
+    const int sisaKiri = kend.left() + int(lebarPlat) + 6;
+    const int lebarTitik = c.jatuhTempo ? 12 : 0;
+    Teks::lukis(p, QRectF(sisaKiri, kend.top(), std::max(0, kend.right() - sisaKiri - lebarTitik), kend.height()),
+        teksKendaraanPlg(c), gayaAbu(), Qt::AlignLeft);
+    if (c.jatuhTempo) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kit::rgba(0xFFD9A520));
+        p.drawEllipse(QPointF(kend.right() - 4, kend.center().y()), 3.5, 3.5);
+    }
+    Teks::lukis(p, k[5], QString::number(c.jumlahKunjungan), gayaMono(), Qt::AlignRight);
+    Teks::lukis(p, k[6], c.kunjunganTerakhir ? pelanggan_page::_tglPendek(*c.kunjunganTerakhir) : QStringLiteral("—"),
+        gayaAbu(), Qt::AlignLeft);
+    if (c.piutang < 1)
+        Teks::lukis(p, k[7], QStringLiteral("—"), gayaAbu(), Qt::AlignRight);
+    else
+        Teks::lukis(p, k[7], format::angka(c.piutang), kit::mono(11, 700, kit::rgba(0xFFC8262D)), Qt::AlignRight);
+    Teks::lukis(p, k[8], format::angka(c.totalBelanja), gayaMono(), Qt::AlignRight);
+}
+
+void DelegasiPelanggan::_lukisKendaraan(QPainter& p, const QRect& r, int b) const
+{
+    const KendaraanRuvo& v = _s->_kend[b];
+    latarBaris(p, r, _s->_kendKey == v.id, false);
+    const auto k = kolomDi(r, kolomKend);
+    Teks::lukis(p, k[0], v.plat, gayaMonoTebal(), Qt::AlignLeft);
+    Teks::lukis(p, k[1], v.nama(), gayaTeks(), Qt::AlignLeft);
+    Teks::lukis(p, k[2], v.tahun ? QString::number(*v.tahun) : QStringLiteral("—"), gayaMono(), Qt::AlignLeft);
+    Teks::lukis(p, k[3], v.mobil ? QStringLiteral("Mobil") : QStringLiteral("Motor"), gayaAbu(), Qt::AlignLeft);
+    Teks::lukis(p, k[4], v.pemilik, gayaTeks(), Qt::AlignLeft);
+    Teks::lukis(p, k[5], v.teleponPemilik, gayaMono(), Qt::AlignLeft);
+    Teks::lukis(p, k[6], format::angka(v.odometer), gayaMono(), Qt::AlignRight);
+    lencana(p, k[7], v.labelBerikut(), warnaServis(v));
+}
+
+// ---- panel ----------------------------------------------------------------------------
+
+namespace {
+
+QWidget* kepala(bool kendaraan)
+{
+    if (kendaraan)
+        return new KepalaTabel({.kolom = kolomKend,
+            .judul = {"NO. POLISI", "KENDARAAN", "THN", "JENIS", "PEMILIK", "NO. HP", "KM AKHIR", "SERVIS BERIKUTNYA"},
+            .jarak = jarak, .kanan = {6}, .tengah = {}, .pad = {10, 4, 10, 4}});
+    return new KepalaTabel({.kolom = kolomPlg,
+        .judul = {"KODE", "NAMA", "TIPE", "NO. HP", "KENDARAAN", "KJG", "TERAKHIR", "PIUTANG", "TOTAL BELANJA"},
+        .jarak = jarak, .kanan = {5, 7, 8}, .tengah = {}, .pad = {10, 4, 10, 4}});
+}
+
+} // namespace
+
+DaftarPelanggan::DaftarPelanggan(PelangganPageState* s, QWidget* parent) : QWidget(parent), _s(s)
+{
+    latarPutih(this);
+    _kolom = new QVBoxLayout(this);
+    _kolom->setContentsMargins(0, 0, 0, 0);
+    _kolom->setSpacing(0);
+    _kepala = kepala(false);
+    _kolom->addWidget(_kepala);
+
+    auto* badan = new QWidget;
+    _tumpuk = new QStackedLayout(badan);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
+    _tampilan = new QListView;
+    _tampilan->setObjectName(QStringLiteral("daftarPelanggan"));
+    _tampilan->setFrameShape(QFrame::NoFrame);
+    _tampilan->setUniformItemSizes(true);
+    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
+    _tampilan->setFocusPolicy(Qt::NoFocus);
+    _tampilan->setMouseTracking(true);
+    _model = new ModelDaftarPelanggan(s, this);
+    _tampilan->setModel(_model);
+    _tampilan->setItemDelegate(new DelegasiPelanggan(s, this));
+    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+        if (_model->modeKendaraan() && i.row() < _s->_kend.size())
+            _s->_pilihKendaraan(_s->_kend[i.row()]);
+        else if (!_model->modeKendaraan() && i.row() < _s->_plg.size())
+            _s->_pilihPelanggan(_s->_plg[i.row()]);
+    });
+    _tumpuk->addWidget(_kosong);
+    _tumpuk->addWidget(_tampilan);
+    _kolom->addWidget(badan, 1);
+
+    _paginasi = new Paginasi({});
+    _paginasi->setObjectName(QStringLiteral("paginasi"));
+    _kolom->addWidget(_paginasi);
+    segarkan();
+}
+
+void DaftarPelanggan::segarkan()
+{
+    const bool kend = modeKend(_s);
+    if (kend != _kepalaKendaraan) {
+        QWidget* baru = kepala(kend);
+        _kolom->replaceWidget(_kepala, baru);
+        _kepala->deleteLater();
+        _kepala = baru;
+        _kepalaKendaraan = kend;
+    }
+    _model->segarkan();
+    const bool kosong = kend ? _s->_kend.isEmpty() : _s->_plg.isEmpty();
+    if (kosong) {
+        if (_s->_galat)
+            _kosong->aturTeks(*_s->_galat);
+        else
+            _kosong->aturTeks(_s->_memuat ? QStringLiteral("Memuat data…")
+                                          : QStringLiteral("Tidak ada data yang cocok dengan filter."));
+    }
+    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
+    _paginasi->atur({.info = _s->teksPaginasi(), .halaman = _s->halamanTampil(), .jumlahHalaman = _s->jumlahHalaman(),
+        .saatHalaman = [this](int h) { _s->aturHalaman(h); }, .ukuranPilihan = {15, 25, 50}, .ukuran = _s->_ukuran,
+        .saatUkuran = [this](int u) { _s->aturUkuran(u); }, .ujung = false, .tambahan = {}});
+}

@@ -1,0 +1,411 @@
+// The customers page's detail: selecting a customer or a vehicle's owner,
+// the edits of the buffer, saving, reset and cancel, and the status switch.
+//
+// A save writes each request's result back into the buffer before the next
+// request (the new customer's id, each new vehicle's id, deleted vehicles
+// dropped, saved vehicles into the loaded copy), so a retry after a failure
+// sends only what is still missing and never creates anything twice.
+#include "screens/pelanggan/status_pelanggan.h"
+
+#include "services/pelanggan_api.h"
+#include "utils/format.h"
+#include "widgets/kilasan.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+QCoro::Task<void> PelangganPageState::_pilihPelanggan(PelangganRuvo row, std::optional<qint64> kendaraanId)
+{
+    _plgId = row.id;
+    _baru = false;
+    _tampilGalat = false;
+    _memuatDetail = true;
+    _riwayat.clear();
+    _sidikTersimpan.reset();
+    Q_EMIT berubah();
+    QPointer<PelangganPageState> self(this);
+    HalamanKendaraan h;
+    try {
+        pelanggan_api::OpsiKendaraan o;
+        o.pelangganId = row.id;
+        h = co_await pelanggan_api::muatKendaraan(50, o);
+    } catch (...) {
+        if (!self)
+            co_return;
+        _memuatDetail = false;
+        _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 5000);
+        Q_EMIT berubah();
+        co_return;
+    }
+    if (!self || _plgId != row.id)
+        co_return;
+    const FormPlg b = FormPlg::dari(row, h.baris);
+    _asli = b;
+    _form = b.salin();
+    if (kendaraanId)
+        _kendKey = kendaraanId;
+    else if (!b.kendaraan.isEmpty())
+        _kendKey = b.kendaraan.first().kunci;
+    else
+        _kendKey.reset();
+    _memuatDetail = false;
+    Q_EMIT berubah();
+    _muatRiwayat();
+}
+
+QCoro::Task<void> PelangganPageState::_pilihKendaraan(KendaraanRuvo row)
+{
+    if (!row.pemilikId) {
+        _kilasan->kilas(QStringLiteral("Kendaraan ini belum punya pemilik terdaftar."), true);
+        co_return;
+    }
+    std::optional<PelangganRuvo> pemilik;
+    for (const PelangganRuvo& p : _plg)
+        if (p.id == *row.pemilikId)
+            pemilik = p;
+    if (!pemilik) {
+        QPointer<PelangganPageState> self(this);
+        try {
+            pelanggan_api::OpsiPelanggan o;
+            o.kata = format::hanyaDigit(row.teleponPemilik);
+            const auto h = co_await pelanggan_api::muatPelanggan(10, o);
+            if (!self)
+                co_return;
+            for (const PelangganRuvo& p : h.baris)
+                if (p.id == *row.pemilikId)
+                    pemilik = p;
+        } catch (...) {
+            if (self)
+                _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 5000);
+            co_return;
+        }
+    }
+    if (!pemilik) {
+        _kilasan->kilas(QStringLiteral("Data pemilik kendaraan tidak ditemukan."), true);
+        co_return;
+    }
+    co_await _pilihPelanggan(*pemilik, row.id);
+}
+
+FormKend PelangganPageState::_kendBaru()
+{
+    FormKend k;
+    k.kunci = --_kunciBaru;
+    return k;
+}
+
+bool PelangganPageState::_kotor() const
+{
+    if (!_form)
+        return false;
+    if (_baru || !_asli)
+        return true;
+    return _form->sidik() != _asli->sidik();
+}
+
+const PelangganRuvo* PelangganPageState::barisTerpilih() const
+{
+    if (!_plgId || _baru)
+        return nullptr;
+    for (const PelangganRuvo& p : _plg)
+        if (p.id == *_plgId)
+            return &p;
+    return nullptr;
+}
+
+QString PelangganPageState::namaTipe() const
+{
+    if (!_form)
+        return QStringLiteral("—");
+    for (const TipePelangganMaster& t : _tipe)
+        if (t.id == _form->tipeId)
+            return t.nama;
+    if (const PelangganRuvo* p = barisTerpilih())
+        return p->tipe;
+    return QStringLiteral("—");
+}
+
+// ---- edits ------------------------------------------------------------------------
+
+void PelangganPageState::ubah(const std::function<void(FormPlg&)>& f)
+{
+    if (!_form)
+        return;
+    f(*_form);
+    Q_EMIT berubah();
+}
+
+void PelangganPageState::ubahK(const std::function<void(FormKend&)>& f)
+{
+    if (!_form)
+        return;
+    if (FormKend* k = _form->kendPilih(_kendKey)) {
+        f(*k);
+        Q_EMIT berubah();
+    }
+}
+
+void PelangganPageState::tambahKendaraan()
+{
+    if (!_form)
+        return;
+    const FormKend k = _kendBaru();
+    ubah([&](FormPlg& f) {
+        f.kendaraan.append(k);
+        _kendKey = k.kunci;
+    });
+}
+
+void PelangganPageState::pilihKendaraanForm(qint64 kunci)
+{
+    _kendKey = kunci;
+    Q_EMIT berubah();
+    _muatRiwayat();
+}
+
+void PelangganPageState::hapusKendaraan()
+{
+    ubah([this](FormPlg& f) {
+        FormKend* k = f.kendPilih(_kendKey);
+        if (!k || k->dihapus)
+            return;
+        if (!k->id) {
+            const qint64 kunci = k->kunci;
+            f.kendaraan.removeIf([kunci](const FormKend& v) { return v.kunci == kunci; });
+        } else {
+            k->dihapus = true;
+        }
+        _kendKey.reset();
+        for (const FormKend& v : f.kendaraan)
+            if (!v.dihapus) {
+                _kendKey = v.kunci;
+                break;
+            }
+    });
+}
+
+// ---- saving -------------------------------------------------------------------------
+
+QCoro::Task<void> PelangganPageState::_simpan()
+{
+    if (!_form || _menyimpan || !_kotor())
+        co_return;
+    if (!_boleh(_baru ? QStringLiteral("pelanggan.create") : QStringLiteral("pelanggan.update"))) {
+        _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin menyimpan pelanggan."), true);
+        co_return;
+    }
+    if (!form_pelanggan::galatForm(*_form).isEmpty()) {
+        _tampilGalat = true;
+        Q_EMIT berubah();
+        co_return;
+    }
+    _menyimpan = true;
+    Q_EMIT berubah();
+    co_await _simpanLangkah(_baru);
+}
+
+QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
+{
+    QPointer<PelangganPageState> self(this);
+    bool tahapKendaraan = false;
+    std::exception_ptr galat;
+    const FormPlg f = *_form;
+    qint64 id = 0;
+    try {
+        if (f.id && _sidikTersimpan == f.sidikPelanggan()) {
+            id = *f.id;
+        } else {
+            pelanggan_api::OpsiSimpanPelanggan o;
+            o.id = f.id;
+            o.jenis = f.jenis;
+            o.alamat = f.alamat;
+            o.catatan = f.catatan;
+            id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
+            if (self && _form) {
+                _form->id = id;
+                _sidikTersimpan = f.sidikPelanggan();
+                if (!_asli) {
+                    _asli = f.salin();
+                    _asli->id = id;
+                    _asli->kendaraan.clear();
+                }
+            }
+        }
+        tahapKendaraan = true;
+        const QList<FormKend> dasar = self && _asli ? _asli->kendaraan : QList<FormKend>();
+        for (const FormKend& k : f.kendaraan) {
+            if (k.dihapus) {
+                if (!k.id)
+                    continue;
+                co_await pelanggan_api::hapusKendaraan(*k.id);
+                if (self && _form) {
+                    _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
+                    if (_asli)
+                        _asli->kendaraan.removeIf([&k](const FormKend& v) { return v.id == k.id; });
+                }
+                continue;
+            }
+            if (k.kosong())
+                continue;
+            if (k.id && std::any_of(dasar.begin(), dasar.end(),
+                            [&k](const FormKend& v) { return v.id == k.id && v.sidik() == k.sidik(); }))
+                continue;
+            pelanggan_api::DataKendaraan d;
+            d.id = k.id;
+            d.pelangganId = id;
+            d.plat = k.plat;
+            d.mobil = k.mobil;
+            d.merek = k.merek;
+            d.model = k.model;
+            d.tahun = k.tahunAngka();
+            d.odometer = format::digit(k.km);
+            d.catatan = k.catatan;
+            const Json jawab = co_await pelanggan_api::simpanKendaraan(d);
+            if (!self || !_form)
+                continue;
+            FormKend tersimpan = k;
+            tersimpan.id = k.id ? k.id : pelanggan_api::idDariBalasan(jawab);
+            for (FormKend& v : _form->kendaraan)
+                if (v.kunci == k.kunci)
+                    v.id = tersimpan.id;
+            if (_asli && tersimpan.id) {
+                _asli->kendaraan.removeIf([&](const FormKend& v) { return v.id == tersimpan.id; });
+                _asli->kendaraan.append(tersimpan);
+            }
+        }
+    } catch (...) {
+        galat = std::current_exception();
+    }
+    if (galat) {
+        if (!self)
+            co_return;
+        _menyimpan = false;
+        const QString teks = pelanggan_page::pesanGalat(galat);
+        _kilasan->kilas(tahapKendaraan ? QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks : teks,
+            true, 7000);
+        Q_EMIT berubah();
+        if (tahapKendaraan && baru)
+            co_await _muat(true);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) + QStringLiteral(": ")
+        + f.nama.trimmed());
+    _menyimpan = false;
+    _baru = false;
+    _plgId = id;
+    _sidikTersimpan.reset();
+    if (_form) {
+        // Kept even when the customer cannot be found again below, so that
+        // the next save updates this customer instead of adding another.
+        _form->id = id;
+        _asli = _form->salin();
+    }
+    Q_EMIT berubah();
+    co_await _pilihSetelahSimpan(id, f.telepon);
+}
+
+QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString telepon)
+{
+    QPointer<PelangganPageState> self(this);
+    co_await _muat(true);
+    if (!self)
+        co_return;
+    std::optional<PelangganRuvo> row;
+    for (const PelangganRuvo& p : _plg)
+        if (p.id == id)
+            row = p;
+    if (!row) {
+        try {
+            pelanggan_api::OpsiPelanggan o;
+            o.kata = format::hanyaDigit(telepon);
+            const auto h = co_await pelanggan_api::muatPelanggan(10, o);
+            for (const PelangganRuvo& p : h.baris)
+                if (p.id == id)
+                    row = p;
+        } catch (...) {
+            if (!self)
+                co_return;
+            _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 5000);
+        }
+    }
+    if (!self)
+        co_return;
+    if (row)
+        co_await _pilihPelanggan(*row);
+    if (self)
+        _muatKpiLain();
+}
+
+void PelangganPageState::_batalUbah()
+{
+    if (_baru) {
+        _baru = false;
+        _form.reset();
+        _asli.reset();
+        _kendKey.reset();
+        _sidikTersimpan.reset();
+        Q_EMIT berubah();
+        if (!_plg.isEmpty())
+            _pilihPelanggan(_plg.first());
+        return;
+    }
+    _tampilGalat = false;
+    _form = _asli ? std::optional<FormPlg>(_asli->salin()) : std::nullopt;
+    if (_asli) {
+        const bool ada = std::any_of(_asli->kendaraan.begin(), _asli->kendaraan.end(),
+            [this](const FormKend& k) { return _kendKey == k.kunci; });
+        if (!ada) {
+            if (_asli->kendaraan.isEmpty())
+                _kendKey.reset();
+            else
+                _kendKey = _asli->kendaraan.first().kunci;
+        }
+    }
+    Q_EMIT berubah();
+}
+
+QCoro::Task<void> PelangganPageState::_ubahStatus()
+{
+    if (!_form || !_form->id || _mengubahStatus)
+        co_return;
+    if (!_boleh(QStringLiteral("pelanggan.update"))) {
+        _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin mengubah pelanggan."), true);
+        co_return;
+    }
+    const qint64 id = *_form->id;
+    _mengubahStatus = true;
+    Q_EMIT berubah();
+    QPointer<PelangganPageState> self(this);
+    bool aktif = false;
+    try {
+        aktif = co_await pelanggan_api::ubahStatusPelanggan(id);
+    } catch (...) {
+        if (!self)
+            co_return;
+        _mengubahStatus = false;
+        _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 6000);
+        Q_EMIT berubah();
+        co_return;
+    }
+    if (!self)
+        co_return;
+    _mengubahStatus = false;
+    if (_form && _form->id == id) {
+        _kilasan->kilas(_form->nama + (aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
+        _form->aktif = aktif;
+        if (_asli)
+            _asli->aktif = aktif;
+    }
+    Q_EMIT berubah();
+    co_await _muat(true);
+    if (!self || _mode != QLatin1String("cust") || !_form || _form->id != id)
+        co_return;
+    for (const PelangganRuvo& p : _plg)
+        if (p.id == id) {
+            co_await _pilihPelanggan(p, _kendKey);
+            co_return;
+        }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The right column of the printer settings page: the header bar with the
+// paper, the printer and the copy choice, and the sample sheet under it.
+#include <QWidget>
+
+class PrinterPageState;
+class QScrollArea;
+class QVBoxLayout;
+
+class KolomPratinjau : public QWidget {
+    Q_OBJECT
+public:
+    KolomPratinjau(PrinterPageState* state, QWidget* parent = nullptr);
+    void segarkan();
+
+private:
+    QWidget* _bar();
+    QWidget* _isi();
+
+    PrinterPageState* _state;
+    QVBoxLayout* _tata;
+    QWidget* _barW = nullptr;
+    QScrollArea* _area;
+};

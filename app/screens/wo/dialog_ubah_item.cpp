@@ -1,0 +1,351 @@
+#include "screens/wo/dialog_ubah_item.h"
+
+#include "screens/wo/dialog_diskon_baris.h"
+#include "screens/wo/ubah_item_state.h"
+#include "utils/format.h"
+#include "utils/frt.h"
+#include "widgets/dialog/overlay.h"
+#include "widgets/dialog/tutup_esc.h"
+#include "widgets/isian.h"
+#include "widgets/kotak_modal.h"
+#include "widgets/lencana.h"
+#include "widgets/panah_fokus.h"
+#include "widgets/panah_hasil.h"
+#include "widgets/ringkas.h"
+#include "widgets/sorot.h"
+#include "widgets/stepper.h"
+#include "widgets/tautan.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor abu = QColor::fromRgba(0xFF8A9099);
+
+QString kunciDiskon(const BarisEditorItem& b)
+{
+    if (!b.id && !b.katalogId)
+        return QStringLiteral("diskon-baru-") + QString::number(b.urut);
+    const qint64 id = b.id ? *b.id : *b.katalogId;
+    return QStringLiteral("diskon-") + QString::number(id) + u'-' +
+        (b.jasa ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QString kunciStepper(const BarisEditorItem& b)
+{
+    const auto teks = [](std::optional<qint64> v) {
+        return v ? QString::number(*v) : QStringLiteral("null");
+    };
+    return teks(b.id) + u'-' + teks(b.katalogId) + u'-' +
+        (b.jasa ? QStringLiteral("true") : QStringLiteral("false")) + u'-' + QString::number(b.qty);
+}
+
+class IsiUbahItem;
+
+// One line of the editor, updated in place while it shows the same line.
+class BarisEditor : public QWidget {
+public:
+    BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b);
+    int urut() const { return _urut; }
+    void atur(const BarisEditorItem& b);
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFECEEF1));
+    }
+
+private:
+    IsiUbahItem* _isi;
+    int _urut;
+    Teks* _nama;
+    Teks* _catatan;
+    QWidget* _selDiskon;
+    StepperQtyKetik* _stepper;
+    Teks* _bersih;
+};
+
+class IsiUbahItem : public QWidget {
+    Q_OBJECT
+public:
+    IsiUbahItem(WoRuvo wo, bool bisaDiskon, bool bolehModal)
+        : _state(
+              new UbahItemState(std::move(wo), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal}, this)),
+          _panah(new PanahHasil(this))
+    {
+        const WoRuvo& w = _state->wo();
+        auto* kolom = new QVBoxLayout(this);
+        kolom->setContentsMargins(0, 0, 0, 0);
+        kolom->setSpacing(8);
+        kolom->addWidget(
+            new Teks(QStringLiteral("Ubah item · ") + w.kode, kit::t(16, 700, kit::rgba(warna::judul))));
+        kolom->addWidget(
+            new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan +
+                         QStringLiteral(
+                             ". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang ada dipertahankan."),
+                     kit::t(11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
+
+        _gulir = new QScrollArea;
+        _gulir->setObjectName(QStringLiteral("daftar-item"));
+        _gulir->setWidgetResizable(true);
+        _gulir->setFrameShape(QFrame::NoFrame);
+        _gulir->setMaximumHeight(280);
+        auto* dalam = new QWidget;
+        _kolomBaris = new QVBoxLayout(dalam);
+        _kolomBaris->setContentsMargins(0, 0, 0, 0);
+        _kolomBaris->setSpacing(0);
+        _kosong = new Teks(QStringLiteral("Belum ada item."), kit::t(12, 400, abu), Qt::AlignHCenter);
+        _kolomBaris->addWidget(_kosong);
+        _kolomBaris->addStretch(1);
+        _gulir->setWidget(dalam);
+        kolom->addWidget(_gulir);
+
+        auto* baris = new QHBoxLayout;
+        baris->setSpacing(8);
+        _cari = new KotakIsian({.petunjuk = QStringLiteral("Tambah: cari jasa / sparepart…"),
+                                .saatUbah = [this](const QString& t) { _state->_cari(t); }});
+        _cari->setObjectName(QStringLiteral("cari-item"));
+        baris->addWidget(new PanahFokus(
+                             _panah, [this] { return int(_state->hasil().size()); },
+                             [this] {
+                                 if (_panah->indeks() >= 0 && _panah->indeks() < _state->hasil().size())
+                                     _state->_tambah(_state->hasil().at(_panah->indeks()));
+                             },
+                             _cari),
+                         1);
+        // The manual-item dialog comes with the cashier's manual items.
+        auto* manual = new Tbl({.label = QStringLiteral("+ Item manual")});
+        manual->setObjectName(QStringLiteral("wo-tambah-manual"));
+        manual->setToolTip(QStringLiteral("Belum tersedia."));
+        baris->addWidget(manual);
+        kolom->addLayout(baris);
+
+        _panelHasil = new QWidget;
+        _panelHasil->setObjectName(QStringLiteral("hasil-cari"));
+        _kolomHasil = new QVBoxLayout(_panelHasil);
+        _kolomHasil->setContentsMargins(0, 0, 0, 0);
+        _kolomHasil->setSpacing(0);
+        _panelHasil->setMaximumHeight(170);
+        _panelHasil->hide();
+        kolom->addWidget(_panelHasil);
+
+        _galat =
+            new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas);
+        _galat->setObjectName(QStringLiteral("galat-item"));
+        kolom->addWidget(_galat);
+
+        auto* kaki = new QHBoxLayout;
+        kaki->setSpacing(6);
+        kaki->addStretch(1);
+        _batal = new Tbl({.label = QStringLiteral("Batal")});
+        _batal->setObjectName(QStringLiteral("item-batal"));
+        kaki->addWidget(_batal);
+        _simpan = new Tbl({.label = QStringLiteral("Simpan Perubahan"), .gaya = GayaTombol::merah});
+        _simpan->setObjectName(QStringLiteral("item-simpan"));
+        kaki->addWidget(_simpan);
+        kolom->addLayout(kaki);
+
+        connect(_state, &UbahItemState::barisBerubah, this, &IsiUbahItem::_segarkanBaris);
+        connect(_state, &UbahItemState::hasilBerubah, this, &IsiUbahItem::_segarkanHasil);
+        connect(_state, &UbahItemState::cariSelesai, this, [this] { _cari->aturTeks(QString()); });
+        connect(_panah, &PanahHasil::berubah, this, [this] { _panelHasil->update(); });
+        _segarkanBaris();
+    }
+
+    UbahItemState* state() const { return _state; }
+    PanahHasil* panah() const { return _panah; }
+
+    QCoro::Task<void> _aturDiskon(int urut)
+    {
+        const BarisEditorItem* b = _state->cariBaris(urut);
+        if (!b)
+            co_return;
+        QPointer<IsiUbahItem> diri(this);
+        const auto d = co_await dialog_diskon_baris::tampilkanDialogDiskonBaris(
+            this, b->nama, b->kotor(), b->tipeDiskon, b->nilaiDiskon);
+        if (diri && d)
+            _state->aturDiskon(urut, *d);
+    }
+
+    QCoro::Task<void> _simpanSekarang()
+    {
+        QPointer<IsiUbahItem> diri(this);
+        const bool ok = co_await _state->_simpan();
+        if (diri && ok)
+            dialog::jawab(this, true);
+    }
+
+private:
+    void _segarkanBaris()
+    {
+        const QList<BarisEditorItem>& daftar = _state->baris();
+        bool sama = daftar.size() == _baris.size();
+        for (int i = 0; sama && i < daftar.size(); ++i)
+            sama = _baris[i]->urut() == daftar[i].urut;
+        if (sama) {
+            for (int i = 0; i < daftar.size(); ++i)
+                _baris[i]->atur(daftar[i]);
+        } else {
+            for (BarisEditor* b : _baris) {
+                b->hide();
+                b->deleteLater();
+            }
+            _baris.clear();
+            for (const BarisEditorItem& item : daftar) {
+                auto* b = new BarisEditor(this, item);
+                _kolomBaris->insertWidget(_kolomBaris->count() - 1, b);
+                _baris.append(b);
+            }
+        }
+        _kosong->setVisible(daftar.isEmpty());
+        _galat->aturTeks(_state->galat());
+        _galat->setVisible(!_state->galat().isEmpty());
+        const bool menyimpan = _state->menyimpan();
+        _batal->atur({.label = QStringLiteral("Batal"),
+                      .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); })});
+        _simpan->atur({.label = menyimpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Perubahan"),
+                       .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
+                       .gaya = GayaTombol::merah});
+    }
+
+    void _segarkanHasil()
+    {
+        qDeleteAll(_panelHasil->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        const QList<ItemKatalog>& hasil = _state->hasil();
+        _panah->atur(int(hasil.size()));
+        if (hasil.isEmpty() && _state->mencari())
+            _kolomHasil->addWidget(new Teks(QStringLiteral("Mencari…"), kit::t(12, 400, abu)));
+        for (int i = 0; i < hasil.size(); ++i)
+            _kolomHasil->addWidget(_barisHasil(i, hasil[i]));
+        _panelHasil->setVisible(_state->mencari() || !hasil.isEmpty());
+    }
+
+    QWidget* _barisHasil(int i, const ItemKatalog& k)
+    {
+        auto* s = new Sorot;
+        s->setObjectName(QStringLiteral("hasil-") + QString::number(i));
+        s->setFixedHeight(28);
+        s->setAttribute(Qt::WA_StyledBackground);
+        s->aturSaatTekan([this, k] { _state->_tambah(k); });
+        auto* b = new QHBoxLayout(s);
+        b->setContentsMargins(8, 0, 8, 0);
+        b->setSpacing(8);
+        b->addWidget(new Lencana({.teks = k.jasa ? QStringLiteral("JASA") : QStringLiteral("PART")}));
+        auto* nama = new Teks(k.nama, kit::t(12, 500));
+        nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        b->addWidget(nama, 1);
+        if (k.stok)
+            b->addWidget(new Teks(QStringLiteral("stok ") + QString::number(*k.stok - k.dipesan),
+                                  kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abu)));
+        const QString harga = !k.jasa || k.harga > 0 ? format::angka(k.harga) : QStringLiteral("–");
+        b->addWidget(new Teks(harga, kit::mono(11.5, 400), Qt::AlignRight));
+        _panah->kunci(i).pasang(s);
+        connect(_panah, &PanahHasil::berubah, s, [this, s, i] {
+            s->setStyleSheet(_panah->indeks() == i ? QStringLiteral("background: #FDECEC;") : QString());
+        });
+        return s;
+    }
+
+    UbahItemState* _state;
+    PanahHasil* _panah;
+    QScrollArea* _gulir;
+    QVBoxLayout* _kolomBaris;
+    Teks* _kosong;
+    QList<BarisEditor*> _baris;
+    KotakIsian* _cari;
+    QWidget* _panelHasil;
+    QVBoxLayout* _kolomHasil;
+    Teks* _galat;
+    Tbl* _batal;
+    Tbl* _simpan;
+};
+
+BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi), _urut(b.urut)
+{
+    setObjectName(QStringLiteral("baris-") + QString::number(b.urut));
+    setMinimumHeight(40);
+    auto* baris = new QHBoxLayout(this);
+    baris->setContentsMargins(4, 4, 4, 4);
+    baris->setSpacing(8);
+    baris->addWidget(new Lencana({.teks = b.jasa ? QStringLiteral("JASA") : QStringLiteral("PART")}));
+    auto* kiri = new QVBoxLayout;
+    kiri->setSpacing(1);
+    _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
+    _nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _catatan = new Teks(QString(), kit::t(10.5, 400, abu));
+    _catatan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    kiri->addWidget(_nama);
+    kiri->addWidget(_catatan);
+    baris->addLayout(kiri, 1);
+    auto* harga = new Teks(format::angka(b.harga), kit::mono(11.5, 400), Qt::AlignRight);
+    harga->setFixedWidth(70);
+    baris->addWidget(harga);
+    _selDiskon = new QWidget;
+    _selDiskon->setFixedWidth(76);
+    new QHBoxLayout(_selDiskon);
+    _selDiskon->layout()->setContentsMargins(0, 0, 0, 0);
+    baris->addWidget(_selDiskon);
+    _stepper = new StepperQtyKetik({});
+    baris->addWidget(_stepper);
+    _bersih = new Teks(QString(), kit::mono(11.5, 600), Qt::AlignRight);
+    _bersih->setFixedWidth(80);
+    baris->addWidget(_bersih);
+    auto* hapus = new TandaHapus([isi, urut = b.urut] { isi->state()->hapus(urut); });
+    hapus->setObjectName(QStringLiteral("hapus-") + QString::number(b.urut));
+    hapus->setFixedWidth(16);
+    hapus->setVisible(!b.selesai);
+    baris->addWidget(hapus);
+    atur(b);
+}
+
+void BarisEditor::atur(const BarisEditorItem& b)
+{
+    _catatan->aturTeks(ubah_item::catatanBaris(b));
+    _catatan->aturGaya(
+        kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abu));
+    qDeleteAll(_selDiskon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    const bool bisaDiskon = _isi->state()->opsi().bisaDiskon;
+    const bool tanpaSel = b.paketId || (!bisaDiskon && b.id && !b.tipeDiskonAwal);
+    if (!tanpaSel) {
+        QWidget* sel;
+        if (bisaDiskon) {
+            sel = new TautanKecil(ubah_item::teksDiskon(b),
+                                  [isi = _isi, urut = b.urut] { isi->_aturDiskon(urut); });
+        } else {
+            sel = new Teks(ubah_item::teksDiskon(b), kit::t(11, 400, abu));
+        }
+        sel->setObjectName(kunciDiskon(b));
+        _selDiskon->layout()->addWidget(sel);
+    }
+    _stepper->setObjectName(kunciStepper(b));
+    _stepper->atur(
+        {.teks = frt::qtyTeks(b.qty),
+         .saatKurang = [isi = _isi, urut = b.urut] { isi->state()->langkah(urut, -1); },
+         .saatTambah = [isi = _isi, urut = b.urut] { isi->state()->langkah(urut, 1); },
+         .saatUbah = [isi = _isi, urut = b.urut](const QString& t) { isi->state()->ketikQty(urut, t); },
+         // Parts keep a typed decimal mark so that the editor can refuse it.
+         .desimal = true});
+    _bersih->aturTeks(format::angka(b.nilaiBersih()));
+}
+
+} // namespace
+
+namespace dialog_ubah_item {
+
+QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal)
+{
+    auto* isi = new IsiUbahItem(std::move(wo), bisaDiskon, bolehModal);
+    auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 700, .anak = isi}));
+    const auto hasil = co_await dialog::buka<bool>(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
+    co_return hasil.value_or(false);
+}
+
+} // namespace dialog_ubah_item
+
+#include "dialog_ubah_item.moc"

@@ -1,0 +1,77 @@
+#pragma once
+// The item editor without its widgets: a copy of one work order's lines
+// being edited, the catalog search, and the save that replaces the work
+// order's lines. Lines are named by their serial number (`urut`).
+#include "data/kasir.h"
+#include "data/ubah_item_wo.h"
+#include "data/work_order.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class QTimer;
+
+class UbahItemState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        bool bisaDiskon = false; // the user may set line discounts
+        bool bolehModal = false; // the user may give cost and commission of manual items
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    UbahItemState(WoRuvo wo, Opsi opsi, QObject* parent = nullptr);
+
+    const WoRuvo& wo() const { return _wo; }
+    const Opsi& opsi() const { return _opsi; }
+    const QList<BarisEditorItem>& baris() const { return _baris; }
+    const QList<ItemKatalog>& hasil() const { return _hasil; }
+    bool mencari() const { return _mencari; }
+    bool menyimpan() const { return _menyimpan; }
+    const QString& galat() const { return _galat; }
+    bool _berubah() const { return ubah_item::berubah(_baris, _wo); }
+    bool bisaSimpan() const { return !_menyimpan && _berubah() && !_baris.isEmpty(); }
+    bool _mobil() const { return _wo.jenisKendaraan == QStringLiteral("mobil"); }
+    // The line with this serial number, or null.
+    const BarisEditorItem* cariBaris(int urut) const;
+
+    void _cari(const QString& teks);
+    void _tambah(const ItemKatalog& item);
+    void langkah(int urut, int arah);
+    // A typed quantity; a part typed with a decimal mark is refused.
+    void ketikQty(int urut, const QString& teks);
+    void hapus(int urut);
+    void aturDiskon(int urut, const diskon_baris::Diskon& d);
+    void tambahManual(const BarisNota& manual);
+    // True when the service took the lines.
+    QCoro::Task<bool> _simpan();
+
+Q_SIGNALS:
+    // The lines, the error or the busy flag changed.
+    void barisBerubah();
+    // The results or the searching flag changed.
+    void hasilBerubah();
+    // A catalog item was added: the search starts afresh.
+    void cariSelesai();
+
+private:
+    BarisEditorItem* _baris_(int urut);
+    QCoro::Task<void> _jalankanCari(QString teks);
+    void _aturGalat(const QString& teks);
+
+    WoRuvo _wo;
+    Opsi _opsi;
+    QList<BarisEditorItem> _baris;
+    QList<ItemKatalog> _hasil;
+    bool _mencari = false;
+    bool _menyimpan = false;
+    QString _galat;
+    int _nomorCari = 0;
+    QString _teksCari;
+    QTimer* _tunda;
+};

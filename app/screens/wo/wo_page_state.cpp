@@ -1,0 +1,336 @@
+#include "screens/wo/wo_page_state.h"
+
+#include "services/estimasi_api.h"
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "widgets/kilasan.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(logPapanWo, "ovra.wo.papan")
+
+std::optional<QString> WoPageState::kodeTab(const QString& tab)
+{
+    if (tab == QLatin1String("Menunggu"))
+        return QStringLiteral("queue");
+    if (tab == QLatin1String("Dikerjakan"))
+        return QStringLiteral("work");
+    if (tab == QLatin1String("Tunggu Part"))
+        return QStringLiteral("hold");
+    if (tab == QLatin1String("Selesai"))
+        return QStringLiteral("ready");
+    return std::nullopt;
+}
+
+WoPageState::WoPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerSegar(new QTimer(this)),
+      _timerCari(new QTimer(this))
+{
+    for (const char* k : {"queue", "work", "hold", "ready"})
+        _jumlahTahap.insert(QString::fromLatin1(k), 0);
+    _timerSegar->setInterval(_opsi.segarBerkala);
+    connect(_timerSegar, &QTimer::timeout, this, &WoPageState::_segarTimer);
+    _timerCari->setSingleShot(true);
+    _timerCari->setInterval(_opsi.tundaCari);
+    connect(_timerCari, &QTimer::timeout, this, [this] { _muat(); });
+}
+
+WoPageState::~WoPageState()
+{
+    _kilasan->dispose();
+}
+
+void WoPageState::mulai()
+{
+    _muat();
+    _muatMekanik();
+    connect(&wo_api::woBaruDariBooking(), &NilaiDasar::berubah, this, &WoPageState::_woBaruDariBooking);
+    _timerSegar->start();
+}
+
+QList<WoRuvo> WoPageState::_daftar() const
+{
+    QList<WoRuvo> d = _data;
+    const bool menurutTotal = _urutan == QLatin1String("total");
+    std::stable_sort(d.begin(), d.end(), [&](const WoRuvo& a, const WoRuvo& b) {
+        const int banding =
+            menurutTotal ? (a.total() < b.total() ? -1 : a.total() > b.total()) : a.kode.compare(b.kode);
+        return banding * _arahUrut < 0;
+    });
+    return d;
+}
+
+int WoPageState::_jumlahHalaman() const
+{
+    const qint64 n = (_totalWo + _ukuranHal - 1) / _ukuranHal;
+    return static_cast<int>(std::clamp<qint64>(n, 1, halamanMaks));
+}
+
+std::optional<qint64> WoPageState::_mekId() const
+{
+    if (_namaMekanik == QLatin1String("Semua"))
+        return std::nullopt;
+    for (const MekanikRuvo& m : _mekanik)
+        if (m.nama == _namaMekanik)
+            return m.id;
+    return std::nullopt;
+}
+
+std::optional<WoRuvo> WoPageState::_terpilih() const
+{
+    if (!_pilihan)
+        return std::nullopt;
+    if (_detailWo && _detailWo->id == *_pilihan)
+        return _detailWo;
+    for (const WoRuvo& w : _data)
+        if (w.id == *_pilihan)
+            return w;
+    return std::nullopt;
+}
+
+QCoro::Task<void> WoPageState::_muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _sedangMuat = false;
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    const int nomor = ++_nomor;
+    if (!diam) {
+        _sedangMuat = true;
+        Q_EMIT keadaanBerubah();
+    }
+    QPointer<WoPageState> diri(this);
+    std::optional<HalamanWoRuvo> hasil;
+    std::exception_ptr gagal;
+    try {
+        hasil = co_await wo_api::muatHalamanWo(_hal + 1, _cari, _ukuranHal, kodeTab(_tabAktif), _mekId());
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!diri || _nomor != nomor)
+        co_return;
+    if (gagal) {
+        if (diam) {
+            qCWarning(logPapanWo) << "muat ulang diam gagal:" << galat_halaman::teks(gagal);
+            co_return;
+        }
+        _galatMuat = galat_halaman::teks(gagal);
+        _sedangMuat = false;
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    const qint64 halaman = std::clamp<qint64>((hasil->total + _ukuranHal - 1) / _ukuranHal, 1, halamanMaks);
+    if (_hal > halaman - 1) {
+        _hal = static_cast<int>(halaman - 1);
+        co_await _muat(diam);
+        co_return;
+    }
+    _data = std::move(hasil->rows);
+    _totalWo = hasil->total;
+    _jumlahTahap = std::move(hasil->jumlah);
+    _galatMuat.reset();
+    _sedangMuat = false;
+    const bool masihAda = _pilihan &&
+        std::any_of(_data.cbegin(), _data.cend(), [&](const WoRuvo& w) { return w.id == *_pilihan; });
+    if (!masihAda) {
+        _pilihan = _data.isEmpty() ? std::nullopt : std::optional<qint64>(_data.first().id);
+        _detailWo.reset();
+    }
+    Q_EMIT daftarBerubah();
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+    _muatDetail();
+}
+
+QCoro::Task<void> WoPageState::_muatDetail()
+{
+    if (!_pilihan)
+        co_return;
+    const qint64 id = *_pilihan;
+    QPointer<WoPageState> diri(this);
+    try {
+        WoRuvo wo = co_await wo_api::muatDetailWo(id);
+        if (!diri || _pilihan != id)
+            co_return;
+        _detailWo = std::move(wo);
+        Q_EMIT pilihanBerubah();
+    } catch (const std::exception& e) {
+        qCWarning(logPapanWo) << "detail WO" << id << "tidak termuat:" << e.what();
+    }
+}
+
+QCoro::Task<void> WoPageState::_muatMekanik()
+{
+    QPointer<WoPageState> diri(this);
+    try {
+        QList<MekanikRuvo> daftar = co_await wo_api::muatMekanik();
+        if (!diri)
+            co_return;
+        _mekanik = std::move(daftar);
+        Q_EMIT mekanikBerubah();
+    } catch (const std::exception& e) {
+        qCWarning(logPapanWo) << "daftar mekanik tidak termuat:" << e.what();
+    }
+}
+
+void WoPageState::segarSaatTampil()
+{
+    _muat(true);
+}
+
+void WoPageState::_segarTimer()
+{
+    if (_formTerbuka || _sedangAksi)
+        return;
+    _muat(true);
+}
+
+void WoPageState::aturCari(const QString& teks)
+{
+    _cari = teks;
+    _hal = 0;
+    _timerCari->start();
+}
+
+void WoPageState::aturTab(const QString& tab)
+{
+    _tabAktif = tab;
+    _hal = 0;
+    _muat();
+}
+
+void WoPageState::aturMekanik(const QString& nama)
+{
+    _namaMekanik = nama;
+    _hal = 0;
+    _muat();
+}
+
+void WoPageState::aturHalaman(int halaman)
+{
+    _hal = std::max(0, halaman);
+    _muat();
+}
+
+void WoPageState::aturUkuran(int ukuran)
+{
+    _ukuranHal = std::max(1, ukuran);
+    _hal = 0;
+    _muat();
+}
+
+void WoPageState::aturUrut(const QString& kunci)
+{
+    if (_urutan == kunci)
+        _arahUrut = -_arahUrut;
+    else
+        _arahUrut = kunci == QLatin1String("total") ? -1 : 1;
+    _urutan = kunci;
+    Q_EMIT daftarBerubah();
+    Q_EMIT keadaanBerubah();
+}
+
+void WoPageState::_pilih(qint64 id)
+{
+    if (_pilihan == id)
+        return;
+    _pilihan = id;
+    _detailWo.reset();
+    Q_EMIT pilihanBerubah();
+    _muatDetail();
+}
+
+void WoPageState::_gerak(int delta)
+{
+    const QList<WoRuvo> d = _daftar();
+    if (d.isEmpty())
+        return;
+    int i = -1;
+    for (int k = 0; k < d.size(); ++k)
+        if (_pilihan && d[k].id == *_pilihan)
+            i = k;
+    _pilih(d[std::clamp(i + delta, 0, int(d.size()) - 1)].id);
+}
+
+QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses)
+{
+    if (_sedangAksi)
+        co_return false;
+    _sedangAksi = true;
+    Q_EMIT keadaanBerubah();
+    QPointer<WoPageState> diri(this);
+    std::exception_ptr gagal;
+    try {
+        co_await aksi();
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!diri)
+        co_return !gagal;
+    if (gagal)
+        _kilasan->kilas(galat_halaman::teks(gagal), true, 5500);
+    else
+        _kilasan->kilas(teksSukses);
+    _sedangAksi = false;
+    Q_EMIT keadaanBerubah();
+    co_await _muat(true);
+    co_return !gagal;
+}
+
+void WoPageState::_bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking)
+{
+    _booking = std::move(dariBooking);
+    _formTerbuka = true;
+    Q_EMIT formBerubah();
+}
+
+void WoPageState::_tutupForm()
+{
+    if (!_formTerbuka)
+        return;
+    _formTerbuka = false;
+    Q_EMIT formBerubah();
+}
+
+void WoPageState::_woBaruDariBooking()
+{
+    auto& nilai = wo_api::woBaruDariBooking();
+    const std::optional<wo_api::BookingUntukWo> booking = nilai.nilai();
+    if (!booking)
+        return;
+    nilai.atur(std::nullopt);
+    _bukaBaru(booking);
+}
+
+QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)
+{
+    // The new work order prints once the work-order documents are in.
+    Q_UNUSED(cetak);
+    _formTerbuka = false;
+    _tabAktif = QStringLiteral("Aktif");
+    _namaMekanik = QStringLiteral("Semua");
+    _cari.clear();
+    _timerCari->stop();
+    _hal = 0;
+    _pilihan = hasil.id;
+    _detailWo.reset();
+    Q_EMIT formBerubah();
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+    _kilasan->kilas(hasil.kode + QStringLiteral(" dibuat"));
+    co_await _muat();
+}
+
+void WoPageState::_estimasiTersimpan(HasilBuat hasil)
+{
+    _tutupForm();
+    _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan"), false, 5000);
+    estimasi_api::estimasiBaru().atur(hasil.id);
+    if (_opsi.bukaMenu)
+        _opsi.bukaMenu(Menu::estimasi);
+}

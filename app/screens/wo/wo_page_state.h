@@ -1,0 +1,150 @@
+#pragma once
+// The work-order board without its widgets: the page of work orders with
+// its filters, the selection and its full record, the action runner, the
+// periodic refresh and the intake form's open state. The board's panels read
+// it and refresh on its signals; ModelDaftarWo shows its rows.
+#include "data/menu.h"
+#include "data/wo_baru.h"
+#include "data/work_order.h"
+#include "services/wo_api.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class Kilasan;
+class QTimer;
+
+class WoPageState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        // Opens a menu entry of the shell (the page passes Sesi::bukaMenu).
+        std::function<void(Menu)> bukaMenu{};
+        std::chrono::milliseconds segarBerkala{30000};
+        std::chrono::milliseconds tundaCari{300};
+    };
+    using Aksi = std::function<QCoro::Task<void>()>;
+
+    static inline const QStringList tabs{QStringLiteral("Aktif"), QStringLiteral("Menunggu"),
+                                         QStringLiteral("Dikerjakan"), QStringLiteral("Tunggu Part"),
+                                         QStringLiteral("Selesai")};
+    // Stage code of a tab; none for "Aktif".
+    static std::optional<QString> kodeTab(const QString& tab);
+    static constexpr int halamanMaks = 9999;
+
+    explicit WoPageState(Opsi opsi, QObject* parent = nullptr);
+    ~WoPageState() override;
+
+    // The board opens: the first shown load, the mechanics, the periodic
+    // refresh and the booking hand-over listener.
+    void mulai();
+
+    // ---- What the panels read ----
+    const QList<WoRuvo>& _daftarWo() const { return _data; }
+    // The rows in the chosen order ("wo" by code, "total" by value).
+    QList<WoRuvo> _daftar() const;
+    qint64 _total() const { return _totalWo; }
+    const QMap<QString, qint64>& _jumlah() const { return _jumlahTahap; }
+    const std::optional<QString>& _galat() const { return _galatMuat; }
+    bool _memuat() const { return _sedangMuat; }
+    bool _sibuk() const { return _sedangAksi; }
+    const QList<MekanikRuvo>& _daftarMekanik() const { return _mekanik; }
+    const QString& _tab() const { return _tabAktif; }
+    const QString& _filterMekanik() const { return _namaMekanik; }
+    const QString& _teksCari() const { return _cari; }
+    int _halaman() const { return _hal; }
+    int _ukuran() const { return _ukuranHal; }
+    const QString& _urut() const { return _urutan; }
+    int _arah() const { return _arahUrut; }
+    std::optional<qint64> _idTerpilih() const { return _pilihan; }
+    const std::optional<WoRuvo>& _detail() const { return _detailWo; }
+    bool _formBuka() const { return _formTerbuka; }
+    const std::optional<wo_api::BookingUntukWo>& _dariBooking() const { return _booking; }
+    // Number of pages of the current total (1 .. halamanMaks).
+    int _jumlahHalaman() const;
+    Kilasan* kilasan() const { return _kilasan; }
+    int _nomorMuat() const { return _nomor; }
+
+    // The id for the mechanic filter; none for "Semua" or an unknown name.
+    std::optional<qint64> _mekId() const;
+    // The full record once loaded, else the page's row, else none.
+    std::optional<WoRuvo> _terpilih() const;
+
+    // ---- Loads ----
+    QCoro::Task<void> _muat(bool diam = false);
+    QCoro::Task<void> _muatDetail();
+    QCoro::Task<void> _muatMekanik();
+    void segarSaatTampil();
+
+    // ---- Filters, paging, selection ----
+    // The search text; loads 300 ms after the last change, from page 0.
+    void aturCari(const QString& teks);
+    void aturTab(const QString& tab);
+    void aturMekanik(const QString& nama);
+    void aturHalaman(int halaman);
+    void aturUkuran(int ukuran);
+    // A click on a sortable header: "wo" or "total".
+    void aturUrut(const QString& kunci);
+    void _pilih(qint64 id);
+    // Moves the selection one row down (+1) or up (-1) in the shown order.
+    void _gerak(int delta);
+
+    // ---- Actions ----
+    // Runs one action on the selected work order: refused (false) while
+    // another runs; flashes its success or error text; reloads silently.
+    QCoro::Task<bool> _aksi(Aksi aksi, QString teksSukses);
+
+    // ---- The intake form ----
+    void _bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking = std::nullopt);
+    void _tutupForm();
+    // Takes a booking handed over by the booking page, once.
+    void _woBaruDariBooking();
+    QCoro::Task<void> _woTersimpan(HasilBuat hasil, bool cetak);
+    void _estimasiTersimpan(HasilBuat hasil);
+
+Q_SIGNALS:
+    // The rows, the total or the counts were replaced.
+    void daftarBerubah();
+    // The selection or its full record changed.
+    void pilihanBerubah();
+    // Loading, busy, error, filters or paging changed.
+    void keadaanBerubah();
+    void mekanikBerubah();
+    // The intake form opened (afresh) or closed.
+    void formBerubah();
+
+private:
+    void _segarTimer();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    QTimer* _timerSegar;
+    QTimer* _timerCari;
+
+    QList<WoRuvo> _data;
+    qint64 _totalWo = 0;
+    QMap<QString, qint64> _jumlahTahap;
+    QList<MekanikRuvo> _mekanik;
+    bool _sedangMuat = true;
+    bool _sedangAksi = false;
+    std::optional<QString> _galatMuat;
+    int _nomor = 0;
+    QString _cari;
+    QString _tabAktif = QStringLiteral("Aktif");
+    QString _namaMekanik = QStringLiteral("Semua");
+    QString _urutan = QStringLiteral("wo");
+    int _arahUrut = -1;
+    std::optional<qint64> _pilihan;
+    int _hal = 0;
+    int _ukuranHal = 25;
+    std::optional<WoRuvo> _detailWo;
+    bool _formTerbuka = false;
+    std::optional<wo_api::BookingUntukWo> _booking;
+};

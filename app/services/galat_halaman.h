@@ -1,0 +1,18 @@
+#pragma once
+// The failure texts of the workshop pages (work orders, bookings, estimates,
+// branch choice): the service's message for an answer with a status, a
+// no-connection text when no answer came, and a generic text otherwise.
+#include <QString>
+
+#include <exception>
+
+namespace galat_halaman {
+
+inline constexpr const char* tanpaKoneksi = "Tidak ada koneksi ke server. Coba lagi sebentar.";
+inline constexpr const char* tanpaKoneksiSingkat = "Tidak ada koneksi ke server. Coba lagi.";
+inline constexpr const char* takTerduga = "Terjadi galat tak terduga. Coba lagi.";
+
+// `tanpaJawaban` is the text for a request that got no answer.
+QString teks(std::exception_ptr e, const QString& tanpaJawaban = QString::fromUtf8(tanpaKoneksi));
+
+} // namespace galat_halaman

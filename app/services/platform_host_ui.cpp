@@ -1,0 +1,68 @@
+#include "services/platform_host_ui.h"
+
+#include "screens/jendela/operasi_jendela.h"
+#include "services/jendela_ui.h"
+#include "services/platform_cetak_ui.h"
+
+#include <QApplication>
+#include <QCoroSignal>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace platform_host {
+namespace {
+
+class PemilihBerkasQt final : public PemilihBerkas {
+public:
+    QCoro::Task<std::optional<QString>> pilihBerkas(QString judul, QStringList ekstensi) override
+    {
+        QStringList pola;
+        for (const QString& e : ekstensi)
+            pola << QStringLiteral("*.") + e;
+        QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow(), judul);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        if (!pola.isEmpty())
+            dialog->setNameFilter(pola.join(QLatin1Char(' ')));
+        dialog->open();
+        const int hasil = co_await qCoro(dialog.data(), &QDialog::finished);
+        if (hasil != QDialog::Accepted || !dialog || dialog->selectedFiles().isEmpty())
+            co_return std::nullopt;
+        co_return dialog->selectedFiles().constFirst();
+    }
+};
+
+class InfoLayarQt final : public InfoLayarPlatform {
+public:
+    std::optional<jendela::InfoLayar> layarUtama() override
+    {
+        const QScreen* layar = QGuiApplication::primaryScreen();
+        if (!layar)
+            return std::nullopt;
+        return jendela::InfoLayar{layar->availableGeometry().size(), layar->geometry().size()};
+    }
+};
+
+class PengelolaJendelaQt final : public PengelolaJendela {
+public:
+    void siapkan() override { jendela::siapkanJendela(); }
+    bool maksimal() const override { return operasi_jendela::maksimal(jendela::jendelaUtama()); }
+    void besarkan() override { operasi_jendela::besarkan(jendela::jendelaUtama()); }
+    void pulihkan() override { operasi_jendela::pulihkan(jendela::jendelaUtama()); }
+    void kecilkan() override { operasi_jendela::kecilkan(jendela::jendelaUtama()); }
+    void tutup() override { operasi_jendela::tutup(jendela::jendelaUtama()); }
+    bool mulaiGeser() override { return operasi_jendela::mulaiGeser(jendela::jendelaUtama()); }
+};
+
+} // namespace
+
+LayananPlatform bawaan()
+{
+    return {std::make_shared<PemilihBerkasQt>(), penyimpanan_aman::keyring(),
+            std::make_shared<PlatformCetakUi>(), std::make_shared<InfoLayarQt>(),
+            std::make_shared<PengelolaJendelaQt>()};
+}
+
+} // namespace platform_host

@@ -1,0 +1,80 @@
+#include "utils/wa.h"
+
+#include "utils/format.h"
+#include "utils/kueri.h"
+#include "utils/telepon.h"
+
+#include <QStringList>
+
+namespace wa {
+
+std::optional<QString> nomorWa(const QString& telepon)
+{
+    if (telepon::nomorSistem(telepon))
+        return std::nullopt;
+    QString d = format::hanyaDigit(telepon);
+    if (d.isEmpty())
+        return std::nullopt;
+    if (!d.startsWith(QLatin1String("62"))) {
+        if (d.startsWith(QLatin1Char('0')))
+            d = QStringLiteral("62") + d.mid(1);
+        else if (d.startsWith(QLatin1Char('8')))
+            d.prepend(QStringLiteral("62"));
+    }
+    if (d.size() < 9 || d.size() > 15)
+        return std::nullopt;
+    return d;
+}
+
+QString tautanWa(const QString& telepon, const QString& pesan)
+{
+    const QString teks = kueri::enkode(pesan).replace(QLatin1Char('+'), QStringLiteral("%20"));
+    return QStringLiteral("https://wa.me/") + nomorWa(telepon).value_or(QString()) + QStringLiteral("?text=") + teks;
+}
+
+QCoro::Task<QString> bukaWa(PembukaTautan& pembuka, QString telepon, QString pesan)
+{
+    const QString tautan = tautanWa(telepon, pesan);
+    if (pembuka_tautan::bukaAman(pembuka, tautan))
+        co_return nomorWa(telepon) ? QStringLiteral("WhatsApp dibuka — periksa pesan lalu tekan kirim.")
+                                   : QStringLiteral("WhatsApp dibuka — pilih kontak pelanggan (nomor belum tersimpan).");
+    pembuka.salin(tautan);
+    co_return QStringLiteral("WhatsApp tidak bisa dibuka. Tautan disalin: tempel di browser.");
+}
+
+namespace {
+
+QString salam(const QString& nama)
+{
+    const QString n = nama.trimmed();
+    return n.isEmpty() ? QStringLiteral("Halo,") : QStringLiteral("Halo ") + n + QLatin1Char(',');
+}
+
+QString bagianToko(const QString& kata, const QString& toko)
+{
+    const QString t = toko.trimmed();
+    return t.isEmpty() ? QString() : kata + t;
+}
+
+} // namespace
+
+QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const QString& nama,
+    const QString& namaToko, bool jatuhTempo)
+{
+    QStringList baris;
+    baris << salam(nama);
+    baris << QStringLiteral("kami") + bagianToko(QStringLiteral(" dari "), namaToko)
+            + (jatuhTempo ? QStringLiteral(" mengingatkan bahwa kendaraan Anda sudah waktunya servis berkala:")
+                          : QStringLiteral(" mengingatkan jadwal servis berkala kendaraan Anda:"));
+    baris << QString();
+    for (const KendaraanPengingat& k : kendaraan.mid(0, 3)) {
+        const QString unit = k.unit.trimmed();
+        baris << QStringLiteral("- ") + (unit.isEmpty() ? QStringLiteral("Kendaraan") : unit) + QStringLiteral(" (")
+                + k.plat + QLatin1Char(')');
+    }
+    baris << QString();
+    baris << QStringLiteral("Silakan hubungi kami untuk jadwal servis. Terima kasih.");
+    return baris.join(QLatin1Char('\n'));
+}
+
+} // namespace wa

@@ -1,0 +1,271 @@
+// The item editor, the line-discount dialog and the reason and edit-text
+// dialogs, worked with keys and clicks as a user meets them.
+#include "screens/wo/dialog_aksi_wo.h"
+#include "screens/wo/dialog_diskon_baris.h"
+#include "screens/wo/dialog_ubah_item.h"
+#include "services/fon.h"
+#include "services/wo_api.h"
+#include "widgets/isian.h"
+#include "widgets/ringkas.h"
+#include "widgets/stepper.h"
+#include "widgets/tautan.h"
+#include "widgets/tombol.h"
+
+#include "../widgets/jendela_uji.h"
+#include "layanan_sampel.h"
+#include "uji.h"
+#include "uji_json.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using fake::Balasan;
+
+namespace {
+
+QWidget* fokus()
+{
+    return QApplication::focusWidget();
+}
+
+template <typename W = QWidget> W* cari(const QString& nama)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == nama && w->isVisible())
+            if (auto* x = dynamic_cast<W*>(w))
+                return x;
+    return nullptr;
+}
+
+// Visible text widgets showing exactly this text.
+bool tampil(const QString& teks)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
+            return true;
+    return false;
+}
+
+void klik(QWidget* w)
+{
+    QVERIFY2(w, "kontrol tidak ada");
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// A click at a point of w, delivered to the control under it.
+void klikDi(QWidget* w, QPoint titik)
+{
+    QWidget* sasaran = w->childAt(titik);
+    if (!sasaran)
+        sasaran = w;
+    QTest::mouseClick(sasaran, Qt::LeftButton, {}, sasaran->mapFrom(w, titik));
+}
+
+} // namespace
+
+class TstDialogWo : public QObject, uji::LayananSampel {
+    Q_OBJECT
+
+    uji::Jendela _jendela;
+
+    // A work order of the sample (id 1) with a done service line at 2.0 and a part.
+    WoRuvo woContoh()
+    {
+        return WoRuvo::dariJson(Json::parse(R"({"id":1,"code":"WO-2412-0031","plate":"B 3456 KJT",
+            "vehicle":"Honda Vario 125","vehicle_kind":"motor","items":[
+              {"id":1,"catalog_id":101,"type":"jasa","name":"Servis Ringan Motor","price":60000,"qty":2,"done":true},
+              {"id":2,"catalog_id":1,"type":"part","name":"Oli AHM MPX2 0,8L","price":58000,"qty":1}]})"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        uji::siapkanLingkungan();
+        fon::muatFon(fon::folderFon());
+    }
+    void init()
+    {
+        mulai();
+        simpanPasangan(1);
+        QVERIFY(_jendela.buka({1000, 700}));
+    }
+    void cleanup()
+    {
+        _jendela.tutup();
+        selesai();
+    }
+
+    void alasanWajib()
+    {
+        auto tugas = dialog_aksi_wo::tampilkanDialogAlasan(
+            _jendela.get(), QStringLiteral("Batalkan WO-1?"), QStringLiteral("x"),
+            QStringLiteral("Alasan pembatalan"), QStringLiteral("Batalkan WO"), true, true);
+        QTest::keyClicks(fokus(), QStringLiteral("   "));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QVERIFY(tampil(QStringLiteral("Alasan wajib diisi.")));
+        QVERIFY(cari(QStringLiteral("alasan-isian")));
+        QTest::keyClicks(fokus(), QStringLiteral("salah input  "));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<QString>(QStringLiteral("salah input")));
+    }
+
+    void alasanBoleh()
+    {
+        auto kosong = dialog_aksi_wo::tampilkanDialogAlasan(
+            _jendela.get(), QStringLiteral("Tandai menunggu part"), QStringLiteral("x"),
+            QStringLiteral("Part apa?"), QStringLiteral("Tandai"));
+        klik(cari<Tbl>(QStringLiteral("alasan-kirim")));
+        QCOMPARE(uji::tunggu(std::move(kosong)), std::optional<QString>(QString()));
+        auto luar =
+            dialog_aksi_wo::tampilkanDialogAlasan(_jendela.get(), QStringLiteral("T"), QStringLiteral("x"),
+                                                  QStringLiteral("p"), QStringLiteral("Tandai"));
+        QTest::keyClicks(fokus(), QStringLiteral("kampas"));
+        QTest::mouseClick(RuteDialog::teratas(_jendela.get()), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(uji::tunggu(std::move(luar)), std::optional<QString>());
+    }
+
+    void ubahTeks()
+    {
+        auto km = dialog_aksi_wo::tampilkanDialogUbahTeks(
+            _jendela.get(), QString(), QStringLiteral("Ubah kilometer WO-1"), QStringLiteral("x"), true);
+        QTest::keyClicks(fokus(), QStringLiteral("58.2a40"));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QCOMPARE(uji::tunggu(std::move(km)), std::optional<QString>(QStringLiteral("58.240")));
+
+        auto keluhan = dialog_aksi_wo::tampilkanDialogUbahTeks(_jendela.get(), QStringLiteral("Rem bunyi"),
+                                                               QStringLiteral("Ubah keluhan WO-1"),
+                                                               QStringLiteral("x"), false, 3);
+        auto* isian = cari(QStringLiteral("ubah-teks-isian"));
+        QCOMPARE(isian->height(), 72);
+        QTest::keyClick(fokus(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QTest::keyClicks(fokus(), QStringLiteral("dan getar "));
+        QVERIFY(!RuteDialog::teratas(_jendela.get())->selesai());
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = dynamic_cast<Tbl*>(w);
+                t && t->isVisible() && t->param().label == QLatin1String("Simpan"))
+                klik(t);
+        QCOMPARE(uji::tunggu(std::move(keluhan)),
+                 std::optional<QString>(QStringLiteral("Rem bunyi\ndan getar")));
+    }
+
+    void diskonBaris()
+    {
+        auto baru = dialog_diskon_baris::tampilkanDialogDiskonBaris(_jendela.get(), QStringLiteral("Servis"),
+                                                                    15000, std::nullopt, 0);
+        QVERIFY(!cari(QStringLiteral("diskon-baris-hapus")));
+        QVERIFY(tampil(QStringLiteral("Kosong / 0 = tanpa diskon.")));
+        QTest::keyClicks(fokus(), QStringLiteral("2,5"));
+        QVERIFY(tampil(QStringLiteral("Potongan Rp 375 → baris menjadi Rp 14.625")));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QCOMPARE(uji::tunggu(std::move(baru)),
+                 (std::optional<diskon_baris::Diskon>({2.5, QStringLiteral("persen")})));
+
+        // A fraction that was there keeps its comma through an edit.
+        auto ada = dialog_diskon_baris::tampilkanDialogDiskonBaris(_jendela.get(), QStringLiteral("Servis"),
+                                                                   15000, QStringLiteral("persen"), 2.5);
+        QCOMPARE(qobject_cast<QLineEdit*>(fokus())->text(), QStringLiteral("2,5"));
+        QTest::keyClick(fokus(), Qt::Key_0);
+        QTest::keyClick(fokus(), Qt::Key_Backspace);
+        klik(cari(QStringLiteral("diskon-baris-terapkan")));
+        QCOMPARE(uji::tunggu(std::move(ada)),
+                 (std::optional<diskon_baris::Diskon>({2.5, QStringLiteral("persen")})));
+
+        auto rp = dialog_diskon_baris::tampilkanDialogDiskonBaris(_jendela.get(), QStringLiteral("Servis"),
+                                                                  15000, QStringLiteral("nominal"), 5000);
+        QTest::keyClick(fokus(), Qt::Key_1);
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QVERIFY(tampil(QStringLiteral("Diskon tidak boleh melebihi nilai baris (Rp 15.000).")));
+        klik(cari(QStringLiteral("diskon-baris-hapus")));
+        QCOMPARE(uji::tunggu(std::move(rp)), (std::optional<diskon_baris::Diskon>({0, std::nullopt})));
+    }
+
+    void editorItem()
+    {
+        auto tugas = dialog_ubah_item::tampilkanDialogUbahItem(_jendela.get(), woContoh(), true, false);
+        auto* simpan = cari<Tbl>(QStringLiteral("item-simpan"));
+        QVERIFY(simpan && !simpan->param().saatTekan);
+        // The done service line at 2: minus and typing 1 keep 2, plus gives 2,1; no remove mark.
+        auto* stepper = cari<StepperQtyKetik>(QStringLiteral("1-101-true-2"));
+        QVERIFY(stepper);
+        klikDi(stepper, QPoint(8, stepper->height() / 2));
+        QCOMPARE(stepper->editor()->text(), QStringLiteral("2"));
+        QTest::mouseClick(stepper->editor(), Qt::LeftButton);
+        QTest::keyClick(stepper->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(stepper->editor(), QStringLiteral("1"));
+        QTest::keyClick(stepper->editor(), Qt::Key_Return);
+        QTRY_COMPARE(stepper->editor()->text(), QStringLiteral("2"));
+        klikDi(stepper, QPoint(stepper->width() - 8, stepper->height() / 2));
+        stepper = cari<StepperQtyKetik>(QStringLiteral("1-101-true-2.1"));
+        QVERIFY(stepper);
+        QCOMPARE(stepper->editor()->text(), QStringLiteral("2,1"));
+        const QList<QWidget*> tanda =
+            _jendela.get()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hapus-")));
+        QCOMPARE(std::count_if(tanda.begin(), tanda.end(), [](QWidget* w) { return w->isVisible(); }), 1);
+
+        // A part typed with a decimal mark is refused with the range message.
+        auto* part = cari<StepperQtyKetik>(QStringLiteral("2-1-false-1"));
+        QTest::mouseClick(part->editor(), Qt::LeftButton);
+        QTest::keyClick(part->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(part->editor(), QStringLiteral("1,5"));
+        QTest::keyClick(part->editor(), Qt::Key_Return);
+        QTRY_VERIFY(tampil(QString::fromUtf8(ubah_item::pesanQtyPart)));
+        QCOMPARE(part->editor()->text(), QStringLiteral("1"));
+
+        // The catalog part already on the work order gets one more.
+        auto* cariItem = cari<KotakIsian>(QStringLiteral("cari-item"));
+        QTest::mouseClick(cariItem->editor(), Qt::LeftButton);
+        QTest::keyClicks(cariItem->editor(), QStringLiteral("Oli AHM"));
+        QTRY_VERIFY(cari(QStringLiteral("hasil-0")));
+        QTest::keyClick(cariItem->editor(), Qt::Key_Down);
+        QTest::keyClick(cariItem->editor(), Qt::Key_Return);
+        QTRY_VERIFY(cari(QStringLiteral("2-1-false-2")));
+        QCOMPARE(cariItem->teks(), QString());
+
+        // A dropped connection keeps the dialog open with every change.
+        putuskan("PUT", "/work-orders/1/items");
+        simpan = cari<Tbl>(QStringLiteral("item-simpan"));
+        klik(simpan);
+        QTRY_VERIFY(tampil(QStringLiteral("Tidak ada koneksi ke server. Coba lagi.")));
+        QVERIFY(cari(QStringLiteral("2-1-false-2")));
+        server->bersihkanSkrip();
+        server->bersihkanLog();
+        klik(cari<Tbl>(QStringLiteral("item-simpan")));
+        QCOMPARE(uji::tunggu(std::move(tugas)), true);
+        QCOMPARE(server->log().last().json(), Json::parse(R"({"lines":[
+            {"type":"jasa","id":101,"qty":2.1},{"type":"part","id":1,"qty":2}]})"));
+        const WoRuvo sesudah = uji::tunggu(wo_api::muatDetailWo(1));
+        QCOMPARE(sesudah.item.size(), 2);
+        QCOMPARE(sesudah.pekerjaan()[0].qty, 2.1);
+    }
+
+    void editorDiskonDanBatal()
+    {
+        auto tugas = dialog_ubah_item::tampilkanDialogUbahItem(_jendela.get(), woContoh(), true, false);
+        QVERIFY(cari(QStringLiteral("diskon-2-false")));
+        klik(cari(QStringLiteral("diskon-2-false")));
+        QTest::keyClicks(fokus(), QStringLiteral("10"));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        const auto teksDiskon = [] {
+            auto* t = cari<TautanKecil>(QStringLiteral("diskon-2-false"));
+            return t ? t->teks() : QString();
+        };
+        QTRY_COMPARE(teksDiskon(), QStringLiteral("10%"));
+        QVERIFY(tampil(QStringLiteral("52.200")));
+        // Esc gives no save and sends nothing.
+        server->bersihkanLog();
+        QTest::keyClick(cari(QStringLiteral("item-batal")), Qt::Key_Escape);
+        QCOMPARE(uji::tunggu(std::move(tugas)), false);
+        QVERIFY(server->log().isEmpty());
+        // Without the discount right, a line without a discount shows no discount cell.
+        auto tanpa = dialog_ubah_item::tampilkanDialogUbahItem(_jendela.get(), woContoh(), false, false);
+        QVERIFY(!cari(QStringLiteral("diskon-2-false")));
+        klik(cari(QStringLiteral("item-batal")));
+        QCOMPARE(uji::tunggu(std::move(tanpa)), false);
+    }
+};
+
+QTEST_MAIN(TstDialogWo)
+#include "tst_dialog_wo.moc"

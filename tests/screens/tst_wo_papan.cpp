@@ -1,0 +1,339 @@
+// The work-order board's loading, selection and action runner, and the
+// intake form's save, against the sample service.
+#include "screens/wo/form_wo_baru_state.h"
+#include "screens/wo/model_daftar_wo.h"
+#include "screens/wo/wo_page_state.h"
+#include "services/api_klien.h"
+#include "services/estimasi_api.h"
+#include "services/layanan.h"
+#include "widgets/kilasan.h"
+
+#include "layanan_sampel.h"
+#include "sampel_wo.h"
+#include "uji.h"
+#include "uji_json.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using fake::Balasan;
+
+namespace {
+
+Json halaman(qint64 total, std::initializer_list<int> ids)
+{
+    Json rows = Json::array();
+    for (int id : ids)
+        rows.push_back(Json{{"id", id}, {"code", "WO-" + std::to_string(id)}});
+    return Json{{"rows", rows}, {"total", total}, {"counts", {{"queue", total}}}};
+}
+
+QList<qint64> idBaris(const WoPageState& s)
+{
+    QList<qint64> out;
+    for (const WoRuvo& w : s._daftarWo())
+        out << w.id;
+    return out;
+}
+
+QCoro::Task<void> kirimPost(QString jalur)
+{
+    co_await layanan::klienWajib().ambil(jalur, QStringLiteral("POST"), Json::object());
+}
+
+} // namespace
+
+class TstWoPapan : public QObject, uji::LayananSampel {
+    Q_OBJECT
+
+    std::unique_ptr<WoPageState> state;
+    QList<Menu> menuDibuka;
+
+    WoPageState& mulaiPapan()
+    {
+        state =
+            std::make_unique<WoPageState>(WoPageState::Opsi{.bukaMenu = [this](Menu m) { menuDibuka << m; },
+                                                            .segarBerkala = std::chrono::hours(1),
+                                                            .tundaCari = std::chrono::milliseconds(10)});
+        state->mulai();
+        [&] { QTRY_VERIFY(!state->_memuat()); }();
+        return *state;
+    }
+    // The query of the last list load.
+    QByteArray kueriTerakhir()
+    {
+        const auto log = server->log();
+        for (auto it = log.crbegin(); it != log.crend(); ++it)
+            if (it->jalur == "/work-orders" && it->method == "GET")
+                return it->kueri;
+        return {};
+    }
+    int hitungKueri(const QByteArray& kueri)
+    {
+        int n = 0;
+        for (const fake::Permintaan& p : server->log())
+            n += p.jalur == "/work-orders" && p.kueri == kueri;
+        return n;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLingkungan(); }
+    void init()
+    {
+        mulai();
+        simpanPasangan(1);
+        server->bersihkanLog();
+        menuDibuka.clear();
+    }
+    void cleanup()
+    {
+        state.reset();
+        wo_api::woBaruDariBooking().atur(std::nullopt);
+        estimasi_api::estimasiBaru().atur(std::nullopt);
+        selesai();
+    }
+
+    void muatPertama()
+    {
+        WoPageState& s = mulaiPapan();
+        QCOMPARE(s._total(), qint64(6));
+        QCOMPARE(s._idTerpilih(), std::optional<qint64>(6));
+        QTRY_VERIFY(s._detail().has_value());
+        QCOMPARE(s._terpilih()->kode, QStringLiteral("WO-2412-0036"));
+        QTRY_COMPARE(s._daftarMekanik().size(), 4);
+        QVERIFY(!s._galat());
+        // The list model shows the rows in the chosen order: by code, newest first.
+        ModelDaftarWo model(&s);
+        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("WO-2412-0036"));
+        QVERIFY(model.data(model.index(0), ModelDaftarWo::PeranDipilih).toBool());
+        s.aturUrut(QStringLiteral("wo"));
+        QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("WO-2412-0031"));
+        s.aturUrut(QStringLiteral("total"));
+        QCOMPARE(model.wo(0).kode,
+                 QStringLiteral("WO-2412-0033")); // the largest estimate first
+        // A mechanic who is not in the loaded list filters nothing.
+        s.aturMekanik(QStringLiteral("Bejo"));
+        QTRY_VERIFY(!s._memuat());
+        QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25"));
+        s.aturMekanik(QStringLiteral("Rudi"));
+        QTRY_COMPARE(idBaris(s), QList<qint64>{2});
+        QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25&mechanic_id=8"));
+    }
+
+    // Page 6 of 60 work orders at 25 a page does not exist: the board moves
+    // to page 3 and loads it, and never shows the first answer.
+    void halamanDiluarBatas()
+    {
+        WoPageState& s = mulaiPapan();
+        server->bersihkanLog();
+        server->skrip("GET", "/work-orders?page=6&page_size=25", Balasan::data(halaman(60, {99})));
+        server->skrip("GET", "/work-orders?page=3&page_size=25", Balasan::data(halaman(60, {51, 52})));
+        QSignalSpy daftar(&s, &WoPageState::daftarBerubah);
+        s.aturHalaman(5);
+        QTRY_COMPARE(daftar.size(), 1);
+        QCOMPARE(s._halaman(), 2);
+        QCOMPARE(idBaris(s), (QList<qint64>{51, 52}));
+        QCOMPARE(hitungKueri("page=6&page_size=25"), 1);
+        QCOMPARE(hitungKueri("page=3&page_size=25"), 1);
+        QCOMPARE(s._idTerpilih(), std::optional<qint64>(51));
+
+        // No match at all: one page, nothing selected, no detail.
+        server->skrip("GET", "/work-orders?page=1&page_size=25&q=zzz", Balasan::data(halaman(0, {})));
+        s.aturCari(QStringLiteral("zzz"));
+        QTRY_COMPARE(daftar.size(), 2);
+        QCOMPARE(s._halaman(), 0);
+        QCOMPARE(s._jumlahHalaman(), 1);
+        QVERIFY(!s._idTerpilih() && !s._detail());
+    }
+
+    // A search and then a tab change: the search's answer, arriving last, is
+    // dropped.
+    void jawabanBasiDibuang()
+    {
+        WoPageState& s = mulaiPapan();
+        Balasan lambat = Balasan::data(halaman(1, {77}));
+        lambat.tundaMs = 400;
+        server->skrip("GET", "/work-orders?page=1&page_size=25&q=beat", lambat);
+        QSignalSpy daftar(&s, &WoPageState::daftarBerubah);
+        s.aturCari(QStringLiteral("beat"));
+        QTRY_COMPARE(hitungKueri("page=1&page_size=25&q=beat"), 1);
+        s.aturTab(QStringLiteral("Tunggu Part"));
+        QTRY_COMPARE(daftar.size(), 1);
+        QCOMPARE(idBaris(s), QList<qint64>{}); // "beat" has no work order waiting for parts
+        QTest::qWait(600);
+        QCOMPARE(daftar.size(), 1);
+        QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25&q=beat&stage=hold"));
+    }
+
+    void pilihanDanMuatUlang()
+    {
+        WoPageState& s = mulaiPapan();
+        s._pilih(3);
+        QTRY_COMPARE(s._detail() ? s._detail()->id : 0, qint64(3));
+        uji::tunggu(s._muat(true));
+        QCOMPARE(s._idTerpilih(), std::optional<qint64>(3));
+        QVERIFY(s._detail());
+        // The selection leaves the page: the first row is selected, the detail
+        // cleared.
+        s.aturTab(QStringLiteral("Menunggu"));
+        QTRY_VERIFY(!s._memuat());
+        QCOMPARE(s._idTerpilih(), std::optional<qint64>(6));
+        s._gerak(1);
+        QCOMPARE(s._idTerpilih(), std::optional<qint64>(5));
+        s._gerak(1);
+        QCOMPARE(s._idTerpilih(), std::optional<qint64>(5));
+    }
+
+    void muatGagal()
+    {
+        WoPageState& s = mulaiPapan();
+        const QList<qint64> awal = idBaris(s);
+        // A silent reload that fails changes nothing.
+        server->skrip("GET", "/work-orders?page=1&page_size=25", Balasan::galat(500, "x", "Gangguan"));
+        uji::tunggu(s._muat(true));
+        QCOMPARE(idBaris(s), awal);
+        QVERIFY(!s._galat());
+        // A shown one keeps the rows and says why.
+        putuskan("GET", "/work-orders?page=1&page_size=25");
+        uji::tunggu(s._muat());
+        QCOMPARE(s._galat(),
+                 std::optional<QString>(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.")));
+        QCOMPARE(idBaris(s), awal);
+        QVERIFY(!s._memuat());
+        server->bersihkanSkrip();
+        uji::tunggu(s._muat(true));
+        QVERIFY(!s._galat());
+    }
+
+    void aksiSibukDanGagal()
+    {
+        WoPageState& s = mulaiPapan();
+        Balasan lambat = Balasan::data(Json::object());
+        lambat.tundaMs = 300;
+        server->skrip("POST", "/work-orders/6/advance", lambat);
+        server->bersihkanLog();
+        auto pertama = s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
+                               QStringLiteral("WO-2412-0036 dikerjakan"));
+        QVERIFY(s._sibuk());
+        QVERIFY(!uji::tunggu(
+            s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
+        QCOMPARE(s.kilasan()->pesan(), QString());
+        QVERIFY(uji::tunggu(std::move(pertama)));
+        QVERIFY(!s._sibuk());
+        QCOMPARE(s.kilasan()->pesan(), QStringLiteral("WO-2412-0036 dikerjakan"));
+        QCOMPARE(server->hitung("POST", "/work-orders/6/hold"), 0);
+        QCOMPARE(server->hitung("GET", "/work-orders"), 1);
+
+        putuskan("POST", "/work-orders/6/cancel");
+        server->bersihkanLog();
+        QVERIFY(!uji::tunggu(
+            s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
+        QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
+        QCOMPARE(Kilasan::teksTampil(s.kilasan()->pesan()),
+                 QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
+        QCOMPARE(s.kilasan()->pewaktu()->interval(), 5500);
+        QCOMPARE(server->hitung("GET", "/work-orders"), 1);
+        QVERIFY(!s._sibuk());
+    }
+
+    void serahTerimaDanEstimasi()
+    {
+        WoPageState& s = mulaiPapan();
+        wo_api::woBaruDariBooking().atur(
+            wo_api::BookingUntukWo{12, QStringLiteral("Rem bunyi"), QStringLiteral("B 9 Z")});
+        QVERIFY(s._formBuka());
+        QCOMPARE(s._dariBooking()->id, qint64(12));
+        QVERIFY(!wo_api::woBaruDariBooking().nilai());
+
+        s._estimasiTersimpan({41, QStringLiteral("EST-0041")});
+        QVERIFY(!s._formBuka());
+        QCOMPARE(s.kilasan()->pesan(), QStringLiteral("Estimasi EST-0041 tersimpan"));
+        QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::optional<qint64>(41));
+        QCOMPARE(menuDibuka, QList<Menu>{Menu::estimasi});
+    }
+
+    // ---- The intake form's save ----
+
+    void formKurangTidakMengirim()
+    {
+        FormWoBaruState f({});
+        uji::tunggu(f._simpan());
+        QVERIFY(f.tampilGalat());
+        QCOMPARE(wo_baru::teksLengkapi(f._galatForm()),
+                 QStringLiteral("Lengkapi: No. Polisi, Nama, Keluhan, Pekerjaan / sparepart"));
+        QVERIFY(server->log().isEmpty());
+    }
+
+    void formTersimpan()
+    {
+        WoPageState& s = mulaiPapan();
+        std::optional<std::pair<HasilBuat, bool>> tersimpan;
+        FormWoBaruState f({.saatWoTersimpan = [&](HasilBuat h, bool cetak) {
+            tersimpan = {h, cetak};
+            s._woTersimpan(h, cetak);
+        }});
+        f.ubah([](FormWo& w) {
+            w.bookingId = 12;
+            w.plat = QStringLiteral("b 77 ab");
+            w.nama = QStringLiteral("Tono");
+            w.keluhan = QStringLiteral("Ganti oli");
+            w.jasaDipilih = {QStringLiteral("101")};
+        });
+        QCOMPARE(f.isi().plat, QStringLiteral("B 77 AB"));
+        server->skrip("POST", "/bookings/12/done", Balasan::galat(500, "x", "Gangguan"));
+        server->bersihkanLog();
+        auto simpan = f._simpan(true);
+        QVERIFY(f.sibuk());
+        uji::tunggu(f._simpan()); // a second save while one runs does nothing
+        uji::tunggu(std::move(simpan));
+        QCOMPARE(server->hitung("POST", "/work-orders"), 1);
+        QCOMPARE(server->log().first().json(), f._susunPermintaan().json());
+        QCOMPARE(server->hitung("POST", "/bookings/12/done"), 1);
+        QVERIFY(tersimpan && tersimpan->second);
+        QVERIFY(!f.sibuk() && !f.galat());
+        // The board shows the new work order selected on the first page of all
+        // active ones.
+        QCOMPARE(s.kilasan()->pesan(), tersimpan->first.kode + QStringLiteral(" dibuat"));
+        QTRY_VERIFY(!s._memuat());
+        QCOMPARE(s._idTerpilih(), std::optional<qint64>(tersimpan->first.id));
+        QCOMPARE(s._daftarWo().first().plat, QStringLiteral("B 77 AB"));
+    }
+
+    void formGagal_data()
+    {
+        QTest::addColumn<bool>("putus");
+        QTest::addColumn<QString>("galat");
+        QTest::newRow("tanpa jawaban") << true
+                                       << "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu "
+                                          "sebelum mencoba lagi agar tidak ganda.";
+        QTest::newRow("ditolak") << false << "Kendaraan diblokir.";
+    }
+    void formGagal()
+    {
+        QFETCH(bool, putus);
+        QFETCH(QString, galat);
+        bool dipanggil = false;
+        FormWoBaruState f({.saatWoTersimpan = [&](HasilBuat, bool) { dipanggil = true; }});
+        f.ubah([](FormWo& w) {
+            w.plat = QStringLiteral("B 1");
+            w.kendaraanId = 3;
+            w.keluhan = QStringLiteral("x");
+            w.partDipilih = {{1, 1}};
+        });
+        if (putus)
+            putuskan("POST", "/work-orders");
+        else
+            server->skrip("POST", "/work-orders", Balasan::galat(422, "blocked", galat));
+        uji::tunggu(f._simpan());
+        QCOMPARE(f.galat().value_or(QStringLiteral("<none>")), galat);
+        QVERIFY(!f.sibuk() && !dipanggil);
+        // The form itself never sends the work order again (the network layer
+        // may retry a dropped keep-alive connection once on its own).
+        QVERIFY(server->hitung("POST", "/work-orders") <= 2);
+    }
+};
+
+QTEST_MAIN(TstWoPapan)
+#include "tst_wo_papan.moc"
