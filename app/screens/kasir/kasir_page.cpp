@@ -22,6 +22,7 @@
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
+#include "widgets/sorot.h"
 
 #include <QCoroCore>
 #include <QHBoxLayout>
