@@ -55,4 +55,20 @@ Json badanUbahItem(const QList<BarisUbahItemWo>& baris);
 // PUT "/work-orders/{id}/items": the lines sent replace the work order's lines.
 QCoro::Task<void> ubahItemWo(qint64 id, QList<BarisUbahItemWo> baris);
 
+
+// ---- Stage actions: POST "/work-orders/{id}/<action>" ----
+// POST "/work-orders/{id}/<aksi>" with the body, or an empty object.
+QCoro::Task<void> _kirim(qint64 id, QString aksi, std::optional<Json> badan = std::nullopt);
+QCoro::Task<void> majuTahapWo(qint64 id);
+// Assigns the mechanic first when the work order has none (failing with
+// "Pilih mekanik dulu." before sending anything when no id is given), then
+// advances it. A work order that has a mechanic only advances.
+QCoro::Task<void> mulaiKerjaWo(WoRuvo wo, std::optional<qint64> mekanikId);
+// An empty reason is sent as "Menunggu part".
+QCoro::Task<void> tungguPartWo(qint64 id, QString alasan);
+QCoro::Task<void> batalkanWo(qint64 id, QString alasan);
+QCoro::Task<void> tugaskanMekanikWo(qint64 id, qint64 mekanikId);
+// The expense booked for the claim, rounded; 0 when the reply has none.
+QCoro::Task<qint64> selesaikanKlaimGaransiWo(qint64 id);
+
 } // namespace wo_api

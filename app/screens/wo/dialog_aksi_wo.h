@@ -1,8 +1,9 @@
 #pragma once
-// The small work-order dialogs that ask for one text before an action: the
-// reason dialog (cancellations, refusals, refunds, holds) and the one-field
-// edit dialog (complaint, kilometres). Neither sends anything; the caller
-// decides what to do with the text.
+// The small work-order dialogs: the mechanic picker, the reason dialog
+// (cancellations, refusals, refunds, holds) and the one-field edit dialog
+// (complaint, kilometres). None sends anything; the caller decides what to
+// do with the answer.
+#include "data/work_order.h"
 #include "widgets/dialog/overlay.h"
 
 #include <QCoroTask>
@@ -29,5 +30,10 @@ QCoro::Task<std::optional<QString>> tampilkanDialogAlasan(QWidget* konteks, QStr
 QCoro::Task<std::optional<QString>> tampilkanDialogUbahTeks(QWidget* konteks, QString nilai, QString judul,
                                                             QString keterangan, bool angka = false,
                                                             int baris = 1);
+
+// The mechanic chosen by a click on its row, or none (Batal, Esc, a click
+// outside).
+QCoro::Task<std::optional<MekanikRuvo>> tampilkanDialogMekanik(
+    QWidget* konteks, QList<MekanikRuvo> daftar, QString judul);
 
 } // namespace dialog_aksi_wo

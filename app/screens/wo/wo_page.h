@@ -1,9 +1,66 @@
 #pragma once
-// The work-order board.
-#include "screens/shell/halaman_sementara.h"
+// The work-order board: search, mechanic chips and the new-work-order
+// button on top, the stage tabs, the list with its pager on the left and
+// the selected work order's detail on the right, and the status bar. The
+// page lays out its parts and maps the keys; what it holds and does is
+// WoPageState.
+#include <QKeyCombination>
+#include <QList>
+#include <QWidget>
 
-class WoPage : public HalamanSementara {
+#include <chrono>
+#include <functional>
+#include <utility>
+
+class AksiWo;
+class BarStatus;
+class DaftarWo;
+class FokusHalaman;
+class KolomCari;
+class PanelDetailWo;
+class QHBoxLayout;
+class QVBoxLayout;
+class Teks;
+class WoPageState;
+
+class WoPage : public QWidget {
+    Q_OBJECT
 public:
-    explicit WoPage(FokusHalaman* fokus, QWidget* parent = nullptr)
-        : HalamanSementara(Menu::workOrder, fokus, parent) {}
+    struct Opsi {
+        std::chrono::milliseconds segarBerkala{30000};
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    // fokus: the page's focus node, made and kept by the shell.
+    explicit WoPage(FokusHalaman* fokus, QWidget* parent = nullptr);
+    WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
+    Pintasan pintasan();
+
+    WoPageState* state() const { return _s; }
+    DaftarWo* daftar() const { return _daftar; }
+    PanelDetailWo* detail() const { return _detail; }
+
+private:
+    QWidget* _chipMekanik();
+    QWidget* _barTab();
+    void _segarkanAtas();
+    void _segarkanStatus();
+    void _geserHalaman(int delta);
+    void _belumTersedia();
+    void _enter();
+
+    WoPageState* _s;
+    QVBoxLayout* _kolom = nullptr;
+    QHBoxLayout* _barisAlat = nullptr;
+    KolomCari* _cari = nullptr;
+    QWidget* _chip = nullptr;
+    QWidget* _tab = nullptr;
+    Teks* _memuat = nullptr;
+    DaftarWo* _daftar = nullptr;
+    AksiWo* _aksi = nullptr;
+    PanelDetailWo* _detail = nullptr;
+    BarStatus* _status = nullptr;
+    Teks* _kanan = nullptr;
 };

@@ -236,6 +236,12 @@ void WoPageState::aturUrut(const QString& kunci)
     Q_EMIT keadaanBerubah();
 }
 
+void WoPageState::aturKlaimSiap(std::optional<qint64> id)
+{
+    _klaim = id;
+    Q_EMIT keadaanBerubah();
+}
+
 void WoPageState::_pilih(qint64 id)
 {
     if (_pilihan == id)

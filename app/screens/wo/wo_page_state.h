@@ -55,6 +55,15 @@ public:
     const std::optional<QString>& _galat() const { return _galatMuat; }
     bool _memuat() const { return _sedangMuat; }
     bool _sibuk() const { return _sedangAksi; }
+    // The work order whose warranty finish was clicked once and waits for
+    // the confirming click.
+    std::optional<qint64> _klaimSiap() const { return _klaim; }
+    void aturKlaimSiap(std::optional<qint64> id);
+    void bukaMenu(Menu m) const
+    {
+        if (_opsi.bukaMenu)
+            _opsi.bukaMenu(m);
+    }
     const QList<MekanikRuvo>& _daftarMekanik() const { return _mekanik; }
     const QString& _tab() const { return _tabAktif; }
     const QString& _filterMekanik() const { return _namaMekanik; }
@@ -142,6 +151,7 @@ private:
     QString _urutan = QStringLiteral("wo");
     int _arahUrut = -1;
     std::optional<qint64> _pilihan;
+    std::optional<qint64> _klaim;
     int _hal = 0;
     int _ukuranHal = 25;
     std::optional<WoRuvo> _detailWo;

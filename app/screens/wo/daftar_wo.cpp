@@ -1,0 +1,206 @@
+#include "screens/wo/daftar_wo.h"
+
+#include "screens/kasir/bantu_panel.h"
+#include "screens/wo/model_daftar_wo.h"
+#include "screens/wo/tampilan_wo.h"
+#include "screens/wo/wo_page_state.h"
+#include "utils/format.h"
+#include "widgets/grid.h"
+#include "widgets/paginasi.h"
+#include "widgets/ringkas.h"
+
+#include <QListView>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::vector<Kol> kolom{Kol::tetap(92), Kol::tetap(44), Kol::tetap(88), Kol::fleks(1.1), Kol::fleks(1.0),
+    Kol::fleks(1.1), Kol::tetap(92), Kol::tetap(84), Kol::tetap(54), Kol::tetap(86)};
+constexpr int jarak = 8;
+const QMargins pad{10, 0, 10, 0};
+
+std::vector<QRect> kolomDi(const QRect& r)
+{
+    const QRect isi = r.marginsRemoved(pad);
+    std::vector<QRect> out;
+    int x = isi.left();
+    for (int w : grid::lebarKolom(kolom, jarak, isi.width())) {
+        out.emplace_back(x, isi.top(), w, isi.height());
+        x += w + jarak;
+    }
+    return out;
+}
+
+void lencanaTahap(QPainter& p, const QRect& sel, const TahapWoRuvo& tahap)
+{
+    const WarnaTahap w = tampilan_wo::warnaTahap(tahap);
+    const kit::Gaya g = kit::t(10, 700, w.teks);
+    const QString label = tahap.label();
+    const double lebar = std::min<double>(sel.width(), Teks::lebarTeks(label, g) + 12);
+    const QRectF kotak(sel.left(), sel.center().y() - 8, lebar, 17);
+    p.setPen(Qt::NoPen);
+    p.setBrush(w.latar);
+    p.drawRoundedRect(kotak, 2, 2);
+    Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), label, g, Qt::AlignHCenter);
+}
+
+void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
+{
+    const int semua = int(w.pekerjaan().size());
+    const int selesai = w.jasaSelesai();
+    const QColor warna = kit::rgba(selesai >= semua ? 0xFF22995A : 0xFFD9A520);
+    const QRectF jalur(sel.left(), sel.center().y() - 2, 22, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kit::rgba(0xFFE6E8EC));
+    p.drawRoundedRect(jalur, 2, 2);
+    if (semua > 0 && selesai > 0) {
+        p.setBrush(warna);
+        p.drawRoundedRect(QRectF(jalur.left(), jalur.top(), jalur.width() * selesai / semua, jalur.height()), 2, 2);
+    }
+    Teks::lukis(p, QRectF(sel.left() + 26, sel.top(), sel.width() - 26, sel.height()), w.progres(),
+        kit::mono(10, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+}
+
+} // namespace
+
+QSize DelegasiWo::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 26}; }
+
+void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = qobject_cast<const ModelDaftarWo*>(i.model());
+    if (!m || i.row() >= m->rowCount())
+        return;
+    const WoRuvo& w = m->wo(i.row());
+    const QRect& r = o.rect;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const bool dipilih = i.data(ModelDaftarWo::PeranDipilih).toBool();
+    if (dipilih || (o.state & QStyle::State_MouseOver))
+        p->fillRect(r, kit::aksenPucat());
+    if (dipilih)
+        p->fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    const auto k = kolomDi(r);
+    const kit::Gaya abu = kit::t(11, 400, kit::rgba(0xFF6B717B));
+    Teks::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], tampilan_wo::jam(w.masuk), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[2], w.plat, kit::mono(11, 700), Qt::AlignLeft);
+    Teks::lukis(*p, k[3], w.kendaraan, kit::t(11.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[4], w.pelanggan, kit::t(11.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[5], w.keluhan.isEmpty() ? QStringLiteral("—") : w.keluhan, abu, Qt::AlignLeft);
+    if (w.mekanikNama)
+        Teks::lukis(*p, k[6], *w.mekanikNama, kit::t(11.5), Qt::AlignLeft);
+    else
+        Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(0xFFB5BAC2)), Qt::AlignLeft);
+    lencanaTahap(*p, k[7], w.tahapWo());
+    batang(*p, k[8], w);
+    Teks::lukis(*p, k[9], format::angka(w.total()), kit::mono(11), Qt::AlignRight);
+    p->restore();
+}
+
+DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
+    : QWidget(parent)
+    , _s(s)
+{
+    latarPutih(this);
+    _kolom = new QVBoxLayout(this);
+    _kolom->setContentsMargins(0, 0, 0, 0);
+    _kolom->setSpacing(0);
+    _kepalaW = _kepala();
+    _kolom->addWidget(_kepalaW);
+
+    auto* badan = new QWidget;
+    _tumpuk = new QStackedLayout(badan);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
+    _tampilan = new QListView;
+    _tampilan->setObjectName(QStringLiteral("daftarWo"));
+    _tampilan->setFrameShape(QFrame::NoFrame);
+    _tampilan->setUniformItemSizes(true);
+    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
+    _tampilan->setFocusPolicy(Qt::NoFocus);
+    _tampilan->setMouseTracking(true);
+    _model = new ModelDaftarWo(s, this);
+    _tampilan->setModel(_model);
+    _tampilan->setItemDelegate(new DelegasiWo(this));
+    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            _s->_pilih(i.data(ModelDaftarWo::PeranId).toLongLong());
+    });
+    _tumpuk->addWidget(_kosong);
+    _tumpuk->addWidget(_tampilan);
+    _kolom->addWidget(badan, 1);
+
+    _paginasi = new Paginasi({});
+    _paginasi->setObjectName(QStringLiteral("paginasi"));
+    _kolom->addWidget(_paginasi);
+
+    connect(s, &WoPageState::daftarBerubah, this, &DaftarWo::_segarkan);
+    connect(s, &WoPageState::keadaanBerubah, this, &DaftarWo::_segarkan);
+    connect(s, &WoPageState::pilihanBerubah, this, &DaftarWo::_pilihanBerubah);
+    _segarkan();
+}
+
+QWidget* DaftarWo::_kepala()
+{
+    const auto panah = [this](const char* kunci) {
+        if (_s->_urut() != QLatin1String(kunci))
+            return QString();
+        return _s->_arah() < 0 ? QStringLiteral("↓") : QStringLiteral("↑");
+    };
+    auto* noWo = new KepalaUrut(QStringLiteral("NO. WO"), panah("wo"), [this] { _s->aturUrut(QStringLiteral("wo")); });
+    noWo->setObjectName(QStringLiteral("urutWo"));
+    auto* estimasi = new KepalaUrut(
+        QStringLiteral("ESTIMASI"), panah("total"), [this] { _s->aturUrut(QStringLiteral("total")); }, true);
+    estimasi->setObjectName(QStringLiteral("urutEstimasi"));
+    return new KepalaTabel({.kolom = kolom,
+        .judul = {noWo, "MASUK", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "MEKANIK", "STATUS", "PROG.", estimasi},
+        .jarak = jarak, .kanan = {9}, .tengah = {}, .pad = {10, 4, 10, 4}});
+}
+
+QString DaftarWo::teksPaginasi() const
+{
+    if (_s->_total() == 0)
+        return QStringLiteral("0 dari 0");
+    const qint64 hal = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1);
+    const qint64 awal = hal * _s->_ukuran();
+    return QStringLiteral("%1–%2 dari %3").arg(awal + 1).arg(awal + _s->_daftarWo().size()).arg(_s->_total());
+}
+
+void DaftarWo::_segarkan()
+{
+    QWidget* kepala = _kepala();
+    _kolom->replaceWidget(_kepalaW, kepala);
+    _kepalaW->deleteLater();
+    _kepalaW = kepala;
+
+    const bool kosong = _s->_daftarWo().isEmpty();
+    if (kosong) {
+        if (_s->_galat())
+            _kosong->aturTeks(*_s->_galat());
+        else
+            _kosong->aturTeks(_s->_memuat() ? QStringLiteral("Memuat work order…")
+                                            : QStringLiteral("Tidak ada work order yang cocok dengan filter."));
+    }
+    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
+    _paginasi->atur({.info = teksPaginasi(),
+        .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
+        .jumlahHalaman = _s->_jumlahHalaman(),
+        .saatHalaman = [this](int h) { _s->aturHalaman(h); },
+        .ukuranPilihan = {25, 50, 100},
+        .ukuran = _s->_ukuran(),
+        .saatUkuran = [this](int u) { _s->aturUkuran(u); },
+        .ujung = false,
+        .tambahan = {}});
+    _pilihanBerubah();
+}
+
+void DaftarWo::_pilihanBerubah()
+{
+    const std::optional<qint64> id = _s->_idTerpilih();
+    const int baris = id ? _model->barisDari(*id) : -1;
+    if (baris >= 0)
+        _tampilan->scrollTo(_model->index(baris));
+}

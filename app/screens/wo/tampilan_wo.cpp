@@ -1,0 +1,40 @@
+#include "screens/wo/tampilan_wo.h"
+
+namespace {
+
+WarnaTahap warna(QRgb latar, QRgb teks, QRgb titik)
+{
+    return {QColor::fromRgba(latar), QColor::fromRgba(teks), QColor::fromRgba(titik)};
+}
+
+} // namespace
+
+namespace tampilan_wo {
+
+WarnaTahap warnaTahap(const TahapWoRuvo& tahap)
+{
+    if (tahap == TahapWoRuvo::work)
+        return warna(0xFFFBF0D6, 0xFF946500, 0xFFD9A520);
+    if (tahap == TahapWoRuvo::hold)
+        return warna(0xFFE4ECFA, 0xFF2F5FB3, 0xFF4A7BD0);
+    if (tahap == TahapWoRuvo::ready)
+        return warna(0xFFDCF3E6, 0xFF1D8A52, 0xFF22995A);
+    return warna(0xFFE6E8EC, 0xFF5D636D, 0xFFA3A8B0);
+}
+
+std::optional<QColor> titikTab(const QString& tab)
+{
+    for (const TahapWoRuvo* t : {&TahapWoRuvo::queue, &TahapWoRuvo::work, &TahapWoRuvo::hold, &TahapWoRuvo::ready})
+        if (t->label() == tab)
+            return warnaTahap(*t).titik;
+    return std::nullopt;
+}
+
+QString jam(const QDateTime& t)
+{
+    if (!t.isValid())
+        return QStringLiteral("—");
+    return QStringLiteral("%1:%2").arg(t.time().hour(), 2, 10, QLatin1Char('0')).arg(t.time().minute(), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace tampilan_wo

@@ -1,0 +1,201 @@
+#include "screens/wo/wo_page.h"
+
+#include "screens/kasir/bantu_panel.h"
+#include "screens/shell/kerangka_halaman.h"
+#include "screens/shell/sesi.h"
+#include "screens/wo/aksi_wo.h"
+#include "screens/wo/daftar_wo.h"
+#include "screens/wo/panel_detail_wo.h"
+#include "screens/wo/tampilan_wo.h"
+#include "screens/wo/wo_page_state.h"
+#include "services/layanan.h"
+#include "utils/format.h"
+#include "widgets/bar_status.h"
+#include "widgets/chip.h"
+#include "widgets/isian.h"
+#include "widgets/kilasan.h"
+#include "widgets/nav_daftar.h"
+#include "widgets/panel.h"
+#include "widgets/pita.h"
+#include "widgets/ringkas.h"
+#include "widgets/segar_saat_tampil.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+WoPageState::Opsi opsiState(QWidget* page, const WoPage::Opsi& o)
+{
+    QPointer<QWidget> p(page);
+    return {.bukaMenu = [p](Menu m) {
+                if (Sesi* s = p ? Sesi::of(p) : nullptr)
+                    s->bukaMenu(m);
+            },
+        .segarBerkala = o.segarBerkala,
+        .tundaCari = o.tundaCari};
+}
+
+} // namespace
+
+WoPage::WoPage(FokusHalaman* fokus, QWidget* parent)
+    : WoPage(fokus, Opsi{}, parent)
+{
+}
+
+WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : QWidget(parent)
+    , _s(new WoPageState(opsiState(this, opsi), this))
+{
+    latarPutih(this);
+    auto* isi = new QWidget;
+    _kolom = new QVBoxLayout(isi);
+    _kolom->setContentsMargins(0, 0, 0, 0);
+    _kolom->setSpacing(0);
+
+    _cari = new KolomCari({.lebar = 340, .petunjuk = QStringLiteral("Cari no. WO / no. polisi / pelanggan…"),
+        .saatUbah = [this](const QString& t) { _s->aturCari(t); }, .pintasan = QStringLiteral("F2")});
+    _cari->setObjectName(QStringLiteral("cariWo"));
+    auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
+    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    _barisAlat = new QHBoxLayout(alat);
+    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
+    _barisAlat->setSpacing(12);
+    _barisAlat->addWidget(nav);
+    _chip = _chipMekanik();
+    _barisAlat->addWidget(_chip);
+    _barisAlat->addStretch(1);
+    _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
+    _barisAlat->addWidget(_memuat);
+    // The intake form comes later: the button shows that it is not there yet.
+    auto* baru = new Tbl({.label = QStringLiteral("+ WO Baru"), .saatTekan = [this] { _belumTersedia(); },
+        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F4"), .tinggi = 28, .mati = true});
+    baru->setObjectName(QStringLiteral("tombolWoBaru"));
+    baru->setToolTip(QStringLiteral("Belum tersedia."));
+    _barisAlat->addWidget(baru);
+
+    _tab = _barTab();
+    _daftar = new DaftarWo(_s);
+    _aksi = new AksiWo(_s, this, [p = QPointer<QWidget>(this)]() -> std::optional<PenggunaContoh> {
+        if (Sesi* sesi = p ? Sesi::of(p) : nullptr)
+            return sesi->pengguna();
+        return layanan::penggunaAktif()();
+    }, this);
+    _detail = new PanelDetailWo(_s, _aksi);
+    _detail->setObjectName(QStringLiteral("panelDetailWo"));
+    _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    _status = new BarStatus({"F2 Cari", "F4 WO Baru", "↑↓ Pilih", "Enter Proses ke Kasir", "PgUp/PgDn Halaman"},
+        QString(), _kanan);
+    _status->setObjectName(QStringLiteral("barStatus"));
+
+    _kolom->addWidget(alat);
+    _kolom->addWidget(_tab);
+    _kolom->addWidget(new DuaPanel({_daftar, _detail}, {Kol::fleks(), Kol::tetap(340)}), 1);
+    _kolom->addWidget(_status);
+    auto* tata = new QVBoxLayout(this);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
+    tata->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(1, 1);
+
+    connect(_s, &WoPageState::daftarBerubah, this, &WoPage::_segarkanAtas);
+    connect(_s, &WoPageState::keadaanBerubah, this, &WoPage::_segarkanAtas);
+    connect(_s, &WoPageState::mekanikBerubah, this, &WoPage::_segarkanAtas);
+    connect(_s->kilasan(), &Kilasan::berubah, this, &WoPage::_segarkanStatus);
+    new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
+    _segarkanAtas();
+    _s->mulai();
+}
+
+WoPage::Pintasan WoPage::pintasan()
+{
+    return {
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
+        {Qt::Key_F4, [this] { _belumTersedia(); }},
+        {Qt::Key_Down, [this] { _s->_gerak(1); }},
+        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+        {Qt::Key_PageDown, [this] { _geserHalaman(1); }},
+        {Qt::Key_PageUp, [this] { _geserHalaman(-1); }},
+        {Qt::Key_Return, [this] { _enter(); }},
+        {Qt::Key_Enter, [this] { _enter(); }},
+    };
+}
+
+void WoPage::_belumTersedia() { _s->kilasan()->kilas(QStringLiteral("Belum tersedia."), true); }
+
+void WoPage::_enter()
+{
+    const std::optional<WoRuvo> wo = _s->_terpilih();
+    if (wo && !wo->garansi && wo->tahapWo() == TahapWoRuvo::ready)
+        _aksi->keKasir(*wo);
+}
+
+void WoPage::_geserHalaman(int delta)
+{
+    _s->aturHalaman(std::clamp(_s->_halaman() + delta, 0, _s->_jumlahHalaman() - 1));
+}
+
+QWidget* WoPage::_chipMekanik()
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(6);
+    if (_s->_daftarMekanik().isEmpty())
+        return w;
+    l->addWidget(ringkas::txLepas(QStringLiteral("Mekanik"), kit::t(11, 500, kit::rgba(0xFF6B717B))));
+    QStringList nama{QStringLiteral("Semua")};
+    for (const MekanikRuvo& m : _s->_daftarMekanik())
+        nama << m.nama;
+    for (const QString& n : nama) {
+        auto* c = new ChipSaring(n, _s->_filterMekanik() == n, [this, n] { _s->aturMekanik(n); });
+        c->setObjectName(QStringLiteral("chipMekanik:") + n);
+        l->addWidget(c);
+    }
+    return w;
+}
+
+QWidget* WoPage::_barTab()
+{
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(w->tepi({6, 0, 12, 0}));
+    l->setSpacing(0);
+    for (const QString& tab : WoPageState::tabs) {
+        const std::optional<QString> kode = WoPageState::kodeTab(tab);
+        qint64 n = 0;
+        if (kode)
+            n = _s->_jumlah().value(*kode, 0);
+        else
+            for (qint64 x : _s->_jumlah())
+                n += x;
+        auto* t = new TabHitung({.label = tab, .jumlah = QString::number(n), .aktif = _s->_tab() == tab,
+            .saatTekan = [this, tab] { _s->aturTab(tab); }, .warnaTitik = tampilan_wo::titikTab(tab)});
+        t->setObjectName(QStringLiteral("tab:") + tab);
+        l->addWidget(t);
+    }
+    l->addStretch(1);
+    qint64 jumlah = 0;
+    for (const WoRuvo& wo : _s->_daftarWo())
+        jumlah += wo.total();
+    auto* nilai = ringkas::txLepas(
+        QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)), kit::t(11, 500, kit::rgba(0xFF5D636D)));
+    nilai->setObjectName(QStringLiteral("nilaiHalaman"));
+    l->addWidget(nilai);
+    return w;
+}
+
+void WoPage::_segarkanAtas()
+{
+    gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
+    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    _memuat->setVisible(_s->_memuat());
+    _kanan->aturTeks(QStringLiteral("Sedang dikerjakan %1 · Mekanik %2")
+                         .arg(_s->_jumlah().value(QStringLiteral("work"), 0))
+                         .arg(_s->_daftarMekanik().size()));
+    _segarkanStatus();
+}
+
+void WoPage::_segarkanStatus() { _status->aturPesan(_s->kilasan()->pesan()); }
