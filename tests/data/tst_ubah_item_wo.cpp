@@ -52,8 +52,8 @@ private Q_SLOTS:
         QTest::newRow("jasa 0.1 dikurangi") << true << 0.1 << false << "-" << 0.1;
         QTest::newRow("part 0") << false << 3.0 << false << "0" << 1.0;
         QTest::newRow("part 1500") << false << 3.0 << false << "1500" << 999.0;
-        QTest::newRow("part 1,5 ditolak") << false << 3.0 << false << "1,5" << 3.0;
-        QTest::newRow("part 1.5 ditolak") << false << 3.0 << false << "1.5" << 3.0;
+        QTest::newRow("sparepart 1,5 ditolak") << false << 3.0 << false << "1,5" << 3.0;
+        QTest::newRow("sparepart 1,5 ditolak") << false << 3.0 << false << "1.5" << 3.0;
         QTest::newRow("part kosong") << false << 3.0 << false << "" << 3.0;
     }
     void jumlah()
