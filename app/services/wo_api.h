@@ -70,5 +70,14 @@ QCoro::Task<void> batalkanWo(qint64 id, QString alasan);
 QCoro::Task<void> tugaskanMekanikWo(qint64 id, qint64 mekanikId);
 // The expense booked for the claim, rounded; 0 when the reply has none.
 QCoro::Task<qint64> selesaikanKlaimGaransiWo(qint64 id);
+// Flips a line's done tick: POST "/work-orders/{id}/items/{line}/toggle".
+QCoro::Task<void> centangItemWo(qint64 id, qint64 idBaris);
+// A mechanic note, trimmed: POST "/work-orders/{id}/notes".
+QCoro::Task<void> kirimCatatanWo(qint64 id, QString teks);
+
+// ---- Edits: PUT "/work-orders/{id}/<field>" ----
+// The complaint, trimmed (an empty one is sent empty).
+QCoro::Task<void> ubahKeluhanWo(qint64 id, QString teks);
+QCoro::Task<void> ubahOdometerWo(qint64 id, qint64 km);
 
 } // namespace wo_api

@@ -127,6 +127,9 @@ void WoPage::_belumTersedia() { _s->kilasan()->kilas(QStringLiteral("Belum terse
 
 void WoPage::_enter()
 {
+    // Enter in the note input sends the note (the input's own submit).
+    if (_detail->catatanBerfokus())
+        return;
     const std::optional<WoRuvo> wo = _s->_terpilih();
     if (wo && !wo->garansi && wo->tahapWo() == TahapWoRuvo::ready)
         _aksi->keKasir(*wo);

@@ -68,7 +68,7 @@ QList<WoRuvo> WoPageState::_daftar() const
 int WoPageState::_jumlahHalaman() const
 {
     const qint64 n = (_totalWo + _ukuranHal - 1) / _ukuranHal;
-    return static_cast<int>(std::clamp<qint64>(n, 1, halamanMaks));
+    return static_cast<int>(std::clamp<qint64>(n, 1, halamanTampilMaks));
 }
 
 std::optional<qint64> WoPageState::_mekId() const
@@ -248,8 +248,34 @@ void WoPageState::_pilih(qint64 id)
         return;
     _pilihan = id;
     _detailWo.reset();
+    _catatan.clear();
     Q_EMIT pilihanBerubah();
     _muatDetail();
+}
+
+void WoPageState::aturTeksCatatan(const QString& teks)
+{
+    if (_catatan == teks)
+        return;
+    _catatan = teks;
+    Q_EMIT catatanBerubah();
+}
+
+void WoPageState::_balikCentang(qint64 idWo, qint64 idBaris)
+{
+    const auto balik = [&](WoRuvo& wo) {
+        if (wo.id != idWo)
+            return;
+        for (ItemWoRuvo& i : wo.item)
+            if (i.id == idBaris)
+                i.selesai = !i.selesai;
+    };
+    if (_detailWo)
+        balik(*_detailWo);
+    for (WoRuvo& wo : _data)
+        balik(wo);
+    Q_EMIT daftarBerubah();
+    Q_EMIT pilihanBerubah();
 }
 
 void WoPageState::_gerak(int delta)
