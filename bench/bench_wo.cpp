@@ -11,6 +11,7 @@
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/daftar_wo.h"
+#include "screens/wo/model_daftar_wo.h"
 #include "screens/wo/panel_detail_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
@@ -174,27 +175,31 @@ int main(int argc, char** argv)
 
     // ---- Selection by the arrow key ----
     std::vector<double> pilih, detail;
+    bool detailMasuk = false;
+    QObject::connect(s, &WoPageState::pilihanBerubah, [&] {
+        if (s->_detail()) {
+            detailMasuk = true;
+            pantau.panel = false;
+        }
+    });
     for (int i = 0; i < 60; ++i) {
         tunggu([&] { return s->_detail().has_value(); });
         QCoreApplication::processEvents();
         pantau.reset();
+        jawabDetail = -1;
+        detailMasuk = false;
         QWidget* sasaran = QApplication::focusWidget() ? QApplication::focusWidget() : page;
         const double t0 = msSekarang();
         QTest::keyClick(sasaran, i < 50 ? Qt::Key_Down : Qt::Key_Up);
-        tunggu([&] { return pantau.daftar && pantau.panel; });
+        tunggu([&] { return pantau.daftar && (pantau.panel || detailMasuk); });
         QCoreApplication::processEvents();
-        pilih.push_back(msSekarang() - t0);
+        if (!detailMasuk)
+            pilih.push_back(msSekarang() - t0);
         // Then the full record: from its answer to the panel painted with it.
-        jawabDetail = -1;
-        bool terisi = false;
-        auto c = QObject::connect(s, &WoPageState::pilihanBerubah, [&] { terisi = s->_detail().has_value(); });
-        tunggu([&] { return terisi; });
-        pantau.reset();
-        tunggu([&] { return pantau.panel; });
+        tunggu([&] { return detailMasuk && pantau.panel; });
         QCoreApplication::processEvents();
         if (jawabDetail >= 0)
             detail.push_back(msSekarang() - jawabDetail);
-        QObject::disconnect(c);
     }
 
     // ---- Scrolling with the wheel, down to the end and back ----

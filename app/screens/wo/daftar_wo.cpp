@@ -171,10 +171,15 @@ QString DaftarWo::teksPaginasi() const
 
 void DaftarWo::_segarkan()
 {
-    QWidget* kepala = _kepala();
-    _kolom->replaceWidget(_kepalaW, kepala);
-    _kepalaW->deleteLater();
-    _kepalaW = kepala;
+    // The header changes only with the sort.
+    const QString urut = _s->_urut() + QString::number(_s->_arah());
+    if (urut != _urutTampil) {
+        _urutTampil = urut;
+        QWidget* kepala = _kepala();
+        _kolom->replaceWidget(_kepalaW, kepala);
+        _kepalaW->deleteLater();
+        _kepalaW = kepala;
+    }
 
     const bool kosong = _s->_daftarWo().isEmpty();
     if (kosong) {

@@ -132,7 +132,8 @@ PanelDetailWo::PanelDetailWo(WoPageState* s, AksiWo* aksi, QWidget* parent)
     _tata->addWidget(_kaki);
 
     connect(s, &WoPageState::pilihanBerubah, this, &PanelDetailWo::segarkan);
-    connect(s, &WoPageState::keadaanBerubah, this, &PanelDetailWo::segarkan);
+    // Loading, busy and the armed claim change only the stage buttons.
+    connect(s, &WoPageState::keadaanBerubah, this, &PanelDetailWo::_segarkanKaki);
     connect(s, &WoPageState::catatanBerubah, this, [this] {
         if (_isianCatatan->teks() != _s->_teksCatatan())
             _isianCatatan->aturTeks(_s->_teksCatatan());
@@ -197,6 +198,12 @@ QStringList PanelDetailWo::labelAksi(const std::optional<PenggunaContoh>& u, con
         out << (klaimSiap ? QStringLiteral("Yakin selesaikan?") : QStringLiteral("Selesaikan Klaim"));
     out << QStringLiteral("Cetak WO") << QStringLiteral("Batalkan");
     return out;
+}
+
+void PanelDetailWo::_segarkanKaki()
+{
+    const std::optional<WoRuvo> wo = _s->_terpilih();
+    gantiWidget<QWidget>(_tata, _kaki, wo ? _kakiBaru(*wo) : new QWidget);
 }
 
 void PanelDetailWo::segarkan()

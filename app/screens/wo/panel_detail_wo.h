@@ -37,6 +37,7 @@ private:
     QWidget* _catatanBaru(const WoRuvo& wo);
     QWidget* _kakiBaru(const WoRuvo& wo);
     QWidget* _barisCatatanBaru();
+    void _segarkanKaki();
     void _kirimCatatan();
 
     QWidget* _tombolAksi(const QString& label, const WoRuvo& wo);

@@ -192,8 +192,20 @@ QWidget* WoPage::_barTab()
 
 void WoPage::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
-    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    // The chips and the tabs are rebuilt only when what they show changed.
+    QStringList chip{_s->_filterMekanik()};
+    for (const MekanikRuvo& m : _s->_daftarMekanik())
+        chip << m.nama;
+    qint64 nilai = 0;
+    for (const WoRuvo& wo : _s->_daftarWo())
+        nilai += wo.total();
+    QStringList tab{_s->_tab(), QString::number(nilai)};
+    for (auto it = _s->_jumlah().cbegin(); it != _s->_jumlah().cend(); ++it)
+        tab << it.key() + u'=' + QString::number(it.value());
+    if (std::exchange(_chipTampil, chip) != chip)
+        gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
+    if (std::exchange(_tabTampil, tab) != tab)
+        gantiWidget<QWidget>(_kolom, _tab, _barTab());
     _memuat->setVisible(_s->_memuat());
     _kanan->aturTeks(QStringLiteral("Sedang dikerjakan %1 · Mekanik %2")
                          .arg(_s->_jumlah().value(QStringLiteral("work"), 0))

@@ -6,6 +6,7 @@
 // WoPageState.
 #include <QKeyCombination>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <chrono>
@@ -63,4 +64,5 @@ private:
     PanelDetailWo* _detail = nullptr;
     BarStatus* _status = nullptr;
     Teks* _kanan = nullptr;
+    QStringList _chipTampil, _tabTampil; // what the chips and the tabs show
 };

@@ -144,7 +144,9 @@ QCoro::Task<void> WoPageState::_muat(bool diam)
     }
     Q_EMIT daftarBerubah();
     Q_EMIT keadaanBerubah();
-    Q_EMIT pilihanBerubah();
+    // A kept selection whose full record is in shows nothing new.
+    if (!masihAda || !_detailWo)
+        Q_EMIT pilihanBerubah();
     _muatDetail();
 }
 
