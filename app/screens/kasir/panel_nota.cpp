@@ -86,7 +86,10 @@ public:
         if (bentuk != _bentuk)
             _bangun(bentuk);
         // The accent follows the theme.
-        _diskon->aturGaya(kit::t(10.5, 500, kit::aksenTua()));
+        if (_aksen != kit::aksenTua()) {
+            _aksen = kit::aksenTua();
+            _diskon->aturGaya(kit::t(10.5, 500, _aksen));
+        }
         const std::optional<QString> label = b.labelDiskon();
         const int tinggi = label ? tinggiBarisDiskon : tinggiBaris;
         if (height() != tinggi || minimumHeight() != tinggi)
@@ -165,7 +168,8 @@ private:
         li->setSpacing(1);
         _nama = ringkas::tx(QString(), kit::t(12, 600));
         _bawah = ringkas::tx(QString(), kit::t(10.5, 400, abu));
-        _diskon = ringkas::tx(QString(), kit::t(10.5, 500, kit::aksenTua()));
+        _aksen = kit::aksenTua();
+        _diskon = ringkas::tx(QString(), kit::t(10.5, 500, _aksen));
         _diskon->setObjectName(QStringLiteral("labelDiskon"));
         li->addStretch(1);
         li->addWidget(_nama);
@@ -195,6 +199,7 @@ private:
     bool _jasa = false;
     bool _jasaStepper = false;
     QString _qtyStepper;
+    QColor _aksen;
     Teks* _nomor = nullptr;
     Teks* _nama = nullptr;
     Teks* _bawah = nullptr;
