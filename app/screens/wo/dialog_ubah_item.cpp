@@ -74,22 +74,24 @@ private:
 class IsiUbahItem : public QWidget {
     Q_OBJECT
 public:
-    IsiUbahItem(WoRuvo wo, bool bisaDiskon, bool bolehModal)
-        : _state(
-              new UbahItemState(std::move(wo), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal}, this)),
+    IsiUbahItem(SumberUbahItem sumber, bool bisaDiskon, bool bolehModal)
+        : _state(new UbahItemState(std::move(sumber), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal},
+                                   this)),
           _panah(new PanahHasil(this))
     {
-        const WoRuvo& w = _state->wo();
+        const SumberUbahItem& w = _state->sumber();
+        const bool est = w.estimasi;
         auto* kolom = new QVBoxLayout(this);
         kolom->setContentsMargins(0, 0, 0, 0);
         kolom->setSpacing(8);
-        kolom->addWidget(
-            new Teks(QStringLiteral("Ubah item · ") + w.kode, kit::t(16, 700, kit::rgba(warna::judul))));
-        kolom->addWidget(
-            new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan +
-                         QStringLiteral(
-                             ". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang ada dipertahankan."),
-                     kit::t(11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
+        kolom->addWidget(new Teks(QStringLiteral("Ubah item · ") + w.kode,
+                                  kit::t(est ? 15 : 16, 700, kit::rgba(warna::judul))));
+        const QString catatan = est ? QStringLiteral(". Harga lama dipertahankan, item baru memakai harga katalog "
+                                                     "hari ini. Jasa per FRT (kelipatan 0,1).")
+                                    : QStringLiteral(". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang "
+                                                     "ada dipertahankan.");
+        kolom->addWidget(new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan + catatan,
+                                  kit::t(est ? 11 : 11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
 
         _gulir = new QScrollArea;
         _gulir->setObjectName(QStringLiteral("daftar-item"));
@@ -142,6 +144,11 @@ public:
 
         auto* kaki = new QHBoxLayout;
         kaki->setSpacing(6);
+        if (est) {
+            _total = new Teks(QString(), kit::t(12, 500));
+            _total->setObjectName(QStringLiteral("item-total"));
+            kaki->addWidget(_total);
+        }
         kaki->addStretch(1);
         _batal = new Tbl({.label = QStringLiteral("Batal")});
         _batal->setObjectName(QStringLiteral("item-batal"));
@@ -204,6 +211,9 @@ private:
             }
         }
         _kosong->setVisible(daftar.isEmpty());
+        if (_total)
+            _total->aturTeks(QStringLiteral("Perkiraan total ") + format::rp(_state->_total()) +
+                             QStringLiteral(" (sebelum diskon baris)"));
         _galat->aturTeks(_state->galat());
         _galat->setVisible(!_state->galat().isEmpty());
         const bool menyimpan = _state->menyimpan();
@@ -240,7 +250,7 @@ private:
         auto* nama = new Teks(k.nama, kit::t(12, 500));
         nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         b->addWidget(nama, 1);
-        if (k.stok)
+        if (k.stok && !_state->estimasi())
             b->addWidget(new Teks(QStringLiteral("stok ") + QString::number(*k.stok - k.dipesan),
                                   kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abu)));
         const QString harga = !k.jasa || k.harga > 0 ? format::angka(k.harga) : QStringLiteral("–");
@@ -262,6 +272,7 @@ private:
     QWidget* _panelHasil;
     QVBoxLayout* _kolomHasil;
     Teks* _galat;
+    Teks* _total = nullptr;
     Tbl* _batal;
     Tbl* _simpan;
 };
@@ -288,6 +299,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     baris->addWidget(harga);
     _selDiskon = new QWidget;
     _selDiskon->setFixedWidth(76);
+    _selDiskon->setVisible(!isi->state()->estimasi());
     new QHBoxLayout(_selDiskon);
     _selDiskon->layout()->setContentsMargins(0, 0, 0, 0);
     baris->addWidget(_selDiskon);
@@ -306,7 +318,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
 
 void BarisEditor::atur(const BarisEditorItem& b)
 {
-    _catatan->aturTeks(ubah_item::catatanBaris(b));
+    _catatan->aturTeks(ubah_item::catatanBaris(b, _isi->state()->estimasi()));
     _catatan->aturGaya(
         kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abu));
     qDeleteAll(_selDiskon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
@@ -340,7 +352,12 @@ namespace dialog_ubah_item {
 
 QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal)
 {
-    auto* isi = new IsiUbahItem(std::move(wo), bisaDiskon, bolehModal);
+    co_return co_await tampilkan(konteks, SumberUbahItem::dariWo(wo), bisaDiskon, bolehModal);
+}
+
+QCoro::Task<bool> tampilkan(QWidget* konteks, SumberUbahItem sumber, bool bisaDiskon, bool bolehModal)
+{
+    auto* isi = new IsiUbahItem(std::move(sumber), bisaDiskon, bolehModal);
     auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 700, .anak = isi}));
     const auto hasil = co_await dialog::buka<bool>(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
     co_return hasil.value_or(false);
