@@ -31,6 +31,8 @@
 #include "uji_json.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using fake::Balasan;
@@ -266,6 +268,39 @@ private Q_SLOTS:
         QCOMPARE(wo_api::woUntukDipilih().nilai(), std::nullopt);
     }
 
+    // A new estimate handed over: selected when the page opens, and later
+    // from any tab (the page goes back to "Menunggu", first page).
+    void estimasiBaru()
+    {
+        estimasi_api::estimasiBaru().atur(911);
+        buka();
+        QCOMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+        QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
+        klik(QStringLiteral("tab:Semua"));
+        QTRY_VERIFY(!s()->_memuat() && s()->_status() == std::nullopt);
+        estimasi_api::estimasiBaru().atur(912);
+        QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 912);
+        QCOMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
+        QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
+    }
+
+    // The item editor opened from the detail: a saved change is flashed and
+    // the detail shows the new lines.
+    void ubahItem()
+    {
+        buka();
+        klik(QStringLiteral("estimasi-ubah-item"));
+        QWidget* hapus = nullptr;
+        QTRY_VERIFY((hapus = shell->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hapus-"))).value(0)) !=
+                    nullptr);
+        QTest::mouseClick(hapus, Qt::LeftButton, {}, hapus->rect().center());
+        klik(QStringLiteral("item-simpan"));
+        QTRY_COMPARE(pesan(), QStringLiteral("Item EST-2411-0012 diperbarui"));
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->item.size() == 3);
+        QCOMPARE(kiriman("PUT").size(), 1);
+    }
+
     void rincianHilang_data()
     {
         QTest::addColumn<bool>("gagal");
@@ -341,6 +376,25 @@ private Q_SLOTS:
         QVERIFY2(teks.contains(QString(32, u'-')) && !teks.contains(QString(33, u'-')), qPrintable(teks));
         if (!teksLangsung)
             QCOMPARE(antrean->atributJobTerakhir("job-name"), QStringLiteral("Estimasi EST-2411-0012"));
+    }
+
+    // Review pictures of the page and of the item editor over it.
+    void tangkapan()
+    {
+        buka();
+        tekan(Qt::Key_Down);
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 911);
+        QTest::qWait(300);
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        const QImage halaman = shell->grab().toImage();
+        QCOMPARE(halaman.size(), QSize(1366, 768));
+        QVERIFY(halaman.save(folder.filePath(QStringLiteral("tangkapan/estimasi.png"))));
+        klik(QStringLiteral("estimasi-ubah-item"));
+        QTRY_VERIFY(w(QStringLiteral("item-simpan")));
+        QTest::qWait(300);
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/estimasi_item.png"))));
+        klik(QStringLiteral("item-batal"));
     }
 
 private:

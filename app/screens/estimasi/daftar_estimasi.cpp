@@ -6,8 +6,10 @@
 #include "screens/kasir/bantu_panel.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
+#include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QPainter>
@@ -44,29 +46,10 @@ const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), K
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 
-std::vector<QRect> kolomDi(const QRect& r)
-{
-    const QRect isi = r.marginsRemoved(pad);
-    std::vector<QRect> out;
-    int x = isi.left();
-    for (int w : grid::lebarKolom(kolom, jarak, isi.width())) {
-        out.emplace_back(x, isi.top(), w, isi.height());
-        x += w + jarak;
-    }
-    return out;
-}
-
 void lencana(QPainter& p, const QRect& sel, const EstimasiRuvo& e)
 {
     const auto [isi, teks] = tampilan_estimasi::warnaStatus(e);
-    const kit::Gaya g = kit::t(10, 700, teks);
-    const QString label = tampilan_estimasi::labelStatus(e);
-    const double lebar = std::min<double>(sel.width(), Teks::lebarTeks(label, g) + 12);
-    const QRectF kotak(sel.left(), sel.center().y() - 8, lebar, 17);
-    p.setPen(Qt::NoPen);
-    p.setBrush(isi);
-    p.drawRoundedRect(kotak, 2, 2);
-    Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), label, g, Qt::AlignHCenter);
+    Lencana::lukis(p, sel, tampilan_estimasi::labelStatus(e), isi, teks);
 }
 
 QString gabung(const QString& a, const QString& b)
@@ -89,15 +72,11 @@ void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const Q
     const QRect& r = o.rect;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    const bool dipilih = i.data(ModelDaftarEstimasi::PeranDipilih).toBool();
-    if (dipilih || (o.state & QStyle::State_MouseOver))
-        p->fillRect(r, kit::aksenPucat());
-    if (dipilih)
-        p->fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarEstimasi::PeranDipilih).toBool(),
+                               o.state & QStyle::State_MouseOver);
     if (e.status == StatusEstimasi::ditolak || e.status == StatusEstimasi::dibatalkan)
         p->setOpacity(0.6);
-    const auto k = kolomDi(r);
+    const auto k = grid::selKolom(kolom, jarak, pad, r);
     const QString dibuat = e.dibuat ? pembelian::tglRingkas(e.dibuat) + u' ' + pembelian::jamTeks(e.dibuat)
                                     : QStringLiteral("—");
     Teks::lukis(*p, k[0], e.kode, kit::mono(11, 700), Qt::AlignLeft);
@@ -126,16 +105,8 @@ DaftarEstimasi::DaftarEstimasi(EstimasiPageState* s, QWidget* parent) : QWidget(
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongEstimasi"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarEstimasi"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
     _model = new ModelDaftarEstimasi(s, this);
-    _tampilan->setModel(_model);
-    _tampilan->setItemDelegate(new DelegasiEstimasi(this));
+    _tampilan = new TampilanDaftar(QStringLiteral("daftarEstimasi"), _model, new DelegasiEstimasi(this));
     connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             _s->_pilih(i.data(ModelDaftarEstimasi::PeranId).toLongLong());

@@ -29,16 +29,8 @@ namespace {
 
 EstimasiPageState::Opsi opsiState(QWidget* page, const EstimasiPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.bukaMenu = [p](Menu m) {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    s->bukaMenu(m);
-            },
-            .pengguna = [p]() -> std::optional<PenggunaContoh> {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    return s->pengguna();
-                return layanan::penggunaAktif()();
-            },
+    return {.bukaMenu = Sesi::bukaMenuDari(page),
+            .pengguna = Sesi::penggunaDari(page),
             .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
             .tundaCari = o.tundaCari};
 }

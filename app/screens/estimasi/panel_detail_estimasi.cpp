@@ -35,10 +35,7 @@ QWidget* barisItem(const ItemEstimasi& i)
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 3, 0, 3);
     l->setSpacing(8);
-    auto* lencana = i.jasa ? new Lencana({.teks = QStringLiteral("JASA"), .warnaIsi = kit::aksenPucat(),
-                                          .warnaTeks = kit::aksen()})
-                           : new Lencana({.teks = QStringLiteral("PART"), .warnaIsi = kit::rgba(0xFFE6EEFB),
-                                          .warnaTeks = kit::rgba(0xFF2A5BB8)});
+    auto* lencana = Lencana::jenis(i.jasa);
     auto* sel = new QWidget;
     sel->setFixedWidth(44);
     auto* ls = new QHBoxLayout(sel);

@@ -4,6 +4,7 @@
 #include "screens/wo/ubah_item_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "screens/kasir/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -43,6 +44,12 @@ QString kunciStepper(const BarisEditorItem& b)
     };
     return teks(b.id) + u'-' + teks(b.katalogId) + u'-' +
         (b.jasa ? QStringLiteral("true") : QStringLiteral("false")) + u'-' + QString::number(b.qty);
+}
+
+// "JASA" or "PART"; an estimate's editor colours them as its detail does.
+Lencana* lencanaJenis(bool jasa, bool berwarna)
+{
+    return berwarna ? Lencana::jenis(jasa) : new Lencana({.teks = jasa ? QStringLiteral("JASA") : QStringLiteral("PART")});
 }
 
 class IsiUbahItem;
@@ -99,6 +106,8 @@ public:
         _gulir->setFrameShape(QFrame::NoFrame);
         _gulir->setMaximumHeight(280);
         auto* dalam = new QWidget;
+        latarPutih(dalam);
+        latarPutih(_gulir->viewport());
         _kolomBaris = new QVBoxLayout(dalam);
         _kolomBaris->setContentsMargins(0, 0, 0, 0);
         _kolomBaris->setSpacing(0);
@@ -218,10 +227,12 @@ private:
         _galat->setVisible(!_state->galat().isEmpty());
         const bool menyimpan = _state->menyimpan();
         _batal->atur({.label = QStringLiteral("Batal"),
-                      .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); })});
+                      .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); }),
+                      .mati = menyimpan});
         _simpan->atur({.label = menyimpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Perubahan"),
                        .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
-                       .gaya = GayaTombol::merah});
+                       .gaya = GayaTombol::merah,
+                       .mati = !_state->bisaSimpan()});
     }
 
     void _segarkanHasil()
@@ -246,7 +257,7 @@ private:
         auto* b = new QHBoxLayout(s);
         b->setContentsMargins(8, 0, 8, 0);
         b->setSpacing(8);
-        b->addWidget(new Lencana({.teks = k.jasa ? QStringLiteral("JASA") : QStringLiteral("PART")}));
+        b->addWidget(lencanaJenis(k.jasa, _state->estimasi()));
         auto* nama = new Teks(k.nama, kit::t(12, 500));
         nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         b->addWidget(nama, 1);
@@ -284,7 +295,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     auto* baris = new QHBoxLayout(this);
     baris->setContentsMargins(4, 4, 4, 4);
     baris->setSpacing(8);
-    baris->addWidget(new Lencana({.teks = b.jasa ? QStringLiteral("JASA") : QStringLiteral("PART")}));
+    baris->addWidget(lencanaJenis(b.jasa, isi->state()->estimasi()));
     auto* kiri = new QVBoxLayout;
     kiri->setSpacing(1);
     _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
@@ -319,6 +330,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
 void BarisEditor::atur(const BarisEditorItem& b)
 {
     _catatan->aturTeks(ubah_item::catatanBaris(b, _isi->state()->estimasi()));
+    _catatan->setVisible(!_catatan->teks().isEmpty());
     _catatan->aturGaya(
         kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abu));
     qDeleteAll(_selDiskon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
