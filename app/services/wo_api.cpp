@@ -17,6 +17,12 @@ Nilai<std::optional<qint64>>& woUntukKasir()
     return nilai;
 }
 
+Nilai<std::optional<qint64>>& woUntukDipilih()
+{
+    static Nilai<std::optional<qint64>> nilai;
+    return nilai;
+}
+
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking()
 {
     static Nilai<std::optional<BookingUntukWo>> nilai;

@@ -25,6 +25,9 @@ struct BookingUntukWo {
 
 // Id of a work order the cashier is to bill; the cashier consumes it.
 Nilai<std::optional<qint64>>& woUntukKasir();
+// Id of a work order the board is to show selected (one just made from an
+// estimate); the board consumes it.
+Nilai<std::optional<qint64>>& woUntukDipilih();
 // A booking the board opens an intake form for; the board consumes it.
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking();
 

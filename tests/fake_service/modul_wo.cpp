@@ -301,9 +301,12 @@ Balasan buatEstimasi(Konteks c, const Permintaan& p)
         return Balasan::galat(422, QStringLiteral("validation_error"),
                               QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
     const int id = c.w.idEstimasiBerikut++;
-    c.w.estimasi.append(b);
-    return Balasan::data(
-        {{"id", id}, {"code", s(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')))}}, 201);
+    const std::string kode = s(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')));
+    Json simpan = b;
+    simpan["id"] = id;
+    simpan["code"] = kode;
+    c.w.estimasi.append(simpan);
+    return Balasan::data({{"id", id}, {"code", kode}}, 201);
 }
 
 void isiSampel(DataKasir& k, DataWo& w, int tambahan)

@@ -29,11 +29,7 @@ namespace {
 
 WoPageState::Opsi opsiState(QWidget* page, const WoPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.bukaMenu = [p](Menu m) {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    s->bukaMenu(m);
-            },
+    return {.bukaMenu = Sesi::bukaMenuDari(page),
         .segarBerkala = o.segarBerkala,
         .tundaCari = o.tundaCari};
 }
@@ -78,11 +74,7 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
     _tab = _barTab();
     _daftar = new DaftarWo(_s);
-    _aksi = new AksiWo(_s, this, [p = QPointer<QWidget>(this)]() -> std::optional<PenggunaContoh> {
-        if (Sesi* sesi = p ? Sesi::of(p) : nullptr)
-            return sesi->pengguna();
-        return layanan::penggunaAktif()();
-    }, this);
+    _aksi = new AksiWo(_s, this, Sesi::penggunaDari(this), this);
     _detail = new PanelDetailWo(_s, _aksi);
     _detail->setObjectName(QStringLiteral("panelDetailWo"));
     _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));

@@ -47,6 +47,11 @@ WoPageState::~WoPageState()
 
 void WoPageState::mulai()
 {
+    if (const std::optional<qint64> id = wo_api::woUntukDipilih().nilai()) {
+        wo_api::woUntukDipilih().atur(std::nullopt);
+        _pilihan = id;
+    }
+    connect(&wo_api::woUntukDipilih(), &NilaiDasar::berubah, this, &WoPageState::_woDiminta);
     _muat();
     _muatMekanik();
     connect(&wo_api::woBaruDariBooking(), &NilaiDasar::berubah, this, &WoPageState::_woBaruDariBooking);
@@ -340,6 +345,24 @@ void WoPageState::_woBaruDariBooking()
         return;
     nilai.atur(std::nullopt);
     _bukaBaru(booking);
+}
+
+void WoPageState::_woDiminta()
+{
+    const std::optional<qint64> id = wo_api::woUntukDipilih().nilai();
+    if (!id)
+        return;
+    wo_api::woUntukDipilih().atur(std::nullopt);
+    _tabAktif = QStringLiteral("Aktif");
+    _namaMekanik = QStringLiteral("Semua");
+    _cari.clear();
+    _timerCari->stop();
+    _hal = 0;
+    _pilihan = id;
+    _detailWo.reset();
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+    _muat();
 }
 
 QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)

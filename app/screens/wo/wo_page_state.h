@@ -126,6 +126,9 @@ public:
     void _tutupForm();
     // Takes a booking handed over by the booking page, once.
     void _woBaruDariBooking();
+    // Takes a work order handed over to be shown (made from an estimate):
+    // clears the filters, selects it and loads.
+    void _woDiminta();
     QCoro::Task<void> _woTersimpan(HasilBuat hasil, bool cetak);
     void _estimasiTersimpan(HasilBuat hasil);
 
