@@ -42,8 +42,8 @@ QString label(StatusBooking s)
 
 StatusBooking dariKode(const std::optional<QString>& k)
 {
-    for (StatusBooking s : {StatusBooking::terjadwal, StatusBooking::selesai, StatusBooking::batal,
-             StatusBooking::tidakHadir})
+    for (StatusBooking s :
+         {StatusBooking::terjadwal, StatusBooking::selesai, StatusBooking::batal, StatusBooking::tidakHadir})
         if (k && *k == kode(s))
             return s;
     return StatusBooking::terjadwal;
@@ -69,7 +69,10 @@ QString nama(StatusBooking s)
 namespace {
 
 // A member as text ("" when absent or null), whatever its kind.
-QString teksApaSaja(const Json& j, const char* kunci) { return baca::teksAtau(j, kunci); }
+QString teksApaSaja(const Json& j, const char* kunci)
+{
+    return baca::teksAtau(j, kunci);
+}
 
 // An object member, or an empty object when it is absent or null.
 const Json& objekAtauKosong(const Json& j, const char* kunci)
@@ -91,8 +94,8 @@ QDateTime tanggalDari(const Json& j)
     static const QRegularExpression pola(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2}))?)?"));
     const QRegularExpressionMatch m = pola.match(baca::bentukTeks(*v));
-    const QDate d = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
-                                 : QDate();
+    const QDate d =
+        m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
     if (!d.isValid())
         throw GalatBaca(QStringLiteral("date booking"));
     QTime t(0, 0);

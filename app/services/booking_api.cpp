@@ -26,7 +26,7 @@ QString aksiStatus(StatusBooking status)
 }
 
 QString jalurHalaman(const QString& kata, std::optional<StatusBooking> status, std::optional<QDateTime> dari,
-    std::optional<QDateTime> sampai, qint64 halaman, qint64 ukuran)
+                     std::optional<QDateTime> sampai, qint64 halaman, qint64 ukuran)
 {
     kueri::Pembangun q;
     q.tambahBila(QStringLiteral("q"), kata.trimmed());
@@ -46,15 +46,15 @@ QString jalurSlot(const QDateTime& tanggal, const QString& jam, std::optional<qi
     // A slot "HH:MM" goes as it is; anything else is encoded, so that no
     // text can add parameters of its own.
     static const QRegularExpression slot(QStringLiteral("^\\d{2}:\\d{2}$"));
-    QString j = QStringLiteral("/bookings/slot?date=") + pembelian::isoTanggal(tanggal) + QStringLiteral("&time=") +
-        (slot.match(jam).hasMatch() ? jam : kueri::enkode(jam));
+    QString j = QStringLiteral("/bookings/slot?date=") + pembelian::isoTanggal(tanggal) +
+        QStringLiteral("&time=") + (slot.match(jam).hasMatch() ? jam : kueri::enkode(jam));
     if (kecualiId)
         j += QStringLiteral("&exclude_id=") + QString::number(*kecualiId);
     return j;
 }
 
 Json badanUbahJadwal(const QString& catatan, const std::optional<QString>& jam, const QString& keluhan,
-    const QDateTime& tanggal)
+                     const QDateTime& tanggal)
 {
     Json b = Json::object();
     b["booking_date"] = json::keStd(pembelian::isoTanggal(tanggal));
@@ -65,7 +65,8 @@ Json badanUbahJadwal(const QString& catatan, const std::optional<QString>& jam, 
 }
 
 QCoro::Task<HalamanBooking> muatHalamanBooking(QString kata, std::optional<StatusBooking> status,
-    std::optional<QDateTime> dari, std::optional<QDateTime> sampai, qint64 halaman, qint64 ukuran)
+                                               std::optional<QDateTime> dari, std::optional<QDateTime> sampai,
+                                               qint64 halaman, qint64 ukuran)
 {
     const Json data =
         co_await layanan::klienWajib().ambil(jalurHalaman(kata, status, dari, sampai, halaman, ukuran));
@@ -82,7 +83,8 @@ QCoro::Task<QList<BentrokJam>> cekJamSama(QDateTime tanggal, QString jam, std::o
 QCoro::Task<QString> buatBooking(IsianBooking isian)
 {
     const Json badan = isian.keJson();
-    const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/bookings"), QStringLiteral("POST"), badan);
+    const Json data =
+        co_await layanan::klienWajib().ambil(QStringLiteral("/bookings"), QStringLiteral("POST"), badan);
     baca::wajibObjek(data, "booking baru");
     if (!baca::anggota(data, "code"))
         throw GalatBaca(QStringLiteral("booking baru tanpa code"));
@@ -90,10 +92,11 @@ QCoro::Task<QString> buatBooking(IsianBooking isian)
 }
 
 QCoro::Task<void> ubahJadwalBooking(qint64 id, QString catatan, std::optional<QString> jam, QString keluhan,
-    QDateTime tanggal)
+                                    QDateTime tanggal)
 {
     const Json badan = badanUbahJadwal(catatan, jam, keluhan, tanggal);
-    co_await layanan::klienWajib().ambil(QStringLiteral("/bookings/") + QString::number(id), QStringLiteral("PUT"), badan);
+    co_await layanan::klienWajib().ambil(QStringLiteral("/bookings/") + QString::number(id),
+                                         QStringLiteral("PUT"), badan);
 }
 
 QCoro::Task<void> ubahStatusBooking(qint64 id, StatusBooking status)

@@ -8,7 +8,10 @@
 
 namespace {
 
-Json j(const char* teks) { return Json::parse(teks); }
+Json j(const char* teks)
+{
+    return Json::parse(teks);
+}
 
 } // namespace
 
@@ -30,7 +33,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, json);
         QFETCH(int, status);
-        const Json b = Json::parse(R"({"id": 1, "date": "2025-03-05", "status": )" + json.toStdString() + "}");
+        const Json b =
+            Json::parse(R"({"id": 1, "date": "2025-03-05", "status": )" + json.toStdString() + "}");
         QCOMPARE(int(BookingRuvo::dariJson(b).status), status);
         Json tanpa = b;
         tanpa.erase("status");
@@ -57,7 +61,8 @@ private Q_SLOTS:
         QCOMPARE(k.kendaraan, QStringLiteral("Brio"));
         QCOMPARE(k.jam, std::nullopt);
         QCOMPARE(k.plat, QString());
-        const BookingRuvo tanpa = BookingRuvo::dariJson(j(R"({"id": 3, "date": "2025-03-06", "vehicle": null})"));
+        const BookingRuvo tanpa =
+            BookingRuvo::dariJson(j(R"({"id": 3, "date": "2025-03-06", "vehicle": null})"));
         QCOMPARE(tanpa.kendaraan, QString());
         QCOMPARE(tanpa.jam, std::nullopt);
     }
@@ -76,7 +81,9 @@ private Q_SLOTS:
     void barisRusak()
     {
         QFETCH(QString, json);
-        const Json halaman{{"rows", Json::array({Json{{"id", 9}, {"date", "2025-03-05"}}, Json::parse(json.toStdString())})}};
+        const Json halaman{
+            {"rows",
+             Json::array({Json{{"id", 9}, {"date", "2025-03-05"}}, Json::parse(json.toStdString())})}};
         QVERIFY_THROWS_EXCEPTION(GalatBaca, HalamanBooking::dariJson(halaman));
     }
 
@@ -92,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(k.kpi.batal(), qint64(2));
         QCOMPARE((KpiBooking{3, 2, 2, 1}).batal(), qint64(0));
         QCOMPARE(BentrokJam::dariJson(j(R"({"code": "BK-1", "plate": 1234, "customer": null})")),
-            (BentrokJam{QStringLiteral("1234"), QString()}));
+                 (BentrokJam{QStringLiteral("1234"), QString()}));
     }
 
     void isianKeJson()

@@ -45,7 +45,10 @@ Balasan tidakAda()
     return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Booking tidak ditemukan."));
 }
 
-Balasan tidakValid(const QString& pesan) { return Balasan::galat(422, QStringLiteral("validation_error"), pesan); }
+Balasan tidakValid(const QString& pesan)
+{
+    return Balasan::galat(422, QStringLiteral("validation_error"), pesan);
+}
 
 QString teks(const Json& o, const char* kunci)
 {
@@ -85,7 +88,8 @@ Balasan daftar(DataBooking& d, const Permintaan& p)
     Json kpi{{"total", 0}, {"scheduled", 0}, {"done", 0}, {"no_show", 0}};
     QList<const BookingSampel*> cocok;
     for (const BookingSampel& b : d.booking) {
-        if (!cocokCari(b, q) || (dari.isValid() && b.tanggal < dari) || (sampai.isValid() && b.tanggal > sampai))
+        if (!cocokCari(b, q) || (dari.isValid() && b.tanggal < dari) ||
+            (sampai.isValid() && b.tanggal > sampai))
             continue;
         kpi["total"] = kpi["total"].get<int>() + 1;
         const std::string k = json::keStd(b.status);
@@ -111,14 +115,17 @@ Balasan slot(DataBooking& d, const Permintaan& p)
     Json rows = Json::array();
     for (const BookingSampel& b : d.booking)
         if (b.tanggal == tanggal && b.jam == jam && b.status == QLatin1String("scheduled") && b.id != kecuali)
-            rows.push_back({{"code", json::keStd(b.kode)}, {"plate", json::keStd(b.plat)},
+            rows.push_back({{"code", json::keStd(b.kode)},
+                            {"plate", json::keStd(b.plat)},
                             {"customer", json::keStd(b.pelanggan)}});
     return Balasan::data({{"rows", rows}});
 }
 
 QString kodeBaru(const BookingSampel& b)
 {
-    return QStringLiteral("BK-%1-%2").arg(b.tanggal.toString(QStringLiteral("yyMM"))).arg(b.id, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("BK-%1-%2")
+        .arg(b.tanggal.toString(QStringLiteral("yyMM")))
+        .arg(b.id, 4, 10, QLatin1Char('0'));
 }
 
 // A time "HH:MM" (seconds allowed) as "HH:MM"; "" for none; none when unreadable.
@@ -153,7 +160,8 @@ Balasan buat(DataBooking& d, DataWo& w, const Permintaan& p)
         const auto it = std::find_if(w.kendaraan.begin(), w.kendaraan.end(),
                                      [&](const Json& v) { return v["id"] == b["vehicle_id"]; });
         if (it == w.kendaraan.end())
-            return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Kendaraan tidak ditemukan."));
+            return Balasan::galat(404, QStringLiteral("not_found"),
+                                  QStringLiteral("Kendaraan tidak ditemukan."));
         baru.kendaraanId = (*it)["id"].get<int>();
         baru.plat = teks(*it, "plate");
         baru.merek = teks(*it, "brand");
@@ -202,10 +210,10 @@ Balasan ubahJadwal(DataBooking& d, const Permintaan& p)
 Balasan ubahStatus(DataBooking& d, DataWo& w, const Permintaan& p)
 {
     const QString aksi = p.argumen.value(QStringLiteral("aksi"));
-    const QString status = aksi == QLatin1String("done")      ? QStringLiteral("done")
-                           : aksi == QLatin1String("cancel")  ? QStringLiteral("cancelled")
-                           : aksi == QLatin1String("no-show") ? QStringLiteral("no_show")
-                                                              : QString();
+    const QString status = aksi == QLatin1String("done") ? QStringLiteral("done")
+        : aksi == QLatin1String("cancel")                ? QStringLiteral("cancelled")
+        : aksi == QLatin1String("no-show")               ? QStringLiteral("no_show")
+                                                         : QString();
     BookingSampel* b = d.cari(p.argumen.value(QStringLiteral("id")).toInt());
     if (status.isEmpty() || !b)
         return tidakAda();
@@ -234,21 +242,35 @@ void isiSampel(DataBooking& d)
         const char* status;
     };
     const Baris baris[] = {
-        {-2, "09:00", "B 3456 KJT", "Honda", "Vario 125", "Siti Rahmawati", "081234500011", "Servis berkala 10.000 km", "", "done"},
-        {-1, "10:00", "B 2231 PLM", "Yamaha", "NMAX", "Andi Wijaya", "081234500012", "Rem belakang bunyi", "", "no_show"},
-        {-1, "13:30", "F 8812 GH", "Toyota", "Calya", "PT Trans Jaya Logistik", "TMP0042", "Ganti oli dan filter", "Armada kantor", "cancelled"},
-        {-1, "15:00", "B 1187 SRT", "Suzuki", "Ertiga", "Dewi Lestari", "081234500014", "AC kurang dingin", "", "scheduled"},
+        {-2, "09:00", "B 3456 KJT", "Honda", "Vario 125", "Siti Rahmawati", "081234500011",
+         "Servis berkala 10.000 km", "", "done"},
+        {-1, "10:00", "B 2231 PLM", "Yamaha", "NMAX", "Andi Wijaya", "081234500012", "Rem belakang bunyi", "",
+         "no_show"},
+        {-1, "13:30", "F 8812 GH", "Toyota", "Calya", "PT Trans Jaya Logistik", "TMP0042",
+         "Ganti oli dan filter", "Armada kantor", "cancelled"},
+        {-1, "15:00", "B 1187 SRT", "Suzuki", "Ertiga", "Dewi Lestari", "081234500014", "AC kurang dingin",
+         "", "scheduled"},
         {0, "08:30", "B 5566 TRE", "Suzuki", "Nex II", "Rudi Hartono", "081234500015", "Tune up", "", "done"},
-        {0, "10:00", "B 9001 SNM", "Honda", "Brio", "CV Sinar Motor", "081234500016", "Servis berkala 20.000 km", "Minta dicek kaki-kaki", "scheduled"},
-        {0, "10:00", "B 4410 KQA", "Honda", "Beat", "Agus Salim", "081234500017", "Mesin brebet saat dingin", "", "scheduled"},
-        {0, "", "B 7712 UJK", "Yamaha", "Aerox", "Bayu Pratama", "", "Ganti ban depan", "Datang sore", "scheduled"},
-        {1, "09:00", "D 1290 AB", "Toyota", "Avanza", "Hendra Gunawan", "081234500019", "Kopling selip", "", "scheduled"},
-        {1, "14:00", "B 6621 TTA", "Honda", "PCX", "Lina Marlina", "081234500020", "Servis CVT", "", "cancelled"},
-        {2, "11:00", "B 3321 KJA", "Daihatsu", "Xenia", "Fajar Nugroho", "081234500021", "Aki soak, cek kelistrikan", "", "scheduled"},
-        {3, "08:00", "B 8890 ZZ", "Honda", "Vario 160", "Maya Sari", "081234500022", "Servis ringan", "", "scheduled"},
-        {4, "16:00", "B 1020 XYZ", "Mitsubishi", "Xpander", "Yusuf Hakim", "081234500023", "Getaran di setir", "Bawa part sendiri", "scheduled"},
-        {6, "10:30", "B 5050 CD", "Yamaha", "Mio", "Tono Susanto", "081234500024", "Ganti kampas rem", "", "scheduled"},
-        {8, "09:30", "B 7777 FF", "Honda", "Jazz", "Rina Kusuma", "081234500025", "Spooring balancing", "", "scheduled"},
+        {0, "10:00", "B 9001 SNM", "Honda", "Brio", "CV Sinar Motor", "081234500016",
+         "Servis berkala 20.000 km", "Minta dicek kaki-kaki", "scheduled"},
+        {0, "10:00", "B 4410 KQA", "Honda", "Beat", "Agus Salim", "081234500017", "Mesin brebet saat dingin",
+         "", "scheduled"},
+        {0, "", "B 7712 UJK", "Yamaha", "Aerox", "Bayu Pratama", "", "Ganti ban depan", "Datang sore",
+         "scheduled"},
+        {1, "09:00", "D 1290 AB", "Toyota", "Avanza", "Hendra Gunawan", "081234500019", "Kopling selip", "",
+         "scheduled"},
+        {1, "14:00", "B 6621 TTA", "Honda", "PCX", "Lina Marlina", "081234500020", "Servis CVT", "",
+         "cancelled"},
+        {2, "11:00", "B 3321 KJA", "Daihatsu", "Xenia", "Fajar Nugroho", "081234500021",
+         "Aki soak, cek kelistrikan", "", "scheduled"},
+        {3, "08:00", "B 8890 ZZ", "Honda", "Vario 160", "Maya Sari", "081234500022", "Servis ringan", "",
+         "scheduled"},
+        {4, "16:00", "B 1020 XYZ", "Mitsubishi", "Xpander", "Yusuf Hakim", "081234500023", "Getaran di setir",
+         "Bawa part sendiri", "scheduled"},
+        {6, "10:30", "B 5050 CD", "Yamaha", "Mio", "Tono Susanto", "081234500024", "Ganti kampas rem", "",
+         "scheduled"},
+        {8, "09:30", "B 7777 FF", "Honda", "Jazz", "Rina Kusuma", "081234500025", "Spooring balancing", "",
+         "scheduled"},
     };
     for (const Baris& b : baris) {
         BookingSampel s;
@@ -281,14 +303,16 @@ void pasang(FakeServer& server, Sampel& sampel)
     r("GET", "/bookings/slot", [&d](const Permintaan& p, PenggunaSampel&) { return slot(d, p); });
     r("POST", "/bookings", [&d, &w](const Permintaan& p, PenggunaSampel&) { return buat(d, w, p); });
     r("PUT", "/bookings/{id}", [&d](const Permintaan& p, PenggunaSampel&) { return ubahJadwal(d, p); });
-    r("POST", "/bookings/{id}/{aksi}", [&d, &w](const Permintaan& p, PenggunaSampel&) { return ubahStatus(d, w, p); });
+    r("POST", "/bookings/{id}/{aksi}",
+      [&d, &w](const Permintaan& p, PenggunaSampel&) { return ubahStatus(d, w, p); });
     r("GET", "/customer-tiers", [&plg](const Permintaan&, PenggunaSampel&) {
         Json out = Json::array();
         for (const TierSampel& t : plg.tier)
             out.push_back({{"id", t.id}, {"name", json::keStd(t.nama)}, {"discount_percent", t.persen}});
         return Balasan::data(out);
     });
-    tambahCatatanSampel(QStringLiteral("Booking: seminggu booking di setiap status, dua booking jam 10:00 hari ini"));
+    tambahCatatanSampel(
+        QStringLiteral("Booking: seminggu booking di setiap status, dua booking jam 10:00 hari ini"));
 }
 
 const DaftarModul daftarModul("booking", &pasang);

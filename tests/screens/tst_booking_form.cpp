@@ -33,8 +33,7 @@ private Q_SLOTS:
         QTest::newRow("baru kosong") << "baru" << QStringList{"No. Polisi", "Nama pelanggan", "No. HP"};
         QTest::newRow("baru, spasi saja") << "spasi" << QStringList{"No. Polisi", "Nama pelanggan", "No. HP"};
         QTest::newRow("kendaraan terdaftar") << "terdaftar" << QStringList{};
-        QTest::newRow("baru, kemarin") << "kemarin"
-                                       << QStringList{"Tanggal (tidak boleh sebelum hari ini)"};
+        QTest::newRow("baru, kemarin") << "kemarin" << QStringList{"Tanggal (tidak boleh sebelum hari ini)"};
         QTest::newRow("ubah jadwal, hari lampau sendiri") << "lampau" << QStringList{};
         QTest::newRow("ubah jadwal ke hari lampau lain")
             << "lampauLain" << QStringList{"Tanggal (tidak boleh sebelum hari ini)"};
@@ -71,8 +70,10 @@ private Q_SLOTS:
         QCOMPARE(dengan.size(), 21);
         QCOMPARE(dengan.indexOf(QStringLiteral("10:15")), dengan.indexOf(QStringLiteral("10:00")) + 1);
         QCOMPARE(booking_page::slotUntuk(QStringLiteral("10:00")), slot);
-        QCOMPARE(booking_page::_tglPanjang(booking_page::tengahMalam(QDate(2025, 3, 3))), QStringLiteral("Sen, 3 Mar 25"));
-        QCOMPARE(booking_page::_tglPanjang(booking_page::tengahMalam(QDate(2025, 3, 9))), QStringLiteral("Min, 9 Mar 25"));
+        QCOMPARE(booking_page::_tglPanjang(booking_page::tengahMalam(QDate(2025, 3, 3))),
+                 QStringLiteral("Sen, 3 Mar 25"));
+        QCOMPARE(booking_page::_tglPanjang(booking_page::tengahMalam(QDate(2025, 3, 9))),
+                 QStringLiteral("Min, 9 Mar 25"));
     }
 
     void isian()
@@ -104,8 +105,10 @@ private Q_SLOTS:
         QFETCH(int, awal);
         QFETCH(int, akhir);
         const auto [dari, sampai] = BookingPageState::rentang(kode, hariIni);
-        QCOMPARE(dari, awal < 0 ? std::nullopt : std::optional(booking_page::tengahMalam(hariIni.addDays(awal))));
-        QCOMPARE(sampai, akhir < 0 ? std::nullopt : std::optional(booking_page::tengahMalam(hariIni.addDays(akhir))));
+        QCOMPARE(dari,
+                 awal < 0 ? std::nullopt : std::optional(booking_page::tengahMalam(hariIni.addDays(awal))));
+        QCOMPARE(sampai,
+                 akhir < 0 ? std::nullopt : std::optional(booking_page::tengahMalam(hariIni.addDays(akhir))));
     }
 };
 

@@ -13,7 +13,9 @@
 #include "utils/jam.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
+#include "widgets/pilih_tanggal.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
@@ -58,10 +60,12 @@ class TstBookingPage : public QObject, uji::LayananSampel {
     {
         fokus = std::make_unique<FokusHalaman>();
         induk = std::make_unique<QWidget>();
-        new Sesi(u, [this](Menu m) { menuDibuka << m; }, induk.get());
+        new Sesi(
+            u, [this](Menu m) { menuDibuka << m; }, induk.get());
         page = new BookingPage(fokus.get(),
-            BookingPage::Opsi{.tundaCari = std::chrono::milliseconds(10), .tundaPlat = std::chrono::milliseconds(10)},
-            induk.get());
+                               BookingPage::Opsi{.tundaCari = std::chrono::milliseconds(10),
+                                                 .tundaPlat = std::chrono::milliseconds(10)},
+                               induk.get());
         auto* l = new QVBoxLayout(induk.get());
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(page);
@@ -77,8 +81,7 @@ class TstBookingPage : public QObject, uji::LayananSampel {
     QWidget* tempatFokus() { return QApplication::focusWidget() ? QApplication::focusWidget() : page; }
     void tekan(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(tempatFokus(), k, m); }
     // The shown widget of that name (a closed form's may linger until it is deleted).
-    template <typename T = QWidget>
-    T* cari(const QString& nama)
+    template <typename T = QWidget> T* cari(const QString& nama)
     {
         segarkan();
         T* tersembunyi = nullptr;
@@ -102,7 +105,7 @@ class TstBookingPage : public QObject, uji::LayananSampel {
         klik(nama);
         QListWidget* daftar = nullptr;
         QTRY_VERIFY(QApplication::activePopupWidget() &&
-            (daftar = QApplication::activePopupWidget()->findChild<QListWidget*>()));
+                    (daftar = QApplication::activePopupWidget()->findChild<QListWidget*>()));
         const auto ketemu = daftar->findItems(label, Qt::MatchExactly);
         QVERIFY2(!ketemu.isEmpty(), qPrintable(label));
         daftar->setCurrentItem(ketemu.first());
@@ -143,8 +146,7 @@ class TstBookingPage : public QObject, uji::LayananSampel {
     }
     static QString iso(int geser) { return jam::sekarang().date().addDays(geser).toString(Qt::ISODate); }
     // Selects the first row that passes the test, by arrow keys.
-    template <typename F>
-    BookingRuvo pilihYang(F cocok)
+    template <typename F> BookingRuvo pilihYang(F cocok)
     {
         int baris = -1;
         for (int i = 0; i < s()->_data().size() && baris < 0; ++i)
@@ -195,8 +197,9 @@ private Q_SLOTS:
     void tampilPertama()
     {
         buka();
-        QCOMPARE(kueriDaftar(), QStringList{QStringLiteral("status=scheduled&date_from=") + iso(0) +
-                                    QStringLiteral("&date_to=") + iso(6) + QStringLiteral("&page=1&page_size=25")});
+        QCOMPARE(kueriDaftar(),
+                 QStringList{QStringLiteral("status=scheduled&date_from=") + iso(0) +
+                             QStringLiteral("&date_to=") + iso(6) + QStringLiteral("&page=1&page_size=25")});
         QVERIFY(cari<TabHitung>(QStringLiteral("tab:Terjadwal"))->param().aktif);
         QVERIFY(!s()->_data().isEmpty());
         QCOMPARE(s()->_idTerpilih(), std::optional<qint64>(s()->_data().first().id));
@@ -204,18 +207,21 @@ private Q_SLOTS:
 
         auto* rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
         QTest::mouseClick(rentang->segmen().at(1), Qt::LeftButton);
-        QTRY_COMPARE(kueriDaftar().last(), QStringLiteral("status=scheduled&date_from=") + iso(1) +
-                QStringLiteral("&date_to=") + iso(1) + QStringLiteral("&page=1&page_size=25"));
+        QTRY_COMPARE(kueriDaftar().last(),
+                     QStringLiteral("status=scheduled&date_from=") + iso(1) + QStringLiteral("&date_to=") +
+                         iso(1) + QStringLiteral("&page=1&page_size=25"));
         QTRY_VERIFY(!s()->_memuat());
         klik(QStringLiteral("tab:Semua"));
         QTRY_COMPARE(kueriDaftar().last(),
-            QStringLiteral("date_from=") + iso(1) + QStringLiteral("&date_to=") + iso(1) + QStringLiteral("&page=1&page_size=25"));
+                     QStringLiteral("date_from=") + iso(1) + QStringLiteral("&date_to=") + iso(1) +
+                         QStringLiteral("&page=1&page_size=25"));
         QTRY_VERIFY(!s()->_memuat());
         rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
         QTest::mouseClick(rentang->segmen().at(3), Qt::LeftButton);
         QTRY_COMPARE(kueriDaftar().last(), QStringLiteral("page=1&page_size=25"));
         QTRY_VERIFY(!s()->_memuat());
-        QCOMPARE(page->daftar()->model()->rowCount(), int(sampel->bagian<fake::DataBooking>().booking.size()));
+        QCOMPARE(page->daftar()->model()->rowCount(),
+                 int(sampel->bagian<fake::DataBooking>().booking.size()));
 
         // F2 searches; the arrows inside the search field still move the selection.
         tekan(Qt::Key_F2);
@@ -228,9 +234,11 @@ private Q_SLOTS:
     // The tabs count from the counters; "Batal" is what the others leave.
     void hitunganTab()
     {
-        server->skrip("GET", "/bookings",
-            Balasan::data(Json{{"rows", Json::array()}, {"total", 0},
-                {"kpi", {{"total", 10}, {"scheduled", 4}, {"done", 3}, {"no_show", 1}}}}));
+        server->skrip(
+            "GET", "/bookings",
+            Balasan::data(Json{{"rows", Json::array()},
+                               {"total", 0},
+                               {"kpi", {{"total", 10}, {"scheduled", 4}, {"done", 3}, {"no_show", 1}}}}));
         buka();
         QCOMPARE(cari<TabHitung>(QStringLiteral("tab:Batal"))->param().jumlah, QStringLiteral("2"));
         QCOMPARE(cari<TabHitung>(QStringLiteral("tab:Semua"))->param().jumlah, QStringLiteral("10"));
@@ -249,7 +257,8 @@ private Q_SLOTS:
         tekan(Qt::Key_F4);
         QTRY_VERIFY(page->form()->isianPlat() && page->form()->isianPlat()->punyaFokus());
         klik(QStringLiteral("tombolSimpanBooking"));
-        QTRY_COMPARE(teks(QStringLiteral("teksKurang")), QStringLiteral("Lengkapi: No. Polisi, Nama pelanggan, No. HP"));
+        QTRY_COMPARE(teks(QStringLiteral("teksKurang")),
+                     QStringLiteral("Lengkapi: No. Polisi, Nama pelanggan, No. HP"));
         QVERIFY(kiriman("POST").isEmpty());
 
         // The button took the focus; the user clicks back into the plate.
@@ -257,14 +266,18 @@ private Q_SLOTS:
         QTest::keyClicks(tempatFokus(), QStringLiteral("b3456kjt"));
         QTRY_VERIFY(s()->_form()->kendaraan.has_value());
         QTRY_VERIFY(cari<QWidget>(QStringLiteral("kotakTerdaftar"))->isVisible());
-        QVERIFY(teks(QStringLiteral("teksTerdaftar")).startsWith(QStringLiteral("Kendaraan terdaftar: Honda Vario 125 · ")));
+        QVERIFY(teks(QStringLiteral("teksTerdaftar"))
+                    .startsWith(QStringLiteral("Kendaraan terdaftar: Honda Vario 125 · ")));
         QVERIFY(!cari<QWidget>(QStringLiteral("isianNama"))->isVisible());
         QCOMPARE(teks(QStringLiteral("teksKurang")), QString());
         const qint64 idKendaraan = s()->_form()->kendaraan->id;
         klik(QStringLiteral("tombolSimpanBooking"));
         QTRY_COMPARE(kiriman("POST").size(), 1);
         QCOMPARE(kiriman("POST").first().json(),
-            (Json{{"date", iso(0).toStdString()}, {"complaint", ""}, {"note", ""}, {"vehicle_id", idKendaraan}}));
+                 (Json{{"date", iso(0).toStdString()},
+                       {"complaint", ""},
+                       {"note", ""},
+                       {"vehicle_id", idKendaraan}}));
         const fake::BookingSampel baru = sampel->bagian<fake::DataBooking>().booking.last();
         QTRY_COMPARE(pesan(), QStringLiteral("Booking ") + baru.kode + QStringLiteral(" tersimpan"));
         QTRY_VERIFY(!s()->_form() && !s()->_memuat());
@@ -281,9 +294,11 @@ private Q_SLOTS:
         tekan(Qt::Key_F4);
         QTRY_VERIFY(s()->_form());
         pilihOpsi(QStringLiteral("pilihJam"), QStringLiteral("10:00"));
-        QTRY_COMPARE(teks(QStringLiteral("teksBentrok")),
-            QStringLiteral("Jam 10:00 sudah ada 2 booking: B 9001 SNM (CV Sinar Motor), B 4410 KQA (Agus Salim). "
-                           "Tetap boleh disimpan."));
+        QTRY_COMPARE(
+            teks(QStringLiteral("teksBentrok")),
+            QStringLiteral(
+                "Jam 10:00 sudah ada 2 booking: B 9001 SNM (CV Sinar Motor), B 4410 KQA (Agus Salim). "
+                "Tetap boleh disimpan."));
         QTest::keyClicks(page->form()->isianPlat()->editor(), QStringLiteral("b 1 tes"));
         QTest::keyClicks(cari<Isian>(QStringLiteral("isianNama"))->editor(), QStringLiteral("Wawan"));
         QTest::keyClicks(cari<Isian>(QStringLiteral("isianHp"))->editor(), QStringLiteral("0812 1"));
@@ -293,7 +308,8 @@ private Q_SLOTS:
         QTRY_COMPARE(kiriman("POST").size(), 1);
         const Json badan = kiriman("POST").first().json();
         QCOMPARE(badan["time"], Json("10:00"));
-        QCOMPARE(badan["vehicle"], (Json{{"plate", "B 1 TES"}, {"kind", "motor"}, {"brand", ""}, {"model", ""}}));
+        QCOMPARE(badan["vehicle"],
+                 (Json{{"plate", "B 1 TES"}, {"kind", "motor"}, {"brand", ""}, {"model", ""}}));
         QCOMPARE(badan["customer"], (Json{{"name", "Wawan"}, {"phone", "0812 1"}}));
         QTRY_VERIFY(pesan().endsWith(QStringLiteral(" tersimpan")));
 
@@ -305,6 +321,29 @@ private Q_SLOTS:
         pilihOpsi(QStringLiteral("pilihJam"), QStringLiteral("Tanpa jam"));
         QCOMPARE(teks(QStringLiteral("teksBentrok")), QString());
         QVERIFY(server->log().isEmpty());
+    }
+
+    // The date box's picker runs from today to a year ahead; a new day
+    // checks the slot again.
+    void tanggalDariKalender()
+    {
+        buka();
+        tekan(Qt::Key_F4);
+        pilihOpsi(QStringLiteral("pilihJam"), QStringLiteral("10:00"));
+        QTRY_VERIFY(!teks(QStringLiteral("teksBentrok")).isEmpty());
+        klik(QStringLiteral("kotakTanggal"));
+        IsiPilihTanggal* isi = nullptr;
+        QTRY_VERIFY(RuteDialog::teratas(induk.get()) &&
+            (isi = RuteDialog::teratas(induk.get())->findChild<IsiPilihTanggal*>()));
+        QCOMPARE(isi->status().pertama(), jam::sekarang().date());
+        QCOMPARE(isi->status().terakhir(), jam::sekarang().date().addDays(365));
+        QTRY_COMPARE(QApplication::focusWidget(), isi);
+        QTest::keyClick(isi, Qt::Key_Right);
+        QTest::keyClick(isi, Qt::Key_Return);
+        QTRY_COMPARE(s()->_form()->tanggal.date(), jam::sekarang().date().addDays(1));
+        QTRY_COMPARE(teks(QStringLiteral("teksBentrok")), QString());
+        QCOMPARE(cari<KotakTanggal>(QStringLiteral("kotakTanggal"))->teks(),
+            booking_page::_tglPanjang(s()->_form()->tanggal));
     }
 
     // A reschedule without a time sends an empty "booking_time"; the
@@ -322,9 +361,11 @@ private Q_SLOTS:
         QTRY_COMPARE(kiriman("PUT").size(), 1);
         const fake::Permintaan put = kiriman("PUT").first();
         QCOMPARE(put.jalur, QByteArray("/bookings/") + QByteArray::number(b.id));
-        QCOMPARE(put.json(), (Json{{"booking_date", b.tanggal.date().toString(Qt::ISODate).toStdString()},
-                                 {"booking_time", ""}, {"complaint_text", b.keluhan.toStdString()},
-                                 {"note", b.catatan.toStdString()}}));
+        QCOMPARE(put.json(),
+                 (Json{{"booking_date", b.tanggal.date().toString(Qt::ISODate).toStdString()},
+                       {"booking_time", ""},
+                       {"complaint_text", b.keluhan.toStdString()},
+                       {"note", b.catatan.toStdString()}}));
         QTRY_COMPARE(pesan(), QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" diubah"));
         // The silent reload brings the booking back without its time, still selected.
         QTRY_VERIFY(s()->_kini() && !s()->_kini()->jam);
@@ -346,7 +387,8 @@ private Q_SLOTS:
         QTRY_COMPARE(labelTombol(QStringLiteral("aksi:Batalkan")), QStringLiteral("Klik lagi: batalkan"));
         klik(QStringLiteral("aksi:Batalkan"));
         QTRY_COMPARE(kiriman("POST").size(), 1);
-        QCOMPARE(kiriman("POST").first().jalur, QByteArray("/bookings/") + QByteArray::number(b.id) + "/cancel");
+        QCOMPARE(kiriman("POST").first().jalur,
+                 QByteArray("/bookings/") + QByteArray::number(b.id) + "/cancel");
         QCOMPARE(kiriman("POST").first().json(), Json::object());
         QTRY_COMPARE(pesan(), b.kode + QStringLiteral(" dibatalkan"));
         // Under "Terjadwal" the cancelled booking leaves the list.
@@ -368,7 +410,8 @@ private Q_SLOTS:
         // A refusal flashes the service's message as an error.
         server->bersihkanGangguan();
         const BookingRuvo lain = pilihYang([](const BookingRuvo&) { return true; });
-        server->skrip("POST", "/bookings/" + QByteArray::number(lain.id) + "/no-show",
+        server->skrip(
+            "POST", "/bookings/" + QByteArray::number(lain.id) + "/no-show",
             Balasan::galat(409, QStringLiteral("invalid_status"), QStringLiteral("Sudah diproses.")));
         klik(QStringLiteral("aksi:Tidak hadir"));
         QTRY_COMPARE(pesan(), QStringLiteral("Sudah diproses."));
@@ -393,9 +436,10 @@ private Q_SLOTS:
         if (boleh) {
             QCOMPARE(menuDibuka, QList<Menu>{Menu::workOrder});
             QCOMPARE(wo_api::woBaruDariBooking()(),
-                std::optional<wo_api::BookingUntukWo>(wo_api::BookingUntukWo{b.id, b.keluhan, b.plat}));
-            QCOMPARE(pesan(), QStringLiteral("WO Baru dibuka untuk ") + b.plat +
-                    QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."));
+                     std::optional<wo_api::BookingUntukWo>(wo_api::BookingUntukWo{b.id, b.keluhan, b.plat}));
+            QCOMPARE(pesan(),
+                     QStringLiteral("WO Baru dibuka untuk ") + b.plat +
+                         QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."));
         } else {
             QVERIFY(menuDibuka.isEmpty());
             QCOMPARE(wo_api::woBaruDariBooking()(), std::nullopt);
@@ -410,8 +454,8 @@ private Q_SLOTS:
         buka();
         tekan(Qt::Key_F4);
         QTRY_VERIFY(page->form()->isianPlat());
-        Balasan lambat = Balasan::data(Json::array({Json{{"id", 900}, {"plate", "B 34 LAMA"},
-            {"owner", {{"id", 1}, {"name", "Lama"}}}}}));
+        Balasan lambat = Balasan::data(Json::array(
+            {Json{{"id", 900}, {"plate", "B 34 LAMA"}, {"owner", {{"id", 1}, {"name", "Lama"}}}}}));
         lambat.tundaMs = 400;
         server->skrip("GET", "/vehicles/lookup?q=B+34", lambat);
         QTest::keyClicks(page->form()->isianPlat()->editor(), QStringLiteral("B 34"));
@@ -438,7 +482,9 @@ private Q_SLOTS:
         auto* rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
         QTest::mouseClick(rentang->segmen().at(3), Qt::LeftButton);
         QTRY_VERIFY(!s()->_memuat() && s()->_kodeRentang() == QStringLiteral("semua"));
-        pilihYang([](const BookingRuvo& b) { return b.catatan.size() > 0 && b.status == StatusBooking::terjadwal; });
+        pilihYang([](const BookingRuvo& b) {
+            return b.catatan.size() > 0 && b.status == StatusBooking::terjadwal;
+        });
         simpanGambar(QStringLiteral("booking_minggu"));
         tekan(Qt::Key_F4);
         pilihOpsi(QStringLiteral("pilihJam"), QStringLiteral("10:00"));

@@ -18,7 +18,10 @@ using fake::Balasan;
 
 namespace {
 
-QDateTime hari(int geser) { return QDateTime(jam::sekarang().date().addDays(geser), QTime(0, 0)); }
+QDateTime hari(int geser)
+{
+    return QDateTime(jam::sekarang().date().addDays(geser), QTime(0, 0));
+}
 
 } // namespace
 
@@ -42,11 +45,12 @@ private Q_SLOTS:
         const QDateTime d(QDate(2025, 3, 5), QTime(0, 0));
         QTest::addColumn<QString>("jalur");
         QTest::addColumn<QString>("harap");
-        QTest::newRow("minggu ini") << booking_api::jalurHalaman(QStringLiteral("  "), StatusBooking::terjadwal, d,
-            d.addDays(6), 1, 25)
-                                    << "/bookings?status=scheduled&date_from=2025-03-05&date_to=2025-03-11&page=1&page_size=25";
-        QTest::newRow("semua, cari") << booking_api::jalurHalaman(QStringLiteral(" b 12 "), std::nullopt, std::nullopt,
-            std::nullopt, 2, 15)
+        QTest::newRow("minggu ini")
+            << booking_api::jalurHalaman(QStringLiteral("  "), StatusBooking::terjadwal, d, d.addDays(6), 1,
+                                         25)
+            << "/bookings?status=scheduled&date_from=2025-03-05&date_to=2025-03-11&page=1&page_size=25";
+        QTest::newRow("semua, cari") << booking_api::jalurHalaman(QStringLiteral(" b 12 "), std::nullopt,
+                                                                  std::nullopt, std::nullopt, 2, 15)
                                      << "/bookings?q=b+12&page=2&page_size=15";
         QTest::newRow("slot") << booking_api::jalurSlot(d, QStringLiteral("10:00"), std::nullopt)
                               << "/bookings/slot?date=2025-03-05&time=10:00";
@@ -76,27 +80,30 @@ private Q_SLOTS:
         }
         QCOMPARE(h.total, qint64(h.baris.size()));
         QVERIFY(h.kpi.selesai > 0 && h.kpi.batal() > 0);
-        const HalamanBooking semua =
-            uji::tunggu(booking_api::muatHalamanBooking(QString(), std::nullopt, std::nullopt, std::nullopt, 1, 50));
+        const HalamanBooking semua = uji::tunggu(
+            booking_api::muatHalamanBooking(QString(), std::nullopt, std::nullopt, std::nullopt, 1, 50));
         QVERIFY(semua.kpi.tidakHadir > 0);
         QCOMPARE(semua.total, qint64(data().booking.size()));
 
         server->skrip("GET", "/bookings", Balasan::data(Json{{"total", 1}}));
         QVERIFY_THROWS_EXCEPTION(GalatBaca,
-            uji::tunggu(booking_api::muatHalamanBooking(QString(), std::nullopt, std::nullopt, std::nullopt, 1, 25)));
+                                 uji::tunggu(booking_api::muatHalamanBooking(
+                                     QString(), std::nullopt, std::nullopt, std::nullopt, 1, 25)));
     }
 
     void slot()
     {
-        const QList<BentrokJam> dua = uji::tunggu(booking_api::cekJamSama(hari(0), QStringLiteral("10:00"), std::nullopt));
+        const QList<BentrokJam> dua =
+            uji::tunggu(booking_api::cekJamSama(hari(0), QStringLiteral("10:00"), std::nullopt));
         QCOMPARE(dua.size(), 2);
         const int id = data().booking.at(5).id;
         QCOMPARE(uji::tunggu(booking_api::cekJamSama(hari(0), QStringLiteral("10:00"), id)).size(), 1);
         QCOMPARE(server->log().last().jalurLengkap(),
-            QByteArray("/bookings/slot?date=") + hari(0).date().toString(Qt::ISODate).toLatin1() +
-                "&time=10:00&exclude_id=" + QByteArray::number(id));
+                 QByteArray("/bookings/slot?date=") + hari(0).date().toString(Qt::ISODate).toLatin1() +
+                     "&time=10:00&exclude_id=" + QByteArray::number(id));
         server->skrip("GET", "/bookings/slot", Balasan::data(Json::object()));
-        QVERIFY(uji::tunggu(booking_api::cekJamSama(hari(0), QStringLiteral("11:00"), std::nullopt)).isEmpty());
+        QVERIFY(
+            uji::tunggu(booking_api::cekJamSama(hari(0), QStringLiteral("11:00"), std::nullopt)).isEmpty());
     }
 
     void buatDanUbah()
@@ -115,12 +122,15 @@ private Q_SLOTS:
         QCOMPARE(baru.plat, QString::fromStdString(kendaraan["plate"].get<std::string>()));
 
         uji::tunggu(booking_api::ubahJadwalBooking(baru.id, QStringLiteral(" x "), std::nullopt,
-            QStringLiteral(" Rem "), hari(2)));
+                                                   QStringLiteral(" Rem "), hari(2)));
         const fake::Permintaan put = server->log().last();
         QCOMPARE(put.method, QByteArray("PUT"));
         QCOMPARE(put.jalur, QByteArray("/bookings/") + QByteArray::number(baru.id));
-        QCOMPARE(put.json(), (Json{{"booking_date", hari(2).date().toString(Qt::ISODate).toStdString()},
-                                 {"booking_time", ""}, {"complaint_text", "Rem"}, {"note", "x"}}));
+        QCOMPARE(put.json(),
+                 (Json{{"booking_date", hari(2).date().toString(Qt::ISODate).toStdString()},
+                       {"booking_time", ""},
+                       {"complaint_text", "Rem"},
+                       {"note", "x"}}));
         QCOMPARE(data().booking.last().jam, QString());
 
         // A reply without the new booking's code is a failed save.
@@ -143,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(uji::galatApi(booking_api::ubahStatusBooking(id, StatusBooking::selesai)).status, 409);
         server->bersihkanLog();
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-            uji::tunggu(booking_api::ubahStatusBooking(id, StatusBooking::terjadwal)));
+                                 uji::tunggu(booking_api::ubahStatusBooking(id, StatusBooking::terjadwal)));
         QVERIFY(server->log().isEmpty());
     }
 
@@ -152,7 +162,8 @@ private Q_SLOTS:
         const QList<TipePelangganRuvo> t = uji::tunggu(wo_api::muatTipePelanggan());
         QVERIFY(!t.isEmpty());
         QVERIFY(!t.first().nama.isEmpty());
-        server->skrip("GET", "/customer-tiers", Balasan::data(Json::array({Json{{"id", 1}, {"discount_percent", "x"}}})));
+        server->skrip("GET", "/customer-tiers",
+                      Balasan::data(Json::array({Json{{"id", 1}, {"discount_percent", "x"}}})));
         QVERIFY_THROWS_EXCEPTION(GalatBaca, uji::tunggu(wo_api::muatTipePelanggan()));
     }
 };

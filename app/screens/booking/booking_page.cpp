@@ -35,25 +35,22 @@ BookingPageState::Opsi opsiState(QWidget* page, const BookingPage::Opsi& o)
                     if (Sesi* s = p ? Sesi::of(p) : nullptr)
                         s->bukaMenu(m);
                 },
-        .pengguna = [p]() -> std::optional<PenggunaContoh> {
-            if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                return s->pengguna();
-            return layanan::penggunaAktif()();
-        },
-        .tundaCari = o.tundaCari,
-        .tundaPlat = o.tundaPlat};
+            .pengguna = [p]() -> std::optional<PenggunaContoh> {
+                if (Sesi* s = p ? Sesi::of(p) : nullptr)
+                    return s->pengguna();
+                return layanan::penggunaAktif()();
+            },
+            .tundaCari = o.tundaCari,
+            .tundaPlat = o.tundaPlat};
 }
 
 } // namespace
 
-BookingPage::BookingPage(FokusHalaman* fokus, QWidget* parent)
-    : BookingPage(fokus, Opsi{}, parent)
-{
-}
+BookingPage::BookingPage(FokusHalaman* fokus, QWidget* parent) : BookingPage(fokus, Opsi{}, parent)
+{}
 
 BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : QWidget(parent)
-    , _s(new BookingPageState(opsiState(this, opsi), this))
+    : QWidget(parent), _s(new BookingPageState(opsiState(this, opsi), this))
 {
     latarPutih(this);
     auto* isi = new QWidget;
@@ -63,8 +60,10 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
     _tab = _barTab();
 
-    _cari = new KolomCari({.lebar = 280, .petunjuk = QStringLiteral("Cari plat / pelanggan / kode…"),
-        .saatUbah = [this](const QString& t) { _s->aturCari(t); }, .pintasan = QStringLiteral("F2")});
+    _cari = new KolomCari({.lebar = 280,
+                           .petunjuk = QStringLiteral("Cari plat / pelanggan / kode…"),
+                           .saatUbah = [this](const QString& t) { _s->aturCari(t); },
+                           .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(QStringLiteral("cariBooking"));
     auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
     auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
@@ -75,8 +74,11 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _rentang = _segmenRentang();
     _barisAlat->addWidget(_rentang);
     _barisAlat->addStretch(1);
-    auto* baru = new Tbl({.label = QStringLiteral("+ Booking Baru"), .saatTekan = [this] { _s->_baru(); },
-        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F4"), .tinggi = 28});
+    auto* baru = new Tbl({.label = QStringLiteral("+ Booking Baru"),
+                          .saatTekan = [this] { _s->_baru(); },
+                          .gaya = GayaTombol::merah,
+                          .pintasan = QStringLiteral("F4"),
+                          .tinggi = 28});
     baru->setObjectName(QStringLiteral("tombolBookingBaru"));
     _barisAlat->addWidget(baru);
 
@@ -90,9 +92,10 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _kanan->addWidget(_detail);
     _kanan->addWidget(_form);
 
-    _status = new BarStatus({"F2 Cari", "F4 Booking baru", "↑↓ Pilih",
-                                QStringLiteral("Booking hanya jadwal — WO dibuat dari tombol \"Buat Work Order\"")},
-        QString());
+    _status =
+        new BarStatus({"F2 Cari", "F4 Booking baru", "↑↓ Pilih",
+                       QStringLiteral("Booking hanya jadwal — WO dibuat dari tombol \"Buat Work Order\"")},
+                      QString());
     _status->setObjectName(QStringLiteral("barStatus"));
 
     _kolom->addWidget(_tab);
@@ -132,18 +135,18 @@ QWidget* BookingPage::_barTab()
     l->setSpacing(0);
     for (const auto& [label, status] : BookingPageState::tabStatus()) {
         auto* t = new TabHitung({.label = label,
-            .jumlah = QString::number(BookingPageState::hitungTab(status, _s->_kpi())),
-            .aktif = _s->_filterStatus() == status,
-            .saatTekan = [this, status] { _s->aturStatus(status); }});
+                                 .jumlah = QString::number(BookingPageState::hitungTab(status, _s->_kpi())),
+                                 .aktif = _s->_filterStatus() == status,
+                                 .saatTekan = [this, status] { _s->aturStatus(status); }});
         t->setObjectName(QStringLiteral("tab:") + label);
         l->addWidget(t);
     }
     l->addStretch(1);
-    auto* terjadwal = Statistik::selebarIsi(
-        QStringLiteral("Terjadwal"), QString::number(_s->_kpi().terjadwal), kit::rgba(0xFF2A5BB8));
+    auto* terjadwal = Statistik::selebarIsi(QStringLiteral("Terjadwal"),
+                                            QString::number(_s->_kpi().terjadwal), kit::rgba(0xFF2A5BB8));
     terjadwal->setObjectName(QStringLiteral("statTerjadwal"));
-    auto* absen = Statistik::selebarIsi(
-        QStringLiteral("Tidak hadir"), QString::number(_s->_kpi().tidakHadir), kit::rgba(0xFF946500));
+    auto* absen = Statistik::selebarIsi(QStringLiteral("Tidak hadir"), QString::number(_s->_kpi().tidakHadir),
+                                        kit::rgba(0xFF946500));
     absen->setObjectName(QStringLiteral("statTidakHadir"));
     l->addWidget(terjadwal);
     l->addWidget(absen);
@@ -155,8 +158,9 @@ QWidget* BookingPage::_segmenRentang()
     std::vector<std::pair<QString, QString>> pilihan;
     for (const auto& p : BookingPageState::pilihanRentang())
         pilihan.push_back(p);
-    auto* s = new Segmen<QString>({.pilihan = pilihan, .nilai = _s->_kodeRentang(),
-        .saatUbah = [this](const QString& k) { _s->aturRentang(k); }});
+    auto* s = new Segmen<QString>({.pilihan = pilihan,
+                                   .nilai = _s->_kodeRentang(),
+                                   .saatUbah = [this](const QString& k) { _s->aturRentang(k); }});
     s->setObjectName(QStringLiteral("segmenRentang"));
     return s;
 }
@@ -176,4 +180,7 @@ void BookingPage::_segarkanKanan()
         _form->isianPlat()->fokuskan();
 }
 
-void BookingPage::_segarkanStatus() { _status->aturPesan(_s->kilasan()->pesan()); }
+void BookingPage::_segarkanStatus()
+{
+    _status->aturPesan(_s->kilasan()->pesan());
+}

@@ -24,8 +24,10 @@ constexpr int msGalat = 6000;
 
 const QList<std::pair<QString, QString>>& BookingPageState::pilihanRentang()
 {
-    static const QList<std::pair<QString, QString>> p{{QStringLiteral("hari"), QStringLiteral("Hari ini")},
-        {QStringLiteral("besok"), QStringLiteral("Besok")}, {QStringLiteral("7"), QStringLiteral("7 hari ke depan")},
+    static const QList<std::pair<QString, QString>> p{
+        {QStringLiteral("hari"), QStringLiteral("Hari ini")},
+        {QStringLiteral("besok"), QStringLiteral("Besok")},
+        {QStringLiteral("7"), QStringLiteral("7 hari ke depan")},
         {QStringLiteral("semua"), QStringLiteral("Semua")}};
     return p;
 }
@@ -44,9 +46,12 @@ BookingPageState::Rentang BookingPageState::rentang(const QString& kode, QDate h
 
 const QList<std::pair<QString, std::optional<StatusBooking>>>& BookingPageState::tabStatus()
 {
-    static const QList<std::pair<QString, std::optional<StatusBooking>>> t{{QStringLiteral("Semua"), std::nullopt},
-        {QStringLiteral("Terjadwal"), StatusBooking::terjadwal}, {QStringLiteral("Selesai"), StatusBooking::selesai},
-        {QStringLiteral("Tidak hadir"), StatusBooking::tidakHadir}, {QStringLiteral("Batal"), StatusBooking::batal}};
+    static const QList<std::pair<QString, std::optional<StatusBooking>>> t{
+        {QStringLiteral("Semua"), std::nullopt},
+        {QStringLiteral("Terjadwal"), StatusBooking::terjadwal},
+        {QStringLiteral("Selesai"), StatusBooking::selesai},
+        {QStringLiteral("Tidak hadir"), StatusBooking::tidakHadir},
+        {QStringLiteral("Batal"), StatusBooking::batal}};
     return t;
 }
 
@@ -92,7 +97,10 @@ void BookingPageState::mulai()
     _muatTipe();
 }
 
-QDate BookingPageState::hariIni() const { return jam::sekarang().toLocalTime().date(); }
+QDate BookingPageState::hariIni() const
+{
+    return jam::sekarang().toLocalTime().date();
+}
 
 std::optional<BookingRuvo> BookingPageState::_kini() const
 {
@@ -111,7 +119,8 @@ int BookingPageState::_jumlahHalaman() const
 QString BookingPageState::teksPaginasi() const
 {
     const qint64 awal = _totalBk == 0 ? 0 : qint64(_hal) * _ukuranHal + 1;
-    const qint64 akhir = std::clamp<qint64>(qint64(_hal) * _ukuranHal + _baris.size(), 0, std::max<qint64>(_totalBk, 0));
+    const qint64 akhir =
+        std::clamp<qint64>(qint64(_hal) * _ukuranHal + _baris.size(), 0, std::max<qint64>(_totalBk, 0));
     return QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(_totalBk);
 }
 
@@ -146,7 +155,8 @@ QCoro::Task<void> BookingPageState::_muat(bool diam)
     std::optional<HalamanBooking> hasil;
     std::exception_ptr gagal;
     try {
-        hasil = co_await booking_api::muatHalamanBooking(_cari, _statusFilter, r.first, r.second, _hal + 1, _ukuranHal);
+        hasil = co_await booking_api::muatHalamanBooking(_cari, _statusFilter, r.first, r.second, _hal + 1,
+                                                         _ukuranHal);
     } catch (...) {
         gagal = std::current_exception();
     }
@@ -190,7 +200,10 @@ QCoro::Task<void> BookingPageState::_muatTipe()
     }
 }
 
-void BookingPageState::segarSaatTampil() { _muat(true); }
+void BookingPageState::segarSaatTampil()
+{
+    _muat(true);
+}
 
 // ---- Filters, paging, selection ----
 
@@ -308,8 +321,8 @@ void BookingPageState::_buatWo(const BookingRuvo& booking)
     if (_opsi.bukaMenu)
         _opsi.bukaMenu(Menu::workOrder);
     _kilasan->kilas(QStringLiteral("WO Baru dibuka untuk ") + booking.plat +
-            QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."),
-        false, msGalat);
+                        QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."),
+                    false, msGalat);
 }
 
 // ---- The form ----
@@ -430,8 +443,8 @@ QCoro::Task<void> BookingPageState::_lookupPlat(QString teks, int nomorForm, int
     if (!diri || !_formBk || _nomorForm != nomorForm || _nomorPlat != nomorPlat)
         co_return;
     const QString dicari = platRapat(teks);
-    const auto sama = std::find_if(
-        hasil.cbegin(), hasil.cend(), [&](const KendaraanDitemukan& k) { return platRapat(k.plat) == dicari; });
+    const auto sama = std::find_if(hasil.cbegin(), hasil.cend(),
+                                   [&](const KendaraanDitemukan& k) { return platRapat(k.plat) == dicari; });
     if (sama != hasil.cend() && !_formBk->kendaraan) {
         _pakaiKend(*sama);
         co_return;
@@ -482,7 +495,8 @@ QCoro::Task<void> BookingPageState::_cekBentrok()
         _formBk->asli ? std::optional<qint64>(_formBk->asli->id) : std::nullopt;
     QPointer<BookingPageState> diri(this);
     try {
-        QList<BentrokJam> bentrok = co_await booking_api::cekJamSama(_formBk->tanggal, *_formBk->jam, kecuali);
+        QList<BentrokJam> bentrok =
+            co_await booking_api::cekJamSama(_formBk->tanggal, *_formBk->jam, kecuali);
         if (!diri || _nomorCek != nomor)
             co_return;
         _bentrokJam = std::move(bentrok);
@@ -518,7 +532,8 @@ QCoro::Task<void> BookingPageState::_simpan()
             _hal = 0;
             _pilihan.reset();
         } else {
-            co_await booking_api::ubahJadwalBooking(form.asli->id, form.catatan, form.jam, form.keluhan, form.tanggal);
+            co_await booking_api::ubahJadwalBooking(form.asli->id, form.catatan, form.jam, form.keluhan,
+                                                    form.tanggal);
             if (!diri)
                 co_return;
             _kilasan->kilas(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" diubah"));

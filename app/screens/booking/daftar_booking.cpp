@@ -15,8 +15,8 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(46), Kol::tetap(96), Kol::fleks(1), Kol::fleks(1),
-    Kol::fleks(1.2), Kol::tetap(84)};
+const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(46),  Kol::tetap(96), Kol::fleks(1),
+                             Kol::fleks(1),  Kol::fleks(1.2), Kol::tetap(84)};
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 
@@ -45,17 +45,20 @@ void lencanaStatus(QPainter& p, const QRect& sel, StatusBooking s)
     Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), label, g, Qt::AlignHCenter);
 }
 
-QString atauStrip(const QString& t) { return t.isEmpty() ? QStringLiteral("—") : t; }
+QString atauStrip(const QString& t)
+{
+    return t.isEmpty() ? QStringLiteral("—") : t;
+}
 
 } // namespace
 
-DelegasiBooking::DelegasiBooking(BookingPageState* s, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , _s(s)
-{
-}
+DelegasiBooking::DelegasiBooking(BookingPageState* s, QObject* parent) : QStyledItemDelegate(parent), _s(s)
+{}
 
-QSize DelegasiBooking::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 26}; }
+QSize DelegasiBooking::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return {200, 26};
+}
 
 void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
@@ -79,7 +82,7 @@ void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     const bool lewat = b.status == StatusBooking::terjadwal && b.tanggal.date() < _s->hariIni();
     const QDateTime acuan = booking_page::tengahMalam(_s->hariIni());
     Teks::lukis(*p, k[0], pembelian::tglRingkas(b.tanggal, acuan),
-        kit::mono(10.5, 400, kit::rgba(lewat ? 0xFFC8262D : 0xFF5D636D)), Qt::AlignLeft);
+                kit::mono(10.5, 400, kit::rgba(lewat ? 0xFFC8262D : 0xFF5D636D)), Qt::AlignLeft);
     Teks::lukis(*p, k[1], b.jam.value_or(QStringLiteral("—")), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], b.plat, kit::mono(11, 600), Qt::AlignLeft);
     Teks::lukis(*p, k[3], atauStrip(b.kendaraan), kit::t(11.5), Qt::AlignLeft);
@@ -89,17 +92,19 @@ void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     p->restore();
 }
 
-DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent)
-    : QWidget(parent)
-    , _s(s)
+DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
     latarPutih(this);
     auto* kolomTata = new QVBoxLayout(this);
     kolomTata->setContentsMargins(0, 0, 0, 0);
     kolomTata->setSpacing(0);
-    kolomTata->addWidget(new KepalaTabel({.kolom = kolom,
-        .judul = {"TANGGAL", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "STATUS"},
-        .jarak = jarak, .kanan = {}, .tengah = {}, .pad = {10, 4, 10, 4}}));
+    kolomTata->addWidget(new KepalaTabel(
+        {.kolom = kolom,
+         .judul = {"TANGGAL", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "STATUS"},
+         .jarak = jarak,
+         .kanan = {},
+         .tengah = {},
+         .pad = {10, 4, 10, 4}}));
 
     auto* badan = new QWidget;
     _tumpuk = new QStackedLayout(badan);
@@ -133,7 +138,10 @@ DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent)
     _segarkan();
 }
 
-QString DaftarBooking::teksKosong() const { return _tumpuk->currentIndex() == 0 ? _kosong->teks() : QString(); }
+QString DaftarBooking::teksKosong() const
+{
+    return _tumpuk->currentIndex() == 0 ? _kosong->teks() : QString();
+}
 
 void DaftarBooking::_segarkan()
 {
@@ -148,14 +156,14 @@ void DaftarBooking::_segarkan()
     }
     _tumpuk->setCurrentIndex(kosong ? 0 : 1);
     _paginasi->atur({.info = _s->teksPaginasi(),
-        .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
-        .jumlahHalaman = _s->_jumlahHalaman(),
-        .saatHalaman = [this](int h) { _s->aturHalaman(h); },
-        .ukuranPilihan = {15, 25, 50},
-        .ukuran = _s->_ukuran(),
-        .saatUkuran = [this](int u) { _s->aturUkuran(u); },
-        .ujung = false,
-        .tambahan = {}});
+                     .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
+                     .jumlahHalaman = _s->_jumlahHalaman(),
+                     .saatHalaman = [this](int h) { _s->aturHalaman(h); },
+                     .ukuranPilihan = {15, 25, 50},
+                     .ukuran = _s->_ukuran(),
+                     .saatUkuran = [this](int u) { _s->aturUkuran(u); },
+                     .ujung = false,
+                     .tambahan = {}});
     _pilihanBerubah();
 }
 

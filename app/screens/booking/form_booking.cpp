@@ -15,7 +15,9 @@ const QStringList& _slotJam()
     static const QStringList slot = [] {
         QStringList s;
         for (int m = 8 * 60; m <= 17 * 60 + 30; m += 30)
-            s << QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+            s << QStringLiteral("%1:%2")
+                     .arg(m / 60, 2, 10, QLatin1Char('0'))
+                     .arg(m % 60, 2, 10, QLatin1Char('0'));
         return s;
     }();
     return slot;
@@ -39,7 +41,10 @@ QString _tglPanjang(const QDateTime& tanggal)
         pembelian::tglRingkas(tanggal, QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
 }
 
-QDateTime tengahMalam(QDate hari) { return QDateTime(hari, QTime(0, 0)); }
+QDateTime tengahMalam(QDate hari)
+{
+    return QDateTime(hari, QTime(0, 0));
+}
 
 } // namespace booking_page
 

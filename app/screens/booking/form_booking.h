@@ -29,7 +29,7 @@ QDateTime tengahMalam(QDate hari);
 
 struct FormBk {
     std::optional<BookingRuvo> asli; // the booking being rescheduled
-    QDateTime tanggal;               // local midnight
+    QDateTime tanggal; // local midnight
     std::optional<QString> jam;
     QString keluhan;
     QString catatan;

@@ -16,7 +16,10 @@
 
 namespace {
 
-QString atauStrip(const QString& t) { return t.isEmpty() ? QStringLiteral("—") : t; }
+QString atauStrip(const QString& t)
+{
+    return t.isEmpty() ? QStringLiteral("—") : t;
+}
 
 QWidget* judul(const QString& teks)
 {
@@ -28,9 +31,7 @@ QWidget* judul(const QString& teks)
 } // namespace
 
 PanelDetailBooking::PanelDetailBooking(BookingPageState* s, QWidget* parent)
-    : QWidget(parent)
-    , _s(s)
-    , _tata(new QVBoxLayout(this))
+    : QWidget(parent), _s(s), _tata(new QVBoxLayout(this))
 {
     latarPutih(this);
     _tata->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +66,8 @@ QWidget* PanelDetailBooking::_bangun(const BookingRuvo& b)
     const auto [isi, teks] = tampilan_booking::warnaStatus(b.status);
     auto* kode = ringkas::txLepas(b.kode, kit::mono(13, 700));
     kode->setObjectName(QStringLiteral("kodeBooking"));
-    auto* lencana = new Lencana({.teks = status_booking::label(b.status).toUpper(), .warnaIsi = isi, .warnaTeks = teks});
+    auto* lencana =
+        new Lencana({.teks = status_booking::label(b.status).toUpper(), .warnaIsi = isi, .warnaTeks = teks});
     lencana->setObjectName(QStringLiteral("statusBooking"));
     auto* kepala = new QWidget;
     auto* lk = new QVBoxLayout(kepala);
@@ -85,13 +87,14 @@ QWidget* PanelDetailBooking::_bangun(const BookingRuvo& b)
     lk->addWidget(tanggal);
     l->addWidget(kepala);
 
-    l->addWidget(new KisiInfo(3,
+    l->addWidget(new KisiInfo(
+        3,
         {new SelInfo(QStringLiteral("No. polisi"), b.plat, kit::mono(12, 700)),
-            new SelInfo(QStringLiteral("Kendaraan"), atauStrip(b.kendaraan)),
-            new SelInfo(QStringLiteral("Pelanggan"), b.pelanggan),
-            new SelInfo(QStringLiteral("Telepon"), atauStrip(b.hp), kit::mono(12)),
-            new SelInfo(QStringLiteral("Tanggal"), pembelian::tglRingkas(b.tanggal)),
-            new SelInfo(QStringLiteral("Jam"), b.jam.value_or(QStringLiteral("Belum ditentukan")))}));
+         new SelInfo(QStringLiteral("Kendaraan"), atauStrip(b.kendaraan)),
+         new SelInfo(QStringLiteral("Pelanggan"), b.pelanggan),
+         new SelInfo(QStringLiteral("Telepon"), atauStrip(b.hp), kit::mono(12)),
+         new SelInfo(QStringLiteral("Tanggal"), pembelian::tglRingkas(b.tanggal)),
+         new SelInfo(QStringLiteral("Jam"), b.jam.value_or(QStringLiteral("Belum ditentukan")))}));
 
     auto* teksBagian = new QWidget;
     auto* lt = new QVBoxLayout(teksBagian);
@@ -127,29 +130,39 @@ QWidget* PanelDetailBooking::_tombol(const BookingRuvo& b)
     ls->setContentsMargins(12, 6, 12, 8);
     ls->setSpacing(6);
     const auto tombolStatus = [&](const QString& label, std::function<void()> aksi, const QString& nama) {
-        auto* t = new Tbl({.label = label, .saatTekan = std::move(aksi), .gaya = GayaTombol::garis, .tinggi = 28,
-            .mati = jalan, .penuh = true});
+        auto* t = new Tbl({.label = label,
+                           .saatTekan = std::move(aksi),
+                           .gaya = GayaTombol::garis,
+                           .tinggi = 28,
+                           .mati = jalan,
+                           .penuh = true});
         t->setObjectName(nama);
         ls->addWidget(t, 1);
     };
-    tombolStatus(QStringLiteral("Tidak hadir"), [this, b] { _s->_status(b, StatusBooking::tidakHadir); },
+    tombolStatus(
+        QStringLiteral("Tidak hadir"), [this, b] { _s->_status(b, StatusBooking::tidakHadir); },
         QStringLiteral("aksi:Tidak hadir"));
-    tombolStatus(QStringLiteral("Ubah jadwal"), [this, b] { _s->_ubah(b); }, QStringLiteral("aksi:Ubah jadwal"));
-    tombolStatus(QStringLiteral("Selesai"), [this, b] { _s->_status(b, StatusBooking::selesai); },
+    tombolStatus(
+        QStringLiteral("Ubah jadwal"), [this, b] { _s->_ubah(b); }, QStringLiteral("aksi:Ubah jadwal"));
+    tombolStatus(
+        QStringLiteral("Selesai"), [this, b] { _s->_status(b, StatusBooking::selesai); },
         QStringLiteral("aksi:Selesai"));
     l->addWidget(barisStatus);
 
     const bool siap = _s->_konfirmasiBatal();
-    auto* batal = new Tbl({.label = siap ? QStringLiteral("Klik lagi: batalkan") : QStringLiteral("Batalkan"),
-        .saatTekan = [this, b] { _s->klikBatalkan(b); },
-        .gaya = siap ? GayaTombol::bahaya : GayaTombol::abu,
-        .tinggi = 30,
-        .warnaTeks = siap ? std::optional<QColor>(Qt::white) : std::optional<QColor>(kit::rgba(0xFFC8262D)),
-        .warnaIsi = siap ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt,
-        .mati = jalan});
+    auto* batal = new Tbl(
+        {.label = siap ? QStringLiteral("Klik lagi: batalkan") : QStringLiteral("Batalkan"),
+         .saatTekan = [this, b] { _s->klikBatalkan(b); },
+         .gaya = siap ? GayaTombol::bahaya : GayaTombol::abu,
+         .tinggi = 30,
+         .warnaTeks = siap ? std::optional<QColor>(Qt::white) : std::optional<QColor>(kit::rgba(0xFFC8262D)),
+         .warnaIsi = siap ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt,
+         .mati = jalan});
     batal->setObjectName(QStringLiteral("aksi:Batalkan"));
-    auto* wo = new Tbl({.label = QStringLiteral("Buat Work Order"), .saatTekan = [this, b] { _s->_buatWo(b); },
-        .gaya = GayaTombol::merah, .tinggi = 30});
+    auto* wo = new Tbl({.label = QStringLiteral("Buat Work Order"),
+                        .saatTekan = [this, b] { _s->_buatWo(b); },
+                        .gaya = GayaTombol::merah,
+                        .tinggi = 30});
     wo->setObjectName(QStringLiteral("aksi:Buat Work Order"));
     l->addWidget(new KakiPanel({batal}, {wo}, {12, 8, 12, 8}));
     return w;

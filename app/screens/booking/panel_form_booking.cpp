@@ -59,11 +59,43 @@ QHBoxLayout* barisDatar(QWidget* w, int jarak = 8)
 }
 
 // A box of one colour with a text.
-QWidget* kotakWarna(QColor isi, std::optional<QColor> garis, Teks* teks, QWidget* kanan = nullptr)
+QWidget* kotakWarna(QColor isi, std::optional<QColor> garis, Teks* teks, QWidget* kanan = nullptr);
+
+} // namespace
+
+// A box of one colour with a 1 px border all round (none when not given).
+class KotakWarna : public QWidget {
+    Q_OBJECT
+public:
+    KotakWarna(QColor isi, std::optional<QColor> garis)
+        : _isi(isi)
+        , _garis(garis)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), _isi);
+        if (_garis) {
+            p.setPen(*_garis);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    QColor _isi;
+    std::optional<QColor> _garis;
+};
+
+namespace {
+
+QWidget* kotakWarna(QColor isi, std::optional<QColor> garis, Teks* teks, QWidget* kanan)
 {
-    auto* w = new Pita(isi, {.atas = garis, .bawah = garis});
+    auto* w = new KotakWarna(isi, garis);
     auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({8, 6, 8, 6}));
+    l->setContentsMargins(8, 6, 8, 6);
     l->setSpacing(8);
     l->addWidget(teks, 1);
     if (kanan)
@@ -79,8 +111,7 @@ class BarisSaran : public Sorot {
     Q_OBJECT
 public:
     BarisSaran(QString teks, std::function<bool()> disorot, Aksi saatTekan)
-        : _teks(std::move(teks))
-        , _disorot(std::move(disorot))
+        : _teks(std::move(teks)), _disorot(std::move(disorot))
     {
         aturSaatTekan(std::move(saatTekan));
         setFixedHeight(28);
@@ -102,8 +133,7 @@ private:
 };
 
 KotakTanggal::KotakTanggal(QString teks, Aksi saatTekan, QWidget* parent)
-    : Sorot(parent)
-    , _teks(std::move(teks))
+    : Sorot(parent), _teks(std::move(teks))
 {
     aturSaatTekan(std::move(saatTekan));
     setFixedHeight(26);
@@ -131,9 +161,7 @@ void KotakTanggal::paintEvent(QPaintEvent*)
 }
 
 PanelFormBooking::PanelFormBooking(BookingPageState* s, QWidget* parent)
-    : QWidget(parent)
-    , _s(s)
-    , _tata(new QVBoxLayout(this))
+    : QWidget(parent), _s(s), _tata(new QVBoxLayout(this))
 {
     latarPutih(this);
     _tata->setContentsMargins(0, 0, 0, 0);
@@ -175,10 +203,11 @@ void PanelFormBooking::_bangun()
 
     const bool ubah = f->ubahJadwal();
     auto* judul = ringkas::txLepas(ubah ? f->asli->kode : QStringLiteral("Booking baru"),
-        ubah ? kit::mono(13, 700) : kit::t(13, 700));
+                                   ubah ? kit::mono(13, 700) : kit::t(13, 700));
     judul->setObjectName(QStringLiteral("judulForm"));
     auto* lencana = new Lencana({.teks = ubah ? QStringLiteral("UBAH JADWAL") : QStringLiteral("BARU"),
-        .warnaIsi = kit::rgba(0xFFE6EEFB), .warnaTeks = kit::rgba(0xFF2A5BB8)});
+                                 .warnaIsi = kit::rgba(0xFFE6EEFB),
+                                 .warnaTeks = kit::rgba(0xFF2A5BB8)});
     l->addWidget(new KepalaPanel({judul, lencana}, nullptr, 40, {12, 8, 12, 8}));
 
     auto* badan = new QWidget;
@@ -190,7 +219,8 @@ void PanelFormBooking::_bangun()
         lb->addWidget(_bagianBaru());
     } else {
         const BookingRuvo& b = *f->asli;
-        auto* teks = ringkas::tx2(b.plat + QStringLiteral(" · ") +
+        auto* teks = ringkas::tx2(
+            b.plat + QStringLiteral(" · ") +
                 (b.kendaraan.isEmpty() ? QStringLiteral("kendaraan") : b.kendaraan) + QStringLiteral(" · ") +
                 b.pelanggan + u'\n' +
                 QStringLiteral("Kendaraan dan pelanggan tidak bisa diganti; buat booking baru bila salah."),
@@ -214,11 +244,15 @@ void PanelFormBooking::_bangun()
     lkr->addWidget(_kurang);
     l->addWidget(barisKurang);
 
-    auto* batal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _s->tutupForm(); },
-        .gaya = GayaTombol::abu, .tinggi = 30});
+    auto* batal = new Tbl({.label = QStringLiteral("Batal"),
+                           .saatTekan = [this] { _s->tutupForm(); },
+                           .gaya = GayaTombol::abu,
+                           .tinggi = 30});
     batal->setObjectName(QStringLiteral("tombolBatalForm"));
     _simpan = new Tbl({.label = ubah ? QStringLiteral("Simpan Jadwal") : QStringLiteral("Simpan Booking"),
-        .saatTekan = [this] { _s->_simpan(); }, .gaya = GayaTombol::merah, .tinggi = 30});
+                       .saatTekan = [this] { _s->_simpan(); },
+                       .gaya = GayaTombol::merah,
+                       .tinggi = 30});
     _simpan->setObjectName(QStringLiteral("tombolSimpanBooking"));
     l->addWidget(new KakiPanel({}, {batal, _simpan}, {12, 8, 12, 8}));
 
@@ -233,17 +267,24 @@ QWidget* PanelFormBooking::_bagianBaru()
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
 
-    _plat = new Isian({.saatUbah = [this](const QString& t) { _s->ubahPlat(t); }, .tinggi = 30,
-        .petunjuk = QStringLiteral("B 1234 XYZ"), .gaya = kit::mono(13, 700), .kapital = true});
+    _plat = new Isian({.saatUbah = [this](const QString& t) { _s->ubahPlat(t); },
+                       .tinggi = 30,
+                       .petunjuk = QStringLiteral("B 1234 XYZ"),
+                       .gaya = kit::mono(13, 700),
+                       .kapital = true});
     _plat->setObjectName(QStringLiteral("isianPlat"));
     PanahHasil* panah = _s->_panahPlat();
     auto* bungkus = new PanahFokus(
         panah,
-        [this] { return _s->_form() && _s->_form()->kendaraan ? 0 : int(std::min<qsizetype>(_s->_saranKendaraan().size(), 5)); },
+        [this] {
+            return _s->_form() && _s->_form()->kendaraan
+                ? 0
+                : int(std::min<qsizetype>(_s->_saranKendaraan().size(), 5));
+        },
         [this] { _s->pilihSorotan(); }, _plat);
     l->addWidget(berlabel(QStringLiteral("No. polisi"), true, bungkus));
 
-    _saran = new Pita(Qt::white, {.atas = garisAbu, .bawah = garisAbu});
+    _saran = new KotakWarna(Qt::white, garisAbu);
     _saran->setObjectName(QStringLiteral("saranKendaraan"));
     _tataSaran = new QVBoxLayout(_saran);
     _tataSaran->setContentsMargins(0, 1, 0, 1);
@@ -263,21 +304,25 @@ QWidget* PanelFormBooking::_bagianBaru()
     lk->setContentsMargins(0, 4, 0, 0);
     lk->setSpacing(8);
     lk->addWidget(new JudulBagian(QStringLiteral("Kendaraan & pelanggan baru")));
-    _jenis = new Segmen<bool>({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}}});
+    _jenis =
+        new Segmen<bool>({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}}});
     _jenis->setObjectName(QStringLiteral("segmenJenis"));
     auto* barisJenis = new QWidget;
     barisDatar(barisJenis)->addWidget(_jenis);
     barisJenis->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding));
     lk->addWidget(barisJenis);
 
-    _merek = new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.merek = t; }); },
-        .petunjuk = QStringLiteral("Honda")});
+    _merek =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.merek = t; }); },
+                   .petunjuk = QStringLiteral("Honda")});
     _merek->setObjectName(QStringLiteral("isianMerek"));
-    _model = new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.model = t; }); },
-        .petunjuk = QStringLiteral("Brio")});
+    _model =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.model = t; }); },
+                   .petunjuk = QStringLiteral("Brio")});
     _model->setObjectName(QStringLiteral("isianModel"));
-    _tahun = new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.tahun = t; }); },
-        .angka = true});
+    _tahun =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.tahun = t; }); },
+                   .angka = true});
     _tahun->setObjectName(QStringLiteral("isianTahun"));
     auto* barisUnit = new QWidget;
     auto* lu = barisDatar(barisUnit);
@@ -286,10 +331,11 @@ QWidget* PanelFormBooking::_bagianBaru()
     lu->addWidget(berlabel(QStringLiteral("Tahun"), false, _tahun, 64));
     lk->addWidget(barisUnit);
 
-    _nama = new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.nama = t; }); }});
+    _nama =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.nama = t; }); }});
     _nama->setObjectName(QStringLiteral("isianNama"));
     _hp = new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.hp = t; }); },
-        .gaya = kit::mono(12)});
+                     .gaya = kit::mono(12)});
     _hp->setObjectName(QStringLiteral("isianHp"));
     auto* barisPlg = new QWidget;
     auto* lp = barisDatar(barisPlg);
@@ -339,12 +385,16 @@ QWidget* PanelFormBooking::_bagianJadwal()
     _kotakBentrok = kotakWarna(kit::rgba(0xFFFDF7E6), kit::rgba(0xFFF0D58A), _teksBentrok);
     l->addWidget(_kotakBentrok);
 
-    _keluhan = new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.keluhan = t; }); },
-        .tinggi = 52, .petunjuk = QStringLiteral("mis. servis berkala 20.000 km"), .baris = 3});
+    _keluhan =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.keluhan = t; }); },
+                   .tinggi = 52,
+                   .petunjuk = QStringLiteral("mis. servis berkala 20.000 km"),
+                   .baris = 3});
     _keluhan->setObjectName(QStringLiteral("isianKeluhan"));
     l->addWidget(berlabel(QStringLiteral("Keluhan / keperluan"), false, _keluhan));
-    _catatan = new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.catatan = t; }); },
-        .petunjuk = QStringLiteral("Opsional")});
+    _catatan =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.catatan = t; }); },
+                   .petunjuk = QStringLiteral("Opsional")});
     _catatan->setObjectName(QStringLiteral("isianCatatan"));
     l->addWidget(berlabel(QStringLiteral("Catatan"), false, _catatan));
     return w;
@@ -358,51 +408,70 @@ void PanelFormBooking::_segarkan()
     const bool galat = _s->_tampilkanGalat();
     if (_plat) {
         const bool terdaftar = f->kendaraan.has_value();
-        _plat->atur({.teks = f->plat, .saatUbah = [this](const QString& t) { _s->ubahPlat(t); }, .tinggi = 30,
-            .petunjuk = QStringLiteral("B 1234 XYZ"), .gaya = kit::mono(13, 700),
-            .galat = galat && f->plat.trimmed().isEmpty() && !terdaftar, .kapital = true});
+        _plat->atur({.teks = f->plat,
+                     .saatUbah = [this](const QString& t) { _s->ubahPlat(t); },
+                     .tinggi = 30,
+                     .petunjuk = QStringLiteral("B 1234 XYZ"),
+                     .gaya = kit::mono(13, 700),
+                     .galat = galat && f->plat.trimmed().isEmpty() && !terdaftar,
+                     .kapital = true});
         _segarkanSaran();
         _terdaftar->setVisible(terdaftar);
         _kendaraanBaru->setVisible(!terdaftar);
         if (terdaftar) {
-            QString t = QStringLiteral("Kendaraan terdaftar: ") + unit(*f->kendaraan) + QStringLiteral(" · ") +
-                f->kendaraan->namaPemilik;
+            QString t = QStringLiteral("Kendaraan terdaftar: ") + unit(*f->kendaraan) +
+                QStringLiteral(" · ") + f->kendaraan->namaPemilik;
             if (!f->kendaraan->hpPemilik.trimmed().isEmpty())
                 t += QStringLiteral(" · ") + f->kendaraan->hpPemilik.trimmed();
             _teksTerdaftar->aturTeks(t);
         }
         _jenis->atur({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}},
-            .nilai = f->mobil, .saatUbah = [this](const bool& m) { _s->aturMobil(m); }});
+                      .nilai = f->mobil,
+                      .saatUbah = [this](const bool& m) { _s->aturMobil(m); }});
         _nama->atur({.teks = f->nama,
-            .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& b) { b.nama = t; }); },
-            .galat = galat && f->nama.trimmed().isEmpty()});
-        _hp->atur({.teks = f->hp, .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& b) { b.hp = t; }); },
-            .gaya = kit::mono(12), .galat = galat && f->hp.trimmed().isEmpty()});
+                     .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& b) { b.nama = t; }); },
+                     .galat = galat && f->nama.trimmed().isEmpty()});
+        _hp->atur({.teks = f->hp,
+                   .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& b) { b.hp = t; }); },
+                   .gaya = kit::mono(12),
+                   .galat = galat && f->hp.trimmed().isEmpty()});
         std::vector<std::pair<qint64, QString>> tipe{{-1, QStringLiteral("Bawaan bengkel")}};
         for (const TipePelangganRuvo& t : _s->_tipePelanggan())
             tipe.emplace_back(t.id, t.nama);
-        _tipe->atur({.nilai = f->tipeId.value_or(-1), .pilihan = tipe,
-            .saatUbah = [this](const qint64& id) { _s->aturTipe(id < 0 ? std::nullopt : std::optional<qint64>(id)); },
-            .tampilan = {.tinggi = 26, .petunjuk = QStringLiteral("Bawaan bengkel")}});
+        _tipe->atur({.nilai = f->tipeId.value_or(-1),
+                     .pilihan = tipe,
+                     .saatUbah =
+                         [this](const qint64& id) {
+                             _s->aturTipe(id < 0 ? std::nullopt : std::optional<qint64>(id));
+                         },
+                     .tampilan = {.tinggi = 26, .petunjuk = QStringLiteral("Bawaan bengkel")}});
         _barisTipe->setVisible(!_s->_tipePelanggan().isEmpty());
     }
     _tanggal->aturTeks(booking_page::_tglPanjang(f->tanggal));
     std::vector<std::pair<QString, QString>> jam{{QString(), QStringLiteral("Tanpa jam")}};
     for (const QString& j : booking_page::slotUntuk(f->jam))
         jam.emplace_back(j, j);
-    _jam->atur({.nilai = f->jam.value_or(QString()), .pilihan = jam,
-        .saatUbah = [this](const QString& j) { _s->aturJam(j.isEmpty() ? std::nullopt : std::optional<QString>(j)); },
-        .tampilan = {.tinggi = 26, .petunjuk = QStringLiteral("Tanpa jam")}});
+    _jam->atur({.nilai = f->jam.value_or(QString()),
+                .pilihan = jam,
+                .saatUbah =
+                    [this](const QString& j) {
+                        _s->aturJam(j.isEmpty() ? std::nullopt : std::optional<QString>(j));
+                    },
+                .tampilan = {.tinggi = 26, .petunjuk = QStringLiteral("Tanpa jam")}});
     const QString bentrok = _s->teksBentrok();
     _teksBentrok->aturTeks(bentrok);
     _kotakBentrok->setVisible(!bentrok.isEmpty());
     const QStringList kurang = f->kurang(_s->hariIni());
     const bool tampilKurang = galat && !kurang.isEmpty();
-    _kurang->aturTeks(tampilKurang ? QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", ")) : QString());
+    _kurang->aturTeks(tampilKurang ? QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", "))
+                                   : QString());
     _kurang->parentWidget()->setVisible(tampilKurang);
     const bool ubah = f->ubahJadwal();
     _simpan->atur({.label = ubah ? QStringLiteral("Simpan Jadwal") : QStringLiteral("Simpan Booking"),
-        .saatTekan = [this] { _s->_simpan(); }, .gaya = GayaTombol::merah, .tinggi = 30, .mati = _s->_menyimpan()});
+                   .saatTekan = [this] { _s->_simpan(); },
+                   .gaya = GayaTombol::merah,
+                   .tinggi = 30,
+                   .mati = _s->_menyimpan()});
 }
 
 void PanelFormBooking::_segarkanSaran()
@@ -428,7 +497,8 @@ void PanelFormBooking::_segarkanSaran()
         if (!u.isEmpty())
             teks += QStringLiteral(" · ") + u;
         teks += QStringLiteral(" · ") + k.namaPemilik;
-        auto* baris = new BarisSaran(teks, [panah, i] { return panah->indeks() == i; }, [this, k] { _s->_pakaiKend(k); });
+        auto* baris = new BarisSaran(
+            teks, [panah, i] { return panah->indeks() == i; }, [this, k] { _s->_pakaiKend(k); });
         baris->setObjectName(QStringLiteral("saran:") + k.plat);
         panah->kunci(i).pasang(baris);
         _tataSaran->addWidget(baris);
@@ -443,7 +513,8 @@ QCoro::Task<void> PanelFormBooking::_pilihTanggal()
     const QDate hari = _s->hariIni();
     const QDate awal = std::max(f->tanggal.date(), hari);
     QPointer<PanelFormBooking> diri(this);
-    const std::optional<QDate> dipilih = co_await pilih_tanggal::pilihTanggal(this, awal, hari, hari.addDays(365));
+    const std::optional<QDate> dipilih =
+        co_await pilih_tanggal::pilihTanggal(this, awal, hari, hari.addDays(365));
     if (!diri || !dipilih)
         co_return;
     _s->aturTanggal(*dipilih);

@@ -19,10 +19,8 @@ class QScrollArea;
 class QVBoxLayout;
 class Tbl;
 class Teks;
-template <typename T>
-class Pilih;
-template <typename T>
-class Segmen;
+template <typename T> class Pilih;
+template <typename T> class Segmen;
 
 // The form's date box: white, its border the accent while hovered.
 class KotakTanggal : public Sorot {
