@@ -104,6 +104,12 @@ QCoro::Task<QList<MekanikRuvo>> muatMekanik()
         co_await layanan::klienWajib().ambil(QStringLiteral("/mechanics")));
 }
 
+QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan()
+{
+    co_return baca::daftarRekaman<TipePelangganRuvo>(
+        co_await layanan::klienWajib().ambil(QStringLiteral("/customer-tiers")));
+}
+
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan)
 {
     const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders"),

@@ -50,6 +50,8 @@ QCoro::Task<QList<KendaraanDitemukan>> cariKendaraan(QString teks);
 // Never fails.
 QCoro::Task<ChecklistCetak> muatChecklistCetak();
 QCoro::Task<QList<MekanikRuvo>> muatMekanik();
+// GET "/customer-tiers", in the service's order.
+QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan();
 
 // POST "/work-orders".
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan);

@@ -1,7 +1,7 @@
 // The work-order endpoints: the board's paged list with stage counts, one
 // work order, creating one from the intake form, replacing its lines, the
 // plate lookup, mechanics, symptoms and print check-lists; estimates created
-// from the intake form and bookings marked done.
+// from the intake form (bookings are modul_booking's).
 #include "auth.h"
 #include "sampel_kasir.h"
 #include "sampel_wo.h"
@@ -472,11 +472,6 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(out);
     });
     r("GET", "/symptoms", [](Konteks c, const Permintaan&) { return Balasan::data(c.w.gejala); });
-    r("POST", "/bookings/{id}/{aksi}", [](Konteks c, const Permintaan& p) {
-        if (p.argumen.value(QStringLiteral("aksi")) == QLatin1String("done"))
-            c.w.bookingSelesai.insert(p.argumen.value(QStringLiteral("id")).toInt());
-        return Balasan::data(Json::object());
-    });
     tambahCatatanSampel(QStringLiteral("Work order: WO di setiap tahap, klaim garansi "
                                        "WO-2412-0036; mekanik Joko, Rudi, "
                                        "Slamet, Agus; cari kendaraan dengan plat (mis. B 3456)"));
