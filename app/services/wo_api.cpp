@@ -98,6 +98,17 @@ QCoro::Task<QList<MekanikRuvo>> muatMekanik()
         co_await layanan::klienWajib().ambil(QStringLiteral("/mechanics")));
 }
 
+QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan()
+{
+    co_return baca::daftarRekaman<TipePelangganRuvo>(
+        co_await layanan::klienWajib().ambil(QStringLiteral("/customer-tiers")));
+}
+
+QCoro::Task<QList<GejalaRuvo>> muatGejala()
+{
+    co_return baca::daftarRekaman<GejalaRuvo>(co_await layanan::klienWajib().ambil(QStringLiteral("/symptoms")));
+}
+
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan)
 {
     const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders"),

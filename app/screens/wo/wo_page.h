@@ -6,6 +6,7 @@
 // WoPageState.
 #include <QKeyCombination>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -20,6 +21,7 @@ class KolomCari;
 class PanelDetailWo;
 class QHBoxLayout;
 class QVBoxLayout;
+class RuteDialog;
 class Teks;
 class WoPageState;
 
@@ -42,13 +44,17 @@ public:
     DaftarWo* daftar() const { return _daftar; }
     PanelDetailWo* detail() const { return _detail; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // Opens or closes the intake form's overlay as the state says.
+    void _segarkanForm();
     QWidget* _chipMekanik();
     QWidget* _barTab();
     void _segarkanAtas();
     void _segarkanStatus();
     void _geserHalaman(int delta);
-    void _belumTersedia();
     void _enter();
 
     WoPageState* _s;
@@ -63,4 +69,5 @@ private:
     PanelDetailWo* _detail = nullptr;
     BarStatus* _status = nullptr;
     Teks* _kanan = nullptr;
+    QPointer<RuteDialog> _form;
 };
