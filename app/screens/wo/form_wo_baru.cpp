@@ -21,6 +21,7 @@
 #include "widgets/tombol.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -284,13 +285,18 @@ QWidget* FormWoBaru::_bawahPlat()
 QWidget* FormWoBaru::_barang()
 {
     auto* w = new QWidget;
-    auto* l = new TataAlir(0, 4, w);
+    auto* l = new QGridLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setHorizontalSpacing(0);
+    l->setVerticalSpacing(4);
+    int i = 0;
     for (const QString& b : {QStringLiteral("STNK"), QStringLiteral("Ban serep"), QStringLiteral("Dongkrak"),
                              QStringLiteral("Toolkit"), QStringLiteral("Kunci roda"), QStringLiteral("Barang berharga")}) {
         auto* c = new CentangLabel(_s->isi().barangDiKendaraan.contains(b), [this, b] { _s->alihBarang(b); }, b);
         c->setObjectName(QStringLiteral("barang:") + b);
         c->setFixedWidth(149);
-        l->addWidget(c);
+        l->addWidget(c, i / 2, i % 2);
+        ++i;
     }
     return w;
 }

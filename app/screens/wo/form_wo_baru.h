@@ -44,6 +44,8 @@ public:
     explicit FormWoBaru(Param p, QWidget* parent = nullptr);
 
     FormWoBaruState* state() const { return _s; }
+    // The mechanics offered (the board's list may arrive after the form opened).
+    void aturMekanik(QList<MekanikRuvo> mekanik);
     // Box size for a window: 32 px less than the window, at most 1120 × 640.
     static QSize ukuranKotak(QSize jendela);
 

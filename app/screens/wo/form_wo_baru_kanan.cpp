@@ -73,6 +73,13 @@ QWidget* FormWoBaru::_panelKanan()
     return w;
 }
 
+void FormWoBaru::aturMekanik(QList<MekanikRuvo> mekanik)
+{
+    _daftarMekanik = std::move(mekanik);
+    if (_tMekanik)
+        _tMekanik->isi(_mekanik());
+}
+
 QWidget* FormWoBaru::_mekanik()
 {
     auto* w = new QWidget;

@@ -64,6 +64,7 @@ void FormWoBaruState::mulai()
 void FormWoBaruState::ubah(const std::function<void(FormWo&)>& perubahan)
 {
     perubahan(_isi);
+    _isi.plat = _isi.plat.toUpper();
     Q_EMIT berubah();
 }
 

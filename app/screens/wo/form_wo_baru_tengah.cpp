@@ -137,6 +137,7 @@ QWidget* FormWoBaru::_garansi()
     auto* s = new SaklarLabel(_s->isi().garansi, [this] { _s->ubah([](FormWo& f) { f.garansi = !f.garansi; }); },
                               label);
     s->setObjectName(QStringLiteral("saklarGaransi"));
+    s->setFixedHeight(34);
     return s;
 }
 
@@ -197,7 +198,7 @@ QWidget* FormWoBaru::_tabelPart()
     auto* k = new QVBoxLayout(w);
     k->setContentsMargins(1, 1, 1, 1);
     k->setSpacing(0);
-    const kit::Gaya kepala = kit::t(10, 700, kit::rgba(warna::sekunder), 0.4);
+    const kit::Gaya kepala = kit::t(9.5, 700, kit::rgba(warna::sekunder));
     auto* h = isiLatar(new QWidget, kit::rgba(0xFFF7F8FA));
     auto* hl = new QHBoxLayout(h);
     hl->setContentsMargins(8, 5, 8, 5);

@@ -106,6 +106,10 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     connect(_s, &WoPageState::mekanikBerubah, this, &WoPage::_segarkanAtas);
     connect(_s->kilasan(), &Kilasan::berubah, this, &WoPage::_segarkanStatus);
     connect(_s, &WoPageState::formBerubah, this, &WoPage::_segarkanForm);
+    connect(_s, &WoPageState::mekanikBerubah, this, [this] {
+        if (auto* form = _form ? qobject_cast<FormWoBaru*>(_form->isi()) : nullptr)
+            form->aturMekanik(_s->_daftarMekanik());
+    });
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
     _segarkanAtas();
     _s->mulai();
