@@ -2,11 +2,13 @@
 // board at 1366 × 768, against the sample service, by real keys and clicks.
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
+#include "screens/wo/dialog_simpan_estimasi.h"
 #include "screens/wo/form_wo_baru.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/fon.h"
 #include "services/layanan.h"
+#include "services/estimasi_api.h"
 #include "services/wo_api.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
@@ -34,6 +36,7 @@ class TstFormWo : public QObject, uji::LayananSampel {
     std::unique_ptr<FokusHalaman> fokus;
     std::unique_ptr<QWidget> induk;
     WoPage* page = nullptr;
+    QList<Menu> menuDibuka;
 
     WoPageState* papan() { return page->state(); }
     FormWoBaru* form()
@@ -54,7 +57,7 @@ class TstFormWo : public QObject, uji::LayananSampel {
         u.idKaryawan = 12;
         u.adaKaryawan = true;
         u.izin = {QStringLiteral("wo.read"), QStringLiteral("wo.update")};
-        new Sesi(u, [](Menu) {}, induk.get());
+        new Sesi(u, [this](Menu m) { menuDibuka << m; }, induk.get());
         page = new WoPage(fokus.get(), WoPage::Opsi{.segarBerkala = std::chrono::hours(1)}, induk.get());
         auto* l = new QVBoxLayout(induk.get());
         l->setContentsMargins(0, 0, 0, 0);
@@ -164,6 +167,8 @@ private Q_SLOTS:
         page = nullptr;
         fokus.reset();
         wo_api::woBaruDariBooking().atur(std::nullopt);
+        estimasi_api::estimasiBaru().atur(std::nullopt);
+        menuDibuka.clear();
         layanan::kategoriBengkelAktif().atur(std::nullopt);
         selesai();
     }
@@ -378,6 +383,87 @@ private Q_SLOTS:
         for (const WoRuvo& wo : papan()->_daftarWo())
             ada = ada || (wo.id == *papan()->_idTerpilih() && wo.plat == QStringLiteral("B 9012 XYZ"));
         QVERIFY(ada);
+    }
+
+    // The validity choice of the estimate-save dialog and what it answers.
+    void berlakuEstimasi_data()
+    {
+        QTest::addColumn<int>("hari"); // -2: none chosen, 0: no limit, -1: 5 January 2027
+        QTest::addColumn<QString>("catatan");
+        QTest::addColumn<bool>("boleh");
+        QTest::addColumn<QString>("berlaku");
+        QTest::addColumn<QString>("catatanHasil");
+        QTest::newRow("langsung: 7 hari") << -2 << "" << true << "2027-02-06" << "";
+        QTest::newRow("tanpa batas") << 0 << "  " << true << "" << "";
+        QTest::newRow("14 hari, catatan dirapikan") << 14 << " ongkir belum " << true << "2027-02-13" << "ongkir belum";
+        QTest::newRow("tanggal dipilih") << -1 << "" << true << "2027-01-05" << "";
+        QTest::newRow("catatan 255") << 3 << QString(255, u'x') << true << "2027-02-02" << QString(255, u'x');
+        QTest::newRow("catatan 256 ditolak") << 3 << QString(256, u'x') << false << "" << "";
+    }
+    void berlakuEstimasi()
+    {
+        QFETCH(int, hari);
+        QFETCH(QString, catatan);
+        QFETCH(bool, boleh);
+        QFETCH(QString, berlaku);
+        QFETCH(QString, catatanHasil);
+        StatusSimpanEstimasi s(QDate(2027, 1, 30));
+        if (hari == -1)
+            s.aturTanggal(QDate(2027, 1, 5));
+        else if (hari == 0)
+            s.aturHari(std::nullopt);
+        else if (hari > 0)
+            s.aturHari(hari);
+        s.aturCatatan(catatan);
+        QCOMPARE(s.bolehSimpan(), boleh);
+        const auto h = s.hasil();
+        QCOMPARE(h.has_value(), boleh);
+        if (!h)
+            return;
+        QCOMPARE(h->berlakuSampai.value_or(QString()), berlaku);
+        QCOMPARE(h->catatan, catatanHasil);
+        QCOMPARE(StatusSimpanEstimasi::tampil(QDate(2027, 1, 5)), QStringLiteral("5/1/2027"));
+    }
+
+    // "Simpan sebagai Estimasi": the dialog, "Tanpa batas", the estimate
+    // without "valid_until", "eta" or "mechanic_id"; the board flashes it
+    // and hands it to the estimates page.
+    void simpanSebagaiEstimasi()
+    {
+        bukaForm();
+        QTest::keyClicks(fokusKini(), QStringLiteral("B 5151 EST"));
+        ketik(QStringLiteral("isianNama"), QStringLiteral("Dewi"));
+        ketik(QStringLiteral("isianKeluhan"), QStringLiteral("Servis berkala"));
+        klik(QStringLiteral("jasa:101"));
+        klik(QStringLiteral("mekanik:Joko"));
+        klik(QStringLiteral("eta:Besok"));
+        klik(QStringLiteral("tombolSebagaiEstimasi"));
+        QTRY_VERIFY(uji::cari<DialogSimpanEstimasi>(induk.get()));
+        QCOMPARE(teks(QStringLiteral("keteranganBerlaku")),
+                 QStringLiteral("Berlaku sampai ") + StatusSimpanEstimasi::tampil(QDate::currentDate().addDays(7)) +
+                     QStringLiteral("; lewat tanggal itu estimasi ditandai kedaluwarsa."));
+        // A click outside keeps the dialog.
+        QTest::mouseClick(RuteDialog::teratas(induk.get()), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(uji::cari<DialogSimpanEstimasi>(induk.get()));
+        {
+            auto* seg = dynamic_cast<SegmenDasar*>(cari(QStringLiteral("segmenBerlaku")));
+            QWidget* tanpa = seg->segmen().at(4);
+            QTest::mouseClick(tanpa, Qt::LeftButton, {}, tanpa->rect().center());
+        }
+        QTRY_COMPARE(teks(QStringLiteral("keteranganBerlaku")), QStringLiteral("Estimasi tidak punya batas waktu."));
+        klik(QStringLiteral("tombolSimpanEstimasiDialog"));
+        QTRY_COMPARE(hitung("POST", "/estimates"), 1);
+        QTRY_VERIFY(!papan()->_formBuka());
+        QVERIFY(estimasi_api::estimasiBaru().nilai());
+        QCOMPARE(menuDibuka, QList<Menu>{Menu::estimasi});
+        Json badan;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "POST" && p.jalur == "/estimates")
+                badan = p.json();
+        for (const char* tidak : {"valid_until", "note", "eta", "mechanic_id", "internal_note"})
+            QVERIFY2(!badan.contains(tidak), tidak);
+        QCOMPARE(badan["complaint"], Json("Servis berkala"));
+        QCOMPARE(hitung("POST", "/work-orders"), 0);
     }
 };
 

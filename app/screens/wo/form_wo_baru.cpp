@@ -2,6 +2,7 @@
 // footer, the keys and the redraw on the state's signals.
 #include "screens/wo/form_wo_baru.h"
 
+#include "screens/wo/dialog_simpan_estimasi.h"
 #include "screens/wo/form_wo_baru_bantu.h"
 #include "utils/format.h"
 #include "widgets/dialog/overlay.h"
@@ -57,8 +58,20 @@ QSize FormWoBaru::ukuranKotak(QSize jendela)
     return {std::min(jendela.width() - 32, 1120), std::min(jendela.height() - 32, 640)};
 }
 
+namespace {
+
+// The estimate's validity and note come from the save dialog over the form.
+FormWoBaruState::Opsi denganDialog(FormWoBaruState::Opsi o, FormWoBaru* form)
+{
+    if (!o.tanyaEstimasi)
+        o.tanyaEstimasi = [form] { return dialog_simpan_estimasi::tampilkanDialogSimpanEstimasi(form); };
+    return o;
+}
+
+} // namespace
+
 FormWoBaru::FormWoBaru(Param p, QWidget* parent)
-    : QWidget(parent), _s(new FormWoBaruState(std::move(p.opsi), this)), _daftarMekanik(std::move(p.mekanik)),
+    : QWidget(parent), _s(new FormWoBaruState(denganDialog(std::move(p.opsi), this), this)), _daftarMekanik(std::move(p.mekanik)),
       _pembuat(std::move(p.pembuat)), _ukuran(ukuranKotak(p.ukuranJendela)), _panahPlat(new PanahHasil(this)),
       _panahJasa(new PanahHasil(this))
 {
