@@ -110,6 +110,11 @@ QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan()
         co_await layanan::klienWajib().ambil(QStringLiteral("/customer-tiers")));
 }
 
+QCoro::Task<QList<GejalaRuvo>> muatGejala()
+{
+    co_return baca::daftarRekaman<GejalaRuvo>(co_await layanan::klienWajib().ambil(QStringLiteral("/symptoms")));
+}
+
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan)
 {
     const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders"),

@@ -3,6 +3,7 @@
 // plate lookup, the print check-lists and the branch's mechanics; the create
 // and item-replace writes; and the two hand-over values through which other
 // pages pass work orders and bookings on.
+#include "data/form_wo_baru.h"
 #include "data/ubah_item_wo.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
@@ -50,8 +51,9 @@ QCoro::Task<QList<KendaraanDitemukan>> cariKendaraan(QString teks);
 // Never fails.
 QCoro::Task<ChecklistCetak> muatChecklistCetak();
 QCoro::Task<QList<MekanikRuvo>> muatMekanik();
-// GET "/customer-tiers", in the service's order.
+// GET "/customer-tiers" and "/symptoms", in the service's order.
 QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan();
+QCoro::Task<QList<GejalaRuvo>> muatGejala();
 
 // POST "/work-orders".
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan);

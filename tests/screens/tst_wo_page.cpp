@@ -3,6 +3,7 @@
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/daftar_wo.h"
+#include "screens/wo/form_wo_baru.h"
 #include "screens/wo/model_daftar_wo.h"
 #include "screens/wo/panel_detail_wo.h"
 #include "screens/wo/wo_page.h"
@@ -331,12 +332,18 @@ private Q_SLOTS:
         QTRY_COMPARE(page->daftar()->teksPaginasi(), QStringLiteral("26–26 dari 30"));
     }
 
-    // The intake form is not here yet: F4 says so instead of doing nothing.
-    void f4BelumTersedia()
+    // F4 opens the intake form over the board; its Esc closes it again.
+    void f4BukaForm()
     {
         buka();
         tekan(Qt::Key_F4);
-        QCOMPARE(pesan(), QStringLiteral("Belum tersedia."));
+        QTRY_VERIFY(s()->_formBuka() && uji::cari<FormWoBaru>(induk.get()));
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    uji::cari<FormWoBaru>(induk.get())->isAncestorOf(QApplication::focusWidget()));
+        tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!s()->_formBuka());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!uji::cari<FormWoBaru>(induk.get()));
     }
 
     // Enter hands a finished, non-warranty work order to the cashier, only
