@@ -49,6 +49,10 @@ private:
     void aturPad();
 };
 
+// A tile at least as wide as its label and value, so that neither is cut.
+Statistik* statistikPas(const QString& label, const QString& nilai, std::optional<QColor> warna = std::nullopt,
+    Aksi saatTekan = {});
+
 class BatangKecil : public QWidget {
 public:
     BatangKecil(double persen, QColor warna, int tinggi = 5, QWidget* parent = nullptr);
