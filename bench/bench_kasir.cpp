@@ -75,8 +75,9 @@ int main(int argc, char** argv)
     double jumlah = 0;
     for (double v : ms)
         jumlah += v;
-    std::printf("add a note line (200 lines, 1366x768): mean %.2f ms, median %.2f ms, p95 %.2f ms, max %.2f ms\n",
-        jumlah / double(ms.size()), urut[urut.size() / 2], urut[urut.size() * 95 / 100], urut.back());
+    std::printf("add a note line (200 lines, 1366x768): mean %.2f ms, median %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+        jumlah / double(ms.size()), urut[urut.size() / 2], urut[urut.size() * 95 / 100], urut[urut.size() * 99 / 100],
+        urut.back());
     std::printf("of which the add itself (totals, rows, panels): mean %.2f ms\n", msUbah / double(ms.size()));
     std::printf("last 10 adds (199..200 lines): mean %.2f ms\n",
         [&] { double s = 0; for (size_t i = ms.size() - 10; i < ms.size(); ++i) s += ms[i]; return s / 10; }());

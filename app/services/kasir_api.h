@@ -6,7 +6,9 @@
 // a thin coroutine that goes through the shared client. Failures reach the
 // caller as ApiException (the service) or GalatBaca (a reply of the wrong
 // shape).
+#include "data/bayar_nota.h"
 #include "data/kasir.h"
+#include "data/kasir_aturan.h"
 #include "utils/json.h"
 
 #include <QCoroTask>
@@ -131,6 +133,9 @@ private:
     std::optional<QString> _id;
 };
 
+// The sale's input from the note, its totals and the payment chosen.
+MasukanBayar masukanBayar(const NotaKasir& n, const TotalNota& t, const RingkasBayar& r, const QList<UangMuka>& dp,
+    const PilihanBayar& p, QString idPermintaan);
 Json susunBadanBayar(const MasukanBayar& m);
 Json _jsonBaris(const BarisNota& b);
 Json _jsonBarisBayar(const BarisBayar& b);

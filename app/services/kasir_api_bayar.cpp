@@ -121,6 +121,35 @@ Json _jsonBarisBayar(const BarisBayar& b)
     return o;
 }
 
+MasukanBayar masukanBayar(const NotaKasir& n, const TotalNota& t, const RingkasBayar& r, const QList<UangMuka>& dp,
+    const PilihanBayar& p, QString idPermintaan)
+{
+    MasukanBayar m;
+    m.woId = n.wo ? std::optional<qint64>(n.wo->id) : std::nullopt;
+    m.baris = n.baris;
+    m.mobil = n.mobil;
+    m.pelanggan = n.pelanggan;
+    m.idDraf = n.idDraf;
+    m.diskon = n.diskon;
+    m.total = t.total;
+    for (const UangMuka& u : dp)
+        m.idDp.append(u.id);
+    m.jumlahDp = r.dpDipakai;
+    m.campuran = p.campuran;
+    m.metode = p.metode;
+    m.diterima = p.dibayar.value_or(r.sisa);
+    m.bank = p.akun;
+    m.edc = p.mesin;
+    m.digitKartu = p.digitKartu;
+    m.kodeApproval = p.kodeApproval;
+    m.kredit = p.kredit;
+    m.bankLain = p.bankLain;
+    m.persenPotongan = bayar_nota::potonganKirim(p.teksPotongan);
+    m.hariTempo = p.hariTempo;
+    m.idPermintaan = std::move(idPermintaan);
+    return m;
+}
+
 Json susunBadanBayar(const MasukanBayar& m)
 {
     Json o = Json::object();

@@ -67,11 +67,11 @@ struct KasirUji {
     }
 
     // Opens the page and waits for the shop and the first catalog.
-    void buka()
+    // msTundaCari: the pause after typing in the search field.
+    void buka(int msTundaCari = 10)
     {
-        KasirPage::msTundaCari = 10;
         server->bersihkanLog();
-        page = std::make_unique<KasirPage>(fokusPage.get());
+        page = std::make_unique<KasirPage>(fokusPage.get(), KasirPageState::Opsi{.msTundaCari = msTundaCari});
         page->resize(1366, 768);
         page->show();
         page->activateWindow();
@@ -153,7 +153,13 @@ struct KasirUji {
 
     Tbl* tombolBayar() { return page->findChild<Tbl*>(QStringLiteral("tombolBayar")); }
     bool bayarAktif() { return tombolBayar() && !tombolBayar()->param().mati; }
-    Teks* kembalian() { return page->findChild<Teks*>(QStringLiteral("teksKembali")); }
+    // The change shown, if any (the cash block stays in place, hidden, while
+    // another method is chosen).
+    Teks* kembalian()
+    {
+        Teks* t = page->findChild<Teks*>(QStringLiteral("teksKembali"));
+        return t && t->isVisibleTo(page.get()) ? t : nullptr;
+    }
 
     QList<fake::Permintaan> penjualan()
     {

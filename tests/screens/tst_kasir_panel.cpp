@@ -87,10 +87,9 @@ private Q_SLOTS:
         QFETCH(bool, notaKosong);
         QFETCH(QString, pesan);
         QFETCH(QString, sisaCari);
-        u.buka();
-        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
         // A scanner types faster than the search pause: Enter comes before it.
-        KasirPage::msTundaCari = 300;
+        u.buka(300);
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
         const double sebelum = ditambah.isEmpty() ? 0 : u.qtyKode(ditambah);
         u.tekan(Qt::Key_F2);
         QTest::keyClicks(u.fokus(), ketik);

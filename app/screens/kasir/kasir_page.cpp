@@ -1,5 +1,5 @@
-// The cashier page: layout, start-up loads, the catalog and deposit loads,
-// the vehicle kind preference, the key map and the status bar.
+// The cashier page: layout, the key map, the status bar, the success box
+// and printing the receipt and the estimate.
 #include "screens/kasir/kasir_page.h"
 
 #include "screens/kasir/bantu_panel.h"
@@ -7,12 +7,11 @@
 #include "screens/kasir/panel_bayar.h"
 #include "screens/kasir/panel_katalog.h"
 #include "screens/kasir/panel_nota.h"
+#include "screens/kasir/struk_kasir.h"
 #include "screens/printer/dialog_cetak.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/kerangka_halaman.h"
-#include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
-#include "services/preferensi.h"
 #include "theme/tema.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
@@ -24,46 +23,32 @@
 #include "widgets/segar_saat_tampil.h"
 #include "widgets/sorot.h"
 
-#include <QCoroCore>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
-int KasirPage::msTundaCari = 300;
+KasirPage::KasirPage(FokusHalaman* fokus, QWidget* parent) : KasirPage(fokus, KasirPageState::Opsi{}, parent) {}
 
-namespace {
-const QString kunciJenis = QStringLiteral("kasir_jenis_kendaraan");
-}
-
-KasirPage::KasirPage(FokusHalaman* fokus, QWidget* parent)
+KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* parent)
     : QWidget(parent),
+      _state(new KasirPageState(opsi, this)),
       _fokusHalaman(fokus),
       _kilasan(new Kilasan(this)),
-      _panahKatalog(new PanahHasil(this)),
-      _cariTunda(new QTimer(this))
+      _panahKatalog(new PanahHasil(this))
 {
     latarPutih(this);
-
-    _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
-        {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")}};
-    _cariTunda->setSingleShot(true);
-    connect(_cariTunda, &QTimer::timeout, this, [this] { _muatKatalog(); });
-    connect(_kilasan, &Kilasan::berubah, this, [this] { _gambarStatus(); });
-    connect(_panahKatalog, &PanahHasil::berubah, this, [this] { _gambarKatalog(); });
-    new SegarSaatTampil(this, [this] { _segarSaatTampil(); });
-    connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _gambarStatus(); });
-    // Parts built with the accent's colours (the chosen method) follow a
-    // new theme.
-    connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _gambar(); });
 
     auto* isi = new QWidget;
     _kolom = new QVBoxLayout(isi);
     _kolom->setContentsMargins(0, 0, 0, 0);
     _kolom->setSpacing(0);
-    _panelKatalog = new PanelKatalog(this);
-    _panelNota = new PanelNota(this);
-    _panelBayar = new PanelBayar(this);
+    _panelKatalog = new PanelKatalog(_state, _panahKatalog);
+    _panelNota = new PanelNota(_state);
+    _panelBayar = new PanelBayar(_state, [this] {
+        if (!_state->terkunci())
+            _estimasi();
+    });
     _kolom->addWidget(new DuaPanel({_panelKatalog, _panelNota, _panelBayar},
                           {Kol::fleks(1.0), Kol::fleks(1.15), Kol{300, 0}}),
         1);
@@ -74,161 +59,39 @@ KasirPage::KasirPage(FokusHalaman* fokus, QWidget* parent)
     // is narrower than its panels.
     tata->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(1, 1);
-    _gambar();
 
-    _muatAwal();
-    _muatDp();
+    connect(_state, &KasirPageState::katalogBerubah, _panelKatalog, &PanelKatalog::segarkan);
+    connect(_state, &KasirPageState::notaBerubah, _panelNota, &PanelNota::segarkan);
+    connect(_state, &KasirPageState::bayarBerubah, _panelBayar, &PanelBayar::segarkan);
+    connect(_state, &KasirPageState::selesaiBerubah, this, [this] {
+        _gambarStatus();
+        _gambarSelesai();
+    });
+    connect(_state, &KasirPageState::pesan, this, &KasirPage::_kilas);
+    connect(_state, &KasirPageState::terjual, this, &KasirPage::_saatTerjual);
+    connect(_kilasan, &Kilasan::berubah, this, [this] { _gambarStatus(); });
+    connect(_panahKatalog, &PanahHasil::berubah, _panelKatalog, &PanelKatalog::segarkan);
+    new SegarSaatTampil(this, [this] { _state->segarkan(); });
+    connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _gambarStatus(); });
+    // Parts built with the accent's colours (the chosen method) follow a
+    // new theme.
+    connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] {
+        _panelKatalog->segarkan();
+        _panelNota->segarkan();
+        _panelBayar->segarkan();
+        _gambarStatus();
+        _gambarSelesai();
+    });
+    _panelKatalog->segarkan();
+    _panelNota->segarkan();
+    _panelBayar->segarkan();
+    _gambarStatus();
+
+    _state->muatAwal();
+    _state->muatDp();
 }
 
 KasirPage::~KasirPage() { _kilasan->dispose(); }
-
-// ---- loads -------------------------------------------------------------------
-
-QCoro::Task<void> KasirPage::_muatAwal()
-{
-    _muatToko();
-    _muatKategori();
-    _muatRefBayar();
-    co_await _muatKatalog();
-}
-
-QCoro::Task<void> KasirPage::_muatToko()
-{
-    QPointer<KasirPage> self(this);
-    std::optional<TokoKasir> toko;
-    try {
-        toko = co_await kasir_api::muatTokoKasir();
-    } catch (...) {
-    }
-    if (!self || !toko)
-        co_return;
-    _toko = std::move(toko);
-    _gambarNota();
-    _gambarBayar();
-    co_await _terapkanJenisAwal(_toko->bengkelMobil);
-}
-
-QCoro::Task<void> KasirPage::_muatKategori()
-{
-    QPointer<KasirPage> self(this);
-    try {
-        auto kategori = co_await kasir_api::muatKategori();
-        if (!self)
-            co_return;
-        _kategori = std::move(kategori);
-        _gambarKatalog();
-    } catch (...) {
-    }
-}
-
-QCoro::Task<void> KasirPage::_muatRefBayar()
-{
-    QPointer<KasirPage> self(this);
-    try {
-        auto ref = co_await kasir_api::muatRefBayar();
-        if (!self)
-            co_return;
-        _akunBank = std::move(ref.bank);
-        _mesinEdc = std::move(ref.edc);
-        if (!_pilihan.akun && !_akunBank.isEmpty())
-            _pilihan.akun = _akunBank.first();
-        if (!_pilihan.mesin && !_mesinEdc.isEmpty())
-            _pilihan.mesin = _mesinEdc.first();
-        _gambarBayar();
-    } catch (...) {
-    }
-}
-
-QCoro::Task<void> KasirPage::_terapkanJenisAwal(bool bawaan)
-{
-    bool mobil = bawaan;
-    try {
-        if (const auto tersimpan = Preferensi::instance().teks(kunciJenis))
-            mobil = *tersimpan == QLatin1String("mobil");
-    } catch (...) {
-    }
-    if (_jenisDiubah || _wo || mobil == _mobil)
-        co_return;
-    _mobil = mobil;
-    _gambarNota();
-    co_await _muatKatalog();
-}
-
-QCoro::Task<void> KasirPage::_muatKatalog()
-{
-    QPointer<KasirPage> self(this);
-    const int urut = ++_urutKatalog;
-    _cariTunda->stop();
-    _memuatKatalog = true;
-    _galatKatalog.reset();
-    _gambarKatalog();
-    const KategoriKatalog tab = _kategori.at(std::clamp(_tab, 0, int(_kategori.size()) - 1));
-    try {
-        QList<ItemKatalog> hasil;
-        if (tab.jenis == QStringLiteral("paket")) {
-            hasil = co_await kasir_api::muatPaket(_mobil, _cariTeks);
-        } else {
-            kasir_api::OpsiKatalog o;
-            o.q = _cariTeks;
-            o.jenis = tab.jenis;
-            o.kategoriId = tab.id;
-            o.mobil = _mobil;
-            if (_pelanggan)
-                o.pelangganId = _pelanggan->id;
-            hasil = co_await kasir_api::muatKatalog(o);
-        }
-        if (!self || urut != _urutKatalog)
-            co_return;
-        _katalog = std::move(hasil);
-        _memuatKatalog = false;
-        _halaman = 0;
-        _panahKatalog->reset();
-    } catch (const std::exception& e) {
-        if (!self || urut != _urutKatalog)
-            co_return;
-        _memuatKatalog = false;
-        _galatKatalog = layanan::pesanGalat(e);
-    }
-    _gambarKatalog();
-}
-
-QCoro::Task<void> KasirPage::_muatDp()
-{
-    QPointer<KasirPage> self(this);
-    const int urut = ++_urutDp;
-    const std::optional<qint64> woId = _wo ? std::optional<qint64>(_wo->id) : std::nullopt;
-    std::optional<qint64> pelangganId = _wo ? _wo->pelangganId : std::nullopt;
-    if (!pelangganId && _pelanggan)
-        pelangganId = _pelanggan->id;
-    QList<UangMuka> dp;
-    try {
-        dp = co_await kasir_api::muatUangMuka(pelangganId, woId);
-    } catch (...) {
-        dp.clear();
-    }
-    if (!self || urut != _urutDp)
-        co_return;
-    _daftarDp = std::move(dp);
-    _gambarBayar();
-}
-
-void KasirPage::_segarSaatTampil()
-{
-    _muatKatalog();
-    _muatDp();
-}
-
-void KasirPage::_cariBerubah()
-{
-    _cariTunda->start(msTundaCari);
-}
-
-void KasirPage::_berubah()
-{
-    _idPermintaan.lepas();
-    _galatBayar.reset();
-    _pilihan.campuran.reset();
-}
 
 // ---- keys --------------------------------------------------------------------
 
@@ -236,13 +99,13 @@ KasirPage::Pintasan KasirPage::pintasan()
 {
     // Keys whose dialogs or overlays come with later work: they say so.
     auto belum = [this] {
-        if (!_terkunci())
+        if (!_state->terkunci())
             _kilas(QStringLiteral("Belum tersedia."), true);
     };
     return {
         {Qt::Key_F1, belum},
         {Qt::Key_F2, [this] {
-             if (!_terkunci())
+             if (!_state->terkunci())
                  _panelKatalog->fokusCari();
          }},
         {Qt::Key_F3, belum},
@@ -252,19 +115,19 @@ KasirPage::Pintasan KasirPage::pintasan()
         {Qt::Key_F7, [this] { _pilihMetode(MetodeBayar::kartu); }},
         {Qt::Key_F8, belum},
         {Qt::Key_F9, [this] {
-             if (!_terkunci())
+             if (!_state->terkunci())
                  _estimasi();
          }},
         {Qt::Key_F10, belum},
         {Qt::CTRL | Qt::Key_D, belum},
-        {Qt::Key_F12, [this] { _bayar(); }},
+        {Qt::Key_F12, [this] { _state->bayar(); }},
         {Qt::Key_PageDown, [this] {
-             if (!_terkunci())
-                 _gantiHalaman(_halaman + 1);
+             if (!_state->terkunci())
+                 _state->gantiHalaman(_state->halaman() + 1);
          }},
         {Qt::Key_PageUp, [this] {
-             if (!_terkunci())
-                 _gantiHalaman(_halaman - 1);
+             if (!_state->terkunci())
+                 _state->gantiHalaman(_state->halaman() - 1);
          }},
         {Qt::Key_Escape, [this] { _esc(); }},
     };
@@ -272,26 +135,38 @@ KasirPage::Pintasan KasirPage::pintasan()
 
 void KasirPage::_esc()
 {
-    if (_terkunci())
+    if (_state->terkunci())
         return;
     // A search in the field goes first; the note is emptied only when there
     // is none.
-    if (!_cariTeks.isEmpty()) {
-        _cariTeks.clear();
-        _panelKatalog->kolomCari()->aturTeks(QString());
-        _cariBerubah();
+    if (!_state->cariTeks().isEmpty()) {
+        _state->aturCari(QString());
         return;
     }
-    _kosongkan();
+    _state->kosongkan();
+}
+
+void KasirPage::_pilihMetode(MetodeBayar m, bool fokusTunai)
+{
+    if (_state->terkunci())
+        return;
+    _state->pilihMetode(m);
+    if (fokusTunai && _state->pilihan().metode == MetodeBayar::tunai) {
+        QPointer<KasirPage> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->_panelBayar->fokusTunai();
+        });
+    }
 }
 
 // Keys pressed inside the success box, which lies over the frame.
 void KasirPage::keyPressEvent(QKeyEvent* e)
 {
     // Enter belongs to the page only while the success box shows.
-    if (_hasil && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+    if (_state->hasil() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
         e->accept();
-        _transaksiBaru();
+        _state->transaksiBaru();
         return;
     }
     const QKeyCombination k = e->keyCombination();
@@ -312,22 +187,43 @@ void KasirPage::resizeEvent(QResizeEvent* e)
         _selesai->setGeometry(rect());
 }
 
-// ---- drawing -----------------------------------------------------------------
+// ---- printing ----------------------------------------------------------------
 
-void KasirPage::_gambar()
+void KasirPage::_saatTerjual()
 {
-    _gambarKatalog();
-    _gambarNota();
-    _gambarBayar();
-    _gambarStatus();
-    _gambarSelesai();
+    if (pengaturan_cetak::pengaturanUntuk(JenisCetak::struk).otomatis)
+        _cetak();
 }
 
-void KasirPage::_gambarKatalog() { _panelKatalog->segarkan(); }
+QCoro::Task<void> KasirPage::_cetak()
+{
+    if (!_state->struk())
+        co_return;
+    _state->aturStatusCetak(QStringLiteral("Mengirim ke printer…"));
+    QPointer<KasirPage> self(this);
+    const DataStruk data = *_state->struk();
+    const HasilCetak h = co_await StrukKasir::cetak(data, JenisCetak::struk, data.noNota, false);
+    if (!self)
+        co_return;
+    _state->aturStatusCetak(h.pesan);
+}
 
-void KasirPage::_gambarNota() { _panelNota->segarkan(); }
+QCoro::Task<void> KasirPage::_estimasi()
+{
+    if (_state->baris().isEmpty()) {
+        _kilas(QStringLiteral("Tambahkan item dulu untuk mencetak estimasi."), true);
+        co_return;
+    }
+    const DataStruk data = _state->susunStruk(nullptr, _state->hitung());
+    _kilas(QStringLiteral("Mengirim estimasi ke printer…"));
+    QPointer<KasirPage> self(this);
+    const HasilCetak h = co_await StrukKasir::cetak(data, JenisCetak::estimasi, QStringLiteral("Estimasi"), true);
+    if (!self)
+        co_return;
+    _kilas(h.pesan, !h.ok, 5000);
+}
 
-void KasirPage::_gambarBayar() { _panelBayar->segarkan(); }
+// ---- drawing -----------------------------------------------------------------
 
 void KasirPage::_kilas(const QString& pesan, bool galat, int ms)
 {
@@ -384,7 +280,7 @@ void KasirPage::_gambarStatus()
     printer->setObjectName(QStringLiteral("statusPrinter"));
     std::vector<Unsur> petunjuk{printer, "F1 Scan", "F2 Cari", "F3 Nota Tersimpan", "F4 Pelanggan",
         "F10 Diskon", "F12 Bayar", "Esc Batal"};
-    auto* baru = new BarStatus(std::move(petunjuk), _kilasan->pesan(), barisSesi(_notaSesi, _omzetSesi), Qt::white);
+    auto* baru = new BarStatus(std::move(petunjuk), _kilasan->pesan(), barisSesi(_state->notaSesi(), _state->omzetSesi()), Qt::white);
     baru->setObjectName(QStringLiteral("barStatus"));
     if (_barStatus)
         _barStatus->setObjectName(QString());
@@ -393,7 +289,7 @@ void KasirPage::_gambarStatus()
 
 void KasirPage::_gambarSelesai()
 {
-    if (!_hasil) {
+    if (!_state->hasil()) {
         if (_selesai) {
             _selesai->hide();
             _selesai->deleteLater();
@@ -404,7 +300,7 @@ void KasirPage::_gambarSelesai()
         return;
     }
     if (!_selesai) {
-        _selesai = new KotakSelesai(this);
+        _selesai = new KotakSelesai(this, _state, [this] { _cetak(); });
         _selesai->setGeometry(rect());
         _selesai->show();
         _selesai->raise();

@@ -1,6 +1,6 @@
 #include "screens/kasir/kotak_selesai.h"
 
-#include "screens/kasir/kasir_page.h"
+#include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
 #include "widgets/info.h"
 #include "widgets/kotak_modal.h"
@@ -11,7 +11,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-KotakSelesai::KotakSelesai(KasirPage* page) : QWidget(page), _page(page)
+KotakSelesai::KotakSelesai(QWidget* parent, KasirPageState* state, std::function<void()> cetak)
+    : QWidget(parent), _state(state), _cetakStruk(std::move(cetak))
 {
     setObjectName(QStringLiteral("kotakSelesai"));
     // Holds the keyboard while it shows: the page's keys reach the page
@@ -23,7 +24,7 @@ KotakSelesai::KotakSelesai(KasirPage* page) : QWidget(page), _page(page)
 
 void KotakSelesai::segarkan()
 {
-    const auto& h = *_page->_hasil;
+    const auto& h = *_state->hasil();
     auto* isi = new QWidget;
     auto* l = new QVBoxLayout(isi);
     l->setContentsMargins(0, 0, 0, 0);
@@ -42,22 +43,22 @@ void KotakSelesai::segarkan()
     l->addWidget(garis());
     l->addWidget(new BarisNilai(QStringLiteral("Total"), format::rp(h.total), std::nullopt, kit::mono(13, 700)));
     l->addWidget(garis());
-    const auto& s = _page->_struk;
-    const bool satuMetode = !_page->_pilihan.campuran;
+    const auto& s = _state->struk();
+    const bool satuMetode = !_state->pilihan().campuran;
     const bool tampilKembali = h.kembalian > 0
-        || (satuMetode && _page->_pilihan.metode == MetodeBayar::tunai && s && !s->lunasUangMuka);
+        || (satuMetode && _state->pilihan().metode == MetodeBayar::tunai && s && !s->lunasUangMuka);
     if (tampilKembali)
         l->addWidget(new BarisNilai(QStringLiteral("Kembalian"), format::rp(h.kembalian), kit::t(13, 600),
             kit::mono(20, 700, kit::rgba(0xFF1D8A52))));
-    if (!_page->_statusCetak.isEmpty()) {
-        auto* status = ringkas::tx2(_page->_statusCetak, kit::t(11.5, 500, kit::rgba(0xFF5D636D)));
+    if (!_state->statusCetak().isEmpty()) {
+        auto* status = ringkas::tx2(_state->statusCetak(), kit::t(11.5, 500, kit::rgba(0xFF5D636D)));
         status->setObjectName(QStringLiteral("statusCetak"));
         l->addWidget(status);
     }
-    auto* cetak = new Tbl({.label = QStringLiteral("Cetak Struk"), .saatTekan = [this] { _page->_cetak(); }, .tinggi = 34, .penuh = true});
+    auto* cetak = new Tbl({.label = QStringLiteral("Cetak Struk"), .saatTekan = [this] { _cetakStruk(); }, .tinggi = 34, .penuh = true});
     cetak->setObjectName(QStringLiteral("tombolCetakStruk"));
     l->addWidget(cetak);
-    auto* baru = new Tbl({.label = QStringLiteral("Transaksi Baru (Enter)"), .saatTekan = [this] { _page->_transaksiBaru(); },
+    auto* baru = new Tbl({.label = QStringLiteral("Transaksi Baru (Enter)"), .saatTekan = [this] { _state->transaksiBaru(); },
         .gaya = GayaTombol::merah, .tinggi = 38, .tebal = 700, .penuh = true});
     baru->setObjectName(QStringLiteral("tombolTransaksiBaru"));
     l->addWidget(baru);

@@ -4,12 +4,17 @@
 // layer that covers the whole cashier page and takes every click.
 #include <QWidget>
 
-class KasirPage;
+#include <functional>
+
+class KasirPageState;
 class QVBoxLayout;
 
 class KotakSelesai : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit KotakSelesai(KasirPage* page);
+    // cetak: prints the receipt again ("Cetak Struk").
+    KotakSelesai(QWidget* parent, KasirPageState* state, std::function<void()> cetak);
     void segarkan();
 
 protected:
@@ -17,6 +22,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    KasirPage* _page;
+    KasirPageState* _state;
+    std::function<void()> _cetakStruk;
     QWidget* _kotak = nullptr;
 };

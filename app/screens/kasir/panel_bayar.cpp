@@ -1,7 +1,7 @@
 #include "screens/kasir/panel_bayar.h"
 
 #include "screens/kasir/bantu_panel.h"
-#include "screens/kasir/kasir_page.h"
+#include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
 #include "widgets/blok_potongan.h"
 #include "widgets/garis_putus.h"
@@ -56,26 +56,64 @@ QVBoxLayout* isiKotak(QWidget* w, int pad = 10)
     return l;
 }
 
-QWidget* judul(const QString& teks) { return ringkas::tx(teks, kit::t(10, 600, abu, 0.5)); }
+Teks* judul(const QString& teks) { return ringkas::tx(teks, kit::t(10, 600, abu, 0.5)); }
 
-QWidget* baris(const QString& label, const QString& nilai, QColor warnaNilai = QColor::fromRgba(0xFF14161A))
+const QColor hitam = QColor::fromRgba(0xFF14161A);
+
+// A button of the method buttons' look, chosen or not.
+Tbl::Param paramMetode(Tbl::Param p, bool pilih)
 {
-    return new BarisNilai(label, nilai, kit::t(12, 400, kit::rgba(0xFF5D636D)), kit::mono(12, 500, warnaNilai));
+    p.warnaIsi = pilih ? std::optional<QColor>(kit::aksenPucat()) : std::nullopt;
+    p.warnaBingkai = pilih ? std::optional<QColor>(kit::aksen()) : std::nullopt;
+    return p;
 }
 
-// The band of the total in the accent colour.
-class PitaTotal : public QWidget {
+const MetodeBayar semuaMetode[] = {
+    MetodeBayar::tunai, MetodeBayar::qris, MetodeBayar::kartu, MetodeBayar::transfer, MetodeBayar::tempo};
+
+} // namespace
+
+// A label on the left and an amount on the right, both set in place.
+class PanelBayar::BarisUang : public QWidget {
 public:
-    explicit PitaTotal(qint64 total)
+    explicit BarisUang(const QString& label = QString(), QColor warna = hitam)
+    {
+        auto* l = new QHBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(8);
+        _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(0xFF5D636D)));
+        _nilai = ringkas::txLepas(QString(), kit::mono(12, 500, warna), Qt::AlignRight);
+        l->addWidget(_label, 1);
+        l->addWidget(_nilai);
+    }
+
+    void atur(const QString& nilai) { _nilai->aturTeks(nilai); }
+    void atur(const QString& label, const QString& nilai)
+    {
+        _label->aturTeks(label);
+        _nilai->aturTeks(nilai);
+    }
+
+private:
+    Teks* _label;
+    Teks* _nilai;
+};
+
+// The band of the total in the accent colour.
+class PanelBayar::PitaTotal : public QWidget {
+public:
+    PitaTotal()
     {
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(12, 8, 12, 8);
         l->setSpacing(0);
         l->addWidget(ringkas::tx(QStringLiteral("TOTAL BAYAR"), kit::t(10, 600, kit::rgba(0xE6FFFFFF), 0.6)));
-        auto* angka = ringkas::txKanan(format::rp(total), kit::mono(22, 700, Qt::white));
-        angka->setObjectName(QStringLiteral("totalBayar"));
-        l->addWidget(angka);
+        _angka = ringkas::txKanan(format::rp(0), kit::mono(22, 700, Qt::white));
+        _angka->setObjectName(QStringLiteral("totalBayar"));
+        l->addWidget(_angka);
     }
+
+    void atur(qint64 total) { _angka->aturTeks(format::rp(total)); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -86,11 +124,13 @@ protected:
         p.setBrush(kit::aksen());
         p.drawRoundedRect(QRectF(rect()), 4, 4);
     }
+
+private:
+    Teks* _angka;
 };
 
-} // namespace
-
-PanelBayar::PanelBayar(KasirPage* page) : _page(page)
+PanelBayar::PanelBayar(KasirPageState* state, std::function<void()> estimasi)
+    : _state(state), _estimasi(std::move(estimasi))
 {
     latarPutih(this);
     auto* luar = new QVBoxLayout(this);
@@ -102,86 +142,98 @@ PanelBayar::PanelBayar(KasirPage* page) : _page(page)
     gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gulir->setFocusPolicy(Qt::NoFocus);
     auto* isi = new QWidget;
-    _l = new QVBoxLayout(isi);
-    _l->setContentsMargins(12, 10, 12, 10);
-    _l->setSpacing(8);
-    _ringkasW = new QWidget;
-    _metodeW = new QWidget;
-    _isiW = new QWidget;
-    _l->addWidget(_ringkasW);
-    _l->addWidget(_metodeW);
-    _l->addWidget(_isiW);
+    auto* l = new QVBoxLayout(isi);
+    l->setContentsMargins(12, 10, 12, 10);
+    l->setSpacing(8);
+    l->addWidget(_bangunRingkasan());
+    l->addWidget(_bangunMetode());
+    l->addWidget(_bangunTunai());
+    l->addWidget(_bangunKotakMetode());
+    l->addWidget(_bangunCampuran());
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, merah));
     _galat->setObjectName(QStringLiteral("galatBayar"));
-    _l->addWidget(_galat);
-    _l->addStretch(1);
+    l->addWidget(_galat);
+    l->addStretch(1);
     gulir->setWidget(isi);
     luar->addWidget(gulir, 1);
+    luar->addWidget(_bangunTombol());
+}
 
+QWidget* PanelBayar::_bangunTombol()
+{
     auto* bawah = new QWidget;
     auto* lb = new QVBoxLayout(bawah);
     lb->setContentsMargins(12, 8, 12, 10);
     lb->setSpacing(6);
-    _tombolBayar = new Tbl({.label = QStringLiteral("BAYAR"), .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F12"),
-        .tinggi = 42, .ukuran = 15, .tebal = 700, .penuh = true});
+    _tombolBayar = new Tbl({.label = QStringLiteral("BAYAR"), .saatTekan = [this] { _state->bayar(); },
+        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F12"), .tinggi = 42, .ukuran = 15, .tebal = 700,
+        .penuh = true});
     _tombolBayar->setObjectName(QStringLiteral("tombolBayar"));
     lb->addWidget(_tombolBayar);
     auto* tiga = new QHBoxLayout;
     tiga->setSpacing(6);
     // Holding a note comes with the saved-notes work.
-    _tombolSimpan = new Tbl({.label = QStringLiteral("Simpan"), .pintasan = QStringLiteral("F8"), .padH = 8, .mati = true, .penuh = true});
-    _tombolEstimasi = new Tbl({.label = QStringLiteral("Estimasi"), .saatTekan = [this] {
-                                   if (!_page->_terkunci())
-                                       _page->_estimasi();
-                               },
-        .pintasan = QStringLiteral("F9"), .padH = 8, .penuh = true});
-    _tombolBatal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _page->_kosongkan(); },
-        .pintasan = QStringLiteral("Esc"), .padH = 8, .warnaTeks = merah, .penuh = true});
-    tiga->addWidget(_tombolSimpan, 1);
-    tiga->addWidget(_tombolEstimasi, 1);
-    tiga->addWidget(_tombolBatal, 1);
+    tiga->addWidget(new Tbl({.label = QStringLiteral("Simpan"), .pintasan = QStringLiteral("F8"), .padH = 8,
+                        .mati = true, .penuh = true}),
+        1);
+    tiga->addWidget(new Tbl({.label = QStringLiteral("Estimasi"), .saatTekan = [this] { _estimasi(); },
+                        .pintasan = QStringLiteral("F9"), .padH = 8, .penuh = true}),
+        1);
+    tiga->addWidget(new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _state->kosongkan(); },
+                        .pintasan = QStringLiteral("Esc"), .padH = 8, .warnaTeks = merah, .penuh = true}),
+        1);
     lb->addLayout(tiga);
-    luar->addWidget(bawah);
+    return bawah;
 }
 
 void PanelBayar::segarkan()
 {
-    const TotalNota t = _page->_hitung();
-    const RingkasBayar r = _page->_ringkas(t);
+    const TotalNota t = _state->hitung();
+    const RingkasBayar r = _state->ringkas(t);
+    const bool lunas = r.sisa == 0 && r.total >= 1;
+    const bool campuran = !lunas && _state->pilihan().campuran.has_value();
+    const MetodeBayar m = _state->pilihan().metode;
 
-    gantiWidget(_l, _ringkasW, _ringkasan(t, r));
-    gantiWidget(_l, _metodeW, _tombolMetode(r));
-
-    const QString kunci = _kunciIsi(r);
-    if (kunci != _kunci) {
-        _kunci = kunci;
-        gantiWidget(_l, _isiW, _bangunIsi());
+    _aturRingkasan(t, r);
+    _aturMetode(r);
+    _blokTunai->setVisible(!lunas && !campuran && m == MetodeBayar::tunai);
+    _kotakMetode->setVisible(!lunas && !campuran && m != MetodeBayar::tunai);
+    _kotakCampuran->setVisible(campuran);
+    if (_blokTunai->isVisibleTo(this))
+        _aturTunai(r);
+    if (_kotakMetode->isVisibleTo(this)) {
+        _aturRekening();
+        _aturKartu();
+        _aturTempo();
+        _aturPotongan(r);
     }
-    _aturIsi(r);
+    if (campuran)
+        _aturCampuran();
 
-    _galat->aturTeks(_page->_galatBayar.value_or(QString()));
-    _galat->setVisible(_page->_galatBayar.has_value());
+    const auto& galat = _state->galatBayar();
+    _galat->aturTeks(galat.value_or(QString()));
+    _galat->setVisible(galat.has_value());
 
-    Tbl::Param p = _tombolBayar->param();
-    p.label = _page->_membayar ? QStringLiteral("MEMPROSES…") : QStringLiteral("BAYAR");
-    p.mati = !_page->_bisaBayar();
-    p.saatTekan = [this] { _page->_bayar(); };
-    _tombolBayar->atur(p);
+    const QString label = _state->membayar() ? QStringLiteral("MEMPROSES…") : QStringLiteral("BAYAR");
+    const bool mati = !_state->bisaBayar();
+    if (_tombolBayar->param().label != label || _tombolBayar->param().mati != mati) {
+        Tbl::Param p = _tombolBayar->param();
+        p.label = label;
+        p.mati = mati;
+        _tombolBayar->atur(p);
+    }
 }
 
-bool PanelBayar::_terkunci()
+void PanelBayar::_ubah(const std::function<void(PilihanBayar&)>& ubah)
 {
-    if (!_page->_terkunci())
-        return false;
-    // The payment stays as it is while a sale is on its way: what was typed
-    // or chosen goes back to the page's values.
-    _page->_gambarBayar();
-    return true;
+    // While a sale is on its way the payment stays as it is: what was
+    // typed or chosen goes back to the state's values.
+    _state->ubahPilihan(ubah);
 }
 
 void PanelBayar::fokusTunai()
 {
-    if (!_tunai)
+    if (!_tunai || !_tunai->isVisibleTo(this))
         return;
     _tunai->fokuskan();
     // The whole amount is selected, so typing replaces it.
@@ -189,335 +241,383 @@ void PanelBayar::fokusTunai()
         e->selectAll();
 }
 
-QWidget* PanelBayar::_ringkasan(const TotalNota& t, const RingkasBayar& r)
+// ---- summary -----------------------------------------------------------------
+
+QWidget* PanelBayar::_bangunRingkasan()
 {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(5);
-    l->addWidget(baris(QStringLiteral("Subtotal"), format::rp(t.subtotal())));
-    if (t.diskonPelanggan > 0)
-        l->addWidget(baris(QStringLiteral("Diskon pelanggan (%1%)").arg(_page->_persenPelanggan()),
-            minus + format::rp(t.diskonPelanggan), merah));
+    _subtotal = new BarisUang(QStringLiteral("Subtotal"));
+    l->addWidget(_subtotal);
+    _diskonPelanggan = new BarisUang(QString(), merah);
+    l->addWidget(_diskonPelanggan);
     {
-        const auto& dn = _page->_diskonNota;
         auto* b = new QWidget;
         auto* lb = new QHBoxLayout(b);
         lb->setContentsMargins(0, 0, 0, 0);
-        lb->addWidget(ringkas::tx(dn ? QStringLiteral("Diskon (") + dn->label() + QLatin1Char(')') : QStringLiteral("Diskon"),
-                          kit::t(12, 400, kit::rgba(0xFF5D636D))),
-            1);
+        _labelDiskon = ringkas::tx(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(0xFF5D636D)));
+        lb->addWidget(_labelDiskon, 1);
         // The note-discount dialog comes with its own work: until then the
         // chip shows what is set, in the disabled look.
-        const QString chip = dn ? minus + format::rp(t.diskonNota) + QStringLiteral(" · ubah") : QStringLiteral("Tambah diskon");
-        auto* tombol = new Tbl({.label = chip, .gaya = GayaTombol::abu, .tinggi = 22, .padH = 8, .ukuran = 10.5, .mati = true});
-        tombol->setObjectName(QStringLiteral("chipDiskon"));
-        lb->addWidget(tombol);
+        _chipDiskon = new Tbl({.label = QStringLiteral("Tambah diskon"), .gaya = GayaTombol::abu, .tinggi = 22,
+            .padH = 8, .ukuran = 10.5, .mati = true});
+        _chipDiskon->setObjectName(QStringLiteral("chipDiskon"));
+        lb->addWidget(_chipDiskon);
         l->addWidget(b);
     }
-    const double ppn = _page->_toko ? _page->_toko->persenPpn : 0;
-    if (ppn > 0)
-        l->addWidget(baris(QStringLiteral("PPN (") + format::persenTeks(ppn) + QLatin1Char(')'), format::rp(t.ppn)));
-    l->addWidget(new PitaTotal(t.total));
+    _ppn = new BarisUang;
+    l->addWidget(_ppn);
+    _total = new PitaTotal;
+    l->addWidget(_total);
 
-    if (!_page->_daftarDp.isEmpty()) {
-        auto* kotak = new Kotak(kit::rgba(0xFFE9F6EE), kit::rgba(0xFFBFE3CC));
-        auto* lk = isiKotak(kotak, 8);
-        lk->addWidget(baris(QStringLiteral("Uang muka tersedia"), format::rp(r.dpTersedia), hijau));
-        lk->addWidget(new CentangLabel(_page->_pilihan.pakaiDp, [this] { _page->_aturPakaiDp(!_page->_pilihan.pakaiDp); },
-            QStringLiteral("Pakai uang muka")));
-        if (_page->_pilihan.pakaiDp) {
-            lk->addWidget(baris(QStringLiteral("Dipakai"), minus + format::rp(r.dpDipakai)));
-            lk->addWidget(baris(QStringLiteral("Sisa dibayar"), format::rp(r.sisa)));
-        }
-        l->addWidget(kotak);
-    }
-    if (r.sisa == 0 && r.total >= 1)
-        l->addWidget(ringkas::tx2(QStringLiteral("Lunas dari uang muka — tidak perlu metode pembayaran lain."),
-            kit::t(11.5, 600, hijau)));
+    auto* kotak = new Kotak(kit::rgba(0xFFE9F6EE), kit::rgba(0xFFBFE3CC));
+    auto* lk = isiKotak(kotak, 8);
+    _dpTersedia = new BarisUang(QStringLiteral("Uang muka tersedia"), hijau);
+    lk->addWidget(_dpTersedia);
+    _pakaiDp = new CentangLabel(true, [this] { _state->aturPakaiDp(!_state->pilihan().pakaiDp); },
+        QStringLiteral("Pakai uang muka"));
+    lk->addWidget(_pakaiDp);
+    _dpDipakai = new BarisUang(QStringLiteral("Dipakai"));
+    lk->addWidget(_dpDipakai);
+    _dpSisa = new BarisUang(QStringLiteral("Sisa dibayar"));
+    lk->addWidget(_dpSisa);
+    _kotakDp = kotak;
+    l->addWidget(kotak);
+    _lunas = ringkas::tx2(QStringLiteral("Lunas dari uang muka — tidak perlu metode pembayaran lain."),
+        kit::t(11.5, 600, hijau));
+    l->addWidget(_lunas);
     return w;
 }
 
-QWidget* PanelBayar::_tombolMetode(const RingkasBayar& r)
+void PanelBayar::_aturRingkasan(const TotalNota& t, const RingkasBayar& r)
 {
-    auto* w = new QWidget;
-    if (r.sisa == 0 && r.total >= 1)
-        return w;
-    auto* l = new QVBoxLayout(w);
+    _subtotal->atur(format::rp(t.subtotal()));
+    _diskonPelanggan->setVisible(t.diskonPelanggan > 0);
+    if (t.diskonPelanggan > 0)
+        _diskonPelanggan->atur(QStringLiteral("Diskon pelanggan (%1%)").arg(_state->persenPelanggan()),
+            minus + format::rp(t.diskonPelanggan));
+    const auto& dn = _state->nota().diskon;
+    _labelDiskon->aturTeks(dn ? QStringLiteral("Diskon (") + dn->label() + QLatin1Char(')') : QStringLiteral("Diskon"));
+    const QString chip = dn ? minus + format::rp(t.diskonNota) + QStringLiteral(" · ubah") : QStringLiteral("Tambah diskon");
+    if (_chipDiskon->param().label != chip) {
+        Tbl::Param p = _chipDiskon->param();
+        p.label = chip;
+        _chipDiskon->atur(p);
+    }
+    const double ppn = _state->persenPpn();
+    _ppn->setVisible(ppn > 0);
+    if (ppn > 0)
+        _ppn->atur(QStringLiteral("PPN (") + format::persenTeks(ppn) + QLatin1Char(')'), format::rp(t.ppn));
+    _total->atur(t.total);
+
+    const bool pakai = _state->pilihan().pakaiDp;
+    _kotakDp->setVisible(!_state->daftarDp().isEmpty());
+    _dpTersedia->atur(format::rp(r.dpTersedia));
+    _pakaiDp->atur(pakai);
+    _dpDipakai->setVisible(pakai);
+    _dpDipakai->atur(minus + format::rp(r.dpDipakai));
+    _dpSisa->setVisible(pakai);
+    _dpSisa->atur(format::rp(r.sisa));
+    _lunas->setVisible(r.sisa == 0 && r.total >= 1);
+}
+
+// ---- methods -----------------------------------------------------------------
+
+QWidget* PanelBayar::_bangunMetode()
+{
+    _metodeW = new QWidget;
+    auto* l = new QVBoxLayout(_metodeW);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
     l->addWidget(judul(QStringLiteral("METODE PEMBAYARAN")));
     auto* g = new QGridLayout;
     g->setSpacing(6);
-    int n = 0;
-    const std::pair<MetodeBayar, QString> semua[] = {{MetodeBayar::tunai, QStringLiteral("F5")},
-        {MetodeBayar::qris, QStringLiteral("F6")}, {MetodeBayar::kartu, QStringLiteral("F7")},
-        {MetodeBayar::transfer, QString()}, {MetodeBayar::tempo, QString()}};
-    for (const auto& [m, kunci] : semua) {
-        if (_page->_toko && !_page->_toko->metodeAktif(m))
-            continue;
-        const bool pilih = _page->_pilihan.metode == m;
-        auto* b = new Tbl({.label = bayar_nota::labelPanel(m),
-            .saatTekan = [this, m] { _page->_pilihMetode(m); },
-            .pintasan = kunci,
-            .tinggi = 30,
-            .warnaIsi = pilih ? std::optional<QColor>(kit::aksenPucat()) : std::nullopt,
-            .warnaBingkai = pilih ? std::optional<QColor>(kit::aksen()) : std::nullopt,
-            .penuh = true});
-        b->setObjectName(QStringLiteral("metode_") + bayar_nota::labelPanel(m));
-        g->addWidget(b, n / 2, n % 2);
-        ++n;
-    }
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
     l->addLayout(g);
-    return w;
+    for (MetodeBayar m : semuaMetode) {
+        const QString kunci = m == MetodeBayar::tunai ? QStringLiteral("F5")
+            : m == MetodeBayar::qris                  ? QStringLiteral("F6")
+            : m == MetodeBayar::kartu                 ? QStringLiteral("F7")
+                                                      : QString();
+        auto* b = new Tbl({.label = bayar_nota::labelPanel(m), .saatTekan = [this, m] { _state->pilihMetode(m); },
+            .pintasan = kunci, .tinggi = 30, .penuh = true});
+        b->setObjectName(QStringLiteral("metode_") + bayar_nota::labelPanel(m));
+        _tombolMetode.emplace_back(m, b);
+    }
+    return _metodeW;
 }
 
-QString PanelBayar::_kunciIsi(const RingkasBayar& r) const
+void PanelBayar::_aturMetode(const RingkasBayar& r)
 {
-    if (r.sisa == 0 && r.total >= 1)
-        return QStringLiteral("lunas");
-    if (_page->_pilihan.campuran)
-        return QStringLiteral("campuran");
-    return QStringLiteral("%1/%2/%3/%4/%5")
-        .arg(int(_page->_pilihan.metode))
-        .arg(_page->_akunBank.size())
-        .arg(_page->_mesinEdc.size())
-        .arg(_page->_adaPelanggan())
-        .arg(_page->_pilihan.akun.has_value());
+    _metodeW->setVisible(!(r.sisa == 0 && r.total >= 1));
+    // The enabled methods fill the grid two by two, in their order.
+    auto* g = static_cast<QGridLayout*>(_metodeW->layout()->itemAt(1)->layout());
+    const auto& toko = _state->toko();
+    int n = 0;
+    for (const auto& [m, b] : _tombolMetode) {
+        const bool aktif = !toko || toko->metodeAktif(m);
+        if (!aktif) {
+            g->removeWidget(b);
+            b->hide();
+            continue;
+        }
+        if (g->indexOf(b) < 0 || g->itemAtPosition(n / 2, n % 2) == nullptr
+            || g->itemAtPosition(n / 2, n % 2)->widget() != b) {
+            g->removeWidget(b);
+            g->addWidget(b, n / 2, n % 2);
+        }
+        b->show();
+        ++n;
+        const bool pilih = _state->pilihan().metode == m;
+        // The chosen method wears the accent, which follows the theme.
+        const Tbl::Param p = paramMetode(b->param(), pilih);
+        if (p.warnaBingkai != b->param().warnaBingkai || p.warnaIsi != b->param().warnaIsi)
+            b->atur(p);
+    }
 }
 
-QWidget* PanelBayar::_bangunIsi()
+// ---- cash --------------------------------------------------------------------
+
+QWidget* PanelBayar::_bangunTunai()
 {
-    _tunai = nullptr;
-    _kembali = nullptr;
-    _pilihAkun = nullptr;
-    _pilihMesin = nullptr;
-    _blok = nullptr;
-    _kredit = nullptr;
-    _asal = nullptr;
-    _digit = nullptr;
-    _approval = nullptr;
-    _hari = nullptr;
-    if (_kunci == QLatin1String("lunas"))
-        return new QWidget;
-    if (_kunci == QLatin1String("campuran")) {
-        // Mixed rows are shown for what they are; setting them up comes
-        // with the mixed-payment dialog.
-        auto* kotak = new Kotak(kit::rgba(0xFFF5F6F8), kit::rgba(0xFFE3E6EA));
-        auto* l = isiKotak(kotak);
-        l->addWidget(judul(QStringLiteral("PEMBAYARAN CAMPURAN")));
-        for (const BarisBayar& b : *_page->_pilihan.campuran)
-            l->addWidget(baris(bayar_nota::labelBaris(b), format::rp(b.jumlah)));
-        return kotak;
+    _blokTunai = new QWidget;
+    auto* l = isiKotak(_blokTunai, 0);
+    l->addWidget(judul(QStringLiteral("UANG DITERIMA")));
+    Isian::Param p = _paramTunai(QString());
+    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abu));
+    _tunai = new Isian(std::move(p));
+    _tunai->setObjectName(QStringLiteral("isianTunai"));
+    l->addWidget(_tunai);
+    auto* cepat = new QHBoxLayout;
+    cepat->setSpacing(4);
+    const std::pair<QString, qint64> pilihan[] = {{QStringLiteral("Uang Pas"), -1}, {QStringLiteral("500rb"), 500000},
+        {QStringLiteral("1 Jt"), 1000000}, {QStringLiteral("2 Jt"), 2000000}};
+    for (const auto& [label, nilai] : pilihan) {
+        cepat->addWidget(new Tbl({.label = label, .saatTekan = [this, nilai = nilai] {
+                                      const qint64 sisa = _state->ringkas().sisa;
+                                      _ubah([&](PilihanBayar& p) { p.dibayar = nilai < 0 ? sisa : nilai; });
+                                  },
+                             .tinggi = 26, .padH = 4, .ukuran = 11, .penuh = true}),
+            1);
     }
-    auto& pil = _page->_pilihan;
-    const MetodeBayar m = pil.metode;
-    if (m == MetodeBayar::tunai) {
-        auto* w = new QWidget;
-        auto* l = isiKotak(w, 0);
-        l->addWidget(judul(QStringLiteral("UANG DITERIMA")));
-        Isian::Param p = _paramTunai(QString());
-        p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abu));
-        _tunai = new Isian(std::move(p));
-        _tunai->setObjectName(QStringLiteral("isianTunai"));
-        l->addWidget(_tunai);
-        auto* cepat = new QHBoxLayout;
-        cepat->setSpacing(4);
-        const std::pair<QString, qint64> pilihan[] = {{QStringLiteral("Uang Pas"), -1}, {QStringLiteral("500rb"), 500000},
-            {QStringLiteral("1 Jt"), 1000000}, {QStringLiteral("2 Jt"), 2000000}};
-        for (const auto& [label, nilai] : pilihan) {
-            cepat->addWidget(new Tbl({.label = label, .saatTekan = [this, nilai = nilai] {
-                                          if (_terkunci())
-                                              return;
-                                          const RingkasBayar r = _page->_ringkas(_page->_hitung());
-                                          _page->_pilihan.dibayar = nilai < 0 ? r.sisa : nilai;
-                                          _page->_gambarBayar();
-                                      },
-                                 .tinggi = 26, .padH = 4, .ukuran = 11, .penuh = true}),
-                1);
-        }
-        l->addLayout(cepat);
-        l->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
-        auto* kembali = new QHBoxLayout;
-        kembali->addWidget(ringkas::tx(QStringLiteral("Kembalian"), kit::t(12.5, 600)), 1);
-        _kembali = ringkas::txLepas(QString(), kit::mono(15, 700, hijau));
-        _kembali->setObjectName(QStringLiteral("teksKembali"));
-        kembali->addWidget(_kembali);
-        l->addLayout(kembali);
-        return w;
-    }
-    auto* kotak = new Kotak(kit::rgba(0xFFF5F6F8), kit::rgba(0xFFE3E6EA));
-    auto* l = isiKotak(kotak);
-    auto tanpa = [&](const QString& teks) { l->addWidget(ringkas::tx2(teks, kit::t(11.5, 400, abu))); };
-    if (m == MetodeBayar::qris || m == MetodeBayar::transfer) {
-        l->addWidget(judul(QStringLiteral("REKENING TUJUAN")));
-        if (_page->_akunBank.isEmpty()) {
-            tanpa(QStringLiteral("Belum ada rekening bank aktif. Tambahkan di menu Akun Kas & Bank (web)."));
-            return kotak;
-        }
-        _pilihAkun = new Pilih<qint64>({});
-        l->addWidget(_pilihAkun);
-        if (m == MetodeBayar::qris && pil.akun) {
-            _blok = new BlokPotongan({});
-            l->addWidget(_blok);
-        }
-    } else if (m == MetodeBayar::kartu) {
-        l->addWidget(judul(QStringLiteral("MESIN EDC")));
-        if (_page->_mesinEdc.isEmpty()) {
-            tanpa(QStringLiteral("Belum ada mesin EDC aktif. Tambahkan di menu Akun Kas & Bank (web)."));
-            return kotak;
-        }
-        _pilihMesin = new Pilih<qint64>({});
-        l->addWidget(_pilihMesin);
-        _kredit = new Segmen<bool>({});
-        l->addWidget(_kredit);
-        _asal = new PilihAsalKartu(false, [](bool) {});
-        l->addWidget(_asal);
-        auto* dua = new QHBoxLayout;
-        dua->setSpacing(6);
-        _digit = new Isian({.petunjuk = QStringLiteral("4 digit kartu")});
-        _approval = new Isian({.petunjuk = QStringLiteral("Kode approval")});
-        dua->addWidget(_digit, 1);
-        dua->addWidget(_approval, 1);
-        l->addLayout(dua);
-        _blok = new BlokPotongan({});
-        l->addWidget(_blok);
-    } else if (m == MetodeBayar::tempo) {
-        l->addWidget(judul(QStringLiteral("JATUH TEMPO (HARI)")));
-        if (!_page->_adaPelanggan()) {
-            l->addWidget(ringkas::tx2(QStringLiteral("Tempo/piutang membutuhkan pelanggan — pilih pelanggan dulu (F4)."),
-                kit::t(11.5, 600, merah)));
-            return kotak;
-        }
-        _hari = new Isian({.angka = true});
-        l->addWidget(_hari);
-    }
-    return kotak;
+    l->addLayout(cepat);
+    l->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+    auto* kembali = new QHBoxLayout;
+    kembali->addWidget(ringkas::tx(QStringLiteral("Kembalian"), kit::t(12.5, 600)), 1);
+    _kembali = ringkas::txLepas(QString(), kit::mono(15, 700, hijau));
+    _kembali->setObjectName(QStringLiteral("teksKembali"));
+    kembali->addWidget(_kembali);
+    l->addLayout(kembali);
+    return _blokTunai;
 }
 
 Isian::Param PanelBayar::_paramTunai(const QString& teks)
 {
     // Typing sets the tendered amount; an emptied field means 0.
     return {.teks = teks,
-        .saatUbah = [this](const QString& t) {
-            if (_terkunci())
-                return;
-            _page->_pilihan.dibayar = format::digit(t);
-            _page->_galatBayar.reset();
-            _page->_gambarBayar();
-        },
+        .saatUbah = [this](const QString& t) { _state->aturDibayar(format::digit(t)); },
         .tinggi = 40,
         .gaya = kit::mono(20, 700),
         .rata = Qt::AlignRight,
         .angka = true};
 }
 
-void PanelBayar::_aturIsi(const RingkasBayar& r)
+void PanelBayar::_aturTunai(const RingkasBayar& r)
 {
-    auto& pil = _page->_pilihan;
-    const qint64 sisa = r.sisa;
-    if (_tunai) {
-        _tunai->atur(_paramTunai(format::angka(r.diterima)));
-        if (r.kembali < 0) {
-            _kembali->aturTeks(QStringLiteral("Kurang ") + format::rp(-r.kembali));
-            _kembali->aturGaya(kit::mono(15, 700, merah));
-        } else {
-            _kembali->aturTeks(format::rp(r.kembali));
-            _kembali->aturGaya(kit::mono(15, 700, hijau));
-        }
+    _tunai->atur(_paramTunai(format::angka(r.diterima)));
+    if (r.kembali < 0) {
+        _kembali->aturTeks(QStringLiteral("Kurang ") + format::rp(-r.kembali));
+        _kembali->aturGaya(kit::mono(15, 700, merah));
+    } else {
+        _kembali->aturTeks(format::rp(r.kembali));
+        _kembali->aturGaya(kit::mono(15, 700, hijau));
     }
-    if (_pilihAkun) {
-        std::vector<std::pair<qint64, QString>> opsi;
-        for (const AkunBank& a : _page->_akunBank)
-            opsi.emplace_back(a.id, a.label());
-        _pilihAkun->atur({.nilai = pil.akun ? std::optional<qint64>(pil.akun->id) : std::nullopt,
-            .pilihan = opsi,
-            .saatUbah = [this](const qint64& id) {
-                if (_terkunci())
-                    return;
-                for (const AkunBank& a : _page->_akunBank)
+}
+
+// ---- the other methods -------------------------------------------------------
+
+QWidget* PanelBayar::_bangunKotakMetode()
+{
+    _kotakMetode = new Kotak(kit::rgba(0xFFF5F6F8), kit::rgba(0xFFE3E6EA));
+    auto* l = isiKotak(_kotakMetode);
+    _judulMetode = judul(QString());
+    l->addWidget(_judulMetode);
+    _tanpa = ringkas::tx2(QString(), kit::t(11.5, 400, abu));
+    l->addWidget(_tanpa);
+    _butuhPelanggan = ringkas::tx2(QStringLiteral("Tempo/piutang membutuhkan pelanggan — pilih pelanggan dulu (F4)."),
+        kit::t(11.5, 600, merah));
+    l->addWidget(_butuhPelanggan);
+    _pilihAkun = new Pilih<qint64>({});
+    l->addWidget(_pilihAkun);
+    _pilihMesin = new Pilih<qint64>({});
+    l->addWidget(_pilihMesin);
+
+    _barisKartu = new QWidget;
+    auto* lk = new QVBoxLayout(_barisKartu);
+    lk->setContentsMargins(0, 0, 0, 0);
+    lk->setSpacing(6);
+    _kredit = new Segmen<bool>({});
+    lk->addWidget(_kredit);
+    _asal = new PilihAsalKartu(false, [](bool) {});
+    lk->addWidget(_asal);
+    auto* dua = new QHBoxLayout;
+    dua->setSpacing(6);
+    _digit = new Isian({.petunjuk = QStringLiteral("4 digit kartu")});
+    _approval = new Isian({.petunjuk = QStringLiteral("Kode approval")});
+    dua->addWidget(_digit, 1);
+    dua->addWidget(_approval, 1);
+    lk->addLayout(dua);
+    l->addWidget(_barisKartu);
+
+    _hari = new Isian({.angka = true});
+    l->addWidget(_hari);
+    _blok = new BlokPotongan({});
+    l->addWidget(_blok);
+    return _kotakMetode;
+}
+
+void PanelBayar::_aturRekening()
+{
+    const PilihanBayar& pil = _state->pilihan();
+    const bool rekening = pil.metode == MetodeBayar::qris || pil.metode == MetodeBayar::transfer;
+    const bool ada = !_state->akunBank().isEmpty();
+    _pilihAkun->setVisible(rekening && ada);
+    if (!rekening)
+        return;
+    _judulMetode->aturTeks(QStringLiteral("REKENING TUJUAN"));
+    _tanpa->aturTeks(QStringLiteral("Belum ada rekening bank aktif. Tambahkan di menu Akun Kas & Bank (web)."));
+    _tanpa->setVisible(!ada);
+    std::vector<std::pair<qint64, QString>> opsi;
+    for (const AkunBank& a : _state->akunBank())
+        opsi.emplace_back(a.id, a.label());
+    _pilihAkun->atur({.nilai = pil.akun ? std::optional<qint64>(pil.akun->id) : std::nullopt,
+        .pilihan = opsi,
+        .saatUbah = [this](const qint64& id) {
+            _ubah([&](PilihanBayar& p) {
+                for (const AkunBank& a : _state->akunBank())
                     if (a.id == id)
-                        _page->_pilihan.akun = a;
-                _page->_gambarBayar();
-            },
-            .tampilan = {.petunjuk = QStringLiteral("Pilih rekening…")}});
-    }
-    if (_pilihMesin) {
-        std::vector<std::pair<qint64, QString>> opsi;
-        for (const MesinEdc& e : _page->_mesinEdc)
-            opsi.emplace_back(e.id, e.label);
-        _pilihMesin->atur({.nilai = pil.mesin ? std::optional<qint64>(pil.mesin->id) : std::nullopt,
-            .pilihan = opsi,
-            .saatUbah = [this](const qint64& id) {
-                if (_terkunci())
-                    return;
-                for (const MesinEdc& e : _page->_mesinEdc)
+                        p.akun = a;
+            });
+        },
+        .tampilan = {.petunjuk = QStringLiteral("Pilih rekening…")}});
+}
+
+void PanelBayar::_aturKartu()
+{
+    const PilihanBayar& pil = _state->pilihan();
+    const bool kartu = pil.metode == MetodeBayar::kartu;
+    const bool ada = !_state->mesinEdc().isEmpty();
+    _pilihMesin->setVisible(kartu && ada);
+    _barisKartu->setVisible(kartu && ada);
+    if (!kartu)
+        return;
+    _judulMetode->aturTeks(QStringLiteral("MESIN EDC"));
+    _tanpa->aturTeks(QStringLiteral("Belum ada mesin EDC aktif. Tambahkan di menu Akun Kas & Bank (web)."));
+    _tanpa->setVisible(!ada);
+    std::vector<std::pair<qint64, QString>> opsi;
+    for (const MesinEdc& e : _state->mesinEdc())
+        opsi.emplace_back(e.id, e.label);
+    _pilihMesin->atur({.nilai = pil.mesin ? std::optional<qint64>(pil.mesin->id) : std::nullopt,
+        .pilihan = opsi,
+        .saatUbah = [this](const qint64& id) {
+            _ubah([&](PilihanBayar& p) {
+                for (const MesinEdc& e : _state->mesinEdc())
                     if (e.id == id)
-                        _page->_pilihan.mesin = e;
-                _page->_pilihan.teksPotongan.reset();
-                _page->_gambarBayar();
-            },
-            .tampilan = {.petunjuk = QStringLiteral("Pilih mesin EDC…")}});
-        _kredit->atur({.pilihan = {{false, QStringLiteral("Debit")}, {true, QStringLiteral("Kredit")}},
-            .nilai = pil.kredit,
-            .saatUbah = [this](const bool& v) {
-                if (_terkunci())
-                    return;
-                _page->_pilihan.kredit = v;
-                _page->_pilihan.teksPotongan.reset();
-                _page->_gambarBayar();
-            },
-            .tampilan = {.tinggi = 24, .penuh = true, .ukuran = 11.5}});
-        _asal->atur(pil.bankLain, [this](bool v) {
-            if (_terkunci())
-                return;
-            _page->_pilihan.bankLain = v;
-            _page->_pilihan.teksPotongan.reset();
-            _page->_gambarBayar();
+                        p.mesin = e;
+                p.teksPotongan.reset();
+            });
+        },
+        .tampilan = {.petunjuk = QStringLiteral("Pilih mesin EDC…")}});
+    _kredit->atur({.pilihan = {{false, QStringLiteral("Debit")}, {true, QStringLiteral("Kredit")}},
+        .nilai = pil.kredit,
+        .saatUbah = [this](const bool& v) {
+            _ubah([&](PilihanBayar& p) {
+                p.kredit = v;
+                p.teksPotongan.reset();
+            });
+        },
+        .tampilan = {.tinggi = 24, .penuh = true, .ukuran = 11.5}});
+    _asal->atur(pil.bankLain, [this](bool v) {
+        _ubah([&](PilihanBayar& p) {
+            p.bankLain = v;
+            p.teksPotongan.reset();
         });
-        _digit->atur({.teks = pil.digitKartu,
-            .saatUbah = [this](const QString& t) {
-                if (_terkunci())
-                    return;
-                QString d;
-                for (QChar c : t)
-                    if (c.isDigit() && d.size() < 4)
-                        d += c;
-                _page->_pilihan.digitKartu = d;
-                _page->_gambarBayar();
-            },
-            .petunjuk = QStringLiteral("4 digit kartu")});
-        _approval->atur({.teks = pil.kodeApproval,
-            .saatUbah = [this](const QString& t) {
-                if (!_terkunci())
-                    _page->_pilihan.kodeApproval = t.trimmed();
-            },
-            .petunjuk = QStringLiteral("Kode approval")});
+    });
+    _digit->atur({.teks = pil.digitKartu,
+        .saatUbah = [this](const QString& t) {
+            QString d;
+            for (QChar c : t)
+                if (c.isDigit() && d.size() < 4)
+                    d += c;
+            _ubah([&](PilihanBayar& p) { p.digitKartu = d; });
+        },
+        .petunjuk = QStringLiteral("4 digit kartu")});
+    _approval->atur({.teks = pil.kodeApproval,
+        .saatUbah = [this](const QString& t) { _ubah([&](PilihanBayar& p) { p.kodeApproval = t.trimmed(); }); },
+        .petunjuk = QStringLiteral("Kode approval")});
+}
+
+void PanelBayar::_aturTempo()
+{
+    const PilihanBayar& pil = _state->pilihan();
+    const bool tempo = pil.metode == MetodeBayar::tempo;
+    const bool ada = _state->adaPelanggan();
+    _butuhPelanggan->setVisible(tempo && !ada);
+    _hari->setVisible(tempo && ada);
+    if (!tempo)
+        return;
+    _judulMetode->aturTeks(QStringLiteral("JATUH TEMPO (HARI)"));
+    _tanpa->hide();
+    _hari->atur({.teks = QString::number(pil.hariTempo),
+        .saatUbah = [this](const QString& t) { _ubah([&](PilihanBayar& p) { p.hariTempo = format::digit(t); }); },
+        .angka = true});
+}
+
+// The bank-fee block: QRIS with an account, or a card with a machine.
+void PanelBayar::_aturPotongan(const RingkasBayar& r)
+{
+    const PilihanBayar& pil = _state->pilihan();
+    const bool tampil = (pil.metode == MetodeBayar::qris && pil.akun && !_state->akunBank().isEmpty())
+        || (pil.metode == MetodeBayar::kartu && !_state->mesinEdc().isEmpty());
+    _blok->setVisible(tampil);
+    if (!tampil)
+        return;
+    const qint64 sisa = r.sisa;
+    const bool bawahBatas = pil.metode == MetodeBayar::qris && pil.akun && pil.akun->persenMdrQris > 0
+        && sisa < pil.akun->minMdrQris;
+    _blok->atur({.bawaan = bayar_nota::potonganBawaan(pil, sisa),
+        .teks = pil.teksPotongan,
+        .jumlah = sisa,
+        .diBawahBatas = bawahBatas,
+        .saatUbah = [this](const QString& t) { _ubah([&](PilihanBayar& p) { p.teksPotongan = t; }); }});
+}
+
+// ---- mixed rows --------------------------------------------------------------
+
+QWidget* PanelBayar::_bangunCampuran()
+{
+    _kotakCampuran = new Kotak(kit::rgba(0xFFF5F6F8), kit::rgba(0xFFE3E6EA));
+    auto* l = isiKotak(_kotakCampuran);
+    l->addWidget(judul(QStringLiteral("PEMBAYARAN CAMPURAN")));
+    // At most five rows: a fixed set, shown as needed.
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new BarisUang;
+        _barisCampuran.push_back(b);
+        l->addWidget(b);
     }
-    if (_blok) {
-        const bool bawahBatas = pil.metode == MetodeBayar::qris && pil.akun && pil.akun->persenMdrQris > 0
-            && sisa < pil.akun->minMdrQris;
-        _blok->atur({.bawaan = bayar_nota::potonganBawaan(pil, sisa),
-            .teks = pil.teksPotongan,
-            .jumlah = sisa,
-            .diBawahBatas = bawahBatas,
-            .saatUbah = [this](const QString& t) {
-                if (_terkunci())
-                    return;
-                _page->_pilihan.teksPotongan = t;
-                _page->_gambarBayar();
-            }});
-    }
-    if (_hari) {
-        _hari->atur({.teks = QString::number(pil.hariTempo),
-            .saatUbah = [this](const QString& t) {
-                if (_terkunci())
-                    return;
-                _page->_pilihan.hariTempo = format::digit(t);
-                _page->_gambarBayar();
-            },
-            .angka = true});
+    return _kotakCampuran;
+}
+
+void PanelBayar::_aturCampuran()
+{
+    const QList<BarisBayar>& rows = *_state->pilihan().campuran;
+    for (size_t i = 0; i < _barisCampuran.size(); ++i) {
+        const bool ada = qsizetype(i) < rows.size();
+        _barisCampuran[i]->setVisible(ada);
+        if (ada)
+            _barisCampuran[i]->atur(bayar_nota::labelBaris(rows.at(qsizetype(i))), format::rp(rows.at(qsizetype(i)).jumlah));
     }
 }

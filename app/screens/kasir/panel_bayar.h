@@ -1,8 +1,9 @@
 #pragma once
 // The cashier's right panel: the note's sums and total, deposits, the
 // payment method with its inputs, change or shortfall, the sale error and
-// the pay button with the note's other actions. The inputs of the chosen
-// method stay alive while the method stays, so typing keeps its focus.
+// the pay button with the note's other actions. Every part is made once
+// and set in place on each redraw, so typing keeps its focus and a redraw
+// costs a few text updates.
 #include "data/bayar_nota.h"
 #include "data/kasir.h"
 #include "widgets/isian.h"
@@ -10,12 +11,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class BlokPotongan;
-class KasirPage;
+class CentangLabel;
+class KasirPageState;
 class PilihAsalKartu;
-class PilihDasar;
 class QVBoxLayout;
 class Tbl;
 class Teks;
@@ -23,8 +25,11 @@ template <typename T> class Segmen;
 template <typename T> class Pilih;
 
 class PanelBayar : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit PanelBayar(KasirPage* page);
+    // estimasi: prints the estimate ("Estimasi", F9).
+    PanelBayar(KasirPageState* state, std::function<void()> estimasi);
 
     void segarkan();
     // The cash-received field (F5 puts the focus there).
@@ -35,37 +40,68 @@ public:
     Teks* teksKembali() const { return _kembali; }
 
 private:
-    QWidget* _ringkasan(const TotalNota& t, const RingkasBayar& r);
-    QWidget* _tombolMetode(const RingkasBayar& r);
-    QString _kunciIsi(const RingkasBayar& r) const;
-    QWidget* _bangunIsi();
-    void _aturIsi(const RingkasBayar& r);
+    class BarisUang;
+    class PitaTotal;
+
+    // built once
+    QWidget* _bangunRingkasan();
+    QWidget* _bangunMetode();
+    QWidget* _bangunTunai();
+    QWidget* _bangunKotakMetode();
+    QWidget* _bangunCampuran();
+    QWidget* _bangunTombol();
+    // set on each redraw
+    void _aturRingkasan(const TotalNota& t, const RingkasBayar& r);
+    void _aturMetode(const RingkasBayar& r);
+    void _aturTunai(const RingkasBayar& r);
+    void _aturRekening();
+    void _aturKartu();
+    void _aturTempo();
+    void _aturPotongan(const RingkasBayar& r);
+    void _aturCampuran();
     Isian::Param _paramTunai(const QString& teks);
-    // True, with the inputs shown again as they were, while the page takes
-    // no change of the payment.
-    bool _terkunci();
+    // Changes the payment choice unless the state takes none now.
+    void _ubah(const std::function<void(PilihanBayar&)>& ubah);
 
-    KasirPage* _page;
-    QVBoxLayout* _l;
-    QWidget* _ringkasW = nullptr;
+    KasirPageState* _state;
+    std::function<void()> _estimasi;
+
+    // summary
+    BarisUang* _subtotal = nullptr;
+    BarisUang* _diskonPelanggan = nullptr;
+    Teks* _labelDiskon = nullptr;
+    Tbl* _chipDiskon = nullptr;
+    BarisUang* _ppn = nullptr;
+    PitaTotal* _total = nullptr;
+    QWidget* _kotakDp = nullptr;
+    BarisUang* _dpTersedia = nullptr;
+    CentangLabel* _pakaiDp = nullptr;
+    BarisUang* _dpDipakai = nullptr;
+    BarisUang* _dpSisa = nullptr;
+    Teks* _lunas = nullptr;
+
+    // methods and their inputs
     QWidget* _metodeW = nullptr;
-    QWidget* _isiW = nullptr;
-    QString _kunci;
-    Teks* _galat;
-    Tbl* _tombolBayar;
-    Tbl* _tombolSimpan;
-    Tbl* _tombolEstimasi;
-    Tbl* _tombolBatal;
-
-    // inputs of the chosen method (those that exist for it)
+    std::vector<std::pair<MetodeBayar, Tbl*>> _tombolMetode;
+    QWidget* _blokTunai = nullptr;
     Isian* _tunai = nullptr;
     Teks* _kembali = nullptr;
+    QWidget* _kotakMetode = nullptr;
+    Teks* _judulMetode = nullptr;
+    Teks* _tanpa = nullptr;
+    Teks* _butuhPelanggan = nullptr;
     Pilih<qint64>* _pilihAkun = nullptr;
     Pilih<qint64>* _pilihMesin = nullptr;
-    BlokPotongan* _blok = nullptr;
+    QWidget* _barisKartu = nullptr;
     Segmen<bool>* _kredit = nullptr;
     PilihAsalKartu* _asal = nullptr;
     Isian* _digit = nullptr;
     Isian* _approval = nullptr;
     Isian* _hari = nullptr;
+    BlokPotongan* _blok = nullptr;
+    QWidget* _kotakCampuran = nullptr;
+    std::vector<BarisUang*> _barisCampuran;
+
+    Teks* _galat = nullptr;
+    Tbl* _tombolBayar = nullptr;
 };

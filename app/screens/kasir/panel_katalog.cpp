@@ -1,7 +1,7 @@
 #include "screens/kasir/panel_katalog.h"
 
 #include "screens/kasir/bantu_panel.h"
-#include "screens/kasir/kasir_page.h"
+#include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/chip.h"
@@ -87,7 +87,7 @@ QString teksHarga(const ItemKatalog& it)
 
 } // namespace
 
-PanelKatalog::PanelKatalog(KasirPage* page) : _page(page)
+PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot) : _state(state), _panah(sorot)
 {
     latarPutih(this);
     _l = new QVBoxLayout(this);
@@ -100,20 +100,17 @@ PanelKatalog::PanelKatalog(KasirPage* page) : _page(page)
     lb->setSpacing(6);
     _cari = new KolomCari({.lebar = 0,
         .petunjuk = QStringLiteral("Cari kode / nama barang / jasa…"),
-        .saatUbah = [this](const QString& t) {
-            _page->_cariTeks = t;
-            _page->_cariBerubah();
-        },
-        .saatKirim = [this](const QString& t) { _page->_kirimCari(t); },
+        .saatUbah = [this](const QString& t) { _state->aturCari(t); },
+        .saatKirim = [this](const QString& t) { _state->kirimCari(t); },
         .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(QStringLiteral("cariKatalog"));
     auto* panah = new PanahFokus(
-        _page->_panahKatalog, [this] { return int(_page->_halamanKatalog().size()); },
+        _panah, [this] { return int(_state->halamanKatalog().size()); },
         [this] {
-            const auto rows = _page->_halamanKatalog();
-            const int i = _page->_panahKatalog->indeks();
+            const auto rows = _state->halamanKatalog();
+            const int i = _panah->indeks();
             if (i >= 0 && i < rows.size())
-                _page->_tambah(rows.at(i));
+                _state->tambah(rows.at(i));
         },
         _cari);
     lb->addWidget(panah, 1);
@@ -146,11 +143,18 @@ QWidget* PanelKatalog::_kepalaTabel()
 
 void PanelKatalog::segarkan()
 {
+    // The search field shows the state's search (emptied by Esc or a scan).
+    if (_cari->teks() != _state->cariTeks())
+        _cari->aturTeks(_state->cariTeks());
+    if (_versiHalaman != _state->versiHalaman()) {
+        _versiHalaman = _state->versiHalaman();
+        _panah->reset();
+    }
     gantiWidget(_l, _tabW, _tab());
 
     // Codes are shown whole: the column grows to the longest one shown.
     double terlebar = 0;
-    for (const ItemKatalog& it : _page->_halamanKatalog())
+    for (const ItemKatalog& it : _state->halamanKatalog())
         terlebar = std::max(terlebar, Teks::lebarTeks(it.kode, gayaKode));
     const int lebar = std::clamp(int(std::ceil(terlebar)) + 2, 62, 140);
     if (lebar != _lebarKode) {
@@ -172,13 +176,10 @@ QWidget* PanelKatalog::_tab()
     auto* w = new QWidget;
     auto* l = new TataAlir(6, 6, w);
     l->setContentsMargins(10, 0, 10, 8);
-    const auto& kategori = _page->_kategori;
+    const auto& kategori = _state->kategori();
     for (int i = 0; i < kategori.size(); ++i) {
-        l->addWidget(new ChipSaring(kategori.at(i).nama, i == _page->_tab, [this, i] {
-            if (_page->_terkunci())
-                return;
-            _page->_tab = i;
-            _page->_muatKatalog();
+        l->addWidget(new ChipSaring(kategori.at(i).nama, i == _state->tab(), [this, i] {
+            _state->pilihTab(i);
         }));
     }
     return w;
@@ -190,20 +191,20 @@ QWidget* PanelKatalog::_isi()
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    if (_page->_galatKatalog) {
-        l->addWidget(new Kosong(*_page->_galatKatalog, 24));
-        auto* ulang = new Tbl({.label = QStringLiteral("Coba lagi"), .saatTekan = [this] { _page->_muatKatalog(); }});
+    if (_state->galatKatalog()) {
+        l->addWidget(new Kosong(*_state->galatKatalog(), 24));
+        auto* ulang = new Tbl({.label = QStringLiteral("Coba lagi"), .saatTekan = [this] { _state->muatKatalog(); }});
         l->addWidget(ulang, 0, Qt::AlignHCenter);
-    } else if (_page->_katalog.isEmpty()) {
-        l->addWidget(new Kosong(_page->_memuatKatalog ? QStringLiteral("Memuat katalog…")
+    } else if (_state->katalog().isEmpty()) {
+        l->addWidget(new Kosong(_state->memuatKatalog() ? QStringLiteral("Memuat katalog…")
                                                       : QStringLiteral("Tidak ada jasa atau part yang cocok.")));
     } else {
-        const QList<ItemKatalog> rows = _page->_halamanKatalog();
-        _page->_panahKatalog->sinkron(int(rows.size()));
-        const int sorot = _page->_panahKatalog->indeks();
+        const QList<ItemKatalog> rows = _state->halamanKatalog();
+        _panah->sinkron(int(rows.size()));
+        const int sorot = _panah->indeks();
         for (int i = 0; i < rows.size(); ++i) {
             QWidget* b = _baris(rows.at(i), i == sorot);
-            _page->_panahKatalog->kunci(i).pasang(b);
+            _panah->kunci(i).pasang(b);
             l->addWidget(b);
         }
     }
@@ -239,30 +240,27 @@ QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
             ringkas::txKanan(teksHarga(it), kit::mono(11.5, 600)), new TandaTambah},
         jarakKolom);
     ItemKatalog salinan = it;
-    return new BarisPilih({.dipilih = dipilih, .saatTekan = [this, salinan] { _page->_tambah(salinan); }, .anak = grid});
+    return new BarisPilih({.dipilih = dipilih, .saatTekan = [this, salinan] { _state->tambah(salinan); }, .anak = grid});
 }
 
 QWidget* PanelKatalog::_paginasi()
 {
-    const int n = int(_page->_katalog.size());
-    const int per = _page->_perHalaman;
-    const int jumlah = _page->_jumlahHalaman();
-    const int hal = std::clamp(_page->_halaman, 0, jumlah - 1);
+    const int n = int(_state->katalog().size());
+    const int per = _state->perHalaman();
+    const int jumlah = _state->jumlahHalaman();
+    const int hal = std::clamp(_state->halaman(), 0, jumlah - 1);
     QString info = QStringLiteral("0 dari 0");
     if (n > 0) {
         const int awal = hal * per + 1;
-        const int akhir = hal * per + int(_page->_halamanKatalog().size());
+        const int akhir = hal * per + int(_state->halamanKatalog().size());
         info = QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(n);
     }
     auto* p = new Paginasi({.info = info,
         .halaman = hal,
         .jumlahHalaman = jumlah,
-        .saatHalaman = [this](int h) { _page->_gantiHalaman(h); },
+        .saatHalaman = [this](int h) { _state->gantiHalaman(h); },
         .ukuran = per,
-        .saatUkuran = [this](int u) {
-            _page->_perHalaman = u;
-            _page->_gantiHalaman(0);
-        },
+        .saatUkuran = [this](int u) { _state->aturPerHalaman(u); },
         .ujung = true});
     p->setObjectName(QStringLiteral("paginasiKatalog"));
     return p;

@@ -3,17 +3,21 @@
 // of the shown page and its pager.
 #include <QWidget>
 
-class KasirPage;
+class KasirPageState;
+class PanahHasil;
 class KolomCari;
 class QScrollArea;
 class QVBoxLayout;
 struct ItemKatalog;
 
 class PanelKatalog : public QWidget {
-public:
-    explicit PanelKatalog(KasirPage* page);
+    Q_OBJECT
 
-    // Redraws tabs, rows and pager from the page's catalog state.
+public:
+    // panah: the arrow-key highlight of the catalog rows, kept by the page.
+    PanelKatalog(KasirPageState* state, PanahHasil* panah);
+
+    // Redraws tabs, rows and pager from the catalog state.
     void segarkan();
     void fokusCari();
     KolomCari* kolomCari() const { return _cari; }
@@ -25,7 +29,9 @@ private:
     QWidget* _paginasi();
     QWidget* _kepalaTabel();
 
-    KasirPage* _page;
+    KasirPageState* _state;
+    PanahHasil* _panah;
+    int _versiHalaman = -1;
     KolomCari* _cari;
     QVBoxLayout* _l;
     QWidget* _tabW = nullptr;

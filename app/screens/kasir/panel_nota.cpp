@@ -1,7 +1,7 @@
 #include "screens/kasir/panel_nota.h"
 
 #include "screens/kasir/bantu_panel.h"
-#include "screens/kasir/kasir_page.h"
+#include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/grid.h"
@@ -19,7 +19,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 namespace {
 
@@ -70,13 +69,13 @@ qint64 subtotalBaris(const BarisNota& b) { return frt::totalBaris(b.hargaSatuan(
 } // namespace
 
 // One line of the note. Its layout is made once for the line's shape
-// (locked or not, removable or not); every redraw only sets texts.
+// (locked or not, removable or not); every redraw only sets the texts,
+// which repaint only when they changed.
 class BarisNotaTampil : public QWidget {
+    Q_OBJECT
+
 public:
-    BarisNotaTampil(KasirPage* page) : _page(page)
-    {
-        setFixedHeight(tinggiBaris);
-    }
+    explicit BarisNotaTampil(KasirPageState* state) : _state(state) { setFixedHeight(tinggiBaris); }
 
     int indeks() const { return _indeks; }
 
@@ -84,22 +83,21 @@ public:
     {
         _indeks = indeks;
         const int bentuk = (b.terkunci ? 1 : 0) | (bolehHapus ? 2 : 0);
-        // A row that shows the same line as before keeps everything.
-        if (_diskon)
-            _diskon->aturGaya(kit::t(10.5, 500, kit::aksenTua()));
-        const auto tanda = std::make_tuple(b.item.id, b.item.jasa, b.item.nama, b.item.kode, b.item.harga, b.qty,
-            b.hargaSatuan(), b.diskon(), b.labelDiskon(), nomor, bentuk, b.item.grup, b.manual);
-        if (tanda == _tanda)
-            return;
-        _tanda = tanda;
+        if (bentuk != _bentuk)
+            _bangun(bentuk);
+        // The accent follows the theme.
+        if (_aksen != kit::aksenTua()) {
+            _aksen = kit::aksenTua();
+            _diskon->aturGaya(kit::t(10.5, 500, _aksen));
+        }
         const std::optional<QString> label = b.labelDiskon();
-        setFixedHeight(label ? tinggiBarisDiskon : tinggiBaris);
+        const int tinggi = label ? tinggiBarisDiskon : tinggiBaris;
+        if (height() != tinggi || minimumHeight() != tinggi)
+            setFixedHeight(tinggi);
         if (b.item.jasa != _jasa) {
             _jasa = b.item.jasa;
             update();
         }
-        if (bentuk != _bentuk)
-            _bangun(bentuk);
         _nomor->aturTeks(QString::number(nomor));
         _nama->aturTeks(b.item.nama);
         QStringList bawah;
@@ -115,19 +113,23 @@ public:
         _harga->aturTeks(format::angka(b.item.harga));
         const QString qty = frt::qtyTeks(b.qty);
         if (_stepper) {
-            const bool jasa = b.item.jasa;
-            _stepper->atur({.teks = qty,
-                .saatKurang = [this, jasa] { _langkah(jasa ? -0.1 : -1); },
-                .saatTambah = [this, jasa] { _langkah(jasa ? 0.1 : 1); },
-                .saatUbah = [this, jasa](const QString& t) { _ketik(jasa, t); },
-                .desimal = jasa});
+            // The stepper takes its quantity and actions only when they
+            // changed: setting them redraws it.
+            if (_jasaStepper != b.item.jasa || _qtyStepper != qty) {
+                _jasaStepper = b.item.jasa;
+                _qtyStepper = qty;
+                const bool jasa = b.item.jasa;
+                _stepper->atur({.teks = qty,
+                    .saatKurang = [this, jasa] { _langkah(jasa ? -0.1 : -1); },
+                    .saatTambah = [this, jasa] { _langkah(jasa ? 0.1 : 1); },
+                    .saatUbah = [this, jasa](const QString& t) { _ketik(jasa, t); },
+                    .desimal = jasa});
+            }
         } else {
             _qty->aturTeks(qty);
         }
         _subtotal->aturTeks(format::angka(subtotalBaris(b)));
     }
-
-
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -140,15 +142,15 @@ protected:
 private:
     void _langkah(double d)
     {
-        if (_indeks >= 0 && _indeks < _page->_baris.size())
-            _page->_ubahQty(_indeks, _page->_baris.at(_indeks).qty + d);
+        if (_indeks >= 0 && _indeks < _state->baris().size())
+            _state->ubahQty(_indeks, _state->baris().at(_indeks).qty + d);
     }
 
     void _ketik(bool jasa, const QString& t)
     {
         const std::optional<double> q = jasa ? frt::parseFrt(t) : frt::bacaUtuh(t);
         if (q)
-            _page->_ubahQty(_indeks, *q);
+            _state->ubahQty(_indeks, *q);
     }
 
     void _bangun(int bentuk)
@@ -157,6 +159,7 @@ private:
         qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
         _stepper = nullptr;
         _qty = nullptr;
+        _qtyStepper.clear();
         _bentuk = bentuk;
         _nomor = ringkas::tx(QString(), kit::mono(11, 400, abu), Qt::AlignHCenter);
         auto* item = new QWidget;
@@ -165,7 +168,8 @@ private:
         li->setSpacing(1);
         _nama = ringkas::tx(QString(), kit::t(12, 600));
         _bawah = ringkas::tx(QString(), kit::t(10.5, 400, abu));
-        _diskon = ringkas::tx(QString(), kit::t(10.5, 500, kit::aksenTua()));
+        _aksen = kit::aksenTua();
+        _diskon = ringkas::tx(QString(), kit::t(10.5, 500, _aksen));
         _diskon->setObjectName(QStringLiteral("labelDiskon"));
         li->addStretch(1);
         li->addWidget(_nama);
@@ -182,19 +186,20 @@ private:
             qty = _stepper;
         }
         _subtotal = ringkas::txKanan(QString(), kit::mono(11.5, 700));
-        QWidget* hapus = (bentuk & 2) ? static_cast<QWidget*>(new TandaHapus([this] { _page->_hapusBaris(_indeks); }))
+        QWidget* hapus = (bentuk & 2) ? static_cast<QWidget*>(new TandaHapus([this] { _state->hapusBaris(_indeks); }))
                                       : new QWidget;
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(8, 0, 8, 1);
         l->addWidget(new Grid(kolomNota, {_nomor, item, _harga, qty, _subtotal, hapus}, 8));
     }
 
-    KasirPage* _page;
-    std::tuple<qint64, bool, QString, QString, qint64, double, qint64, qint64, std::optional<QString>, int, int, QString, bool>
-        _tanda;
+    KasirPageState* _state;
     int _indeks = -1;
     int _bentuk = -1;
     bool _jasa = false;
+    bool _jasaStepper = false;
+    QString _qtyStepper;
+    QColor _aksen;
     Teks* _nomor = nullptr;
     Teks* _nama = nullptr;
     Teks* _bawah = nullptr;
@@ -205,7 +210,7 @@ private:
     Teks* _subtotal = nullptr;
 };
 
-PanelNota::PanelNota(KasirPage* page) : _page(page)
+PanelNota::PanelNota(KasirPageState* state) : _state(state)
 {
     latarPutih(this);
     _l = new QVBoxLayout(this);
@@ -228,8 +233,7 @@ PanelNota::PanelNota(KasirPage* page) : _page(page)
         .warnaTeks = kit::rgba(0xFF946500)}));
     _l->addWidget(kepala);
 
-    _infoW = new QWidget;
-    _l->addWidget(_infoW);
+    _l->addWidget(_info());
     _l->addWidget(new KepalaTabel({.kolom = kolomNota,
         .judul = {"#", "ITEM", "HARGA", "QTY", "SUBTOTAL", ""},
         .kanan = {2, 4},
@@ -254,21 +258,14 @@ PanelNota::PanelNota(KasirPage* page) : _page(page)
     isi->setAttribute(Qt::WA_StaticContents);
     _gulir->setWidget(isi);
     _l->addWidget(_gulir, 1);
+    _l->addWidget(_ringkas());
 }
 
 void PanelNota::segarkan()
 {
-    const auto& plg = _page->_pelanggan;
-    const QString kunci = QStringLiteral("%1|%2|%3|%4")
-                              .arg(plg ? plg->nama : QString(), plg ? plg->tipe : QString())
-                              .arg(plg ? plg->persenDiskon : -1)
-                              .arg(_page->_mobil);
-    if (kunci != _kunciInfo) {
-        _kunciInfo = kunci;
-        gantiWidget(_l, _infoW, _info());
-    }
+    _segarInfo();
 
-    const QList<BarisNota>& baris = _page->_baris;
+    const QList<BarisNota>& baris = _state->baris();
     std::vector<int> urutan;
     urutan.reserve(size_t(baris.size()));
     for (int i = 0; i < baris.size(); ++i)
@@ -286,17 +283,17 @@ void PanelNota::segarkan()
     }
     for (size_t pos = 0; pos < urutan.size(); ++pos) {
         if (pos == _rows.size()) {
-            auto* r = new BarisNotaTampil(_page);
+            auto* r = new BarisNotaTampil(_state);
             _rows.push_back(r);
             _daftar->addWidget(r);
         }
         const BarisNota& b = baris.at(urutan[pos]);
-        const bool bolehHapus = !b.terkunci || (b.paketId && !_page->_wo);
+        const bool bolehHapus = !b.terkunci || (b.paketId && !_state->nota().wo);
         _rows[pos]->atur(b, int(pos) + 1, urutan[pos], bolehHapus);
     }
     _kosong->setVisible(urutan.empty());
 
-    gantiWidget(_l, _ringkasW, _ringkas());
+    _segarRingkas();
 }
 
 QWidget* PanelNota::_info()
@@ -305,48 +302,75 @@ QWidget* PanelNota::_info()
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    const auto& plg = _page->_pelanggan;
-    QWidget* nama = plg ? ringkas::tx(plg->nama, kit::t(12, 600))
-                        : ringkas::tx(QStringLiteral("Tanpa pelanggan (pilih…)"), kit::t(12, 400, abu));
-    l->addWidget(new SelNota(QStringLiteral("Pelanggan · F4"), nama, false), 1);
-    auto* jenis = new Segmen<bool>({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}},
-        .nilai = _page->_mobil,
-        .saatUbah = [this](const bool& mobil) { _page->_gantiKendaraan(mobil); },
+    _namaPelanggan = ringkas::tx(QString(), kit::t(12, 400, abu));
+    l->addWidget(new SelNota(QStringLiteral("Pelanggan · F4"), _namaPelanggan, false), 1);
+    _jenis = new Segmen<bool>({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}},
+        .nilai = false,
+        .saatUbah = [this](const bool& mobil) { _state->gantiKendaraan(mobil); },
         .tampilan = {.tinggi = 20, .ukuran = 11}});
-    jenis->setObjectName(QStringLiteral("segmenKendaraan"));
-    l->addWidget(new SelNota(QStringLiteral("Kendaraan"), jenis, false), 1);
+    _jenis->setObjectName(QStringLiteral("segmenKendaraan"));
+    l->addWidget(new SelNota(QStringLiteral("Kendaraan"), _jenis, false), 1);
+    _tipePelanggan = ringkas::tx(QStringLiteral("—"), kit::t(12, 600));
+    l->addWidget(new SelNota(QStringLiteral("Tipe pelanggan"), _tipePelanggan, true), 1);
+    return w;
+}
+
+void PanelNota::_segarInfo()
+{
+    const auto& plg = _state->nota().pelanggan;
+    _namaPelanggan->aturTeks(plg ? plg->nama : QStringLiteral("Tanpa pelanggan (pilih…)"));
+    _namaPelanggan->aturGaya(plg ? kit::t(12, 600) : kit::t(12, 400, abu));
+    // The segment is set again only for another kind: setting it redraws it.
+    if (!_jenisTampil || *_jenisTampil != _state->nota().mobil) {
+        _jenisTampil = _state->nota().mobil;
+        _jenis->atur({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}},
+            .nilai = *_jenisTampil,
+            .saatUbah = [this](const bool& mobil) { _state->gantiKendaraan(mobil); },
+            .tampilan = {.tinggi = 20, .ukuran = 11}});
+    }
     QString tipe = QStringLiteral("—");
     if (plg) {
         tipe = plg->tipe;
         if (plg->persenDiskon >= 1)
             tipe += QStringLiteral(" · diskon %1%").arg(plg->persenDiskon);
     }
-    l->addWidget(new SelNota(QStringLiteral("Tipe pelanggan"), ringkas::tx(tipe, kit::t(12, 600)), true), 1);
-    return w;
+    _tipePelanggan->aturTeks(tipe);
 }
 
 QWidget* PanelNota::_ringkas()
 {
-    qint64 jasa = 0, part = 0;
-    int nJasa = 0, nPart = 0;
-    for (const BarisNota& b : _page->_baris) {
-        (b.item.jasa ? jasa : part) += subtotalBaris(b);
-        ++(b.item.jasa ? nJasa : nPart);
-    }
-    auto sel = [](const QString& label, qint64 nilai) {
+    auto sel = [](const QString& nama, Teks*& label, Teks*& nilai) {
         auto* p = new Pita(kit::rgba(0xFFF5F6F8), {.atas = kit::rgba(0xFFE3E6EA), .bawah = std::nullopt});
         auto* l = new QHBoxLayout(p);
         l->setContentsMargins(p->tepi({10, 6, 10, 6}));
-        l->addWidget(ringkas::txLepas(label, kit::t(12, 400, abu)));
+        label = ringkas::txLepas(nama, kit::t(12, 400, abu));
+        nilai = ringkas::txLepas(format::rp(0), kit::mono(12, 700));
+        l->addWidget(label);
         l->addStretch(1);
-        l->addWidget(ringkas::txLepas(format::rp(nilai), kit::mono(12, 700)));
+        l->addWidget(nilai);
         return p;
     };
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(1);
-    l->addWidget(sel(QStringLiteral("Jasa (%1)").arg(nJasa), jasa), 1);
-    l->addWidget(sel(QStringLiteral("Sparepart (%1)").arg(nPart), part), 1);
+    l->addWidget(sel(QStringLiteral("Jasa (0)"), _labelJasa, _nilaiJasa), 1);
+    l->addWidget(sel(QStringLiteral("Sparepart (0)"), _labelPart, _nilaiPart), 1);
     return w;
 }
+
+void PanelNota::_segarRingkas()
+{
+    qint64 jasa = 0, part = 0;
+    int nJasa = 0, nPart = 0;
+    for (const BarisNota& b : _state->baris()) {
+        (b.item.jasa ? jasa : part) += subtotalBaris(b);
+        ++(b.item.jasa ? nJasa : nPart);
+    }
+    _labelJasa->aturTeks(QStringLiteral("Jasa (%1)").arg(nJasa));
+    _nilaiJasa->aturTeks(format::rp(jasa));
+    _labelPart->aturTeks(QStringLiteral("Sparepart (%1)").arg(nPart));
+    _nilaiPart->aturTeks(format::rp(part));
+}
+
+#include "panel_nota.moc"

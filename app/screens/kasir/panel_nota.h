@@ -6,17 +6,22 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
-class KasirPage;
+class KasirPageState;
+class Teks;
+template <typename T> class Segmen;
 class QScrollArea;
 class QVBoxLayout;
 class BarisNotaTampil;
 class TumpukBaris;
 
 class PanelNota : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit PanelNota(KasirPage* page);
+    explicit PanelNota(KasirPageState* state);
 
     void segarkan();
     // The row widgets in shown order (tests).
@@ -24,15 +29,22 @@ public:
 
 private:
     QWidget* _info();
+    void _segarInfo();
     QWidget* _ringkas();
+    void _segarRingkas();
 
-    KasirPage* _page;
+    KasirPageState* _state;
     QVBoxLayout* _l;
-    QWidget* _infoW = nullptr;
-    QString _kunciInfo;
+    Teks* _namaPelanggan = nullptr;
+    Segmen<bool>* _jenis = nullptr;
+    std::optional<bool> _jenisTampil;
+    Teks* _tipePelanggan = nullptr;
     QWidget* _kosong;
     QScrollArea* _gulir;
     TumpukBaris* _daftar;
-    QWidget* _ringkasW = nullptr;
+    Teks* _labelJasa = nullptr;
+    Teks* _nilaiJasa = nullptr;
+    Teks* _labelPart = nullptr;
+    Teks* _nilaiPart = nullptr;
     std::vector<BarisNotaTampil*> _rows;
 };

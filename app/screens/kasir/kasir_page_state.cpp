@@ -1,0 +1,419 @@
+#include "screens/kasir/kasir_page_state.h"
+
+#include "data/kasir_struk.h"
+#include "services/layanan.h"
+#include "services/preferensi.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+Q_LOGGING_CATEGORY(logKasir, "ovra.kasir")
+const QString kunciJenis = QStringLiteral("kasir_jenis_kendaraan");
+}
+
+KasirPageState::KasirPageState(Opsi opsi, QObject* parent) : QObject(parent), _cariTunda(new QTimer(this))
+{
+    _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
+        {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")}};
+    _cariTunda->setSingleShot(true);
+    _cariTunda->setInterval(opsi.msTundaCari);
+    connect(_cariTunda, &QTimer::timeout, this, [this] { muatKatalog(); });
+}
+
+// ---- loads -------------------------------------------------------------------
+
+QCoro::Task<void> KasirPageState::muatAwal()
+{
+    _muatToko();
+    _muatKategori();
+    _muatRefBayar();
+    co_await muatKatalog();
+}
+
+QCoro::Task<void> KasirPageState::_muatToko()
+{
+    QPointer<KasirPageState> self(this);
+    std::optional<TokoKasir> toko;
+    try {
+        toko = co_await kasir_api::muatTokoKasir();
+    } catch (const std::exception& e) {
+        qCWarning(logKasir) << "shop settings not loaded:" << e.what();
+    }
+    if (!self || !toko)
+        co_return;
+    _toko = std::move(toko);
+    emit notaBerubah();
+    emit bayarBerubah();
+    co_await _terapkanJenisAwal(_toko->bengkelMobil);
+}
+
+QCoro::Task<void> KasirPageState::_muatKategori()
+{
+    QPointer<KasirPageState> self(this);
+    try {
+        auto kategori = co_await kasir_api::muatKategori();
+        if (!self)
+            co_return;
+        _kategori = std::move(kategori);
+        emit katalogBerubah();
+    } catch (const std::exception& e) {
+        qCWarning(logKasir) << "catalog categories not loaded:" << e.what();
+    }
+}
+
+QCoro::Task<void> KasirPageState::_muatRefBayar()
+{
+    QPointer<KasirPageState> self(this);
+    try {
+        auto ref = co_await kasir_api::muatRefBayar();
+        if (!self)
+            co_return;
+        _akunBank = std::move(ref.bank);
+        _mesinEdc = std::move(ref.edc);
+        if (!_pilihan.akun && !_akunBank.isEmpty())
+            _pilihan.akun = _akunBank.first();
+        if (!_pilihan.mesin && !_mesinEdc.isEmpty())
+            _pilihan.mesin = _mesinEdc.first();
+        emit bayarBerubah();
+    } catch (const std::exception& e) {
+        qCWarning(logKasir) << "bank accounts and card machines not loaded:" << e.what();
+    }
+}
+
+QCoro::Task<void> KasirPageState::_terapkanJenisAwal(bool bawaan)
+{
+    bool mobil = bawaan;
+    try {
+        if (const auto tersimpan = Preferensi::instance().teks(kunciJenis))
+            mobil = *tersimpan == QLatin1String("mobil");
+    } catch (const std::exception& e) {
+        qCWarning(logKasir) << "saved vehicle kind not read:" << e.what();
+    }
+    if (_jenisDiubah || _nota.wo || mobil == _nota.mobil)
+        co_return;
+    _nota.mobil = mobil;
+    emit notaBerubah();
+    co_await muatKatalog();
+}
+
+QCoro::Task<void> KasirPageState::muatKatalog()
+{
+    QPointer<KasirPageState> self(this);
+    const int urut = ++_urutKatalog;
+    _cariTunda->stop();
+    _memuatKatalog = true;
+    _galatKatalog.reset();
+    emit katalogBerubah();
+    const KategoriKatalog tab = _kategori.at(std::clamp(_tab, 0, int(_kategori.size()) - 1));
+    try {
+        QList<ItemKatalog> hasil;
+        if (tab.jenis == QStringLiteral("paket")) {
+            hasil = co_await kasir_api::muatPaket(_nota.mobil, _cariTeks);
+        } else {
+            kasir_api::OpsiKatalog o;
+            o.q = _cariTeks;
+            o.jenis = tab.jenis;
+            o.kategoriId = tab.id;
+            o.mobil = _nota.mobil;
+            if (_nota.pelanggan)
+                o.pelangganId = _nota.pelanggan->id;
+            hasil = co_await kasir_api::muatKatalog(o);
+        }
+        if (!self || urut != _urutKatalog)
+            co_return;
+        _katalog = std::move(hasil);
+        _memuatKatalog = false;
+        _halaman = 0;
+        ++_versiHalaman;
+    } catch (const std::exception& e) {
+        if (!self || urut != _urutKatalog)
+            co_return;
+        _memuatKatalog = false;
+        _galatKatalog = layanan::pesanGalat(e);
+    }
+    emit katalogBerubah();
+}
+
+QCoro::Task<void> KasirPageState::muatDp()
+{
+    QPointer<KasirPageState> self(this);
+    const int urut = ++_urutDp;
+    const std::optional<qint64> woId = _nota.wo ? std::optional<qint64>(_nota.wo->id) : std::nullopt;
+    std::optional<qint64> pelangganId = _nota.wo ? _nota.wo->pelangganId : std::nullopt;
+    if (!pelangganId && _nota.pelanggan)
+        pelangganId = _nota.pelanggan->id;
+    QList<UangMuka> dp;
+    try {
+        dp = co_await kasir_api::muatUangMuka(pelangganId, woId);
+    } catch (const std::exception& e) {
+        // A note without the deposits shown is still sold in full.
+        qCWarning(logKasir) << "deposits not loaded:" << e.what();
+        dp.clear();
+    }
+    if (!self || urut != _urutDp)
+        co_return;
+    _daftarDp = std::move(dp);
+    emit bayarBerubah();
+}
+
+void KasirPageState::segarkan()
+{
+    muatKatalog();
+    muatDp();
+}
+
+// ---- catalog -----------------------------------------------------------------
+
+int KasirPageState::jumlahHalaman() const
+{
+    const int n = int(_katalog.size());
+    return std::clamp((n + _perHalaman - 1) / _perHalaman, 1, 999);
+}
+
+QList<ItemKatalog> KasirPageState::halamanKatalog() const
+{
+    const int hal = std::clamp(_halaman, 0, jumlahHalaman() - 1);
+    return _katalog.mid(hal * _perHalaman, _perHalaman);
+}
+
+void KasirPageState::aturCari(const QString& teks)
+{
+    const bool ubah = teks != _cariTeks;
+    _cariTeks = teks;
+    if (ubah)
+        emit katalogBerubah();
+    _cariTunda->start();
+}
+
+void KasirPageState::pilihTab(int tab)
+{
+    if (terkunci())
+        return;
+    _tab = tab;
+    muatKatalog();
+}
+
+void KasirPageState::gantiHalaman(int halaman)
+{
+    const int baru = std::clamp(halaman, 0, jumlahHalaman() - 1);
+    if (baru == std::clamp(_halaman, 0, jumlahHalaman() - 1) && halaman != 0)
+        return;
+    _halaman = baru;
+    ++_versiHalaman;
+    emit katalogBerubah();
+}
+
+void KasirPageState::aturPerHalaman(int n)
+{
+    _perHalaman = std::max(n, 1);
+    gantiHalaman(0);
+}
+
+QCoro::Task<bool> KasirPageState::kirimCari(QString teks)
+{
+    if (terkunci())
+        co_return false;
+    if (teks.trimmed().isEmpty()) {
+        if (!_katalog.isEmpty())
+            tambah(_katalog.first());
+        co_return false;
+    }
+    QPointer<KasirPageState> self(this);
+    const std::pair<bool, QString> hasil = co_await pindai(teks.trimmed(), true);
+    if (!self)
+        co_return false;
+    if (hasil.first) {
+        aturCari(QString());
+        co_return true;
+    }
+    // Not a code the scan knows: the first item of the search for exactly
+    // this text, searched now rather than after the typing pause (a scanner
+    // types faster than the pause, and the list still shows the old search).
+    _cariTeks = teks;
+    const int urut = _urutKatalog + 1;
+    co_await muatKatalog();
+    if (!self || urut != _urutKatalog)
+        co_return false;
+    if (!_galatKatalog && !_katalog.isEmpty())
+        tambah(_katalog.first());
+    else if (!hasil.second.isEmpty())
+        _kilas(hasil.second, true);
+    co_return false;
+}
+
+// ---- the note ----------------------------------------------------------------
+
+TotalNota KasirPageState::hitung() const { return kasir::hitung(_nota, persenPpn()); }
+
+void KasirPageState::_notaBerubah()
+{
+    _idPermintaan.lepas();
+    _galatBayar.reset();
+    _pilihan.campuran.reset();
+    emit notaBerubah();
+    emit bayarBerubah();
+}
+
+bool KasirPageState::tambah(const ItemKatalog& item)
+{
+    if (terkunci())
+        return false;
+    using J = kasir::RencanaTambah::Jenis;
+    const kasir::RencanaTambah r = kasir::rencanaTambah(_nota, item);
+    switch (r.jenis) {
+    case J::kunciWo:
+        _kilas(kasir::pesanKunciWo(*_nota.wo), true);
+        return false;
+    case J::paket:
+        tambahPaket(item);
+        return true;
+    case J::stokHabis:
+        _kilas(item.nama + QStringLiteral(": stok habis"), true);
+        return false;
+    case J::gabung: {
+        const double sebelum = _nota.baris.at(r.indeks).qty;
+        ubahQty(r.indeks, sebelum + 1);
+        return _nota.baris.at(r.indeks).qty > sebelum;
+    }
+    case J::baru:
+        break;
+    }
+    _nota.baris.append(BarisNota(item, 1));
+    _notaBerubah();
+    return true;
+}
+
+void KasirPageState::ubahQty(int indeks, double qty)
+{
+    if (terkunci() || indeks < 0 || indeks >= _nota.baris.size())
+        return;
+    BarisNota& b = _nota.baris[indeks];
+    if (b.terkunci)
+        return;
+    const kasir::QtyBaru q = kasir::qtyBaru(_nota, b, qty);
+    if (q.batas)
+        _kilas(QStringLiteral("Stok %1 tersedia %2").arg(b.item.nama).arg(*q.batas), true);
+    b.qty = q.qty;
+    b.sinkronDd();
+    _notaBerubah();
+}
+
+void KasirPageState::hapusBaris(int indeks)
+{
+    if (terkunci() || indeks < 0 || indeks >= _nota.baris.size())
+        return;
+    const auto paket = _nota.baris.at(indeks).paketId;
+    if (paket && !_nota.wo)
+        _nota.baris.removeIf([&](const BarisNota& b) { return b.paketId == paket; });
+    else
+        _nota.baris.removeAt(indeks);
+    _notaBerubah();
+}
+
+QCoro::Task<bool> KasirPageState::tambahPaket(ItemKatalog paket)
+{
+    if (kasir::paketAda(_nota, paket.id)) {
+        _kilas(QStringLiteral("Paket ") + paket.nama + QStringLiteral(" sudah ada di nota."));
+        co_return false;
+    }
+    QPointer<KasirPageState> self(this);
+    kasir::HasilPaket h;
+    try {
+        const DetailPaket d = co_await kasir_api::muatDetailPaket(paket.id, _nota.mobil);
+        if (!self)
+            co_return false;
+        h = kasir::barisPaket(_nota, d, paket.nama);
+    } catch (const std::exception& e) {
+        if (!self)
+            co_return false;
+        h.pesan = layanan::pesanGalat(e);
+    }
+    if (terkunci())
+        co_return false;
+    if (!h.baris) {
+        _kilas(h.pesan.value_or(QStringLiteral("Paket tidak bisa ditambahkan.")), true, 5000);
+        co_return false;
+    }
+    _nota.baris.append(*h.baris);
+    _notaBerubah();
+    if (h.pesan)
+        _kilas(*h.pesan, true, 5000);
+    co_return true;
+}
+
+QCoro::Task<std::pair<bool, QString>> KasirPageState::pindai(QString kode, bool diam)
+{
+    if (_nota.wo)
+        co_return std::make_pair(false, QStringLiteral("Nota dari ") + _nota.wo->kode + QStringLiteral(" tidak bisa ditambah item di Kasir."));
+    QPointer<KasirPageState> self(this);
+    std::optional<ItemKatalog> item;
+    try {
+        item = co_await kasir_api::pindaiKatalog(kode, _nota.mobil,
+            _nota.pelanggan ? std::optional<qint64>(_nota.pelanggan->id) : std::nullopt);
+    } catch (const std::exception& e) {
+        co_return std::make_pair(false, layanan::pesanGalat(e));
+    }
+    if (!self)
+        co_return std::make_pair(false, QString());
+    if (!item) {
+        const QString pesan = QStringLiteral("Kode \"%1\" tidak dikenal.").arg(kode);
+        if (!diam)
+            _kilas(pesan, true);
+        co_return std::make_pair(false, pesan);
+    }
+    bool ditambah = false;
+    if (item->paket && !terkunci())
+        ditambah = co_await tambahPaket(*item);
+    else
+        ditambah = tambah(*item);
+    if (!self)
+        co_return std::make_pair(false, QString());
+    if (!ditambah)
+        co_return std::make_pair(false, item->nama + QStringLiteral(": stok habis"));
+    co_return std::make_pair(true, QStringLiteral("Ditambahkan: ") + item->nama);
+}
+
+QCoro::Task<void> KasirPageState::gantiKendaraan(bool mobil)
+{
+    if (terkunci() || mobil == _nota.mobil || _nota.wo)
+        co_return;
+    _jenisDiubah = true;
+    try {
+        Preferensi::instance().simpanTeks(kunciJenis, mobil ? QStringLiteral("mobil") : QStringLiteral("motor"));
+    } catch (const std::exception& e) {
+        qCWarning(logKasir) << "vehicle kind not saved:" << e.what();
+    }
+    const bool adaJasaPaket = std::any_of(_nota.baris.cbegin(), _nota.baris.cend(),
+        [](const BarisNota& b) { return b.item.jasa || b.paketId; });
+    _nota.mobil = mobil;
+    _nota.baris.removeIf([](const BarisNota& b) { return b.item.jasa || b.paketId.has_value(); });
+    _notaBerubah();
+    if (adaJasaPaket)
+        _kilas(QStringLiteral("Jasa dan paket di nota dibuang karena jenis kendaraan berganti — pilih lagi"), true);
+    co_await muatKatalog();
+}
+
+void KasirPageState::kosongkan()
+{
+    if (terkunci())
+        return;
+    _kosongkanNota();
+    muatDp();
+}
+
+void KasirPageState::_kosongkanNota()
+{
+    _pilihan.pakaiDp = true;
+    _pilihan.dibayar.reset();
+    _nota.baris.clear();
+    _nota.wo.reset();
+    _nota.idDraf.reset();
+    _nota.tertahan.clear();
+    _nota.diskon.reset();
+    _notaBerubah();
+}

@@ -1,0 +1,184 @@
+#pragma once
+// What the cashier page knows, without a widget: the catalog with its
+// load counter, the note, its customer and vehicle kind, the payment
+// choice, the deposits, the sale with its client request id and its
+// result; and the operations that change them. Changes are announced by
+// area (catalog, note, payment, success box), so each panel redraws what
+// it shows and nothing else.
+//
+// Every change of the note goes through _notaBerubah, the one place that
+// drops the sale's client request id: a retried sale repeats its id only
+// while the note stays as it was.
+#include "data/bayar_nota.h"
+#include "data/kasir.h"
+#include "data/kasir_aturan.h"
+#include "data/struk.h"
+#include "services/kasir_api.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QTimer;
+
+class KasirPageState : public QObject {
+    Q_OBJECT
+
+public:
+    struct Opsi {
+        // The pause after typing in the search field before the catalog loads.
+        int msTundaCari = 300;
+    };
+
+    explicit KasirPageState(Opsi opsi, QObject* parent = nullptr);
+    explicit KasirPageState(QObject* parent = nullptr) : KasirPageState(Opsi{}, parent) {}
+
+    // ---- catalog
+    const QList<ItemKatalog>& katalog() const { return _katalog; }
+    const QList<KategoriKatalog>& kategori() const { return _kategori; }
+    int tab() const { return _tab; }
+    bool memuatKatalog() const { return _memuatKatalog; }
+    const std::optional<QString>& galatKatalog() const { return _galatKatalog; }
+    const QString& cariTeks() const { return _cariTeks; }
+    int halaman() const { return _halaman; }
+    int perHalaman() const { return _perHalaman; }
+    int jumlahHalaman() const;
+    QList<ItemKatalog> halamanKatalog() const;
+    // Moves on whenever the shown rows are replaced (a load or another page).
+    int versiHalaman() const { return _versiHalaman; }
+
+    // ---- the note
+    const NotaKasir& nota() const { return _nota; }
+    const QList<BarisNota>& baris() const { return _nota.baris; }
+    const std::optional<TokoKasir>& toko() const { return _toko; }
+    const QList<AkunBank>& akunBank() const { return _akunBank; }
+    const QList<MesinEdc>& mesinEdc() const { return _mesinEdc; }
+    const QList<UangMuka>& daftarDp() const { return _daftarDp; }
+    TotalNota hitung() const;
+    qint64 persenPelanggan() const { return kasir::persenPelanggan(_nota); }
+    bool adaPelanggan() const { return kasir::adaPelanggan(_nota); }
+    double persenPpn() const { return _toko ? _toko->persenPpn : 0; }
+
+    // ---- payment and the sale
+    const PilihanBayar& pilihan() const { return _pilihan; }
+    RingkasBayar ringkas() const { return ringkas(hitung()); }
+    RingkasBayar ringkas(const TotalNota& t) const;
+    bool bisaBayar() const;
+    bool membayar() const { return _membayar; }
+    const std::optional<QString>& galatBayar() const { return _galatBayar; }
+    const std::optional<QString>& idPermintaan() const { return _idPermintaan.nilai(); }
+    const std::optional<HasilBayar>& hasil() const { return _hasil; }
+    // The receipt record of the sale the success box shows.
+    const std::optional<DataStruk>& struk() const { return _struk; }
+    const QString& statusCetak() const { return _statusCetak; }
+    int notaSesi() const { return _notaSesi; }
+    qint64 omzetSesi() const { return _omzetSesi; }
+    // The receipt record of the note as it stands (an estimate when no
+    // answer is given).
+    DataStruk susunStruk(const HasilBayar* hasil, const TotalNota& t) const;
+
+    // Refuses what would change or pay the note while a sale is on its way
+    // and while the success box shows: a note changed under a sale whose
+    // answer is lost would be sold again with a new request id.
+    bool terkunci() const { return _membayar || _hasil.has_value(); }
+
+    // ---- loads
+    QCoro::Task<void> muatAwal();
+    QCoro::Task<void> muatKatalog();
+    QCoro::Task<void> muatDp();
+    void segarkan();
+
+    // ---- catalog operations
+    void aturCari(const QString& teks);
+    void pilihTab(int tab);
+    void gantiHalaman(int halaman);
+    void aturPerHalaman(int n);
+    // Enter in the search field: a scanned code, else the first item found.
+    // Answers whether the search field should be emptied.
+    QCoro::Task<bool> kirimCari(QString teks);
+
+    // ---- note operations
+    // Adds a catalog item (a package by its lines); answers whether a line
+    // was added or grew.
+    bool tambah(const ItemKatalog& item);
+    void ubahQty(int indeks, double qty);
+    void hapusBaris(int indeks);
+    QCoro::Task<bool> tambahPaket(ItemKatalog paket);
+    // Looks a code up and adds its item. Answers whether it was added, with
+    // the text to show ("Ditambahkan: …", or why not). diam: the refusal
+    // is not flashed.
+    QCoro::Task<std::pair<bool, QString>> pindai(QString kode, bool diam = false);
+    QCoro::Task<void> gantiKendaraan(bool mobil);
+    void kosongkan();
+
+    // ---- payment operations
+    void pilihMetode(MetodeBayar m);
+    void aturPakaiDp(bool pakai);
+    // Changes what was typed or chosen for the payment (tendered amount,
+    // account, machine, card details, fee, due days); the note and its
+    // request id stay. Refused (and the inputs drawn again) while locked.
+    bool ubahPilihan(const std::function<void(PilihanBayar&)>& ubah);
+    // The cash tendered as typed; the sale error goes.
+    void aturDibayar(qint64 dibayar);
+    QCoro::Task<void> bayar();
+    void transaksiBaru();
+    void aturStatusCetak(const QString& teks);
+
+Q_SIGNALS:
+    void katalogBerubah();
+    void notaBerubah();
+    void bayarBerubah();
+    void selesaiBerubah();
+    // A message for the status bar.
+    void pesan(const QString& teks, bool galat, int ms);
+    // A sale went through (the success box shows it).
+    void terjual();
+
+private:
+    QCoro::Task<void> _muatToko();
+    QCoro::Task<void> _muatKategori();
+    QCoro::Task<void> _muatRefBayar();
+    QCoro::Task<void> _terapkanJenisAwal(bool bawaan);
+    void _notaBerubah();
+    void _kosongkanNota();
+    void _kilas(const QString& teks, bool galat = false, int ms = -1) { emit pesan(teks, galat, ms); }
+
+    QTimer* _cariTunda;
+
+    // catalog
+    int _urutKatalog = 0;
+    QList<ItemKatalog> _katalog;
+    QList<KategoriKatalog> _kategori;
+    int _tab = 0;
+    bool _memuatKatalog = true;
+    std::optional<QString> _galatKatalog;
+    int _halaman = 0;
+    int _perHalaman = 25;
+    int _versiHalaman = 0;
+    QString _cariTeks;
+
+    // the note and what it draws on
+    NotaKasir _nota;
+    std::optional<TokoKasir> _toko;
+    QList<AkunBank> _akunBank;
+    QList<MesinEdc> _mesinEdc;
+    QList<UangMuka> _daftarDp;
+    int _urutDp = 0;
+    bool _jenisDiubah = false;
+
+    // payment and the sale
+    PilihanBayar _pilihan;
+    bool _membayar = false;
+    std::optional<QString> _galatBayar;
+    kasir_api::IdPermintaanNota _idPermintaan;
+    std::optional<HasilBayar> _hasil;
+    std::optional<DataStruk> _struk;
+    QString _statusCetak;
+    int _notaSesi = 0;
+    qint64 _omzetSesi = 0;
+};

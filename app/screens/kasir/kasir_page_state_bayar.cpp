@@ -1,0 +1,145 @@
+// The cashier state's payment: the method, deposit use, the payment
+// inputs, the sale with its client request id and the next transaction.
+#include "screens/kasir/kasir_page_state.h"
+
+#include "data/kasir_struk.h"
+#include "services/api_klien.h"
+#include "services/layanan.h"
+#include "utils/jam.h"
+
+#include <QPointer>
+
+RingkasBayar KasirPageState::ringkas(const TotalNota& t) const
+{
+    return RingkasBayar::hitung(t.total, _daftarDp, _pilihan);
+}
+
+bool KasirPageState::bisaBayar() const
+{
+    return !_hasil && bayar_nota::bisaBayar(ringkas(), _pilihan, !_nota.baris.isEmpty(), _membayar, adaPelanggan());
+}
+
+DataStruk KasirPageState::susunStruk(const HasilBayar* hasil, const TotalNota& t) const
+{
+    const auto& pengguna = layanan::penggunaAktif()();
+    return kasir::susunStruk({.nota = _nota,
+                                 .toko = _toko,
+                                 .pilihan = _pilihan,
+                                 .ringkas = ringkas(t),
+                                 .total = t,
+                                 .kasir = pengguna ? pengguna->nama : QString(),
+                                 .waktu = jam::sekarang()},
+        hasil);
+}
+
+void KasirPageState::pilihMetode(MetodeBayar m)
+{
+    if (terkunci())
+        return;
+    if (_toko && !_toko->metodeAktif(m))
+        return;
+    _pilihan.metode = m;
+    _pilihan.teksPotongan.reset();
+    _galatBayar.reset();
+    emit bayarBerubah();
+}
+
+void KasirPageState::aturPakaiDp(bool pakai)
+{
+    if (terkunci())
+        return;
+    _pilihan.pakaiDp = pakai;
+    // The deposit used changes what the sale settles.
+    _notaBerubah();
+}
+
+bool KasirPageState::ubahPilihan(const std::function<void(PilihanBayar&)>& ubah)
+{
+    if (!terkunci())
+        ubah(_pilihan);
+    emit bayarBerubah();
+    return !terkunci();
+}
+
+void KasirPageState::aturDibayar(qint64 dibayar)
+{
+    if (!terkunci()) {
+        _pilihan.dibayar = dibayar;
+        _galatBayar.reset();
+    }
+    emit bayarBerubah();
+}
+
+QCoro::Task<void> KasirPageState::bayar()
+{
+    if (!bisaBayar())
+        co_return;
+    const TotalNota t = hitung();
+    const RingkasBayar r = ringkas(t);
+    const QString id = _idPermintaan.ambil();
+    _membayar = true;
+    _galatBayar.reset();
+    emit bayarBerubah();
+
+    const kasir_api::MasukanBayar m = kasir_api::masukanBayar(_nota, t, r, _daftarDp, _pilihan, id);
+    QPointer<KasirPageState> self(this);
+    try {
+        const HasilBayar hasil = co_await kasir_api::bayarKasir(kasir_api::susunBadanBayar(m));
+        if (!self)
+            co_return;
+        _membayar = false;
+        HasilBayar tampil = hasil;
+        tampil.total = hasil.total >= 1 ? hasil.total : t.total;
+        tampil.catatanServis.clear();
+        _hasil = tampil;
+        ++_notaSesi;
+        _omzetSesi += tampil.total;
+        _struk = susunStruk(&hasil, t);
+        _statusCetak.clear();
+        emit katalogBerubah();
+        emit notaBerubah();
+        emit bayarBerubah();
+        emit selesaiBerubah();
+        emit terjual();
+    } catch (const ApiException& e) {
+        if (!self)
+            co_return;
+        _membayar = false;
+        _galatBayar = layanan::pesanGalat(e);
+        emit bayarBerubah();
+        // Prices or stock moved under the note: the catalog shows them anew.
+        if (e.code == QLatin1String("total_changed") || e.status == 422 || e.status == 409)
+            muatKatalog();
+    } catch (const std::exception& e) {
+        if (!self)
+            co_return;
+        _membayar = false;
+        _galatBayar = layanan::pesanGalat(e);
+        emit bayarBerubah();
+    }
+}
+
+void KasirPageState::transaksiBaru()
+{
+    if (!_hasil)
+        return;
+    _hasil.reset();
+    _struk.reset();
+    _nota.pelanggan.reset();
+    _pilihan.digitKartu.clear();
+    _pilihan.kodeApproval.clear();
+    _pilihan.kredit = false;
+    _pilihan.bankLain = false;
+    _pilihan.teksPotongan.reset();
+    _kosongkanNota();
+    emit katalogBerubah();
+    emit selesaiBerubah();
+    muatKatalog();
+    muatDp();
+}
+
+void KasirPageState::aturStatusCetak(const QString& teks)
+{
+    _statusCetak = teks;
+    emit selesaiBerubah();
+}
