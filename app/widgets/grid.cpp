@@ -10,6 +10,17 @@
 
 namespace grid {
 
+std::vector<QRect> kolomDi(const std::vector<Kol>& kolom, int jarak, const QRect& isi)
+{
+    std::vector<QRect> out;
+    int x = isi.left();
+    for (int w : lebarKolom(kolom, jarak, isi.width())) {
+        out.emplace_back(x, isi.top(), w, isi.height());
+        x += w + jarak;
+    }
+    return out;
+}
+
 std::vector<int> lebarKolom(const std::vector<Kol>& kolom, int jarak, int total)
 {
     const int n = int(kolom.size());

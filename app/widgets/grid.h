@@ -24,6 +24,9 @@ namespace grid {
 // in proportion to round(bobot × 100) of what remains after fixed widths
 // and gaps.
 std::vector<int> lebarKolom(const std::vector<Kol>& kolom, int jarak, int total);
+// The cells of one painted row: the columns' widths laid out left to right
+// across isi, each as high as isi.
+std::vector<QRect> kolomDi(const std::vector<Kol>& kolom, int jarak, const QRect& isi);
 } // namespace grid
 
 // The layout behind Grid, KepalaTabel and DuaPanel. silang: Qt::AlignTop,

@@ -432,6 +432,38 @@ private Q_SLOTS:
         tekan(Qt::Key_Escape);
         QTRY_VERIFY(!s()->_pelangganId && !w(QStringLiteral("chipPelanggan")));
         QCOMPARE(s()->_tab, QStringLiteral("Selesai"));
+
+        // "Buka di layar Pelanggan" hands the customer to the customers page.
+        klik(QStringLiteral("rs-info-pelanggan"));
+        klik(QStringLiteral("info-buka"));
+        QTRY_COMPARE(menuDibuka, QList<Menu>{Menu::pelanggan});
+        const auto diminta = pelanggan_api::pelangganUntukDibuka()();
+        QVERIFY(diminta);
+        QCOMPARE(diminta->id, 2);
+        QCOMPARE(diminta->kendaraanId, std::optional<qint64>(42));
+        QCOMPARE(diminta->nama, QStringLiteral("Siti Rahmawati"));
+        QVERIFY(!diminta->hp.isEmpty());
+    }
+
+    // A failed first load shows its failure in the list, not "Memuat…";
+    // the next load shows the rows.
+    void muatGagal()
+    {
+        server->skrip("GET", "/service-history",
+            Balasan::galat(503, QStringLiteral("maintenance"), QStringLiteral("Layanan sedang perawatan.")));
+        fokus = std::make_unique<FokusHalaman>();
+        induk = std::make_unique<QWidget>();
+        new Sesi(staf({}), [this](Menu m) { menuDibuka << m; }, induk.get());
+        page = new RiwayatServisPage(fokus.get(), RiwayatServisPage::Opsi{.pembuka = &pembuka}, induk.get());
+        (new QVBoxLayout(induk.get()))->addWidget(page);
+        uji::tampilkan(*induk);
+        fokus->mintaFokus();
+        QTRY_VERIFY(!s()->_memuat);
+        QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Layanan sedang perawatan."));
+        QCOMPARE(w<Kosong>(QString(), page->rincian()) != nullptr, true);
+        tekan(Qt::Key_F6);
+        QTRY_VERIFY(!s()->_memuat && !s()->_baris.isEmpty());
+        QCOMPARE(page->daftar()->teksKosong(), QString());
     }
 
     // A customer id among no match of the search: the card says so.
@@ -450,6 +482,30 @@ private Q_SLOTS:
         tekan(Qt::Key_Escape);
         QTRY_VERIFY(!w(QStringLiteral("badanInfoPelanggan")));
         QVERIFY(!s()->_pelangganId);
+    }
+
+    // F5 during the first load overtakes it; when F5 fails, its failure
+    // ends the waiting instead of "Memuat…" staying for ever.
+    void segarkanMenyalipMuatPertama()
+    {
+        Balasan lambat = Balasan::data(Json{{"rows", Json::array()}, {"total", 0}});
+        lambat.tundaMs = 400;
+        server->skrip("GET", "/service-history", lambat);
+        server->skrip("GET", "/service-history",
+            Balasan::galat(503, QStringLiteral("maintenance"), QStringLiteral("Layanan sedang perawatan.")));
+        fokus = std::make_unique<FokusHalaman>();
+        induk = std::make_unique<QWidget>();
+        new Sesi(staf({}), [this](Menu m) { menuDibuka << m; }, induk.get());
+        page = new RiwayatServisPage(fokus.get(), RiwayatServisPage::Opsi{.pembuka = &pembuka}, induk.get());
+        (new QVBoxLayout(induk.get()))->addWidget(page);
+        uji::tampilkan(*induk);
+        fokus->mintaFokus();
+        QVERIFY(s()->_memuat);
+        tekan(Qt::Key_F5);
+        QTRY_VERIFY(!s()->_memuat);
+        QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Layanan sedang perawatan."));
+        QTest::qWait(500);
+        QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Layanan sedang perawatan."));
     }
 
     // The review picture: the page with a warranty claim's detail open.

@@ -7,6 +7,7 @@
 #include "widgets/grid.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -46,15 +47,7 @@ std::pair<QRgb, QRgb> warnaServis(const KendaraanRuvo& k)
 
 std::vector<QRect> kolomDi(const QRect& r, const std::vector<Kol>& kolom)
 {
-    const QRect isi = r.marginsRemoved(padBaris);
-    const std::vector<int> lebar = grid::lebarKolom(kolom, jarak, isi.width());
-    std::vector<QRect> out;
-    int x = isi.left();
-    for (int w : lebar) {
-        out.emplace_back(x, isi.top(), w, isi.height());
-        x += w + jarak;
-    }
-    return out;
+    return grid::kolomDi(kolom, jarak, r.marginsRemoved(padBaris));
 }
 
 void lencana(QPainter& p, const QRect& sel, const QString& teks, std::pair<QRgb, QRgb> warna, bool kanan = false)
@@ -241,13 +234,7 @@ DaftarPelanggan::DaftarPelanggan(PelangganPageState* s, QWidget* parent) : QWidg
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarPelanggan"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
+    _tampilan = tampilan_daftar::buat(QStringLiteral("daftarPelanggan"));
     _model = new ModelDaftarPelanggan(s, this);
     _tampilan->setModel(_model);
     _tampilan->setItemDelegate(new DelegasiPelanggan(s, this));

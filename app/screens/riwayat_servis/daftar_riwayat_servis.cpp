@@ -10,6 +10,7 @@
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QHBoxLayout>
 #include <QListView>
@@ -27,14 +28,7 @@ const QColor biru = QColor::fromRgba(0xFF2A5BB8);
 
 std::vector<QRect> kolomDi(const QRect& r)
 {
-    const QRect isi = r.marginsRemoved(pad);
-    std::vector<QRect> out;
-    int x = isi.left();
-    for (int w : grid::lebarKolom(kolom, jarak, isi.width())) {
-        out.emplace_back(x, isi.top(), w, isi.height());
-        x += w + jarak;
-    }
-    return out;
+    return grid::kolomDi(kolom, jarak, r.marginsRemoved(pad));
 }
 
 // A small badge at x; answers the x after it.
@@ -157,12 +151,7 @@ DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* par
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongRiwayat"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarRiwayatServis"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
+    _tampilan = tampilan_daftar::buat(QStringLiteral("daftarRiwayatServis"), false);
     _model = new ModelRiwayatServis(s, this);
     _tampilan->setModel(_model);
     _tampilan->setItemDelegate(new DelegasiRiwayatServis(this));

@@ -37,16 +37,8 @@ namespace {
 
 RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServisPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.pengguna = [p]() -> std::optional<PenggunaContoh> {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    return s->pengguna();
-                return layanan::penggunaAktif()();
-            },
-        .bukaMenu = [p](Menu m) {
-            if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                s->bukaMenu(m);
-        },
+    return {.pengguna = Sesi::penggunaDari(page),
+        .bukaMenu = Sesi::bukaMenuDari(page),
         .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
         .tundaCari = o.tundaCari};
 }

@@ -93,7 +93,9 @@ QCoro::Task<void> RiwayatServisPageState::_muat(bool diam)
         co_return;
     if (gagal) {
         const QString teks = galat_halaman::teks(gagal);
-        if (diam) {
+        // A silent load keeps its failure to itself, unless it overtook a
+        // shown load whose "Memuat…" would otherwise never end.
+        if (diam && !_memuat) {
             qCWarning(logRiwayatServis) << "muat ulang diam gagal:" << teks;
             co_return;
         }

@@ -1,5 +1,8 @@
 #include "screens/shell/sesi.h"
 
+#include "services/layanan.h"
+
+#include <QPointer>
 #include <QWidget>
 
 Sesi::Sesi(PenggunaContoh pengguna, BukaMenu bukaMenu, QObject* pemilik)
@@ -33,4 +36,21 @@ Sesi* Sesi::of(const QObject* konteks)
             return o->findChild<Sesi*>();
     }
     return nullptr;
+}
+
+std::function<std::optional<PenggunaContoh>()> Sesi::penggunaDari(QWidget* halaman)
+{
+    return [p = QPointer<QWidget>(halaman)]() -> std::optional<PenggunaContoh> {
+        if (Sesi* s = p ? Sesi::of(p) : nullptr)
+            return s->pengguna();
+        return layanan::penggunaAktif()();
+    };
+}
+
+Sesi::BukaMenu Sesi::bukaMenuDari(QWidget* halaman)
+{
+    return [p = QPointer<QWidget>(halaman)](Menu m) {
+        if (Sesi* s = p ? Sesi::of(p) : nullptr)
+            s->bukaMenu(m);
+    };
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class Sesi : public QObject {
     Q_OBJECT
@@ -29,6 +30,11 @@ public:
     // The nearest scope above konteks (a widget, a focus node), or null
     // where none is above it. Dialogs shown over the shell find the shell's.
     static Sesi* of(const QObject* konteks);
+    // For a page's state, read at every call: the user of the scope above
+    // the page (the active user where there is none), and the scope's menu
+    // opener (nothing once the page is gone).
+    static std::function<std::optional<PenggunaContoh>()> penggunaDari(QWidget* halaman);
+    static BukaMenu bukaMenuDari(QWidget* halaman);
 
 Q_SIGNALS:
     void berubah();

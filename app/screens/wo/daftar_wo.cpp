@@ -8,6 +8,7 @@
 #include "widgets/grid.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QPainter>
@@ -23,14 +24,7 @@ const QMargins pad{10, 0, 10, 0};
 
 std::vector<QRect> kolomDi(const QRect& r)
 {
-    const QRect isi = r.marginsRemoved(pad);
-    std::vector<QRect> out;
-    int x = isi.left();
-    for (int w : grid::lebarKolom(kolom, jarak, isi.width())) {
-        out.emplace_back(x, isi.top(), w, isi.height());
-        x += w + jarak;
-    }
-    return out;
+    return grid::kolomDi(kolom, jarak, r.marginsRemoved(pad));
 }
 
 void lencanaTahap(QPainter& p, const QRect& sel, const TahapWoRuvo& tahap)
@@ -115,13 +109,7 @@ DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarWo"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
+    _tampilan = tampilan_daftar::buat(QStringLiteral("daftarWo"));
     _model = new ModelDaftarWo(s, this);
     _tampilan->setModel(_model);
     _tampilan->setItemDelegate(new DelegasiWo(this));
