@@ -36,31 +36,10 @@ using fake::Balasan;
 
 namespace {
 
-struct PembukaCatat : PembukaTautan {
-    QList<QUrl> dibuka;
-    bool buka(const QUrl& url) override
-    {
-        dibuka.append(url);
-        return true;
-    }
-    void salin(const QString&) override {}
-};
-
 // Sunday 13 December 2026, mid-morning in Jakarta.
 QDateTime hariUji()
 {
     return QDateTime(QDate(2026, 12, 13), QTime(10, 30), QTimeZone(7 * 3600));
-}
-
-PenggunaContoh staf(QStringList izin)
-{
-    PenggunaContoh u;
-    u.nama = QStringLiteral("Rina Lestari");
-    u.idKaryawan = 12;
-    u.adaKaryawan = true;
-    for (const QString& i : izin)
-        u.izin.insert(i);
-    return u;
 }
 
 } // namespace
@@ -71,12 +50,13 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
     std::unique_ptr<FokusHalaman> fokus;
     std::unique_ptr<QWidget> induk;
     RiwayatServisPage* page = nullptr;
-    PembukaCatat pembuka;
+    uji::PembukaCatat pembuka;
     QList<Menu> menuDibuka;
 
     RiwayatServisPageState* s() { return page->state(); }
 
-    void buka(PenggunaContoh u = staf({QStringLiteral("wo.read"), QStringLiteral("wo.create")}))
+    // The page under a session of this user, at 1366 × 768, as it starts.
+    void tampilkan(const PenggunaContoh& u)
     {
         fokus = std::make_unique<FokusHalaman>();
         induk = std::make_unique<QWidget>();
@@ -86,10 +66,13 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
         auto* l = new QVBoxLayout(induk.get());
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(page);
-        induk->resize(1366, 768);
-        induk->show();
-        induk->activateWindow();
+        uji::tampilkan(*induk);
         fokus->mintaFokus();
+    }
+    // ... once the first page, its first service and the mechanics are in.
+    void buka(const PenggunaContoh& u = uji::staf({QStringLiteral("wo.read"), QStringLiteral("wo.create")}))
+    {
+        tampilkan(u);
         QTRY_VERIFY(!s()->_memuat && !s()->_mekanik.isEmpty() && s()->_rincian && s()->_kpiKendaraan);
     }
 
@@ -376,7 +359,7 @@ private Q_SLOTS:
     // nothing; with it, F4 hands the plate to the work-order board.
     void buatWoButuhIzin()
     {
-        buka(staf({QStringLiteral("wo.read")}));
+        buka(uji::staf({QStringLiteral("wo.read")}));
         QVERIFY(!w(QStringLiteral("rs-buat-wo")));
         QVERIFY(!w<BarStatus>(QStringLiteral("barStatus"))->findChildren<Teks*>().isEmpty());
         for (Teks* t : w<BarStatus>(QStringLiteral("barStatus"))->findChildren<Teks*>())
@@ -451,13 +434,7 @@ private Q_SLOTS:
     {
         server->skrip("GET", "/service-history",
             Balasan::galat(503, QStringLiteral("maintenance"), QStringLiteral("Layanan sedang perawatan.")));
-        fokus = std::make_unique<FokusHalaman>();
-        induk = std::make_unique<QWidget>();
-        new Sesi(staf({}), [this](Menu m) { menuDibuka << m; }, induk.get());
-        page = new RiwayatServisPage(fokus.get(), RiwayatServisPage::Opsi{.pembuka = &pembuka}, induk.get());
-        (new QVBoxLayout(induk.get()))->addWidget(page);
-        uji::tampilkan(*induk);
-        fokus->mintaFokus();
+        tampilkan(uji::staf({}));
         QTRY_VERIFY(!s()->_memuat);
         QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Layanan sedang perawatan."));
         QCOMPARE(w<Kosong>(QString(), page->rincian()) != nullptr, true);
@@ -493,13 +470,7 @@ private Q_SLOTS:
         server->skrip("GET", "/service-history", lambat);
         server->skrip("GET", "/service-history",
             Balasan::galat(503, QStringLiteral("maintenance"), QStringLiteral("Layanan sedang perawatan.")));
-        fokus = std::make_unique<FokusHalaman>();
-        induk = std::make_unique<QWidget>();
-        new Sesi(staf({}), [this](Menu m) { menuDibuka << m; }, induk.get());
-        page = new RiwayatServisPage(fokus.get(), RiwayatServisPage::Opsi{.pembuka = &pembuka}, induk.get());
-        (new QVBoxLayout(induk.get()))->addWidget(page);
-        uji::tampilkan(*induk);
-        fokus->mintaFokus();
+        tampilkan(uji::staf({}));
         QVERIFY(s()->_memuat);
         tekan(Qt::Key_F5);
         QTRY_VERIFY(!s()->_memuat);
