@@ -4,9 +4,11 @@
 // when it cannot be opened), and the message texts. The user checks the
 // message in WhatsApp and sends it there.
 #include "data/estimasi.h"
+#include "data/work_order.h"
 #include "services/pembuka_tautan.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -34,5 +36,10 @@ QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const 
 // An estimate for the customer to confirm: its first fifteen lines, the
 // total, the validity and the note.
 QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko);
+// "D/M/YYYY" of a date, without leading zeros.
+QString _tanggalWa(const QDateTime& tanggal);
+// The summary of a finished service: its first 15 lines with their amounts,
+// the total and up to five of the mechanics' own notes.
+QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal);
 
 } // namespace wa

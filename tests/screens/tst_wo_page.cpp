@@ -60,18 +60,7 @@ class TstWoPage : public QObject, uji::LayananSampel {
 
     WoPageState* s() { return page->state(); }
 
-    // A staff member: with an employee record, so that only the listed
-    // permissions count.
-    static PenggunaContoh staf(QStringList izin)
-    {
-        PenggunaContoh u;
-        u.nama = QStringLiteral("Rina Lestari");
-        u.idKaryawan = 12;
-        u.adaKaryawan = true;
-        for (const QString& i : izin)
-            u.izin.insert(i);
-        return u;
-    }
+    static PenggunaContoh staf(const QStringList& izin) { return uji::staf(izin); }
 
     // The board under a session of this user, at 1366 × 768, once its first
     // page, the first work order's record and the mechanics are in.
