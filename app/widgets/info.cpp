@@ -69,6 +69,14 @@ BarisNilai::BarisNilai(const QString& label, const QString& nilai, std::optional
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+Statistik* Statistik::pas(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan)
+{
+    auto* t = new Statistik(label, nilai, warna, std::move(saatTekan));
+    const double lebar = std::max(Teks::lebarTeks(label, kit::t(10)), Teks::lebarTeks(nilai, kit::mono(13, 700)));
+    t->setMinimumWidth(int(lebar) + 32);
+    return t;
+}
+
 Statistik::Statistik(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan, QWidget* parent)
     : Sorot(parent)
 {

@@ -39,14 +39,6 @@ PelangganPageState::Lingkungan lingkungan(QWidget* page, const PelangganPage::Op
         .msTunda = o.msTunda};
 }
 
-// A key-figure tile as wide as its label and number.
-Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna = std::nullopt, Aksi aksi = {})
-{
-    auto* t = new Statistik(label, nilai, warna, std::move(aksi));
-    const double lebar = std::max(Teks::lebarTeks(label, kit::t(10)), Teks::lebarTeks(nilai, kit::mono(13, 700)));
-    t->setMinimumWidth(int(lebar) + 32);
-    return t;
-}
 
 QWidget* labelSaring(const QString& label, bool dipilih)
 {
@@ -200,12 +192,12 @@ QWidget* PelangganPage::_stripKpi()
     l->addWidget(tabPlg);
     l->addWidget(tabKend);
     l->addStretch(1);
-    l->addWidget(tile(QStringLiteral("Pelanggan"), QString::number(kpiPlg("total"))));
-    l->addWidget(tile(QStringLiteral("Kendaraan"), QString::number(plg ? kpiPlg("vehicle") : kpiKend("total"))));
+    l->addWidget(Statistik::pas(QStringLiteral("Pelanggan"), QString::number(kpiPlg("total"))));
+    l->addWidget(Statistik::pas(QStringLiteral("Kendaraan"), QString::number(plg ? kpiPlg("vehicle") : kpiKend("total"))));
     if (plg)
-        l->addWidget(tile(QStringLiteral("Total piutang"), format::rp(kpiPlg("receivable_total")), kit::rgba(merah),
+        l->addWidget(Statistik::pas(QStringLiteral("Total piutang"), format::rp(kpiPlg("receivable_total")), kit::rgba(merah),
             [this] { _s->aturSaring(QStringLiteral("Piutang")); }));
-    l->addWidget(tile(QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg("due") : kpiKend("due")),
+    l->addWidget(Statistik::pas(QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg("due") : kpiKend("due")),
         kit::rgba(amber), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
     return w;
 }
