@@ -37,9 +37,7 @@ EstimasiPageState::Opsi opsiState(QWidget* page, const EstimasiPage::Opsi& o)
 
 Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama)
 {
-    auto* t = new Statistik(label, nilai, warna);
-    const double lebar = std::max(Teks::lebarTeks(label, kit::t(10)), Teks::lebarTeks(nilai, kit::mono(13, 700)));
-    t->setMinimumWidth(int(lebar) + 32);
+    auto* t = Statistik::selebarIsi(label, nilai, warna);
     t->setObjectName(QString::fromLatin1(nama));
     return t;
 }
