@@ -124,6 +124,6 @@ int main(int argc, char* argv[])
     std::printf("%-22s %12.1f %14.1f\n", "jendela kosong", wk, mk);
     std::printf("%-22s %12.1f %14.1f\n", "pelta", wp, mp);
     std::printf("%-22s %11.2fx %+13.1f\n", "pelta / kosong", wp / wk, mp - mk);
-    std::printf("target: <= 1.30x waktu, <= +25 MB memori: %s\n", (wp / wk <= 1.3 && mp - mk <= 25) ? "terpenuhi" : "TIDAK terpenuhi");
+    std::printf("target: <= 1.10x waktu, <= +20 MB memori: %s\n", (wp / wk <= 1.1 && mp - mk <= 20) ? "terpenuhi" : "TIDAK terpenuhi");
     return 0;
 }

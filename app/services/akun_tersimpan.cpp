@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "services/preferensi.h"
+#include "utils/catatan.h"
 
 #include <QRegularExpression>
 
@@ -68,8 +69,10 @@ QList<AkunTersimpan> muatAkunTersimpan()
     std::optional<QString> mentah;
     try {
         mentah = Preferensi::instance().teks(kunciPref);
-    } catch (const PreferensiTipeSalah&) {
-        return {};  // unreadable: counts as empty and is replaced at the next login
+    } catch (const PreferensiTipeSalah& e) {
+        // Unreadable: counts as empty and is replaced at the next login.
+        qCWarning(catatan::sesi) << "The saved accounts are unreadable:" << catatan::sebab(e);
+        return {};
     }
     if (!mentah)
         return {};

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "services/koneksi.h"
+#include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include <QCoroNetwork>
@@ -37,7 +38,7 @@ const char* ApiException::what() const noexcept { return _what.c_str(); }
 
 // The refresh now running: every request that needs a new pair waits for
 // the same one and receives its result or its failure.
-class RefreshBerjalanObj : public QObject {
+class RefreshBerjalan : public QObject {
     Q_OBJECT
 public:
     bool selesai = false;
@@ -51,8 +52,6 @@ public:
 Q_SIGNALS:
     void siap();
 };
-
-struct ApiKlien::RefreshBerjalan : RefreshBerjalanObj {};
 
 namespace {
 
@@ -178,6 +177,29 @@ ApiKlien::~ApiKlien() = default;
 
 void ApiKlien::aturPanggilanSesiBerakhir(PanggilanSesiBerakhir cb) { _sesiBerakhir = std::move(cb); }
 
+ApiKlien::Penghitung::Penghitung(ApiKlien* k) : _k(k) { _k->_ubahBerjalan(1); }
+ApiKlien::Penghitung::~Penghitung()
+{
+    if (_k)
+        _k->_ubahBerjalan(-1);
+}
+
+void ApiKlien::_ubahBerjalan(int selisih)
+{
+    _berjalan += selisih;
+    Q_EMIT berjalanBerubah(_berjalan);
+    // Later, not now: the work that just ended is still unwinding.
+    if (_berjalan == 0 && _hapusBilaMenganggur)
+        deleteLater();
+}
+
+void ApiKlien::hapusSaatMenganggur()
+{
+    _hapusBilaMenganggur = true;
+    if (_berjalan == 0)
+        deleteLater();
+}
+
 QList<std::pair<QByteArray, QByteArray>> ApiKlien::_header(const std::optional<QString>& token) const
 {
     QList<std::pair<QByteArray, QByteArray>> h{
@@ -249,7 +271,10 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
     const bool gagalJaringan = habis || status == 0 || (err > QNetworkReply::NoError && err < QNetworkReply::ContentAccessDenied);
+    // Method, path without its query and status only: never a header or a body.
+    const QString jalurLog = method + QLatin1Char(' ') + req.url().path();
     if (gagalJaringan) {
+        qCWarning(catatan::api).noquote() << jalurLog << "got no answer:" << reply->errorString();
         koneksi::catatHubungan(false);
         QString sebab = reply->errorString();
         if (habis)
@@ -262,8 +287,11 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
 
     auto urai = json::urai(reply->readAll());
     const bool objek = urai && urai->is_object();
-    if (status >= 200 && status <= 299 && objek)
+    if (status >= 200 && status <= 299 && objek) {
+        qCDebug(catatan::api).noquote() << jalurLog << status;
         co_return std::move(*urai);
+    }
+    qCInfo(catatan::api).noquote() << jalurLog << "failed with status" << status << (objek ? "" : "(unreadable reply)");
     QString code = QStringLiteral("respons_tidak_valid");
     std::optional<QString> pesan;
     if (objek) {
@@ -275,6 +303,7 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
 
 QCoro::Task<Json> ApiKlien::ambil(QString path, QString method, BadanPermintaan body)
 {
+    const Penghitung hitung(this);
     auto pasangan = co_await _penyimpanan->baca();
     if (!pasangan)
         throw ApiException(401, QStringLiteral("token_invalid"), QStringLiteral("Belum masuk."));
@@ -302,6 +331,7 @@ QCoro::Task<Json> ApiKlien::ambil(QString path, QString method, BadanPermintaan 
 
 QCoro::Task<Json> ApiKlien::ambilPublik(QString path)
 {
+    const Penghitung hitung(this);
     co_return ambilData(co_await _kirim(QStringLiteral("GET"), path, {}, std::nullopt));
 }
 
@@ -317,7 +347,7 @@ QCoro::Task<TokenPasangan> ApiKlien::_segarkan(TokenPasangan pasangan)
         QCoro::connect(_jalankanSegarkan(r, std::move(pasangan)), this, [] {});
     }
     if (!r->selesai)
-        co_await qCoro(static_cast<RefreshBerjalanObj*>(r.get()), &RefreshBerjalanObj::siap);
+        co_await qCoro(r.get(), &RefreshBerjalan::siap);
     if (r->galat)
         std::rethrow_exception(r->galat);
     // A copy: QCoro moves from a non-const lvalue given to co_return, and
@@ -327,6 +357,7 @@ QCoro::Task<TokenPasangan> ApiKlien::_segarkan(TokenPasangan pasangan)
 
 QCoro::Task<void> ApiKlien::_jalankanSegarkan(std::shared_ptr<RefreshBerjalan> r, TokenPasangan pasangan)
 {
+    const Penghitung hitung(this);
     try {
         r->hasil = co_await _prosesSegarkan(std::move(pasangan));
     } catch (...) {
@@ -373,10 +404,12 @@ void ApiKlien::_hapusTanpaMenunggu()
 
 QCoro::Task<void> ApiKlien::_hapusPasangan()
 {
+    const Penghitung hitung(this);
     try {
         co_await _penyimpanan->hapus();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The storage could not be reached: the next read fails the same way.
+        qCWarning(catatan::sesi) << "Deleting the ended token pair failed:" << catatan::sebab(e);
     }
 }
 
@@ -412,6 +445,7 @@ void ApiKlien::_laporkanBilaPerluPembaruan(const ApiException& e)
 
 QCoro::Task<HasilLogin> ApiKlien::masuk(QString identity, QString password)
 {
+    const Penghitung hitung(this);
     const QString perangkat = co_await _penyimpanan->idPerangkat();
     const Json badan = badanMasuk(identity, password, perangkat, _opsi);
     std::optional<ApiException> galat;
@@ -429,12 +463,14 @@ QCoro::Task<HasilLogin> ApiKlien::masuk(QString identity, QString password)
 
 QCoro::Task<void> ApiKlien::keluar()
 {
+    const Penghitung hitung(this);
     std::optional<TokenPasangan> pasangan;
     try {
         pasangan = co_await _penyimpanan->baca();
         co_await ambil(QStringLiteral("/auth/logout"), QStringLiteral("POST"), Json::object());
-    } catch (const ApiException&) {
+    } catch (const ApiException& e) {
         // Logging out never fails on the service's answer: the pair goes below.
+        qCWarning(catatan::sesi) << "The service did not confirm the logout:" << e.teks();
     }
     co_await _penyimpanan->hapus();
     // Requests still under way with the pair fail as with no pair at all.
@@ -445,6 +481,7 @@ QCoro::Task<void> ApiKlien::keluar()
 
 QCoro::Task<bool> ApiKlien::punyaSesi()
 {
+    const Penghitung hitung(this);
     co_return (co_await _penyimpanan->baca()).has_value();
 }
 

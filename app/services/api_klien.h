@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QCoroTask>
 
@@ -23,6 +24,7 @@
 class QNetworkAccessManager;
 class QNetworkRequest;
 class QUrl;
+class RefreshBerjalan;  // the shared token refresh under way
 
 // The failure of a request.
 class ApiException : public std::exception {
@@ -90,16 +92,38 @@ public:
     QCoro::Task<bool> punyaSesi();
 
     void aturPanggilanSesiBerakhir(PanggilanSesiBerakhir cb);
+
+    // Requests under way, with the refreshes and token-store work they
+    // started.
+    int berjalan() const { return _berjalan; }
+    // Deletes this client once nothing is under way (soon, when idle now):
+    // for a client that another one replaced.
+    void hapusSaatMenganggur();
     PenyimpananTokenAman* penyimpanan() const { return _penyimpanan; }
     const Opsi& opsi() const { return _opsi; }
 
+Q_SIGNALS:
+    void berjalanBerubah(int jumlah);
+
 private:
+    // Counts one piece of work under way for as long as it lives.
+    class Penghitung {
+    public:
+        explicit Penghitung(ApiKlien* k);
+        ~Penghitung();
+        Penghitung(const Penghitung&) = delete;
+        Penghitung& operator=(const Penghitung&) = delete;
+
+    private:
+        QPointer<ApiKlien> _k;
+    };
+    void _ubahBerjalan(int selisih);
+
     QCoro::Task<Json> _kirim(QString method, QString path, BadanPermintaan body, std::optional<QString> token);
     QList<std::pair<QByteArray, QByteArray>> _header(const std::optional<QString>& token) const;
     QUrl _uri(const QString& path) const;
     QCoro::Task<TokenPasangan> _segarkan(TokenPasangan pasangan);
     QCoro::Task<TokenPasangan> _prosesSegarkan(TokenPasangan pasangan);
-    struct RefreshBerjalan;
     QCoro::Task<void> _jalankanSegarkan(std::shared_ptr<RefreshBerjalan> r, TokenPasangan pasangan);
     QCoro::Task<void> _hapusPasangan();
     // Applies the session-ending rules to a failure of a request sent under
@@ -122,4 +146,6 @@ private:
     // under way with them fail with: such a pair is never refreshed and
     // never ends a session a second time.
     std::map<QString, ApiException> _berakhir;
+    int _berjalan = 0;
+    bool _hapusBilaMenganggur = false;
 };

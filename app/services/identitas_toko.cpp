@@ -2,13 +2,11 @@
 
 #include "services/kasir_api.h"
 #include "services/layanan.h"
-
-#include <QLoggingCategory>
+#include "utils/catatan.h"
 
 #include <exception>
 
 namespace {
-Q_LOGGING_CATEGORY(lcToko, "ovra.cetak")
 }
 
 namespace identitas_toko {
@@ -19,7 +17,7 @@ QCoro::Task<std::optional<IdentitasToko>> muat()
         const TokoKasir toko = co_await kasir_api::muatTokoKasir();
         co_return IdentitasToko{toko.nama, toko.alamat, toko.telepon};
     } catch (const std::exception& e) {
-        qCWarning(lcToko) << "Identitas toko tidak termuat, dokumen dicetak tanpa alamat:" << e.what();
+        qCWarning(catatan::cetak) << "Identitas toko tidak termuat, dokumen dicetak tanpa alamat:" << e.what();
     }
     co_return std::nullopt;
 }

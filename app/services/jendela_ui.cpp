@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace jendela {
 namespace {
@@ -62,6 +63,7 @@ private:
 };
 
 class JendelaUtama final : public QWidget {
+    Q_OBJECT
 public:
     JendelaUtama() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     {

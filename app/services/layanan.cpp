@@ -5,13 +5,13 @@
 #include "services/penyimpanan_aman.h"
 #include "services/penyimpanan_token_aman.h"
 #include "services/preferensi.h"
+#include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSysInfo>
 
-#include <vector>
 
 namespace layanan {
 namespace {
@@ -24,12 +24,8 @@ const QString pesanPerluPembaruan =
     QStringLiteral("Versi aplikasi ini sudah terlalu lama. Perbarui aplikasi untuk melanjutkan.");
 
 struct Klien {
-    std::unique_ptr<PenyimpananTokenAman> token;
+    std::shared_ptr<PenyimpananTokenAman> token;
     QPointer<ApiKlien> api;
-    // A client set up again (tests do, the app does not) may still have
-    // requests in flight: it and its token store stay alive to the end of
-    // the run instead of being freed under those requests.
-    std::vector<std::unique_ptr<PenyimpananTokenAman>> tokenLama;
 };
 
 Klien& klienBersama()
@@ -44,7 +40,8 @@ bool ingatSesi()
 {
     try {
         return Preferensi::instance().benar(kunciIngat).value_or(true);
-    } catch (const PreferensiTipeSalah&) {
+    } catch (const PreferensiTipeSalah& e) {
+        qCWarning(catatan::sesi) << "Remember-me is unreadable; the session is not kept:" << catatan::sebab(e);
         return false;
     }
 }
@@ -102,10 +99,16 @@ QCoro::Task<void> siapkanLayanan(ApiKlien::Opsi opsi, std::shared_ptr<Penyimpana
 {
     Klien& k = klienBersama();
     if (k.api) {
-        k.api->aturPanggilanSesiBerakhir({});
-        k.tokenLama.push_back(std::move(k.token));
+        // A client set up again (tests do, the app does not) may still have
+        // requests in flight: it and its token store go once it is idle.
+        ApiKlien* lama = k.api;
+        lama->aturPanggilanSesiBerakhir({});
+        std::shared_ptr<PenyimpananTokenAman> tokenLama = std::move(k.token);
+        QObject::connect(lama, &QObject::destroyed, QCoreApplication::instance(),
+                         [tokenLama]() mutable { tokenLama.reset(); }, Qt::QueuedConnection);
+        lama->hapusSaatMenganggur();
     }
-    k.token = std::make_unique<PenyimpananTokenAman>(std::move(penyimpanan));
+    k.token = std::make_shared<PenyimpananTokenAman>(std::move(penyimpanan));
     k.api = new ApiKlien(std::move(opsi), k.token.get(), QCoreApplication::instance());
     k.api->aturPanggilanSesiBerakhir(&_sesiBerakhir);
     co_await _pulihkanSesi();
@@ -149,7 +152,8 @@ QCoro::Task<void> _pulihkanSesi()
     bool masihAda = false;
     try {
         masihAda = k && co_await k->punyaSesi();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(catatan::sesi) << "Reading the stored session after a failed restore failed:" << catatan::sebab(e);
     }
     if (masihAda)
         gangguanPulihSesi().atur(status == 0 ? QString::fromUtf8(pesanTakTerhubung) : pesanServerBermasalah);
@@ -162,7 +166,8 @@ QCoro::Task<PenggunaContoh> masuk(QString identitas, QString kataSandi, bool ing
     std::optional<PenggunaContoh> pengguna;
     try {
         pengguna = PenggunaContoh::dariProfil(hasil.user);
-    } catch (const GalatBaca&) {
+    } catch (const GalatBaca& e) {
+        qCWarning(catatan::sesi) << "The login's profile is unreadable:" << catatan::sebab(e);
     }
     if (!pengguna) {
         // No usable profile: the new token pair must not outlive the failed login.
@@ -213,7 +218,8 @@ InfoPerangkat infoPerangkat()
     auto teks = [](const QString& kunci, const QString& bila) {
         try {
             return Preferensi::instance().teks(kunci).value_or(bila);
-        } catch (const PreferensiTipeSalah&) {
+        } catch (const PreferensiTipeSalah& e) {
+            qCWarning(catatan::preferensi) << "Unreadable preference, shown as" << bila << ":" << catatan::sebab(e);
             return bila;
         }
     };
@@ -242,6 +248,7 @@ QString pesanGalat(std::exception_ptr e)
     } catch (const std::exception& x) {
         return pesanGalat(x);
     } catch (...) {
+        qCWarning(catatan::sesi) << "A failure that is not a std::exception, shown as a general error";
     }
     return QStringLiteral("Terjadi kesalahan. Coba lagi.");
 }

@@ -5,6 +5,7 @@
 #include "data/baca_json.h"
 #include "services/preferensi.h"
 #include "utils/bulat.h"
+#include "utils/catatan.h"
 
 #include <QPointer>
 
@@ -19,7 +20,8 @@ std::optional<QString> teksPref(Preferensi& pref, const QString& kunci)
 {
     try {
         return pref.teks(kunci);
-    } catch (const PreferensiTipeSalah&) {
+    } catch (const PreferensiTipeSalah& e) {
+        qCWarning(catatan::preferensi) << "Unreadable preference" << kunci << ":" << catatan::sebab(e);
         return std::nullopt;
     }
 }
@@ -70,7 +72,9 @@ QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref)
     if (k) {
         try {
             data = co_await k->ambil(QStringLiteral("/shop"));
-        } catch (const ApiException&) {
+        } catch (const ApiException& e) {
+            // The name stored at the last success stands in.
+            qCWarning(catatan::sesi) << "Loading the shop failed:" << e.teks();
             gagal = true;
         }
     }
@@ -101,7 +105,9 @@ QCoro::Task<std::optional<ShiftTerakhir>> shiftTerakhir()
         co_return std::nullopt;
     try {
         co_return bacaShiftTerakhir(co_await k->ambil(QStringLiteral("/cash-sessions?page=1")));
-    } catch (const ApiException&) {
+    } catch (const ApiException& e) {
+        // The login then suggests no closing cash.
+        qCWarning(catatan::sesi) << "Loading the last cash session failed:" << e.teks();
     }
     co_return std::nullopt;
 }
@@ -116,7 +122,8 @@ QCoro::Task<bool> serverTerjangkau()
         co_return true;
     } catch (const ApiException& e) {
         co_return e.status != 0;  // the service answered, whatever it said
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(catatan::api) << "The reachability check failed:" << catatan::sebab(e);
     }
     co_return false;
 }
@@ -129,7 +136,8 @@ QCoro::Task<std::optional<bool>> sinyalUntung()
     try {
         const Json data = co_await k->ambil(QStringLiteral("/settings/theme-profit-signal"));
         co_return baca::bendera(data, "is_profit");
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(catatan::tema) << "Loading the profit signal failed:" << catatan::sebab(e);
     }
     co_return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "services/pencetak.h"
 
 #include "services/printer_mentah.h"
+#include "utils/catatan.h"
 
 #include <exception>
 
@@ -153,7 +154,8 @@ QCoro::Task<QStringList> daftarPrinter()
 {
     try {
         co_return co_await PlatformCetak::aktif().daftarPrinter();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(catatan::cetak) << "Listing the printers failed:" << catatan::sebab(e);
         co_return QStringList{};
     }
 }

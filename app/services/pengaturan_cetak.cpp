@@ -1,6 +1,7 @@
 #include "services/pengaturan_cetak.h"
 
 #include "services/preferensi.h"
+#include "utils/catatan.h"
 
 #include <algorithm>
 
@@ -71,8 +72,9 @@ QCoro::Task<void> muatPengaturanCetak()
         Preferensi& p = Preferensi::instance();
         for (JenisCetak j : JenisCetak::semua())
             peta[j] = bacaJenis(p, j);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A damaged entry keeps the settings already in force for this run.
+        qCWarning(catatan::cetak) << "The print settings are unreadable; the ones in force stay:" << catatan::sebab(e);
         co_return;
     }
     pengaturanCetak().atur(std::move(peta));

@@ -1,6 +1,7 @@
 #include "theme/tema.h"
 
 #include "services/preferensi.h"
+#include "utils/catatan.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -102,12 +103,14 @@ QCoro::Task<void> Tema::muat()
     try {
         if (auto nama = pref.teks(kunciTema))
             p = pilihan_tema::dariNama(*nama).value_or(PilihanTema::merah);
-    } catch (const PreferensiTipeSalah&) {
+    } catch (const PreferensiTipeSalah& e) {
+        qCWarning(catatan::tema) << "The stored theme is unreadable; red is used:" << catatan::sebab(e);
     }
     bool hijau = false;
     try {
         hijau = pref.benar(kunciHijau).value_or(false);
-    } catch (const PreferensiTipeSalah&) {
+    } catch (const PreferensiTipeSalah& e) {
+        qCWarning(catatan::tema) << "The stored profit colour is unreadable:" << catatan::sebab(e);
     }
     pilihan().atur(p);
     k().hijau = hijau;

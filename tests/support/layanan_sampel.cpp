@@ -67,6 +67,9 @@ void LayananSampel::pulihkan() { tunggu(layanan::siapkanLayanan(opsiKlien(baseUr
 
 void LayananSampel::selesai()
 {
+    // The sample service goes once the client has nothing under way.
+    if (!tungguMenganggur(10000))
+        qWarning("the service client still has requests under way at the end of the test");
     layanan::penggunaAktif().atur(std::nullopt);
     layanan::gangguanPulihSesi().atur(std::nullopt);
     server.reset();

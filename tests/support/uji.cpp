@@ -1,9 +1,11 @@
 #include "uji.h"
 
+#include "services/layanan.h"
 #include "services/preferensi.h"
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace uji {
 namespace {
@@ -22,5 +24,15 @@ void siapkanLingkungan()
 }
 
 QString folderSementara() { return folder() ? folder()->path() : QString(); }
+
+bool tungguMenganggur(int batasMs)
+{
+    return QTest::qWaitFor(
+        [] {
+            const ApiKlien* k = layanan::klien();
+            return !k || k->berjalan() == 0;
+        },
+        batasMs);
+}
 
 } // namespace uji

@@ -20,6 +20,10 @@ void siapkanLingkungan();
 // The temporary folder made by siapkanLingkungan().
 QString folderSementara();
 
+// Waits until the shared service client has nothing under way (no client
+// counts as idle); false when it still has work after the limit.
+bool tungguMenganggur(int batasMs = 5000);
+
 namespace detail {
 template <typename T>
 struct Hasil {
