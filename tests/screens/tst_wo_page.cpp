@@ -508,9 +508,10 @@ private Q_SLOTS:
         server->bersihkanSkrip();
         server->bersihkanLog();
         klik(QStringLiteral("jasa:") + baris.nama);
-        QTRY_VERIFY(hitung("GET", "/work-orders/" + QByteArray::number(wo.id)) >= 1);
-        QTRY_COMPARE(s()->_detail() ? selesai() : baris.selesai, !baris.selesai);
-        QCOMPARE(hitung("POST", jalur), 1);
+        QTRY_COMPARE(hitung("POST", jalur), 1);
+        // The service's own record now holds the tick.
+        uji::tunggu(s()->_muatDetail());
+        QCOMPARE(selesai(), !baris.selesai);
     }
 
     // The kilometres: "12.500" goes out as 12500; the same value or an empty
