@@ -504,9 +504,10 @@ private Q_SLOTS:
         server->bersihkanSkrip();
         server->bersihkanLog();
         klik(QStringLiteral("jasa:") + baris.nama);
-        QTRY_VERIFY(hitung("GET", "/work-orders/" + QByteArray::number(wo.id)) >= 1);
-        QTRY_COMPARE(s()->_detail() ? selesai() : baris.selesai, !baris.selesai);
-        QCOMPARE(hitung("POST", jalur), 1);
+        QTRY_COMPARE(hitung("POST", jalur), 1);
+        // The service's own record now holds the tick.
+        uji::tunggu(s()->_muatDetail());
+        QCOMPARE(selesai(), !baris.selesai);
     }
 
     // The kilometres: "12.500" goes out as 12500; the same value or an empty
@@ -567,10 +568,8 @@ private Q_SLOTS:
     {
         buka();
         const WoRuvo wo = pilihYang([](const WoRuvo&) { return true; });
-        Balasan lambat = Balasan::data(Json::object());
-        lambat.tundaMs = 200;
         const QByteArray jalur = "/work-orders/" + QByteArray::number(wo.id) + "/notes";
-        server->skrip("POST", jalur, lambat, 5);
+        server->gangguan(jalur, fake::Gangguan::tunda(200));
         server->bersihkanLog();
         // Empty: nothing.
         klik(QStringLiteral("kirimCatatan"));
@@ -584,7 +583,9 @@ private Q_SLOTS:
         tungguPesan(QStringLiteral("Catatan terkirim"));
         QCOMPARE(hitung("POST", jalur), 1);
         QCOMPARE(kiriman().first().second, (Json{{"note", "Kampas rem sudah datang"}}));
-        QCOMPARE(isian->teks(), QString());
+        QTRY_COMPARE(isian->teks(), QString());
+        QTRY_VERIFY(s()->_detail() && std::any_of(s()->_detail()->catatan.cbegin(), s()->_detail()->catatan.cend(),
+            [](const CatatanWoRuvo& c) { return c.teks == QLatin1String("Kampas rem sudah datang") && c.manual; }));
         // Enter in the note input never hands the work order to the cashier.
         QVERIFY(menuDibuka.isEmpty());
     }

@@ -126,6 +126,7 @@ PanelDetailWo::PanelDetailWo(WoPageState* s, AksiWo* aksi, QWidget* parent)
     _gulir->setObjectName(QStringLiteral("gulirDetailWo"));
     _gulir->setFrameShape(QFrame::NoFrame);
     _gulir->setWidgetResizable(true);
+    _gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _gulir->setWidget(isi);
     _tata->addWidget(_gulir, 1);
     _kaki = new QWidget;
