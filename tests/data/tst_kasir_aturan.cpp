@@ -83,8 +83,12 @@ private slots:
             n.baris.append(BarisNota(it, diNota));
         if (tertahan > 0)
             n.tertahan[11] = tertahan;
-        if (dariWo)
-            n.wo = WoAntrean{.id = 3, .kode = QStringLiteral("WO-3")};
+        if (dariWo) {
+            WoAntrean wo;
+            wo.id = 3;
+            wo.kode = QStringLiteral("WO-3");
+            n.wo = wo;
+        }
         const kasir::RencanaTambah r = kasir::rencanaTambah(n, it);
         QCOMPARE(int(r.jenis), jenis);
         QCOMPARE(r.indeks, indeks);
