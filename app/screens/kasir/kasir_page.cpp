@@ -43,12 +43,15 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     _kolom = new QVBoxLayout(isi);
     _kolom->setContentsMargins(0, 0, 0, 0);
     _kolom->setSpacing(0);
-    _panelKatalog = new PanelKatalog(_state, _panahKatalog);
+    _panelKatalog = new PanelKatalog(_state, _panahKatalog, {.scan = [this] { _scan(); }, .manual = [this] { _itemManual(); }});
     _panelNota = new PanelNota(_state);
-    _panelBayar = new PanelBayar(_state, [this] {
-        if (!_state->terkunci())
-            _estimasi();
-    });
+    _panelBayar = new PanelBayar(_state,
+        {.estimasi = [this] {
+             if (!_state->terkunci())
+                 _estimasi();
+         },
+            .diskon = [this] { _aturDiskon(); },
+            .campuran = [this] { _bukaCampuran(); }});
     _kolom->addWidget(new DuaPanel({_panelKatalog, _panelNota, _panelBayar},
                           {Kol::fleks(1.0), Kol::fleks(1.15), Kol{300, 0}}),
         1);
@@ -103,7 +106,7 @@ KasirPage::Pintasan KasirPage::pintasan()
             _kilas(QStringLiteral("Belum tersedia."), true);
     };
     return {
-        {Qt::Key_F1, belum},
+        {Qt::Key_F1, [this] { _scan(); }},
         {Qt::Key_F2, [this] {
              if (!_state->terkunci())
                  _panelKatalog->fokusCari();
@@ -118,8 +121,16 @@ KasirPage::Pintasan KasirPage::pintasan()
              if (!_state->terkunci())
                  _estimasi();
          }},
-        {Qt::Key_F10, belum},
-        {Qt::CTRL | Qt::Key_D, belum},
+        {Qt::Key_F10, [this] { _aturDiskon(); }},
+        {Qt::CTRL | Qt::Key_D, [this] {
+             if (_state->terkunci())
+                 return;
+             const int i = _state->barisDiskonTerakhir();
+             if (i < 0)
+                 _kilas(QStringLiteral("Tambahkan item dulu sebelum memberi diskon."), true);
+             else
+                 _aturDiskonBaris(i);
+         }},
         {Qt::Key_F12, [this] { _state->bayar(); }},
         {Qt::Key_PageDown, [this] {
              if (!_state->terkunci())

@@ -63,6 +63,12 @@ private:
     void _pilihMetode(MetodeBayar m, bool fokusTunai = false);
     QCoro::Task<void> _cetak();
     QCoro::Task<void> _estimasi();
+    // ---- dialogs (kasir_page_dialog.cpp)
+    QCoro::Task<void> _scan();
+    QCoro::Task<void> _itemManual();
+    QCoro::Task<void> _aturDiskon();
+    QCoro::Task<void> _aturDiskonBaris(int indeks);
+    QCoro::Task<void> _bukaCampuran();
     void _saatTerjual();
 
     void _gambarStatus();

@@ -11,8 +11,9 @@
 
 #include <algorithm>
 
+Q_LOGGING_CATEGORY(logKasirPage, "ovra.kasir")
+
 namespace {
-Q_LOGGING_CATEGORY(logKasir, "ovra.kasir")
 const QString kunciJenis = QStringLiteral("kasir_jenis_kendaraan");
 }
 
@@ -42,7 +43,7 @@ QCoro::Task<void> KasirPageState::_muatToko()
     try {
         toko = co_await kasir_api::muatTokoKasir();
     } catch (const std::exception& e) {
-        qCWarning(logKasir) << "shop settings not loaded:" << e.what();
+        qCWarning(logKasirPage) << "shop settings not loaded:" << e.what();
     }
     if (!self || !toko)
         co_return;
@@ -62,7 +63,7 @@ QCoro::Task<void> KasirPageState::_muatKategori()
         _kategori = std::move(kategori);
         emit katalogBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logKasir) << "catalog categories not loaded:" << e.what();
+        qCWarning(logKasirPage) << "catalog categories not loaded:" << e.what();
     }
 }
 
@@ -81,7 +82,7 @@ QCoro::Task<void> KasirPageState::_muatRefBayar()
             _pilihan.mesin = _mesinEdc.first();
         emit bayarBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logKasir) << "bank accounts and card machines not loaded:" << e.what();
+        qCWarning(logKasirPage) << "bank accounts and card machines not loaded:" << e.what();
     }
 }
 
@@ -92,7 +93,7 @@ QCoro::Task<void> KasirPageState::_terapkanJenisAwal(bool bawaan)
         if (const auto tersimpan = Preferensi::instance().teks(kunciJenis))
             mobil = *tersimpan == QLatin1String("mobil");
     } catch (const std::exception& e) {
-        qCWarning(logKasir) << "saved vehicle kind not read:" << e.what();
+        qCWarning(logKasirPage) << "saved vehicle kind not read:" << e.what();
     }
     if (_jenisDiubah || _nota.wo || mobil == _nota.mobil)
         co_return;
@@ -152,7 +153,7 @@ QCoro::Task<void> KasirPageState::muatDp()
         dp = co_await kasir_api::muatUangMuka(pelangganId, woId);
     } catch (const std::exception& e) {
         // A note without the deposits shown is still sold in full.
-        qCWarning(logKasir) << "deposits not loaded:" << e.what();
+        qCWarning(logKasirPage) << "deposits not loaded:" << e.what();
         dp.clear();
     }
     if (!self || urut != _urutDp)
@@ -386,7 +387,7 @@ QCoro::Task<void> KasirPageState::gantiKendaraan(bool mobil)
     try {
         Preferensi::instance().simpanTeks(kunciJenis, mobil ? QStringLiteral("mobil") : QStringLiteral("motor"));
     } catch (const std::exception& e) {
-        qCWarning(logKasir) << "vehicle kind not saved:" << e.what();
+        qCWarning(logKasirPage) << "vehicle kind not saved:" << e.what();
     }
     const bool adaJasaPaket = std::any_of(_nota.baris.cbegin(), _nota.baris.cend(),
         [](const BarisNota& b) { return b.item.jasa || b.paketId; });
@@ -396,6 +397,43 @@ QCoro::Task<void> KasirPageState::gantiKendaraan(bool mobil)
     if (adaJasaPaket)
         _kilas(QStringLiteral("Jasa dan paket di nota dibuang karena jenis kendaraan berganti — pilih lagi"), true);
     co_await muatKatalog();
+}
+
+bool KasirPageState::tambahManual(const BarisNota& b)
+{
+    if (terkunci())
+        return false;
+    if (_nota.wo) {
+        _kilas(kasir::pesanKunciWo(*_nota.wo), true);
+        return false;
+    }
+    _nota.baris.append(b);
+    _notaBerubah();
+    return true;
+}
+
+int KasirPageState::barisDiskonTerakhir() const
+{
+    for (int i = int(_nota.baris.size()) - 1; i >= 0; --i)
+        if (!_nota.baris.at(i).terkunci)
+            return i;
+    return -1;
+}
+
+void KasirPageState::aturDiskonBaris(int indeks, const kasir::PilihanDiskonBaris& p)
+{
+    if (terkunci() || indeks < 0 || indeks >= _nota.baris.size() || _nota.baris.at(indeks).terkunci)
+        return;
+    kasir::terapkanDiskonBaris(_nota.baris[indeks], p);
+    _notaBerubah();
+}
+
+void KasirPageState::aturDiskonNota(std::optional<DiskonNota> d)
+{
+    if (terkunci())
+        return;
+    _nota.diskon = std::move(d);
+    _notaBerubah();
 }
 
 void KasirPageState::kosongkan()

@@ -12,11 +12,13 @@
 #include "data/bayar_nota.h"
 #include "data/kasir.h"
 #include "data/kasir_aturan.h"
+#include "data/kasir_diskon.h"
 #include "data/struk.h"
 #include "services/kasir_api.h"
 
 #include <QCoroTask>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +27,9 @@
 #include <utility>
 
 class QTimer;
+
+// The cashier's log ("ovra.kasir").
+Q_DECLARE_LOGGING_CATEGORY(logKasirPage)
 
 class KasirPageState : public QObject {
     Q_OBJECT
@@ -115,6 +120,14 @@ public:
     QCoro::Task<std::pair<bool, QString>> pindai(QString kode, bool diam = false);
     QCoro::Task<void> gantiKendaraan(bool mobil);
     void kosongkan();
+    // Appends a manual line as it is (never merged, no stock limit);
+    // refused on a note taken from a work order.
+    bool tambahManual(const BarisNota& b);
+    // The last line that is not locked, in the order of adding; -1 for none.
+    int barisDiskonTerakhir() const;
+    void aturDiskonBaris(int indeks, const kasir::PilihanDiskonBaris& p);
+    // The whole note's discount; none removes it.
+    void aturDiskonNota(std::optional<DiskonNota> d);
 
     // ---- payment operations
     void pilihMetode(MetodeBayar m);
@@ -123,6 +136,11 @@ public:
     // account, machine, card details, fee, due days); the note and its
     // request id stay. Refused (and the inputs drawn again) while locked.
     bool ubahPilihan(const std::function<void(PilihanBayar&)>& ubah);
+    // The shop's enabled methods, in their order.
+    QList<MetodeBayar> metodeAktif() const;
+    // Applies the rows of the mixed-payment dialog (a new sale: the request
+    // id goes); none drops them and nothing else.
+    void aturCampuran(std::optional<QList<BarisBayar>> baris);
     // The cash tendered as typed; the sale error goes.
     void aturDibayar(qint64 dibayar);
     QCoro::Task<void> bayar();

@@ -61,6 +61,29 @@ bool KasirPageState::ubahPilihan(const std::function<void(PilihanBayar&)>& ubah)
     return !terkunci();
 }
 
+QList<MetodeBayar> KasirPageState::metodeAktif() const
+{
+    QList<MetodeBayar> out;
+    for (MetodeBayar m : {MetodeBayar::tunai, MetodeBayar::qris, MetodeBayar::kartu, MetodeBayar::transfer, MetodeBayar::tempo})
+        if (!_toko || _toko->metodeAktif(m))
+            out.append(m);
+    return out;
+}
+
+void KasirPageState::aturCampuran(std::optional<QList<BarisBayar>> baris)
+{
+    if (terkunci())
+        return;
+    if (baris) {
+        // Other payments make another sale: a new request id.
+        _notaBerubah();
+        _pilihan.campuran = std::move(baris);
+    } else {
+        _pilihan.campuran.reset();
+    }
+    emit bayarBerubah();
+}
+
 void KasirPageState::aturDibayar(qint64 dibayar)
 {
     if (!terkunci()) {

@@ -13,6 +13,7 @@
 #include "widgets/saklar.h"
 #include "widgets/segmen.h"
 #include "widgets/sorot.h"
+#include "widgets/tautan.h"
 #include "widgets/tombol.h"
 
 #include <QGridLayout>
@@ -129,8 +130,7 @@ private:
     Teks* _angka;
 };
 
-PanelBayar::PanelBayar(KasirPageState* state, std::function<void()> estimasi)
-    : _state(state), _estimasi(std::move(estimasi))
+PanelBayar::PanelBayar(KasirPageState* state, Aksi aksi) : _state(state), _aksi(std::move(aksi))
 {
     latarPutih(this);
     auto* luar = new QVBoxLayout(this);
@@ -149,6 +149,9 @@ PanelBayar::PanelBayar(KasirPageState* state, std::function<void()> estimasi)
     l->addWidget(_bangunMetode());
     l->addWidget(_bangunTunai());
     l->addWidget(_bangunKotakMetode());
+    _tautanCampuran = new Tautan(QStringLiteral("Bayar campuran (beberapa metode)…"), [this] { _aksi.campuran(); });
+    _tautanCampuran->setObjectName(QStringLiteral("tautanCampuran"));
+    l->addWidget(_tautanCampuran);
     l->addWidget(_bangunCampuran());
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, merah));
     _galat->setObjectName(QStringLiteral("galatBayar"));
@@ -176,7 +179,7 @@ QWidget* PanelBayar::_bangunTombol()
     tiga->addWidget(new Tbl({.label = QStringLiteral("Simpan"), .pintasan = QStringLiteral("F8"), .padH = 8,
                         .mati = true, .penuh = true}),
         1);
-    tiga->addWidget(new Tbl({.label = QStringLiteral("Estimasi"), .saatTekan = [this] { _estimasi(); },
+    tiga->addWidget(new Tbl({.label = QStringLiteral("Estimasi"), .saatTekan = [this] { _aksi.estimasi(); },
                         .pintasan = QStringLiteral("F9"), .padH = 8, .penuh = true}),
         1);
     tiga->addWidget(new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _state->kosongkan(); },
@@ -199,6 +202,7 @@ void PanelBayar::segarkan()
     _blokTunai->setVisible(!lunas && !campuran && m == MetodeBayar::tunai);
     _kotakMetode->setVisible(!lunas && !campuran && m != MetodeBayar::tunai);
     _kotakCampuran->setVisible(campuran);
+    _tautanCampuran->setVisible(!lunas && !campuran);
     if (_blokTunai->isVisibleTo(this))
         _aturTunai(r);
     if (_kotakMetode->isVisibleTo(this)) {
@@ -259,10 +263,8 @@ QWidget* PanelBayar::_bangunRingkasan()
         lb->setContentsMargins(0, 0, 0, 0);
         _labelDiskon = ringkas::tx(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(0xFF5D636D)));
         lb->addWidget(_labelDiskon, 1);
-        // The note-discount dialog comes with its own work: until then the
-        // chip shows what is set, in the disabled look.
-        _chipDiskon = new Tbl({.label = QStringLiteral("Tambah diskon"), .gaya = GayaTombol::abu, .tinggi = 22,
-            .padH = 8, .ukuran = 10.5, .mati = true});
+        _chipDiskon = new Tbl({.label = QStringLiteral("Tambah diskon"), .saatTekan = [this] { _aksi.diskon(); },
+            .gaya = GayaTombol::abu, .tinggi = 22, .padH = 8, .ukuran = 10.5});
         _chipDiskon->setObjectName(QStringLiteral("chipDiskon"));
         lb->addWidget(_chipDiskon);
         l->addWidget(b);
@@ -592,7 +594,12 @@ void PanelBayar::_aturPotongan(const RingkasBayar& r)
         .teks = pil.teksPotongan,
         .jumlah = sisa,
         .diBawahBatas = bawahBatas,
-        .saatUbah = [this](const QString& t) { _ubah([&](PilihanBayar& p) { p.teksPotongan = t; }); }});
+        // A cleared field stores none: the default fee applies.
+        .saatUbah = [this](const QString& t) {
+            _ubah([&](PilihanBayar& p) {
+                p.teksPotongan = t.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(t);
+            });
+        }});
 }
 
 // ---- mixed rows --------------------------------------------------------------
@@ -608,6 +615,19 @@ QWidget* PanelBayar::_bangunCampuran()
         _barisCampuran.push_back(b);
         l->addWidget(b);
     }
+    auto* tombol = new QHBoxLayout;
+    tombol->setSpacing(6);
+    auto* ubah = new Tbl({.label = QStringLiteral("Ubah"), .saatTekan = [this] { _aksi.campuran(); }, .tinggi = 24,
+        .padH = 8, .ukuran = 11});
+    ubah->setObjectName(QStringLiteral("ubahCampuran"));
+    tombol->addWidget(ubah);
+    auto* batal = new Tbl({.label = QStringLiteral("Batalkan campuran"),
+        .saatTekan = [this] { _state->aturCampuran(std::nullopt); }, .tinggi = 24, .padH = 8, .ukuran = 11,
+        .warnaTeks = merah});
+    batal->setObjectName(QStringLiteral("batalCampuran"));
+    tombol->addWidget(batal);
+    tombol->addStretch(1);
+    l->addLayout(tombol);
     return _kotakCampuran;
 }
 

@@ -28,8 +28,12 @@ class PanelBayar : public QWidget {
     Q_OBJECT
 
 public:
-    // estimasi: prints the estimate ("Estimasi", F9).
-    PanelBayar(KasirPageState* state, std::function<void()> estimasi);
+    struct Aksi {
+        std::function<void()> estimasi;  // prints the estimate ("Estimasi", F9)
+        std::function<void()> diskon;    // the note-discount dialog (the chip, F10)
+        std::function<void()> campuran;  // the mixed-payment dialog
+    };
+    PanelBayar(KasirPageState* state, Aksi aksi);
 
     void segarkan();
     // The cash-received field (F5 puts the focus there).
@@ -64,7 +68,7 @@ private:
     void _ubah(const std::function<void(PilihanBayar&)>& ubah);
 
     KasirPageState* _state;
-    std::function<void()> _estimasi;
+    Aksi _aksi;
 
     // summary
     BarisUang* _subtotal = nullptr;
@@ -99,6 +103,7 @@ private:
     Isian* _approval = nullptr;
     Isian* _hari = nullptr;
     BlokPotongan* _blok = nullptr;
+    QWidget* _tautanCampuran = nullptr;
     QWidget* _kotakCampuran = nullptr;
     std::vector<BarisUang*> _barisCampuran;
 

@@ -87,7 +87,7 @@ QString teksHarga(const ItemKatalog& it)
 
 } // namespace
 
-PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot) : _state(state), _panah(sorot)
+PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) : _state(state), _panah(sorot)
 {
     latarPutih(this);
     _l = new QVBoxLayout(this);
@@ -114,9 +114,14 @@ PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot) : _state(st
         },
         _cari);
     lb->addWidget(panah, 1);
-    // The scan and manual-item dialogs come with their own pages of work.
-    lb->addWidget(new Tbl({.label = QStringLiteral("Scan Barcode"), .gaya = GayaTombol::abu, .tinggi = 26, .mati = true}));
-    lb->addWidget(new Tbl({.label = QStringLiteral("Item Manual"), .gaya = GayaTombol::abu, .tinggi = 26, .mati = true}));
+    auto* scan = new Tbl({.label = QStringLiteral("Scan Barcode"), .saatTekan = std::move(aksi.scan), .gaya = GayaTombol::abu,
+        .tinggi = 26});
+    scan->setObjectName(QStringLiteral("tombolScan"));
+    lb->addWidget(scan);
+    auto* manual = new Tbl({.label = QStringLiteral("Item Manual"), .saatTekan = std::move(aksi.manual),
+        .gaya = GayaTombol::abu, .tinggi = 26});
+    manual->setObjectName(QStringLiteral("tombolItemManual"));
+    lb->addWidget(manual);
     _l->addWidget(bar);
 
     _tabW = new QWidget;

@@ -3,6 +3,8 @@
 // of the shown page and its pager.
 #include <QWidget>
 
+#include <functional>
+
 class KasirPageState;
 class PanahHasil;
 class KolomCari;
@@ -14,8 +16,12 @@ class PanelKatalog : public QWidget {
     Q_OBJECT
 
 public:
+    struct Aksi {
+        std::function<void()> scan;    // "Scan Barcode" (as F1)
+        std::function<void()> manual;  // "Item Manual"
+    };
     // panah: the arrow-key highlight of the catalog rows, kept by the page.
-    PanelKatalog(KasirPageState* state, PanahHasil* panah);
+    PanelKatalog(KasirPageState* state, PanahHasil* panah, Aksi aksi);
 
     // Redraws tabs, rows and pager from the catalog state.
     void segarkan();
