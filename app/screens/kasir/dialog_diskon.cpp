@@ -1,3 +1,4 @@
+#include "utils/catatan.h"
 #include "screens/kasir/dialog_diskon.h"
 
 #include "screens/kasir/kasir_page_state.h"
@@ -327,7 +328,7 @@ private:
             _segarAlasan();
         } catch (const std::exception& e) {
             // The reason field simply stays hidden.
-            qCWarning(logKasirPage) << "discount reasons not loaded:" << e.what();
+            qCWarning(catatan::kasir) << "discount reasons not loaded:" << e.what();
         }
     }
 

@@ -1,5 +1,7 @@
 #include "screens/kasir/kasir_page_state.h"
 
+#include "utils/catatan.h"
+
 #include "data/kasir_struk.h"
 #include "services/layanan.h"
 #include "services/preferensi.h"
@@ -11,7 +13,6 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(logKasirPage, "ovra.kasir")
 
 namespace {
 const QString kunciJenis = QStringLiteral("kasir_jenis_kendaraan");
@@ -43,7 +44,7 @@ QCoro::Task<void> KasirPageState::_muatToko()
     try {
         toko = co_await kasir_api::muatTokoKasir();
     } catch (const std::exception& e) {
-        qCWarning(logKasirPage) << "shop settings not loaded:" << e.what();
+        qCWarning(catatan::kasir) << "shop settings not loaded:" << e.what();
     }
     if (!self || !toko)
         co_return;
@@ -63,7 +64,7 @@ QCoro::Task<void> KasirPageState::_muatKategori()
         _kategori = std::move(kategori);
         emit katalogBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logKasirPage) << "catalog categories not loaded:" << e.what();
+        qCWarning(catatan::kasir) << "catalog categories not loaded:" << e.what();
     }
 }
 
@@ -82,7 +83,7 @@ QCoro::Task<void> KasirPageState::_muatRefBayar()
             _pilihan.mesin = _mesinEdc.first();
         emit bayarBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logKasirPage) << "bank accounts and card machines not loaded:" << e.what();
+        qCWarning(catatan::kasir) << "bank accounts and card machines not loaded:" << e.what();
     }
 }
 
@@ -93,7 +94,7 @@ QCoro::Task<void> KasirPageState::_terapkanJenisAwal(bool bawaan)
         if (const auto tersimpan = Preferensi::instance().teks(kunciJenis))
             mobil = *tersimpan == QLatin1String("mobil");
     } catch (const std::exception& e) {
-        qCWarning(logKasirPage) << "saved vehicle kind not read:" << e.what();
+        qCWarning(catatan::kasir) << "saved vehicle kind not read:" << e.what();
     }
     if (_jenisDiubah || _nota.wo || mobil == _nota.mobil)
         co_return;
@@ -153,7 +154,7 @@ QCoro::Task<void> KasirPageState::muatDp()
         dp = co_await kasir_api::muatUangMuka(pelangganId, woId);
     } catch (const std::exception& e) {
         // A note without the deposits shown is still sold in full.
-        qCWarning(logKasirPage) << "deposits not loaded:" << e.what();
+        qCWarning(catatan::kasir) << "deposits not loaded:" << e.what();
         dp.clear();
     }
     if (!self || urut != _urutDp)
@@ -387,7 +388,7 @@ QCoro::Task<void> KasirPageState::gantiKendaraan(bool mobil)
     try {
         Preferensi::instance().simpanTeks(kunciJenis, mobil ? QStringLiteral("mobil") : QStringLiteral("motor"));
     } catch (const std::exception& e) {
-        qCWarning(logKasirPage) << "vehicle kind not saved:" << e.what();
+        qCWarning(catatan::kasir) << "vehicle kind not saved:" << e.what();
     }
     const bool adaJasaPaket = std::any_of(_nota.baris.cbegin(), _nota.baris.cend(),
         [](const BarisNota& b) { return b.item.jasa || b.paketId; });

@@ -28,8 +28,6 @@
 
 class QTimer;
 
-// The cashier's log ("ovra.kasir").
-Q_DECLARE_LOGGING_CATEGORY(logKasirPage)
 
 class KasirPageState : public QObject {
     Q_OBJECT
