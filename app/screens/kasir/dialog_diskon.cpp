@@ -1,4 +1,3 @@
-#include "utils/catatan.h"
 #include "screens/kasir/dialog_diskon.h"
 
 #include "screens/kasir/kasir_page_state.h"
@@ -9,6 +8,7 @@
 #include "services/layanan.h"
 #include "theme/warna.h"
 #include "utils/format.h"
+#include "utils/catatan.h"
 #include "utils/frt.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
