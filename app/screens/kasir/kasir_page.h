@@ -25,6 +25,7 @@ class PanelBayar;
 class PanelKatalog;
 class PanelNota;
 class QVBoxLayout;
+class StripAntreanWo;
 
 class KasirPage : public QWidget {
     Q_OBJECT
@@ -64,6 +65,8 @@ private:
     QCoro::Task<void> _cetak();
     QCoro::Task<void> _estimasi();
     void _saatTerjual();
+    void _bukaPelanggan();
+    QCoro::Task<void> _bukaNotaTersimpan();
 
     void _gambarStatus();
     void _gambarSelesai();
@@ -81,4 +84,6 @@ private:
     PanelBayar* _panelBayar = nullptr;
     BarStatus* _barStatus = nullptr;
     KotakSelesai* _selesai = nullptr;
+    StripAntreanWo* _stripWo = nullptr;
+    bool _notaTersimpanTerbuka = false;
 };
