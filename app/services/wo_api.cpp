@@ -17,6 +17,12 @@ Nilai<std::optional<qint64>>& woUntukKasir()
     return nilai;
 }
 
+Nilai<std::optional<qint64>>& woUntukDipilih()
+{
+    static Nilai<std::optional<qint64>> nilai;
+    return nilai;
+}
+
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking()
 {
     static Nilai<std::optional<BookingUntukWo>> nilai;
@@ -96,6 +102,17 @@ QCoro::Task<QList<MekanikRuvo>> muatMekanik()
 {
     co_return baca::daftarRekaman<MekanikRuvo>(
         co_await layanan::klienWajib().ambil(QStringLiteral("/mechanics")));
+}
+
+QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan()
+{
+    co_return baca::daftarRekaman<TipePelangganRuvo>(
+        co_await layanan::klienWajib().ambil(QStringLiteral("/customer-tiers")));
+}
+
+QCoro::Task<QList<GejalaRuvo>> muatGejala()
+{
+    co_return baca::daftarRekaman<GejalaRuvo>(co_await layanan::klienWajib().ambil(QStringLiteral("/symptoms")));
 }
 
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan)
