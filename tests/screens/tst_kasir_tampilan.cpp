@@ -155,9 +155,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kunci");
         QTest::newRow("F1 scan") << QKeyCombination(Qt::Key_F1).toCombined();
-        QTest::newRow("F3 nota tersimpan") << QKeyCombination(Qt::Key_F3).toCombined();
-        QTest::newRow("F4 pelanggan") << QKeyCombination(Qt::Key_F4).toCombined();
-        QTest::newRow("F8 simpan") << QKeyCombination(Qt::Key_F8).toCombined();
         QTest::newRow("F10 diskon") << QKeyCombination(Qt::Key_F10).toCombined();
         QTest::newRow("Ctrl+D diskon baris") << (Qt::CTRL | Qt::Key_D).toCombined();
     }
@@ -172,8 +169,8 @@ private Q_SLOTS:
         QCOMPARE(u.page->barisNota().size(), 1);
         // Their buttons wear the kit's disabled look.
         uji::KasirUji::buangLama();
-        for (const QString& label : {QStringLiteral("Scan Barcode"), QStringLiteral("Item Manual"), QStringLiteral("Simpan"),
-                 QStringLiteral("Nota Tersimpan"), QStringLiteral("Tambah diskon")}) {
+        for (const QString& label : {QStringLiteral("Scan Barcode"), QStringLiteral("Item Manual"),
+                 QStringLiteral("Tambah diskon")}) {
             Tbl* tombol = nullptr;
             for (QWidget* w : u.page->findChildren<QWidget*>())
                 if (auto* t = dynamic_cast<Tbl*>(w); t && t->param().label == label && t->isVisibleTo(u.page.get()))

@@ -92,6 +92,7 @@ StripAntreanWo::StripAntreanWo(KasirPageState* state, QWidget* parent) : QWidget
 
     auto* gulir = new QScrollArea;
     gulir->setFrameShape(QFrame::NoFrame);
+    gulir->setFocusPolicy(Qt::NoFocus);
     gulir->setWidgetResizable(true);
     gulir->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
