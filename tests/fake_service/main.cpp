@@ -37,6 +37,7 @@ int main(int argc, char* argv[])
     opsi.umurRefreshDetik = cli.value(optRefresh).toInt();
     opsi.woTambahan = cli.value(optWo).toInt();
     opsi.jamMajuDetik = cli.value(optMaju).toInt();
+    opsi.notaTersimpanContoh = true;
     fake::Sampel sampel(opsi);
     fake::FakeServer server;
     fake::pasangSampel(server, sampel);

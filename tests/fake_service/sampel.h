@@ -20,6 +20,8 @@ struct OpsiSampel {
     // How far the service's clock runs ahead of the client's: with it the
     // service finds tokens expired that the client still counts as valid.
     int jamMajuDetik = 0;
+    // Held notes at the cashier to start with (the standalone service).
+    bool notaTersimpanContoh = false;
 };
 
 class Sampel {

@@ -151,34 +151,6 @@ private Q_SLOTS:
         uji::tunggu(Tema::pilih(PilihanTema::merah));
     }
 
-    void kontrolBelumTersedia_data()
-    {
-        QTest::addColumn<int>("kunci");
-        QTest::newRow("F3 nota tersimpan") << QKeyCombination(Qt::Key_F3).toCombined();
-        QTest::newRow("F4 pelanggan") << QKeyCombination(Qt::Key_F4).toCombined();
-        QTest::newRow("F8 simpan") << QKeyCombination(Qt::Key_F8).toCombined();
-    }
-    void kontrolBelumTersedia()
-    {
-        QFETCH(int, kunci);
-        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
-        const int permintaan = int(u.server->log().size());
-        u.tekan(QKeyCombination::fromCombined(kunci));
-        QCOMPARE(u.pesanStatus(), QStringLiteral("Belum tersedia."));
-        QCOMPARE(int(u.server->log().size()), permintaan);
-        QCOMPARE(u.page->barisNota().size(), 1);
-        // Their buttons wear the kit's disabled look.
-        uji::KasirUji::buangLama();
-        for (const QString& label : {QStringLiteral("Simpan"), QStringLiteral("Nota Tersimpan")}) {
-            Tbl* tombol = nullptr;
-            for (QWidget* w : u.page->findChildren<QWidget*>())
-                if (auto* t = dynamic_cast<Tbl*>(w); t && t->param().label == label && t->isVisibleTo(u.page.get()))
-                    tombol = t;
-            QVERIFY2(tombol, qPrintable(label));
-            QVERIFY2(tombol->param().mati, qPrintable(label));
-        }
-    }
-
     void setiapHentiTabBerbingkaiFokus()
     {
         u.ketikKode(QStringLiteral("JS-SRV-MTR"));

@@ -3,6 +3,9 @@
 #include "screens/kasir/kasir_page.h"
 
 #include "screens/kasir/bantu_panel.h"
+#include "screens/kasir/dialog_nota_tersimpan.h"
+#include "screens/kasir/kasir_antrean_wo.h"
+#include "screens/kasir/kasir_pelanggan.h"
 #include "screens/kasir/kotak_selesai.h"
 #include "screens/kasir/panel_bayar.h"
 #include "screens/kasir/panel_katalog.h"
@@ -43,6 +46,8 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     _kolom = new QVBoxLayout(isi);
     _kolom->setContentsMargins(0, 0, 0, 0);
     _kolom->setSpacing(0);
+    _stripWo = new StripAntreanWo(_state);
+    _kolom->addWidget(_stripWo);
     _panelKatalog = new PanelKatalog(_state, _panahKatalog, {.scan = [this] { _scan(); }, .manual = [this] { _itemManual(); }});
     _panelNota = new PanelNota(_state);
     _panelBayar = new PanelBayar(_state,
@@ -71,6 +76,10 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
         _gambarSelesai();
     });
     connect(_state, &KasirPageState::pesan, this, &KasirPage::_kilas);
+    connect(_state, &KasirPageState::antreanBerubah, _stripWo, &StripAntreanWo::segarkan);
+    connect(_state, &KasirPageState::notaBerubah, _stripWo, &StripAntreanWo::segarkan);
+    connect(_panelNota, &PanelNota::mintaNotaTersimpan, this, [this] { _bukaNotaTersimpan(); });
+    connect(_panelNota, &PanelNota::mintaPelanggan, this, [this] { _bukaPelanggan(); });
     connect(_state, &KasirPageState::terjual, this, &KasirPage::_saatTerjual);
     connect(_kilasan, &Kilasan::berubah, this, [this] { _gambarStatus(); });
     connect(_panahKatalog, &PanahHasil::berubah, _panelKatalog, &PanelKatalog::segarkan);
@@ -88,6 +97,7 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     _panelKatalog->segarkan();
     _panelNota->segarkan();
     _panelBayar->segarkan();
+    _stripWo->segarkan();
     _gambarStatus();
 
     _state->muatAwal();
@@ -100,23 +110,18 @@ KasirPage::~KasirPage() { _kilasan->dispose(); }
 
 KasirPage::Pintasan KasirPage::pintasan()
 {
-    // Keys whose dialogs or overlays come with later work: they say so.
-    auto belum = [this] {
-        if (!_state->terkunci())
-            _kilas(QStringLiteral("Belum tersedia."), true);
-    };
     return {
         {Qt::Key_F1, [this] { _scan(); }},
         {Qt::Key_F2, [this] {
              if (!_state->terkunci())
                  _panelKatalog->fokusCari();
          }},
-        {Qt::Key_F3, belum},
-        {Qt::Key_F4, belum},
+        {Qt::Key_F3, [this] { _bukaNotaTersimpan(); }},
+        {Qt::Key_F4, [this] { _bukaPelanggan(); }},
         {Qt::Key_F5, [this] { _pilihMetode(MetodeBayar::tunai, true); }},
         {Qt::Key_F6, [this] { _pilihMetode(MetodeBayar::qris); }},
         {Qt::Key_F7, [this] { _pilihMetode(MetodeBayar::kartu); }},
-        {Qt::Key_F8, belum},
+        {Qt::Key_F8, [this] { _state->tahan(); }},
         {Qt::Key_F9, [this] {
              if (!_state->terkunci())
                  _estimasi();
@@ -169,6 +174,29 @@ void KasirPage::_pilihMetode(MetodeBayar m, bool fokusTunai)
                 self->_panelBayar->fokusTunai();
         });
     }
+}
+
+void KasirPage::_bukaPelanggan()
+{
+    if (_state->terkunci())
+        return;
+    kasir_pelanggan::pilih(this, _state, [this](const QString& pesan, bool galat) { _kilas(pesan, galat); });
+}
+
+QCoro::Task<void> KasirPage::_bukaNotaTersimpan()
+{
+    if (_state->terkunci() || _notaTersimpanTerbuka)
+        co_return;
+    _notaTersimpanTerbuka = true;
+    QPointer<KasirPage> self(this);
+    _state->muatDraf();
+    const bool simpanOtomatis = !_state->baris().isEmpty() && !_state->nota().wo;
+    const std::optional<RingkasanDraft> lanjut = co_await dialog_nota_tersimpan::tampilkan(this, _state, simpanOtomatis);
+    if (!self)
+        co_return;
+    _notaTersimpanTerbuka = false;
+    if (lanjut)
+        co_await _state->lanjutkan(*lanjut);
 }
 
 // Keys pressed inside the success box, which lies over the frame.

@@ -25,6 +25,7 @@ class PanelBayar;
 class PanelKatalog;
 class PanelNota;
 class QVBoxLayout;
+class StripAntreanWo;
 
 class KasirPage : public QWidget {
     Q_OBJECT
@@ -70,6 +71,8 @@ private:
     QCoro::Task<void> _aturDiskonBaris(int indeks);
     QCoro::Task<void> _bukaCampuran();
     void _saatTerjual();
+    void _bukaPelanggan();
+    QCoro::Task<void> _bukaNotaTersimpan();
 
     void _gambarStatus();
     void _gambarSelesai();
@@ -87,4 +90,6 @@ private:
     PanelBayar* _panelBayar = nullptr;
     BarStatus* _barStatus = nullptr;
     KotakSelesai* _selesai = nullptr;
+    StripAntreanWo* _stripWo = nullptr;
+    bool _notaTersimpanTerbuka = false;
 };

@@ -25,6 +25,7 @@ KasirPageState::KasirPageState(Opsi opsi, QObject* parent) : QObject(parent), _c
     _cariTunda->setSingleShot(true);
     _cariTunda->setInterval(opsi.msTundaCari);
     connect(_cariTunda, &QTimer::timeout, this, [this] { muatKatalog(); });
+    _pasangAntrean();
 }
 
 // ---- loads -------------------------------------------------------------------
@@ -34,6 +35,8 @@ QCoro::Task<void> KasirPageState::muatAwal()
     _muatToko();
     _muatKategori();
     _muatRefBayar();
+    muatAntrean();
+    muatDraf();
     co_await muatKatalog();
 }
 
@@ -167,6 +170,8 @@ void KasirPageState::segarkan()
 {
     muatKatalog();
     muatDp();
+    muatAntrean();
+    muatDraf();
 }
 
 // ---- catalog -----------------------------------------------------------------

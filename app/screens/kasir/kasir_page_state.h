@@ -145,7 +145,38 @@ public:
     void transaksiBaru();
     void aturStatusCetak(const QString& teks);
 
+    // ---- the work-order queue (kasir_page_state_antrean.cpp)
+    const QList<WoAntrean>& antrean() const { return _antrean; }
+    const std::optional<QString>& galatAntrean() const { return _galatAntrean; }
+    bool antreanTerlarang() const { return _antreanTerlarang; }
+    // Loads the queue; an answer overtaken by a later load is dropped.
+    QCoro::Task<void> muatAntrean();
+    // Takes a work order ready for payment into the note.
+    void pilihWo(const WoAntrean& wo);
+    // Takes the work order the work-order board handed over, if any.
+    QCoro::Task<void> woDariLayarWo();
+
+    // ---- the customer (kasir_page_state_pelanggan.cpp)
+    // Why the customer cannot be chosen now (a work-order note), or none.
+    std::optional<QString> tolakPilihPelanggan() const;
+    void pilihPelanggan(std::optional<Pelanggan> pelanggan);
+    // Prices the part lines anew for the note's customer.
+    QCoro::Task<void> segarkanTingkat();
+
+    // ---- held notes (kasir_page_state_draf.cpp)
+    const QList<RingkasanDraft>& daftarDraf() const { return _daftarDraf; }
+    QCoro::Task<void> muatDraf();
+    QCoro::Task<void> tahan();
+    QCoro::Task<bool> simpanDraf();
+    QCoro::Task<void> hapusDraf(RingkasanDraft draf);
+    // Brings a held note back at today's prices; answers whether it came.
+    QCoro::Task<bool> lanjutkan(RingkasanDraft draf);
+    // One held item looked up in today's catalog; none when it is gone.
+    static QCoro::Task<std::optional<ItemKatalog>> segarkanItem(Json item, bool mobil, std::optional<qint64> pelangganId);
+
 Q_SIGNALS:
+    void antreanBerubah();
+    void drafBerubah();
     void katalogBerubah();
     void notaBerubah();
     void bayarBerubah();
@@ -163,6 +194,8 @@ private:
     void _notaBerubah();
     void _kosongkanNota();
     void _kilas(const QString& teks, bool galat = false, int ms = -1) { emit pesan(teks, galat, ms); }
+    void _pasangAntrean();
+    DataStruk _susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t) const;
 
     QTimer* _cariTunda;
 
@@ -197,4 +230,14 @@ private:
     QString _statusCetak;
     int _notaSesi = 0;
     qint64 _omzetSesi = 0;
+
+    // the work-order queue
+    QTimer* _tikAntrean = nullptr;
+    int _urutAntrean = 0;
+    QList<WoAntrean> _antrean;
+    std::optional<QString> _galatAntrean;
+    bool _antreanTerlarang = false;
+    // customers and held notes
+    int _urutTingkat = 0;
+    QList<RingkasanDraft> _daftarDraf;
 };

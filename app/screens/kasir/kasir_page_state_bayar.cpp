@@ -21,8 +21,13 @@ bool KasirPageState::bisaBayar() const
 
 DataStruk KasirPageState::susunStruk(const HasilBayar* hasil, const TotalNota& t) const
 {
+    return _susunStruk(_nota, hasil, t);
+}
+
+DataStruk KasirPageState::_susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t) const
+{
     const auto& pengguna = layanan::penggunaAktif()();
-    return kasir::susunStruk({.nota = _nota,
+    return kasir::susunStruk({.nota = nota,
                                  .toko = _toko,
                                  .pilihan = _pilihan,
                                  .ringkas = ringkas(t),
@@ -105,6 +110,8 @@ QCoro::Task<void> KasirPageState::bayar()
     emit bayarBerubah();
 
     const kasir_api::MasukanBayar m = kasir_api::masukanBayar(_nota, t, r, _daftarDp, _pilihan, id);
+    // The receipt shows the note as it was sent, whatever reloads meanwhile.
+    const NotaKasir dikirim = _nota;
     QPointer<KasirPageState> self(this);
     try {
         const HasilBayar hasil = co_await kasir_api::bayarKasir(kasir_api::susunBadanBayar(m));
@@ -117,7 +124,7 @@ QCoro::Task<void> KasirPageState::bayar()
         _hasil = tampil;
         ++_notaSesi;
         _omzetSesi += tampil.total;
-        _struk = susunStruk(&hasil, t);
+        _struk = _susunStruk(dikirim, &hasil, t);
         _statusCetak.clear();
         emit katalogBerubah();
         emit notaBerubah();
@@ -159,6 +166,8 @@ void KasirPageState::transaksiBaru()
     emit selesaiBerubah();
     muatKatalog();
     muatDp();
+    muatAntrean();
+    muatDraf();
 }
 
 void KasirPageState::aturStatusCetak(const QString& teks)

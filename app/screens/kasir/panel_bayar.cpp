@@ -175,9 +175,8 @@ QWidget* PanelBayar::_bangunTombol()
     lb->addWidget(_tombolBayar);
     auto* tiga = new QHBoxLayout;
     tiga->setSpacing(6);
-    // Holding a note comes with the saved-notes work.
-    tiga->addWidget(new Tbl({.label = QStringLiteral("Simpan"), .pintasan = QStringLiteral("F8"), .padH = 8,
-                        .mati = true, .penuh = true}),
+    tiga->addWidget(new Tbl({.label = QStringLiteral("Simpan"), .saatTekan = [this] { _state->tahan(); },
+                        .pintasan = QStringLiteral("F8"), .padH = 8, .penuh = true}),
         1);
     tiga->addWidget(new Tbl({.label = QStringLiteral("Estimasi"), .saatTekan = [this] { _aksi.estimasi(); },
                         .pintasan = QStringLiteral("F9"), .padH = 8, .penuh = true}),

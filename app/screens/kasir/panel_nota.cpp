@@ -15,9 +15,13 @@
 #include "widgets/tumpuk_baris.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <functional>
 
 
 namespace {
@@ -32,8 +36,11 @@ const int tinggiBarisDiskon = 58;
 // An info cell: a grey label over a value, lines at the bottom and right.
 class SelNota : public QWidget {
 public:
-    SelNota(const QString& label, QWidget* nilai, bool akhir) : _akhir(akhir)
+    SelNota(const QString& label, QWidget* nilai, bool akhir, std::function<void()> klik = {})
+        : _akhir(akhir), _klik(std::move(klik))
     {
+        if (_klik)
+            setCursor(Qt::PointingHandCursor);
         setFixedHeight(44);
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(10, 4, 10, 4);
@@ -51,9 +58,15 @@ protected:
         if (!_akhir)
             p.fillRect(QRect(width() - 1, 0, 1, height()), garis);
     }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (_klik && e->button() == Qt::LeftButton)
+            QTimer::singleShot(0, this, _klik);
+    }
 
 private:
     bool _akhir;
+    std::function<void()> _klik;
 };
 
 QString detailBaris(const BarisNota& b)
@@ -222,9 +235,8 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
     lk->addWidget(ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abu, 0.6)));
     lk->addStretch(1);
-    // The saved notes come with their own work: the chip waits disabled.
-    auto* draf = new Tbl({.label = QStringLiteral("Nota Tersimpan"), .gaya = GayaTombol::abu, .pintasan = QStringLiteral("F3"),
-        .tinggi = 22, .padH = 8, .ukuran = 10.5, .mati = true});
+    auto* draf = new Tbl({.label = QStringLiteral("Nota Tersimpan"), .saatTekan = [this] { emit mintaNotaTersimpan(); },
+        .gaya = GayaTombol::abu, .pintasan = QStringLiteral("F3"), .tinggi = 22, .padH = 8, .ukuran = 10.5});
     draf->setObjectName(QStringLiteral("chipNotaTersimpan"));
     lk->addWidget(draf);
     lk->addSpacing(6);
@@ -303,7 +315,9 @@ QWidget* PanelNota::_info()
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
     _namaPelanggan = ringkas::tx(QString(), kit::t(12, 400, abu));
-    l->addWidget(new SelNota(QStringLiteral("Pelanggan · F4"), _namaPelanggan, false), 1);
+    auto* plg = new SelNota(QStringLiteral("Pelanggan · F4"), _namaPelanggan, false, [this] { emit mintaPelanggan(); });
+    plg->setObjectName(QStringLiteral("selPelanggan"));
+    l->addWidget(plg, 1);
     _jenis = new Segmen<bool>({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}},
         .nilai = false,
         .saatUbah = [this](const bool& mobil) { _state->gantiKendaraan(mobil); },

@@ -27,6 +27,11 @@ public:
     // The row widgets in shown order (tests).
     const std::vector<BarisNotaTampil*>& baris() const { return _rows; }
 
+Q_SIGNALS:
+    // The saved-notes chip and the customer cell.
+    void mintaNotaTersimpan();
+    void mintaPelanggan();
+
 private:
     QWidget* _info();
     void _segarInfo();

@@ -1,0 +1,60 @@
+#pragma once
+// The cashier's new-customer dialog: name, mobile phone and tier, saved to
+// the customers' master data and handed back as the note's customer.
+#include "data/kasir.h"
+#include "data/pelanggan.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class Isian;
+class Teks;
+class Tbl;
+template <typename T> class Pilih;
+
+// What is typed and where the dialog stands, without a widget.
+struct StatusPelangganBaru {
+    QString nama;
+    QString telepon;
+    qint64 idTipe = 0;  // 0: no tier chosen
+    QList<TipePelangganMaster> daftarTipe;
+    bool memuatTipe = true;
+    bool menyimpan = false;
+    bool dicoba = false;  // a save was refused: the missing fields show
+    std::optional<QString> galat;
+
+    // The first missing datum as a message, or none.
+    std::optional<QString> kurang() const;
+    // The customer the saved data makes, with the service's id.
+    Pelanggan pelangganDengan(qint64 id) const;
+};
+
+class IsiPelangganBaru : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit IsiPelangganBaru(QString namaAwal, QWidget* parent = nullptr);
+    const StatusPelangganBaru& status() const { return _s; }
+    QCoro::Task<void> simpan();
+
+private:
+    QCoro::Task<void> _muatTipe();
+    void _segarkan();
+
+    StatusPelangganBaru _s;
+    Isian* _nama = nullptr;
+    Isian* _telepon = nullptr;
+    Pilih<qint64>* _tipe = nullptr;
+    Teks* _pesan = nullptr;
+    Tbl* _simpan = nullptr;
+};
+
+namespace dialog_pelanggan_baru {
+
+// The saved customer, or none when the dialog was closed without saving.
+QCoro::Task<std::optional<Pelanggan>> tampilkanDialogPelangganBaru(QWidget* konteks, QString namaAwal);
+
+} // namespace dialog_pelanggan_baru

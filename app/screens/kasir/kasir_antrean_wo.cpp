@@ -1,0 +1,145 @@
+#include "screens/kasir/kasir_antrean_wo.h"
+
+#include "data/kasir_tahan.h"
+#include "screens/kasir/kasir_page_state.h"
+#include "theme/tema.h"
+#include "widgets/kit.h"
+#include "widgets/lencana.h"
+#include "widgets/ringkas.h"
+#include "widgets/sorot.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr QRgb garis = 0xFFE3E6EA;
+
+struct WarnaTahap {
+    QRgb isi;
+    QRgb teks;
+};
+
+WarnaTahap warnaTahap(const QString& tahap)
+{
+    if (tahap == QLatin1String("ready"))
+        return {0xFFDCF3E6, 0xFF1D8A52};
+    if (tahap == QLatin1String("work") || tahap == QLatin1String("hold"))
+        return {0xFFFBF0D6, 0xFF946500};
+    return {0xFFE6E8EC, 0xFF5D636D};
+}
+
+// A cell with a right border, and for the work order being billed the
+// accent's pale ground with a 2 px accent line on top.
+class SelStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SelStrip(bool aktif, QWidget* parent = nullptr) : QWidget(parent), _aktif(aktif) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), _aktif ? W::aksenPucat() : QColor(Qt::white));
+        if (_aktif)
+            p.fillRect(QRect(0, 0, width(), 2), W::aksen());
+        p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(garis));
+    }
+
+private:
+    bool _aktif;
+};
+
+QWidget* entri(const WoAntrean& wo, bool aktif)
+{
+    auto* sel = new SelStrip(aktif);
+    auto* l = new QHBoxLayout(sel);
+    l->setContentsMargins(10, 0, 11, 0);
+    l->setSpacing(6);
+    l->addWidget(ringkas::txLepas(wo.plat, kit::mono(11.5, 700)), 0, Qt::AlignVCenter);
+    l->addWidget(ringkas::txLepas(wo.kendaraan, kit::t(11, 400, kit::rgba(0xFF6B717B))), 0, Qt::AlignVCenter);
+    const WarnaTahap w = warnaTahap(wo.tahap);
+    l->addWidget(new Lencana({.teks = kasir::labelTahapWo(wo.tahap), .warnaIsi = kit::rgba(w.isi),
+                     .warnaTeks = kit::rgba(w.teks), .ukuran = 9.5}),
+        0, Qt::AlignVCenter);
+    sel->setAccessibleName(wo.kode);
+    return sel;
+}
+
+} // namespace
+
+StripAntreanWo::StripAntreanWo(KasirPageState* state, QWidget* parent) : QWidget(parent), _state(state)
+{
+    setObjectName(QStringLiteral("stripAntreanWo"));
+    setFixedHeight(30);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* luar = new QHBoxLayout(this);
+    luar->setContentsMargins(0, 0, 0, 1);
+    luar->setSpacing(0);
+    auto* label = new SelStrip(false);
+    auto* ll = new QHBoxLayout(label);
+    ll->setContentsMargins(12, 0, 12, 0);
+    const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF6B717B), 0.8);
+    ll->addWidget(ringkas::txLepas(QStringLiteral("ANTRIAN WO"), g), 0, Qt::AlignVCenter);
+    luar->addWidget(label);
+
+    auto* gulir = new QScrollArea;
+    gulir->setFrameShape(QFrame::NoFrame);
+    gulir->setFocusPolicy(Qt::NoFocus);
+    gulir->setWidgetResizable(true);
+    gulir->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    gulir->horizontalScrollBar()->setFixedHeight(4);
+    auto* isi = new QWidget;
+    isi->setAutoFillBackground(true);
+    isi->setPalette(pal);
+    _isi = new QHBoxLayout(isi);
+    _isi->setContentsMargins(0, 0, 0, 0);
+    _isi->setSpacing(0);
+    gulir->setWidget(isi);
+    luar->addWidget(gulir, 1);
+}
+
+void StripAntreanWo::segarkan()
+{
+    setVisible(!_state->antreanTerlarang());
+    while (QLayoutItem* it = _isi->takeAt(0)) {
+        if (QWidget* w = it->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete it;
+    }
+    const QList<WoAntrean>& antrean = _state->antrean();
+    if (antrean.isEmpty()) {
+        auto* kosong = _state->galatAntrean()
+            ? ringkas::txLepas(*_state->galatAntrean(), kit::t(11.5, 400, kit::rgba(0xFFC8262D)))
+            : ringkas::txLepas(QStringLiteral("Tidak ada Work Order aktif."), kit::t(11.5, 400, kit::rgba(0xFF8A9099)));
+        kosong->setObjectName(QStringLiteral("teksAntreanKosong"));
+        kosong->setContentsMargins(12, 0, 0, 0);
+        _isi->addWidget(kosong, 0, Qt::AlignVCenter);
+    }
+    const auto& wo = _state->nota().wo;
+    for (const WoAntrean& w : antrean) {
+        const bool aktif = wo && wo->id == w.id;
+        auto* s = new Sorot([w, aktif](bool) { return entri(w, aktif); }, [this, w] { _state->pilihWo(w); });
+        s->setObjectName(QStringLiteral("entriWo-") + w.kode);
+        _isi->addWidget(s);
+    }
+    _isi->addStretch(1);
+}
+
+void StripAntreanWo::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(garis));
+}
+
+#include "kasir_antrean_wo.moc"

@@ -1,0 +1,257 @@
+// The cashier state's held notes: holding the note on the service, the
+// list, deleting one, and bringing one back at today's catalog prices.
+#include "screens/kasir/kasir_page_state.h"
+
+#include "data/akses.h"
+#include "data/baca_json.h"
+#include "data/kasir_draft.h"
+#include "data/kasir_tahan.h"
+#include "data/pengguna.h"
+#include "services/layanan.h"
+#include "utils/bulat.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+Q_LOGGING_CATEGORY(logDraf, "ovra.kasir.draf")
+}
+
+QCoro::Task<void> KasirPageState::muatDraf()
+{
+    QPointer<KasirPageState> self(this);
+    try {
+        QList<RingkasanDraft> daftar = co_await kasir_api::daftarDraft();
+        if (!self)
+            co_return;
+        _daftarDraf = std::move(daftar);
+        emit drafBerubah();
+    } catch (const std::exception& e) {
+        qCWarning(logDraf) << "held notes not listed:" << e.what();
+    }
+}
+
+QCoro::Task<void> KasirPageState::tahan()
+{
+    if (terkunci() || _nota.baris.isEmpty())
+        co_return;
+    if (_nota.wo) {
+        _kilas(QStringLiteral("Nota Work Order tidak perlu disimpan — WO tetap di antrean sampai dibayar."), true, 2800);
+        co_return;
+    }
+    QPointer<KasirPageState> self(this);
+    const bool disimpan = co_await simpanDraf();
+    if (disimpan && self)
+        _kilas(QStringLiteral("Nota disimpan. Part di dalamnya ikut ditahan."), false, 2800);
+}
+
+QCoro::Task<bool> KasirPageState::simpanDraf()
+{
+    if (terkunci() || _nota.baris.isEmpty() || _nota.wo)
+        co_return false;
+    const TotalNota t = hitung();
+    const Json cart = kasir::susunCartDraft(_nota.baris, _nota.diskon, _nota.mobil, _nota.pelanggan);
+    QPointer<KasirPageState> self(this);
+    try {
+        co_await kasir_api::simpanDraft(cart, _nota.idDraf, t.total);
+    } catch (const std::exception& e) {
+        if (self)
+            _kilas(QStringLiteral("Gagal menyimpan nota: ") + layanan::pesanGalat(e), true, 5000);
+        co_return false;
+    }
+    if (!self)
+        co_return true;
+    kosongkan();
+    muatDraf();
+    co_return true;
+}
+
+QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf)
+{
+    QPointer<KasirPageState> self(this);
+    try {
+        co_await kasir_api::hapusDraft(draf.id);
+    } catch (const std::exception& e) {
+        if (self)
+            _kilas(QStringLiteral("Gagal menghapus: ") + layanan::pesanGalat(e), true, 5000);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    // The next hold of this note stores a new held note.
+    if (_nota.idDraf == draf.id)
+        _nota.idDraf.reset();
+    co_await muatDraf();
+}
+
+QCoro::Task<std::optional<ItemKatalog>> KasirPageState::segarkanItem(Json item, bool mobil, std::optional<qint64> pelangganId)
+{
+    if (kasir::manualDraft(item) || kasir::paketDraft(item))
+        co_return std::nullopt;
+    const Json* id = baca::anggota(item, "id");
+    if (!id || !id->is_number())
+        co_return std::nullopt;
+    const qint64 itemId = qint64(id->get<double>());
+    const bool jasa = baca::teksAtau(item, "type") == QLatin1String("jasa");
+    const Json* nama = baca::anggota(item, "name");
+    kasir_api::OpsiKatalog o;
+    o.q = nama ? baca::bentukTeks(*nama) : QString();
+    o.jenis = jasa ? QStringLiteral("jasa") : QStringLiteral("part");
+    o.mobil = mobil;
+    o.pelangganId = pelangganId;
+    try {
+        const QList<ItemKatalog> hasil = co_await kasir_api::muatKatalog(o);
+        for (const ItemKatalog& k : hasil)
+            if (k.id == itemId && k.jasa == jasa)
+                co_return k;
+    } catch (const std::exception& e) {
+        qCWarning(logDraf) << "held item not found again:" << e.what();
+    }
+    co_return std::nullopt;
+}
+
+namespace {
+
+// The note a held cart makes at today's prices, and what it lost.
+struct NotaDraf {
+    QList<BarisNota> baris;
+    std::map<qint64, qint64> tertahan;
+    QStringList dibuang;
+};
+
+} // namespace
+
+QCoro::Task<bool> KasirPageState::lanjutkan(RingkasanDraft draf)
+{
+    if (terkunci() || draf.kodeWo)
+        co_return false;
+    QPointer<KasirPageState> self(this);
+    // The note being built is held first; a work-order note is simply
+    // replaced (its work order stays in the queue).
+    if (!_nota.baris.isEmpty() && !_nota.wo) {
+        const bool disimpan = co_await simpanDraf();
+        if (!self || !disimpan)
+            co_return false;
+    }
+    DraftKasir isi;
+    NotaDraf hasil;
+    bool mobil = false;
+    try {
+        isi = co_await kasir_api::muatDraft(draf.id);
+        if (!self)
+            co_return false;
+        if (isi.dariWo()) {
+            _kilas(QStringLiteral("Nota ini berasal dari Work Order — tagih dari antrean WO."), true, 2800);
+            co_return false;
+        }
+        mobil = isi.mobil();
+        const QList<Json> items = isi.items();
+        std::vector<qint64> urutPaket;
+        for (const Json& it : items) {
+            const auto paket = kasir::paketDraft(it);
+            if (!paket)
+                continue;
+            if (std::find(urutPaket.begin(), urutPaket.end(), *paket) == urutPaket.end())
+                urutPaket.push_back(*paket);
+            if (baca::teksAtau(it, "type") == QLatin1String("part"))
+                hasil.tertahan[baca::utuh(it, "id")] += bulat::utuh(kasir::qtyItemDraft(it));
+        }
+        // Every item is looked up at once; the answers are used in the cart's order.
+        std::vector<QCoro::Task<std::optional<ItemKatalog>>> cari;
+        cari.reserve(items.size());
+        for (const Json& it : items)
+            cari.push_back(segarkanItem(it, mobil, isi.pelangganId()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Json& it = items.at(i);
+            const std::optional<ItemKatalog> k = co_await std::move(cari[size_t(i)]);
+            if (kasir::paketDraft(it))
+                continue;
+            std::optional<BarisNota> b;
+            if (kasir::manualDraft(it)) {
+                b = kasir::barisManualDraft(it);
+            } else if (!k) {
+                const Json* nama = baca::anggota(it, "name");
+                hasil.dibuang << (nama ? baca::bentukTeks(*nama) : QString());
+                continue;
+            } else {
+                const double q = kasir::qtyItemDraft(it);
+                b = BarisNota(*k, q);
+                if (!k->jasa)
+                    hasil.tertahan[k->id] += bulat::utuh(q);
+            }
+            kasir::terapkanDiskonDraft(*b, it);
+            hasil.baris.append(*b);
+        }
+        if (!self)
+            co_return false;
+        for (const qint64 paketId : urutPaket) {
+            NotaKasir sementara;
+            sementara.baris = hasil.baris;
+            sementara.mobil = mobil;
+            sementara.tertahan = hasil.tertahan;
+            const DetailPaket d = co_await kasir_api::muatDetailPaket(paketId, mobil);
+            if (!self)
+                co_return false;
+            const kasir::HasilPaket h = kasir::barisPaket(sementara, d, d.nama);
+            if (!h.baris)
+                hasil.dibuang << QStringLiteral("paket #%1 (%2)").arg(paketId).arg(h.pesan.value_or(QStringLiteral("tidak tersedia")));
+            else
+                hasil.baris.append(*h.baris);
+        }
+    } catch (const std::exception& e) {
+        if (self)
+            _kilas(QStringLiteral("Gagal membuka nota tersimpan: ") + layanan::pesanGalat(e), true, 5000);
+        co_return false;
+    }
+    if (hasil.baris.isEmpty()) {
+        _kilas(QStringLiteral("Semua item nota ini sudah tidak tersedia di katalog."), true, 2800);
+        co_return false;
+    }
+    std::optional<Pelanggan> pelanggan;
+    const auto idPelanggan = isi.pelangganId();
+    const auto labelPelanggan = isi.pelangganLabel();
+    if (idPelanggan && labelPelanggan && !labelPelanggan->isEmpty()) {
+        try {
+            const QList<Pelanggan> cocok = co_await kasir_api::cariPelanggan(*labelPelanggan);
+            for (const Pelanggan& p : cocok)
+                if (p.id == *idPelanggan) {
+                    pelanggan = p;
+                    break;
+                }
+        } catch (const std::exception& e) {
+            qCWarning(logDraf) << "held customer not found again:" << e.what();
+        }
+    }
+    if (!self || terkunci())
+        co_return false;
+    // A cashier without "kasir.update" gives at most 10 % by hand; a held
+    // note does not carry a larger discount past that rule.
+    std::optional<DiskonNota> diskon = isi.diskon();
+    bool diskonDibuang = false;
+    const auto& pengguna = layanan::penggunaAktif()();
+    if (diskon && !(pengguna && akses::aksesDiizinkan(*pengguna, {QStringLiteral("kasir.update")}))
+        && kasir::lewatBatasManual(hasil.baris, *diskon)) {
+        diskon.reset();
+        diskonDibuang = true;
+    }
+    _nota.wo.reset();
+    _nota.mobil = mobil;
+    _nota.baris = hasil.baris;
+    _nota.tertahan = hasil.tertahan;
+    _nota.pelanggan = pelanggan;
+    _nota.diskon = diskon;
+    _nota.idDraf = draf.id;
+    _pilihan.dibayar.reset();
+    _notaBerubah();
+    muatDp();
+    if (!hasil.dibuang.isEmpty())
+        _kilas(QStringLiteral("Tidak tersedia lagi dan dibuang: ") + hasil.dibuang.join(QStringLiteral(", ")), true, 6000);
+    else if (diskonDibuang)
+        _kilas(QStringLiteral("Diskon nota melebihi batas 10% untuk akun ini — diskon tidak dipakai."), true, 6000);
+    muatKatalog();
+    co_return true;
+}

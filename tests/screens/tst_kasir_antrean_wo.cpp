@@ -1,0 +1,171 @@
+// The cashier's work-order strip against the sample service, by real clicks
+// and keys: the refusals of a work order not ready or of an ordinary sale
+// under way, the note a work order makes, a reload after the workshop moved
+// it, the reload after it was paid, and the hand-over from the board.
+#include "kasir_uji.h"
+
+#include "sampel_kasir.h"
+#include "services/wo_api.h"
+#include "widgets/sorot.h"
+
+class TstKasirAntreanWo : public QObject {
+    Q_OBJECT
+
+    uji::KasirUji u;
+
+    QWidget* entri(const QString& kode)
+    {
+        u.buangLama();
+        return u.page->findChild<QWidget*>(QStringLiteral("entriWo-") + kode);
+    }
+
+    void klikWo(const QString& kode)
+    {
+        QTRY_VERIFY(entri(kode));
+        QTest::mouseClick(entri(kode), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLingkungan(); }
+
+    void init()
+    {
+        u = uji::KasirUji();
+        QVERIFY(u.siapkan());
+        u.buka();
+        QTRY_VERIFY(!u.page->state().antrean().isEmpty());
+    }
+
+    void cleanup() { u.tutup(); }
+
+    void woBelumSiapDitolak_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("menunggu part") << "WO-2412-0034"
+                                       << "WO-2412-0034 masih menunggu part — baru bisa dibayar setelah ditandai siap bayar.";
+        QTest::newRow("dikerjakan") << "WO-2412-0032"
+                                    << "WO-2412-0032 masih dikerjakan — baru bisa dibayar setelah ditandai siap bayar.";
+        QTest::newRow("antre") << "WO-2412-0035"
+                               << "WO-2412-0035 masih menunggu — baru bisa dibayar setelah ditandai siap bayar.";
+    }
+
+    void woBelumSiapDitolak()
+    {
+        QFETCH(QString, kode);
+        QFETCH(QString, pesan);
+        klikWo(kode);
+        QTRY_COMPARE(u.pesanStatus(), pesan);
+        QVERIFY(!u.page->state().nota().wo);
+    }
+
+    // An ordinary sale under way is finished or dropped first; then the
+    // work order comes in with its lines locked, its vehicle kind and no
+    // chosen customer.
+    void penjualanLangsungDulu()
+    {
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        klikWo(QStringLiteral("WO-2412-0033"));
+        QTRY_COMPARE(u.pesanStatus(),
+            QStringLiteral("Selesaikan atau batalkan nota penjualan langsung dulu (Esc), baru tagih WO."));
+        QCOMPARE(u.page->barisNota().size(), 1);
+
+        u.tekan(Qt::Key_Escape);
+        QTRY_VERIFY(u.page->barisNota().isEmpty());
+        klikWo(QStringLiteral("WO-2412-0033"));
+        QTRY_VERIFY(u.page->state().nota().wo);
+        QCOMPARE(u.page->state().nota().wo->kode, QStringLiteral("WO-2412-0033"));
+        QCOMPARE(u.page->barisNota().size(), 4);
+        for (const BarisNota& b : u.page->barisNota())
+            QVERIFY(b.terkunci);
+        QVERIFY(u.page->state().nota().mobil);
+        QVERIFY(!u.page->state().nota().pelanggan);
+
+        // Another ready work order replaces this one directly.
+        klikWo(QStringLiteral("WO-2412-0031"));
+        QTRY_COMPARE(u.page->state().nota().wo->kode, QStringLiteral("WO-2412-0031"));
+        QCOMPARE(u.page->barisNota().size(), 3);
+        QVERIFY(!u.page->state().nota().mobil);
+    }
+
+    void woBerubahDiBengkel()
+    {
+        klikWo(QStringLiteral("WO-2412-0031"));
+        QTRY_VERIFY(u.page->state().nota().wo);
+        u.data().cariWo(1)->tahap = QStringLiteral("work");
+        uji::tunggu(u.page->state().muatAntrean());
+        QCOMPARE(u.pesanStatus(), QStringLiteral("WO yang ditagih sudah berubah di bengkel — nota dikosongkan."));
+        QVERIFY(u.page->barisNota().isEmpty());
+        QVERIFY(!u.page->state().nota().wo);
+    }
+
+    // The work order is paid (the service marks it done); the next queue
+    // load no longer finds it, and must neither empty the note shown in the
+    // success box nor report a change.
+    void muatUlangSetelahDibayar()
+    {
+        klikWo(QStringLiteral("WO-2412-0031"));
+        QTRY_VERIFY(u.page->state().nota().wo);
+        QTRY_VERIFY(u.bayarAktif());
+        u.tekan(Qt::Key_F12);
+        QTRY_VERIFY(u.page->suksesTampil());
+        uji::tunggu(u.page->state().muatAntrean());
+        QVERIFY(!u.page->state().antrean().isEmpty());
+        for (const WoAntrean& w : u.page->state().antrean())
+            QVERIFY(w.id != 1);
+        QVERIFY(u.page->suksesTampil());
+        QCOMPARE(u.page->barisNota().size(), 3);
+        QVERIFY(!u.pesanStatus().contains(QStringLiteral("berubah di bengkel")));
+
+        const DataStruk s = *u.page->strukSelesai();
+        QCOMPARE(s.kodeWo, std::optional<QString>(QStringLiteral("WO-2412-0031")));
+        QCOMPARE(s.pelanggan, std::optional<QString>(QStringLiteral("Siti Rahmawati")));
+        QCOMPARE(s.plat, std::optional<QString>(QStringLiteral("B 3456 KJT")));
+        QStringList nama;
+        for (const BarisStruk& b : s.baris)
+            nama << b.nama;
+        QCOMPARE(nama, (QStringList{QStringLiteral("Servis Ringan Motor"), QStringLiteral("Oli AHM MPX2 0,8L"),
+                           QStringLiteral("Kampas Rem Depan Vario 125")}));
+
+        // The next transaction drops it and loads the queue again.
+        u.tekan(Qt::Key_Return);
+        QTRY_VERIFY(!u.page->suksesTampil());
+        QVERIFY(u.page->barisNota().isEmpty());
+    }
+
+    void antreanTerlarang()
+    {
+        u.server->skrip("GET", "/work-orders",
+            fake::Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Tidak punya akses.")));
+        uji::tunggu(u.page->state().muatAntrean());
+        u.buangLama();
+        QVERIFY(u.page->state().antreanTerlarang());
+        QVERIFY(!u.page->findChild<QWidget*>(QStringLiteral("stripAntreanWo"))->isVisible());
+        uji::tunggu(u.page->state().muatAntrean());
+        QVERIFY(u.page->findChild<QWidget*>(QStringLiteral("stripAntreanWo"))->isVisible());
+    }
+
+    // Handed over while the page is open: taken at once, after a reload;
+    // the value is set back to none.
+    void serahDariPapanWo()
+    {
+        wo_api::woUntukKasir().atur(3);
+        QTRY_VERIFY(u.page->state().nota().wo);
+        QCOMPARE(u.page->state().nota().wo->kode, QStringLiteral("WO-2412-0033"));
+        QVERIFY(!wo_api::woUntukKasir()());
+    }
+
+    // Handed over before the page was built: taken after its first frame.
+    void serahSebelumHalamanAda()
+    {
+        u.page.reset();
+        wo_api::woUntukKasir().atur(1);
+        u.buka();
+        QTRY_VERIFY(u.page->state().nota().wo);
+        QCOMPARE(u.page->state().nota().wo->kode, QStringLiteral("WO-2412-0031"));
+        QVERIFY(!wo_api::woUntukKasir()());
+    }
+};
+
+QTEST_MAIN(TstKasirAntreanWo)
+#include "tst_kasir_antrean_wo.moc"
