@@ -4,6 +4,7 @@
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/model_daftar_booking.h"
 #include "screens/kasir/bantu_panel.h"
+#include "widgets/daftar_baris.h"
 #include "widgets/grid.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
@@ -110,13 +111,7 @@ DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent) : QWidget(par
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarBooking"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
+    _tampilan = daftar_baris::buat(QStringLiteral("daftarBooking"));
     _model = new ModelDaftarBooking(s, this);
     _tampilan->setModel(_model);
     _tampilan->setItemDelegate(new DelegasiBooking(s, this));

@@ -4,6 +4,7 @@
 #include "utils/format.h"
 #include "screens/kasir/bantu_panel.h"
 #include "utils/telepon.h"
+#include "widgets/daftar_baris.h"
 #include "widgets/grid.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
@@ -241,13 +242,7 @@ DaftarPelanggan::DaftarPelanggan(PelangganPageState* s, QWidget* parent) : QWidg
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarPelanggan"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
+    _tampilan = daftar_baris::buat(QStringLiteral("daftarPelanggan"));
     _model = new ModelDaftarPelanggan(s, this);
     _tampilan->setModel(_model);
     _tampilan->setItemDelegate(new DelegasiPelanggan(s, this));

@@ -5,6 +5,7 @@
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
 #include "utils/format.h"
+#include "widgets/daftar_baris.h"
 #include "widgets/grid.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
@@ -115,13 +116,7 @@ DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarWo"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
+    _tampilan = daftar_baris::buat(QStringLiteral("daftarWo"));
     _model = new ModelDaftarWo(s, this);
     _tampilan->setModel(_model);
     _tampilan->setItemDelegate(new DelegasiWo(this));
