@@ -17,6 +17,12 @@ Nilai<std::optional<qint64>>& woUntukKasir()
     return nilai;
 }
 
+Nilai<std::optional<qint64>>& woUntukDipilih()
+{
+    static Nilai<std::optional<qint64>> nilai;
+    return nilai;
+}
+
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking()
 {
     static Nilai<std::optional<BookingUntukWo>> nilai;
@@ -102,6 +108,11 @@ QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan()
 {
     co_return baca::daftarRekaman<TipePelangganRuvo>(
         co_await layanan::klienWajib().ambil(QStringLiteral("/customer-tiers")));
+}
+
+QCoro::Task<QList<GejalaRuvo>> muatGejala()
+{
+    co_return baca::daftarRekaman<GejalaRuvo>(co_await layanan::klienWajib().ambil(QStringLiteral("/symptoms")));
 }
 
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan)

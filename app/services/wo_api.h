@@ -3,6 +3,7 @@
 // plate lookup, the print check-lists and the branch's mechanics; the create
 // and item-replace writes; and the two hand-over values through which other
 // pages pass work orders and bookings on.
+#include "data/form_wo_baru.h"
 #include "data/ubah_item_wo.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
@@ -25,6 +26,9 @@ struct BookingUntukWo {
 
 // Id of a work order the cashier is to bill; the cashier consumes it.
 Nilai<std::optional<qint64>>& woUntukKasir();
+// Id of a work order the board is to show selected (one just made from an
+// estimate); the board consumes it.
+Nilai<std::optional<qint64>>& woUntukDipilih();
 // A booking the board opens an intake form for; the board consumes it.
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking();
 
@@ -47,8 +51,9 @@ QCoro::Task<QList<KendaraanDitemukan>> cariKendaraan(QString teks);
 // Never fails.
 QCoro::Task<ChecklistCetak> muatChecklistCetak();
 QCoro::Task<QList<MekanikRuvo>> muatMekanik();
-// GET "/customer-tiers", in the service's order.
+// GET "/customer-tiers" and "/symptoms", in the service's order.
 QCoro::Task<QList<TipePelangganRuvo>> muatTipePelanggan();
+QCoro::Task<QList<GejalaRuvo>> muatGejala();
 
 // POST "/work-orders".
 QCoro::Task<HasilBuat> buatWo(PermintaanWoBaru permintaan);
@@ -72,5 +77,14 @@ QCoro::Task<void> batalkanWo(qint64 id, QString alasan);
 QCoro::Task<void> tugaskanMekanikWo(qint64 id, qint64 mekanikId);
 // The expense booked for the claim, rounded; 0 when the reply has none.
 QCoro::Task<qint64> selesaikanKlaimGaransiWo(qint64 id);
+// Flips a line's done tick: POST "/work-orders/{id}/items/{line}/toggle".
+QCoro::Task<void> centangItemWo(qint64 id, qint64 idBaris);
+// A mechanic note, trimmed: POST "/work-orders/{id}/notes".
+QCoro::Task<void> kirimCatatanWo(qint64 id, QString teks);
+
+// ---- Edits: PUT "/work-orders/{id}/<field>" ----
+// The complaint, trimmed (an empty one is sent empty).
+QCoro::Task<void> ubahKeluhanWo(qint64 id, QString teks);
+QCoro::Task<void> ubahOdometerWo(qint64 id, qint64 km);
 
 } // namespace wo_api

@@ -1,6 +1,7 @@
 #include "utils/wa.h"
 
 #include "utils/format.h"
+#include "utils/frt.h"
 #include "utils/kueri.h"
 #include "utils/telepon.h"
 
@@ -74,6 +75,34 @@ QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const 
     }
     baris << QString();
     baris << QStringLiteral("Silakan hubungi kami untuk jadwal servis. Terima kasih.");
+    return baris.join(QLatin1Char('\n'));
+}
+
+QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko)
+{
+    QStringList baris;
+    baris << salam(e.pelanggan);
+    QStringList unit;
+    for (const QString& u : {e.kendaraan.trimmed(), e.plat.trimmed()})
+        if (!u.isEmpty())
+            unit << u;
+    baris << QStringLiteral("berikut estimasi biaya") + bagianToko(QStringLiteral(" dari "), namaToko)
+            + (unit.isEmpty() ? QString() : QStringLiteral(" untuk ") + unit.join(QStringLiteral(" · ")))
+            + u':';
+    baris << QString();
+    for (const ItemEstimasi& i : e.item.mid(0, 15))
+        baris << QStringLiteral("- ") + i.nama + (i.jasa ? QString() : QStringLiteral(" x") + frt::qtyTeks(i.qty))
+                + QStringLiteral(": Rp ") + format::angka(i.jumlah);
+    if (e.item.size() > 15)
+        baris << QStringLiteral("- … dan ") + QString::number(e.item.size() - 15) + QStringLiteral(" item lainnya");
+    baris << QString();
+    baris << QStringLiteral("*Total: ") + format::rp(e.total) + u'*';
+    if (e.berlakuSampai)
+        baris << QStringLiteral("Harga berlaku sampai ") + *e.berlakuSampai + u'.';
+    if (e.catatan)
+        baris << QStringLiteral("Catatan: ") + *e.catatan;
+    baris << QString();
+    baris << QStringLiteral("No. estimasi ") + e.kode + QStringLiteral(". Mohon konfirmasi bila setuju. Terima kasih.");
     return baris.join(QLatin1Char('\n'));
 }
 

@@ -3,6 +3,7 @@
 // click-to-chat link carrying a prepared message, its opening (or copying
 // when it cannot be opened), and the message texts. The user checks the
 // message in WhatsApp and sends it there.
+#include "data/estimasi.h"
 #include "services/pembuka_tautan.h"
 
 #include <QCoroTask>
@@ -29,5 +30,9 @@ struct KendaraanPengingat {
 // The periodic service reminder; lists the first three vehicles.
 QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const QString& nama,
     const QString& namaToko, bool jatuhTempo);
+
+// An estimate for the customer to confirm: its first fifteen lines, the
+// total, the validity and the note.
+QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko);
 
 } // namespace wa

@@ -301,9 +301,12 @@ Balasan buatEstimasi(Konteks c, const Permintaan& p)
         return Balasan::galat(422, QStringLiteral("validation_error"),
                               QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
     const int id = c.w.idEstimasiBerikut++;
-    c.w.estimasi.append(b);
-    return Balasan::data(
-        {{"id", id}, {"code", s(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')))}}, 201);
+    const std::string kode = s(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')));
+    Json simpan = b;
+    simpan["id"] = id;
+    simpan["code"] = kode;
+    c.w.estimasi.append(simpan);
+    return Balasan::data({{"id", id}, {"code", kode}}, 201);
 }
 
 void isiSampel(DataKasir& k, DataWo& w, int tambahan)
@@ -312,10 +315,12 @@ void isiSampel(DataKasir& k, DataWo& w, int tambahan)
                  {8, QStringLiteral("Rudi"), QStringLiteral("busy"), QString()},
                  {9, QStringLiteral("Slamet"), QStringLiteral("free"), QString()},
                  {10, QStringLiteral("Agus"), QStringLiteral("hold"), QStringLiteral("Izin sampai 13.00")}};
-    w.gejala =
-        Json::array({Json{{"id", 1}, {"label", "Rem bunyi"}}, Json{{"id", 2}, {"label", "Mesin brebet"}},
-                     Json{{"id", 3}, {"label", "Ganti oli"}}, Json{{"id", 4}, {"label", "AC kurang dingin"}},
-                     Json{{"id", 5}, {"label", "Aki soak"}}});
+    // Fourteen symptoms: the intake form offers the first twelve as tags.
+    int idGejala = 1;
+    for (const char* label : {"Rem bunyi", "Mesin brebet", "Ganti oli", "AC Tidak Dingin", "Aki soak",
+                              "Lampu mati", "Starter susah", "Oli bocor", "Kopling selip", "Ban bocor",
+                              "Setir berat", "Knalpot berasap", "CVT getar", "Radiator panas"})
+        w.gejala.push_back(Json{{"id", idGejala++}, {"label", label}});
 
     // Stages the cashier's sample lacks: a warranty claim in queue, a paid
     // one and a cancelled one.

@@ -147,6 +147,12 @@ private Q_SLOTS:
         QCOMPARE(s._halaman(), 0);
         QCOMPARE(s._jumlahHalaman(), 1);
         QVERIFY(!s._idTerpilih() && !s._detail());
+
+        // More than 999 pages: the pager offers 999.
+        server->skrip("GET", "/work-orders?page=1&page_size=25&q=semua", Balasan::data(halaman(100000, {1})));
+        s.aturCari(QStringLiteral("semua"));
+        QTRY_COMPARE(daftar.size(), 3);
+        QCOMPARE(s._jumlahHalaman(), 999);
     }
 
     // A search and then a tab change: the search's answer, arriving last, is

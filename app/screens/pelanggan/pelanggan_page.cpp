@@ -33,16 +33,8 @@ constexpr QRgb amber = 0xFF946500;
 
 PelangganPageState::Lingkungan lingkungan(QWidget* page, const PelangganPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.pengguna = [p]() -> std::optional<PenggunaContoh> {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    return s->pengguna();
-                return layanan::penggunaAktif()();
-            },
-        .bukaMenu = [p](Menu m) {
-            if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                s->bukaMenu(m);
-        },
+    return {.pengguna = Sesi::penggunaDari(page),
+        .bukaMenu = Sesi::bukaMenuDari(page),
         .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
         .msTunda = o.msTunda};
 }

@@ -9,6 +9,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(logFormWo, "ovra.wo.form")
 
@@ -27,10 +28,37 @@ bool tanpaJawaban(std::exception_ptr e)
 
 } // namespace
 
-FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
+FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _timerPlat(new QTimer(this)), _timerJasa(new QTimer(this)),
+      _timerPart(new QTimer(this))
 {
     _isi.estimasi = _opsi.estimasi;
     _isi.mobil = layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil");
+    if (_opsi.dariBooking) {
+        _isi.bookingId = _opsi.dariBooking->id;
+        _isi.plat = _opsi.dariBooking->plat;
+        _isi.keluhan = _opsi.dariBooking->keluhan;
+    } else if (!_opsi.platAwal.trimmed().isEmpty()) {
+        _isi.plat = _opsi.platAwal.trimmed().toUpper();
+    }
+    for (QTimer* t : {_timerPlat, _timerJasa, _timerPart})
+        t->setSingleShot(true);
+    _timerPlat->setInterval(_opsi.tundaPlat);
+    _timerJasa->setInterval(_opsi.tundaCari);
+    _timerPart->setInterval(_opsi.tundaCari);
+    connect(_timerPlat, &QTimer::timeout, this, [this] { _jalankanCariPlat(); });
+    connect(_timerJasa, &QTimer::timeout, this, [this] { _jalankanCariJasa(); });
+    connect(_timerPart, &QTimer::timeout, this, [this] { _jalankanCariPart(); });
+}
+
+void FormWoBaruState::mulai()
+{
+    _muatKatalogForm(_isi.mobil);
+    _muatMasterForm();
+    if (_opsi.dariBooking)
+        _cariPlat(_opsi.dariBooking->plat);
+    else if (!_isi.plat.isEmpty())
+        _cariPlat(_isi.plat);
 }
 
 void FormWoBaruState::ubah(const std::function<void(FormWo&)>& perubahan)
@@ -38,6 +66,70 @@ void FormWoBaruState::ubah(const std::function<void(FormWo&)>& perubahan)
     perubahan(_isi);
     _isi.plat = _isi.plat.toUpper();
     Q_EMIT berubah();
+}
+
+bool FormWoBaruState::adaIsian() const
+{
+    const FormWo& f = _isi;
+    for (const QString* t : {&f.plat, &f.kendaraan, &f.tahun, &f.km, &f.warna, &f.bbm, &f.nama, &f.hp, &f.keluhan,
+                             &f.eta, &f.garansiRef, &f.garansiAlasan})
+        if (!t->trimmed().isEmpty())
+            return true;
+    return f.garansi || f.mekanikId || f.tipeId || !f.barangDiKendaraan.isEmpty() || !f.jasaDipilih.isEmpty() ||
+           !f.partDipilih.empty();
+}
+
+void FormWoBaruState::ketikPlat(const QString& teks)
+{
+    _isi.plat = teks.toUpper();
+    if (_kendaraan && wo_baru::normPlat(teks) != wo_baru::normPlat(_kendaraan->plat)) {
+        _kendaraan.reset();
+        wo_baru::lepasKendaraan(_isi);
+    }
+    Q_EMIT berubah();
+    _cariPlat(teks);
+}
+
+void FormWoBaruState::aturMobil(bool mobil)
+{
+    _isi.mobil = mobil;
+    Q_EMIT berubah();
+    _muatKatalogForm(mobil);
+}
+
+void FormWoBaruState::aturTahun(const QString& teks)
+{
+    ubah([&](FormWo& f) { f.tahun = wo_baru::tahunDari(teks); });
+}
+
+void FormWoBaruState::aturKm(const QString& teks)
+{
+    ubah([&](FormWo& f) { f.km = wo_baru::kmDari(teks); });
+}
+
+void FormWoBaruState::alihBbm(const QString& level)
+{
+    ubah([&](FormWo& f) { f.bbm = f.bbm == level ? QString() : level; });
+}
+
+void FormWoBaruState::alihBarang(const QString& barang)
+{
+    ubah([&](FormWo& f) {
+        if (!f.barangDiKendaraan.removeOne(barang))
+            f.barangDiKendaraan << barang;
+    });
+}
+
+void FormWoBaruState::pakaiTag(const QString& tag)
+{
+    if (wo_baru::tagDipakai(_isi.keluhan, tag))
+        return;
+    ubah([&](FormWo& f) { f.keluhan = wo_baru::tambahTag(f.keluhan, tag); });
+}
+
+void FormWoBaruState::alihEta(const QString& eta)
+{
+    ubah([&](FormWo& f) { f.eta = f.eta == eta ? QString() : eta; });
 }
 
 PermintaanWoBaru FormWoBaruState::_susunPermintaan() const
@@ -124,6 +216,25 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
     Q_EMIT berubah();
     if (_opsi.saatEstimasiTersimpan)
         _opsi.saatEstimasiTersimpan(hasil);
+}
+
+void FormWoBaruState::simpanUtama()
+{
+    if (_isi.estimasi)
+        _simpanEstimasi();
+    else
+        _simpan(false);
+}
+
+QCoro::Task<void> FormWoBaruState::_simpanEstimasi()
+{
+    if (_sibuk || !_bolehSimpan() || !_opsi.tanyaEstimasi)
+        co_return;
+    QPointer<FormWoBaruState> diri(this);
+    const std::optional<IsiSimpanEstimasi> isi = co_await _opsi.tanyaEstimasi();
+    if (!diri || !isi)
+        co_return;
+    co_await _simpanSebagaiEstimasi(isi->berlakuSampai, isi->catatan);
 }
 
 void FormWoBaruState::tutup()

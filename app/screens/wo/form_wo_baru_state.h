@@ -1,16 +1,30 @@
 #pragma once
-// The intake form without its widgets: its content, the check of what is
-// missing, and the save as a new work order or as an estimate. The form is
-// "shown" while this object lives; answers that arrive after it is gone
-// change nothing.
+// The intake form without its widgets: its content, the loads of the
+// catalogue and the master data, the plate lookup, the service and part
+// searches, the check of what is missing, and the save as a new work order
+// or as an estimate. The form is "shown" while this object lives; answers
+// that arrive after it is gone change nothing. Lookups, searches and
+// catalogue loads are numbered: only the answer to the newest request counts.
+#include "data/form_wo_baru.h"
 #include "data/wo_baru.h"
+#include "services/wo_api.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+
+class QTimer;
+
+// What the estimate-save dialog answers: the last valid day as
+// "yyyy-MM-dd" (none: no limit) and the trimmed note.
+struct IsiSimpanEstimasi {
+    std::optional<QString> berlakuSampai;
+    QString catatan;
+};
 
 class FormWoBaruState : public QObject {
     Q_OBJECT
@@ -22,36 +36,127 @@ public:
         std::function<void(HasilBuat, bool)> saatWoTersimpan{};
         std::function<void(HasilBuat)> saatEstimasiTersimpan{};
         std::function<void()> saatTutup{};
+        // The booking to start from; wins over platAwal.
+        std::optional<wo_api::BookingUntukWo> dariBooking{};
+        QString platAwal{};
+        // Asks for the estimate's validity and note; none = cancelled.
+        std::function<QCoro::Task<std::optional<IsiSimpanEstimasi>>()> tanyaEstimasi{};
+        std::chrono::milliseconds tundaPlat{300};
+        std::chrono::milliseconds tundaCari{250};
     };
 
     explicit FormWoBaruState(Opsi opsi, QObject* parent = nullptr);
 
+    // The form opens: the catalogue of the workshop's kind, the master data
+    // and, with a starting plate, its lookup.
+    void mulai();
+
     const FormWo& isi() const { return _isi; }
     // Applies a change to the content.
     void ubah(const std::function<void(FormWo&)>& perubahan);
+    // Something typed or chosen that the close rules must protect.
+    bool adaIsian() const;
 
     QStringList _galatForm() const { return wo_baru::galatForm(_isi); }
     PermintaanWoBaru _susunPermintaan() const;
     bool tampilGalat() const { return _tampilGalat; }
     bool sibuk() const { return _sibuk; }
     const std::optional<QString>& galat() const { return _galat; }
+    const QList<TipePelangganRuvo>& tipe() const { return _tipe; }
 
+    // ---- Fields ----
+    void ketikPlat(const QString& teks);
+    void aturMobil(bool mobil);
+    void aturTahun(const QString& teks);
+    void aturKm(const QString& teks);
+    void alihBbm(const QString& level);
+    void alihBarang(const QString& barang);
+    void pakaiTag(const QString& tag);
+    void alihEta(const QString& eta);
+
+    // ---- Plate lookup ----
+    const QList<KendaraanDitemukan>& saranKendaraan() const { return _saran; }
+    const std::optional<KendaraanDitemukan>& kendaraanDipakai() const { return _kendaraan; }
+    void _cariPlat(const QString& teks);
+    void _pakaiKendaraan(const KendaraanDitemukan& k);
+    int nomorPlat() const { return _nomorPlat; }
+
+    // ---- Catalogue and services ----
+    QCoro::Task<void> _muatKatalogForm(bool mobil);
+    QCoro::Task<void> _muatMasterForm();
+    const QStringList& jasaTeratas() const { return _jasaTeratas; }
+    const std::optional<QStringList>& hasilJasa() const { return _hasilJasa; }
+    const QString& teksJasa() const { return _teksJasa; }
+    QList<QPair<QString, form_wo_baru::NamaHarga>> _jasaTampil() const;
+    void _cariJasa(const QString& teks);
+    void alihJasa(const QString& kunci);
+    // Enter in the service search: the highlighted service (index), else the
+    // first shown one not chosen yet. True when the search ended.
+    bool enterJasa(std::optional<int> sorot);
+
+    // ---- Parts ----
+    const QString& teksPart() const { return _teksPart; }
+    const QList<qint64>& hasilPart() const { return _hasilPart; }
+    QList<qint64> kandidatPart() const;
+    int sorotPart() const { return _sorot; }
+    void aturSorotPart(int i);
+    void geserSorotPart(int arah);
+    void _cariPart(const QString& teks);
+    // Adds one of the part; refused (false) when its available quantity is
+    // 0 or below.
+    bool tambahPart(qint64 id);
+    void setQ(qint64 id, qint64 perubahan);
+
+    // ---- Saves ----
+    void simpanUtama();
     // The work-order save; nothing while a save runs.
     QCoro::Task<void> _simpan(bool cetak = false);
+    // The estimate save: the check, the validity dialog, the request.
+    QCoro::Task<void> _simpanEstimasi();
     // The estimate save once its validity and note were chosen.
     QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
     void tutup();
 
 Q_SIGNALS:
     void berubah();
+    // The plate suggestions were replaced (the highlight starts afresh).
+    void saranBerubah();
+    // A service search answer replaced the shown services.
+    void hasilJasaBerubah();
+    // The search text of a field was cleared by the form.
+    void teksJasaDikosongkan();
+    void teksPartDikosongkan();
 
 private:
     // False (and the missing fields shown) when the content may not be saved.
     bool _bolehSimpan();
+    QCoro::Task<void> _jalankanCariPlat();
+    QCoro::Task<void> _jalankanCariJasa();
+    QCoro::Task<void> _jalankanCariPart();
+    void _akhiriCariJasa();
 
     Opsi _opsi;
     FormWo _isi;
     bool _tampilGalat = false;
     bool _sibuk = false;
     std::optional<QString> _galat;
+    QList<TipePelangganRuvo> _tipe;
+
+    QTimer* _timerPlat;
+    QTimer* _timerJasa;
+    QTimer* _timerPart;
+    QString _teksPlat;
+    int _nomorPlat = 0;
+    QList<KendaraanDitemukan> _saran;
+    std::optional<KendaraanDitemukan> _kendaraan;
+
+    int _nomorKatalog = 0;
+    QStringList _jasaTeratas;
+    std::optional<QStringList> _hasilJasa;
+    QString _teksJasa;
+
+    QString _teksPart;
+    int _nomorPart = 0;
+    QList<qint64> _hasilPart;
+    int _sorot = 0;
 };

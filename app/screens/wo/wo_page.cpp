@@ -5,12 +5,14 @@
 #include "screens/shell/sesi.h"
 #include "screens/wo/aksi_wo.h"
 #include "screens/wo/daftar_wo.h"
+#include "screens/wo/form_wo_baru.h"
 #include "screens/wo/panel_detail_wo.h"
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/layanan.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/chip.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
@@ -23,17 +25,14 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 WoPageState::Opsi opsiState(QWidget* page, const WoPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.bukaMenu = [p](Menu m) {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    s->bukaMenu(m);
-            },
+    return {.bukaMenu = Sesi::bukaMenuDari(page),
         .segarBerkala = o.segarBerkala,
         .tundaCari = o.tundaCari};
 }
@@ -69,20 +68,14 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _barisAlat->addStretch(1);
     _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
     _barisAlat->addWidget(_memuat);
-    // The intake form comes later: the button shows that it is not there yet.
-    auto* baru = new Tbl({.label = QStringLiteral("+ WO Baru"), .saatTekan = [this] { _belumTersedia(); },
-        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F4"), .tinggi = 28, .mati = true});
+    auto* baru = new Tbl({.label = QStringLiteral("+ WO Baru"), .saatTekan = [this] { _s->_bukaBaru(); },
+        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F4"), .tinggi = 28});
     baru->setObjectName(QStringLiteral("tombolWoBaru"));
-    baru->setToolTip(QStringLiteral("Belum tersedia."));
     _barisAlat->addWidget(baru);
 
     _tab = _barTab();
     _daftar = new DaftarWo(_s);
-    _aksi = new AksiWo(_s, this, [p = QPointer<QWidget>(this)]() -> std::optional<PenggunaContoh> {
-        if (Sesi* sesi = p ? Sesi::of(p) : nullptr)
-            return sesi->pengguna();
-        return layanan::penggunaAktif()();
-    }, this);
+    _aksi = new AksiWo(_s, this, Sesi::penggunaDari(this), this);
     _detail = new PanelDetailWo(_s, _aksi);
     _detail->setObjectName(QStringLiteral("panelDetailWo"));
     _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
@@ -104,16 +97,68 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     connect(_s, &WoPageState::keadaanBerubah, this, &WoPage::_segarkanAtas);
     connect(_s, &WoPageState::mekanikBerubah, this, &WoPage::_segarkanAtas);
     connect(_s->kilasan(), &Kilasan::berubah, this, &WoPage::_segarkanStatus);
+    connect(_s, &WoPageState::formBerubah, this, &WoPage::_segarkanForm);
+    connect(_s, &WoPageState::mekanikBerubah, this, [this] {
+        if (auto* form = _form ? qobject_cast<FormWoBaru*>(_form->isi()) : nullptr)
+            form->aturMekanik(_s->_daftarMekanik());
+    });
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
     _segarkanAtas();
     _s->mulai();
+    // A booking handed over before the board existed opens after the first frame.
+    QTimer::singleShot(0, this, [this] { _s->_woBaruDariBooking(); });
+}
+
+void WoPage::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    _segarkanForm();
+}
+
+void WoPage::_segarkanForm()
+{
+    if (!_s->_formBuka()) {
+        if (_form)
+            _form->jawab(std::any());
+        return;
+    }
+    // A form asked for while the board is not on screen opens when it shows.
+    if (_form || !isVisible())
+        return;
+    const QPointer<WoPageState> s(_s);
+    QString pembuat;
+    if (Sesi* sesi = Sesi::of(this))
+        pembuat = sesi->pengguna().singkat();
+    auto* form = new FormWoBaru({.opsi = {.saatWoTersimpan = [s](HasilBuat h, bool cetak) {
+                                              if (s)
+                                                  s->_woTersimpan(h, cetak);
+                                          },
+                                     .saatEstimasiTersimpan = [s](HasilBuat h) {
+                                         if (s)
+                                             s->_estimasiTersimpan(h);
+                                     },
+                                     .saatTutup = [s] {
+                                         if (s)
+                                             s->_tutupForm();
+                                     },
+                                     .dariBooking = _s->_dariBooking()},
+                                 .mekanik = _s->_daftarMekanik(),
+                                 .pembuat = pembuat,
+                                 .ukuranJendela = window()->size()});
+    _form = form_wo_baru::tampilkan(this, form);
+    if (_form)
+        // An outside click on a blank form closes it.
+        _form->aturSaatSelesai([s](RuteDialog::Hasil) {
+            if (s)
+                s->_tutupForm();
+        });
 }
 
 WoPage::Pintasan WoPage::pintasan()
 {
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _belumTersedia(); }},
+        {Qt::Key_F4, [this] { _s->_bukaBaru(); }},
         {Qt::Key_Down, [this] { _s->_gerak(1); }},
         {Qt::Key_Up, [this] { _s->_gerak(-1); }},
         {Qt::Key_PageDown, [this] { _geserHalaman(1); }},
@@ -123,10 +168,11 @@ WoPage::Pintasan WoPage::pintasan()
     };
 }
 
-void WoPage::_belumTersedia() { _s->kilasan()->kilas(QStringLiteral("Belum tersedia."), true); }
-
 void WoPage::_enter()
 {
+    // Enter in the note input sends the note (the input's own submit).
+    if (_detail->catatanBerfokus())
+        return;
     const std::optional<WoRuvo> wo = _s->_terpilih();
     if (wo && !wo->garansi && wo->tahapWo() == TahapWoRuvo::ready)
         _aksi->keKasir(*wo);
@@ -189,8 +235,20 @@ QWidget* WoPage::_barTab()
 
 void WoPage::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
-    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    // The chips and the tabs are rebuilt only when what they show changed.
+    QStringList chip{_s->_filterMekanik()};
+    for (const MekanikRuvo& m : _s->_daftarMekanik())
+        chip << m.nama;
+    qint64 nilai = 0;
+    for (const WoRuvo& wo : _s->_daftarWo())
+        nilai += wo.total();
+    QStringList tab{_s->_tab(), QString::number(nilai)};
+    for (auto it = _s->_jumlah().cbegin(); it != _s->_jumlah().cend(); ++it)
+        tab << it.key() + u'=' + QString::number(it.value());
+    if (std::exchange(_chipTampil, chip) != chip)
+        gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
+    if (std::exchange(_tabTampil, tab) != tab)
+        gantiWidget<QWidget>(_kolom, _tab, _barTab());
     _memuat->setVisible(_s->_memuat());
     _kanan->aturTeks(QStringLiteral("Sedang dikerjakan %1 · Mekanik %2")
                          .arg(_s->_jumlah().value(QStringLiteral("work"), 0))

@@ -1,0 +1,440 @@
+// The intake form's middle panel: the complaint with its tags and the
+// warranty claim, the planned services as chips with their search, and the
+// spare parts with the search pop-up and the table of chosen parts.
+#include "screens/wo/form_wo_baru.h"
+
+#include "screens/wo/form_wo_baru_bantu.h"
+#include "utils/format.h"
+#include "widgets/chip.h"
+#include "widgets/isian.h"
+#include "widgets/panah_fokus.h"
+#include "widgets/panah_hasil.h"
+#include "widgets/saklar.h"
+#include "widgets/sorot.h"
+#include "widgets/stepper.h"
+#include "widgets/tata_alir.h"
+
+#include <QKeyEvent>
+
+using namespace form_bantu;
+using form_wo_baru::NamaHarga;
+
+namespace {
+
+QWidget* isiLatar(QWidget* w, QColor latar)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, latar);
+    w->setPalette(pal);
+    return w;
+}
+
+// A box with a 1 px border in the given colour.
+class Bingkai : public QWidget {
+public:
+    Bingkai(QColor isi, QColor garis, QWidget* parent = nullptr) : QWidget(parent), _isi(isi), _garis(garis) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(_garis, 1));
+        p.setBrush(_isi);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
+
+private:
+    QColor _isi, _garis;
+};
+
+} // namespace
+
+QWidget* FormWoBaru::_panelTengah()
+{
+    auto* w = new QWidget;
+    auto* k = new QVBoxLayout(w);
+    k->setContentsMargins(14, 12, 14, 14);
+    k->setSpacing(8);
+    k->addWidget(judulSeksi(QStringLiteral("3 · KELUHAN")));
+    _tTag = new TempatBangun;
+    k->addWidget(_tTag);
+    _keluhan = new Isian({.tinggi = 62, .baris = 3});
+    _keluhan->setObjectName(QStringLiteral("isianKeluhan"));
+    k->addWidget(_keluhan);
+    if (!_s->isi().estimasi) {
+        _tGaransi = new TempatBangun;
+        k->addWidget(_tGaransi);
+        _garansiIsian = new QWidget;
+        auto* gl = new QVBoxLayout(_garansiIsian);
+        gl->setContentsMargins(0, 0, 0, 0);
+        gl->setSpacing(6);
+        _garansiRef = new Isian({});
+        _garansiRef->setObjectName(QStringLiteral("isianGaransiRef"));
+        _garansiAlasan = new Isian({});
+        _garansiAlasan->setObjectName(QStringLiteral("isianGaransiAlasan"));
+        gl->addWidget(_garansiRef);
+        gl->addWidget(_garansiAlasan);
+        k->addWidget(_garansiIsian);
+    }
+
+    k->addSpacing(6);
+    _judulJasa = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignRight);
+    k->addWidget(baris({judulSeksi(QStringLiteral("4 · RENCANA PEKERJAAN")), _judulJasa}, {0, 1}));
+    _cariJasa = new KolomCari({.lebar = 0, .petunjuk = QStringLiteral("Cari jasa lain: nama / kode…"),
+                               .saatUbah = [this](const QString& t) { _s->_cariJasa(t); },
+                               .saatKirim = [this](const QString&) { _s->enterJasa(std::nullopt); }});
+    _cariJasa->setObjectName(QStringLiteral("cariJasa"));
+    k->addWidget(new PanahFokus(
+        _panahJasa, [this] { return int(_s->_jasaTampil().size()); },
+        [this] {
+            if (_s->enterJasa(_panahJasa->indeks()))
+                _panahJasa->reset();
+        },
+        _cariJasa));
+    _tJasa = new TempatBangun;
+    k->addWidget(_tJasa);
+
+    k->addSpacing(6);
+    k->addWidget(judulSeksi(QStringLiteral("5 · ESTIMASI SPAREPART")));
+    _cariPart = new KolomCari({.lebar = 0, .petunjuk = QStringLiteral("Cari sparepart: nama / kode / merek…"),
+                               .saatUbah = [this](const QString& t) { _s->_cariPart(t); },
+                               .info = QStringLiteral("0 item di stok")});
+    _cariPart->setObjectName(QStringLiteral("cariPart"));
+    _cariPart->editor()->installEventFilter(this);
+    k->addWidget(_cariPart);
+    _tPart = new TempatBangun;
+    k->addWidget(_tPart);
+    k->addStretch(1);
+    return w;
+}
+
+QWidget* FormWoBaru::_tag()
+{
+    auto* w = new QWidget;
+    auto* l = new TataAlir(6, 6, w);
+    for (const QString& tag : form_wo_baru::_tagKeluhan()) {
+        const bool dipakai = wo_baru::tagDipakai(_s->isi().keluhan, tag);
+        auto* c = new ChipSaring(tag, dipakai, dipakai ? Aksi{} : Aksi{[this, tag] { _s->pakaiTag(tag); }});
+        c->setObjectName(QStringLiteral("tag:") + tag);
+        c->setEnabled(!dipakai);
+        l->addWidget(c);
+    }
+    return w;
+}
+
+QWidget* FormWoBaru::_garansi()
+{
+    auto* label = new QWidget;
+    auto* ll = new QVBoxLayout(label);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->setSpacing(1);
+    ll->addWidget(ringkas::tx(QStringLiteral("Klaim garansi"), kit::t(12, 600)));
+    ll->addWidget(ringkas::tx(QStringLiteral("Gratis untuk pelanggan; part & komisi jadi beban bengkel. "
+                                             "Diselesaikan tanpa lewat Kasir."),
+                              kit::t(10.5, 400, kit::rgba(warna::sekunder))));
+    auto* s = new SaklarLabel(_s->isi().garansi, [this] { _s->ubah([](FormWo& f) { f.garansi = !f.garansi; }); },
+                              label);
+    s->setObjectName(QStringLiteral("saklarGaransi"));
+    s->setFixedHeight(34);
+    return s;
+}
+
+QWidget* FormWoBaru::_chipJasa()
+{
+    const auto tampil = _s->_jasaTampil();
+    if (tampil.isEmpty()) {
+        const QString t = _s->hasilJasa() ? QStringLiteral("Tidak ditemukan “") + _s->teksJasa().trimmed() +
+                                                QStringLiteral("”.")
+                                          : QStringLiteral("Belum ada jasa di katalog.");
+        auto* kosong = ringkas::tx(t, kit::t(11.5, 400, kit::rgba(warna::sekunder)));
+        kosong->setObjectName(QStringLiteral("jasaKosong"));
+        return kosong;
+    }
+    auto* w = new QWidget;
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+    for (int i = 0; i < tampil.size(); ++i) {
+        const QString kunci = tampil[i].first;
+        const NamaHarga j = tampil[i].second;
+        const bool dipilih = _s->isi().jasaDipilih.contains(kunci);
+        const bool disorot = _panahJasa->indeks() == i;
+        auto* chip = new Sorot(
+            [j, dipilih, disorot](bool sorot) {
+                const QColor isi = dipilih ? kit::aksenPucat() : disorot ? kit::rgba(0xFFF1F2F4) : QColor(Qt::white);
+                const QColor garis = dipilih || disorot || sorot ? kit::aksen() : kit::rgba(warna::garis);
+                auto* b = new Bingkai(isi, garis);
+                auto* bl = new QHBoxLayout(b);
+                bl->setContentsMargins(8, 5, 8, 5);
+                bl->setSpacing(6);
+                bl->addWidget(new Centang(dipilih), 0, Qt::AlignVCenter);
+                bl->addWidget(ringkas::tx2(j.nama, kit::t(11.5, dipilih ? 600 : 400)), 1);
+                bl->addWidget(ringkas::txLepas(j.harga > 0 ? format::angka(j.harga) : QStringLiteral("–"),
+                                               kit::mono(10.5, 400, kit::rgba(warna::sekunder))),
+                              0, Qt::AlignVCenter);
+                return b;
+            },
+            [this, kunci] { _s->alihJasa(kunci); });
+        chip->setObjectName(QStringLiteral("jasa:") + kunci);
+        chip->setMinimumHeight(32);
+        _panahJasa->kunci(i).pasang(chip);
+        g->addWidget(chip, i / 2, i % 2);
+    }
+    if (tampil.size() % 2)
+        g->addWidget(new QWidget, tampil.size() / 2, 1);
+    return w;
+}
+
+QWidget* FormWoBaru::_tabelPart()
+{
+    const FormWo& f = _s->isi();
+    auto* w = new Bingkai(Qt::white, kit::rgba(warna::garis));
+    w->setObjectName(QStringLiteral("tabelPart"));
+    auto* k = new QVBoxLayout(w);
+    k->setContentsMargins(1, 1, 1, 1);
+    k->setSpacing(0);
+    const kit::Gaya kepala = kit::t(9.5, 700, kit::rgba(warna::sekunder));
+    auto* h = isiLatar(new QWidget, kit::rgba(0xFFF7F8FA));
+    auto* hl = new QHBoxLayout(h);
+    hl->setContentsMargins(8, 5, 8, 5);
+    hl->setSpacing(6);
+    auto* judul = ringkas::tx(QStringLiteral("SPAREPART DIPILIH (") + QString::number(f.partDipilih.size()) +
+                                  QStringLiteral(")"),
+                              kepala);
+    judul->setObjectName(QStringLiteral("judulPartDipilih"));
+    hl->addWidget(judul, 1);
+    const auto kolom = [&](QWidget* x, int lebar) {
+        x->setFixedWidth(lebar);
+        return x;
+    };
+    hl->addWidget(kolom(ringkas::tx(QStringLiteral("HARGA"), kepala, Qt::AlignRight), 70));
+    hl->addWidget(kolom(ringkas::tx(QStringLiteral("QTY"), kepala, Qt::AlignHCenter), 84));
+    hl->addWidget(kolom(ringkas::tx(QStringLiteral("SUBTOTAL"), kepala, Qt::AlignRight), 74));
+    hl->addWidget(kolom(new QWidget, 16));
+    k->addWidget(h);
+    if (f.partDipilih.empty()) {
+        auto* kosong = ringkas::tx(QStringLiteral("Belum ada sparepart. Cari di atas lalu tekan Enter untuk "
+                                                  "menambahkan."),
+                                   kit::t(11.5, 400, kit::rgba(warna::sekunder)));
+        kosong->setContentsMargins(8, 10, 8, 10);
+        k->addWidget(kosong);
+        return w;
+    }
+    for (const auto& [id, qty] : f.partDipilih) {
+        const NamaHarga* p = form_wo_baru::_part().cari(id);
+        const NamaHarga part = p ? *p : NamaHarga{};
+        auto* r = new QWidget;
+        r->setObjectName(QStringLiteral("barisPart:") + QString::number(id));
+        auto* rl = new QHBoxLayout(r);
+        rl->setContentsMargins(8, 4, 8, 4);
+        rl->setSpacing(6);
+        auto* nama = new QWidget;
+        auto* nl = new QVBoxLayout(nama);
+        nl->setContentsMargins(0, 0, 0, 0);
+        nl->setSpacing(0);
+        nl->addWidget(ringkas::tx(part.nama, kit::t(12, 500)));
+        nl->addWidget(ringkas::tx(form_wo_baru::_kodeP(id) + QStringLiteral(" · stok ") +
+                                      QString::number(form_wo_baru::_stok(id)),
+                                  kit::mono(10, 400, kit::rgba(warna::sekunder))));
+        rl->addWidget(nama, 1);
+        rl->addWidget(kolom(ringkas::txKanan(format::angka(part.harga), kit::mono(11.5)), 70));
+        const qint64 pid = id;
+        auto* stepper = new StepperQty(int(qty), [this, pid] { _s->setQ(pid, -1); }, [this, pid] { _s->setQ(pid, 1); });
+        stepper->setObjectName(QStringLiteral("stepperPart:") + QString::number(id));
+        rl->addWidget(kolom(stepper, 84));
+        rl->addWidget(kolom(ringkas::txKanan(format::angka(part.harga * qty), kit::mono(11.5, 600)), 74));
+        auto* hapus = new Sorot(
+            [](bool sorot) {
+                return ringkas::txLepas(QStringLiteral("×"),
+                                        kit::t(15, 400, kit::rgba(sorot ? warna::galat : warna::samar)));
+            },
+            [this, pid, qty] { _s->setQ(pid, -qty); });
+        hapus->setObjectName(QStringLiteral("hapusPart:") + QString::number(id));
+        rl->addWidget(kolom(hapus, 16));
+        k->addWidget(r);
+    }
+    return w;
+}
+
+// ---- The part search pop-up ----
+
+QWidget* FormWoBaru::_popupIsi()
+{
+    const QString teks = _cariPart->teks();
+    const bool adaKueri = !teks.trimmed().isEmpty();
+    const QList<qint64> kandidat = _s->kandidatPart();
+    const int baris = std::min<int>(kandidat.size(), 8);
+    auto* w = new Bingkai(Qt::white, kit::rgba(warna::garis));
+    auto* k = new QVBoxLayout(w);
+    k->setContentsMargins(1, 1, 1, 1);
+    k->setSpacing(0);
+    auto* kepala = ringkas::tx(adaKueri ? QStringLiteral("HASIL PENCARIAN") : QStringLiteral("SERING DIPAKAI"),
+                               kit::t(10, 700, kit::rgba(warna::sekunder), 0.4));
+    kepala->setObjectName(QStringLiteral("kepalaPopup"));
+    kepala->setContentsMargins(8, 5, 8, 3);
+    k->addWidget(kepala);
+    if (baris == 0) {
+        auto* t = ringkas::tx(QStringLiteral("Tidak ditemukan “") + teks + QStringLiteral("”."),
+                              kit::t(11.5, 400, kit::rgba(warna::sekunder)));
+        t->setObjectName(QStringLiteral("popupKosong"));
+        t->setContentsMargins(8, 6, 8, 6);
+        k->addWidget(t);
+    }
+    const FormWo& f = _s->isi();
+    const int sorot = std::clamp(_s->sorotPart(), 0, std::max(baris - 1, 0));
+    for (int i = 0; i < baris; ++i) {
+        const qint64 id = kandidat[i];
+        const NamaHarga* p = form_wo_baru::_part().cari(id);
+        const NamaHarga part = p ? *p : NamaHarga{};
+        const qint64 stok = form_wo_baru::_stok(id);
+        const qint64 qty = wo_baru::qtyPart(f, id);
+        const bool disorot = i == sorot;
+        auto* r = new Sorot(
+            [=](bool) {
+                auto* b = isiLatar(new QWidget, disorot ? kit::aksenPucat() : QColor(Qt::white));
+                b->setFixedHeight(26);
+                auto* bl = new QHBoxLayout(b);
+                bl->setContentsMargins(disorot ? 6 : 8, 0, 8, 0);
+                bl->setSpacing(6);
+                if (disorot) {
+                    auto* bar = isiLatar(new QWidget, kit::aksen());
+                    bar->setFixedWidth(2);
+                    bl->addWidget(bar);
+                }
+                auto* kode = ringkas::tx(form_wo_baru::_kodeP(id), kit::mono(10, 400, kit::rgba(warna::sekunder)));
+                kode->setFixedWidth(52);
+                bl->addWidget(kode);
+                bl->addWidget(ringkas::tx(part.nama, kit::t(11.5)), 1);
+                const QColor warnaStok = stok <= 0  ? kit::rgba(warna::galat)
+                                         : stok <= 5 ? kit::rgba(0xFFB26A00)
+                                                     : kit::rgba(warna::sekunder);
+                auto* st = ringkas::tx(stok <= 0 ? QStringLiteral("Habis") : QStringLiteral("Stok ") +
+                                                                                 QString::number(stok),
+                                       kit::t(10.5, 500, warnaStok));
+                st->setFixedWidth(54);
+                bl->addWidget(st);
+                auto* harga = ringkas::txKanan(format::angka(part.harga), kit::mono(11));
+                harga->setFixedWidth(70);
+                bl->addWidget(harga);
+                auto* tanda = ringkas::tx(qty > 0 ? QStringLiteral("×") + QString::number(qty)
+                                                  : disorot ? QStringLiteral("↵")
+                                                            : QString(),
+                                          kit::mono(11, 700, qty > 0 ? kit::rgba(warna::galat) : kit::aksen()),
+                                          Qt::AlignRight);
+                tanda->setFixedWidth(30);
+                bl->addWidget(tanda);
+                return b;
+            },
+            [this, id] {
+                _s->tambahPart(id);
+            });
+        r->setObjectName(QStringLiteral("popupPart:") + QString::number(id));
+        r->setAttribute(Qt::WA_Hover);
+        r->installEventFilter(this);
+        r->setProperty("barisPopup", i);
+        k->addWidget(r);
+    }
+    auto* kaki = isiLatar(new QWidget, kit::rgba(0xFFF7F8FA));
+    auto* kl = new QHBoxLayout(kaki);
+    kl->setContentsMargins(8, 4, 8, 4);
+    kl->setSpacing(10);
+    const kit::Gaya g = kit::t(10, 400, kit::rgba(warna::sekunder));
+    for (const char* t : {"↑↓ pilih", "Enter tambah", "Esc tutup"})
+        kl->addWidget(ringkas::txLepas(QString::fromUtf8(t), g));
+    kl->addStretch(1);
+    if (adaKueri) {
+        QString jumlah = QString::number(kandidat.size()) + QStringLiteral(" hasil");
+        if (kandidat.size() > 8)
+            jumlah += QStringLiteral(" · tampil 8");
+        auto* j = ringkas::txLepas(jumlah, g);
+        j->setObjectName(QStringLiteral("jumlahHasilPart"));
+        kl->addWidget(j);
+    }
+    k->addWidget(kaki);
+    return w;
+}
+
+void FormWoBaru::_segarkanPopup()
+{
+    if (auto* info = dynamic_cast<Teks*>(_cariPart->akhiran()))
+        info->aturTeks(QString::number(form_wo_baru::_part().ukuran()) + QStringLiteral(" item di stok"));
+    if (_popup->isVisible())
+        _tampilPopup(true);
+}
+
+void FormWoBaru::_tampilPopup(bool tampil)
+{
+    if (!tampil) {
+        _popup->hide();
+        return;
+    }
+    _tPopup->isi(_popupIsi());
+    const int lebar = _cariPart->width() > 0 ? _cariPart->width() : 400;
+    const QPoint kiriBawah = _cariPart->mapTo(this, QPoint(0, _cariPart->height() + 2));
+    _popup->setFixedWidth(lebar);
+    _popup->adjustSize();
+    _popup->move(kiriBawah);
+    _popup->show();
+    _popup->raise();
+}
+
+bool FormWoBaru::_kunciPart(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Down:
+        _s->geserSorotPart(1);
+        return true;
+    case Qt::Key_Up:
+        _s->geserSorotPart(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QList<qint64> kandidat = _s->kandidatPart();
+        const int baris = std::min<int>(kandidat.size(), 8);
+        if (baris > 0)
+            _s->tambahPart(kandidat[std::clamp(_s->sorotPart(), 0, baris - 1)]);
+        _cariPart->fokuskan();
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (!_cariPart->teks().isEmpty()) {
+            _cariPart->aturTeks(QString());
+            _s->_cariPart(QString());
+        } else {
+            _cariPart->editor()->clearFocus();
+            _tampilPopup(false);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FormWoBaru::eventFilter(QObject* o, QEvent* e)
+{
+    if (_cariPart && o == _cariPart->editor()) {
+        if (e->type() == QEvent::FocusIn)
+            _tampilPopup(true);
+        else if (e->type() == QEvent::FocusOut)
+            _tampilPopup(false);
+        else if (e->type() == QEvent::KeyPress && _kunciPart(static_cast<QKeyEvent*>(e)))
+            return true;
+        else if (e->type() == QEvent::ShortcutOverride) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter) {
+                e->accept();
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::HoverEnter || e->type() == QEvent::Enter) {
+        const QVariant i = o->property("barisPopup");
+        if (i.isValid() && i.toInt() != _s->sorotPart())
+            QMetaObject::invokeMethod(this, [this, i] { _s->aturSorotPart(i.toInt()); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(o, e);
+}

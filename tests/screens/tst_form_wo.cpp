@@ -1,0 +1,471 @@
+// The intake form as a service advisor meets it: opened over the work-order
+// board at 1366 × 768, against the sample service, by real keys and clicks.
+#include "screens/shell/fokus_halaman.h"
+#include "screens/shell/sesi.h"
+#include "screens/wo/dialog_simpan_estimasi.h"
+#include "screens/wo/form_wo_baru.h"
+#include "screens/wo/wo_page.h"
+#include "screens/wo/wo_page_state.h"
+#include "services/fon.h"
+#include "services/layanan.h"
+#include "services/estimasi_api.h"
+#include "services/wo_api.h"
+#include "widgets/dialog/overlay.h"
+#include "widgets/isian.h"
+#include "widgets/label.h"
+#include "widgets/paragraf.h"
+#include "widgets/ringkas.h"
+#include "widgets/segmen.h"
+
+#include "dokumen_uji.h"
+#include "layanan_sampel.h"
+#include "layar_uji.h"
+#include "sampel_kasir.h"
+#include "uji.h"
+#include "uji_json.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+class TstFormWo : public QObject, uji::LayananSampel {
+    Q_OBJECT
+
+    std::unique_ptr<FokusHalaman> fokus;
+    std::unique_ptr<QWidget> induk;
+    WoPage* page = nullptr;
+    QList<Menu> menuDibuka;
+
+    WoPageState* papan() { return page->state(); }
+    FormWoBaru* form()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return uji::cari<FormWoBaru>(induk.get());
+    }
+    FormWoBaruState* s() { return form()->state(); }
+
+    // The board of a motorcycle shop, at 1366 × 768, once its list is in.
+    void bukaPapan()
+    {
+        fokus = std::make_unique<FokusHalaman>();
+        induk = std::make_unique<QWidget>();
+        PenggunaContoh u;
+        u.nama = QStringLiteral("Rina Lestari");
+        u.namaDepan = QStringLiteral("Rina");
+        u.idKaryawan = 12;
+        u.adaKaryawan = true;
+        u.izin = {QStringLiteral("wo.read"), QStringLiteral("wo.update")};
+        new Sesi(u, [this](Menu m) { menuDibuka << m; }, induk.get());
+        page = new WoPage(fokus.get(), WoPage::Opsi{.segarBerkala = std::chrono::hours(1)}, induk.get());
+        auto* l = new QVBoxLayout(induk.get());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(page);
+        uji::tampilkan(*induk);
+        fokus->mintaFokus();
+        QTRY_VERIFY(!papan()->_memuat() && !papan()->_daftarMekanik().isEmpty());
+    }
+    // F4 on the board; the form is there once its catalogue is loaded.
+    void bukaForm()
+    {
+        bukaPapan();
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(form());
+        QTRY_VERIFY(!s()->jasaTeratas().isEmpty());
+        QTRY_VERIFY(!form_wo_baru::_tagKeluhan().isEmpty());
+    }
+
+    QWidget* fokusKini() { return QApplication::focusWidget() ? QApplication::focusWidget() : induk.get(); }
+    void tekan(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(fokusKini(), k, m); }
+    QWidget* cari(const QString& nama)
+    {
+        QWidget* w = nullptr;
+        [&] {
+            QTRY_VERIFY2((QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete),
+                          w = uji::cari<QWidget>(induk.get(), nama), w && w->isVisible()),
+                         qPrintable(nama));
+        }();
+        return w;
+    }
+    void klik(const QString& nama)
+    {
+        QWidget* w = cari(nama);
+        if (w)
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    // Clicks into a field, as the user does, and types.
+    void ketik(const QString& nama, const QString& teks)
+    {
+        auto* isian = dynamic_cast<KotakIsian*>(cari(nama));
+        QVERIFY(isian);
+        QWidget* e = isian->editor();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        QTRY_VERIFY(e->hasFocus());
+        QTest::keyClicks(e, teks);
+    }
+    QString teksIsian(const QString& nama)
+    {
+        auto* isian = dynamic_cast<KotakIsian*>(cari(nama));
+        return isian ? isian->teks() : QString();
+    }
+    QString teks(const QString& nama)
+    {
+        QWidget* w = cari(nama);
+        if (auto* t = dynamic_cast<Teks*>(w))
+            return t->teks();
+        if (auto* p = dynamic_cast<Paragraf*>(w))
+            return p->teks();
+        Teks* t = w ? uji::cari<Teks>(w) : nullptr;
+        return t ? t->teks() : QString();
+    }
+    QStringList katalogDiminta()
+    {
+        QStringList out;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "GET" && p.jalur == "/catalog")
+                out << QString::fromUtf8(p.jalurLengkap());
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        uji::siapkanLingkungan();
+        fon::muatFon(fon::folderFon());
+    }
+    void init()
+    {
+        form_wo_baru::_kosongkanSemua();
+        layanan::kategoriBengkelAktif().atur(QStringLiteral("motor"));
+        mulai();
+        simpanPasangan(1);
+        auto& k = sampel->bagian<fake::DataKasir>();
+        // A free service and twelve bolts beside the sample catalogue.
+        const auto item = [&](int id, bool jasa, const QString& kode, const QString& nama, qint64 harga,
+                              std::optional<qint64> stok, int populer) {
+            fake::ItemSampel it;
+            it.id = id;
+            it.jasa = jasa;
+            it.kode = kode;
+            it.nama = nama;
+            it.jenis = QStringLiteral("motor");
+            it.harga = harga;
+            it.stok = stok;
+            it.populer = populer;
+            k.item.append(it);
+        };
+        item(150, true, QStringLiteral("JS-CEK"), QStringLiteral("Cek Gratis"), 0, std::nullopt, 99);
+        for (int i = 1; i <= 12; ++i)
+            item(300 + i, false, QStringLiteral("BT-%1").arg(i), QStringLiteral("Baut Sok %1").arg(i), 2000,
+                 i == 12 ? 0 : 20, 0);
+        server->bersihkanLog();
+    }
+    void cleanup()
+    {
+        induk.reset();
+        page = nullptr;
+        fokus.reset();
+        wo_api::woBaruDariBooking().atur(std::nullopt);
+        estimasi_api::estimasiBaru().atur(std::nullopt);
+        menuDibuka.clear();
+        layanan::kategoriBengkelAktif().atur(std::nullopt);
+        selesai();
+    }
+
+    // A motorcycle shop's form asks for the popular services and the parts of
+    // motorcycles; the services show as chips, a free one with "–".
+    void bukaMemuatKatalog()
+    {
+        bukaForm();
+        QCOMPARE(katalogDiminta(),
+                 (QStringList{QStringLiteral("/catalog?sort=popular&type=jasa&kind=motor&limit=50&with_tiers=1"),
+                              QStringLiteral("/catalog?type=part&kind=motor&limit=50&with_tiers=1")}));
+        QCOMPARE(hitung("GET", "/symptoms"), 1);
+        QTRY_COMPARE(hitung("GET", "/customer-tiers"), 1);
+        QWidget* gratis = cari(QStringLiteral("jasa:150"));
+        QVERIFY(gratis);
+        QStringList teks;
+        for (QWidget* w : gratis->findChildren<QWidget*>())
+            if (auto* t = dynamic_cast<Teks*>(w))
+                teks << t->teks();
+        QVERIFY2(teks.contains(QStringLiteral("–")), qPrintable(teks.join('|')));
+        QVERIFY(cari(QStringLiteral("jasa:101")));
+        // The plate field has the focus.
+        QTRY_VERIFY(dynamic_cast<KotakIsian*>(cari(QStringLiteral("isianPlat")))->editor()->hasFocus());
+    }
+
+    // Two characters start no lookup; the third does, 300 ms after the last
+    // key; an exact match fills the form and shows the registered vehicle.
+    void platTerdaftar()
+    {
+        bukaForm();
+        QTest::keyClicks(fokusKini(), QStringLiteral("b3"));
+        QTest::qWait(450);
+        QCOMPARE(hitung("GET", "/vehicles/lookup"), 0);
+        QTest::keyClicks(fokusKini(), QStringLiteral("456kjt"));
+        QTest::qWait(150);
+        QCOMPARE(hitung("GET", "/vehicles/lookup"), 0);
+        QTRY_VERIFY(s()->kendaraanDipakai());
+        QCOMPARE(hitung("GET", "/vehicles/lookup"), 1);
+        QCOMPARE(teksIsian(QStringLiteral("isianPlat")), QStringLiteral("B 3456 KJT"));
+        QCOMPARE(teksIsian(QStringLiteral("isianMerek")), QStringLiteral("Honda Vario 125"));
+        QVERIFY(!teksIsian(QStringLiteral("isianNama")).isEmpty());
+        QVERIFY(teks(QStringLiteral("kendaraanTerdaftar")).startsWith(QStringLiteral("● Kendaraan terdaftar · ")));
+        // One more letter releases the vehicle and keeps what it filled.
+        tekan(Qt::Key_X);
+        QTRY_VERIFY(!s()->kendaraanDipakai());
+        QVERIFY(!s()->isi().kendaraanId);
+        QCOMPARE(teksIsian(QStringLiteral("isianMerek")), QStringLiteral("Honda Vario 125"));
+    }
+
+    // A late answer for an older text binds nothing.
+    void platJawabanLambat()
+    {
+        bukaForm();
+        server->gangguan("/vehicles/lookup", fake::Gangguan::tunda(500));
+        QTest::keyClicks(fokusKini(), QStringLiteral("B3456KJT"));
+        QTRY_COMPARE(hitung("GET", "/vehicles/lookup"), 1);
+        tekan(Qt::Key_9);
+        QTRY_COMPARE(hitung("GET", "/vehicles/lookup"), 2);
+        QTest::qWait(1200);
+        QVERIFY(!s()->kendaraanDipakai());
+        QCOMPARE(teksIsian(QStringLiteral("isianPlat")), QStringLiteral("B3456KJT9"));
+        QCOMPARE(teksIsian(QStringLiteral("isianNama")), QString());
+    }
+
+    // Kilometres are grouped, the year keeps four digits, a tag joins the
+    // complaint and then cannot be pressed again.
+    void isianDanTag()
+    {
+        bukaForm();
+        ketik(QStringLiteral("isianKm"), QStringLiteral("58240"));
+        QTRY_COMPARE(teksIsian(QStringLiteral("isianKm")), QStringLiteral("58.240"));
+        ketik(QStringLiteral("isianTahun"), QStringLiteral("20a25x7"));
+        QTRY_COMPARE(teksIsian(QStringLiteral("isianTahun")), QStringLiteral("2025"));
+        ketik(QStringLiteral("isianKeluhan"), QStringLiteral("Rem bunyi."));
+        klik(QStringLiteral("tag:AC Tidak Dingin"));
+        QTRY_COMPARE(teksIsian(QStringLiteral("isianKeluhan")), QStringLiteral("Rem bunyi, ac tidak dingin"));
+        QVERIFY(!cari(QStringLiteral("tag:AC Tidak Dingin"))->isEnabled());
+        klik(QStringLiteral("tag:AC Tidak Dingin"));
+        QCOMPARE(s()->isi().keluhan, QStringLiteral("Rem bunyi, ac tidak dingin"));
+    }
+
+    // Twelve local matches: eight rows, "12 hasil · tampil 8"; Enter adds a
+    // part and, on a part already at 2, gives 3; a part of 0 stays out.
+    void cariSparepart()
+    {
+        bukaForm();
+        ketik(QStringLiteral("cariPart"), QStringLiteral("baut sok"));
+        QTRY_COMPARE(teks(QStringLiteral("jumlahHasilPart")), QStringLiteral("12 hasil · tampil 8"));
+        QCOMPARE(teks(QStringLiteral("kepalaPopup")), QStringLiteral("HASIL PENCARIAN"));
+        QTRY_VERIFY(!s()->hasilPart().isEmpty());
+        for (int i = 0; i < 2; ++i) {
+            tekan(Qt::Key_Return);
+            QTRY_COMPARE(teksIsian(QStringLiteral("cariPart")), QString());
+            QTest::keyClicks(fokusKini(), QStringLiteral("baut sok 1"));
+        }
+        QCOMPARE(wo_baru::qtyPart(s()->isi(), 301), 2);
+        QTRY_VERIFY(cari(QStringLiteral("popupPart:301")));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(wo_baru::qtyPart(s()->isi(), 301), 3);
+        QCOMPARE(teks(QStringLiteral("judulPartDipilih")), QStringLiteral("SPAREPART DIPILIH (1)"));
+
+        // The last bolt has none available: Enter on it changes nothing.
+        QTest::keyClicks(fokusKini(), QStringLiteral("baut sok 12"));
+        QTRY_VERIFY(cari(QStringLiteral("popupPart:312")));
+        QTRY_COMPARE(s()->kandidatPart().value(0), qint64(312));
+        tekan(Qt::Key_Return);
+        QCOMPARE(wo_baru::qtyPart(s()->isi(), 312), 0);
+        // Esc clears the text, a second Esc leaves the field.
+        tekan(Qt::Key_Escape);
+        QTRY_COMPARE(teksIsian(QStringLiteral("cariPart")), QString());
+        QVERIFY(form());
+        tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!uji::cari<QWidget>(induk.get(), QStringLiteral("popupPart"))->isVisible());
+        QVERIFY(form());
+    }
+
+    // A click beside the box closes a blank form, never one with typed data.
+    void klikLuar()
+    {
+        bukaForm();
+        QWidget* jendela = induk->window();
+        QTest::mouseClick(RuteDialog::teratas(jendela), Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(!papan()->_formBuka());
+        QTRY_VERIFY(!form());
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(form());
+        QTRY_VERIFY(dynamic_cast<KotakIsian*>(cari(QStringLiteral("isianPlat")))->editor()->hasFocus());
+        QTest::keyClicks(fokusKini(), QStringLiteral("B 1"));
+        QTest::mouseClick(RuteDialog::teratas(jendela), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::qWait(50);
+        QVERIFY(papan()->_formBuka() && form());
+    }
+
+    // A booking handed over before the board exists opens the form after the
+    // board's first frame, with its plate and complaint.
+    void bookingSebelumPapan()
+    {
+        wo_api::woBaruDariBooking().atur(
+            wo_api::BookingUntukWo{12, QStringLiteral("Rem depan bunyi"), QStringLiteral("B 7777 QQ")});
+        bukaPapan();
+        QTRY_VERIFY(form());
+        QVERIFY(!wo_api::woBaruDariBooking().nilai());
+        QCOMPARE(teksIsian(QStringLiteral("isianPlat")), QStringLiteral("B 7777 QQ"));
+        QCOMPARE(teksIsian(QStringLiteral("isianKeluhan")), QStringLiteral("Rem depan bunyi"));
+        QTRY_COMPARE(hitung("GET", "/vehicles/lookup"), 1);
+    }
+
+    // Filled by keyboard and saved with Ctrl+S: the new work order shows on
+    // the board, selected; the booking is done. The filled form is kept as a
+    // picture for review.
+    void simpanKePapan()
+    {
+        wo_api::woBaruDariBooking().atur(
+            wo_api::BookingUntukWo{12, QStringLiteral("Rem bunyi."), QStringLiteral("B 9012 XYZ")});
+        bukaPapan();
+        QTRY_VERIFY(form());
+        QTRY_VERIFY(!s()->jasaTeratas().isEmpty() && !form_wo_baru::_tagKeluhan().isEmpty());
+        tekan(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(teks(QStringLiteral("petunjukKaki")), QStringLiteral("Lengkapi: Nama, Pekerjaan / sparepart"));
+        QCOMPARE(hitung("POST", "/work-orders"), 0);
+
+        ketik(QStringLiteral("isianMerek"), QStringLiteral("Yamaha NMAX 155"));
+        ketik(QStringLiteral("isianTahun"), QStringLiteral("2022"));
+        ketik(QStringLiteral("isianKm"), QStringLiteral("12500"));
+        ketik(QStringLiteral("isianWarna"), QStringLiteral("Hitam"));
+        {
+            auto* bbm = dynamic_cast<SegmenDasar*>(cari(QStringLiteral("segmenBbm")));
+            QWidget* separuh = bbm->segmen().at(2);
+            QTest::mouseClick(separuh, Qt::LeftButton, {}, separuh->rect().center());
+        }
+        QTRY_COMPARE(s()->isi().bbm, QStringLiteral("1/2"));
+        klik(QStringLiteral("barang:STNK"));
+        ketik(QStringLiteral("isianNama"), QStringLiteral("Bayu Pratama"));
+        ketik(QStringLiteral("isianHp"), QStringLiteral("0812-3456-7788"));
+        klik(QStringLiteral("tag:AC Tidak Dingin"));
+        ketik(QStringLiteral("cariJasa"), QStringLiteral("cvt"));
+        tekan(Qt::Key_Return);
+        QTRY_VERIFY(s()->isi().jasaDipilih.contains(QStringLiteral("102")));
+        tekan(Qt::Key_Return); // the first popular service not chosen yet
+        QTRY_COMPARE(s()->isi().jasaDipilih.size(), 2);
+        ketik(QStringLiteral("cariPart"), QStringLiteral("oli"));
+        QTRY_VERIFY(cari(QStringLiteral("popupPart:1")));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(s()->isi().partDipilih.size(), size_t(1));
+        klik(QStringLiteral("mekanik:Slamet"));
+        klik(QStringLiteral("eta:Hari ini"));
+        QTRY_VERIFY(s()->_galatForm().isEmpty());
+        QVERIFY(dynamic_cast<LabelIsian*>(cari(QStringLiteral("petunjukKaki"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(100);
+        QVERIFY(dokumen_uji::simpanTangkapan(induk->grab(), QStringLiteral("form_wo_terisi")));
+
+        tekan(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!papan()->_formBuka());
+        QTRY_VERIFY(!form());
+        QCOMPARE(hitung("POST", "/work-orders"), 1);
+        QCOMPARE(hitung("POST", "/bookings/12/done"), 1);
+        const Json badan = [&] {
+            for (const fake::Permintaan& p : server->log())
+                if (p.method == "POST" && p.jalur == "/work-orders")
+                    return p.json();
+            return Json();
+        }();
+        QCOMPARE(badan["complaint"], Json("Rem bunyi, ac tidak dingin"));
+        QCOMPARE(badan["odometer"], Json(12500));
+        QCOMPARE(badan["mechanic_id"], Json(9));
+        QCOMPARE(badan["vehicle"]["brand"], Json("Yamaha"));
+        QCOMPARE(badan["customer"]["name"], Json("Bayu Pratama"));
+        QTRY_VERIFY(papan()->_idTerpilih() && !papan()->_memuat());
+        bool ada = false;
+        for (const WoRuvo& wo : papan()->_daftarWo())
+            ada = ada || (wo.id == *papan()->_idTerpilih() && wo.plat == QStringLiteral("B 9012 XYZ"));
+        QVERIFY(ada);
+    }
+
+    // The validity choice of the estimate-save dialog and what it answers.
+    void berlakuEstimasi_data()
+    {
+        QTest::addColumn<int>("hari"); // -2: none chosen, 0: no limit, -1: 5 January 2027
+        QTest::addColumn<QString>("catatan");
+        QTest::addColumn<bool>("boleh");
+        QTest::addColumn<QString>("berlaku");
+        QTest::addColumn<QString>("catatanHasil");
+        QTest::newRow("langsung: 7 hari") << -2 << "" << true << "2027-02-06" << "";
+        QTest::newRow("tanpa batas") << 0 << "  " << true << "" << "";
+        QTest::newRow("14 hari, catatan dirapikan") << 14 << " ongkir belum " << true << "2027-02-13" << "ongkir belum";
+        QTest::newRow("tanggal dipilih") << -1 << "" << true << "2027-01-05" << "";
+        QTest::newRow("catatan 255") << 3 << QString(255, u'x') << true << "2027-02-02" << QString(255, u'x');
+        QTest::newRow("catatan 256 ditolak") << 3 << QString(256, u'x') << false << "" << "";
+    }
+    void berlakuEstimasi()
+    {
+        QFETCH(int, hari);
+        QFETCH(QString, catatan);
+        QFETCH(bool, boleh);
+        QFETCH(QString, berlaku);
+        QFETCH(QString, catatanHasil);
+        StatusSimpanEstimasi s(QDate(2027, 1, 30));
+        if (hari == -1)
+            s.aturTanggal(QDate(2027, 1, 5));
+        else if (hari == 0)
+            s.aturHari(std::nullopt);
+        else if (hari > 0)
+            s.aturHari(hari);
+        s.aturCatatan(catatan);
+        QCOMPARE(s.bolehSimpan(), boleh);
+        const auto h = s.hasil();
+        QCOMPARE(h.has_value(), boleh);
+        if (!h)
+            return;
+        QCOMPARE(h->berlakuSampai.value_or(QString()), berlaku);
+        QCOMPARE(h->catatan, catatanHasil);
+        QCOMPARE(StatusSimpanEstimasi::tampil(QDate(2027, 1, 5)), QStringLiteral("5/1/2027"));
+    }
+
+    // "Simpan sebagai Estimasi": the dialog, "Tanpa batas", the estimate
+    // without "valid_until", "eta" or "mechanic_id"; the board flashes it
+    // and hands it to the estimates page.
+    void simpanSebagaiEstimasi()
+    {
+        bukaForm();
+        QTest::keyClicks(fokusKini(), QStringLiteral("B 5151 EST"));
+        ketik(QStringLiteral("isianNama"), QStringLiteral("Dewi"));
+        ketik(QStringLiteral("isianKeluhan"), QStringLiteral("Servis berkala"));
+        klik(QStringLiteral("jasa:101"));
+        klik(QStringLiteral("mekanik:Joko"));
+        klik(QStringLiteral("eta:Besok"));
+        klik(QStringLiteral("tombolSebagaiEstimasi"));
+        QTRY_VERIFY(uji::cari<DialogSimpanEstimasi>(induk.get()));
+        QCOMPARE(teks(QStringLiteral("keteranganBerlaku")),
+                 QStringLiteral("Berlaku sampai ") + StatusSimpanEstimasi::tampil(QDate::currentDate().addDays(7)) +
+                     QStringLiteral("; lewat tanggal itu estimasi ditandai kedaluwarsa."));
+        // A click outside keeps the dialog.
+        QTest::mouseClick(RuteDialog::teratas(induk.get()), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(uji::cari<DialogSimpanEstimasi>(induk.get()));
+        {
+            auto* seg = dynamic_cast<SegmenDasar*>(cari(QStringLiteral("segmenBerlaku")));
+            QWidget* tanpa = seg->segmen().at(4);
+            QTest::mouseClick(tanpa, Qt::LeftButton, {}, tanpa->rect().center());
+        }
+        QTRY_COMPARE(teks(QStringLiteral("keteranganBerlaku")), QStringLiteral("Estimasi tidak punya batas waktu."));
+        klik(QStringLiteral("tombolSimpanEstimasiDialog"));
+        QTRY_COMPARE(hitung("POST", "/estimates"), 1);
+        QTRY_VERIFY(!papan()->_formBuka());
+        QVERIFY(estimasi_api::estimasiBaru().nilai());
+        QCOMPARE(menuDibuka, QList<Menu>{Menu::estimasi});
+        Json badan;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "POST" && p.jalur == "/estimates")
+                badan = p.json();
+        for (const char* tidak : {"valid_until", "note", "eta", "mechanic_id", "internal_note"})
+            QVERIFY2(!badan.contains(tidak), tidak);
+        QCOMPARE(badan["complaint"], Json("Servis berkala"));
+        QCOMPARE(hitung("POST", "/work-orders"), 0);
+    }
+};
+
+QTEST_MAIN(TstFormWo)
+#include "tst_form_wo.moc"
