@@ -1,10 +1,9 @@
 // The booking endpoints: the paged list with its counters, the slot check,
-// creating and rescheduling a booking, its status changes, and the customer
-// tiers a new customer can get. Booking days are relative to the day the
-// service starts, so the first week always has bookings.
+// creating and rescheduling a booking, and its status changes. Booking days
+// are relative to the day the service starts, so the first week always has
+// bookings.
 #include "auth.h"
 #include "sampel_booking.h"
-#include "sampel_pelanggan.h"
 #include "sampel_wo.h"
 
 #include "utils/jam.h"
@@ -294,7 +293,6 @@ void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataBooking>();
     auto& w = sampel.bagian<DataWo>();
-    auto& plg = sampel.bagian<DataPelanggan>();
     isiSampel(d);
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Auth::PenanganPengguna f) {
         Auth::rute(server, sampel, method, pola, std::move(f));
@@ -305,12 +303,6 @@ void pasang(FakeServer& server, Sampel& sampel)
     r("PUT", "/bookings/{id}", [&d](const Permintaan& p, PenggunaSampel&) { return ubahJadwal(d, p); });
     r("POST", "/bookings/{id}/{aksi}",
       [&d, &w](const Permintaan& p, PenggunaSampel&) { return ubahStatus(d, w, p); });
-    r("GET", "/customer-tiers", [&plg](const Permintaan&, PenggunaSampel&) {
-        Json out = Json::array();
-        for (const TierSampel& t : plg.tier)
-            out.push_back({{"id", t.id}, {"name", json::keStd(t.nama)}, {"discount_percent", t.persen}});
-        return Balasan::data(out);
-    });
     tambahCatatanSampel(
         QStringLiteral("Booking: seminggu booking di setiap status, dua booking jam 10:00 hari ini"));
 }

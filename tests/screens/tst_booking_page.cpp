@@ -22,6 +22,7 @@
 
 #include "layanan_sampel.h"
 #include "layar_uji.h"
+#include "shell_uji.h"
 #include "sampel_booking.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -45,16 +46,9 @@ class TstBookingPage : public QObject, uji::LayananSampel {
 
     BookingPageState* s() { return page->state(); }
 
-    static PenggunaContoh staf(QStringList izin)
-    {
-        PenggunaContoh u;
-        u.nama = QStringLiteral("Rina Lestari");
-        u.idKaryawan = 12;
-        u.adaKaryawan = true;
-        for (const QString& i : izin)
-            u.izin.insert(i);
-        return u;
-    }
+    // A staff member: with an employee record, so that only the listed
+    // permissions count.
+    static PenggunaContoh staf(const QStringList& izin) { return uji::pengguna(QStringLiteral("Service Advisor"), izin); }
 
     void buka(PenggunaContoh u = staf({QStringLiteral("booking.read"), QStringLiteral("wo.read")}))
     {

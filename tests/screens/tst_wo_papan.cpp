@@ -261,18 +261,6 @@ private Q_SLOTS:
         QCOMPARE(menuDibuka, QList<Menu>{Menu::estimasi});
     }
 
-    // A booking handed over before the board was first opened is taken when
-    // it starts.
-    void serahTerimaSebelumPapanAda()
-    {
-        wo_api::woBaruDariBooking().atur(
-            wo_api::BookingUntukWo{13, QStringLiteral("Servis"), QStringLiteral("B 1 A")});
-        WoPageState& s = mulaiPapan();
-        QVERIFY(s._formBuka());
-        QCOMPARE(s._dariBooking()->plat, QStringLiteral("B 1 A"));
-        QVERIFY(!wo_api::woBaruDariBooking().nilai());
-    }
-
     // ---- The intake form's save ----
 
     void formKurangTidakMengirim()

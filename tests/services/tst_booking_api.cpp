@@ -156,16 +156,6 @@ private Q_SLOTS:
                                  uji::tunggu(booking_api::ubahStatusBooking(id, StatusBooking::terjadwal)));
         QVERIFY(server->log().isEmpty());
     }
-
-    void tipePelanggan()
-    {
-        const QList<TipePelangganRuvo> t = uji::tunggu(wo_api::muatTipePelanggan());
-        QVERIFY(!t.isEmpty());
-        QVERIFY(!t.first().nama.isEmpty());
-        server->skrip("GET", "/customer-tiers",
-                      Balasan::data(Json::array({Json{{"id", 1}, {"discount_percent", "x"}}})));
-        QVERIFY_THROWS_EXCEPTION(GalatBaca, uji::tunggu(wo_api::muatTipePelanggan()));
-    }
 };
 
 QTEST_MAIN(TstBookingApi)

@@ -5,6 +5,7 @@
 // its slot check, plate lookup and save. The page's panels read it and
 // refresh on its signals; ModelDaftarBooking shows its rows.
 #include "data/booking.h"
+#include "data/form_wo_baru.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/work_order.h"

@@ -7,6 +7,7 @@
 #include "widgets/grid.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QPainter>
@@ -69,12 +70,8 @@ void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     const QRect& r = o.rect;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    const bool dipilih = i.data(ModelDaftarBooking::PeranDipilih).toBool();
-    if (dipilih || (o.state & QStyle::State_MouseOver))
-        p->fillRect(r, kit::aksenPucat());
-    if (dipilih)
-        p->fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarBooking::PeranDipilih).toBool(),
+                               o.state & QStyle::State_MouseOver);
     // A cancelled booking is drawn faded.
     if (b.status == StatusBooking::batal)
         p->setOpacity(0.55);
@@ -110,16 +107,8 @@ DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent) : QWidget(par
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarBooking"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
     _model = new ModelDaftarBooking(s, this);
-    _tampilan->setModel(_model);
-    _tampilan->setItemDelegate(new DelegasiBooking(s, this));
+    _tampilan = new TampilanDaftar(QStringLiteral("daftarBooking"), _model, new DelegasiBooking(s, this));
     connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             _s->_pilih(i.data(ModelDaftarBooking::PeranId).toLongLong());

@@ -55,8 +55,6 @@ void WoPageState::mulai()
     _muat();
     _muatMekanik();
     connect(&wo_api::woBaruDariBooking(), &NilaiDasar::berubah, this, &WoPageState::_woBaruDariBooking);
-    // A booking handed over before the board was first built is taken too.
-    _woBaruDariBooking();
     _timerSegar->start();
 }
 
