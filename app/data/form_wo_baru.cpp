@@ -3,17 +3,6 @@
 #include "data/baca_json.h"
 #include "utils/format.h"
 
-TipePelangganRuvo TipePelangganRuvo::dariJson(const Json& j)
-{
-    baca::wajibObjek(j, "customer tier");
-    TipePelangganRuvo t;
-    t.id = baca::utuhWajib(j, "id");
-    t.nama = baca::teks(j, "name").value_or(QString());
-    if (const Json* d = baca::anggota(j, "discount_percent"); d && !d->is_number())
-        throw GalatBaca(QStringLiteral("discount_percent"));
-    return t;
-}
-
 GejalaRuvo GejalaRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "symptom");

@@ -14,14 +14,6 @@
 
 #include <optional>
 
-// A customer tier of the work-order service.
-struct TipePelangganRuvo {
-    qint64 id = 0;
-    QString nama;
-
-    static TipePelangganRuvo dariJson(const Json& j);
-};
-
 // A symptom label that the complaint may name.
 struct GejalaRuvo {
     qint64 id = 0;

@@ -81,3 +81,46 @@ HalamanServis HalamanServis::dariJson(const Json& data)
     h.kpi = KpiRiwayatServis::dariJson(baca::objek(data, "kpi"));
     return h;
 }
+
+namespace riwayat_servis {
+
+QString teksPekerjaan(const ServisRiwayat& s)
+{
+    if (s.namaJasa.isEmpty() && s.jumlahPart < 1)
+        return QStringLiteral("%1 item").arg(s.jumlahItem);
+    QString t = s.namaJasa.join(QStringLiteral(", "));
+    if (s.jumlahPart >= 1)
+        t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("+%1 part").arg(s.jumlahPart);
+    return t;
+}
+
+std::optional<std::pair<QDate, QDate>> rentang(const QString& periode, QDate hariIni)
+{
+    int mundur = -1;
+    if (periode == QLatin1String("7 hari"))
+        mundur = 6;
+    else if (periode == QLatin1String("30 hari"))
+        mundur = 29;
+    else if (periode == QLatin1String("90 hari"))
+        mundur = 89;
+    if (mundur < 0)
+        return std::nullopt;
+    return std::pair{hariIni.addDays(-mundur), hariIni};
+}
+
+std::optional<ServisRiwayat> servisSebelumnya(const QList<ServisRiwayat>& baris, const ServisRiwayat& terpilih)
+{
+    for (const ServisRiwayat& s : baris)
+        if (s.id != terpilih.id && s.masuk <= terpilih.masuk)
+            return s;
+    return std::nullopt;
+}
+
+std::optional<qint64> jarakKm(std::optional<qint64> kmSekarang, const ServisRiwayat& sebelumnya)
+{
+    if (!kmSekarang || !sebelumnya.km || *kmSekarang < *sebelumnya.km)
+        return std::nullopt;
+    return *kmSekarang - *sebelumnya.km;
+}
+
+} // namespace riwayat_servis

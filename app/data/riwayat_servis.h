@@ -3,12 +3,14 @@
 // the counters the service returns over everything a filter matches.
 #include "utils/json.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace riwayat_servis {
 
@@ -63,3 +65,26 @@ struct HalamanServis {
 
     static HalamanServis dariJson(const Json& data);
 };
+
+namespace riwayat_servis {
+
+// The work text of a list row: the service names joined by ", " and
+// "+N part" when there are parts; "N item" when the row came without lines.
+QString teksPekerjaan(const ServisRiwayat& s);
+
+// The history's periods, in the order offered, and how many days each goes
+// back from today ("Semua": no period).
+inline const QStringList periode{QStringLiteral("7 hari"), QStringLiteral("30 hari"), QStringLiteral("90 hari"),
+    QStringLiteral("Semua")};
+// First and last day of a period that ends today; none for "Semua" (and
+// for an unknown label).
+std::optional<std::pair<QDate, QDate>> rentang(const QString& periode, QDate hariIni);
+
+// The vehicle's earlier service for a selected one: the first row, in the
+// order given, that is another service and did not come in later.
+std::optional<ServisRiwayat> servisSebelumnya(const QList<ServisRiwayat>& baris, const ServisRiwayat& terpilih);
+// Kilometres since the earlier service; none when a reading is missing or
+// the earlier one is higher.
+std::optional<qint64> jarakKm(std::optional<qint64> kmSekarang, const ServisRiwayat& sebelumnya);
+
+} // namespace riwayat_servis

@@ -58,6 +58,16 @@ qint64 BarisEditorItem::nilaiBersih() const
     return std::clamp<qint64>(g - bulat::utuh(potong), 0, g);
 }
 
+SumberUbahItem SumberUbahItem::dariWo(const WoRuvo& wo)
+{
+    return {false, wo.id, wo.kode, wo.plat, wo.kendaraan, wo.jenisKendaraan, ubah_item::dariWo(wo)};
+}
+
+SumberUbahItem SumberUbahItem::dariEstimasi(const EstimasiRuvo& e)
+{
+    return {true, e.id, e.kode, e.plat, e.kendaraan, e.jenisKendaraan, ubah_item::dariEstimasi(e)};
+}
+
 namespace ubah_item {
 
 int urutBerikut()
@@ -87,9 +97,32 @@ QList<BarisEditorItem> dariWo(const WoRuvo& wo)
     return out;
 }
 
+QList<BarisEditorItem> dariEstimasi(const EstimasiRuvo& e)
+{
+    QList<BarisEditorItem> out;
+    for (const ItemEstimasi& i : e.item) {
+        BarisEditorItem b;
+        b.jasa = i.jasa;
+        b.katalogId = i.idKatalog;
+        b.id = i.id;
+        b.nama = i.nama;
+        b.harga = i.harga;
+        b.paketId = i.idPaket;
+        b.qty = b.qtyAwal = i.qty;
+        b.urut = urutBerikut();
+        out.append(b);
+    }
+    return out;
+}
+
 bool berubah(const QList<BarisEditorItem>& baris, const WoRuvo& wo)
 {
-    if (baris.size() != wo.item.size())
+    return berubah(baris, wo.item.size());
+}
+
+bool berubah(const QList<BarisEditorItem>& baris, qsizetype jumlahAwal)
+{
+    if (baris.size() != jumlahAwal)
         return true;
     return std::any_of(baris.cbegin(), baris.cend(), [](const BarisEditorItem& b) {
         return !b.id || b.qty != b.qtyAwal || b.diskonBerubah;
@@ -101,21 +134,22 @@ void ubahQty(BarisEditorItem& b, double diminta)
     b.qty = frt::bulatQty(b.jasa, std::clamp(diminta, b.qtyBawah(), b.qtyAtas()));
 }
 
-std::optional<double> bacaQtyKetik(bool jasa, const QString& teks)
+std::optional<double> bacaQtyKetik(bool jasa, const QString& teks, bool estimasi)
 {
     if (jasa)
         return frt::parseFrt(teks);
-    const QString t = teks.trimmed();
+    const QString t = estimasi ? format::hanyaDigit(teks) : teks.trimmed();
     if (t.isEmpty() || !std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     return static_cast<double>(std::min<qint64>(format::digit(t), 1000000));
 }
 
-void tambahKatalog(QList<BarisEditorItem>& baris, const ItemKatalog& item)
+void tambahKatalog(QList<BarisEditorItem>& baris, const ItemKatalog& item, bool estimasi)
 {
     for (BarisEditorItem& b : baris) {
         if (b.katalogId == item.id && b.jasa == item.jasa) {
-            b.qty = frt::bulatQty(b.jasa, std::clamp(b.qty + 1, b.jasa ? 0.1 : 1.0, b.qtyAtas()));
+            const double tambah = estimasi ? b.langkah() : 1;
+            b.qty = frt::bulatQty(b.jasa, std::clamp(b.qty + tambah, b.jasa ? 0.1 : 1.0, b.qtyAtas()));
             return;
         }
     }
@@ -125,7 +159,7 @@ void tambahKatalog(QList<BarisEditorItem>& baris, const ItemKatalog& item)
     b.nama = item.nama;
     b.harga = item.harga;
     b.qty = 1;
-    if (item.stok)
+    if (item.stok && !estimasi)
         b.stokBebas = *item.stok - item.dipesan;
     b.urut = urutBerikut();
     baris.append(b);
@@ -161,7 +195,7 @@ QString teksDiskon(const BarisEditorItem& b)
     return u'-' + format::rp(bulat::utuh(b.nilaiDiskon));
 }
 
-QString catatanBaris(const BarisEditorItem& b)
+QString catatanBaris(const BarisEditorItem& b, bool estimasi)
 {
     QStringList c;
     if (!b.katalogId)
@@ -170,7 +204,9 @@ QString catatanBaris(const BarisEditorItem& b)
         c << QStringLiteral("Komponen paket");
     if (b.selesai)
         c << QStringLiteral("Sudah selesai — tidak bisa dihapus/dikurangi");
-    if (!b.id)
+    if (!b.id && estimasi)
+        c << (b.katalogId ? QStringLiteral("Baru · harga katalog saat ini") : QStringLiteral("Baru · harga ketikan"));
+    else if (!b.id)
         c << QStringLiteral("Baru");
     if (catatanMemperingatkan(b))
         c << QStringLiteral("Melebihi stok bebas (") + QString::number(*b.stokBebas) + u')';

@@ -1,7 +1,11 @@
 #pragma once
-// Editing the lines of one work order: the editor's lines with their limits
-// and values, the rules of quantities, catalog additions and discounts, and
-// the replace request's lines.
+// Editing the lines of one work order or estimate: the editor's lines with
+// their limits and values, the rules of quantities, catalog additions and
+// discounts, and the replace request's lines. An estimate's editor has no
+// discounts, no finished lines and no stock figures; a repeated pick adds one
+// step of the line's unit, a part's typed quantity keeps only its digits, and
+// a new line says where its price comes from.
+#include "data/estimasi.h"
 #include "data/kasir.h"
 #include "data/work_order.h"
 #include "utils/json.h"
@@ -60,6 +64,21 @@ struct BarisEditorItem {
     qint64 nilaiBersih() const;
 };
 
+// What the editor edits: a work order's or an estimate's lines, with the
+// header it shows and the kind of vehicle the catalog is searched for.
+struct SumberUbahItem {
+    bool estimasi = false;
+    qint64 id = 0;
+    QString kode;
+    QString plat;
+    QString kendaraan;
+    std::optional<QString> jenisKendaraan;
+    QList<BarisEditorItem> baris;
+
+    static SumberUbahItem dariWo(const WoRuvo& wo);
+    static SumberUbahItem dariEstimasi(const EstimasiRuvo& e);
+};
+
 namespace ubah_item {
 
 // The next serial number of an editor line (one counter for the whole run).
@@ -67,7 +86,10 @@ int urutBerikut();
 
 // The editor's lines of a work order as it opens.
 QList<BarisEditorItem> dariWo(const WoRuvo& wo);
-// Something differs from the work order: count, a new line, a quantity or a discount.
+// The editor's lines of an estimate as it opens (no cost or commission).
+QList<BarisEditorItem> dariEstimasi(const EstimasiRuvo& e);
+// Something differs from the opening lines: count, a new line, a quantity or a discount.
+bool berubah(const QList<BarisEditorItem>& baris, qsizetype jumlahAwal);
 bool berubah(const QList<BarisEditorItem>& baris, const WoRuvo& wo);
 
 // Sets the quantity asked for, held within the line's limits and rounded
@@ -75,12 +97,14 @@ bool berubah(const QList<BarisEditorItem>& baris, const WoRuvo& wo);
 void ubahQty(BarisEditorItem& b, double diminta);
 
 // A typed quantity: a service with a decimal comma or point; a part in
-// whole digits only. None when the text reads as no quantity.
-std::optional<double> bacaQtyKetik(bool jasa, const QString& teks);
+// whole digits only (for an estimate: the digits of the text, others
+// dropped). None when the text reads as no quantity.
+std::optional<double> bacaQtyKetik(bool jasa, const QString& teks, bool estimasi = false);
 inline constexpr const char* pesanQtyPart = "Jumlah sparepart harus bilangan bulat 1–999.";
 
-// Adds a catalog item: one more unit on the line of that item, else a new line.
-void tambahKatalog(QList<BarisEditorItem>& baris, const ItemKatalog& item);
+// Adds a catalog item: one more unit (for an estimate one step of the
+// line's unit) on the line of that item, else a new line.
+void tambahKatalog(QList<BarisEditorItem>& baris, const ItemKatalog& item, bool estimasi = false);
 // A manual item from the manual-item dialog.
 void tambahManual(QList<BarisEditorItem>& baris, const BarisNota& manual);
 
@@ -89,7 +113,7 @@ void aturDiskon(BarisEditorItem& b, std::optional<QString> tipe, double nilai);
 // "Diskon", "2,5%" or "-Rp 5.000".
 QString teksDiskon(const BarisEditorItem& b);
 // The small note under a line's name (and whether it warns).
-QString catatanBaris(const BarisEditorItem& b);
+QString catatanBaris(const BarisEditorItem& b, bool estimasi = false);
 bool catatanMemperingatkan(const BarisEditorItem& b);
 
 QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris);

@@ -211,6 +211,17 @@ MekanikRuvo MekanikRuvo::dariJson(const Json& j)
     return m;
 }
 
+TipePelangganRuvo TipePelangganRuvo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "customer tier");
+    TipePelangganRuvo t;
+    t.id = baca::utuhWajib(j, "id");
+    t.nama = baca::teks(j, "name").value_or(QString());
+    if (const Json* persen = baca::anggota(j, "discount_percent"); persen && !persen->is_number())
+        throw GalatBaca(QStringLiteral("discount_percent"));
+    return t;
+}
+
 namespace work_order {
 
 std::optional<QDateTime> bacaWaktuIso(const QString& teks)

@@ -138,6 +138,15 @@ struct MekanikRuvo {
     static MekanikRuvo dariJson(const Json& j);
 };
 
+// A customer tier offered for a new customer ("discount_percent" is not kept).
+struct TipePelangganRuvo {
+    qint64 id = 0;
+    QString nama;
+
+    static TipePelangganRuvo dariJson(const Json& j);
+    bool operator==(const TipePelangganRuvo&) const = default;
+};
+
 // The check-lists printed on the A4 work order.
 struct ChecklistCetak {
     QStringList kondisi;

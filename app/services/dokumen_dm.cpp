@@ -4,6 +4,7 @@
 #include "print/nota_a4_nota.h"
 #include "services/dokumen_dm_teks.h"
 #include "services/isi_nota_dm.h"
+#include "utils/struk_teks.h"
 #include "utils/format.h"
 
 using namespace pdf;
@@ -136,6 +137,15 @@ QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString nama
         return dokumen_dm_teks::teksNotaDotMatrix(data, atur, estimasi);
     };
     co_return co_await pencetak::cetakPdfA4(std::move(pdf), jenis, std::move(namaJob), std::move(teks), atur);
+}
+
+QCoro::Task<HasilCetak> cetakSesuaiKertas(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi)
+{
+    const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(jenis);
+    if (atur.kertas == KertasCetak::a4 || atur.kertas == KertasCetak::dm)
+        co_return co_await cetakNota(std::move(data), jenis, std::move(namaJob), estimasi, atur);
+    QStringList baris = struk::susunStruk(data, atur.isi, atur.kertas.kolom(), !atur.kertas.thermal(), estimasi);
+    co_return co_await pencetak::cetakTeks(std::move(baris), jenis, std::move(namaJob), atur);
 }
 
 } // namespace dokumen_dm

@@ -24,4 +24,9 @@ QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, Pengatur
 QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi = false,
                                   std::optional<PengaturanCetak> atur = std::nullopt);
 
+// Prints the record by the kind's paper, read once: A4 and dot-matrix as
+// cetakNota does; receipt paper (58, 80 mm) as the narrow text receipt and
+// A5 as the wide one with the amount in words.
+QCoro::Task<HasilCetak> cetakSesuaiKertas(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi = false);
+
 } // namespace dokumen_dm

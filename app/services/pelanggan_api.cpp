@@ -99,6 +99,26 @@ QCoro::Task<HalamanKendaraan> muatKendaraan(int ukuran, OpsiKendaraan opsi)
     co_return HalamanKendaraan::dariJson(co_await _klien()->ambil(jalurKendaraan(ukuran, opsi)));
 }
 
+QCoro::Task<std::optional<PelangganRuvo>> cariPelangganMenurutId(QString kata, qint64 id)
+{
+    constexpr int ukuran = 10;
+    // A service that keeps answering full pages ends the search somewhere.
+    constexpr int halamanMaks = 1000;
+    std::optional<PelangganRuvo> hasil;
+    OpsiPelanggan opsi;
+    opsi.kata = kata;
+    bool habis = false;
+    while (!hasil && !habis && opsi.halaman <= halamanMaks) {
+        const HalamanPelanggan h = co_await muatPelanggan(ukuran, opsi);
+        for (const PelangganRuvo& p : h.baris)
+            if (p.id == id && !hasil)
+                hasil = p;
+        habis = h.baris.size() < ukuran || qint64(opsi.halaman) * ukuran >= h.total;
+        ++opsi.halaman;
+    }
+    co_return hasil;
+}
+
 QCoro::Task<QList<RiwayatServisRuvo>> muatRiwayatServis(std::optional<qint64> pelangganId,
     std::optional<qint64> kendaraanId, int ukuran)
 {

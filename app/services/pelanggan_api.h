@@ -68,6 +68,10 @@ ApiKlien* _klien();
 
 QCoro::Task<HalamanPelanggan> muatPelanggan(int ukuran, OpsiPelanggan opsi = {});
 QCoro::Task<HalamanKendaraan> muatKendaraan(int ukuran, OpsiKendaraan opsi = {});
+// The customer with this id among those the text finds: pages of 10 are
+// read in turn until the id turns up or the pages end; none when it never
+// does.
+QCoro::Task<std::optional<PelangganRuvo>> cariPelangganMenurutId(QString kata, qint64 id);
 QCoro::Task<QList<RiwayatServisRuvo>> muatRiwayatServis(std::optional<qint64> pelangganId,
     std::optional<qint64> kendaraanId = std::nullopt, int ukuran = 10);
 // The customer's id: the given one for an update, the reply's for a new one.

@@ -1,5 +1,6 @@
 #include "services/riwayat_servis_api.h"
 
+#include "data/pembelian.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
 #include "utils/kueri.h"
@@ -7,14 +8,6 @@
 #include <stdexcept>
 
 namespace riwayat_servis_api {
-namespace {
-QString iso(QDate d)
-{
-    const QLatin1Char nol('0');
-    return QStringLiteral("%1-%2-%3").arg(d.year(), 4, 10, nol).arg(d.month(), 2, 10, nol).arg(d.day(), 2, 10, nol);
-}
-} // namespace
-
 QString jalurHalamanServis(int halaman, std::optional<qint64> kendaraanId, std::optional<QString> tahap, int ukuran,
     const OpsiServis& o)
 {
@@ -35,9 +28,9 @@ QString jalurHalamanServis(int halaman, std::optional<qint64> kendaraanId, std::
     if (o.mekanikId)
         q.tambah(QStringLiteral("mechanic_id"), *o.mekanikId);
     if (o.dari)
-        q.tambah(QStringLiteral("date_from"), iso(*o.dari));
+        q.tambah(QStringLiteral("date_from"), pembelian::isoTanggal(*o.dari));
     if (o.sampai)
-        q.tambah(QStringLiteral("date_to"), iso(*o.sampai));
+        q.tambah(QStringLiteral("date_to"), pembelian::isoTanggal(*o.sampai));
     return q.dengan(QStringLiteral("/service-history"));
 }
 

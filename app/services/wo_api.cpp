@@ -17,9 +17,21 @@ Nilai<std::optional<qint64>>& woUntukKasir()
     return nilai;
 }
 
+Nilai<std::optional<qint64>>& woUntukDipilih()
+{
+    static Nilai<std::optional<qint64>> nilai;
+    return nilai;
+}
+
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking()
 {
     static Nilai<std::optional<BookingUntukWo>> nilai;
+    return nilai;
+}
+
+Nilai<std::optional<QString>>& woBaruUntukPlat()
+{
+    static Nilai<std::optional<QString>> nilai;
     return nilai;
 }
 

@@ -26,8 +26,15 @@ struct BookingUntukWo {
 
 // Id of a work order the cashier is to bill; the cashier consumes it.
 Nilai<std::optional<qint64>>& woUntukKasir();
+// Id of a work order the board is to show selected (one just made from an
+// estimate); the board consumes it.
+Nilai<std::optional<qint64>>& woUntukDipilih();
 // A booking the board opens an intake form for; the board consumes it.
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking();
+// The plate of a past service to start a new work order (or estimate) for;
+// the service-history page sets it and opens the board, whose intake form
+// takes it and sets it back to none.
+Nilai<std::optional<QString>>& woBaruUntukPlat();
 
 // "/work-orders?page=…&page_size=…" then "q" (trimmed, when not blank),
 // "stage" and "mechanic_id" when given.
@@ -74,5 +81,14 @@ QCoro::Task<void> batalkanWo(qint64 id, QString alasan);
 QCoro::Task<void> tugaskanMekanikWo(qint64 id, qint64 mekanikId);
 // The expense booked for the claim, rounded; 0 when the reply has none.
 QCoro::Task<qint64> selesaikanKlaimGaransiWo(qint64 id);
+// Flips a line's done tick: POST "/work-orders/{id}/items/{line}/toggle".
+QCoro::Task<void> centangItemWo(qint64 id, qint64 idBaris);
+// A mechanic note, trimmed: POST "/work-orders/{id}/notes".
+QCoro::Task<void> kirimCatatanWo(qint64 id, QString teks);
+
+// ---- Edits: PUT "/work-orders/{id}/<field>" ----
+// The complaint, trimmed (an empty one is sent empty).
+QCoro::Task<void> ubahKeluhanWo(qint64 id, QString teks);
+QCoro::Task<void> ubahOdometerWo(qint64 id, qint64 km);
 
 } // namespace wo_api

@@ -49,4 +49,30 @@ QCoro::Task<qint64> selesaikanKlaimGaransiWo(qint64 id)
     co_return 0;
 }
 
+QCoro::Task<void> centangItemWo(qint64 id, qint64 idBaris)
+{
+    return _kirim(id, QStringLiteral("items/%1/toggle").arg(idBaris));
+}
+
+QCoro::Task<void> kirimCatatanWo(qint64 id, QString teks)
+{
+    return _kirim(id, QStringLiteral("notes"), Json{{"note", teks.trimmed().toStdString()}});
+}
+
+QCoro::Task<void> ubahKeluhanWo(qint64 id, QString teks)
+{
+    Json badan = Json::object();
+    badan["complaint_text"] = teks.trimmed().toStdString();
+    co_await layanan::klienWajib().ambil(
+        QStringLiteral("/work-orders/%1/complaint").arg(id), QStringLiteral("PUT"), std::move(badan));
+}
+
+QCoro::Task<void> ubahOdometerWo(qint64 id, qint64 km)
+{
+    Json badan = Json::object();
+    badan["odometer"] = km;
+    co_await layanan::klienWajib().ambil(
+        QStringLiteral("/work-orders/%1/odometer").arg(id), QStringLiteral("PUT"), std::move(badan));
+}
+
 } // namespace wo_api

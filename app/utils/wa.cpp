@@ -1,6 +1,7 @@
 #include "utils/wa.h"
 
 #include "utils/format.h"
+#include "utils/frt.h"
 #include "utils/kueri.h"
 #include "utils/telepon.h"
 
@@ -74,6 +75,72 @@ QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const 
     }
     baris << QString();
     baris << QStringLiteral("Silakan hubungi kami untuk jadwal servis. Terima kasih.");
+    return baris.join(QLatin1Char('\n'));
+}
+
+QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko)
+{
+    QStringList baris;
+    baris << salam(e.pelanggan);
+    QStringList unit;
+    for (const QString& u : {e.kendaraan.trimmed(), e.plat.trimmed()})
+        if (!u.isEmpty())
+            unit << u;
+    baris << QStringLiteral("berikut estimasi biaya") + bagianToko(QStringLiteral(" dari "), namaToko)
+            + (unit.isEmpty() ? QString() : QStringLiteral(" untuk ") + unit.join(QStringLiteral(" · ")))
+            + u':';
+    baris << QString();
+    for (const ItemEstimasi& i : e.item.mid(0, 15))
+        baris << QStringLiteral("- ") + i.nama + (i.jasa ? QString() : QStringLiteral(" x") + frt::qtyTeks(i.qty))
+                + QStringLiteral(": Rp ") + format::angka(i.jumlah);
+    if (e.item.size() > 15)
+        baris << QStringLiteral("- … dan ") + QString::number(e.item.size() - 15) + QStringLiteral(" item lainnya");
+    baris << QString();
+    baris << QStringLiteral("*Total: ") + format::rp(e.total) + u'*';
+    if (e.berlakuSampai)
+        baris << QStringLiteral("Harga berlaku sampai ") + *e.berlakuSampai + u'.';
+    if (e.catatan)
+        baris << QStringLiteral("Catatan: ") + *e.catatan;
+    baris << QString();
+    baris << QStringLiteral("No. estimasi ") + e.kode + QStringLiteral(". Mohon konfirmasi bila setuju. Terima kasih.");
+    return baris.join(QLatin1Char('\n'));
+}
+
+QString _tanggalWa(const QDateTime& tanggal)
+{
+    const QDate d = tanggal.date();
+    return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
+}
+
+QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal)
+{
+    QStringList baris;
+    baris << salam(wo.pelanggan);
+    QStringList unit;
+    for (const QString& t : {wo.kendaraan, wo.plat})
+        if (!t.isEmpty())
+            unit << t;
+    baris << QStringLiteral("terima kasih sudah servis") + (namaToko.trimmed().isEmpty() ? QString() : QStringLiteral(" di ") + namaToko)
+            + QStringLiteral(". Berikut ringkasan servis ") + wo.kode + QStringLiteral(" (") + _tanggalWa(tanggal)
+            + QLatin1Char(')') + (unit.isEmpty() ? QString() : QStringLiteral(" untuk ") + unit.join(QStringLiteral(" · ")))
+            + QLatin1Char(':');
+    baris << QString();
+    for (const ItemWoRuvo& i : wo.item.mid(0, 15))
+        baris << QStringLiteral("- ") + i.nama + (i.jasa ? QString() : QStringLiteral(" x") + frt::qtyTeks(i.qty))
+                + QStringLiteral(": Rp ") + format::angka(i.jumlah());
+    if (wo.item.size() > 15)
+        baris << QStringLiteral("- … dan %1 item lainnya").arg(wo.item.size() - 15);
+    baris << QString();
+    baris << QStringLiteral("*Total: ") + format::rp(wo.total()) + QLatin1Char('*');
+    QStringList catatan;
+    for (const CatatanWoRuvo& c : wo.catatan)
+        if (c.manual && !c.teks.trimmed().isEmpty())
+            catatan << QStringLiteral("- ") + c.teks.trimmed();
+    if (!catatan.isEmpty()) {
+        baris << QString() << QStringLiteral("Catatan mekanik:");
+        baris << catatan.mid(0, 5);
+    }
+    baris << QString() << QStringLiteral("Terima kasih.");
     return baris.join(QLatin1Char('\n'));
 }
 

@@ -3,9 +3,12 @@
 // click-to-chat link carrying a prepared message, its opening (or copying
 // when it cannot be opened), and the message texts. The user checks the
 // message in WhatsApp and sends it there.
+#include "data/estimasi.h"
+#include "data/work_order.h"
 #include "services/pembuka_tautan.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -29,5 +32,14 @@ struct KendaraanPengingat {
 // The periodic service reminder; lists the first three vehicles.
 QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const QString& nama,
     const QString& namaToko, bool jatuhTempo);
+
+// An estimate for the customer to confirm: its first fifteen lines, the
+// total, the validity and the note.
+QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko);
+// "D/M/YYYY" of a date, without leading zeros.
+QString _tanggalWa(const QDateTime& tanggal);
+// The summary of a finished service: its first 15 lines with their amounts,
+// the total and up to five of the mechanics' own notes.
+QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal);
 
 } // namespace wa

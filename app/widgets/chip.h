@@ -33,6 +33,7 @@ public:
     };
     explicit TabHitung(Param p, QWidget* parent = nullptr);
     void atur(Param p);
+    const Param& param() const { return _p; }
     QSize sizeHint() const override;
     bool adaChip() const;
 

@@ -38,6 +38,18 @@ std::vector<int> lebarKolom(const std::vector<Kol>& kolom, int jarak, int total)
     return hasil;
 }
 
+std::vector<QRect> selKolom(const std::vector<Kol>& kolom, int jarak, const QMargins& pad, const QRect& baris)
+{
+    const QRect isi = baris.marginsRemoved(pad);
+    std::vector<QRect> out;
+    int x = isi.left();
+    for (int w : lebarKolom(kolom, jarak, isi.width())) {
+        out.emplace_back(x, isi.top(), w, isi.height());
+        x += w + jarak;
+    }
+    return out;
+}
+
 } // namespace grid
 
 TataKolom::TataKolom(std::vector<Kol> kolom, int jarak, Qt::Alignment silang, QWidget* parent)

@@ -24,6 +24,8 @@ namespace grid {
 // in proportion to round(bobot × 100) of what remains after fixed widths
 // and gaps.
 std::vector<int> lebarKolom(const std::vector<Kol>& kolom, int jarak, int total);
+// The cells of a painted row: the row less its padding, cut into the columns.
+std::vector<QRect> selKolom(const std::vector<Kol>& kolom, int jarak, const QMargins& pad, const QRect& baris);
 } // namespace grid
 
 // The layout behind Grid, KepalaTabel and DuaPanel. silang: Qt::AlignTop,

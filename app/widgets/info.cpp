@@ -82,6 +82,14 @@ Statistik::Statistik(const QString& label, const QString& nilai, std::optional<Q
     aturPad();
 }
 
+Statistik* Statistik::selebarIsi(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan)
+{
+    auto* t = new Statistik(label, nilai, warna, std::move(saatTekan));
+    const double lebar = std::max(Teks::lebarTeks(label, kit::t(10)), Teks::lebarTeks(nilai, kit::mono(13, 700)));
+    t->setMinimumWidth(int(lebar) + 32);
+    return t;
+}
+
 void Statistik::aturPad()
 {
     const QWidget* jendela = window();

@@ -39,6 +39,9 @@ public:
         Aksi saatTekan = {}, QWidget* parent = nullptr);
     // Side padding: 14 from a window 1366 wide, else 10.
     static int padSisi(int lebarJendela) { return lebarJendela >= 1366 ? 14 : 10; }
+    // A tile at least as wide as its label and number.
+    static Statistik* selebarIsi(const QString& label, const QString& nilai,
+        std::optional<QColor> warna = std::nullopt, Aksi saatTekan = {});
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -6,6 +6,27 @@
 
 #include <cmath>
 
+Lencana* Lencana::jenis(bool jasa)
+{
+    if (jasa)
+        return new Lencana({.teks = QStringLiteral("JASA"), .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksen()});
+    return new Lencana(
+        {.teks = QStringLiteral("PART"), .warnaIsi = kit::rgba(0xFFE6EEFB), .warnaTeks = kit::rgba(0xFF2A5BB8)});
+}
+
+void Lencana::lukis(QPainter& p, const QRect& sel, const QString& teks, const QColor& isi, const QColor& warnaTeks,
+                    bool kanan)
+{
+    const kit::Gaya g = kit::t(10, 700, warnaTeks);
+    const double lebar = std::min<double>(sel.width(), Teks::lebarTeks(teks, g) + 12);
+    const double x = kanan ? sel.right() + 1 - lebar : sel.left();
+    const QRectF kotak(x, sel.center().y() - 8, lebar, 17);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isi);
+    p.drawRoundedRect(kotak, 2, 2);
+    Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), teks, g, Qt::AlignHCenter);
+}
+
 Lencana::Lencana(Param p, QWidget* parent) : QWidget(parent), _p(std::move(p))
 {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

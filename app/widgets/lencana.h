@@ -7,8 +7,17 @@
 
 #include <optional>
 
+class QPainter;
+
 class Lencana : public QWidget {
 public:
+    // A badge painted into a list row's cell (17 high, centred, bold 10 px),
+    // at the cell's left or, with kanan, its right.
+    static void lukis(QPainter& p, const QRect& sel, const QString& teks, const QColor& isi, const QColor& warnaTeks,
+                      bool kanan = false);
+    // "JASA" in the accent's colours or "PART" in blue on pale blue.
+    static Lencana* jenis(bool jasa);
+
     struct Param {
         QString teks{};
         QColor warnaIsi = QColor::fromRgba(0xFFEEF0F3);

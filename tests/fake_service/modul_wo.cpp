@@ -1,7 +1,7 @@
 // The work-order endpoints: the board's paged list with stage counts, one
 // work order, creating one from the intake form, replacing its lines, the
 // plate lookup, mechanics, symptoms and print check-lists; estimates created
-// from the intake form and bookings marked done.
+// from the intake form (bookings are modul_booking's).
 #include "auth.h"
 #include "sampel_kasir.h"
 #include "sampel_wo.h"
@@ -301,9 +301,12 @@ Balasan buatEstimasi(Konteks c, const Permintaan& p)
         return Balasan::galat(422, QStringLiteral("validation_error"),
                               QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
     const int id = c.w.idEstimasiBerikut++;
-    c.w.estimasi.append(b);
-    return Balasan::data(
-        {{"id", id}, {"code", s(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')))}}, 201);
+    const std::string kode = s(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')));
+    Json simpan = b;
+    simpan["id"] = id;
+    simpan["code"] = kode;
+    c.w.estimasi.append(simpan);
+    return Balasan::data({{"id", id}, {"code", kode}}, 201);
 }
 
 void isiSampel(DataKasir& k, DataWo& w, int tambahan)
@@ -471,11 +474,6 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(out);
     });
     r("GET", "/symptoms", [](Konteks c, const Permintaan&) { return Balasan::data(c.w.gejala); });
-    r("POST", "/bookings/{id}/{aksi}", [](Konteks c, const Permintaan& p) {
-        if (p.argumen.value(QStringLiteral("aksi")) == QLatin1String("done"))
-            c.w.bookingSelesai.insert(p.argumen.value(QStringLiteral("id")).toInt());
-        return Balasan::data(Json::object());
-    });
     tambahCatatanSampel(QStringLiteral("Work order: WO di setiap tahap, klaim garansi "
                                        "WO-2412-0036; mekanik Joko, Rudi, "
                                        "Slamet, Agus; cari kendaraan dengan plat (mis. B 3456)"));

@@ -1,9 +1,14 @@
-// The sample service's work-order stage actions: advance, hold, cancel,
-// assign a mechanic and finish a warranty claim. Each changes the sample
-// work order so that the next list or detail read shows the new state.
+// The sample service's work-order actions: advance, hold, cancel, assign a
+// mechanic, finish a warranty claim, post a note, tick a line and change
+// the complaint or the kilometres. Each changes the sample work order so
+// that the next list or detail read shows the new state. Adds the workshop
+// head's account, who may change work orders.
 #include "auth.h"
 #include "sampel_kasir.h"
+#include "sampel_pengguna.h"
 #include "sampel_wo.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 
@@ -11,18 +16,51 @@ namespace fake {
 
 namespace {
 
-
-Balasan aksi(DataKasir& k, DataWo& w, const Permintaan& p)
+// An open work order of the request's "{id}", or none.
+WoSampel* woTerbuka(DataKasir& k, const Permintaan& p)
 {
     WoSampel* wo = k.cariWo(p.argumen.value(QStringLiteral("id")).toInt());
     if (!wo || wo->tahap == QLatin1String("done") || wo->tahap == QLatin1String("cancelled"))
-        return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Work order tidak ditemukan."));
+        return nullptr;
+    return wo;
+}
+
+Balasan tidakAda()
+{
+    return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Work order tidak ditemukan."));
+}
+
+Json& tambahanDari(DataWo& w, int id)
+{
+    Json& t = w.tambahan[id];
+    if (!t.is_object())
+        t = Json::object();
+    if (!t.contains("notes") || !t["notes"].is_array())
+        t["notes"] = Json::array();
+    return t;
+}
+
+void catat(Json& tambahan, const QString& teks, const QString& oleh, bool manual)
+{
+    tambahan["notes"].push_back(Json{{"text", json::keStd(teks)}, {"by", json::keStd(oleh)},
+        {"at", json::keStd(QDateTime::currentDateTime().toOffsetFromUtc(7 * 3600).toString(Qt::ISODate))},
+        {"manual", manual}});
+}
+
+Balasan aksi(DataKasir& k, DataWo& w, const Permintaan& p, const PenggunaSampel& u)
+{
+    WoSampel* wo = woTerbuka(k, p);
+    if (!wo)
+        return tidakAda();
     const QString nama = p.argumen.value(QStringLiteral("aksi"));
     const Json b = p.json();
-    Json& tambahan = w.tambahan[wo->id];
-    if (!tambahan.is_object())
-        tambahan = Json::object();
-    if (nama == QLatin1String("advance")) {
+    Json& tambahan = tambahanDari(w, wo->id);
+    if (nama == QLatin1String("notes")) {
+        const QString teks = json::keQ(b.value("note", "")).trimmed();
+        if (teks.isEmpty())
+            return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Catatan kosong."));
+        catat(tambahan, teks, u.nama, true);
+    } else if (nama == QLatin1String("advance")) {
         if (wo->tahap == QLatin1String("queue") && wo->mekanik.isEmpty())
             return Balasan::galat(422, QStringLiteral("tanpa_mekanik"), QStringLiteral("Pilih mekanik dulu."));
         wo->tahap = wo->tahap == QLatin1String("work") ? QStringLiteral("ready") : QStringLiteral("work");
@@ -58,12 +96,88 @@ Balasan aksi(DataKasir& k, DataWo& w, const Permintaan& p)
     return Balasan::data(Json::object());
 }
 
+// A service line's done tick flips; part lines have none.
+Balasan centang(DataKasir& k, const Permintaan& p)
+{
+    WoSampel* wo = woTerbuka(k, p);
+    if (!wo)
+        return tidakAda();
+    const int idBaris = p.argumen.value(QStringLiteral("baris")).toInt();
+    for (Json& i : wo->items)
+        if (i.value("id", 0) == idBaris && i.value("type", "") == "jasa") {
+            i["done"] = !i.value("done", false);
+            return Balasan::data(Json::object());
+        }
+    return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Item tidak ditemukan."));
+}
+
+Balasan ubahKeluhan(DataKasir& k, DataWo& w, const Permintaan& p, const PenggunaSampel& u)
+{
+    WoSampel* wo = woTerbuka(k, p);
+    if (!wo)
+        return tidakAda();
+    const Json b = p.json();
+    if (!b.is_object() || !b.contains("complaint_text") || !b["complaint_text"].is_string())
+        return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Keluhan tidak valid."));
+    const QString teks = json::keQ(b["complaint_text"].get<std::string>()).trimmed();
+    if (teks.size() > 1000)
+        return Balasan::galat(
+            422, QStringLiteral("validation_error"), QStringLiteral("Keluhan maksimal 1.000 karakter."));
+    Json& tambahan = tambahanDari(w, wo->id);
+    tambahan["complaint"] = json::keStd(teks);
+    catat(tambahan, QStringLiteral("Keluhan diubah: ") + (teks.isEmpty() ? QStringLiteral("(kosong)") : teks), u.nama,
+        false);
+    return Balasan::data(Json::object());
+}
+
+// The work order's kilometres; the registered vehicle's only when larger.
+Balasan ubahOdometer(DataKasir& k, DataWo& w, const Permintaan& p)
+{
+    WoSampel* wo = woTerbuka(k, p);
+    if (!wo)
+        return tidakAda();
+    const Json b = p.json();
+    if (!b.is_object() || !b.contains("odometer") || !b["odometer"].is_number_integer() || b["odometer"].get<qint64>() < 0
+        || b["odometer"].get<qint64>() > 9999999)
+        return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Kilometer tidak valid."));
+    const int km = b["odometer"].get<int>();
+    wo->odometer = km;
+    for (Json& v : w.kendaraan)
+        if (json::keQ(v.value("plate", "")) == wo->plat && v.value("odometer", 0) < km)
+            v["odometer"] = km;
+    return Balasan::data(Json::object());
+}
+
 void pasang(FakeServer& server, Sampel& sampel)
 {
     auto* k = &sampel.bagian<DataKasir>();
     auto* w = &sampel.bagian<DataWo>();
     Auth::rute(server, sampel, "POST", "/work-orders/{id}/{aksi}",
-        [k, w](const Permintaan& p, PenggunaSampel&) { return aksi(*k, *w, p); });
+        [k, w](const Permintaan& p, PenggunaSampel& u) { return aksi(*k, *w, p, u); });
+    Auth::rute(server, sampel, "POST", "/work-orders/{id}/items/{baris}/toggle",
+        [k](const Permintaan& p, PenggunaSampel&) { return centang(*k, p); });
+    Auth::rute(server, sampel, "PUT", "/work-orders/{id}/complaint",
+        [k, w](const Permintaan& p, PenggunaSampel& u) { return ubahKeluhan(*k, *w, p, u); });
+    Auth::rute(server, sampel, "PUT", "/work-orders/{id}/odometer",
+        [k, w](const Permintaan& p, PenggunaSampel&) { return ubahOdometer(*k, *w, p); });
+
+    auto& pengguna = sampel.bagian<DataPengguna>();
+    if (!pengguna.cari(QStringLiteral("kepala"))) {
+        PenggunaSampel s;
+        s.id = 21;
+        s.username = QStringLiteral("kepala");
+        s.telepon = QStringLiteral("081200000021");
+        s.password = QStringLiteral("kepala123");
+        s.nama = QStringLiteral("Hendra Wijaya");
+        s.peran = QStringLiteral("Kepala Bengkel");
+        s.idKaryawan = 21;
+        s.izin = QStringList{QStringLiteral("wo.read"), QStringLiteral("wo.create"), QStringLiteral("wo.update"),
+            QStringLiteral("kasir.read"), QStringLiteral("kasir.update"), QStringLiteral("pelanggan.read")};
+        s.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+        pengguna.daftar.push_back(s);
+        tambahCatatanSampel(QStringLiteral("Akun kepala bengkel (boleh mengubah WO, klaim garansi WO-2412-0036 siap "
+                                           "diselesaikan): kepala (atau 081200000021) / kepala123"));
+    }
 }
 
 const DaftarModul daftar("wo-aksi", &pasang);

@@ -26,7 +26,7 @@ struct DataWo {
     Json gejala = Json::array();
     Json kendaraan = Json::array(); // the plate lookup's vehicles
     QHash<int, Json> tambahan; // work-order id → members only the board reads
-    QList<Json> estimasi; // bodies of created estimates
+    QList<Json> estimasi; // bodies of created estimates, with their "id" and "code"
     QSet<int> bookingSelesai; // bookings marked done
     int idEstimasiBerikut = 1;
 

@@ -31,16 +31,6 @@
 
 namespace uji {
 
-struct PembukaCatat : PembukaTautan {
-    QList<QUrl> dibuka;
-    bool buka(const QUrl& url) override
-    {
-        dibuka.append(url);
-        return true;
-    }
-    void salin(const QString&) override {}
-};
-
 struct PelangganUji {
     std::unique_ptr<fake::Sampel> sampel = std::make_unique<fake::Sampel>();
     std::unique_ptr<fake::FakeServer> server = std::make_unique<fake::FakeServer>();

@@ -1,5 +1,6 @@
 // The customers page against the sample service, driven by keys and clicks.
 #include "pelanggan_uji.h"
+#include "sampel_riwayat_servis.h"
 
 #include "services/pelanggan_api.h"
 #include "widgets/paginasi.h"
@@ -19,6 +20,25 @@ class TstPelangganPage : public QObject {
         for (const auto& p : u->data().pelanggan)
             n += p.nama == nama ? 1 : 0;
         return n;
+    }
+
+    // The sample history's services of a vehicle (a page holds ten) and
+    // the newest one's code.
+    int jumlahServis(int kendaraanId)
+    {
+        int n = 0;
+        for (const fake::ServisLengkap& l : u->sampel->bagian<fake::DataRiwayatServis>().servis)
+            n += l.kendaraanId == kendaraanId ? 1 : 0;
+        return std::min(n, 10);
+    }
+    QString servisTerbaru(int kendaraanId)
+    {
+        const fake::ServisLengkap* baru = nullptr;
+        for (const fake::ServisLengkap& l : u->sampel->bagian<fake::DataRiwayatServis>().servis)
+            if (l.kendaraanId == kendaraanId
+                && (!baru || QDateTime::fromString(l.masuk, Qt::ISODate) > QDateTime::fromString(baru->masuk, Qt::ISODate)))
+                baru = &l;
+        return baru ? baru->kode : QString();
     }
 
     // A new customer typed into the panel (F4, name, phone, one vehicle).
@@ -213,7 +233,7 @@ private Q_SLOTS:
     {
         u->buka();
         u->klikBaris(2);
-        QTRY_COMPARE(u->s()->_riwayat.size(), 2);  // the first vehicle, B 1234 SRA
+        QTRY_COMPARE(u->s()->_riwayat.size(), jumlahServis(12));  // the first vehicle, B 1234 SRA
         QTRY_COMPARE(u->w<Teks>(QStringLiteral("judulRiwayat"))->teks(), QStringLiteral("RIWAYAT SERVIS · B 1234 SRA"));
         Balasan lambat = Balasan::data({{"rows", Json::array({{{"id", 1}, {"code", "WO-LAMBAT"}}})}});
         lambat.tundaMs = 400;
@@ -227,10 +247,10 @@ private Q_SLOTS:
         QTest::mouseClick(baris[0], Qt::LeftButton);
         QTest::mouseClick(k13, Qt::LeftButton);
         QTRY_COMPARE(u->w<Teks>(QStringLiteral("judulRiwayat"))->teks(), QStringLiteral("RIWAYAT SERVIS · B 2201 SRB"));
-        QTRY_COMPARE(u->s()->_riwayat.size(), 1);
-        QCOMPARE(u->s()->_riwayat[0].kode, QStringLiteral("WO-2410-0013"));
+        QTRY_COMPARE(u->s()->_riwayat.value(0).kode, servisTerbaru(13));
+        QCOMPARE(u->s()->_riwayat.size(), jumlahServis(13));
         QTest::qWait(500);
-        QCOMPARE(u->s()->_riwayat[0].kode, QStringLiteral("WO-2410-0013"));
+        QCOMPARE(u->s()->_riwayat[0].kode, servisTerbaru(13));
     }
 
     void pengingatServisWa()

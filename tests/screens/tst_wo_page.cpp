@@ -10,18 +10,27 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/fon.h"
 #include "services/layanan.h"
+#include "services/pengaturan_cetak.h"
 #include "services/wo_api.h"
+#include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/grid.h"
+#include "widgets/isian.h"
 #include "widgets/paginasi.h"
+#include "widgets/kilasan.h"
 #include "widgets/ringkas.h"
+#include "widgets/tombol.h"
 
 #include "layanan_sampel.h"
+#include "sampel_wo.h"
 #include "layar_uji.h"
 #include "uji.h"
 #include "uji_json.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QListView>
 #include <QTest>
@@ -51,22 +60,12 @@ class TstWoPage : public QObject, uji::LayananSampel {
 
     WoPageState* s() { return page->state(); }
 
-    // A staff member: with an employee record, so that only the listed
-    // permissions count.
-    static PenggunaContoh staf(QStringList izin)
-    {
-        PenggunaContoh u;
-        u.nama = QStringLiteral("Rina Lestari");
-        u.idKaryawan = 12;
-        u.adaKaryawan = true;
-        for (const QString& i : izin)
-            u.izin.insert(i);
-        return u;
-    }
+    static PenggunaContoh staf(const QStringList& izin) { return uji::staf(izin); }
 
     // The board under a session of this user, at 1366 × 768, once its first
     // page, the first work order's record and the mechanics are in.
-    void buka(PenggunaContoh u = staf({QStringLiteral("kasir.read"), QStringLiteral("wo.read")}))
+    void buka(PenggunaContoh u = staf({QStringLiteral("kasir.read"), QStringLiteral("wo.read")}),
+        QSize ukuran = {1366, 768})
     {
         fokus = std::make_unique<FokusHalaman>();
         induk = std::make_unique<QWidget>();
@@ -76,7 +75,7 @@ class TstWoPage : public QObject, uji::LayananSampel {
         auto* l = new QVBoxLayout(induk.get());
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(page);
-        induk->resize(1366, 768);
+        induk->resize(ukuran);
         induk->show();
         induk->activateWindow();
         fokus->mintaFokus();
@@ -132,6 +131,59 @@ class TstWoPage : public QObject, uji::LayananSampel {
         return w && w->isVisible();
     }
     QString pesan() { return page->findChild<BarStatus*>(QStringLiteral("barStatus"))->pesanTampil(); }
+    // The stage buttons the panel shows, in order, with the row each is on.
+    QList<QPair<QString, int>> tombolTampil()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<std::tuple<int, int, QString>> tampil;
+        for (QWidget* w : page->detail()->findChildren<QWidget*>())
+            if (auto* t = dynamic_cast<Tbl*>(w); t && t->isVisible() && t->objectName() != QLatin1String("tombolKeKasir")
+                && t->objectName() != QLatin1String("kirimCatatan")) {
+                const QPoint p = t->mapTo(page, QPoint());
+                tampil.append({p.y(), p.x(), t->param().label});
+            }
+        std::sort(tampil.begin(), tampil.end());
+        QList<QPair<QString, int>> out;
+        for (const auto& [y, x, label] : tampil)
+            out.append({label, y});
+        return out;
+    }
+    // A visible button of this label anywhere in the window (dialogs too).
+    void klikTombol(const QString& label)
+    {
+        Tbl* t = nullptr;
+        QTRY_VERIFY2((t = [&]() -> Tbl* {
+            for (QWidget* w : induk->findChildren<QWidget*>())
+                if (auto* x = dynamic_cast<Tbl*>(w); x && x->isVisible() && x->param().label == label)
+                    return x;
+            return nullptr;
+        }()), qPrintable(label));
+        QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+    }
+    static PenggunaContoh kepala()
+    {
+        return staf({QStringLiteral("wo.read"), QStringLiteral("wo.update"), QStringLiteral("kasir.read")});
+    }
+    // The text and error flag of the status-bar message, once it is this one.
+    void tungguPesan(const QString& teks, bool galat = false)
+    {
+        const auto pesan = [&] {
+            const QString p = s()->kilasan()->pesan();
+            return Kilasan::adalahGalat(p) ? p.mid(1) : p;
+        };
+        QTRY_COMPARE(pesan(), teks);
+        QCOMPARE(Kilasan::adalahGalat(s()->kilasan()->pesan()), galat);
+    }
+    // The top dialog's widget of this name, once it shows.
+    template <typename W = QWidget>
+    W* diDialog(const QString& nama)
+    {
+        W* w = nullptr;
+        [&] {
+            QTRY_VERIFY2((w = uji::cari<W>(induk.get(), nama), w && w->isVisible()), qPrintable(nama));
+        }();
+        return w;
+    }
     QStringList kueriDaftar()
     {
         QStringList out;
@@ -320,8 +372,13 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(uji::cari<Teks>(page->detail(), QStringLiteral("keluhanWo"))->teks(),
             wo.keluhan.isEmpty() ? QStringLiteral("—") : wo.keluhan);
-        for (const char* nama : {"aksi:Mulai Kerja", "aksi:Cetak WO", "aksi:Batalkan", "tombolKeKasir"})
-            QVERIFY2(ada(QString::fromUtf8(nama)), nama);
+        // Exactly these three, side by side in one row.
+        const QList<QPair<QString, int>> tombol = tombolTampil();
+        QCOMPARE(tombol.size(), 3);
+        QCOMPARE((QStringList{tombol[0].first, tombol[1].first, tombol[2].first}),
+            (QStringList{"Mulai Kerja", "Cetak WO", "Batalkan"}));
+        QVERIFY(tombol[0].second == tombol[1].second && tombol[1].second == tombol[2].second);
+        QVERIFY(ada(QStringLiteral("tombolKeKasir")));
         for (const char* nama : {"wo-ganti-mekanik", "tautan:Ubah item", "tautan:Ubah km", "tautan:Ubah keluhan",
                  "wo-selesai-klaim"})
             QVERIFY2(!ada(QString::fromUtf8(nama)), nama);
@@ -361,6 +418,227 @@ private Q_SLOTS:
         wo.garansiSelesai = klaimSelesai;
         QCOMPARE(PanelDetailWo::labelAksi(u, wo, false), label);
         QCOMPARE(PanelDetailWo::bisaUbah(u, wo), ubah && !klaimSelesai);
+    }
+    // ---- Actions, driven through the panel ----
+
+    // "Mulai Kerja" on a work order without a mechanic asks who does it:
+    // dismissing the picker sends nothing; choosing assigns, then advances.
+    void mulaiKerjaTanpaMekanik()
+    {
+        sampel->bagian<fake::DataWo>().mekanik.append({5, QStringLiteral("Dedi"), QStringLiteral("free"), {}});
+        buka();
+        klik(QStringLiteral("tab:Menunggu"));
+        QTRY_VERIFY(!s()->_memuat() && s()->_tab() == QStringLiteral("Menunggu"));
+        const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.mekanikId; });
+        server->bersihkanLog();
+
+        klik(QStringLiteral("aksi:Mulai Kerja"));
+        QCOMPARE(diDialog<Teks>(QStringLiteral("mekanik-judul"))->teks(),
+            QStringLiteral("Siapa yang mengerjakan ") + wo.kode + QStringLiteral("?"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : induk.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!uji::cari<QWidget>(induk.get(), QStringLiteral("mekanik-judul")));
+        QVERIFY(kiriman().isEmpty());
+        QVERIFY(!s()->_sibuk());
+
+        klik(QStringLiteral("aksi:Mulai Kerja"));
+        QWidget* dedi = diDialog(QStringLiteral("mekanik:Dedi"));
+        QTest::mouseClick(dedi, Qt::LeftButton, {}, dedi->rect().center());
+        tungguPesan(wo.kode + QStringLiteral(" mulai dikerjakan"));
+        const QString jalur = QStringLiteral("/work-orders/%1/").arg(wo.id);
+        QCOMPARE(kiriman(), (QList<QPair<QString, Json>>{{jalur + "assign-mechanic", Json{{"mechanic_id", 5}}},
+                                {jalur + "advance", Json::object()}}));
+        // The board reloads: the work order left the queue.
+        QTRY_VERIFY(std::none_of(s()->_daftarWo().cbegin(), s()->_daftarWo().cend(),
+            [&](const WoRuvo& w) { return w.id == wo.id; }));
+    }
+
+    // Finishing a warranty claim asks again on the button itself; only the
+    // second click sends, once, and the flash tells the expense.
+    void selesaikanKlaim()
+    {
+        buka(kepala());
+        const WoRuvo wo = pilihYang([](const WoRuvo& w) { return w.garansi; });
+        QCOMPARE(wo.kode, QStringLiteral("WO-2412-0036"));
+        server->bersihkanLog();
+        klik(QStringLiteral("wo-selesai-klaim"));
+        QTRY_COMPARE(uji::cari<Tbl>(page->detail(), QStringLiteral("wo-selesai-klaim"))->param().label,
+            QStringLiteral("Yakin selesaikan?"));
+        tungguPesan(QStringLiteral("Klik \"Yakin selesaikan?\" sekali lagi — beban garansi dicatat dan tidak bisa "
+                                   "dibatalkan."));
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 6000);
+        QVERIFY(kiriman().isEmpty());
+
+        klik(QStringLiteral("wo-selesai-klaim"));
+        tungguPesan(QStringLiteral("Klaim garansi WO-2412-0036 selesai · beban Rp 45.000"));
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 6000);
+        QCOMPARE(kiriman(), (QList<QPair<QString, Json>>{{"/work-orders/6/finish-warranty", Json::object()}}));
+        // The finished claim can no longer be changed or finished again.
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->garansiSelesai);
+        QTRY_VERIFY(!ada(QStringLiteral("wo-selesai-klaim")) && !ada(QStringLiteral("tautan:Ubah item")));
+        QCOMPARE(uji::cari<Teks>(page->detail(), QStringLiteral("wo-info-garansi"))->teks(),
+            QStringLiteral("Klaim garansi: Bunyi kembali setelah 3 hari · ref WO-2412-0031 · beban Rp 45.000"));
+    }
+
+    // A tick shows at once and goes to the service; when the service cannot
+    // be reached it is taken back with the reason.
+    void centang()
+    {
+        buka();
+        const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.pekerjaan().isEmpty(); });
+        const ItemWoRuvo baris = wo.pekerjaan().first();
+        const auto selesai = [&] {
+            const WoRuvo tampil = *s()->_terpilih();
+            for (const ItemWoRuvo& i : tampil.item)
+                if (i.id == baris.id)
+                    return i.selesai;
+            return false;
+        };
+        const QByteArray jalur = QStringLiteral("/work-orders/%1/items/%2/toggle").arg(wo.id).arg(baris.id).toUtf8();
+        putuskan("POST", jalur);
+        klik(QStringLiteral("jasa:") + baris.nama);
+        QCOMPARE(selesai(), !baris.selesai);
+        tungguPesan(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."), true);
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5500);
+        QCOMPARE(selesai(), baris.selesai);
+
+        server->bersihkanSkrip();
+        server->bersihkanLog();
+        klik(QStringLiteral("jasa:") + baris.nama);
+        QTRY_VERIFY(hitung("GET", "/work-orders/" + QByteArray::number(wo.id)) >= 1);
+        QTRY_COMPARE(s()->_detail() ? selesai() : baris.selesai, !baris.selesai);
+        QCOMPARE(hitung("POST", jalur), 1);
+    }
+
+    // The kilometres: "12.500" goes out as 12500; the same value or an empty
+    // field sends nothing. The complaint keeps its lines.
+    void ubahKmDanKeluhan()
+    {
+        buka(kepala());
+        const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.garansi; });
+        server->bersihkanLog();
+        const QString awal = wo.odometer ? format::angka(*wo.odometer) : QString();
+        // Unchanged, then emptied: nothing sent.
+        for (bool kosongkan : {false, true}) {
+            klik(QStringLiteral("tautan:Ubah km"));
+            QLineEdit* isian = diDialog<QWidget>(QStringLiteral("ubah-teks-isian"))->findChild<QLineEdit*>();
+            QCOMPARE(isian->text(), awal);
+            if (kosongkan)
+                isian->selectAll(), QTest::keyClick(isian, Qt::Key_Backspace);
+            QTest::keyClick(isian, Qt::Key_Return);
+            QTRY_VERIFY(!uji::cari<QWidget>(induk.get(), QStringLiteral("ubah-teks-isian")));
+        }
+        QVERIFY(server->log().isEmpty() || kiriman().isEmpty());
+        QCOMPARE(hitung("PUT", "/work-orders/" + QByteArray::number(wo.id) + "/odometer"), 0);
+
+        klik(QStringLiteral("tautan:Ubah km"));
+        QLineEdit* isian = diDialog<QWidget>(QStringLiteral("ubah-teks-isian"))->findChild<QLineEdit*>();
+        isian->selectAll();
+        QTest::keyClicks(isian, QStringLiteral("12.500"));
+        QTest::keyClick(isian, Qt::Key_Return);
+        tungguPesan(QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" diubah"));
+        const auto dikirim = [&](const QByteArray& jalur) {
+            for (const fake::Permintaan& p : server->log())
+                if (p.method == "PUT" && p.jalur == jalur)
+                    return p.json();
+            return Json();
+        };
+        const QByteArray dasar = "/work-orders/" + QByteArray::number(wo.id);
+        QCOMPARE(dikirim(dasar + "/odometer"), (Json{{"odometer", 12500}}));
+        QTRY_COMPARE(s()->_detail() ? s()->_detail()->odometer : std::nullopt, std::optional<qint64>(12500));
+
+        klik(QStringLiteral("tautan:Ubah keluhan"));
+        QWidget* keluhan = diDialog(QStringLiteral("ubah-teks-isian"));
+        QPlainTextEdit* teks = keluhan->findChild<QPlainTextEdit*>();
+        QVERIFY(teks);
+        teks->selectAll();
+        QTest::keyClicks(teks, QStringLiteral("Rem bunyi"));
+        QTest::keyClick(teks, Qt::Key_Return); // a new line, not the end
+        QTest::keyClicks(teks, QStringLiteral("lampu mati  "));
+        klikTombol(QStringLiteral("Simpan"));
+        tungguPesan(QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah"));
+        QCOMPARE(dikirim(dasar + "/complaint"), (Json{{"complaint_text", "Rem bunyi\nlampu mati"}}));
+        // The service notes the change among the mechanic notes.
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->keluhan == QStringLiteral("Rem bunyi\nlampu mati"));
+    }
+
+    // A note goes out with Enter in its input, once even when sent again
+    // while it runs; the input empties and the note shows.
+    void kirimCatatan()
+    {
+        buka();
+        const WoRuvo wo = pilihYang([](const WoRuvo&) { return true; });
+        Balasan lambat = Balasan::data(Json::object());
+        lambat.tundaMs = 200;
+        const QByteArray jalur = "/work-orders/" + QByteArray::number(wo.id) + "/notes";
+        server->skrip("POST", jalur, lambat, 5);
+        server->bersihkanLog();
+        // Empty: nothing.
+        klik(QStringLiteral("kirimCatatan"));
+        QCOMPARE(hitung("POST", jalur), 0);
+        KotakIsian* isian = uji::cari<KotakIsian>(page->detail(), QStringLiteral("isianCatatan"));
+        isian->fokuskan();
+        QTest::keyClicks(tempatFokus(), QStringLiteral("  Kampas rem sudah datang "));
+        tekan(Qt::Key_Return);
+        tekan(Qt::Key_Return);
+        klik(QStringLiteral("kirimCatatan"));
+        tungguPesan(QStringLiteral("Catatan terkirim"));
+        QCOMPARE(hitung("POST", jalur), 1);
+        QCOMPARE(kiriman().first().second, (Json{{"note", "Kampas rem sudah datang"}}));
+        QCOMPARE(isian->teks(), QString());
+        // Enter in the note input never hands the work order to the cashier.
+        QVERIFY(menuDibuka.isEmpty());
+    }
+
+    // Printing says where the work order goes and then how it went; it runs
+    // while another action runs.
+    void cetak()
+    {
+        PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::wo);
+        atur.printer = QStringLiteral("Tidak Ada");
+        pengaturan_cetak::pengaturanCetak().aturPaksa({{JenisCetak::wo, atur}});
+        buka();
+        const WoRuvo wo = pilihYang([](const WoRuvo&) { return true; });
+        klik(QStringLiteral("aksi:Cetak WO"));
+        QCOMPARE(s()->kilasan()->pesan(), QStringLiteral("Mengirim ") + wo.kode + QStringLiteral(" ke printer…"));
+        QTRY_VERIFY(Kilasan::adalahGalat(s()->kilasan()->pesan()));
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5000);
+        pengaturan_cetak::pengaturanCetak().aturPaksa({});
+    }
+
+    // The item editor opens with the work order's lines; closed with Esc it
+    // reloads nothing.
+    void ubahItemEsc()
+    {
+        buka(kepala());
+        pilihYang([](const WoRuvo& w) { return !w.garansi; });
+        server->bersihkanLog();
+        klik(QStringLiteral("tautan:Ubah item"));
+        QWidget* cariItem = diDialog(QStringLiteral("cari-item"));
+        QTest::keyClick(cariItem->findChild<QLineEdit*>(), Qt::Key_Escape);
+        QTRY_VERIFY(!uji::cari<QWidget>(induk.get(), QStringLiteral("cari-item")));
+        QTest::qWait(50);
+        QCOMPARE(hitung("GET", "/work-orders"), 0);
+        QVERIFY(s()->kilasan()->pesan().isEmpty());
+    }
+    // Review pictures of the board with a work order's notes, lines and
+    // parts in the panel, as the workshop head sees it.
+    void tangkapan_data()
+    {
+        QTest::addColumn<QSize>("ukuran");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void tangkapan()
+    {
+        QFETCH(QSize, ukuran);
+        buka(kepala(), ukuran);
+        pilihYang([](const WoRuvo& w) { return w.kode == QLatin1String("WO-2412-0031"); });
+        QTest::qWait(300);
+        const QImage gambar = induk->grab().toImage();
+        QCOMPARE(gambar.size(), ukuran);
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        QVERIFY(gambar.save(folder.filePath(QStringLiteral("tangkapan/wo-%1x%2.png").arg(ukuran.width()).arg(ukuran.height()))));
     }
 };
 

@@ -147,6 +147,12 @@ private Q_SLOTS:
         QCOMPARE(s._halaman(), 0);
         QCOMPARE(s._jumlahHalaman(), 1);
         QVERIFY(!s._idTerpilih() && !s._detail());
+
+        // More than 999 pages: the pager offers 999.
+        server->skrip("GET", "/work-orders?page=1&page_size=25&q=semua", Balasan::data(halaman(100000, {1})));
+        s.aturCari(QStringLiteral("semua"));
+        QTRY_COMPARE(daftar.size(), 3);
+        QCOMPARE(s._jumlahHalaman(), 999);
     }
 
     // A search and then a tab change: the search's answer, arriving last, is
@@ -253,6 +259,18 @@ private Q_SLOTS:
         QCOMPARE(s.kilasan()->pesan(), QStringLiteral("Estimasi EST-0041 tersimpan"));
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::optional<qint64>(41));
         QCOMPARE(menuDibuka, QList<Menu>{Menu::estimasi});
+    }
+
+    // A booking handed over before the board was first opened is taken when
+    // it starts.
+    void serahTerimaSebelumPapanAda()
+    {
+        wo_api::woBaruDariBooking().atur(
+            wo_api::BookingUntukWo{13, QStringLiteral("Servis"), QStringLiteral("B 1 A")});
+        WoPageState& s = mulaiPapan();
+        QVERIFY(s._formBuka());
+        QCOMPARE(s._dariBooking()->plat, QStringLiteral("B 1 A"));
+        QVERIFY(!wo_api::woBaruDariBooking().nilai());
     }
 
     // ---- The intake form's save ----

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using fake::Balasan;
 using namespace pelanggan_api;
 
@@ -129,9 +131,35 @@ private Q_SLOTS:
         QCOMPARE(tipe.size(), data().tier.size());
         QCOMPARE(tipe[1].persenDiskon, 5.0);
         const auto r = uji::tunggu(muatRiwayatServis(std::nullopt, 12));
-        QCOMPARE(r.size(), 2);
-        QCOMPARE(r[0].kode, QStringLiteral("WO-2412-0020"));
-        QCOMPARE(*r[0].mekanik, QStringLiteral("Joko"));
+        QVERIFY(r.size() >= 2);
+        const auto wo = std::find_if(r.begin(), r.end(), [](const RiwayatServisRuvo& x) { return x.kode == QLatin1String("WO-2412-0020"); });
+        QVERIFY(wo != r.end());
+        QCOMPARE(*wo->mekanik, QStringLiteral("Joko"));
+        for (int i = 1; i < r.size(); ++i)
+            QVERIFY(*r[i - 1].masuk >= *r[i].masuk);  // newest first
+    }
+
+    // A customer is found by id through the pages of 10 of its search; the
+    // search ends with the last page.
+    void cariMenurutIdLewatHalaman()
+    {
+        for (int i = 0; i < 15; ++i) {
+            fake::PelangganMaster m;
+            m.id = 700 + i;
+            m.kode = QStringLiteral("PLG-X%1").arg(i);
+            m.nama = QStringLiteral("Budi %1").arg(i);
+            m.telepon = QStringLiteral("0899000000%1").arg(i, 2, 10, QLatin1Char('0'));
+            data().pelanggan.append(m);
+        }
+        // The oldest match is on the second page.
+        const auto p = uji::tunggu(cariPelangganMenurutId(QStringLiteral("Budi"), 700));
+        QVERIFY(p);
+        QCOMPARE(p->nama, QStringLiteral("Budi 0"));
+        QCOMPARE(server->log().size(), 2);
+        QCOMPARE(terakhir(), QByteArray("/master/customers?q=Budi&status=semua&sort=terbaru&page=2&page_size=10"));
+        server->bersihkanLog();
+        QVERIFY(!uji::tunggu(cariPelangganMenurutId(QStringLiteral("Budi"), 2)));
+        QCOMPARE(server->log().size(), 2);
     }
 
     void jawabanSalahGagal_data()

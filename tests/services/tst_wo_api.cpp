@@ -162,8 +162,8 @@ private Q_SLOTS:
     void statusBooking()
     {
         uji::tunggu(booking_api::ubahStatusBooking(12, StatusBooking::selesai));
-        uji::tunggu(booking_api::ubahStatusBooking(12, StatusBooking::tidakHadir));
-        QCOMPARE(jalurTerkirim(), (QStringList{"POST /bookings/12/done", "POST /bookings/12/no-show"}));
+        uji::tunggu(booking_api::ubahStatusBooking(13, StatusBooking::tidakHadir));
+        QCOMPARE(jalurTerkirim(), (QStringList{"POST /bookings/12/done", "POST /bookings/13/no-show"}));
         QCOMPARE(server->log().first().json(), Json::object());
         server->bersihkanLog();
         try {

@@ -46,11 +46,12 @@ ApiKlien::Opsi opsiKlien(const QString& baseUrl)
     return o;
 }
 
-void LayananSampel::mulai()
+void LayananSampel::mulai(fake::OpsiSampel opsi)
 {
     aturUlangStatus();
     server.reset();
     sampel = std::make_unique<fake::Sampel>();
+    sampel->opsi = opsi;
     server = std::make_unique<fake::FakeServer>();
     // Naming the session module's data keeps its routes (and the login
     // routes it uses) linked into the test program.

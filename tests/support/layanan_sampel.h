@@ -24,8 +24,9 @@ struct LayananSampel {
     std::shared_ptr<PenyimpananMemori> kunci;
 
     // Clears the session state and the stored preferences, starts a sample
-    // service and creates the shared client that talks to it.
-    void mulai();
+    // service with these options and creates the shared client that talks
+    // to it.
+    void mulai(fake::OpsiSampel opsi = {});
     // Creates the client anew and restores what is stored.
     void pulihkan();
     void selesai();

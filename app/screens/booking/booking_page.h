@@ -1,9 +1,65 @@
 #pragma once
-// The bookings page.
-#include "screens/shell/halaman_sementara.h"
+// The booking page: the status tabs with their counts and two figures, the
+// search, the date range and the new-booking button, the list with its pager
+// on the left and the selected booking's detail (or the booking form) on the
+// right, and the status bar. The page lays out its parts and maps the keys;
+// what it holds and does is BookingPageState.
+#include <QKeyCombination>
+#include <QList>
+#include <QWidget>
 
-class BookingPage : public HalamanSementara {
+#include <chrono>
+#include <functional>
+#include <utility>
+
+class BarStatus;
+class BookingPageState;
+class DaftarBooking;
+class FokusHalaman;
+class KolomCari;
+class PanelDetailBooking;
+class PanelFormBooking;
+class QHBoxLayout;
+class QStackedLayout;
+class QVBoxLayout;
+
+class BookingPage : public QWidget {
+    Q_OBJECT
 public:
-    explicit BookingPage(FokusHalaman* fokus, QWidget* parent = nullptr)
-        : HalamanSementara(Menu::booking, fokus, parent) {}
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+        std::chrono::milliseconds tundaPlat{300};
+    };
+
+    // fokus: the page's focus node, made and kept by the shell.
+    explicit BookingPage(FokusHalaman* fokus, QWidget* parent = nullptr);
+    BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
+    Pintasan pintasan();
+
+    BookingPageState* state() const { return _s; }
+    DaftarBooking* daftar() const { return _daftar; }
+    PanelDetailBooking* detail() const { return _detail; }
+    PanelFormBooking* form() const { return _form; }
+    BarStatus* barStatus() const { return _status; }
+
+private:
+    QWidget* _barTab();
+    QWidget* _segmenRentang();
+    void _segarkanAtas();
+    void _segarkanKanan();
+    void _segarkanStatus();
+
+    BookingPageState* _s;
+    QVBoxLayout* _kolom = nullptr;
+    QHBoxLayout* _barisAlat = nullptr;
+    KolomCari* _cari = nullptr;
+    QWidget* _rentang = nullptr;
+    QWidget* _tab = nullptr;
+    DaftarBooking* _daftar = nullptr;
+    QStackedLayout* _kanan = nullptr;
+    PanelDetailBooking* _detail = nullptr;
+    PanelFormBooking* _form = nullptr;
+    BarStatus* _status = nullptr;
 };

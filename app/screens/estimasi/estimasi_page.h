@@ -1,9 +1,54 @@
 #pragma once
-// The estimates page.
-#include "screens/shell/halaman_sementara.h"
+// The estimate page: the status tabs with the counters, the search and the
+// new-estimate button, the list with its pager on the left and the shown
+// estimate's detail on the right, and the status bar. The page lays out its
+// parts and maps the keys; what it holds and does is EstimasiPageState.
+#include <QKeyCombination>
+#include <QList>
+#include <QWidget>
 
-class EstimasiPage : public HalamanSementara {
+#include <chrono>
+#include <functional>
+#include <utility>
+
+class BarStatus;
+class DaftarEstimasi;
+class EstimasiPageState;
+class FokusHalaman;
+class KolomCari;
+class PanelDetailEstimasi;
+class PembukaTautan;
+class QVBoxLayout;
+
+class EstimasiPage : public QWidget {
+    Q_OBJECT
 public:
-    explicit EstimasiPage(FokusHalaman* fokus, QWidget* parent = nullptr)
-        : HalamanSementara(Menu::estimasi, fokus, parent) {}
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+        PembukaTautan* pembuka = nullptr; // none: the system's
+    };
+
+    // fokus: the page's focus node, made and kept by the shell.
+    explicit EstimasiPage(FokusHalaman* fokus, QWidget* parent = nullptr);
+    EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
+    Pintasan pintasan();
+
+    EstimasiPageState* state() const { return _s; }
+    DaftarEstimasi* daftar() const { return _daftar; }
+    PanelDetailEstimasi* detail() const { return _detail; }
+
+private:
+    QWidget* _barTab();
+    void _segarkanAtas();
+    void _estimasiBaru();
+
+    EstimasiPageState* _s;
+    QVBoxLayout* _kolom = nullptr;
+    QWidget* _tab = nullptr;
+    KolomCari* _cari = nullptr;
+    DaftarEstimasi* _daftar = nullptr;
+    PanelDetailEstimasi* _detail = nullptr;
+    BarStatus* _status = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "screens/kasir/bantu_panel.h"
 #include "utils/telepon.h"
 #include "widgets/grid.h"
+#include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -46,27 +48,12 @@ std::pair<QRgb, QRgb> warnaServis(const KendaraanRuvo& k)
 
 std::vector<QRect> kolomDi(const QRect& r, const std::vector<Kol>& kolom)
 {
-    const QRect isi = r.marginsRemoved(padBaris);
-    const std::vector<int> lebar = grid::lebarKolom(kolom, jarak, isi.width());
-    std::vector<QRect> out;
-    int x = isi.left();
-    for (int w : lebar) {
-        out.emplace_back(x, isi.top(), w, isi.height());
-        x += w + jarak;
-    }
-    return out;
+    return grid::selKolom(kolom, jarak, padBaris, r);
 }
 
 void lencana(QPainter& p, const QRect& sel, const QString& teks, std::pair<QRgb, QRgb> warna, bool kanan = false)
 {
-    const kit::Gaya g = kit::t(10, 700, kit::rgba(warna.second));
-    const double lebar = std::min<double>(sel.width(), Teks::lebarTeks(teks, g) + 12);
-    const double x = kanan ? sel.right() + 1 - lebar : sel.left();
-    const QRectF kotak(x, sel.center().y() - 8, lebar, 17);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kit::rgba(warna.first));
-    p.drawRoundedRect(kotak, 2, 2);
-    Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), teks, g, Qt::AlignHCenter);
+    Lencana::lukis(p, sel, teks, kit::rgba(warna.first), kit::rgba(warna.second), kanan);
 }
 
 const kit::Gaya& gayaTeks() { static const kit::Gaya g = kit::t(12); return g; }
@@ -148,23 +135,10 @@ void DelegasiPelanggan::paint(QPainter* p, const QStyleOptionViewItem& o, const 
     p->restore();
 }
 
-namespace {
-
-void latarBaris(QPainter& p, const QRect& r, bool dipilih, bool sorot)
-{
-    if (dipilih || sorot)
-        p.fillRect(r, kit::aksenPucat());
-    if (dipilih)
-        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
-}
-
-} // namespace
-
 void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b) const
 {
     const PelangganRuvo& c = _s->_plg[b];
-    latarBaris(p, r, !_s->_baru && _s->_plgId == c.id, false);
+    TampilanDaftar::latarBaris(p, r, !_s->_baru && _s->_plgId == c.id, false);
     if (!c.aktif)
         p.setOpacity(0.55);
     const auto k = kolomDi(r, kolomPlg);
@@ -199,7 +173,7 @@ void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b) cons
 void DelegasiPelanggan::_lukisKendaraan(QPainter& p, const QRect& r, int b) const
 {
     const KendaraanRuvo& v = _s->_kend[b];
-    latarBaris(p, r, _s->_kendKey == v.id, false);
+    TampilanDaftar::latarBaris(p, r, _s->_kendKey == v.id, false);
     const auto k = kolomDi(r, kolomKend);
     Teks::lukis(p, k[0], v.plat, gayaMonoTebal(), Qt::AlignLeft);
     Teks::lukis(p, k[1], v.nama(), gayaTeks(), Qt::AlignLeft);
@@ -241,16 +215,8 @@ DaftarPelanggan::DaftarPelanggan(PelangganPageState* s, QWidget* parent) : QWidg
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarPelanggan"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
     _model = new ModelDaftarPelanggan(s, this);
-    _tampilan->setModel(_model);
-    _tampilan->setItemDelegate(new DelegasiPelanggan(s, this));
+    _tampilan = new TampilanDaftar(QStringLiteral("daftarPelanggan"), _model, new DelegasiPelanggan(s, this));
     connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (_model->modeKendaraan() && i.row() < _s->_kend.size())
             _s->_pilihKendaraan(_s->_kend[i.row()]);

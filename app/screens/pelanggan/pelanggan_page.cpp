@@ -33,27 +33,10 @@ constexpr QRgb amber = 0xFF946500;
 
 PelangganPageState::Lingkungan lingkungan(QWidget* page, const PelangganPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.pengguna = [p]() -> std::optional<PenggunaContoh> {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    return s->pengguna();
-                return layanan::penggunaAktif()();
-            },
-        .bukaMenu = [p](Menu m) {
-            if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                s->bukaMenu(m);
-        },
+    return {.pengguna = Sesi::penggunaDari(page),
+        .bukaMenu = Sesi::bukaMenuDari(page),
         .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
         .msTunda = o.msTunda};
-}
-
-// A key-figure tile as wide as its label and number.
-Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna = std::nullopt, Aksi aksi = {})
-{
-    auto* t = new Statistik(label, nilai, warna, std::move(aksi));
-    const double lebar = std::max(Teks::lebarTeks(label, kit::t(10)), Teks::lebarTeks(nilai, kit::mono(13, 700)));
-    t->setMinimumWidth(int(lebar) + 32);
-    return t;
 }
 
 QWidget* labelSaring(const QString& label, bool dipilih)
@@ -208,12 +191,12 @@ QWidget* PelangganPage::_stripKpi()
     l->addWidget(tabPlg);
     l->addWidget(tabKend);
     l->addStretch(1);
-    l->addWidget(tile(QStringLiteral("Pelanggan"), QString::number(kpiPlg("total"))));
-    l->addWidget(tile(QStringLiteral("Kendaraan"), QString::number(plg ? kpiPlg("vehicle") : kpiKend("total"))));
+    l->addWidget(Statistik::selebarIsi(QStringLiteral("Pelanggan"), QString::number(kpiPlg("total"))));
+    l->addWidget(Statistik::selebarIsi(QStringLiteral("Kendaraan"), QString::number(plg ? kpiPlg("vehicle") : kpiKend("total"))));
     if (plg)
-        l->addWidget(tile(QStringLiteral("Total piutang"), format::rp(kpiPlg("receivable_total")), kit::rgba(merah),
+        l->addWidget(Statistik::selebarIsi(QStringLiteral("Total piutang"), format::rp(kpiPlg("receivable_total")), kit::rgba(merah),
             [this] { _s->aturSaring(QStringLiteral("Piutang")); }));
-    l->addWidget(tile(QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg("due") : kpiKend("due")),
+    l->addWidget(Statistik::selebarIsi(QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg("due") : kpiKend("due")),
         kit::rgba(amber), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
     return w;
 }

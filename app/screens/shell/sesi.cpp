@@ -1,5 +1,8 @@
 #include "screens/shell/sesi.h"
 
+#include "services/layanan.h"
+
+#include <QPointer>
 #include <QWidget>
 
 Sesi::Sesi(PenggunaContoh pengguna, BukaMenu bukaMenu, QObject* pemilik)
@@ -33,4 +36,21 @@ Sesi* Sesi::of(const QObject* konteks)
             return o->findChild<Sesi*>();
     }
     return nullptr;
+}
+
+Sesi::BukaMenu Sesi::bukaMenuDari(QObject* konteks)
+{
+    return [p = QPointer<QObject>(konteks)](Menu m) {
+        if (Sesi* s = p ? Sesi::of(p) : nullptr)
+            s->bukaMenu(m);
+    };
+}
+
+std::function<std::optional<PenggunaContoh>()> Sesi::penggunaDari(QObject* konteks)
+{
+    return [p = QPointer<QObject>(konteks)]() -> std::optional<PenggunaContoh> {
+        if (Sesi* s = p ? Sesi::of(p) : nullptr)
+            return s->pengguna();
+        return layanan::penggunaAktif()();
+    };
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class Sesi : public QObject {
     Q_OBJECT
@@ -29,6 +30,12 @@ public:
     // The nearest scope above konteks (a widget, a focus node), or null
     // where none is above it. Dialogs shown over the shell find the shell's.
     static Sesi* of(const QObject* konteks);
+
+    // For page states, which keep no widget: opening a menu entry through
+    // the scope above konteks (nothing without one), and its user (the
+    // active user without one). Both hold konteks weakly.
+    static BukaMenu bukaMenuDari(QObject* konteks);
+    static std::function<std::optional<PenggunaContoh>()> penggunaDari(QObject* konteks);
 
 Q_SIGNALS:
     void berubah();

@@ -2,12 +2,21 @@
 
 #include "data/menu.h"
 #include "screens/wo/dialog_aksi_wo.h"
+#include "screens/wo/dialog_ubah_item.h"
 #include "screens/wo/wo_page_state.h"
+#include "services/cetak_wo_layanan.h"
+#include "services/galat_halaman.h"
 #include "services/wo_api.h"
 #include "utils/format.h"
 #include "widgets/kilasan.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(logAksiWo, "ovra.wo.aksi")
+
+// Every task and text below is named before the co_await that takes it:
+// this compiler destroys a lambda temporary of a co_await expression twice.
 
 AksiWo::AksiWo(WoPageState* s, QWidget* konteks, std::function<std::optional<PenggunaContoh>()> pengguna, QObject* parent)
     : QObject(parent)
@@ -23,39 +32,51 @@ bool AksiWo::bisaKasir() const
     return u && Menu(Menu::kasir).bisa(*u);
 }
 
+bool AksiWo::_punya(const QString& izin) const
+{
+    const std::optional<PenggunaContoh> u = _pengguna();
+    return u && u->izin.contains(izin);
+}
+
 QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
 {
     std::optional<qint64> mekanik = wo.mekanikId;
     if (!mekanik) {
         QPointer<AksiWo> diri(this);
-        const std::optional<MekanikRuvo> m = co_await dialog_aksi_wo::tampilkanDialogMekanik(
-            _konteks, _s->_daftarMekanik(), QStringLiteral("Siapa yang mengerjakan ") + wo.kode + QStringLiteral("?"));
+        const QString judul = QStringLiteral("Siapa yang mengerjakan ") + wo.kode + QStringLiteral("?");
+        const std::optional<MekanikRuvo> m
+            = co_await dialog_aksi_wo::tampilkanDialogMekanik(_konteks, _s->_daftarMekanik(), judul);
         if (!diri || !m)
             co_return;
         mekanik = m->id;
     }
-    co_await _s->_aksi([wo, mekanik]() { return wo_api::mulaiKerjaWo(wo, mekanik); },
-        wo.kode + QStringLiteral(" mulai dikerjakan"));
+    WoPageState::Aksi tugas = [wo, mekanik]() { return wo_api::mulaiKerjaWo(wo, mekanik); };
+    const QString sukses = wo.kode + QStringLiteral(" mulai dikerjakan");
+    co_await _s->_aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
 {
     QPointer<AksiWo> diri(this);
-    const std::optional<QString> alasan = co_await dialog_aksi_wo::tampilkanDialogAlasan(_konteks,
-        QStringLiteral("Tandai menunggu part"), wo.kode + QStringLiteral(" · ") + wo.plat,
-        QStringLiteral("Part apa yang ditunggu? (boleh dikosongkan)"), QStringLiteral("Tandai"));
+    const QString judul = QStringLiteral("Tandai menunggu part");
+    const QString keterangan = wo.kode + QStringLiteral(" · ") + wo.plat;
+    const QString petunjuk = QStringLiteral("Part apa yang ditunggu? (boleh dikosongkan)");
+    const QString tombol = QStringLiteral("Tandai");
+    const std::optional<QString> alasan
+        = co_await dialog_aksi_wo::tampilkanDialogAlasan(_konteks, judul, keterangan, petunjuk, tombol);
     if (!diri || !alasan)
         co_return;
-    const QString teks = *alasan;
-    co_await _s->_aksi([id = wo.id, teks]() { return wo_api::tungguPartWo(id, teks); },
-        wo.kode + QStringLiteral(" menunggu part"));
+    WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::tungguPartWo(id, teks); };
+    const QString sukses = wo.kode + QStringLiteral(" menunggu part");
+    co_await _s->_aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::maju(WoRuvo wo)
 {
     const bool keSelesai = wo.tahapWo() == TahapWoRuvo::work;
-    co_await _s->_aksi([id = wo.id]() { return wo_api::majuTahapWo(id); },
-        wo.kode + (keSelesai ? QStringLiteral(" siap dibayar") : QStringLiteral(" dikerjakan lagi")));
+    WoPageState::Aksi tugas = [id = wo.id]() { return wo_api::majuTahapWo(id); };
+    const QString sukses = wo.kode + (keSelesai ? QStringLiteral(" siap dibayar") : QStringLiteral(" dikerjakan lagi"));
+    co_await _s->_aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
@@ -70,27 +91,29 @@ QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
     _s->aturKlaimSiap(std::nullopt);
     auto beban = std::make_shared<qint64>(0);
     QPointer<WoPageState> s(_s);
-    const bool ok = co_await _s->_aksi(
-        [id = wo.id, beban]() -> QCoro::Task<void> { *beban = co_await wo_api::selesaikanKlaimGaransiWo(id); },
-        QStringLiteral("Klaim garansi ") + wo.kode + QStringLiteral(" selesai"));
+    WoPageState::Aksi tugas = [id = wo.id, beban]() -> QCoro::Task<void> {
+        *beban = co_await wo_api::selesaikanKlaimGaransiWo(id);
+    };
+    const QString sukses = QStringLiteral("Klaim garansi ") + wo.kode + QStringLiteral(" selesai");
+    const bool ok = co_await _s->_aksi(std::move(tugas), sukses);
     if (ok && s)
-        s->kilasan()->kilas(QStringLiteral("Klaim garansi ") + wo.kode + QStringLiteral(" selesai · beban ")
-                + format::rp(double(*beban)),
-            false, 6000);
+        s->kilasan()->kilas(sukses + QStringLiteral(" · beban ") + format::rp(double(*beban)), false, 6000);
 }
 
 QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
 {
     QPointer<AksiWo> diri(this);
-    const std::optional<QString> alasan = co_await dialog_aksi_wo::tampilkanDialogAlasan(_konteks,
-        QStringLiteral("Batalkan ") + wo.kode + QStringLiteral("?"),
-        QStringLiteral("WO yang dibatalkan hilang dari antrean dan reservasi part dilepas."),
-        QStringLiteral("Alasan pembatalan"), QStringLiteral("Batalkan WO"), true, true);
+    const QString judul = QStringLiteral("Batalkan ") + wo.kode + QStringLiteral("?");
+    const QString keterangan = QStringLiteral("WO yang dibatalkan hilang dari antrean dan reservasi part dilepas.");
+    const QString petunjuk = QStringLiteral("Alasan pembatalan");
+    const QString tombol = QStringLiteral("Batalkan WO");
+    const std::optional<QString> alasan
+        = co_await dialog_aksi_wo::tampilkanDialogAlasan(_konteks, judul, keterangan, petunjuk, tombol, true, true);
     if (!diri || !alasan)
         co_return;
-    const QString teks = *alasan;
-    co_await _s->_aksi(
-        [id = wo.id, teks]() { return wo_api::batalkanWo(id, teks); }, wo.kode + QStringLiteral(" dibatalkan"));
+    WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::batalkanWo(id, teks); };
+    const QString sukses = wo.kode + QStringLiteral(" dibatalkan");
+    co_await _s->_aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
@@ -109,8 +132,9 @@ QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
         co_return;
     }
     QPointer<WoPageState> s(_s);
-    const bool ok = co_await _s->_aksi([id = wo.id, mid = m->id]() { return wo_api::tugaskanMekanikWo(id, mid); },
-        wo.kode + QStringLiteral(" dikerjakan ") + m->nama);
+    WoPageState::Aksi tugas = [id = wo.id, mid = m->id]() { return wo_api::tugaskanMekanikWo(id, mid); };
+    const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + m->nama;
+    const bool ok = co_await _s->_aksi(std::move(tugas), sukses);
     if (ok && s)
         co_await s->_muatDetail();
 }
@@ -121,4 +145,103 @@ void AksiWo::keKasir(const WoRuvo& wo)
         return;
     wo_api::woUntukKasir().atur(wo.id);
     _s->bukaMenu(Menu::kasir);
+}
+
+QCoro::Task<void> AksiWo::cetakWo(WoRuvo wo)
+{
+    _s->kilasan()->kilas(QStringLiteral("Mengirim ") + wo.kode + QStringLiteral(" ke printer…"));
+    QPointer<WoPageState> s(_s);
+    const HasilCetak hasil = co_await cetak_wo_layanan::cetakWoLengkap(wo);
+    if (s)
+        s->kilasan()->kilas(hasil.pesan, !hasil.ok, 5000);
+}
+
+QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
+{
+    QPointer<AksiWo> diri(this);
+    const QString awal = wo.odometer ? format::angka(*wo.odometer) : QString();
+    const QString judul = QStringLiteral("Ubah kilometer ") + wo.kode;
+    const QString keterangan = QStringLiteral("Km kendaraan ikut diperbarui bila lebih besar dari catatan sebelumnya.");
+    const std::optional<QString> jawab
+        = co_await dialog_aksi_wo::tampilkanDialogUbahTeks(_konteks, awal, judul, keterangan, true);
+    if (!diri || !jawab)
+        co_return;
+    QString angka;
+    for (const QChar c : *jawab)
+        if (c.isDigit())
+            angka += c;
+    bool ok = false;
+    const qint64 km = angka.toLongLong(&ok);
+    if (!ok || km == wo.odometer)
+        co_return;
+    QPointer<WoPageState> s(_s);
+    WoPageState::Aksi tugas = [id = wo.id, km]() { return wo_api::ubahOdometerWo(id, km); };
+    const QString sukses = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" diubah");
+    if (co_await _s->_aksi(std::move(tugas), sukses) && s)
+        co_await s->_muatDetail();
+}
+
+QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
+{
+    QPointer<AksiWo> diri(this);
+    const QString judul = QStringLiteral("Ubah keluhan ") + wo.kode;
+    const QString keterangan = QStringLiteral("Perubahan tercatat di Catatan Mekanik. Maksimal 1.000 karakter.");
+    const std::optional<QString> jawab
+        = co_await dialog_aksi_wo::tampilkanDialogUbahTeks(_konteks, wo.keluhan, judul, keterangan, false, 3);
+    if (!diri || !jawab || *jawab == wo.keluhan.trimmed())
+        co_return;
+    QPointer<WoPageState> s(_s);
+    WoPageState::Aksi tugas = [id = wo.id, teks = *jawab]() { return wo_api::ubahKeluhanWo(id, teks); };
+    const QString sukses = QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah");
+    if (co_await _s->_aksi(std::move(tugas), sukses) && s)
+        co_await s->_muatDetail();
+}
+
+QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
+{
+    QPointer<WoPageState> s(_s);
+    const bool bisaDiskon = _punya(QStringLiteral("kasir.update"));
+    const bool bolehModal = _punya(QStringLiteral("payroll.read"));
+    const bool tersimpan = co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal);
+    if (!tersimpan || !s)
+        co_return;
+    s->kilasan()->kilas(QStringLiteral("Item ") + wo.kode + QStringLiteral(" diperbarui"));
+    co_await s->_muat(true);
+    if (s)
+        co_await s->_muatDetail();
+}
+
+QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
+{
+    _s->_balikCentang(wo.id, baris.id);
+    QPointer<WoPageState> s(_s);
+    std::optional<QString> galat;
+    try {
+        co_await wo_api::centangItemWo(wo.id, baris.id);
+    } catch (...) {
+        galat = galat_halaman::teks(std::current_exception());
+    }
+    if (galat) {
+        qCWarning(logAksiWo) << "centang WO" << wo.id << "baris" << baris.id << "gagal:" << *galat;
+        if (s) {
+            s->kilasan()->kilas(*galat, true, 5500);
+            s->_balikCentang(wo.id, baris.id);
+        }
+    }
+    if (s)
+        s->_muat(true);
+}
+
+QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
+{
+    const QString teks = _s->_teksCatatan().trimmed();
+    if (teks.isEmpty())
+        co_return;
+    QPointer<WoPageState> s(_s);
+    WoPageState::Aksi tugas = [id = wo.id, teks]() { return wo_api::kirimCatatanWo(id, teks); };
+    const QString sukses = QStringLiteral("Catatan terkirim");
+    if (!co_await _s->_aksi(std::move(tugas), sukses) || !s)
+        co_return;
+    s->aturTeksCatatan(QString());
+    s->_muatDetail();
 }

@@ -33,7 +33,20 @@ public:
     QCoro::Task<void> gantiMekanik(WoRuvo wo);
     void keKasir(const WoRuvo& wo);
 
+    // Printing, the item editor and the tick run beside the other actions,
+    // outside the board's one-at-a-time guard.
+    QCoro::Task<void> cetakWo(WoRuvo wo);
+    QCoro::Task<void> ubahKm(WoRuvo wo);
+    QCoro::Task<void> ubahKeluhan(WoRuvo wo);
+    QCoro::Task<void> ubahItem(WoRuvo wo);
+    // Ticks a service line at once; an answer that fails takes it back.
+    QCoro::Task<void> centang(WoRuvo wo, ItemWoRuvo baris);
+    // Sends the note input's text; on success the input is emptied.
+    QCoro::Task<void> kirimCatatan(WoRuvo wo);
+
 private:
+    bool _punya(const QString& izin) const;
+
     WoPageState* _s;
     QWidget* _konteks;
     std::function<std::optional<PenggunaContoh>()> _pengguna;

@@ -6,8 +6,10 @@
 #include "screens/wo/wo_page_state.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
+#include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QPainter>
@@ -23,27 +25,13 @@ const QMargins pad{10, 0, 10, 0};
 
 std::vector<QRect> kolomDi(const QRect& r)
 {
-    const QRect isi = r.marginsRemoved(pad);
-    std::vector<QRect> out;
-    int x = isi.left();
-    for (int w : grid::lebarKolom(kolom, jarak, isi.width())) {
-        out.emplace_back(x, isi.top(), w, isi.height());
-        x += w + jarak;
-    }
-    return out;
+    return grid::selKolom(kolom, jarak, pad, r);
 }
 
 void lencanaTahap(QPainter& p, const QRect& sel, const TahapWoRuvo& tahap)
 {
     const WarnaTahap w = tampilan_wo::warnaTahap(tahap);
-    const kit::Gaya g = kit::t(10, 700, w.teks);
-    const QString label = tahap.label();
-    const double lebar = std::min<double>(sel.width(), Teks::lebarTeks(label, g) + 12);
-    const QRectF kotak(sel.left(), sel.center().y() - 8, lebar, 17);
-    p.setPen(Qt::NoPen);
-    p.setBrush(w.latar);
-    p.drawRoundedRect(kotak, 2, 2);
-    Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), label, g, Qt::AlignHCenter);
+    Lencana::lukis(p, sel, tahap.label(), w.latar, w.teks);
 }
 
 void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
@@ -76,12 +64,8 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const QRect& r = o.rect;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    const bool dipilih = i.data(ModelDaftarWo::PeranDipilih).toBool();
-    if (dipilih || (o.state & QStyle::State_MouseOver))
-        p->fillRect(r, kit::aksenPucat());
-    if (dipilih)
-        p->fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarWo::PeranDipilih).toBool(),
+                               o.state & QStyle::State_MouseOver);
     const auto k = kolomDi(r);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(0xFF6B717B));
     Teks::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
@@ -115,16 +99,8 @@ DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
     _tumpuk = new QStackedLayout(badan);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _tampilan = new QListView;
-    _tampilan->setObjectName(QStringLiteral("daftarWo"));
-    _tampilan->setFrameShape(QFrame::NoFrame);
-    _tampilan->setUniformItemSizes(true);
-    _tampilan->setSelectionMode(QAbstractItemView::NoSelection);
-    _tampilan->setFocusPolicy(Qt::NoFocus);
-    _tampilan->setMouseTracking(true);
     _model = new ModelDaftarWo(s, this);
-    _tampilan->setModel(_model);
-    _tampilan->setItemDelegate(new DelegasiWo(this));
+    _tampilan = new TampilanDaftar(QStringLiteral("daftarWo"), _model, new DelegasiWo(this));
     connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             _s->_pilih(i.data(ModelDaftarWo::PeranId).toLongLong());
@@ -171,10 +147,15 @@ QString DaftarWo::teksPaginasi() const
 
 void DaftarWo::_segarkan()
 {
-    QWidget* kepala = _kepala();
-    _kolom->replaceWidget(_kepalaW, kepala);
-    _kepalaW->deleteLater();
-    _kepalaW = kepala;
+    // The header changes only with the sort.
+    const QString urut = _s->_urut() + QString::number(_s->_arah());
+    if (urut != _urutTampil) {
+        _urutTampil = urut;
+        QWidget* kepala = _kepala();
+        _kolom->replaceWidget(_kepalaW, kepala);
+        _kepalaW->deleteLater();
+        _kepalaW = kepala;
+    }
 
     const bool kosong = _s->_daftarWo().isEmpty();
     if (kosong) {

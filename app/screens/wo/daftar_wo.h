@@ -40,6 +40,7 @@ private:
     WoPageState* _s;
     QVBoxLayout* _kolom;
     QWidget* _kepalaW = nullptr;
+    QString _urutTampil; // the sort the header shows
     QStackedLayout* _tumpuk;
     Teks* _kosong;
     QListView* _tampilan;

@@ -4,6 +4,7 @@
 #include "screens/wo/ubah_item_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "screens/kasir/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -45,6 +46,12 @@ QString kunciStepper(const BarisEditorItem& b)
         (b.jasa ? QStringLiteral("true") : QStringLiteral("false")) + u'-' + QString::number(b.qty);
 }
 
+// "JASA" or "PART"; an estimate's editor colours them as its detail does.
+Lencana* lencanaJenis(bool jasa, bool berwarna)
+{
+    return berwarna ? Lencana::jenis(jasa) : new Lencana({.teks = jasa ? QStringLiteral("JASA") : QStringLiteral("PART")});
+}
+
 class IsiUbahItem;
 
 // One line of the editor, updated in place while it shows the same line.
@@ -74,22 +81,24 @@ private:
 class IsiUbahItem : public QWidget {
     Q_OBJECT
 public:
-    IsiUbahItem(WoRuvo wo, bool bisaDiskon, bool bolehModal)
-        : _state(
-              new UbahItemState(std::move(wo), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal}, this)),
+    IsiUbahItem(SumberUbahItem sumber, bool bisaDiskon, bool bolehModal)
+        : _state(new UbahItemState(std::move(sumber), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal},
+                                   this)),
           _panah(new PanahHasil(this))
     {
-        const WoRuvo& w = _state->wo();
+        const SumberUbahItem& w = _state->sumber();
+        const bool est = w.estimasi;
         auto* kolom = new QVBoxLayout(this);
         kolom->setContentsMargins(0, 0, 0, 0);
         kolom->setSpacing(8);
-        kolom->addWidget(
-            new Teks(QStringLiteral("Ubah item · ") + w.kode, kit::t(16, 700, kit::rgba(warna::judul))));
-        kolom->addWidget(
-            new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan +
-                         QStringLiteral(
-                             ". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang ada dipertahankan."),
-                     kit::t(11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
+        kolom->addWidget(new Teks(QStringLiteral("Ubah item · ") + w.kode,
+                                  kit::t(est ? 15 : 16, 700, kit::rgba(warna::judul))));
+        const QString catatan = est ? QStringLiteral(". Harga lama dipertahankan, item baru memakai harga katalog "
+                                                     "hari ini. Jasa per FRT (kelipatan 0,1).")
+                                    : QStringLiteral(". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang "
+                                                     "ada dipertahankan.");
+        kolom->addWidget(new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan + catatan,
+                                  kit::t(est ? 11 : 11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
 
         _gulir = new QScrollArea;
         _gulir->setObjectName(QStringLiteral("daftar-item"));
@@ -97,6 +106,8 @@ public:
         _gulir->setFrameShape(QFrame::NoFrame);
         _gulir->setMaximumHeight(280);
         auto* dalam = new QWidget;
+        latarPutih(dalam);
+        latarPutih(_gulir->viewport());
         _kolomBaris = new QVBoxLayout(dalam);
         _kolomBaris->setContentsMargins(0, 0, 0, 0);
         _kolomBaris->setSpacing(0);
@@ -142,6 +153,11 @@ public:
 
         auto* kaki = new QHBoxLayout;
         kaki->setSpacing(6);
+        if (est) {
+            _total = new Teks(QString(), kit::t(12, 500));
+            _total->setObjectName(QStringLiteral("item-total"));
+            kaki->addWidget(_total);
+        }
         kaki->addStretch(1);
         _batal = new Tbl({.label = QStringLiteral("Batal")});
         _batal->setObjectName(QStringLiteral("item-batal"));
@@ -204,14 +220,19 @@ private:
             }
         }
         _kosong->setVisible(daftar.isEmpty());
+        if (_total)
+            _total->aturTeks(QStringLiteral("Perkiraan total ") + format::rp(_state->_total()) +
+                             QStringLiteral(" (sebelum diskon baris)"));
         _galat->aturTeks(_state->galat());
         _galat->setVisible(!_state->galat().isEmpty());
         const bool menyimpan = _state->menyimpan();
         _batal->atur({.label = QStringLiteral("Batal"),
-                      .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); })});
+                      .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); }),
+                      .mati = menyimpan});
         _simpan->atur({.label = menyimpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Perubahan"),
                        .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
-                       .gaya = GayaTombol::merah});
+                       .gaya = GayaTombol::merah,
+                       .mati = !_state->bisaSimpan()});
     }
 
     void _segarkanHasil()
@@ -236,11 +257,11 @@ private:
         auto* b = new QHBoxLayout(s);
         b->setContentsMargins(8, 0, 8, 0);
         b->setSpacing(8);
-        b->addWidget(new Lencana({.teks = k.jasa ? QStringLiteral("JASA") : QStringLiteral("PART")}));
+        b->addWidget(lencanaJenis(k.jasa, _state->estimasi()));
         auto* nama = new Teks(k.nama, kit::t(12, 500));
         nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         b->addWidget(nama, 1);
-        if (k.stok)
+        if (k.stok && !_state->estimasi())
             b->addWidget(new Teks(QStringLiteral("stok ") + QString::number(*k.stok - k.dipesan),
                                   kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abu)));
         const QString harga = !k.jasa || k.harga > 0 ? format::angka(k.harga) : QStringLiteral("–");
@@ -262,6 +283,7 @@ private:
     QWidget* _panelHasil;
     QVBoxLayout* _kolomHasil;
     Teks* _galat;
+    Teks* _total = nullptr;
     Tbl* _batal;
     Tbl* _simpan;
 };
@@ -273,7 +295,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     auto* baris = new QHBoxLayout(this);
     baris->setContentsMargins(4, 4, 4, 4);
     baris->setSpacing(8);
-    baris->addWidget(new Lencana({.teks = b.jasa ? QStringLiteral("JASA") : QStringLiteral("PART")}));
+    baris->addWidget(lencanaJenis(b.jasa, isi->state()->estimasi()));
     auto* kiri = new QVBoxLayout;
     kiri->setSpacing(1);
     _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
@@ -288,6 +310,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     baris->addWidget(harga);
     _selDiskon = new QWidget;
     _selDiskon->setFixedWidth(76);
+    _selDiskon->setVisible(!isi->state()->estimasi());
     new QHBoxLayout(_selDiskon);
     _selDiskon->layout()->setContentsMargins(0, 0, 0, 0);
     baris->addWidget(_selDiskon);
@@ -306,7 +329,8 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
 
 void BarisEditor::atur(const BarisEditorItem& b)
 {
-    _catatan->aturTeks(ubah_item::catatanBaris(b));
+    _catatan->aturTeks(ubah_item::catatanBaris(b, _isi->state()->estimasi()));
+    _catatan->setVisible(!_catatan->teks().isEmpty());
     _catatan->aturGaya(
         kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abu));
     qDeleteAll(_selDiskon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
@@ -340,7 +364,12 @@ namespace dialog_ubah_item {
 
 QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal)
 {
-    auto* isi = new IsiUbahItem(std::move(wo), bisaDiskon, bolehModal);
+    co_return co_await tampilkan(konteks, SumberUbahItem::dariWo(wo), bisaDiskon, bolehModal);
+}
+
+QCoro::Task<bool> tampilkan(QWidget* konteks, SumberUbahItem sumber, bool bisaDiskon, bool bolehModal)
+{
+    auto* isi = new IsiUbahItem(std::move(sumber), bisaDiskon, bolehModal);
     auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 700, .anak = isi}));
     const auto hasil = co_await dialog::buka<bool>(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
     co_return hasil.value_or(false);

@@ -1,6 +1,8 @@
 #pragma once
-// The work-order item editor as a dialog: the lines of one work order with
-// quantities, line discounts and removal, catalog additions, and the save.
+// The item editor as a dialog: the lines of one work order (or estimate)
+// with quantities, line discounts and removal, catalog additions, and the
+// save.
+#include "data/ubah_item_wo.h"
 #include "data/work_order.h"
 
 #include <QCoroTask>
@@ -12,5 +14,7 @@ namespace dialog_ubah_item {
 // True when the editor saved the lines; false for "Batal", Esc or any
 // other close. A click outside does not close it.
 QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal);
+// The same over any lines; an estimate's lines get the estimate's editor.
+QCoro::Task<bool> tampilkan(QWidget* konteks, SumberUbahItem sumber, bool bisaDiskon, bool bolehModal);
 
 } // namespace dialog_ubah_item

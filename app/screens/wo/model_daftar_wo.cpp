@@ -7,6 +7,7 @@ ModelDaftarWo::ModelDaftarWo(WoPageState* state, QObject* parent) : QAbstractLis
     connect(state, &WoPageState::daftarBerubah, this, &ModelDaftarWo::_segarkan);
     connect(state, &WoPageState::pilihanBerubah, this, &ModelDaftarWo::_pilihanBerubah);
     _baris = state->_daftar();
+    _dipilih = state->_idTerpilih();
 }
 
 int ModelDaftarWo::rowCount(const QModelIndex& parent) const
@@ -43,11 +44,17 @@ void ModelDaftarWo::_segarkan()
 {
     beginResetModel();
     _baris = _state->_daftar();
+    _dipilih = _state->_idTerpilih();
     endResetModel();
 }
 
 void ModelDaftarWo::_pilihanBerubah()
 {
-    if (!_baris.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(_baris.size()) - 1), {PeranDipilih});
+    const std::optional<qint64> baru = _state->_idTerpilih();
+    if (baru == _dipilih)
+        return;
+    const std::optional<qint64> lama = std::exchange(_dipilih, baru);
+    for (const std::optional<qint64>& id : {lama, baru})
+        if (const int b = id ? barisDari(*id) : -1; b >= 0)
+            Q_EMIT dataChanged(index(b), index(b), {PeranDipilih});
 }

@@ -6,6 +6,8 @@
 #include <QAbstractListModel>
 #include <QList>
 
+#include <optional>
+
 class WoPageState;
 
 class ModelDaftarWo : public QAbstractListModel {
@@ -29,4 +31,6 @@ private:
 
     WoPageState* _state;
     QList<WoRuvo> _baris;
+    // The selection last shown, so that a change repaints only its rows.
+    std::optional<qint64> _dipilih;
 };

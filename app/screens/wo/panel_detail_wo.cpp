@@ -11,20 +11,23 @@
 #include "widgets/info.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/isian.h"
 #include "widgets/ringkas.h"
+#include "widgets/saklar.h"
+#include "widgets/sorot.h"
+#include "widgets/tautan.h"
 #include "widgets/tombol.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QString belum = QStringLiteral("Belum tersedia.");
 
 const kit::Gaya& gayaJudul() { static const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF8A9099), 0.6); return g; }
 
@@ -43,30 +46,53 @@ QWidget* judul(const QString& teks, const QString& kanan = {}, QWidget* tautan =
     return w;
 }
 
-// An edit link whose dialog is not wired up yet: grey, with its tooltip.
-QWidget* tautanMati(const QString& teks)
+QWidget* tautanUbah(const QString& teks, Aksi aksi)
 {
-    auto* t = ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(0xFFB5BAC2)));
-    t->setToolTip(belum);
+    auto* t = new TautanKecil(teks, std::move(aksi), 10.5);
     t->setObjectName(QStringLiteral("tautan:") + teks);
     return t;
 }
-
-qint64 jumlahBaris(const ItemWoRuvo& i) { return std::llround(i.harga * i.qty) - i.diskon; }
 
 QString teksQty(double q)
 {
     return q == std::floor(q) ? QString::number(qint64(q)) : QString::number(q, 'f', -1);
 }
 
-QWidget* baris(QWidget* kiri, QWidget* kanan)
+QWidget* baris(QWidget* kiri, QWidget* kanan, QMargins tepi = {0, 3, 0, 3})
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 3, 0, 3);
+    l->setContentsMargins(tepi);
     l->setSpacing(8);
     l->addWidget(kiri, 1);
     l->addWidget(kanan);
+    return w;
+}
+
+// A service line: its tick, its name (grey once done) and its amount, lit
+// under the pointer.
+QWidget* barisJasa(const ItemWoRuvo& i, bool sorot)
+{
+    auto* w = new QWidget;
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, sorot ? kit::rgba(0xFFF3F4F6) : QColor(Qt::white));
+    w->setPalette(pal);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(2, 4, 2, 4);
+    l->setSpacing(8);
+    l->addWidget(new Centang(i.selesai, kit::rgba(0xFF22995A)));
+    l->addWidget(ringkas::tx(i.nama, kit::t(12, 400, kit::rgba(i.selesai ? 0xFF8A9099 : 0xFF1F2329))), 1);
+    l->addWidget(ringkas::txLepas(format::angka(i.jumlah()), kit::mono(11.5)));
+    return w;
+}
+
+QWidget* kolom(QMargins tepi = {})
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(tepi);
+    l->setSpacing(0);
     return w;
 }
 
@@ -80,11 +106,68 @@ PanelDetailWo::PanelDetailWo(WoPageState* s, AksiWo* aksi, QWidget* parent)
 {
     latarPutih(this);
     _tata->setContentsMargins(0, 0, 0, 0);
-    _isi = new QWidget;
-    _tata->addWidget(_isi);
+    _tata->setSpacing(0);
+    _atas = new QWidget;
+    _tata->addWidget(_atas);
+
+    auto* isi = new QWidget;
+    latarPutih(isi);
+    _tataGulir = new QVBoxLayout(isi);
+    _tataGulir->setContentsMargins(12, 0, 12, 8);
+    _tataGulir->setSpacing(0);
+    _item = new QWidget;
+    _barisCatatan = _barisCatatanBaru();
+    _daftarCatatan = new QWidget;
+    _tataGulir->addWidget(_item);
+    _tataGulir->addWidget(_barisCatatan);
+    _tataGulir->addWidget(_daftarCatatan);
+    _tataGulir->addStretch(1);
+    _gulir = new QScrollArea;
+    _gulir->setObjectName(QStringLiteral("gulirDetailWo"));
+    _gulir->setFrameShape(QFrame::NoFrame);
+    _gulir->setWidgetResizable(true);
+    _gulir->setWidget(isi);
+    _tata->addWidget(_gulir, 1);
+    _kaki = new QWidget;
+    _tata->addWidget(_kaki);
+
     connect(s, &WoPageState::pilihanBerubah, this, &PanelDetailWo::segarkan);
-    connect(s, &WoPageState::keadaanBerubah, this, &PanelDetailWo::segarkan);
+    // Loading, busy and the armed claim change only the stage buttons.
+    connect(s, &WoPageState::keadaanBerubah, this, &PanelDetailWo::_segarkanKaki);
+    connect(s, &WoPageState::catatanBerubah, this, [this] {
+        if (_isianCatatan->teks() != _s->_teksCatatan())
+            _isianCatatan->aturTeks(_s->_teksCatatan());
+    });
     segarkan();
+}
+
+QWidget* PanelDetailWo::_barisCatatanBaru()
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 2, 0, 6);
+    l->setSpacing(6);
+    _isianCatatan = new KotakIsian({.petunjuk = QStringLiteral("Tulis catatan…"),
+        .saatUbah = [this](const QString& t) { _s->aturTeksCatatan(t); },
+        .saatKirim = [this](const QString&) { _kirimCatatan(); }});
+    _isianCatatan->setObjectName(QStringLiteral("isianCatatan"));
+    l->addWidget(_isianCatatan, 1);
+    auto* kirim = new Tbl({.label = QStringLiteral("Kirim"), .saatTekan = [this] { _kirimCatatan(); },
+        .gaya = GayaTombol::abu, .tinggi = 26});
+    kirim->setObjectName(QStringLiteral("kirimCatatan"));
+    l->addWidget(kirim);
+    return w;
+}
+
+void PanelDetailWo::_kirimCatatan()
+{
+    if (const std::optional<WoRuvo> wo = _s->_terpilih())
+        _aksi->kirimCatatan(*wo);
+}
+
+bool PanelDetailWo::catatanBerfokus() const
+{
+    return _isianCatatan->punyaFokus();
 }
 
 std::optional<PenggunaContoh> PanelDetailWo::_pengguna() const
@@ -117,20 +200,33 @@ QStringList PanelDetailWo::labelAksi(const std::optional<PenggunaContoh>& u, con
     return out;
 }
 
+void PanelDetailWo::_segarkanKaki()
+{
+    const std::optional<WoRuvo> wo = _s->_terpilih();
+    gantiWidget<QWidget>(_tata, _kaki, wo ? _kakiBaru(*wo) : new QWidget);
+}
+
 void PanelDetailWo::segarkan()
 {
     const std::optional<WoRuvo> wo = _s->_terpilih();
-    QWidget* baru = wo ? _bangun(*wo) : new QWidget;
-    gantiWidget<QWidget>(_tata, _isi, baru);
+    const bool ubah = wo && bisaUbah(_pengguna(), *wo);
+    gantiWidget<QWidget>(_tata, _atas, wo ? _atasBaru(*wo, ubah) : new QWidget);
+    gantiWidget<QWidget>(_tataGulir, _item, wo ? _itemBaru(*wo, ubah) : new QWidget);
+    gantiWidget<QWidget>(_tataGulir, _daftarCatatan, wo ? _catatanBaru(*wo) : new QWidget);
+    gantiWidget<QWidget>(_tata, _kaki, wo ? _kakiBaru(*wo) : new QWidget);
+    if (_isianCatatan->teks() != _s->_teksCatatan())
+        _isianCatatan->aturTeks(_s->_teksCatatan());
+    _gulir->setVisible(wo.has_value());
+    const std::optional<qint64> id = wo ? std::optional<qint64>(wo->id) : std::nullopt;
+    if (id != _idTampil)
+        _gulir->verticalScrollBar()->setValue(0);
+    _idTampil = id;
 }
 
-QWidget* PanelDetailWo::_bangun(const WoRuvo& wo)
+QWidget* PanelDetailWo::_atasBaru(const WoRuvo& wo, bool ubah)
 {
-    const bool ubah = bisaUbah(_pengguna(), wo);
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* w = kolom();
+    auto* l = static_cast<QVBoxLayout*>(w->layout());
 
     const WarnaTahap warna = tampilan_wo::warnaTahap(wo.tahapWo());
     std::vector<QWidget*> kiri{ringkas::txLepas(wo.kode, kit::mono(13, 700)),
@@ -153,8 +249,6 @@ QWidget* PanelDetailWo::_bangun(const WoRuvo& wo)
                 kit::mono(12)),
             new SelInfo(QStringLiteral("Mekanik"), wo.mekanikNama.value_or(QStringLiteral("—")))}));
     l->addWidget(_keluhan(wo, ubah));
-    l->addWidget(_gulir(wo, ubah), 1);
-    l->addWidget(_kaki(wo));
     return w;
 }
 
@@ -172,11 +266,12 @@ QWidget* PanelDetailWo::_keluhan(const WoRuvo& wo, bool ubah)
         tautan = new QWidget;
         auto* lt = new QHBoxLayout(tautan);
         lt->setContentsMargins(0, 0, 0, 0);
-        lt->addWidget(tautanMati(QStringLiteral("Ubah km")));
-        lt->addWidget(tautanMati(QStringLiteral("Ubah keluhan")));
+        lt->setSpacing(10);
+        lt->addWidget(tautanUbah(QStringLiteral("Ubah km"), [this, wo] { _aksi->ubahKm(wo); }));
+        lt->addWidget(tautanUbah(QStringLiteral("Ubah keluhan"), [this, wo] { _aksi->ubahKeluhan(wo); }));
     }
     l->addWidget(judul(kepala, {}, tautan));
-    auto* keluhan = ringkas::tx(wo.keluhan.isEmpty() ? QStringLiteral("—") : wo.keluhan, kit::t(12));
+    auto* keluhan = ringkas::tx2(wo.keluhan.isEmpty() ? QStringLiteral("—") : wo.keluhan, kit::t(12));
     keluhan->setObjectName(QStringLiteral("keluhanWo"));
     l->addWidget(keluhan);
     if (wo.garansi) {
@@ -194,29 +289,36 @@ QWidget* PanelDetailWo::_keluhan(const WoRuvo& wo, bool ubah)
     return w;
 }
 
-QWidget* PanelDetailWo::_gulir(const WoRuvo& wo, bool ubah)
+QWidget* PanelDetailWo::_itemBaru(const WoRuvo& wo, bool ubah)
 {
-    auto* isi = new QWidget;
-    latarPutih(isi);
-    auto* l = new QVBoxLayout(isi);
-    l->setContentsMargins(12, 0, 12, 8);
-    l->setSpacing(0);
+    auto* w = kolom();
+    auto* l = static_cast<QVBoxLayout*>(w->layout());
     l->addWidget(judul(QStringLiteral("PEKERJAAN"), wo.progres() + QStringLiteral(" selesai"),
-        ubah ? tautanMati(QStringLiteral("Ubah item")) : nullptr));
+        ubah ? tautanUbah(QStringLiteral("Ubah item"), [this, wo] { _aksi->ubahItem(wo); }) : nullptr));
+    // Any user may tick, busy or not: the mechanics mark their own work.
     for (const ItemWoRuvo& i : wo.pekerjaan()) {
-        auto* kiri = ringkas::txLepas((i.selesai ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + i.nama,
-            kit::t(12, 400, kit::rgba(i.selesai ? 0xFF8A9099 : 0xFF1F2329)));
-        kiri->setObjectName(QStringLiteral("jasa:") + i.nama);
-        l->addWidget(baris(kiri, ringkas::txLepas(format::angka(jumlahBaris(i)), kit::mono(11.5))));
+        auto* b = new Sorot([i](bool sorot) { return barisJasa(i, sorot); }, [this, wo, i] { _aksi->centang(wo, i); });
+        b->setObjectName(QStringLiteral("jasa:") + i.nama);
+        l->addWidget(b);
     }
     l->addWidget(judul(QStringLiteral("SPAREPART")));
     const QList<ItemWoRuvo> part = wo.part();
     if (part.isEmpty())
         l->addWidget(ringkas::txLepas(QStringLiteral("Belum ada sparepart."), kit::t(11.5, 400, kit::rgba(0xFF8A9099))));
-    for (const ItemWoRuvo& i : part)
-        l->addWidget(baris(ringkas::txLepas(i.nama + QStringLiteral("  ×") + teksQty(i.qty), kit::t(12)),
-            ringkas::txLepas(format::angka(jumlahBaris(i)), kit::mono(11.5))));
+    for (const ItemWoRuvo& i : part) {
+        auto* nama = ringkas::tx(i.nama, kit::t(12));
+        auto* kiri = baris(nama, ringkas::txLepas(QStringLiteral("×") + teksQty(i.qty), kit::mono(11, 400,
+            kit::rgba(0xFF6B717B))), {});
+        l->addWidget(baris(kiri, ringkas::txLepas(format::angka(i.jumlah()), kit::mono(11.5))));
+    }
     l->addWidget(judul(QStringLiteral("CATATAN MEKANIK")));
+    return w;
+}
+
+QWidget* PanelDetailWo::_catatanBaru(const WoRuvo& wo)
+{
+    auto* w = kolom();
+    auto* l = static_cast<QVBoxLayout*>(w->layout());
     QList<CatatanWoRuvo> catatan = wo.catatan;
     std::stable_sort(catatan.begin(), catatan.end(), [](const auto& a, const auto& b) { return a.waktu > b.waktu; });
     if (catatan.isEmpty())
@@ -231,18 +333,13 @@ QWidget* PanelDetailWo::_gulir(const WoRuvo& wo, bool ubah)
         jam->setFixedWidth(38);
         lb->addWidget(jam, 0, Qt::AlignTop);
         lb->addWidget(new Titik(c.manual ? kit::aksen() : kit::rgba(0xFFA3A8B0), 7), 0, Qt::AlignTop);
-        lb->addWidget(ringkas::tx(c.teks + QStringLiteral("  — ") + c.oleh, kit::t(11.5)), 1);
+        lb->addWidget(ringkas::tx2(c.teks + QStringLiteral("  — ") + c.oleh, kit::t(11.5)), 1);
         l->addWidget(b);
     }
-    l->addStretch(1);
-    auto* gulir = new QScrollArea;
-    gulir->setFrameShape(QFrame::NoFrame);
-    gulir->setWidgetResizable(true);
-    gulir->setWidget(isi);
-    return gulir;
+    return w;
 }
 
-QWidget* PanelDetailWo::_kaki(const WoRuvo& wo)
+QWidget* PanelDetailWo::_kakiBaru(const WoRuvo& wo)
 {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
@@ -250,7 +347,7 @@ QWidget* PanelDetailWo::_kaki(const WoRuvo& wo)
     l->setSpacing(6);
     auto* total = ringkas::txLepas(format::rp(double(wo.total())), kit::mono(16, 700));
     total->setObjectName(QStringLiteral("subtotalWo"));
-    l->addWidget(baris(ringkas::txLepas(QStringLiteral("Subtotal biaya"), kit::t(12, 500)), total));
+    l->addWidget(baris(ringkas::tx(QStringLiteral("Subtotal biaya"), kit::t(12, 500)), total, {}));
 
     const QStringList aksi = labelAksi(_pengguna(), wo, _s->_klaimSiap() == wo.id);
     const int perBaris = aksi.size() <= 3 ? int(aksi.size()) : aksi.size() == 4 ? 2 : 3;
@@ -285,6 +382,8 @@ QWidget* PanelDetailWo::_tombolAksi(const QString& label, const WoRuvo& wo)
         jalan = [this, wo] { _aksi->maju(wo); };
     else if (label == QLatin1String("Batalkan"))
         jalan = [this, wo] { _aksi->batalkan(wo); };
+    else if (label == QLatin1String("Cetak WO"))
+        jalan = [this, wo] { _aksi->cetakWo(wo); };
     else if (label.endsWith(QLatin1String(" Mekanik"))) {
         jalan = [this, wo] { _aksi->gantiMekanik(wo); };
         nama = QStringLiteral("wo-ganti-mekanik");
@@ -293,13 +392,12 @@ QWidget* PanelDetailWo::_tombolAksi(const QString& label, const WoRuvo& wo)
         nama = QStringLiteral("wo-selesai-klaim");
     }
     const bool merah = label == QLatin1String("Batalkan") || label == QLatin1String("Yakin selesaikan?");
-    // Printing comes with the work-order documents; until then it shows
-    // its disabled look.
-    auto* t = new Tbl({.label = label, .saatTekan = jalan, .gaya = GayaTombol::abu, .tinggi = 28,
+    // Printing runs beside the other actions; the rest wait for the one
+    // running.
+    const bool cetak = label == QLatin1String("Cetak WO");
+    auto* t = new Tbl({.label = label, .saatTekan = jalan, .gaya = GayaTombol::abu, .tinggi = 28, .padH = 6,
         .warnaTeks = merah ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt,
-        .mati = !jalan || _s->_sibuk()});
-    if (!jalan)
-        t->setToolTip(belum);
+        .mati = !cetak && _s->_sibuk(), .penuh = true});
     t->setObjectName(nama);
     return t;
 }

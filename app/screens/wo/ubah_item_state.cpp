@@ -1,6 +1,7 @@
 #include "screens/wo/ubah_item_state.h"
 
 #include "services/galat_halaman.h"
+#include "services/estimasi_api.h"
 #include "services/kasir_api.h"
 #include "services/wo_api.h"
 
@@ -10,8 +11,8 @@
 
 Q_LOGGING_CATEGORY(logUbahItem, "ovra.wo.item")
 
-UbahItemState::UbahItemState(WoRuvo wo, Opsi opsi, QObject* parent)
-    : QObject(parent), _wo(std::move(wo)), _opsi(opsi), _baris(ubah_item::dariWo(_wo)),
+UbahItemState::UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent)
+    : QObject(parent), _sumber(std::move(sumber)), _opsi(opsi), _baris(_sumber.baris),
       _tunda(new QTimer(this))
 {
     _tunda->setSingleShot(true);
@@ -25,6 +26,14 @@ const BarisEditorItem* UbahItemState::cariBaris(int urut) const
         if (b.urut == urut)
             return &b;
     return nullptr;
+}
+
+qint64 UbahItemState::_total() const
+{
+    qint64 n = 0;
+    for (const BarisEditorItem& b : _baris)
+        n += b.kotor();
+    return n;
 }
 
 BarisEditorItem* UbahItemState::_baris_(int urut)
@@ -79,7 +88,7 @@ QCoro::Task<void> UbahItemState::_jalankanCari(QString teks)
 
 void UbahItemState::_tambah(const ItemKatalog& item)
 {
-    ubah_item::tambahKatalog(_baris, item);
+    ubah_item::tambahKatalog(_baris, item, estimasi());
     _tunda->stop();
     ++_nomorCari;
     _teksCari.clear();
@@ -103,9 +112,9 @@ void UbahItemState::ketikQty(int urut, const QString& teks)
     BarisEditorItem* b = _baris_(urut);
     if (!b)
         return;
-    const std::optional<double> q = ubah_item::bacaQtyKetik(b->jasa, teks);
+    const std::optional<double> q = ubah_item::bacaQtyKetik(b->jasa, teks, estimasi());
     if (!q) {
-        if (!b->jasa && (teks.contains(u'.') || teks.contains(u',')))
+        if (!b->jasa && !estimasi() && (teks.contains(u'.') || teks.contains(u',')))
             _aturGalat(QString::fromUtf8(ubah_item::pesanQtyPart));
         Q_EMIT barisBerubah();
         return;
@@ -152,7 +161,10 @@ QCoro::Task<bool> UbahItemState::_simpan()
     QPointer<UbahItemState> diri(this);
     try {
         QList<BarisUbahItemWo> baris = ubah_item::permintaan(_baris);
-        co_await wo_api::ubahItemWo(_wo.id, std::move(baris));
+        if (estimasi())
+            co_await estimasi_api::ubahItemEstimasi(_sumber.id, std::move(baris));
+        else
+            co_await wo_api::ubahItemWo(_sumber.id, std::move(baris));
         co_return true;
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception(),

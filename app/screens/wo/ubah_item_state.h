@@ -1,7 +1,7 @@
 #pragma once
-// The item editor without its widgets: a copy of one work order's lines
-// being edited, the catalog search, and the save that replaces the work
-// order's lines. Lines are named by their serial number (`urut`).
+// The item editor without its widgets: a copy of one work order's or
+// estimate's lines being edited, the catalog search, and the save that
+// replaces its lines. Lines are named by their serial number (`urut`).
 #include "data/kasir.h"
 #include "data/ubah_item_wo.h"
 #include "data/work_order.h"
@@ -25,18 +25,21 @@ public:
         std::chrono::milliseconds tundaCari{300};
     };
 
-    UbahItemState(WoRuvo wo, Opsi opsi, QObject* parent = nullptr);
+    UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent = nullptr);
 
-    const WoRuvo& wo() const { return _wo; }
+    const SumberUbahItem& sumber() const { return _sumber; }
+    bool estimasi() const { return _sumber.estimasi; }
     const Opsi& opsi() const { return _opsi; }
     const QList<BarisEditorItem>& baris() const { return _baris; }
     const QList<ItemKatalog>& hasil() const { return _hasil; }
     bool mencari() const { return _mencari; }
     bool menyimpan() const { return _menyimpan; }
     const QString& galat() const { return _galat; }
-    bool _berubah() const { return ubah_item::berubah(_baris, _wo); }
+    bool _berubah() const { return ubah_item::berubah(_baris, _sumber.baris.size()); }
     bool bisaSimpan() const { return !_menyimpan && _berubah() && !_baris.isEmpty(); }
-    bool _mobil() const { return _wo.jenisKendaraan == QStringLiteral("mobil"); }
+    bool _mobil() const { return _sumber.jenisKendaraan == QStringLiteral("mobil"); }
+    // Sum of price × quantity, each rounded, before line discounts.
+    qint64 _total() const;
     // The line with this serial number, or null.
     const BarisEditorItem* cariBaris(int urut) const;
 
@@ -64,7 +67,7 @@ private:
     QCoro::Task<void> _jalankanCari(QString teks);
     void _aturGalat(const QString& teks);
 
-    WoRuvo _wo;
+    SumberUbahItem _sumber;
     Opsi _opsi;
     QList<BarisEditorItem> _baris;
     QList<ItemKatalog> _hasil;

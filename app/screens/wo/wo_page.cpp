@@ -32,11 +32,7 @@ namespace {
 
 WoPageState::Opsi opsiState(QWidget* page, const WoPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.bukaMenu = [p](Menu m) {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    s->bukaMenu(m);
-            },
+    return {.bukaMenu = Sesi::bukaMenuDari(page),
         .segarBerkala = o.segarBerkala,
         .tundaCari = o.tundaCari};
 }
@@ -79,11 +75,7 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
     _tab = _barTab();
     _daftar = new DaftarWo(_s);
-    _aksi = new AksiWo(_s, this, [p = QPointer<QWidget>(this)]() -> std::optional<PenggunaContoh> {
-        if (Sesi* sesi = p ? Sesi::of(p) : nullptr)
-            return sesi->pengguna();
-        return layanan::penggunaAktif()();
-    }, this);
+    _aksi = new AksiWo(_s, this, Sesi::penggunaDari(this), this);
     _detail = new PanelDetailWo(_s, _aksi);
     _detail->setObjectName(QStringLiteral("panelDetailWo"));
     _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
@@ -178,6 +170,9 @@ WoPage::Pintasan WoPage::pintasan()
 
 void WoPage::_enter()
 {
+    // Enter in the note input sends the note (the input's own submit).
+    if (_detail->catatanBerfokus())
+        return;
     const std::optional<WoRuvo> wo = _s->_terpilih();
     if (wo && !wo->garansi && wo->tahapWo() == TahapWoRuvo::ready)
         _aksi->keKasir(*wo);
@@ -240,8 +235,20 @@ QWidget* WoPage::_barTab()
 
 void WoPage::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
-    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    // The chips and the tabs are rebuilt only when what they show changed.
+    QStringList chip{_s->_filterMekanik()};
+    for (const MekanikRuvo& m : _s->_daftarMekanik())
+        chip << m.nama;
+    qint64 nilai = 0;
+    for (const WoRuvo& wo : _s->_daftarWo())
+        nilai += wo.total();
+    QStringList tab{_s->_tab(), QString::number(nilai)};
+    for (auto it = _s->_jumlah().cbegin(); it != _s->_jumlah().cend(); ++it)
+        tab << it.key() + u'=' + QString::number(it.value());
+    if (std::exchange(_chipTampil, chip) != chip)
+        gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
+    if (std::exchange(_tabTampil, tab) != tab)
+        gantiWidget<QWidget>(_kolom, _tab, _barTab());
     _memuat->setVisible(_s->_memuat());
     _kanan->aturTeks(QStringLiteral("Sedang dikerjakan %1 · Mekanik %2")
                          .arg(_s->_jumlah().value(QStringLiteral("work"), 0))

@@ -7,6 +7,7 @@
 #include <QKeyCombination>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <chrono>
@@ -69,5 +70,6 @@ private:
     PanelDetailWo* _detail = nullptr;
     BarStatus* _status = nullptr;
     Teks* _kanan = nullptr;
+    QStringList _chipTampil, _tabTampil; // what the chips and the tabs show
     QPointer<RuteDialog> _form;
 };

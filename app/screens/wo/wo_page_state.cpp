@@ -47,9 +47,16 @@ WoPageState::~WoPageState()
 
 void WoPageState::mulai()
 {
+    if (const std::optional<qint64> id = wo_api::woUntukDipilih().nilai()) {
+        wo_api::woUntukDipilih().atur(std::nullopt);
+        _pilihan = id;
+    }
+    connect(&wo_api::woUntukDipilih(), &NilaiDasar::berubah, this, &WoPageState::_woDiminta);
     _muat();
     _muatMekanik();
     connect(&wo_api::woBaruDariBooking(), &NilaiDasar::berubah, this, &WoPageState::_woBaruDariBooking);
+    // A booking handed over before the board was first built is taken too.
+    _woBaruDariBooking();
     _timerSegar->start();
 }
 
@@ -68,7 +75,7 @@ QList<WoRuvo> WoPageState::_daftar() const
 int WoPageState::_jumlahHalaman() const
 {
     const qint64 n = (_totalWo + _ukuranHal - 1) / _ukuranHal;
-    return static_cast<int>(std::clamp<qint64>(n, 1, halamanMaks));
+    return static_cast<int>(std::clamp<qint64>(n, 1, halamanTampilMaks));
 }
 
 std::optional<qint64> WoPageState::_mekId() const
@@ -144,7 +151,9 @@ QCoro::Task<void> WoPageState::_muat(bool diam)
     }
     Q_EMIT daftarBerubah();
     Q_EMIT keadaanBerubah();
-    Q_EMIT pilihanBerubah();
+    // A kept selection whose full record is in shows nothing new.
+    if (!masihAda || !_detailWo)
+        Q_EMIT pilihanBerubah();
     _muatDetail();
 }
 
@@ -248,8 +257,34 @@ void WoPageState::_pilih(qint64 id)
         return;
     _pilihan = id;
     _detailWo.reset();
+    _catatan.clear();
     Q_EMIT pilihanBerubah();
     _muatDetail();
+}
+
+void WoPageState::aturTeksCatatan(const QString& teks)
+{
+    if (_catatan == teks)
+        return;
+    _catatan = teks;
+    Q_EMIT catatanBerubah();
+}
+
+void WoPageState::_balikCentang(qint64 idWo, qint64 idBaris)
+{
+    const auto balik = [&](WoRuvo& wo) {
+        if (wo.id != idWo)
+            return;
+        for (ItemWoRuvo& i : wo.item)
+            if (i.id == idBaris)
+                i.selesai = !i.selesai;
+    };
+    if (_detailWo)
+        balik(*_detailWo);
+    for (WoRuvo& wo : _data)
+        balik(wo);
+    Q_EMIT daftarBerubah();
+    Q_EMIT pilihanBerubah();
 }
 
 void WoPageState::_gerak(int delta)
@@ -312,6 +347,24 @@ void WoPageState::_woBaruDariBooking()
         return;
     nilai.atur(std::nullopt);
     _bukaBaru(booking);
+}
+
+void WoPageState::_woDiminta()
+{
+    const std::optional<qint64> id = wo_api::woUntukDipilih().nilai();
+    if (!id)
+        return;
+    wo_api::woUntukDipilih().atur(std::nullopt);
+    _tabAktif = QStringLiteral("Aktif");
+    _namaMekanik = QStringLiteral("Semua");
+    _cari.clear();
+    _timerCari->stop();
+    _hal = 0;
+    _pilihan = id;
+    _detailWo.reset();
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+    _muat();
 }
 
 QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)

@@ -37,7 +37,10 @@ public:
                                          QStringLiteral("Selesai")};
     // Stage code of a tab; none for "Aktif".
     static std::optional<QString> kodeTab(const QString& tab);
+    // A load past the last page moves back to the last of at most
+    // halamanMaks pages; the pager and PgDn offer at most halamanTampilMaks.
     static constexpr int halamanMaks = 9999;
+    static constexpr int halamanTampilMaks = 999;
 
     explicit WoPageState(Opsi opsi, QObject* parent = nullptr);
     ~WoPageState() override;
@@ -76,7 +79,7 @@ public:
     const std::optional<WoRuvo>& _detail() const { return _detailWo; }
     bool _formBuka() const { return _formTerbuka; }
     const std::optional<wo_api::BookingUntukWo>& _dariBooking() const { return _booking; }
-    // Number of pages of the current total (1 .. halamanMaks).
+    // Number of pages of the current total for the pager (1 .. halamanTampilMaks).
     int _jumlahHalaman() const;
     Kilasan* kilasan() const { return _kilasan; }
     int _nomorMuat() const { return _nomor; }
@@ -105,6 +108,14 @@ public:
     // Moves the selection one row down (+1) or up (-1) in the shown order.
     void _gerak(int delta);
 
+    // The mechanic-note input of the detail panel; cleared on every new
+    // selection.
+    const QString& _teksCatatan() const { return _catatan; }
+    void aturTeksCatatan(const QString& teks);
+    // Flips a line's done tick in the shown record and its row at once,
+    // ahead of the service's answer.
+    void _balikCentang(qint64 idWo, qint64 idBaris);
+
     // ---- Actions ----
     // Runs one action on the selected work order: refused (false) while
     // another runs; flashes its success or error text; reloads silently.
@@ -115,6 +126,9 @@ public:
     void _tutupForm();
     // Takes a booking handed over by the booking page, once.
     void _woBaruDariBooking();
+    // Takes a work order handed over to be shown (made from an estimate):
+    // clears the filters, selects it and loads.
+    void _woDiminta();
     QCoro::Task<void> _woTersimpan(HasilBuat hasil, bool cetak);
     void _estimasiTersimpan(HasilBuat hasil);
 
@@ -128,6 +142,8 @@ Q_SIGNALS:
     void mekanikBerubah();
     // The intake form opened (afresh) or closed.
     void formBerubah();
+    // The note input's text was set (typed, or emptied after a send).
+    void catatanBerubah();
 
 private:
     void _segarTimer();
@@ -152,6 +168,7 @@ private:
     int _arahUrut = -1;
     std::optional<qint64> _pilihan;
     std::optional<qint64> _klaim;
+    QString _catatan;
     int _hal = 0;
     int _ukuranHal = 25;
     std::optional<WoRuvo> _detailWo;

@@ -1,0 +1,270 @@
+#include "data/estimasi.h"
+
+#include "data/baca_json.h"
+#include "data/work_order.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+#include "utils/telepon.h"
+
+#include <QStringList>
+
+namespace estimasi {
+
+std::optional<QString> _s(const Json& v)
+{
+    if (v.is_null())
+        return std::nullopt;
+    const QString t = baca::bentukTeks(v).trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    return t;
+}
+
+qint64 _i(const Json& v)
+{
+    if (v.is_null())
+        return 0;
+    return baca::bulatNilai(v);
+}
+
+} // namespace estimasi
+
+namespace {
+
+const Json kosong;
+
+const Json& ambil(const Json& obj, const char* kunci)
+{
+    if (!obj.is_object())
+        return kosong;
+    const auto it = obj.find(kunci);
+    return it == obj.end() ? kosong : *it;
+}
+
+std::optional<QString> s(const Json& obj, const char* kunci)
+{
+    return estimasi::_s(ambil(obj, kunci));
+}
+
+qint64 i(const Json& obj, const char* kunci)
+{
+    try {
+        return estimasi::_i(ambil(obj, kunci));
+    } catch (const GalatBaca&) {
+        throw GalatBaca(QString::fromLatin1(kunci));
+    }
+}
+
+// "id", "catalog_id", "package_id": a number, its fraction dropped.
+std::optional<qint64> idOpsional(const Json& obj, const char* kunci)
+{
+    const Json& v = ambil(obj, kunci);
+    if (v.is_null())
+        return std::nullopt;
+    if (!v.is_number())
+        throw GalatBaca(QString::fromLatin1(kunci));
+    return baca::utuhNilai(v);
+}
+
+double riil(const Json& obj, const char* kunci, double bawaan)
+{
+    const Json& v = ambil(obj, kunci);
+    if (v.is_null())
+        return bawaan;
+    if (!v.is_number())
+        throw GalatBaca(QString::fromLatin1(kunci));
+    return v.get<double>();
+}
+
+bool benar(const Json& obj, const char* kunci)
+{
+    const Json& v = ambil(obj, kunci);
+    return v.is_boolean() && v.get<bool>();
+}
+
+QString gabung(const QStringList& bagian, const QString& pemisah)
+{
+    QStringList ada;
+    for (const QString& b : bagian)
+        if (!b.isEmpty())
+            ada << b;
+    return ada.join(pemisah);
+}
+
+} // namespace
+
+QString StatusEstimasi::kode() const
+{
+    switch (_n) {
+    case menunggu: return QStringLiteral("pending");
+    case disetujui: return QStringLiteral("approved");
+    case ditolak: return QStringLiteral("rejected");
+    case dibatalkan: return QStringLiteral("cancelled");
+    case jadiWo: return QStringLiteral("converted");
+    }
+    return QStringLiteral("pending");
+}
+
+QString StatusEstimasi::label() const
+{
+    switch (_n) {
+    case menunggu: return QStringLiteral("Menunggu");
+    case disetujui: return QStringLiteral("Disetujui");
+    case ditolak: return QStringLiteral("Ditolak");
+    case dibatalkan: return QStringLiteral("Dibatalkan");
+    case jadiWo: return QStringLiteral("Jadi WO");
+    }
+    return QStringLiteral("Menunggu");
+}
+
+const QList<StatusEstimasi>& StatusEstimasi::semua()
+{
+    static const QList<StatusEstimasi> daftar{menunggu, disetujui, ditolak, dibatalkan, jadiWo};
+    return daftar;
+}
+
+StatusEstimasi StatusEstimasi::dariKode(const std::optional<QString>& kode)
+{
+    if (kode)
+        for (StatusEstimasi st : semua())
+            if (st.kode() == *kode)
+                return st;
+    return menunggu;
+}
+
+std::optional<QString> ItemEstimasi::labelDiskon() const
+{
+    if (diskon < 1)
+        return std::nullopt;
+    QString persen;
+    if (tipeDiskon == QStringLiteral("persen") && nilaiDiskon > 0)
+        persen = format::persenTeks(nilaiDiskon) + u' ';
+    return QStringLiteral("Diskon ") + persen + QChar(0x2212) + format::rp(diskon);
+}
+
+ItemEstimasi ItemEstimasi::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "items");
+    ItemEstimasi it;
+    it.jasa = ambil(j, "type") == "jasa";
+    it.nama = s(j, "name").value_or(QString());
+    it.harga = i(j, "price");
+    it.diskon = i(j, "discount");
+    it.jumlah = i(j, "net");
+    it.qty = riil(j, "qty", 1);
+    it.tipeDiskon = s(j, "discount_type");
+    it.nilaiDiskon = riil(j, "discount_value", 0);
+    it.id = idOpsional(j, "id");
+    it.idKatalog = idOpsional(j, "catalog_id");
+    it.idPaket = idOpsional(j, "package_id");
+    return it;
+}
+
+EstimasiRuvo EstimasiRuvo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "estimasi");
+    const Json& kendaraan = ambil(j, "vehicle");
+    const Json& pelanggan = ambil(j, "customer");
+    const Json& kObj = kendaraan.is_object() ? kendaraan : kosong;
+    const Json& pObj = pelanggan.is_object() ? pelanggan : kosong;
+
+    EstimasiRuvo e;
+    e.id = i(j, "id");
+    e.kode = s(j, "code").value_or(QString());
+    const Json& status = ambil(j, "status");
+    if (!status.is_null() && !status.is_string())
+        throw GalatBaca(QStringLiteral("status"));
+    e.status = StatusEstimasi::dariKode(json::teksOpsional(status));
+    e.plat = s(j, "plate").value_or(s(kObj, "plate").value_or(QString()));
+    if (kendaraan.is_string())
+        e.kendaraan = json::keQ(kendaraan.get<std::string>()).trimmed();
+    if (e.kendaraan.isEmpty())
+        e.kendaraan = gabung({s(kObj, "brand").value_or(QString()), s(kObj, "model").value_or(QString())},
+                             QStringLiteral(" "));
+    if (pelanggan.is_string())
+        e.pelanggan = json::keQ(pelanggan.get<std::string>()).trimmed();
+    else
+        e.pelanggan = s(pObj, "name").value_or(QString());
+    e.keluhan = s(j, "complaint");
+    e.catatan = s(j, "note");
+    e.berlakuSampai = s(j, "valid_until");
+    e.alasanTolak = s(j, "reject_reason");
+    e.kedaluwarsa = benar(j, "is_expired");
+    e.total = i(j, "total");
+    if (const std::optional<QString> dibuat = s(j, "created_at"))
+        e.dibuat = work_order::bacaWaktuIso(*dibuat);
+    const Json& items = ambil(j, "items");
+    if (items.is_array())
+        for (const Json& x : items)
+            e.item.append(ItemEstimasi::dariJson(x));
+    e.subtotal = i(j, "subtotal");
+    e.diskon = i(j, "discount");
+    if (const std::optional<QString> hp = s(pObj, "phone")) {
+        const QString tampil = telepon::hpTampil(*hp).trimmed();
+        if (!tampil.isEmpty())
+            e.telepon = tampil;
+    }
+    e.dibuatOleh = s(j, "created_by");
+    e.kodeWo = s(j, "converted_wo_code");
+    e.bisaPutuskan = benar(j, "can_decide");
+    e.bisaBatal = benar(j, "can_cancel");
+    e.bisaJadiWo = benar(j, "can_convert");
+    e.bisaUbahItem = benar(j, "can_edit_items");
+    e.jenisKendaraan = s(kObj, "kind");
+    return e;
+}
+
+DataStruk EstimasiRuvo::keStruk(const std::optional<TokoKasir>& toko, const QString& namaStaf) const
+{
+    DataStruk d;
+    if (toko) {
+        d.namaToko = toko->nama;
+        d.alamatToko = toko->alamat;
+        d.teleponToko = toko->telepon;
+        d.npwp = toko->npwp;
+        d.footer = toko->footer;
+    }
+    d.noNota = kode;
+    d.waktu = dibuat.value_or(jam::sekarang().toLocalTime());
+    d.kasir = dibuatOleh.value_or(namaStaf);
+    if (!pelanggan.isEmpty())
+        d.pelanggan = pelanggan;
+    d.unit = gabung({kendaraan, plat}, QStringLiteral(" · "));
+    if (!plat.isEmpty())
+        d.plat = plat;
+    for (const ItemEstimasi& it : item) {
+        d.baris.append({it.nama, it.jasa, it.qty, it.harga, it.jumlah, it.labelDiskon()});
+        (it.jasa ? d.subtotalJasa : d.subtotalPart) += it.jumlah;
+    }
+    d.cakupanDiskon = QStringLiteral("all");
+    d.total = total;
+    d.metode = MetodeBayar::tunai;
+    return d;
+}
+
+RingkasanEstimasi RingkasanEstimasi::dariJson(const Json* kpi)
+{
+    RingkasanEstimasi r;
+    if (!kpi || kpi->is_null())
+        return r;
+    baca::wajibObjek(*kpi, "kpi");
+    r.total = i(*kpi, "total");
+    r.menunggu = i(*kpi, "pending");
+    r.disetujui = i(*kpi, "approved");
+    r.nilaiBerpotensi = i(*kpi, "potential_value");
+    return r;
+}
+
+HalamanEstimasi HalamanEstimasi::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "halaman estimasi");
+    HalamanEstimasi h;
+    const Json& rows = ambil(j, "rows");
+    if (!rows.is_null())
+        for (const Json& r : baca::wajibDaftar(rows, "rows"))
+            h.baris.append(EstimasiRuvo::dariJson(r));
+    h.total = i(j, "total");
+    const Json& kpi = ambil(j, "kpi");
+    h.ringkasan = RingkasanEstimasi::dariJson(kpi.is_null() ? nullptr : &kpi);
+    return h;
+}

@@ -1,0 +1,186 @@
+#include "screens/booking/booking_page.h"
+
+#include "screens/booking/booking_page_state.h"
+#include "screens/booking/daftar_booking.h"
+#include "screens/booking/panel_detail_booking.h"
+#include "screens/booking/panel_form_booking.h"
+#include "screens/kasir/bantu_panel.h"
+#include "screens/shell/kerangka_halaman.h"
+#include "screens/shell/sesi.h"
+#include "services/layanan.h"
+#include "widgets/bar_status.h"
+#include "widgets/chip.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/kilasan.h"
+#include "widgets/nav_daftar.h"
+#include "widgets/panel.h"
+#include "widgets/pita.h"
+#include "widgets/segar_saat_tampil.h"
+#include "widgets/segmen.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+BookingPageState::Opsi opsiState(QWidget* page, const BookingPage::Opsi& o)
+{
+    QPointer<QWidget> p(page);
+    return {.bukaMenu =
+                [p](Menu m) {
+                    if (Sesi* s = p ? Sesi::of(p) : nullptr)
+                        s->bukaMenu(m);
+                },
+            .pengguna = [p]() -> std::optional<PenggunaContoh> {
+                if (Sesi* s = p ? Sesi::of(p) : nullptr)
+                    return s->pengguna();
+                return layanan::penggunaAktif()();
+            },
+            .tundaCari = o.tundaCari,
+            .tundaPlat = o.tundaPlat};
+}
+
+} // namespace
+
+BookingPage::BookingPage(FokusHalaman* fokus, QWidget* parent) : BookingPage(fokus, Opsi{}, parent)
+{}
+
+BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : QWidget(parent), _s(new BookingPageState(opsiState(this, opsi), this))
+{
+    latarPutih(this);
+    auto* isi = new QWidget;
+    _kolom = new QVBoxLayout(isi);
+    _kolom->setContentsMargins(0, 0, 0, 0);
+    _kolom->setSpacing(0);
+
+    _tab = _barTab();
+
+    _cari = new KolomCari({.lebar = 280,
+                           .petunjuk = QStringLiteral("Cari plat / pelanggan / kode…"),
+                           .saatUbah = [this](const QString& t) { _s->aturCari(t); },
+                           .pintasan = QStringLiteral("F2")});
+    _cari->setObjectName(QStringLiteral("cariBooking"));
+    auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
+    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    _barisAlat = new QHBoxLayout(alat);
+    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
+    _barisAlat->setSpacing(12);
+    _barisAlat->addWidget(nav);
+    _rentang = _segmenRentang();
+    _barisAlat->addWidget(_rentang);
+    _barisAlat->addStretch(1);
+    auto* baru = new Tbl({.label = QStringLiteral("+ Booking Baru"),
+                          .saatTekan = [this] { _s->_baru(); },
+                          .gaya = GayaTombol::merah,
+                          .pintasan = QStringLiteral("F4"),
+                          .tinggi = 28});
+    baru->setObjectName(QStringLiteral("tombolBookingBaru"));
+    _barisAlat->addWidget(baru);
+
+    _daftar = new DaftarBooking(_s);
+    auto* kanan = new QWidget;
+    _kanan = new QStackedLayout(kanan);
+    _detail = new PanelDetailBooking(_s);
+    _detail->setObjectName(QStringLiteral("panelDetailBooking"));
+    _form = new PanelFormBooking(_s);
+    _form->setObjectName(QStringLiteral("panelFormBooking"));
+    _kanan->addWidget(_detail);
+    _kanan->addWidget(_form);
+
+    _status =
+        new BarStatus({"F2 Cari", "F4 Booking baru", "↑↓ Pilih",
+                       QStringLiteral("Booking hanya jadwal — WO dibuat dari tombol \"Buat Work Order\"")},
+                      QString());
+    _status->setObjectName(QStringLiteral("barStatus"));
+
+    _kolom->addWidget(_tab);
+    _kolom->addWidget(alat);
+    _kolom->addWidget(new DuaPanel({_daftar, kanan}, {Kol::fleks(), Kol::tetap(420)}), 1);
+    _kolom->addWidget(_status);
+    auto* tata = new QVBoxLayout(this);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
+    tata->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(1, 1);
+
+    connect(_s, &BookingPageState::daftarBerubah, this, &BookingPage::_segarkanAtas);
+    connect(_s, &BookingPageState::keadaanBerubah, this, &BookingPage::_segarkanAtas);
+    connect(_s, &BookingPageState::formBerubah, this, &BookingPage::_segarkanKanan);
+    connect(_s->kilasan(), &Kilasan::berubah, this, &BookingPage::_segarkanStatus);
+    new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
+    _segarkanKanan();
+    _s->mulai();
+}
+
+BookingPage::Pintasan BookingPage::pintasan()
+{
+    return {
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
+        {Qt::Key_F4, [this] { _s->_baru(); }},
+        {Qt::Key_Down, [this] { _s->_gerak(1); }},
+        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+    };
+}
+
+QWidget* BookingPage::_barTab()
+{
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(w->tepi({6, 0, 12, 0}));
+    l->setSpacing(0);
+    for (const auto& [label, status] : BookingPageState::tabStatus()) {
+        auto* t = new TabHitung({.label = label,
+                                 .jumlah = QString::number(BookingPageState::hitungTab(status, _s->_kpi())),
+                                 .aktif = _s->_filterStatus() == status,
+                                 .saatTekan = [this, status] { _s->aturStatus(status); }});
+        t->setObjectName(QStringLiteral("tab:") + label);
+        l->addWidget(t);
+    }
+    l->addStretch(1);
+    auto* terjadwal = Statistik::selebarIsi(QStringLiteral("Terjadwal"),
+                                            QString::number(_s->_kpi().terjadwal), kit::rgba(0xFF2A5BB8));
+    terjadwal->setObjectName(QStringLiteral("statTerjadwal"));
+    auto* absen = Statistik::selebarIsi(QStringLiteral("Tidak hadir"), QString::number(_s->_kpi().tidakHadir),
+                                        kit::rgba(0xFF946500));
+    absen->setObjectName(QStringLiteral("statTidakHadir"));
+    l->addWidget(terjadwal);
+    l->addWidget(absen);
+    return w;
+}
+
+QWidget* BookingPage::_segmenRentang()
+{
+    std::vector<std::pair<QString, QString>> pilihan;
+    for (const auto& p : BookingPageState::pilihanRentang())
+        pilihan.push_back(p);
+    auto* s = new Segmen<QString>({.pilihan = pilihan,
+                                   .nilai = _s->_kodeRentang(),
+                                   .saatUbah = [this](const QString& k) { _s->aturRentang(k); }});
+    s->setObjectName(QStringLiteral("segmenRentang"));
+    return s;
+}
+
+void BookingPage::_segarkanAtas()
+{
+    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    gantiWidget<QWidget>(_barisAlat, _rentang, _segmenRentang());
+    _segarkanStatus();
+}
+
+void BookingPage::_segarkanKanan()
+{
+    _kanan->setCurrentIndex(_s->_form() ? 1 : 0);
+    // A new booking starts in the plate field.
+    if (_s->_form() && _form->isianPlat())
+        _form->isianPlat()->fokuskan();
+}
+
+void BookingPage::_segarkanStatus()
+{
+    _status->aturPesan(_s->kilasan()->pesan());
+}

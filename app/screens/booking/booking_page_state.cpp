@@ -1,0 +1,564 @@
+#include "screens/booking/booking_page_state.h"
+
+#include "services/booking_api.h"
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "services/wo_api.h"
+#include "utils/jam.h"
+#include "widgets/kilasan.h"
+#include "widgets/panah_hasil.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(logBooking, "ovra.booking")
+
+namespace {
+
+constexpr int msGalat = 6000;
+
+} // namespace
+
+const QList<std::pair<QString, QString>>& BookingPageState::pilihanRentang()
+{
+    static const QList<std::pair<QString, QString>> p{
+        {QStringLiteral("hari"), QStringLiteral("Hari ini")},
+        {QStringLiteral("besok"), QStringLiteral("Besok")},
+        {QStringLiteral("7"), QStringLiteral("7 hari ke depan")},
+        {QStringLiteral("semua"), QStringLiteral("Semua")}};
+    return p;
+}
+
+BookingPageState::Rentang BookingPageState::rentang(const QString& kode, QDate hariIni)
+{
+    const QDateTime awal = booking_page::tengahMalam(hariIni);
+    if (kode == QLatin1String("hari"))
+        return {awal, awal};
+    if (kode == QLatin1String("besok"))
+        return {awal.addDays(1), awal.addDays(1)};
+    if (kode == QLatin1String("7"))
+        return {awal, awal.addDays(6)};
+    return {std::nullopt, std::nullopt};
+}
+
+const QList<std::pair<QString, std::optional<StatusBooking>>>& BookingPageState::tabStatus()
+{
+    static const QList<std::pair<QString, std::optional<StatusBooking>>> t{
+        {QStringLiteral("Semua"), std::nullopt},
+        {QStringLiteral("Terjadwal"), StatusBooking::terjadwal},
+        {QStringLiteral("Selesai"), StatusBooking::selesai},
+        {QStringLiteral("Tidak hadir"), StatusBooking::tidakHadir},
+        {QStringLiteral("Batal"), StatusBooking::batal}};
+    return t;
+}
+
+qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, const KpiBooking& kpi)
+{
+    if (!status)
+        return kpi.total;
+    switch (*status) {
+    case StatusBooking::terjadwal:
+        return kpi.terjadwal;
+    case StatusBooking::selesai:
+        return kpi.selesai;
+    case StatusBooking::tidakHadir:
+        return kpi.tidakHadir;
+    case StatusBooking::batal:
+        break;
+    }
+    return kpi.batal();
+}
+
+BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerCari(new QTimer(this)),
+      _timerPlat(new QTimer(this)), _panah(new PanahHasil(this))
+{
+    _timerCari->setSingleShot(true);
+    _timerCari->setInterval(_opsi.tundaCari);
+    connect(_timerCari, &QTimer::timeout, this, [this] { _muat(); });
+    _timerPlat->setSingleShot(true);
+    _timerPlat->setInterval(_opsi.tundaPlat);
+    connect(_timerPlat, &QTimer::timeout, this, [this] { _lookupPlat(_teksPlat, _nomorForm, _nomorPlat); });
+}
+
+BookingPageState::~BookingPageState()
+{
+    _timerCari->stop();
+    _timerPlat->stop();
+    _kilasan->dispose();
+}
+
+void BookingPageState::mulai()
+{
+    _muat();
+    _muatTipe();
+}
+
+QDate BookingPageState::hariIni() const
+{
+    return jam::sekarang().toLocalTime().date();
+}
+
+std::optional<BookingRuvo> BookingPageState::_kini() const
+{
+    for (const BookingRuvo& b : _baris)
+        if (_pilihan && b.id == *_pilihan)
+            return b;
+    return std::nullopt;
+}
+
+int BookingPageState::_jumlahHalaman() const
+{
+    const qint64 n = (_totalBk + _ukuranHal - 1) / _ukuranHal;
+    return static_cast<int>(std::clamp<qint64>(n, 1, halamanMaks));
+}
+
+QString BookingPageState::teksPaginasi() const
+{
+    const qint64 awal = _totalBk == 0 ? 0 : qint64(_hal) * _ukuranHal + 1;
+    const qint64 akhir =
+        std::clamp<qint64>(qint64(_hal) * _ukuranHal + _baris.size(), 0, std::max<qint64>(_totalBk, 0));
+    return QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(_totalBk);
+}
+
+QString BookingPageState::teksBentrok() const
+{
+    if (_bentrokJam.isEmpty() || !_formBk)
+        return {};
+    QStringList isi;
+    for (const BentrokJam& b : _bentrokJam)
+        isi << b.plat + QStringLiteral(" (") + b.pelanggan + u')';
+    return QStringLiteral("Jam ") + _formBk->jam.value_or(QString()) + QStringLiteral(" sudah ada ") +
+        QString::number(_bentrokJam.size()) + QStringLiteral(" booking: ") + isi.join(QStringLiteral(", ")) +
+        QStringLiteral(". Tetap boleh disimpan.");
+}
+
+// ---- Loads ----
+
+QCoro::Task<void> BookingPageState::_muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _sedangMuat = false;
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    const int nomor = ++_nomor;
+    if (!diam) {
+        _sedangMuat = true;
+        Q_EMIT keadaanBerubah();
+    }
+    const Rentang r = rentang(_rentangKode, hariIni());
+    QPointer<BookingPageState> diri(this);
+    std::optional<HalamanBooking> hasil;
+    std::exception_ptr gagal;
+    try {
+        hasil = co_await booking_api::muatHalamanBooking(_cari, _statusFilter, r.first, r.second, _hal + 1,
+                                                         _ukuranHal);
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!diri || _nomor != nomor)
+        co_return;
+    if (gagal) {
+        if (diam) {
+            qCWarning(logBooking) << "muat ulang diam gagal:" << galat_halaman::teks(gagal);
+            co_return;
+        }
+        _galatMuat = galat_halaman::teks(gagal);
+        _sedangMuat = false;
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    _baris = std::move(hasil->baris);
+    _totalBk = hasil->total;
+    _kpiBk = hasil->kpi;
+    _galatMuat.reset();
+    _sedangMuat = false;
+    if (_pilihan && !_kini())
+        _pilihan.reset();
+    if (!_pilihan && !_formBk && !_baris.isEmpty())
+        _pilihan = _baris.first().id;
+    Q_EMIT daftarBerubah();
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+}
+
+QCoro::Task<void> BookingPageState::_muatTipe()
+{
+    QPointer<BookingPageState> diri(this);
+    try {
+        QList<TipePelangganRuvo> tipe = co_await wo_api::muatTipePelanggan();
+        if (!diri)
+            co_return;
+        _tipe = std::move(tipe);
+        Q_EMIT isiFormBerubah();
+    } catch (const std::exception& e) {
+        qCWarning(logBooking) << "tipe pelanggan tidak termuat:" << e.what();
+    }
+}
+
+void BookingPageState::segarSaatTampil()
+{
+    _muat(true);
+}
+
+// ---- Filters, paging, selection ----
+
+void BookingPageState::aturCari(const QString& teks)
+{
+    _cari = teks;
+    _hal = 0;
+    _timerCari->start();
+}
+
+void BookingPageState::aturStatus(std::optional<StatusBooking> status)
+{
+    _statusFilter = status;
+    _hal = 0;
+    Q_EMIT keadaanBerubah();
+    _muat();
+}
+
+void BookingPageState::aturRentang(const QString& kode)
+{
+    _rentangKode = kode;
+    _hal = 0;
+    Q_EMIT keadaanBerubah();
+    _muat();
+}
+
+void BookingPageState::aturHalaman(int halaman)
+{
+    _hal = std::clamp(halaman, 0, halamanMaks - 1);
+    _muat();
+}
+
+void BookingPageState::aturUkuran(int ukuran)
+{
+    _ukuranHal = std::max(1, ukuran);
+    _hal = 0;
+    _muat();
+}
+
+void BookingPageState::_pilih(qint64 id)
+{
+    const bool formTutup = _formBk.has_value();
+    _pilihan = id;
+    _formBk.reset();
+    _konfirmasi = false;
+    _galatForm = false;
+    _timerPlat->stop();
+    if (formTutup)
+        Q_EMIT formBerubah();
+    Q_EMIT pilihanBerubah();
+    Q_EMIT keadaanBerubah();
+}
+
+void BookingPageState::_gerak(int langkah)
+{
+    if (_baris.isEmpty())
+        return;
+    int i = -1;
+    for (int k = 0; k < _baris.size(); ++k)
+        if (_pilihan && _baris[k].id == *_pilihan)
+            i = k;
+    _pilih(_baris[std::clamp(i + langkah, 0, int(_baris.size()) - 1)].id);
+}
+
+// ---- Actions ----
+
+QCoro::Task<void> BookingPageState::_status(BookingRuvo booking, StatusBooking status)
+{
+    // A second press while the first is on its way sends nothing.
+    if (_statusJalan.contains(booking.id))
+        co_return;
+    _statusJalan.insert(booking.id);
+    Q_EMIT keadaanBerubah();
+    QPointer<BookingPageState> diri(this);
+    std::exception_ptr gagal;
+    try {
+        co_await booking_api::ubahStatusBooking(booking.id, status);
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!diri)
+        co_return;
+    _statusJalan.remove(booking.id);
+    _konfirmasi = false;
+    if (gagal) {
+        _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    _kilasan->kilas(booking.kode + u' ' + status_booking::label(status).toLower());
+    Q_EMIT keadaanBerubah();
+    co_await _muat(true);
+}
+
+void BookingPageState::klikBatalkan(const BookingRuvo& booking)
+{
+    if (!_konfirmasi) {
+        _konfirmasi = true;
+        Q_EMIT keadaanBerubah();
+        return;
+    }
+    _status(booking, StatusBooking::batal);
+}
+
+void BookingPageState::_buatWo(const BookingRuvo& booking)
+{
+    // Checked before anything is handed over: a refused menu would leave the
+    // booking pending for whoever opens the board next.
+    const std::optional<PenggunaContoh> u = _opsi.pengguna ? _opsi.pengguna() : layanan::penggunaAktif()();
+    if (!u || !Menu(Menu::workOrder).bisa(*u)) {
+        _kilasan->kilas(QStringLiteral("Anda tidak punya akses ke menu Work Order."), true, msGalat);
+        return;
+    }
+    wo_api::woBaruDariBooking().aturPaksa(wo_api::BookingUntukWo{booking.id, booking.keluhan, booking.plat});
+    if (_opsi.bukaMenu)
+        _opsi.bukaMenu(Menu::workOrder);
+    _kilasan->kilas(QStringLiteral("WO Baru dibuka untuk ") + booking.plat +
+                        QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."),
+                    false, msGalat);
+}
+
+// ---- The form ----
+
+void BookingPageState::_bukaForm(FormBk form)
+{
+    _formBk = std::move(form);
+    ++_nomorForm;
+    _galatForm = false;
+    _bentrokJam.clear();
+    _saran.clear();
+    _timerPlat->stop();
+    _panah->atur(0);
+    Q_EMIT formBerubah();
+    Q_EMIT pilihanBerubah();
+}
+
+void BookingPageState::_baru()
+{
+    _pilihan.reset();
+    _bukaForm(FormBk::baru(hariIni(), layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil")));
+}
+
+void BookingPageState::_ubah(const BookingRuvo& booking)
+{
+    _bukaForm(FormBk::dari(booking));
+    _cekBentrok();
+}
+
+void BookingPageState::tutupForm()
+{
+    if (!_formBk)
+        return;
+    _formBk.reset();
+    _timerPlat->stop();
+    Q_EMIT formBerubah();
+    Q_EMIT pilihanBerubah();
+}
+
+void BookingPageState::ubahForm(const std::function<void(FormBk&)>& ubah)
+{
+    if (!_formBk)
+        return;
+    ubah(*_formBk);
+    Q_EMIT isiFormBerubah();
+}
+
+void BookingPageState::aturTanggal(QDate hari)
+{
+    if (!_formBk)
+        return;
+    _formBk->tanggal = booking_page::tengahMalam(hari);
+    Q_EMIT isiFormBerubah();
+    _cekBentrok();
+}
+
+void BookingPageState::aturJam(std::optional<QString> jam)
+{
+    if (!_formBk)
+        return;
+    _formBk->jam = std::move(jam);
+    Q_EMIT isiFormBerubah();
+    _cekBentrok();
+}
+
+void BookingPageState::aturMobil(bool mobil)
+{
+    ubahForm([mobil](FormBk& f) { f.mobil = mobil; });
+}
+
+void BookingPageState::aturTipe(std::optional<qint64> tipeId)
+{
+    ubahForm([tipeId](FormBk& f) { f.tipeId = tipeId; });
+}
+
+void BookingPageState::ubahPlat(const QString& teks)
+{
+    if (!_formBk)
+        return;
+    _formBk->plat = teks.toUpper();
+    if (_formBk->kendaraan && platRapat(_formBk->plat) != platRapat(_formBk->kendaraan->plat))
+        _formBk->kendaraan.reset();
+    Q_EMIT isiFormBerubah();
+    _cariPlat(teks);
+}
+
+void BookingPageState::_cariPlat(const QString& teks)
+{
+    _timerPlat->stop();
+    _panah->reset();
+    // Every keystroke starts a new lookup: an answer for an older text is
+    // dropped even when it arrives after the newer one was asked.
+    ++_nomorPlat;
+    if (!_formBk)
+        return;
+    if (teks.trimmed().size() > 2) {
+        _teksPlat = teks;
+        _timerPlat->start();
+        return;
+    }
+    if (!_saran.isEmpty()) {
+        _saran.clear();
+        _panah->atur(0);
+        Q_EMIT isiFormBerubah();
+    }
+}
+
+QCoro::Task<void> BookingPageState::_lookupPlat(QString teks, int nomorForm, int nomorPlat)
+{
+    QPointer<BookingPageState> diri(this);
+    QList<KendaraanDitemukan> hasil;
+    try {
+        hasil = co_await wo_api::cariKendaraan(teks);
+    } catch (const std::exception& e) {
+        qCWarning(logBooking) << "cari kendaraan gagal:" << e.what();
+        co_return;
+    }
+    if (!diri || !_formBk || _nomorForm != nomorForm || _nomorPlat != nomorPlat)
+        co_return;
+    const QString dicari = platRapat(teks);
+    const auto sama = std::find_if(hasil.cbegin(), hasil.cend(),
+                                   [&](const KendaraanDitemukan& k) { return platRapat(k.plat) == dicari; });
+    if (sama != hasil.cend() && !_formBk->kendaraan) {
+        _pakaiKend(*sama);
+        co_return;
+    }
+    _saran = std::move(hasil);
+    _panah->atur(int(std::min<qsizetype>(_saran.size(), 5)));
+    Q_EMIT isiFormBerubah();
+}
+
+void BookingPageState::_pakaiKend(const KendaraanDitemukan& k)
+{
+    if (!_formBk)
+        return;
+    _formBk->kendaraan = k;
+    _formBk->plat = k.plat;
+    _saran.clear();
+    _panah->atur(0);
+    Q_EMIT isiFormBerubah();
+}
+
+void BookingPageState::gantiKendaraan()
+{
+    if (!_formBk)
+        return;
+    _formBk->kendaraan.reset();
+    _formBk->plat.clear();
+    Q_EMIT isiFormBerubah();
+}
+
+void BookingPageState::pilihSorotan()
+{
+    const int i = _panah->indeks();
+    if (_formBk && !_formBk->kendaraan && i >= 0 && i < std::min<qsizetype>(_saran.size(), 5))
+        _pakaiKend(_saran.at(i));
+}
+
+QCoro::Task<void> BookingPageState::_cekBentrok()
+{
+    const int nomor = ++_nomorCek;
+    if (!_formBk || !_formBk->jam) {
+        if (!_bentrokJam.isEmpty()) {
+            _bentrokJam.clear();
+            Q_EMIT isiFormBerubah();
+        }
+        co_return;
+    }
+    const std::optional<qint64> kecuali =
+        _formBk->asli ? std::optional<qint64>(_formBk->asli->id) : std::nullopt;
+    QPointer<BookingPageState> diri(this);
+    try {
+        QList<BentrokJam> bentrok =
+            co_await booking_api::cekJamSama(_formBk->tanggal, *_formBk->jam, kecuali);
+        if (!diri || _nomorCek != nomor)
+            co_return;
+        _bentrokJam = std::move(bentrok);
+        Q_EMIT isiFormBerubah();
+    } catch (const std::exception& e) {
+        qCWarning(logBooking) << "cek jam gagal:" << e.what();
+    }
+}
+
+QCoro::Task<void> BookingPageState::_simpan()
+{
+    if (!_formBk || _sedangSimpan)
+        co_return;
+    if (!_formBk->kurang(hariIni()).isEmpty()) {
+        _galatForm = true;
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    _sedangSimpan = true;
+    Q_EMIT isiFormBerubah();
+    const FormBk form = *_formBk;
+    QPointer<BookingPageState> diri(this);
+    try {
+        if (!form.asli) {
+            const QString kode = co_await booking_api::buatBooking(form.isian());
+            if (!diri)
+                co_return;
+            _kilasan->kilas(QStringLiteral("Booking ") + kode + QStringLiteral(" tersimpan"));
+            _sedangSimpan = false;
+            _formBk.reset();
+            _statusFilter = StatusBooking::terjadwal;
+            _rentangKode = QStringLiteral("semua");
+            _hal = 0;
+            _pilihan.reset();
+        } else {
+            co_await booking_api::ubahJadwalBooking(form.asli->id, form.catatan, form.jam, form.keluhan,
+                                                    form.tanggal);
+            if (!diri)
+                co_return;
+            _kilasan->kilas(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" diubah"));
+            _sedangSimpan = false;
+            _pilihan = form.asli->id;
+            _formBk.reset();
+        }
+        _timerPlat->stop();
+        Q_EMIT formBerubah();
+        Q_EMIT keadaanBerubah();
+        Q_EMIT pilihanBerubah();
+        co_await _muat(true);
+        if (!diri)
+            co_return;
+        if (!form.asli && !_baris.isEmpty()) {
+            qint64 terbesar = _baris.first().id;
+            for (const BookingRuvo& b : _baris)
+                terbesar = std::max(terbesar, b.id);
+            _pilih(terbesar);
+        }
+    } catch (...) {
+        if (!diri)
+            co_return;
+        _sedangSimpan = false;
+        _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, msGalat);
+        Q_EMIT isiFormBerubah();
+    }
+}

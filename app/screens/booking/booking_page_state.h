@@ -1,0 +1,182 @@
+#pragma once
+// The booking page without its widgets: the page of bookings with its
+// status tab, date range, search and paging, the selection, the status
+// actions, the hand-over to the work-order page, and the booking form with
+// its slot check, plate lookup and save. The page's panels read it and
+// refresh on its signals; ModelDaftarBooking shows its rows.
+#include "data/booking.h"
+#include "data/menu.h"
+#include "data/pengguna.h"
+#include "data/work_order.h"
+#include "screens/booking/form_booking.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class Kilasan;
+class PanahHasil;
+class QTimer;
+
+class BookingPageState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        // Opens a menu entry of the shell (the page passes Sesi::bukaMenu).
+        std::function<void(Menu)> bukaMenu{};
+        // The logged-in user (the page passes Sesi::pengguna).
+        std::function<std::optional<PenggunaContoh>()> pengguna{};
+        std::chrono::milliseconds tundaCari{300};
+        std::chrono::milliseconds tundaPlat{300};
+    };
+    using Rentang = std::pair<std::optional<QDateTime>, std::optional<QDateTime>>;
+
+    // The range codes with their segment labels, in order.
+    static const QList<std::pair<QString, QString>>& pilihanRentang();
+    // First and last day sent for a range code, from today's date; none for
+    // "semua" and any unknown code.
+    static Rentang rentang(const QString& kode, QDate hariIni);
+    // The status tabs with their filters, in order ("Semua" has none).
+    static const QList<std::pair<QString, std::optional<StatusBooking>>>& tabStatus();
+    // A tab's count from the counters.
+    static qint64 hitungTab(const std::optional<StatusBooking>& status, const KpiBooking& kpi);
+    static constexpr int halamanMaks = 1048576;
+
+    explicit BookingPageState(Opsi opsi, QObject* parent = nullptr);
+    ~BookingPageState() override;
+
+    // The first load and the customer tiers.
+    void mulai();
+
+    // ---- What the panels read ----
+    const QList<BookingRuvo>& _data() const { return _baris; }
+    qint64 _total() const { return _totalBk; }
+    const KpiBooking& _kpi() const { return _kpiBk; }
+    const std::optional<StatusBooking>& _filterStatus() const { return _statusFilter; }
+    const QString& _kodeRentang() const { return _rentangKode; }
+    int _halaman() const { return _hal; }
+    int _ukuran() const { return _ukuranHal; }
+    bool _memuat() const { return _sedangMuat; }
+    const std::optional<QString>& _galat() const { return _galatMuat; }
+    int _nomorMuat() const { return _nomor; }
+    const QString& _teksCari() const { return _cari; }
+    std::optional<qint64> _idTerpilih() const { return _pilihan; }
+    // The selected row, or none.
+    std::optional<BookingRuvo> _kini() const;
+    int _jumlahHalaman() const;
+    // "1–25 dari 40", "0–0 dari 0".
+    QString teksPaginasi() const;
+    Kilasan* kilasan() const { return _kilasan; }
+    bool _konfirmasiBatal() const { return _konfirmasi; }
+    // A status request of this booking is on its way.
+    bool statusBerjalan(qint64 id) const { return _statusJalan.contains(id); }
+    QDate hariIni() const;
+
+    const std::optional<FormBk>& _form() const { return _formBk; }
+    bool _tampilkanGalat() const { return _galatForm; }
+    bool _menyimpan() const { return _sedangSimpan; }
+    const QList<BentrokJam>& _bentrok() const { return _bentrokJam; }
+    const QList<KendaraanDitemukan>& _saranKendaraan() const { return _saran; }
+    const QList<TipePelangganRuvo>& _tipePelanggan() const { return _tipe; }
+    PanahHasil* _panahPlat() const { return _panah; }
+    // "Jam 10:00 sudah ada 2 booking: … . Tetap boleh disimpan."; "" without clashes.
+    QString teksBentrok() const;
+
+    // ---- Loads ----
+    QCoro::Task<void> _muat(bool diam = false);
+    QCoro::Task<void> _muatTipe();
+    void segarSaatTampil();
+
+    // ---- Filters, paging, selection ----
+    void aturCari(const QString& teks);
+    void aturStatus(std::optional<StatusBooking> status);
+    void aturRentang(const QString& kode);
+    void aturHalaman(int halaman);
+    void aturUkuran(int ukuran);
+    void _pilih(qint64 id);
+    void _gerak(int langkah);
+
+    // ---- Actions on the selected booking ----
+    QCoro::Task<void> _status(BookingRuvo booking, StatusBooking status);
+    // First click arms the cancel; the second sends it.
+    void klikBatalkan(const BookingRuvo& booking);
+    // Hands the booking to the work-order page, when the user may open it.
+    void _buatWo(const BookingRuvo& booking);
+
+    // ---- The form ----
+    void _baru();
+    void _ubah(const BookingRuvo& booking);
+    void tutupForm();
+    // A text edit: stored in the form, no request.
+    void ubahForm(const std::function<void(FormBk&)>& ubah);
+    void aturTanggal(QDate hari);
+    void aturJam(std::optional<QString> jam);
+    void aturMobil(bool mobil);
+    void aturTipe(std::optional<qint64> tipeId);
+    // Typing in the plate field.
+    void ubahPlat(const QString& teks);
+    void _pakaiKend(const KendaraanDitemukan& k);
+    // "Ganti": drops the chosen vehicle and empties the plate.
+    void gantiKendaraan();
+    // Enter on the plate field: the highlighted result.
+    void pilihSorotan();
+    QCoro::Task<void> _cekBentrok();
+    QCoro::Task<void> _simpan();
+
+Q_SIGNALS:
+    // The rows, the total or the counters were replaced.
+    void daftarBerubah();
+    // The selection changed.
+    void pilihanBerubah();
+    // Loading, error, filters, paging or the cancel confirmation changed.
+    void keadaanBerubah();
+    // The form opened (afresh) or closed.
+    void formBerubah();
+    // What the open form shows changed (fields, results, clashes, marks).
+    void isiFormBerubah();
+
+private:
+    void _cariPlat(const QString& teks);
+    QCoro::Task<void> _lookupPlat(QString teks, int nomorForm, int nomorPlat);
+    void _bukaForm(FormBk form);
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    QTimer* _timerCari;
+    QTimer* _timerPlat;
+    PanahHasil* _panah;
+
+    QList<BookingRuvo> _baris;
+    qint64 _totalBk = 0;
+    KpiBooking _kpiBk;
+    std::optional<StatusBooking> _statusFilter = StatusBooking::terjadwal;
+    QString _rentangKode = QStringLiteral("7");
+    int _hal = 0;
+    int _ukuranHal = 25;
+    bool _sedangMuat = true;
+    std::optional<QString> _galatMuat;
+    int _nomor = 0;
+    QString _cari;
+    std::optional<qint64> _pilihan;
+    bool _konfirmasi = false;
+    QSet<qint64> _statusJalan;
+
+    std::optional<FormBk> _formBk;
+    int _nomorForm = 0;
+    bool _galatForm = false;
+    bool _sedangSimpan = false;
+    QList<BentrokJam> _bentrokJam;
+    int _nomorCek = 0;
+    QList<KendaraanDitemukan> _saran;
+    int _nomorPlat = 0;
+    QString _teksPlat;
+    QList<TipePelangganRuvo> _tipe;
+};

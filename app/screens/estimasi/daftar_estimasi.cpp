@@ -1,0 +1,154 @@
+#include "screens/estimasi/daftar_estimasi.h"
+
+#include "data/pembelian.h"
+#include "screens/estimasi/estimasi_page_state.h"
+#include "screens/estimasi/model_daftar_estimasi.h"
+#include "screens/kasir/bantu_panel.h"
+#include "utils/format.h"
+#include "widgets/grid.h"
+#include "widgets/lencana.h"
+#include "widgets/paginasi.h"
+#include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
+
+#include <QListView>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace tampilan_estimasi {
+
+QString labelStatus(const EstimasiRuvo& e)
+{
+    return e.kedaluwarsa ? QStringLiteral("Kedaluwarsa") : e.status.label();
+}
+
+std::pair<QColor, QColor> warnaStatus(const EstimasiRuvo& e)
+{
+    if (e.kedaluwarsa)
+        return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
+    switch (e.status) {
+    case StatusEstimasi::menunggu: return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
+    case StatusEstimasi::disetujui: return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
+    case StatusEstimasi::ditolak: return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
+    case StatusEstimasi::dibatalkan: return {kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D)};
+    case StatusEstimasi::jadiWo: return {kit::rgba(0xFFDCF3E6), kit::rgba(0xFF1D8A52)};
+    }
+    return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
+}
+
+} // namespace tampilan_estimasi
+
+namespace {
+
+const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0), Kol::tetap(96),
+                             Kol::tetap(86)};
+constexpr int jarak = 8;
+const QMargins pad{10, 0, 10, 0};
+
+void lencana(QPainter& p, const QRect& sel, const EstimasiRuvo& e)
+{
+    const auto [isi, teks] = tampilan_estimasi::warnaStatus(e);
+    Lencana::lukis(p, sel, tampilan_estimasi::labelStatus(e), isi, teks);
+}
+
+QString gabung(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
+        return b;
+    return b.isEmpty() ? a : a + QStringLiteral(" · ") + b;
+}
+
+} // namespace
+
+QSize DelegasiEstimasi::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 30}; }
+
+void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = qobject_cast<const ModelDaftarEstimasi*>(i.model());
+    if (!m || i.row() >= m->rowCount())
+        return;
+    const EstimasiRuvo& e = m->estimasi(i.row());
+    const QRect& r = o.rect;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarEstimasi::PeranDipilih).toBool(),
+                               o.state & QStyle::State_MouseOver);
+    if (e.status == StatusEstimasi::ditolak || e.status == StatusEstimasi::dibatalkan)
+        p->setOpacity(0.6);
+    const auto k = grid::selKolom(kolom, jarak, pad, r);
+    const QString dibuat = e.dibuat ? pembelian::tglRingkas(e.dibuat) + u' ' + pembelian::jamTeks(e.dibuat)
+                                    : QStringLiteral("—");
+    Teks::lukis(*p, k[0], e.kode, kit::mono(11, 700), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], dibuat, kit::t(11, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+    Teks::lukis(*p, k[2], e.pelanggan.isEmpty() ? QStringLiteral("—") : e.pelanggan, kit::t(11.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[3], gabung(e.plat, e.kendaraan), kit::t(11.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[4], format::angka(e.total), kit::mono(11, 700), Qt::AlignRight);
+    lencana(*p, k[5], e);
+    p->restore();
+}
+
+DaftarEstimasi::DaftarEstimasi(EstimasiPageState* s, QWidget* parent) : QWidget(parent), _s(s)
+{
+    latarPutih(this);
+    auto* kol = new QVBoxLayout(this);
+    kol->setContentsMargins(0, 0, 0, 0);
+    kol->setSpacing(0);
+    kol->addWidget(new KepalaTabel({.kolom = kolom,
+                                    .judul = {"KODE", "DIBUAT", "PELANGGAN", "PLAT / KENDARAAN", "TOTAL", "STATUS"},
+                                    .jarak = jarak,
+                                    .kanan = {4},
+                                    .tengah = {},
+                                    .pad = {10, 4, 10, 4}}));
+
+    auto* badan = new QWidget;
+    _tumpuk = new QStackedLayout(badan);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosong->setObjectName(QStringLiteral("teksKosongEstimasi"));
+    _model = new ModelDaftarEstimasi(s, this);
+    _tampilan = new TampilanDaftar(QStringLiteral("daftarEstimasi"), _model, new DelegasiEstimasi(this));
+    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            _s->_pilih(i.data(ModelDaftarEstimasi::PeranId).toLongLong());
+    });
+    _tumpuk->addWidget(_kosong);
+    _tumpuk->addWidget(_tampilan);
+    kol->addWidget(badan, 1);
+
+    _paginasi = new Paginasi({});
+    _paginasi->setObjectName(QStringLiteral("paginasiEstimasi"));
+    kol->addWidget(_paginasi);
+
+    connect(s, &EstimasiPageState::daftarBerubah, this, &DaftarEstimasi::_segarkan);
+    connect(s, &EstimasiPageState::keadaanBerubah, this, &DaftarEstimasi::_segarkan);
+    connect(s, &EstimasiPageState::pilihanBerubah, this, [this] {
+        const std::optional<qint64> id = _s->_terpilihId();
+        const int baris = id ? _model->barisDari(*id) : -1;
+        if (baris >= 0)
+            _tampilan->scrollTo(_model->index(baris));
+    });
+    _segarkan();
+}
+
+void DaftarEstimasi::_segarkan()
+{
+    const bool kosong = _s->_daftar().isEmpty();
+    if (kosong) {
+        if (_s->_memuat())
+            _kosong->aturTeks(QStringLiteral("Memuat estimasi…"));
+        else if (_s->_galat())
+            _kosong->aturTeks(*_s->_galat());
+        else
+            _kosong->aturTeks(QStringLiteral("Belum ada estimasi pada filter ini."));
+    }
+    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
+    _paginasi->atur({.info = _s->teksPaginasi(),
+                     .halaman = std::clamp(_s->_halaman(), 0, _s->jumlahHalaman() - 1),
+                     .jumlahHalaman = _s->jumlahHalaman(),
+                     .saatHalaman = [this](int h) { _s->aturHalaman(h); },
+                     .ukuranPilihan = {15, 25, 50},
+                     .ukuran = _s->_ukuran(),
+                     .saatUkuran = [this](int u) { _s->aturUkuran(u); },
+                     .ujung = false,
+                     .tambahan = {}});
+}

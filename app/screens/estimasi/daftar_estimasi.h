@@ -1,0 +1,54 @@
+#pragma once
+// The estimate page's list panel: the header, the rows (ModelDaftarEstimasi
+// painted by DelegasiEstimasi), the loading, error and empty texts, and the
+// pager. Also the status badge's text and colours shared with the detail.
+#include "data/estimasi.h"
+
+#include <QColor>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <utility>
+
+class EstimasiPageState;
+class ModelDaftarEstimasi;
+class Paginasi;
+class QListView;
+class QStackedLayout;
+class Teks;
+
+namespace tampilan_estimasi {
+
+// "Kedaluwarsa" for an expired estimate, else its status label.
+QString labelStatus(const EstimasiRuvo& e);
+// Fill and text colour of the status badge (an expired one is red).
+std::pair<QColor, QColor> warnaStatus(const EstimasiRuvo& e);
+
+} // namespace tampilan_estimasi
+
+class DelegasiEstimasi : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+};
+
+class DaftarEstimasi : public QWidget {
+    Q_OBJECT
+public:
+    explicit DaftarEstimasi(EstimasiPageState* s, QWidget* parent = nullptr);
+    QListView* tampilan() const { return _tampilan; }
+    ModelDaftarEstimasi* model() const { return _model; }
+    Paginasi* paginasi() const { return _paginasi; }
+
+private:
+    void _segarkan();
+
+    EstimasiPageState* _s;
+    QStackedLayout* _tumpuk;
+    Teks* _kosong;
+    QListView* _tampilan;
+    ModelDaftarEstimasi* _model;
+    Paginasi* _paginasi;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The estimate item editor: the shared item editor over an estimate's lines,
+// without discounts, finished lines or stock figures, saving to the estimate.
+#include "data/estimasi.h"
+
+#include <QCoroTask>
+
+class QWidget;
+
+namespace dialog_ubah_item_estimasi {
+
+// True when the lines were saved; false for "Batal" or Esc. bolehModal lets
+// the manual-item dialog take cost and commission.
+QCoro::Task<bool> tampilkanDialogUbahItemEstimasi(QWidget* konteks, EstimasiRuvo estimasi, bool bolehModal);
+
+} // namespace dialog_ubah_item_estimasi

@@ -1,0 +1,154 @@
+#include "screens/estimasi/estimasi_page.h"
+
+#include "screens/estimasi/daftar_estimasi.h"
+#include "screens/estimasi/estimasi_page_state.h"
+#include "screens/estimasi/panel_detail_estimasi.h"
+#include "screens/kasir/bantu_panel.h"
+#include "screens/shell/kerangka_halaman.h"
+#include "screens/shell/sesi.h"
+#include "services/layanan.h"
+#include "services/tautan_ui.h"
+#include "utils/format.h"
+#include "widgets/bar_status.h"
+#include "widgets/chip.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/kilasan.h"
+#include "widgets/nav_daftar.h"
+#include "widgets/panel.h"
+#include "widgets/pita.h"
+#include "widgets/ringkas.h"
+#include "widgets/segar_saat_tampil.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+EstimasiPageState::Opsi opsiState(QWidget* page, const EstimasiPage::Opsi& o)
+{
+    return {.bukaMenu = Sesi::bukaMenuDari(page),
+            .pengguna = Sesi::penggunaDari(page),
+            .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
+            .tundaCari = o.tundaCari};
+}
+
+Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama)
+{
+    auto* t = new Statistik(label, nilai, warna);
+    const double lebar = std::max(Teks::lebarTeks(label, kit::t(10)), Teks::lebarTeks(nilai, kit::mono(13, 700)));
+    t->setMinimumWidth(int(lebar) + 32);
+    t->setObjectName(QString::fromLatin1(nama));
+    return t;
+}
+
+} // namespace
+
+EstimasiPage::EstimasiPage(FokusHalaman* fokus, QWidget* parent) : EstimasiPage(fokus, Opsi{}, parent) {}
+
+EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : QWidget(parent), _s(new EstimasiPageState(opsiState(this, opsi), this))
+{
+    latarPutih(this);
+    auto* isi = new QWidget;
+    _kolom = new QVBoxLayout(isi);
+    _kolom->setContentsMargins(0, 0, 0, 0);
+    _kolom->setSpacing(0);
+
+    _tab = _barTab();
+    _kolom->addWidget(_tab);
+
+    _cari = new KolomCari({.lebar = 300,
+                           .petunjuk = QStringLiteral("Cari kode / plat / pelanggan…"),
+                           .saatUbah = [this](const QString& t) { _s->aturCari(t); },
+                           .pintasan = QStringLiteral("F2")});
+    _cari->setObjectName(QStringLiteral("cariEstimasi"));
+    auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
+    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* barisAlat = new QHBoxLayout(alat);
+    barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
+    barisAlat->setSpacing(12);
+    barisAlat->addWidget(nav);
+    barisAlat->addStretch(1);
+    // New estimates are made with the intake form, which is not here yet.
+    auto* baru = new Tbl({.label = QStringLiteral("+ Estimasi Baru"),
+                          .saatTekan = [this] { _estimasiBaru(); },
+                          .gaya = GayaTombol::merah,
+                          .pintasan = QStringLiteral("F4"),
+                          .tinggi = 28,
+                          .mati = true});
+    baru->setObjectName(QStringLiteral("tombolEstimasiBaru"));
+    baru->setToolTip(QStringLiteral("Belum tersedia."));
+    barisAlat->addWidget(baru);
+    _kolom->addWidget(alat);
+
+    _daftar = new DaftarEstimasi(_s);
+    _detail = new PanelDetailEstimasi(_s);
+    _detail->setObjectName(QStringLiteral("panelDetailEstimasi"));
+    _kolom->addWidget(new DuaPanel({_daftar, _detail}, {Kol::fleks(), Kol::tetap(420)}), 1);
+    _status = new BarStatus({"F2 Cari", "F4 Estimasi baru", "↑↓ Pilih"}, QString());
+    _status->setObjectName(QStringLiteral("barStatus"));
+    _kolom->addWidget(_status);
+
+    auto* tata = new QVBoxLayout(this);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
+    tata->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(1, 1);
+
+    connect(_s, &EstimasiPageState::daftarBerubah, this, &EstimasiPage::_segarkanAtas);
+    connect(_s, &EstimasiPageState::keadaanBerubah, this, &EstimasiPage::_segarkanAtas);
+    connect(_s->kilasan(), &Kilasan::berubah, this, [this] { _status->aturPesan(_s->kilasan()->pesan()); });
+    new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
+    _s->mulai();
+}
+
+EstimasiPage::Pintasan EstimasiPage::pintasan()
+{
+    return {
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
+        {Qt::Key_F4, [this] { _estimasiBaru(); }},
+        {Qt::Key_Down, [this] { _s->_gerak(1); }},
+        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+    };
+}
+
+void EstimasiPage::_estimasiBaru()
+{
+    _s->kilasan()->kilas(QStringLiteral("Belum tersedia."), true);
+}
+
+QWidget* EstimasiPage::_barTab()
+{
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
+    l->setSpacing(0);
+    const RingkasanEstimasi& r = _s->_ringkasan();
+    for (const auto& [label, status] : EstimasiPageState::tabs()) {
+        QString jumlah;
+        if (status == StatusEstimasi::menunggu)
+            jumlah = QString::number(r.menunggu);
+        else if (status == StatusEstimasi::disetujui)
+            jumlah = QString::number(r.disetujui);
+        auto* t = new TabHitung({.label = label,
+                                 .jumlah = jumlah,
+                                 .aktif = _s->_status() == status,
+                                 .saatTekan = [this, status] { _s->aturTab(status); }});
+        t->setObjectName(QStringLiteral("tab:") + label);
+        l->addWidget(t);
+    }
+    l->addStretch(1);
+    l->addWidget(tile(QStringLiteral("Nilai berpotensi"), format::rp(r.nilaiBerpotensi), kit::rgba(0xFF2A5BB8),
+                      "statNilaiBerpotensi"));
+    l->addSpacing(8);
+    l->addWidget(tile(QStringLiteral("Total estimasi"), QString::number(r.total), std::nullopt, "statTotalEstimasi"));
+    return w;
+}
+
+void EstimasiPage::_segarkanAtas()
+{
+    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+}

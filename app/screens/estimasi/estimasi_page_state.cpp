@@ -1,0 +1,383 @@
+#include "screens/estimasi/estimasi_page_state.h"
+
+#include "services/dokumen_dm.h"
+#include "services/estimasi_api.h"
+#include "services/galat_halaman.h"
+#include "services/kasir_api.h"
+#include "services/layanan.h"
+#include "services/wo_api.h"
+#include "utils/wa.h"
+#include "widgets/kilasan.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(logEstimasi, "ovra.estimasi")
+
+const QList<std::pair<QString, std::optional<StatusEstimasi>>>& EstimasiPageState::tabs()
+{
+    static const QList<std::pair<QString, std::optional<StatusEstimasi>>> daftar{
+        {QStringLiteral("Menunggu"), StatusEstimasi::menunggu},
+        {QStringLiteral("Disetujui"), StatusEstimasi::disetujui},
+        {QStringLiteral("Jadi WO"), StatusEstimasi::jadiWo},
+        {QStringLiteral("Ditolak"), StatusEstimasi::ditolak},
+        {QStringLiteral("Dibatalkan"), StatusEstimasi::dibatalkan},
+        {QStringLiteral("Semua"), std::nullopt}};
+    return daftar;
+}
+
+EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerCari(new QTimer(this))
+{
+    _timerCari->setSingleShot(true);
+    _timerCari->setInterval(_opsi.tundaCari);
+    connect(_timerCari, &QTimer::timeout, this, [this] { _muat(); });
+}
+
+EstimasiPageState::~EstimasiPageState()
+{
+    _kilasan->dispose();
+}
+
+void EstimasiPageState::mulai()
+{
+    auto& baru = estimasi_api::estimasiBaru();
+    if (const std::optional<qint64> id = baru.nilai()) {
+        _pilihan = id;
+        baru.atur(std::nullopt);
+    }
+    _muat();
+    connect(&baru, &NilaiDasar::berubah, this, &EstimasiPageState::_saatEstimasiBaru);
+}
+
+std::optional<EstimasiRuvo> EstimasiPageState::_kini() const
+{
+    if (!_pilihan)
+        return std::nullopt;
+    if (_detailEst && _detailEst->id == *_pilihan)
+        return _detailEst;
+    for (const EstimasiRuvo& e : _baris)
+        if (e.id == *_pilihan)
+            return e;
+    return std::nullopt;
+}
+
+std::optional<QString> EstimasiPageState::alasanTanpaRincian(const EstimasiRuvo& e) const
+{
+    if (!e.item.isEmpty())
+        return std::nullopt;
+    const bool milikPilihan = _pilihan == e.id;
+    if (milikPilihan && _rincian == Rincian::gagal)
+        return QStringLiteral("Rincian estimasi gagal dimuat: ") + _galatRinci;
+    if (milikPilihan && _rincian == Rincian::termuat)
+        return QStringLiteral("Estimasi ini belum punya item.");
+    return teksMemuatRincian;
+}
+
+int EstimasiPageState::jumlahHalaman() const
+{
+    const qint64 n = (_totalBaris + _ukuranHal - 1) / _ukuranHal;
+    return static_cast<int>(std::clamp<qint64>(n, 1, halamanMaks));
+}
+
+QString EstimasiPageState::teksPaginasi() const
+{
+    const qint64 awal = _totalBaris == 0 ? 0 : qint64(_hal) * _ukuranHal + 1;
+    const qint64 akhir = std::clamp<qint64>(qint64(_hal) * _ukuranHal + _baris.size(), 0, _totalBaris);
+    return QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(_totalBaris);
+}
+
+bool EstimasiPageState::bolehModal() const
+{
+    const std::optional<PenggunaContoh> u = _opsi.pengguna ? _opsi.pengguna() : std::nullopt;
+    return u && u->izin.contains(QStringLiteral("payroll.read"));
+}
+
+QCoro::Task<void> EstimasiPageState::_muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _sedangMuat = false;
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    const int nomor = ++_nomorMuat;
+    if (!diam) {
+        _sedangMuat = true;
+        Q_EMIT keadaanBerubah();
+    }
+    QPointer<EstimasiPageState> diri(this);
+    std::optional<HalamanEstimasi> hasil;
+    std::exception_ptr gagal;
+    try {
+        hasil = co_await estimasi_api::muatHalamanEstimasi(_hal + 1, _cari, _filter, _ukuranHal);
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!diri || nomor != _nomorMuat)
+        co_return;
+    if (gagal) {
+        if (diam) {
+            qCWarning(logEstimasi) << "muat ulang diam gagal:" << galat_halaman::teks(gagal);
+            co_return;
+        }
+        _galatMuat = galat_halaman::teks(gagal);
+        _sedangMuat = false;
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    _baris = std::move(hasil->baris);
+    _totalBaris = hasil->total;
+    _kpi = hasil->ringkasan;
+    _galatMuat.reset();
+    _sedangMuat = false;
+    const bool masihAda = _pilihan &&
+        std::any_of(_baris.cbegin(), _baris.cend(), [&](const EstimasiRuvo& e) { return e.id == *_pilihan; });
+    if (!masihAda) {
+        _pilihan = _baris.isEmpty() ? std::nullopt : std::optional<qint64>(_baris.first().id);
+        _detailEst.reset();
+        _rincian = Rincian::memuat;
+    }
+    Q_EMIT daftarBerubah();
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+    if (_pilihan)
+        _muatDetail(*_pilihan);
+}
+
+QCoro::Task<void> EstimasiPageState::_muatDetail(qint64 id)
+{
+    QPointer<EstimasiPageState> diri(this);
+    try {
+        EstimasiRuvo e = co_await estimasi_api::muatDetailEstimasi(id);
+        if (!diri || _pilihan != id)
+            co_return;
+        _detailEst = std::move(e);
+        _rincian = Rincian::termuat;
+        _galatRinci.clear();
+        Q_EMIT pilihanBerubah();
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logEstimasi) << "rincian estimasi" << id << "tidak termuat:" << teks;
+        if (!diri || _pilihan != id)
+            co_return;
+        // A refresh that fails keeps the record already shown.
+        if (_detailEst && _detailEst->id == id)
+            co_return;
+        _rincian = Rincian::gagal;
+        _galatRinci = teks;
+        Q_EMIT pilihanBerubah();
+    }
+}
+
+void EstimasiPageState::segarSaatTampil()
+{
+    _muat(true);
+}
+
+void EstimasiPageState::aturCari(const QString& teks)
+{
+    _cari = teks;
+    _hal = 0;
+    _timerCari->start();
+}
+
+void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
+{
+    _filter = status;
+    _hal = 0;
+    _pilihan.reset();
+    _detailEst.reset();
+    _rincian = Rincian::memuat;
+    Q_EMIT pilihanBerubah();
+    _muat();
+}
+
+void EstimasiPageState::aturHalaman(int halaman)
+{
+    _hal = std::clamp(halaman, 0, halamanMaks - 1);
+    _muat();
+}
+
+void EstimasiPageState::aturUkuran(int ukuran)
+{
+    _ukuranHal = std::max(1, ukuran);
+    _hal = 0;
+    _muat();
+}
+
+void EstimasiPageState::_pilih(qint64 id)
+{
+    _pilihan = id;
+    _detailEst.reset();
+    _rincian = Rincian::memuat;
+    _galatRinci.clear();
+    Q_EMIT pilihanBerubah();
+    _muatDetail(id);
+}
+
+void EstimasiPageState::_gerak(int arah)
+{
+    if (_baris.isEmpty())
+        return;
+    int i = -1;
+    for (int k = 0; k < _baris.size(); ++k)
+        if (_pilihan && _baris[k].id == *_pilihan)
+            i = k;
+    const int tujuan = std::clamp(i + arah, 0, int(_baris.size()) - 1);
+    if (i == tujuan)
+        return;
+    _pilih(_baris[tujuan].id);
+}
+
+QCoro::Task<bool> EstimasiPageState::_jalankan(Permintaan permintaan, QString teksSukses)
+{
+    if (_sedangAksi)
+        co_return false;
+    _sedangAksi = true;
+    Q_EMIT keadaanBerubah();
+    QPointer<EstimasiPageState> diri(this);
+    std::exception_ptr gagal;
+    try {
+        co_await permintaan();
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!diri)
+        co_return !gagal;
+    _sedangAksi = false;
+    Q_EMIT keadaanBerubah();
+    if (gagal) {
+        _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+        co_return false;
+    }
+    _kilasan->kilas(teksSukses);
+    _muat(true);
+    co_return true;
+}
+
+namespace {
+
+QCoro::Task<void> setujui(qint64 id) { co_await estimasi_api::setujuiEstimasi(id); }
+QCoro::Task<void> tolak(qint64 id, QString alasan) { co_await estimasi_api::tolakEstimasi(id, alasan); }
+QCoro::Task<void> batalkan(qint64 id) { co_await estimasi_api::batalkanEstimasi(id); }
+
+} // namespace
+
+QCoro::Task<void> EstimasiPageState::_setujui(EstimasiRuvo e)
+{
+    co_await _jalankan([id = e.id] { return setujui(id); }, e.kode + QStringLiteral(" ditandai disetujui pelanggan"));
+}
+
+QCoro::Task<void> EstimasiPageState::_tolak(EstimasiRuvo e, QString alasan)
+{
+    co_await _jalankan([id = e.id, alasan] { return tolak(id, alasan); }, e.kode + QStringLiteral(" ditandai ditolak"));
+}
+
+QCoro::Task<void> EstimasiPageState::_batalkan(EstimasiRuvo e)
+{
+    co_await _jalankan([id = e.id] { return batalkan(id); }, e.kode + QStringLiteral(" dibatalkan"));
+}
+
+QCoro::Task<void> EstimasiPageState::_jadikanWo(EstimasiRuvo e)
+{
+    if (_sedangAksi)
+        co_return;
+    _sedangAksi = true;
+    Q_EMIT keadaanBerubah();
+    QPointer<EstimasiPageState> diri(this);
+    try {
+        const HasilBuat wo = co_await estimasi_api::jadikanWoEstimasi(e.id);
+        if (!diri)
+            co_return;
+        _sedangAksi = false;
+        Q_EMIT keadaanBerubah();
+        _kilasan->kilas(e.kode + QStringLiteral(" dijadikan ") + wo.kode, false, 5000);
+        co_await _muat(true);
+        if (!diri)
+            co_return;
+        // The board takes the hand-over when it opens (or at once when it exists).
+        wo_api::woUntukDipilih().atur(wo.id);
+        if (_opsi.bukaMenu)
+            _opsi.bukaMenu(Menu::workOrder);
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        if (!diri)
+            co_return;
+        _sedangAksi = false;
+        Q_EMIT keadaanBerubah();
+        _kilasan->kilas(teks, true, 7000);
+    }
+}
+
+namespace {
+
+QCoro::Task<std::optional<TokoKasir>> tokoAtauTiada()
+{
+    try {
+        co_return co_await kasir_api::muatTokoKasir();
+    } catch (...) {
+        qCWarning(logEstimasi) << "data toko tidak termuat:" << galat_halaman::teks(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<void> EstimasiPageState::_cetak(EstimasiRuvo e)
+{
+    if (const std::optional<QString> alasan = alasanTanpaRincian(e)) {
+        _kilasan->kilas(*alasan, true);
+        co_return;
+    }
+    _kilasan->kilas(QStringLiteral("Mengirim estimasi ke printer…"));
+    QPointer<EstimasiPageState> diri(this);
+    const std::optional<TokoKasir> toko = co_await tokoAtauTiada();
+    const std::optional<PenggunaContoh> aktif = layanan::penggunaAktif()();
+    DataStruk struk = e.keStruk(toko, aktif ? aktif->nama : QString());
+    const HasilCetak hasil = co_await dokumen_dm::cetakSesuaiKertas(std::move(struk), JenisCetak::estimasi,
+                                                                   QStringLiteral("Estimasi ") + e.kode, true);
+    if (diri)
+        _kilasan->kilas(hasil.pesan, !hasil.ok, 5000);
+}
+
+QCoro::Task<void> EstimasiPageState::_kirimWa(EstimasiRuvo e)
+{
+    if (const std::optional<QString> alasan = alasanTanpaRincian(e)) {
+        _kilasan->kilas(*alasan, true);
+        co_return;
+    }
+    QPointer<EstimasiPageState> diri(this);
+    const std::optional<TokoKasir> toko = co_await tokoAtauTiada();
+    if (!diri || !_opsi.pembuka)
+        co_return;
+    const QString pesan = wa::susunPesanWaEstimasi(e, toko ? toko->nama : QString());
+    const QString hasil = co_await wa::bukaWa(*_opsi.pembuka, e.telepon.value_or(QString()), pesan);
+    if (diri)
+        _kilasan->kilas(hasil, false, 6000);
+}
+
+void EstimasiPageState::itemDiperbarui(const EstimasiRuvo& e)
+{
+    _kilasan->kilas(QStringLiteral("Item ") + e.kode + QStringLiteral(" diperbarui"));
+    _muat(true);
+}
+
+void EstimasiPageState::_saatEstimasiBaru()
+{
+    auto& baru = estimasi_api::estimasiBaru();
+    const std::optional<qint64> id = baru.nilai();
+    if (!id)
+        return;
+    _filter = StatusEstimasi::menunggu;
+    _hal = 0;
+    _pilihan = id;
+    _detailEst.reset();
+    _rincian = Rincian::memuat;
+    baru.atur(std::nullopt);
+    Q_EMIT keadaanBerubah();
+    Q_EMIT pilihanBerubah();
+    _muat(true);
+}

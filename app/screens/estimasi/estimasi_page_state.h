@@ -1,0 +1,133 @@
+#pragma once
+// The estimate page without its widgets: the page of estimates with its
+// status tab, search and paging, the counters, the selection with its full
+// record (and whether that record is loading, loaded or failed), the
+// decision, cancel and convert requests, printing, WhatsApp, and the
+// hand-over of a newly saved estimate. The page's panels read it and refresh
+// on its signals; ModelDaftarEstimasi shows its rows.
+#include "data/estimasi.h"
+#include "data/menu.h"
+#include "data/pengguna.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class Kilasan;
+class PembukaTautan;
+class QTimer;
+
+class EstimasiPageState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::function<void(Menu)> bukaMenu{};
+        std::function<std::optional<PenggunaContoh>()> pengguna{};
+        PembukaTautan* pembuka = nullptr;
+        std::chrono::milliseconds tundaCari{300};
+    };
+    // How far the selected estimate's full record (with its lines) got.
+    enum class Rincian { memuat, termuat, gagal };
+    using Permintaan = std::function<QCoro::Task<void>()>;
+
+    // The status tabs in order: label and filter (none for "Semua").
+    static const QList<std::pair<QString, std::optional<StatusEstimasi>>>& tabs();
+    static constexpr int halamanMaks = 1048576;
+    static inline const QString teksMemuatRincian =
+        QStringLiteral("Rincian estimasi masih dimuat, coba sebentar lagi.");
+
+    explicit EstimasiPageState(Opsi opsi, QObject* parent = nullptr);
+    ~EstimasiPageState() override;
+
+    // The page opens: takes a pending new estimate, loads, listens for more.
+    void mulai();
+
+    // ---- What the panels read ----
+    const QList<EstimasiRuvo>& _daftar() const { return _baris; }
+    qint64 _total() const { return _totalBaris; }
+    const RingkasanEstimasi& _ringkasan() const { return _kpi; }
+    const std::optional<StatusEstimasi>& _status() const { return _filter; }
+    int _halaman() const { return _hal; }
+    int _ukuran() const { return _ukuranHal; }
+    bool _memuat() const { return _sedangMuat; }
+    bool _sibuk() const { return _sedangAksi; }
+    const std::optional<QString>& _galat() const { return _galatMuat; }
+    const QString& teksCari() const { return _cari; }
+    std::optional<qint64> _terpilihId() const { return _pilihan; }
+    const std::optional<EstimasiRuvo>& _detail() const { return _detailEst; }
+    // The full record when loaded for the selection, else its row, else none.
+    std::optional<EstimasiRuvo> _kini() const;
+    Rincian rincian() const { return _rincian; }
+    const QString& galatRincian() const { return _galatRinci; }
+    // Why an estimate cannot be printed or sent yet; none when its lines are there.
+    std::optional<QString> alasanTanpaRincian(const EstimasiRuvo& e) const;
+    int jumlahHalaman() const;
+    // "1–25 dari 40"; "0–0 dari 0" for none.
+    QString teksPaginasi() const;
+    bool bolehModal() const;
+    Kilasan* kilasan() const { return _kilasan; }
+
+    // ---- Loads ----
+    QCoro::Task<void> _muat(bool diam = false);
+    QCoro::Task<void> _muatDetail(qint64 id);
+    void segarSaatTampil();
+
+    // ---- Filters, paging, selection ----
+    void aturCari(const QString& teks);
+    void aturTab(std::optional<StatusEstimasi> status);
+    void aturHalaman(int halaman);
+    void aturUkuran(int ukuran);
+    void _pilih(qint64 id);
+    void _gerak(int arah);
+
+    // ---- Actions ----
+    // One decision/cancel request at a time: flashes the success text and
+    // reloads silently, or flashes the error for 6 s. False when refused or failed.
+    QCoro::Task<bool> _jalankan(Permintaan permintaan, QString teksSukses);
+    QCoro::Task<void> _setujui(EstimasiRuvo e);
+    QCoro::Task<void> _tolak(EstimasiRuvo e, QString alasan);
+    QCoro::Task<void> _batalkan(EstimasiRuvo e);
+    // Converts, reloads, then opens the board with the new work order selected.
+    QCoro::Task<void> _jadikanWo(EstimasiRuvo e);
+    QCoro::Task<void> _cetak(EstimasiRuvo e);
+    QCoro::Task<void> _kirimWa(EstimasiRuvo e);
+    // The item editor saved the lines.
+    void itemDiperbarui(const EstimasiRuvo& e);
+    // Listener of estimasi_api::estimasiBaru.
+    void _saatEstimasiBaru();
+
+Q_SIGNALS:
+    // Rows, total or counters replaced.
+    void daftarBerubah();
+    // Selection, its full record or its loading state changed.
+    void pilihanBerubah();
+    // Loading, busy, error, filter or paging changed.
+    void keadaanBerubah();
+
+private:
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    QTimer* _timerCari;
+
+    QList<EstimasiRuvo> _baris;
+    qint64 _totalBaris = 0;
+    RingkasanEstimasi _kpi;
+    std::optional<StatusEstimasi> _filter = StatusEstimasi::menunggu;
+    int _hal = 0;
+    int _ukuranHal = 25;
+    bool _sedangMuat = true;
+    bool _sedangAksi = false;
+    std::optional<QString> _galatMuat;
+    int _nomorMuat = 0;
+    QString _cari;
+    std::optional<qint64> _pilihan;
+    std::optional<EstimasiRuvo> _detailEst;
+    Rincian _rincian = Rincian::memuat;
+    QString _galatRinci;
+};

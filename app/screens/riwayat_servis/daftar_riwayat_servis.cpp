@@ -1,0 +1,213 @@
+#include "screens/riwayat_servis/daftar_riwayat_servis.h"
+
+#include "screens/kasir/bantu_panel.h"
+#include "screens/laporan/jam_laporan.h"
+#include "screens/riwayat_servis/model_riwayat_servis.h"
+#include "screens/riwayat_servis/riwayat_servis_page_state.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+#include "widgets/grid.h"
+#include "widgets/lencana.h"
+#include "widgets/paginasi.h"
+#include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol::fleks(1.0), Kol::fleks(1.1),
+    Kol::fleks(1.6), Kol::tetap(64), Kol::tetap(92), Kol::tetap(86)};
+constexpr int jarak = 8;
+const QMargins pad{10, 0, 10, 0};
+const QColor biru = QColor::fromRgba(0xFF2A5BB8);
+
+std::vector<QRect> kolomDi(const QRect& r)
+{
+    return grid::selKolom(kolom, jarak, pad, r);
+}
+
+// A small badge at x; answers the x after it.
+double lencana(QPainter& p, double x, const QRect& sel, const QString& teks, QRgb isi, QRgb warnaTeks)
+{
+    const kit::Gaya g = kit::t(9.5, 700, kit::rgba(warnaTeks));
+    const double lebar = std::min<double>(sel.right() - x, Teks::lebarTeks(teks, g) + 10);
+    if (lebar <= 0)
+        return x;
+    const QRectF kotak(x, sel.center().y() - 8, lebar, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kit::rgba(isi));
+    p.drawRoundedRect(kotak, 2, 2);
+    Teks::lukis(p, kotak.marginsRemoved(QMarginsF(5, 0, 5, 0)), teks, g, Qt::AlignHCenter);
+    return x + lebar + 5;
+}
+
+void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
+{
+    double x = sel.left();
+    if (s.garansi)
+        x = lencana(p, x, sel, QStringLiteral("GARANSI"), 0xFFFBF0D6, 0xFF946500);
+    if (s.tahap != QLatin1String("done") && !s.batal())
+        x = lencana(p, x, sel, s.label().toUpper(), 0xFFE6EEFB, 0xFF2A5BB8);
+    const kit::Gaya g = kit::t(11.5);
+    const double sisa = sel.right() - x - (s.adaCatatan ? 10 : 0);
+    const QString teks = riwayat_servis::teksPekerjaan(s);
+    const double lebar = std::min(sisa, Teks::lebarTeks(teks, g));
+    if (lebar > 0)
+        Teks::lukis(p, QRectF(x, sel.top(), sisa, sel.height()), teks, g, Qt::AlignLeft);
+    if (s.adaCatatan) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(biru);
+        p.drawEllipse(QRectF(x + std::max(0.0, lebar) + 4, sel.center().y() - 3, 6, 6));
+    }
+}
+
+void lukisKepala(QPainter& p, const QRect& r, const ModelRiwayatServis::Kepala& k)
+{
+    p.fillRect(r, kit::rgba(0xFFF3F4F6));
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFE4E6EA));
+    const QRect isi = r.marginsRemoved(pad);
+    QString hari = riwayat_servis_page::_tglPanjang(k.hari);
+    if (k.hari == jam::sekarang().toLocalTime().date())
+        hari += QStringLiteral(" · Hari ini");
+    const kit::Gaya tebal = kit::t(11, 700, kit::rgba(0xFF3A3F47));
+    const double lebarHari = Teks::lebarTeks(hari, tebal);
+    Teks::lukis(p, QRectF(isi.left(), isi.top(), lebarHari + 2, isi.height()), hari, tebal, Qt::AlignLeft);
+    Teks::lukis(p, QRectF(isi.left() + lebarHari + 10, isi.top(), 120, isi.height()),
+        QString::number(k.jumlah) + QStringLiteral(" servis"), kit::t(11, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+    Teks::lukis(p, isi, QStringLiteral("Rp ") + format::angka(k.nilai), kit::mono(11, 700, kit::rgba(0xFF3A3F47)),
+        Qt::AlignRight);
+}
+
+} // namespace
+
+QSize DelegasiRiwayatServis::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const
+{
+    return {200, i.data(ModelRiwayatServis::PeranKepala).toBool() ? 24 : 26};
+}
+
+void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = qobject_cast<const ModelRiwayatServis*>(i.model());
+    if (!m || i.row() >= m->rowCount())
+        return;
+    const QRect& r = o.rect;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (const auto& kepala = m->entri(i.row()).kepala) {
+        lukisKepala(*p, r, *kepala);
+        p->restore();
+        return;
+    }
+    const ServisRiwayat& s = m->servis(i.row());
+    const bool dipilih = i.data(ModelRiwayatServis::PeranDipilih).toBool();
+    if (dipilih || (o.state & QStyle::State_MouseOver))
+        p->fillRect(r, kit::aksenPucat());
+    if (dipilih)
+        p->fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    if (s.batal())
+        p->setOpacity(0.55);
+    const auto k = kolomDi(r);
+    const kit::Gaya biasa = kit::t(11.5);
+    const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(0xFF8A9099));
+    Teks::lukis(*p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], laporan_page::_jam(s.masuk), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
+    Teks::lukis(*p, k[3], s.kendaraan.isEmpty() ? QStringLiteral("—") : s.kendaraan, biasa, Qt::AlignLeft);
+    Teks::lukis(*p, k[4], s.pelanggan, biasa, Qt::AlignLeft);
+    sel6(*p, k[5], s);
+    Teks::lukis(*p, k[6], s.km ? format::angka(*s.km) : QStringLiteral("—"), kit::mono(11), Qt::AlignRight);
+    Teks::lukis(*p, k[7], s.mekanik.value_or(QStringLiteral("—")), s.mekanik ? biasa : abu, Qt::AlignLeft);
+    const kit::Gaya gTotal = kit::mono(11, 700);
+    const QString total = format::angka(s.total);
+    Teks::lukis(*p, k[8], total, gTotal, Qt::AlignRight);
+    if (s.batal()) {
+        const double lebar = std::min<double>(k[8].width(), Teks::lebarTeks(total, gTotal));
+        p->setPen(QPen(gTotal.c, 1));
+        const double y = k[8].center().y() + 0.5;
+        p->drawLine(QPointF(k[8].right() - lebar, y), QPointF(k[8].right(), y));
+    }
+    p->restore();
+}
+
+DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* parent)
+    : QWidget(parent)
+    , _s(s)
+{
+    latarPutih(this);
+    auto* kolomL = new QVBoxLayout(this);
+    kolomL->setContentsMargins(0, 0, 0, 0);
+    kolomL->setSpacing(0);
+    kolomL->addWidget(new KepalaTabel({.kolom = kolom,
+        .judul = {"NO. WO", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "PEKERJAAN", "KM", "MEKANIK", "TOTAL"},
+        .jarak = jarak, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}));
+
+    auto* badan = new QWidget;
+    _tumpuk = new QStackedLayout(badan);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosong->setObjectName(QStringLiteral("teksKosongRiwayat"));
+    _model = new ModelRiwayatServis(s, this);
+    _tampilan = new TampilanDaftar(QStringLiteral("daftarRiwayatServis"), _model, new DelegasiRiwayatServis(this));
+    _tampilan->setUniformItemSizes(false); // day headers are shorter than the rows
+    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid() && !i.data(ModelRiwayatServis::PeranKepala).toBool())
+            _s->_pilih(_model->servis(i.row()));
+    });
+    _tumpuk->addWidget(_kosong);
+    _tumpuk->addWidget(_tampilan);
+    kolomL->addWidget(badan, 1);
+
+    _paginasi = new Paginasi({});
+    _paginasi->setObjectName(QStringLiteral("paginasi"));
+    kolomL->addWidget(_paginasi);
+
+    connect(s, &RiwayatServisPageState::daftarBerubah, this, &DaftarRiwayatServis::_segarkan);
+    connect(s, &RiwayatServisPageState::keadaanBerubah, this, &DaftarRiwayatServis::_segarkan);
+    connect(s, &RiwayatServisPageState::pilihanBerubah, this, &DaftarRiwayatServis::_pilihanBerubah);
+    _segarkan();
+}
+
+QString DaftarRiwayatServis::teksKosong() const
+{
+    return _tumpuk->currentIndex() == 0 ? _kosong->teks() : QString();
+}
+
+void DaftarRiwayatServis::_segarkan()
+{
+    const bool kosong = _s->_baris.isEmpty();
+    if (kosong) {
+        if (_s->_galat)
+            _kosong->aturTeks(*_s->_galat);
+        else
+            _kosong->aturTeks(_s->_memuat ? QStringLiteral("Memuat…") : QStringLiteral("Tidak ada riwayat yang cocok."));
+    }
+    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
+    auto* titik = new QWidget;
+    auto* l = new QHBoxLayout(titik);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(5);
+    l->addWidget(new Titik(biru, 6));
+    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
+    _paginasi->atur({.info = _s->teksPaginasi(),
+        .halaman = _s->halamanTampil(),
+        .jumlahHalaman = _s->jumlahHalaman(),
+        .saatHalaman = [this](int h) { _s->aturHalaman(h); },
+        .ukuranPilihan = {15, 25, 50},
+        .ukuran = _s->_ukuran,
+        .saatUkuran = [this](int u) { _s->aturUkuran(u); },
+        .ujung = false,
+        .tambahan = {titik}});
+    _pilihanBerubah();
+}
+
+void DaftarRiwayatServis::_pilihanBerubah()
+{
+    const int baris = _s->_terpilih ? _model->entriDari(_s->_terpilih->id) : -1;
+    if (baris >= 0)
+        _tampilan->scrollTo(_model->index(baris));
+}

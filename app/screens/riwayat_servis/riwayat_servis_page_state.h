@@ -1,0 +1,150 @@
+#pragma once
+// What the service-history page holds and does, without widgets: one page
+// of past services with its tab, period, search, filters and counters; the
+// selected service with its work order and the vehicle's other finished
+// services; printing, the WhatsApp summary, the hand-over of a new work
+// order and the customer filter of the customer card. The page and its
+// panels show it and refresh on its signals; ModelRiwayatServis shows the
+// rows.
+#include "data/menu.h"
+#include "data/pengguna.h"
+#include "data/riwayat_servis.h"
+#include "data/wo_baru.h"
+#include "data/work_order.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class Kilasan;
+class PembukaTautan;
+class QTimer;
+
+namespace riwayat_servis_page {
+
+// "Minggu, 13 Des 2026".
+QString _tglPanjang(QDate tanggal);
+
+} // namespace riwayat_servis_page
+
+class RiwayatServisPageState : public QObject {
+    Q_OBJECT
+public:
+    // What the state needs of the app around it.
+    struct Lingkungan {
+        std::function<std::optional<PenggunaContoh>()> pengguna{};
+        std::function<void(Menu)> bukaMenu{};
+        PembukaTautan* pembuka = nullptr;
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    static inline const QStringList tabs{QStringLiteral("Selesai"), QStringLiteral("Garansi"),
+        QStringLiteral("Batal"), QStringLiteral("Semua")};
+    // The stage a tab asks for: "done", "cancelled", none for the others.
+    static std::optional<QString> tahapTab(const QString& tab);
+    static constexpr int halamanMaks = 9999;     // the reload rule
+    static constexpr int halamanLayarMaks = 999; // the pager and the keys
+
+    explicit RiwayatServisPageState(Lingkungan lingkungan, QObject* parent = nullptr);
+    ~RiwayatServisPageState() override;
+
+    // The first shown load and the mechanics, side by side.
+    void mulai();
+    Kilasan* kilasan() const { return _kilasan; }
+
+    // ---- The list (riwayat_servis_page_state.cpp). Read by the panels;
+    // changed only through the operations below.
+    QList<ServisRiwayat> _baris;
+    qint64 _total = 0;
+    KpiRiwayatServis _kpi;
+    bool _memuat = true;
+    std::optional<QString> _galat;
+    int _nomorMuat = 0;
+    QString _cari;
+    QString _tab = QStringLiteral("Selesai");
+    QString _periode = QStringLiteral("30 hari");
+    std::optional<qint64> _mekanikId;
+    std::optional<qint64> _kendaraanId;
+    std::optional<QString> _labelKendaraan;
+    std::optional<qint64> _pelangganId;
+    std::optional<QString> _labelPelanggan;
+    QList<MekanikRuvo> _mekanik;
+    int _halaman = 0;
+    int _ukuran = 25;
+    std::optional<ServisRiwayat> _terpilih;
+    bool _dariKendaraan = false;
+
+    QCoro::Task<void> _muat(bool diam = false);
+    void segarSaatTampil();
+    // First and last day of the chosen period, from today's local date.
+    std::optional<std::pair<QDate, QDate>> _rentang() const;
+    // Runs a change of tab, period or filter, back on the first page.
+    void _ganti(const std::function<void()>& perubahan);
+    // The search text; loads 300 ms after the last change, from page 1.
+    void aturCari(const QString& teks);
+    void _resetSaring();
+    bool adaSaring() const { return _kendaraanId || _pelangganId || _mekanikId; }
+    qint64 _jumlahTab(const QString& tab) const;
+    void tabBerikut();
+    // Pages for the pager (1 .. 999) and the page shown within them.
+    int jumlahHalaman() const;
+    int halamanTampil() const;
+    // "26–27 dari 27", or "0 dari 0" on an empty page.
+    QString teksPaginasi() const;
+    void aturHalaman(int halaman);
+    void aturUkuran(int ukuran);
+    void _gerak(int langkah);
+    void _pilih(const ServisRiwayat& s, bool dariKendaraan = false);
+    QCoro::Task<void> _muatMekanik();
+
+    // ---- The selected service (riwayat_servis_rincian.cpp)
+    std::optional<WoRuvo> _rincian;
+    std::optional<qint64> _idRincian;
+    std::optional<QString> _galatRincian;
+    int _nomorRincian = 0;
+    QList<ServisRiwayat> _riwayatKendaraan;
+    std::optional<KpiRiwayatServis> _kpiKendaraan;
+    std::optional<QString> _galatKendaraan;
+    std::optional<qint64> _idKendaraanDimuat;
+    bool _mencetak = false;
+
+    void _muatRincianBilaBerganti();
+    QCoro::Task<void> _muatRincian(ServisRiwayat s);
+    QCoro::Task<void> _muatRiwayatKendaraan(qint64 kendaraanId);
+    // The kilometres shown for the selection: the work order's, else the row's.
+    std::optional<qint64> kmTampil() const;
+    // The summary under the vehicle's title.
+    QString teksRingkasKendaraan() const;
+    // A work order standing in for a service whose record is not loaded.
+    static WoRuvo _wo(const ServisRiwayat& s);
+    bool _bisaBuatWo() const;
+    // Hands the selected service's plate to the board's intake form.
+    void _buatWo();
+    QCoro::Task<void> _cetak(ServisRiwayat s);
+    QCoro::Task<void> _kirimWa(ServisRiwayat s);
+    // The customer card's two actions for the selected service.
+    void bukaDiPelanggan();
+    void saringPelanggan();
+    void saringKendaraan();
+
+Q_SIGNALS:
+    // Rows, total or counters were replaced.
+    void daftarBerubah();
+    // Loading, error, tab, period, filters, paging or mechanics changed.
+    void keadaanBerubah();
+    // The selection changed.
+    void pilihanBerubah();
+    // The work order, the vehicle's services or the print flag changed.
+    void rincianBerubah();
+
+private:
+    Lingkungan _ling;
+    Kilasan* _kilasan;
+    QTimer* _tundaCari;
+};

@@ -1,0 +1,28 @@
+#include "widgets/tampilan_daftar.h"
+
+#include "widgets/kit.h"
+
+#include <QPainter>
+
+TampilanDaftar::TampilanDaftar(const QString& nama, QAbstractItemModel* model, QAbstractItemDelegate* delegasi,
+                               QWidget* parent)
+    : QListView(parent)
+{
+    setObjectName(nama);
+    setFrameShape(QFrame::NoFrame);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setModel(model);
+    setItemDelegate(delegasi);
+}
+
+void TampilanDaftar::latarBaris(QPainter& p, const QRect& r, bool dipilih, bool sorot)
+{
+    if (dipilih || sorot)
+        p.fillRect(r, kit::aksenPucat());
+    if (dipilih)
+        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+}

@@ -1,0 +1,7 @@
+# The work-order board over 1 000 work orders of the in-process sample
+# service: first page after its answer, selection changes, scrolling.
+if(TARGET testsupport)
+  add_executable(bench_wo ${CMAKE_CURRENT_LIST_DIR}/bench_wo.cpp)
+  target_link_libraries(bench_wo PRIVATE app testsupport fakeservice)
+  target_compile_options(bench_wo PRIVATE ${OVRA_WARNINGS})
+endif()

@@ -1,0 +1,417 @@
+// The estimate page as staff meet it, inside the shell against the sample
+// service, driven by real keys and clicks: the first load and the tabs,
+// selection by keys, the decision, cancel and convert actions, what the
+// detail says when its lines are missing, WhatsApp, and printing to a real
+// CUPS queue on 58 mm paper.
+#include "screens/estimasi/daftar_estimasi.h"
+#include "screens/estimasi/estimasi_page.h"
+#include "screens/estimasi/estimasi_page_state.h"
+#include "screens/estimasi/model_daftar_estimasi.h"
+#include "screens/estimasi/panel_detail_estimasi.h"
+#include "screens/shell/daftar_halaman.h"
+#include "screens/shell/shell.h"
+#include "screens/wo/wo_page.h"
+#include "screens/wo/wo_page_state.h"
+#include "services/estimasi_api.h"
+#include "services/fon.h"
+#include "services/pembuka_tautan.h"
+#include "services/pengaturan_cetak.h"
+#include "services/wo_api.h"
+#include "widgets/bar_status.h"
+#include "widgets/isian.h"
+#include "widgets/kilasan.h"
+#include "widgets/ringkas.h"
+
+#include "antrean_cups.h"
+#include "poppler_uji.h"
+#include "layanan_sampel.h"
+#include "layar_uji.h"
+#include "shell_uji.h"
+#include "uji.h"
+#include "uji_json.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+using fake::Balasan;
+namespace pu = poppler_uji;
+
+namespace {
+
+struct PembukaUji : PembukaTautan {
+    QList<QUrl> dibuka;
+    bool buka(const QUrl& url) override
+    {
+        dibuka.append(url);
+        return true;
+    }
+    void salin(const QString&) override {}
+};
+
+} // namespace
+
+class TstEstimasiPage : public QObject, uji::LayananSampel {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+    PembukaUji pembuka;
+    std::unique_ptr<uji::AntreanCups> antrean;
+
+    EstimasiPage* page() { return static_cast<EstimasiPage*>(shell->halaman(Menu::estimasi)); }
+    EstimasiPageState* s() { return page()->state(); }
+
+    void buka()
+    {
+        shell = uji::tampilkan(std::make_unique<Shell>(uji::pemilik(), Menu::estimasi, nullptr,
+                                                       [this](Menu m, FokusHalaman* f) -> QWidget* {
+                                                           if (m == Menu::estimasi)
+                                                               return new EstimasiPage(
+                                                                   f, {std::chrono::milliseconds(10), &pembuka});
+                                                           return daftar_halaman::buat(m, f);
+                                                       }),
+                               {1366, 768});
+        QVERIFY(shell);
+        QTRY_VERIFY(!s()->_memuat() && s()->_detail());
+    }
+
+    QList<fake::Permintaan> kiriman(const QByteArray& method)
+    {
+        QList<fake::Permintaan> out;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == method && p.jalur.startsWith("/estimates"))
+                out.append(p);
+        return out;
+    }
+    QByteArray kueriTerakhir()
+    {
+        const auto get = kiriman("GET");
+        for (auto it = get.crbegin(); it != get.crend(); ++it)
+            if (it->jalur == "/estimates")
+                return it->kueri;
+        return {};
+    }
+    QWidget* w(const QString& nama)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* x : shell->findChildren<QWidget*>(nama))
+            if (x->isVisible())
+                return x;
+        return nullptr;
+    }
+    void klik(const QString& nama)
+    {
+        QWidget* x = nullptr;
+        QTRY_VERIFY2((x = w(nama)) != nullptr, qPrintable(nama));
+        QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
+    }
+    void tekan(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), k);
+    }
+    // The flashed text, without its error mark.
+    QString pesan()
+    {
+        const QString p = s()->kilasan()->pesan();
+        return Kilasan::adalahGalat(p) ? p.mid(1) : p;
+    }
+    bool pesanGalat() { return Kilasan::adalahGalat(s()->kilasan()->pesan()); }
+    QString teksDi(const QString& nama)
+    {
+        auto* t = dynamic_cast<Teks*>(w(nama));
+        return t ? t->teks() : QString();
+    }
+    // Selects the row with that code by arrow keys.
+    void pilih(const QString& kode)
+    {
+        ModelDaftarEstimasi* m = page()->daftar()->model();
+        int baris = -1;
+        for (int i = 0; i < m->rowCount(); ++i)
+            if (m->estimasi(i).kode == kode)
+                baris = i;
+        QVERIFY2(baris >= 0, qPrintable(kode));
+        for (int i = 0; i < m->rowCount(); ++i)
+            tekan(Qt::Key_Up);
+        for (int i = 0; i < baris; ++i)
+            tekan(Qt::Key_Down);
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->kode == kode);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        uji::siapkanLingkungan();
+        fon::muatFon(fon::folderFon());
+    }
+    void init()
+    {
+        mulai();
+        simpanPasangan(1);
+        server->bersihkanLog();
+        pembuka.dibuka.clear();
+    }
+    void cleanup()
+    {
+        shell.reset();
+        antrean.reset();
+        pengaturan_cetak::pengaturanCetak().aturPaksa({});
+        estimasi_api::estimasiBaru().atur(std::nullopt);
+        wo_api::woUntukDipilih().atur(std::nullopt);
+        selesai();
+    }
+
+    void muatDanTab()
+    {
+        buka();
+        QCOMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
+        QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
+        QCOMPARE(page()->daftar()->model()->rowCount(), 3);
+        QCOMPARE(s()->_detail()->kode, QStringLiteral("EST-2411-0012"));
+        QVERIFY(w(QStringLiteral("estimasi-setuju")) && w(QStringLiteral("estimasi-tolak")));
+        QVERIFY(!w(QStringLiteral("estimasi-jadi-wo")));
+        QCOMPARE(s()->teksPaginasi(), QStringLiteral("1–3 dari 3"));
+        // Arrows: down to the next row, up twice stays on the first.
+        tekan(Qt::Key_Down);
+        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+        QTRY_VERIFY(w(QStringLiteral("teksSubtotal")));
+        tekan(Qt::Key_Up);
+        tekan(Qt::Key_Up);
+        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(912));
+
+        klik(QStringLiteral("tab:Semua"));
+        QTRY_VERIFY(!s()->_memuat());
+        QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25"));
+        QCOMPARE(s()->_status(), std::nullopt);
+        QCOMPARE(page()->daftar()->model()->rowCount(), 7);
+        // The expired one reads so, in upper case in the detail.
+        pilih(QStringLiteral("EST-2411-0009"));
+        QTRY_COMPARE(tampilanStatus(), QStringLiteral("KEDALUWARSA"));
+
+        // Search: the typed words go out trimmed, from the first page.
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" budi "));
+        QTRY_COMPARE(kueriTerakhir(), QByteArray("q=budi&page=1&page_size=25"));
+        QTRY_COMPARE(page()->daftar()->model()->rowCount(), 1);
+    }
+
+    void tolakDanBatal()
+    {
+        buka();
+        // Dismissed: nothing is sent.
+        klik(QStringLiteral("estimasi-tolak"));
+        QTRY_VERIFY(w(QStringLiteral("alasan-isian")));
+        tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!w(QStringLiteral("alasan-isian")));
+        QVERIFY(kiriman("POST").isEmpty());
+        // Rejected with an empty reason: {}.
+        klik(QStringLiteral("estimasi-tolak"));
+        QTRY_VERIFY(w(QStringLiteral("alasan-isian")));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/estimates/912/reject"));
+        QCOMPARE(kiriman("POST")[0].json(), Json::object());
+        QTRY_COMPARE(pesan(), QStringLiteral("EST-2411-0012 ditandai ditolak"));
+        // The reload no longer holds it: the next waiting one is shown.
+        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+
+        // Cancel asks for no note and sends {}.
+        server->bersihkanLog();
+        QTRY_VERIFY(w(QStringLiteral("estimasi-batal")));
+        klik(QStringLiteral("estimasi-batal"));
+        QTRY_VERIFY(w(QStringLiteral("tombol-konfirmasi")));
+        QVERIFY(!cariIsian());
+        klik(QStringLiteral("tombol-konfirmasi"));
+        QTRY_COMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/estimates/911/cancel"));
+        QCOMPARE(kiriman("POST")[0].json(), Json::object());
+        QTRY_COMPARE(pesan(), QStringLiteral("EST-2411-0011 dibatalkan"));
+
+        // A failure shows the service's message as an error.
+        server->bersihkanLog();
+        server->skrip("POST", "/estimates/909/approve",
+                      Balasan::galat(422, QStringLiteral("x"), QStringLiteral("Estimasi sudah kedaluwarsa.")));
+        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(909));
+        s()->_setujui(*s()->_kini());
+        QTRY_COMPARE(pesan(), QStringLiteral("Estimasi sudah kedaluwarsa."));
+        QVERIFY(pesanGalat());
+    }
+
+    void jadikanWo_data()
+    {
+        QTest::addColumn<bool>("skrip");
+        QTest::newRow("jawaban layanan contoh") << false;
+        QTest::newRow("wo_id 7, wo_code WO-7") << true;
+    }
+    void jadikanWo()
+    {
+        QFETCH(bool, skrip);
+        buka();
+        klik(QStringLiteral("tab:Disetujui"));
+        QTRY_VERIFY(!s()->_memuat() && s()->_detail() && s()->_detail()->kode == QStringLiteral("EST-2411-0010"));
+        if (skrip)
+            server->skrip("POST", "/estimates/910/convert-wo", Balasan::data(Json{{"wo_id", 7}, {"wo_code", "WO-7"}}));
+        server->bersihkanLog();
+        klik(QStringLiteral("estimasi-jadi-wo"));
+        QTRY_COMPARE(shell->menu(), Menu::workOrder);
+        QCOMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/estimates/910/convert-wo"));
+        QVERIFY(pesan().startsWith(QStringLiteral("EST-2411-0010 dijadikan WO-")));
+        if (skrip) {
+            QCOMPARE(pesan(), QStringLiteral("EST-2411-0010 dijadikan WO-7"));
+            return;
+        }
+        // The board shows the new work order selected.
+        auto* papan = static_cast<WoPage*>(shell->halaman(Menu::workOrder));
+        const QString kode = pesan().section(u' ', 2);
+        QTRY_VERIFY(papan->state()->_terpilih() && papan->state()->_terpilih()->kode == kode);
+        QCOMPARE(wo_api::woUntukDipilih().nilai(), std::nullopt);
+    }
+
+    // A new estimate handed over: selected when the page opens, and later
+    // from any tab (the page goes back to "Menunggu", first page).
+    void estimasiBaru()
+    {
+        estimasi_api::estimasiBaru().atur(911);
+        buka();
+        QCOMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+        QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
+        klik(QStringLiteral("tab:Semua"));
+        QTRY_VERIFY(!s()->_memuat() && s()->_status() == std::nullopt);
+        estimasi_api::estimasiBaru().atur(912);
+        QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 912);
+        QCOMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
+        QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
+    }
+
+    // The item editor opened from the detail: a saved change is flashed and
+    // the detail shows the new lines.
+    void ubahItem()
+    {
+        buka();
+        klik(QStringLiteral("estimasi-ubah-item"));
+        QWidget* hapus = nullptr;
+        QTRY_VERIFY((hapus = shell->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hapus-"))).value(0)) !=
+                    nullptr);
+        QTest::mouseClick(hapus, Qt::LeftButton, {}, hapus->rect().center());
+        klik(QStringLiteral("item-simpan"));
+        QTRY_COMPARE(pesan(), QStringLiteral("Item EST-2411-0012 diperbarui"));
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->item.size() == 3);
+        QCOMPARE(kiriman("PUT").size(), 1);
+    }
+
+    void rincianHilang_data()
+    {
+        QTest::addColumn<bool>("gagal");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("cetak");
+        QTest::newRow("gagal dimuat") << true << QStringLiteral("Rincian tidak termuat: Server sibuk.")
+                                      << QStringLiteral("Rincian estimasi gagal dimuat: Server sibuk.");
+        QTest::newRow("tanpa item") << false << QStringLiteral("Estimasi ini belum punya item.")
+                                    << QStringLiteral("Estimasi ini belum punya item.");
+    }
+    void rincianHilang()
+    {
+        QFETCH(bool, gagal);
+        QFETCH(QString, panel);
+        QFETCH(QString, cetak);
+        buka();
+        server->skrip("GET", "/estimates/911",
+                      gagal ? Balasan::galat(503, QStringLiteral("sibuk"), QStringLiteral("Server sibuk."))
+                            : Balasan::data(Json{{"id", 911}, {"code", "EST-2411-0011"}, {"items", Json::array()}}),
+                      2);
+        tekan(Qt::Key_Down);
+        QTRY_COMPARE(teksDi(QStringLiteral("teksRincian")), panel);
+        QVERIFY(!w(QStringLiteral("estimasi-kirim-wa")));
+        klik(QStringLiteral("estimasi-cetak"));
+        QTRY_COMPARE(pesan(), cetak);
+        QVERIFY(pesanGalat());
+    }
+
+    void kirimWa()
+    {
+        buka();
+        klik(QStringLiteral("estimasi-kirim-wa"));
+        QTRY_COMPARE(pembuka.dibuka.size(), 1);
+        const QString url = pembuka.dibuka[0].toString(QUrl::FullyEncoded);
+        QVERIFY2(url.startsWith(QStringLiteral("https://wa.me/6281234567890?text=Halo%20Budi%20Santoso")), qPrintable(url));
+        QTRY_COMPARE(pesan(), QStringLiteral("WhatsApp dibuka — periksa pesan lalu tekan kirim."));
+    }
+
+    // 58 mm paper: raw ESC/POS text of 32 columns, or the same lines as a
+    // PDF job named after the estimate.
+    void cetak58_data()
+    {
+        QTest::addColumn<bool>("teksLangsung");
+        QTest::newRow("teks mentah") << true;
+        QTest::newRow("PDF") << false;
+    }
+    void cetak58()
+    {
+        QFETCH(bool, teksLangsung);
+        UJI_PERLU_CUPS();
+        antrean = std::make_unique<uji::AntreanCups>();
+        QVERIFY(antrean->siapkan());
+        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::estimasi);
+        a.kertas = KertasCetak::mm58;
+        a.teksLangsung = teksLangsung;
+        a.printer = antrean->nama();
+        PetaPengaturanCetak peta;
+        peta[JenisCetak::estimasi] = a;
+        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+
+        buka();
+        klik(QStringLiteral("estimasi-cetak"));
+        QVERIFY(antrean->tungguSelesai(1));
+        QTRY_VERIFY2(!pesan().startsWith(QStringLiteral("Mengirim")), qPrintable(pesan()));
+        QVERIFY2(!pesanGalat(), qPrintable(pesan()));
+        const QByteArray data = antrean->data();
+        QCOMPARE(data.contains("%PDF"), !teksLangsung);
+        const QString teks =
+            teksLangsung ? QString::fromLatin1(data) : pu::teks(data.mid(data.indexOf("%PDF")));
+        QVERIFY2(teks.contains(QStringLiteral("ESTIMASI BIAYA")), qPrintable(teks));
+        QVERIFY(teks.contains(QStringLiteral("EST-2411-0012")));
+        QVERIFY(teks.contains(QStringLiteral("Kampas Rem Depan")));
+        QVERIFY2(teks.contains(QString(32, u'-')) && !teks.contains(QString(33, u'-')), qPrintable(teks));
+        if (!teksLangsung)
+            QCOMPARE(antrean->atributJobTerakhir("job-name"), QStringLiteral("Estimasi EST-2411-0012"));
+    }
+
+    // Review pictures of the page and of the item editor over it.
+    void tangkapan()
+    {
+        buka();
+        tekan(Qt::Key_Down);
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 911);
+        QTest::qWait(300);
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        const QImage halaman = shell->grab().toImage();
+        QCOMPARE(halaman.size(), QSize(1366, 768));
+        QVERIFY(halaman.save(folder.filePath(QStringLiteral("tangkapan/estimasi.png"))));
+        klik(QStringLiteral("estimasi-ubah-item"));
+        QTRY_VERIFY(w(QStringLiteral("item-simpan")));
+        QTest::qWait(300);
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/estimasi_item.png"))));
+        klik(QStringLiteral("item-batal"));
+    }
+
+private:
+    QString tampilanStatus()
+    {
+        auto* l = w(QStringLiteral("lencanaStatus"));
+        return l ? l->accessibleName() : QString();
+    }
+    bool cariIsian()
+    {
+        for (QWidget* x : QApplication::allWidgets())
+            if (dynamic_cast<KotakIsian*>(x) && x->isVisible() && x->window() == shell->window() &&
+                x->objectName() != QStringLiteral("cariEstimasi") && !page()->isAncestorOf(x))
+                return true;
+        return false;
+    }
+};
+
+UJI_MAIN_CUPS(TstEstimasiPage, QApplication)
+#include "tst_estimasi_page.moc"
