@@ -286,6 +286,47 @@ private Q_SLOTS:
         QVERIFY(form());
     }
 
+    // Switching the kind reloads the catalogue: chosen services the other
+    // kind lacks go, chosen parts stay; an answer for a kind switched away
+    // from is dropped; a failed load shows in the form.
+    void gantiJenis()
+    {
+        bukaForm();
+        klik(QStringLiteral("jasa:101"));
+        ketik(QStringLiteral("cariPart"), QStringLiteral("busi"));
+        QTRY_VERIFY(cari(QStringLiteral("popupPart:6")));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(s()->isi().partDipilih.size(), size_t(1));
+        server->gangguan("/catalog", fake::Gangguan::tunda(300));
+        // The segments are rebuilt on every change: each click finds its own.
+        const auto jenis = [&](int i) {
+            QWidget* w = dynamic_cast<SegmenDasar*>(cari(QStringLiteral("segmenJenis")))->segmen().at(size_t(i));
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        };
+        jenis(1);
+        QTRY_VERIFY(s()->isi().mobil);
+        QTRY_VERIFY(!s()->isi().jasaDipilih.contains(QStringLiteral("101")));
+        QVERIFY(cari(QStringLiteral("jasa:103")));
+        QCOMPARE(s()->isi().partDipilih.size(), size_t(1));
+
+        // Mobil, then at once Motor: only the motorcycle answer counts.
+        server->bersihkanLog();
+        jenis(1);
+        jenis(0);
+        QTRY_COMPARE(katalogDiminta().size(), 4);
+        QTest::qWait(700);
+        QVERIFY(!s()->isi().mobil);
+        QVERIFY(form_wo_baru::_jasa().punya(QStringLiteral("101")));
+        QVERIFY(!form_wo_baru::_jasa().punya(QStringLiteral("103")));
+
+        server->bersihkanGangguan();
+        server->skrip("GET", "/catalog?sort=popular&type=jasa&kind=mobil&limit=50&with_tiers=1",
+                      fake::Balasan::galat(500, "x", "Katalog sedang dirawat"));
+        jenis(1);
+        QTRY_COMPARE(teks(QStringLiteral("galatForm")), QStringLiteral("Katalog gagal dimuat: Katalog sedang dirawat"));
+        QVERIFY(form_wo_baru::_jasa().punya(QStringLiteral("101")));
+    }
+
     // A click beside the box closes a blank form, never one with typed data.
     void klikLuar()
     {

@@ -3,6 +3,7 @@
 #include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
+#include "widgets/kotak_garis.h"
 #include "widgets/blok_potongan.h"
 #include "widgets/garis_putus.h"
 #include "widgets/info.h"
@@ -30,24 +31,7 @@ const QColor merah = QColor::fromRgba(0xFFC8262D);
 const QColor hijau = QColor::fromRgba(0xFF1D8A52);
 const QString minus = QStringLiteral("−");
 
-// A box with a fill and rounded corners around its content.
-class Kotak : public QWidget {
-public:
-    Kotak(QColor isi, QColor garis) : _isi(isi), _garis(garis) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(_garis, 1));
-        p.setBrush(_isi);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    }
-
-private:
-    QColor _isi, _garis;
-};
+using Kotak = KotakGaris;
 
 QVBoxLayout* isiKotak(QWidget* w, int pad = 10)
 {

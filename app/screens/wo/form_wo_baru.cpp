@@ -132,6 +132,12 @@ FormWoBaru::FormWoBaru(Param p, QWidget* parent)
     _s->mulai();
 }
 
+FormWoBaru::~FormWoBaru()
+{
+    // The pop-up may live in the overlay rather than in the form.
+    delete _popup;
+}
+
 void FormWoBaru::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);

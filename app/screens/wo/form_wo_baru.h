@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class Isian;
@@ -42,6 +43,7 @@ public:
         QSize ukuranJendela{1366, 768};
     };
     explicit FormWoBaru(Param p, QWidget* parent = nullptr);
+    ~FormWoBaru() override;
 
     FormWoBaruState* state() const { return _s; }
     // The mechanics offered (the board's list may arrive after the form opened).
@@ -103,7 +105,7 @@ private:
     KolomCari* _cariJasa = nullptr;
     Teks* _judulJasa = nullptr;
     KolomCari* _cariPart = nullptr;
-    QWidget* _popup = nullptr;
+    QPointer<QWidget> _popup;
     Teks* _galat = nullptr;
 
     TempatBangun* _tBawahPlat = nullptr;

@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/chip.h"
 #include "widgets/isian.h"
+#include "widgets/kotak_garis.h"
 #include "widgets/panah_fokus.h"
 #include "widgets/panah_hasil.h"
 #include "widgets/saklar.h"
@@ -29,25 +30,6 @@ QWidget* isiLatar(QWidget* w, QColor latar)
     w->setPalette(pal);
     return w;
 }
-
-// A box with a 1 px border in the given colour.
-class Bingkai : public QWidget {
-public:
-    Bingkai(QColor isi, QColor garis, QWidget* parent = nullptr) : QWidget(parent), _isi(isi), _garis(garis) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(_garis, 1));
-        p.setBrush(_isi);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    }
-
-private:
-    QColor _isi, _garis;
-};
 
 } // namespace
 
@@ -168,7 +150,7 @@ QWidget* FormWoBaru::_chipJasa()
             [j, dipilih, disorot](bool sorot) {
                 const QColor isi = dipilih ? kit::aksenPucat() : disorot ? kit::rgba(0xFFF1F2F4) : QColor(Qt::white);
                 const QColor garis = dipilih || disorot || sorot ? kit::aksen() : kit::rgba(warna::garis);
-                auto* b = new Bingkai(isi, garis);
+                auto* b = new KotakGaris(isi, garis, 3);
                 auto* bl = new QHBoxLayout(b);
                 bl->setContentsMargins(8, 5, 8, 5);
                 bl->setSpacing(6);
@@ -193,7 +175,7 @@ QWidget* FormWoBaru::_chipJasa()
 QWidget* FormWoBaru::_tabelPart()
 {
     const FormWo& f = _s->isi();
-    auto* w = new Bingkai(Qt::white, kit::rgba(warna::garis));
+    auto* w = new KotakGaris(Qt::white, kit::rgba(warna::garis), 3);
     w->setObjectName(QStringLiteral("tabelPart"));
     auto* k = new QVBoxLayout(w);
     k->setContentsMargins(1, 1, 1, 1);
@@ -269,7 +251,7 @@ QWidget* FormWoBaru::_popupIsi()
     const bool adaKueri = !teks.trimmed().isEmpty();
     const QList<qint64> kandidat = _s->kandidatPart();
     const int baris = std::min<int>(kandidat.size(), 8);
-    auto* w = new Bingkai(Qt::white, kit::rgba(warna::garis));
+    auto* w = new KotakGaris(Qt::white, kit::rgba(warna::garis), 3);
     auto* k = new QVBoxLayout(w);
     k->setContentsMargins(1, 1, 1, 1);
     k->setSpacing(0);
@@ -374,11 +356,25 @@ void FormWoBaru::_tampilPopup(bool tampil)
         return;
     }
     _tPopup->isi(_popupIsi());
+    // The pop-up may reach past the box: it hangs in the overlay that
+    // covers the window, not in the form.
+    QWidget* tempat = window();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == window()) {
+            tempat = w;
+            break;
+        }
+    if (_popup->parentWidget() != tempat) {
+        _popup->setParent(tempat);
+    }
     const int lebar = _cariPart->width() > 0 ? _cariPart->width() : 400;
-    const QPoint kiriBawah = _cariPart->mapTo(this, QPoint(0, _cariPart->height() + 2));
     _popup->setFixedWidth(lebar);
     _popup->adjustSize();
-    _popup->move(kiriBawah);
+    QPoint pos = _cariPart->mapTo(tempat, QPoint(0, _cariPart->height() + 2));
+    // Above the field when there is no room below it.
+    if (pos.y() + _popup->height() > tempat->height())
+        pos.setY(_cariPart->mapTo(tempat, QPoint(0, 0)).y() - 2 - _popup->height());
+    _popup->move(pos);
     _popup->show();
     _popup->raise();
 }

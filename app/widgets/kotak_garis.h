@@ -1,0 +1,27 @@
+#pragma once
+// A box with a fill, a 1 px border and rounded corners around its content.
+#include <QColor>
+#include <QPainter>
+#include <QWidget>
+
+class KotakGaris : public QWidget {
+public:
+    KotakGaris(QColor isi, QColor garis, double sudut = 4, QWidget* parent = nullptr)
+        : QWidget(parent), _isi(isi), _garis(garis), _sudut(sudut)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(_garis, 1));
+        p.setBrush(_isi);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _sudut, _sudut);
+    }
+
+private:
+    QColor _isi, _garis;
+    double _sudut;
+};
