@@ -29,12 +29,6 @@ Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking()
     return nilai;
 }
 
-Nilai<std::optional<QString>>& woBaruUntukPlat()
-{
-    static Nilai<std::optional<QString>> nilai;
-    return nilai;
-}
-
 QString jalurHalamanWo(qint64 halaman, const QString& cari, qint64 ukuran, std::optional<QString> tahap,
                        std::optional<qint64> mekanikId)
 {

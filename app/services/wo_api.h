@@ -31,10 +31,6 @@ Nilai<std::optional<qint64>>& woUntukKasir();
 Nilai<std::optional<qint64>>& woUntukDipilih();
 // A booking the board opens an intake form for; the board consumes it.
 Nilai<std::optional<BookingUntukWo>>& woBaruDariBooking();
-// The plate of a past service to start a new work order (or estimate) for;
-// the service-history page sets it and opens the board, whose intake form
-// takes it and sets it back to none.
-Nilai<std::optional<QString>>& woBaruUntukPlat();
 
 // "/work-orders?page=…&page_size=…" then "q" (trimmed, when not blank),
 // "stage" and "mechanic_id" when given.

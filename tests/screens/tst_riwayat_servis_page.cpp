@@ -5,6 +5,7 @@
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
+#include "screens/wo/form_wo_baru.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
@@ -182,7 +183,6 @@ private Q_SLOTS:
         page = nullptr;
         fokus.reset();
         menuDibuka.clear();
-        wo_api::woBaruUntukPlat().atur(std::nullopt);
         pelanggan_api::pelangganUntukDibuka().atur(std::nullopt);
         selesai();
         jam::aturSumber({});
@@ -356,7 +356,8 @@ private Q_SLOTS:
     }
 
     // Without "wo.create" there is no "Buat WO", no F4 hint and F4 does
-    // nothing; with it, F4 hands the plate to the work-order board.
+    // nothing; with it, F4 opens the intake form over the page with the
+    // service's plate, and the page stays where it is.
     void buatWoButuhIzin()
     {
         buka(uji::staf({QStringLiteral("wo.read")}));
@@ -367,14 +368,16 @@ private Q_SLOTS:
         tekan(Qt::Key_F4);
         QTest::qWait(50);
         QVERIFY(menuDibuka.isEmpty());
-        QVERIFY(!wo_api::woBaruUntukPlat()());
+        QVERIFY(!uji::cari<FormWoBaru>(induk.get()));
         induk.reset();
 
         buka();
         QVERIFY(w(QStringLiteral("rs-buat-wo")));
         tekan(Qt::Key_F4);
-        QCOMPARE(menuDibuka, QList<Menu>{Menu::workOrder});
-        QCOMPARE(wo_api::woBaruUntukPlat()(), std::optional<QString>(s()->_terpilih->plat));
+        FormWoBaru* form = nullptr;
+        QTRY_VERIFY((form = uji::cari<FormWoBaru>(induk.get())));
+        QCOMPARE(form->state()->isi().plat, s()->_terpilih->plat.trimmed().toUpper());
+        QVERIFY(menuDibuka.isEmpty());
     }
 
     // The customer card finds the customer by id even beyond the first ten

@@ -7,11 +7,13 @@
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/sesi.h"
+#include "screens/wo/form_wo_baru.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
@@ -31,14 +33,54 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <any>
 #include <cmath>
+#include <memory>
 
 namespace {
+
+// The intake form over the page, starting from a plate; what it saves goes
+// back to the page's state, and the page stays where it is.
+void bukaFormWo(QWidget* page, const QString& plat)
+{
+    auto* s = page->findChild<RiwayatServisPageState*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!s)
+        return;
+    QString pembuat;
+    if (Sesi* sesi = Sesi::of(page))
+        pembuat = sesi->pengguna().singkat();
+    const QPointer<RiwayatServisPageState> ps(s);
+    auto dialog = std::make_shared<QPointer<RuteDialog>>();
+    const auto tutup = [dialog] {
+        if (*dialog)
+            (*dialog)->jawab(std::any());
+    };
+    auto* form = new FormWoBaru({.opsi = {.saatWoTersimpan = [ps, tutup](HasilBuat h, bool cetak) {
+                                              tutup();
+                                              if (ps)
+                                                  ps->_woDibuat(h, cetak);
+                                          },
+                                     .saatEstimasiTersimpan = [ps, tutup](HasilBuat h) {
+                                         tutup();
+                                         if (ps)
+                                             ps->_estimasiDibuat(h);
+                                     },
+                                     .saatTutup = tutup,
+                                     .platAwal = plat},
+                                 .mekanik = s->_mekanik,
+                                 .pembuat = pembuat,
+                                 .ukuranJendela = page->window()->size()});
+    *dialog = form_wo_baru::tampilkan(page, form);
+}
 
 RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServisPage::Opsi& o)
 {
     return {.pengguna = Sesi::penggunaDari(page),
         .bukaMenu = Sesi::bukaMenuDari(page),
+        .bukaFormWo = [p = QPointer<QWidget>(page)](const QString& plat) {
+            if (p)
+                bukaFormWo(p, plat);
+        },
         .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
         .tundaCari = o.tundaCari};
 }

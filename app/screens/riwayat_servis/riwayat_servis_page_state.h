@@ -40,6 +40,8 @@ public:
     struct Lingkungan {
         std::function<std::optional<PenggunaContoh>()> pengguna{};
         std::function<void(Menu)> bukaMenu{};
+        // Opens the intake form over the page with a starting plate.
+        std::function<void(const QString&)> bukaFormWo{};
         PembukaTautan* pembuka = nullptr;
         std::chrono::milliseconds tundaCari{300};
     };
@@ -124,8 +126,11 @@ public:
     // A work order standing in for a service whose record is not loaded.
     static WoRuvo _wo(const ServisRiwayat& s);
     bool _bisaBuatWo() const;
-    // Hands the selected service's plate to the board's intake form.
+    // The intake form over the page, started from the selected service's plate.
     void _buatWo();
+    // What the intake form opened by _buatWo saved; the page stays where it is.
+    QCoro::Task<void> _woDibuat(HasilBuat hasil, bool cetak);
+    void _estimasiDibuat(HasilBuat hasil);
     QCoro::Task<void> _cetak(ServisRiwayat s);
     QCoro::Task<void> _kirimWa(ServisRiwayat s);
     // The customer card's two actions for the selected service.

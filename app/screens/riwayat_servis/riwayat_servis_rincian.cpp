@@ -5,6 +5,7 @@
 #include "data/akses.h"
 #include "screens/riwayat/tanggal_pendek.h"
 #include "services/cetak_wo_layanan.h"
+#include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/layanan.h"
@@ -134,9 +135,23 @@ void RiwayatServisPageState::_buatWo()
 {
     if (!_terpilih || !_bisaBuatWo())
         return;
-    wo_api::woBaruUntukPlat().aturPaksa(_terpilih->plat);
-    if (_ling.bukaMenu)
-        _ling.bukaMenu(Menu::workOrder);
+    if (_ling.bukaFormWo)
+        _ling.bukaFormWo(_terpilih->plat);
+}
+
+QCoro::Task<void> RiwayatServisPageState::_woDibuat(HasilBuat hasil, bool cetak)
+{
+    _kilasan->kilas(hasil.kode + QStringLiteral(" dibuat — lanjutkan di menu Work Order"), false, 5000);
+    QPointer<RiwayatServisPageState> diri(this);
+    const std::optional<HasilCetak> dicetak = co_await cetak_wo_layanan::cetakWoBaruBilaPerlu(hasil.id, cetak);
+    if (diri && dicetak)
+        _kilasan->kilas(dicetak->pesan, !dicetak->ok, 5000);
+}
+
+void RiwayatServisPageState::_estimasiDibuat(HasilBuat hasil)
+{
+    estimasi_api::estimasiBaru().atur(hasil.id);
+    _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan (lihat di menu Estimasi)"), false, 5000);
 }
 
 QCoro::Task<void> RiwayatServisPageState::_cetak(ServisRiwayat s)
