@@ -167,7 +167,10 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariJasa()
     QPointer<FormWoBaruState> diri(this);
     QList<ItemKatalog> hasil;
     try {
-        hasil = co_await kasir_api::muatKatalog({.q = teks, .jenis = QStringLiteral("jasa"), .mobil = mobil});
+        // Named before the await: this compiler may destroy a braced
+        // temporary inside co_await twice.
+        kasir_api::OpsiKatalog opsi{.q = teks, .jenis = QStringLiteral("jasa"), .mobil = mobil};
+        hasil = co_await kasir_api::muatKatalog(std::move(opsi));
     } catch (const std::exception& e) {
         qCWarning(logFormWo) << "cari jasa gagal:" << e.what();
         co_return;
@@ -248,8 +251,8 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariPart()
     QPointer<FormWoBaruState> diri(this);
     QList<ItemKatalog> hasil;
     try {
-        hasil = co_await kasir_api::muatKatalog(
-            {.q = _teksPart, .jenis = QStringLiteral("part"), .mobil = _isi.mobil});
+        kasir_api::OpsiKatalog opsi{.q = _teksPart, .jenis = QStringLiteral("part"), .mobil = _isi.mobil};
+        hasil = co_await kasir_api::muatKatalog(std::move(opsi));
     } catch (const std::exception& e) {
         qCWarning(logFormWo) << "cari sparepart gagal:" << e.what();
         co_return;
