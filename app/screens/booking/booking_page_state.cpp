@@ -548,7 +548,8 @@ QCoro::Task<void> BookingPageState::_simpan()
         co_await _muat(true);
         if (!diri)
             co_return;
-        if (!form.asli && !_baris.isEmpty()) {
+        // A form opened while the list reloaded stays open.
+        if (!form.asli && !_baris.isEmpty() && !_formBk) {
             qint64 terbesar = _baris.first().id;
             for (const BookingRuvo& b : _baris)
                 terbesar = std::max(terbesar, b.id);
