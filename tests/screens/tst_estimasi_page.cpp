@@ -281,7 +281,8 @@ private Q_SLOTS:
         estimasi_api::estimasiBaru().atur(912);
         QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
         QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 912);
-        QCOMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
+        // The detail may arrive before the list's request reaches the service.
+        QTRY_COMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
     }
 
