@@ -184,8 +184,10 @@ private Q_SLOTS:
                                 "tersambung. Klik untuk memeriksa ulang."));
         const int sebelum = sesi.hitung("GET", "/app-version");
         QTest::mouseClick(l, Qt::LeftButton);
+        // Another request's answer may turn the badge back first; the
+        // click's own ping follows.
+        QTRY_COMPARE(sesi.hitung("GET", "/app-version"), sebelum + 1);
         QTRY_COMPARE(l->teks(), QStringLiteral("Online"));
-        QCOMPARE(sesi.hitung("GET", "/app-version"), sebelum + 1);
         QCOMPARE(
             l->petunjuk(),
             QStringLiteral("Terhubung ke server · terakhir menjawab 09:05:07. Klik untuk memeriksa ulang."));
