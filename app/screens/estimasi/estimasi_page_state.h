@@ -8,6 +8,7 @@
 #include "data/estimasi.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
+#include "screens/shell/muat_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -125,6 +126,7 @@ private:
     bool _sedangAksi = false;
     std::optional<QString> _galatMuat;
     int _nomorMuat = 0;
+    MuatHalaman _muatan;
     QString _cari;
     std::optional<qint64> _pilihan;
     std::optional<EstimasiRuvo> _detailEst;
