@@ -149,6 +149,13 @@ DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* par
     , _model(qobject_cast<ModelRiwayatServis*>(tampilan()->model()))
 {
     tampilan()->setUniformItemSizes(false); // day headers are shorter than the rows
+    // The legend beside the pager.
+    _titik = new QWidget(this);
+    auto* l = new QHBoxLayout(_titik);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(5);
+    l->addWidget(new Titik(biru, 6));
+    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
     connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid() && !i.data(ModelRiwayatServis::PeranKepala).toBool())
             _s->_pilih(_model->servis(i.row()));
@@ -166,19 +173,13 @@ void DaftarRiwayatServis::_segarkan()
         kosong = *_s->_galat;
     else
         kosong = _s->_memuat ? QStringLiteral("Memuat…") : QStringLiteral("Tidak ada riwayat yang cocok.");
-    auto* titik = new QWidget;
-    auto* l = new QHBoxLayout(titik);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
-    l->addWidget(new Titik(biru, 6));
-    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
     tampilkan({.adaBaris = !_s->_baris.isEmpty(),
         .teksKosong = kosong,
         .info = _s->teksPaginasi(),
         .halaman = _s->halamanTampil(),
         .jumlahHalaman = _s->jumlahHalaman(),
         .ukuran = _s->_ukuran,
-        .tambahan = {titik}});
+        .tambahan = {_titik}});
     _pilihanBerubah();
 }
 

@@ -29,4 +29,5 @@ private:
 
     RiwayatServisPageState* _s;
     ModelRiwayatServis* _model;
+    QWidget* _titik;
 };

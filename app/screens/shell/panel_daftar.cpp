@@ -41,6 +41,13 @@ void PanelDaftar::tampilkan(Keadaan k)
     if (!k.adaBaris)
         _kosong->aturTeks(k.teksKosong);
     _tumpuk->setCurrentIndex(k.adaBaris ? 1 : 0);
+    const auto sama = [](const Keadaan& a, const Keadaan& b) {
+        return a.info == b.info && a.halaman == b.halaman && a.jumlahHalaman == b.jumlahHalaman &&
+            a.ukuran == b.ukuran && a.ukuranPilihan == b.ukuranPilihan && a.tambahan == b.tambahan;
+    };
+    if (_pager && sama(*_pager, k))
+        return;
+    _pager = k;
     _paginasi->atur({.info = k.info,
         .halaman = k.halaman,
         .jumlahHalaman = k.jumlahHalaman,

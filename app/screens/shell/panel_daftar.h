@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Paginasi;
@@ -47,6 +48,7 @@ protected:
         int jumlahHalaman = 1;
         int ukuran = 25;
         std::vector<int> ukuranPilihan{15, 25, 50};
+        // Kept by the panel's owner across calls.
         std::vector<QWidget*> tambahan{};
     };
 
@@ -67,4 +69,6 @@ private:
     Teks* _kosong;
     QListView* _tampilan;
     Paginasi* _paginasi;
+    // What the pager shows, so that it is built again only when that changes.
+    std::optional<Keadaan> _pager;
 };
