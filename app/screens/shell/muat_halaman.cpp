@@ -2,8 +2,7 @@
 
 MuatHalaman::MuatHalaman(Bidang bidang, const QLoggingCategory& (*kategori)(), std::function<void()> berubah)
     : _b(bidang), _kategori(kategori), _berubah(std::move(berubah))
-{
-}
+{}
 
 void MuatHalaman::selesai()
 {

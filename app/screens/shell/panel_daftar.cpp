@@ -49,14 +49,14 @@ void PanelDaftar::tampilkan(Keadaan k)
         return;
     _pager = k;
     _paginasi->atur({.info = k.info,
-        .halaman = k.halaman,
-        .jumlahHalaman = k.jumlahHalaman,
-        .saatHalaman = _saatHalaman,
-        .ukuranPilihan = std::move(k.ukuranPilihan),
-        .ukuran = k.ukuran,
-        .saatUkuran = _saatUkuran,
-        .ujung = false,
-        .tambahan = std::move(k.tambahan)});
+                     .halaman = k.halaman,
+                     .jumlahHalaman = k.jumlahHalaman,
+                     .saatHalaman = _saatHalaman,
+                     .ukuranPilihan = std::move(k.ukuranPilihan),
+                     .ukuran = k.ukuran,
+                     .saatUkuran = _saatUkuran,
+                     .ujung = false,
+                     .tambahan = std::move(k.tambahan)});
 }
 
 void PanelDaftar::gulirKe(int baris)
