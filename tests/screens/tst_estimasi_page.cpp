@@ -310,8 +310,9 @@ private Q_SLOTS:
             QVERIFY2(!w(QLatin1String(tidak)), tidak);
         QVERIFY(!uji::cari<QWidget>(form, QStringLiteral("mekanik:Joko")));
         bool adaPembuat = false;
-        for (Teks* t : form->findChildren<Teks*>())
-            adaPembuat = adaPembuat || t->teks().startsWith(QStringLiteral("Dibuat oleh Budi S. · "));
+        for (QWidget* x : form->findChildren<QWidget*>())
+            if (auto* t = dynamic_cast<Teks*>(x))
+                adaPembuat = adaPembuat || t->teks().startsWith(QStringLiteral("Dibuat oleh Budi S. · "));
         QVERIFY(adaPembuat);
         QTRY_VERIFY(form->isAncestorOf(QApplication::focusWidget()));
         QTest::mouseClick(RuteDialog::teratas(shell.get()), Qt::LeftButton, {}, QPoint(4, 4));
