@@ -349,6 +349,12 @@ void EstimasiPageState::itemDiperbarui(const EstimasiRuvo& e)
     _muat(true);
 }
 
+void EstimasiPageState::_estimasiDibuat(const HasilBuat& hasil)
+{
+    _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan"), false, 5000);
+    estimasi_api::estimasiBaru().atur(hasil.id);
+}
+
 void EstimasiPageState::_saatEstimasiBaru()
 {
     auto& baru = estimasi_api::estimasiBaru();

@@ -8,6 +8,7 @@
 #include "data/estimasi.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
+#include "data/wo_baru.h"
 #include "screens/shell/muat_halaman.h"
 
 #include <QCoroTask>
@@ -100,6 +101,9 @@ public:
     QCoro::Task<void> _kirimWa(EstimasiRuvo e);
     // The item editor saved the lines.
     void itemDiperbarui(const EstimasiRuvo& e);
+    // The intake form saved a new estimate: flashes it and hands it over,
+    // so that the listener below shows it.
+    void _estimasiDibuat(const HasilBuat& hasil);
     // Listener of estimasi_api::estimasiBaru.
     void _saatEstimasiBaru();
 
