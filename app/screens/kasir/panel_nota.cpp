@@ -79,6 +79,11 @@ QString detailBaris(const BarisNota& b)
 
 qint64 subtotalBaris(const BarisNota& b) { return frt::totalBaris(b.hargaSatuan(), b.qty) - b.diskon(); }
 
+QString teksTautanDiskon(const BarisNota& b)
+{
+    return b.diskon() < 1 ? QStringLiteral("+ diskon") : QStringLiteral("ubah diskon");
+}
+
 } // namespace
 
 // One line of the note. Its layout is made once for the line's shape
@@ -91,6 +96,12 @@ public:
     explicit BarisNotaTampil(KasirPageState* state) : _state(state) { setFixedHeight(tinggiBaris); }
 
     int indeks() const { return _indeks; }
+
+Q_SIGNALS:
+    // The discount link was clicked: the line at this index of the note.
+    void mintaDiskon(int indeks);
+
+public:
 
     void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus)
     {
@@ -121,6 +132,8 @@ public:
             bawah << detail;
         _bawah->aturTeks(bawah.join(QStringLiteral(" · ")));
         _bawah->setVisible(!bawah.isEmpty());
+        if (_tautanDiskon)
+            _tautanDiskon->aturTeks(teksTautanDiskon(b));
         _diskon->aturTeks(label.value_or(QString()));
         _diskon->setVisible(label.has_value());
         _harga->aturTeks(format::angka(b.item.harga));
@@ -172,6 +185,7 @@ private:
         qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
         _stepper = nullptr;
         _qty = nullptr;
+        _tautanDiskon = nullptr;
         _qtyStepper.clear();
         _bentuk = bentuk;
         _nomor = ringkas::tx(QString(), kit::mono(11, 400, abu), Qt::AlignHCenter);
@@ -186,7 +200,20 @@ private:
         _diskon->setObjectName(QStringLiteral("labelDiskon"));
         li->addStretch(1);
         li->addWidget(_nama);
-        li->addWidget(_bawah);
+        // The code and detail, then the discount link of a line that is
+        // not locked; the link stays whole and the detail gives way.
+        auto* lb = new QHBoxLayout;
+        lb->setContentsMargins(0, 0, 0, 0);
+        lb->setSpacing(6);
+        lb->addWidget(_bawah);
+        if (!(bentuk & 1)) {
+            _tautanDiskon = new TautanKecil(QString(), [this] { emit mintaDiskon(_indeks); }, 10.5);
+            _tautanDiskon->setObjectName(QStringLiteral("tautanDiskon"));
+            _tautanDiskon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            lb->addWidget(_tautanDiskon);
+        }
+        lb->addStretch(1);
+        li->addLayout(lb);
         li->addWidget(_diskon);
         li->addStretch(1);
         _harga = ringkas::txKanan(QString(), kit::mono(11.5, 400));
@@ -216,6 +243,7 @@ private:
     Teks* _nomor = nullptr;
     Teks* _nama = nullptr;
     Teks* _bawah = nullptr;
+    TautanKecil* _tautanDiskon = nullptr;
     Teks* _diskon = nullptr;
     Teks* _harga = nullptr;
     Teks* _qty = nullptr;
@@ -296,6 +324,7 @@ void PanelNota::segarkan()
     for (size_t pos = 0; pos < urutan.size(); ++pos) {
         if (pos == _rows.size()) {
             auto* r = new BarisNotaTampil(_state);
+            connect(r, &BarisNotaTampil::mintaDiskon, this, &PanelNota::mintaDiskonBaris);
             _rows.push_back(r);
             _daftar->addWidget(r);
         }

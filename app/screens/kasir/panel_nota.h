@@ -31,6 +31,8 @@ Q_SIGNALS:
     // The saved-notes chip and the customer cell.
     void mintaNotaTersimpan();
     void mintaPelanggan();
+    // A line's discount link: the line at this index of the note.
+    void mintaDiskonBaris(int indeks);
 
 private:
     QWidget* _info();
