@@ -33,6 +33,11 @@ void Teks::aturTeks(const QString& teks)
 
 void Teks::aturGaya(const kit::Gaya& gaya)
 {
+    // Pages set their styles on every redraw: the same style lays out and
+    // repaints nothing.
+    if (gaya.font == _gaya.font && gaya.c == _gaya.c && gaya.ukuran == _gaya.ukuran
+        && (gaya.tinggi == _gaya.tinggi || (_mode == Mode::duaBaris && !gaya.tinggi && _gaya.tinggi == 1.2)))
+        return;
     _gaya = gaya;
     _lebar = -1;
     if (_mode == Mode::duaBaris && !_gaya.tinggi)
@@ -64,7 +69,20 @@ void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::G
 {
     QFontMetricsF fm(gaya.font);
     const QString tampil = potong ? fm.elidedText(teks, Qt::ElideRight, r.width()) : teks;
-    const double lebar = fm.horizontalAdvance(tampil);
+    lukis(p, r, tampil, fm.horizontalAdvance(tampil), gaya, rata, false);
+}
+
+void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, double lebar, const kit::Gaya& gaya,
+    Qt::Alignment rata, bool potong)
+{
+    // Shaping a text is the dear part of drawing it: measure and cut only
+    // a text that does not fit.
+    if (potong && lebar > r.width()) {
+        lukis(p, r, teks, gaya, rata, true);
+        return;
+    }
+    QFontMetricsF fm(gaya.font);
+    const QString& tampil = teks;
     double x = r.left();
     if (rata & Qt::AlignRight)
         x = r.right() - lebar;
@@ -108,10 +126,12 @@ QStringList Teks::barisUntuk(double lebar) const
 QSize Teks::sizeHint() const
 {
     const QMargins m = contentsMargins();
+    // A text of a fixed width is not measured for its hint.
+    const bool lebarTetap = minimumWidth() == maximumWidth();
     // Layouts ask often; measuring shapes the whole text.
-    if (_lebar < 0)
+    if (_lebar < 0 && !lebarTetap)
         _lebar = lebarTeks(_teks, _gaya);
-    const int w = int(std::ceil(_lebar)) + m.left() + m.right();
+    const int w = lebarTetap ? maximumWidth() : int(std::ceil(_lebar)) + m.left() + m.right();
     const int h = int(std::ceil(_jumlahBaris * tinggiBaris(_gaya))) + m.top() + m.bottom();
     return {w, h};
 }
@@ -160,7 +180,9 @@ void Teks::paintEvent(QPaintEvent*)
     }
     const double tb = std::min(isi.height(), tinggiBaris(_gaya));
     const QRectF baris(isi.left(), isi.top() + (isi.height() - tb) / 2, isi.width(), tb);
-    lukis(p, baris, _teks, _gaya, _rata, _mode == Mode::satuBaris);
+    if (_lebar < 0)
+        _lebar = lebarTeks(_teks, _gaya);
+    lukis(p, baris, _teks, _lebar, _gaya, _rata, _mode == Mode::satuBaris);
 }
 
 namespace ringkas {
