@@ -77,7 +77,7 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     });
     connect(_state, &KasirPageState::pesan, this, &KasirPage::_kilas);
     connect(_state, &KasirPageState::antreanBerubah, _stripWo, &StripAntreanWo::segarkan);
-    connect(_state, &KasirPageState::notaBerubah, _stripWo, &StripAntreanWo::segarkan);
+    connect(_state, &KasirPageState::notaBerubah, _stripWo, &StripAntreanWo::segarkanNota);
     connect(_panelNota, &PanelNota::mintaNotaTersimpan, this, [this] { _bukaNotaTersimpan(); });
     connect(_panelNota, &PanelNota::mintaPelanggan, this, [this] { _bukaPelanggan(); });
     connect(_panelNota, &PanelNota::mintaDiskonBaris, this, [this](int indeks) { _aturDiskonBaris(indeks); });
