@@ -96,6 +96,14 @@ int main(int argc, char** argv)
         (item(int(i)).jasa ? msJasa : msPart) += ms[i];
     std::printf("services (every tenth, shown above the parts): mean %.2f ms; parts: mean %.2f ms\n",
         msJasa / double(ms.size() / 10), msPart / double(ms.size() - ms.size() / 10));
+    std::vector<size_t> lambat(ms.size());
+    for (size_t i = 0; i < lambat.size(); ++i)
+        lambat[i] = i;
+    std::partial_sort(lambat.begin(), lambat.begin() + 5, lambat.end(), [&](size_t a, size_t b) { return ms[a] > ms[b]; });
+    std::printf("slowest adds (line number: ms):");
+    for (size_t k = 0; k < 5; ++k)
+        std::printf(" %zu: %.2f", lambat[k] + 1, ms[lambat[k]]);
+    std::printf("\n");
     std::printf("of which the add itself (totals, rows, panels): mean %.2f ms\n", msUbah / double(ms.size()));
     std::printf("last 10 adds (199..200 lines): mean %.2f ms\n",
         [&] { double s = 0; for (size_t i = ms.size() - 10; i < ms.size(); ++i) s += ms[i]; return s / 10; }());
