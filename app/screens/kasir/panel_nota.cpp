@@ -95,11 +95,11 @@ struct TampilanBaris {
     bool otomatis = false, dariGrosir = false;
     QColor aksen;
 
-    static TampilanBaris dari(const BarisNota& b, bool bolehHapus)
+    static TampilanBaris dari(const BarisNota& b, bool bolehHapus, const QColor& aksen)
     {
         return {b.item.nama, b.item.kode, b.item.grup, b.item.jasa, b.manual, b.terkunci, bolehHapus, b.item.harga,
             b.hargaSatuan(), b.diskon(), b.qty, b.diskonTetap, b.tipeDiskon, b.nilaiDiskon, b.otomatis, b.dariGrosir,
-            kit::aksenTua()};
+            aksen};
     }
     bool operator==(const TampilanBaris&) const = default;
 };
@@ -124,7 +124,8 @@ public:
 
     int indeks() const { return _indeks; }
 
-    void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus)
+    // aksen: the theme's link colour, read once for all rows.
+    void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus, const QColor& aksen)
     {
         _indeks = indeks;
         const int bentuk = (b.terkunci ? 1 : 0) | (bolehHapus ? 2 : 0);
@@ -134,13 +135,13 @@ public:
             _nomorTampil = nomor;
             _nomor->aturTeks(QString::number(nomor));
         }
-        TampilanBaris tampil = TampilanBaris::dari(b, bolehHapus);
+        TampilanBaris tampil = TampilanBaris::dari(b, bolehHapus, aksen);
         if (_tampil && *_tampil == tampil)
             return;
         _tampil = std::move(tampil);
         // The accent follows the theme.
-        if (_aksen != kit::aksenTua()) {
-            _aksen = kit::aksenTua();
+        if (_aksen != aksen) {
+            _aksen = aksen;
             _diskon->aturGaya(kit::t(10.5, 500, _aksen));
         }
         const std::optional<QString> label = b.labelDiskon();
@@ -413,11 +414,12 @@ void PanelNota::segarkan()
     }
     std::vector<BarisNotaTampil*> tampil;
     tampil.reserve(urutan.size());
+    const QColor aksen = kit::aksenTua();
     for (size_t pos = 0; pos < urutan.size(); ++pos) {
         const BarisNota& b = baris.at(urutan[pos]);
         const bool bolehHapus = !b.terkunci || (b.paketId && !_state->nota().wo);
         BarisNotaTampil* r = _perIndeks[size_t(urutan[pos])];
-        r->atur(b, int(pos) + 1, urutan[pos], bolehHapus);
+        r->atur(b, int(pos) + 1, urutan[pos], bolehHapus, aksen);
         tampil.push_back(r);
     }
     if (tampil != _rows) {
