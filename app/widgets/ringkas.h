@@ -28,10 +28,6 @@ public:
     // ellipsis when potong is set).
     static void lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
         Qt::Alignment rata, bool potong = true);
-    // The same, for a text whose width in this style is known: a text that
-    // fits is drawn without being measured or cut again.
-    static void lukis(QPainter& p, const QRectF& r, const QString& teks, double lebar, const kit::Gaya& gaya,
-        Qt::Alignment rata, bool potong = true);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
