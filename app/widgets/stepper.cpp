@@ -93,7 +93,13 @@ StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
     _isi->setFrame(false);
     _isi->setAlignment(Qt::AlignCenter);
     _isi->setFont(g.font);
-    _isi->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; }"));
+    // Transparent through its palette, not a style sheet: a style sheet
+    // of its own makes each input a style of its own, dear to polish in a
+    // list of many rows.
+    QPalette pal = _isi->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    _isi->setPalette(pal);
+    _isi->setTextMargins(0, 0, 0, 0);
     seleksi_teks::pasang(_isi, g.c);
     seleksi_teks::ikutiTema(_isi);
     _isi->setText(_p.teks);

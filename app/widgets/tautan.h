@@ -11,6 +11,8 @@ public:
     QSize minimumSizeHint() const override;
     QColor warnaSekarang() const { return sorot() ? _warnaSorot() : _warna(); }
     const QString& teks() const { return _teks; }
+    // Shows another text; the same text changes nothing.
+    void aturTeks(const QString& teks);
 
 protected:
     using SumberWarna = std::function<QColor()>;
