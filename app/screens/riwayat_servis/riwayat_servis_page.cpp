@@ -27,6 +27,7 @@
 #include "widgets/sorot.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
+#include "widgets/tukar_widget.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -326,9 +327,7 @@ void RiwayatServisPage::_segarkanStatus()
     status->setObjectName(QStringLiteral("barStatus"));
     auto* l = _statusW->layout();
     if (_status) {
-        l->replaceWidget(_status, status);
-        _status->hide();
-        _status->deleteLater();
+        tukarWidget(l, _status, status);
     } else {
         l->addWidget(status);
     }

@@ -18,6 +18,7 @@
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
+#include "widgets/tukar_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,8 +152,7 @@ void BarAtas::aturPengguna(PenggunaContoh pengguna)
     // The chip rebuilds its content from the new user.
     QWidget* lama = _chip;
     _chip = bangunChip();
-    layout()->replaceWidget(lama, _chip);
-    delete lama;
+    tukarWidget(layout(), lama, _chip);
     segarkanShift();
 }
 

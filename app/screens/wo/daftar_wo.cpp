@@ -10,6 +10,7 @@
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tukar_widget.h"
 
 #include <QListView>
 #include <QPainter>
@@ -152,8 +153,7 @@ void DaftarWo::_segarkan()
     if (urut != _urutTampil) {
         _urutTampil = urut;
         QWidget* kepala = _kepala();
-        _kolom->replaceWidget(_kepalaW, kepala);
-        _kepalaW->deleteLater();
+        tukarWidget(_kolom, _kepalaW, kepala);
         _kepalaW = kepala;
     }
 
