@@ -89,6 +89,7 @@ RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServis
 // A filter chip: its text (at most 170 px) and "×"; a click anywhere on it
 // clears its filter.
 class ChipFilter : public Sorot {
+    Q_OBJECT
 public:
     ChipFilter(const QString& teks, Aksi saatTekan) : _teks(teks)
     {
@@ -333,3 +334,5 @@ void RiwayatServisPage::_segarkanStatus()
     }
     _status = status;
 }
+
+#include "riwayat_servis_page.moc"

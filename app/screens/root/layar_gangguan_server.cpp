@@ -17,6 +17,7 @@ namespace {
 
 // A cloud struck through: the service is out of reach.
 class IkonAwanPutus : public QWidget {
+    Q_OBJECT
 public:
     IkonAwanPutus() { setFixedSize(56, 56); }
 
@@ -97,3 +98,5 @@ LayarGangguanServer::LayarGangguanServer(const QString& teks, QWidget* parent) :
     luar->addWidget(kolom, 0, Qt::AlignHCenter);
     luar->addStretch(1);
 }
+
+#include "layar_gangguan_server.moc"

@@ -29,6 +29,7 @@ namespace {
 
 // The brand block on the accent colour.
 class BlokMerek : public QWidget {
+    Q_OBJECT
 public:
     using QWidget::QWidget;
 
@@ -238,3 +239,5 @@ QCoro::Task<void> BarAtas::_temaWarna()
 {
     co_await dialog_tema::tampilkanDialogTema(this);
 }
+
+#include "bar_atas.moc"
