@@ -174,9 +174,8 @@ struct KasirUji {
     static QStringList teksDi(const QWidget* w)
     {
         QStringList out;
-        // The kit's widgets have no meta-object of their own: find by type.
-        for (const QWidget* c : w->findChildren<QWidget*>())
-            if (const auto* t = dynamic_cast<const Teks*>(c); t && t->isVisibleTo(w->window()))
+        for (const Teks* t : w->findChildren<Teks*>())
+            if (t->isVisibleTo(w->window()))
                 out << t->teks();
         return out;
     }

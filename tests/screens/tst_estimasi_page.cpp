@@ -119,7 +119,7 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
     bool pesanGalat() { return Kilasan::adalahGalat(s()->kilasan()->pesan()); }
     QString teksDi(const QString& nama)
     {
-        auto* t = dynamic_cast<Teks*>(w(nama));
+        auto* t = qobject_cast<Teks*>(w(nama));
         return t ? t->teks() : QString();
     }
     // Selects the row with that code by arrow keys.
@@ -407,7 +407,7 @@ private:
     bool cariIsian()
     {
         for (QWidget* x : QApplication::allWidgets())
-            if (dynamic_cast<KotakIsian*>(x) && x->isVisible() && x->window() == shell->window() &&
+            if (qobject_cast<KotakIsian*>(x) && x->isVisible() && x->window() == shell->window() &&
                 x->objectName() != QStringLiteral("cariEstimasi") && !page()->isAncestorOf(x))
                 return true;
         return false;

@@ -61,7 +61,7 @@ bool warnaDekat(QColor a, QColor b)
 Sorot* kotakPager(Paginasi* p, const QString& nama, int ke)
 {
     const auto kotak = p->findChildren<QWidget*>(nama);
-    return ke < kotak.size() ? dynamic_cast<Sorot*>(kotak[ke]) : nullptr;
+    return ke < kotak.size() ? qobject_cast<Sorot*>(kotak[ke]) : nullptr;
 }
 
 } // namespace
@@ -232,11 +232,11 @@ private slots:
     {
         // Info wins over the key hint; neither leaves nothing after the text.
         KolomCari a({.pintasan = QStringLiteral("F2"), .info = QStringLiteral("3 hasil")});
-        auto* info = dynamic_cast<Teks*>(a.akhiran());
+        auto* info = qobject_cast<Teks*>(a.akhiran());
         QVERIFY(info);
         QCOMPARE(info->teks(), QStringLiteral("3 hasil"));
         KolomCari b({.pintasan = QStringLiteral("F2")});
-        QVERIFY(dynamic_cast<KbdAbu*>(b.akhiran()));
+        QVERIFY(qobject_cast<KbdAbu*>(b.akhiran()));
         KolomCari c({});
         QVERIFY(!c.akhiran());
     }
