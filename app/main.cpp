@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "screens/root/layar_gagal_mulai.h"
 #include "screens/root/pelta_app.h"
 #include "services/fon.h"
 #include "services/jendela_ui.h"
@@ -10,9 +11,13 @@
 #include "services/platform_host_ui.h"
 #include "services/tautan_ui.h"
 #include "theme/tema.h"
+#include "utils/catatan.h"
 
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <exception>
+#include <optional>
 
 namespace {
 
@@ -23,15 +28,8 @@ constexpr QRgb warnaLatar = 0xFFF4F5F7;
 
 namespace main {
 
-QCoro::Task<void> main()
+QCoro::Task<QWidget*> siapkanAkar()
 {
-    const LayananPlatform& platform = platform_host::aktif();
-    jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
-    platform.pengelolaJendela->siapkan();
-    // The first frame is the empty window; everything that can wait (font
-    // registration, the keyring, the network) comes after it. No text is
-    // drawn before the root view, which comes after the fonts.
-    co_await jendela::tungguFramePertama();
     fon::muatFon(fon::folderFon());
     // The automatic theme follows the shop's profit signal while somebody is logged in.
     Tema::ambilSinyal = &layanan::sinyalUntung;
@@ -40,13 +38,39 @@ QCoro::Task<void> main()
     co_await pengaturan_cetak::muatPengaturanCetak();
     ApiKlien::Opsi opsi = ApiKlien::opsiBawaan();
     opsi.namaPerangkat = layanan::namaPc();
-    co_await layanan::siapkanLayanan(std::move(opsi), platform.penyimpananAman);
+    co_await layanan::siapkanLayanan(std::move(opsi), platform_host::aktif().penyimpananAman);
     // Now and every three hours for the whole run; nothing waits for it.
     pembaruan::pembukaUrl() = [](const QString& alamat) {
         return pembuka_tautan::bukaAman(tautan_ui::pembukaSistem(), alamat);
     };
     pembaruan::mulaiPemeriksaanPembaruan();
-    jendela::aturAkar(new PeltaApp);
+    co_return new PeltaApp;
+}
+
+QCoro::Task<void> main(Persiapan siapkan)
+{
+    // The start-up's outermost boundary: whatever escapes it is logged and
+    // shown, never left as an empty window.
+    std::optional<QString> gagal;
+    try {
+        const LayananPlatform& platform = platform_host::aktif();
+        jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
+        platform.pengelolaJendela->siapkan();
+        // The first frame is the empty window; everything that can wait (font
+        // registration, the keyring, the network) comes after it. No text is
+        // drawn before the root view, which comes after the fonts.
+        co_await jendela::tungguFramePertama();
+        QWidget* akar = co_await siapkan();
+        jendela::aturAkar(akar);
+    } catch (const std::exception& e) {
+        qCCritical(catatan::mulai) << "Start-up failed:" << catatan::sebab(e);
+        gagal = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        qCCritical(catatan::mulai) << "Start-up failed:" << catatan::sebab(std::current_exception());
+        gagal = QStringLiteral("Kesalahan yang tidak dikenal.");
+    }
+    if (gagal)
+        jendela::aturAkar(new LayarGagalMulai(*gagal));
 }
 
 } // namespace main
