@@ -6,10 +6,8 @@
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
 #include "services/pembaruan.h"
-#include "services/pembuka_tautan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/platform_host_ui.h"
-#include "services/tautan_ui.h"
 #include "theme/tema.h"
 #include "utils/catatan.h"
 
@@ -32,17 +30,14 @@ QCoro::Task<QWidget*> siapkanAkar()
 {
     fon::muatFon(fon::folderFon());
     // The automatic theme follows the shop's profit signal while somebody is logged in.
-    Tema::ambilSinyal = &layanan::sinyalUntung;
     Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
-    co_await Tema::muat();
+    Tema::SumberSinyal sinyal = &layanan::sinyalUntung;
+    co_await Tema::muat(std::move(sinyal));
     co_await pengaturan_cetak::muatPengaturanCetak();
     ApiKlien::Opsi opsi = ApiKlien::opsiBawaan();
     opsi.namaPerangkat = layanan::namaPc();
     co_await layanan::siapkanLayanan(std::move(opsi), platform_host::aktif().penyimpananAman);
     // Now and every three hours for the whole run; nothing waits for it.
-    pembaruan::pembukaUrl() = [](const QString& alamat) {
-        return pembuka_tautan::bukaAman(tautan_ui::pembukaSistem(), alamat);
-    };
     pembaruan::mulaiPemeriksaanPembaruan();
     co_return new PeltaApp;
 }

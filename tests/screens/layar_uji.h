@@ -18,15 +18,17 @@ T* cari(QObject* akar, const QString& nama = {})
     return semua.isEmpty() ? nullptr : semua.first();
 }
 
-// A link opener that opens nothing and records the links it is given.
+// A link opener that opens nothing and records the links it is given and
+// the texts it is asked to copy.
 struct PembukaCatat : PembukaTautan {
     QList<QUrl> dibuka;
+    QStringList disalin;
     bool buka(const QUrl& url) override
     {
         dibuka.append(url);
         return true;
     }
-    void salin(const QString&) override {}
+    void salin(const QString& teks) override { disalin.append(teks); }
 };
 
 // A staff member: with an employee record, so that only the listed
