@@ -7,7 +7,10 @@ namespace cetak_po_layanan {
 
 QCoro::Task<HasilCetak> cetakPurchaseOrder(DetailPo po)
 {
-    const IdentitasToko toko = (co_await identitas_toko::muat()).value_or(IdentitasToko{po.cabang, {}, {}});
+    // Named before use: GCC 12 destroys a braced temporary of an awaited
+    // expression twice.
+    const std::optional<IdentitasToko> dimuat = co_await identitas_toko::muat();
+    const IdentitasToko toko = dimuat.value_or(IdentitasToko{po.cabang, {}, {}});
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::po);
     pencetak::PembangunPdf pdf = [po, toko, atur] {
         return nota_a4::pdfPurchaseOrderA4(po, toko.alamat, toko.nama, toko.telepon, atur);

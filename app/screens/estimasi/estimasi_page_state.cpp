@@ -268,17 +268,25 @@ QCoro::Task<void> batalkan(qint64 id) { co_await estimasi_api::batalkanEstimasi(
 
 QCoro::Task<void> EstimasiPageState::_setujui(EstimasiRuvo e)
 {
-    co_await _jalankan([id = e.id] { return setujui(id); }, e.kode + QStringLiteral(" ditandai disetujui pelanggan"));
+    Permintaan kerja = [id = e.id] { return setujui(id); };
+    QString teks = e.kode + QStringLiteral(" ditandai disetujui pelanggan");
+    co_await _jalankan(std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::_tolak(EstimasiRuvo e, QString alasan)
 {
-    co_await _jalankan([id = e.id, alasan] { return tolak(id, alasan); }, e.kode + QStringLiteral(" ditandai ditolak"));
+    // Named before awaiting: GCC 12 destroys a lambda or braced temporary of an
+    // awaited expression twice, and this closure holds a QString.
+    Permintaan kerja = [id = e.id, alasan] { return tolak(id, alasan); };
+    QString teks = e.kode + QStringLiteral(" ditandai ditolak");
+    co_await _jalankan(std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::_batalkan(EstimasiRuvo e)
 {
-    co_await _jalankan([id = e.id] { return batalkan(id); }, e.kode + QStringLiteral(" dibatalkan"));
+    Permintaan kerja = [id = e.id] { return batalkan(id); };
+    QString teks = e.kode + QStringLiteral(" dibatalkan");
+    co_await _jalankan(std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::_jadikanWo(EstimasiRuvo e)
