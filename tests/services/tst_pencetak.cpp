@@ -2,6 +2,7 @@
 #include "struk_uji.h"
 #include "poppler_uji.h"
 #include "services/pencetak.h"
+#include "services/printer_mentah.h"
 #include "uji.h"
 #include "utils/struk_teks.h"
 
