@@ -9,25 +9,24 @@
 #include "services/pengaturan_cetak.h"
 #include "services/platform_host_ui.h"
 #include "theme/tema.h"
-#include "utils/catatan.h"
 
 #include <QCoreApplication>
 #include <QWidget>
-
-#include <exception>
-#include <optional>
 
 namespace {
 
 // Background of the window until the root view paints its own.
 constexpr QRgb warnaLatar = 0xFFF4F5F7;
 
-} // namespace
-
-namespace main {
-
-QCoro::Task<QWidget*> siapkanAkar()
+QCoro::Task<void> mulai()
 {
+    const LayananPlatform& platform = platform_host::aktif();
+    jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
+    platform.pengelolaJendela->siapkan();
+    // The first frame is the empty window; everything that can wait (font
+    // registration, the keyring, the network) comes after it. No text is
+    // drawn before the root view, which comes after the fonts.
+    co_await jendela::tungguFramePertama();
     fon::muatFon(fon::folderFon());
     // The automatic theme follows the shop's profit signal while somebody is logged in.
     Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
@@ -36,36 +35,20 @@ QCoro::Task<QWidget*> siapkanAkar()
     co_await pengaturan_cetak::muatPengaturanCetak();
     ApiKlien::Opsi opsi = ApiKlien::opsiBawaan();
     opsi.namaPerangkat = layanan::namaPc();
-    co_await layanan::siapkanLayanan(std::move(opsi), platform_host::aktif().penyimpananAman);
+    co_await layanan::siapkanLayanan(std::move(opsi), platform.penyimpananAman);
     // Now and every three hours for the whole run; nothing waits for it.
     pembaruan::mulaiPemeriksaanPembaruan();
-    co_return new PeltaApp;
+    jendela::aturAkar(new PeltaApp);
 }
 
-QCoro::Task<void> main(Persiapan siapkan)
+} // namespace
+
+namespace main {
+
+QCoro::Task<void> main()
 {
-    // The start-up's outermost boundary: whatever escapes it is logged and
-    // shown, never left as an empty window.
-    std::optional<QString> gagal;
-    try {
-        const LayananPlatform& platform = platform_host::aktif();
-        jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
-        platform.pengelolaJendela->siapkan();
-        // The first frame is the empty window; everything that can wait (font
-        // registration, the keyring, the network) comes after it. No text is
-        // drawn before the root view, which comes after the fonts.
-        co_await jendela::tungguFramePertama();
-        QWidget* akar = co_await siapkan();
-        jendela::aturAkar(akar);
-    } catch (const std::exception& e) {
-        qCCritical(catatan::mulai) << "Start-up failed:" << catatan::sebab(e);
-        gagal = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        qCCritical(catatan::mulai) << "Start-up failed:" << catatan::sebab(std::current_exception());
-        gagal = QStringLiteral("Kesalahan yang tidak dikenal.");
-    }
-    if (gagal)
-        jendela::aturAkar(new LayarGagalMulai(*gagal));
+    gagal_mulai::Mulai langkah = &mulai;
+    co_await gagal_mulai::jaga(std::move(langkah));
 }
 
 } // namespace main

@@ -2,26 +2,17 @@
 // The application's entry point, called by the host once the toolkit runs.
 #include <QCoroTask>
 
-#include <functional>
-
 #if defined(_WIN32)
 #define OVRA_EKSPOR __declspec(dllexport)
 #else
 #define OVRA_EKSPOR __attribute__((visibility("default")))
 #endif
 
-class QWidget;
-
 namespace main {
-
-// What follows the window's first frame: fonts, theme, print settings, the
-// session and the update check; completes with the root view.
-QCoro::Task<QWidget*> siapkanAkar();
-using Persiapan = std::function<QCoro::Task<QWidget*>()>;
 
 // Runs the start-up sequence; completes once the root view is shown, or the
 // start-up failure screen when anything in it failed.
-QCoro::Task<void> main(Persiapan siapkan = &siapkanAkar);
+QCoro::Task<void> main();
 
 } // namespace main
 

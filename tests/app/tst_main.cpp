@@ -1,4 +1,3 @@
-#include "main.h"
 #include "screens/root/layar_gagal_mulai.h"
 #include "screens/root/pelta_app.h"
 #include "services/jendela_ui.h"
@@ -15,20 +14,27 @@
 
 #include <stdexcept>
 
+// The entry points the host resolves (app/main.h, whose namespace `main`
+// cannot share a file with a test's main function).
+extern "C" int ovra_app_main(int argc, const char* const* argv);
+extern "C" const LayananPlatform* ovra_layanan_platform();
+
 namespace {
 
-// Start-ups that fail: with a message of their own, and with something
-// that is no std::exception.
-QCoro::Task<QWidget*> preferensiRusak()
+// Start-ups that fail once the window shows: with a message of their own,
+// and with something that is no std::exception.
+QCoro::Task<void> preferensiRusak()
 {
+    platform_host::aktif().pengelolaJendela->siapkan();
     throw std::runtime_error("Berkas preferensi tidak bisa dibaca.");
-    co_return nullptr;
+    co_return;
 }
 
-QCoro::Task<QWidget*> gagalTakDikenal()
+QCoro::Task<void> gagalTakDikenal()
 {
+    platform_host::aktif().pengelolaJendela->siapkan();
     throw 42;
-    co_return nullptr;
+    co_return;
 }
 
 } // namespace
@@ -72,9 +78,11 @@ private Q_SLOTS:
         QFETCH(QString, pesan);
         platform_host::serahkan(*ovra_layanan_platform());
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Start-up failed:")));
-        uji::tunggu(main::main(dikenal ? &preferensiRusak : &gagalTakDikenal));
+        uji::tunggu(gagal_mulai::jaga(dikenal ? &preferensiRusak : &gagalTakDikenal));
         QWidget* w = jendela::jendelaUtama();
         QVERIFY(w->isVisible());
+        // The root view it replaced goes with the next turn of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto* layar = w->findChild<LayarGagalMulai*>();
         QVERIFY(layar);
         QCOMPARE(layar->findChild<Teks*>(QStringLiteral("judul-gagal-mulai"))->teks(),

@@ -1,12 +1,17 @@
 #include "screens/root/layar_gagal_mulai.h"
 
 #include "screens/root/layar_polos.h"
+#include "services/jendela_ui.h"
 #include "services/platform_host.h"
+#include "utils/catatan.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
 #include <QVBoxLayout>
+
+#include <exception>
+#include <optional>
 
 namespace {
 
@@ -35,3 +40,23 @@ LayarGagalMulai::LayarGagalMulai(const QString& pesan, QWidget* parent) : QWidge
     tombol->setObjectName(QStringLiteral("tombol-tutup-gagal-mulai"));
     isi->addWidget(tombol);
 }
+
+namespace gagal_mulai {
+
+QCoro::Task<void> jaga(Mulai mulai)
+{
+    std::optional<QString> gagal;
+    try {
+        co_await mulai();
+    } catch (const std::exception& e) {
+        qCCritical(catatan::mulai) << "Start-up failed:" << catatan::sebab(e);
+        gagal = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        qCCritical(catatan::mulai) << "Start-up failed:" << catatan::sebab(std::current_exception());
+        gagal = QStringLiteral("Kesalahan yang tidak dikenal.");
+    }
+    if (gagal)
+        jendela::aturAkar(new LayarGagalMulai(*gagal));
+}
+
+} // namespace gagal_mulai
