@@ -19,14 +19,21 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+class Teks;
+
 class SelInfo : public QWidget {
     Q_OBJECT
 public:
     SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya = std::nullopt,
         QMargins pad = {10, 4, 10, 4}, QWidget* parent = nullptr);
+    // Shows another value in place.
+    void aturNilai(const QString& nilai);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    Teks* _nilai;
 };
 
 class BarisNilai : public QWidget {

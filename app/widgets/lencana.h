@@ -62,6 +62,7 @@ class Titik : public QWidget {
     Q_OBJECT
 public:
     Titik(QColor warna, int ukuran = 7, QWidget* parent = nullptr);
+    void aturWarna(QColor warna);
 
 protected:
     void paintEvent(QPaintEvent*) override;

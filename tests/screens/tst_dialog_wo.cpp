@@ -1,5 +1,6 @@
 // The item editor, the line-discount dialog and the reason and edit-text
 // dialogs, worked with keys and clicks as a user meets them.
+#include "screens/estimasi/dialog_ubah_item_estimasi.h"
 #include "screens/wo/dialog_aksi_wo.h"
 #include "screens/wo/dialog_diskon_baris.h"
 #include "screens/wo/dialog_ubah_item.h"
@@ -7,6 +8,7 @@
 #include "services/wo_api.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
+#include "widgets/segmen.h"
 #include "widgets/stepper.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
@@ -239,6 +241,91 @@ private Q_SLOTS:
         const WoRuvo sesudah = uji::tunggu(wo_api::muatDetailWo(1));
         QCOMPARE(sesudah.item.size(), 2);
         QCOMPARE(sesudah.pekerjaan()[0].qty, 2.1);
+    }
+
+    // "+ Item manual" in both item editors: the cashier's manual-item dialog
+    // adds a line without a catalog item, noted as such, sent with its typed
+    // name, price and cost or commission; a cancelled dialog adds nothing.
+    void itemManual_data()
+    {
+        QTest::addColumn<bool>("estimasi");
+        QTest::addColumn<bool>("jasa");
+        QTest::addColumn<QString>("jumlah"); // empty: the manual dialog is cancelled
+        QTest::addColumn<QString>("catatan");
+        QTest::addColumn<QByteArray>("jalur");
+        QTest::addColumn<QString>("baris"); // the new line as sent
+        QTest::newRow("wo: part dengan harga beli")
+            << false << false << "3" << "Item manual · Baru" << QByteArray("/work-orders/1/items")
+            << R"({"manual":true,"name":"Sekrup custom","price":7500,"cost":5000,"type":"part","qty":3})";
+        QTest::newRow("estimasi: jasa dengan komisi")
+            << true << true << "1,5" << "Item manual · Baru · harga ketikan" << QByteArray("/estimates/912/items")
+            << R"({"manual":true,"name":"Las knalpot","price":15000,"commission":2000,"commission_type":"nominal","type":"jasa","qty":1.5})";
+        QTest::newRow("wo: dibatalkan") << false << true << "" << "" << QByteArray() << "";
+        QTest::newRow("estimasi: dibatalkan") << true << false << "" << "" << QByteArray() << "";
+    }
+    void itemManual()
+    {
+        QFETCH(bool, estimasi);
+        QFETCH(bool, jasa);
+        QFETCH(QString, jumlah);
+        QFETCH(QString, catatan);
+        QFETCH(QByteArray, jalur);
+        QFETCH(QString, baris);
+        const EstimasiRuvo est = EstimasiRuvo::dariJson(Json::parse(R"({"id":912,"code":"EST-2411-0012",
+            "status":"pending","vehicle":{"plate":"B 3456 KJT","brand":"Honda","model":"Vario 125","kind":"motor"},
+            "items":[{"id":1,"catalog_id":101,"type":"jasa","name":"Servis Ringan Motor","price":60000,"qty":1}]})"));
+        auto tugas = estimasi ? dialog_ubah_item_estimasi::tampilkanDialogUbahItemEstimasi(_jendela.get(), est, true)
+                              : dialog_ubah_item::tampilkanDialogUbahItem(_jendela.get(), woContoh(), false, true);
+        const auto jumlahBaris = [&] {
+            const QList<QWidget*> semua =
+                _jendela.get()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^baris-\\d+$")));
+            return std::count_if(semua.begin(), semua.end(), [](QWidget* x) { return x->isVisible(); });
+        };
+        const auto sebelum = jumlahBaris();
+        auto* tombol = cari<Tbl>(QStringLiteral("wo-tambah-manual"));
+        QVERIFY(tombol && tombol->param().saatTekan);
+        klik(tombol);
+        QWidget* d = nullptr;
+        QTRY_VERIFY((d = cari(QStringLiteral("dialogItemManual"))) && d->isAncestorOf(fokus()));
+        if (jumlah.isEmpty()) {
+            QTest::keyClick(fokus(), Qt::Key_Escape);
+            QTRY_VERIFY(!cari(QStringLiteral("dialogItemManual")));
+            // Only the manual dialog closed: the editor is still there, unchanged.
+            QVERIFY(cari(QStringLiteral("item-batal")));
+            QCOMPARE(jumlahBaris(), sebelum);
+            QVERIFY(!cari<Tbl>(QStringLiteral("item-simpan"))->param().saatTekan);
+            klik(cari(QStringLiteral("item-batal")));
+            QCOMPARE(uji::tunggu(std::move(tugas)), false);
+            return;
+        }
+        const auto isi = [&](const char* nama, const QString& teks) {
+            auto* i = d->findChild<Isian*>(QLatin1String(nama));
+            QVERIFY2(i && i->isVisible(), nama);
+            i->fokuskan();
+            QTest::keyClick(fokus(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(fokus(), teks);
+        };
+        if (!jasa) {
+            QWidget* part = d->findChild<SegmenDasar*>(QStringLiteral("manualJenis"))->segmen().at(1);
+            QTRY_VERIFY(part->width() > 0);
+            klik(part);
+        }
+        isi("manualNama", jasa ? QStringLiteral("Las knalpot") : QStringLiteral("Sekrup custom"));
+        isi("manualHarga", jasa ? QStringLiteral("15.000") : QStringLiteral("7.500"));
+        isi("manualJumlah", jumlah);
+        isi(jasa ? "manualKomisi" : "manualModal", jasa ? QStringLiteral("2.000") : QStringLiteral("5.000"));
+        QTest::keyClick(fokus(), Qt::Key_Return);
+        QTRY_VERIFY(!cari(QStringLiteral("dialogItemManual")));
+        QTRY_VERIFY(tampil(catatan));
+        QCOMPARE(jumlahBaris(), sebelum + 1);
+
+        server->bersihkanLog();
+        klik(cari<Tbl>(QStringLiteral("item-simpan")));
+        QCOMPARE(uji::tunggu(std::move(tugas)), true);
+        QCOMPARE(server->log().last().method, QByteArray("PUT"));
+        QCOMPARE(server->log().last().jalur, jalur);
+        const Json lines = server->log().last().json()["lines"];
+        QCOMPARE(lines.back(), Json::parse(baris.toStdString()));
     }
 
     void editorDiskonDanBatal()

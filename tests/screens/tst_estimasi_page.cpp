@@ -10,6 +10,8 @@
 #include "screens/estimasi/panel_detail_estimasi.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
+#include "screens/wo/form_wo_baru.h"
+#include "screens/wo/form_wo_baru_state.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/estimasi_api.h"
@@ -18,9 +20,11 @@
 #include "services/pengaturan_cetak.h"
 #include "services/wo_api.h"
 #include "widgets/bar_status.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
 #include "widgets/ringkas.h"
+#include "widgets/segmen.h"
 
 #include "antrean_cups.h"
 #include "poppler_uji.h"
@@ -34,6 +38,8 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 using fake::Balasan;
 namespace pu = poppler_uji;
@@ -283,6 +289,89 @@ private Q_SLOTS:
         QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 912);
         // The detail may arrive before the list's request reaches the service.
         QTRY_COMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
+        QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
+    }
+
+    // F4 opens the intake form as a new estimate over the page: estimate-only,
+    // the user as its creator; a click beside it keeps it, Esc closes it
+    // without a request. Filled by keys and saved, the estimate is sent, the
+    // page flashes it and shows it selected in "Menunggu", search kept.
+    void estimasiBaruDariForm()
+    {
+        buka();
+        klik(QStringLiteral("tab:Disetujui"));
+        QTRY_VERIFY(!s()->_memuat() && s()->_status() == StatusEstimasi::disetujui);
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(w(QStringLiteral("formWoBaru")));
+        auto* form = static_cast<FormWoBaru*>(w(QStringLiteral("formWoBaru")));
+        QVERIFY(form->state()->isi().estimasi);
+        QVERIFY(w(QStringLiteral("tombolSimpanEstimasi")));
+        for (const char* tidak : {"tombolSimpanWo", "tombolSebagaiEstimasi", "tombolSimpanCetak"})
+            QVERIFY2(!w(QLatin1String(tidak)), tidak);
+        QVERIFY(!uji::cari<QWidget>(form, QStringLiteral("mekanik:Joko")));
+        bool adaPembuat = false;
+        for (const Teks* t : form->findChildren<Teks*>())
+            adaPembuat = adaPembuat || t->teks().startsWith(QStringLiteral("Dibuat oleh Budi S. · "));
+        QVERIFY(adaPembuat);
+        QTRY_VERIFY(form->isAncestorOf(QApplication::focusWidget()));
+        QTest::mouseClick(RuteDialog::teratas(shell.get()), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::qWait(50);
+        QVERIFY(w(QStringLiteral("formWoBaru")));
+        tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!w(QStringLiteral("formWoBaru")));
+        QTRY_VERIFY(page()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(kiriman("POST").isEmpty());
+
+        // The button opens it too; the plate field has the keys.
+        klik(QStringLiteral("tombolEstimasiBaru"));
+        QTRY_VERIFY(w(QStringLiteral("formWoBaru")));
+        form = static_cast<FormWoBaru*>(w(QStringLiteral("formWoBaru")));
+        QTRY_VERIFY(!form->state()->jasaTeratas().isEmpty() && !form->state()->tipe().isEmpty());
+        QTRY_VERIFY(w(QStringLiteral("isianPlat"))->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b 8080 est"));
+        const auto ketik = [&](const char* nama, const QString& teks) {
+            auto* isian = qobject_cast<KotakIsian*>(w(QLatin1String(nama)));
+            QVERIFY2(isian, nama);
+            QTest::mouseClick(isian->editor(), Qt::LeftButton, {}, QPoint(4, isian->editor()->height() / 2));
+            QTRY_VERIFY(isian->editor()->hasFocus());
+            QTest::keyClicks(isian->editor(), teks);
+        };
+        ketik("isianNama", QStringLiteral("Sari Wulandari"));
+        ketik("isianKeluhan", QStringLiteral("Minta penawaran ganti kampas rem"));
+        klik(QStringLiteral("jasa:101"));
+        QTRY_VERIFY(form->state()->_galatForm().isEmpty());
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        // The picture waits for the redrawn segments to be laid out.
+        QTRY_VERIFY(std::ranges::all_of(qobject_cast<SegmenDasar*>(w(QStringLiteral("segmenBbm")))->segmen(),
+                                        [](QWidget* x) { return x->isVisible() && x->width() > 0; }));
+        QTest::qWait(200);
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/estimasi_baru_terisi.png"))));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(w(QStringLiteral("tombolSimpanEstimasiDialog")));
+        QTest::qWait(200);
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/estimasi_baru_simpan.png"))));
+        klik(QStringLiteral("tombolSimpanEstimasiDialog"));
+        QTRY_VERIFY(!w(QStringLiteral("formWoBaru")));
+        QCOMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/estimates"));
+        const Json badan = kiriman("POST")[0].json();
+        QCOMPARE(badan["vehicle"]["plate"], Json("B 8080 EST"));
+        QCOMPARE(badan["customer"]["name"], Json("Sari Wulandari"));
+        QVERIFY(!badan.contains("mechanic_id"));
+
+        QTRY_VERIFY(pesan().endsWith(QStringLiteral(" tersimpan")));
+        QVERIFY(!pesanGalat());
+        const QString kode = pesan().mid(9).chopped(10);
+        QVERIFY2(pesan() == QStringLiteral("Estimasi ") + kode + QStringLiteral(" tersimpan"), qPrintable(pesan()));
+        QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
+        QTRY_VERIFY(s()->_detail() && s()->_detail()->kode == kode);
+        QTRY_COMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
+        QCOMPARE(s()->_terpilihId(), std::optional<qint64>(s()->_detail()->id));
+        bool diDaftar = false;
+        for (int i = 0; i < page()->daftar()->model()->rowCount(); ++i)
+            diDaftar = diDaftar || page()->daftar()->model()->estimasi(i).kode == kode;
+        QVERIFY(diDaftar);
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
     }
 

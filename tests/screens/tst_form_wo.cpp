@@ -1,6 +1,8 @@
 // The intake form as a service advisor meets it: opened over the work-order
 // board at 1366 × 768, against the sample service, by real keys and clicks.
+#include "screens/shell/daftar_halaman.h"
 #include "screens/shell/fokus_halaman.h"
+#include "screens/shell/shell.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/dialog_simpan_estimasi.h"
 #include "screens/wo/form_wo_baru.h"
@@ -20,6 +22,7 @@
 #include "dokumen_uji.h"
 #include "layanan_sampel.h"
 #include "layar_uji.h"
+#include "shell_uji.h"
 #include "sampel_kasir.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -178,7 +181,10 @@ private Q_SLOTS:
     void bukaMemuatKatalog()
     {
         bukaForm();
-        QCOMPARE(katalogDiminta(),
+        // Both loads go out together: the service may take them in either order.
+        QStringList katalog = katalogDiminta();
+        katalog.sort();
+        QCOMPARE(katalog,
                  (QStringList{QStringLiteral("/catalog?sort=popular&type=jasa&kind=motor&limit=50&with_tiers=1"),
                               QStringLiteral("/catalog?type=part&kind=motor&limit=50&with_tiers=1")}));
         QCOMPARE(hitung("GET", "/symptoms"), 1);
@@ -343,18 +349,35 @@ private Q_SLOTS:
         QVERIFY(papan()->_formBuka() && form());
     }
 
-    // A booking handed over before the board exists opens the form after the
-    // board's first frame, with its plate and complaint.
+    // A booking handed over before the board exists: the shell builds the
+    // board, and the form opens after the board's first frame with the
+    // booking's plate and complaint, its plate field holding the keys (the
+    // shell's own focus request for the new page does not take them).
     void bookingSebelumPapan()
     {
+        auto shell = uji::tampilkan(std::make_unique<Shell>(uji::pemilik(), Menu::estimasi, nullptr,
+                                                            [](Menu m, FokusHalaman* f) -> QWidget* {
+                                                                return daftar_halaman::buat(m, f);
+                                                            }),
+                                    {1366, 768});
+        QVERIFY(shell);
+        QVERIFY(!uji::cari<WoPage>(shell.get()));
         wo_api::woBaruDariBooking().atur(
             wo_api::BookingUntukWo{12, QStringLiteral("Rem depan bunyi"), QStringLiteral("B 7777 QQ")});
-        bukaPapan();
-        QTRY_VERIFY(form());
+        shell->buka(Menu::workOrder);
+        FormWoBaru* f = nullptr;
+        QTRY_VERIFY((f = uji::cari<FormWoBaru>(shell.get())) && f->isVisible());
         QVERIFY(!wo_api::woBaruDariBooking().nilai());
-        QCOMPARE(teksIsian(QStringLiteral("isianPlat")), QStringLiteral("B 7777 QQ"));
-        QCOMPARE(teksIsian(QStringLiteral("isianKeluhan")), QStringLiteral("Rem depan bunyi"));
+        auto* plat = uji::cari<KotakIsian>(f, QStringLiteral("isianPlat"));
+        QCOMPARE(plat->teks(), QStringLiteral("B 7777 QQ"));
+        QCOMPARE(uji::cari<KotakIsian>(f, QStringLiteral("isianKeluhan"))->teks(), QStringLiteral("Rem depan bunyi"));
         QTRY_COMPARE(hitung("GET", "/vehicles/lookup"), 1);
+        QTRY_VERIFY(plat->editor()->hasFocus());
+        QTest::qWait(200);
+        QVERIFY(plat->editor()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTRY_COMPARE(f->state()->isi().plat, QStringLiteral("B 7777 Q"));
+        shell.reset();
     }
 
     // Filled by keyboard and saved with Ctrl+S: the new work order shows on
@@ -397,6 +420,8 @@ private Q_SLOTS:
         klik(QStringLiteral("mekanik:Slamet"));
         klik(QStringLiteral("eta:Hari ini"));
         QTRY_VERIFY(s()->_galatForm().isEmpty());
+        // One request for the customer tiers however often the form redrew.
+        QCOMPARE(hitung("GET", "/customer-tiers"), 1);
         QVERIFY(qobject_cast<LabelIsian*>(cari(QStringLiteral("petunjukKaki"))));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(100);

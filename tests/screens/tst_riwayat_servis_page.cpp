@@ -6,6 +6,9 @@
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/wo/form_wo_baru.h"
+#include "screens/wo/form_wo_baru_state.h"
+#include "screens/wo/wo_page.h"
+#include "screens/wo/wo_page_state.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
@@ -17,6 +20,7 @@
 #include "widgets/bar_status.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/info.h"
+#include "widgets/isian.h"
 #include "widgets/ringkas.h"
 
 #include "dokumen_uji.h"
@@ -25,6 +29,7 @@
 #include "sampel_pelanggan.h"
 #include "sampel_riwayat_servis.h"
 #include "uji.h"
+#include "uji_json.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -378,6 +383,66 @@ private Q_SLOTS:
         QTRY_VERIFY((form = uji::cari<FormWoBaru>(induk.get())));
         QCOMPARE(form->state()->isi().plat, s()->_terpilih->plat.trimmed().toUpper());
         QVERIFY(menuDibuka.isEmpty());
+    }
+
+    // "Buat WO" on a past service: the intake form opens with its plate and
+    // keeps itself on a click beside it; saved, the work order is on the
+    // board, the page flashes it and stays where it is.
+    void buatWoSampaiPapan()
+    {
+        buka();
+        const QString plat = s()->_terpilih->plat.trimmed().toUpper();
+        klik(QStringLiteral("rs-buat-wo"));
+        FormWoBaru* form = nullptr;
+        QTRY_VERIFY((form = w<FormWoBaru>(QStringLiteral("formWoBaru"))));
+        QCOMPARE(form->state()->isi().plat, plat);
+        QVERIFY(form->state()->isi().bookingId == std::nullopt);
+        QVERIFY(w(QStringLiteral("mekanik:Slamet"), form));
+        QTRY_COMPARE(jalur("/vehicles/lookup").size(), 1);
+        QTRY_VERIFY(w(QStringLiteral("isianPlat"), form)->isAncestorOf(QApplication::focusWidget()));
+        QTest::mouseClick(RuteDialog::teratas(induk.get()), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::qWait(50);
+        QVERIFY(w<FormWoBaru>(QStringLiteral("formWoBaru")));
+
+        // What the plate did not fill is typed; one service is picked.
+        const auto ketik = [&](const char* nama, const QString& teks) {
+            auto* isian = w<KotakIsian>(QLatin1String(nama), form);
+            QVERIFY2(isian, nama);
+            QTest::mouseClick(isian->editor(), Qt::LeftButton, {}, QPoint(4, isian->editor()->height() / 2));
+            QTRY_VERIFY(isian->editor()->hasFocus());
+            QTest::keyClicks(isian->editor(), teks);
+        };
+        QTRY_VERIFY(!form->state()->jasaTeratas().isEmpty());
+        if (form->state()->isi().nama.trimmed().isEmpty())
+            ketik("isianNama", QStringLiteral("Pelanggan Lama"));
+        ketik("isianKeluhan", QStringLiteral("Servis lanjutan"));
+        const QString jasa = QStringLiteral("jasa:") + form->state()->jasaTeratas().first();
+        klik(jasa);
+        QTRY_VERIFY(form->state()->_galatForm().isEmpty());
+        const int muatDaftar = int(daftar().size());
+        tekan(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+        QTRY_VERIFY(!w<FormWoBaru>(QStringLiteral("formWoBaru")));
+        Json badan;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "POST" && p.jalur == "/work-orders")
+                badan = p.json();
+        QCOMPARE(badan["vehicle"]["plate"], Json(plat.toStdString()));
+        QTRY_VERIFY(pesan().endsWith(QStringLiteral(" dibuat — lanjutkan di menu Work Order")));
+        const QString kode = pesan().section(QStringLiteral(" dibuat"), 0, 0).section(u' ', -1);
+        QVERIFY(menuDibuka.isEmpty());
+        QCOMPARE(int(daftar().size()), muatDaftar);
+        QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
+
+        // The board, opened afterwards, lists it.
+        FokusHalaman fokusPapan;
+        QWidget papan;
+        new Sesi(uji::staf({QStringLiteral("wo.read")}), {}, &papan);
+        auto* wo = new WoPage(&fokusPapan, WoPage::Opsi{.segarBerkala = std::chrono::hours(1)}, &papan);
+        QTRY_VERIFY(!wo->state()->_memuat());
+        bool ada = false;
+        for (const WoRuvo& x : wo->state()->_daftarWo())
+            ada = ada || (x.kode == kode && x.plat.trimmed().toUpper() == plat);
+        QVERIFY2(ada, qPrintable(kode));
     }
 
     // The customer card finds the customer by id even beyond the first ten

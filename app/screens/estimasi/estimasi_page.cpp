@@ -6,6 +6,7 @@
 #include "screens/kasir/bantu_panel.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/sesi.h"
+#include "screens/wo/form_wo_baru_buka.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
 #include "utils/format.h"
@@ -70,15 +71,12 @@ EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     barisAlat->setSpacing(12);
     barisAlat->addWidget(nav);
     barisAlat->addStretch(1);
-    // New estimates are made with the intake form, which is not here yet.
     auto* baru = new Tbl({.label = QStringLiteral("+ Estimasi Baru"),
                           .saatTekan = [this] { _estimasiBaru(); },
                           .gaya = GayaTombol::merah,
                           .pintasan = QStringLiteral("F4"),
-                          .tinggi = 28,
-                          .mati = true});
+                          .tinggi = 28});
     baru->setObjectName(QStringLiteral("tombolEstimasiBaru"));
-    baru->setToolTip(QStringLiteral("Belum tersedia."));
     barisAlat->addWidget(baru);
     _kolom->addWidget(alat);
 
@@ -113,9 +111,14 @@ EstimasiPage::Pintasan EstimasiPage::pintasan()
     };
 }
 
-void EstimasiPage::_estimasiBaru()
+QCoro::Task<void> EstimasiPage::_estimasiBaru()
 {
-    _s->kilasan()->kilas(QStringLiteral("Belum tersedia."), true);
+    // The intake form in estimate-only mode, without mechanics.
+    const QPointer<EstimasiPageState> s(_s);
+    form_wo_baru::Pembukaan p{.hanyaEstimasi = true};
+    const std::optional<HasilFormWo> hasil = co_await form_wo_baru::tampilkan(this, std::move(p));
+    if (s && hasil)
+        s->_estimasiDibuat(hasil->buat);
 }
 
 QWidget* EstimasiPage::_barTab()

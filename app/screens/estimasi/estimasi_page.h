@@ -3,6 +3,7 @@
 // new-estimate button, the list with its pager on the left and the shown
 // estimate's detail on the right, and the status bar. The page lays out its
 // parts and maps the keys; what it holds and does is EstimasiPageState.
+#include <QCoroTask>
 #include <QKeyCombination>
 #include <QList>
 #include <QWidget>
@@ -42,7 +43,7 @@ public:
 private:
     QWidget* _barTab();
     void _segarkanAtas();
-    void _estimasiBaru();
+    QCoro::Task<void> _estimasiBaru();
 
     EstimasiPageState* _s;
     QVBoxLayout* _kolom = nullptr;

@@ -8,6 +8,8 @@
 #include "data/estimasi.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
+#include "data/wo_baru.h"
+#include "screens/shell/muat_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -99,6 +101,9 @@ public:
     QCoro::Task<void> _kirimWa(EstimasiRuvo e);
     // The item editor saved the lines.
     void itemDiperbarui(const EstimasiRuvo& e);
+    // The intake form saved a new estimate: flashes it and hands it over,
+    // so that the listener below shows it.
+    void _estimasiDibuat(const HasilBuat& hasil);
     // Listener of estimasi_api::estimasiBaru.
     void _saatEstimasiBaru();
 
@@ -125,6 +130,7 @@ private:
     bool _sedangAksi = false;
     std::optional<QString> _galatMuat;
     int _nomorMuat = 0;
+    MuatHalaman _muatan;
     QString _cari;
     std::optional<qint64> _pilihan;
     std::optional<EstimasiRuvo> _detailEst;

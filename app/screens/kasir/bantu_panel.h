@@ -23,6 +23,17 @@ void gantiWidget(QLayout* l, W*& lama, W* baru)
     lama = baru;
 }
 
+// A box layout (QHBoxLayout, QVBoxLayout) on w with these margins and
+// spacing.
+template <typename L>
+L* tataKotak(QWidget* w, QMargins tepi, int jarak)
+{
+    auto* l = new L(w);
+    l->setContentsMargins(tepi);
+    l->setSpacing(jarak);
+    return l;
+}
+
 // A white ground under the whole widget.
 inline void latarPutih(QWidget* w)
 {

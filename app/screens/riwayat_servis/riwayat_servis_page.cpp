@@ -7,13 +7,12 @@
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/sesi.h"
-#include "screens/wo/form_wo_baru.h"
+#include "screens/wo/form_wo_baru_buka.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
-#include "widgets/dialog/overlay.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
@@ -34,44 +33,26 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <any>
 #include <cmath>
-#include <memory>
 
 namespace {
 
 // The intake form over the page, starting from a plate; what it saves goes
 // back to the page's state, and the page stays where it is.
-void bukaFormWo(QWidget* page, const QString& plat)
+QCoro::Task<void> bukaFormWo(QWidget* page, QString plat)
 {
-    auto* s = page->findChild<RiwayatServisPageState*>(QString(), Qt::FindDirectChildrenOnly);
+    const QPointer<RiwayatServisPageState> s =
+        page->findChild<RiwayatServisPageState*>(QString(), Qt::FindDirectChildrenOnly);
     if (!s)
-        return;
-    QString pembuat;
-    if (Sesi* sesi = Sesi::of(page))
-        pembuat = sesi->pengguna().singkat();
-    const QPointer<RiwayatServisPageState> ps(s);
-    auto dialog = std::make_shared<QPointer<RuteDialog>>();
-    const auto tutup = [dialog] {
-        if (*dialog)
-            (*dialog)->jawab(std::any());
-    };
-    auto* form = new FormWoBaru({.opsi = {.saatWoTersimpan = [ps, tutup](HasilBuat h, bool cetak) {
-                                              tutup();
-                                              if (ps)
-                                                  ps->_woDibuat(h, cetak);
-                                          },
-                                     .saatEstimasiTersimpan = [ps, tutup](HasilBuat h) {
-                                         tutup();
-                                         if (ps)
-                                             ps->_estimasiDibuat(h);
-                                     },
-                                     .saatTutup = tutup,
-                                     .platAwal = plat},
-                                 .mekanik = s->_mekanik,
-                                 .pembuat = pembuat,
-                                 .ukuranJendela = page->window()->size()});
-    *dialog = form_wo_baru::tampilkan(page, form);
+        co_return;
+    form_wo_baru::Pembukaan p{.platAwal = std::move(plat), .mekanik = s->_mekanik};
+    const std::optional<HasilFormWo> hasil = co_await form_wo_baru::tampilkan(page, std::move(p));
+    if (!hasil || !s)
+        co_return;
+    if (hasil->estimasi)
+        s->_estimasiDibuat(hasil->buat);
+    else
+        s->_woDibuat(hasil->buat, hasil->cetak);
 }
 
 RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServisPage::Opsi& o)

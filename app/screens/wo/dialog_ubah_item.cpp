@@ -1,5 +1,6 @@
 #include "screens/wo/dialog_ubah_item.h"
 
+#include "screens/kasir/dialog_item_manual.h"
 #include "screens/wo/dialog_diskon_baris.h"
 #include "screens/wo/ubah_item_state.h"
 #include "utils/format.h"
@@ -131,10 +132,8 @@ public:
                              },
                              _cari),
                          1);
-        // The manual-item dialog comes with the cashier's manual items.
-        auto* manual = new Tbl({.label = QStringLiteral("+ Item manual")});
+        auto* manual = new Tbl({.label = QStringLiteral("+ Item manual"), .saatTekan = [this] { _tambahManual(); }});
         manual->setObjectName(QStringLiteral("wo-tambah-manual"));
-        manual->setToolTip(QStringLiteral("Belum tersedia."));
         baris->addWidget(manual);
         kolom->addLayout(baris);
 
@@ -188,6 +187,16 @@ public:
             this, b->nama, b->kotor(), b->tipeDiskon, b->nilaiDiskon);
         if (diri && d)
             _state->aturDiskon(urut, *d);
+    }
+
+    // A service or part typed by hand, from the cashier's manual-item dialog.
+    QCoro::Task<void> _tambahManual()
+    {
+        QPointer<IsiUbahItem> diri(this);
+        const std::optional<BarisNota> manual =
+            co_await dialog_item_manual::tampilkanDialogItemManual(this, _state->opsi().bolehModal);
+        if (diri && manual)
+            _state->tambahManual(*manual);
     }
 
     QCoro::Task<void> _simpanSekarang()

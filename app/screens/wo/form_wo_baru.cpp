@@ -5,7 +5,6 @@
 #include "screens/wo/dialog_simpan_estimasi.h"
 #include "screens/wo/form_wo_baru_bantu.h"
 #include "utils/format.h"
-#include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
 #include "widgets/kotak_modal.h"
@@ -493,18 +492,3 @@ void FormWoBaru::keyPressEvent(QKeyEvent* e)
     }
     QWidget::keyPressEvent(e);
 }
-
-namespace form_wo_baru {
-
-RuteDialog* tampilkan(QWidget* konteks, FormWoBaru* form)
-{
-    RuteDialog* rute = RuteDialog::buka(konteks, form, {.tutupEsc = false, .tutupLuar = true});
-    if (!rute)
-        return nullptr;
-    QPointer<FormWoBaruState> s(form->state());
-    // An outside click closes only a blank form that is not saving.
-    rute->aturBolehTutup([s] { return !s || (!s->sibuk() && !s->adaIsian()); });
-    return rute;
-}
-
-} // namespace form_wo_baru

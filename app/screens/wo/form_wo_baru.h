@@ -16,7 +16,6 @@ class Isian;
 class KolomCari;
 class PanahHasil;
 class QVBoxLayout;
-class RuteDialog;
 class Teks;
 template <typename T>
 class Segmen;
@@ -123,12 +122,3 @@ private:
     TempatBangun* _tTombol = nullptr;
     Teks* _jam = nullptr;
 };
-
-namespace form_wo_baru {
-
-// Opens the form over konteks's window as an overlay that Esc does not close
-// by itself (the form maps Esc) and an outside click closes only while
-// nothing is typed and no save runs. The host ends it with jawab().
-RuteDialog* tampilkan(QWidget* konteks, FormWoBaru* form);
-
-} // namespace form_wo_baru

@@ -6,6 +6,7 @@
 #include "screens/wo/aksi_wo.h"
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/form_wo_baru.h"
+#include "screens/wo/form_wo_baru_buka.h"
 #include "screens/wo/panel_detail_wo.h"
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
@@ -125,33 +126,25 @@ void WoPage::_segarkanForm()
     // A form asked for while the board is not on screen opens when it shows.
     if (_form || !isVisible())
         return;
+    _tampilkanForm();
+}
+
+QCoro::Task<void> WoPage::_tampilkanForm()
+{
+    RuteDialog* rute = form_wo_baru::buka(this, {.dariBooking = _s->_dariBooking(),
+                                                 .mekanik = _s->_daftarMekanik(),
+                                                 .tutupLuarBilaKosong = true});
+    _form = rute;
     const QPointer<WoPageState> s(_s);
-    QString pembuat;
-    if (Sesi* sesi = Sesi::of(this))
-        pembuat = sesi->pengguna().singkat();
-    auto* form = new FormWoBaru({.opsi = {.saatWoTersimpan = [s](HasilBuat h, bool cetak) {
-                                              if (s)
-                                                  s->_woTersimpan(h, cetak);
-                                          },
-                                     .saatEstimasiTersimpan = [s](HasilBuat h) {
-                                         if (s)
-                                             s->_estimasiTersimpan(h);
-                                     },
-                                     .saatTutup = [s] {
-                                         if (s)
-                                             s->_tutupForm();
-                                     },
-                                     .dariBooking = _s->_dariBooking()},
-                                 .mekanik = _s->_daftarMekanik(),
-                                 .pembuat = pembuat,
-                                 .ukuranJendela = window()->size()});
-    _form = form_wo_baru::tampilkan(this, form);
-    if (_form)
-        // An outside click on a blank form closes it.
-        _form->aturSaatSelesai([s](RuteDialog::Hasil) {
-            if (s)
-                s->_tutupForm();
-        });
+    const std::optional<HasilFormWo> hasil = co_await dialog::tunggu<HasilFormWo>(rute);
+    if (!s)
+        co_return;
+    if (!hasil)
+        s->_tutupForm();
+    else if (hasil->estimasi)
+        s->_estimasiTersimpan(hasil->buat);
+    else
+        s->_woTersimpan(hasil->buat, hasil->cetak);
 }
 
 WoPage::Pintasan WoPage::pintasan()

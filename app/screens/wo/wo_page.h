@@ -4,6 +4,7 @@
 // the selected work order's detail on the right, and the status bar. The
 // page lays out its parts and maps the keys; what it holds and does is
 // WoPageState.
+#include <QCoroTask>
 #include <QKeyCombination>
 #include <QList>
 #include <QPointer>
@@ -51,6 +52,7 @@ protected:
 private:
     // Opens or closes the intake form's overlay as the state says.
     void _segarkanForm();
+    QCoro::Task<void> _tampilkanForm();
     QWidget* _chipMekanik();
     QWidget* _barTab();
     void _segarkanAtas();
