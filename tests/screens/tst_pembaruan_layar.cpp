@@ -155,6 +155,8 @@ private Q_SLOTS:
         // Logout empties the banner; the next shell fetches at once.
         s.reset();
         QVERIFY(pengumuman_api::daftarPengumuman().nilai().isEmpty());
+        // The first shell's requests may still be on their way under load.
+        QVERIFY(uji::tungguMenganggur());
         const int sebelum = sesi.hitung("GET", "/announcements");
         s = shell();
         QTRY_COMPARE(sesi.hitung("GET", "/announcements"), sebelum + 1);
