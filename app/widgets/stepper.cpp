@@ -15,6 +15,7 @@ namespace {
 
 // Minus or plus: 20 wide, accent-light fill and dark icon while hovered.
 class TombolStepper : public Sorot {
+    Q_OBJECT
 public:
     TombolStepper(JenisIkon jenis, QWidget* parent) : Sorot(parent), _jenis(jenis) { setFixedWidth(20); }
 
@@ -162,3 +163,5 @@ void StepperQtyKetik::terapkan()
             diri->_isi->setText(diri->_p.teks);
     });
 }
+
+#include "stepper.moc"

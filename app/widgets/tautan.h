@@ -6,6 +6,7 @@
 #include <functional>
 
 class TeksSorot : public Sorot {
+    Q_OBJECT
 public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -28,16 +29,19 @@ private:
 };
 
 class Tautan : public TeksSorot {
+    Q_OBJECT
 public:
     Tautan(const QString& teks, Aksi saatTekan, Qt::Alignment rata = Qt::AlignLeft, QWidget* parent = nullptr);
 };
 
 class TautanKecil : public TeksSorot {
+    Q_OBJECT
 public:
     TautanKecil(const QString& teks, Aksi saatTekan, double ukuran = 11, QWidget* parent = nullptr);
 };
 
 class TandaHapus : public TeksSorot {
+    Q_OBJECT
 public:
     explicit TandaHapus(Aksi saatTekan, double ukuran = 12, QWidget* parent = nullptr);
 };

@@ -7,6 +7,7 @@
 #include "widgets/tata_butir.h"
 
 class TumpukBaris : public TataButir {
+    Q_OBJECT
 public:
     explicit TumpukBaris(int tinggiBaris, QWidget* parent = nullptr);
 

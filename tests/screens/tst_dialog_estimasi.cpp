@@ -24,7 +24,7 @@ template <typename W = QWidget> W* cari(const QString& nama)
 {
     for (QWidget* w : QApplication::allWidgets())
         if (w->objectName() == nama && w->isVisible())
-            if (auto* x = dynamic_cast<W*>(w))
+            if (auto* x = qobject_cast<W*>(w))
                 return x;
     return nullptr;
 }
@@ -32,7 +32,7 @@ template <typename W = QWidget> W* cari(const QString& nama)
 bool tampil(const QString& teks)
 {
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
+        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
             return true;
     return false;
 }
@@ -40,7 +40,7 @@ bool tampil(const QString& teks)
 bool adaTeksBerawal(const QString& awal)
 {
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisible() && t->teks().startsWith(awal))
+        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks().startsWith(awal))
             return true;
     return false;
 }

@@ -36,7 +36,7 @@ template <typename W = QWidget> W* cari(const QString& nama)
 {
     for (QWidget* w : QApplication::allWidgets())
         if (w->objectName() == nama && w->isVisible())
-            if (auto* x = dynamic_cast<W*>(w))
+            if (auto* x = qobject_cast<W*>(w))
                 return x;
     return nullptr;
 }
@@ -45,7 +45,7 @@ template <typename W = QWidget> W* cari(const QString& nama)
 bool tampil(const QString& teks)
 {
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
+        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
             return true;
     return false;
 }
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTest::keyClicks(fokus(), QStringLiteral("dan getar "));
         QVERIFY(!RuteDialog::teratas(_jendela.get())->selesai());
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* t = dynamic_cast<Tbl*>(w);
+            if (auto* t = qobject_cast<Tbl*>(w);
                 t && t->isVisible() && t->param().label == QLatin1String("Simpan"))
                 klik(t);
         QCOMPARE(uji::tunggu(std::move(keluhan)),

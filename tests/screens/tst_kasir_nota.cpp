@@ -146,10 +146,10 @@ private Q_SLOTS:
         // whole package.
         QTRY_COMPARE(isianQty().size(), 1);
         QWidget* tanda = nullptr;
-        for (QWidget* w : u.page->findChildren<QWidget*>())
-            if (const auto* t = dynamic_cast<TeksSorot*>(w); t && t->teks() == QStringLiteral("×") && w->isVisible())
-                if (!tanda || w->mapTo(u.page.get(), QPoint()).y() < tanda->mapTo(u.page.get(), QPoint()).y())
-                    tanda = w;
+        for (TeksSorot* t : u.page->findChildren<TeksSorot*>())
+            if (t->teks() == QStringLiteral("×") && t->isVisible())
+                if (!tanda || t->mapTo(u.page.get(), QPoint()).y() < tanda->mapTo(u.page.get(), QPoint()).y())
+                    tanda = t;
         QVERIFY(tanda);
         QTest::mouseClick(tanda, Qt::LeftButton);
         QCOMPARE(u.page->barisNota().size(), 1);

@@ -38,6 +38,7 @@ const int tinggiBarisTautan = 15;
 
 // An info cell: a grey label over a value, lines at the bottom and right.
 class SelNota : public QWidget {
+    Q_OBJECT
 public:
     SelNota(const QString& label, QWidget* nilai, bool akhir, std::function<void()> klik = {})
         : _akhir(akhir), _klik(std::move(klik))
