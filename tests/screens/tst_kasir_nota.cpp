@@ -44,8 +44,8 @@ class TstKasirNota : public QObject {
     {
         uji::KasirUji::buangLama();
         QList<TeksSorot*> out;
-        for (QWidget* w : u.page->findChildren<QWidget*>(QStringLiteral("tautanDiskon")))
-            if (auto* t = dynamic_cast<TeksSorot*>(w); t && w->isVisibleTo(u.page.get()))
+        for (TeksSorot* t : u.page->findChildren<TeksSorot*>(QStringLiteral("tautanDiskon")))
+            if (t->isVisibleTo(u.page.get()))
                 out.append(t);
         std::sort(out.begin(), out.end(), [this](QWidget* a, QWidget* b) {
             return a->mapTo(u.page.get(), QPoint()).y() < b->mapTo(u.page.get(), QPoint()).y();
@@ -190,8 +190,8 @@ private Q_SLOTS:
         QTest::mouseClick(tautanDiskon().at(1), Qt::LeftButton);
         d = dialogDiskonBaris();
         Tbl* hapus = nullptr;
-        for (QWidget* w : d->findChildren<QWidget*>())
-            if (auto* t = dynamic_cast<Tbl*>(w); t && t->param().label == QStringLiteral("Hapus diskon"))
+        for (Tbl* t : d->findChildren<Tbl*>())
+            if (t->param().label == QStringLiteral("Hapus diskon"))
                 hapus = t;
         QVERIFY(hapus);
         QTest::mouseClick(hapus, Qt::LeftButton);
