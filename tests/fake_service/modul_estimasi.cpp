@@ -140,8 +140,15 @@ void impor(DataEstimasi& d, const DataWo& w, const DataKasir& k)
                                   it ? s(it->nama).c_str() : "Item", it ? it->harga : 0, l.value("qty", 1.0),
                                   id ? std::optional<int>(id) : std::nullopt));
         }
-        const Json& v = b.value("vehicle", Json::object());
-        const Json& c = b.value("customer", Json::object());
+        Json v = b.value("vehicle", Json::object());
+        Json c = b.value("customer", Json::object());
+        // A registered vehicle comes as its id only: its plate and owner are the service's.
+        if (b.contains("vehicle_id"))
+            for (const Json& terdaftar : w.kendaraan)
+                if (terdaftar.value("id", -1) == b["vehicle_id"]) {
+                    v = terdaftar;
+                    c = terdaftar.value("owner", Json::object());
+                }
         Json e{{"id", b.value("id", 0)}, {"code", b.value("code", "")}, {"status", "pending"},
                {"vehicle", {{"plate", v.value("plate", "")}, {"brand", v.value("brand", "")},
                             {"model", v.value("model", "")}, {"kind", v.value("kind", "motor")}}},
