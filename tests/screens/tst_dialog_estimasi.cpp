@@ -3,7 +3,6 @@
 // step, typed quantities held to their range, and the replace request.
 #include "screens/estimasi/dialog_ubah_item_estimasi.h"
 #include "services/estimasi_api.h"
-#include "services/fon.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
 #include "widgets/stepper.h"
@@ -84,15 +83,10 @@ class TstDialogEstimasi : public QObject, uji::LayananSampel {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        uji::siapkanLingkungan();
-        fon::muatFon(fon::folderFon());
-    }
+    void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        mulai();
-        simpanPasangan(1);
+        mulaiMasuk(1);
         QVERIFY(_jendela.buka({1000, 700}));
     }
     void cleanup()

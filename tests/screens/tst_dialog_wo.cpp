@@ -4,7 +4,6 @@
 #include "screens/wo/dialog_aksi_wo.h"
 #include "screens/wo/dialog_diskon_baris.h"
 #include "screens/wo/dialog_ubah_item.h"
-#include "services/fon.h"
 #include "services/wo_api.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
@@ -82,15 +81,10 @@ class TstDialogWo : public QObject, uji::LayananSampel {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        uji::siapkanLingkungan();
-        fon::muatFon(fon::folderFon());
-    }
+    void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        mulai();
-        simpanPasangan(1);
+        mulaiMasuk(1);
         QVERIFY(_jendela.buka({1000, 700}));
     }
     void cleanup()

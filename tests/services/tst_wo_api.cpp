@@ -18,22 +18,9 @@ using fake::Balasan;
 class TstWoApi : public QObject, uji::LayananSampel {
     Q_OBJECT
 
-    QStringList jalurTerkirim()
-    {
-        QStringList out;
-        for (const fake::Permintaan& p : server->log())
-            out.append(QString::fromUtf8(p.method + ' ' + p.jalurLengkap()));
-        return out;
-    }
-
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
-    void init()
-    {
-        mulai();
-        simpanPasangan(2);
-        server->bersihkanLog();
-    }
+    void init() { mulaiMasuk(2); }
     void cleanup() { selesai(); }
 
     void jalur_data()
@@ -163,7 +150,7 @@ private Q_SLOTS:
     {
         uji::tunggu(booking_api::ubahStatusBooking(12, StatusBooking::selesai));
         uji::tunggu(booking_api::ubahStatusBooking(13, StatusBooking::tidakHadir));
-        QCOMPARE(jalurTerkirim(), (QStringList{"POST /bookings/12/done", "POST /bookings/13/no-show"}));
+        QCOMPARE(terkirim(), (QStringList{"POST /bookings/12/done", "POST /bookings/13/no-show"}));
         QCOMPARE(server->log().first().json(), Json::object());
         server->bersihkanLog();
         try {
