@@ -48,8 +48,14 @@ SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::
     l->setContentsMargins(pad);
     l->setSpacing(0);
     l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B))));
-    l->addWidget(ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(0xFF14161A)))));
+    _nilai = ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(0xFF14161A))));
+    l->addWidget(_nilai);
     l->addStretch(1);
+}
+
+void SelInfo::aturNilai(const QString& nilai)
+{
+    _nilai->aturTeks(nilai);
 }
 
 void SelInfo::paintEvent(QPaintEvent*)

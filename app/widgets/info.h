@@ -18,13 +18,20 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+class Teks;
+
 class SelInfo : public QWidget {
 public:
     SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya = std::nullopt,
         QMargins pad = {10, 4, 10, 4}, QWidget* parent = nullptr);
+    // Shows another value in place.
+    void aturNilai(const QString& nilai);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    Teks* _nilai;
 };
 
 class BarisNilai : public QWidget {

@@ -95,6 +95,14 @@ Titik::Titik(QColor warna, int ukuran, QWidget* parent) : QWidget(parent), _warn
     setFixedSize(ukuran, ukuran);
 }
 
+void Titik::aturWarna(QColor warna)
+{
+    if (warna == _warna)
+        return;
+    _warna = warna;
+    update();
+}
+
 void Titik::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -59,6 +59,7 @@ private:
 class Titik : public QWidget {
 public:
     Titik(QColor warna, int ukuran = 7, QWidget* parent = nullptr);
+    void aturWarna(QColor warna);
 
 protected:
     void paintEvent(QPaintEvent*) override;

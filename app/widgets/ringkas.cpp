@@ -1,7 +1,9 @@
 #include "widgets/ringkas.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextLayout>
 
 #include <cmath>
@@ -59,22 +61,77 @@ double Teks::lebarTeks(const QString& teks, const kit::Gaya& gaya)
     return QFontMetricsF(gaya.font).horizontalAdvance(teks);
 }
 
+namespace {
+
+// A text as painted in one font: laid out once and kept, so that list rows
+// and labels painted again (scrolling, a new selection, a reload of the same
+// page) do not shape their texts anew. `lebar` is the width it was cut to,
+// or -1 for the whole text.
+struct KunciTeks {
+    QFont font;
+    QString teks;
+    int lebar;
+    bool operator==(const KunciTeks& lain) const
+    {
+        return lebar == lain.lebar && teks == lain.teks && font == lain.font;
+    }
+};
+
+size_t qHash(const KunciTeks& k, size_t benih = 0)
+{
+    return qHashMulti(benih, k.teks, k.lebar, k.font);
+}
+
+struct TeksSiap {
+    QStaticText statik;
+    double lebar = 0; // the advance of the text as shown
+};
+
+// Kept for the life of the process (never torn down after the font system).
+QCache<KunciTeks, TeksSiap>& tembolokTeks()
+{
+    static auto* t = new QCache<KunciTeks, TeksSiap>(4000);
+    return *t;
+}
+
+const TeksSiap& siapkan(const QFontMetricsF& fm, const QFont& font, const QString& teks, int lebarPotong)
+{
+    KunciTeks kunci{font, teks, lebarPotong};
+    if (const TeksSiap* ada = tembolokTeks().object(kunci))
+        return *ada;
+    auto* baru = new TeksSiap;
+    const QString tampil = lebarPotong >= 0 ? fm.elidedText(teks, Qt::ElideRight, lebarPotong / 64.0) : teks;
+    baru->lebar = fm.horizontalAdvance(tampil);
+    baru->statik.setText(tampil);
+    baru->statik.setTextFormat(Qt::PlainText);
+    baru->statik.setPerformanceHint(QStaticText::AggressiveCaching);
+    baru->statik.prepare(QTransform(), font);
+    TeksSiap* hasil = baru;
+    tembolokTeks().insert(std::move(kunci), baru);
+    return *hasil;
+}
+
+} // namespace
+
 void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
     Qt::Alignment rata, bool potong)
 {
     QFontMetricsF fm(gaya.font);
-    const QString tampil = potong ? fm.elidedText(teks, Qt::ElideRight, r.width()) : teks;
-    const double lebar = fm.horizontalAdvance(tampil);
+    const TeksSiap* siap = &siapkan(fm, gaya.font, teks, -1);
+    // Cut with an ellipsis only when the whole text does not fit.
+    if (potong && siap->lebar > r.width())
+        siap = &siapkan(fm, gaya.font, teks, int(std::floor(r.width() * 64)));
+    const double lebar = siap->lebar;
     double x = r.left();
     if (rata & Qt::AlignRight)
         x = r.right() - lebar;
     else if (rata & Qt::AlignHCenter)
         x = r.left() + (r.width() - lebar) / 2;
     // The line box is centred in r; the glyphs are centred in the line box.
-    const double y = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+    const double y = r.top() + (r.height() - fm.height()) / 2;
     p.setFont(gaya.font);
     p.setPen(gaya.c);
-    p.drawText(QPointF(x, y), tampil);
+    p.drawStaticText(QPointF(x, y), siap->statik);
 }
 
 QStringList Teks::barisUntuk(double lebar) const

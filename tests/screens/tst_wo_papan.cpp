@@ -174,6 +174,66 @@ private Q_SLOTS:
         QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25&q=beat&stage=hold"));
     }
 
+    // The board shown again while its first load is still out: the silent
+    // reload overtakes it and the first answer, arriving last, is dropped.
+    // When the reload fails, its failure ends the waiting instead of
+    // "Memuat…" staying for ever; when it succeeds, the work order handed
+    // over for selection stays selected.
+    void muatDiamMenyalipMuatPertama_data()
+    {
+        QTest::addColumn<bool>("gagal");
+        QTest::newRow("muat ulang gagal") << true;
+        QTest::newRow("muat ulang berhasil") << false;
+    }
+    void muatDiamMenyalipMuatPertama()
+    {
+        QFETCH(bool, gagal);
+        Balasan lambat = Balasan::data(halaman(2, {98, 99}));
+        lambat.tundaMs = 400;
+        server->skrip("GET", "/work-orders?page=1&page_size=25", lambat);
+        if (gagal)
+            server->skrip("GET", "/work-orders?page=1&page_size=25",
+                          Balasan::galat(503, "maintenance", "Layanan sedang perawatan."));
+        wo_api::woUntukDipilih().atur(3);
+        state = std::make_unique<WoPageState>(WoPageState::Opsi{.segarBerkala = std::chrono::hours(1)});
+        WoPageState& s = *state;
+        s.mulai();
+        QVERIFY(s._memuat());
+        QTRY_COMPARE(hitungKueri("page=1&page_size=25"), 1);
+        s.segarSaatTampil();
+        QTRY_VERIFY(!s._memuat());
+        QTest::qWait(600);
+        QVERIFY(!s._memuat());
+        if (gagal) {
+            QCOMPARE(s._galat(), std::optional<QString>(QStringLiteral("Layanan sedang perawatan.")));
+            QCOMPARE(idBaris(s), QList<qint64>{});
+        } else {
+            QVERIFY(!s._galat());
+            QCOMPARE(s._total(), qint64(6));
+            QCOMPARE(s._idTerpilih(), std::optional<qint64>(3));
+            QTRY_COMPARE(s._detail() ? s._detail()->id : 0, qint64(3));
+        }
+    }
+
+    // Two reloads of the same selection: the full record of the later one
+    // stays, though the earlier one's answer comes last.
+    void detailBasiDibuang()
+    {
+        WoPageState& s = mulaiPapan();
+        QTRY_VERIFY(s._detail().has_value());
+        Balasan lama = Balasan::data(Json{{"id", 6}, {"code", "WO-LAMA"}});
+        lama.tundaMs = 400;
+        server->skrip("GET", "/work-orders/6", lama);
+        server->skrip("GET", "/work-orders/6", Balasan::data(Json{{"id", 6}, {"code", "WO-BARU"}}));
+        server->bersihkanLog();
+        s._muat(true);
+        QTRY_COMPARE(server->hitung("GET", "/work-orders/6"), 1);
+        uji::tunggu(s._muat(true));
+        QTRY_COMPARE(s._detail()->kode, QStringLiteral("WO-BARU"));
+        QTest::qWait(600);
+        QCOMPARE(s._detail()->kode, QStringLiteral("WO-BARU"));
+    }
+
     void pilihanDanMuatUlang()
     {
         WoPageState& s = mulaiPapan();

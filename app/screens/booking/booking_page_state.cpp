@@ -74,7 +74,8 @@ qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, c
 
 BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerCari(new QTimer(this)),
-      _timerPlat(new QTimer(this)), _panah(new PanahHasil(this))
+      _timerPlat(new QTimer(this)), _panah(new PanahHasil(this)),
+      _muatan({_nomor, _sedangMuat, _galatMuat}, logBooking, [this] { Q_EMIT keadaanBerubah(); })
 {
     _timerCari->setSingleShot(true);
     _timerCari->setInterval(_opsi.tundaCari);
@@ -112,8 +113,7 @@ std::optional<BookingRuvo> BookingPageState::_kini() const
 
 int BookingPageState::_jumlahHalaman() const
 {
-    const qint64 n = (_totalBk + _ukuranHal - 1) / _ukuranHal;
-    return static_cast<int>(std::clamp<qint64>(n, 1, halamanMaks));
+    return muat_halaman::jumlahHalaman(_totalBk, _ukuranHal, halamanMaks);
 }
 
 QString BookingPageState::teksPaginasi() const
@@ -141,46 +141,20 @@ QString BookingPageState::teksBentrok() const
 QCoro::Task<void> BookingPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _sedangMuat = false;
-        Q_EMIT keadaanBerubah();
+        _muatan.tanpaKlien();
         co_return;
-    }
-    const int nomor = ++_nomor;
-    if (!diam) {
-        _sedangMuat = true;
-        Q_EMIT keadaanBerubah();
     }
     const Rentang r = rentang(_rentangKode, hariIni());
-    QPointer<BookingPageState> diri(this);
-    std::optional<HalamanBooking> hasil;
-    std::exception_ptr gagal;
-    try {
-        hasil = co_await booking_api::muatHalamanBooking(_cari, _statusFilter, r.first, r.second, _hal + 1,
-                                                         _ukuranHal);
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri || _nomor != nomor)
+    auto permintaan = booking_api::muatHalamanBooking(_cari, _statusFilter, r.first, r.second, _hal + 1, _ukuranHal);
+    std::optional<HalamanBooking> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    if (!hasil)
         co_return;
-    if (gagal) {
-        if (diam) {
-            qCWarning(logBooking) << "muat ulang diam gagal:" << galat_halaman::teks(gagal);
-            co_return;
-        }
-        _galatMuat = galat_halaman::teks(gagal);
-        _sedangMuat = false;
-        Q_EMIT keadaanBerubah();
-        co_return;
-    }
     _baris = std::move(hasil->baris);
     _totalBk = hasil->total;
     _kpiBk = hasil->kpi;
-    _galatMuat.reset();
-    _sedangMuat = false;
-    if (_pilihan && !_kini())
-        _pilihan.reset();
-    if (!_pilihan && !_formBk && !_baris.isEmpty())
-        _pilihan = _baris.first().id;
+    _muatan.selesai();
+    // An open form keeps the list without a selection.
+    _pilihan = muat_halaman::pilihanSetelahMuat(_baris, _pilihan, !_formBk);
     Q_EMIT daftarBerubah();
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();

@@ -10,6 +10,7 @@
 #include "data/pengguna.h"
 #include "data/work_order.h"
 #include "screens/booking/form_booking.h"
+#include "screens/shell/muat_halaman.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -165,6 +166,7 @@ private:
     bool _sedangMuat = true;
     std::optional<QString> _galatMuat;
     int _nomor = 0;
+    MuatHalaman _muatan;
     QString _cari;
     std::optional<qint64> _pilihan;
     bool _konfirmasi = false;

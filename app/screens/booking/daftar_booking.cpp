@@ -5,14 +5,11 @@
 #include "screens/booking/model_daftar_booking.h"
 #include "screens/kasir/bantu_panel.h"
 #include "widgets/grid.h"
-#include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QPainter>
-#include <QStackedLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -89,77 +86,51 @@ void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     p->restore();
 }
 
-DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent) : QWidget(parent), _s(s)
+DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent)
+    : PanelDaftar({.kepala = new KepalaTabel(
+                       {.kolom = kolom,
+                        .judul = {"TANGGAL", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "STATUS"},
+                        .jarak = jarak,
+                        .kanan = {},
+                        .tengah = {},
+                        .pad = {10, 4, 10, 4}}),
+                   .model = new ModelDaftarBooking(s),
+                   .delegasi = new DelegasiBooking(s),
+                   .namaDaftar = QStringLiteral("daftarBooking"),
+                   .namaKosong = QStringLiteral("teksKosongDaftar"),
+                   .saatHalaman = [s](int h) { s->aturHalaman(h); },
+                   .saatUkuran = [s](int u) { s->aturUkuran(u); }},
+                  parent),
+      _s(s), _model(qobject_cast<ModelDaftarBooking*>(tampilan()->model()))
 {
-    latarPutih(this);
-    auto* kolomTata = new QVBoxLayout(this);
-    kolomTata->setContentsMargins(0, 0, 0, 0);
-    kolomTata->setSpacing(0);
-    kolomTata->addWidget(new KepalaTabel(
-        {.kolom = kolom,
-         .judul = {"TANGGAL", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "STATUS"},
-         .jarak = jarak,
-         .kanan = {},
-         .tengah = {},
-         .pad = {10, 4, 10, 4}}));
-
-    auto* badan = new QWidget;
-    _tumpuk = new QStackedLayout(badan);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
-    _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _model = new ModelDaftarBooking(s, this);
-    _tampilan = new TampilanDaftar(QStringLiteral("daftarBooking"), _model, new DelegasiBooking(s, this));
-    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             _s->_pilih(i.data(ModelDaftarBooking::PeranId).toLongLong());
     });
-    _tumpuk->addWidget(_kosong);
-    _tumpuk->addWidget(_tampilan);
-    kolomTata->addWidget(badan, 1);
-
-    _paginasi = new Paginasi({});
-    _paginasi->setObjectName(QStringLiteral("paginasi"));
-    kolomTata->addWidget(_paginasi);
-
     connect(s, &BookingPageState::daftarBerubah, this, &DaftarBooking::_segarkan);
     connect(s, &BookingPageState::keadaanBerubah, this, &DaftarBooking::_segarkan);
     connect(s, &BookingPageState::pilihanBerubah, this, &DaftarBooking::_pilihanBerubah);
     _segarkan();
 }
 
-QString DaftarBooking::teksKosong() const
-{
-    return _tumpuk->currentIndex() == 0 ? _kosong->teks() : QString();
-}
-
 void DaftarBooking::_segarkan()
 {
-    const bool kosong = _s->_data().isEmpty();
-    if (kosong) {
-        if (_s->_memuat())
-            _kosong->aturTeks(QStringLiteral("Memuat booking…"));
-        else if (_s->_galat())
-            _kosong->aturTeks(*_s->_galat());
-        else
-            _kosong->aturTeks(QStringLiteral("Tidak ada booking pada filter ini."));
-    }
-    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
-    _paginasi->atur({.info = _s->teksPaginasi(),
-                     .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
-                     .jumlahHalaman = _s->_jumlahHalaman(),
-                     .saatHalaman = [this](int h) { _s->aturHalaman(h); },
-                     .ukuranPilihan = {15, 25, 50},
-                     .ukuran = _s->_ukuran(),
-                     .saatUkuran = [this](int u) { _s->aturUkuran(u); },
-                     .ujung = false,
-                     .tambahan = {}});
+    QString kosong = QStringLiteral("Tidak ada booking pada filter ini.");
+    if (_s->_memuat())
+        kosong = QStringLiteral("Memuat booking…");
+    else if (_s->_galat())
+        kosong = *_s->_galat();
+    tampilkan({.adaBaris = !_s->_data().isEmpty(),
+               .teksKosong = kosong,
+               .info = _s->teksPaginasi(),
+               .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
+               .jumlahHalaman = _s->_jumlahHalaman(),
+               .ukuran = _s->_ukuran()});
     _pilihanBerubah();
 }
 
 void DaftarBooking::_pilihanBerubah()
 {
     const std::optional<qint64> id = _s->_idTerpilih();
-    const int baris = id ? _model->barisDari(*id) : -1;
-    if (baris >= 0)
-        _tampilan->scrollTo(_model->index(baris));
+    gulirKe(id ? _model->barisDari(*id) : -1);
 }

@@ -2,15 +2,12 @@
 // The booking page's list panel: the column header, the rows
 // (ModelDaftarBooking painted by DelegasiBooking), the loading, error and
 // empty texts, and the pager.
+#include "screens/shell/panel_daftar.h"
+
 #include <QStyledItemDelegate>
-#include <QWidget>
 
 class BookingPageState;
 class ModelDaftarBooking;
-class Paginasi;
-class QListView;
-class QStackedLayout;
-class Teks;
 
 class DelegasiBooking : public QStyledItemDelegate {
     Q_OBJECT
@@ -23,24 +20,16 @@ private:
     BookingPageState* _s;
 };
 
-class DaftarBooking : public QWidget {
+class DaftarBooking : public PanelDaftar {
     Q_OBJECT
 public:
     explicit DaftarBooking(BookingPageState* s, QWidget* parent = nullptr);
-    QListView* tampilan() const { return _tampilan; }
     ModelDaftarBooking* model() const { return _model; }
-    Paginasi* paginasi() const { return _paginasi; }
-    // The text shown in place of the rows ("" while rows show).
-    QString teksKosong() const;
 
 private:
     void _segarkan();
     void _pilihanBerubah();
 
     BookingPageState* _s;
-    QStackedLayout* _tumpuk;
-    Teks* _kosong;
-    QListView* _tampilan;
     ModelDaftarBooking* _model;
-    Paginasi* _paginasi;
 };

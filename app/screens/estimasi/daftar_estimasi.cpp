@@ -7,14 +7,11 @@
 #include "utils/format.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
-#include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QPainter>
-#include <QStackedLayout>
-#include <QVBoxLayout>
 
 namespace tampilan_estimasi {
 
@@ -88,67 +85,48 @@ void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const Q
     p->restore();
 }
 
-DaftarEstimasi::DaftarEstimasi(EstimasiPageState* s, QWidget* parent) : QWidget(parent), _s(s)
+DaftarEstimasi::DaftarEstimasi(EstimasiPageState* s, QWidget* parent)
+    : PanelDaftar({.kepala = new KepalaTabel(
+                       {.kolom = kolom,
+                        .judul = {"KODE", "DIBUAT", "PELANGGAN", "PLAT / KENDARAAN", "TOTAL", "STATUS"},
+                        .jarak = jarak,
+                        .kanan = {4},
+                        .tengah = {},
+                        .pad = {10, 4, 10, 4}}),
+                   .model = new ModelDaftarEstimasi(s),
+                   .delegasi = new DelegasiEstimasi,
+                   .namaDaftar = QStringLiteral("daftarEstimasi"),
+                   .namaKosong = QStringLiteral("teksKosongEstimasi"),
+                   .namaPaginasi = QStringLiteral("paginasiEstimasi"),
+                   .saatHalaman = [s](int h) { s->aturHalaman(h); },
+                   .saatUkuran = [s](int u) { s->aturUkuran(u); }},
+                  parent),
+      _s(s), _model(qobject_cast<ModelDaftarEstimasi*>(tampilan()->model()))
 {
-    latarPutih(this);
-    auto* kol = new QVBoxLayout(this);
-    kol->setContentsMargins(0, 0, 0, 0);
-    kol->setSpacing(0);
-    kol->addWidget(new KepalaTabel({.kolom = kolom,
-                                    .judul = {"KODE", "DIBUAT", "PELANGGAN", "PLAT / KENDARAAN", "TOTAL", "STATUS"},
-                                    .jarak = jarak,
-                                    .kanan = {4},
-                                    .tengah = {},
-                                    .pad = {10, 4, 10, 4}}));
-
-    auto* badan = new QWidget;
-    _tumpuk = new QStackedLayout(badan);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
-    _kosong->setObjectName(QStringLiteral("teksKosongEstimasi"));
-    _model = new ModelDaftarEstimasi(s, this);
-    _tampilan = new TampilanDaftar(QStringLiteral("daftarEstimasi"), _model, new DelegasiEstimasi(this));
-    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             _s->_pilih(i.data(ModelDaftarEstimasi::PeranId).toLongLong());
     });
-    _tumpuk->addWidget(_kosong);
-    _tumpuk->addWidget(_tampilan);
-    kol->addWidget(badan, 1);
-
-    _paginasi = new Paginasi({});
-    _paginasi->setObjectName(QStringLiteral("paginasiEstimasi"));
-    kol->addWidget(_paginasi);
-
     connect(s, &EstimasiPageState::daftarBerubah, this, &DaftarEstimasi::_segarkan);
     connect(s, &EstimasiPageState::keadaanBerubah, this, &DaftarEstimasi::_segarkan);
     connect(s, &EstimasiPageState::pilihanBerubah, this, [this] {
         const std::optional<qint64> id = _s->_terpilihId();
-        const int baris = id ? _model->barisDari(*id) : -1;
-        if (baris >= 0)
-            _tampilan->scrollTo(_model->index(baris));
+        gulirKe(id ? _model->barisDari(*id) : -1);
     });
     _segarkan();
 }
 
 void DaftarEstimasi::_segarkan()
 {
-    const bool kosong = _s->_daftar().isEmpty();
-    if (kosong) {
-        if (_s->_memuat())
-            _kosong->aturTeks(QStringLiteral("Memuat estimasi…"));
-        else if (_s->_galat())
-            _kosong->aturTeks(*_s->_galat());
-        else
-            _kosong->aturTeks(QStringLiteral("Belum ada estimasi pada filter ini."));
-    }
-    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
-    _paginasi->atur({.info = _s->teksPaginasi(),
-                     .halaman = std::clamp(_s->_halaman(), 0, _s->jumlahHalaman() - 1),
-                     .jumlahHalaman = _s->jumlahHalaman(),
-                     .saatHalaman = [this](int h) { _s->aturHalaman(h); },
-                     .ukuranPilihan = {15, 25, 50},
-                     .ukuran = _s->_ukuran(),
-                     .saatUkuran = [this](int u) { _s->aturUkuran(u); },
-                     .ujung = false,
-                     .tambahan = {}});
+    QString kosong = QStringLiteral("Belum ada estimasi pada filter ini.");
+    if (_s->_memuat())
+        kosong = QStringLiteral("Memuat estimasi…");
+    else if (_s->_galat())
+        kosong = *_s->_galat();
+    tampilkan({.adaBaris = !_s->_daftar().isEmpty(),
+               .teksKosong = kosong,
+               .info = _s->teksPaginasi(),
+               .halaman = std::clamp(_s->_halaman(), 0, _s->jumlahHalaman() - 1),
+               .jumlahHalaman = _s->jumlahHalaman(),
+               .ukuran = _s->_ukuran()});
 }

@@ -3,19 +3,15 @@
 // painted by DelegasiEstimasi), the loading, error and empty texts, and the
 // pager. Also the status badge's text and colours shared with the detail.
 #include "data/estimasi.h"
+#include "screens/shell/panel_daftar.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
-#include <QWidget>
 
 #include <utility>
 
 class EstimasiPageState;
 class ModelDaftarEstimasi;
-class Paginasi;
-class QListView;
-class QStackedLayout;
-class Teks;
 
 namespace tampilan_estimasi {
 
@@ -34,21 +30,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };
 
-class DaftarEstimasi : public QWidget {
+class DaftarEstimasi : public PanelDaftar {
     Q_OBJECT
 public:
     explicit DaftarEstimasi(EstimasiPageState* s, QWidget* parent = nullptr);
-    QListView* tampilan() const { return _tampilan; }
     ModelDaftarEstimasi* model() const { return _model; }
-    Paginasi* paginasi() const { return _paginasi; }
 
 private:
     void _segarkan();
 
     EstimasiPageState* _s;
-    QStackedLayout* _tumpuk;
-    Teks* _kosong;
-    QListView* _tampilan;
     ModelDaftarEstimasi* _model;
-    Paginasi* _paginasi;
 };

@@ -30,7 +30,8 @@ const QList<std::pair<QString, std::optional<StatusEstimasi>>>& EstimasiPageStat
 }
 
 EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerCari(new QTimer(this))
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerCari(new QTimer(this)),
+      _muatan({_nomorMuat, _sedangMuat, _galatMuat}, logEstimasi, [this] { Q_EMIT keadaanBerubah(); })
 {
     _timerCari->setSingleShot(true);
     _timerCari->setInterval(_opsi.tundaCari);
@@ -79,8 +80,7 @@ std::optional<QString> EstimasiPageState::alasanTanpaRincian(const EstimasiRuvo&
 
 int EstimasiPageState::jumlahHalaman() const
 {
-    const qint64 n = (_totalBaris + _ukuranHal - 1) / _ukuranHal;
-    return static_cast<int>(std::clamp<qint64>(n, 1, halamanMaks));
+    return muat_halaman::jumlahHalaman(_totalBaris, _ukuranHal, halamanMaks);
 }
 
 QString EstimasiPageState::teksPaginasi() const
@@ -99,44 +99,20 @@ bool EstimasiPageState::bolehModal() const
 QCoro::Task<void> EstimasiPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _sedangMuat = false;
-        Q_EMIT keadaanBerubah();
+        _muatan.tanpaKlien();
         co_return;
     }
-    const int nomor = ++_nomorMuat;
-    if (!diam) {
-        _sedangMuat = true;
-        Q_EMIT keadaanBerubah();
-    }
-    QPointer<EstimasiPageState> diri(this);
-    std::optional<HalamanEstimasi> hasil;
-    std::exception_ptr gagal;
-    try {
-        hasil = co_await estimasi_api::muatHalamanEstimasi(_hal + 1, _cari, _filter, _ukuranHal);
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri || nomor != _nomorMuat)
+    auto permintaan = estimasi_api::muatHalamanEstimasi(_hal + 1, _cari, _filter, _ukuranHal);
+    std::optional<HalamanEstimasi> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    if (!hasil)
         co_return;
-    if (gagal) {
-        if (diam) {
-            qCWarning(logEstimasi) << "muat ulang diam gagal:" << galat_halaman::teks(gagal);
-            co_return;
-        }
-        _galatMuat = galat_halaman::teks(gagal);
-        _sedangMuat = false;
-        Q_EMIT keadaanBerubah();
-        co_return;
-    }
     _baris = std::move(hasil->baris);
     _totalBaris = hasil->total;
     _kpi = hasil->ringkasan;
-    _galatMuat.reset();
-    _sedangMuat = false;
-    const bool masihAda = _pilihan &&
-        std::any_of(_baris.cbegin(), _baris.cend(), [&](const EstimasiRuvo& e) { return e.id == *_pilihan; });
-    if (!masihAda) {
-        _pilihan = _baris.isEmpty() ? std::nullopt : std::optional<qint64>(_baris.first().id);
+    _muatan.selesai();
+    const std::optional<qint64> pilihan = muat_halaman::pilihanSetelahMuat(_baris, _pilihan);
+    if (!pilihan || pilihan != _pilihan) {
+        _pilihan = pilihan;
         _detailEst.reset();
         _rincian = Rincian::memuat;
     }

@@ -9,6 +9,7 @@
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/wo_baru.h"
+#include "screens/shell/muat_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -129,6 +130,7 @@ private:
     bool _sedangAksi = false;
     std::optional<QString> _galatMuat;
     int _nomorMuat = 0;
+    MuatHalaman _muatan;
     QString _cari;
     std::optional<qint64> _pilihan;
     std::optional<EstimasiRuvo> _detailEst;

@@ -12,7 +12,7 @@ template <typename W>
 void gantiWidget(QLayout* l, W*& lama, W* baru)
 {
     if (lama) {
-        l->replaceWidget(lama, baru);
+        delete l->replaceWidget(lama, baru);
         lama->hide();
         lama->deleteLater();
     } else {
@@ -21,6 +21,17 @@ void gantiWidget(QLayout* l, W*& lama, W* baru)
     if (QWidget* induk = l->parentWidget(); induk && induk->isVisible())
         baru->show();
     lama = baru;
+}
+
+// A box layout (QHBoxLayout, QVBoxLayout) on w with these margins and
+// spacing.
+template <typename L>
+L* tataKotak(QWidget* w, QMargins tepi, int jarak)
+{
+    auto* l = new L(w);
+    l->setContentsMargins(tepi);
+    l->setSpacing(jarak);
+    return l;
 }
 
 // A white ground under the whole widget.

@@ -8,14 +8,12 @@
 #include "utils/jam.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
-#include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
 #include <QHBoxLayout>
 #include <QListView>
 #include <QPainter>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -136,78 +134,56 @@ void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, co
 }
 
 DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* parent)
-    : QWidget(parent)
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+                       .judul = {"NO. WO", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "PEKERJAAN", "KM", "MEKANIK",
+                           "TOTAL"},
+                       .jarak = jarak, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}),
+          .model = new ModelRiwayatServis(s),
+          .delegasi = new DelegasiRiwayatServis,
+          .namaDaftar = QStringLiteral("daftarRiwayatServis"),
+          .namaKosong = QStringLiteral("teksKosongRiwayat"),
+          .saatHalaman = [s](int h) { s->aturHalaman(h); },
+          .saatUkuran = [s](int u) { s->aturUkuran(u); }},
+          parent)
     , _s(s)
+    , _model(qobject_cast<ModelRiwayatServis*>(tampilan()->model()))
 {
-    latarPutih(this);
-    auto* kolomL = new QVBoxLayout(this);
-    kolomL->setContentsMargins(0, 0, 0, 0);
-    kolomL->setSpacing(0);
-    kolomL->addWidget(new KepalaTabel({.kolom = kolom,
-        .judul = {"NO. WO", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "PEKERJAAN", "KM", "MEKANIK", "TOTAL"},
-        .jarak = jarak, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}));
-
-    auto* badan = new QWidget;
-    _tumpuk = new QStackedLayout(badan);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
-    _kosong->setObjectName(QStringLiteral("teksKosongRiwayat"));
-    _model = new ModelRiwayatServis(s, this);
-    _tampilan = new TampilanDaftar(QStringLiteral("daftarRiwayatServis"), _model, new DelegasiRiwayatServis(this));
-    _tampilan->setUniformItemSizes(false); // day headers are shorter than the rows
-    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+    tampilan()->setUniformItemSizes(false); // day headers are shorter than the rows
+    // The legend beside the pager.
+    _titik = new QWidget(this);
+    auto* l = new QHBoxLayout(_titik);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(5);
+    l->addWidget(new Titik(biru, 6));
+    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
+    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid() && !i.data(ModelRiwayatServis::PeranKepala).toBool())
             _s->_pilih(_model->servis(i.row()));
     });
-    _tumpuk->addWidget(_kosong);
-    _tumpuk->addWidget(_tampilan);
-    kolomL->addWidget(badan, 1);
-
-    _paginasi = new Paginasi({});
-    _paginasi->setObjectName(QStringLiteral("paginasi"));
-    kolomL->addWidget(_paginasi);
-
     connect(s, &RiwayatServisPageState::daftarBerubah, this, &DaftarRiwayatServis::_segarkan);
     connect(s, &RiwayatServisPageState::keadaanBerubah, this, &DaftarRiwayatServis::_segarkan);
     connect(s, &RiwayatServisPageState::pilihanBerubah, this, &DaftarRiwayatServis::_pilihanBerubah);
     _segarkan();
 }
 
-QString DaftarRiwayatServis::teksKosong() const
-{
-    return _tumpuk->currentIndex() == 0 ? _kosong->teks() : QString();
-}
-
 void DaftarRiwayatServis::_segarkan()
 {
-    const bool kosong = _s->_baris.isEmpty();
-    if (kosong) {
-        if (_s->_galat)
-            _kosong->aturTeks(*_s->_galat);
-        else
-            _kosong->aturTeks(_s->_memuat ? QStringLiteral("Memuat…") : QStringLiteral("Tidak ada riwayat yang cocok."));
-    }
-    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
-    auto* titik = new QWidget;
-    auto* l = new QHBoxLayout(titik);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
-    l->addWidget(new Titik(biru, 6));
-    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
-    _paginasi->atur({.info = _s->teksPaginasi(),
+    QString kosong;
+    if (_s->_galat)
+        kosong = *_s->_galat;
+    else
+        kosong = _s->_memuat ? QStringLiteral("Memuat…") : QStringLiteral("Tidak ada riwayat yang cocok.");
+    tampilkan({.adaBaris = !_s->_baris.isEmpty(),
+        .teksKosong = kosong,
+        .info = _s->teksPaginasi(),
         .halaman = _s->halamanTampil(),
         .jumlahHalaman = _s->jumlahHalaman(),
-        .saatHalaman = [this](int h) { _s->aturHalaman(h); },
-        .ukuranPilihan = {15, 25, 50},
         .ukuran = _s->_ukuran,
-        .saatUkuran = [this](int u) { _s->aturUkuran(u); },
-        .ujung = false,
-        .tambahan = {titik}});
+        .tambahan = {_titik}});
     _pilihanBerubah();
 }
 
 void DaftarRiwayatServis::_pilihanBerubah()
 {
-    const int baris = _s->_terpilih ? _model->entriDari(_s->_terpilih->id) : -1;
-    if (baris >= 0)
-        _tampilan->scrollTo(_model->index(baris));
+    gulirKe(_s->_terpilih ? _model->entriDari(_s->_terpilih->id) : -1);
 }

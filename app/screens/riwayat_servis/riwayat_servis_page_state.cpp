@@ -37,7 +37,8 @@ std::optional<QString> RiwayatServisPageState::tahapTab(const QString& tab)
 }
 
 RiwayatServisPageState::RiwayatServisPageState(Lingkungan lingkungan, QObject* parent)
-    : QObject(parent), _ling(std::move(lingkungan)), _kilasan(new Kilasan(this)), _tundaCari(new QTimer(this))
+    : QObject(parent), _ling(std::move(lingkungan)), _kilasan(new Kilasan(this)), _tundaCari(new QTimer(this)),
+      _muatan({_nomorMuat, _memuat, _galat}, logRiwayatServis, [this] { Q_EMIT keadaanBerubah(); })
 {
     _tundaCari->setSingleShot(true);
     _tundaCari->setInterval(_ling.tundaCari);
@@ -64,13 +65,8 @@ std::optional<std::pair<QDate, QDate>> RiwayatServisPageState::_rentang() const
 QCoro::Task<void> RiwayatServisPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _memuat = false;
+        _muatan.tanpaKlien();
         co_return;
-    }
-    const int nomor = ++_nomorMuat;
-    if (!diam) {
-        _memuat = true;
-        Q_EMIT keadaanBerubah();
     }
     const auto rentang = _rentang();
     riwayat_servis_api::OpsiServis opsi{.kata = _cari,
@@ -80,41 +76,20 @@ QCoro::Task<void> RiwayatServisPageState::_muat(bool diam)
         .rinci = true,
         .dari = rentang ? std::optional(rentang->first) : std::nullopt,
         .sampai = rentang ? std::optional(rentang->second) : std::nullopt};
-    QPointer<RiwayatServisPageState> diri(this);
-    std::optional<HalamanServis> hasil;
-    std::exception_ptr gagal;
-    try {
-        hasil = co_await riwayat_servis_api::muatHalamanServis(_halaman + 1, _kendaraanId, tahapTab(_tab), _ukuran,
-            std::move(opsi));
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri || _nomorMuat != nomor)
+    auto permintaan =
+        riwayat_servis_api::muatHalamanServis(_halaman + 1, _kendaraanId, tahapTab(_tab), _ukuran, std::move(opsi));
+    std::optional<HalamanServis> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    if (!hasil)
         co_return;
-    if (gagal) {
-        const QString teks = galat_halaman::teks(gagal);
-        // A silent load keeps its failure to itself, unless it overtook a
-        // shown load whose "Memuat…" would otherwise never end.
-        if (diam && !_memuat) {
-            qCWarning(logRiwayatServis) << "muat ulang diam gagal:" << teks;
-            co_return;
-        }
-        _galat = teks;
-        _memuat = false;
-        Q_EMIT keadaanBerubah();
-        co_return;
-    }
-    const qint64 halaman = std::clamp<qint64>((hasil->total + _ukuran - 1) / _ukuran, 1, halamanMaks);
-    if (_halaman > halaman - 1) {
-        _halaman = int(halaman - 1);
+    if (const std::optional<int> akhir = muat_halaman::halamanTerakhirBila(_halaman, hasil->total, _ukuran, halamanMaks)) {
+        _halaman = *akhir;
         co_await _muat(diam);
         co_return;
     }
     _baris = std::move(hasil->baris);
     _total = hasil->total;
     _kpi = hasil->kpi;
-    _galat.reset();
-    _memuat = false;
+    _muatan.selesai();
     std::optional<ServisRiwayat> sama;
     if (_terpilih)
         for (const ServisRiwayat& s : _baris)
@@ -181,7 +156,7 @@ void RiwayatServisPageState::tabBerikut()
 
 int RiwayatServisPageState::jumlahHalaman() const
 {
-    return int(std::clamp<qint64>((_total + _ukuran - 1) / _ukuran, 1, halamanLayarMaks));
+    return muat_halaman::jumlahHalaman(_total, _ukuran, halamanLayarMaks);
 }
 
 int RiwayatServisPageState::halamanTampil() const

@@ -11,6 +11,7 @@
 #include "data/riwayat_servis.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
+#include "screens/shell/muat_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -152,4 +153,5 @@ private:
     Lingkungan _ling;
     Kilasan* _kilasan;
     QTimer* _tundaCari;
+    MuatHalaman _muatan;
 };

@@ -1,5 +1,6 @@
 #include "screens/wo/daftar_wo.h"
 
+#include "data/pembelian.h"
 #include "screens/kasir/bantu_panel.h"
 #include "screens/wo/model_daftar_wo.h"
 #include "screens/wo/tampilan_wo.h"
@@ -7,14 +8,11 @@
 #include "utils/format.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
-#include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
 #include <QListView>
 #include <QPainter>
-#include <QStackedLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,6 +49,24 @@ void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
         kit::mono(10, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
 }
 
+// The header; its two sortable columns show the sort.
+QWidget* kepala(WoPageState* s)
+{
+    const auto panah = [s](const char* kunci) {
+        if (s->_urut() != QLatin1String(kunci))
+            return QString();
+        return s->_arah() < 0 ? QStringLiteral("↓") : QStringLiteral("↑");
+    };
+    auto* noWo = new KepalaUrut(QStringLiteral("NO. WO"), panah("wo"), [s] { s->aturUrut(QStringLiteral("wo")); });
+    noWo->setObjectName(QStringLiteral("urutWo"));
+    auto* estimasi = new KepalaUrut(
+        QStringLiteral("ESTIMASI"), panah("total"), [s] { s->aturUrut(QStringLiteral("total")); }, true);
+    estimasi->setObjectName(QStringLiteral("urutEstimasi"));
+    return new KepalaTabel({.kolom = kolom,
+        .judul = {noWo, "MASUK", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "MEKANIK", "STATUS", "PROG.", estimasi},
+        .jarak = jarak, .kanan = {9}, .tengah = {}, .pad = {10, 4, 10, 4}});
+}
+
 } // namespace
 
 QSize DelegasiWo::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 26}; }
@@ -69,7 +85,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const auto k = kolomDi(r);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(0xFF6B717B));
     Teks::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], tampilan_wo::jam(w.masuk), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], pembelian::jamTeks(w.masuk), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], w.plat, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[3], w.kendaraan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], w.pelanggan, kit::t(11.5), Qt::AlignLeft);
@@ -85,55 +101,26 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 }
 
 DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
-    : QWidget(parent)
+    : PanelDaftar({.kepala = kepala(s),
+          .model = new ModelDaftarWo(s),
+          .delegasi = new DelegasiWo,
+          .namaDaftar = QStringLiteral("daftarWo"),
+          .namaKosong = QStringLiteral("teksKosongDaftar"),
+          .saatHalaman = [s](int h) { s->aturHalaman(h); },
+          .saatUkuran = [s](int u) { s->aturUkuran(u); }},
+          parent)
     , _s(s)
+    , _model(qobject_cast<ModelDaftarWo*>(tampilan()->model()))
+    , _urutTampil(s->_urut() + QString::number(s->_arah()))
 {
-    latarPutih(this);
-    _kolom = new QVBoxLayout(this);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
-    _kepalaW = _kepala();
-    _kolom->addWidget(_kepalaW);
-
-    auto* badan = new QWidget;
-    _tumpuk = new QStackedLayout(badan);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
-    _kosong->setObjectName(QStringLiteral("teksKosongDaftar"));
-    _model = new ModelDaftarWo(s, this);
-    _tampilan = new TampilanDaftar(QStringLiteral("daftarWo"), _model, new DelegasiWo(this));
-    connect(_tampilan, &QListView::clicked, this, [this](const QModelIndex& i) {
+    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             _s->_pilih(i.data(ModelDaftarWo::PeranId).toLongLong());
     });
-    _tumpuk->addWidget(_kosong);
-    _tumpuk->addWidget(_tampilan);
-    _kolom->addWidget(badan, 1);
-
-    _paginasi = new Paginasi({});
-    _paginasi->setObjectName(QStringLiteral("paginasi"));
-    _kolom->addWidget(_paginasi);
-
     connect(s, &WoPageState::daftarBerubah, this, &DaftarWo::_segarkan);
     connect(s, &WoPageState::keadaanBerubah, this, &DaftarWo::_segarkan);
     connect(s, &WoPageState::pilihanBerubah, this, &DaftarWo::_pilihanBerubah);
     _segarkan();
-}
-
-QWidget* DaftarWo::_kepala()
-{
-    const auto panah = [this](const char* kunci) {
-        if (_s->_urut() != QLatin1String(kunci))
-            return QString();
-        return _s->_arah() < 0 ? QStringLiteral("↓") : QStringLiteral("↑");
-    };
-    auto* noWo = new KepalaUrut(QStringLiteral("NO. WO"), panah("wo"), [this] { _s->aturUrut(QStringLiteral("wo")); });
-    noWo->setObjectName(QStringLiteral("urutWo"));
-    auto* estimasi = new KepalaUrut(
-        QStringLiteral("ESTIMASI"), panah("total"), [this] { _s->aturUrut(QStringLiteral("total")); }, true);
-    estimasi->setObjectName(QStringLiteral("urutEstimasi"));
-    return new KepalaTabel({.kolom = kolom,
-        .judul = {noWo, "MASUK", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "MEKANIK", "STATUS", "PROG.", estimasi},
-        .jarak = jarak, .kanan = {9}, .tengah = {}, .pad = {10, 4, 10, 4}});
 }
 
 QString DaftarWo::teksPaginasi() const
@@ -151,37 +138,26 @@ void DaftarWo::_segarkan()
     const QString urut = _s->_urut() + QString::number(_s->_arah());
     if (urut != _urutTampil) {
         _urutTampil = urut;
-        QWidget* kepala = _kepala();
-        _kolom->replaceWidget(_kepalaW, kepala);
-        _kepalaW->deleteLater();
-        _kepalaW = kepala;
+        gantiKepala(kepala(_s));
     }
-
-    const bool kosong = _s->_daftarWo().isEmpty();
-    if (kosong) {
-        if (_s->_galat())
-            _kosong->aturTeks(*_s->_galat());
-        else
-            _kosong->aturTeks(_s->_memuat() ? QStringLiteral("Memuat work order…")
-                                            : QStringLiteral("Tidak ada work order yang cocok dengan filter."));
-    }
-    _tumpuk->setCurrentIndex(kosong ? 0 : 1);
-    _paginasi->atur({.info = teksPaginasi(),
+    QString kosong;
+    if (_s->_galat())
+        kosong = *_s->_galat();
+    else
+        kosong = _s->_memuat() ? QStringLiteral("Memuat work order…")
+                               : QStringLiteral("Tidak ada work order yang cocok dengan filter.");
+    tampilkan({.adaBaris = !_s->_daftarWo().isEmpty(),
+        .teksKosong = kosong,
+        .info = teksPaginasi(),
         .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
         .jumlahHalaman = _s->_jumlahHalaman(),
-        .saatHalaman = [this](int h) { _s->aturHalaman(h); },
-        .ukuranPilihan = {25, 50, 100},
         .ukuran = _s->_ukuran(),
-        .saatUkuran = [this](int u) { _s->aturUkuran(u); },
-        .ujung = false,
-        .tambahan = {}});
+        .ukuranPilihan = {25, 50, 100}});
     _pilihanBerubah();
 }
 
 void DaftarWo::_pilihanBerubah()
 {
     const std::optional<qint64> id = _s->_idTerpilih();
-    const int baris = id ? _model->barisDari(*id) : -1;
-    if (baris >= 0)
-        _tampilan->scrollTo(_model->index(baris));
+    gulirKe(id ? _model->barisDari(*id) : -1);
 }

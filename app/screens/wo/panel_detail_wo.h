@@ -1,18 +1,32 @@
 #pragma once
 // The board's right-hand panel: the selected work order's vehicle,
 // customer, complaint, warranty state, lines, notes and total, and the stage
-// buttons that fit its stage, the user's rights and its warranty state.
+// buttons that fit its stage, the user's rights and its warranty state. Its
+// widgets are made once and show each work order in place; only the line,
+// part and note rows follow the record's length, from pools of rows.
 #include "data/pengguna.h"
 #include "data/work_order.h"
 
+#include <QHash>
+#include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class AksiWo;
+class BarisCatatanWo;
+class BarisJasaWo;
+class BarisPartWo;
+class JudulDetailWo;
 class KotakIsian;
+class Lencana;
+class QGridLayout;
 class QScrollArea;
 class QVBoxLayout;
+class SelInfo;
+class Tbl;
+class Teks;
 class WoPageState;
 
 class PanelDetailWo : public QWidget {
@@ -31,31 +45,61 @@ public:
 
 private:
     std::optional<PenggunaContoh> _pengguna() const;
-    QWidget* _atasBaru(const WoRuvo& wo, bool ubah);
-    QWidget* _keluhan(const WoRuvo& wo, bool ubah);
-    QWidget* _itemBaru(const WoRuvo& wo, bool ubah);
-    QWidget* _catatanBaru(const WoRuvo& wo);
-    QWidget* _kakiBaru(const WoRuvo& wo);
+    // Runs an action of AksiWo on the work order shown at the click.
+    std::function<void()> _padaWo(std::function<void(const WoRuvo&)> aksi) const;
+    QWidget* _buatAtas();
+    QWidget* _buatKeluhan();
+    QWidget* _buatGulir();
+    QWidget* _buatKaki();
     QWidget* _barisCatatanBaru();
+    void _segarkanAtas(const WoRuvo& wo, bool ubah);
+    void _segarkanItem(const WoRuvo& wo, bool ubah);
+    void _segarkanCatatan(const WoRuvo& wo);
     void _segarkanKaki();
+    Tbl* _tombolAksi(const QString& label);
     void _kirimCatatan();
-
-    QWidget* _tombolAksi(const QString& label, const WoRuvo& wo);
 
     WoPageState* _s;
     AksiWo* _aksi;
-    // Header, info grid and complaint; rebuilt on every change.
     QVBoxLayout* _tata;
+
+    // Header, info grid and complaint.
     QWidget* _atas = nullptr;
+    Teks* _kode = nullptr;
+    QHash<QString, Lencana*> _lencanaTahap;
+    Lencana* _lencanaGaransi = nullptr;
+    Teks* _masuk = nullptr;
+    QList<SelInfo*> _info;
+    JudulDetailWo* _judulKeluhan = nullptr;
+    QWidget* _tautanKeluhan = nullptr;
+    Teks* _keluhan = nullptr;
+    Teks* _garansi = nullptr;
+
     // The scrolling block keeps its place and the note input (with what is
-    // typed in it and its focus) across rebuilds; the lines and notes
-    // around the input are rebuilt.
+    // typed in it and its focus) across work orders.
     QScrollArea* _gulir = nullptr;
     QVBoxLayout* _tataGulir = nullptr;
-    QWidget* _item = nullptr;
-    QWidget* _barisCatatan = nullptr;
+    JudulDetailWo* _judulKerja = nullptr;
+    QWidget* _tautanItem = nullptr;
+    QList<BarisJasaWo*> _jasa;
+    JudulDetailWo* _judulPart = nullptr;
+    Teks* _tanpaPart = nullptr;
+    QList<BarisPartWo*> _part;
+    JudulDetailWo* _judulCatatan = nullptr;
     KotakIsian* _isianCatatan = nullptr;
-    QWidget* _daftarCatatan = nullptr;
+    Teks* _tanpaCatatan = nullptr;
+    QList<BarisCatatanWo*> _catatan;
+    QWidget* _akhirCatatan = nullptr;
+
+    // Total, stage buttons (one per kind, laid out again only when the
+    // kinds shown change) and the cashier button.
     QWidget* _kaki = nullptr;
+    QVBoxLayout* _tataKaki = nullptr;
+    Teks* _total = nullptr;
+    QHash<QString, Tbl*> _tombol;
+    QWidget* _kisi = nullptr;
+    QStringList _jenisTampil;
+    Tbl* _keKasir = nullptr;
+
     std::optional<qint64> _idTampil;
 };

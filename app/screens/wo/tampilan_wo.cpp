@@ -30,11 +30,4 @@ std::optional<QColor> titikTab(const QString& tab)
     return std::nullopt;
 }
 
-QString jam(const QDateTime& t)
-{
-    if (!t.isValid())
-        return QStringLiteral("—");
-    return QStringLiteral("%1:%2").arg(t.time().hour(), 2, 10, QLatin1Char('0')).arg(t.time().minute(), 2, 10, QLatin1Char('0'));
-}
-
 } // namespace tampilan_wo

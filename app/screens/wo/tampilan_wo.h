@@ -1,9 +1,8 @@
 #pragma once
-// How the board draws a work order's stage and times.
+// How the board draws a work order's stage.
 #include "data/work_order.h"
 
 #include <QColor>
-#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -21,7 +20,5 @@ namespace tampilan_wo {
 WarnaTahap warnaTahap(const TahapWoRuvo& tahap);
 // The dot of a tab by its label; none for "Aktif".
 std::optional<QColor> titikTab(const QString& tab);
-// "HH:mm" of a time.
-QString jam(const QDateTime& t);
 
 } // namespace tampilan_wo

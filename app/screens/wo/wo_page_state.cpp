@@ -1,5 +1,7 @@
 #include "screens/wo/wo_page_state.h"
 
+#include "screens/shell/muat_halaman.h"
+
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
@@ -29,7 +31,8 @@ std::optional<QString> WoPageState::kodeTab(const QString& tab)
 
 WoPageState::WoPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerSegar(new QTimer(this)),
-      _timerCari(new QTimer(this))
+      _timerCari(new QTimer(this)),
+      _muatan({_nomor, _sedangMuat, _galatMuat}, logPapanWo, [this] { Q_EMIT keadaanBerubah(); })
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);
@@ -72,8 +75,7 @@ QList<WoRuvo> WoPageState::_daftar() const
 
 int WoPageState::_jumlahHalaman() const
 {
-    const qint64 n = (_totalWo + _ukuranHal - 1) / _ukuranHal;
-    return static_cast<int>(std::clamp<qint64>(n, 1, halamanTampilMaks));
+    return muat_halaman::jumlahHalaman(_totalWo, _ukuranHal, halamanTampilMaks);
 }
 
 std::optional<qint64> WoPageState::_mekId() const
@@ -101,50 +103,27 @@ std::optional<WoRuvo> WoPageState::_terpilih() const
 QCoro::Task<void> WoPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _sedangMuat = false;
-        Q_EMIT keadaanBerubah();
+        _muatan.tanpaKlien();
         co_return;
     }
-    const int nomor = ++_nomor;
-    if (!diam) {
-        _sedangMuat = true;
-        Q_EMIT keadaanBerubah();
-    }
-    QPointer<WoPageState> diri(this);
-    std::optional<HalamanWoRuvo> hasil;
-    std::exception_ptr gagal;
-    try {
-        hasil = co_await wo_api::muatHalamanWo(_hal + 1, _cari, _ukuranHal, kodeTab(_tabAktif), _mekId());
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri || _nomor != nomor)
+    auto permintaan = wo_api::muatHalamanWo(_hal + 1, _cari, _ukuranHal, kodeTab(_tabAktif), _mekId());
+    std::optional<HalamanWoRuvo> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    if (!hasil)
         co_return;
-    if (gagal) {
-        if (diam) {
-            qCWarning(logPapanWo) << "muat ulang diam gagal:" << galat_halaman::teks(gagal);
-            co_return;
-        }
-        _galatMuat = galat_halaman::teks(gagal);
-        _sedangMuat = false;
-        Q_EMIT keadaanBerubah();
-        co_return;
-    }
-    const qint64 halaman = std::clamp<qint64>((hasil->total + _ukuranHal - 1) / _ukuranHal, 1, halamanMaks);
-    if (_hal > halaman - 1) {
-        _hal = static_cast<int>(halaman - 1);
+    if (const std::optional<int> akhir =
+            muat_halaman::halamanTerakhirBila(_hal, hasil->total, _ukuranHal, halamanMaks)) {
+        _hal = *akhir;
         co_await _muat(diam);
         co_return;
     }
     _data = std::move(hasil->rows);
     _totalWo = hasil->total;
     _jumlahTahap = std::move(hasil->jumlah);
-    _galatMuat.reset();
-    _sedangMuat = false;
-    const bool masihAda = _pilihan &&
-        std::any_of(_data.cbegin(), _data.cend(), [&](const WoRuvo& w) { return w.id == *_pilihan; });
+    _muatan.selesai();
+    const std::optional<qint64> pilihan = muat_halaman::pilihanSetelahMuat(_data, _pilihan);
+    const bool masihAda = pilihan && pilihan == _pilihan;
     if (!masihAda) {
-        _pilihan = _data.isEmpty() ? std::nullopt : std::optional<qint64>(_data.first().id);
+        _pilihan = pilihan;
         _detailWo.reset();
     }
     Q_EMIT daftarBerubah();
@@ -160,10 +139,13 @@ QCoro::Task<void> WoPageState::_muatDetail()
     if (!_pilihan)
         co_return;
     const qint64 id = *_pilihan;
+    // Loads of the same work order overlap (a reload after an action, the
+    // board shown again): only the last one started is applied.
+    const int nomor = ++_nomorDetail;
     QPointer<WoPageState> diri(this);
     try {
         WoRuvo wo = co_await wo_api::muatDetailWo(id);
-        if (!diri || _pilihan != id)
+        if (!diri || _pilihan != id || _nomorDetail != nomor)
             co_return;
         _detailWo = std::move(wo);
         Q_EMIT pilihanBerubah();

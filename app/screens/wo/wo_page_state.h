@@ -6,6 +6,7 @@
 #include "data/menu.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
+#include "screens/shell/muat_halaman.h"
 #include "services/wo_api.h"
 
 #include <QCoroTask>
@@ -161,6 +162,8 @@ private:
     bool _sedangAksi = false;
     std::optional<QString> _galatMuat;
     int _nomor = 0;
+    MuatHalaman _muatan;
+    int _nomorDetail = 0;
     QString _cari;
     QString _tabAktif = QStringLiteral("Aktif");
     QString _namaMekanik = QStringLiteral("Semua");

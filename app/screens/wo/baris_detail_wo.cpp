@@ -1,0 +1,129 @@
+#include "screens/wo/baris_detail_wo.h"
+
+#include "data/pembelian.h"
+#include "screens/kasir/bantu_panel.h"
+#include "utils/format.h"
+#include "widgets/lencana.h"
+#include "widgets/ringkas.h"
+#include "widgets/saklar.h"
+
+#include <QHBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const kit::Gaya& gayaJudul()
+{
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF8A9099), 0.6);
+    return g;
+}
+
+QHBoxLayout* baris(QWidget* w, QMargins tepi, int jarak)
+{
+    return tataKotak<QHBoxLayout>(w, tepi, jarak);
+}
+
+} // namespace
+
+JudulDetailWo::JudulDetailWo(const QString& teks, QWidget* tautan, QWidget* parent)
+    : QWidget(parent), _teks(ringkas::txLepas(teks, gayaJudul())),
+      _kanan(ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(0xFF8A9099))))
+{
+    QHBoxLayout* l = baris(this, {0, 6, 0, 4}, 8);
+    l->addWidget(_teks);
+    l->addStretch(1);
+    l->addWidget(_kanan);
+    _kanan->hide();
+    if (tautan)
+        l->addWidget(tautan);
+}
+
+void JudulDetailWo::aturTeks(const QString& teks)
+{
+    _teks->aturTeks(teks);
+}
+
+void JudulDetailWo::aturKanan(const QString& kanan)
+{
+    _kanan->aturTeks(kanan);
+    _kanan->setVisible(!kanan.isEmpty());
+}
+
+BarisJasaWo::BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidget* parent)
+    : Sorot(parent), _centang(new Centang(false, kit::rgba(0xFF22995A))),
+      _nama(ringkas::tx(QString(), kit::t(12))), _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
+{
+    setAutoFillBackground(true);
+    QHBoxLayout* l = baris(this, {2, 4, 2, 4}, 8);
+    l->addWidget(_centang);
+    l->addWidget(_nama, 1);
+    l->addWidget(_jumlah);
+    aturSaatTekan([this, saatTekan = std::move(saatTekan)] { saatTekan(_baris); });
+    sorotBerubah();
+}
+
+void BarisJasaWo::atur(const ItemWoRuvo& b)
+{
+    _baris = b;
+    setObjectName(QStringLiteral("jasa:") + b.nama);
+    _centang->atur(b.selesai);
+    _nama->aturTeks(b.nama);
+    _nama->aturGaya(kit::t(12, 400, kit::rgba(b.selesai ? 0xFF8A9099 : 0xFF1F2329)));
+    _jumlah->aturTeks(format::angka(b.jumlah()));
+}
+
+void BarisJasaWo::sorotBerubah()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, sorot() ? kit::rgba(0xFFF3F4F6) : QColor(Qt::white));
+    setPalette(pal);
+}
+
+BarisPartWo::BarisPartWo(QWidget* parent)
+    : QWidget(parent), _nama(ringkas::tx(QString(), kit::t(12))),
+      _qty(ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(0xFF6B717B)))),
+      _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
+{
+    auto* kiri = new QWidget;
+    QHBoxLayout* lk = baris(kiri, {}, 8);
+    lk->addWidget(_nama, 1);
+    lk->addWidget(_qty);
+    QHBoxLayout* l = baris(this, {0, 3, 0, 3}, 8);
+    l->addWidget(kiri, 1);
+    l->addWidget(_jumlah);
+}
+
+void BarisPartWo::atur(const ItemWoRuvo& b)
+{
+    _nama->aturTeks(b.nama);
+    _qty->aturTeks(QStringLiteral("×") + baris_detail_wo::teksQty(b.qty));
+    _jumlah->aturTeks(format::angka(b.jumlah()));
+}
+
+BarisCatatanWo::BarisCatatanWo(QWidget* parent)
+    : QWidget(parent), _jam(ringkas::txLepas(QString(), kit::mono(10.5, 400, kit::rgba(0xFF8A9099)))),
+      _titik(new Titik(kit::rgba(0xFFA3A8B0), 7)), _isi(ringkas::tx2(QString(), kit::t(11.5)))
+{
+    QHBoxLayout* l = baris(this, {0, 3, 0, 3}, 6);
+    _jam->setFixedWidth(38);
+    l->addWidget(_jam, 0, Qt::AlignTop);
+    l->addWidget(_titik, 0, Qt::AlignTop);
+    l->addWidget(_isi, 1);
+}
+
+void BarisCatatanWo::atur(const CatatanWoRuvo& c)
+{
+    _jam->aturTeks(pembelian::jamTeks(c.waktu));
+    _titik->aturWarna(c.manual ? kit::aksen() : kit::rgba(0xFFA3A8B0));
+    _isi->aturTeks(c.teks + QStringLiteral("  — ") + c.oleh);
+}
+
+namespace baris_detail_wo {
+
+QString teksQty(double q)
+{
+    return q == std::floor(q) ? QString::number(qint64(q)) : QString::number(q, 'f', -1);
+}
+
+} // namespace baris_detail_wo

@@ -1,0 +1,98 @@
+#pragma once
+// The rows of the work-order detail panel, each kept and shown again with
+// other content: the section headings, a service line with its done tick
+// (lit under the pointer, a click runs the panel's action), a part line and
+// a mechanic note.
+#include "data/work_order.h"
+#include "widgets/sorot.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class Centang;
+class Teks;
+class Titik;
+
+// A small grey capitals title; at its right an optional grey mono text and
+// an optional link.
+class JudulDetailWo : public QWidget {
+    Q_OBJECT
+public:
+    explicit JudulDetailWo(const QString& teks, QWidget* tautan = nullptr, QWidget* parent = nullptr);
+    void aturTeks(const QString& teks);
+    // "" hides the right-hand text.
+    void aturKanan(const QString& kanan);
+
+private:
+    Teks* _teks;
+    Teks* _kanan;
+};
+
+class BarisJasaWo : public Sorot {
+    Q_OBJECT
+public:
+    // saatTekan gets the line shown when the row is clicked.
+    explicit BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidget* parent = nullptr);
+    void atur(const ItemWoRuvo& baris);
+
+protected:
+    void sorotBerubah() override;
+
+private:
+    ItemWoRuvo _baris;
+    Centang* _centang;
+    Teks* _nama;
+    Teks* _jumlah;
+};
+
+class BarisPartWo : public QWidget {
+    Q_OBJECT
+public:
+    explicit BarisPartWo(QWidget* parent = nullptr);
+    void atur(const ItemWoRuvo& baris);
+
+private:
+    Teks* _nama;
+    Teks* _qty;
+    Teks* _jumlah;
+};
+
+class BarisCatatanWo : public QWidget {
+    Q_OBJECT
+public:
+    explicit BarisCatatanWo(QWidget* parent = nullptr);
+    void atur(const CatatanWoRuvo& catatan);
+
+private:
+    Teks* _jam;
+    Titik* _titik;
+    Teks* _isi;
+};
+
+namespace baris_detail_wo {
+
+// "1.5" or "2": the quantity as a whole number when it is whole.
+QString teksQty(double q);
+
+// Shows one row of `pool` per entry of `isi` (made by `buat` when the pool
+// is short, put into `tata` before `sebelum`, or before its last item when
+// none), hides the rest and takes their names.
+template <typename Baris, typename Isi, typename Buat, typename Tata>
+void isiPool(QList<Baris*>& pool, const QList<Isi>& isi, Buat buat, Tata* tata, QWidget* sebelum)
+{
+    while (pool.size() < isi.size()) {
+        Baris* b = buat();
+        tata->insertWidget(sebelum ? tata->indexOf(sebelum) : tata->count() - 1, b);
+        pool.append(b);
+    }
+    for (int i = 0; i < pool.size(); ++i) {
+        if (i < isi.size())
+            pool[i]->atur(isi[i]);
+        else
+            pool[i]->setObjectName(QString());
+        pool[i]->setVisible(i < isi.size());
+    }
+}
+
+} // namespace baris_detail_wo
