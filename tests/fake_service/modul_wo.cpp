@@ -241,9 +241,8 @@ Balasan buat(Konteks c, const Permintaan& p)
             int idBaru = 1;
             for (const PelangganSampel& lain : c.k.pelanggan)
                 idBaru = std::max(idBaru, lain.id + 1);
-            PelangganSampel baru{idBaru,
-                                 json::keQ(cust.value("name", "")), json::keQ(cust.value("phone", "")),
-                                 QStringLiteral("Umum"), 0};
+            PelangganSampel baru{idBaru, json::keQ(cust.value("name", "")),
+                                 json::keQ(cust.value("phone", "")), QStringLiteral("Umum"), 0};
             c.k.pelanggan.append(baru);
             wo.pelangganId = baru.id;
         }

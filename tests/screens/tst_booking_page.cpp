@@ -22,8 +22,8 @@
 #include "halaman_uji.h"
 #include "layanan_sampel.h"
 #include "layar_uji.h"
-#include "shell_uji.h"
 #include "sampel_booking.h"
+#include "shell_uji.h"
 #include "uji.h"
 #include "uji_json.h"
 

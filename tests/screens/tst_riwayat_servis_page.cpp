@@ -5,13 +5,13 @@
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
+#include "screens/riwayat_servis/riwayat_servis_page_state.h"
+#include "screens/shell/fokus_halaman.h"
+#include "screens/shell/sesi.h"
 #include "screens/wo/form_wo_baru.h"
 #include "screens/wo/form_wo_baru_state.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
-#include "screens/riwayat_servis/riwayat_servis_page_state.h"
-#include "screens/shell/fokus_halaman.h"
-#include "screens/shell/sesi.h"
 #include "services/fon.h"
 #include "services/pelanggan_api.h"
 #include "services/pembuka_tautan.h"
@@ -408,7 +408,8 @@ private Q_SLOTS:
         QCOMPARE(kendaraan.namaPemilik, s()->_terpilih->pelanggan);
         auto* terdaftar = w<Paragraf>(QStringLiteral("kendaraanTerdaftar"), form);
         QVERIFY(terdaftar);
-        QVERIFY(terdaftar->teks().startsWith(QStringLiteral("● Kendaraan terdaftar · ") + kendaraan.namaPemilik));
+        QVERIFY(
+            terdaftar->teks().startsWith(QStringLiteral("● Kendaraan terdaftar · ") + kendaraan.namaPemilik));
         QTRY_VERIFY(w(QStringLiteral("isianPlat"), form)->isAncestorOf(QApplication::focusWidget()));
         QTest::mouseClick(RuteDialog::teratas(induk.get()), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::qWait(50);

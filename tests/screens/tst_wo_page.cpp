@@ -15,23 +15,23 @@
 #include "widgets/bar_status.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
-#include "widgets/paginasi.h"
 #include "widgets/kilasan.h"
+#include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
 #include "halaman_uji.h"
 #include "layanan_sampel.h"
-#include "sampel_wo.h"
 #include "layar_uji.h"
+#include "sampel_wo.h"
 #include "uji.h"
 #include "uji_json.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -65,8 +65,9 @@ class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
             u,
             [](FokusHalaman* f, QWidget* induk) {
                 return new WoPage(f,
-                    WoPage::Opsi{.segarBerkala = std::chrono::hours(1), .tundaCari = std::chrono::milliseconds(10)},
-                    induk);
+                                  WoPage::Opsi{.segarBerkala = std::chrono::hours(1),
+                                               .tundaCari = std::chrono::milliseconds(10)},
+                                  induk);
             },
             ukuran);
         QTRY_VERIFY(!s()->_memuat() && s()->_detail() && !s()->_daftarMekanik().isEmpty());

@@ -18,12 +18,11 @@
 
 namespace uji {
 
-template <typename Page>
-struct HalamanSampel : LayananSampel {
+template <typename Page> struct HalamanSampel : LayananSampel {
     std::unique_ptr<FokusHalaman> fokus;
     std::unique_ptr<QWidget> induk;
     Page* page = nullptr;
-    QList<Menu> menuDibuka;  // what the page asked the shell to open
+    QList<Menu> menuDibuka; // what the page asked the shell to open
 
     // Shows the page that buat makes (from the focus node and its parent)
     // as an active window of that size, under a session of u, and gives it
@@ -33,7 +32,8 @@ struct HalamanSampel : LayananSampel {
     {
         fokus = std::make_unique<FokusHalaman>();
         induk = std::make_unique<QWidget>();
-        new Sesi(u, [this](Menu m) { menuDibuka << m; }, induk.get());
+        new Sesi(
+            u, [this](Menu m) { menuDibuka << m; }, induk.get());
         page = buat(fokus.get(), induk.get());
         auto* l = new QVBoxLayout(induk.get());
         l->setContentsMargins(0, 0, 0, 0);

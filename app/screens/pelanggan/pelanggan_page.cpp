@@ -68,24 +68,25 @@ PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _kpi = new QWidget;
     _alat = new QWidget;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPelanggan"),
-        .lebarCari = 300,
-        .petunjukCari = QStringLiteral("Cari nama / no. HP / no. polisi…"),
-        .saatCari = [this](const QString& t) { _s->aturCari(t); },
-        .gerak = [this](int d) { _s->_gerak(d); },
-        .tengah = _alat,
-        .memuat = true,
-        .labelBaru = QStringLiteral("+ Pelanggan Baru"),
-        .namaBaru = QStringLiteral("tombolPelangganBaru"),
-        .saatBaru = [this] { _s->_tambahBaru(); }});
+                                 .lebarCari = 300,
+                                 .petunjukCari = QStringLiteral("Cari nama / no. HP / no. polisi…"),
+                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .tengah = _alat,
+                                 .memuat = true,
+                                 .labelBaru = QStringLiteral("+ Pelanggan Baru"),
+                                 .namaBaru = QStringLiteral("tombolPelangganBaru"),
+                                 .saatBaru = [this] { _s->_tambahBaru(); }});
     _daftar = new DaftarPelanggan(_s);
     _detail = new PanelDetailPelanggan(_s);
     _detail->setObjectName(QStringLiteral("panelDetail"));
     _susun(fokus, pintasan(),
-        {.atas = {_kpi, alat},
+           {.atas = {_kpi, alat},
             .daftar = _daftar,
             .detail = _detail,
             .lebarDetail = 440,
-            .petunjuk = {"F2 Cari", "F4 Pelanggan baru", "F6 Ganti tab Pelanggan/Kendaraan", "↑↓ Pilih", "Ctrl+S Simpan"},
+            .petunjuk = {"F2 Cari", "F4 Pelanggan baru", "F6 Ganti tab Pelanggan/Kendaraan", "↑↓ Pilih",
+                         "Ctrl+S Simpan"},
             .kilasan = _s->kilasan()});
 
     connect(_s, &PelangganPageState::berubah, this, &PelangganPage::_segarkan);

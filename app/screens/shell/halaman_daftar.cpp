@@ -23,8 +23,10 @@ HalamanDaftar::HalamanDaftar(QWidget* parent) : QWidget(parent)
 
 QWidget* HalamanDaftar::_bangunAlat(Alat a)
 {
-    _cari = new KolomCari(
-        {.lebar = a.lebarCari, .petunjuk = a.petunjukCari, .saatUbah = a.saatCari, .pintasan = QStringLiteral("F2")});
+    _cari = new KolomCari({.lebar = a.lebarCari,
+                           .petunjuk = a.petunjukCari,
+                           .saatUbah = a.saatCari,
+                           .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(a.namaCari);
     auto* nav = new NavDaftar([g = a.gerak] { g(1); }, [g = a.gerak] { g(-1); }, _cari);
     auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});

@@ -38,20 +38,20 @@ protected:
         int lebarCari = 300;
         QString petunjukCari;
         std::function<void(const QString&)> saatCari;
-        std::function<void(int)> gerak;  // +1 down, -1 up
-        QWidget* tengah = nullptr;       // after the search (filters, chips); none: nothing
-        bool memuat = false;             // a "Memuat…" hint before the button
+        std::function<void(int)> gerak; // +1 down, -1 up
+        QWidget* tengah = nullptr; // after the search (filters, chips); none: nothing
+        bool memuat = false; // a "Memuat…" hint before the button
         QString labelBaru;
         QString namaBaru;
         std::function<void()> saatBaru;
     };
     struct Susunan {
-        QList<QWidget*> atas;  // the rows above the list, the toolbar among them
+        QList<QWidget*> atas; // the rows above the list, the toolbar among them
         QWidget* daftar = nullptr;
         QWidget* detail = nullptr;
         int lebarDetail = 420;
         std::vector<Unsur> petunjuk;
-        QWidget* kananStatus = nullptr;  // shown while there is no message
+        QWidget* kananStatus = nullptr; // shown while there is no message
         Kilasan* kilasan = nullptr;
     };
 

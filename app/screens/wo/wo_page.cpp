@@ -12,8 +12,8 @@
 #include "services/layanan.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
-#include "widgets/dialog/overlay.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/kilasan.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
@@ -43,20 +43,19 @@ WoPage::WoPage(FokusHalaman* fokus, QWidget* parent)
 }
 
 WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent)
-    , _s(new WoPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new WoPageState(opsiState(this, opsi), this))
 {
     _chip = _chipMekanik();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariWo"),
-        .lebarCari = 340,
-        .petunjukCari = QStringLiteral("Cari no. WO / no. polisi / pelanggan…"),
-        .saatCari = [this](const QString& t) { _s->aturCari(t); },
-        .gerak = [this](int d) { _s->_gerak(d); },
-        .tengah = _chip,
-        .memuat = true,
-        .labelBaru = QStringLiteral("+ WO Baru"),
-        .namaBaru = QStringLiteral("tombolWoBaru"),
-        .saatBaru = [this] { _s->_bukaBaru(); }});
+                                 .lebarCari = 340,
+                                 .petunjukCari = QStringLiteral("Cari no. WO / no. polisi / pelanggan…"),
+                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .tengah = _chip,
+                                 .memuat = true,
+                                 .labelBaru = QStringLiteral("+ WO Baru"),
+                                 .namaBaru = QStringLiteral("tombolWoBaru"),
+                                 .saatBaru = [this] { _s->_bukaBaru(); }});
 
     _tab = _barTab();
     _daftar = new DaftarWo(_s);
@@ -65,7 +64,7 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _detail->setObjectName(QStringLiteral("panelDetailWo"));
     _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
     _susun(fokus, pintasan(),
-        {.atas = {alat, _tab},
+           {.atas = {alat, _tab},
             .daftar = _daftar,
             .detail = _detail,
             .lebarDetail = 340,
