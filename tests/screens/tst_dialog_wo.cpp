@@ -13,6 +13,7 @@
 #include "widgets/tombol.h"
 
 #include "../widgets/jendela_uji.h"
+#include "dialog_uji.h"
 #include "layanan_sampel.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -31,29 +32,7 @@ QWidget* fokus()
     return QApplication::focusWidget();
 }
 
-template <typename W = QWidget> W* cari(const QString& nama)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == nama && w->isVisible())
-            if (auto* x = dynamic_cast<W*>(w))
-                return x;
-    return nullptr;
-}
-
-// Visible text widgets showing exactly this text.
-bool tampil(const QString& teks)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
-            return true;
-    return false;
-}
-
-void klik(QWidget* w)
-{
-    QVERIFY2(w, "kontrol tidak ada");
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
+using namespace uji::tampak;
 
 // A click at a point of w, delivered to the control under it.
 void klikDi(QWidget* w, QPoint titik)
