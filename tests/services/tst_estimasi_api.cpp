@@ -65,7 +65,7 @@ private Q_SLOTS:
         uji::tunggu(estimasi_api::tolakEstimasi(912, QStringLiteral("   ")));
         uji::tunggu(estimasi_api::tolakEstimasi(911, QStringLiteral(" Mahal ")));
         uji::tunggu(estimasi_api::batalkanEstimasi(910));
-        QCOMPARE(terkirim(), (QStringList{"POST /estimates/912/reject", "POST /estimates/911/reject",
+        QCOMPARE(jalurTerkirim(), (QStringList{"POST /estimates/912/reject", "POST /estimates/911/reject",
                                           "POST /estimates/910/cancel"}));
         const auto log = server->log();
         QCOMPARE(log[0].json(), Json::object());
@@ -124,7 +124,7 @@ private Q_SLOTS:
         manual.komisi = 10;
         manual.komisiTipe = QStringLiteral("persen");
         uji::tunggu(estimasi_api::ubahItemEstimasi(912, {katalog, lama, manual}));
-        QCOMPARE(terkirim(), QStringList{"PUT /estimates/912/items"});
+        QCOMPARE(jalurTerkirim(), QStringList{"PUT /estimates/912/items"});
         QCOMPARE(server->log().last().json(),
                  (Json{{"lines",
                         {Json{{"type", "jasa"}, {"id", 101}, {"qty", 1.1}},

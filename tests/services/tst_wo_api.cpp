@@ -150,7 +150,7 @@ private Q_SLOTS:
     {
         uji::tunggu(booking_api::ubahStatusBooking(12, StatusBooking::selesai));
         uji::tunggu(booking_api::ubahStatusBooking(13, StatusBooking::tidakHadir));
-        QCOMPARE(terkirim(), (QStringList{"POST /bookings/12/done", "POST /bookings/13/no-show"}));
+        QCOMPARE(jalurTerkirim(), (QStringList{"POST /bookings/12/done", "POST /bookings/13/no-show"}));
         QCOMPARE(server->log().first().json(), Json::object());
         server->bersihkanLog();
         try {

@@ -94,7 +94,7 @@ void LayananSampel::mulaiMasuk(int idPengguna, fake::OpsiSampel opsi)
     server->bersihkanLog();
 }
 
-QStringList LayananSampel::terkirim() const
+QStringList LayananSampel::jalurTerkirim() const
 {
     QStringList out;
     for (const fake::Permintaan& p : server->log())

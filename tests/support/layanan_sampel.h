@@ -44,7 +44,7 @@ struct LayananSampel {
     void simpanPasangan(int idPengguna);
     bool adaPasangan() const;
     // The requests the service received, as "METHOD /path?query".
-    QStringList terkirim() const;
+    QStringList jalurTerkirim() const;
     // The connection drops without an answer. Qt resends an idempotent
     // request once on a dropped keep-alive connection, so the drop is
     // scripted for more than one attempt.

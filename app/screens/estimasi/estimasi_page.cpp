@@ -11,6 +11,7 @@
 #include "utils/format.h"
 #include "widgets/chip.h"
 #include "widgets/info.h"
+#include "widgets/isian.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"

@@ -10,6 +10,7 @@
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/info.h"
+#include "widgets/isian.h"
 #include "widgets/kilasan.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"

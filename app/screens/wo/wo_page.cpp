@@ -14,6 +14,7 @@
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/dialog/overlay.h"
+#include "widgets/isian.h"
 #include "widgets/kilasan.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
