@@ -1,14 +1,13 @@
 #include "main.h"
 
+#include "screens/root/layar_gagal_mulai.h"
 #include "screens/root/pelta_app.h"
 #include "services/fon.h"
 #include "services/jendela_ui.h"
 #include "services/layanan.h"
 #include "services/pembaruan.h"
-#include "services/pembuka_tautan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/platform_host_ui.h"
-#include "services/tautan_ui.h"
 #include "theme/tema.h"
 
 #include <QCoreApplication>
@@ -19,11 +18,7 @@ namespace {
 // Background of the window until the root view paints its own.
 constexpr QRgb warnaLatar = 0xFFF4F5F7;
 
-} // namespace
-
-namespace main {
-
-QCoro::Task<void> main()
+QCoro::Task<void> mulai()
 {
     const LayananPlatform& platform = platform_host::aktif();
     jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
@@ -34,19 +29,26 @@ QCoro::Task<void> main()
     co_await jendela::tungguFramePertama();
     fon::muatFon(fon::folderFon());
     // The automatic theme follows the shop's profit signal while somebody is logged in.
-    Tema::ambilSinyal = &layanan::sinyalUntung;
     Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
-    co_await Tema::muat();
+    Tema::SumberSinyal sinyal = &layanan::sinyalUntung;
+    co_await Tema::muat(std::move(sinyal));
     co_await pengaturan_cetak::muatPengaturanCetak();
     ApiKlien::Opsi opsi = ApiKlien::opsiBawaan();
     opsi.namaPerangkat = layanan::namaPc();
     co_await layanan::siapkanLayanan(std::move(opsi), platform.penyimpananAman);
     // Now and every three hours for the whole run; nothing waits for it.
-    pembaruan::pembukaUrl() = [](const QString& alamat) {
-        return pembuka_tautan::bukaAman(tautan_ui::pembukaSistem(), alamat);
-    };
     pembaruan::mulaiPemeriksaanPembaruan();
     jendela::aturAkar(new PeltaApp);
+}
+
+} // namespace
+
+namespace main {
+
+QCoro::Task<void> main()
+{
+    gagal_mulai::Mulai langkah = &mulai;
+    co_await gagal_mulai::jaga(std::move(langkah));
 }
 
 } // namespace main

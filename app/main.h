@@ -10,7 +10,8 @@
 
 namespace main {
 
-// Runs the start-up sequence; completes once the root view is shown.
+// Runs the start-up sequence; completes once the root view is shown, or the
+// start-up failure screen when anything in it failed.
 QCoro::Task<void> main();
 
 } // namespace main

@@ -43,6 +43,7 @@ double msSekarang() { return double(jam.nsecsElapsed()) / 1e6; }
 
 // Notes paint events of the list's rows and of the detail panel.
 class PantauLukis : public QObject {
+    Q_OBJECT
 public:
     PantauLukis(QWidget* daftar, QWidget* panel) : _daftar(daftar), _panel(panel) {}
     bool daftar = false, panel = false;
@@ -232,3 +233,5 @@ int main(int argc, char** argv)
     layanan.selesai();
     return 0;
 }
+
+#include "bench_wo.moc"

@@ -24,13 +24,6 @@ QPointer<QTimer>& pewaktu()
 
 constexpr std::chrono::milliseconds batasCek = 8s;
 
-// Until the application installs the platform's handler no link opens.
-bool tanpaPembuka(const QString&)
-{
-    qCWarning(logPembaruan) << "belum ada pembuka tautan";
-    return false;
-}
-
 } // namespace
 
 Nilai<std::optional<InfoPembaruan>>& infoPembaruan()
@@ -87,17 +80,5 @@ QCoro::Task<void> cekPembaruan()
 }
 
 bool alamatAmanDibuka(const QString& alamat) { return pembuka_tautan::tautanAman(alamat); }
-
-PembukaUrl& pembukaUrl()
-{
-    static PembukaUrl p = &tanpaPembuka;
-    return p;
-}
-
-bool bukaUrl(const QString& alamat)
-{
-    // Checked here as well, so that no opener ever sees an unsafe link.
-    return alamatAmanDibuka(alamat) && pembukaUrl()(alamat);
-}
 
 } // namespace pembaruan

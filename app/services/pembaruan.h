@@ -1,13 +1,12 @@
 #pragma once
-// The version check (now and every three hours for the whole run) and the
-// application's link opener.
+// The version check (now and every three hours for the whole run). Its
+// download links open through a PembukaTautan given to the update screens.
 #include "data/pembaruan.h"
 #include "utils/nilai.h"
 
 #include <QCoroTask>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 class QTimer;
@@ -31,14 +30,5 @@ QCoro::Task<void> cekPembaruan();
 
 // A trimmed https link with a host and no backslash anywhere.
 bool alamatAmanDibuka(const QString& alamat);
-// Opens a safe link in the browser; true when that was started.
-using PembukaUrl = std::function<bool(const QString&)>;
-// The opener behind bukaUrl; the application installs the system's
-// (tautan_ui::pembukaSistem) at start-up. It only ever sees safe links.
-PembukaUrl& pembukaUrl();
-// Opens a link in the browser when it is a safe https link; false when it
-// was refused or could not be opened. Every link of the application goes
-// through here.
-bool bukaUrl(const QString& alamat);
 
 } // namespace pembaruan

@@ -69,7 +69,7 @@ QCoro::Task<HasilCetak> _kirimPdf(QByteArray pdf, PengaturanCetak atur, QString 
                 break;
             const QByteArray tambahan = printer_mentah::perintahTambahan(atur, jenis, i == 0);
             if (!tambahan.isEmpty() && !galatTambahan)
-                galatTambahan = co_await printer_mentah::kirimMentahPrinter(printer, tambahan);
+                galatTambahan = co_await PlatformCetak::aktif().kirimMentahPrinter(printer, tambahan);
         }
         if (!diterima)
             co_return HasilCetak{false, QStringLiteral("Printer menolak pekerjaan cetak.")};
@@ -86,7 +86,7 @@ QCoro::Task<HasilCetak> _kirimTeks(PembuatByte pembuat, PengaturanCetak atur)
     const QString printer = atur.printer.value_or(QString());
     try {
         const QByteArray data = pembuat();
-        const std::optional<QString> galat = co_await printer_mentah::kirimDokumenMentah(printer, data);
+        const std::optional<QString> galat = co_await PlatformCetak::aktif().kirimDokumenMentah(printer, data);
         if (!galat)
             co_return HasilCetak{true, QStringLiteral("Dikirim ke %1 (teks).").arg(printer)};
         co_return HasilCetak{false, *galat + QStringLiteral(" Bila terus gagal, ganti Mode cetak ke PDF di Pengaturan.")};

@@ -1,5 +1,6 @@
 #include "services/platform_cetak.h"
 
+#include "services/printer_mentah.h"
 #include "services/spooler_mentah.h"
 #include "utils/latar.h"
 
@@ -90,6 +91,16 @@ QCoro::Task<bool> PlatformCetak::cetakDialog(QByteArray, QString, FormatHalaman)
 {
     throw std::runtime_error("dialog cetak tidak tersedia");
     co_return false;
+}
+
+QCoro::Task<std::optional<QString>> PlatformCetak::kirimDokumenMentah(QString printer, QByteArray data)
+{
+    return printer_mentah::kirimDokumenMentah(std::move(printer), std::move(data));
+}
+
+QCoro::Task<std::optional<QString>> PlatformCetak::kirimMentahPrinter(QString printer, QByteArray data)
+{
+    return printer_mentah::kirimMentahPrinter(std::move(printer), std::move(data));
 }
 
 PlatformCetak& PlatformCetak::aktif() { return *terpasang(); }

@@ -25,6 +25,14 @@ public:
     {
         return _host->cetakDialog(std::move(pdf), std::move(namaJob), awal);
     }
+    QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data) override
+    {
+        return _host->kirimDokumenMentah(std::move(printer), std::move(data));
+    }
+    QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data) override
+    {
+        return _host->kirimMentahPrinter(std::move(printer), std::move(data));
+    }
 
 private:
     std::shared_ptr<PlatformCetak> _host;

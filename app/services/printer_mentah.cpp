@@ -12,11 +12,6 @@ namespace {
 const QString jobDokumen = QStringLiteral("OvraPOS dokumen dot matrix");
 const QString jobPerintah = QStringLiteral("OvraPOS perintah printer");
 
-QCoro::Task<std::optional<QString>> kirimDokumen(QString printer, QByteArray data)
-{
-    return _kirimRaw(std::move(printer), std::move(data), jobDokumen, QStringLiteral("dokumen teks"));
-}
-
 QString kapital(const QString& s) { return s.isEmpty() ? s : s.at(0).toUpper() + s.mid(1); }
 
 // The blocking part of one job, on a worker thread.
@@ -63,8 +58,15 @@ void tambahBaris(QByteArray& out, const QString& baris)
 
 } // namespace
 
-Pengirim kirimDokumenMentah = &kirimDokumen;
-Pengirim kirimMentahPrinter = &_kirimMentahWindows;
+QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data)
+{
+    return _kirimRaw(std::move(printer), std::move(data), jobDokumen, QStringLiteral("dokumen teks"));
+}
+
+QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data)
+{
+    return _kirimMentahWindows(std::move(printer), std::move(data));
+}
 
 QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan)
 {

@@ -1,6 +1,8 @@
 #pragma once
-// Raw printer access: one spool job of raw bytes, the two senders the rest
-// of the program prints through, and the ESC/POS bytes of thermal text.
+// Raw printer access: one spool job of raw bytes, the two senders of the
+// system's spooler, and the ESC/POS bytes of thermal text. The print
+// pipeline reaches the senders through the printing platform
+// (PlatformCetak), which tests replace.
 #include "services/pengaturan_cetak.h"
 
 #include <QByteArray>
@@ -8,18 +10,15 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace printer_mentah {
 
-// A sender: (printer name, bytes) → none when sent, else the error text.
-using Pengirim = std::function<QCoro::Task<std::optional<QString>>(QString, QByteArray)>;
-
+// The senders: (printer name, bytes) → none when sent, else the error text.
 // Documents (dot-matrix text, thermal text, raw labels).
-extern Pengirim kirimDokumenMentah;
+QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data);
 // The cut and drawer commands that follow PDF copies on thermal printers.
-extern Pengirim kirimMentahPrinter;
+QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data);
 
 // One raw spool job; never throws. Empty bytes answer none at once.
 QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan);

@@ -17,6 +17,7 @@ struct Keadaan {
     QPointer<NilaiDasar> sumberMasuk;
     std::function<bool()> sedangMasuk;
     QMetaObject::Connection sambungan;
+    Tema::SumberSinyal ambilSinyal;
     bool termuat = false;
 };
 
@@ -96,8 +97,9 @@ void Tema::_terapkan()
     versi().atur(versi().nilai() + 1);
 }
 
-QCoro::Task<void> Tema::muat()
+QCoro::Task<void> Tema::muat(SumberSinyal ambilSinyal)
 {
+    k().ambilSinyal = std::move(ambilSinyal);
     auto& pref = Preferensi::instance();
     PilihanTema p = PilihanTema::merah;
     try {
@@ -145,9 +147,11 @@ void Tema::selaraskanSinyal()
 
 QCoro::Task<void> Tema::periksaSinyal()
 {
-    if (!ambilSinyal)
+    // A copy: the source may be replaced while the answer is awaited.
+    const SumberSinyal ambil = k().ambilSinyal;
+    if (!ambil)
         co_return;
-    const std::optional<bool> sinyal = co_await ambilSinyal();
+    const std::optional<bool> sinyal = co_await ambil();
     if (!sinyal)
         co_return;
     k().hijau = *sinyal;
@@ -160,7 +164,6 @@ void Tema::aturUlang()
     hentikanPewaktu();
     QObject::disconnect(k().sambungan);
     k() = Keadaan{};
-    ambilSinyal = nullptr;
     pilihan().atur(PilihanTema::merah);
     aktif().atur(Palet::merah());
     versi().atur(0);

@@ -19,7 +19,6 @@ public:
     // Where the profit signal comes from: true, false, or none when it could
     // not be had. Unset means "no signal" (nothing changes).
     using SumberSinyal = std::function<QCoro::Task<std::optional<bool>>()>;
-    static inline SumberSinyal ambilSinyal;
 
     // The active palette. Its `berubah` fires on every replacement;
     // listeners that rebuild the view tree follow `versi` instead.
@@ -34,8 +33,9 @@ public:
     // counts as logged in.
     static void pasangStatusMasuk(NilaiDasar* berubah, std::function<bool()> sedangMasuk);
 
-    // Loads the stored choice and starts the automatic check.
-    static QCoro::Task<void> muat();
+    // Loads the stored choice and starts the automatic check, which asks
+    // `ambilSinyal` from then on.
+    static QCoro::Task<void> muat(SumberSinyal ambilSinyal = {});
     // Makes a choice and stores it.
     static QCoro::Task<void> pilih(PilihanTema p);
     // Starts or stops the periodic signal check to match the choice and the
@@ -48,7 +48,7 @@ public:
     static QTimer* pewaktuSinyal();
     // The last profit signal received (also kept in the preferences).
     static bool hijauOtomatis();
-    // Back to the state before muat() (tests).
+    // Back to the state before muat(), without a signal source (tests).
     static void aturUlang();
 
     static constexpr int intervalSinyalMs = 60'000;

@@ -8,6 +8,7 @@
 class Teks;
 
 class BarStatus : public Pita {
+    Q_OBJECT
 public:
     // pesan: the page's flash message (Kilasan); one that begins with
     // Kilasan::tandaGalat is an error. kanan shows while there is no message.

@@ -10,6 +10,7 @@
 class QGraphicsOpacityEffect;
 
 class BarisPilih : public Sorot {
+    Q_OBJECT
 public:
     struct Param {
         int tinggi = 26;

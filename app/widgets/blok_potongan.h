@@ -13,6 +13,7 @@ class Isian;
 class Teks;
 
 class BlokPotongan : public QWidget {
+    Q_OBJECT
 public:
     struct Param {
         double bawaan = 0;               // default percent
@@ -40,6 +41,7 @@ private:
 };
 
 class PilihAsalKartu : public Segmen<bool> {
+    Q_OBJECT
 public:
     PilihAsalKartu(bool bankLain, std::function<void(bool)> saatUbah, int tinggi = 24, QWidget* parent = nullptr);
     void atur(bool bankLain, std::function<void(bool)> saatUbah, int tinggi = 24);

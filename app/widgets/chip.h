@@ -7,6 +7,7 @@
 #include <optional>
 
 class ChipSaring : public Sorot {
+    Q_OBJECT
 public:
     ChipSaring(const QString& label, bool aktif, Aksi saatTekan, QColor warnaIsi = Qt::white, QWidget* parent = nullptr);
     void atur(bool aktif);
@@ -22,6 +23,7 @@ private:
 };
 
 class TabHitung : public Sorot {
+    Q_OBJECT
 public:
     struct Param {
         QString label{};

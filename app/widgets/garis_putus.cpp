@@ -43,6 +43,7 @@ void lukisGaris(QPainter& p, double lebar, QColor warna)
 
 // The frame lies over the child, so it is a sibling painted on top.
 class KotakPutus::Lapisan : public QWidget {
+    Q_OBJECT
 public:
     Lapisan(KotakPutus* induk) : QWidget(induk), _induk(induk) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
@@ -104,3 +105,5 @@ void GarisPutus::paintEvent(QPaintEvent*)
     QPainter p(this);
     putus::lukisGaris(p, width(), _warna);
 }
+
+#include "garis_putus.moc"

@@ -17,6 +17,7 @@ std::vector<std::pair<double, double>> potonganGaris(double lebar);
 
 // Draws its child and then, over it, a dashed frame.
 class KotakPutus : public QWidget {
+    Q_OBJECT
 public:
     KotakPutus(QWidget* anak, QColor warna = QColor::fromRgba(0xFFCFD3D9), QWidget* parent = nullptr);
     // Repaints only when the colour changes.
@@ -33,6 +34,7 @@ private:
 
 // A dashed line as wide as available and 1 high.
 class GarisPutus : public QWidget {
+    Q_OBJECT
 public:
     explicit GarisPutus(QColor warna = QColor::fromRgba(0xFF1C1E22), QWidget* parent = nullptr);
     void aturWarna(QColor warna);

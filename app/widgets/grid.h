@@ -31,6 +31,7 @@ std::vector<QRect> selKolom(const std::vector<Kol>& kolom, int jarak, const QMar
 // The layout behind Grid, KepalaTabel and DuaPanel. silang: Qt::AlignTop,
 // AlignVCenter, AlignBottom, or 0 to stretch the cells to the full height.
 class TataKolom : public TataButir {
+    Q_OBJECT
 public:
     TataKolom(std::vector<Kol> kolom, int jarak, Qt::Alignment silang, QWidget* parent = nullptr);
 
@@ -51,6 +52,7 @@ private:
 // One row of cells, one per column: missing cells are empty, extra ones
 // are not shown.
 class Grid : public QWidget {
+    Q_OBJECT
 public:
     Grid(std::vector<Kol> kolom, std::vector<QWidget*> anak, int jarak = 8,
         Qt::Alignment silang = Qt::AlignVCenter, QWidget* parent = nullptr);
@@ -58,6 +60,7 @@ public:
 
 // The grey header band of a table.
 class KepalaTabel : public Pita {
+    Q_OBJECT
 public:
     struct Param {
         std::vector<Kol> kolom{};
@@ -74,6 +77,7 @@ public:
 
 // A sortable header cell.
 class KepalaUrut : public Sorot {
+    Q_OBJECT
 public:
     KepalaUrut(const QString& label, const QString& panah, Aksi saatTekan, bool kanan = false,
         QWidget* parent = nullptr);

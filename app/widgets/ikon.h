@@ -6,6 +6,7 @@
 enum class JenisIkon { cari, kurang, tambah, kiri, kanan, awal, akhir, bukaBawah };
 
 class Ikon : public QWidget {
+    Q_OBJECT
 public:
     Ikon(JenisIkon jenis, int ukuran, QColor warna, QWidget* parent = nullptr);
     void aturWarna(QColor warna);

@@ -16,6 +16,7 @@ namespace {
 const QColor garis = kit::rgba(0xFFDCDFE4);
 
 class SelPutih : public QWidget {
+    Q_OBJECT
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
 };
@@ -163,3 +164,5 @@ Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
     l->addWidget(label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
+
+#include "info.moc"

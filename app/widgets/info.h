@@ -11,6 +11,7 @@
 
 // Cells in rows of `kolom`, 1 px apart on a divider-coloured ground.
 class KisiInfo : public QWidget {
+    Q_OBJECT
 public:
     KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent = nullptr);
 
@@ -21,6 +22,7 @@ protected:
 class Teks;
 
 class SelInfo : public QWidget {
+    Q_OBJECT
 public:
     SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya = std::nullopt,
         QMargins pad = {10, 4, 10, 4}, QWidget* parent = nullptr);
@@ -35,12 +37,14 @@ private:
 };
 
 class BarisNilai : public QWidget {
+    Q_OBJECT
 public:
     BarisNilai(const QString& label, const QString& nilai, std::optional<kit::Gaya> gayaLabel = std::nullopt,
         std::optional<kit::Gaya> gayaNilai = std::nullopt, QWidget* parent = nullptr);
 };
 
 class Statistik : public Sorot {
+    Q_OBJECT
 public:
     Statistik(const QString& label, const QString& nilai, std::optional<QColor> warna = std::nullopt,
         Aksi saatTekan = {}, QWidget* parent = nullptr);
@@ -60,6 +64,7 @@ private:
 };
 
 class BatangKecil : public QWidget {
+    Q_OBJECT
 public:
     BatangKecil(double persen, QColor warna, int tinggi = 5, QWidget* parent = nullptr);
     // The filled fraction, 0 … 1.
@@ -74,6 +79,7 @@ private:
 };
 
 class Kosong : public QWidget {
+    Q_OBJECT
 public:
     explicit Kosong(const QString& teks, int padV = 40, QWidget* parent = nullptr);
 };

@@ -21,6 +21,7 @@ class QVariantAnimation;
 using AksiTeks = std::function<void(const QString&)>;
 
 class KotakIsian : public QWidget {
+    Q_OBJECT
 public:
     struct Param {
         QString petunjuk{};
@@ -91,6 +92,7 @@ private:
 // A field that keeps its own text: redrawn with a teks that differs from
 // what it shows, it takes that teks with the cursor at the end.
 class Isian : public KotakIsian {
+    Q_OBJECT
 public:
     struct Param {
         QString teks{};
@@ -125,6 +127,7 @@ private:
 
 // The search field of list pages and pickers.
 class KolomCari : public KotakIsian {
+    Q_OBJECT
 public:
     struct Param {
         int lebar = 240; // 0 = the full width

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class KotakTombolKunci : public QWidget {
+    Q_OBJECT
 public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -25,6 +26,7 @@ private:
 
 // Key hint; terang for dark or accent backgrounds.
 class Kbd : public KotakTombolKunci {
+    Q_OBJECT
 public:
     Kbd(const QString& teks, bool terang = false, QWidget* parent = nullptr);
     static kit::Gaya gaya(bool terang);
@@ -33,6 +35,7 @@ public:
 
 // Grey key hint of a given font size.
 class KbdAbu : public KotakTombolKunci {
+    Q_OBJECT
 public:
     KbdAbu(const QString& teks, double ukuran = 10, QWidget* parent = nullptr);
 };

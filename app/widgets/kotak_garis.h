@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class KotakGaris : public QWidget {
+    Q_OBJECT
 public:
     KotakGaris(QColor isi, QColor garis, double sudut = 4, QWidget* parent = nullptr)
         : QWidget(parent), _isi(isi), _garis(garis), _sudut(sudut)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class KotakModal : public QWidget {
+    Q_OBJECT
 public:
     struct Param {
         int lebar = 420;

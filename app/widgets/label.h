@@ -5,6 +5,7 @@
 // "Label", with " *" in red when required and an optional note; one line
 // cut with an ellipsis, 2 px below it.
 class LabelIsian : public QWidget {
+    Q_OBJECT
 public:
     LabelIsian(QString label, bool wajib = false, QString catatan = {}, QWidget* parent = nullptr);
     QSize sizeHint() const override;
@@ -20,6 +21,7 @@ private:
 
 // A column label, 3 px below it.
 class LabelKolom : public QWidget {
+    Q_OBJECT
 public:
     explicit LabelKolom(QString teks, QWidget* parent = nullptr);
     QSize sizeHint() const override;

@@ -10,6 +10,7 @@
 class QPainter;
 
 class Lencana : public QWidget {
+    Q_OBJECT
 public:
     // A badge painted into a list row's cell (17 high, centred, bold 10 px),
     // at the cell's left or, with kanan, its right.
@@ -42,6 +43,7 @@ private:
 
 // The kind badge ("PART", "JASA").
 class LencanaTipe : public QWidget {
+    Q_OBJECT
 public:
     LencanaTipe(const QString& teks, QColor warnaIsi = QColor::fromRgba(0xFFE6EEFB),
         QColor warnaTeks = QColor::fromRgba(0xFF2A5BB8), QWidget* parent = nullptr);
@@ -57,6 +59,7 @@ private:
 };
 
 class Titik : public QWidget {
+    Q_OBJECT
 public:
     Titik(QColor warna, int ukuran = 7, QWidget* parent = nullptr);
     void aturWarna(QColor warna);
@@ -70,6 +73,7 @@ private:
 
 // An upper-case section title; the accent when no colour is given.
 class JudulBagian : public QWidget {
+    Q_OBJECT
 public:
     explicit JudulBagian(const QString& teks, std::optional<QColor> warna = std::nullopt, QWidget* parent = nullptr);
     QSize sizeHint() const override;

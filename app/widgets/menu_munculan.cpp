@@ -9,6 +9,7 @@
 
 // One choosable row: the label on a light grey while highlighted.
 class BarisMenuMunculan : public QWidget {
+    Q_OBJECT
 public:
     BarisMenuMunculan(MenuMunculan* menu, int i) : QWidget(menu), _menu(menu), _i(i)
     {
@@ -145,3 +146,5 @@ void MenuMunculan::paintEvent(QPaintEvent*)
     p.setPen(kit::rgba(warna::garis));
     p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
+
+#include "menu_munculan.moc"

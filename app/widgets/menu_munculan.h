@@ -13,6 +13,7 @@
 #include <functional>
 
 class MenuMunculan : public QWidget {
+    Q_OBJECT
 public:
     struct Entri {
         QString label{};

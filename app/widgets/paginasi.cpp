@@ -17,6 +17,7 @@ namespace {
 // A box of the pager: 20 high, at least 22 wide, a number or an icon; no
 // hover look; without an action it is disabled.
 class KotakPager : public Sorot {
+    Q_OBJECT
 public:
     KotakPager(QString teks, int tebal, bool dipilih, Aksi aksi)
         : _teks(std::move(teks)), _tebal(tebal), _dipilih(dipilih)
@@ -138,3 +139,5 @@ void Paginasi::atur(Param p)
 }
 
 QString Paginasi::teksNomor() const { return _teksNomor; }
+
+#include "paginasi.moc"

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Paginasi : public Pita {
+    Q_OBJECT
 public:
     struct Param {
         QString info{};

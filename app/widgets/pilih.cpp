@@ -16,6 +16,7 @@ namespace {
 // The popup list of a Pilih. Arrows move, Enter or a click chooses, Esc or
 // a click outside closes without a choice.
 class MenuPilih : public QFrame {
+    Q_OBJECT
 public:
     MenuPilih(const QStringList& label, int terpilih, std::function<void(int)> saatTutup, QWidget* parent)
         : QFrame(parent, Qt::Popup), _saatTutup(std::move(saatTutup)), _daftar(new QListWidget(this))
@@ -156,3 +157,5 @@ void PilihDasar::paintEvent(QPaintEvent*)
     Teks::lukis(p, teks, teksTampil(), g, Qt::AlignLeft);
     Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(0xFF5D636D));
 }
+
+#include "pilih.moc"

@@ -15,6 +15,7 @@ class QListWidget;
 // The part of Pilih that does not depend on the value type: options are
 // known by their index.
 class PilihDasar : public Sorot {
+    Q_OBJECT
 public:
     struct Tampilan {
         int tinggi = 26;

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Pita : public QWidget {
+    Q_OBJECT
 public:
     struct Garis {
         std::optional<QColor> atas{};

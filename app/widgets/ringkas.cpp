@@ -35,6 +35,11 @@ void Teks::aturTeks(const QString& teks)
 
 void Teks::aturGaya(const kit::Gaya& gaya)
 {
+    // Pages set their styles on every redraw: the same style lays out and
+    // repaints nothing.
+    if (gaya.font == _gaya.font && gaya.c == _gaya.c && gaya.ukuran == _gaya.ukuran
+        && (gaya.tinggi == _gaya.tinggi || (_mode == Mode::duaBaris && !gaya.tinggi && _gaya.tinggi == 1.2)))
+        return;
     _gaya = gaya;
     _lebar = -1;
     if (_mode == Mode::duaBaris && !_gaya.tinggi)
@@ -165,10 +170,12 @@ QStringList Teks::barisUntuk(double lebar) const
 QSize Teks::sizeHint() const
 {
     const QMargins m = contentsMargins();
+    // A text of a fixed width is not measured for its hint.
+    const bool lebarTetap = minimumWidth() == maximumWidth();
     // Layouts ask often; measuring shapes the whole text.
-    if (_lebar < 0)
+    if (_lebar < 0 && !lebarTetap)
         _lebar = lebarTeks(_teks, _gaya);
-    const int w = int(std::ceil(_lebar)) + m.left() + m.right();
+    const int w = lebarTetap ? maximumWidth() : int(std::ceil(_lebar)) + m.left() + m.right();
     const int h = int(std::ceil(_jumlahBaris * tinggiBaris(_gaya))) + m.top() + m.bottom();
     return {w, h};
 }

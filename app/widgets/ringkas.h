@@ -8,6 +8,7 @@
 
 // A painted text. Never rich text: whatever it is given is shown as is.
 class Teks : public QWidget {
+    Q_OBJECT
 public:
     enum class Mode { satuBaris, duaBaris, lepas };
 

@@ -8,6 +8,7 @@ class QVariantAnimation;
 
 // 26 × 14 track with a round knob; not clickable by itself.
 class Saklar : public QWidget {
+    Q_OBJECT
 public:
     explicit Saklar(bool nilai, QColor warna = QColor::fromRgba(0xFF22995A), QWidget* parent = nullptr);
     void atur(bool nilai);
@@ -25,6 +26,7 @@ private:
 
 // 12 × 12 check box; not clickable by itself.
 class Centang : public QWidget {
+    Q_OBJECT
 public:
     explicit Centang(bool nilai, std::optional<QColor> warna = std::nullopt, QWidget* parent = nullptr);
     void atur(bool nilai);
@@ -41,6 +43,7 @@ private:
 };
 
 class SaklarLabel : public Sorot {
+    Q_OBJECT
 public:
     SaklarLabel(bool nilai, Aksi saatUbah, QWidget* label, QWidget* parent = nullptr);
     void atur(bool nilai) { _saklar->atur(nilai); }
@@ -50,6 +53,7 @@ private:
 };
 
 class CentangLabel : public Sorot {
+    Q_OBJECT
 public:
     CentangLabel(bool nilai, Aksi saatUbah, const QString& label, QWidget* parent = nullptr);
     void atur(bool nilai) { _centang->atur(nilai); }

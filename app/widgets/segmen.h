@@ -12,6 +12,7 @@
 #include <vector>
 
 class SegmenDasar : public QWidget {
+    Q_OBJECT
 public:
     struct Tampilan {
         int tinggi = 26;

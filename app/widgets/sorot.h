@@ -9,6 +9,7 @@
 using Aksi = std::function<void()>;
 
 class Sorot : public QWidget {
+    Q_OBJECT
 public:
     using Pembangun = std::function<QWidget*(bool sorot)>;
 

@@ -15,6 +15,7 @@ namespace {
 
 // Minus or plus: 20 wide, accent-light fill and dark icon while hovered.
 class TombolStepper : public Sorot {
+    Q_OBJECT
 public:
     TombolStepper(JenisIkon jenis, QWidget* parent) : Sorot(parent), _jenis(jenis) { setFixedWidth(20); }
 
@@ -93,7 +94,13 @@ StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
     _isi->setFrame(false);
     _isi->setAlignment(Qt::AlignCenter);
     _isi->setFont(g.font);
-    _isi->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; }"));
+    // Transparent through its palette, not a style sheet: a style sheet
+    // of its own makes each input a style of its own, dear to polish in a
+    // list of many rows.
+    QPalette pal = _isi->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    _isi->setPalette(pal);
+    _isi->setTextMargins(0, 0, 0, 0);
     seleksi_teks::pasang(_isi, g.c);
     seleksi_teks::ikutiTema(_isi);
     _isi->setText(_p.teks);
@@ -156,3 +163,5 @@ void StepperQtyKetik::terapkan()
             diri->_isi->setText(diri->_p.teks);
     });
 }
+
+#include "stepper.moc"

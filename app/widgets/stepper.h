@@ -9,6 +9,7 @@ class Teks;
 // The frame shared by both steppers: the minus button, a middle cell
 // between two 1 px lines, the plus button.
 class KotakStepper : public QWidget {
+    Q_OBJECT
 public:
     QSize sizeHint() const override { return {84, height()}; }
 
@@ -25,6 +26,7 @@ private:
 };
 
 class StepperQty : public KotakStepper {
+    Q_OBJECT
 public:
     StepperQty(int nilai, Aksi saatKurang, Aksi saatTambah, QWidget* parent = nullptr);
     void atur(int nilai, Aksi saatKurang, Aksi saatTambah);
@@ -34,6 +36,7 @@ private:
 };
 
 class StepperQtyKetik : public KotakStepper {
+    Q_OBJECT
 public:
     struct Param {
         QString teks{};

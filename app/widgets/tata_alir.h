@@ -4,6 +4,7 @@
 #include "widgets/tata_butir.h"
 
 class TataAlir : public TataButir {
+    Q_OBJECT
 public:
     explicit TataAlir(int jarakH = 6, int jarakV = 6, QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class TataButir : public QLayout {
+    Q_OBJECT
 public:
     using QLayout::QLayout;
     ~TataButir() override;

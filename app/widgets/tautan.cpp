@@ -20,6 +20,15 @@ QSize TeksSorot::sizeHint() const
     return {int(std::ceil(Teks::lebarTeks(_teks, _gaya))), int(std::ceil(Teks::tinggiBaris(_gaya)))};
 }
 
+void TeksSorot::aturTeks(const QString& teks)
+{
+    if (teks == _teks)
+        return;
+    _teks = teks;
+    updateGeometry();
+    update();
+}
+
 QSize TeksSorot::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 void TeksSorot::paintEvent(QPaintEvent*)

@@ -13,6 +13,7 @@ class Teks;
 enum class GayaTombol { merah, garis, abu, gelap, merahGaris, bahaya };
 
 class Tbl : public Sorot {
+    Q_OBJECT
 public:
     struct Param {
         QString label{};
@@ -59,6 +60,7 @@ private:
 };
 
 class TombolUtama : public Sorot {
+    Q_OBJECT
 public:
     // anak: the content, usually a text (see teks()); saatTekan absent = disabled.
     TombolUtama(QWidget* anak, Aksi saatTekan, int tinggi = 40, QWidget* parent = nullptr);

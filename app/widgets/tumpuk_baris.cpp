@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 
 TumpukBaris::TumpukBaris(int tinggiBaris, QWidget* parent) : TataButir(parent), _tinggi(tinggiBaris)
 {
@@ -35,6 +36,28 @@ QSize TumpukBaris::sizeHint() const { return ukuran(&QLayoutItem::sizeHint); }
 QSize TumpukBaris::minimumSize() const { return ukuran(&QLayoutItem::minimumSize); }
 
 QSize TumpukBaris::maximumSize() const { return {QLAYOUTSIZE_MAX, minimumSize().height()}; }
+
+void TumpukBaris::urutkan(const std::vector<QWidget*>& urutan)
+{
+    std::unordered_map<QWidget*, QLayoutItem*> dari;
+    for (QLayoutItem* it : _item)
+        if (it->widget())
+            dari.emplace(it->widget(), it);
+    std::vector<QLayoutItem*> baru;
+    baru.reserve(_item.size());
+    for (QWidget* w : urutan)
+        if (auto i = dari.find(w); i != dari.end()) {
+            baru.push_back(i->second);
+            dari.erase(i);
+        }
+    for (QLayoutItem* it : _item)
+        if (!it->widget() || dari.count(it->widget()))
+            baru.push_back(it);
+    if (baru == _item)
+        return;
+    _item = std::move(baru);
+    invalidate();
+}
 
 void TumpukBaris::setGeometry(const QRect& r)
 {

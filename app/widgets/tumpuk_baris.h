@@ -7,6 +7,7 @@
 #include "widgets/tata_butir.h"
 
 class TumpukBaris : public TataButir {
+    Q_OBJECT
 public:
     explicit TumpukBaris(int tinggiBaris, QWidget* parent = nullptr);
 
@@ -15,6 +16,9 @@ public:
     QSize maximumSize() const override;
     Qt::Orientations expandingDirections() const override { return {}; }
     void setGeometry(const QRect& r) override;
+    // Puts these widgets' rows in this order, ahead of any others; rows
+    // already in place keep their widgets, the ones between only move.
+    void urutkan(const std::vector<QWidget*>& urutan);
 
 private:
     QSize ukuran(QSize (QLayoutItem::*hint)() const) const;

@@ -2,7 +2,6 @@
 #include "print/pdf/font_pdf.h"
 #include "services/dokumen_dm.h"
 #include "services/dokumen_dm_teks.h"
-#include "services/printer_mentah.h"
 
 #include "poppler_uji.h"
 #include "struk_uji.h"
@@ -29,6 +28,7 @@ public:
         hasil_->push_back({printer, pdf, namaJob});
         co_return true;
     }
+    QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data) override;
 
 private:
     QList<CetakanPdf>* hasil_;
@@ -37,7 +37,7 @@ private:
 QList<CetakanPdf> pdfTerkirim;
 QList<QPair<QString, QByteArray>> mentahTerkirim;
 
-QCoro::Task<std::optional<QString>> kirimUji(QString printer, QByteArray data)
+QCoro::Task<std::optional<QString>> PlatformUji::kirimDokumenMentah(QString printer, QByteArray data)
 {
     mentahTerkirim.push_back({printer, data});
     co_return std::nullopt;
@@ -53,7 +53,6 @@ private Q_SLOTS:
         uji::siapkanLingkungan();
         font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
         PlatformCetak::pasang(std::make_unique<PlatformUji>(&pdfTerkirim));
-        printer_mentah::kirimDokumenMentah = kirimUji;
     }
     void init()
     {

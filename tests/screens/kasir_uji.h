@@ -7,7 +7,7 @@
 #include "services/fon.h"
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
-#include "services/printer_mentah.h"
+#include "services/platform_cetak_ui.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
@@ -31,6 +31,20 @@
 
 namespace uji {
 
+// The application's printing, but raw jobs go to a list of the test's.
+class PlatformCetakKasirUji : public PlatformCetakUi {
+public:
+    explicit PlatformCetakKasirUji(QList<std::pair<QString, QByteArray>>* cetakan) : _cetakan(cetakan) {}
+    QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data) override
+    {
+        _cetakan->append({printer, data});
+        co_return std::nullopt;
+    }
+
+private:
+    QList<std::pair<QString, QByteArray>>* _cetakan;
+};
+
 struct KasirUji {
     std::unique_ptr<fake::Sampel> sampel = std::make_unique<fake::Sampel>();
     std::unique_ptr<fake::FakeServer> server = std::make_unique<fake::FakeServer>();
@@ -43,17 +57,13 @@ struct KasirUji {
     // Starts the service and logs the cashier in; call before buka().
     // Raw print jobs of the test: printer name and bytes.
     QList<std::pair<QString, QByteArray>> cetakan;
-    printer_mentah::Pengirim pengirimAsli = printer_mentah::kirimDokumenMentah;
 
     bool siapkan()
     {
         fon::muatFon(fon::folderFon());
         // Receipts go as raw thermal text to a test printer that keeps
         // them, never to a dialog.
-        printer_mentah::kirimDokumenMentah = [this](QString printer, QByteArray data) -> QCoro::Task<std::optional<QString>> {
-            cetakan.append({printer, data});
-            co_return std::nullopt;
-        };
+        PlatformCetak::pasang(std::make_unique<PlatformCetakKasirUji>(&cetakan));
         PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::struk);
         atur.teksLangsung = true;
         atur.printer = QStringLiteral("KASIR-UJI");
@@ -91,8 +101,11 @@ struct KasirUji {
         layanan::penggunaAktif().atur(std::nullopt);
         server.reset();
         sampel.reset();
-        printer_mentah::kirimDokumenMentah = pengirimAsli;
+        pakaiCetakAsli();
     }
+
+    // The application's own printing, raw jobs included.
+    static void pakaiCetakAsli() { PlatformCetak::pasang(std::make_unique<PlatformCetakUi>()); }
 
     // Drops the parts of the panels that were replaced (they go later).
     static void buangLama() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -174,9 +187,8 @@ struct KasirUji {
     static QStringList teksDi(const QWidget* w)
     {
         QStringList out;
-        // The kit's widgets have no meta-object of their own: find by type.
-        for (const QWidget* c : w->findChildren<QWidget*>())
-            if (const auto* t = dynamic_cast<const Teks*>(c); t && t->isVisibleTo(w->window()))
+        for (const Teks* t : w->findChildren<Teks*>())
+            if (t->isVisibleTo(w->window()))
                 out << t->teks();
         return out;
     }

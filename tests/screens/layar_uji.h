@@ -9,26 +9,26 @@
 
 namespace uji {
 
-// The kit's widgets carry no meta-object of their own, so findChild cannot
-// tell them apart: find by name, then cast.
+// The first widget of that type (and name, when given) below akar, in the
+// order findChildren lists them.
 template <typename T>
 T* cari(QObject* akar, const QString& nama = {})
 {
-    for (QWidget* w : akar->findChildren<QWidget*>(nama))
-        if (auto* t = dynamic_cast<T*>(w))
-            return t;
-    return nullptr;
+    const QList<T*> semua = akar->findChildren<T*>(nama);
+    return semua.isEmpty() ? nullptr : semua.first();
 }
 
-// A link opener that opens nothing and records the links it is given.
+// A link opener that opens nothing and records the links it is given and
+// the texts it is asked to copy.
 struct PembukaCatat : PembukaTautan {
     QList<QUrl> dibuka;
+    QStringList disalin;
     bool buka(const QUrl& url) override
     {
         dibuka.append(url);
         return true;
     }
-    void salin(const QString&) override {}
+    void salin(const QString& teks) override { disalin.append(teks); }
 };
 
 // A staff member: with an employee record, so that only the listed

@@ -63,12 +63,11 @@ class TstBookingPage : public QObject, uji::HalamanSampel<BookingPage> {
     {
         segarkan();
         T* tersembunyi = nullptr;
-        for (QWidget* w : page->findChildren<QWidget*>(nama))
-            if (auto* t = dynamic_cast<T*>(w)) {
-                if (w->isVisible())
-                    return t;
-                tersembunyi = tersembunyi ? tersembunyi : t;
-            }
+        for (T* t : page->findChildren<T*>(nama)) {
+            if (t->isVisible())
+                return t;
+            tersembunyi = tersembunyi ? tersembunyi : t;
+        }
         return tersembunyi;
     }
     void klik(const QString& nama)

@@ -76,7 +76,7 @@ private Q_SLOTS:
         // A saved printer that is no longer installed stays listed and chosen.
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk,
                                                             struk().salin({.printer = QStringLiteral("Printer Lama")})));
-        auto* pilih = dynamic_cast<PilihDasar*>(w(QStringLiteral("pilihPrinter")));
+        auto* pilih = qobject_cast<PilihDasar*>(w(QStringLiteral("pilihPrinter")));
         QCOMPARE(pilih->teksTampil(), QStringLiteral("Printer Lama (tidak terdeteksi)"));
         // The first option removes the printer.
         klik(pilih);
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(!struk().printer);
         // Paper: A5 stays, with its 70 columns at the next test print.
-        auto* kertas = dynamic_cast<SegmenDasar*>(w(QStringLiteral("kertas")));
+        auto* kertas = qobject_cast<SegmenDasar*>(w(QStringLiteral("kertas")));
         klik(kertas->segmen().at(3));
         QCOMPARE(struk().kertas, KertasCetak(KertasCetak::a5));
         klik(w(QStringLiteral("otomatis")));
@@ -154,9 +154,8 @@ private Q_SLOTS:
         u.buangLama();
         QWidget* baru = uji::cari<QWidget>(u.page.get(), QStringLiteral("statusPrinter"));
         QStringList teks;
-        for (QWidget* c : baru->findChildren<QWidget*>())
-            if (auto* t = dynamic_cast<Teks*>(c))
-                teks << t->teks();
+        for (const Teks* t : baru->findChildren<Teks*>())
+            teks << t->teks();
         QCOMPARE(teks, QStringList{QStringLiteral("Printer: dialog ") + atur_cetak::namaDialog()
                                    + QStringLiteral(" · Thermal 58 mm · otomatis")});
         u.tutup();

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QTest::keyClicks(fokus(), QStringLiteral("dan getar "));
         QVERIFY(!RuteDialog::teratas(_jendela.get())->selesai());
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* t = dynamic_cast<Tbl*>(w);
+            if (auto* t = qobject_cast<Tbl*>(w);
                 t && t->isVisible() && t->param().label == QLatin1String("Simpan"))
                 klik(t);
         QCOMPARE(uji::tunggu(std::move(keluhan)),

@@ -124,7 +124,7 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
     bool pesanGalat() { return Kilasan::adalahGalat(s()->kilasan()->pesan()); }
     QString teksDi(const QString& nama)
     {
-        auto* t = dynamic_cast<Teks*>(w(nama));
+        auto* t = qobject_cast<Teks*>(w(nama));
         return t ? t->teks() : QString();
     }
     // Selects the row with that code by arrow keys.
@@ -303,9 +303,8 @@ private Q_SLOTS:
             QVERIFY2(!w(QLatin1String(tidak)), tidak);
         QVERIFY(!uji::cari<QWidget>(form, QStringLiteral("mekanik:Joko")));
         bool adaPembuat = false;
-        for (QWidget* x : form->findChildren<QWidget*>())
-            if (auto* t = dynamic_cast<Teks*>(x))
-                adaPembuat = adaPembuat || t->teks().startsWith(QStringLiteral("Dibuat oleh Budi S. · "));
+        for (const Teks* t : form->findChildren<Teks*>())
+            adaPembuat = adaPembuat || t->teks().startsWith(QStringLiteral("Dibuat oleh Budi S. · "));
         QVERIFY(adaPembuat);
         QTRY_VERIFY(form->isAncestorOf(QApplication::focusWidget()));
         QTest::mouseClick(RuteDialog::teratas(shell.get()), Qt::LeftButton, {}, QPoint(4, 4));
@@ -324,7 +323,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("isianPlat"))->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b 8080 est"));
         const auto ketik = [&](const char* nama, const QString& teks) {
-            auto* isian = dynamic_cast<KotakIsian*>(w(QLatin1String(nama)));
+            auto* isian = qobject_cast<KotakIsian*>(w(QLatin1String(nama)));
             QVERIFY2(isian, nama);
             QTest::mouseClick(isian->editor(), Qt::LeftButton, {}, QPoint(4, isian->editor()->height() / 2));
             QTRY_VERIFY(isian->editor()->hasFocus());
@@ -337,7 +336,7 @@ private Q_SLOTS:
         QDir folder(QCoreApplication::applicationDirPath());
         folder.mkpath(QStringLiteral("tangkapan"));
         // The picture waits for the redrawn segments to be laid out.
-        QTRY_VERIFY(std::ranges::all_of(dynamic_cast<SegmenDasar*>(w(QStringLiteral("segmenBbm")))->segmen(),
+        QTRY_VERIFY(std::ranges::all_of(qobject_cast<SegmenDasar*>(w(QStringLiteral("segmenBbm")))->segmen(),
                                         [](QWidget* x) { return x->isVisible() && x->width() > 0; }));
         QTest::qWait(200);
         QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/estimasi_baru_terisi.png"))));
@@ -490,7 +489,7 @@ private:
     bool cariIsian()
     {
         for (QWidget* x : QApplication::allWidgets())
-            if (dynamic_cast<KotakIsian*>(x) && x->isVisible() && x->window() == shell->window() &&
+            if (qobject_cast<KotakIsian*>(x) && x->isVisible() && x->window() == shell->window() &&
                 x->objectName() != QStringLiteral("cariEstimasi") && !page()->isAncestorOf(x))
                 return true;
         return false;

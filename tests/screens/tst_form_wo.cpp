@@ -100,7 +100,7 @@ class TstFormWo : public QObject, uji::LayananSampel {
     // Clicks into a field, as the user does, and types.
     void ketik(const QString& nama, const QString& teks)
     {
-        auto* isian = dynamic_cast<KotakIsian*>(cari(nama));
+        auto* isian = qobject_cast<KotakIsian*>(cari(nama));
         QVERIFY(isian);
         QWidget* e = isian->editor();
         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
@@ -109,15 +109,15 @@ class TstFormWo : public QObject, uji::LayananSampel {
     }
     QString teksIsian(const QString& nama)
     {
-        auto* isian = dynamic_cast<KotakIsian*>(cari(nama));
+        auto* isian = qobject_cast<KotakIsian*>(cari(nama));
         return isian ? isian->teks() : QString();
     }
     QString teks(const QString& nama)
     {
         QWidget* w = cari(nama);
-        if (auto* t = dynamic_cast<Teks*>(w))
+        if (auto* t = qobject_cast<Teks*>(w))
             return t->teks();
-        if (auto* p = dynamic_cast<Paragraf*>(w))
+        if (auto* p = qobject_cast<Paragraf*>(w))
             return p->teks();
         Teks* t = w ? uji::cari<Teks>(w) : nullptr;
         return t ? t->teks() : QString();
@@ -192,13 +192,12 @@ private Q_SLOTS:
         QWidget* gratis = cari(QStringLiteral("jasa:150"));
         QVERIFY(gratis);
         QStringList teks;
-        for (QWidget* w : gratis->findChildren<QWidget*>())
-            if (auto* t = dynamic_cast<Teks*>(w))
-                teks << t->teks();
+        for (const Teks* t : gratis->findChildren<Teks*>())
+            teks << t->teks();
         QVERIFY2(teks.contains(QStringLiteral("–")), qPrintable(teks.join('|')));
         QVERIFY(cari(QStringLiteral("jasa:101")));
         // The plate field has the focus.
-        QTRY_VERIFY(dynamic_cast<KotakIsian*>(cari(QStringLiteral("isianPlat")))->editor()->hasFocus());
+        QTRY_VERIFY(qobject_cast<KotakIsian*>(cari(QStringLiteral("isianPlat")))->editor()->hasFocus());
     }
 
     // Two characters start no lookup; the third does, 300 ms after the last
@@ -306,7 +305,7 @@ private Q_SLOTS:
         server->gangguan("/catalog", fake::Gangguan::tunda(300));
         // The segments are rebuilt on every change: each click finds its own.
         const auto jenis = [&](int i) {
-            QWidget* w = dynamic_cast<SegmenDasar*>(cari(QStringLiteral("segmenJenis")))->segmen().at(size_t(i));
+            QWidget* w = qobject_cast<SegmenDasar*>(cari(QStringLiteral("segmenJenis")))->segmen().at(size_t(i));
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         };
         jenis(1);
@@ -343,7 +342,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!form());
         tekan(Qt::Key_F4);
         QTRY_VERIFY(form());
-        QTRY_VERIFY(dynamic_cast<KotakIsian*>(cari(QStringLiteral("isianPlat")))->editor()->hasFocus());
+        QTRY_VERIFY(qobject_cast<KotakIsian*>(cari(QStringLiteral("isianPlat")))->editor()->hasFocus());
         QTest::keyClicks(fokusKini(), QStringLiteral("B 1"));
         QTest::mouseClick(RuteDialog::teratas(jendela), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::qWait(50);
@@ -400,7 +399,7 @@ private Q_SLOTS:
         ketik(QStringLiteral("isianKm"), QStringLiteral("12500"));
         ketik(QStringLiteral("isianWarna"), QStringLiteral("Hitam"));
         {
-            auto* bbm = dynamic_cast<SegmenDasar*>(cari(QStringLiteral("segmenBbm")));
+            auto* bbm = qobject_cast<SegmenDasar*>(cari(QStringLiteral("segmenBbm")));
             QWidget* separuh = bbm->segmen().at(2);
             QTest::mouseClick(separuh, Qt::LeftButton, {}, separuh->rect().center());
         }
@@ -423,7 +422,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s()->_galatForm().isEmpty());
         // One request for the customer tiers however often the form redrew.
         QCOMPARE(hitung("GET", "/customer-tiers"), 1);
-        QVERIFY(dynamic_cast<LabelIsian*>(cari(QStringLiteral("petunjukKaki"))));
+        QVERIFY(qobject_cast<LabelIsian*>(cari(QStringLiteral("petunjukKaki"))));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(100);
         QVERIFY(dokumen_uji::simpanTangkapan(induk->grab(), QStringLiteral("form_wo_terisi")));
@@ -512,7 +511,7 @@ private Q_SLOTS:
         QTest::mouseClick(RuteDialog::teratas(induk.get()), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(uji::cari<DialogSimpanEstimasi>(induk.get()));
         {
-            auto* seg = dynamic_cast<SegmenDasar*>(cari(QStringLiteral("segmenBerlaku")));
+            auto* seg = qobject_cast<SegmenDasar*>(cari(QStringLiteral("segmenBerlaku")));
             QWidget* tanpa = seg->segmen().at(4);
             QTest::mouseClick(tanpa, Qt::LeftButton, {}, tanpa->rect().center());
         }

@@ -78,6 +78,13 @@ private Q_SLOTS:
         QCOMPARE(u.page->barisNota().size(), 4);
         for (const BarisNota& b : u.page->barisNota())
             QVERIFY(b.terkunci);
+        // Locked lines have no discount link, and Ctrl+D opens no dialog.
+        u.buangLama();
+        for (const QWidget* w : u.page->findChildren<QWidget*>(QStringLiteral("tautanDiskon")))
+            QVERIFY(!w->isVisibleTo(u.page.get()));
+        u.tekan(Qt::CTRL | Qt::Key_D);
+        QTRY_COMPARE(u.pesanStatus(), QStringLiteral("Tambahkan item dulu sebelum memberi diskon."));
+        QVERIFY(!u.page->findChild<QWidget*>(QStringLiteral("dialogDiskonBaris")));
         QVERIFY(u.page->state().nota().mobil);
         QVERIFY(!u.page->state().nota().pelanggan);
 

@@ -377,7 +377,7 @@ private Q_SLOTS:
         atur.potong = true;
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, atur));
         // The real sender: the job goes through the queue to its socket.
-        printer_mentah::kirimDokumenMentah = u.pengirimAsli;
+        u.pakaiCetakAsli();
 
         u.buka();
         jualStrukSampel();

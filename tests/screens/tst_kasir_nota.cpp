@@ -5,6 +5,7 @@
 
 #include "services/pengaturan_cetak.h"
 #include "services/printer_mentah.h"
+#include "utils/format.h"
 #include "widgets/tautan.h"
 
 #include <QLineEdit>
@@ -36,6 +37,39 @@ class TstKasirNota : public QObject {
         QWidget* tombol = s->childAt(p);
         QVERIFY(tombol);
         QTest::mouseClick(tombol, Qt::LeftButton, {}, tombol->mapFrom(s, p));
+    }
+
+    // The shown discount links of the note's rows, top to bottom.
+    QList<TeksSorot*> tautanDiskon()
+    {
+        uji::KasirUji::buangLama();
+        QList<TeksSorot*> out;
+        for (TeksSorot* t : u.page->findChildren<TeksSorot*>(QStringLiteral("tautanDiskon")))
+            if (t->isVisibleTo(u.page.get()))
+                out.append(t);
+        std::sort(out.begin(), out.end(), [this](QWidget* a, QWidget* b) {
+            return a->mapTo(u.page.get(), QPoint()).y() < b->mapTo(u.page.get(), QPoint()).y();
+        });
+        return out;
+    }
+
+    QStringList teksTautanDiskon()
+    {
+        QStringList out;
+        for (const TeksSorot* t : tautanDiskon())
+            out << t->teks();
+        return out;
+    }
+
+    // The line-discount dialog, once it shows and holds the focus.
+    QWidget* dialogDiskonBaris()
+    {
+        QWidget* d = nullptr;
+        [&] {
+            QTRY_VERIFY((d = u.page->findChild<QWidget*>(QStringLiteral("dialogDiskonBaris"))) && d->isVisible());
+            QTRY_VERIFY(d->isAncestorOf(QApplication::focusWidget()));
+        }();
+        return d;
     }
 
     static void ketik(QLineEdit* e, const QString& teks)
@@ -112,14 +146,57 @@ private Q_SLOTS:
         // whole package.
         QTRY_COMPARE(isianQty().size(), 1);
         QWidget* tanda = nullptr;
-        for (QWidget* w : u.page->findChildren<QWidget*>())
-            if (const auto* t = dynamic_cast<TeksSorot*>(w); t && t->teks() == QStringLiteral("×") && w->isVisible())
-                if (!tanda || w->mapTo(u.page.get(), QPoint()).y() < tanda->mapTo(u.page.get(), QPoint()).y())
-                    tanda = w;
+        for (TeksSorot* t : u.page->findChildren<TeksSorot*>())
+            if (t->teks() == QStringLiteral("×") && t->isVisible())
+                if (!tanda || t->mapTo(u.page.get(), QPoint()).y() < tanda->mapTo(u.page.get(), QPoint()).y())
+                    tanda = t;
         QVERIFY(tanda);
         QTest::mouseClick(tanda, Qt::LeftButton);
         QCOMPARE(u.page->barisNota().size(), 1);
         QCOMPARE(u.page->barisNota().first().item.kode, QStringLiteral("KMP-VARIO-DP"));
+    }
+
+    // Each line that is not locked has its own discount link: a click opens
+    // the line-discount dialog for that line (not the last line, which is
+    // Ctrl+D's), and the row follows what the dialog answers.
+    void tautanDiskonPerBaris()
+    {
+        u.ketikKode(QStringLiteral("KMP-VARIO-DP"));
+        u.ketikKode(QStringLiteral("JS-SRV-MTR"));
+        // Shown: the service, then the part (note index 0).
+        QTRY_COMPARE(teksTautanDiskon(), QStringList({QStringLiteral("+ diskon"), QStringLiteral("+ diskon")}));
+        const BarisNota part = u.page->barisNota().at(0);
+        QVERIFY(!part.item.jasa);
+
+        QTest::mouseClick(tautanDiskon().at(1), Qt::LeftButton);
+        QWidget* d = dialogDiskonBaris();
+        const QString judulBaris = part.item.nama + QStringLiteral(" · nilai baris ");
+        const QStringList teksDialog = uji::KasirUji::teksDi(d);
+        QVERIFY(std::any_of(teksDialog.cbegin(), teksDialog.cend(),
+            [&](const QString& t) { return t.startsWith(judulBaris); }));
+        QTest::keyClicks(u.fokus(), QStringLiteral("10"));
+        QTest::keyClick(u.fokus(), Qt::Key_Return);
+        QTRY_VERIFY(!u.page->findChild<QWidget*>(QStringLiteral("dialogDiskonBaris")));
+
+        const BarisNota& diubah = u.page->barisNota().at(0);
+        QCOMPARE(diubah.diskon(), part.item.harga / 10);
+        QCOMPARE(u.page->barisNota().at(1).diskon(), 0);
+        QTRY_COMPARE(teksTautanDiskon(), QStringList({QStringLiteral("+ diskon"), QStringLiteral("ubah diskon")}));
+        const QStringList teksNota = uji::KasirUji::teksDi(u.page.get());
+        QVERIFY(teksNota.contains(*diubah.labelDiskon()));
+        QVERIFY(teksNota.contains(format::angka(part.item.harga - part.item.harga / 10)));
+
+        // "ubah diskon" opens the same line's dialog again; its discount goes.
+        QTest::mouseClick(tautanDiskon().at(1), Qt::LeftButton);
+        d = dialogDiskonBaris();
+        Tbl* hapus = nullptr;
+        for (Tbl* t : d->findChildren<Tbl*>())
+            if (t->param().label == QStringLiteral("Hapus diskon"))
+                hapus = t;
+        QVERIFY(hapus);
+        QTest::mouseClick(hapus, Qt::LeftButton);
+        QTRY_COMPARE(teksTautanDiskon(), QStringList({QStringLiteral("+ diskon"), QStringLiteral("+ diskon")}));
+        QCOMPARE(u.page->barisNota().at(0).diskon(), 0);
     }
 
     void estimasi()

@@ -140,7 +140,7 @@ private Q_SLOTS:
         // QRIS to the first account: 49.950 is under its lower limit.
         auto* blok = u.page->findChild<QWidget*>(QStringLiteral("isianPotongan"));
         QTRY_VERIFY(blok);
-        auto* b = dynamic_cast<BlokPotongan*>(blok->parentWidget());
+        auto* b = qobject_cast<BlokPotongan*>(blok->parentWidget());
         QVERIFY(b);
         QCOMPARE(b->teksCatatan(), QStringLiteral("Di bawah batas nominal potongan QRIS — tanpa potongan."));
         QVERIFY(u.bayarAktif());
@@ -160,7 +160,7 @@ private Q_SLOTS:
         uji::KasirUji::buangLama();
         blok = u.page->findChild<QWidget*>(QStringLiteral("isianPotongan"));
         QTRY_VERIFY(blok);
-        b = dynamic_cast<BlokPotongan*>(blok->parentWidget());
+        b = qobject_cast<BlokPotongan*>(blok->parentWidget());
         QCOMPARE(b->teksCatatan(), QStringLiteral("Potongan ≈ Rp 75 — bank menyetor ≈ Rp 49.875"));
         u.tekan(Qt::Key_F12);
         QTRY_VERIFY(u.page->suksesTampil());

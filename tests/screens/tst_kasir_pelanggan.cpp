@@ -24,8 +24,7 @@ class TstKasirPelanggan : public QObject {
     }
     QString pesanDialog()
     {
-        const QWidget* w = dialogBaru()->findChild<QWidget*>(QStringLiteral("pesanPelangganBaru"));
-        const auto* t = dynamic_cast<const Teks*>(w);
+        const auto* t = dialogBaru()->findChild<Teks*>(QStringLiteral("pesanPelangganBaru"));
         return t && t->isVisibleTo(dialogBaru()) ? t->teks() : QString();
     }
 

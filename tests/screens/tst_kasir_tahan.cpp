@@ -98,9 +98,8 @@ private Q_SLOTS:
         u.tekan(Qt::Key_F3);
         QTRY_VERIFY(modal());
         QStringList jamTampil;
-        for (const QWidget* w : modal()->findChildren<QWidget*>(QStringLiteral("jamDraf")))
-            if (const auto* t = dynamic_cast<const Teks*>(w))
-                jamTampil << t->teks();
+        for (const Teks* t : modal()->findChildren<Teks*>(QStringLiteral("jamDraf")))
+            jamTampil << t->teks();
         QCOMPARE(jamTampil, (QStringList{QStringLiteral("01/03 17:30"), QStringLiteral("28/02 17:30"), QStringLiteral("09:05")}));
 
         // The work-order note is first: it is only looked at.

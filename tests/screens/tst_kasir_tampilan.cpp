@@ -33,9 +33,8 @@ class TstKasirTampilan : public QObject {
     {
         uji::KasirUji::buangLama();
         QStringList terpotong;
-        for (QWidget* w : u.page->findChildren<QWidget*>()) {
-            const auto* t = dynamic_cast<const Teks*>(w);
-            if (!t || t->teks().isEmpty() || !t->isVisibleTo(u.page.get()))
+        for (const Teks* t : u.page->findChildren<Teks*>()) {
+            if (t->teks().isEmpty() || !t->isVisibleTo(u.page.get()))
                 continue;
             const bool potong = t->hasHeightForWidth() ? t->height() < t->heightForWidth(t->width())
                                                        : Teks::lebarTeks(t->teks(), t->gaya()) > t->width() + 0.5;
@@ -183,7 +182,7 @@ private Q_SLOTS:
         }
         // Among them the typed quantity of a note line.
         QVERIFY(std::any_of(dilihat.cbegin(), dilihat.cend(),
-            [](QWidget* w) { return dynamic_cast<StepperQtyKetik*>(w->parentWidget()) != nullptr; }));
+            [](QWidget* w) { return qobject_cast<StepperQtyKetik*>(w->parentWidget()) != nullptr; }));
     }
 };
 

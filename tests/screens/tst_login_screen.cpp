@@ -37,7 +37,7 @@ struct Layar {
     }
     const StatusLogin& s() const { return w.status(); }
     template <typename K>
-    K* kartu() const { return dynamic_cast<K*>(w.kartu()); }
+    K* kartu() const { return qobject_cast<K*>(w.kartu()); }
     QWidget* fokus() const { return QApplication::focusWidget(); }
     QString galat() const
     {
@@ -81,10 +81,10 @@ private Q_SLOTS:
         QTRY_COMPARE(l.fokus(), kartu->isianIdentitas()->editor());
         QVERIFY(!l.w.findChild<QWidget*>(QStringLiteral("tautan-ke-daftar")));
         // the drag strip lies over the top of both panels, the window buttons at its end
-        QVERIFY(dynamic_cast<AreaSeretJendela*>(l.w.childAt(100, 10)));
-        QVERIFY(dynamic_cast<AreaSeretJendela*>(l.w.childAt(1000, 27)));
-        QVERIFY(dynamic_cast<TombolJendela*>(l.w.childAt(1366 - 20, 14)));
-        QVERIFY(!dynamic_cast<AreaSeretJendela*>(l.w.childAt(100, 28)));
+        QVERIFY(qobject_cast<AreaSeretJendela*>(l.w.childAt(100, 10)));
+        QVERIFY(qobject_cast<AreaSeretJendela*>(l.w.childAt(1000, 27)));
+        QVERIFY(qobject_cast<TombolJendela*>(l.w.childAt(1366 - 20, 14)));
+        QVERIFY(!qobject_cast<AreaSeretJendela*>(l.w.childAt(100, 28)));
         QCOMPARE(l.w.langkahAtas()->label(), (QStringList{QStringLiteral("Masuk akun"), QStringLiteral("Buka shift")}));
         // Enter in the identity box goes on to the password; Enter there logs in
         l.tekan(Qt::Key_Return);
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QVERIFY(isi);
         QCOMPARE(isi->teks(), QStringLiteral("Belum ada jadwal shift untuk akunmu"));
         QTRY_VERIFY(l.s().nominalKas > 0);
-        QTRY_COMPARE(l.fokus(), dynamic_cast<KartuShift*>(l.w.kartu())->isianKas()->editor());
+        QTRY_COMPARE(l.fokus(), qobject_cast<KartuShift*>(l.w.kartu())->isianKas()->editor());
         l.tekan(Qt::Key_Return);
         QTRY_COMPARE(l.s().langkah, LangkahLogin::selesai);
         QCOMPARE(uji::cari<Teks>(&l.w, QStringLiteral("pesan-selesai"))->teks(),

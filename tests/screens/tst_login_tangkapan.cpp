@@ -60,15 +60,15 @@ private Q_SLOTS:
         uji::simpanAkun(QStringLiteral("kasir"), QStringLiteral("Rina Lestari"), QStringLiteral("Kasir"), 20);
         PeltaApp akar;
         uji::tampilkan(akar);
-        LoginScreen& l = *dynamic_cast<LoginScreen*>(akar.isi());
+        LoginScreen& l = *qobject_cast<LoginScreen*>(akar.isi());
         QTRY_COMPARE(l.status().mode, ModeLogin::pilih);
         QTRY_VERIFY(l.panelJam()->terjangkau());
         QTest::keyClick(&l, Qt::Key_Down);
         simpan(l, QStringLiteral("login_daftar_akun"));
 
         QTest::keyClick(&l, Qt::Key_1);
-        QTRY_VERIFY(dynamic_cast<KartuAkun*>(l.kartu()));
-        QTRY_COMPARE(QApplication::focusWidget(), dynamic_cast<KartuAkun*>(l.kartu())->isianSandi()->editor());
+        QTRY_VERIFY(qobject_cast<KartuAkun*>(l.kartu()));
+        QTRY_COMPARE(QApplication::focusWidget(), qobject_cast<KartuAkun*>(l.kartu())->isianSandi()->editor());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rahasia"));
         simpan(l, QStringLiteral("login_kata_sandi"));
 
@@ -82,14 +82,14 @@ private Q_SLOTS:
         sesi.aturKasTerakhir(2, 500000);
         PeltaApp akar;
         uji::tampilkan(akar);
-        LoginScreen& l = *dynamic_cast<LoginScreen*>(akar.isi());
-        QTRY_VERIFY(dynamic_cast<KartuAkun*>(l.kartu()));
-        auto* kartu = dynamic_cast<KartuAkun*>(l.kartu());
+        LoginScreen& l = *qobject_cast<LoginScreen*>(akar.isi());
+        QTRY_VERIFY(qobject_cast<KartuAkun*>(l.kartu()));
+        auto* kartu = qobject_cast<KartuAkun*>(l.kartu());
         QTest::keyClicks(kartu->isianIdentitas()->editor(), QStringLiteral("kasir"));
         QTest::keyClicks(kartu->isianSandi()->editor(), QStringLiteral("kasir123"));
         QTest::keyClick(kartu->isianSandi()->editor(), Qt::Key_Return);
         QTRY_COMPARE(l.status().langkah, LangkahLogin::shift);
-        auto* kas = dynamic_cast<KartuShift*>(l.kartu())->isianKas();
+        auto* kas = qobject_cast<KartuShift*>(l.kartu())->isianKas();
         QTRY_COMPARE(QApplication::focusWidget(), kas->editor());
         simpan(l, QStringLiteral("login_shift_sesuai"));
         QTest::keyClicks(kas->editor(), QStringLiteral("300000"));

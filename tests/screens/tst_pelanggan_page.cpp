@@ -239,8 +239,8 @@ private Q_SLOTS:
         lambat.tundaMs = 400;
         u->server->skrip("GET", "/service-history?vehicle_id=12&page=1&page_size=10", lambat);
         QList<BarisPilih*> baris;
-        for (QWidget* x : u->page->findChildren<QWidget*>(QStringLiteral("barisKend")))
-            if (auto* b = dynamic_cast<BarisPilih*>(x); b && b->isVisible())
+        for (BarisPilih* b : u->page->findChildren<BarisPilih*>(QStringLiteral("barisKend")))
+            if (b->isVisible())
                 baris.append(b);
         QCOMPARE(baris.size(), 2);
         BarisPilih* k13 = baris[1];

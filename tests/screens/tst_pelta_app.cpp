@@ -26,7 +26,7 @@ struct Akar {
         uji::tampilkan(w);
     }
     template <typename T>
-    T* isi() const { return dynamic_cast<T*>(w.isi()); }
+    T* isi() const { return qobject_cast<T*>(w.isi()); }
 };
 
 const QString takTerhubung = QStringLiteral("Tidak bisa terhubung ke server. Periksa koneksi lalu coba lagi.");
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTRY_VERIFY(a.isi<LoginScreen>() && a.isi<LoginScreen>()->status().langkah == LangkahLogin::shift);
         auto* login = a.isi<LoginScreen>();
         QCOMPARE(login->status().penggunaMasuk->nama, QStringLiteral("Rina Lestari"));
-        auto* kas = qobject_cast<QLineEdit*>(dynamic_cast<KartuShift*>(login->kartu())->isianKas()->editor());
+        auto* kas = qobject_cast<QLineEdit*>(qobject_cast<KartuShift*>(login->kartu())->isianKas()->editor());
         QTRY_COMPARE(kas->text(), QStringLiteral("2.148.000"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kas));
         QTest::keyClick(kas, Qt::Key_Return);

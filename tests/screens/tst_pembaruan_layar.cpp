@@ -24,7 +24,6 @@
 #include "uji.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 namespace {
@@ -40,12 +39,13 @@ class TstPembaruanLayar : public QObject {
     Q_OBJECT
 
     uji::LayananSampel sesi;
-    QStringList dibuka;
-    pembaruan::PembukaUrl asli;
+    uji::PembukaCatat pembuka;
 
     std::unique_ptr<Shell> shell()
     {
-        return uji::tampilkan(std::make_unique<Shell>(uji::kasir(), Menu::kasir), {1366, 768});
+        return uji::tampilkan(
+            std::make_unique<Shell>(uji::kasir(), Menu::kasir, nullptr, daftar_halaman::buat, &pembuka),
+            {1366, 768});
     }
 
 private Q_SLOTS:
@@ -53,16 +53,12 @@ private Q_SLOTS:
     {
         uji::siapkanLingkungan();
         fon::muatFon(fon::folderFon());
-        asli = pembaruan::pembukaUrl();
-        pembaruan::pembukaUrl() = [this](const QString& a) {
-            dibuka << a;
-            return true;
-        };
     }
     void init()
     {
         sesi.mulai();
-        dibuka.clear();
+        pembuka.dibuka.clear();
+        pembuka.disalin.clear();
         pembaruan::infoPembaruan().atur(std::nullopt);
         pembaruan::versiSpandukDitutup().atur(std::nullopt);
         Preferensi::instance().hapus(QStringLiteral("pengumuman_ditutup"));
@@ -70,7 +66,6 @@ private Q_SLOTS:
         koneksi::catatHubungan(true);
     }
     void cleanup() { sesi.selesai(); }
-    void cleanupTestCase() { pembaruan::pembukaUrl() = asli; }
 
     void spanduk()
     {
@@ -88,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(spanduk->strip()->teks(),
                  QStringLiteral("Versi 2.1.0 tersedia  ·  Cetak label. Laporan kas."));
         QTest::mouseClick(anak(spanduk, QStringLiteral("spanduk-unduh")), Qt::LeftButton);
-        QCOMPARE(dibuka, QStringList{QStringLiteral("https://unduh.ovrapos.co.id/a.exe")});
+        QCOMPARE(pembuka.dibuka, QList<QUrl>{QUrl(QStringLiteral("https://unduh.ovrapos.co.id/a.exe"))});
 
         // Closed for 2.1.0; an answer for 2.1.1 shows it again.
         QTest::mouseClick(anak(spanduk, QStringLiteral("spanduk-tutup")), Qt::LeftButton);
@@ -111,7 +106,7 @@ private Q_SLOTS:
     // copied and explained; a later answer that is not mandatory lifts it.
     void wajib()
     {
-        PeltaApp w;
+        PeltaApp w(&pembuka);
         uji::tampilkan(w);
         QVERIFY(!w.penutup());
         pembaruan::infoPembaruan().atur(InfoPembaruan{QStringLiteral("2.1.0"), true, true,
@@ -122,10 +117,9 @@ private Q_SLOTS:
         QVERIFY(!w.isi()->isEnabled());
         QCOMPARE(static_cast<Paragraf*>(anak(layar, QStringLiteral("teks-wajib-update")))->teks(),
                  QStringLiteral("Versi 2.1.0 wajib dipasang untuk melanjutkan. Versi terpasang: 2.0.10."));
-        QApplication::clipboard()->clear();
         QTest::mouseClick(anak(layar, QStringLiteral("tombol-perbarui")), Qt::LeftButton);
-        QVERIFY(dibuka.isEmpty());
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("http://unduh.ovrapos.co.id/a.exe"));
+        QVERIFY(pembuka.dibuka.isEmpty());
+        QCOMPARE(pembuka.disalin, QStringList{QStringLiteral("http://unduh.ovrapos.co.id/a.exe")});
         QCOMPARE(
             layar->galat(),
             QStringLiteral("Browser tidak bisa dibuka. Alamat unduhan sudah disalin: tempel di browser."));
@@ -161,6 +155,8 @@ private Q_SLOTS:
         // Logout empties the banner; the next shell fetches at once.
         s.reset();
         QVERIFY(pengumuman_api::daftarPengumuman().nilai().isEmpty());
+        // The first shell's requests may still be on their way under load.
+        QVERIFY(uji::tungguMenganggur());
         const int sebelum = sesi.hitung("GET", "/announcements");
         s = shell();
         QTRY_COMPARE(sesi.hitung("GET", "/announcements"), sebelum + 1);

@@ -58,7 +58,7 @@ QStringList semuaTeks(QWidget* akar)
 {
     QStringList l;
     for (QWidget* w : akar->findChildren<QWidget*>())
-        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisibleTo(akar))
+        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisibleTo(akar))
             l << t->teks();
         else if (auto* t = qobject_cast<QLabel*>(w); t && t->isVisibleTo(akar))
             l << t->text();
@@ -104,7 +104,7 @@ class TstPrinterPage : public QObject {
     }
     void klikSegmen(const QString& nama, int i)
     {
-        auto* seg = dynamic_cast<SegmenDasar*>(w(nama));
+        auto* seg = qobject_cast<SegmenDasar*>(w(nama));
         QVERIFY2(seg, qPrintable(nama));
         QWidget* x = seg->segmen().at(size_t(i));
         QTest::mouseClick(x, Qt::LeftButton, {}, QPoint(x->width() / 2, x->height() / 2));
@@ -126,7 +126,7 @@ class TstPrinterPage : public QObject {
     QString teks(const QString& nama)
     {
         QWidget* x = w(nama);
-        if (auto* t = dynamic_cast<Teks*>(x))
+        if (auto* t = qobject_cast<Teks*>(x))
             return t->teks();
         if (auto* t = qobject_cast<QLabel*>(x))
             return t->text();
@@ -280,11 +280,11 @@ private Q_SLOTS:
     {
         buka();
         klik(QStringLiteral("dokumen-wo"));
-        QCOMPARE(labelSegmen(dynamic_cast<SegmenDasar*>(w(QStringLiteral("salinanPratinjau")))),
+        QCOMPARE(labelSegmen(qobject_cast<SegmenDasar*>(w(QStringLiteral("salinanPratinjau")))),
                  QStringList{QStringLiteral("1 salinan")});
         klikSegmen(QStringLiteral("salinan"), 2);
         klik(QStringLiteral("kertas-dm"));
-        QCOMPARE(labelSegmen(dynamic_cast<SegmenDasar*>(w(QStringLiteral("salinanPratinjau")))),
+        QCOMPARE(labelSegmen(qobject_cast<SegmenDasar*>(w(QStringLiteral("salinanPratinjau")))),
                  (QStringList{QStringLiteral("1. Pelanggan"), QStringLiteral("2. Mekanik"), QStringLiteral("3. Arsip")}));
         QCOMPARE(teks(QStringLiteral("barisLembar")), QStringLiteral("Lembar 1/3 · Pelanggan"));
         klikSegmen(QStringLiteral("salinanPratinjau"), 2);

@@ -33,6 +33,7 @@ namespace {
 
 // A page with F5 as its shortcut and a text box.
 class HalamanUji : public QWidget {
+    Q_OBJECT
 public:
     HalamanUji(FokusHalaman* fokus, int* tekanF5)
     {

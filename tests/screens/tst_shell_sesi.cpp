@@ -195,10 +195,10 @@ private Q_SLOTS:
         app.resize(1366, 768);
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(&app));
-        QVERIFY(dynamic_cast<LoginScreen*>(app.isi()));
+        QVERIFY(qobject_cast<LoginScreen*>(app.isi()));
         // A cashier whose cash session already runs goes straight to the shell.
         layanan::selesaiMasuk(masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123")));
-        QTRY_VERIFY(dynamic_cast<Shell*>(app.isi()));
+        QTRY_VERIFY(qobject_cast<Shell*>(app.isi()));
         auto* shell = static_cast<Shell*>(app.isi());
         QCOMPARE(shell->menu(), Menu::kasir);
         // The start page has the keys at once, though the login screen had them.
@@ -212,7 +212,7 @@ private Q_SLOTS:
         const qsizetype i = m->label().indexOf(QStringLiteral("Keluar / ganti pengguna"));
         QVERIFY(i > 0);
         QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
-        QTRY_VERIFY(dynamic_cast<LoginScreen*>(app.isi()));
+        QTRY_VERIFY(qobject_cast<LoginScreen*>(app.isi()));
         QVERIFY(!layanan::penggunaAktif().nilai());
         QVERIFY(adaPermintaan(*server, "POST", "/auth/logout"));
         QVERIFY(!adaPasangan());
@@ -220,7 +220,7 @@ private Q_SLOTS:
 
         // Another user gets a fresh shell with its own start page.
         layanan::selesaiMasuk(masukSebagai(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
-        QTRY_VERIFY(dynamic_cast<Shell*>(app.isi()));
+        QTRY_VERIFY(qobject_cast<Shell*>(app.isi()));
         QCOMPARE(static_cast<Shell*>(app.isi())->menu(), Menu::laporan);
         QVERIFY(!static_cast<Shell*>(app.isi())->halaman(Menu::kasir));
     }

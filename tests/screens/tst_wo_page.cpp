@@ -127,8 +127,8 @@ class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QList<std::tuple<int, int, QString>> tampil;
-        for (QWidget* w : page->detail()->findChildren<QWidget*>())
-            if (auto* t = dynamic_cast<Tbl*>(w); t && t->isVisible() && t->objectName() != QLatin1String("tombolKeKasir")
+        for (Tbl* t : page->detail()->findChildren<Tbl*>())
+            if (t->isVisible() && t->objectName() != QLatin1String("tombolKeKasir")
                 && t->objectName() != QLatin1String("kirimCatatan")) {
                 const QPoint p = t->mapTo(page, QPoint());
                 tampil.append({p.y(), p.x(), t->param().label});
@@ -144,8 +144,8 @@ class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
     {
         Tbl* t = nullptr;
         QTRY_VERIFY2((t = [&]() -> Tbl* {
-            for (QWidget* w : induk->findChildren<QWidget*>())
-                if (auto* x = dynamic_cast<Tbl*>(w); x && x->isVisible() && x->param().label == label)
+            for (Tbl* x : induk->findChildren<Tbl*>())
+                if (x->isVisible() && x->param().label == label)
                     return x;
             return nullptr;
         }()), qPrintable(label));

@@ -355,6 +355,8 @@ private Q_SLOTS:
         atur.printer = QStringLiteral("Tidak Ada");
         pengaturan_cetak::pengaturanCetak().aturPaksa({{JenisCetak::wo, atur}});
         server->skrip("POST", "/bookings/12/done", Balasan::galat(500, "x", "Gangguan"));
+        // The board's own first requests (the detail of its selection) end first.
+        QVERIFY(uji::tungguMenganggur());
         server->bersihkanLog();
         auto simpan = f._simpan(true);
         QVERIFY(f.sibuk());

@@ -3,6 +3,7 @@
 // the opener lets through.
 #include "services/koneksi.h"
 #include "services/pembaruan.h"
+#include "services/pembuka_tautan.h"
 
 #include "layanan_sampel.h"
 #include "uji.h"
@@ -21,6 +22,17 @@ InfoPembaruan info(const QString& versi)
 }
 
 const InfoPembaruan contoh = info(QStringLiteral("2.0.9"));
+
+// Opens nothing; counts the links it is given.
+struct PembukaCatat : PembukaTautan {
+    int dibuka = 0;
+    bool buka(const QUrl&) override
+    {
+        ++dibuka;
+        return true;
+    }
+    void salin(const QString&) override {}
+};
 
 } // namespace
 
@@ -125,15 +137,9 @@ private Q_SLOTS:
         QFETCH(bool, aman);
         QCOMPARE(pembaruan::alamatAmanDibuka(alamat), aman);
         // A refused link never reaches the opener.
-        QStringList dibuka;
-        const pembaruan::PembukaUrl asli = pembaruan::pembukaUrl();
-        pembaruan::pembukaUrl() = [&dibuka](const QString& a) {
-            dibuka << a;
-            return true;
-        };
-        QCOMPARE(pembaruan::bukaUrl(alamat), aman);
-        pembaruan::pembukaUrl() = asli;
-        QCOMPARE(dibuka.size(), aman ? 1 : 0);
+        PembukaCatat pembuka;
+        QCOMPARE(pembuka_tautan::bukaAman(pembuka, alamat), aman);
+        QCOMPARE(pembuka.dibuka, aman ? 1 : 0);
     }
 
     // At once, then every three hours; a restart keeps one timer.

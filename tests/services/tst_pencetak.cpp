@@ -76,6 +76,14 @@ public:
         const bool dicetak = co_await qCoro(&catatan->pintu, &Pintu::lepas);
         co_return dicetak;
     }
+    QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data) override
+    {
+        return kirimDokumenPalsu(std::move(printer), std::move(data));
+    }
+    QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data) override
+    {
+        return kirimPerintahPalsu(std::move(printer), std::move(data));
+    }
 };
 
 PengaturanCetak atur(KertasCetak kertas, std::optional<QString> printer, bool teksLangsung, int salinan = 1)
@@ -104,14 +112,10 @@ class TstPencetak : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Catatan> _isi;
-    printer_mentah::Pengirim _asliDokumen = printer_mentah::kirimDokumenMentah;
-    printer_mentah::Pengirim _asliPerintah = printer_mentah::kirimMentahPrinter;
 
     void pakaiPlatformAsli()
     {
         PlatformCetak::pasang(std::make_unique<PlatformCetak>());
-        printer_mentah::kirimDokumenMentah = _asliDokumen;
-        printer_mentah::kirimMentahPrinter = _asliPerintah;
     }
 
 private Q_SLOTS:
@@ -122,8 +126,6 @@ private Q_SLOTS:
         _isi = std::make_unique<Catatan>();
         catatan = _isi.get();
         PlatformCetak::pasang(std::make_unique<PlatformPalsu>());
-        printer_mentah::kirimDokumenMentah = &kirimDokumenPalsu;
-        printer_mentah::kirimMentahPrinter = &kirimPerintahPalsu;
         pengaturan_cetak::pengaturanCetak().aturPaksa({});
     }
 

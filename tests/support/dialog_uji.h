@@ -16,7 +16,7 @@ W* cari(const QString& nama)
 {
     for (QWidget* w : QApplication::allWidgets())
         if (w->objectName() == nama && w->isVisible())
-            if (auto* x = dynamic_cast<W*>(w))
+            if (auto* x = qobject_cast<W*>(w))
                 return x;
     return nullptr;
 }
@@ -25,7 +25,7 @@ W* cari(const QString& nama)
 inline bool tampil(const QString& teks)
 {
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
+        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
             return true;
     return false;
 }
@@ -34,7 +34,7 @@ inline bool tampil(const QString& teks)
 inline bool adaTeksBerawal(const QString& awal)
 {
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = dynamic_cast<Teks*>(w); t && t->isVisible() && t->teks().startsWith(awal))
+        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks().startsWith(awal))
             return true;
     return false;
 }

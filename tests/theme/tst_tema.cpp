@@ -34,7 +34,6 @@ class TstTema : public QObject {
 
     void pasang()
     {
-        Tema::ambilSinyal = &sinyalPalsu;
         Tema::pasangStatusMasuk(masuk, [this] { return masuk->nilai(); });
     }
 
@@ -95,7 +94,7 @@ private Q_SLOTS:
         if (hijauTersimpan.isValid())
             pref.simpanBenar(QStringLiteral("zr_tema_otomatis_hijau"), hijauTersimpan.toBool());
         pasang();
-        uji::tunggu(Tema::muat());
+        uji::tunggu(Tema::muat(&sinyalPalsu));
         QCOMPARE(int(Tema::pilihan().nilai()), pilihan);
         QCOMPARE(Tema::aktif().nilai().aksen.rgba(), aksen);
         // Loading sets the palette without asking for a rebuild, and with
@@ -108,7 +107,7 @@ private Q_SLOTS:
     void pilihMenyimpanDanMenaikkanVersi()
     {
         pasang();
-        uji::tunggu(Tema::muat());
+        uji::tunggu(Tema::muat(&sinyalPalsu));
         QSignalSpy versi(&Tema::versi(), &NilaiDasar::berubah);
         QSignalSpy pilihan(&Tema::pilihan(), &NilaiDasar::berubah);
         uji::tunggu(Tema::pilih(PilihanTema::hijau));
@@ -133,7 +132,7 @@ private Q_SLOTS:
     void otomatisYangSamaWarnanyaTidakMembangunUlang()
     {
         pasang();
-        uji::tunggu(Tema::muat());
+        uji::tunggu(Tema::muat(&sinyalPalsu));
         uji::tunggu(Tema::pilih(PilihanTema::otomatis));
         // The cached signal is "not green": still red, so no rebuild.
         QCOMPARE(Tema::versi().nilai(), 0);
@@ -144,7 +143,7 @@ private Q_SLOTS:
     void sinyalHanyaSaatAdaYangMasuk()
     {
         pasang();
-        uji::tunggu(Tema::muat());
+        uji::tunggu(Tema::muat(&sinyalPalsu));
         uji::tunggu(Tema::pilih(PilihanTema::otomatis));
         QVERIFY(!Tema::pewaktuSinyal());
 
@@ -185,7 +184,7 @@ private Q_SLOTS:
     {
         masuk->atur(true);
         pasang();
-        uji::tunggu(Tema::muat());
+        uji::tunggu(Tema::muat(&sinyalPalsu));
         QVERIFY(!Tema::pewaktuSinyal());
         uji::tunggu(Tema::pilih(PilihanTema::otomatis));
         QCOMPARE(jumlahPermintaan, 1);
@@ -201,7 +200,7 @@ private Q_SLOTS:
         masuk->atur(true);
         antrean = {true};
         pasang();
-        uji::tunggu(Tema::muat());
+        uji::tunggu(Tema::muat(&sinyalPalsu));
         QCOMPARE(jumlahPermintaan, 1);
         QCOMPARE(W::aksen(), hijau());
         QVERIFY(Tema::pewaktuSinyal());

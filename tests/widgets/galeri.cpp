@@ -395,7 +395,7 @@ int lukisLembar(const Keluarga& kel, const QString& tema, const QDir& keluaran, 
             QApplication::sendEvent(w, &masuk);
         }
         if (ct->fokus) {
-            if (auto* k = dynamic_cast<KotakIsian*>(w)) {
+            if (auto* k = qobject_cast<KotakIsian*>(w)) {
                 QFocusEvent fokus(QEvent::FocusIn);
                 QApplication::sendEvent(k->editor(), &fokus);
             }

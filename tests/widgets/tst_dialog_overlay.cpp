@@ -20,6 +20,7 @@ namespace {
 
 // Counts the key presses that reach a widget.
 class HitungTombol : public QObject {
+    Q_OBJECT
 public:
     int tekan = 0;
 

@@ -15,10 +15,13 @@
 #include "widgets/sorot.h"
 #include "widgets/stepper.h"
 #include "widgets/tombol.h"
+#include "widgets/tukar_widget.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -58,7 +61,7 @@ bool warnaDekat(QColor a, QColor b)
 Sorot* kotakPager(Paginasi* p, const QString& nama, int ke)
 {
     const auto kotak = p->findChildren<QWidget*>(nama);
-    return ke < kotak.size() ? dynamic_cast<Sorot*>(kotak[ke]) : nullptr;
+    return ke < kotak.size() ? qobject_cast<Sorot*>(kotak[ke]) : nullptr;
 }
 
 } // namespace
@@ -229,11 +232,11 @@ private slots:
     {
         // Info wins over the key hint; neither leaves nothing after the text.
         KolomCari a({.pintasan = QStringLiteral("F2"), .info = QStringLiteral("3 hasil")});
-        auto* info = dynamic_cast<Teks*>(a.akhiran());
+        auto* info = qobject_cast<Teks*>(a.akhiran());
         QVERIFY(info);
         QCOMPARE(info->teks(), QStringLiteral("3 hasil"));
         KolomCari b({.pintasan = QStringLiteral("F2")});
-        QVERIFY(dynamic_cast<KbdAbu*>(b.akhiran()));
+        QVERIFY(qobject_cast<KbdAbu*>(b.akhiran()));
         KolomCari c({});
         QVERIFY(!c.akhiran());
     }
@@ -390,6 +393,37 @@ private slots:
         QCOMPARE(dasar::angkat(kit::t(12)), 2);
         QCOMPARE(*ringkas::tx2(QStringLiteral("a"), kit::t(12))->gaya().tinggi, 1.2);
         QCOMPARE(*ringkas::tx2(QStringLiteral("a"), kit::denganTinggi(kit::t(12), 1.4))->gaya().tinggi, 1.4);
+    }
+
+    // A swapped widget takes the old one's place and alignment; the old one
+    // is hidden at once and goes with the next turn of the event loop. A
+    // widget that is not in the layout leaves the new one at the end.
+    void tukarWidgetDiTempat()
+    {
+        auto* wadah = _jendela.pasang(new QWidget);
+        auto* l = new QHBoxLayout(wadah);
+        auto* kiri = new QWidget;
+        auto* tengah = new QWidget;
+        l->addWidget(kiri);
+        l->addWidget(tengah, 0, Qt::AlignTop);
+        l->addWidget(new QWidget);
+        QTRY_VERIFY(tengah->isVisible());
+        QPointer<QWidget> lama = tengah;
+        auto* baru = new QWidget;
+        tukarWidget(l, tengah, baru);
+        QCOMPARE(l->count(), 3);
+        QCOMPARE(l->indexOf(baru), 1);
+        QCOMPARE(l->itemAt(1)->alignment(), Qt::AlignTop);
+        QCOMPARE(baru->parentWidget(), wadah);
+        QVERIFY(!lama->isVisible());
+        QTRY_VERIFY(!lama);
+
+        QWidget lepas;
+        QPointer<QWidget> lamaLepas = new QWidget(&lepas);
+        auto* ujung = new QWidget;
+        tukarWidget(l, lamaLepas, ujung);
+        QCOMPARE(l->indexOf(ujung), 3);
+        QTRY_VERIFY(!lamaLepas);
     }
 };
 

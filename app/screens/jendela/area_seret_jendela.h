@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class AreaSeretJendela : public QWidget {
+    Q_OBJECT
 public:
     // anak: the element that forms the area (taken over); none for an empty strip.
     explicit AreaSeretJendela(QWidget* anak = nullptr, QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class TombolJendela : public Sorot {
+    Q_OBJECT
 public:
     enum class Ikon { kecilkan, besarkan, pulihkan, tutup };
 
@@ -28,6 +29,7 @@ private:
 };
 
 class KontrolJendela : public QWidget {
+    Q_OBJECT
 public:
     explicit KontrolJendela(QWidget* parent = nullptr);
     ~KontrolJendela() override;

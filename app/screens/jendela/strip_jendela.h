@@ -7,6 +7,7 @@ class AreaSeretJendela;
 class KontrolJendela;
 
 class StripJendela : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int tinggi = 28;
 

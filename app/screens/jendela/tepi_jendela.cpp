@@ -27,9 +27,8 @@ void TepiJendela::pasang(QWidget* jendela)
 {
     if (!jendela)
         return;
-    for (QObject* anak : jendela->children())
-        if (dynamic_cast<TepiJendela*>(anak))
-            return;
+    if (jendela->findChild<TepiJendela*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
     jendela->winId(); // the window handle must exist before it can be watched
     if (QWindow* w = jendela->windowHandle())
         w->installEventFilter(new TepiJendela(jendela));

@@ -8,6 +8,7 @@ class QWidget;
 class QWindow;
 
 class TepiJendela : public QObject {
+    Q_OBJECT
 public:
     // Width of the band along each edge that grabs the pointer.
     static constexpr int lebarTepi = 5;

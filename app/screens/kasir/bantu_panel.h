@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers the cashier's panels share.
+#include "widgets/tukar_widget.h"
+
 #include <QLayout>
 #include <QPalette>
 #include <QWidget>
@@ -12,9 +14,7 @@ template <typename W>
 void gantiWidget(QLayout* l, W*& lama, W* baru)
 {
     if (lama) {
-        delete l->replaceWidget(lama, baru);
-        lama->hide();
-        lama->deleteLater();
+        tukarWidget(l, lama, baru);
     } else {
         l->addWidget(baru);
     }

@@ -107,6 +107,13 @@ StripAntreanWo::StripAntreanWo(KasirPageState* state, QWidget* parent) : QWidget
     luar->addWidget(gulir, 1);
 }
 
+void StripAntreanWo::segarkanNota()
+{
+    const auto& wo = _state->nota().wo;
+    if ((wo ? std::optional<qint64>(wo->id) : std::nullopt) != _woTampil)
+        segarkan();
+}
+
 void StripAntreanWo::segarkan()
 {
     setVisible(!_state->antreanTerlarang());
@@ -127,6 +134,7 @@ void StripAntreanWo::segarkan()
         _isi->addWidget(kosong, 0, Qt::AlignVCenter);
     }
     const auto& wo = _state->nota().wo;
+    _woTampil = wo ? std::optional<qint64>(wo->id) : std::nullopt;
     for (const WoAntrean& w : antrean) {
         const bool aktif = wo && wo->id == w.id;
         auto* s = new Sorot([w, aktif](bool) { return entri(w, aktif); }, [this, w] { _state->pilihWo(w); });

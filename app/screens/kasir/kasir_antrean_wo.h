@@ -4,6 +4,8 @@
 // click takes one into the note. Hidden while the queue is refused (403).
 #include <QWidget>
 
+#include <optional>
+
 class KasirPageState;
 class QHBoxLayout;
 
@@ -14,6 +16,9 @@ public:
     explicit StripAntreanWo(KasirPageState* state, QWidget* parent = nullptr);
     // Draws the queue as the state holds it.
     void segarkan();
+    // The note changed: the strip is drawn again only when another work
+    // order is being billed (its entry is marked).
+    void segarkanNota();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -21,4 +26,5 @@ protected:
 private:
     KasirPageState* _state;
     QHBoxLayout* _isi;
+    std::optional<qint64> _woTampil;
 };

@@ -77,9 +77,10 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     });
     connect(_state, &KasirPageState::pesan, this, &KasirPage::_kilas);
     connect(_state, &KasirPageState::antreanBerubah, _stripWo, &StripAntreanWo::segarkan);
-    connect(_state, &KasirPageState::notaBerubah, _stripWo, &StripAntreanWo::segarkan);
+    connect(_state, &KasirPageState::notaBerubah, _stripWo, &StripAntreanWo::segarkanNota);
     connect(_panelNota, &PanelNota::mintaNotaTersimpan, this, [this] { _bukaNotaTersimpan(); });
     connect(_panelNota, &PanelNota::mintaPelanggan, this, [this] { _bukaPelanggan(); });
+    connect(_panelNota, &PanelNota::mintaDiskonBaris, this, [this](int indeks) { _aturDiskonBaris(indeks); });
     connect(_state, &KasirPageState::terjual, this, &KasirPage::_saatTerjual);
     connect(_kilasan, &Kilasan::berubah, this, [this] { _gambarStatus(); });
     connect(_panahKatalog, &PanahHasil::berubah, _panelKatalog, &PanelKatalog::segarkan);

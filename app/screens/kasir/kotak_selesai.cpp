@@ -6,6 +6,7 @@
 #include "widgets/kotak_modal.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
+#include "widgets/tukar_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,9 +66,7 @@ void KotakSelesai::segarkan()
 
     auto* kotak = new KotakModal({.lebar = 320, .anak = isi});
     if (_kotak) {
-        layout()->replaceWidget(_kotak, kotak);
-        _kotak->hide();
-        _kotak->deleteLater();
+        tukarWidget(layout(), _kotak, kotak);
     } else {
         static_cast<QVBoxLayout*>(layout())->addWidget(kotak, 0, Qt::AlignCenter);
     }

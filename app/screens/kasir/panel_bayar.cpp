@@ -60,6 +60,7 @@ const MetodeBayar semuaMetode[] = {
 
 // A label on the left and an amount on the right, both set in place.
 class PanelBayar::BarisUang : public QWidget {
+    Q_OBJECT
 public:
     explicit BarisUang(const QString& label = QString(), QColor warna = hitam)
     {
@@ -86,6 +87,7 @@ private:
 
 // The band of the total in the accent colour.
 class PanelBayar::PitaTotal : public QWidget {
+    Q_OBJECT
 public:
     PitaTotal()
     {
@@ -624,3 +626,5 @@ void PanelBayar::_aturCampuran()
             _barisCampuran[i]->atur(bayar_nota::labelBaris(rows.at(qsizetype(i))), format::rp(rows.at(qsizetype(i)).jumlah));
     }
 }
+
+#include "panel_bayar.moc"

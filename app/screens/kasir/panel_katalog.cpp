@@ -39,6 +39,7 @@ std::vector<Kol> kolomKatalog(int lebarKode)
 
 // The small square "+" at the end of a catalog row.
 class TandaTambah : public QWidget {
+    Q_OBJECT
 public:
     TandaTambah() { setFixedSize(18, 18); }
 
@@ -270,3 +271,5 @@ QWidget* PanelKatalog::_paginasi()
     p->setObjectName(QStringLiteral("paginasiKatalog"));
     return p;
 }
+
+#include "panel_katalog.moc"

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 
 
@@ -32,9 +33,12 @@ const QColor abu = QColor::fromRgba(0xFF6B717B);
 const int tinggiBaris = 44;
 // A line with a discount shows it on a line of its own under the name.
 const int tinggiBarisDiskon = 58;
+// A discount link that does not fit after the detail adds a line.
+const int tinggiBarisTautan = 15;
 
 // An info cell: a grey label over a value, lines at the bottom and right.
 class SelNota : public QWidget {
+    Q_OBJECT
 public:
     SelNota(const QString& label, QWidget* nilai, bool akhir, std::function<void()> klik = {})
         : _akhir(akhir), _klik(std::move(klik))
@@ -79,11 +83,40 @@ QString detailBaris(const BarisNota& b)
 
 qint64 subtotalBaris(const BarisNota& b) { return frt::totalBaris(b.hargaSatuan(), b.qty) - b.diskon(); }
 
+// What a row shows of its line, before any text is made: a row whose line
+// shows the same skips making its texts again.
+struct TampilanBaris {
+    QString nama, kode, grup;
+    bool jasa = false, manual = false, terkunci = false, bolehHapus = false;
+    qint64 harga = 0, hargaSatuan = 0, diskon = 0;
+    double qty = 0;
+    std::optional<qint64> diskonTetap;
+    std::optional<QString> tipeDiskon;
+    double nilaiDiskon = 0;
+    bool otomatis = false, dariGrosir = false;
+    QColor aksen;
+
+    static TampilanBaris dari(const BarisNota& b, bool bolehHapus, const QColor& aksen)
+    {
+        return {b.item.nama, b.item.kode, b.item.grup, b.item.jasa, b.manual, b.terkunci, bolehHapus, b.item.harga,
+            b.hargaSatuan(), b.diskon(), b.qty, b.diskonTetap, b.tipeDiskon, b.nilaiDiskon, b.otomatis, b.dariGrosir,
+            aksen};
+    }
+    bool operator==(const TampilanBaris&) const = default;
+};
+
+QString teksTautanDiskon(const BarisNota& b)
+{
+    return b.diskon() < 1 ? QStringLiteral("+ diskon") : QStringLiteral("ubah diskon");
+}
+
 } // namespace
 
 // One line of the note. Its layout is made once for the line's shape
 // (locked or not, removable or not); every redraw only sets the texts,
-// which repaint only when they changed.
+// which repaint only when they changed. The cells of the fixed columns
+// have a fixed size: a new number or amount repaints its cell and lays
+// nothing out again.
 class BarisNotaTampil : public QWidget {
     Q_OBJECT
 
@@ -92,26 +125,32 @@ public:
 
     int indeks() const { return _indeks; }
 
-    void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus)
+    // aksen: the theme's link colour, read once for all rows.
+    void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus, const QColor& aksen)
     {
         _indeks = indeks;
         const int bentuk = (b.terkunci ? 1 : 0) | (bolehHapus ? 2 : 0);
         if (bentuk != _bentuk)
             _bangun(bentuk);
+        if (nomor != _nomorTampil) {
+            _nomorTampil = nomor;
+            _nomor->aturTeks(QString::number(nomor));
+        }
+        TampilanBaris tampil = TampilanBaris::dari(b, bolehHapus, aksen);
+        if (_tampil && *_tampil == tampil)
+            return;
+        _tampil = std::move(tampil);
         // The accent follows the theme.
-        if (_aksen != kit::aksenTua()) {
-            _aksen = kit::aksenTua();
+        if (_aksen != aksen) {
+            _aksen = aksen;
             _diskon->aturGaya(kit::t(10.5, 500, _aksen));
         }
         const std::optional<QString> label = b.labelDiskon();
-        const int tinggi = label ? tinggiBarisDiskon : tinggiBaris;
-        if (height() != tinggi || minimumHeight() != tinggi)
-            setFixedHeight(tinggi);
+        _adaLabel = label.has_value();
         if (b.item.jasa != _jasa) {
             _jasa = b.item.jasa;
             update();
         }
-        _nomor->aturTeks(QString::number(nomor));
         _nama->aturTeks(b.item.nama);
         QStringList bawah;
         if (!b.item.kode.isEmpty())
@@ -121,6 +160,8 @@ public:
             bawah << detail;
         _bawah->aturTeks(bawah.join(QStringLiteral(" · ")));
         _bawah->setVisible(!bawah.isEmpty());
+        if (_tautanDiskon)
+            _tautanDiskon->aturTeks(teksTautanDiskon(b));
         _diskon->aturTeks(label.value_or(QString()));
         _diskon->setVisible(label.has_value());
         _harga->aturTeks(format::angka(b.item.harga));
@@ -142,9 +183,20 @@ public:
             _qty->aturTeks(qty);
         }
         _subtotal->aturTeks(format::angka(subtotalBaris(b)));
+        _aturTempatTautan();
     }
 
+Q_SIGNALS:
+    // The discount link was clicked: the line at this index of the note.
+    void mintaDiskon(int indeks);
+
 protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        _aturTempatTautan();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -172,9 +224,12 @@ private:
         qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
         _stepper = nullptr;
         _qty = nullptr;
+        _tautanDiskon = nullptr;
         _qtyStepper.clear();
+        _nomorTampil = -1;
+        _tampil.reset();
         _bentuk = bentuk;
-        _nomor = ringkas::tx(QString(), kit::mono(11, 400, abu), Qt::AlignHCenter);
+        _nomor = selTetap(ringkas::tx(QString(), kit::mono(11, 400, abu), Qt::AlignHCenter), 0);
         auto* item = new QWidget;
         auto* li = new QVBoxLayout(item);
         li->setContentsMargins(0, 0, 0, 0);
@@ -186,19 +241,38 @@ private:
         _diskon->setObjectName(QStringLiteral("labelDiskon"));
         li->addStretch(1);
         li->addWidget(_nama);
-        li->addWidget(_bawah);
+        // The code and detail, then the discount link of a line that is
+        // not locked; a link that does not fit after the detail goes to a
+        // line of its own at the bottom.
+        _barisBawah = new QHBoxLayout;
+        _barisBawah->setContentsMargins(0, 0, 0, 0);
+        _barisBawah->setSpacing(6);
+        _barisBawah->addWidget(_bawah);
+        _tautanSendiri = false;
+        if (!(bentuk & 1)) {
+            _tautanDiskon = new TautanKecil(QString(), [this] { emit mintaDiskon(_indeks); }, 10.5);
+            _tautanDiskon->setObjectName(QStringLiteral("tautanDiskon"));
+            _tautanDiskon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            _barisBawah->addWidget(_tautanDiskon);
+        }
+        _barisBawah->addStretch(1);
+        li->addLayout(_barisBawah);
         li->addWidget(_diskon);
+        _barisTautan = new QHBoxLayout;
+        _barisTautan->setContentsMargins(0, 0, 0, 0);
+        _barisTautan->addStretch(1);
+        li->addLayout(_barisTautan);
         li->addStretch(1);
-        _harga = ringkas::txKanan(QString(), kit::mono(11.5, 400));
+        _harga = selTetap(ringkas::txKanan(QString(), kit::mono(11.5, 400)), 2);
         QWidget* qty;
         if (bentuk & 1) {
-            _qty = ringkas::tx(QString(), kit::mono(11.5, 700), Qt::AlignHCenter);
+            _qty = selTetap(ringkas::tx(QString(), kit::mono(11.5, 700), Qt::AlignHCenter), 3);
             qty = _qty;
         } else {
             _stepper = new StepperQtyKetik({.tinggi = 22});
             qty = _stepper;
         }
-        _subtotal = ringkas::txKanan(QString(), kit::mono(11.5, 700));
+        _subtotal = selTetap(ringkas::txKanan(QString(), kit::mono(11.5, 700)), 4);
         QWidget* hapus = (bentuk & 2) ? static_cast<QWidget*>(new TandaHapus([this] { _state->hapusBaris(_indeks); }))
                                       : new QWidget;
         auto* l = new QHBoxLayout(this);
@@ -206,9 +280,41 @@ private:
         l->addWidget(new Grid(kolomNota, {_nomor, item, _harga, qty, _subtotal, hapus}, 8));
     }
 
+    // The link after the detail when both fit in the item's column, else
+    // on its own line; the row's height follows.
+    void _aturTempatTautan()
+    {
+        if (_tautanDiskon && width() > 0) {
+            const int lebarItem = grid::lebarKolom(kolomNota, 8, width() - 16)[1];
+            const int perlu = (_bawah->teks().isEmpty() ? 0 : _bawah->sizeHint().width() + 6)
+                + _tautanDiskon->sizeHint().width();
+            const bool sendiri = perlu > lebarItem;
+            if (sendiri != _tautanSendiri) {
+                _tautanSendiri = sendiri;
+                (sendiri ? _barisBawah : _barisTautan)->removeWidget(_tautanDiskon);
+                if (sendiri)
+                    _barisTautan->insertWidget(0, _tautanDiskon);
+                else
+                    _barisBawah->insertWidget(1, _tautanDiskon);
+            }
+        }
+        const int tinggi = (_adaLabel ? tinggiBarisDiskon : tinggiBaris) + (_tautanSendiri ? tinggiBarisTautan : 0);
+        if (height() != tinggi || minimumHeight() != tinggi)
+            setFixedHeight(tinggi);
+    }
+
+    // A text of a fixed column, sized as its cell.
+    static Teks* selTetap(Teks* t, size_t kolom)
+    {
+        t->setFixedSize(*kolomNota[kolom].lebar, int(std::ceil(Teks::tinggiBaris(t->gaya()))));
+        return t;
+    }
+
     KasirPageState* _state;
     int _indeks = -1;
     int _bentuk = -1;
+    int _nomorTampil = -1;
+    std::optional<TampilanBaris> _tampil;
     bool _jasa = false;
     bool _jasaStepper = false;
     QString _qtyStepper;
@@ -216,6 +322,11 @@ private:
     Teks* _nomor = nullptr;
     Teks* _nama = nullptr;
     Teks* _bawah = nullptr;
+    TautanKecil* _tautanDiskon = nullptr;
+    QHBoxLayout* _barisBawah = nullptr;
+    QHBoxLayout* _barisTautan = nullptr;
+    bool _tautanSendiri = false;
+    bool _adaLabel = false;
     Teks* _diskon = nullptr;
     Teks* _harga = nullptr;
     Teks* _qty = nullptr;
@@ -287,21 +398,34 @@ void PanelNota::segarkan()
         if (!baris.at(i).item.jasa)
             urutan.push_back(i);
 
-    while (_rows.size() > urutan.size()) {
-        BarisNotaTampil* r = _rows.back();
-        _rows.pop_back();
+    // A row stays with its line (its index in the note), so a service
+    // added above the parts moves the part rows down and only renumbers
+    // them.
+    while (_perIndeks.size() > urutan.size()) {
+        BarisNotaTampil* r = _perIndeks.back();
+        _perIndeks.pop_back();
         r->hide();
         r->deleteLater();
     }
+    while (_perIndeks.size() < urutan.size()) {
+        auto* r = new BarisNotaTampil(_state);
+        connect(r, &BarisNotaTampil::mintaDiskon, this, &PanelNota::mintaDiskonBaris);
+        _perIndeks.push_back(r);
+        _daftar->addWidget(r);
+    }
+    std::vector<BarisNotaTampil*> tampil;
+    tampil.reserve(urutan.size());
+    const QColor aksen = kit::aksenTua();
     for (size_t pos = 0; pos < urutan.size(); ++pos) {
-        if (pos == _rows.size()) {
-            auto* r = new BarisNotaTampil(_state);
-            _rows.push_back(r);
-            _daftar->addWidget(r);
-        }
         const BarisNota& b = baris.at(urutan[pos]);
         const bool bolehHapus = !b.terkunci || (b.paketId && !_state->nota().wo);
-        _rows[pos]->atur(b, int(pos) + 1, urutan[pos], bolehHapus);
+        BarisNotaTampil* r = _perIndeks[size_t(urutan[pos])];
+        r->atur(b, int(pos) + 1, urutan[pos], bolehHapus, aksen);
+        tampil.push_back(r);
+    }
+    if (tampil != _rows) {
+        _rows = std::move(tampil);
+        _daftar->urutkan({_rows.begin(), _rows.end()});
     }
     _kosong->setVisible(urutan.empty());
 
@@ -333,7 +457,11 @@ void PanelNota::_segarInfo()
 {
     const auto& plg = _state->nota().pelanggan;
     _namaPelanggan->aturTeks(plg ? plg->nama : QStringLiteral("Tanpa pelanggan (pilih…)"));
-    _namaPelanggan->aturGaya(plg ? kit::t(12, 600) : kit::t(12, 400, abu));
+    // A new style lays the cell out again: set only on a change.
+    if (_adaPelangganTampil != plg.has_value()) {
+        _adaPelangganTampil = plg.has_value();
+        _namaPelanggan->aturGaya(plg ? kit::t(12, 600) : kit::t(12, 400, abu));
+    }
     // The segment is set again only for another kind: setting it redraws it.
     if (!_jenisTampil || *_jenisTampil != _state->nota().mobil) {
         _jenisTampil = _state->nota().mobil;

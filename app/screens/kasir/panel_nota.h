@@ -31,6 +31,8 @@ Q_SIGNALS:
     // The saved-notes chip and the customer cell.
     void mintaNotaTersimpan();
     void mintaPelanggan();
+    // A line's discount link: the line at this index of the note.
+    void mintaDiskonBaris(int indeks);
 
 private:
     QWidget* _info();
@@ -41,6 +43,7 @@ private:
     KasirPageState* _state;
     QVBoxLayout* _l;
     Teks* _namaPelanggan = nullptr;
+    std::optional<bool> _adaPelangganTampil;
     Segmen<bool>* _jenis = nullptr;
     std::optional<bool> _jenisTampil;
     Teks* _tipePelanggan = nullptr;
@@ -51,5 +54,7 @@ private:
     Teks* _nilaiJasa = nullptr;
     Teks* _labelPart = nullptr;
     Teks* _nilaiPart = nullptr;
+    // In shown order, and by the line's index in the note.
     std::vector<BarisNotaTampil*> _rows;
+    std::vector<BarisNotaTampil*> _perIndeks;
 };

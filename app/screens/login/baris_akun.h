@@ -6,6 +6,7 @@
 class TeksSorot;
 
 class BarisAkun : public Sorot {
+    Q_OBJECT
 public:
     BarisAkun(const AkunTersimpan& akun, int nomor, Aksi saatPilih, Aksi saatLupakan, QWidget* parent = nullptr);
     void aturSorotan(bool disorot);

@@ -10,6 +10,7 @@ class QVariantAnimation;
 
 // A circle with the initials; dark for an owner account.
 class Avatar : public QWidget {
+    Q_OBJECT
 public:
     Avatar(QString inisial, bool pemilik, int ukuran, QWidget* parent = nullptr);
 
@@ -24,6 +25,7 @@ private:
 
 // A small check box followed by its text; a click anywhere toggles.
 class CentangIngat : public Sorot {
+    Q_OBJECT
 public:
     CentangIngat(QString teks, bool nilai, Aksi saatTekan, QWidget* parent = nullptr);
     void aturNilai(bool nilai);
@@ -42,6 +44,7 @@ private:
 
 // A step number (or its tick) in a coloured circle.
 class BulatLangkah : public QWidget {
+    Q_OBJECT
 public:
     explicit BulatLangkah(QWidget* parent = nullptr);
     void atur(const QString& teks, QColor warna, QColor warnaTeks);
@@ -58,12 +61,14 @@ private:
 
 // The user's work shift: its name over its hours, white on dark.
 class SegmenShift : public QWidget {
+    Q_OBJECT
 public:
     SegmenShift(const QString& nama, const QString& jam, QWidget* parent = nullptr);
 };
 
 // A framed quick-amount chip.
 class ChipNominal : public Sorot {
+    Q_OBJECT
 public:
     ChipNominal(qint64 nominal, bool terpilih, Aksi saatTekan, QWidget* parent = nullptr);
     void aturTerpilih(bool terpilih);

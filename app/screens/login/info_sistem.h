@@ -7,6 +7,7 @@
 class Teks;
 
 class InfoSistem : public QWidget {
+    Q_OBJECT
 public:
     InfoSistem(const QString& label, QWidget* parent = nullptr);
     void atur(const QString& nilai, QColor warnaTitik);

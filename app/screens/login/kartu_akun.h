@@ -9,6 +9,7 @@ class TautanAlih;
 class TombolUtama;
 
 class KartuAkun : public KartuLogin {
+    Q_OBJECT
 public:
     KartuAkun(const StatusLogin& s, const AksiLogin& aksi, QWidget* parent = nullptr);
     void segarkan(const StatusLogin& s) override;

@@ -9,6 +9,7 @@ class QVBoxLayout;
 class Teks;
 
 class KartuLogin : public QWidget {
+    Q_OBJECT
 public:
     explicit KartuLogin(QWidget* parent = nullptr);
     // Brings the card in line with the status; called after every change.

@@ -14,6 +14,7 @@ namespace {
 
 // The thin frame around the rows, with lines between them.
 class DaftarBaris : public QWidget {
+    Q_OBJECT
 public:
     DaftarBaris()
     {
@@ -75,3 +76,5 @@ void KartuPilih::segarkan(const StatusLogin& s)
     for (int i = 0; i < _baris.size(); ++i)
         _baris.at(i)->aturSorotan(i == s.sorot);
 }
+
+#include "kartu_pilih.moc"

@@ -8,6 +8,7 @@
 class BarisAkun;
 
 class KartuPilih : public KartuLogin {
+    Q_OBJECT
 public:
     KartuPilih(const StatusLogin& s, const AksiLogin& aksi, QWidget* parent = nullptr);
     void segarkan(const StatusLogin& s) override;

@@ -9,6 +9,7 @@
 namespace {
 
 class TandaSelesai : public QWidget {
+    Q_OBJECT
 public:
     TandaSelesai() { setFixedSize(56, 56); }
 
@@ -48,3 +49,5 @@ void KartuSelesai::segarkan(const StatusLogin& s)
     _judul->aturTeks(s.judulSelesai);
     _pesan->aturTeks(s.pesanSelesai);
 }
+
+#include "kartu_selesai.moc"

@@ -3,6 +3,7 @@
 #include "screens/login/kartu_login.h"
 
 class KartuSelesai : public KartuLogin {
+    Q_OBJECT
 public:
     explicit KartuSelesai(const StatusLogin& s, QWidget* parent = nullptr);
     void segarkan(const StatusLogin& s) override;

@@ -19,6 +19,7 @@ namespace {
 
 // The framed box around the user's work shift.
 class BingkaiShift : public QWidget {
+    Q_OBJECT
 public:
     explicit BingkaiShift(QWidget* anak)
     {
@@ -148,3 +149,5 @@ void KartuShift::segarkan(const StatusLogin& s)
     const bool bisa = s.nominalKas >= 1 && !s.sibuk;
     _tombol->aturSaatTekan(bisa ? _aksi.bukaShift : Aksi{});
 }
+
+#include "kartu_shift.moc"

@@ -11,6 +11,7 @@ class PerbandinganKas;
 class TombolUtama;
 
 class KartuShift : public KartuLogin {
+    Q_OBJECT
 public:
     // The quick amounts, in order.
     static const QList<qint64>& nominalCepat();

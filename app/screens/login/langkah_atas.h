@@ -10,6 +10,7 @@ class QHBoxLayout;
 class Teks;
 
 class LangkahAtas : public QWidget {
+    Q_OBJECT
 public:
     explicit LangkahAtas(QWidget* parent = nullptr);
     void segarkan(const StatusLogin& s);

@@ -211,7 +211,7 @@ void LoginScreen::_fokusAwalKartu()
     _fokusSetelahBingkai([this] {
         if (_s.langkah == LangkahLogin::akun && _s.mode == ModeLogin::pilih) {
             setFocus(Qt::OtherFocusReason);
-        } else if (auto* shift = dynamic_cast<KartuShift*>(_kartu)) {
+        } else if (auto* shift = qobject_cast<KartuShift*>(_kartu)) {
             shift->fokusKas();
         } else if (QWidget* w = _kartu ? _kartu->fokusAwal() : nullptr) {
             w->setFocus(Qt::OtherFocusReason);
@@ -373,7 +373,7 @@ QCoro::Task<void> LoginScreen::_masuk()
             s.teksSandi.clear();
         });
         _fokusSetelahBingkai([this] {
-            if (auto* kartu = dynamic_cast<KartuAkun*>(_kartu))
+            if (auto* kartu = qobject_cast<KartuAkun*>(_kartu))
                 kartu->isianSandi()->fokuskan();
         });
         co_return;

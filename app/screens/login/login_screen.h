@@ -19,6 +19,7 @@ class WadahKartu;
 class StripJendela;
 
 class LoginScreen : public QWidget {
+    Q_OBJECT
 public:
     // From the finished card to the hand-over; tests may shorten it.
     static inline int jedaSelesaiMs = 1100;

@@ -15,6 +15,7 @@ class Teks;
 class InfoSistem;
 
 class PanelJam : public QWidget {
+    Q_OBJECT
 public:
     // Timer periods; tests shorten them.
     static inline int intervalDetakMs = 1000;

@@ -11,6 +11,7 @@ class QVariantAnimation;
 class Teks;
 
 class PerbandinganKas : public QWidget {
+    Q_OBJECT
 public:
     explicit PerbandinganKas(QWidget* parent = nullptr);
     void atur(const std::optional<ShiftTerakhir>& terakhir, qint64 nominal);

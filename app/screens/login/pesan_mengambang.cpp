@@ -30,9 +30,8 @@ PesanMengambang::PesanMengambang(QWidget* parent, QString pesan, int lebar)
 
 PesanMengambang* PesanMengambang::tampilkan(QWidget* parent, const QString& pesan, int lebar)
 {
-    for (QObject* anak : parent->children())
-        if (auto* lama = dynamic_cast<PesanMengambang*>(anak))
-            lama->deleteLater();
+    for (PesanMengambang* lama : parent->findChildren<PesanMengambang*>(QString(), Qt::FindDirectChildrenOnly))
+        lama->deleteLater();
     return new PesanMengambang(parent, pesan, lebar);
 }
 

@@ -6,6 +6,7 @@
 class QTimer;
 
 class PesanMengambang : public QWidget {
+    Q_OBJECT
 public:
     static inline int lamaMs = 4000;
 

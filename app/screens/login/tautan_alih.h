@@ -3,6 +3,7 @@
 #include "widgets/sorot.h"
 
 class TautanAlih : public Sorot {
+    Q_OBJECT
 public:
     TautanAlih(QString teks, Aksi saatTekan, QWidget* parent = nullptr);
     void aturTeks(const QString& teks);

@@ -7,6 +7,7 @@
 class QVariantAnimation;
 
 class WadahKartu : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int lamaMs = 160;
 

@@ -9,6 +9,7 @@
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tukar_widget.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -238,8 +239,7 @@ void DaftarPelanggan::segarkan()
     const bool kend = modeKend(_s);
     if (kend != _kepalaKendaraan) {
         QWidget* baru = kepala(kend);
-        _kolom->replaceWidget(_kepala, baru);
-        _kepala->deleteLater();
+        tukarWidget(_kolom, _kepala, baru);
         _kepala = baru;
         _kepalaKendaraan = kend;
     }

@@ -4,6 +4,7 @@
 #include "screens/jendela/area_seret_jendela.h"
 #include "screens/jendela/kontrol_jendela.h"
 #include "services/pembaruan.h"
+#include "services/pembuka_tautan.h"
 #include "services/tautan_ui.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
@@ -40,8 +41,8 @@ protected:
 
 } // namespace
 
-LayarWajibUpdate::LayarWajibUpdate(InfoPembaruan info, QWidget* parent)
-    : QWidget(parent), _info(std::move(info))
+LayarWajibUpdate::LayarWajibUpdate(InfoPembaruan info, PembukaTautan* pembuka, QWidget* parent)
+    : QWidget(parent), _info(std::move(info)), _pembuka(pembuka ? pembuka : &tautan_ui::pembukaSistem())
 {
     setObjectName(QStringLiteral("layar-wajib-update"));
     setFocusPolicy(Qt::StrongFocus);
@@ -129,9 +130,9 @@ void LayarWajibUpdate::unduh()
     if (!_info.urlUnduh)
         return;
     const QString url = *_info.urlUnduh;
-    if (pembaruan::bukaUrl(url))
+    if (pembuka_tautan::bukaAman(*_pembuka, url))
         return;
-    tautan_ui::pembukaSistem().salin(url);
+    _pembuka->salin(url);
     _galat = QStringLiteral("Browser tidak bisa dibuka. Alamat unduhan sudah disalin: tempel di browser.");
     _bangun();
 }

@@ -7,12 +7,14 @@
 #include <QWidget>
 
 class Paragraf;
+class PembukaTautan;
 class QVBoxLayout;
 
 class LayarWajibUpdate : public QWidget {
     Q_OBJECT
 public:
-    explicit LayarWajibUpdate(InfoPembaruan info, QWidget* parent = nullptr);
+    // pembuka: opens and copies the download link; the system's without one.
+    explicit LayarWajibUpdate(InfoPembaruan info, PembukaTautan* pembuka = nullptr, QWidget* parent = nullptr);
 
     const InfoPembaruan& info() const { return _info; }
     // The error line, empty while none is shown.
@@ -27,6 +29,7 @@ private:
     void _bangun();
 
     InfoPembaruan _info;
+    PembukaTautan* _pembuka;
     QString _galat;
     QWidget* _kotak = nullptr;
     QVBoxLayout* _tengah = nullptr;

@@ -2,11 +2,14 @@
 
 #include "screens/pembaruan/strip_spanduk.h"
 #include "services/pembaruan.h"
+#include "services/pembuka_tautan.h"
+#include "services/tautan_ui.h"
 #include "widgets/kit.h"
 
 #include <QVBoxLayout>
 
-SpandukPembaruan::SpandukPembaruan(QWidget* parent) : QWidget(parent)
+SpandukPembaruan::SpandukPembaruan(PembukaTautan* pembuka, QWidget* parent)
+    : QWidget(parent), _pembuka(pembuka ? pembuka : &tautan_ui::pembukaSistem())
 {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +49,7 @@ void SpandukPembaruan::_segarkan()
     };
     if (info->urlUnduh) {
         p.teksAksi = QStringLiteral("Unduh");
-        p.aksi = [url = *info->urlUnduh] { pembaruan::bukaUrl(url); };
+        p.aksi = [pembuka = _pembuka, url = *info->urlUnduh] { pembuka_tautan::bukaAman(*pembuka, url); };
     }
     _strip = new StripSpanduk(std::move(p), this);
     _strip->setObjectName(QStringLiteral("spanduk-pembaruan"));

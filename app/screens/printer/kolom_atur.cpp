@@ -92,6 +92,7 @@ QWidget* barisSaklar(const QString& judul, const QString& sub, bool nilai, Aksi 
 
 // A content chip: a tick and accent colours when on, a plus and grey when off.
 class ChipIsi : public Sorot {
+    Q_OBJECT
 public:
     ChipIsi(const QString& label, bool nyala, Aksi balik) : Sorot(nullptr), _label(label), _nyala(nyala)
     {
@@ -422,3 +423,5 @@ QWidget* KolomAtur::_kaki()
     l->addWidget(tSimpan);
     return w;
 }
+
+#include "kolom_atur.moc"

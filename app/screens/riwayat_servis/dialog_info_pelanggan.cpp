@@ -13,6 +13,7 @@
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
+#include "widgets/tukar_widget.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -167,9 +168,7 @@ void IsiInfoPelanggan::_segarkan()
     }
     badan->setObjectName(QStringLiteral("badanInfoPelanggan"));
     if (_badan) {
-        _tata->replaceWidget(_badan, badan);
-        _badan->hide();
-        _badan->deleteLater();
+        tukarWidget(_tata, _badan, badan);
     } else {
         _tata->addWidget(badan, 1);
     }
@@ -197,9 +196,7 @@ void IsiInfoPelanggan::_segarkan()
     tutup->setObjectName(QStringLiteral("info-tutup"));
     lt->addWidget(tutup);
     if (_tombol) {
-        _tata->replaceWidget(_tombol, tombol);
-        _tombol->hide();
-        _tombol->deleteLater();
+        tukarWidget(_tata, _tombol, tombol);
     } else {
         _tata->addWidget(tombol);
     }

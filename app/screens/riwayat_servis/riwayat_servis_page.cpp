@@ -26,6 +26,7 @@
 #include "widgets/sorot.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
+#include "widgets/tukar_widget.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -69,6 +70,7 @@ RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServis
 // A filter chip: its text (at most 170 px) and "×"; a click anywhere on it
 // clears its filter.
 class ChipFilter : public Sorot {
+    Q_OBJECT
 public:
     ChipFilter(const QString& teks, Aksi saatTekan) : _teks(teks)
     {
@@ -307,11 +309,11 @@ void RiwayatServisPage::_segarkanStatus()
     status->setObjectName(QStringLiteral("barStatus"));
     auto* l = _statusW->layout();
     if (_status) {
-        l->replaceWidget(_status, status);
-        _status->hide();
-        _status->deleteLater();
+        tukarWidget(l, _status, status);
     } else {
         l->addWidget(status);
     }
     _status = status;
 }
+
+#include "riwayat_servis_page.moc"

@@ -1,6 +1,6 @@
 #include "screens/root/layar_gangguan_server.h"
 
-#include "screens/jendela/strip_jendela.h"
+#include "screens/root/layar_polos.h"
 #include "services/layanan.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -17,6 +17,7 @@ namespace {
 
 // A cloud struck through: the service is out of reach.
 class IkonAwanPutus : public QWidget {
+    Q_OBJECT
 public:
     IkonAwanPutus() { setFixedSize(56, 56); }
 
@@ -60,23 +61,7 @@ QCoro::Task<void> cobaLagi()
 
 LayarGangguanServer::LayarGangguanServer(const QString& teks, QWidget* parent) : QWidget(parent), _teks(teks)
 {
-    setAutoFillBackground(true);
-    // only the background: every other colour still comes from the root view
-    QPalette pal;
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-
-    auto* luar = new QVBoxLayout(this);
-    luar->setContentsMargins(0, 0, 0, 0);
-    luar->setSpacing(0);
-    luar->addWidget(new StripJendela);
-    luar->addStretch(1);
-
-    auto* kolom = new QWidget;
-    kolom->setFixedWidth(360);
-    auto* isi = new QVBoxLayout(kolom);
-    isi->setContentsMargins(0, 0, 0, 0);
-    isi->setSpacing(0);
+    QVBoxLayout* isi = layar_polos::susun(this, 360);
     isi->addWidget(new IkonAwanPutus, 0, Qt::AlignHCenter);
     isi->addSpacing(14);
     isi->addWidget(ringkas::tx(QStringLiteral("Tidak dapat memuat"), kit::t(18, 700, kit::rgba(warna::judul)),
@@ -94,6 +79,6 @@ LayarGangguanServer::LayarGangguanServer(const QString& teks, QWidget* parent) :
     auto* lain = new Tautan(QStringLiteral("Masuk dengan akun lain"), [] { akunLain(); }, Qt::AlignHCenter);
     lain->setObjectName(QStringLiteral("tautan-akun-lain"));
     isi->addWidget(lain, 0, Qt::AlignHCenter);
-    luar->addWidget(kolom, 0, Qt::AlignHCenter);
-    luar->addStretch(1);
 }
+
+#include "layar_gangguan_server.moc"

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class LayarGangguanServer : public QWidget {
+    Q_OBJECT
 public:
     explicit LayarGangguanServer(const QString& teks, QWidget* parent = nullptr);
     const QString& teks() const { return _teks; }

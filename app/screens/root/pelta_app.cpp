@@ -22,7 +22,8 @@ QString kunciPengguna(const PenggunaContoh& u)
 
 } // namespace
 
-PeltaApp::PeltaApp(QWidget* parent) : QWidget(parent), _tata(new QVBoxLayout(this))
+PeltaApp::PeltaApp(PembukaTautan* pembuka, QWidget* parent)
+    : QWidget(parent), _pembuka(pembuka), _tata(new QVBoxLayout(this))
 {
     _tata->setContentsMargins(0, 0, 0, 0);
     _tata->setSpacing(0);
@@ -57,7 +58,7 @@ bool PeltaApp::perluBukaShift(const PenggunaContoh& pengguna)
 
 QWidget* PeltaApp::_bangunShell(const PenggunaContoh& pengguna)
 {
-    return new Shell(pengguna, menuAwal(pengguna));
+    return new Shell(pengguna, menuAwal(pengguna), nullptr, daftar_halaman::buat, _pembuka);
 }
 
 void PeltaApp::_pilihIsi()
@@ -116,7 +117,7 @@ void PeltaApp::_periksaWajib()
             aturPenutup(nullptr);
     }
     else if (!qobject_cast<LayarWajibUpdate*>(penutup()))
-        aturPenutup(new LayarWajibUpdate(*info));
+        aturPenutup(new LayarWajibUpdate(*info, _pembuka));
 }
 
 QWidget* PeltaApp::penutup() const

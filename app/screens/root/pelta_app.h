@@ -9,13 +9,15 @@
 
 #include <memory>
 
+class PembukaTautan;
 class PenutupJendela;
 class QVBoxLayout;
 
 class PeltaApp : public QWidget {
     Q_OBJECT
 public:
-    explicit PeltaApp(QWidget* parent = nullptr);
+    // pembuka: opens the update links; the system's without one.
+    explicit PeltaApp(PembukaTautan* pembuka = nullptr, QWidget* parent = nullptr);
 
     // The entry the shell opens on for this user.
     static Menu menuAwal(const PenggunaContoh& pengguna);
@@ -39,6 +41,7 @@ private:
     void _periksaWajib();
     QWidget* _bangunShell(const PenggunaContoh& pengguna);
 
+    PembukaTautan* _pembuka;
     QVBoxLayout* _tata;
     QString _kunciIsi;
     QPointer<QWidget> _isi;

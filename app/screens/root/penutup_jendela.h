@@ -8,6 +8,7 @@
 class QWidget;
 
 class PenutupJendela : public QObject {
+    Q_OBJECT
 public:
     // Covers the window of `di` with `layar` (taken over).
     PenutupJendela(QWidget* di, QWidget* layar);

@@ -18,6 +18,7 @@
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
+#include "widgets/tukar_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +29,7 @@ namespace {
 
 // The brand block on the accent colour.
 class BlokMerek : public QWidget {
+    Q_OBJECT
 public:
     using QWidget::QWidget;
 
@@ -151,8 +153,7 @@ void BarAtas::aturPengguna(PenggunaContoh pengguna)
     // The chip rebuilds its content from the new user.
     QWidget* lama = _chip;
     _chip = bangunChip();
-    layout()->replaceWidget(lama, _chip);
-    delete lama;
+    tukarWidget(layout(), lama, _chip);
     segarkanShift();
 }
 
@@ -238,3 +239,5 @@ QCoro::Task<void> BarAtas::_temaWarna()
 {
     co_await dialog_tema::tampilkanDialogTema(this);
 }
+
+#include "bar_atas.moc"

@@ -21,6 +21,7 @@ class Sorot;
 class Teks;
 
 class BarAtas : public QWidget {
+    Q_OBJECT
 public:
     // saatPilihCabang: the branch switch, or none for users who may not switch.
     BarAtas(Menu aktif, std::function<void(Menu)> saatBuka, PenggunaContoh pengguna,

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class FokusHalaman : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class HalamanSementara : public QWidget {
+    Q_OBJECT
 public:
     HalamanSementara(Menu menu, FokusHalaman* fokus, QWidget* parent = nullptr);
 };

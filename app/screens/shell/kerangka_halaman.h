@@ -20,6 +20,7 @@
 #include <utility>
 
 class KerangkaHalaman : public QWidget {
+    Q_OBJECT
 public:
     using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
 

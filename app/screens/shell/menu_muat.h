@@ -15,6 +15,7 @@
 // One strip item: the label with 14 px either side, a 2 px accent edge
 // below when selected, and with panah a drop-down arrow.
 class ItemMenu : public Sorot {
+    Q_OBJECT
 public:
     ItemMenu(QString label, bool terpilih, Aksi saatTekan, bool panah, QWidget* parent = nullptr);
     void atur(QString label, bool terpilih);
@@ -37,6 +38,7 @@ private:
 };
 
 class MenuMuat : public QWidget {
+    Q_OBJECT
 public:
     MenuMuat(Menu aktif, std::function<void(Menu)> saatBuka, QList<Menu> daftar, QWidget* parent = nullptr);
 

@@ -20,7 +20,8 @@
 
 Q_LOGGING_CATEGORY(logShell, "ovra.shell")
 
-Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_halaman::Pembuat pembuat)
+Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_halaman::Pembuat pembuat,
+    PembukaTautan* pembuka)
     : QWidget(parent), _penggunaMasuk(std::move(pengguna)), _pembuat(std::move(pembuat)),
       _pemilihCabang(&dialog_pilih_cabang::tampilkanPilihCabang)
 {
@@ -53,7 +54,7 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
     kolom->addWidget(_bar);
-    kolom->addWidget(new SpandukPembaruan(this));
+    kolom->addWidget(new SpandukPembaruan(pembuka, this));
     kolom->addWidget(new SpandukPengumuman(this));
     kolom->addWidget(_tumpukan, 1);
     _tampilkan();

@@ -19,6 +19,7 @@
 
 class BarAtas;
 class FokusHalaman;
+class PembukaTautan;
 class QStackedWidget;
 class SaklarDetak;
 class Sesi;
@@ -31,8 +32,9 @@ public:
     using PemilihCabang = std::function<QCoro::Task<std::optional<DaftarCabang>>(QWidget*)>;
 
     // menuAwal: the entry to open first when the user may open it.
+    // pembuka: opens the update banner's link; the system's without one.
     Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent = nullptr,
-        daftar_halaman::Pembuat pembuat = daftar_halaman::buat);
+        daftar_halaman::Pembuat pembuat = daftar_halaman::buat, PembukaTautan* pembuka = nullptr);
     ~Shell() override;
 
     // The logged-in user as given; pengguna() has the active branch applied.

@@ -20,6 +20,7 @@ namespace {
 
 // One choice: its colour sample, label and, when current, a check mark.
 class BarisTema : public Sorot {
+    Q_OBJECT
 public:
     explicit BarisTema(PilihanTema p, QWidget* parent = nullptr) : Sorot(parent), _p(p)
     {
@@ -109,3 +110,5 @@ QCoro::Task<void> tampilkanDialogTema(QWidget* konteks)
 }
 
 } // namespace dialog_tema
+
+#include "dialog_tema.moc"

@@ -3,6 +3,7 @@
 #include "screens/shell/halaman_sementara.h"
 
 class UangMukaPage : public HalamanSementara {
+    Q_OBJECT
 public:
     explicit UangMukaPage(FokusHalaman* fokus, QWidget* parent = nullptr)
         : HalamanSementara(Menu::uangMuka, fokus, parent) {}

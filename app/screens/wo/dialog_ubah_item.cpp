@@ -57,6 +57,7 @@ class IsiUbahItem;
 
 // One line of the editor, updated in place while it shows the same line.
 class BarisEditor : public QWidget {
+    Q_OBJECT
 public:
     BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b);
     int urut() const { return _urut; }

@@ -19,6 +19,7 @@
 #include "widgets/sorot.h"
 #include "widgets/tata_alir.h"
 #include "widgets/tombol.h"
+#include "widgets/tukar_widget.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -41,9 +42,7 @@ TempatBangun::TempatBangun(QWidget* parent) : QWidget(parent), _l(new QVBoxLayou
 void TempatBangun::isi(QWidget* baru)
 {
     if (_kini) {
-        _l->replaceWidget(_kini, baru);
-        _kini->hide();
-        _kini->deleteLater();
+        tukarWidget(_l, _kini, baru);
     } else {
         _l->addWidget(baru);
     }

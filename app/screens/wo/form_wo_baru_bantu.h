@@ -69,6 +69,7 @@ inline QScrollArea* gulir(QWidget* isi, QColor latar)
 
 // The 1 px line between two panels.
 class GarisTegak : public QWidget {
+    Q_OBJECT
 public:
     GarisTegak() { setFixedWidth(1); }
 

@@ -14,6 +14,7 @@ namespace {
 
 // The round mark of a choice list.
 class Bulatan : public QWidget {
+    Q_OBJECT
 public:
     explicit Bulatan(bool isi) : _isi(isi) { setFixedSize(14, 14); }
 
@@ -206,3 +207,5 @@ QWidget* FormWoBaru::_ringkasan()
     k->addWidget(barisUang(QStringLiteral("Subtotal biaya"), totalJasa + totalPart, true, QStringLiteral("subtotal")));
     return w;
 }
+
+#include "form_wo_baru_kanan.moc"

@@ -343,7 +343,7 @@ QWidget* FormWoBaru::_popupIsi()
 
 void FormWoBaru::_segarkanPopup()
 {
-    if (auto* info = dynamic_cast<Teks*>(_cariPart->akhiran()))
+    if (auto* info = qobject_cast<Teks*>(_cariPart->akhiran()))
         info->aturTeks(QString::number(form_wo_baru::_part().ukuran()) + QStringLiteral(" item di stok"));
     if (_popup->isVisible())
         _tampilPopup(true);

@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <vector>
-
 namespace {
 constexpr int tepiBingkai = 24;
 } // namespace
@@ -57,7 +55,7 @@ RuteDialog* RuteDialog::buka(QWidget* diDalam, QWidget* isi, AturanDialog aturan
 RuteDialog* RuteDialog::dari(const QWidget* w)
 {
     for (const QWidget* p = w; p; p = p->parentWidget())
-        if (auto* r = dynamic_cast<const RuteDialog*>(p))
+        if (auto* r = qobject_cast<const RuteDialog*>(p))
             return const_cast<RuteDialog*>(r);
     return nullptr;
 }
@@ -69,7 +67,7 @@ RuteDialog* RuteDialog::teratas(const QWidget* w)
     // Children are kept in creation order; raise() moves one to the end.
     const QObjectList& anak = w->window()->children();
     for (auto it = anak.rbegin(); it != anak.rend(); ++it) {
-        auto* rute = dynamic_cast<RuteDialog*>(*it);
+        auto* rute = qobject_cast<RuteDialog*>(*it);
         if (rute && !rute->selesai())
             return rute;
     }
@@ -120,10 +118,8 @@ bool RuteDialog::eventFilter(QObject* o, QEvent* e)
         setGeometry(parentWidget()->rect());
     if (o == parentWidget() && e->type() == QEvent::ChildAdded && !_selesai) {
         // Whatever the page adds later stays beneath the open dialogs, in their order.
-        std::vector<RuteDialog*> rute;
-        for (QObject* anak : parentWidget()->children())
-            if (auto* r = dynamic_cast<RuteDialog*>(anak))
-                rute.push_back(r);
+        const QList<RuteDialog*> rute =
+            parentWidget()->findChildren<RuteDialog*>(QString(), Qt::FindDirectChildrenOnly);
         for (RuteDialog* r : rute)
             if (r != static_cast<QChildEvent*>(e)->child())
                 r->raise();

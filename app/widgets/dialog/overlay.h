@@ -25,6 +25,7 @@ struct AturanDialog {
 
 // One open dialog: the barrier and the frame around the dialog's content.
 class RuteDialog : public QWidget {
+    Q_OBJECT
 public:
     using Hasil = std::optional<std::any>;
 

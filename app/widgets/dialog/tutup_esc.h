@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class TutupDenganEsc : public QWidget {
+    Q_OBJECT
 public:
     explicit TutupDenganEsc(QWidget* anak, QWidget* parent = nullptr);
     ~TutupDenganEsc() override;
