@@ -4,12 +4,14 @@
 // from the intake form (bookings are modul_booking's).
 #include "auth.h"
 #include "sampel_kasir.h"
+#include "sampel_pelanggan.h"
 #include "sampel_wo.h"
 
 #include "data/baca_json.h"
 #include "utils/bulat.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -49,7 +51,56 @@ Json catatan(const char* teks, const char* oleh, int menitLalu, bool manual)
 struct Konteks {
     DataKasir& k;
     DataWo& w;
+    DataPelanggan& p;
 };
+
+// A vehicle of the customer master as the plate lookup lists it. Its owner
+// becomes known to the cashier's customers, so that a work order made for it
+// shows the owner's name.
+Json kendaraanLookup(const DataPelanggan& d, const KendaraanMaster& v)
+{
+    Json j{{"id", v.id},
+           {"plate", json::keStd(v.plat)},
+           {"kind", v.mobil ? "mobil" : "motor"},
+           {"brand", json::keStd(v.merek)},
+           {"model", json::keStd(v.model)},
+           {"year", v.tahun ? Json(*v.tahun) : Json(nullptr)},
+           {"odometer", v.odometer}};
+    for (const PelangganMaster& p : d.pelanggan)
+        if (v.pemilikId == p.id)
+            j["owner"] = {{"id", p.id}, {"name", json::keStd(p.nama)}, {"phone", json::keStd(p.telepon)}};
+    return j;
+}
+
+// Every registered vehicle: those of the sample work orders first, then the
+// customer master's under plates the first do not have.
+QList<Json> semuaKendaraan(const Konteks& c)
+{
+    QList<Json> out(c.w.kendaraan.begin(), c.w.kendaraan.end());
+    QSet<QString> plat;
+    for (const Json& v : out)
+        plat.insert(json::keQ(v["plate"].get<std::string>()));
+    for (const KendaraanMaster& v : c.p.kendaraan)
+        if (!plat.contains(v.plat))
+            out.append(kendaraanLookup(c.p, v));
+    return out;
+}
+
+void kenalkanPemilik(const Konteks& c, const Json& pemilik)
+{
+    const int id = pemilik["id"].get<int>();
+    if (c.k.cariPelanggan(id))
+        return;
+    PelangganSampel baru{id, json::keQ(pemilik.value("name", "")), json::keQ(pemilik.value("phone", "")),
+                         QStringLiteral("Umum"), 0};
+    if (const PelangganMaster* m = c.p.cariPelanggan(id)) {
+        baru.tier = c.p.namaTier(m->tierId);
+        for (const TierSampel& t : c.p.tier)
+            if (t.id == m->tierId)
+                baru.persenDiskon = int(t.persen);
+    }
+    c.k.pelanggan.append(baru);
+}
 
 Json woJson(const Konteks& c, const WoSampel& wo)
 {
@@ -161,15 +212,19 @@ Balasan buat(Konteks c, const Permintaan& p)
     Json tambahan = Json::object();
     if (b.contains("vehicle_id")) {
         const int vid = b["vehicle_id"].get<int>();
-        const auto it = std::find_if(c.w.kendaraan.begin(), c.w.kendaraan.end(),
-                                     [vid](const Json& v) { return v["id"] == vid; });
-        if (it == c.w.kendaraan.end())
+        const QList<Json> semua = semuaKendaraan(c);
+        const auto it =
+            std::find_if(semua.begin(), semua.end(), [vid](const Json& v) { return v["id"] == vid; });
+        if (it == semua.end())
             return Balasan::galat(404, QStringLiteral("not_found"),
                                   QStringLiteral("Kendaraan tidak ditemukan."));
         wo.plat = json::keQ((*it)["plate"].get<std::string>());
         wo.kendaraan = json::keQ((*it)["brand"].get<std::string>() + " " + (*it)["model"].get<std::string>());
         wo.mobil = (*it)["kind"] == "mobil";
-        wo.pelangganId = (*it)["owner"]["id"].get<int>();
+        if (it->contains("owner")) {
+            kenalkanPemilik(c, (*it)["owner"]);
+            wo.pelangganId = (*it)["owner"]["id"].get<int>();
+        }
     } else {
         const Json& v = b.value("vehicle", Json::object());
         wo.plat = json::keQ(v.value("plate", ""));
@@ -183,9 +238,11 @@ Balasan buat(Konteks c, const Permintaan& p)
         if (cust.contains("id")) {
             wo.pelangganId = cust["id"].get<int>();
         } else {
-            PelangganSampel baru{static_cast<int>(c.k.pelanggan.size()) + 1,
-                                 json::keQ(cust.value("name", "")), json::keQ(cust.value("phone", "")),
-                                 QStringLiteral("Umum"), 0};
+            int idBaru = 1;
+            for (const PelangganSampel& lain : c.k.pelanggan)
+                idBaru = std::max(idBaru, lain.id + 1);
+            PelangganSampel baru{idBaru, json::keQ(cust.value("name", "")),
+                                 json::keQ(cust.value("phone", "")), QStringLiteral("Umum"), 0};
             c.k.pelanggan.append(baru);
             wo.pelangganId = baru.id;
         }
@@ -285,7 +342,7 @@ Balasan cariKendaraan(Konteks c, const Permintaan& p)
     QString q = p.param(QStringLiteral("q")).toUpper();
     q.remove(u' ');
     Json out = Json::array();
-    for (const Json& v : c.w.kendaraan) {
+    for (const Json& v : semuaKendaraan(c)) {
         QString plat = json::keQ(v["plate"].get<std::string>());
         plat.remove(u' ');
         if (!q.isEmpty() && plat.contains(q))
@@ -446,7 +503,7 @@ void pasang(FakeServer& server, Sampel& sampel)
     auto& k = sampel.bagian<DataKasir>();
     auto& w = sampel.bagian<DataWo>();
     isiSampel(k, w, sampel.opsi.woTambahan);
-    const Konteks c{k, w};
+    const Konteks c{k, w, sampel.bagian<DataPelanggan>()};
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
                        Balasan (*f)(Konteks, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola,

@@ -8,7 +8,6 @@
 #include "screens/booking/panel_form_booking.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
-#include "services/fon.h"
 #include "services/wo_api.h"
 #include "utils/jam.h"
 #include "widgets/bar_status.h"
@@ -20,10 +19,11 @@
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
+#include "halaman_uji.h"
 #include "layanan_sampel.h"
 #include "layar_uji.h"
-#include "shell_uji.h"
 #include "sampel_booking.h"
+#include "shell_uji.h"
 #include "uji.h"
 #include "uji_json.h"
 
@@ -32,17 +32,11 @@
 #include <QListView>
 #include <QListWidget>
 #include <QTest>
-#include <QVBoxLayout>
 
 using fake::Balasan;
 
-class TstBookingPage : public QObject, uji::LayananSampel {
+class TstBookingPage : public QObject, uji::HalamanSampel<BookingPage> {
     Q_OBJECT
-
-    std::unique_ptr<FokusHalaman> fokus;
-    std::unique_ptr<QWidget> induk;
-    BookingPage* page = nullptr;
-    QList<Menu> menuDibuka;
 
     BookingPageState* s() { return page->state(); }
 
@@ -52,22 +46,12 @@ class TstBookingPage : public QObject, uji::LayananSampel {
 
     void buka(PenggunaContoh u = staf({QStringLiteral("booking.read"), QStringLiteral("wo.read")}))
     {
-        fokus = std::make_unique<FokusHalaman>();
-        induk = std::make_unique<QWidget>();
-        new Sesi(
-            u, [this](Menu m) { menuDibuka << m; }, induk.get());
-        page = new BookingPage(fokus.get(),
-                               BookingPage::Opsi{.tundaCari = std::chrono::milliseconds(10),
-                                                 .tundaPlat = std::chrono::milliseconds(10)},
-                               induk.get());
-        auto* l = new QVBoxLayout(induk.get());
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(page);
-        induk->resize(1366, 768);
-        induk->show();
-        QApplication::setActiveWindow(induk.get());
-        QVERIFY(QTest::qWaitForWindowActive(induk.get()));
-        fokus->mintaFokus();
+        tampilkanHalaman(u, [](FokusHalaman* f, QWidget* induk) {
+            return new BookingPage(f,
+                                   BookingPage::Opsi{.tundaCari = std::chrono::milliseconds(10),
+                                                     .tundaPlat = std::chrono::milliseconds(10)},
+                                   induk);
+        });
         QTRY_VERIFY(!s()->_memuat());
     }
 
@@ -164,23 +148,11 @@ class TstBookingPage : public QObject, uji::LayananSampel {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        uji::siapkanLingkungan();
-        fon::muatFon(fon::folderFon());
-    }
-    void init()
-    {
-        mulai();
-        simpanPasangan(1);
-        server->bersihkanLog();
-    }
+    void initTestCase() { uji::siapkanLayar(); }
+    void init() { mulaiMasuk(1); }
     void cleanup()
     {
-        induk.reset();
-        page = nullptr;
-        fokus.reset();
-        menuDibuka.clear();
+        tutupHalaman();
         wo_api::woBaruDariBooking().atur(std::nullopt);
         selesai();
     }

@@ -3,13 +3,13 @@
 // step, typed quantities held to their range, and the replace request.
 #include "screens/estimasi/dialog_ubah_item_estimasi.h"
 #include "services/estimasi_api.h"
-#include "services/fon.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
 #include "widgets/stepper.h"
 #include "widgets/tombol.h"
 
 #include "../widgets/jendela_uji.h"
+#include "dialog_uji.h"
 #include "layanan_sampel.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -20,36 +20,7 @@
 
 namespace {
 
-template <typename W = QWidget> W* cari(const QString& nama)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == nama && w->isVisible())
-            if (auto* x = qobject_cast<W*>(w))
-                return x;
-    return nullptr;
-}
-
-bool tampil(const QString& teks)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
-            return true;
-    return false;
-}
-
-bool adaTeksBerawal(const QString& awal)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks().startsWith(awal))
-            return true;
-    return false;
-}
-
-void klik(QWidget* w)
-{
-    QVERIFY2(w, "kontrol tidak ada");
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
+using namespace uji::tampak;
 
 void ketik(StepperQtyKetik* s, const QString& teks)
 {
@@ -84,15 +55,10 @@ class TstDialogEstimasi : public QObject, uji::LayananSampel {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        uji::siapkanLingkungan();
-        fon::muatFon(fon::folderFon());
-    }
+    void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        mulai();
-        simpanPasangan(1);
+        mulaiMasuk(1);
         QVERIFY(_jendela.buka({1000, 700}));
     }
     void cleanup()

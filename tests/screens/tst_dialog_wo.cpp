@@ -4,7 +4,6 @@
 #include "screens/wo/dialog_aksi_wo.h"
 #include "screens/wo/dialog_diskon_baris.h"
 #include "screens/wo/dialog_ubah_item.h"
-#include "services/fon.h"
 #include "services/wo_api.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
@@ -14,6 +13,7 @@
 #include "widgets/tombol.h"
 
 #include "../widgets/jendela_uji.h"
+#include "dialog_uji.h"
 #include "layanan_sampel.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -32,29 +32,7 @@ QWidget* fokus()
     return QApplication::focusWidget();
 }
 
-template <typename W = QWidget> W* cari(const QString& nama)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == nama && w->isVisible())
-            if (auto* x = qobject_cast<W*>(w))
-                return x;
-    return nullptr;
-}
-
-// Visible text widgets showing exactly this text.
-bool tampil(const QString& teks)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* t = qobject_cast<Teks*>(w); t && t->isVisible() && t->teks() == teks)
-            return true;
-    return false;
-}
-
-void klik(QWidget* w)
-{
-    QVERIFY2(w, "kontrol tidak ada");
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
+using namespace uji::tampak;
 
 // A click at a point of w, delivered to the control under it.
 void klikDi(QWidget* w, QPoint titik)
@@ -82,15 +60,10 @@ class TstDialogWo : public QObject, uji::LayananSampel {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        uji::siapkanLingkungan();
-        fon::muatFon(fon::folderFon());
-    }
+    void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        mulai();
-        simpanPasangan(1);
+        mulaiMasuk(1);
         QVERIFY(_jendela.buka({1000, 700}));
     }
     void cleanup()

@@ -15,7 +15,6 @@
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/estimasi_api.h"
-#include "services/fon.h"
 #include "services/pembuka_tautan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/wo_api.h"
@@ -145,16 +144,10 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        uji::siapkanLingkungan();
-        fon::muatFon(fon::folderFon());
-    }
+    void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        mulai();
-        simpanPasangan(1);
-        server->bersihkanLog();
+        mulaiMasuk(1);
         pembuka.dibuka.clear();
     }
     void cleanup()

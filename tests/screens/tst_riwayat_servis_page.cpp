@@ -5,13 +5,13 @@
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
+#include "screens/riwayat_servis/riwayat_servis_page_state.h"
+#include "screens/shell/fokus_halaman.h"
+#include "screens/shell/sesi.h"
 #include "screens/wo/form_wo_baru.h"
 #include "screens/wo/form_wo_baru_state.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
-#include "screens/riwayat_servis/riwayat_servis_page_state.h"
-#include "screens/shell/fokus_halaman.h"
-#include "screens/shell/sesi.h"
 #include "services/fon.h"
 #include "services/pelanggan_api.h"
 #include "services/pembuka_tautan.h"
@@ -21,6 +21,7 @@
 #include "widgets/dialog/overlay.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 
 #include "dokumen_uji.h"
@@ -385,9 +386,10 @@ private Q_SLOTS:
         QVERIFY(menuDibuka.isEmpty());
     }
 
-    // "Buat WO" on a past service: the intake form opens with its plate and
-    // keeps itself on a click beside it; saved, the work order is on the
-    // board, the page flashes it and stays where it is.
+    // "Buat WO" on a past service: the intake form opens with its plate, finds
+    // the registered vehicle with its owner and keeps itself on a click beside
+    // it; saved, the work order is on the board, the page flashes it and stays
+    // where it is.
     void buatWoSampaiPapan()
     {
         buka();
@@ -399,6 +401,15 @@ private Q_SLOTS:
         QVERIFY(form->state()->isi().bookingId == std::nullopt);
         QVERIFY(w(QStringLiteral("mekanik:Slamet"), form));
         QTRY_COMPARE(jalur("/vehicles/lookup").size(), 1);
+        // The history's vehicle is a registered one: the form takes it with its owner.
+        QTRY_VERIFY(form->state()->kendaraanDipakai());
+        const KendaraanDitemukan kendaraan = *form->state()->kendaraanDipakai();
+        QCOMPARE(kendaraan.plat.trimmed().toUpper(), plat);
+        QCOMPARE(kendaraan.namaPemilik, s()->_terpilih->pelanggan);
+        auto* terdaftar = w<Paragraf>(QStringLiteral("kendaraanTerdaftar"), form);
+        QVERIFY(terdaftar);
+        QVERIFY(
+            terdaftar->teks().startsWith(QStringLiteral("● Kendaraan terdaftar · ") + kendaraan.namaPemilik));
         QTRY_VERIFY(w(QStringLiteral("isianPlat"), form)->isAncestorOf(QApplication::focusWidget()));
         QTest::mouseClick(RuteDialog::teratas(induk.get()), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::qWait(50);
@@ -426,7 +437,7 @@ private Q_SLOTS:
         for (const fake::Permintaan& p : server->log())
             if (p.method == "POST" && p.jalur == "/work-orders")
                 badan = p.json();
-        QCOMPARE(badan["vehicle"]["plate"], Json(plat.toStdString()));
+        QCOMPARE(badan["vehicle_id"], Json(kendaraan.id));
         QTRY_VERIFY(pesan().endsWith(QStringLiteral(" dibuat — lanjutkan di menu Work Order")));
         const QString kode = pesan().section(QStringLiteral(" dibuat"), 0, 0).section(u' ', -1);
         QVERIFY(menuDibuka.isEmpty());

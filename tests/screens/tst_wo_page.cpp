@@ -8,7 +8,6 @@
 #include "screens/wo/panel_detail_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
-#include "services/fon.h"
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/wo_api.h"
@@ -16,23 +15,23 @@
 #include "widgets/bar_status.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
-#include "widgets/paginasi.h"
 #include "widgets/kilasan.h"
+#include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include "halaman_uji.h"
 #include "layanan_sampel.h"
-#include "sampel_wo.h"
 #include "layar_uji.h"
+#include "sampel_wo.h"
 #include "uji.h"
 #include "uji_json.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -50,13 +49,8 @@ Json halaman(qint64 total, std::initializer_list<int> ids)
 
 } // namespace
 
-class TstWoPage : public QObject, uji::LayananSampel {
+class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
     Q_OBJECT
-
-    std::unique_ptr<FokusHalaman> fokus;
-    std::unique_ptr<QWidget> induk;
-    WoPage* page = nullptr;
-    QList<Menu> menuDibuka;
 
     WoPageState* s() { return page->state(); }
 
@@ -67,18 +61,15 @@ class TstWoPage : public QObject, uji::LayananSampel {
     void buka(PenggunaContoh u = staf({QStringLiteral("kasir.read"), QStringLiteral("wo.read")}),
         QSize ukuran = {1366, 768})
     {
-        fokus = std::make_unique<FokusHalaman>();
-        induk = std::make_unique<QWidget>();
-        new Sesi(u, [this](Menu m) { menuDibuka << m; }, induk.get());
-        page = new WoPage(fokus.get(),
-            WoPage::Opsi{.segarBerkala = std::chrono::hours(1), .tundaCari = std::chrono::milliseconds(10)}, induk.get());
-        auto* l = new QVBoxLayout(induk.get());
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(page);
-        induk->resize(ukuran);
-        induk->show();
-        induk->activateWindow();
-        fokus->mintaFokus();
+        tampilkanHalaman(
+            u,
+            [](FokusHalaman* f, QWidget* induk) {
+                return new WoPage(f,
+                                  WoPage::Opsi{.segarBerkala = std::chrono::hours(1),
+                                               .tundaCari = std::chrono::milliseconds(10)},
+                                  induk);
+            },
+            ukuran);
         QTRY_VERIFY(!s()->_memuat() && s()->_detail() && !s()->_daftarMekanik().isEmpty());
     }
     // Selects the first shown work order that passes the test, by keys.
@@ -202,23 +193,11 @@ class TstWoPage : public QObject, uji::LayananSampel {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        uji::siapkanLingkungan();
-        fon::muatFon(fon::folderFon());
-    }
-    void init()
-    {
-        mulai();
-        simpanPasangan(1);
-        server->bersihkanLog();
-    }
+    void initTestCase() { uji::siapkanLayar(); }
+    void init() { mulaiMasuk(1); }
     void cleanup()
     {
-        induk.reset();
-        page = nullptr;
-        fokus.reset();
-        menuDibuka.clear();
+        tutupHalaman();
         wo_api::woUntukKasir().atur(std::nullopt);
         selesai();
     }

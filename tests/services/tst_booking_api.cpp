@@ -32,12 +32,7 @@ class TstBookingApi : public QObject, uji::LayananSampel {
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
-    void init()
-    {
-        mulai();
-        simpanPasangan(2);
-        server->bersihkanLog();
-    }
+    void init() { mulaiMasuk(2); }
     void cleanup() { selesai(); }
 
     void jalur_data()

@@ -17,22 +17,9 @@ using fake::Balasan;
 class TstEstimasiApi : public QObject, uji::LayananSampel {
     Q_OBJECT
 
-    QStringList terkirim()
-    {
-        QStringList out;
-        for (const fake::Permintaan& p : server->log())
-            out.append(QString::fromUtf8(p.method + ' ' + p.jalurLengkap()));
-        return out;
-    }
-
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
-    void init()
-    {
-        mulai();
-        simpanPasangan(2);
-        server->bersihkanLog();
-    }
+    void init() { mulaiMasuk(2); }
     void cleanup() { selesai(); }
 
     void jalur_data()
@@ -78,7 +65,7 @@ private Q_SLOTS:
         uji::tunggu(estimasi_api::tolakEstimasi(912, QStringLiteral("   ")));
         uji::tunggu(estimasi_api::tolakEstimasi(911, QStringLiteral(" Mahal ")));
         uji::tunggu(estimasi_api::batalkanEstimasi(910));
-        QCOMPARE(terkirim(), (QStringList{"POST /estimates/912/reject", "POST /estimates/911/reject",
+        QCOMPARE(jalurTerkirim(), (QStringList{"POST /estimates/912/reject", "POST /estimates/911/reject",
                                           "POST /estimates/910/cancel"}));
         const auto log = server->log();
         QCOMPARE(log[0].json(), Json::object());
@@ -137,7 +124,7 @@ private Q_SLOTS:
         manual.komisi = 10;
         manual.komisiTipe = QStringLiteral("persen");
         uji::tunggu(estimasi_api::ubahItemEstimasi(912, {katalog, lama, manual}));
-        QCOMPARE(terkirim(), QStringList{"PUT /estimates/912/items"});
+        QCOMPARE(jalurTerkirim(), QStringList{"PUT /estimates/912/items"});
         QCOMPARE(server->log().last().json(),
                  (Json{{"lines",
                         {Json{{"type", "jasa"}, {"id", 101}, {"qty", 1.1}},

@@ -59,13 +59,8 @@ class TstKasirApi : public QObject, uji::LayananSampel {
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
 
-    void init()
-    {
-        mulai();
-        // A logged-in cashier.
-        simpanPasangan(2);
-        server->bersihkanLog();
-    }
+    // A logged-in cashier.
+    void init() { mulaiMasuk(2); }
     void cleanup() { selesai(); }
 
     void bacaanSampaiKeLayanan()

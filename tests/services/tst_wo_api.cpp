@@ -18,22 +18,9 @@ using fake::Balasan;
 class TstWoApi : public QObject, uji::LayananSampel {
     Q_OBJECT
 
-    QStringList jalurTerkirim()
-    {
-        QStringList out;
-        for (const fake::Permintaan& p : server->log())
-            out.append(QString::fromUtf8(p.method + ' ' + p.jalurLengkap()));
-        return out;
-    }
-
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
-    void init()
-    {
-        mulai();
-        simpanPasangan(2);
-        server->bersihkanLog();
-    }
+    void init() { mulaiMasuk(2); }
     void cleanup() { selesai(); }
 
     void jalur_data()

@@ -87,6 +87,21 @@ void LayananSampel::simpanPasangan(int idPengguna)
     kunci->isi.insert(kunciPasangan, QString::fromUtf8(json::keBytes(TokenPasangan::dariJson(token, jam::sekarang()).keJson())));
 }
 
+void LayananSampel::mulaiMasuk(int idPengguna, fake::OpsiSampel opsi)
+{
+    mulai(std::move(opsi));
+    simpanPasangan(idPengguna);
+    server->bersihkanLog();
+}
+
+QStringList LayananSampel::jalurTerkirim() const
+{
+    QStringList out;
+    for (const fake::Permintaan& p : server->log())
+        out.append(QString::fromUtf8(p.method + ' ' + p.jalurLengkap()));
+    return out;
+}
+
 bool LayananSampel::adaPasangan() const { return kunci->isi.contains(kunciPasangan); }
 
 void LayananSampel::putuskan(const QByteArray& method, const QByteArray& target)

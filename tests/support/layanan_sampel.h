@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +31,9 @@ struct LayananSampel {
     // Creates the client anew and restores what is stored.
     void pulihkan();
     void selesai();
+    // mulai(), then a stored token pair of that sample user and an empty
+    // request log: what most tests start from.
+    void mulaiMasuk(int idPengguna, fake::OpsiSampel opsi = {});
 
     // The sample service's address; kept after the server is gone, so that a
     // test can restore against a service that no longer listens.
@@ -39,6 +43,8 @@ struct LayananSampel {
     // Stores a token pair of the sample user, as a login would have.
     void simpanPasangan(int idPengguna);
     bool adaPasangan() const;
+    // The requests the service received, as "METHOD /path?query".
+    QStringList jalurTerkirim() const;
     // The connection drops without an answer. Qt resends an idempotent
     // request once on a dropped keep-alive connection, so the drop is
     // scripted for more than one attempt.

@@ -1,5 +1,6 @@
 #include "uji.h"
 
+#include "services/fon.h"
 #include "services/layanan.h"
 #include "services/preferensi.h"
 
@@ -21,6 +22,12 @@ void siapkanLingkungan()
     QStandardPaths::setTestModeEnabled(true);
     folder() = std::make_unique<QTemporaryDir>();
     Preferensi::instance().aturBerkas(QDir(folder()->path()).filePath(QStringLiteral("preferensi.json")));
+}
+
+void siapkanLayar()
+{
+    siapkanLingkungan();
+    fon::muatFon(fon::folderFon());
 }
 
 QString folderSementara() { return folder() ? folder()->path() : QString(); }

@@ -17,6 +17,8 @@ namespace uji {
 // Puts the preference store and Qt's standard paths into a fresh temporary
 // folder for this test process. Call from initTestCase().
 void siapkanLingkungan();
+// siapkanLingkungan() and the shipped fonts, for tests that show widgets.
+void siapkanLayar();
 // The temporary folder made by siapkanLingkungan().
 QString folderSementara();
 

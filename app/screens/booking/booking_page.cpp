@@ -5,7 +5,6 @@
 #include "screens/booking/panel_detail_booking.h"
 #include "screens/booking/panel_form_booking.h"
 #include "screens/kasir/bantu_panel.h"
-#include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
 #include "widgets/bar_status.h"
@@ -13,7 +12,6 @@
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
-#include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/segar_saat_tampil.h"
@@ -50,37 +48,19 @@ BookingPage::BookingPage(FokusHalaman* fokus, QWidget* parent) : BookingPage(fok
 {}
 
 BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : QWidget(parent), _s(new BookingPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new BookingPageState(opsiState(this, opsi), this))
 {
-    latarPutih(this);
-    auto* isi = new QWidget;
-    _kolom = new QVBoxLayout(isi);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
-
     _tab = _barTab();
-
-    _cari = new KolomCari({.lebar = 280,
-                           .petunjuk = QStringLiteral("Cari plat / pelanggan / kode…"),
-                           .saatUbah = [this](const QString& t) { _s->aturCari(t); },
-                           .pintasan = QStringLiteral("F2")});
-    _cari->setObjectName(QStringLiteral("cariBooking"));
-    auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
-    _barisAlat = new QHBoxLayout(alat);
-    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
-    _barisAlat->setSpacing(12);
-    _barisAlat->addWidget(nav);
     _rentang = _segmenRentang();
-    _barisAlat->addWidget(_rentang);
-    _barisAlat->addStretch(1);
-    auto* baru = new Tbl({.label = QStringLiteral("+ Booking Baru"),
-                          .saatTekan = [this] { _s->_baru(); },
-                          .gaya = GayaTombol::merah,
-                          .pintasan = QStringLiteral("F4"),
-                          .tinggi = 28});
-    baru->setObjectName(QStringLiteral("tombolBookingBaru"));
-    _barisAlat->addWidget(baru);
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariBooking"),
+                                 .lebarCari = 280,
+                                 .petunjukCari = QStringLiteral("Cari plat / pelanggan / kode…"),
+                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .tengah = _rentang,
+                                 .labelBaru = QStringLiteral("+ Booking Baru"),
+                                 .namaBaru = QStringLiteral("tombolBookingBaru"),
+                                 .saatBaru = [this] { _s->_baru(); }});
 
     _daftar = new DaftarBooking(_s);
     auto* kanan = new QWidget;
@@ -92,26 +72,18 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _kanan->addWidget(_detail);
     _kanan->addWidget(_form);
 
-    _status =
-        new BarStatus({"F2 Cari", "F4 Booking baru", "↑↓ Pilih",
-                       QStringLiteral("Booking hanya jadwal — WO dibuat dari tombol \"Buat Work Order\"")},
-                      QString());
-    _status->setObjectName(QStringLiteral("barStatus"));
-
-    _kolom->addWidget(_tab);
-    _kolom->addWidget(alat);
-    _kolom->addWidget(new DuaPanel({_daftar, kanan}, {Kol::fleks(), Kol::tetap(420)}), 1);
-    _kolom->addWidget(_status);
-    auto* tata = new QVBoxLayout(this);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
-    tata->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(1, 1);
+    _susun(fokus, pintasan(),
+           {.atas = {_tab, alat},
+            .daftar = _daftar,
+            .detail = kanan,
+            .lebarDetail = 420,
+            .petunjuk = {"F2 Cari", "F4 Booking baru", "↑↓ Pilih",
+                         QStringLiteral("Booking hanya jadwal — WO dibuat dari tombol \"Buat Work Order\"")},
+            .kilasan = _s->kilasan()});
 
     connect(_s, &BookingPageState::daftarBerubah, this, &BookingPage::_segarkanAtas);
     connect(_s, &BookingPageState::keadaanBerubah, this, &BookingPage::_segarkanAtas);
     connect(_s, &BookingPageState::formBerubah, this, &BookingPage::_segarkanKanan);
-    connect(_s->kilasan(), &Kilasan::berubah, this, &BookingPage::_segarkanStatus);
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
     _segarkanKanan();
     _s->mulai();
@@ -178,9 +150,4 @@ void BookingPage::_segarkanKanan()
     // A new booking starts in the plate field.
     if (_s->_form() && _form->isianPlat())
         _form->isianPlat()->fokuskan();
-}
-
-void BookingPage::_segarkanStatus()
-{
-    _status->aturPesan(_s->kilasan()->pesan());
 }

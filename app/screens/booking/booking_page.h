@@ -4,26 +4,17 @@
 // on the left and the selected booking's detail (or the booking form) on the
 // right, and the status bar. The page lays out its parts and maps the keys;
 // what it holds and does is BookingPageState.
-#include <QKeyCombination>
-#include <QList>
-#include <QWidget>
+#include "screens/shell/halaman_daftar.h"
 
 #include <chrono>
-#include <functional>
-#include <utility>
 
-class BarStatus;
 class BookingPageState;
 class DaftarBooking;
-class FokusHalaman;
-class KolomCari;
 class PanelDetailBooking;
 class PanelFormBooking;
-class QHBoxLayout;
 class QStackedLayout;
-class QVBoxLayout;
 
-class BookingPage : public QWidget {
+class BookingPage : public HalamanDaftar {
     Q_OBJECT
 public:
     struct Opsi {
@@ -35,31 +26,24 @@ public:
     explicit BookingPage(FokusHalaman* fokus, QWidget* parent = nullptr);
     BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
 
-    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
     Pintasan pintasan();
 
     BookingPageState* state() const { return _s; }
     DaftarBooking* daftar() const { return _daftar; }
     PanelDetailBooking* detail() const { return _detail; }
     PanelFormBooking* form() const { return _form; }
-    BarStatus* barStatus() const { return _status; }
 
 private:
     QWidget* _barTab();
     QWidget* _segmenRentang();
     void _segarkanAtas();
     void _segarkanKanan();
-    void _segarkanStatus();
 
     BookingPageState* _s;
-    QVBoxLayout* _kolom = nullptr;
-    QHBoxLayout* _barisAlat = nullptr;
-    KolomCari* _cari = nullptr;
     QWidget* _rentang = nullptr;
     QWidget* _tab = nullptr;
     DaftarBooking* _daftar = nullptr;
     QStackedLayout* _kanan = nullptr;
     PanelDetailBooking* _detail = nullptr;
     PanelFormBooking* _form = nullptr;
-    BarStatus* _status = nullptr;
 };

@@ -4,18 +4,14 @@
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/estimasi/panel_detail_estimasi.h"
 #include "screens/kasir/bantu_panel.h"
-#include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/form_wo_baru_buka.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
 #include "utils/format.h"
-#include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
-#include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -48,55 +44,31 @@ Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor
 EstimasiPage::EstimasiPage(FokusHalaman* fokus, QWidget* parent) : EstimasiPage(fokus, Opsi{}, parent) {}
 
 EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : QWidget(parent), _s(new EstimasiPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new EstimasiPageState(opsiState(this, opsi), this))
 {
-    latarPutih(this);
-    auto* isi = new QWidget;
-    _kolom = new QVBoxLayout(isi);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
-
     _tab = _barTab();
-    _kolom->addWidget(_tab);
-
-    _cari = new KolomCari({.lebar = 300,
-                           .petunjuk = QStringLiteral("Cari kode / plat / pelanggan…"),
-                           .saatUbah = [this](const QString& t) { _s->aturCari(t); },
-                           .pintasan = QStringLiteral("F2")});
-    _cari->setObjectName(QStringLiteral("cariEstimasi"));
-    auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
-    auto* barisAlat = new QHBoxLayout(alat);
-    barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
-    barisAlat->setSpacing(12);
-    barisAlat->addWidget(nav);
-    barisAlat->addStretch(1);
-    auto* baru = new Tbl({.label = QStringLiteral("+ Estimasi Baru"),
-                          .saatTekan = [this] { _estimasiBaru(); },
-                          .gaya = GayaTombol::merah,
-                          .pintasan = QStringLiteral("F4"),
-                          .tinggi = 28});
-    baru->setObjectName(QStringLiteral("tombolEstimasiBaru"));
-    barisAlat->addWidget(baru);
-    _kolom->addWidget(alat);
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariEstimasi"),
+                                 .lebarCari = 300,
+                                 .petunjukCari = QStringLiteral("Cari kode / plat / pelanggan…"),
+                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .labelBaru = QStringLiteral("+ Estimasi Baru"),
+                                 .namaBaru = QStringLiteral("tombolEstimasiBaru"),
+                                 .saatBaru = [this] { _estimasiBaru(); }});
 
     _daftar = new DaftarEstimasi(_s);
     _detail = new PanelDetailEstimasi(_s);
     _detail->setObjectName(QStringLiteral("panelDetailEstimasi"));
-    _kolom->addWidget(new DuaPanel({_daftar, _detail}, {Kol::fleks(), Kol::tetap(420)}), 1);
-    _status = new BarStatus({"F2 Cari", "F4 Estimasi baru", "↑↓ Pilih"}, QString());
-    _status->setObjectName(QStringLiteral("barStatus"));
-    _kolom->addWidget(_status);
-
-    auto* tata = new QVBoxLayout(this);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
-    tata->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(1, 1);
+    _susun(fokus, pintasan(),
+           {.atas = {_tab, alat},
+            .daftar = _daftar,
+            .detail = _detail,
+            .lebarDetail = 420,
+            .petunjuk = {"F2 Cari", "F4 Estimasi baru", "↑↓ Pilih"},
+            .kilasan = _s->kilasan()});
 
     connect(_s, &EstimasiPageState::daftarBerubah, this, &EstimasiPage::_segarkanAtas);
     connect(_s, &EstimasiPageState::keadaanBerubah, this, &EstimasiPage::_segarkanAtas);
-    connect(_s->kilasan(), &Kilasan::berubah, this, [this] { _status->aturPesan(_s->kilasan()->pesan()); });
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
     _s->mulai();
 }

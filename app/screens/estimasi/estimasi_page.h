@@ -3,25 +3,18 @@
 // new-estimate button, the list with its pager on the left and the shown
 // estimate's detail on the right, and the status bar. The page lays out its
 // parts and maps the keys; what it holds and does is EstimasiPageState.
+#include "screens/shell/halaman_daftar.h"
+
 #include <QCoroTask>
-#include <QKeyCombination>
-#include <QList>
-#include <QWidget>
 
 #include <chrono>
-#include <functional>
-#include <utility>
 
-class BarStatus;
 class DaftarEstimasi;
 class EstimasiPageState;
-class FokusHalaman;
-class KolomCari;
 class PanelDetailEstimasi;
 class PembukaTautan;
-class QVBoxLayout;
 
-class EstimasiPage : public QWidget {
+class EstimasiPage : public HalamanDaftar {
     Q_OBJECT
 public:
     struct Opsi {
@@ -33,7 +26,6 @@ public:
     explicit EstimasiPage(FokusHalaman* fokus, QWidget* parent = nullptr);
     EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
 
-    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
     Pintasan pintasan();
 
     EstimasiPageState* state() const { return _s; }
@@ -46,10 +38,7 @@ private:
     QCoro::Task<void> _estimasiBaru();
 
     EstimasiPageState* _s;
-    QVBoxLayout* _kolom = nullptr;
     QWidget* _tab = nullptr;
-    KolomCari* _cari = nullptr;
     DaftarEstimasi* _daftar = nullptr;
     PanelDetailEstimasi* _detail = nullptr;
-    BarStatus* _status = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "screens/kasir/bantu_panel.h"
 #include "screens/pelanggan/daftar_pelanggan.h"
 #include "screens/pelanggan/panel_detail.h"
-#include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
@@ -14,7 +13,6 @@
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
 #include "widgets/lencana.h"
-#include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -66,47 +64,31 @@ QWidget* labelSaring(const QString& label, bool dipilih)
 PelangganPage::PelangganPage(FokusHalaman* fokus, QWidget* parent) : PelangganPage(fokus, Opsi{}, parent) {}
 
 PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : QWidget(parent), _s(new PelangganPageState(lingkungan(this, opsi), this))
+    : HalamanDaftar(parent), _s(new PelangganPageState(lingkungan(this, opsi), this))
 {
-    latarPutih(this);
-    auto* isi = new QWidget;
-    _kolom = new QVBoxLayout(isi);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
     _kpi = new QWidget;
     _alat = new QWidget;
-    _cari = new KolomCari({.lebar = 300, .petunjuk = QStringLiteral("Cari nama / no. HP / no. polisi…"),
-        .saatUbah = [this](const QString& t) { _s->aturCari(t); }, .pintasan = QStringLiteral("F2")});
-    _cari->setObjectName(QStringLiteral("cariPelanggan"));
-    _navCari = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
-    _barisAlat = new QHBoxLayout(alat);
-    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
-    _barisAlat->setSpacing(12);
-    _barisAlat->addWidget(_navCari);
-    _barisAlat->addWidget(_alat);
-    _barisAlat->addStretch(1);
-    _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
-    _barisAlat->addWidget(_memuat);
-    _tombolBaru = new Tbl({.label = QStringLiteral("+ Pelanggan Baru"), .saatTekan = [this] { _s->_tambahBaru(); },
-        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F4"), .tinggi = 28});
-    _tombolBaru->setObjectName(QStringLiteral("tombolPelangganBaru"));
-    _barisAlat->addWidget(_tombolBaru);
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPelanggan"),
+                                 .lebarCari = 300,
+                                 .petunjukCari = QStringLiteral("Cari nama / no. HP / no. polisi…"),
+                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .tengah = _alat,
+                                 .memuat = true,
+                                 .labelBaru = QStringLiteral("+ Pelanggan Baru"),
+                                 .namaBaru = QStringLiteral("tombolPelangganBaru"),
+                                 .saatBaru = [this] { _s->_tambahBaru(); }});
     _daftar = new DaftarPelanggan(_s);
     _detail = new PanelDetailPelanggan(_s);
     _detail->setObjectName(QStringLiteral("panelDetail"));
-    _status = new BarStatus({"F2 Cari", "F4 Pelanggan baru", "F6 Ganti tab Pelanggan/Kendaraan", "↑↓ Pilih", "Ctrl+S Simpan"},
-        QString());
-    _status->setObjectName(QStringLiteral("barStatus"));
-    _kolom->addWidget(_kpi);
-    _kolom->addWidget(alat);
-    _kolom->addWidget(new DuaPanel({_daftar, _detail}, {Kol::fleks(), Kol::tetap(440)}), 1);
-    _kolom->addWidget(_status);
-    auto* tata = new QVBoxLayout(this);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
-    tata->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(1, 1);
+    _susun(fokus, pintasan(),
+           {.atas = {_kpi, alat},
+            .daftar = _daftar,
+            .detail = _detail,
+            .lebarDetail = 440,
+            .petunjuk = {"F2 Cari", "F4 Pelanggan baru", "F6 Ganti tab Pelanggan/Kendaraan", "↑↓ Pilih",
+                         "Ctrl+S Simpan"},
+            .kilasan = _s->kilasan()});
 
     connect(_s, &PelangganPageState::berubah, this, &PelangganPage::_segarkan);
     new SegarSaatTampil(this, [this] { _s->_muat(true); });
@@ -163,11 +145,6 @@ void PelangganPage::_segarkan()
     _daftar->segarkan();
     _detail->segarkan();
     _segarkanStatus();
-}
-
-void PelangganPage::_segarkanStatus()
-{
-    _status->aturPesan(_s->kilasan()->pesan());
 }
 
 QWidget* PelangganPage::_stripKpi()

@@ -4,27 +4,13 @@
 // on the right. The page lays out its parts and maps the keys; what it holds
 // and does is PelangganPageState.
 #include "screens/pelanggan/status_pelanggan.h"
+#include "screens/shell/halaman_daftar.h"
 
-#include <QKeyCombination>
-#include <QList>
-#include <QPointer>
-#include <QWidget>
-
-#include <functional>
-#include <utility>
-
-class BarStatus;
 class DaftarPelanggan;
-class FokusHalaman;
-class KolomCari;
 class PanelDetailPelanggan;
 class PembukaTautan;
-class QHBoxLayout;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 
-class PelangganPage : public QWidget {
+class PelangganPage : public HalamanDaftar {
     Q_OBJECT
 public:
     struct Opsi {
@@ -36,7 +22,6 @@ public:
     explicit PelangganPage(FokusHalaman* fokus, QWidget* parent = nullptr);
     PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
 
-    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
     Pintasan pintasan();
 
     PelangganPageState* state() const { return _s; }
@@ -47,19 +32,11 @@ private:
     QWidget* _stripKpi();
     QWidget* _toolbar();
     QString _sidikAtas() const;
-    void _segarkanStatus();
 
     PelangganPageState* _s;
-    QVBoxLayout* _kolom = nullptr;
     QWidget* _kpi = nullptr;
     QWidget* _alat = nullptr;
     QString _sidik;
-    KolomCari* _cari = nullptr;
-    QWidget* _navCari = nullptr;
-    QHBoxLayout* _barisAlat = nullptr;
-    Teks* _memuat = nullptr;
-    Tbl* _tombolBaru = nullptr;
     DaftarPelanggan* _daftar = nullptr;
     PanelDetailPelanggan* _detail = nullptr;
-    BarStatus* _status = nullptr;
 };

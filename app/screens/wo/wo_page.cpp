@@ -1,7 +1,6 @@
 #include "screens/wo/wo_page.h"
 
 #include "screens/kasir/bantu_panel.h"
-#include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/aksi_wo.h"
 #include "screens/wo/daftar_wo.h"
@@ -13,11 +12,10 @@
 #include "services/layanan.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
-#include "widgets/dialog/overlay.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kilasan.h"
-#include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -46,33 +44,19 @@ WoPage::WoPage(FokusHalaman* fokus, QWidget* parent)
 }
 
 WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : QWidget(parent)
-    , _s(new WoPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new WoPageState(opsiState(this, opsi), this))
 {
-    latarPutih(this);
-    auto* isi = new QWidget;
-    _kolom = new QVBoxLayout(isi);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
-
-    _cari = new KolomCari({.lebar = 340, .petunjuk = QStringLiteral("Cari no. WO / no. polisi / pelanggan…"),
-        .saatUbah = [this](const QString& t) { _s->aturCari(t); }, .pintasan = QStringLiteral("F2")});
-    _cari->setObjectName(QStringLiteral("cariWo"));
-    auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
-    _barisAlat = new QHBoxLayout(alat);
-    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
-    _barisAlat->setSpacing(12);
-    _barisAlat->addWidget(nav);
     _chip = _chipMekanik();
-    _barisAlat->addWidget(_chip);
-    _barisAlat->addStretch(1);
-    _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
-    _barisAlat->addWidget(_memuat);
-    auto* baru = new Tbl({.label = QStringLiteral("+ WO Baru"), .saatTekan = [this] { _s->_bukaBaru(); },
-        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F4"), .tinggi = 28});
-    baru->setObjectName(QStringLiteral("tombolWoBaru"));
-    _barisAlat->addWidget(baru);
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariWo"),
+                                 .lebarCari = 340,
+                                 .petunjukCari = QStringLiteral("Cari no. WO / no. polisi / pelanggan…"),
+                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .tengah = _chip,
+                                 .memuat = true,
+                                 .labelBaru = QStringLiteral("+ WO Baru"),
+                                 .namaBaru = QStringLiteral("tombolWoBaru"),
+                                 .saatBaru = [this] { _s->_bukaBaru(); }});
 
     _tab = _barTab();
     _daftar = new DaftarWo(_s);
@@ -80,24 +64,18 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _detail = new PanelDetailWo(_s, _aksi);
     _detail->setObjectName(QStringLiteral("panelDetailWo"));
     _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
-    _status = new BarStatus({"F2 Cari", "F4 WO Baru", "↑↓ Pilih", "Enter Proses ke Kasir", "PgUp/PgDn Halaman"},
-        QString(), _kanan);
-    _status->setObjectName(QStringLiteral("barStatus"));
-
-    _kolom->addWidget(alat);
-    _kolom->addWidget(_tab);
-    _kolom->addWidget(new DuaPanel({_daftar, _detail}, {Kol::fleks(), Kol::tetap(340)}), 1);
-    _kolom->addWidget(_status);
-    auto* tata = new QVBoxLayout(this);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
-    tata->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(1, 1);
+    _susun(fokus, pintasan(),
+           {.atas = {alat, _tab},
+            .daftar = _daftar,
+            .detail = _detail,
+            .lebarDetail = 340,
+            .petunjuk = {"F2 Cari", "F4 WO Baru", "↑↓ Pilih", "Enter Proses ke Kasir", "PgUp/PgDn Halaman"},
+            .kananStatus = _kanan,
+            .kilasan = _s->kilasan()});
 
     connect(_s, &WoPageState::daftarBerubah, this, &WoPage::_segarkanAtas);
     connect(_s, &WoPageState::keadaanBerubah, this, &WoPage::_segarkanAtas);
     connect(_s, &WoPageState::mekanikBerubah, this, &WoPage::_segarkanAtas);
-    connect(_s->kilasan(), &Kilasan::berubah, this, &WoPage::_segarkanStatus);
     connect(_s, &WoPageState::formBerubah, this, &WoPage::_segarkanForm);
     connect(_s, &WoPageState::mekanikBerubah, this, [this] {
         if (auto* form = _form ? qobject_cast<FormWoBaru*>(_form->isi()) : nullptr)
@@ -248,5 +226,3 @@ void WoPage::_segarkanAtas()
                          .arg(_s->_daftarMekanik().size()));
     _segarkanStatus();
 }
-
-void WoPage::_segarkanStatus() { _status->aturPesan(_s->kilasan()->pesan()); }

@@ -4,30 +4,22 @@
 // the selected work order's detail on the right, and the status bar. The
 // page lays out its parts and maps the keys; what it holds and does is
 // WoPageState.
+#include "screens/shell/halaman_daftar.h"
+
 #include <QCoroTask>
-#include <QKeyCombination>
-#include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <chrono>
-#include <functional>
-#include <utility>
 
 class AksiWo;
-class BarStatus;
 class DaftarWo;
-class FokusHalaman;
-class KolomCari;
 class PanelDetailWo;
-class QHBoxLayout;
-class QVBoxLayout;
 class RuteDialog;
 class Teks;
 class WoPageState;
 
-class WoPage : public QWidget {
+class WoPage : public HalamanDaftar {
     Q_OBJECT
 public:
     struct Opsi {
@@ -39,7 +31,6 @@ public:
     explicit WoPage(FokusHalaman* fokus, QWidget* parent = nullptr);
     WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
 
-    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
     Pintasan pintasan();
 
     WoPageState* state() const { return _s; }
@@ -56,21 +47,15 @@ private:
     QWidget* _chipMekanik();
     QWidget* _barTab();
     void _segarkanAtas();
-    void _segarkanStatus();
     void _geserHalaman(int delta);
     void _enter();
 
     WoPageState* _s;
-    QVBoxLayout* _kolom = nullptr;
-    QHBoxLayout* _barisAlat = nullptr;
-    KolomCari* _cari = nullptr;
     QWidget* _chip = nullptr;
     QWidget* _tab = nullptr;
-    Teks* _memuat = nullptr;
     DaftarWo* _daftar = nullptr;
     AksiWo* _aksi = nullptr;
     PanelDetailWo* _detail = nullptr;
-    BarStatus* _status = nullptr;
     Teks* _kanan = nullptr;
     QStringList _chipTampil, _tabTampil; // what the chips and the tabs show
     QPointer<RuteDialog> _form;

@@ -1,0 +1,77 @@
+#include "screens/shell/halaman_daftar.h"
+
+#include "screens/kasir/bantu_panel.h"
+#include "widgets/bar_status.h"
+#include "widgets/isian.h"
+#include "widgets/kilasan.h"
+#include "widgets/nav_daftar.h"
+#include "widgets/panel.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+HalamanDaftar::HalamanDaftar(QWidget* parent) : QWidget(parent)
+{
+    latarPutih(this);
+    _isi = new QWidget;
+    _kolom = new QVBoxLayout(_isi);
+    _kolom->setContentsMargins(0, 0, 0, 0);
+    _kolom->setSpacing(0);
+}
+
+QWidget* HalamanDaftar::_bangunAlat(Alat a)
+{
+    _cari = new KolomCari({.lebar = a.lebarCari,
+                           .petunjuk = a.petunjukCari,
+                           .saatUbah = a.saatCari,
+                           .pintasan = QStringLiteral("F2")});
+    _cari->setObjectName(a.namaCari);
+    auto* nav = new NavDaftar([g = a.gerak] { g(1); }, [g = a.gerak] { g(-1); }, _cari);
+    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    _barisAlat = new QHBoxLayout(alat);
+    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
+    _barisAlat->setSpacing(12);
+    _barisAlat->addWidget(nav);
+    if (a.tengah)
+        _barisAlat->addWidget(a.tengah);
+    _barisAlat->addStretch(1);
+    if (a.memuat) {
+        _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
+        _barisAlat->addWidget(_memuat);
+    }
+    _tombolBaru = new Tbl({.label = a.labelBaru,
+                           .saatTekan = a.saatBaru,
+                           .gaya = GayaTombol::merah,
+                           .pintasan = QStringLiteral("F4"),
+                           .tinggi = 28});
+    _tombolBaru->setObjectName(a.namaBaru);
+    _barisAlat->addWidget(_tombolBaru);
+    return alat;
+}
+
+void HalamanDaftar::_susun(FokusHalaman* fokus, Pintasan pintasan, Susunan s)
+{
+    _status = new BarStatus(std::move(s.petunjuk), QString(), s.kananStatus);
+    _status->setObjectName(QStringLiteral("barStatus"));
+    for (QWidget* w : s.atas)
+        _kolom->addWidget(w);
+    _kolom->addWidget(new DuaPanel({s.daftar, s.detail}, {Kol::fleks(), Kol::tetap(s.lebarDetail)}), 1);
+    _kolom->addWidget(_status);
+    auto* tata = new QVBoxLayout(this);
+    tata->setContentsMargins(0, 0, 0, 0);
+    tata->addWidget(new KerangkaHalaman(fokus, std::move(pintasan), _isi, this));
+    tata->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(1, 1);
+
+    _kilasan = s.kilasan;
+    if (_kilasan)
+        connect(_kilasan, &Kilasan::berubah, this, &HalamanDaftar::_segarkanStatus);
+}
+
+void HalamanDaftar::_segarkanStatus()
+{
+    if (_status && _kilasan)
+        _status->aturPesan(_kilasan->pesan());
+}

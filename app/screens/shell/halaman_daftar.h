@@ -1,0 +1,77 @@
+#pragma once
+// The frame the list pages share (bookings, work orders, estimates,
+// customers): a white page whose column holds the page's rows on top, the
+// toolbar with the search (the arrows in it step the list) and the red "new"
+// button, the list beside its detail, and the status bar that shows the
+// page's flash message. The page builds its own parts, hands them over and
+// maps its keys.
+#include "screens/shell/kerangka_halaman.h"
+#include "widgets/pita.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class BarStatus;
+class FokusHalaman;
+class Kilasan;
+class KolomCari;
+class QHBoxLayout;
+class QVBoxLayout;
+class Tbl;
+class Teks;
+
+class HalamanDaftar : public QWidget {
+    Q_OBJECT
+public:
+    using Pintasan = KerangkaHalaman::Pintasan;
+
+    BarStatus* barStatus() const { return _status; }
+
+protected:
+    struct Alat {
+        QString namaCari;
+        int lebarCari = 300;
+        QString petunjukCari;
+        std::function<void(const QString&)> saatCari;
+        std::function<void(int)> gerak; // +1 down, -1 up
+        QWidget* tengah = nullptr; // after the search (filters, chips); none: nothing
+        bool memuat = false; // a "Memuat…" hint before the button
+        QString labelBaru;
+        QString namaBaru;
+        std::function<void()> saatBaru;
+    };
+    struct Susunan {
+        QList<QWidget*> atas; // the rows above the list, the toolbar among them
+        QWidget* daftar = nullptr;
+        QWidget* detail = nullptr;
+        int lebarDetail = 420;
+        std::vector<Unsur> petunjuk;
+        QWidget* kananStatus = nullptr; // shown while there is no message
+        Kilasan* kilasan = nullptr;
+    };
+
+    explicit HalamanDaftar(QWidget* parent = nullptr);
+
+    // Builds the toolbar; the strip it returns goes among Susunan::atas.
+    QWidget* _bangunAlat(Alat a);
+    // Lays the parts out and puts the page into its focus frame.
+    void _susun(FokusHalaman* fokus, Pintasan pintasan, Susunan s);
+    // Shows the flash message in the status bar (done on every change).
+    void _segarkanStatus();
+
+    QVBoxLayout* _kolom = nullptr;
+    QHBoxLayout* _barisAlat = nullptr;
+    KolomCari* _cari = nullptr;
+    Teks* _memuat = nullptr;
+    Tbl* _tombolBaru = nullptr;
+    BarStatus* _status = nullptr;
+
+private:
+    QWidget* _isi = nullptr;
+    QPointer<Kilasan> _kilasan;
+};
