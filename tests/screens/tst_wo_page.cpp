@@ -474,6 +474,9 @@ private Q_SLOTS:
         };
         const QByteArray jalur = QStringLiteral("/work-orders/%1/items/%2/toggle").arg(wo.id).arg(baris.id).toUtf8();
         putuskan("POST", jalur);
+        // The selection's own detail load ends first, or its late answer
+        // would replace the tick shown at once.
+        QVERIFY(uji::tungguMenganggur());
         klik(QStringLiteral("jasa:") + baris.nama);
         QCOMPARE(selesai(), !baris.selesai);
         tungguPesan(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."), true);
