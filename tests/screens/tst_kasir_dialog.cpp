@@ -229,7 +229,8 @@ private slots:
         QTest::keyClick(u.fokus(), Qt::Key_Return);
         tertutup("dialogDiskonNota");
         const fake::Permintaan* cek = nullptr;
-        for (const fake::Permintaan& p : u.server->log())
+        const auto log = u.server->log();
+        for (const fake::Permintaan& p : log)
             if (p.jalur == "/vouchers/validate")
                 cek = &p;
         QVERIFY(cek);

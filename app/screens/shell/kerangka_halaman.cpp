@@ -20,8 +20,12 @@ KerangkaHalaman::KerangkaHalaman(FokusHalaman* fokus, Pintasan pintasan, QWidget
     tata->setSpacing(0);
     if (isi)
         tata->addWidget(isi);
-    connect(qApp, &QApplication::focusChanged, this, [this] { _fokusBerubah(); });
+    _pantauFokus = connect(qApp, &QApplication::focusChanged, this, [this] { _fokusBerubah(); });
 }
+
+// Deleting the page's children moves the focus; by then this frame is no
+// longer whole, so it stops listening first.
+KerangkaHalaman::~KerangkaHalaman() { disconnect(_pantauFokus); }
 
 void KerangkaHalaman::keyPressEvent(QKeyEvent* e)
 {

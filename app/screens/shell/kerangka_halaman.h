@@ -26,6 +26,7 @@ public:
 
     // fokus belongs to the shell and outlives the frame; isi is taken over.
     KerangkaHalaman(FokusHalaman* fokus, Pintasan pintasan, QWidget* isi, QWidget* parent = nullptr);
+    ~KerangkaHalaman() override;
 
     FokusHalaman* fokus() const { return _fokus; }
 
@@ -42,4 +43,5 @@ private:
     Pintasan _pintasan;
     bool _pernahTampil = false;
     bool _dijadwalkan = false;
+    QMetaObject::Connection _pantauFokus;
 };
