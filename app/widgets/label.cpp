@@ -3,6 +3,7 @@
 #include "widgets/ringkas.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -77,4 +78,15 @@ void LabelKolom::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     Teks::lukis(p, QRectF(0, 0, width(), height() - 3), _teks, gayaKolom(), Qt::AlignLeft);
+}
+
+QWidget* kolomIsian(const QString& label, QWidget* isian)
+{
+    auto* w = new QWidget;
+    auto* k = new QVBoxLayout(w);
+    k->setContentsMargins(0, 0, 0, 0);
+    k->setSpacing(0);
+    k->addWidget(new LabelIsian(label, true));
+    k->addWidget(isian);
+    return w;
 }

@@ -33,3 +33,6 @@ protected:
 private:
     QString _teks;
 };
+
+// A required field under its "Label *": the pair stacked with no gap.
+QWidget* kolomIsian(const QString& label, QWidget* isian);

@@ -47,21 +47,6 @@ Pelanggan StatusPelangganBaru::pelangganDengan(qint64 id) const
     return p;
 }
 
-namespace {
-
-QWidget* kolomIsian(const QString& label, QWidget* isian)
-{
-    auto* w = new QWidget;
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(0);
-    k->addWidget(new LabelIsian(label, true));
-    k->addWidget(isian);
-    return w;
-}
-
-} // namespace
-
 IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("isiPelangganBaru"));

@@ -25,17 +25,6 @@ NilaiIsian hargaTerkelompok(const NilaiIsian& baru)
     return v;
 }
 
-QWidget* kolomIsian(const QString& label, QWidget* isian)
-{
-    auto* w = new QWidget;
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(0);
-    k->addWidget(new LabelIsian(label, true));
-    k->addWidget(isian);
-    return w;
-}
-
 } // namespace
 
 std::optional<BarisBelanja> StatusBarangManual::hasil() const
