@@ -234,6 +234,25 @@ private Q_SLOTS:
         QCOMPARE(s._detail()->kode, QStringLiteral("WO-BARU"));
     }
 
+    // A tick made while the selection's detail is loading stays when the
+    // late answer, read before the tick, comes in.
+    void centangTidakDitimpaDetailLama()
+    {
+        WoPageState& s = mulaiPapan();
+        QTRY_VERIFY(s._detail().has_value() && !s._detail()->item.isEmpty());
+        const WoRuvo wo = *s._detail();
+        const ItemWoRuvo baris = wo.item.first();
+        fake::Gangguan lambat = fake::Gangguan::tunda(400);
+        lambat.kali = 1;
+        server->gangguan("/work-orders/{id}", lambat);
+        server->bersihkanLog();
+        s._muatDetail();
+        QTRY_COMPARE(server->hitung("GET", "/work-orders/" + QByteArray::number(wo.id)), 1);
+        s._balikCentang(wo.id, baris.id);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s._detail()->item.first().selesai, !baris.selesai);
+    }
+
     void pilihanDanMuatUlang()
     {
         WoPageState& s = mulaiPapan();

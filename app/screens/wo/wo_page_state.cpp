@@ -263,6 +263,9 @@ void WoPageState::_balikCentang(qint64 idWo, qint64 idBaris)
         balik(*_detailWo);
     for (WoRuvo& wo : _data)
         balik(wo);
+    // A detail answer still on its way was read before this tick and would
+    // take it back; the reload after the tick brings the record instead.
+    ++_nomorDetail;
     Q_EMIT daftarBerubah();
     Q_EMIT pilihanBerubah();
 }
