@@ -118,12 +118,15 @@ int main(int argc, char* argv[])
         mP.push_back(p->mb);
     }
     const double wp = median(tP), wk = median(tK), mp = median(mP), mk = median(mK);
-    std::printf("putaran: %d (median), platform: %s\n", ulang,
+    // The fastest run shows the program's own cost when other load on the
+    // machine spreads the medians.
+    const double minP = *std::min_element(tP.begin(), tP.end()), minK = *std::min_element(tK.begin(), tK.end());
+    std::printf("putaran: %d (median; tercepat), platform: %s\n", ulang,
         qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qgetenv("QT_QPA_PLATFORM").constData() : "offscreen");
-    std::printf("%-22s %12s %14s\n", "", "frame (ms)", "VmHWM (MB)");
-    std::printf("%-22s %12.1f %14.1f\n", "jendela kosong", wk, mk);
-    std::printf("%-22s %12.1f %14.1f\n", "pelta", wp, mp);
-    std::printf("%-22s %11.2fx %+13.1f\n", "pelta / kosong", wp / wk, mp - mk);
+    std::printf("%-22s %12s %12s %14s\n", "", "frame (ms)", "tercepat", "VmHWM (MB)");
+    std::printf("%-22s %12.1f %12.1f %14.1f\n", "jendela kosong", wk, minK, mk);
+    std::printf("%-22s %12.1f %12.1f %14.1f\n", "pelta", wp, minP, mp);
+    std::printf("%-22s %11.2fx %11.2fx %+13.1f\n", "pelta / kosong", wp / wk, minP / minK, mp - mk);
     std::printf("target: <= 1.10x waktu, <= +20 MB memori: %s\n", (wp / wk <= 1.1 && mp - mk <= 20) ? "terpenuhi" : "TIDAK terpenuhi");
     return 0;
 }

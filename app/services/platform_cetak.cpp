@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #ifndef Q_OS_WIN
-#include <cups/cups.h>
+#include "services/pustaka_cups.h"
 #endif
 
 namespace {
@@ -25,15 +25,18 @@ std::unique_ptr<PlatformCetak>& terpasang()
 QStringList bacaDaftarPrinter()
 {
 #ifndef Q_OS_WIN
+    const pustaka_cups::Fungsi* cups = pustaka_cups::fungsi();
+    if (!cups)
+        throw std::runtime_error(pustaka_cups::pesanTidakAda().toStdString());
     cups_dest_t* tujuan = nullptr;
-    const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &tujuan);
-    if (n == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw std::runtime_error(cupsLastErrorString());
+    const int n = cups->getDests2(CUPS_HTTP_DEFAULT, &tujuan);
+    if (n == 0 && cups->lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw std::runtime_error(cups->lastErrorString());
     QStringList nama;
     for (int i = 0; i < n; ++i)
         if (!tujuan[i].instance)
             nama << QString::fromUtf8(tujuan[i].name);
-    cupsFreeDests(n, tujuan);
+    cups->freeDests(n, tujuan);
     return nama;
 #else
     throw std::runtime_error("daftar printer tidak tersedia");

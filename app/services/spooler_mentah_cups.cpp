@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #ifndef Q_OS_WIN
-#include <cups/cups.h>
+#include "services/pustaka_cups.h"
 
 namespace {
 
@@ -12,33 +12,38 @@ class SpoolerCups final : public SpoolerMentah {
 public:
     bool buka(const QString& printer) override
     {
+        _cups = pustaka_cups::fungsi();
+        if (!_cups)
+            return false;
         _nama = printer.toUtf8();
-        cups_dest_t* tujuan = cupsGetNamedDest(CUPS_HTTP_DEFAULT, _nama.constData(), nullptr);
+        cups_dest_t* tujuan = _cups->getNamedDest(CUPS_HTTP_DEFAULT, _nama.constData(), nullptr);
         if (!tujuan)
             return false;
-        cupsFreeDests(1, tujuan);
+        _cups->freeDests(1, tujuan);
         return true;
     }
 
     bool mulaiDokumen(const QString& namaJob, Data data, std::optional<QSizeF> halaman) override
     {
+        if (!_cups)
+            return false;
         const QByteArray judul = namaJob.toUtf8();
         cups_option_t* opsi = nullptr;
         int n = 0;
         if (halaman) {
             const QByteArray media = QByteArray("Custom.") + QByteArray::number(halaman->width(), 'f', 2) + 'x'
                 + QByteArray::number(halaman->height(), 'f', 2);
-            n = cupsAddOption("media", media.constData(), n, &opsi);
-            n = cupsAddOption("print-scaling", "none", n, &opsi);
+            n = _cups->addOption("media", media.constData(), n, &opsi);
+            n = _cups->addOption("print-scaling", "none", n, &opsi);
         }
-        _job = cupsCreateJob(CUPS_HTTP_DEFAULT, _nama.constData(), judul.constData(), n, opsi);
-        cupsFreeOptions(n, opsi);
+        _job = _cups->createJob(CUPS_HTTP_DEFAULT, _nama.constData(), judul.constData(), n, opsi);
+        _cups->freeOptions(n, opsi);
         if (_job == 0)
             return false;
         const char* format = data == Data::pdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_RAW;
-        if (cupsStartDocument(CUPS_HTTP_DEFAULT, _nama.constData(), _job, judul.constData(), format, 1)
+        if (_cups->startDocument(CUPS_HTTP_DEFAULT, _nama.constData(), _job, judul.constData(), format, 1)
             != HTTP_STATUS_CONTINUE) {
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, _nama.constData(), _job, 0);
+            _cups->cancelJob2(CUPS_HTTP_DEFAULT, _nama.constData(), _job, 0);
             _job = 0;
             return false;
         }
@@ -47,7 +52,9 @@ public:
 
     bool tulis(const QByteArray& data) override
     {
-        _tertulis = cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData(), static_cast<size_t>(data.size()))
+        if (!_cups)
+            return false;
+        _tertulis = _cups->writeRequestData(CUPS_HTTP_DEFAULT, data.constData(), static_cast<size_t>(data.size()))
             == HTTP_STATUS_CONTINUE;
         return _tertulis;
     }
@@ -56,10 +63,10 @@ public:
     {
         if (_job == 0)
             return false;
-        const bool ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, _nama.constData()) == IPP_STATUS_OK;
+        const bool ok = _cups->finishDocument(CUPS_HTTP_DEFAULT, _nama.constData()) == IPP_STATUS_OK;
         // A job that did not get all its bytes must not print half a document.
         if (!_tertulis)
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, _nama.constData(), _job, 0);
+            _cups->cancelJob2(CUPS_HTTP_DEFAULT, _nama.constData(), _job, 0);
         _job = 0;
         return ok && _tertulis;
     }
@@ -67,6 +74,7 @@ public:
     void tutup() override {}
 
 private:
+    const pustaka_cups::Fungsi* _cups = nullptr;
     QByteArray _nama;
     int _job = 0;
     bool _tertulis = false;

@@ -1,10 +1,12 @@
 #include "antrean_cups.h"
 #include "services/dokumen_dm_teks.h"
 #include "services/printer_mentah.h"
+#include "services/pustaka_cups.h"
 #include "struk_uji.h"
 #include "uji.h"
 #include "utils/struk_teks.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -113,6 +115,18 @@ private Q_SLOTS:
         const auto galat = uji::tunggu(printer_mentah::_kirimRaw(QStringLiteral("ovra-tidak-ada"), {},
                                                                  QStringLiteral("J"), QStringLiteral("dokumen teks")));
         QVERIFY(!galat);
+    }
+
+    void pustakaCupsDibukaSaatPerlu()
+    {
+        // Every function the spooler calls is found in the system's library;
+        // a library that is not there gives nothing instead of a crash.
+        const auto cups = pustaka_cups::buka(QStringLiteral("cups"), 2);
+        QVERIFY(cups);
+        QVERIFY(cups->getDests2 && cups->getNamedDest && cups->cancelJob2 && cups->finishDocument);
+        QVERIFY(pustaka_cups::fungsi());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("pustaka CUPS tidak bisa dimuat")));
+        QVERIFY(!pustaka_cups::buka(QStringLiteral("ovra-tidak-ada"), 1));
     }
 
     void printerTidakAda()
