@@ -112,6 +112,10 @@ private Q_SLOTS:
         QCOMPARE(aktif.pencetakan, std::shared_ptr<PlatformCetak>(cetak));
         QCOMPARE(uji::tunggu(aktif.pemilihBerkas->pilihBerkas(QString(), {})),
                  std::optional<QString>(QStringLiteral("/tmp/bukti.pdf")));
+
+        // The login screen's reachability check is answered before the
+        // program ends, so nothing is left waiting on the client.
+        QVERIFY(uji::tungguMenganggur(20000));
     }
 };
 

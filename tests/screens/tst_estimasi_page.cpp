@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -477,7 +478,12 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("item-simpan")));
         QTest::qWait(300);
         QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/estimasi_item.png"))));
+        // The editor's answer reaches the detail on the next turn of the
+        // event loop; the test ends once the editor is gone.
+        const QPointer<RuteDialog> editor = RuteDialog::teratas(shell.get());
+        QVERIFY(editor);
         klik(QStringLiteral("item-batal"));
+        QTRY_VERIFY(!editor);
     }
 
 private:

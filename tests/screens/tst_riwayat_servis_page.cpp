@@ -475,9 +475,14 @@ private Q_SLOTS:
         pilihDenganPanah(4201);
         QTRY_VERIFY(s()->_rincian && s()->_rincian->id == 4201);
         server->bersihkanLog();
+        const QWidgetList lepasSebelum = QApplication::topLevelWidgets();
         klik(QStringLiteral("rs-info-pelanggan"));
         QTRY_VERIFY(w(QStringLiteral("info-nama")));
         QCOMPARE(teks(QStringLiteral("info-nama")), QStringLiteral("Siti Rahmawati"));
+        // Every piece of the card, the vehicles' marks among them, sits in
+        // the dialog: none is left over without a parent.
+        for (QWidget* x : QApplication::topLevelWidgets())
+            QVERIFY2(lepasSebelum.contains(x), x->metaObject()->className());
         QCOMPARE(jalur("/master/customers"),
             (QStringList{QStringLiteral("/master/customers?q=085711223344&status=semua&sort=terbaru&page=1&page_size=10"),
                 QStringLiteral("/master/customers?q=085711223344&status=semua&sort=terbaru&page=2&page_size=10")}));

@@ -487,8 +487,10 @@ private Q_SLOTS:
         server->bersihkanLog();
         klik(QStringLiteral("jasa:") + baris.nama);
         QTRY_COMPARE(hitung("POST", jalur), 1);
-        // The service's own record now holds the tick.
-        uji::tunggu(s()->_muatDetail());
+        // The service's own record now holds the tick, once the reload
+        // that follows the tick (list, then the selection's detail) is in;
+        // a detail load of the test's own would be overtaken by it.
+        QVERIFY(uji::tungguMenganggur());
         QCOMPARE(selesai(), !baris.selesai);
     }
 

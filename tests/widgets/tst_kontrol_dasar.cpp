@@ -25,6 +25,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // The colour of one pixel of a widget as drawn.
@@ -391,8 +393,10 @@ private slots:
         QCOMPARE(Statistik::padSisi(1366), 14);
         QCOMPARE(dasar::angkat(kit::mono(12)), 0);
         QCOMPARE(dasar::angkat(kit::t(12)), 2);
-        QCOMPARE(*ringkas::tx2(QStringLiteral("a"), kit::t(12))->gaya().tinggi, 1.2);
-        QCOMPARE(*ringkas::tx2(QStringLiteral("a"), kit::denganTinggi(kit::t(12), 1.4))->gaya().tinggi, 1.4);
+        const std::unique_ptr<Teks> biasa(ringkas::tx2(QStringLiteral("a"), kit::t(12)));
+        const std::unique_ptr<Teks> renggang(ringkas::tx2(QStringLiteral("a"), kit::denganTinggi(kit::t(12), 1.4)));
+        QCOMPARE(*biasa->gaya().tinggi, 1.2);
+        QCOMPARE(*renggang->gaya().tinggi, 1.4);
     }
 
     // A swapped widget takes the old one's place and alignment; the old one

@@ -257,13 +257,15 @@ QWidget* IsiInfoPelanggan::_kartu()
         for (const QString& t : {k.merek, k.model, k.tahun ? QString::number(*k.tahun) : QString()})
             if (!t.trimmed().isEmpty())
                 unit << t;
-        QWidget* kanan = new QWidget;
+        QWidget* kanan = nullptr;
         if (k.jatuhTempo)
             kanan = new Lencana({.teks = QStringLiteral("JATUH TEMPO"), .warnaIsi = kit::rgba(0xFFFBF0D6),
                 .warnaTeks = kit::rgba(0xFF946500)});
         else if (k.odoBerikut >= 1)
             kanan = ringkas::txKanan(QStringLiteral("servis ") + format::angka(k.odoBerikut) + QStringLiteral(" km"),
                 kit::t(11, 400, abu));
+        else
+            kanan = new QWidget;
         kanan->setObjectName(QStringLiteral("info-tanda:") + k.plat);
         auto* kanannya = new QWidget;
         auto* lk = new QHBoxLayout(kanannya);
