@@ -1,6 +1,7 @@
 // The shipped program up to its first frame: the libraries it needs only
-// later (printing's libcups with its TLS and Kerberos libraries) are not
-// loaded yet, so that they cost neither start-up time nor memory.
+// later (printing's libcups with its TLS and Kerberos libraries, Qt's print
+// support with the system print dialog) are not loaded yet, so that they
+// cost neither start-up time nor memory.
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -26,6 +27,7 @@ private Q_SLOTS:
         p.waitForFinished(5000);
         QVERIFY(dimuat.contains("libapp.so"));
         QVERIFY2(!dimuat.contains("libcups.so"), "libcups dimuat sebelum frame pertama");
+        QVERIFY2(!dimuat.contains("libQt6PrintSupport.so"), "Qt PrintSupport dimuat sebelum frame pertama");
     }
 };
 
