@@ -11,8 +11,12 @@ namespace dialog_cetak_sistem {
 // when the user cancels.
 using Fungsi = QCoro::Task<bool> (*)(PlatformCetak* platform, QByteArray pdf, QString namaJob, FormatHalaman awal);
 
-// The module's dialog, opened once on the first call; null (logged) when
-// the module cannot be loaded.
+// Opens the module at `jalur` (without the platform's prefix and suffix)
+// and takes its dialog; null (logged) when it cannot be loaded or has no
+// entry point. The module stays loaded for the rest of the run.
+Fungsi buka(const QString& jalur);
+
+// The module beside the application library, opened once on the first call.
 Fungsi fungsi();
 
 } // namespace dialog_cetak_sistem

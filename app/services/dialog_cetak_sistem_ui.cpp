@@ -26,10 +26,12 @@ QString folderPustaka()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
 }
 
-Fungsi muat()
+} // namespace
+
+Fungsi buka(const QString& jalur)
 {
     // Never unloaded: the dialog's code must stay while any printout runs.
-    QLibrary modul(QDir(folderPustaka()).filePath(QStringLiteral("cetak_sistem")));
+    QLibrary modul(jalur);
     if (!modul.load()) {
         qCWarning(catatan::cetak) << "modul dialog cetak tidak bisa dimuat:" << modul.errorString();
         return nullptr;
@@ -43,11 +45,9 @@ Fungsi muat()
     return pintu();
 }
 
-} // namespace
-
 Fungsi fungsi()
 {
-    static const Fungsi f = muat();
+    static const Fungsi f = buka(QDir(folderPustaka()).filePath(QStringLiteral("cetak_sistem")));
     return f;
 }
 

@@ -3,6 +3,7 @@
 // a file), the print call always comes back, and the next print opens it
 // again. Its "print to file" proposes a writable file in the documents
 // folder.
+#include "services/dialog_cetak_sistem.h"
 #include "services/pencetak.h"
 #include "services/platform_cetak_ui.h"
 #include "uji.h"
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +109,27 @@ private Q_SLOTS:
         QFETCH(QString, job);
         QFETCH(QString, berkas);
         QCOMPARE(PlatformCetakUi::namaBerkas(job), berkas);
+    }
+
+    // The dialog comes from its module beside the application library; a
+    // module that is missing, or a library without the dialog's entry point,
+    // gives none and a warning instead of a crash.
+    void modulDialog_data()
+    {
+        QTest::addColumn<QString>("jalur");
+        QTest::addColumn<QString>("peringatan");
+        QTest::newRow("tidak ada") << QStringLiteral("/ovra-tidak-ada/cetak_sistem")
+                                   << QStringLiteral("modul dialog cetak tidak bisa dimuat");
+        QTest::newRow("tanpa titik masuk") << QStringLiteral("libz.so.1")
+                                           << QStringLiteral("modul dialog cetak tanpa titik masuk");
+    }
+    void modulDialog()
+    {
+        QFETCH(QString, jalur);
+        QFETCH(QString, peringatan);
+        QVERIFY(dialog_cetak_sistem::fungsi());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(peringatan)));
+        QVERIFY(!dialog_cetak_sistem::buka(jalur));
     }
 
     void dialogDitutupDariDalamLoop_data()
