@@ -16,7 +16,8 @@
 namespace {
 
 const QString namaToko = QStringLiteral("Bengkel Maju Jaya Motor Spesialis Injeksi dan Kelistrikan");
-const QString alamatToko = QStringLiteral("Jl. Raya Kalimalang Blok C No. 123, Duren Sawit, Jakarta Timur 13440");
+const QString alamatToko =
+    QStringLiteral("Jl. Raya Kalimalang Blok C No. 123, Duren Sawit, Jakarta Timur 13440");
 const QString teleponToko = QStringLiteral("021-86612345 / 0812-3456-7890");
 // One word longer than either roll.
 const QString kataPanjang = QStringLiteral("PT.SumberMakmurSejahteraAbadiSentosaJayaRaya");
@@ -31,8 +32,9 @@ DataStruk strukPanjang()
     d.alamatToko = alamatToko;
     d.teleponToko = teleponToko;
     d.npwp = QStringLiteral("01.234.567.8-901.000");
-    d.footer = QStringLiteral("Terima kasih atas kunjungan Anda, garansi servis berlaku 7 hari sejak tanggal nota\n")
-        + kataPanjang;
+    d.footer = QStringLiteral(
+                   "Terima kasih atas kunjungan Anda, garansi servis berlaku 7 hari sejak tanggal nota\n") +
+        kataPanjang;
     d.noNota = QStringLiteral("INV-2412-BEKASI-000012345");
     d.kodeWo = QStringLiteral("WO-2412-0031");
     d.waktu = QDateTime(QDate(2024, 12, 5), QTime(9, 7));
@@ -43,8 +45,9 @@ DataStruk strukPanjang()
     d.plat = QStringLiteral("B 3456 KJT");
     d.km = 15234;
     d.baris = {
-        BarisStruk{QStringLiteral("Servis besar injeksi, pembersihan throttle body dan kalibrasi sensor"), true,
-                   99.9, 999999999, 99899999900, QStringLiteral("Diskon grosir pelanggan korporat platinum 12,5%")},
+        BarisStruk{QStringLiteral("Servis besar injeksi, pembersihan throttle body dan kalibrasi sensor"),
+                   true, 99.9, 999999999, 99899999900,
+                   QStringLiteral("Diskon grosir pelanggan korporat platinum 12,5%")},
         BarisStruk{kataPanjang, false, 9999, 999999999, 9998999990001, kataPanjang},
     };
     d.subtotalJasa = 99899999900;
@@ -63,7 +66,8 @@ DataStruk strukPanjang()
     d.metode = MetodeBayar::kartu;
     d.detailMetode = QStringLiteral("EDC BCA Debit 4567 **** **** 1234 a.n. Siti Rahmawati");
     d.bayarCampuran = {
-        BayarCampuranStruk{9999999999999, QStringLiteral("Transfer Bank (BCA 1234567890 a.n. PT Maju Jaya Motor)")},
+        BayarCampuranStruk{9999999999999,
+                           QStringLiteral("Transfer Bank (BCA 1234567890 a.n. PT Maju Jaya Motor)")},
         BayarCampuranStruk{999999999, kataPanjang}};
     d.kembali = 999999999;
     d.catatanServis = {QStringLiteral("Ganti kampas rem depan dalam 1.000 km lagi, periksa juga tekanan ban"),
@@ -82,7 +86,8 @@ WoRuvo woPanjang()
     wo.pelanggan = pelanggan;
     wo.hpPelanggan = QStringLiteral("0812-3456-7890 / 021-8661234");
     wo.mekanikNama = kataPanjang;
-    wo.keluhan = QStringLiteral("Mesin brebet saat gas dibuka penuh di tanjakan, lampu indikator injeksi menyala");
+    wo.keluhan =
+        QStringLiteral("Mesin brebet saat gas dibuka penuh di tanjakan, lampu indikator injeksi menyala");
     ItemWoRuvo jasa;
     jasa.nama = QStringLiteral("Servis besar injeksi, pembersihan throttle body dan kalibrasi sensor");
     jasa.jasa = true;
@@ -101,8 +106,9 @@ PengeluaranRuvo pengeluaranPanjang()
     p.jumlah = 9999999999999;
     p.tanggal = QDateTime(QDate(2024, 12, 5), QTime(9, 7));
     p.kategori = QStringLiteral("Perbaikan dan pemeliharaan gedung bengkel");
-    p.keterangan = QStringLiteral("Pembelian cat tembok, semen dan upah tukang untuk ruang tunggu pelanggan ")
-        + kataPanjang;
+    p.keterangan =
+        QStringLiteral("Pembelian cat tembok, semen dan upah tukang untuk ruang tunggu pelanggan ") +
+        kataPanjang;
     p.oleh = QStringLiteral("Rahmawati Kusumaningrum Wijayakusuma");
     p.akun = QStringLiteral("Kas Besar Cabang Bekasi Timur (Brankas Utama)");
     return p;
@@ -138,7 +144,10 @@ PengaturanCetak aturRol(JenisCetak jenis, KertasCetak kertas, std::optional<QStr
     return a;
 }
 
-QString tanpaSpasi(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+QString tanpaSpasi(QString s)
+{
+    return s.remove(QRegularExpression(QStringLiteral("\\s")));
+}
 
 } // namespace
 
@@ -158,8 +167,8 @@ private Q_SLOTS:
 
         const DataStruk s = strukPanjang();
         const QString unitKm = s.unitDenganKm();
-        const QStringList nilaiStruk{namaToko, alamatToko, pelanggan, unitKm, kataPanjang,
-                                     s.bayarCampuran.first().label, s.kasir};
+        const QStringList nilaiStruk{
+            namaToko, alamatToko, pelanggan, unitKm, kataPanjang, s.bayarCampuran.first().label, s.kasir};
         const WoRuvo wo = woPanjang();
         const PengeluaranRuvo p = pengeluaranPanjang();
         const DetailTransferStok t = transferPanjang();
@@ -169,25 +178,26 @@ private Q_SLOTS:
             QTest::newRow(rol + " struk") << struk::susunStruk(s, semuaIsi(), k, false) << k << nilaiStruk;
             DataStruk kartu = s;
             kartu.bayarCampuran.clear();
-            QTest::newRow(rol + " struk kartu") << struk::susunStruk(kartu, semuaIsi(), k, false) << k
-                                                << QStringList{s.detailMetode};
+            QTest::newRow(rol + " struk kartu")
+                << struk::susunStruk(kartu, semuaIsi(), k, false) << k << QStringList{s.detailMetode};
             QTest::newRow(rol + " estimasi") << struk::susunStruk(s, semuaIsi(), k, false, true) << k
                                              << QStringList{namaToko, unitKm, kataPanjang};
             // A 40-character vehicle, plate and odometer without any dot.
             DataStruk polos = s;
             polos.unit = QStringLiteral("Honda Vario 125 - B 3456 KJT");
-            QTest::newRow(rol + " unit 40 huruf") << struk::susunStruk(polos, semuaIsi(), k, false) << k
-                                                  << QStringList{polos.unitDenganKm()};
+            QTest::newRow(rol + " unit 40 huruf")
+                << struk::susunStruk(polos, semuaIsi(), k, false) << k << QStringList{polos.unitDenganKm()};
             QTest::newRow(rol + " work order")
                 << cetak_wo::susunWoTeks(wo, alamatToko, k, namaToko, teleponToko,
                                          aturRol(JenisCetak::wo, kertas, std::nullopt))
                 << k << QStringList{wo.kendaraan, wo.keluhan, kataPanjang, pelanggan};
             QTest::newRow(rol + " kas keluar")
-                << cetak_kas_keluar::susunBuktiKasKeluar(p, alamatToko, k, namaToko, teleponToko, true, semuaIsi())
+                << cetak_kas_keluar::susunBuktiKasKeluar(p, alamatToko, k, namaToko, teleponToko, true,
+                                                         semuaIsi())
                 << k << QStringList{p.kategori, p.keterangan, *p.akun, p.oleh};
             QTest::newRow(rol + " surat jalan")
-                << cetak_surat_jalan::susunSuratJalan(t, alamatToko, k, namaToko, teleponToko, semuaIsi()) << k
-                << QStringList{t.dariCabang, kataPanjang, t.baris.first().sku, t.baris.first().nama};
+                << cetak_surat_jalan::susunSuratJalan(t, alamatToko, k, namaToko, teleponToko, semuaIsi())
+                << k << QStringList{t.dariCabang, kataPanjang, t.baris.first().sku, t.baris.first().nama};
             for (const printer_page::Dokumen& d : printer_page::dokumen()) {
                 const auto atur = printer_page::Atur::dari(aturRol(d.jenis, kertas, printerPanjang));
                 QTest::newRow(rol + " cetak uji " + d.kunci.toUtf8())
@@ -205,7 +215,8 @@ private Q_SLOTS:
         QFETCH(int, kolom);
         QFETCH(QStringList, nilai);
         for (const QString& b : baris)
-            QVERIFY2(b.size() <= kolom, qPrintable(QStringLiteral("%1 > %2: \"%3\"").arg(b.size()).arg(kolom).arg(b)));
+            QVERIFY2(b.size() <= kolom,
+                     qPrintable(QStringLiteral("%1 > %2: \"%3\"").arg(b.size()).arg(kolom).arg(b)));
         const QString semua = tanpaSpasi(baris.join(QString()));
         for (const QString& n : nilai)
             QVERIFY2(semua.contains(tanpaSpasi(n), Qt::CaseInsensitive), qPrintable(n));
@@ -220,7 +231,8 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Unit"), QStringLiteral("  Honda Vario 125 - B 3456 KJT -"),
                               QStringLiteral("                       15.234 km")}));
         QCOMPARE(struk::_kolomBungkus(QStringLiteral("Kartu"), kataPanjang, 32),
-                 (QStringList{QStringLiteral("Kartu"), kataPanjang.left(32), kataPanjang.mid(32).rightJustified(32)}));
+                 (QStringList{QStringLiteral("Kartu"), kataPanjang.left(32),
+                              kataPanjang.mid(32).rightJustified(32)}));
     }
 };
 
