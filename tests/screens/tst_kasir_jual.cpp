@@ -164,7 +164,7 @@ private Q_SLOTS:
 
         // Twenty-three nines: the digits past the largest amount are
         // refused and the field keeps the eighteen it showed.
-        u.tekan(Qt::Key_F5);
+        u.tekan(Qt::CTRL | Qt::Key_A);
         QTest::keyClicks(u.fokus(), QString(23, u'9'));
         QCOMPARE(u.page->findChild<Isian*>(QStringLiteral("isianTunai"))->teks(),
                  QStringLiteral("999.999.999.999.999.999"));
