@@ -112,9 +112,23 @@ QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, PengaturanCetak atur
     co_return co_await nota_a4::pdfNotaA4(std::move(data), estimasi, std::move(atur));
 }
 
+PengaturanCetak aturBentukNota(JenisCetak jenis, const PengaturanCetak& aturJenis, bool estimasi)
+{
+    if (aturJenis.kertas == KertasCetak::dm)
+        return aturJenis;
+    const JenisCetak sendiri = estimasi ? JenisCetak::estimasi : JenisCetak::struk;
+    if (jenis == sendiri)
+        return aturJenis;
+    // The paper stays the printing kind's: it chose the form.
+    PengaturanCetak a = pengaturan_cetak::pengaturanUntuk(sendiri);
+    a.kertas = aturJenis.kertas;
+    return a;
+}
+
 QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi)
 {
-    co_return co_await pdfNotaSesuaiKertas(std::move(data), pengaturan_cetak::pengaturanUntuk(jenis), estimasi);
+    co_return co_await pdfNotaSesuaiKertas(
+        std::move(data), aturBentukNota(jenis, pengaturan_cetak::pengaturanUntuk(jenis), estimasi), estimasi);
 }
 
 QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, PengaturanCetak atur)
@@ -132,7 +146,9 @@ QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString nama
     // The builders hold their own copy of the record and the settings; the
     // pipeline runs only the one it needs. They are named before the wait:
     // this compiler destroys a lambda temporary of a co_await expression twice.
-    pencetak::PembangunPdf pdf = [data, atur, estimasi] { return pdfNotaSesuaiKertas(data, atur, estimasi); };
+    pencetak::PembangunPdf pdf = [data, bentuk = aturBentukNota(jenis, atur, estimasi), estimasi] {
+        return pdfNotaSesuaiKertas(data, bentuk, estimasi);
+    };
     pencetak::PembangunDm teks = [data, atur, estimasi] {
         return dokumen_dm_teks::teksNotaDotMatrix(data, atur, estimasi);
     };

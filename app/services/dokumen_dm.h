@@ -11,9 +11,14 @@
 namespace dokumen_dm {
 
 // The dot-matrix form when the paper of the settings is dot-matrix, else the
-// A4 form.
+// A4 form, both over the given settings.
 QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, PengaturanCetak atur, bool estimasi = false);
-// The same with the kind's current settings.
+// The settings of the form that a kind's paper chooses for a note or an
+// estimate: the kind's own (aturJenis) for the dot-matrix form; for the A4
+// form those of the record's own kind, estimasi for an estimate and struk
+// for a note, whatever kind printed it (with the printing kind's paper).
+PengaturanCetak aturBentukNota(JenisCetak jenis, const PengaturanCetak& aturJenis, bool estimasi);
+// The form the kind's current paper chooses, over aturBentukNota's settings.
 QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi = false);
 // The dot-matrix form over the given settings.
 QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, PengaturanCetak atur);

@@ -337,6 +337,30 @@ private Q_SLOTS:
         QCOMPARE(s()->_idTerpilih(), std::optional<qint64>(b.id));
     }
 
+    // The reschedule form shows the booking's complaint and note; what is
+    // typed after them is sent with them.
+    void ubahJadwalMenampilkanKeluhanDanCatatan()
+    {
+        buka();
+        const BookingRuvo b = pilihYang([](const BookingRuvo& x) {
+            return !x.catatan.isEmpty() && !x.keluhan.isEmpty() && x.status == StatusBooking::terjadwal;
+        });
+        klik(QStringLiteral("aksi:Ubah jadwal"));
+        QTRY_COMPARE(teks(QStringLiteral("judulForm")), b.kode);
+        QCOMPARE(cari<Isian>(QStringLiteral("isianKeluhan"))->teks(), b.keluhan);
+        QCOMPARE(cari<Isian>(QStringLiteral("isianCatatan"))->teks(), b.catatan);
+
+        klik(QStringLiteral("isianCatatan"));
+        tekan(Qt::Key_End);
+        QTest::keyClicks(tempatFokus(), QStringLiteral(" pagi"));
+        server->bersihkanLog();
+        klik(QStringLiteral("tombolSimpanBooking"));
+        QTRY_COMPARE(kiriman("PUT").size(), 1);
+        const Json isi = kiriman("PUT").first().json();
+        QCOMPARE(QString::fromStdString(isi.at("complaint_text").get<std::string>()), b.keluhan);
+        QCOMPARE(QString::fromStdString(isi.at("note").get<std::string>()), b.catatan + QStringLiteral(" pagi"));
+    }
+
     // Cancelling takes two clicks; a row change in between disarms it.
     void batalDuaKali()
     {

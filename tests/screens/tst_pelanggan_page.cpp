@@ -143,6 +143,37 @@ private Q_SLOTS:
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Ditambahkan: Ani Suryani"));
     }
 
+    // The phone field takes digits, blanks, "-" and one leading "+" as
+    // typed; letters and other characters are refused, and so is a "+"
+    // anywhere but first.
+    void teleponHanyaKarakterNomor_data()
+    {
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("tampil");
+        QTest::newRow("huruf") << "0812abc3456789" << "08123456789";
+        QTest::newRow("spasi, strip, plus") << "+62 812-3456-789" << "+62 812-3456-789";
+        QTest::newRow("plus kedua") << "+62+812" << "+62812";
+        QTest::newRow("plus di tengah") << "0812+345" << "0812345";
+        QTest::newRow("tanda lain") << "(0812) 345/678#" << "0812 345678";
+    }
+    void teleponHanyaKarakterNomor()
+    {
+        QFETCH(QString, ketik);
+        QFETCH(QString, tampil);
+        u->buka();
+        u->tekan(Qt::Key_F4);
+        QTRY_VERIFY(u->s()->_baru);
+        u->ketik(QStringLiteral("isianHp"), ketik);
+        QCOMPARE(u->w<Isian>(QStringLiteral("isianHp"))->teks(), tampil);
+        QCOMPARE(u->s()->_form->telepon, tampil);
+        // A digit typed before the leading "+" would move it: refused.
+        if (tampil.startsWith(u'+')) {
+            QTest::keyClick(u->w<Isian>(QStringLiteral("isianHp"))->editor(), Qt::Key_Home);
+            QTest::keyClicks(u->w<Isian>(QStringLiteral("isianHp"))->editor(), QStringLiteral("0"));
+            QCOMPARE(u->w<Isian>(QStringLiteral("isianHp"))->teks(), tampil);
+        }
+    }
+
     // A save that failed at the vehicle is retried without a second customer.
     void simpanUlangTanpaDuplikat()
     {

@@ -23,6 +23,7 @@
 #include "halaman_uji.h"
 #include "layanan_sampel.h"
 #include "layar_uji.h"
+#include "sampel_kasir.h"
 #include "sampel_wo.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -605,6 +606,26 @@ private Q_SLOTS:
         QCOMPARE(hitung("GET", "/work-orders"), 0);
         QVERIFY(s()->kilasan()->pesan().isEmpty());
     }
+    // A part line's quantity reads as a decimal with a point when it is
+    // not whole ("×1.5"), else as a whole number ("×2").
+    void qtyPartPecahan()
+    {
+        for (fake::WoSampel& wo : sampel->bagian<fake::DataKasir>().antrean)
+            if (wo.kode == QLatin1String("WO-2412-0031"))
+                for (const double qty : {1.5, 2.0})
+                    wo.items.push_back(Json{{"id", 9000 + int(qty * 10)}, {"catalog_id", 201}, {"type", "part"},
+                        {"name", "Oli uji"}, {"price", 10000}, {"qty", qty}, {"discount", 0}});
+        buka();
+        pilihYang([](const WoRuvo& w) { return w.kode == QLatin1String("WO-2412-0031"); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList qty;
+        for (Teks* t : page->detail()->findChildren<Teks*>())
+            if (t->isVisible() && t->teks().startsWith(u'×'))
+                qty << t->teks();
+        QVERIFY2(qty.contains(QStringLiteral("×1.5")), qPrintable(qty.join(u' ')));
+        QVERIFY2(qty.contains(QStringLiteral("×2")), qPrintable(qty.join(u' ')));
+    }
+
     // Review pictures of the board with a work order's notes, lines and
     // parts in the panel, as the workshop head sees it.
     void tangkapan_data()

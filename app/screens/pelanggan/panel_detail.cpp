@@ -116,7 +116,8 @@ QWidget* PanelDetailPelanggan::_bangunData()
     _tipe = new Pilih<qint64>({});
     _tipe->setObjectName(QStringLiteral("pilihTipe"));
     _hp = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.telepon = t; }); },
-        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12)});
+        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
+        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
     _hp->setObjectName(QStringLiteral("isianHp"));
     _jenis = new Segmen<QString>({});
     _alamat = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.alamat = t; }); }});
@@ -210,7 +211,8 @@ void PanelDetailPelanggan::_segarkanIsian()
         .galat = galat && f.nama.trimmed().isEmpty()});
     _hp->atur({.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
         .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
-        .galat = galat && !form_pelanggan::teleponSah(f.telepon)});
+        .galat = galat && !form_pelanggan::teleponSah(f.telepon),
+        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
     _alamat->atur({.teks = f.alamat, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.alamat = t; }); }});
     _catatan->atur({.teks = f.catatan,
         .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.catatan = t; }); },

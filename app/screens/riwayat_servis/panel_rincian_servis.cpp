@@ -5,6 +5,7 @@
 #include "screens/riwayat/tanggal_pendek.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
+#include "utils/frt.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
@@ -42,10 +43,8 @@ QWidget* judul(const QString& teks, QWidget* kanan = nullptr)
 QString qtyTeks(const ItemWoRuvo& i)
 {
     if (!i.jasa)
-        return QString::number(qint64(i.qty)) + QStringLiteral("×");
-    const QString q = i.qty == std::floor(i.qty) ? QString::number(qint64(i.qty))
-                                                 : QString::number(i.qty, 'f', -1).replace(QLatin1Char('.'), QLatin1Char(','));
-    return q + QStringLiteral(" FRT");
+        return frt::qtyTeks(std::trunc(i.qty)) + QStringLiteral("×");
+    return frt::qtyTeks(i.qty) + QStringLiteral(" FRT");
 }
 
 QWidget* barisTotal(const QString& label, const QString& nilai, const kit::Gaya& gayaNilai, const QString& nama = {})

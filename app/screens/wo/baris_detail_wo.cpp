@@ -3,13 +3,12 @@
 #include "data/pembelian.h"
 #include "screens/kasir/bantu_panel.h"
 #include "utils/format.h"
+#include "utils/frt.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
 
 #include <QHBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -97,7 +96,7 @@ BarisPartWo::BarisPartWo(QWidget* parent)
 void BarisPartWo::atur(const ItemWoRuvo& b)
 {
     _nama->aturTeks(b.nama);
-    _qty->aturTeks(QStringLiteral("×") + baris_detail_wo::teksQty(b.qty));
+    _qty->aturTeks(QStringLiteral("×") + frt::qtyTeksTitik(b.qty));
     _jumlah->aturTeks(format::angka(b.jumlah()));
 }
 
@@ -119,11 +118,3 @@ void BarisCatatanWo::atur(const CatatanWoRuvo& c)
     _isi->aturTeks(c.teks + QStringLiteral("  — ") + c.oleh);
 }
 
-namespace baris_detail_wo {
-
-QString teksQty(double q)
-{
-    return q == std::floor(q) ? QString::number(qint64(q)) : QString::number(q, 'f', -1);
-}
-
-} // namespace baris_detail_wo

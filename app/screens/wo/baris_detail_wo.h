@@ -72,9 +72,6 @@ private:
 
 namespace baris_detail_wo {
 
-// "1.5" or "2": the quantity as a whole number when it is whole.
-QString teksQty(double q);
-
 // Shows one row of `pool` per entry of `isi` (made by `buat` when the pool
 // is short, put into `tata` before `sebelum`, or before its last item when
 // none), hides the rest and takes their names.
