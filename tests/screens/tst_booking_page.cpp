@@ -372,6 +372,8 @@ private Q_SLOTS:
         klik(QStringLiteral("aksi:Selesai"));
         QTRY_COMPARE(pesan(), b.kode + QStringLiteral(" selesai"));
         QCOMPARE(kiriman("POST").size(), 1);
+        // The action ends once the list after it is in.
+        QTRY_VERIFY(!s()->sibuk());
 
         // A refusal flashes the service's message as an error.
         server->bersihkanGangguan();

@@ -531,6 +531,8 @@ private Q_SLOTS:
         const QByteArray dasar = "/work-orders/" + QByteArray::number(wo.id);
         QCOMPARE(dikirim(dasar + "/odometer"), (Json{{"odometer", 12500}}));
         QTRY_COMPARE(s()->_detail() ? s()->_detail()->odometer : std::nullopt, std::optional<qint64>(12500));
+        // The action ends once the record after it is in.
+        QTRY_VERIFY(!s()->_sibuk());
 
         klik(QStringLiteral("tautan:Ubah keluhan"));
         QWidget* keluhan = diDialog(QStringLiteral("ubah-teks-isian"));
