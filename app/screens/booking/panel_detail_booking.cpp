@@ -123,7 +123,7 @@ QWidget* PanelDetailBooking::_tombol(const BookingRuvo& b)
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    const bool jalan = _s->statusBerjalan(b.id);
+    const bool jalan = _s->sibuk();
 
     auto* barisStatus = new QWidget;
     auto* ls = new QHBoxLayout(barisStatus);
