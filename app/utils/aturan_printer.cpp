@@ -127,8 +127,8 @@ Printer _printerSistem(const QString& nama, bool terpasang)
     return Printer{nama,
                    nama,
                    nama.left(14),
-                   QStringLiteral("Windows"),
-                   QStringLiteral("Printer Windows"),
+                   atur_cetak::jenisPrinter(),
+                   QStringLiteral("Printer ") + atur_cetak::namaDialog(),
                    terpasang ? statusTerpasang : statusHilang,
                    {QStringLiteral("a4"), QStringLiteral("80"), QStringLiteral("58")},
                    terpasang};

@@ -156,6 +156,14 @@ private Q_SLOTS:
         QCOMPARE(daftar[0].singkat, QStringLiteral("Dialog"));
         QVERIFY(daftar[1].ada);
         QCOMPARE(daftar[1].status, QStringLiteral("Terpasang"));
+        // The system's printers say what they are: Windows printers in a
+        // Windows build, the print system's (CUPS) printers elsewhere.
+#ifdef Q_OS_WIN
+        const QString harap = QStringLiteral("Windows/Printer Windows");
+#else
+        const QString harap = QStringLiteral("CUPS/Printer sistem");
+#endif
+        QCOMPARE(daftar[1].jenis + QLatin1Char('/') + daftar[1].keterangan, harap);
         QVERIFY(!daftar[3].ada);
         QCOMPARE(daftar[3].status, QStringLiteral("Tidak ditemukan di komputer ini"));
         // 15 characters show 14 in a badge; 14 show whole.

@@ -1,6 +1,7 @@
 #include "screens/kasir/panel_nota.h"
 
 #include "screens/kasir/bantu_panel.h"
+#include "screens/kasir/chip_nota_tersimpan.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
@@ -12,7 +13,6 @@
 #include "widgets/segmen.h"
 #include "widgets/stepper.h"
 #include "widgets/tautan.h"
-#include "widgets/tombol.h"
 #include "widgets/tumpuk_baris.h"
 
 #include <QHBoxLayout>
@@ -354,9 +354,11 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     _kodeWo->setVisible(false);
     lk->addWidget(_kodeWo);
     lk->addStretch(1);
-    auto* draf = new Tbl({.label = QStringLiteral("Nota Tersimpan"), .saatTekan = [this] { emit mintaNotaTersimpan(); },
-        .gaya = GayaTombol::abu, .pintasan = QStringLiteral("F3"), .tinggi = 22, .padH = 8, .ukuran = 10.5});
+    auto* draf = new ChipNotaTersimpan([this] { emit mintaNotaTersimpan(); });
     draf->setObjectName(QStringLiteral("chipNotaTersimpan"));
+    auto segarDraf = [this, draf] { draf->aturJumlah(int(_state->daftarDraf().size())); };
+    connect(_state, &KasirPageState::drafBerubah, draf, segarDraf);
+    segarDraf();
     lk->addWidget(draf);
     lk->addSpacing(6);
     lk->addWidget(new Lencana({.teks = QStringLiteral("DRAFT"),

@@ -129,17 +129,18 @@ void DelegasiPelanggan::paint(QPainter* p, const QStyleOptionViewItem& o, const 
         return;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
+    const bool sorot = o.state & QStyle::State_MouseOver;
     if (m->modeKendaraan())
-        _lukisKendaraan(*p, o.rect, i.row());
+        _lukisKendaraan(*p, o.rect, i.row(), sorot);
     else
-        _lukisPelanggan(*p, o.rect, i.row());
+        _lukisPelanggan(*p, o.rect, i.row(), sorot);
     p->restore();
 }
 
-void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b) const
+void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b, bool sorot) const
 {
     const PelangganRuvo& c = _s->_plg[b];
-    TampilanDaftar::latarBaris(p, r, !_s->_baru && _s->_plgId == c.id, false);
+    TampilanDaftar::latarBaris(p, r, !_s->_baru && _s->_plgId == c.id, sorot);
     if (!c.aktif)
         p.setOpacity(0.55);
     const auto k = kolomDi(r, kolomPlg);
@@ -171,10 +172,10 @@ void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b) cons
     Teks::lukis(p, k[8], format::angka(c.totalBelanja), gayaMono(), Qt::AlignRight);
 }
 
-void DelegasiPelanggan::_lukisKendaraan(QPainter& p, const QRect& r, int b) const
+void DelegasiPelanggan::_lukisKendaraan(QPainter& p, const QRect& r, int b, bool sorot) const
 {
     const KendaraanRuvo& v = _s->_kend[b];
-    TampilanDaftar::latarBaris(p, r, _s->_kendKey == v.id, false);
+    TampilanDaftar::latarBaris(p, r, _s->_kendKey == v.id, sorot);
     const auto k = kolomDi(r, kolomKend);
     Teks::lukis(p, k[0], v.plat, gayaMonoTebal(), Qt::AlignLeft);
     Teks::lukis(p, k[1], v.nama(), gayaTeks(), Qt::AlignLeft);

@@ -103,11 +103,7 @@ void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, co
     }
     const ServisRiwayat& s = m->servis(i.row());
     const bool dipilih = i.data(ModelRiwayatServis::PeranDipilih).toBool();
-    if (dipilih || (o.state & QStyle::State_MouseOver))
-        p->fillRect(r, kit::aksenPucat());
-    if (dipilih)
-        p->fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    TampilanDaftar::latarBaris(*p, r, dipilih, o.state & QStyle::State_MouseOver);
     if (s.batal())
         p->setOpacity(0.55);
     const auto k = kolomDi(r);
