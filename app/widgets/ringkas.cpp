@@ -1,5 +1,7 @@
 #include "widgets/ringkas.h"
 
+#include "widgets/teks_potong.h"
+
 #include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -124,8 +126,10 @@ void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::G
     QFontMetricsF fm(gaya.font);
     const TeksSiap* siap = &siapkan(fm, gaya.font, teks, -1);
     // Cut with an ellipsis only when the whole text does not fit.
-    if (potong && siap->lebar > r.width())
+    if (potong && siap->lebar > r.width()) {
+        teks_potong::lapor(p, teks, siap->lebar, r.width());
         siap = &siapkan(fm, gaya.font, teks, int(std::floor(r.width() * 64)));
+    }
     const double lebar = siap->lebar;
     double x = r.left();
     if (rata & Qt::AlignRight)
@@ -139,7 +143,7 @@ void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::G
     p.drawStaticText(QPointF(x, y), siap->statik);
 }
 
-QStringList Teks::barisUntuk(double lebar) const
+QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
 {
     if (_mode != Mode::duaBaris)
         return {_teks};
@@ -157,6 +161,8 @@ QStringList Teks::barisUntuk(double lebar) const
         if (i == 1) {
             const QString sisa = _teks.mid(line.textStart()).simplified();
             hasil << QFontMetricsF(_gaya.font).elidedText(sisa, Qt::ElideRight, lebar);
+            if (sisaPotong && hasil.last() != sisa)
+                *sisaPotong = sisa;
         } else {
             hasil << _teks.mid(line.textStart(), line.textLength()).trimmed();
         }
@@ -216,7 +222,11 @@ void Teks::paintEvent(QPaintEvent*)
     if (_mode == Mode::duaBaris) {
         const double tb = tinggiBaris(_gaya);
         double y = isi.top();
-        for (const QString& b : barisUntuk(isi.width())) {
+        QString sisaPotong;
+        const QStringList baris = barisUntuk(isi.width(), &sisaPotong);
+        if (!sisaPotong.isEmpty())
+            teks_potong::lapor(p, _teks, Teks::lebarTeks(sisaPotong, _gaya), isi.width());
+        for (const QString& b : baris) {
             lukis(p, QRectF(isi.left(), y, isi.width(), tb), b, _gaya, _rata, true);
             y += tb;
         }

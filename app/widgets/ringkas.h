@@ -17,6 +17,7 @@ public:
 
     const QString& teks() const { return _teks; }
     const kit::Gaya& gaya() const { return _gaya; }
+    Mode mode() const { return _mode; }
     void aturTeks(const QString& teks);
     void aturGaya(const kit::Gaya& gaya);
     void aturRata(Qt::Alignment rata);
@@ -40,7 +41,9 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    QStringList barisUntuk(double lebar) const;
+    // The lines at this width; the second is cut with an ellipsis when the
+    // text needs more, and what it cut from is put into sisaPotong.
+    QStringList barisUntuk(double lebar, QString* sisaPotong = nullptr) const;
 
     QString _teks;
     kit::Gaya _gaya;

@@ -17,6 +17,8 @@
 
 #include <QKeyEvent>
 
+#include <cmath>
+
 using namespace form_bantu;
 using form_wo_baru::NamaHarga;
 
@@ -113,13 +115,13 @@ QWidget* FormWoBaru::_garansi()
     ll->setContentsMargins(0, 0, 0, 0);
     ll->setSpacing(1);
     ll->addWidget(ringkas::tx(QStringLiteral("Klaim garansi"), kit::t(12, 600)));
-    ll->addWidget(ringkas::tx(QStringLiteral("Gratis untuk pelanggan; part & komisi jadi beban bengkel. "
-                                             "Diselesaikan tanpa lewat Kasir."),
-                              kit::t(10.5, 400, kit::rgba(warna::sekunder))));
+    ll->addWidget(ringkas::tx2(QStringLiteral("Gratis untuk pelanggan; part & komisi jadi beban bengkel. "
+                                              "Diselesaikan tanpa lewat Kasir."),
+                               kit::t(10.5, 400, kit::rgba(warna::sekunder))));
     auto* s = new SaklarLabel(_s->isi().garansi, [this] { _s->ubah([](FormWo& f) { f.garansi = !f.garansi; }); },
                               label);
     s->setObjectName(QStringLiteral("saklarGaransi"));
-    s->setFixedHeight(34);
+    s->setMinimumHeight(34);
     return s;
 }
 
@@ -269,6 +271,11 @@ QWidget* FormWoBaru::_popupIsi()
     }
     const FormWo& f = _s->isi();
     const int sorot = std::clamp(_s->sorotPart(), 0, std::max(baris - 1, 0));
+    // The code column is as wide as the longest code shown.
+    const kit::Gaya gayaKode = kit::mono(10, 400, kit::rgba(warna::sekunder));
+    int lebarKode = 52;
+    for (int i = 0; i < baris; ++i)
+        lebarKode = std::max(lebarKode, int(std::ceil(Teks::lebarTeks(form_wo_baru::_kodeP(kandidat[i]), gayaKode))));
     for (int i = 0; i < baris; ++i) {
         const qint64 id = kandidat[i];
         const NamaHarga* p = form_wo_baru::_part().cari(id);
@@ -288,8 +295,8 @@ QWidget* FormWoBaru::_popupIsi()
                     bar->setFixedWidth(2);
                     bl->addWidget(bar);
                 }
-                auto* kode = ringkas::tx(form_wo_baru::_kodeP(id), kit::mono(10, 400, kit::rgba(warna::sekunder)));
-                kode->setFixedWidth(52);
+                auto* kode = ringkas::tx(form_wo_baru::_kodeP(id), gayaKode);
+                kode->setFixedWidth(lebarKode);
                 bl->addWidget(kode);
                 bl->addWidget(ringkas::tx(part.nama, kit::t(11.5)), 1);
                 const QColor warnaStok = stok <= 0  ? kit::rgba(warna::galat)
