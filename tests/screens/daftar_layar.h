@@ -102,6 +102,16 @@ inline WoPage* papan(Panggung& p, const QString& kode)
     return page;
 }
 
+// The names of the shown widgets whose name starts with awal.
+inline QStringList nama(Panggung& p, const QString& awal)
+{
+    QStringList out;
+    for (const QWidget* w : p.jendela->findChildren<QWidget*>())
+        if (w->isVisible() && w->objectName().startsWith(awal) && !out.contains(w->objectName()))
+            out << w->objectName();
+    return out;
+}
+
 // The intake form over the board, a registered plate typed in.
 inline void formWo(Panggung& p)
 {
@@ -288,6 +298,29 @@ inline QList<Layar> semuaLayar()
                 p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
                 jalankan(p, dialog_shift::tampilkanDialogTutupShift(p.jendela.get()));
                 p.tunggu(200);
+            }},
+        {QStringLiteral("pengaturan:dokumen+kertas+mode"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pengaturan);
+                p.tunggu(300);
+                // The preview sheets are a picture of the paper at a small
+                // scale: their lines follow the paper's own rules (the
+                // print layouts' tests), not the screen's.
+                p.abaikan = {QStringLiteral("lembarThermal"), QStringLiteral("lembarDm"), QStringLiteral("lembarA4")};
+                // Every document, on every paper it takes, in both modes.
+                for (const QString& d : nama(p, QStringLiteral("dokumen-"))) {
+                    p.klik(d);
+                    for (const QString& k : nama(p, QStringLiteral("kertas-"))) {
+                        p.klik(k);
+                        p.periksa(d + QLatin1Char('/') + k);
+                        if (!nama(p, QStringLiteral("mode")).contains(QStringLiteral("mode")))
+                            continue;
+                        for (int i : {1, 0}) {
+                            klikSegmen(p, QStringLiteral("mode"), i);
+                            p.periksa(d + QLatin1Char('/') + k + QStringLiteral("/mode ") + QString::number(i));
+                        }
+                    }
+                }
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {

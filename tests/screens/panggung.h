@@ -22,6 +22,7 @@ struct Panggung : LayananSampel {
     QSize ukuran;
     std::unique_ptr<QWidget> jendela; // the shell, or a screen shown without it
     QStringList temuan;               // what periksa found, each after its step
+    QStringList abaikan;              // names of widgets periksa leaves out
 
     explicit Panggung(QSize u) : ukuran(u) {}
 
@@ -108,7 +109,7 @@ struct Panggung : LayananSampel {
     void periksa(const QString& langkah)
     {
         tunggu();
-        for (const QString& t : periksaTeksUtuh(jendela.get()))
+        for (const QString& t : periksaTeksUtuh(jendela.get(), abaikan))
             temuan << langkah + QStringLiteral(": ") + t;
     }
 

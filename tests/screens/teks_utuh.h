@@ -94,7 +94,7 @@ inline bool kontrol(const QWidget* w)
 inline QString ukurTeks(const QWidget* w)
 {
     if (const auto* t = qobject_cast<const Teks*>(w)) {
-        if (t->teks().isEmpty())
+        if (t->teks().isEmpty() || t->mode() == Teks::Mode::ringkasan)
             return {};
         const QMargins m = t->contentsMargins();
         const double tinggi = Teks::tinggiBaris(t->gaya());
@@ -165,8 +165,9 @@ inline QString teksWidget(const QWidget* w)
 } // namespace detail_utuh
 
 // Every text of the shown window drawn shorter than it is and every control
-// out of reach, one line each ("" when there is none).
-inline QStringList periksaTeksUtuh(QWidget* jendela)
+// out of reach, one line each ("" when there is none). What lies inside a
+// widget named in abaikan is left out.
+inline QStringList periksaTeksUtuh(QWidget* jendela, const QStringList& abaikan = {})
 {
     using namespace detail_utuh;
     // Panels replaced by a refresh go on the next turn; layouts settle.
@@ -191,8 +192,14 @@ inline QStringList periksaTeksUtuh(QWidget* jendela)
         if (!temuan.contains(baris))
             temuan << baris;
     };
+    const auto diabaikan = [&abaikan](const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && abaikan.contains(w->objectName()))
+                return true;
+        return false;
+    };
     for (const Laporan& l : std::as_const(dicat)) {
-        if (l.tempat && !l.tempat->isVisible())
+        if (l.tempat && (!l.tempat->isVisible() || diabaikan(l.tempat)))
             continue;
         catat(QStringLiteral("cut: \"%1\" (%2 px of %3) in %4")
                   .arg(l.teks)
@@ -211,7 +218,7 @@ inline QStringList periksaTeksUtuh(QWidget* jendela)
     };
     QList<QWidget*> semua = jendela->findChildren<QWidget*>();
     for (QWidget* w : std::as_const(semua)) {
-        if (!w->isVisible() || w->window() != jendela->window())
+        if (!w->isVisible() || w->window() != jendela->window() || diabaikan(w))
             continue;
         const QString ukuran = ukurTeks(w);
         if (!ukuran.isEmpty())
