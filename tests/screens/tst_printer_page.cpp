@@ -11,6 +11,7 @@
 #include "services/preferensi.h"
 #include "services/printer_mentah.h"
 #include "widgets/bar_status.h"
+#include "widgets/paragraf.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
@@ -127,6 +128,8 @@ class TstPrinterPage : public QObject {
     {
         QWidget* x = w(nama);
         if (auto* t = qobject_cast<Teks*>(x))
+            return t->teks();
+        if (auto* t = qobject_cast<Paragraf*>(x))
             return t->teks();
         if (auto* t = qobject_cast<QLabel*>(x))
             return t->text();

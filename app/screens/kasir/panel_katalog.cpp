@@ -97,8 +97,10 @@ PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) 
 
     auto* bar = new QWidget;
     auto* lb = new QHBoxLayout(bar);
-    lb->setContentsMargins(10, 8, 10, 6);
-    lb->setSpacing(6);
+    // Tight enough that the search hint stays whole beside the two buttons
+    // on a 1280 px screen.
+    lb->setContentsMargins(8, 8, 8, 6);
+    lb->setSpacing(4);
     _cari = new KolomCari({.lebar = 0,
         .petunjuk = QStringLiteral("Cari kode / nama barang / jasa…"),
         .saatUbah = [this](const QString& t) { _state->aturCari(t); },

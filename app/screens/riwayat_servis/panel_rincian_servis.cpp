@@ -257,7 +257,8 @@ void PanelRincianServis::_kendaraan(QVBoxLayout* l, const ServisRiwayat& s)
         auto* isi = new Grid(k,
             {ringkas::tx(riwayat_page::_tglPendek(r.masuk.date()), kit::mono(10.5, 400, abu)),
                 ringkas::tx(r.kode, kit::mono(11)),
-                ringkas::tx(r.keluhan.isEmpty() ? QStringLiteral("—") : r.keluhan,
+                // The row opens that service, its complaint whole.
+                ringkas::txRingkasan(r.keluhan.isEmpty() ? QStringLiteral("—") : r.keluhan,
                     kit::t(11.5, 400, r.batal() ? abu : kit::rgba(0xFF1F2329))),
                 ringkas::txKanan(r.km ? format::angka(*r.km) : QStringLiteral("—"), kit::mono(11)),
                 ringkas::txKanan(format::angka(r.total), kit::mono(11, 600))},

@@ -26,12 +26,13 @@ QHBoxLayout* baris(QWidget* w, QMargins tepi, int jarak)
 } // namespace
 
 JudulDetailWo::JudulDetailWo(const QString& teks, QWidget* tautan, QWidget* parent)
-    : QWidget(parent), _teks(ringkas::txLepas(teks, gayaJudul())),
+    : QWidget(parent), _teks(ringkas::tx2(teks, gayaJudul())),
       _kanan(ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(0xFF8A9099))))
 {
+    // A long title (a work order on hold names its reason) wraps; the text
+    // and the link at the right keep their room.
     QHBoxLayout* l = baris(this, {0, 6, 0, 4}, 8);
-    l->addWidget(_teks);
-    l->addStretch(1);
+    l->addWidget(_teks, 1);
     l->addWidget(_kanan);
     _kanan->hide();
     if (tautan)

@@ -15,10 +15,10 @@
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
+#include "widgets/tata_kisi.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -122,7 +122,7 @@ QWidget* PanelDetailWo::_buatKeluhan()
     _keluhan = ringkas::tx2(QString(), kit::t(12));
     _keluhan->setObjectName(QStringLiteral("keluhanWo"));
     l->addWidget(_keluhan);
-    _garansi = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(0xFF946500)));
+    _garansi = ringkas::tx2(QString(), kit::t(11, 500, kit::rgba(0xFF946500)));
     _garansi->setObjectName(QStringLiteral("wo-info-garansi"));
     l->addWidget(_garansi);
     return w;
@@ -370,19 +370,16 @@ void PanelDetailWo::_segarkanKaki()
         }
     }
     if (jenis != _jenisTampil) {
-        // Rows of up to 3; exactly 4 as two rows of 2.
+        // Rows of up to 3 (exactly 4 as two rows of 2); fewer to a row when
+        // a label would not fit.
         _jenisTampil = jenis;
         auto* kisi = new QWidget;
-        auto* g = new QGridLayout(kisi);
+        auto* g = new TataKisi(3, 4, kisi);
         g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(4);
-        const int perBaris = jenis.size() <= 3 ? int(jenis.size()) : jenis.size() == 4 ? 2 : 3;
         for (const auto& [j, t] : _tombol)
             t->setParent(kisi);
-        for (int i = 0; i < jenis.size(); ++i)
-            g->addWidget(_tombol.at(jenis[i]), i / perBaris, i % perBaris);
-        for (int k = 0; k < perBaris; ++k)
-            g->setColumnStretch(k, 1);
+        for (const JenisAksi j : std::as_const(jenis))
+            g->addWidget(_tombol.at(j));
         for (const auto& [j, t] : _tombol)
             t->setVisible(jenis.contains(j));
         gantiWidget(_tataKaki, _kisi, kisi);
