@@ -1,11 +1,11 @@
 #include "screens/riwayat_servis/daftar_riwayat_servis.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/laporan/jam_laporan.h"
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
 #include "utils/jam.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"

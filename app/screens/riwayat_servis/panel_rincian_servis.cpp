@@ -1,10 +1,10 @@
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/laporan/jam_laporan.h"
 #include "screens/riwayat/tanggal_pendek.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"

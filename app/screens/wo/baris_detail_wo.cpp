@@ -1,8 +1,8 @@
 #include "screens/wo/baris_detail_wo.h"
 
 #include "data/pembelian.h"
-#include "screens/kasir/bantu_panel.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
