@@ -1,4 +1,4 @@
-#include "screens/jendela/operasi_jendela.h"
+#include "services/operasi_jendela_ui.h"
 
 #include <QWidget>
 #include <QWindow>
