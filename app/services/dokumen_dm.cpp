@@ -1,10 +1,10 @@
 #include "services/dokumen_dm.h"
 
 #include "print/dm_dasar.h"
+#include "print/dokumen_dm_teks.h"
+#include "print/isi_nota_dm.h"
 #include "print/nota_a4_nota.h"
-#include "services/dokumen_dm_teks.h"
-#include "services/isi_nota_dm.h"
-#include "utils/struk_teks.h"
+#include "print/struk_teks.h"
 #include "utils/format.h"
 
 using namespace pdf;

@@ -1,7 +1,7 @@
 #include "services/printer_mentah.h"
 
+#include "print/dm_teks.h"
 #include "services/spooler_mentah.h"
-#include "utils/dm_teks.h"
 #include "utils/latar.h"
 
 #include <exception>

@@ -1,5 +1,5 @@
 // Word wrap, amounts in words, dates and method labels of the printed texts.
-#include "utils/struk_teks.h"
+#include "print/struk_teks.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "utils/struk_teks.h"
+#include "print/struk_teks.h"
 
 #include "utils/format.h"
 

@@ -1,8 +1,8 @@
-#include "services/isi_nota_dm.h"
+#include "print/isi_nota_dm.h"
 
+#include "print/struk_teks.h"
 #include "utils/format.h"
 #include "utils/frt.h"
-#include "utils/struk_teks.h"
 
 namespace isi_nota_dm {
 

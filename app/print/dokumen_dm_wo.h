@@ -5,7 +5,7 @@
 // SELESAI column, and the signatures. No amounts.
 #include "data/atur_cetak.h"
 #include "data/work_order.h"
-#include "utils/dm_teks.h"
+#include "print/dm_teks.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
-#include "services/dokumen_dm_teks.h"
+#include "print/dokumen_dm_teks.h"
 
-#include "services/isi_nota_dm.h"
+#include "print/isi_nota_dm.h"
 #include "services/pengaturan_cetak.h"
 #include "utils/format.h"
 

@@ -2,7 +2,7 @@
 // A sales note or an estimate as a dot-matrix text document (ESC/P), 80 or
 // 96 characters to the line, for 9.5-inch continuous forms.
 #include "data/struk.h"
-#include "utils/dm_teks.h"
+#include "print/dm_teks.h"
 
 namespace dokumen_dm_teks {
 

@@ -1,5 +1,5 @@
 // The cash-out voucher's number, date and text form for receipt and A5 paper.
-#include "utils/cetak_kas_keluar.h"
+#include "print/cetak_kas_keluar.h"
 
 #include "dokumen_uji.h"
 

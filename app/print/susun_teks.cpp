@@ -1,6 +1,6 @@
-#include "utils/susun_teks.h"
+#include "print/susun_teks.h"
 
-#include "utils/struk_teks.h"
+#include "print/struk_teks.h"
 
 namespace susun_teks {
 

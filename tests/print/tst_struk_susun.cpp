@@ -1,6 +1,6 @@
-#include "struk_uji.h"
+#include "print/struk_teks.h"
 #include "services/pengaturan_cetak.h"
-#include "utils/struk_teks.h"
+#include "struk_uji.h"
 #include "uji.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The delivery note's date and summary texts and its text form for receipt
 // and A5 paper.
-#include "utils/cetak_surat_jalan.h"
+#include "print/cetak_surat_jalan.h"
 
 #include "dokumen_uji.h"
 

@@ -1,5 +1,5 @@
 // Notes and estimates as dot-matrix text, line for line.
-#include "services/dokumen_dm_teks.h"
+#include "print/dokumen_dm_teks.h"
 
 #include "struk_uji.h"
 #include "uji.h"

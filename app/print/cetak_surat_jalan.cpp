@@ -1,7 +1,7 @@
-#include "utils/cetak_surat_jalan.h"
+#include "print/cetak_surat_jalan.h"
 
-#include "utils/struk_teks.h"
-#include "utils/susun_teks.h"
+#include "print/struk_teks.h"
+#include "print/susun_teks.h"
 
 namespace cetak_surat_jalan {
 

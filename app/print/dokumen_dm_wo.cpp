@@ -1,9 +1,9 @@
-#include "services/dokumen_dm_wo.h"
+#include "print/dokumen_dm_wo.h"
 
 #include "print/dm_dasar.h"
+#include "print/struk_teks.h"
 #include "utils/format.h"
 #include "utils/frt.h"
-#include "utils/struk_teks.h"
 
 using namespace pdf;
 

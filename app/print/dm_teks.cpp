@@ -1,4 +1,4 @@
-#include "utils/dm_teks.h"
+#include "print/dm_teks.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "utils/cetak_kas_keluar.h"
+#include "print/cetak_kas_keluar.h"
 
+#include "print/struk_teks.h"
+#include "print/susun_teks.h"
 #include "utils/format.h"
-#include "utils/struk_teks.h"
-#include "utils/susun_teks.h"
 
 namespace cetak_kas_keluar {
 

@@ -1,5 +1,5 @@
 // The receipt and the estimate as monospace text lines.
-#include "utils/struk_teks.h"
+#include "print/struk_teks.h"
 
 #include "utils/format.h"
 #include "utils/frt.h"
