@@ -1,7 +1,6 @@
 #include "print/dokumen_dm_teks.h"
 
 #include "print/isi_nota_dm.h"
-#include "services/pengaturan_cetak.h"
 #include "utils/format.h"
 
 namespace dokumen_dm_teks {
@@ -26,11 +25,6 @@ QList<BarisDm> barisTabel(const DmTeks& dm, const QString& no, const QString& na
 }
 
 } // namespace
-
-DokumenDmTeks teksNotaDotMatrix(const DataStruk& data, JenisCetak jenis, bool estimasi)
-{
-    return teksNotaDotMatrix(data, pengaturan_cetak::pengaturanUntuk(jenis), estimasi);
-}
 
 DokumenDmTeks teksNotaDotMatrix(const DataStruk& d, const PengaturanCetak& atur, bool estimasi)
 {

@@ -9,7 +9,5 @@ namespace dokumen_dm_teks {
 // Lays the record out over the given print settings; with `estimasi` as an
 // estimate, else as a note. No side effects.
 DokumenDmTeks teksNotaDotMatrix(const DataStruk& data, const PengaturanCetak& atur, bool estimasi = false);
-// The same over the kind's current settings.
-DokumenDmTeks teksNotaDotMatrix(const DataStruk& data, JenisCetak jenis, bool estimasi = false);
 
 } // namespace dokumen_dm_teks

@@ -1,5 +1,6 @@
 // Notes and estimates as dot-matrix text, line for line.
 #include "print/dokumen_dm_teks.h"
+#include "services/dokumen_dm.h"
 
 #include "struk_uji.h"
 #include "uji.h"

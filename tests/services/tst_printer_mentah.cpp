@@ -1,6 +1,7 @@
 #include "antrean_cups.h"
 #include "print/dokumen_dm_teks.h"
 #include "print/struk_teks.h"
+#include "services/dokumen_dm.h"
 #include "services/printer_mentah.h"
 #include "services/pustaka_cups.h"
 #include "struk_uji.h"
