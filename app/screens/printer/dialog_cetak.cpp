@@ -1,8 +1,8 @@
 #include "screens/printer/dialog_cetak.h"
 
+#include "data/aturan_printer.h"
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
-#include "utils/aturan_printer.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"

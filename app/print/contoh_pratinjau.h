@@ -3,7 +3,7 @@
 // printer page, and the rules that fit a sample to a kind's working copy:
 // the header fields and total rows left by the content switches, the table
 // rows, the footer text and the names of the copies.
-#include "utils/aturan_printer.h"
+#include "data/aturan_printer.h"
 
 #include <QList>
 #include <QString>

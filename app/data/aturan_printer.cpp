@@ -1,4 +1,4 @@
-#include "utils/aturan_printer.h"
+#include "data/aturan_printer.h"
 
 namespace printer_page {
 

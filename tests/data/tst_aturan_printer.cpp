@@ -1,8 +1,8 @@
 // The printer page's rules without widgets: the edit buffer and its key,
 // the paper rule, the printer entries, the test pages and the preview
 // samples fitted to the switches.
-#include "utils/aturan_printer.h"
-#include "utils/contoh_pratinjau.h"
+#include "data/aturan_printer.h"
+#include "print/contoh_pratinjau.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "utils/contoh_pratinjau.h"
+#include "print/contoh_pratinjau.h"
 
 #include "utils/format.h"
 #include "utils/frt.h"

@@ -1,4 +1,4 @@
-#include "utils/grosir.h"
+#include "data/grosir.h"
 
 #include "data/baca_json.h"
 #include "utils/bulat.h"

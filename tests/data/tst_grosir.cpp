@@ -1,5 +1,5 @@
+#include "data/grosir.h"
 #include "data/kasir.h"
-#include "utils/grosir.h"
 
 #include <QTest>
 
