@@ -3,6 +3,7 @@
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 
 #include "data/akses.h"
+#include "data/pesan_wa.h"
 #include "screens/riwayat/tanggal_pendek.h"
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
@@ -10,10 +11,10 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
+#include "services/pembuka_wa.h"
 #include "services/riwayat_servis_api.h"
 #include "services/wo_api.h"
 #include "utils/format.h"
-#include "utils/wa.h"
 #include "widgets/kilasan.h"
 
 #include <QLoggingCategory>
