@@ -4,7 +4,6 @@
 
 #include "data/akses.h"
 #include "data/pesan_wa.h"
-#include "screens/riwayat/tanggal_pendek.h"
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
@@ -102,7 +101,7 @@ QString RiwayatServisPageState::teksRingkasKendaraan() const
     if (!_terpilih)
         return t;
     if (const auto lalu = riwayat_servis::servisSebelumnya(_riwayatKendaraan, *_terpilih)) {
-        t += QStringLiteral(" · servis sebelumnya ") + riwayat_page::_tglPendek(lalu->masuk.date());
+        t += QStringLiteral(" · servis sebelumnya ") + format::tglPendek(lalu->masuk.date());
         if (const auto jarak = riwayat_servis::jarakKm(kmTampil(), *lalu))
             t += QStringLiteral(" (") + format::angka(*jarak) + QStringLiteral(" km lalu)");
     }
