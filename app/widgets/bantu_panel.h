@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers the cashier's panels share.
+// Small layout helpers of the panels: swapping a rebuilt part in place, a
+// box layout in one call, a white ground.
 #include "widgets/tukar_widget.h"
 
 #include <QLayout>
