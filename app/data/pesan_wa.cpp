@@ -4,19 +4,22 @@ namespace wa {
 
 PesanEstimasi pesanEstimasi(const EstimasiRuvo& e)
 {
-    PesanEstimasi p{.kode = e.kode, .pelanggan = e.pelanggan, .kendaraan = e.kendaraan, .plat = e.plat,
-                    .item = {}, .total = e.total, .berlakuSampai = e.berlakuSampai, .catatan = e.catatan};
+    PesanEstimasi p{.rincian = {.kode = e.kode, .pelanggan = e.pelanggan, .kendaraan = e.kendaraan, .plat = e.plat,
+                                .item = {}, .total = e.total},
+                    .berlakuSampai = e.berlakuSampai,
+                    .catatan = e.catatan};
     for (const ItemEstimasi& i : e.item)
-        p.item << ItemPesan{i.nama, i.jasa, i.qty, i.jumlah};
+        p.rincian.item << ItemPesan{i.nama, i.jasa, i.qty, i.jumlah};
     return p;
 }
 
 PesanServis pesanServis(const WoRuvo& wo)
 {
-    PesanServis p{.kode = wo.kode, .pelanggan = wo.pelanggan, .kendaraan = wo.kendaraan, .plat = wo.plat,
-                  .item = {}, .total = wo.total(), .catatanMekanik = {}};
+    PesanServis p{.rincian = {.kode = wo.kode, .pelanggan = wo.pelanggan, .kendaraan = wo.kendaraan, .plat = wo.plat,
+                              .item = {}, .total = wo.total()},
+                  .catatanMekanik = {}};
     for (const ItemWoRuvo& i : wo.item)
-        p.item << ItemPesan{i.nama, i.jasa, i.qty, i.jumlah()};
+        p.rincian.item << ItemPesan{i.nama, i.jasa, i.qty, i.jumlah()};
     for (const CatatanWoRuvo& c : wo.catatan)
         if (c.manual)
             p.catatanMekanik << c.teks;

@@ -80,8 +80,9 @@ QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const 
     return baris.join(QLatin1Char('\n'));
 }
 
-QString susunPesanWaEstimasi(const PesanEstimasi& e, const QString& namaToko)
+QString susunPesanWaEstimasi(const PesanEstimasi& pesan, const QString& namaToko)
 {
+    const RincianPesan& e = pesan.rincian;
     QStringList baris;
     baris << salam(e.pelanggan);
     QStringList unit;
@@ -95,10 +96,10 @@ QString susunPesanWaEstimasi(const PesanEstimasi& e, const QString& namaToko)
     baris << barisItem(e.item);
     baris << QString();
     baris << QStringLiteral("*Total: ") + format::rp(e.total) + u'*';
-    if (e.berlakuSampai)
-        baris << QStringLiteral("Harga berlaku sampai ") + *e.berlakuSampai + u'.';
-    if (e.catatan)
-        baris << QStringLiteral("Catatan: ") + *e.catatan;
+    if (pesan.berlakuSampai)
+        baris << QStringLiteral("Harga berlaku sampai ") + *pesan.berlakuSampai + u'.';
+    if (pesan.catatan)
+        baris << QStringLiteral("Catatan: ") + *pesan.catatan;
     baris << QString();
     baris << QStringLiteral("No. estimasi ") + e.kode + QStringLiteral(". Mohon konfirmasi bila setuju. Terima kasih.");
     return baris.join(QLatin1Char('\n'));
@@ -110,8 +111,9 @@ QString _tanggalWa(const QDateTime& tanggal)
     return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
 }
 
-QString susunPesanWaServis(const PesanServis& s, const QString& namaToko, const QDateTime& tanggal)
+QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal)
 {
+    const RincianPesan& s = pesan.rincian;
     QStringList baris;
     baris << salam(s.pelanggan);
     QStringList unit;
@@ -127,7 +129,7 @@ QString susunPesanWaServis(const PesanServis& s, const QString& namaToko, const 
     baris << QString();
     baris << QStringLiteral("*Total: ") + format::rp(s.total) + QLatin1Char('*');
     QStringList catatan;
-    for (const QString& c : s.catatanMekanik)
+    for (const QString& c : pesan.catatanMekanik)
         if (!c.trimmed().isEmpty())
             catatan << QStringLiteral("- ") + c.trimmed();
     if (!catatan.isEmpty()) {

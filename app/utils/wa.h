@@ -36,30 +36,29 @@ struct ItemPesan {
     qint64 jumlah = 0;
 };
 
-// What an estimate's message tells.
-struct PesanEstimasi {
+// The record a message tells of: its code, customer, vehicle, lines and
+// total.
+struct RincianPesan {
     QString kode;
     QString pelanggan;
     QString kendaraan;
     QString plat;
     QList<ItemPesan> item;
     qint64 total = 0;
+};
+
+struct PesanEstimasi {
+    RincianPesan rincian;
     std::optional<QString> berlakuSampai;
     std::optional<QString> catatan;
 };
 
 // An estimate for the customer to confirm: its first fifteen lines, the
 // total, the validity and the note.
-QString susunPesanWaEstimasi(const PesanEstimasi& e, const QString& namaToko);
+QString susunPesanWaEstimasi(const PesanEstimasi& pesan, const QString& namaToko);
 
-// What a finished service's message tells.
 struct PesanServis {
-    QString kode;
-    QString pelanggan;
-    QString kendaraan;
-    QString plat;
-    QList<ItemPesan> item;
-    qint64 total = 0;
+    RincianPesan rincian;
     QStringList catatanMekanik; // the mechanics' own notes, in order
 };
 
@@ -67,6 +66,6 @@ struct PesanServis {
 QString _tanggalWa(const QDateTime& tanggal);
 // The summary of a finished service: its first 15 lines with their amounts,
 // the total and up to five of the mechanics' own notes that are not blank.
-QString susunPesanWaServis(const PesanServis& s, const QString& namaToko, const QDateTime& tanggal);
+QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal);
 
 } // namespace wa
