@@ -2,6 +2,7 @@
 // printers and switches with the mouse and the keyboard, saving with
 // Ctrl+S, the test page (through a real CUPS queue), the preview, and the
 // settings another screen saved while the page was hidden.
+#include "print/teks_cetak_uji.h"
 #include "screens/printer/printer_page.h"
 #include "screens/printer/printer_page_state.h"
 #include "screens/shell/fokus_halaman.h"

@@ -4,7 +4,7 @@
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/form_booking.h"
 #include "screens/booking/model_daftar_booking.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"

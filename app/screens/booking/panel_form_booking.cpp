@@ -2,7 +2,7 @@
 
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/form_booking.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
 #include "widgets/label.h"
 #include "widgets/lencana.h"

@@ -1,10 +1,12 @@
 #include "screens/estimasi/estimasi_page_state.h"
 
+#include "data/pesan_wa.h"
 #include "services/dokumen_dm.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/layanan.h"
+#include "services/pembuka_wa.h"
 #include "services/wo_api.h"
 #include "utils/pelaksana_aksi.h"
 #include "utils/wa.h"

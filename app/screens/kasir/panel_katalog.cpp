@@ -1,8 +1,8 @@
 #include "screens/kasir/panel_katalog.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/chip.h"
 #include "widgets/grid.h"

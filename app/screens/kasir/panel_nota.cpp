@@ -1,10 +1,10 @@
 #include "screens/kasir/panel_nota.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/chip_nota_tersimpan.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
@@ -17,9 +17,9 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "screens/pelanggan/status_pelanggan.h"
 #include "utils/format.h"
-#include "screens/kasir/bantu_panel.h"
 #include "utils/telepon.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"

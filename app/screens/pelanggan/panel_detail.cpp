@@ -1,8 +1,8 @@
 #include "screens/pelanggan/panel_detail.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/pelanggan/status_pelanggan.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"

@@ -1,10 +1,10 @@
 #include "screens/printer/kolom_atur.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/kartu_kertas.h"
 #include "screens/printer/printer_page_state.h"
 #include "widgets/paragraf.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"

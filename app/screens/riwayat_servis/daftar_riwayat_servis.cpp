@@ -1,11 +1,10 @@
 #include "screens/riwayat_servis/daftar_riwayat_servis.h"
 
-#include "screens/kasir/bantu_panel.h"
-#include "screens/laporan/jam_laporan.h"
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
 #include "utils/jam.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -112,7 +111,7 @@ void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, co
     const kit::Gaya biasa = kit::t(11.5);
     const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(0xFF8A9099));
     Teks::lukis(*p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], laporan_page::_jam(s.masuk), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::jamMenit(s.masuk), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[3], s.kendaraan.isEmpty() ? QStringLiteral("—") : s.kendaraan, biasa, Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[4], s.pelanggan, biasa, Qt::AlignLeft);

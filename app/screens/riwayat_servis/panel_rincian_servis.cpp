@@ -1,11 +1,9 @@
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 
-#include "screens/kasir/bantu_panel.h"
-#include "screens/laporan/jam_laporan.h"
-#include "screens/riwayat/tanggal_pendek.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
@@ -110,7 +108,7 @@ QWidget* PanelRincianServis::_kepala(const ServisRiwayat& s)
         kiri.push_back(new Lencana({.teks = QStringLiteral("GARANSI"), .warnaIsi = kit::rgba(0xFFFBF0D6),
             .warnaTeks = kit::rgba(0xFF946500)}));
     return new KepalaPanel(kiri,
-        ringkas::txLepas(riwayat_servis_page::_tglPanjang(s.masuk.date()) + QStringLiteral(" · ") + laporan_page::_jam(s.masuk),
+        ringkas::txLepas(riwayat_servis_page::_tglPanjang(s.masuk.date()) + QStringLiteral(" · ") + format::jamMenit(s.masuk),
             kit::t(11, 400, kit::rgba(0xFF6B717B))));
 }
 
@@ -255,7 +253,7 @@ void PanelRincianServis::_kendaraan(QVBoxLayout* l, const ServisRiwayat& s)
     const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
     for (const ServisRiwayat& r : _s->_riwayatKendaraan.mid(0, 8)) {
         auto* isi = new Grid(k,
-            {ringkas::tx(riwayat_page::_tglPendek(r.masuk.date()), kit::mono(10.5, 400, abu)),
+            {ringkas::tx(format::tglPendek(r.masuk.date()), kit::mono(10.5, 400, abu)),
                 ringkas::tx(r.kode, kit::mono(11)),
                 // The row opens that service, its complaint whole.
                 ringkas::txRingkasan(r.keluhan.isEmpty() ? QStringLiteral("—") : r.keluhan,

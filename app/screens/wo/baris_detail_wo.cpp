@@ -1,9 +1,9 @@
 #include "screens/wo/baris_detail_wo.h"
 
 #include "data/pembelian.h"
-#include "screens/kasir/bantu_panel.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"

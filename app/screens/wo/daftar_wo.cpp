@@ -1,11 +1,11 @@
 #include "screens/wo/daftar_wo.h"
 
 #include "data/pembelian.h"
-#include "screens/kasir/bantu_panel.h"
 #include "screens/wo/model_daftar_wo.h"
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"

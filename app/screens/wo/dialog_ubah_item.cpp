@@ -5,7 +5,7 @@
 #include "screens/wo/ubah_item_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"

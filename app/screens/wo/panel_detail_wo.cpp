@@ -2,7 +2,6 @@
 
 #include "data/menu.h"
 #include "data/pembelian.h"
-#include "screens/kasir/bantu_panel.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/aksi_wo.h"
 #include "screens/wo/baris_detail_wo.h"
@@ -10,6 +9,7 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/layanan.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/lencana.h"
