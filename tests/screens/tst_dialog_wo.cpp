@@ -230,6 +230,8 @@ private Q_SLOTS:
         putuskan("PUT", "/work-orders/1/items");
         simpan = cari<Tbl>(QStringLiteral("item-simpan"));
         QTRY_VERIFY(!cari(QStringLiteral("hasil-cari")));
+        // Measured once the dialog shows its lines and buttons again.
+        QTRY_VERIFY(tampil(QStringLiteral("Simpan Perubahan")));
         const int tinggi = tinggiTertata(kotak());
         klik(simpan);
         QTRY_VERIFY(tampil(QStringLiteral("Tidak ada koneksi ke server. Coba lagi.")));
