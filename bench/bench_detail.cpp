@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
@@ -45,8 +46,8 @@
 
 namespace {
 
-QElapsedTimer jam;
-double msSekarang() { return double(jam.nsecsElapsed()) / 1e6; }
+QElapsedTimer stopwatch;
+double msSekarang() { return double(stopwatch.nsecsElapsed()) / 1e6; }
 
 // Counts paint events of the detail panel and its descendants.
 class PantauLukis : public QObject {
@@ -188,6 +189,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     uji::siapkanLingkungan();
+    QLoggingCategory::setFilterRules(QStringLiteral("ovra.*=false"));
     fon::muatFon(fon::folderFon());
     // The service history's sample month ends on this day.
     jam::aturSumber([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0), QTimeZone(7 * 3600)); });
@@ -205,7 +207,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no network manager on the client\n");
         return 1;
     }
-    jam.start();
+    stopwatch.start();
     QObject::connect(nam, &QNetworkAccessManager::finished, [](QNetworkReply*) { jawabTerakhir = msSekarang(); });
     PantauLukis pantau;
     app.installEventFilter(&pantau);
