@@ -71,16 +71,16 @@ namespace detail_pelanggan {
 struct Kaki {
     bool buatWo = false;      // "Buat WO": a saved customer
     bool ubahStatus = false;  // the (de)activate button, for users who may change customers
-    QString labelStatus;      // "Nonaktifkan" or "Aktifkan"
-    QString labelBatal;       // "Batal" for a new customer, else "Reset"
-    QString labelSimpan;      // "Menyimpan…", "Tambahkan" or "Simpan"
+    QString labelStatus{};    // "Nonaktifkan" or "Aktifkan"
+    QString labelBatal{};     // "Batal" for a new customer, else "Reset"
+    QString labelSimpan{};    // "Menyimpan…", "Tambahkan" or "Simpan"
     bool simpanRedup = false; // nothing to save, or saving
     bool operator==(const Kaki&) const = default;
 };
 
 struct Keadaan {
     bool baru = false;
-    std::optional<qint64> id;
+    std::optional<qint64> id{};
     bool aktif = true;
     bool bolehUbah = false;
     bool menyimpan = false;

@@ -42,6 +42,9 @@ public:
 
     explicit Tbl(Param p, QWidget* parent = nullptr);
     void atur(Param p);
+    // Takes the action always and the rest only when it differs from what
+    // is shown, so that an unchanged button does not paint again.
+    void aturBilaBerubah(Param p);
     const Param& param() const { return _p; }
     Warna warnaSekarang() const;
 

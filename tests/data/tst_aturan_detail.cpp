@@ -13,12 +13,17 @@ Q_DECLARE_METATYPE(detail_pelanggan::Keadaan)
 
 namespace {
 
-EstimasiRuvo estimasi(StatusEstimasi status, bool adaItem, bool putuskan, bool batal, bool jadiWo, bool ubahItem)
+EstimasiRuvo buatEstimasi(StatusEstimasi status, bool adaItem, bool putuskan, bool batal, bool jadiWo, bool ubahItem)
 {
     EstimasiRuvo e;
     e.status = status;
-    if (adaItem)
-        e.item.append(ItemEstimasi{.jasa = true, .nama = QStringLiteral("Servis"), .harga = 60000, .jumlah = 60000});
+    if (adaItem) {
+        ItemEstimasi i;
+        i.jasa = true;
+        i.nama = QStringLiteral("Servis");
+        i.harga = i.jumlah = 60000;
+        e.item.append(i);
+    }
     e.bisaPutuskan = putuskan;
     e.bisaBatal = batal;
     e.bisaJadiWo = jadiWo;
@@ -46,19 +51,19 @@ private Q_SLOTS:
         using A = detail_estimasi::Aksi;
         QTest::addColumn<EstimasiRuvo>("e");
         QTest::addColumn<A>("aksi");
-        QTest::newRow("menunggu, lengkap") << estimasi(StatusEstimasi::menunggu, true, true, true, false, true)
+        QTest::newRow("menunggu, lengkap") << buatEstimasi(StatusEstimasi::menunggu, true, true, true, false, true)
                                            << A{.kirimWa = true, .ubahItem = true, .batal = true, .putuskan = true};
         // Without its lines an estimate neither goes out nor opens the editor.
         QTest::newRow("menunggu, rincian belum ada")
-            << estimasi(StatusEstimasi::menunggu, false, true, true, false, true) << A{.batal = true, .putuskan = true};
-        QTest::newRow("disetujui") << estimasi(StatusEstimasi::disetujui, true, false, true, true, true)
+            << buatEstimasi(StatusEstimasi::menunggu, false, true, true, false, true) << A{.batal = true, .putuskan = true};
+        QTest::newRow("disetujui") << buatEstimasi(StatusEstimasi::disetujui, true, false, true, true, true)
                                    << A{.kirimWa = true, .ubahItem = true, .batal = true, .jadiWo = true};
         // The service's flags decide, not the status.
-        QTest::newRow("kedaluwarsa") << estimasi(StatusEstimasi::menunggu, true, false, true, false, true)
+        QTest::newRow("kedaluwarsa") << buatEstimasi(StatusEstimasi::menunggu, true, false, true, false, true)
                                      << A{.kirimWa = true, .ubahItem = true, .batal = true};
-        QTest::newRow("ditolak") << estimasi(StatusEstimasi::ditolak, true, false, false, false, false) << A{};
-        QTest::newRow("dibatalkan") << estimasi(StatusEstimasi::dibatalkan, true, false, false, false, false) << A{};
-        QTest::newRow("jadi WO") << estimasi(StatusEstimasi::jadiWo, true, false, false, false, false) << A{};
+        QTest::newRow("ditolak") << buatEstimasi(StatusEstimasi::ditolak, true, false, false, false, false) << A{};
+        QTest::newRow("dibatalkan") << buatEstimasi(StatusEstimasi::dibatalkan, true, false, false, false, false) << A{};
+        QTest::newRow("jadi WO") << buatEstimasi(StatusEstimasi::jadiWo, true, false, false, false, false) << A{};
     }
     void aksiEstimasi()
     {
@@ -70,7 +75,7 @@ private Q_SLOTS:
 
     void subtotalEstimasi()
     {
-        EstimasiRuvo e = estimasi(StatusEstimasi::menunggu, true, true, true, false, true);
+        EstimasiRuvo e = buatEstimasi(StatusEstimasi::menunggu, true, true, true, false, true);
         e.subtotal = 1135000;
         QCOMPARE(detail_estimasi::teksSubtotal(e), std::nullopt);
         e.diskon = 25000;
@@ -93,7 +98,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, aksi);
         BookingRuvo b;
-        b.status = StatusBooking(StatusBooking::Nilai(status));
+        b.status = StatusBooking(status);
         QCOMPARE(detail_booking::adaAksi(b), aksi);
         QCOMPARE(detail_booking::teksJam(b), QStringLiteral("Belum ditentukan"));
         b.jam = QStringLiteral("10:00");
