@@ -1,6 +1,7 @@
 // The detail panels of the estimate, booking, service-history and customer
 // pages over 1 000 estimates, bookings and customers (the sample service's
-// generated ones, in process on loopback), at 1366x768 with 100 rows a page:
+// generated ones, on loopback in a thread of its own, so that its work on an
+// answer is not counted as the page's), at 1366x768 with 100 rows a page:
 // - a selection change by the arrow key: from the key until the detail
 //   panel has been painted with the next record;
 // - a silent reload of the unchanged page: how many widgets of the detail
@@ -26,7 +27,10 @@
 #include "services/layanan.h"
 #include "utils/jam.h"
 
+#include "fake_server.h"
 #include "layanan_sampel.h"
+#include "penyimpanan_memori.h"
+#include "sampel.h"
 #include "uji.h"
 
 #include <QApplication>
@@ -34,11 +38,15 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 #include <QTest>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -48,6 +56,15 @@ namespace {
 
 QElapsedTimer stopwatch;
 double msSekarang() { return double(stopwatch.nsecsElapsed()) / 1e6; }
+
+// The UI thread's own processor time: on a busy machine the wall clock also
+// counts the time the thread waited for a processor.
+double msCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // Counts paint events of the detail panel and its descendants.
 class PantauLukis : public QObject {
@@ -87,12 +104,16 @@ void laporkan(const char* nama, std::vector<double> ms, double batas, const char
 template <typename F>
 bool tunggu(F selesai, int ms = 8000)
 {
+    // Sleeps until the next event rather than spinning, so that the waiting
+    // takes no processor from the page; the guard wakes it now and then.
     QElapsedTimer t;
     t.start();
+    QTimer jaga;
+    jaga.start(20);
     while (!selesai()) {
         if (t.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -125,20 +146,23 @@ bool ukur(Halaman h, PantauLukis& pantau)
     pantau.panel = h.panel;
 
     // ---- Selection by the arrow key ----
-    std::vector<double> pilih;
+    std::vector<double> pilih, cpu;
     for (int i = 0; i < 60; ++i) {
         QCoreApplication::processEvents();
         pantau.jumlah = 0;
         QWidget* sasaran = QApplication::focusWidget() ? QApplication::focusWidget() : h.page;
         const double t0 = msSekarang();
+        const double c0 = msCpu();
         QTest::keyClick(sasaran, i < 45 ? Qt::Key_Down : Qt::Key_Up);
         if (tunggu([&] { return pantau.jumlah > 0; }, 2000)) {
             QCoreApplication::processEvents();
             pilih.push_back(msSekarang() - t0);
+            cpu.push_back(msCpu() - c0);
         }
         tenang(h.siap);
     }
     laporkan("selection change by arrow key (panel painted)", pilih, 8);
+    laporkan("  the same, UI thread's processor time", cpu, 8);
 
     // ---- Silent reloads of the unchanged page ----
     std::vector<double> lukis;
@@ -156,6 +180,39 @@ bool ukur(Halaman h, PantauLukis& pantau)
     pantau.panel = nullptr;
     return true;
 }
+
+// The sample service on a thread of its own, as a remote one would be.
+class LayananBenang {
+public:
+    explicit LayananBenang(fake::OpsiSampel opsi)
+    {
+        _benang.reset(QThread::create([this, opsi] {
+            fake::Sampel sampel(opsi);
+            fake::FakeServer server;
+            fake::pasangSampel(server, sampel);
+            server.dengar();
+            _url = server.baseUrl();
+            QEventLoop loop;
+            _loop = &loop;
+            _siap.release();
+            loop.exec();
+        }));
+        _benang->start();
+        _siap.acquire();
+    }
+    ~LayananBenang()
+    {
+        QMetaObject::invokeMethod(_loop, &QEventLoop::quit, Qt::QueuedConnection);
+        _benang->wait();
+    }
+    const QString& url() const { return _url; }
+
+private:
+    std::unique_ptr<QThread> _benang;
+    QSemaphore _siap;
+    QEventLoop* _loop = nullptr;
+    QString _url;
+};
 
 // The page inside a window of its own with the session of the owner.
 struct Jendela {
@@ -193,14 +250,10 @@ int main(int argc, char** argv)
     fon::muatFon(fon::folderFon());
     // The service history's sample month ends on this day.
     jam::aturSumber([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0), QTimeZone(7 * 3600)); });
-    uji::LayananSampel layanan;
-    layanan.mulai({.estimasiTambahan = 1000, .bookingTambahan = 1000, .pelangganTambahan = 1000});
-    layanan.simpanPasangan(1);
-
-    PenggunaContoh u;
-    u.nama = QStringLiteral("Budi Santoso");
-    u.pemilik = true;
-    u.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+    LayananBenang layanan({.estimasiTambahan = 1000, .bookingTambahan = 1000, .pelangganTambahan = 1000});
+    uji::tunggu(layanan::siapkanLayanan(uji::opsiKlien(layanan.url()), std::make_shared<uji::PenyimpananMemori>()));
+    const PenggunaContoh u =
+        layanan::selesaiMasuk(uji::tunggu(layanan::masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), false)));
 
     auto* nam = layanan::klien()->findChild<QNetworkAccessManager*>();
     if (!nam) {
@@ -263,7 +316,8 @@ int main(int argc, char** argv)
                       [s] { return int(s->_plg.size()); }},
                  pantau) && ok;
     }
-    layanan.selesai();
+    uji::tungguMenganggur(10000);
+    layanan::penggunaAktif().atur(std::nullopt);
     return ok ? 0 : 1;
 }
 

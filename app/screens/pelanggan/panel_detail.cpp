@@ -305,6 +305,17 @@ void PanelDetailPelanggan::_segarkanIsian()
 {
     const FormPlg& f = *_s->_form;
     const bool galat = _s->_tampilGalat;
+    // The fields are set again only when what they show changes: setting
+    // one repaints it, and a silent reload changes nothing.
+    const FormKend* pilih = f.kendPilih(_s->_kendKey);
+    QStringList tipeSidik;
+    for (const TipePelangganMaster& t : _s->_tipe)
+        tipeSidik << QString::number(t.id) + u'=' + t.nama;
+    const QString sidik = f.sidik() + u'|' + QString::number(galat) + u'|' +
+                          QString::number(pilih ? pilih->kunci : 0) + u'|' + tipeSidik.join(u',');
+    if (sidik == _sidikIsian)
+        return;
+    _sidikIsian = sidik;
     _nama->atur({.teks = f.nama, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.nama = t; }); },
         .galat = galat && f.nama.trimmed().isEmpty()});
     _hp->atur({.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },

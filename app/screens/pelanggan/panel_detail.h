@@ -79,6 +79,7 @@ private:
     Teks* _galat = nullptr;
     Tbl* _batal = nullptr;
     Tbl* _simpan = nullptr;
+    QString _sidikIsian;
 
     Isian* _nama = nullptr;
     Isian* _hp = nullptr;
