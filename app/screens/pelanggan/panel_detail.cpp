@@ -316,13 +316,24 @@ void PanelDetailPelanggan::_segarkanIsian()
     if (sidik == _sidikIsian)
         return;
     _sidikIsian = sidik;
-    _nama->atur({.teks = f.nama, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.nama = t; }); },
+    // Only the text and the error mark change from one customer to the
+    // next; the whole field is set again only when its mark changes.
+    const auto isi = [this](Isian* w, Isian::Param p) {
+        const auto it = _galatIsian.constFind(w);
+        if (it != _galatIsian.cend() && *it == p.galat) {
+            w->aturTeks(p.teks);
+            return;
+        }
+        _galatIsian.insert(w, p.galat);
+        w->atur(std::move(p));
+    };
+    isi(_nama, {.teks = f.nama, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.nama = t; }); },
         .galat = galat && f.nama.trimmed().isEmpty()});
-    _hp->atur({.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
+    isi(_hp, {.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
         .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
         .galat = galat && !form_pelanggan::teleponSah(f.telepon)});
-    _alamat->atur({.teks = f.alamat, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.alamat = t; }); }});
-    _catatan->atur({.teks = f.catatan,
+    isi(_alamat, {.teks = f.alamat, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.alamat = t; }); }});
+    isi(_catatan, {.teks = f.catatan,
         .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.catatan = t; }); },
         .petunjuk = QStringLiteral("Preferensi, keluhan berulang, dll.")});
     std::vector<std::pair<qint64, QString>> tipe;
@@ -341,19 +352,19 @@ void PanelDetailPelanggan::_segarkanIsian()
     if (!k || k->dihapus)
         return;
     const auto setK = [this](auto g) { return [this, g](const QString& t) { _s->ubahK([&](FormKend& v) { g(v, t); }); }; };
-    _plat->atur({.teks = k->plat, .saatUbah = setK([](FormKend& v, const QString& t) { v.plat = t.toUpper(); }),
+    isi(_plat, {.teks = k->plat, .saatUbah = setK([](FormKend& v, const QString& t) { v.plat = t.toUpper(); }),
         .petunjuk = QStringLiteral("B 1234 ABC"), .gaya = kit::mono(12, 700),
         .galat = galat && k->plat.trimmed().isEmpty() && !k->kosong(), .kapital = true});
-    _merek->atur({.teks = k->merek, .saatUbah = setK([](FormKend& v, const QString& t) { v.merek = t; }),
+    isi(_merek, {.teks = k->merek, .saatUbah = setK([](FormKend& v, const QString& t) { v.merek = t; }),
         .petunjuk = QStringLiteral("Toyota")});
-    _model->atur({.teks = k->model, .saatUbah = setK([](FormKend& v, const QString& t) { v.model = t; }),
+    isi(_model, {.teks = k->model, .saatUbah = setK([](FormKend& v, const QString& t) { v.model = t; }),
         .petunjuk = QStringLiteral("Avanza 1.3 G")});
-    _tahun->atur({.teks = k->tahun,
+    isi(_tahun, {.teks = k->tahun,
         .saatUbah = setK([](FormKend& v, const QString& t) { v.tahun = form_pelanggan::saringTahun(t); }),
         .gaya = kit::mono(12)});
-    _km->atur({.teks = k->km, .saatUbah = setK([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
+    isi(_km, {.teks = k->km, .saatUbah = setK([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
         .gaya = kit::mono(12), .rata = Qt::AlignRight});
-    _catatanKend->atur({.teks = k->catatan, .saatUbah = setK([](FormKend& v, const QString& t) { v.catatan = t; })});
+    isi(_catatanKend, {.teks = k->catatan, .saatUbah = setK([](FormKend& v, const QString& t) { v.catatan = t; })});
     _jenisKend->atur({.pilihan = {{QStringLiteral("motor"), QStringLiteral("Motor")}, {QStringLiteral("mobil"), QStringLiteral("Mobil")}},
         .nilai = k->mobil ? QStringLiteral("mobil") : QStringLiteral("motor"),
         .saatUbah = [this](const QString& j) { _s->ubahK([&](FormKend& v) { v.mobil = j == QLatin1String("mobil"); }); }});

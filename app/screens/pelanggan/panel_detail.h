@@ -3,6 +3,7 @@
 // an editable copy, its vehicles with the editor of the selected one, the
 // service history and the actions. Its widgets are made once and show each
 // customer in place; vehicles and past services come from pools of rows.
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -80,6 +81,7 @@ private:
     Tbl* _batal = nullptr;
     Tbl* _simpan = nullptr;
     QString _sidikIsian;
+    QHash<Isian*, bool> _galatIsian; // the error mark each field was last set with
 
     Isian* _nama = nullptr;
     Isian* _hp = nullptr;
