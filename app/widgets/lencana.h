@@ -38,6 +38,8 @@ public:
     // The padding as drawn: with mono, top and bottom become their average.
     QMarginsF padTampil() const;
     QSize sizeHint() const override;
+    // A badge is never narrower than its text.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

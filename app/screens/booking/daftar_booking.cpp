@@ -3,7 +3,7 @@
 #include "data/pembelian.h"
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/model_daftar_booking.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"

@@ -5,7 +5,7 @@
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/form_booking.h"
 #include "screens/booking/model_daftar_booking.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
@@ -140,6 +140,10 @@ void PanelDetailBooking::segarkan()
     const std::optional<BookingRuvo> b = _s->_kini();
     pool_baris::tampilkan(_kosong, QStringLiteral("detailKosong"), !b);
     _isi->setVisible(b.has_value());
+    const std::optional<qint64> id = b ? std::optional<qint64>(b->id) : std::nullopt;
+    if (id != _idTampil)
+        Tbl::barukanSemua(this);
+    _idTampil = id;
     if (!b)
         return;
     _kode->aturTeks(b->kode);
@@ -169,7 +173,7 @@ void PanelDetailBooking::segarkan()
 
 void PanelDetailBooking::_segarkanTombol(const BookingRuvo& b)
 {
-    const bool jalan = _s->statusBerjalan(b.id);
+    const bool jalan = _s->sibuk();
     for (Tbl* t : std::as_const(_tombolStatus)) {
         Tbl::Param p = t->param();
         p.mati = jalan;

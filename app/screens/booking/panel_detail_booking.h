@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class BookingPageState;
 class Kosong;
@@ -45,4 +46,5 @@ private:
     QWidget* _tombol = nullptr;
     QList<Tbl*> _tombolStatus;
     Tbl* _batal = nullptr;
+    std::optional<qint64> _idTampil;
 };

@@ -22,6 +22,7 @@
 #include <utility>
 
 class Kilasan;
+class PelaksanaAksi;
 class PembukaTautan;
 class QTimer;
 
@@ -58,7 +59,8 @@ public:
     int _halaman() const { return _hal; }
     int _ukuran() const { return _ukuranHal; }
     bool _memuat() const { return _sedangMuat; }
-    bool _sibuk() const { return _sedangAksi; }
+    // A decision, cancel or convert runs (until the reload after it).
+    bool _sibuk() const;
     const std::optional<QString>& _galat() const { return _galatMuat; }
     const QString& teksCari() const { return _cari; }
     std::optional<qint64> _terpilihId() const { return _pilihan; }
@@ -89,8 +91,10 @@ public:
     void _gerak(int arah);
 
     // ---- Actions ----
-    // One decision/cancel request at a time: flashes the success text and
-    // reloads silently, or flashes the error for 6 s. False when refused or failed.
+    // One decision/cancel request at a time, for the estimate shown when it
+    // was pressed: flashes the success text and reloads silently (the guard
+    // opens after the reload), or flashes the error for 6 s. False when
+    // refused or failed.
     QCoro::Task<bool> _jalankan(Permintaan permintaan, QString teksSukses);
     QCoro::Task<void> _setujui(EstimasiRuvo e);
     QCoro::Task<void> _tolak(EstimasiRuvo e, QString alasan);
@@ -118,6 +122,7 @@ Q_SIGNALS:
 private:
     Opsi _opsi;
     Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
     QTimer* _timerCari;
 
     QList<EstimasiRuvo> _baris;
@@ -127,7 +132,6 @@ private:
     int _hal = 0;
     int _ukuranHal = 25;
     bool _sedangMuat = true;
-    bool _sedangAksi = false;
     std::optional<QString> _galatMuat;
     int _nomorMuat = 0;
     MuatHalaman _muatan;

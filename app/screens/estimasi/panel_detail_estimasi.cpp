@@ -4,10 +4,10 @@
 #include "screens/estimasi/daftar_estimasi.h"
 #include "screens/estimasi/dialog_ubah_item_estimasi.h"
 #include "screens/estimasi/estimasi_page_state.h"
-#include "screens/kasir/bantu_panel.h"
 #include "screens/wo/dialog_aksi_wo.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
@@ -195,8 +195,10 @@ void PanelDetailEstimasi::segarkan()
         _segarkanKaki(*e);
     }
     const std::optional<qint64> id = e ? std::optional<qint64>(e->id) : std::nullopt;
-    if (id != _idTampil)
+    if (id != _idTampil) {
         _gulir->verticalScrollBar()->setValue(0);
+        Tbl::barukanSemua(this);
+    }
     _idTampil = id;
 }
 

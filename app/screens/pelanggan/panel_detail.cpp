@@ -1,9 +1,9 @@
 #include "screens/pelanggan/panel_detail.h"
 
 #include "data/aturan_detail.h"
-#include "screens/kasir/bantu_panel.h"
 #include "screens/pelanggan/status_pelanggan.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
@@ -218,7 +218,8 @@ QWidget* PanelDetailPelanggan::_bangunData()
     _tipe = new Pilih<qint64>({});
     _tipe->setObjectName(QStringLiteral("pilihTipe"));
     _hp = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.telepon = t; }); },
-        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12)});
+        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
+        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
     _hp->setObjectName(QStringLiteral("isianHp"));
     _jenis = new Segmen<QString>({});
     _alamat = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.alamat = t; }); }});
@@ -292,6 +293,10 @@ void PanelDetailPelanggan::segarkan()
         return;
     }
     _tumpuk->setCurrentIndex(1);
+    const std::optional<qint64> id = _s->_baru ? std::nullopt : f->id;
+    if (id != _idTampil)
+        Tbl::barukanSemua(this);
+    _idTampil = id;
     _segarkanKepala();
     _segarkanRingkasan();
     _judulData->aturTeks(_s->_baru ? QStringLiteral("DATA PELANGGAN BARU") : QStringLiteral("DATA PELANGGAN"));
@@ -331,7 +336,8 @@ void PanelDetailPelanggan::_segarkanIsian()
         .galat = galat && f.nama.trimmed().isEmpty()});
     isi(_hp, {.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
         .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
-        .galat = galat && !form_pelanggan::teleponSah(f.telepon)});
+        .galat = galat && !form_pelanggan::teleponSah(f.telepon),
+        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
     isi(_alamat, {.teks = f.alamat, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.alamat = t; }); }});
     isi(_catatan, {.teks = f.catatan,
         .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.catatan = t; }); },

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class BarisKendaraanPlg;
 class BarisRiwayatPlg;
 class Isian;
@@ -81,6 +83,7 @@ private:
     Tbl* _batal = nullptr;
     Tbl* _simpan = nullptr;
     QString _sidikIsian;
+    std::optional<qint64> _idTampil;
     QHash<Isian*, bool> _galatIsian; // the error mark each field was last set with
 
     Isian* _nama = nullptr;

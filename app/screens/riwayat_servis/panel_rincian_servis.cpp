@@ -1,11 +1,9 @@
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 
 #include "data/aturan_detail.h"
-#include "screens/kasir/bantu_panel.h"
-#include "screens/laporan/jam_laporan.h"
-#include "screens/riwayat/tanggal_pendek.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
@@ -157,7 +155,7 @@ public:
         const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
         _isi = new Grid(k,
                         {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, abu)),
-                         _kode = ringkas::tx(QString(), kit::mono(11)), _keluhan = ringkas::tx(QString(), kit::t(11.5)),
+                         _kode = ringkas::tx(QString(), kit::mono(11)), _keluhan = ringkas::txRingkasan(QString(), kit::t(11.5)),
                          _km = ringkas::txKanan(QString(), kit::mono(11)),
                          _total = ringkas::txKanan(QString(), kit::mono(11, 600))},
                         6);
@@ -168,7 +166,7 @@ public:
         const ServisRiwayat& r = t.servis;
         _r = r;
         setObjectName(QStringLiteral("riwayatKendaraan:") + r.kode);
-        _tgl->aturTeks(riwayat_page::_tglPendek(r.masuk.date()));
+        _tgl->aturTeks(format::tglPendek(r.masuk.date()));
         _kode->aturTeks(r.kode);
         _keluhan->aturTeks(atauStrip(r.keluhan));
         _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abu : kit::rgba(0xFF1F2329)));
@@ -353,8 +351,10 @@ void PanelRincianServis::segarkan()
         _segarkanKaki(*s);
     }
     const std::optional<qint64> id = s ? std::optional<qint64>(s->id) : std::nullopt;
-    if (id != _idTampil)
+    if (id != _idTampil) {
         _gulir->verticalScrollBar()->setValue(0);
+        Tbl::barukanSemua(this);
+    }
     _idTampil = id;
 }
 
@@ -372,7 +372,7 @@ void PanelRincianServis::_segarkanKepala(const ServisRiwayat& s)
     _lencanaTahap->atur({.teks = s.label().toUpper(), .warnaIsi = kit::rgba(isi), .warnaTeks = kit::rgba(teks)});
     _lencanaGaransi->setVisible(s.garansi);
     _masuk->aturTeks(riwayat_servis_page::_tglPanjang(s.masuk.date()) + QStringLiteral(" · ") +
-                     laporan_page::_jam(s.masuk));
+                     format::jamMenit(s.masuk));
 }
 
 void PanelRincianServis::_segarkanInfo(const ServisRiwayat& s, const WoRuvo* wo)

@@ -1,6 +1,6 @@
 #include "screens/shell/panel_daftar.h"
 
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"

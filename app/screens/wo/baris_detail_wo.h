@@ -69,10 +69,3 @@ private:
     Titik* _titik;
     Teks* _isi;
 };
-
-namespace baris_detail_wo {
-
-// "1.5" or "2": the quantity as a whole number when it is whole.
-QString teksQty(double q);
-
-} // namespace baris_detail_wo

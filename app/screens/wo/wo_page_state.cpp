@@ -6,6 +6,7 @@
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
+#include "utils/pelaksana_aksi.h"
 #include "widgets/kilasan.h"
 
 #include <QLoggingCategory>
@@ -30,12 +31,15 @@ std::optional<QString> WoPageState::kodeTab(const QString& tab)
 }
 
 WoPageState::WoPageState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerSegar(new QTimer(this)),
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _timerSegar(new QTimer(this)),
       _timerCari(new QTimer(this)),
       _muatan({_nomor, _sedangMuat, _galatMuat}, logPapanWo, [this] { Q_EMIT keadaanBerubah(); })
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &WoPageState::keadaanBerubah);
     _timerSegar->setInterval(_opsi.segarBerkala);
     connect(_timerSegar, &QTimer::timeout, this, &WoPageState::_segarTimer);
     _timerCari->setSingleShot(true);
@@ -173,9 +177,14 @@ void WoPageState::segarSaatTampil()
     _muat(true);
 }
 
+bool WoPageState::_sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
 void WoPageState::_segarTimer()
 {
-    if (_formTerbuka || _sedangAksi)
+    if (_formTerbuka || _sibuk())
         return;
     _muat(true);
 }
@@ -282,29 +291,22 @@ void WoPageState::_gerak(int delta)
     _pilih(d[std::clamp(i + delta, 0, int(d.size()) - 1)].id);
 }
 
-QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses)
+QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses, Aksi sesudah)
 {
-    if (_sedangAksi)
-        co_return false;
-    _sedangAksi = true;
-    Q_EMIT keadaanBerubah();
-    QPointer<WoPageState> diri(this);
-    std::exception_ptr gagal;
-    try {
-        co_await aksi();
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri)
-        co_return !gagal;
-    if (gagal)
-        _kilasan->kilas(galat_halaman::teks(gagal), true, 5500);
-    else
-        _kilasan->kilas(teksSukses);
-    _sedangAksi = false;
-    Q_EMIT keadaanBerubah();
-    co_await _muat(true);
-    co_return !gagal;
+    const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
+        if (gagal)
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 5500);
+        else
+            _kilasan->kilas(teksSukses);
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(aksi), .hasil = hasil, .sesudah = std::move(sesudah)};
+    co_return co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> WoPageState::_catatanTerkirim()
+{
+    aturTeksCatatan(QString());
+    co_await _muatDetail();
 }
 
 void WoPageState::_bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking)
