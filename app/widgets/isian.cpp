@@ -138,9 +138,11 @@ void KotakIsian::pasangGaya()
         _satu->setAlignment(_p.rata | Qt::AlignVCenter);
         _satu->setReadOnly(!_p.aktif);
         _satu->setEchoMode(_p.sandi ? QLineEdit::Password : QLineEdit::Normal);
-        _satu->setStyleSheet(QStringLiteral(
-            "QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px;"
-            " lineedit-password-character: 8226; }"));
+        // The same sheet again would polish the field anew for nothing.
+        const QString lembar = QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px;"
+                                              " lineedit-password-character: 8226; }");
+        if (_satu->styleSheet() != lembar)
+            _satu->setStyleSheet(lembar);
         // The lift that centres Plex text optically.
         _satu->setContentsMargins(dasar::angkatTeks(g));
         _satu->setFixedHeight(int(std::ceil(g.tinggiBaris())) + dasar::angkat(g) + 2);

@@ -70,6 +70,30 @@ void Tbl::atur(Param p)
     bangun();
 }
 
+void Tbl::aturBilaBerubah(Param p)
+{
+    const auto sama = [](const Param& a, const Param& b) {
+        return a.label == b.label && a.gaya == b.gaya && a.pintasan == b.pintasan && a.tinggi == b.tinggi &&
+               a.padH == b.padH && a.ukuran == b.ukuran && a.tebal == b.tebal && a.warnaTeks == b.warnaTeks &&
+               a.warnaIsi == b.warnaIsi && a.warnaBingkai == b.warnaBingkai && a.mati == b.mati &&
+               a.penuh == b.penuh && a.ikon == b.ikon && a.sudut == b.sudut;
+    };
+    if (!sama(p, _p)) {
+        atur(std::move(p));
+        return;
+    }
+    _p.saatTekan = std::move(p.saatTekan);
+    aturSaatTekan(_p.saatTekan);
+    // A new action counts as a new button for the double-click rule.
+    ++_versi;
+}
+
+void Tbl::barukanSemua(QWidget* akar)
+{
+    for (Tbl* t : akar->findChildren<Tbl*>())
+        ++t->_versi;
+}
+
 bool Tbl::event(QEvent* e)
 {
     switch (e->type()) {

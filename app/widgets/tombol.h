@@ -51,6 +51,12 @@ public:
 
     explicit Tbl(Param p, QWidget* parent = nullptr);
     void atur(Param p);
+    // Takes the action always and the rest only when it differs from what
+    // is shown, so that an unchanged button does not paint again.
+    void aturBilaBerubah(Param p);
+    // Every button under akar counts as new for the double-click rule: a
+    // panel set in place calls it when the record its buttons act on changes.
+    static void barukanSemua(QWidget* akar);
     const Param& param() const { return _p; }
     Warna warnaSekarang() const;
 

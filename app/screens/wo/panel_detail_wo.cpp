@@ -14,6 +14,7 @@
 #include "widgets/isian.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tata_kisi.h"
 #include "widgets/tautan.h"
@@ -326,10 +327,10 @@ void PanelDetailWo::_segarkanItem(const WoRuvo& wo, bool ubah)
                 _aksi->centang(*wo, baris);
         });
     };
-    baris_detail_wo::isiPool(_jasa, wo.pekerjaan(), buatJasa, _tataGulir, _judulPart);
+    pool_baris::isi(_jasa, wo.pekerjaan(), buatJasa, _tataGulir, _judulPart);
     const QList<ItemWoRuvo> part = wo.part();
     _tanpaPart->setVisible(part.isEmpty());
-    baris_detail_wo::isiPool(_part, part, [] { return new BarisPartWo; }, _tataGulir, _judulCatatan);
+    pool_baris::isi(_part, part, [] { return new BarisPartWo; }, _tataGulir, _judulCatatan);
 }
 
 void PanelDetailWo::_segarkanCatatan(const WoRuvo& wo)
@@ -338,7 +339,7 @@ void PanelDetailWo::_segarkanCatatan(const WoRuvo& wo)
     std::stable_sort(catatan.begin(), catatan.end(), [](const auto& a, const auto& b) { return a.waktu > b.waktu; });
     _tanpaCatatan->aturTeks(_s->_detail() ? QStringLiteral("Belum ada catatan.") : QStringLiteral("Memuat…"));
     _tanpaCatatan->setVisible(catatan.isEmpty());
-    baris_detail_wo::isiPool(_catatan, catatan, [] { return new BarisCatatanWo; }, _tataGulir, nullptr);
+    pool_baris::isi(_catatan, catatan, [] { return new BarisCatatanWo; }, _tataGulir, nullptr);
 }
 
 void PanelDetailWo::_segarkanKaki()
