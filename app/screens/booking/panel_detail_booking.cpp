@@ -168,10 +168,10 @@ void PanelDetailBooking::segarkan()
         t->setObjectName(aksi ? QStringLiteral("aksi:") + t->param().label : QString());
     _batal->setObjectName(aksi ? QStringLiteral("aksi:Batalkan") : QString());
     if (aksi)
-        _segarkanTombol(*b);
+        _segarkanTombol();
 }
 
-void PanelDetailBooking::_segarkanTombol(const BookingRuvo& b)
+void PanelDetailBooking::_segarkanTombol()
 {
     const bool jalan = _s->sibuk();
     for (Tbl* t : std::as_const(_tombolStatus)) {

@@ -31,7 +31,7 @@ private:
     QWidget* _buatAtas();
     QWidget* _buatTeks();
     QWidget* _buatTombol();
-    void _segarkanTombol(const BookingRuvo& b);
+    void _segarkanTombol();
 
     BookingPageState* _s;
     Kosong* _kosong = nullptr;
