@@ -1,8 +1,8 @@
 #pragma once
 // Barcode labels of parts: the QR symbol that fits a label, the QR layout's
 // measures, whether a code will scan at a label size, the drawing of one
-// label (banded, compact and QR layouts) and its renderings as a PNG image
-// or a 1-bit raster. Every measure is in dots of the canvas drawn on.
+// label (banded, compact and QR layouts) and its renderings as a picture or
+// a 1-bit raster. Every measure is in dots of the canvas drawn on.
 //
 //   label_cetak::gambarLabel(p, QSizeF(opsi.titik()), data, opsi);
 //   RasterLabel r = co_await label_cetak::rasterLabel(data, opsi, 384);
@@ -85,13 +85,13 @@ std::optional<bool> kodeTerbaca(const QString& kode, const OpsiLabel& opsi);
 void gambarLabel(QPainter& p, QSizeF ukuran, const DataLabel& data, const OpsiLabel& opsi);
 
 // The label rendered at that size in pixels.
-QImage _citraLabel(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran);
+QImage _lukisCitra(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran);
 // The 1-bit raster of a rendered image: black where the luminance
 // (30 R + 59 G + 11 B) / 100 is under 128 and alpha is 128 or more.
 RasterLabel _keRaster(const QImage& citra);
 
-// The PNG of the label at its dot size.
-QCoro::Task<QByteArray> pngLabel(DataLabel data, OpsiLabel opsi);
+// The label rendered at its dot size.
+QCoro::Task<QImage> citraLabel(DataLabel data, OpsiLabel opsi);
 // The raster of the label at its dot size, scaled down to `maksLebar` dots
 // when it is wider.
 QCoro::Task<RasterLabel> rasterLabel(DataLabel data, OpsiLabel opsi,

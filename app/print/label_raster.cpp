@@ -1,10 +1,9 @@
-// A label rendered as a PNG image or a 1-bit raster, on a worker thread.
+// A label rendered as a picture or a 1-bit raster, on a worker thread.
 #include "print/label_cetak.h"
 
 #include "print/pdf/font_pdf.h"
 #include "utils/latar.h"
 
-#include <QBuffer>
 #include <QPainter>
 
 #include <stdexcept>
@@ -22,7 +21,7 @@ void siapkanFont()
 
 } // namespace
 
-QImage _citraLabel(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran)
+QImage _lukisCitra(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran)
 {
     QImage citra(ukuran, QImage::Format_ARGB32_Premultiplied);
     if (citra.isNull())
@@ -55,17 +54,12 @@ RasterLabel _keRaster(const QImage& citra)
     return r;
 }
 
-QCoro::Task<QByteArray> pngLabel(DataLabel data, OpsiLabel opsi)
+QCoro::Task<QImage> citraLabel(DataLabel data, OpsiLabel opsi)
 {
     siapkanFont();
-    co_return co_await latar::jalankan([data, opsi] {
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        if (!_citraLabel(data, opsi, opsi.titik()).save(&buf, "PNG"))
-            throw std::runtime_error("PNG label tidak bisa dibuat");
-        return png;
-    });
+    // Named first: GCC 12 destroys a temporary of an awaited expression twice.
+    auto kerja = [data, opsi] { return _lukisCitra(data, opsi, opsi.titik()); };
+    co_return co_await latar::jalankan(std::move(kerja));
 }
 
 QCoro::Task<RasterLabel> rasterLabel(DataLabel data, OpsiLabel opsi, std::optional<int> maksLebar)
@@ -78,8 +72,8 @@ QCoro::Task<RasterLabel> rasterLabel(DataLabel data, OpsiLabel opsi, std::option
         ukuran =
             QSize(*maksLebar, static_cast<int>(static_cast<qint64>(t.height()) * *maksLebar / t.width()));
     }
-    co_return co_await latar::jalankan(
-        [data, opsi, ukuran] { return _keRaster(_citraLabel(data, opsi, ukuran)); });
+    auto kerja = [data, opsi, ukuran] { return _keRaster(_lukisCitra(data, opsi, ukuran)); };
+    co_return co_await latar::jalankan(std::move(kerja));
 }
 
 } // namespace label_cetak

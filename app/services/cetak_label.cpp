@@ -6,7 +6,6 @@
 #include "services/platform_cetak.h"
 
 #include <exception>
-#include <stdexcept>
 
 namespace cetak_label {
 namespace {
@@ -31,8 +30,10 @@ QCoro::Task<HasilCetak> cetak(QList<ItemLabel> item, PengaturanLabel atur, int n
     const OpsiLabel opsi = atur.opsi();
     if (atur.bahasa == BahasaLabel::pdf) {
         const QByteArray pdf = co_await pdfLabel(item, opsi);
-        const HasilCetak h = co_await pencetak::cetakPdfSiap(
-            pdf, formatLabel(opsi), QStringLiteral("Label barcode (%1)").arg(n), atur.printer);
+        // Named first: GCC 12 destroys a temporary of an awaited expression twice.
+        const QString namaJob = QStringLiteral("Label barcode (%1)").arg(n);
+        const FormatHalaman format = formatLabel(opsi);
+        const HasilCetak h = co_await pencetak::cetakPdfSiap(pdf, format, namaJob, atur.printer);
         if (!h.ok)
             co_return h;
         co_return HasilCetak{true, QStringLiteral("%1 label · %2").arg(n).arg(h.pesan)};
@@ -79,10 +80,7 @@ QCoro::Task<QByteArray> pdfLabel(QList<ItemLabel> item, OpsiLabel opsi)
         if (i.jumlah <= 0)
             continue;
         // Drawn once; its copies are pages that show the same picture.
-        const QByteArray png = co_await label_cetak::pngLabel(i.data, opsi);
-        gambar << QImage::fromData(png, "PNG");
-        if (gambar.last().isNull())
-            throw std::runtime_error("PNG label tidak terbaca");
+        gambar << co_await label_cetak::citraLabel(i.data, opsi);
         for (int k = 0; k < i.jumlah; ++k)
             halaman << static_cast<int>(gambar.size()) - 1;
     }

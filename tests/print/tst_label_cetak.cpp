@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         const OpsiLabel o =
             PengaturanLabel{}.salin({.bengkel = false, .nama = false, .kode = false, .harga = false}).opsi();
-        const QImage c = label_cetak::_citraLabel(contoh, o, o.titik());
+        const QImage c = label_cetak::_lukisCitra(contoh, o, o.titik());
         int hitamTepi = 0;
         for (int y = 0; y < c.height(); ++y)
             for (int x = 0; x < c.width(); ++x) {
@@ -187,7 +187,7 @@ private Q_SLOTS:
         // the runs are the symbol's widths times the module.
         const OpsiLabel o = opsi(0);
         const QImage c =
-            label_cetak::_citraLabel(contoh, o, o.titik()).convertToFormat(QImage::Format_Grayscale8);
+            label_cetak::_lukisCitra(contoh, o, o.titik()).convertToFormat(QImage::Format_Grayscale8);
         const int y = 125; // inside the code band's bars (band 97.185..182.0, bars 0.7 of it)
         const uchar* px = c.constScanLine(y);
         QList<int> lari;
