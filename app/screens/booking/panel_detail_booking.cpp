@@ -2,8 +2,8 @@
 
 #include "data/pembelian.h"
 #include "screens/booking/booking_page_state.h"
-#include "screens/booking/form_booking.h"
-#include "screens/booking/model_daftar_booking.h"
+#include "data/form_booking.h"
+#include "screens/booking/tampilan_booking.h"
 #include "screens/kasir/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"

@@ -8,7 +8,7 @@
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
 #include "utils/format.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

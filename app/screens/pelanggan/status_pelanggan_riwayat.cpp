@@ -5,7 +5,7 @@
 #include "services/kasir_api.h"
 #include "services/pelanggan_api.h"
 #include "utils/wa.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

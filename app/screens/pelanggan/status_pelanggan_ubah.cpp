@@ -9,7 +9,7 @@
 
 #include "services/pelanggan_api.h"
 #include "utils/format.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QPointer>
 

@@ -14,7 +14,7 @@
 #include "services/wo_api.h"
 #include "utils/format.h"
 #include "utils/wa.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
