@@ -1,6 +1,7 @@
 // Time and peak memory of the PDF layouts: a 10-page A4 table document and a
 // 5-sheet dot-matrix document. Without arguments each case runs in a process
 // of its own so that the peaks stay apart.
+#include "utils/aset.h"
 #include "print/dm_dasar.h"
 #include "print/nota_a4.h"
 #include "print/pdf/font_pdf.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+    font_pdf::aturFolderAset(aset::folder());
     const QStringList arg = app.arguments();
     if (arg.size() < 2) {
         for (const char* kasus : {"a4", "dm"}) {

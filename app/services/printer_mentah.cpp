@@ -3,6 +3,9 @@
 #include "services/spooler_mentah.h"
 #include "utils/dm_teks.h"
 #include "utils/latar.h"
+#include "utils/struk_teks.h"
+
+#include <QRegularExpression>
 
 #include <exception>
 
@@ -54,6 +57,34 @@ void tambahBaris(QByteArray& out, const QString& baris)
     // Cleaned here: a control byte in a name must not cut paper or open the drawer.
     out += DmTeks::bersih(baris).toLatin1();
     out += '\x0a';
+}
+
+// A line as the printer gets it, within `kolom` columns. Cleaning can make
+// a line longer ("…" becomes "..."): blanks inside it are given up first,
+// from its longest run, so a row keeps its value at the right edge, then its
+// indent; a line that still does not fit wraps.
+QStringList pasKolom(const QString& baris, int kolom)
+{
+    QString t = DmTeks::bersih(baris);
+    static const QRegularExpression celah(QStringLiteral("(?<=\\S)  +(?=\\S)"));
+    while (t.size() > kolom) {
+        QRegularExpressionMatch terpanjang;
+        for (auto it = celah.globalMatch(t); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!terpanjang.hasMatch() || m.capturedLength() > terpanjang.capturedLength())
+                terpanjang = m;
+        }
+        if (!terpanjang.hasMatch()) {
+            // Then the indent of a centred or right-aligned line.
+            qsizetype indent = 0;
+            while (indent < t.size() && t.at(indent) == QLatin1Char(' '))
+                ++indent;
+            t.remove(0, std::min(indent, t.size() - kolom));
+            return t.size() > kolom ? struk::bungkusTeks(t, kolom) : QStringList{t};
+        }
+        t.remove(terpanjang.capturedStart(), std::min(terpanjang.capturedLength() - 1, t.size() - kolom));
+    }
+    return {t};
 }
 
 } // namespace
@@ -114,7 +145,8 @@ QByteArray byteThermal(const QStringList& baris, const PengaturanCetak& atur, Je
     }
     for (int s = 0; s < atur.salinan; ++s) {
         for (const QString& b : baris)
-            tambahBaris(out, b);
+            for (const QString& pas : pasKolom(b, atur.kertas.kolom()))
+                tambahBaris(out, pas);
         if (!atur.potong)
             out += QByteArray("\x1b\x64\x04", 3);
         out += perintahTambahan(atur, jenis, s == 0);

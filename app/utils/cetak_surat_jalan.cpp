@@ -30,7 +30,7 @@ QStringList barisBarang(const BarisTransfer& b, int kolom)
         out << q.rightJustified(kolom);
     }
     if (!b.sku.isEmpty())
-        out << QStringLiteral("  ") + b.sku;
+        out << susun_teks::gantung(QStringLiteral("  "), b.sku, kolom);
     return out;
 }
 
@@ -42,10 +42,7 @@ QStringList barisTotal(const QString& ringkas, int kolom)
     const QString label = QStringLiteral("TOTAL");
     if (label.size() + 1 + ringkas.size() <= kolom)
         return {label.leftJustified(kolom - ringkas.size()) + ringkas};
-    QStringList out{label};
-    for (const QString& b : struk::bungkusTeks(ringkas, kolom))
-        out << b.rightJustified(kolom);
-    return out;
+    return QStringList{label} << struk::bungkusKanan(ringkas, kolom);
 }
 
 } // namespace

@@ -184,7 +184,7 @@ QStringList _kolomBungkus(const QString& label, const QString& nilai, int kolom)
     if (label.size() <= ruang - 1)
         return {label.leftJustified(ruang) + nilai};
     if (ruang - 1 < 8)
-        return bungkusTeks(label, kolom) << nilai.rightJustified(kolom);
+        return bungkusTeks(label, kolom) << bungkusKanan(nilai, kolom);
     QStringList b = bungkusTeks(label, ruang - 1);
     b.last() = b.last().leftJustified(ruang) + nilai;
     return b;

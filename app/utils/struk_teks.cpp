@@ -31,6 +31,14 @@ QStringList bungkusTeks(const QString& teks, int lebar)
     return hasil;
 }
 
+QStringList bungkusKanan(const QString& teks, int lebar)
+{
+    QStringList hasil = bungkusTeks(teks, lebar);
+    for (QString& b : hasil)
+        b = b.rightJustified(std::max(1, lebar));
+    return hasil;
+}
+
 QString terbilang(qint64 n)
 {
     static const std::array<const char*, 12> satuan{"",     "satu",  "dua",     "tiga",     "empat",   "lima",

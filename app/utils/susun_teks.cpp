@@ -28,15 +28,19 @@ QStringList kop(const QString& namaToko, const QString& alamat, const QString& t
 
 QStringList isian(const QString& label, const QString& nilai, int kolom)
 {
-    const QString kepala = label.leftJustified(12) + QStringLiteral(": ");
-    const QString isi = nilai.isEmpty() ? QStringLiteral("-") : nilai;
+    return gantung(label.leftJustified(12) + QStringLiteral(": "), nilai.isEmpty() ? QStringLiteral("-") : nilai,
+                   kolom);
+}
+
+QStringList gantung(const QString& kepala, const QString& nilai, int kolom)
+{
     const int ruang = kolom - static_cast<int>(kepala.size());
     if (ruang < 8) {
         QStringList out{kepala.trimmed()};
-        return out << struk::bungkusTeks(isi, kolom);
+        return out << struk::bungkusTeks(nilai, kolom);
     }
     QStringList out;
-    const QStringList bagian = struk::bungkusTeks(isi, ruang);
+    const QStringList bagian = struk::bungkusTeks(nilai, ruang);
     for (qsizetype i = 0; i < bagian.size(); ++i)
         out << (i == 0 ? kepala : QString(kepala.size(), QLatin1Char(' '))) + bagian.at(i);
     return out;

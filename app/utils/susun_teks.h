@@ -20,6 +20,10 @@ QStringList kop(const QString& namaToko, const QString& alamat, const QString& t
 // wrapped in the rest and indented under itself; with less than 8 columns
 // left the label stands alone and the value wraps at the full width.
 QStringList isian(const QString& label, const QString& nilai, int kolom);
+// The head, then the value wrapped in the rest of the line and indented
+// under itself; with less than 8 columns left the head (trimmed) stands
+// alone and the value wraps at the full width.
+QStringList gantung(const QString& kepala, const QString& nilai, int kolom);
 // Signature places. Below 60 columns stacked: per label "Label:", two blank
 // lines, a bracket of 28 dots and a blank line; from 60 columns side by side
 // in columns of kolom / 3 with brackets of kolom / 3 - 6 dots.

@@ -1,3 +1,5 @@
 # The start-up check runs the shipped program itself.
-target_compile_definitions(tst_mulai_ringan PRIVATE OVRA_PELTA="$<TARGET_FILE:pelta>")
+# (named in its environment, so that its compile line stays free of the
+# checkout's folder)
+set_property(TEST app/mulai_ringan APPEND PROPERTY ENVIRONMENT "OVRA_PELTA=$<TARGET_FILE:pelta>")
 add_dependencies(tst_mulai_ringan pelta)

@@ -16,7 +16,9 @@ private Q_SLOTS:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("OVRA_TANDA_FRAME"), QStringLiteral("1"));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(OVRA_PELTA), {});
+        const QString pelta = qEnvironmentVariable("OVRA_PELTA");
+        QVERIFY2(!pelta.isEmpty(), "OVRA_PELTA tidak diisi (jalankan lewat CTest)");
+        p.start(pelta, {});
         QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
         QByteArray err;
         QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("ovra-frame-pertama "), 30000);

@@ -1,4 +1,5 @@
 // A note through the print pipeline: raw ESC/P text or a PDF by the kind's settings.
+#include "utils/aset.h"
 #include "print/pdf/font_pdf.h"
 #include "services/dokumen_dm.h"
 #include "services/dokumen_dm_teks.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        font_pdf::aturFolderAset(aset::folder());
         PlatformCetak::pasang(std::make_unique<PlatformUji>(&pdfTerkirim));
     }
     void init()
@@ -70,7 +71,7 @@ private Q_SLOTS:
         QTemporaryDir kosong;
         font_pdf::aturFolderAset(kosong.path());
         const HasilCetak h = uji::tunggu(dokumen_dm::cetakNota(struk_uji::nota(), JenisCetak::struk, QStringLiteral("Nota")));
-        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        font_pdf::aturFolderAset(aset::folder());
         QVERIFY(!h.ok);
         QVERIFY2(h.pesan.startsWith(QStringLiteral("Gagal mencetak: ")), qPrintable(h.pesan));
         QVERIFY(pdfTerkirim.isEmpty());

@@ -1,4 +1,5 @@
 // The dot-matrix PDF engine, read back with poppler.
+#include "utils/aset.h"
 #include "print/dm_dasar.h"
 #include "print/pdf/font_pdf.h"
 
@@ -57,7 +58,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        font_pdf::aturFolderAset(aset::folder());
     }
 
     void muatMemakaiPengaturanDiberi()
@@ -75,7 +76,7 @@ private Q_SLOTS:
         font_pdf::aturFolderAset(kosong.path());
         const QString galat = uji::tunggu(galatMuat());
         QVERIFY2(galat.contains(QStringLiteral("JetBrainsMono-Regular.ttf")), qPrintable(galat));
-        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        font_pdf::aturFolderAset(aset::folder());
         QCOMPARE(uji::tunggu(DmDasar::muat(atur())).fontTebal, QStringLiteral("JetBrains Mono"));
     }
 

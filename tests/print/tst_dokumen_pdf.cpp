@@ -1,4 +1,5 @@
 // The page layer: PDFs are read back with poppler.
+#include "utils/aset.h"
 #include "print/pdf/dokumen_pdf.h"
 #include "print/pdf/font_pdf.h"
 #include "print/pdf/simpul.h"
@@ -39,7 +40,7 @@ int hitung(const QString& isi, const QString& kata) { return isi.count(kata); }
 class TstDokumenPdf : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR)); }
+    void initTestCase() { font_pdf::aturFolderAset(aset::folder()); }
 
     void tabelPanjangBerpindahHalamanUtuhPerBaris()
     {

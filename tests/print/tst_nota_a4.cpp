@@ -1,4 +1,5 @@
 // The A4 building blocks, read back with poppler.
+#include "utils/aset.h"
 #include "print/nota_a4.h"
 #include "print/pdf/font_pdf.h"
 
@@ -36,7 +37,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        font_pdf::aturFolderAset(aset::folder());
     }
     void init() { nota_a4::_skala = 1.0; }
 

@@ -1,4 +1,5 @@
 // Notes and estimates as PDF, read back with poppler.
+#include "utils/aset.h"
 #include "print/nota_a4_nota.h"
 #include "print/pdf/font_pdf.h"
 #include "services/dokumen_dm.h"
@@ -40,7 +41,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        font_pdf::aturFolderAset(aset::folder());
     }
 
     void init() { struk_uji::atur(JenisCetak::estimasi, [](PengaturanCetak&) {}); }

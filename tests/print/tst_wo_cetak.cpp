@@ -1,5 +1,6 @@
 // The work-order documents: text lines, dot-matrix text, dot-matrix PDF and
 // A4, the PDFs read back with poppler.
+#include "utils/aset.h"
 #include "print/nota_a4_wo.h"
 #include "print/pdf/font_pdf.h"
 #include "print/wo_teks.h"
@@ -90,7 +91,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         uji::siapkanLingkungan();
-        font_pdf::aturFolderAset(QStringLiteral(OVRA_SOURCE_ASSETS_DIR));
+        font_pdf::aturFolderAset(aset::folder());
     }
 
     void teks32Kolom()

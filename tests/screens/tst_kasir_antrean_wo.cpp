@@ -1,8 +1,11 @@
 // The cashier's work-order strip against the sample service, by real clicks
 // and keys: the refusals of a work order not ready or of an ordinary sale
 // under way, the note a work order makes, a reload after the workshop moved
-// it, the reload after it was paid, and the hand-over from the board.
+// it, the reload after it was paid, the hand-over from the board, and whose
+// note a billed work order is.
 #include "kasir_uji.h"
+
+#include "dokumen_uji.h"
 
 #include "sampel_kasir.h"
 #include "services/wo_api.h"
@@ -93,6 +96,72 @@ private Q_SLOTS:
         QTRY_COMPARE(u.page->state().nota().wo->kode, QStringLiteral("WO-2412-0031"));
         QCOMPARE(u.page->barisNota().size(), 3);
         QVERIFY(!u.page->state().nota().mobil);
+    }
+
+    // The note says it bills a work order, with its code, and shows whose
+    // it is in the grid instead of the customer row; Esc brings back the
+    // ordinary sale's header and row.
+    void notaWoMenunjukkanPemilik_data()
+    {
+        QTest::addColumn<QString>("kode");
+        // Without odometer, mechanic and phone (a placeholder number).
+        QTest::addColumn<bool>("kosong");
+        QTest::addColumn<QStringList>("kisi");
+        QTest::newRow("lengkap") << "WO-2412-0031" << false
+                                 << QStringList{"Pelanggan", "Siti Rahmawati", "No. Polisi", "B 3456 KJT", "Kendaraan",
+                                        "Honda Vario 125", "No. HP", "085711223344", "Kilometer", "15.234", "Mekanik",
+                                        "Joko"};
+        QTest::newRow("tanpa km, mekanik dan HP")
+            << "WO-2412-0033" << true
+            << QStringList{"Pelanggan", "Andi Wijaya", "No. Polisi", "D 1234 ABC", "Kendaraan", "Toyota Avanza 1.3 G",
+                   "No. HP", "—", "Kilometer", "—", "Mekanik", "—"};
+    }
+
+    void notaWoMenunjukkanPemilik()
+    {
+        QFETCH(QString, kode);
+        QFETCH(bool, kosong);
+        QFETCH(QStringList, kisi);
+        if (kosong) {
+            fake::WoSampel* wo = u.data().cariWo(3);
+            wo->odometer.reset();
+            wo->mekanik.clear();
+            wo->pelangganId = 4;
+            uji::tunggu(u.page->state().muatAntrean());
+        }
+        auto* judul = u.page->findChild<Teks*>(QStringLiteral("judulNota"));
+        auto* kodeWo = u.page->findChild<Teks*>(QStringLiteral("kodeWoNota"));
+        auto* kisiWo = u.page->findChild<QWidget*>(QStringLiteral("kisiWoNota"));
+        auto* selPelanggan = u.page->findChild<QWidget*>(QStringLiteral("selPelanggan"));
+        QVERIFY(judul && kodeWo && kisiWo && selPelanggan);
+        QCOMPARE(judul->teks(), QStringLiteral("NOTA PENJUALAN"));
+        QVERIFY(!kodeWo->isVisible() && !kisiWo->isVisible() && selPelanggan->isVisible());
+
+        klikWo(kode);
+        QTRY_VERIFY(u.page->state().nota().wo);
+        QCOMPARE(judul->teks(), QStringLiteral("NOTA WORK ORDER"));
+        QVERIFY(kodeWo->isVisible());
+        QCOMPARE(kodeWo->teks(), kode);
+        QVERIFY(kisiWo->isVisible());
+        QVERIFY(!selPelanggan->isVisible());
+        QCOMPARE(uji::KasirUji::teksDi(kisiWo), kisi);
+        QVERIFY(!uji::KasirUji::teksDi(u.page.get()).contains(QStringLiteral("Tanpa pelanggan (pilih…)")));
+        if (!kosong) {
+            // The picture once the strip and the note's lines are laid out.
+            const auto tampil = [this](const QString& teks) {
+                for (const Teks* t : u.page->findChildren<Teks*>())
+                    if (t->teks() == teks && t->isVisible() && t->width() > 0)
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY(entri(kode) && entri(kode)->isVisible() && tampil(QStringLiteral("Kampas Rem Depan Vario 125")));
+            QVERIFY(dokumen_uji::simpanTangkapan(u.page->grab().toImage(), QStringLiteral("kasir_nota_wo")));
+        }
+
+        u.tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!u.page->state().nota().wo);
+        QCOMPARE(judul->teks(), QStringLiteral("NOTA PENJUALAN"));
+        QVERIFY(!kodeWo->isVisible() && !kisiWo->isVisible() && selPelanggan->isVisible());
     }
 
     void woBerubahDiBengkel()

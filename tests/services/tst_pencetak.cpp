@@ -442,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(antrean.tungguSelesai(1));
         const QByteArray harap = printer_mentah::byteThermal(struk, a, JenisCetak::struk);
         QCOMPARE(antrean.data(), harap);
-        QVERIFY(harap.contains("Honda Vario 125 - D 1234 AB - 12.500 km\n"));
+        QVERIFY(harap.contains("Unit\n   Honda Vario 125 - D 1234 AB -\n                       12.500 km\n"));
         QVERIFY(harap.contains("* Cek tekanan ban\n"));
         QVERIFY(harap.endsWith(QByteArray("\x1b\x70\x00\x19\xfa\x1d\x56\x42\x00", 9)));
 

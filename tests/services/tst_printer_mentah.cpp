@@ -80,6 +80,33 @@ private Q_SLOTS:
         QCOMPARE(b, hex("1b40 1b4d00") + "A-B?\n" + "x?p???y\n" + hex("1b6404"));
     }
 
+    // Cleaning can lengthen a line ("…" prints as "..."): the printer still
+    // gets no line wider than the roll, and a row keeps its value at the
+    // right edge.
+    void tetapDalamKolom_data()
+    {
+        QTest::addColumn<QString>("baris");
+        QTest::addColumn<QStringList>("harap");
+        const QString nama = QStringLiteral("Oli ½ L Federal…");
+        QTest::newRow("baris nilai") << struk::_kolomBungkus(nama, QStringLiteral("Rp 58.000"), 32).join(QString())
+                                     << QStringList{"Oli 1/2 L Federal...   Rp 58.000"};
+        QTest::newRow("rata tengah") << QStringLiteral("  BENGKEL ½ JAYA MOTOR SAKTI…")
+                                     << QStringList{" BENGKEL 1/2 JAYA MOTOR SAKTI..."};
+        QTest::newRow("tanpa spasi") << QString(31, QLatin1Char('A')) + QStringLiteral("½")
+                                     << QStringList{QString(31, QLatin1Char('A')) + QStringLiteral("1"), QStringLiteral("/2")};
+    }
+
+    void tetapDalamKolom()
+    {
+        QFETCH(QString, baris);
+        QFETCH(QStringList, harap);
+        const auto a = thermal(KertasCetak::mm58, 1, false, false, false);
+        QByteArray isi = printer_mentah::byteThermal({baris}, a, JenisCetak::struk);
+        QVERIFY(isi.startsWith(hex("1b40 1b4d00")) && isi.endsWith(hex("0a 1b6404")));
+        isi = isi.mid(5, isi.size() - 5 - 4);
+        QCOMPARE(QString::fromLatin1(isi).split(QLatin1Char('\n')), harap);
+    }
+
     void diskonDenganTandaMinus()
     {
         // The shared labels write the discount with U+2212; the printer gets "-".

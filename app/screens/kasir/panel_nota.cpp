@@ -5,6 +5,7 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/grid.h"
+#include "widgets/info.h"
 #include "widgets/lencana.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -344,7 +345,14 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     auto* kepala = new Pita(kit::rgba(0xFFF5F6F8), {.atas = std::nullopt, .bawah = kit::rgba(0xFFE3E6EA)});
     auto* lk = new QHBoxLayout(kepala);
     lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
-    lk->addWidget(ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abu, 0.6)));
+    _judul = ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abu, 0.6));
+    _judul->setObjectName(QStringLiteral("judulNota"));
+    lk->addWidget(_judul);
+    lk->addSpacing(8);
+    _kodeWo = ringkas::txLepas(QString(), kit::mono(11, 700));
+    _kodeWo->setObjectName(QStringLiteral("kodeWoNota"));
+    _kodeWo->setVisible(false);
+    lk->addWidget(_kodeWo);
     lk->addStretch(1);
     auto* draf = new Tbl({.label = QStringLiteral("Nota Tersimpan"), .saatTekan = [this] { emit mintaNotaTersimpan(); },
         .gaya = GayaTombol::abu, .pintasan = QStringLiteral("F3"), .tinggi = 22, .padH = 8, .ukuran = 10.5});
@@ -357,6 +365,7 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     _l->addWidget(kepala);
 
     _l->addWidget(_info());
+    _l->addWidget(_infoWo());
     _l->addWidget(new KepalaTabel({.kolom = kolomNota,
         .judul = {"#", "ITEM", "HARGA", "QTY", "SUBTOTAL", ""},
         .kanan = {2, 4},
@@ -435,6 +444,7 @@ void PanelNota::segarkan()
 QWidget* PanelNota::_info()
 {
     auto* w = new QWidget;
+    _barisJual = w;
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
@@ -453,8 +463,44 @@ QWidget* PanelNota::_info()
     return w;
 }
 
+QWidget* PanelNota::_infoWo()
+{
+    _woPelanggan = new SelInfo(QStringLiteral("Pelanggan"), QString());
+    _woPlat = new SelInfo(QStringLiteral("No. Polisi"), QString(), kit::mono(12, 700));
+    _woKendaraan = new SelInfo(QStringLiteral("Kendaraan"), QString());
+    _woHp = new SelInfo(QStringLiteral("No. HP"), QString(), kit::mono(12));
+    _woKm = new SelInfo(QStringLiteral("Kilometer"), QString(), kit::mono(12));
+    _woMekanik = new SelInfo(QStringLiteral("Mekanik"), QString());
+    _kisiWo = new KisiInfo(3, {_woPelanggan, _woPlat, _woKendaraan, _woHp, _woKm, _woMekanik});
+    _kisiWo->setObjectName(QStringLiteral("kisiWoNota"));
+    _kisiWo->setVisible(false);
+    return _kisiWo;
+}
+
+void PanelNota::_segarInfoWo()
+{
+    const std::optional<WoAntrean>& wo = _state->nota().wo;
+    _judul->aturTeks(wo ? QStringLiteral("NOTA WORK ORDER") : QStringLiteral("NOTA PENJUALAN"));
+    _kodeWo->aturTeks(wo ? wo->kode : QString());
+    _kodeWo->setVisible(wo.has_value());
+    _barisJual->setVisible(!wo);
+    _kisiWo->setVisible(wo.has_value());
+    if (!wo)
+        return;
+    const auto atau = [](const QString& s) { return s.isEmpty() ? QStringLiteral("—") : s; };
+    _woPelanggan->aturNilai(atau(wo->pelanggan));
+    _woPlat->aturNilai(wo->plat);
+    _woKendaraan->aturNilai(wo->kendaraan);
+    _woHp->aturNilai(atau(wo->telepon));
+    _woKm->aturNilai(wo->odometer ? format::angka(*wo->odometer) : QStringLiteral("—"));
+    _woMekanik->aturNilai(atau(wo->mekanik));
+}
+
 void PanelNota::_segarInfo()
 {
+    _segarInfoWo();
+    if (_state->nota().wo)
+        return;
     const auto& plg = _state->nota().pelanggan;
     _namaPelanggan->aturTeks(plg ? plg->nama : QStringLiteral("Tanpa pelanggan (pilih…)"));
     // A new style lays the cell out again: set only on a change.

@@ -14,6 +14,7 @@ class Teks;
 template <typename T> class Segmen;
 class QScrollArea;
 class QVBoxLayout;
+class SelInfo;
 class BarisNotaTampil;
 class TumpukBaris;
 
@@ -36,12 +37,27 @@ Q_SIGNALS:
 
 private:
     QWidget* _info();
+    QWidget* _infoWo();
     void _segarInfo();
+    void _segarInfoWo();
     QWidget* _ringkas();
     void _segarRingkas();
 
     KasirPageState* _state;
     QVBoxLayout* _l;
+    // The header: the note's kind, and the work order's code while one is
+    // billed.
+    Teks* _judul = nullptr;
+    Teks* _kodeWo = nullptr;
+    // An ordinary sale shows the customer row, a work-order note its grid.
+    QWidget* _barisJual = nullptr;
+    QWidget* _kisiWo = nullptr;
+    SelInfo* _woPelanggan = nullptr;
+    SelInfo* _woPlat = nullptr;
+    SelInfo* _woKendaraan = nullptr;
+    SelInfo* _woHp = nullptr;
+    SelInfo* _woKm = nullptr;
+    SelInfo* _woMekanik = nullptr;
     Teks* _namaPelanggan = nullptr;
     std::optional<bool> _adaPelangganTampil;
     Segmen<bool>* _jenis = nullptr;
