@@ -8,6 +8,7 @@
 #include "services/pembaruan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/platform_host_ui.h"
+#include "services/terjemahan_qt_ui.h"
 #include "theme/tema.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ QCoro::Task<void> mulai()
     // drawn before the root view, which comes after the fonts.
     co_await jendela::tungguFramePertama();
     fon::muatFon(fon::folderFon());
+    // Qt's own dialogs and menus in Indonesian.
+    terjemahan_qt::pasang();
     // The automatic theme follows the shop's profit signal while somebody is logged in.
     Tema::pasangStatusMasuk(&layanan::penggunaAktif(), [] { return layanan::penggunaAktif()().has_value(); });
     Tema::SumberSinyal sinyal = &layanan::sinyalUntung;

@@ -1,7 +1,7 @@
 // Time to build the raw printer bytes of a 100-line thermal receipt
 // (ESC/POS) and of a 5-sheet dot-matrix document (ESC/P), best of many runs.
+#include "print/dm_teks.h"
 #include "services/printer_mentah.h"
-#include "utils/dm_teks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

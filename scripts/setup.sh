@@ -8,6 +8,7 @@ PAKET=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev
+  qt6-l10n-tools qt6-tools-dev
   libcups2-dev libqrencode-dev
   # run
   libqt6svg6 qt6-qpa-plugins fonts-dejavu-core

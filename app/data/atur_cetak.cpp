@@ -104,4 +104,13 @@ QString namaDialog()
 #endif
 }
 
+QString jenisPrinter()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Windows");
+#else
+    return QStringLiteral("CUPS");
+#endif
+}
+
 } // namespace atur_cetak

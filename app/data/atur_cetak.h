@@ -99,4 +99,9 @@ namespace atur_cetak {
 // build ("dialog Windows"), "sistem" in any other ("dialog sistem").
 QString namaDialog();
 
+// What the system's printers are, as their type: "Windows" in a Windows
+// build, "CUPS" (the print system that holds them) in any other. They are
+// described as "Printer " + namaDialog().
+QString jenisPrinter();
+
 } // namespace atur_cetak

@@ -1,9 +1,9 @@
 #include "data/kasir.h"
 
+#include "data/grosir.h"
 #include "data/nota_kasir.h"
 #include "utils/format.h"
 #include "utils/frt.h"
-#include "utils/grosir.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "data/kasir.h"
 
 #include "data/baca_json.h"
+#include "data/grosir.h"
 #include "utils/bulat.h"
-#include "utils/grosir.h"
 #include "utils/jam.h"
 #include "utils/telepon.h"
 

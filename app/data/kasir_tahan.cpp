@@ -1,9 +1,9 @@
 #include "data/kasir_tahan.h"
 
 #include "data/baca_json.h"
+#include "data/grosir.h"
 #include "data/nota_kasir.h"
 #include "utils/bulat.h"
-#include "utils/grosir.h"
 
 namespace kasir {
 

@@ -24,9 +24,7 @@ QString isoTanggal(QDate t)
 
 QString jamTeks(const std::optional<QDateTime>& waktu)
 {
-    if (!waktu)
-        return {};
-    return format::_dua(waktu->time().hour()) + QLatin1Char(':') + format::_dua(waktu->time().minute());
+    return waktu ? format::jamMenit(*waktu) : QString();
 }
 
 QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTime> acuan)
@@ -34,7 +32,7 @@ QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTim
     if (!waktu)
         return QStringLiteral("—");
     const QDate d = waktu->date();
-    QString s = QString::number(d.day()) + QLatin1Char(' ') + format::namaBulanPendek(d.month());
+    QString s = format::tglPendek(d);
     if (d.year() != acuan.value_or(jam::sekarang().toLocalTime()).date().year())
         s += QLatin1Char(' ') + QString::number(d.year() % 100);
     return s;

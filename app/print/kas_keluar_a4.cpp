@@ -1,10 +1,10 @@
 #include "print/kas_keluar_a4.h"
 
+#include "print/cetak_kas_keluar.h"
 #include "print/nota_a4.h"
 #include "print/nota_a4_dokumen.h"
-#include "utils/cetak_kas_keluar.h"
+#include "print/struk_teks.h"
 #include "utils/format.h"
-#include "utils/struk_teks.h"
 
 using namespace pdf;
 

@@ -1,9 +1,9 @@
 #include "print/kas_keluar_dm.h"
 
+#include "print/cetak_kas_keluar.h"
 #include "print/dm_dasar.h"
-#include "utils/cetak_kas_keluar.h"
+#include "print/struk_teks.h"
 #include "utils/format.h"
-#include "utils/struk_teks.h"
 
 using namespace pdf;
 

@@ -1,8 +1,8 @@
 #include "print/nota_a4_dokumen.h"
 
 #include "print/nota_a4.h"
+#include "print/struk_teks.h"
 #include "utils/jam.h"
-#include "utils/struk_teks.h"
 
 using namespace pdf;
 

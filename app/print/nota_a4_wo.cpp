@@ -2,10 +2,10 @@
 
 #include "print/nota_a4.h"
 #include "print/nota_a4_halaman.h"
+#include "print/struk_teks.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "utils/jam.h"
-#include "utils/struk_teks.h"
 
 #include <QPainter>
 #include <QPainterPath>

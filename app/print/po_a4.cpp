@@ -3,9 +3,9 @@
 #include "print/nota_a4.h"
 #include "print/nota_a4_dokumen.h"
 #include "print/nota_a4_halaman.h"
+#include "print/struk_teks.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
-#include "utils/struk_teks.h"
 
 using namespace pdf;
 

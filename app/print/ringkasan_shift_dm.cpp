@@ -2,8 +2,8 @@
 
 #include "data/laporan.h"
 #include "print/dm_dasar.h"
+#include "print/struk_teks.h"
 #include "utils/format.h"
-#include "utils/struk_teks.h"
 
 using namespace pdf;
 

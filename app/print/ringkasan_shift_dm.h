@@ -2,7 +2,7 @@
 // The summary of a closed cash shift on dot-matrix paper: as ESC/P text and
 // as the dot-matrix PDF, over the given (receipt) print settings.
 #include "data/shift.h"
-#include "utils/dm_teks.h"
+#include "print/dm_teks.h"
 
 #include <QByteArray>
 #include <QCoroTask>

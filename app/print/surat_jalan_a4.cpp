@@ -1,8 +1,8 @@
 #include "print/surat_jalan_a4.h"
 
+#include "print/cetak_surat_jalan.h"
 #include "print/nota_a4.h"
 #include "print/nota_a4_dokumen.h"
-#include "utils/cetak_surat_jalan.h"
 
 using namespace pdf;
 

@@ -1,7 +1,7 @@
 #include "print/surat_jalan_dm.h"
 
+#include "print/cetak_surat_jalan.h"
 #include "print/dm_dasar.h"
-#include "utils/cetak_surat_jalan.h"
 
 using namespace pdf;
 

@@ -2,7 +2,7 @@
 // The delivery note of a stock transfer on dot-matrix paper: as ESC/P text
 // and as the dot-matrix PDF, over the given print settings.
 #include "data/transfer_stok.h"
-#include "utils/dm_teks.h"
+#include "print/dm_teks.h"
 
 #include <QByteArray>
 #include <QCoroTask>

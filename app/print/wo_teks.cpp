@@ -1,8 +1,8 @@
 #include "print/wo_teks.h"
 
+#include "print/struk_teks.h"
 #include "utils/format.h"
 #include "utils/frt.h"
-#include "utils/struk_teks.h"
 
 namespace cetak_wo {
 

@@ -1,10 +1,10 @@
 #include "services/cetak_kas_keluar_layanan.h"
 
+#include "print/cetak_kas_keluar.h"
 #include "print/kas_keluar_a4.h"
 #include "print/kas_keluar_dm.h"
 #include "services/cetak_dokumen.h"
 #include "services/identitas_toko.h"
-#include "utils/cetak_kas_keluar.h"
 
 namespace cetak_kas_keluar_layanan {
 

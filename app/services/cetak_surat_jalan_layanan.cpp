@@ -1,10 +1,10 @@
 #include "services/cetak_surat_jalan_layanan.h"
 
+#include "print/cetak_surat_jalan.h"
 #include "print/surat_jalan_a4.h"
 #include "print/surat_jalan_dm.h"
 #include "services/cetak_dokumen.h"
 #include "services/identitas_toko.h"
-#include "utils/cetak_surat_jalan.h"
 
 namespace cetak_surat_jalan_layanan {
 

@@ -1,8 +1,8 @@
 #include "services/cetak_wo_layanan.h"
 
+#include "print/dokumen_dm_wo.h"
 #include "print/nota_a4_wo.h"
 #include "print/wo_teks.h"
-#include "services/dokumen_dm_wo.h"
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/layanan.h"

@@ -4,8 +4,10 @@
 // services/dialog_cetak_sistem.h.
 #include "services/dialog_cetak_sistem.h"
 #include "services/platform_cetak_ui.h"
+#include "utils/antrean_cetak.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFuture>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPromise>
 #include <QSaveFile>
 
@@ -23,6 +26,15 @@
 #include <stdexcept>
 
 namespace {
+
+// The machine's queues as the print system reports them.
+QList<antrean_cetak::Antrean> antreanMesin()
+{
+    QList<antrean_cetak::Antrean> antrean;
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+        antrean.append({p.printerName(), p.makeAndModel(), p.isDefault()});
+    return antrean;
+}
 
 QCoro::Task<bool> cetakDialog(PlatformCetak* platform, QByteArray pdf, QString namaJob, FormatHalaman awal)
 {
@@ -37,8 +49,16 @@ QCoro::Task<bool> cetakDialog(PlatformCetak* platform, QByteArray pdf, QString n
     QWidget* induk = QApplication::activeWindow();
     if (induk && (!induk->isVisible() || qobject_cast<QPrintDialog*>(induk)))
         induk = nullptr;
+    // The first choice is never a raw queue (a receipt printer would get
+    // the PDF as ESC/POS bytes); with only raw queues it is a PDF file.
+    const std::optional<QString> awalAntrean = antrean_cetak::antreanAwal(antreanMesin());
+    if (awalAntrean)
+        printer->setPrinterName(*awalAntrean);
     QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), induk);
     dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (!awalAntrean)
+        if (auto* pilihan = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            pilihan->setCurrentIndex(pilihan->count() - 1);
     // "Print to file" proposes a file in the documents folder named after
     // the job; the job name itself may hold slashes ("INV/2412/0001").
     if (auto* berkas = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))

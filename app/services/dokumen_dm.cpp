@@ -1,109 +1,11 @@
 #include "services/dokumen_dm.h"
 
-#include "print/dm_dasar.h"
+#include "print/dokumen_dm_teks.h"
 #include "print/nota_a4_nota.h"
-#include "services/dokumen_dm_teks.h"
-#include "services/isi_nota_dm.h"
-#include "utils/struk_teks.h"
-#include "utils/format.h"
-
-using namespace pdf;
+#include "print/nota_dm.h"
+#include "print/struk_teks.h"
 
 namespace dokumen_dm {
-
-namespace {
-
-Elemen beri(Elemen isi, double atas, double bawah, double kiri = 0)
-{
-    return kotak(std::move(isi), {.dalam = Tepi{kiri, atas, 0, bawah}});
-}
-
-Elemen barisTabel(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
-                  const QString& harga, const QString& jumlah, bool tebal = false)
-{
-    return baris({tetap(28, dm.teks(no, {.tebal = tebal})), fleks(dm.teks(nama, {.tebal = tebal})),
-                  tetap(40, dm.teks(qty, {.rata = Rata::tengah, .tebal = tebal})),
-                  tetap(80, dm.teks(harga, {.rata = Rata::kanan, .tebal = tebal})),
-                  tetap(88, dm.teks(jumlah, {.rata = Rata::kanan, .tebal = tebal}))});
-}
-
-Elemen barisNilai(const DmDasar& dm, const QString& label, const QString& nilai, bool tebal = false,
-                  std::optional<double> uk = std::nullopt)
-{
-    const double v = dm.atur.dmPenuh ? 1 : 0;
-    return beri(baris({fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), sela(8),
-                       dm.teks(nilai, {.rata = Rata::kanan, .tebal = tebal, .ukuran = uk})}),
-                v, v);
-}
-
-QList<Elemen> nilaiDari(const DmDasar& dm, const QList<isi_nota_dm::Pasangan>& daftar)
-{
-    QList<Elemen> out;
-    for (const auto& [label, nilai] : daftar)
-        out << barisNilai(dm, label, nilai);
-    return out;
-}
-
-QList<Elemen> badan(const DmDasar& dm, const DataStruk& d, bool estimasi)
-{
-    const bool penuh = dm.atur.dmPenuh;
-    const double s = dm.ukuranDasar;
-    QList<Elemen> b = dm.kop(d.alamatToko, isi_nota_dm::judul(estimasi), d.namaToko, d.teleponToko, d.npwp);
-    b << dm.dataDuaKolom(isi_nota_dm::pasanganData(d, dm.atur, estimasi));
-    if (isi_nota_dm::kendaraanSendiri(d, dm.atur))
-        b << dm.dataSatuBaris(QStringLiteral("KENDARAAN"), d.unitDenganKm());
-    b << dm.jarak(4) << dm.garis(true) << dm.jarak(4)
-      << barisTabel(dm, QStringLiteral("NO"), QStringLiteral("URAIAN"), QStringLiteral("QTY"), QStringLiteral("HARGA"),
-                    QStringLiteral("JUMLAH"), true)
-      << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
-    const double vItem = penuh ? 1.5 : 0.5;
-    for (const isi_nota_dm::Grup& g : isi_nota_dm::grup(d)) {
-        if (!g.nama.isEmpty())
-            b << beri(dm.teks(g.nama, {.tebal = true}), penuh ? 2 : 1, penuh ? 3 : 1);
-        for (const isi_nota_dm::Item& i : g.item) {
-            b << beri(barisTabel(dm, i.no, i.nama, i.qty, i.harga, i.jumlah), vItem, vItem);
-            if (i.labelDiskon)
-                b << beri(dm.teks(*i.labelDiskon, {.ukuran = 0.88 * s}), 0, 1.5, 28);
-        }
-    }
-    return b;
-}
-
-Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
-{
-    const double s = dm.ukuranDasar;
-    QList<Elemen> kiri{dm.teks(isi_nota_dm::teksKiri(d, estimasi))};
-    const auto bayar = isi_nota_dm::barisBayar(d, estimasi);
-    if (!bayar.isEmpty())
-        kiri << dm.jarak(8) << baris({tetap(230, kolom(nilaiDari(dm, bayar)))});
-
-    QList<Elemen> total = nilaiDari(dm, isi_nota_dm::barisTotal(d, estimasi));
-    total << dm.jarak(5) << dm.garis()
-          << beri(barisNilai(dm, QStringLiteral("TOTAL (Rp)"), format::angka(d.total), true, 1.25 * s), 2, 2)
-          << dm.garis();
-
-    QList<Elemen> blok{dm.jarak(4), dm.garis(true), dm.jarak(8),
-                       baris({fleks(kolom(kiri)), sela(24), tetap(250, kolom(total))})};
-    if (!estimasi && !d.catatanServis.isEmpty()) {
-        blok << dm.jarak(8) << dm.teks(QStringLiteral("CATATAN SERVIS"), {.tebal = true});
-        for (const QString& c : d.catatanServis)
-            blok << dm.teks(QStringLiteral("• ") + c);
-    }
-    blok << dm.jarak(12) << dm.garis(true) << dm.jarak(8);
-
-    QList<Elemen> kaki;
-    for (const QString& s2 : isi_nota_dm::barisKaki(d))
-        kaki << dm.teks(s2, {.ukuran = 0.92 * s});
-    QList<Sel> bawah{fleks(kolom(kaki))};
-    if (dm.isi().ttd) {
-        bawah << sela(20) << dm.kolomTtd(isi_nota_dm::labelTtdPelanggan(estimasi), 140, d.namaPelanggan()) << sela(28)
-              << dm.kolomTtd(QStringLiteral("Kasir"), 140, d.kasir);
-    }
-    blok << baris(bawah, Silang::akhir);
-    return dm.satuBlok(blok);
-}
-
-} // namespace
 
 QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, PengaturanCetak atur, bool estimasi)
 {
@@ -112,17 +14,23 @@ QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, PengaturanCetak atur
     co_return co_await nota_a4::pdfNotaA4(std::move(data), estimasi, std::move(atur));
 }
 
-QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi)
+PengaturanCetak aturBentukNota(JenisCetak jenis, const PengaturanCetak& aturJenis, bool estimasi)
 {
-    co_return co_await pdfNotaSesuaiKertas(std::move(data), pengaturan_cetak::pengaturanUntuk(jenis), estimasi);
+    if (aturJenis.kertas == KertasCetak::dm)
+        return aturJenis;
+    const JenisCetak sendiri = estimasi ? JenisCetak::estimasi : JenisCetak::struk;
+    if (jenis == sendiri)
+        return aturJenis;
+    // The paper stays the printing kind's: it chose the form.
+    PengaturanCetak a = pengaturan_cetak::pengaturanUntuk(sendiri);
+    a.kertas = aturJenis.kertas;
+    return a;
 }
 
-QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, PengaturanCetak atur)
+QCoro::Task<QByteArray> pdfNotaSesuaiKertas(DataStruk data, JenisCetak jenis, bool estimasi)
 {
-    const DmDasar dm = co_await DmDasar::muat(std::move(atur));
-    QList<Elemen> isi = badan(dm, data, estimasi);
-    isi << penutup(dm, data, estimasi);
-    co_return co_await dm.dokumen(isi, data.noNota);
+    co_return co_await pdfNotaSesuaiKertas(
+        std::move(data), aturBentukNota(jenis, pengaturan_cetak::pengaturanUntuk(jenis), estimasi), estimasi);
 }
 
 QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString namaJob, bool estimasi,
@@ -132,7 +40,9 @@ QCoro::Task<HasilCetak> cetakNota(DataStruk data, JenisCetak jenis, QString nama
     // The builders hold their own copy of the record and the settings; the
     // pipeline runs only the one it needs. They are named before the wait:
     // this compiler destroys a lambda temporary of a co_await expression twice.
-    pencetak::PembangunPdf pdf = [data, atur, estimasi] { return pdfNotaSesuaiKertas(data, atur, estimasi); };
+    pencetak::PembangunPdf pdf = [data, bentuk = aturBentukNota(jenis, atur, estimasi), estimasi] {
+        return pdfNotaSesuaiKertas(data, bentuk, estimasi);
+    };
     pencetak::PembangunDm teks = [data, atur, estimasi] {
         return dokumen_dm_teks::teksNotaDotMatrix(data, atur, estimasi);
     };
@@ -149,3 +59,12 @@ QCoro::Task<HasilCetak> cetakSesuaiKertas(DataStruk data, JenisCetak jenis, QStr
 }
 
 } // namespace dokumen_dm
+
+namespace dokumen_dm_teks {
+
+DokumenDmTeks teksNotaDotMatrix(const DataStruk& data, JenisCetak jenis, bool estimasi)
+{
+    return teksNotaDotMatrix(data, pengaturan_cetak::pengaturanUntuk(jenis), estimasi);
+}
+
+} // namespace dokumen_dm_teks

@@ -4,9 +4,9 @@
 // PDF bytes go out by the kind's settings as raw ESC/P or ESC/POS text, as a
 // PDF to a named printer, or through the system print dialog. Every road ends
 // in a HasilCetak; nothing is thrown to the caller.
+#include "print/dm_teks.h"
 #include "services/pengaturan_cetak.h"
 #include "services/platform_cetak.h"
-#include "utils/dm_teks.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #include "services/platform_host_ui.h"
 
-#include "screens/jendela/operasi_jendela.h"
 #include "services/jendela_ui.h"
+#include "services/operasi_jendela_ui.h"
 #include "services/platform_cetak_ui.h"
 
 #include <QApplication>

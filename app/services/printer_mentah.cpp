@@ -1,9 +1,9 @@
 #include "services/printer_mentah.h"
 
+#include "print/dm_teks.h"
 #include "services/spooler_mentah.h"
-#include "utils/dm_teks.h"
 #include "utils/latar.h"
-#include "utils/struk_teks.h"
+#include "print/struk_teks.h"
 
 #include <QRegularExpression>
 

@@ -12,6 +12,7 @@ Q_LOGGING_CATEGORY(kasir, "ovra.kasir")
 Q_LOGGING_CATEGORY(cetak, "ovra.cetak")
 Q_LOGGING_CATEGORY(preferensi, "ovra.preferensi")
 Q_LOGGING_CATEGORY(tema, "ovra.tema")
+Q_LOGGING_CATEGORY(aksi, "ovra.aksi")
 
 QString sebab(const std::exception& e) { return QString::fromLocal8Bit(e.what()); }
 

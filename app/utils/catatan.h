@@ -16,6 +16,7 @@ Q_DECLARE_LOGGING_CATEGORY(kasir)      // "ovra.kasir": the cashier
 Q_DECLARE_LOGGING_CATEGORY(cetak)      // "ovra.cetak": printing and print settings
 Q_DECLARE_LOGGING_CATEGORY(preferensi) // "ovra.preferensi": the preference store
 Q_DECLARE_LOGGING_CATEGORY(tema)       // "ovra.tema": theme and fonts
+Q_DECLARE_LOGGING_CATEGORY(aksi)       // "ovra.aksi": the pages' action runner
 
 // What a caught failure says, for a log line: the exception's own text,
 // or "unknown failure" when it is not a std::exception.

@@ -119,10 +119,15 @@ qint64 digit(const QString& teks)
     return ok ? n : 0;
 }
 
+QString jamMenit(const QDateTime& waktu)
+{
+    const QTime t = waktu.time();
+    return _dua(t.hour()) + QLatin1Char(':') + _dua(t.minute());
+}
+
 QString jamSekarang()
 {
-    const QTime t = jam::sekarang().toLocalTime().time();
-    return _dua(t.hour()) + QLatin1Char(':') + _dua(t.minute());
+    return jamMenit(jam::sekarang().toLocalTime());
 }
 
 QString jamBarAtas(const QDateTime& waktu)
@@ -139,6 +144,11 @@ QString jamBarAtas(const QDateTime& waktu)
 QString namaBulanPendek(int bulan)
 {
     return QString::fromLatin1(bulanPendek[static_cast<size_t>(std::clamp(bulan, 1, 12) - 1)]);
+}
+
+QString tglPendek(QDate tanggal)
+{
+    return QString::number(tanggal.day()) + QLatin1Char(' ') + namaBulanPendek(tanggal.month());
 }
 
 QString jatuhTempoTeks(QDate tanggal)

@@ -45,12 +45,17 @@ QString hanyaDigit(const QString& teks);
 // The digits of a text read as a whole number; 0 when none or too large.
 qint64 digit(const QString& teks);
 
+// "08:05": hour and minute of the 24-hour clock, two digits each, of the
+// date-time's own time (nothing converted).
+QString jamMenit(const QDateTime& waktu);
 // The local time now as "HH:mm".
 QString jamSekarang();
 // The top-bar clock: "Sen, 03 Mar 2025  14.05.09".
 QString jamBarAtas(const QDateTime& waktu);
 // "Jan" .. "Des" for the months 1 .. 12.
 QString namaBulanPendek(int bulan);
+// "13 Des": the day without a leading zero and the month's abbreviation.
+QString tglPendek(QDate tanggal);
 // "Jatuh tempo 5 Mar 2025".
 QString jatuhTempoTeks(QDate tanggal);
 // Today's local date plus a number of days.

@@ -4,11 +4,50 @@
 
 #include <algorithm>
 
+namespace format_isian {
+
+NilaiIsian saring(const NilaiIsian& baru, const std::function<bool(QChar)>& boleh)
+{
+    NilaiIsian h;
+    int sebelumKursor = 0, sebelumJangkar = 0;
+    for (int i = 0; i < baru.teks.size(); ++i) {
+        if (boleh(baru.teks[i])) {
+            h.teks += baru.teks[i];
+            continue;
+        }
+        if (i < baru.kursor)
+            ++sebelumKursor;
+        if (i < baru.jangkar)
+            ++sebelumJangkar;
+    }
+    h.kursor = baru.kursor - sebelumKursor;
+    h.jangkar = baru.jangkar - sebelumJangkar;
+    return h;
+}
+
+} // namespace format_isian
+
+bool BatasAngka::lewat(const QString& teks)
+{
+    const QString digit = format::hanyaDigit(teks);
+    bool ok = true;
+    if (!digit.isEmpty())
+        digit.toLongLong(&ok);
+    return !ok;
+}
+
+NilaiIsian BatasAngka::terapkan(const NilaiIsian& baru)
+{
+    return lewat(baru.teks) ? NilaiIsian::tolak() : baru;
+}
+
 NilaiIsian FormatRibuan::terapkan(const NilaiIsian& baru)
 {
     const QString digit = format::hanyaDigit(baru.teks);
     if (digit.isEmpty())
         return NilaiIsian{};
+    if (BatasAngka::lewat(digit))
+        return NilaiIsian::tolak();
     const QString hasil = format::kelompokkan(digit);
     const int akhir = static_cast<int>(hasil.size());
     return NilaiIsian{hasil, akhir, akhir};
@@ -22,4 +61,13 @@ NilaiIsian HurufBesar::terapkan(const NilaiIsian& baru)
     hasil.kursor = std::clamp(hasil.kursor, 0, n);
     hasil.jangkar = std::clamp(hasil.jangkar, 0, n);
     return hasil;
+}
+
+NilaiIsian FormatTelepon::terapkan(const NilaiIsian& baru)
+{
+    const NilaiIsian h = format_isian::saring(
+        baru, [](QChar c) { return (c >= u'0' && c <= u'9') || c == u' ' || c == u'-' || c == u'+'; });
+    // A "+" anywhere but first (typed there, or a digit typed before it)
+    // refuses the change rather than dropping a character already shown.
+    return h.teks.lastIndexOf(u'+') > 0 ? NilaiIsian::tolak() : h;
 }

@@ -1,23 +1,51 @@
 #pragma once
 // Input formatters: each turns a text field's new value into the value the
-// field keeps. The line-edit glue lives with the widgets.
+// field keeps, or refuses it so that the field keeps what it showed. The
+// line-edit glue lives with the widgets.
 #include <QString>
 
 #include <functional>
 
 struct NilaiIsian {
     QString teks;
-    int kursor = 0;  // cursor position
+    int kursor = 0; // cursor position
     int jangkar = 0; // other end of the selection (== kursor when collapsed)
+    bool ditolak = false; // the change is refused: the field keeps its text
 
     bool operator==(const NilaiIsian&) const = default;
+
+    // The change refused.
+    static NilaiIsian tolak()
+    {
+        NilaiIsian n;
+        n.ditolak = true;
+        return n;
+    }
 };
 
 using PemformatIsian = std::function<NilaiIsian(const NilaiIsian&)>;
 
+namespace format_isian {
+
+// Keeps the characters for which boleh holds; the cursor and the selection
+// stay between the same characters.
+NilaiIsian saring(const NilaiIsian& baru, const std::function<bool(QChar)>& boleh);
+
+} // namespace format_isian
+
+// The largest number an amount field takes is the largest format::digit
+// reads (a signed 64-bit number): a change whose digits read past it is
+// refused, whatever else the text holds.
+class BatasAngka {
+public:
+    static NilaiIsian terapkan(const NilaiIsian& baru);
+    // True when the digits of the text read past that largest number.
+    static bool lewat(const QString& teks);
+};
+
 // Thousands grouping while typing: keeps the digits only, writes "." between
-// groups of three and puts the cursor at the end. Read the number back with
-// format::digit.
+// groups of three and puts the cursor at the end; a digit past the largest
+// amount is refused (BatasAngka). Read the number back with format::digit.
 class FormatRibuan {
 public:
     static NilaiIsian terapkan(const NilaiIsian& baru);
@@ -25,6 +53,14 @@ public:
 
 // Capitals while typing; the selection stays where it was.
 class HurufBesar {
+public:
+    static NilaiIsian terapkan(const NilaiIsian& baru);
+};
+
+// A phone number as typed: digits, blanks, "-" and one "+" at the very
+// start; every other character is dropped, and a change that puts a "+"
+// anywhere else is refused.
+class FormatTelepon {
 public:
     static NilaiIsian terapkan(const NilaiIsian& baru);
 };

@@ -50,16 +50,24 @@ double bulatQty(bool jasa, double qty)
     return jasa ? bulat::ke(qty, 1) : bulat::ke(qty, 0);
 }
 
-QString qtyTeks(double qty)
+namespace {
+
+QString teksQty(double qty, QChar tanda)
 {
     if (qty == bulat::ke(qty, 0))
         return QString::number(qty, 'f', 0);
     QString s = QString::number(bulat::ke(qty, 2), 'f', QLocale::FloatingPointShortest);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (s.endsWith(QLatin1String(",0")))
+    s.replace(QLatin1Char('.'), tanda);
+    if (s.endsWith(QString(tanda) + QLatin1Char('0')))
         s.chop(2);
     return s;
 }
+
+} // namespace
+
+QString qtyTeks(double qty) { return teksQty(qty, QLatin1Char(',')); }
+
+QString qtyTeksTitik(double qty) { return teksQty(qty, QLatin1Char('.')); }
 
 qint64 totalBaris(qint64 harga, double qty)
 {

@@ -26,6 +26,8 @@ double bulatQty(bool jasa, double qty);
 
 // 2 → "2", 1.5 → "1,5", 1.234 → "1,23", 2.001 → "2".
 QString qtyTeks(double qty);
+// The same with a decimal point, as the work-order board writes it: 1.5 → "1.5".
+QString qtyTeksTitik(double qty);
 
 // Unit price × quantity in whole rupiah.
 qint64 totalBaris(qint64 harga, double qty);

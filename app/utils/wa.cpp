@@ -33,16 +33,6 @@ QString tautanWa(const QString& telepon, const QString& pesan)
     return QStringLiteral("https://wa.me/") + nomorWa(telepon).value_or(QString()) + QStringLiteral("?text=") + teks;
 }
 
-QCoro::Task<QString> bukaWa(PembukaTautan& pembuka, QString telepon, QString pesan)
-{
-    const QString tautan = tautanWa(telepon, pesan);
-    if (pembuka_tautan::bukaAman(pembuka, tautan))
-        co_return nomorWa(telepon) ? QStringLiteral("WhatsApp dibuka — periksa pesan lalu tekan kirim.")
-                                   : QStringLiteral("WhatsApp dibuka — pilih kontak pelanggan (nomor belum tersimpan).");
-    pembuka.salin(tautan);
-    co_return QStringLiteral("WhatsApp tidak bisa dibuka. Tautan disalin: tempel di browser.");
-}
-
 namespace {
 
 QString salam(const QString& nama)
@@ -55,6 +45,18 @@ QString bagianToko(const QString& kata, const QString& toko)
 {
     const QString t = toko.trimmed();
     return t.isEmpty() ? QString() : kata + t;
+}
+
+// The first fifteen lines as "- name xqty: Rp amount", then how many more.
+QStringList barisItem(const QList<ItemPesan>& item)
+{
+    QStringList baris;
+    for (const ItemPesan& i : item.mid(0, 15))
+        baris << QStringLiteral("- ") + i.nama + (i.jasa ? QString() : QStringLiteral(" x") + frt::qtyTeks(i.qty))
+                + QStringLiteral(": Rp ") + format::angka(i.jumlah);
+    if (item.size() > 15)
+        baris << QStringLiteral("- … dan %1 item lainnya").arg(item.size() - 15);
+    return baris;
 }
 
 } // namespace
@@ -78,8 +80,9 @@ QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const 
     return baris.join(QLatin1Char('\n'));
 }
 
-QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko)
+QString susunPesanWaEstimasi(const PesanEstimasi& pesan, const QString& namaToko)
 {
+    const RincianPesan& e = pesan.rincian;
     QStringList baris;
     baris << salam(e.pelanggan);
     QStringList unit;
@@ -90,17 +93,13 @@ QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko)
             + (unit.isEmpty() ? QString() : QStringLiteral(" untuk ") + unit.join(QStringLiteral(" · ")))
             + u':';
     baris << QString();
-    for (const ItemEstimasi& i : e.item.mid(0, 15))
-        baris << QStringLiteral("- ") + i.nama + (i.jasa ? QString() : QStringLiteral(" x") + frt::qtyTeks(i.qty))
-                + QStringLiteral(": Rp ") + format::angka(i.jumlah);
-    if (e.item.size() > 15)
-        baris << QStringLiteral("- … dan ") + QString::number(e.item.size() - 15) + QStringLiteral(" item lainnya");
+    baris << barisItem(e.item);
     baris << QString();
     baris << QStringLiteral("*Total: ") + format::rp(e.total) + u'*';
-    if (e.berlakuSampai)
-        baris << QStringLiteral("Harga berlaku sampai ") + *e.berlakuSampai + u'.';
-    if (e.catatan)
-        baris << QStringLiteral("Catatan: ") + *e.catatan;
+    if (pesan.berlakuSampai)
+        baris << QStringLiteral("Harga berlaku sampai ") + *pesan.berlakuSampai + u'.';
+    if (pesan.catatan)
+        baris << QStringLiteral("Catatan: ") + *pesan.catatan;
     baris << QString();
     baris << QStringLiteral("No. estimasi ") + e.kode + QStringLiteral(". Mohon konfirmasi bila setuju. Terima kasih.");
     return baris.join(QLatin1Char('\n'));
@@ -112,30 +111,27 @@ QString _tanggalWa(const QDateTime& tanggal)
     return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
 }
 
-QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal)
+QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal)
 {
+    const RincianPesan& s = pesan.rincian;
     QStringList baris;
-    baris << salam(wo.pelanggan);
+    baris << salam(s.pelanggan);
     QStringList unit;
-    for (const QString& t : {wo.kendaraan, wo.plat})
+    for (const QString& t : {s.kendaraan, s.plat})
         if (!t.isEmpty())
             unit << t;
     baris << QStringLiteral("terima kasih sudah servis") + (namaToko.trimmed().isEmpty() ? QString() : QStringLiteral(" di ") + namaToko)
-            + QStringLiteral(". Berikut ringkasan servis ") + wo.kode + QStringLiteral(" (") + _tanggalWa(tanggal)
+            + QStringLiteral(". Berikut ringkasan servis ") + s.kode + QStringLiteral(" (") + _tanggalWa(tanggal)
             + QLatin1Char(')') + (unit.isEmpty() ? QString() : QStringLiteral(" untuk ") + unit.join(QStringLiteral(" · ")))
             + QLatin1Char(':');
     baris << QString();
-    for (const ItemWoRuvo& i : wo.item.mid(0, 15))
-        baris << QStringLiteral("- ") + i.nama + (i.jasa ? QString() : QStringLiteral(" x") + frt::qtyTeks(i.qty))
-                + QStringLiteral(": Rp ") + format::angka(i.jumlah());
-    if (wo.item.size() > 15)
-        baris << QStringLiteral("- … dan %1 item lainnya").arg(wo.item.size() - 15);
+    baris << barisItem(s.item);
     baris << QString();
-    baris << QStringLiteral("*Total: ") + format::rp(wo.total()) + QLatin1Char('*');
+    baris << QStringLiteral("*Total: ") + format::rp(s.total) + QLatin1Char('*');
     QStringList catatan;
-    for (const CatatanWoRuvo& c : wo.catatan)
-        if (c.manual && !c.teks.trimmed().isEmpty())
-            catatan << QStringLiteral("- ") + c.teks.trimmed();
+    for (const QString& c : pesan.catatanMekanik)
+        if (!c.trimmed().isEmpty())
+            catatan << QStringLiteral("- ") + c.trimmed();
     if (!catatan.isEmpty()) {
         baris << QString() << QStringLiteral("Catatan mekanik:");
         baris << catatan.mid(0, 5);

@@ -1,16 +1,13 @@
 #pragma once
 // WhatsApp messages to customers: the WhatsApp number of a stored phone, the
-// click-to-chat link carrying a prepared message, its opening (or copying
-// when it cannot be opened), and the message texts. The user checks the
-// message in WhatsApp and sends it there.
-#include "data/estimasi.h"
-#include "data/work_order.h"
-#include "services/pembuka_tautan.h"
-
-#include <QCoroTask>
+// click-to-chat link carrying a prepared message, and the message texts over
+// plain values (data/pesan_wa reads them from the records; the opener is
+// services/pembuka_wa). The user checks the message in WhatsApp and sends it
+// there.
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,8 +18,6 @@ std::optional<QString> nomorWa(const QString& telepon);
 // "https://wa.me/<number>?text=<message>"; without a number the user picks
 // the contact in WhatsApp.
 QString tautanWa(const QString& telepon, const QString& pesan);
-// Opens the link; the text to flash says how it went.
-QCoro::Task<QString> bukaWa(PembukaTautan& pembuka, QString telepon, QString pesan);
 
 struct KendaraanPengingat {
     QString plat;
@@ -33,13 +28,44 @@ struct KendaraanPengingat {
 QString susunPesanWaPengingat(const QList<KendaraanPengingat>& kendaraan, const QString& nama,
     const QString& namaToko, bool jatuhTempo);
 
+// One line of an estimate or a service: a service shows no quantity.
+struct ItemPesan {
+    QString nama;
+    bool jasa = false;
+    double qty = 1;
+    qint64 jumlah = 0;
+};
+
+// The record a message tells of: its code, customer, vehicle, lines and
+// total.
+struct RincianPesan {
+    QString kode;
+    QString pelanggan;
+    QString kendaraan;
+    QString plat;
+    QList<ItemPesan> item;
+    qint64 total = 0;
+};
+
+struct PesanEstimasi {
+    RincianPesan rincian;
+    std::optional<QString> berlakuSampai;
+    std::optional<QString> catatan;
+};
+
 // An estimate for the customer to confirm: its first fifteen lines, the
 // total, the validity and the note.
-QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko);
+QString susunPesanWaEstimasi(const PesanEstimasi& pesan, const QString& namaToko);
+
+struct PesanServis {
+    RincianPesan rincian;
+    QStringList catatanMekanik; // the mechanics' own notes, in order
+};
+
 // "D/M/YYYY" of a date, without leading zeros.
 QString _tanggalWa(const QDateTime& tanggal);
 // The summary of a finished service: its first 15 lines with their amounts,
-// the total and up to five of the mechanics' own notes.
-QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal);
+// the total and up to five of the mechanics' own notes that are not blank.
+QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal);
 
 } // namespace wa

@@ -1,6 +1,7 @@
 #include "widgets/baris_pilih.h"
 
 #include "widgets/kit.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ void BarisPilih::atur(Param p)
     }
 }
 
-QColor BarisPilih::isiSekarang() const { return _p.dipilih || sorot() ? kit::aksenPucat() : _p.warnaIsi; }
+QColor BarisPilih::isiSekarang() const { return TampilanDaftar::isiBaris(_p.dipilih, sorot(), _p.warnaIsi); }
 
 void BarisPilih::paintEvent(QPaintEvent*)
 {

@@ -138,9 +138,11 @@ void KotakIsian::pasangGaya()
         _satu->setAlignment(_p.rata | Qt::AlignVCenter);
         _satu->setReadOnly(!_p.aktif);
         _satu->setEchoMode(_p.sandi ? QLineEdit::Password : QLineEdit::Normal);
-        _satu->setStyleSheet(QStringLiteral(
-            "QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px;"
-            " lineedit-password-character: 8226; }"));
+        // The same sheet again would polish the field anew for nothing.
+        const QString lembar = QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px;"
+                                              " lineedit-password-character: 8226; }");
+        if (_satu->styleSheet() != lembar)
+            _satu->setStyleSheet(lembar);
         // The lift that centres Plex text optically.
         _satu->setContentsMargins(dasar::angkatTeks(g));
         _satu->setFixedHeight(int(std::ceil(g.tinggiBaris())) + dasar::angkat(g) + 2);
@@ -171,6 +173,7 @@ void KotakIsian::aturTeks(const QString& teks)
     } else {
         _banyak->setPlainText(teks);
         _banyak->moveCursor(QTextCursor::End);
+        _teksLalu = teks;
     }
     _menulis = false;
 }
@@ -193,9 +196,9 @@ bool KotakIsian::punyaFokus() const { return _fokus; }
 NilaiIsian KotakIsian::format(NilaiIsian v, const std::vector<PemformatIsian>& f, bool kapital)
 {
     for (const auto& fm : f)
-        if (fm)
+        if (fm && !v.ditolak)
             v = fm(v);
-    if (kapital)
+    if (kapital && !v.ditolak)
         v = HurufBesar::terapkan(v);
     return v;
 }
@@ -205,6 +208,15 @@ void KotakIsian::ubahBanyakBaris()
     const QTextCursor kursor = _banyak->textCursor();
     const NilaiIsian v{_banyak->toPlainText(), kursor.position(), kursor.anchor()};
     const NilaiIsian hasil = format(v, _p.formatter, _p.kapital);
+    if (hasil.ditolak) {
+        // The box keeps the text it showed before the refused change.
+        _menulis = true;
+        _banyak->setPlainText(_teksLalu);
+        _banyak->moveCursor(QTextCursor::End);
+        _menulis = false;
+        return;
+    }
+    _teksLalu = hasil.teks;
     if (!(hasil == v)) {
         _menulis = true;
         _banyak->setPlainText(hasil.teks);
@@ -276,23 +288,12 @@ void KotakIsian::paintEvent(QPaintEvent*)
 
 PemformatIsian Isian::saring(std::function<bool(QChar)> boleh)
 {
-    return [boleh = std::move(boleh)](const NilaiIsian& v) {
-        NilaiIsian h;
-        int sebelumKursor = 0, sebelumJangkar = 0;
-        for (int i = 0; i < v.teks.size(); ++i) {
-            if (boleh(v.teks[i])) {
-                h.teks += v.teks[i];
-                continue;
-            }
-            if (i < v.kursor)
-                ++sebelumKursor;
-            if (i < v.jangkar)
-                ++sebelumJangkar;
-        }
-        h.kursor = v.kursor - sebelumKursor;
-        h.jangkar = v.jangkar - sebelumJangkar;
-        return h;
-    };
+    return [boleh = std::move(boleh)](const NilaiIsian& v) { return format_isian::saring(v, boleh); };
+}
+
+std::vector<PemformatIsian> Isian::pemformatAngka()
+{
+    return {saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; }), &BatasAngka::terapkan};
 }
 
 KotakIsian::Param Isian::keKotak(const Param& p)
@@ -308,7 +309,7 @@ KotakIsian::Param Isian::keKotak(const Param& p)
     if (p.formatter)
         k.formatter = *p.formatter;
     else if (p.angka)
-        k.formatter = {saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; })};
+        k.formatter = pemformatAngka();
     k.saatUbah = p.saatUbah;
     k.saatKirim = p.saatKirim;
     k.autofokus = p.autofokus;

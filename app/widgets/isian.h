@@ -87,6 +87,7 @@ private:
     bool _fokus = false;
     bool _sudahTampil = false;
     bool _menulis = false;
+    QString _teksLalu; // a multi-line box's text before the last change
 };
 
 // A field that keeps its own text: redrawn with a teks that differs from
@@ -104,7 +105,7 @@ public:
         Qt::Alignment rata = Qt::AlignLeft;
         bool galat = false;
         bool kapital = false;
-        bool angka = false; // only 0-9 and "."
+        bool angka = false; // only 0-9 and ".", up to the largest amount
         QColor warnaIsi = Qt::white;
         double sudut = 2;
         int padH = 6;
@@ -120,6 +121,9 @@ public:
 
     // A formatter that keeps only the characters for which boleh holds.
     static PemformatIsian saring(std::function<bool(QChar)> boleh);
+    // The formatters of a number field (`angka`): digits and "." only, and
+    // no digit past the largest amount (BatasAngka).
+    static std::vector<PemformatIsian> pemformatAngka();
 
 private:
     static KotakIsian::Param keKotak(const Param& p);

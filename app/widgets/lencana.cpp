@@ -6,12 +6,16 @@
 
 #include <cmath>
 
-Lencana* Lencana::jenis(bool jasa)
+Lencana::Param Lencana::paramJenis(bool jasa)
 {
     if (jasa)
-        return new Lencana({.teks = QStringLiteral("JASA"), .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksen()});
-    return new Lencana(
-        {.teks = QStringLiteral("PART"), .warnaIsi = kit::rgba(0xFFE6EEFB), .warnaTeks = kit::rgba(0xFF2A5BB8)});
+        return {.teks = QStringLiteral("JASA"), .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksen()};
+    return {.teks = QStringLiteral("PART"), .warnaIsi = kit::rgba(0xFFE6EEFB), .warnaTeks = kit::rgba(0xFF2A5BB8)};
+}
+
+Lencana* Lencana::jenis(bool jasa)
+{
+    return new Lencana(paramJenis(jasa));
 }
 
 void Lencana::lukis(QPainter& p, const QRect& sel, const QString& teks, const QColor& isi, const QColor& warnaTeks,
@@ -31,6 +35,16 @@ Lencana::Lencana(Param p, QWidget* parent) : QWidget(parent), _p(std::move(p))
 {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
+}
+
+void Lencana::atur(Param p)
+{
+    if (p == _p)
+        return;
+    _p = std::move(p);
+    setFixedHeight(sizeHint().height());
+    updateGeometry();
+    update();
 }
 
 kit::Gaya Lencana::gaya() const
@@ -116,6 +130,15 @@ JudulBagian::JudulBagian(const QString& teks, std::optional<QColor> warna, QWidg
     : QWidget(parent), _teks(teks), _warna(warna)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void JudulBagian::aturTeks(const QString& teks)
+{
+    if (teks == _teks)
+        return;
+    _teks = teks;
+    updateGeometry();
+    update();
 }
 
 kit::Gaya JudulBagian::gaya() const { return kit::t(10, 700, _warna.value_or(kit::aksen()), 0.8); }

@@ -27,11 +27,19 @@ public:
         int tebal = 700;
         QMarginsF pad{6, 1, 6, 2};
         bool mono = false;
+        bool operator==(const Param&) const = default;
     };
     explicit Lencana(Param p, QWidget* parent = nullptr);
+    // The kind badge's look, for jenis() and for a badge that changes kind.
+    static Param paramJenis(bool jasa);
+    // Shows other text or colours; nothing repaints when they are the same.
+    void atur(Param p);
+    const QString& teks() const { return _p.teks; }
     // The padding as drawn: with mono, top and bottom become their average.
     QMarginsF padTampil() const;
     QSize sizeHint() const override;
+    // A badge is never narrower than its text.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -76,6 +84,7 @@ class JudulBagian : public QWidget {
     Q_OBJECT
 public:
     explicit JudulBagian(const QString& teks, std::optional<QColor> warna = std::nullopt, QWidget* parent = nullptr);
+    void aturTeks(const QString& teks);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 

@@ -1,5 +1,7 @@
 #include "widgets/ringkas.h"
 
+#include "widgets/teks_potong.h"
+
 #include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -118,14 +120,21 @@ const TeksSiap& siapkan(const QFontMetricsF& fm, const QFont& font, const QStrin
 
 } // namespace
 
-void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
-    Qt::Alignment rata, bool potong)
+namespace {
+
+enum class Potong { tidak, lapor, ringkasan };
+
+void lukisSatu(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata,
+    Potong potong)
 {
     QFontMetricsF fm(gaya.font);
     const TeksSiap* siap = &siapkan(fm, gaya.font, teks, -1);
     // Cut with an ellipsis only when the whole text does not fit.
-    if (potong && siap->lebar > r.width())
+    if (potong != Potong::tidak && siap->lebar > r.width()) {
+        if (potong == Potong::lapor)
+            teks_potong::lapor(p, teks, siap->lebar, r.width());
         siap = &siapkan(fm, gaya.font, teks, int(std::floor(r.width() * 64)));
+    }
     const double lebar = siap->lebar;
     double x = r.left();
     if (rata & Qt::AlignRight)
@@ -139,7 +148,45 @@ void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::G
     p.drawStaticText(QPointF(x, y), siap->statik);
 }
 
-QStringList Teks::barisUntuk(double lebar) const
+} // namespace
+
+void Teks::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+    Qt::Alignment rata, bool potong)
+{
+    lukisSatu(p, r, teks, gaya, rata, potong ? Potong::lapor : Potong::tidak);
+}
+
+void Teks::lukisRingkasan(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+    Qt::Alignment rata)
+{
+    lukisSatu(p, r, teks, gaya, rata, Potong::ringkasan);
+}
+
+void Teks::lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+    Qt::Alignment rata)
+{
+    if (lebarTeks(teks, gaya) <= r.width()) {
+        lukis(p, r, teks, gaya, rata);
+        return;
+    }
+    // The first line up to the last space that fits; the rest below it.
+    QTextLayout tl(teks, gaya.font);
+    QTextOption opsi;
+    opsi.setWrapMode(QTextOption::WordWrap);
+    tl.setTextOption(opsi);
+    tl.beginLayout();
+    QTextLine pertama = tl.createLine();
+    pertama.setLineWidth(std::max(1.0, r.width()));
+    const QString atas = teks.left(pertama.textLength()).trimmed();
+    const QString bawah = teks.mid(pertama.textLength()).trimmed();
+    tl.endLayout();
+    const double tb = QFontMetricsF(gaya.font).height();
+    const double y = r.top() + (r.height() - 2 * tb) / 2;
+    lukis(p, QRectF(r.left(), y, r.width(), tb), atas, gaya, rata);
+    lukis(p, QRectF(r.left(), y + tb, r.width(), tb), bawah, gaya, rata);
+}
+
+QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
 {
     if (_mode != Mode::duaBaris)
         return {_teks};
@@ -157,6 +204,8 @@ QStringList Teks::barisUntuk(double lebar) const
         if (i == 1) {
             const QString sisa = _teks.mid(line.textStart()).simplified();
             hasil << QFontMetricsF(_gaya.font).elidedText(sisa, Qt::ElideRight, lebar);
+            if (sisaPotong && hasil.last() != sisa)
+                *sisaPotong = sisa;
         } else {
             hasil << _teks.mid(line.textStart(), line.textLength()).trimmed();
         }
@@ -216,7 +265,11 @@ void Teks::paintEvent(QPaintEvent*)
     if (_mode == Mode::duaBaris) {
         const double tb = tinggiBaris(_gaya);
         double y = isi.top();
-        for (const QString& b : barisUntuk(isi.width())) {
+        QString sisaPotong;
+        const QStringList baris = barisUntuk(isi.width(), &sisaPotong);
+        if (!sisaPotong.isEmpty())
+            teks_potong::lapor(p, _teks, Teks::lebarTeks(sisaPotong, _gaya), isi.width());
+        for (const QString& b : baris) {
             lukis(p, QRectF(isi.left(), y, isi.width(), tb), b, _gaya, _rata, true);
             y += tb;
         }
@@ -224,7 +277,10 @@ void Teks::paintEvent(QPaintEvent*)
     }
     const double tb = std::min(isi.height(), tinggiBaris(_gaya));
     const QRectF baris(isi.left(), isi.top() + (isi.height() - tb) / 2, isi.width(), tb);
-    lukis(p, baris, _teks, _gaya, _rata, _mode == Mode::satuBaris);
+    if (_mode == Mode::ringkasan)
+        lukisRingkasan(p, baris, _teks, _gaya, _rata);
+    else
+        lukis(p, baris, _teks, _gaya, _rata, _mode == Mode::satuBaris);
 }
 
 namespace ringkas {
@@ -244,6 +300,11 @@ Teks* tx2(const QString& teks, const kit::Gaya& gaya)
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
 {
     return new Teks(teks, gaya, rata, Teks::Mode::lepas);
+}
+
+Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya)
+{
+    return new Teks(teks, gaya, Qt::AlignLeft, Teks::Mode::ringkasan);
 }
 
 } // namespace ringkas

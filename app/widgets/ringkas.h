@@ -10,13 +10,16 @@
 class Teks : public QWidget {
     Q_OBJECT
 public:
-    enum class Mode { satuBaris, duaBaris, lepas };
+    // ringkasan: one line cut like satuBaris, for a free text whose whole is
+    // one click away (see lukisRingkasan); not reported as cut.
+    enum class Mode { satuBaris, duaBaris, lepas, ringkasan };
 
     Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata = Qt::AlignLeft,
         Mode mode = Mode::satuBaris, QWidget* parent = nullptr);
 
     const QString& teks() const { return _teks; }
     const kit::Gaya& gaya() const { return _gaya; }
+    Mode mode() const { return _mode; }
     void aturTeks(const QString& teks);
     void aturGaya(const kit::Gaya& gaya);
     void aturRata(Qt::Alignment rata);
@@ -29,6 +32,16 @@ public:
     // ellipsis when potong is set).
     static void lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
         Qt::Alignment rata, bool potong = true);
+    // Paints a text on one line of r when it fits, else broken at spaces
+    // over two lines centred in r (the second cut when still too long):
+    // names in list cells, which are never shortened.
+    static void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+        Qt::Alignment rata);
+    // Paints a free text whose whole is shown beside the list (a complaint
+    // in a row that opens the detail): one line cut with an ellipsis, a
+    // summary on purpose, so not reported as a cut text.
+    static void lukisRingkasan(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+        Qt::Alignment rata);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,7 +53,9 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    QStringList barisUntuk(double lebar) const;
+    // The lines at this width; the second is cut with an ellipsis when the
+    // text needs more, and what it cut from is put into sisaPotong.
+    QStringList barisUntuk(double lebar, QString* sisaPotong = nullptr) const;
 
     QString _teks;
     kit::Gaya _gaya;
@@ -60,6 +75,8 @@ Teks* txKanan(const QString& teks, const kit::Gaya& gaya);
 Teks* tx2(const QString& teks, const kit::Gaya& gaya);
 // One line whose overflow stays visible.
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
+// One line of a free text shown whole one click away, cut with an ellipsis.
+Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya);
 
 } // namespace ringkas
 

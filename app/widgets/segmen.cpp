@@ -54,6 +54,10 @@ void SegmenDasar::aturDasar(QStringList label, int terpilih, std::function<void(
         if (saatIndeks)
             seg->aturSaatTekan([saatIndeks, i] { saatIndeks(i); });
         seg->setSizePolicy(_t.penuh ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Expanding);
+        // Filling the width shares it out evenly, but never leaves a
+        // segment narrower than its label.
+        if (_t.penuh && isi)
+            seg->setMinimumWidth(isi->sizeHint().width() + sl->contentsMargins().left() + sl->contentsMargins().right());
         l->addWidget(seg, _t.penuh ? 1 : 0);
         _segmen.push_back(seg);
     }

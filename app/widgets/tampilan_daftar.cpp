@@ -18,10 +18,15 @@ TampilanDaftar::TampilanDaftar(const QString& nama, QAbstractItemModel* model, Q
     setItemDelegate(delegasi);
 }
 
+QColor TampilanDaftar::isiBaris(bool dipilih, bool sorot, QColor biasa)
+{
+    return dipilih ? kit::aksenPucat() : sorot ? kit::rgba(warna::hover) : biasa;
+}
+
 void TampilanDaftar::latarBaris(QPainter& p, const QRect& r, bool dipilih, bool sorot)
 {
     if (dipilih || sorot)
-        p.fillRect(r, kit::aksenPucat());
+        p.fillRect(r, isiBaris(dipilih, sorot));
     if (dipilih)
         p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));

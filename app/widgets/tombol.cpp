@@ -3,8 +3,11 @@
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QVariantAnimation>
 
 namespace {
@@ -62,8 +65,70 @@ void Tbl::atur(Param p)
     if (_p.ikon && _p.ikon != p.ikon)
         delete _p.ikon;
     _p = std::move(p);
+    ++_versi;
     aturSaatTekan(_p.saatTekan);
     bangun();
+}
+
+void Tbl::aturBilaBerubah(Param p)
+{
+    const auto sama = [](const Param& a, const Param& b) {
+        return a.label == b.label && a.gaya == b.gaya && a.pintasan == b.pintasan && a.tinggi == b.tinggi &&
+               a.padH == b.padH && a.ukuran == b.ukuran && a.tebal == b.tebal && a.warnaTeks == b.warnaTeks &&
+               a.warnaIsi == b.warnaIsi && a.warnaBingkai == b.warnaBingkai && a.mati == b.mati &&
+               a.penuh == b.penuh && a.ikon == b.ikon && a.sudut == b.sudut;
+    };
+    if (!sama(p, _p)) {
+        atur(std::move(p));
+        return;
+    }
+    _p.saatTekan = std::move(p.saatTekan);
+    aturSaatTekan(_p.saatTekan);
+    // A new action counts as a new button for the double-click rule.
+    ++_versi;
+}
+
+void Tbl::barukanSemua(QWidget* akar)
+{
+    for (Tbl* t : akar->findChildren<Tbl*>())
+        ++t->_versi;
+}
+
+bool Tbl::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+        ++_versi;
+        break;
+    case QEvent::MouseButtonPress: {
+        _versiTekan = _versi;
+        _waktuTekan = static_cast<QMouseEvent*>(e)->timestamp();
+        _abaikanLepas = false;
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const quint64 waktu = static_cast<QMouseEvent*>(e)->timestamp();
+        const auto selang = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        const bool tekanDiSini = _versiTekan == _versi && waktu >= _waktuTekan && waktu - _waktuTekan <= selang;
+        if (!tekanDiSini) {
+            _abaikanLepas = true;
+            e->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (_abaikanLepas) {
+            _abaikanLepas = false;
+            e->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return Sorot::event(e);
 }
 
 void Tbl::bangun()

@@ -1,6 +1,15 @@
 #pragma once
 // Buttons: the general button Tbl in its six styles and the primary button
 // of the login and start-up screens.
+//
+// A Tbl that came under the pointer after the pointer's last press (shown,
+// moved there by its layout, or given another label or action) takes no
+// part of a double click that began before it was there: the second press
+// of a double click (within the platform's double-click interval) reaches
+// it as a click only when the first press was on this same button as it is
+// now. So a double click that saves a form never presses the button that
+// replaces the save button, and one on a button bound to the shown record
+// never acts on the record shown after the first click.
 #include "widgets/kit.h"
 #include "widgets/sorot.h"
 
@@ -42,18 +51,32 @@ public:
 
     explicit Tbl(Param p, QWidget* parent = nullptr);
     void atur(Param p);
+    // Takes the action always and the rest only when it differs from what
+    // is shown, so that an unchanged button does not paint again.
+    void aturBilaBerubah(Param p);
+    // Every button under akar counts as new for the double-click rule: a
+    // panel set in place calls it when the record its buttons act on changes.
+    static void barukanSemua(QWidget* akar);
     const Param& param() const { return _p; }
     Warna warnaSekarang() const;
 
 protected:
     void sorotBerubah() override;
     void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* e) override;
 
 private:
     void bangun();
     void warnai();
 
     Param _p;
+    // Counts every change that brings the button under the pointer anew.
+    int _versi = 0;
+    // The version and time of the last press the button took.
+    int _versiTekan = -1;
+    quint64 _waktuTekan = 0;
+    // The release that ends a refused second press is not a click.
+    bool _abaikanLepas = false;
     QHBoxLayout* _baris = nullptr;
     Teks* _label = nullptr;
     Teks* _petunjuk = nullptr;

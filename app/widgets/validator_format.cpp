@@ -10,8 +10,12 @@ ValidatorFormat::ValidatorFormat(QList<PemformatIsian> pemformat, QObject* paren
 QValidator::State ValidatorFormat::validate(QString& teks, int& posisi) const
 {
     NilaiIsian n{teks, posisi, posisi};
-    for (const auto& f : _pemformat)
+    for (const auto& f : _pemformat) {
         n = f(n);
+        // A refused change: the line edit keeps the text it showed.
+        if (n.ditolak)
+            return Invalid;
+    }
     teks = n.teks;
     posisi = n.kursor;
     return Acceptable;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs input formatters (utils/format_isian.h) on every change of a line
-// edit: typed, pasted, and text the page sets itself.
+// edit: typed, pasted, and text the page sets itself. A change a formatter
+// refuses is undone: the line edit keeps the text it showed.
 #include "utils/format_isian.h"
 
 #include <QList>

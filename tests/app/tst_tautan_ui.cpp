@@ -1,7 +1,7 @@
 // The system's link opener through Qt's URL handlers (a test handler stands
 // in for the browser) and the clipboard.
+#include "services/pembuka_wa.h"
 #include "services/tautan_ui.h"
-#include "utils/wa.h"
 
 #include "uji.h"
 

@@ -2,7 +2,7 @@
 // the printable record, and the WhatsApp text of an estimate.
 #include "data/baca_json.h"
 #include "data/estimasi.h"
-#include "utils/wa.h"
+#include "data/pesan_wa.h"
 
 #include "uji_json.h"
 

@@ -1,6 +1,7 @@
 // The sample service, standalone: serves the sample data on loopback so that
 // the app can be run and tried by hand.
 //   fake_service [--port N] [--umur-akses DETIK] [--umur-refresh DETIK] [--wo-tambahan N]
+//                [--estimasi-tambahan N] [--booking-tambahan N] [--pelanggan-tambahan N]
 //                [--jam-maju DETIK] [--alihkan POLA] [--putus POLA] [--tunda POLA=MS]
 // The last four switch faults on, to try the app's failure paths; POLA is a
 // path of the service such as /cash-sessions/open or /catalog/{id}, or *
@@ -22,6 +23,10 @@ int main(int argc, char* argv[])
     QCommandLineOption optAkses(QStringLiteral("umur-akses"), QStringLiteral("Umur token akses (detik)."), QStringLiteral("detik"), QStringLiteral("3600"));
     QCommandLineOption optRefresh(QStringLiteral("umur-refresh"), QStringLiteral("Umur token refresh (detik)."), QStringLiteral("detik"), QStringLiteral("86400"));
     QCommandLineOption optWo(QStringLiteral("wo-tambahan"), QStringLiteral("Jumlah work order tambahan."), QStringLiteral("jumlah"), QStringLiteral("0"));
+    QCommandLineOption optEst(QStringLiteral("estimasi-tambahan"), QStringLiteral("Jumlah estimasi tambahan."), QStringLiteral("jumlah"), QStringLiteral("0"));
+    QCommandLineOption optBk(QStringLiteral("booking-tambahan"), QStringLiteral("Jumlah booking tambahan."), QStringLiteral("jumlah"), QStringLiteral("0"));
+    QCommandLineOption optPlg(QStringLiteral("pelanggan-tambahan"),
+        QStringLiteral("Jumlah pelanggan tambahan (masing-masing dengan satu kendaraan dan riwayat servisnya)."), QStringLiteral("jumlah"), QStringLiteral("0"));
     QCommandLineOption optMaju(QStringLiteral("jam-maju"),
         QStringLiteral("Jam layanan lebih maju dari jam aplikasi (detik): token lebih cepat kedaluwarsa."), QStringLiteral("detik"), QStringLiteral("0"));
     QCommandLineOption optAlihkan(QStringLiteral("alihkan"),
@@ -29,13 +34,16 @@ int main(int argc, char* argv[])
     QCommandLineOption optPutus(QStringLiteral("putus"),
         QStringLiteral("Proses permintaan ke jalur ini lalu putuskan koneksi tanpa jawaban."), QStringLiteral("pola"));
     QCommandLineOption optTunda(QStringLiteral("tunda"), QStringLiteral("Jawab jalur ini terlambat (pola=ms)."), QStringLiteral("pola=ms"));
-    cli.addOptions({optPort, optAkses, optRefresh, optWo, optMaju, optAlihkan, optPutus, optTunda});
+    cli.addOptions({optPort, optAkses, optRefresh, optWo, optEst, optBk, optPlg, optMaju, optAlihkan, optPutus, optTunda});
     cli.process(app);
 
     fake::OpsiSampel opsi;
     opsi.umurAksesDetik = cli.value(optAkses).toInt();
     opsi.umurRefreshDetik = cli.value(optRefresh).toInt();
     opsi.woTambahan = cli.value(optWo).toInt();
+    opsi.estimasiTambahan = cli.value(optEst).toInt();
+    opsi.bookingTambahan = cli.value(optBk).toInt();
+    opsi.pelangganTambahan = cli.value(optPlg).toInt();
     opsi.jamMajuDetik = cli.value(optMaju).toInt();
     opsi.notaTersimpanContoh = true;
     fake::Sampel sampel(opsi);

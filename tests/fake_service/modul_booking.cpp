@@ -225,7 +225,7 @@ Balasan ubahStatus(DataBooking& d, DataWo& w, const Permintaan& p)
     return Balasan::data(b->json());
 }
 
-void isiSampel(DataBooking& d)
+void isiSampel(DataBooking& d, int tambahan)
 {
     const QDate hari = jam::sekarang().date();
     struct Baris {
@@ -287,13 +287,32 @@ void isiSampel(DataBooking& d)
         s.kode = kodeBaru(s);
         d.booking.append(s);
     }
+    // Generated bookings over the coming week, every half hour of the day.
+    const char* status[] = {"scheduled", "scheduled", "scheduled", "done", "no_show", "cancelled"};
+    for (int i = 0; i < tambahan; ++i) {
+        BookingSampel s;
+        s.id = d.idBerikut++;
+        s.tanggal = hari.addDays(i % 7);
+        s.jam = QStringLiteral("%1:%2").arg(8 + (i / 7) % 9, 2, 10, QLatin1Char('0')).arg((i / 63) % 2 ? 30 : 0, 2, 10,
+                                                                                              QLatin1Char('0'));
+        s.plat = QStringLiteral("B %1 BK").arg(3000 + i);
+        s.merek = QStringLiteral("Honda");
+        s.model = QStringLiteral("Beat");
+        s.pelanggan = QStringLiteral("Pelanggan Booking %1").arg(i + 1);
+        s.hp = QStringLiteral("0812%1").arg(30000000 + i);
+        s.keluhan = QStringLiteral("Servis berkala");
+        s.catatan = i % 4 == 0 ? QStringLiteral("Datang pagi") : QString();
+        s.status = QString::fromLatin1(status[i % 6]);
+        s.kode = kodeBaru(s);
+        d.booking.append(s);
+    }
 }
 
 void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataBooking>();
     auto& w = sampel.bagian<DataWo>();
-    isiSampel(d);
+    isiSampel(d, sampel.opsi.bookingTambahan);
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Auth::PenanganPengguna f) {
         Auth::rute(server, sampel, method, pola, std::move(f));
     };

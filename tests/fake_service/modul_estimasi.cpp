@@ -82,7 +82,7 @@ Json mobil(const char* plat, const char* merek, const char* model)
 
 Json orang(const char* nama, const char* hp) { return Json{{"name", nama}, {"phone", hp}}; }
 
-void isiSampel(DataEstimasi& d)
+void isiSampel(DataEstimasi& d, int tambahan)
 {
     d.daftar = {
         estimasi(912, "EST-2411-0012", "pending", 0, motor("B 3456 KJT", "Honda", "Vario 125"),
@@ -124,6 +124,18 @@ void isiSampel(DataEstimasi& d)
         if (e["code"] == "EST-2411-0006")
             e["converted_wo_code"] = "WO-2412-0029";
         hitung(e);
+    }
+    // Older generated estimates, in every state the service gives.
+    const char* status[] = {"pending", "approved", "pending", "rejected", "cancelled", "converted"};
+    for (int i = 0; i < tambahan; ++i) {
+        const std::string kode = s(QStringLiteral("EST-2410-%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        const std::string plat = s(QStringLiteral("B %1 ES").arg(2000 + i));
+        const std::string nama = s(QStringLiteral("Pelanggan Estimasi %1").arg(i + 1));
+        Json items = Json::array({baris(d, "jasa", "Servis Ringan Motor", 60000, 1, 101),
+                                  baris(d, "part", "Oli AHM MPX2 0,8L", 58000, 1 + i % 3, 1)});
+        d.daftar.push_back(estimasi(1000 + i, kode.c_str(), status[i % 6], 14 + i / 20,
+                                    motor(plat.c_str(), "Honda", "Beat"), orang(nama.c_str(), "081200000000"),
+                                    "Servis berkala", "2024-12-31", std::move(items)));
     }
 }
 
@@ -323,7 +335,7 @@ void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataEstimasi>();
     auto& w = sampel.bagian<DataWo>();
-    isiSampel(d);
+    isiSampel(d, sampel.opsi.estimasiTambahan);
     const Konteks c{d, w, sampel.bagian<DataKasir>()};
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });

@@ -184,6 +184,7 @@ Balasan riwayat(DataPelanggan& d, const Permintaan& p)
 void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataPelanggan>();
+    d.tambahContoh(sampel.opsi.pelangganTambahan);
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Auth::PenanganPengguna f) {
         Auth::rute(server, sampel, method, pola, std::move(f));
     };

@@ -156,6 +156,8 @@ void isiSampel(Sampel& sampel)
     int id = 3001;
     int n = 0;
     for (const KendaraanMaster& k : p.kendaraan) {
+        if (k.id >= DataPelanggan::idKendaraanAwal)
+            continue;
         const QList<Pekerjaan> jenis = k.mobil ? pekerjaanMobil() : pekerjaanMotor();
         const int kali = 2 + (k.id % 3);
         // Oldest first, so that the odometer grows with the date.
@@ -175,6 +177,22 @@ void isiSampel(Sampel& sampel)
             l.notes.push_back(catatan(QStringLiteral("Tahap: Selesai → Lunas"), "Sistem", l.masuk, false));
             tambahServis(sampel, l);
         }
+    }
+    // One service of each generated customer's vehicle.
+    int nomor = 0;
+    for (const KendaraanMaster& k : p.kendaraan) {
+        if (k.id < DataPelanggan::idKendaraanAwal)
+            continue;
+        const QList<Pekerjaan> jenis = pekerjaanMotor();
+        ServisLengkap l = baru(20000 + nomor, k, waktu(1 + nomor % 29, 8 + nomor % 9, (nomor * 13) % 60), k.odometer);
+        l.kode = QStringLiteral("WO-2611-%1").arg(5000 + nomor % 5000, 4, 10, QLatin1Char('0'));
+        const Pekerjaan& kerja = jenis[nomor % jenis.size()];
+        l.keluhan = QString::fromUtf8(kerja.keluhan);
+        l.items = kerja.items;
+        l.mekanik = mekanik[nomor % mekanik.size()];
+        l.notes.push_back(catatan(QStringLiteral("Tahap: Selesai → Lunas"), "Sistem", l.masuk, false));
+        tambahServis(sampel, l);
+        ++nomor;
     }
     // Warranty claims: the same work came back within days, at no charge.
     QList<ServisLengkap>& semua = sampel.bagian<DataRiwayatServis>().servis;

@@ -17,6 +17,12 @@ struct OpsiSampel {
     int umurAksesDetik = 3600;     // "expires_in" of issued access tokens
     int umurRefreshDetik = 86400;  // life of a refresh token
     int woTambahan = 0;            // extra generated work orders (for timing the board)
+    // Extra generated estimates, bookings and customers (each with a
+    // vehicle that comes back to the service history), for timing the
+    // list pages and their details.
+    int estimasiTambahan = 0;
+    int bookingTambahan = 0;
+    int pelangganTambahan = 0;
     // How far the service's clock runs ahead of the client's: with it the
     // service finds tokens expired that the client still counts as valid.
     int jamMajuDetik = 0;

@@ -79,6 +79,34 @@ DataPelanggan::DataPelanggan()
     s(906, "WO-2410-0002", "done", 18, 5, "Servis CVT", QStringLiteral("Joko"), "2026-10-05T08:45:00+07:00", 275000);
 }
 
+void DataPelanggan::tambahContoh(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        PelangganMaster m;
+        m.id = idPelangganBerikut++;
+        m.kode = QStringLiteral("PLG-%1").arg(m.id, 4, 10, QLatin1Char('0'));
+        m.nama = QStringLiteral("Pelanggan Contoh %1").arg(i + 1);
+        m.telepon = QStringLiteral("0813%1").arg(40000000 + i);
+        m.tierId = 1 + i % 3;
+        m.kunjungan = 1 + i % 9;
+        m.belanja = 150000 * (1 + i % 9);
+        m.terakhir = QStringLiteral("2026-11-%1T10:00:00+07:00").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        m.piutang = i % 5 == 0 ? 125000 : 0;
+        pelanggan.append(m);
+        KendaraanMaster k;
+        k.id = idKendaraanBerikut++;
+        k.pemilikId = m.id;
+        k.plat = QStringLiteral("B %1 PC").arg(4000 + i);
+        k.merek = QStringLiteral("Honda");
+        k.model = QStringLiteral("Vario 125");
+        k.tahun = 2018 + i % 7;
+        k.odometer = 10000 + 37 * i;
+        k.interval = 2000;
+        k.odoTerakhir = k.odometer - 500 * (i % 6);
+        kendaraan.append(k);
+    }
+}
+
 PelangganMaster* DataPelanggan::cariPelanggan(int id)
 {
     for (PelangganMaster& p : pelanggan)

@@ -68,8 +68,12 @@ struct DataPelanggan {
     QList<PelangganMaster> pelanggan;  // oldest first
     QList<KendaraanMaster> kendaraan;
     QList<ServisSampel> servis;
+    static constexpr int idKendaraanAwal = 500;  // ids below are the sample's own vehicles
     int idPelangganBerikut = 100;
-    int idKendaraanBerikut = 500;
+    int idKendaraanBerikut = idKendaraanAwal;
+
+    // Adds n generated customers, each with one motorcycle.
+    void tambahContoh(int n);
 
     PelangganMaster* cariPelanggan(int id);
     KendaraanMaster* cariKendaraan(int id);

@@ -1,8 +1,8 @@
 // A note through the print pipeline: raw ESC/P text or a PDF by the kind's settings.
 #include "utils/aset.h"
+#include "print/dokumen_dm_teks.h"
 #include "print/pdf/font_pdf.h"
 #include "services/dokumen_dm.h"
-#include "services/dokumen_dm_teks.h"
 
 #include "poppler_uji.h"
 #include "struk_uji.h"

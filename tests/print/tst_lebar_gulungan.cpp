@@ -3,10 +3,11 @@
 // and no value loses a character on the way (the shop name may be in
 // upper case).
 #include "print/wo_teks.h"
-#include "utils/aturan_printer.h"
-#include "utils/cetak_kas_keluar.h"
-#include "utils/cetak_surat_jalan.h"
-#include "utils/struk_teks.h"
+#include "data/aturan_printer.h"
+#include "print/teks_cetak_uji.h"
+#include "print/cetak_kas_keluar.h"
+#include "print/cetak_surat_jalan.h"
+#include "print/struk_teks.h"
 
 #include "uji.h"
 

@@ -10,6 +10,7 @@
 #include "uji.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace pu = poppler_uji;
@@ -64,6 +65,53 @@ private Q_SLOTS:
         QCOMPARE(qRound(pu::ukuranHalaman(pdf).width()), lebar);
         for (const QString& f : pu::font(pdf))
             QVERIFY2(f.contains(font), qPrintable(f));
+    }
+
+    // The A4 form takes the content settings of the record's own kind
+    // (struk for a note, estimasi for an estimate) whatever kind prints it;
+    // the dot-matrix form keeps the printing kind's. Each row shows the
+    // shop's address in one of the two kinds only.
+    void isiBentukMenurutJenisSendiri_data()
+    {
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<bool>("estimasi");
+        QTest::addColumn<int>("kertas");
+        QTest::addColumn<bool>("alamatSendiri");
+        QTest::addColumn<bool>("alamatTampil");
+        QTest::newRow("nota, a4 lewat wo") << int(JenisCetak::wo) << false << int(KertasCetak::a4) << false << false;
+        QTest::newRow("nota, a4 lewat wo, alamat") << int(JenisCetak::wo) << false << int(KertasCetak::a4) << true << true;
+        QTest::newRow("nota, a4 lewat estimasi") << int(JenisCetak::estimasi) << false << int(KertasCetak::a4) << false << false;
+        QTest::newRow("estimasi, a4 lewat struk") << int(JenisCetak::struk) << true << int(KertasCetak::a4) << false << false;
+        QTest::newRow("estimasi, a5 lewat struk") << int(JenisCetak::struk) << true << int(KertasCetak::a5) << true << true;
+        QTest::newRow("nota, dm lewat wo") << int(JenisCetak::wo) << false << int(KertasCetak::dm) << false << true;
+        QTest::newRow("estimasi, dm lewat struk") << int(JenisCetak::struk) << true << int(KertasCetak::dm) << true << false;
+    }
+    void isiBentukMenurutJenisSendiri()
+    {
+        QFETCH(int, jenis);
+        QFETCH(bool, estimasi);
+        QFETCH(int, kertas);
+        QFETCH(bool, alamatSendiri);
+        QFETCH(bool, alamatTampil);
+        const JenisCetak sendiri = estimasi ? JenisCetak::estimasi : JenisCetak::struk;
+        const auto pulih = qScopeGuard([&] {
+            struk_uji::atur(sendiri, [](PengaturanCetak&) {});
+            struk_uji::atur(JenisCetak::Nilai(jenis), [](PengaturanCetak&) {});
+        });
+        // The record's own kind prints dot-matrix: its paper must not
+        // choose the form.
+        struk_uji::atur(sendiri, [&](PengaturanCetak& a) {
+            a.kertas = KertasCetak::dm;
+            a.isi.alamat = alamatSendiri;
+        });
+        struk_uji::atur(JenisCetak::Nilai(jenis), [&](PengaturanCetak& a) {
+            a.kertas = KertasCetak::Nilai(kertas);
+            a.isi.alamat = !alamatSendiri;
+        });
+        const QByteArray pdf =
+            uji::tunggu(dokumen_dm::pdfNotaSesuaiKertas(notaBaris(1), JenisCetak::Nilai(jenis), estimasi));
+        QCOMPARE(qRound(pu::ukuranHalaman(pdf).width()), kertas == KertasCetak::dm ? 684 : 595);
+        QCOMPARE(pu::teks(pdf).contains(QStringLiteral("Jl. Merdeka 10")), alamatTampil);
     }
 
     void a4TunaiPasDanPajakNol()

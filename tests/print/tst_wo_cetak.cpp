@@ -1,10 +1,10 @@
 // The work-order documents: text lines, dot-matrix text, dot-matrix PDF and
 // A4, the PDFs read back with poppler.
 #include "utils/aset.h"
+#include "print/dokumen_dm_wo.h"
 #include "print/nota_a4_wo.h"
 #include "print/pdf/font_pdf.h"
 #include "print/wo_teks.h"
-#include "services/dokumen_dm_wo.h"
 
 #include "poppler_uji.h"
 #include "uji.h"

@@ -21,6 +21,7 @@
 
 #include "halaman_uji.h"
 #include "layanan_sampel.h"
+#include "klik_uji.h"
 #include "layar_uji.h"
 #include "sampel_booking.h"
 #include "shell_uji.h"
@@ -337,6 +338,30 @@ private Q_SLOTS:
         QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(b.id));
     }
 
+    // The reschedule form shows the booking's complaint and note; what is
+    // typed after them is sent with them.
+    void ubahJadwalMenampilkanKeluhanDanCatatan()
+    {
+        buka();
+        const BookingRuvo b = pilihYang([](const BookingRuvo& x) {
+            return !x.catatan.isEmpty() && !x.keluhan.isEmpty() && x.status == StatusBooking::terjadwal;
+        });
+        klik(QStringLiteral("aksi:Ubah jadwal"));
+        QTRY_COMPARE(teks(QStringLiteral("judulForm")), b.kode);
+        QCOMPARE(cari<Isian>(QStringLiteral("isianKeluhan"))->teks(), b.keluhan);
+        QCOMPARE(cari<Isian>(QStringLiteral("isianCatatan"))->teks(), b.catatan);
+
+        klik(QStringLiteral("isianCatatan"));
+        tekan(Qt::Key_End);
+        QTest::keyClicks(tempatFokus(), QStringLiteral(" pagi"));
+        server->bersihkanLog();
+        klik(QStringLiteral("tombolSimpanBooking"));
+        QTRY_COMPARE(kiriman("PUT").size(), 1);
+        const Json isi = kiriman("PUT").first().json();
+        QCOMPARE(QString::fromStdString(isi.at("complaint_text").get<std::string>()), b.keluhan);
+        QCOMPARE(QString::fromStdString(isi.at("note").get<std::string>()), b.catatan + QStringLiteral(" pagi"));
+    }
+
     // Cancelling takes two clicks; a row change in between disarms it.
     void batalDuaKali()
     {
@@ -367,10 +392,12 @@ private Q_SLOTS:
         const BookingRuvo b = pilihYang([](const BookingRuvo&) { return true; });
         server->gangguan("/bookings/{id}/{aksi}", fake::Gangguan::tunda(300));
         klik(QStringLiteral("aksi:Selesai"));
-        QTRY_VERIFY(s()->statusBerjalan(b.id));
+        QTRY_VERIFY(s()->sibuk());
         klik(QStringLiteral("aksi:Selesai"));
         QTRY_COMPARE(pesan(), b.kode + QStringLiteral(" selesai"));
         QCOMPARE(kiriman("POST").size(), 1);
+        // The action ends once the list after it is in.
+        QTRY_VERIFY(!s()->sibuk());
 
         // A refusal flashes the service's message as an error.
         server->bersihkanGangguan();
@@ -381,6 +408,49 @@ private Q_SLOTS:
         klik(QStringLiteral("aksi:Tidak hadir"));
         QTRY_COMPARE(pesan(), QStringLiteral("Sudah diproses."));
         QCOMPARE(page->barStatus()->keadaan(), BarStatus::Keadaan::galat);
+    }
+
+    // A double click on "Tidak hadir" marks the booking shown, once; the
+    // next one, shown in its place after the reload, is untouched.
+    void tidakHadirKlikGanda()
+    {
+        buka();
+        const BookingRuvo b = pilihYang([](const BookingRuvo&) { return true; });
+        server->bersihkanLog();
+        uji::klikGanda(cari<QWidget>(QStringLiteral("aksi:Tidak hadir")), [&] {
+            QTRY_VERIFY(!s()->sibuk() && s()->daftar()->idTerpilih() && *s()->daftar()->idTerpilih() != b.id
+                && cari<QWidget>(QStringLiteral("aksi:Tidak hadir"))->isVisible());
+        });
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST").first().jalur, "/bookings/" + QByteArray::number(b.id) + "/no-show");
+    }
+
+    // A double click on "Simpan Booking" saves once; its second press lands
+    // on "Buat Work Order", shown there after the save, and starts nothing.
+    void simpanKlikGanda()
+    {
+        buka();
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(page->form()->isianPlat() && page->form()->isianPlat()->punyaFokus());
+        QTest::keyClicks(tempatFokus(), QStringLiteral("b3456kjt"));
+        QTRY_VERIFY(s()->_form()->kendaraan.has_value());
+        server->bersihkanLog();
+        QWidget* simpan = cari<QWidget>(QStringLiteral("tombolSimpanBooking"));
+        const QPoint titik = simpan->mapTo(induk.get(), simpan->rect().center());
+        uji::klikGanda(simpan, [&] {
+            QTRY_VERIFY(!s()->sibuk() && !s()->_form() && s()->daftar()->idTerpilih());
+            segarkan();
+            QWidget* di = induk->childAt(titik);
+            while (di && !qobject_cast<Tbl*>(di))
+                di = di->parentWidget();
+            QVERIFY(di);
+            QCOMPARE(di->objectName(), QStringLiteral("aksi:Buat Work Order"));
+        });
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(kiriman("POST").size(), 1);
+        QVERIFY(menuDibuka.isEmpty());
+        QCOMPARE(wo_api::woBaruDariBooking().nilai(), std::nullopt);
     }
 
     // "Buat Work Order" hands the booking over only to a user who may open

@@ -1,22 +1,23 @@
 // The receipt-printer dialog: opened from the cashier's printer status,
 // every change saved at once, a saved printer that is gone, the test print
 // through a real CUPS queue, and closing from inside the running loop.
+#include "data/aturan_printer.h"
+#include "print/teks_cetak_uji.h"
 #include "screens/kasir/kasir_page.h"
 #include "screens/printer/dialog_cetak.h"
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
 #include "services/printer_mentah.h"
-#include "utils/aturan_printer.h"
 #include "widgets/bar_status.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 
+#include "../widgets/jendela_uji.h"
 #include "antrean_cups.h"
 #include "kasir_uji.h"
 #include "layar_uji.h"
-#include "../widgets/jendela_uji.h"
 
 #include <QListWidget>
 

@@ -6,6 +6,7 @@
 #include "screens/wo/dialog_ubah_item.h"
 #include "services/wo_api.h"
 #include "widgets/isian.h"
+#include "widgets/kotak_modal.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 #include "widgets/stepper.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using fake::Balasan;
@@ -41,6 +44,26 @@ void klikDi(QWidget* w, QPoint titik)
     if (!sasaran)
         sasaran = w;
     QTest::mouseClick(sasaran, Qt::LeftButton, {}, sasaran->mapFrom(w, titik));
+}
+
+// The frame of the one dialog open.
+KotakModal* kotak()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* k = qobject_cast<KotakModal*>(w); k && k->isVisible())
+            return k;
+    return nullptr;
+}
+
+// A work order with `jumlah` part lines.
+WoRuvo woDenganBaris(int jumlah)
+{
+    Json item = Json::array();
+    for (int i = 1; i <= jumlah; ++i)
+        item.push_back({{"id", i}, {"catalog_id", i}, {"type", "part"}, {"name", "Part " + std::to_string(i)},
+                        {"price", 10000}, {"qty", 1}});
+    return WoRuvo::dariJson(Json{{"id", 1}, {"code", "WO-2412-0031"}, {"plate", "B 3456 KJT"},
+                                 {"vehicle", "Honda Vario 125"}, {"vehicle_kind", "motor"}, {"items", item}});
 }
 
 } // namespace
@@ -151,8 +174,11 @@ private Q_SLOTS:
         auto rp = dialog_diskon_baris::tampilkanDialogDiskonBaris(_jendela.get(), QStringLiteral("Servis"),
                                                                   15000, QStringLiteral("nominal"), 5000);
         QTest::keyClick(fokus(), Qt::Key_1);
+        const int tinggi = tinggiTertata(kotak());
         QTest::keyClick(fokus(), Qt::Key_Return);
         QVERIFY(tampil(QStringLiteral("Diskon tidak boleh melebihi nilai baris (Rp 15.000).")));
+        // The error takes the room kept for it: the dialog keeps its height.
+        QCOMPARE(tinggiTertata(kotak()), tinggi);
         klik(cari(QStringLiteral("diskon-baris-hapus")));
         QCOMPARE(uji::tunggu(std::move(rp)), (std::optional<diskon_baris::Diskon>({0, std::nullopt})));
     }
@@ -199,11 +225,17 @@ private Q_SLOTS:
         QTRY_VERIFY(cari(QStringLiteral("2-1-false-2")));
         QCOMPARE(cariItem->teks(), QString());
 
-        // A dropped connection keeps the dialog open with every change.
+        // A dropped connection keeps the dialog open with every change, and
+        // at its height: the error takes the room kept for it.
         putuskan("PUT", "/work-orders/1/items");
         simpan = cari<Tbl>(QStringLiteral("item-simpan"));
+        QTRY_VERIFY(!cari(QStringLiteral("hasil-cari")));
+        // Measured once the dialog shows its lines and buttons again.
+        QTRY_VERIFY(tampil(QStringLiteral("Simpan Perubahan")));
+        const int tinggi = tinggiTertata(kotak());
         klik(simpan);
         QTRY_VERIFY(tampil(QStringLiteral("Tidak ada koneksi ke server. Coba lagi.")));
+        QCOMPARE(tinggiTertata(kotak()), tinggi);
         QVERIFY(cari(QStringLiteral("2-1-false-2")));
         server->bersihkanSkrip();
         server->bersihkanLog();
@@ -214,6 +246,63 @@ private Q_SLOTS:
         const WoRuvo sesudah = uji::tunggu(wo_api::muatDetailWo(1));
         QCOMPARE(sesudah.item.size(), 2);
         QCOMPARE(sesudah.pekerjaan()[0].qty, 2.1);
+    }
+
+    // The line list shows every line up to 280 px, then scrolls.
+    void editorDaftarTumbuh_data()
+    {
+        QTest::addColumn<int>("jumlah");
+        QTest::addColumn<bool>("gulir");
+        QTest::newRow("dua") << 2 << false;
+        QTest::newRow("enam") << 6 << false;
+        QTest::newRow("empat belas") << 14 << true;
+    }
+    void editorDaftarTumbuh()
+    {
+        QFETCH(int, jumlah);
+        QFETCH(bool, gulir);
+        auto tugas =
+            dialog_ubah_item::tampilkanDialogUbahItem(_jendela.get(), woDenganBaris(jumlah), true, false);
+        auto* daftar = cari<QScrollArea>(QStringLiteral("daftar-item"));
+        QVERIFY(daftar);
+        tinggiTertata(kotak());
+        const int isi = daftar->widget()->height();
+        if (gulir) {
+            QCOMPARE(daftar->height(), 280);
+            QVERIFY(daftar->verticalScrollBar()->maximum() > 0);
+        } else {
+            QCOMPARE(daftar->height(), isi);
+            QCOMPARE(daftar->verticalScrollBar()->maximum(), 0);
+            QVERIFY(isi >= jumlah * 28);
+        }
+        klik(cari(QStringLiteral("item-batal")));
+        QCOMPARE(uji::tunggu(std::move(tugas)), false);
+    }
+
+    // The mechanic picker: dot and name at the row's left, the note at its right.
+    void pemilihMekanik()
+    {
+        const QList<MekanikRuvo> daftar{
+            {1, QStringLiteral("Joko"), QStringLiteral("busy"), QStringLiteral("2 WO aktif")},
+            {2, QStringLiteral("Rudi"), QStringLiteral("free"), {}}};
+        auto tugas =
+            dialog_aksi_wo::tampilkanDialogMekanik(_jendela.get(), daftar, QStringLiteral("Tugaskan ke siapa?"));
+        QWidget* joko = cari(QStringLiteral("mekanik:Joko"));
+        QVERIFY(joko);
+        tinggiTertata(kotak());
+        Teks* nama = nullptr;
+        Teks* catatan = nullptr;
+        for (Teks* t : joko->findChildren<Teks*>())
+            (t->teks() == QStringLiteral("Joko") ? nama : catatan) = t;
+        QVERIFY(nama && catatan);
+        QCOMPARE(catatan->teks(), QStringLiteral("2 WO aktif"));
+        // 10 of padding, the 8 px dot, 8 of spacing.
+        QCOMPARE(nama->mapTo(joko, QPoint(0, 0)).x(), 26);
+        QCOMPARE(catatan->mapTo(joko, QPoint(catatan->width(), 0)).x(), joko->width() - 10);
+        QTest::mouseClick(joko, Qt::LeftButton, {}, joko->rect().center());
+        const std::optional<MekanikRuvo> pilihan = uji::tunggu(std::move(tugas));
+        QVERIFY(pilihan);
+        QCOMPARE(pilihan->nama, QStringLiteral("Joko"));
     }
 
     // "+ Item manual" in both item editors: the cashier's manual-item dialog

@@ -28,6 +28,7 @@
 #include "antrean_cups.h"
 #include "poppler_uji.h"
 #include "layanan_sampel.h"
+#include "klik_uji.h"
 #include "layar_uji.h"
 #include "shell_uji.h"
 #include "uji.h"
@@ -235,6 +236,24 @@ private Q_SLOTS:
         s()->_setujui(*s()->_kini());
         QTRY_COMPARE(pesan(), QStringLiteral("Estimasi sudah kedaluwarsa."));
         QVERIFY(pesanGalat());
+    }
+
+    // A double click on "Pelanggan Setuju" approves the estimate shown,
+    // once; the next one, shown after the reload, is untouched.
+    void setujuKlikGanda()
+    {
+        buka();
+        QCOMPARE(s()->_detail()->kode, QStringLiteral("EST-2411-0012"));
+        server->bersihkanLog();
+        uji::klikGanda(w(QStringLiteral("estimasi-setuju")), [&] {
+            QTRY_VERIFY(!s()->_sibuk() && s()->daftar()->idTerpilih() == std::optional<qint64>(911)
+                && w(QStringLiteral("estimasi-setuju")));
+        });
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/estimates/912/approve"));
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(911));
+        QCOMPARE(pesan(), QStringLiteral("EST-2411-0012 ditandai disetujui pelanggan"));
     }
 
     void jadikanWo_data()

@@ -2,6 +2,7 @@
 // the sample service: scanning codes one after another, a manual item, the
 // line and note discounts within the permission cap, vouchers, and the
 // mixed payment.
+#include "dialog_uji.h"
 #include "kasir_uji.h"
 
 #include "screens/kasir/dialog_campuran.h"
@@ -174,8 +175,11 @@ private slots:
         QVERIFY(teks(d).contains(QStringLiteral("Maksimal 10% dari nilai baris untuk akun ini.")));
         ketik(QStringLiteral("12,5"));
         QTRY_VERIFY(teks(d).contains(QStringLiteral("Potongan Rp 10.000 · baris menjadi Rp 70.000")));
+        const int tinggi = uji::tampak::tinggiTertata(d);
         QTest::keyClick(u.fokus(), Qt::Key_Return);
         QTRY_VERIFY(teks(d).contains(QStringLiteral("Tanpa izin Ubah Kasir diskon baris maksimal 10% (Rp 8.000).")));
+        // The error takes the room kept for it: the dialog keeps its height.
+        QCOMPARE(uji::tampak::tinggiTertata(d), tinggi);
         QVERIFY(!u.page->barisNota().first().tipeDiskon);
         // 10 % is the cap itself: accepted.
         QTest::keyClick(u.fokus(), Qt::Key_A, Qt::ControlModifier);
@@ -199,9 +203,11 @@ private slots:
         klikSegmen(d, "diskonNotaMode", 0);  // Persen (%)
         d->findChild<Isian*>(QStringLiteral("diskonNotaNilai"))->fokuskan();
         ketik(QStringLiteral("11"));
+        const int tinggi = uji::tampak::tinggiTertata(d);
         QTest::keyClick(u.fokus(), Qt::Key_Return);
         QTRY_VERIFY(teks(d).contains(
             QStringLiteral("Tanpa izin Ubah Kasir diskon manual maksimal 10% (Rp 20.000). Minta persetujuan atasan.")));
+        QCOMPARE(uji::tampak::tinggiTertata(d), tinggi);
         QVERIFY(!u.page->state().nota().diskon);
         QTest::keyClick(u.fokus(), Qt::Key_Backspace);
         QTest::keyClick(u.fokus(), Qt::Key_Backspace);

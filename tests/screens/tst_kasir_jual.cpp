@@ -7,6 +7,7 @@
 
 #include "services/pengaturan_cetak.h"
 #include "services/printer_mentah.h"
+#include "utils/format.h"
 #include "utils/jam.h"
 #include "widgets/segmen.h"
 
@@ -160,6 +161,14 @@ private Q_SLOTS:
         QCOMPARE(u.page->findChild<Isian*>(QStringLiteral("isianTunai"))->teks(), QStringLiteral("50.000"));
         QCOMPARE(u.kembalian()->teks(), QStringLiteral("Rp 50"));
         QVERIFY(u.bayarAktif());
+
+        // Twenty-three nines: the digits past the largest amount are
+        // refused and the field keeps the eighteen it showed.
+        u.tekan(Qt::CTRL | Qt::Key_A);
+        QTest::keyClicks(u.fokus(), QString(23, u'9'));
+        QCOMPARE(u.page->findChild<Isian*>(QStringLiteral("isianTunai"))->teks(),
+                 QStringLiteral("999.999.999.999.999.999"));
+        QCOMPARE(u.kembalian()->teks(), QStringLiteral("Rp ") + format::angka(qint64(999999999999999999) - 49950));
     }
 
     void bayarSuksesDanSesi()

@@ -6,6 +6,7 @@
 #include "screens/kasir/dialog_pelanggan_baru.h"
 #include "screens/kasir/kasir_pelanggan.h"
 #include "widgets/dialog/isi_pencarian.h"
+#include "widgets/kotak_modal.h"
 
 class TstKasirPelanggan : public QObject {
     Q_OBJECT
@@ -32,8 +33,23 @@ class TstKasirPelanggan : public QObject {
     void bukaPilih()
     {
         u.tekan(Qt::Key_F4);
-        QTRY_VERIFY(pencarian() && !pencarian()->memuat() && pencarian()->jumlahItem() > 2);
+        QTRY_VERIFY(pencarian() && !pencarian()->memuat() && pencarian()->jumlahItem() > 0);
     }
+    // Types into the search field and waits for its answer.
+    void cari(const QString& teks)
+    {
+        QTest::keyClicks(u.fokus(), teks);
+        QTRY_VERIFY(!pencarian()->memuat() && pencarian()->kotakCari()->teks() == teks);
+        QTest::qWait(IsiPencarian::jedaKetikMs + 50);
+        QTRY_VERIFY(!pencarian()->memuat());
+    }
+    void klikKaki(const QString& label)
+    {
+        auto* t = pencarian()->findChild<Tbl*>(QStringLiteral("kaki:") + label);
+        QVERIFY2(t && t->isVisible(), qPrintable(label));
+        QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+    }
+    QSize ukuranKotak() { return pencarian()->findChild<KotakModal*>()->size(); }
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
@@ -79,10 +95,8 @@ private Q_SLOTS:
         u.ketikKode(QStringLiteral("OLI-MPX2-08"));
         QCOMPARE(u.page->barisNota().size(), 1);
         bukaPilih();
-        QTest::keyClicks(u.fokus(), QStringLiteral("Siti"));
-        QTRY_VERIFY(!pencarian()->memuat() && pencarian()->jumlahItem() == 3);
-        u.tekan(Qt::Key_Down);
-        u.tekan(Qt::Key_Down);
+        cari(QStringLiteral("Siti"));
+        QCOMPARE(pencarian()->jumlahItem(), 1);
         u.tekan(Qt::Key_Down);
         u.tekan(Qt::Key_Return);
         QTRY_VERIFY(!pencarian());
@@ -98,10 +112,50 @@ private Q_SLOTS:
         QCOMPARE(harga.param(QStringLiteral("customer_id")), QStringLiteral("2"));
 
         bukaPilih();
-        u.tekan(Qt::Key_Down);
-        u.tekan(Qt::Key_Return);
+        klikKaki(QStringLiteral("Tanpa pelanggan"));
         QTRY_VERIFY(!u.page->state().nota().pelanggan);
         QTRY_COMPARE(u.server->hitung("GET", "/catalog/wholesale"), 2);
+    }
+
+    // Enter takes only a highlighted customer: after a name, Down and Enter
+    // keep the customer chosen (the footer's "Tanpa pelanggan" is no row);
+    // nothing found says so; the box keeps its size while typing.
+    void enterHanyaPelangganDisorot()
+    {
+        bukaPilih();
+        QCOMPARE(ukuranKotak(), QSize(460, 420));
+        cari(QStringLiteral("Siti"));
+        QCOMPARE(pencarian()->jumlahItem(), 1);
+        QCOMPARE(ukuranKotak(), QSize(460, 420));
+        u.tekan(Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(pencarian());
+        QVERIFY(!u.page->state().nota().pelanggan);
+        u.tekan(Qt::Key_Down);
+        u.tekan(Qt::Key_Return);
+        QTRY_VERIFY(!pencarian());
+        QTRY_VERIFY(u.page->state().nota().pelanggan);
+        QCOMPARE(u.page->state().nota().pelanggan->nama, QStringLiteral("Siti Rahmawati"));
+
+        bukaPilih();
+        cari(QStringLiteral("Siti"));
+        u.tekan(Qt::Key_Down);
+        u.tekan(Qt::Key_Return);
+        QTRY_VERIFY(!pencarian());
+        QVERIFY(u.page->state().nota().pelanggan);
+        QCOMPARE(u.page->state().nota().pelanggan->nama, QStringLiteral("Siti Rahmawati"));
+
+        bukaPilih();
+        cari(QStringLiteral("Tidak Ada Yang Cocok"));
+        QCOMPARE(pencarian()->teksArea(), QStringLiteral("Pelanggan tidak ditemukan."));
+        QCOMPARE(ukuranKotak(), QSize(460, 420));
+        u.tekan(Qt::Key_Down);
+        u.tekan(Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(pencarian());
+        u.tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!pencarian());
+        QCOMPARE(u.page->state().nota().pelanggan->nama, QStringLiteral("Siti Rahmawati"));
     }
 
     // A new customer: the search text as the name, the phone rule on Enter,
@@ -109,11 +163,9 @@ private Q_SLOTS:
     void pelangganBaru()
     {
         bukaPilih();
-        QTest::keyClicks(u.fokus(), QStringLiteral("Joko Susilo"));
-        QTRY_VERIFY(!pencarian()->memuat() && pencarian()->jumlahItem() == 2);
-        u.tekan(Qt::Key_Down);
-        u.tekan(Qt::Key_Down);
-        u.tekan(Qt::Key_Return);
+        cari(QStringLiteral("Joko Susilo"));
+        QCOMPARE(pencarian()->jumlahItem(), 0);
+        klikKaki(QStringLiteral("+ Pelanggan Baru"));
         QTRY_VERIFY(dialogBaru() && !dialogBaru()->status().memuatTipe);
         QCOMPARE(dialogBaru()->status().nama, QStringLiteral("Joko Susilo"));
         QVERIFY(dialogBaru()->status().idTipe != 0);

@@ -46,6 +46,13 @@ class TstKasirTahan : public QObject {
         return out;
     }
 
+    // The number on the saved-notes chip.
+    QString lencanaChip() const
+    {
+        const Teks* t = u.page->findChild<Teks*>(QStringLiteral("jumlahNotaTersimpan"));
+        return t && t->isVisible() ? t->teks() : QString();
+    }
+
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
 
@@ -58,6 +65,7 @@ private Q_SLOTS:
     void tahanNota()
     {
         bukaDenganContoh();
+        QTRY_COMPARE(lencanaChip(), QStringLiteral("3"));
         // An empty note: nothing.
         u.tekan(Qt::Key_F8);
         QTest::qWait(50);
@@ -87,6 +95,7 @@ private Q_SLOTS:
         QVERIFY2(badan == harap, badan.dump().c_str());
         QVERIFY(u.page->barisNota().isEmpty());
         QTRY_COMPARE(u.page->state().daftarDraf().size(), 4);
+        QTRY_COMPARE(lencanaChip(), QStringLiteral("4"));
     }
 
     // The list by keys: times of today and of an earlier day, Enter on a

@@ -3,6 +3,7 @@
 // method in the accent of a new theme, controls whose dialogs do not exist
 // yet, and the focus frame of every Tab stop.
 #include "kasir_uji.h"
+#include "teks_utuh.h"
 
 #include "theme/tema.h"
 #include "widgets/kit.h"
@@ -28,23 +29,12 @@ class TstKasirTampilan : public QObject {
         qInfo("%s", qPrintable(berkas));
     }
 
-    // Texts of the page drawn shorter than they are (cut with "…").
+    // Texts of the page drawn shorter than they are, controls out of reach:
+    // the shared whole-text check.
     QStringList teksTerpotong()
     {
         uji::KasirUji::buangLama();
-        QStringList terpotong;
-        for (const Teks* t : u.page->findChildren<Teks*>()) {
-            if (t->teks().isEmpty() || !t->isVisibleTo(u.page.get()))
-                continue;
-            const bool potong = t->hasHeightForWidth() ? t->height() < t->heightForWidth(t->width())
-                                                       : Teks::lebarTeks(t->teks(), t->gaya()) > t->width() + 0.5;
-            if (potong)
-                terpotong << QStringLiteral("%1 (%2 of %3 px)")
-                                 .arg(t->teks())
-                                 .arg(t->width())
-                                 .arg(t->hasHeightForWidth() ? t->heightForWidth(t->width()) : int(std::ceil(Teks::lebarTeks(t->teks(), t->gaya()))));
-        }
-        return terpotong;
+        return uji::periksaTeksUtuh(u.page.get());
     }
 
     // A colour of the accent's hue (the outline is drawn smoothed, so its

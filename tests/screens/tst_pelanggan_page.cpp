@@ -1,5 +1,6 @@
 // The customers page against the sample service, driven by keys and clicks.
 #include "pelanggan_uji.h"
+#include "klik_uji.h"
 #include "sampel_riwayat_servis.h"
 
 #include "services/pelanggan_api.h"
@@ -143,6 +144,37 @@ private Q_SLOTS:
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Ditambahkan: Ani Suryani"));
     }
 
+    // The phone field takes digits, blanks, "-" and one leading "+" as
+    // typed; letters and other characters are refused, and so is a "+"
+    // anywhere but first.
+    void teleponHanyaKarakterNomor_data()
+    {
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("tampil");
+        QTest::newRow("huruf") << "0812abc3456789" << "08123456789";
+        QTest::newRow("spasi, strip, plus") << "+62 812-3456-789" << "+62 812-3456-789";
+        QTest::newRow("plus kedua") << "+62+812" << "+62812";
+        QTest::newRow("plus di tengah") << "0812+345" << "0812345";
+        QTest::newRow("tanda lain") << "(0812) 345/678#" << "0812 345678";
+    }
+    void teleponHanyaKarakterNomor()
+    {
+        QFETCH(QString, ketik);
+        QFETCH(QString, tampil);
+        u->buka();
+        u->tekan(Qt::Key_F4);
+        QTRY_VERIFY(u->s()->_baru);
+        u->ketik(QStringLiteral("isianHp"), ketik);
+        QCOMPARE(u->w<Isian>(QStringLiteral("isianHp"))->teks(), tampil);
+        QCOMPARE(u->s()->_form->telepon, tampil);
+        // A digit typed before the leading "+" would move it: refused.
+        if (tampil.startsWith(u'+')) {
+            QTest::keyClick(u->w<Isian>(QStringLiteral("isianHp"))->editor(), Qt::Key_Home);
+            QTest::keyClicks(u->w<Isian>(QStringLiteral("isianHp"))->editor(), QStringLiteral("0"));
+            QCOMPARE(u->w<Isian>(QStringLiteral("isianHp"))->teks(), tampil);
+        }
+    }
+
     // A save that failed at the vehicle is retried without a second customer.
     void simpanUlangTanpaDuplikat()
     {
@@ -216,7 +248,7 @@ private Q_SLOTS:
         lambat.tundaMs = 300;
         u->server->skrip("POST", "/master/customers/2/status", lambat);
         u->klik(QStringLiteral("tombolStatus"));
-        QTRY_VERIFY(u->s()->_mengubahStatus);
+        QTRY_VERIFY(u->s()->mengubahStatus());
         u->data().cariPelanggan(2)->aktif = false;  // what the service did
         u->klik(QStringLiteral("tombolStatus"));
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Siti Rahmawati dinonaktifkan"));
@@ -225,6 +257,25 @@ private Q_SLOTS:
         QVERIFY(!u->s()->_form->aktif);
         QVERIFY(!u->s()->_kotor());
         QTRY_COMPARE(u->w<Tbl>(QStringLiteral("tombolStatus"))->param().label, QStringLiteral("Aktifkan"));
+    }
+
+    // A double click on "Nonaktifkan" switches the customer once, even when
+    // its second press comes after the reload put "Aktifkan" in its place.
+    void statusKlikGanda()
+    {
+        u->buka();
+        u->klikBaris(2);
+        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 2 && !u->s()->_memuatDetail);
+        QCOMPARE(u->w<Tbl>(QStringLiteral("tombolStatus"))->param().label, QStringLiteral("Nonaktifkan"));
+        uji::klikGanda(u->w<Tbl>(QStringLiteral("tombolStatus")), [&] {
+            QTRY_VERIFY(!u->s()->mengubahStatus() && !u->s()->_memuatDetail && u->w<Tbl>(QStringLiteral("tombolStatus"))
+                && u->w<Tbl>(QStringLiteral("tombolStatus"))->param().label == QLatin1String("Aktifkan"));
+        });
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(u->server->hitung("POST", "/master/customers/2/status"), 1);
+        QVERIFY(!u->data().cariPelanggan(2)->aktif);
+        QVERIFY(!u->s()->_form->aktif);
+        QCOMPARE(u->pesan(), QStringLiteral("✓ Siti Rahmawati dinonaktifkan"));
     }
 
     // The history shown is the one of the vehicle clicked last, whatever

@@ -2,6 +2,7 @@
 // printers and switches with the mouse and the keyboard, saving with
 // Ctrl+S, the test page (through a real CUPS queue), the preview, and the
 // settings another screen saved while the page was hidden.
+#include "print/teks_cetak_uji.h"
 #include "screens/printer/printer_page.h"
 #include "screens/printer/printer_page_state.h"
 #include "screens/shell/fokus_halaman.h"
@@ -11,6 +12,7 @@
 #include "services/preferensi.h"
 #include "services/printer_mentah.h"
 #include "widgets/bar_status.h"
+#include "widgets/paragraf.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
@@ -127,6 +129,8 @@ class TstPrinterPage : public QObject {
     {
         QWidget* x = w(nama);
         if (auto* t = qobject_cast<Teks*>(x))
+            return t->teks();
+        if (auto* t = qobject_cast<Paragraf*>(x))
             return t->teks();
         if (auto* t = qobject_cast<QLabel*>(x))
             return t->text();

@@ -318,6 +318,22 @@ private Q_SLOTS:
         QCOMPARE(teks(QStringLiteral("ringkasKendaraan")), QStringLiteral("2× servis selesai · total Rp 300.000"));
     }
 
+    // The lines' quantities: a service in FRT with a decimal comma, a part
+    // as its whole part with "×".
+    void qtyBarisRincian()
+    {
+        servisKendaraan42(4201, 0, 15500,
+            Json::array({Json{{"type", "jasa"}, {"name", "Spooring"}, {"price", 100000}, {"qty", 1.5}},
+                Json{{"type", "jasa"}, {"name", "Servis ringan"}, {"price", 150000}, {"qty", 1}},
+                Json{{"type", "part"}, {"name", "Oli mesin 4L"}, {"price", 380000}, {"qty", 2}}}));
+        buka();
+        klikBaris(4201);
+        QTRY_VERIFY(s()->_rincian && s()->_rincian->id == 4201);
+        QTRY_COMPARE(teks(QStringLiteral("qtyItem:Spooring")), QStringLiteral("1,5 FRT"));
+        QCOMPARE(teks(QStringLiteral("qtyItem:Servis ringan")), QStringLiteral("1 FRT"));
+        QCOMPARE(teks(QStringLiteral("qtyItem:Oli mesin 4L")), QStringLiteral("2×"));
+    }
+
     // Another vehicle's services and counters go at once; a failed load
     // shows its failure, not "Memuat…".
     void kendaraanLainDanGagal()

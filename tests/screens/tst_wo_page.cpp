@@ -22,7 +22,9 @@
 
 #include "halaman_uji.h"
 #include "layanan_sampel.h"
+#include "klik_uji.h"
 #include "layar_uji.h"
+#include "sampel_kasir.h"
 #include "sampel_wo.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -530,6 +532,8 @@ private Q_SLOTS:
         const QByteArray dasar = "/work-orders/" + QByteArray::number(wo.id);
         QCOMPARE(dikirim(dasar + "/odometer"), (Json{{"odometer", 12500}}));
         QTRY_COMPARE(s()->_detail() ? s()->_detail()->odometer : std::nullopt, std::optional<qint64>(12500));
+        // The action ends once the record after it is in.
+        QTRY_VERIFY(!s()->_sibuk());
 
         klik(QStringLiteral("tautan:Ubah keluhan"));
         QWidget* keluhan = diDialog(QStringLiteral("ubah-teks-isian"));
@@ -605,6 +609,152 @@ private Q_SLOTS:
         QCOMPARE(hitung("GET", "/work-orders"), 0);
         QVERIFY(s()->kilasan()->pesan().isEmpty());
     }
+    // A part line's quantity reads as a decimal with a point when it is
+    // not whole ("×1.5"), else as a whole number ("×2").
+    void qtyPartPecahan()
+    {
+        for (fake::WoSampel& wo : sampel->bagian<fake::DataKasir>().antrean)
+            if (wo.kode == QLatin1String("WO-2412-0031"))
+                for (const double qty : {1.5, 2.0})
+                    wo.items.push_back(Json{{"id", 9000 + int(qty * 10)}, {"catalog_id", 201}, {"type", "part"},
+                        {"name", "Oli uji"}, {"price", 10000}, {"qty", qty}, {"discount", 0}});
+        buka();
+        pilihYang([](const WoRuvo& w) { return w.kode == QLatin1String("WO-2412-0031"); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList qty;
+        for (Teks* t : page->detail()->findChildren<Teks*>())
+            if (t->isVisible() && t->teks().startsWith(u'×'))
+                qty << t->teks();
+        QVERIFY2(qty.contains(QStringLiteral("×1.5")), qPrintable(qty.join(u' ')));
+        QVERIFY2(qty.contains(QStringLiteral("×2")), qPrintable(qty.join(u' ')));
+    }
+
+    // Every stage as a user with "wo.update" and as one without: the panel
+    // shows the buttons of the rule, and each of them (the cashier and the
+    // note buttons too) sends its request or opens its dialog; none is
+    // without an action. The requests are answered by script, so the work
+    // order stays in its stage for the next button.
+    void setiapTombolBerfungsi_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<bool>("ubah");
+        const QList<std::pair<const char*, const char*>> tahap{{"antrean", "WO-2412-0035"},
+            {"dikerjakan", "WO-2412-0032"}, {"tunggu part", "WO-2412-0034"}, {"selesai", "WO-2412-0031"},
+            {"klaim garansi", "WO-2412-0036"}};
+        for (const auto& [nama, kode] : tahap) {
+            QTest::newRow(nama) << kode << false;
+            QTest::newRow((QByteArray(nama) + ", wo.update").constData()) << kode << true;
+        }
+    }
+    void setiapTombolBerfungsi()
+    {
+        QFETCH(QString, kode);
+        QFETCH(bool, ubah);
+        PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::wo);
+        atur.printer = QStringLiteral("Tidak Ada");
+        pengaturan_cetak::pengaturanCetak().aturPaksa({{JenisCetak::wo, atur}});
+        PenggunaContoh u = ubah ? kepala() : staf({QStringLiteral("wo.read"), QStringLiteral("kasir.read")});
+        buka(u);
+        const WoRuvo wo = pilihYang([&](const WoRuvo& w) { return w.kode == kode; });
+        const QString dasar = QStringLiteral("/work-orders/%1/").arg(wo.id);
+        for (const char* akhir : {"advance", "notes", "finish-warranty"})
+            server->skrip("POST", (dasar + QLatin1String(akhir)).toUtf8(), Balasan::data(Json::object()), 10);
+
+        QStringList label;
+        for (const auto& [l, baris] : tombolTampil())
+            label << l;
+        QCOMPARE(label, PanelDetailWo::labelAksi(u, wo, false));
+        // The cashier button (not for a warranty claim) and the note's button.
+        if (!wo.garansi)
+            label << QStringLiteral("PROSES KE KASIR");
+        label << QStringLiteral("Kirim");
+
+        for (const QString& l : std::as_const(label)) {
+            server->bersihkanLog();
+            menuDibuka.clear();
+            s()->kilasan()->kilas(QString());
+            const auto tombol = [&](const QString& teks) -> Tbl* {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (Tbl* t : page->detail()->findChildren<Tbl*>())
+                    if (t->isVisible() && t->param().label == teks)
+                        return t;
+                return nullptr;
+            };
+            if (l == QLatin1String("Kirim")) {
+                KotakIsian* isian = uji::cari<KotakIsian>(page->detail(), QStringLiteral("isianCatatan"));
+                isian->fokuskan();
+                QTest::keyClicks(tempatFokus(), QStringLiteral("Cek rem"));
+            }
+            Tbl* t = tombol(l);
+            QVERIFY2(t, qPrintable(l));
+            QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+            const auto dialog = [&](const QString& nama) {
+                diDialog(nama);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : induk.get(),
+                    Qt::Key_Escape);
+                QTRY_VERIFY(!uji::cari<QWidget>(induk.get(), nama));
+            };
+            const auto kirimKe = [&](const char* akhir) {
+                QTRY_COMPARE(kiriman(), (QList<QPair<QString, Json>>{{dasar + QLatin1String(akhir),
+                                            l == QLatin1String("Kirim") ? Json{{"note", "Cek rem"}} : Json::object()}}));
+            };
+            if (l == QLatin1String("Mulai Kerja") && !wo.mekanikId)
+                dialog(QStringLiteral("mekanik-judul"));
+            else if (l == QLatin1String("Mulai Kerja") || l.startsWith(QStringLiteral("→ ")))
+                kirimKe("advance");
+            else if (l == QLatin1String("Tunggu Part") || l == QLatin1String("Batalkan")) {
+                QCOMPARE(diDialog<Tbl>(QStringLiteral("alasan-kirim"))->param().label,
+                    l == QLatin1String("Batalkan") ? QStringLiteral("Batalkan WO") : QStringLiteral("Tandai"));
+                dialog(QStringLiteral("alasan-kirim"));
+            } else if (l.endsWith(QStringLiteral(" Mekanik")))
+                dialog(QStringLiteral("mekanik-judul"));
+            else if (l == QLatin1String("Selesaikan Klaim")) {
+                // Armed by the first click, sent by the second.
+                QVERIFY(kiriman().isEmpty());
+                QTRY_VERIFY(tombol(QStringLiteral("Yakin selesaikan?")));
+                t = tombol(QStringLiteral("Yakin selesaikan?"));
+                QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+                kirimKe("finish-warranty");
+            } else if (l == QLatin1String("Cetak WO"))
+                QTRY_VERIFY(Kilasan::adalahGalat(s()->kilasan()->pesan()));
+            else if (l == QLatin1String("PROSES KE KASIR")) {
+                // Only a finished work order goes to the cashier.
+                const bool keKasir = wo.tahapWo() == TahapWoRuvo::ready;
+                QCOMPARE(t->param().mati, !keKasir);
+                QCOMPARE(menuDibuka, keKasir ? QList<Menu>{Menu::kasir} : QList<Menu>{});
+            } else if (l == QLatin1String("Kirim"))
+                kirimKe("notes");
+            else
+                QFAIL(qPrintable(QStringLiteral("tombol tanpa harapan: ") + l));
+            QTRY_VERIFY(!s()->_sibuk());
+            QVERIFY(uji::tungguMenganggur());
+        }
+        pengaturan_cetak::pengaturanCetak().aturPaksa({});
+    }
+
+    // A quick double Enter in the note input posts the note once, even when
+    // the second Enter comes after the service took the note while the
+    // board still reloads.
+    void catatanEnterGanda()
+    {
+        buka();
+        const WoRuvo wo = pilihYang([](const WoRuvo&) { return true; });
+        const QByteArray jalur = "/work-orders/" + QByteArray::number(wo.id) + "/notes";
+        server->gangguan("/work-orders", fake::Gangguan::tunda(300));
+        server->bersihkanLog();
+        KotakIsian* isian = uji::cari<KotakIsian>(page->detail(), QStringLiteral("isianCatatan"));
+        isian->fokuskan();
+        QTest::keyClicks(tempatFokus(), QStringLiteral("Kampas rem sudah datang"));
+        tekan(Qt::Key_Return);
+        // The note is in and the reload after it has gone out.
+        QTRY_VERIFY(hitung("POST", jalur) == 1 && hitung("GET", "/work-orders") == 1);
+        tekan(Qt::Key_Return);
+        QTRY_VERIFY(!s()->_sibuk());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("POST", jalur), 1);
+        QCOMPARE(isian->teks(), QString());
+    }
+
     // Review pictures of the board with a work order's notes, lines and
     // parts in the panel, as the workshop head sees it.
     void tangkapan_data()

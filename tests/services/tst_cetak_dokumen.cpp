@@ -10,12 +10,12 @@
 #include "dokumen_uji.h"
 #include "layanan_sampel.h"
 #include "poppler_uji.h"
+#include "print/cetak_surat_jalan.h"
 #include "print/kas_keluar_dm.h"
 #include "services/layanan.h"
 #include "services/printer_mentah.h"
 #include "struk_uji.h"
 #include "uji.h"
-#include "utils/cetak_surat_jalan.h"
 
 #include <QTest>
 

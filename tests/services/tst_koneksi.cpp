@@ -109,6 +109,8 @@ private Q_SLOTS:
         koneksi::hentikanPemantauanKoneksi();
         QVERIFY(!koneksi::pewaktuPemantauan());
         koneksi::catatHubungan(false);
+        // A ping sent just before the stop may still be on its way.
+        QVERIFY(uji::tungguMenganggur());
         const int n = ping();
         QTest::qWait(200);
         QCOMPARE(ping(), n);

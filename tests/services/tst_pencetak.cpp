@@ -1,10 +1,10 @@
 #include "antrean_cups.h"
-#include "struk_uji.h"
 #include "poppler_uji.h"
+#include "print/struk_teks.h"
 #include "services/pencetak.h"
 #include "services/printer_mentah.h"
+#include "struk_uji.h"
 #include "uji.h"
-#include "utils/struk_teks.h"
 
 #include <QCoroSignal>
 #include <QGuiApplication>

@@ -1,10 +1,11 @@
 #include "antrean_cups.h"
-#include "services/dokumen_dm_teks.h"
+#include "print/dokumen_dm_teks.h"
+#include "print/struk_teks.h"
+#include "services/dokumen_dm.h"
 #include "services/printer_mentah.h"
 #include "services/pustaka_cups.h"
 #include "struk_uji.h"
 #include "uji.h"
-#include "utils/struk_teks.h"
 
 #include <QRegularExpression>
 #include <QTest>

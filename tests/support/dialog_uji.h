@@ -39,6 +39,14 @@ inline bool adaTeksBerawal(const QString& awal)
     return false;
 }
 
+// A widget's height once pending layout work is done.
+inline int tinggiTertata(QWidget* w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return w->height();
+}
+
 inline void klik(QWidget* w)
 {
     QVERIFY2(w, "kontrol tidak ada");

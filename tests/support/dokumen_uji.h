@@ -5,7 +5,7 @@
 #include "data/pengeluaran.h"
 #include "data/shift.h"
 #include "data/transfer_stok.h"
-#include "utils/dm_teks.h"
+#include "print/dm_teks.h"
 
 #include <QCoreApplication>
 #include <QDir>

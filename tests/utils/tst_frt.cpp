@@ -92,25 +92,29 @@ private Q_SLOTS:
         QCOMPARE(frt::bulatQty(jasa, qty), hasil);
     }
 
+    // The board's dotted text follows the same rule with a point.
     void qtyTeks_data()
     {
         QTest::addColumn<double>("qty");
         QTest::addColumn<QString>("teks");
-        QTest::newRow("whole") << 3.0 << "3";
-        QTest::newRow("half") << 1.5 << "1,5";
-        QTest::newRow("quarter") << 0.25 << "0,25";
-        QTest::newRow("two decimals") << 1.234 << "1,23";
-        QTest::newRow("rounds to whole") << 2.001 << "2";
-        QTest::newRow("binary 1.005") << 1.005 << "1";
-        QTest::newRow("rounds up") << 0.999 << "1";
-        QTest::newRow("large") << 999.9 << "999,9";
-        QTest::newRow("zero") << 0.0 << "0";
+        QTest::addColumn<QString>("titik");
+        QTest::newRow("whole") << 3.0 << "3" << "3";
+        QTest::newRow("half") << 1.5 << "1,5" << "1.5";
+        QTest::newRow("quarter") << 0.25 << "0,25" << "0.25";
+        QTest::newRow("two decimals") << 1.234 << "1,23" << "1.23";
+        QTest::newRow("rounds to whole") << 2.001 << "2" << "2";
+        QTest::newRow("binary 1.005") << 1.005 << "1" << "1";
+        QTest::newRow("rounds up") << 0.999 << "1" << "1";
+        QTest::newRow("large") << 999.9 << "999,9" << "999.9";
+        QTest::newRow("zero") << 0.0 << "0" << "0";
     }
     void qtyTeks()
     {
         QFETCH(double, qty);
         QFETCH(QString, teks);
+        QFETCH(QString, titik);
         QCOMPARE(frt::qtyTeks(qty), teks);
+        QCOMPARE(frt::qtyTeksTitik(qty), titik);
     }
 
     void totalBaris_data()

@@ -1,5 +1,6 @@
 #include "services/fon.h"
 #include "jendela_uji.h"
+#include "klik_uji.h"
 #include "uji.h"
 
 #include "theme/pilihan_tema.h"
@@ -98,6 +99,50 @@ private slots:
         // Disabled only in look: the click still runs.
         QTest::mouseClick(t, Qt::LeftButton);
         QCOMPARE(klik, 1);
+    }
+
+    // A double click on one unchanged button is two clicks. A button that
+    // came under the pointer after the first press (shown in its place, or
+    // the same one with another label) takes no part of the double click,
+    // and takes the next click as usual.
+    void tblKlikGanda_data()
+    {
+        QTest::addColumn<QString>("sesudahKlik");
+        QTest::addColumn<int>("klikA");
+        QTest::addColumn<int>("klikB");
+        QTest::newRow("tombol tetap") << "tetap" << 2 << 0;
+        QTest::newRow("tombol lain muncul di tempatnya") << "ganti" << 1 << 0;
+        QTest::newRow("label berganti") << "label" << 1 << 0;
+    }
+    void tblKlikGanda()
+    {
+        QFETCH(QString, sesudahKlik);
+        QFETCH(int, klikA);
+        QFETCH(int, klikB);
+        int a = 0, b = 0;
+        Tbl* tb = nullptr;
+        auto* ta = _jendela.pasang(new Tbl({.label = QStringLiteral("Simpan"), .saatTekan = [&] { ++a; }}), 120);
+        tb = _jendela.pasang(new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [&] { ++b; }}), 120);
+        tb->hide();
+        Tbl::Param p = ta->param();
+        p.saatTekan = [&] {
+            ++a;
+            if (sesudahKlik == QLatin1String("ganti")) {
+                ta->hide();
+                tb->show();
+            } else if (sesudahKlik == QLatin1String("label")) {
+                Tbl::Param q = ta->param();
+                q.label = QStringLiteral("Yakin?");
+                ta->atur(std::move(q));
+            }
+        };
+        ta->atur(std::move(p));
+        uji::klikGanda(ta, [] {});
+        QCOMPARE(a, klikA);
+        QCOMPARE(b, klikB);
+        Tbl* kini = tb->isVisible() ? tb : ta;
+        QTest::mouseClick(kini, Qt::LeftButton);
+        QCOMPARE(a + b, klikA + klikB + 1);
     }
 
     void sorotMembangunUlang()

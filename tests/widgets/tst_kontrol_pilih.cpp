@@ -8,9 +8,11 @@
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
 #include "widgets/segmen.h"
+#include "widgets/tampilan_daftar.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -191,12 +193,42 @@ private slots:
             300);
         QCOMPARE(b->isiSekarang(), QColor(Qt::transparent));
         QTest::mouseMove(b, QPoint(150, 10));
-        QTRY_COMPARE(b->isiSekarang(), W::aksenPucat());
+        // Under the pointer the row is grey, apart from the selected row's
+        // pale accent, which a hovered selected row keeps.
+        QTRY_COMPARE(b->isiSekarang(), QColor::fromRgba(warna::hover));
         // A click on the row's text reaches the row.
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(12, 10));
         QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(12, 10));
         QVERIFY(klik >= 1);
         QCOMPARE(ganda, 1);
+        b->atur({.dipilih = true, .anak = ringkas::tx(QStringLiteral("Oli"), kit::t(12))});
+        QCOMPARE(b->isiSekarang(), W::aksenPucat());
+    }
+
+    // A painted list row: grey under the pointer, the pale accent (with its
+    // bar) when selected, hovered or not.
+    void latarBarisDaftar_data()
+    {
+        QTest::addColumn<bool>("dipilih");
+        QTest::addColumn<bool>("sorot");
+        QTest::addColumn<QColor>("isi");
+        QTest::newRow("biasa") << false << false << QColor(Qt::white);
+        QTest::newRow("disorot") << false << true << QColor::fromRgba(warna::hover);
+        QTest::newRow("dipilih") << true << false << W::aksenPucat();
+        QTest::newRow("dipilih dan disorot") << true << true << W::aksenPucat();
+    }
+    void latarBarisDaftar()
+    {
+        QFETCH(bool, dipilih);
+        QFETCH(bool, sorot);
+        QFETCH(QColor, isi);
+        QImage gambar(100, 26, QImage::Format_RGB32);
+        gambar.fill(Qt::white);
+        QPainter p(&gambar);
+        TampilanDaftar::latarBaris(p, gambar.rect(), dipilih, sorot);
+        p.end();
+        QCOMPARE(gambar.pixelColor(50, 12), isi);
+        QCOMPARE(gambar.pixelColor(0, 12), dipilih ? W::aksen() : isi);
     }
 
     void barisDipilihDigulirKeTampil()

@@ -1,4 +1,5 @@
 #include "utils/format.h"
+#include "widgets/isian.h"
 #include "widgets/validator_format.h"
 
 #include <QApplication>
@@ -39,6 +40,50 @@ private Q_SLOTS:
         // Text set by the page goes through the same formatting.
         isian.setText(format::rp(2500));
         QCOMPARE(isian.text(), QStringLiteral("2.500"));
+    }
+
+    // A digit past the largest amount is refused and the field keeps what
+    // it showed: a grouping field, and a number field whose page redraws it
+    // grouped on every change (the cashier's cash field).
+    void angkaTerbesar_data()
+    {
+        QTest::addColumn<bool>("ribuan");
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("tampil");
+        const QString sembilan23(23, u'9');
+        QTest::newRow("ribuan, 23 sembilan") << true << sembilan23 << "999.999.999.999.999.999";
+        QTest::newRow("angka, 23 sembilan") << false << sembilan23 << "999.999.999.999.999.999";
+        QTest::newRow("ribuan, terbesar lalu 0")
+            << true << "92233720368547758070" << "9.223.372.036.854.775.807";
+        QTest::newRow("angka, terbesar lalu 0")
+            << false << "92233720368547758070" << "9.223.372.036.854.775.807";
+    }
+    void angkaTerbesar()
+    {
+        QFETCH(bool, ribuan);
+        QFETCH(QString, ketik);
+        QFETCH(QString, tampil);
+        Isian* isian = nullptr;
+        isian = new Isian({.saatUbah = [&isian, ribuan](const QString& t) {
+                               if (!ribuan)
+                                   isian->aturTeks(format::angka(format::digit(t)));
+                           },
+                           .angka = !ribuan,
+                           .formatter = ribuan ? std::optional(std::vector<PemformatIsian>{&FormatRibuan::terapkan})
+                                               : std::nullopt});
+        std::unique_ptr<Isian> pemilik(isian);
+        QTest::keyClicks(isian->editor(), ketik);
+        QCOMPARE(isian->teks(), tampil);
+
+        // A pasted number past the largest is refused whole.
+        QApplication::clipboard()->setText(QString(25, u'1'));
+        qobject_cast<QLineEdit*>(isian->editor())->paste();
+        QCOMPARE(isian->teks(), tampil);
+        // Digits that fit still go in.
+        QTest::keyClick(isian->editor(), Qt::Key_Backspace);
+        QTest::keyClick(isian->editor(), Qt::Key_Backspace);
+        QTest::keyClicks(isian->editor(), QStringLiteral("1"));
+        QCOMPARE(format::digit(isian->teks()) / 10, format::digit(tampil) / 100);
     }
 
     void hurufBesarMenjagaKursor()

@@ -6,12 +6,14 @@
 #include "services/wo_api.h"
 #include "utils/jam.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 Q_LOGGING_CATEGORY(logBooking, "ovra.booking")
 
@@ -72,13 +74,16 @@ qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, c
 }
 
 BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerPlat(new QTimer(this)),
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }}, this)),
+      _timerPlat(new QTimer(this)),
       _daftar(new DaftarBaris<BookingRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                             .teksNol = QStringLiteral("0–0 dari 0"),
                                             .tundaCari = _opsi.tundaCari,
                                             .kategori = logBooking},
                                            this))
 {
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &BookingPageState::keadaanBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
     _timerPlat->setSingleShot(true);
     _timerPlat->setInterval(_opsi.tundaPlat);
@@ -201,36 +206,30 @@ void BookingPageState::_gerak(int langkah)
 
 // ---- Actions ----
 
+bool BookingPageState::sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
 QCoro::Task<void> BookingPageState::_status(BookingRuvo booking, StatusBooking status)
 {
-    // A second press while the first is on its way sends nothing.
-    if (_statusJalan.contains(booking.id))
-        co_return;
-    _statusJalan.insert(booking.id);
-    Q_EMIT keadaanBerubah();
-    QPointer<BookingPageState> diri(this);
-    std::exception_ptr gagal;
-    try {
-        co_await booking_api::ubahStatusBooking(booking.id, status);
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri)
-        co_return;
-    _statusJalan.remove(booking.id);
-    _konfirmasi = false;
-    if (gagal) {
-        _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
+    const auto hasil = [this, booking, status](std::exception_ptr gagal) {
+        _konfirmasi = false;
+        if (gagal)
+            _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
+        else
+            _kilasan->kilas(booking.kode + u' ' + status_booking::label(status).toLower());
         Q_EMIT keadaanBerubah();
-        co_return;
-    }
-    _kilasan->kilas(booking.kode + u' ' + status_booking::label(status).toLower());
-    Q_EMIT keadaanBerubah();
-    co_await _muat(true);
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = booking.id, status] { return booking_api::ubahStatusBooking(id, status); }, .hasil = hasil};
+    co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 void BookingPageState::klikBatalkan(const BookingRuvo& booking)
 {
+    if (sibuk())
+        return;
     if (!_konfirmasi) {
         _konfirmasi = true;
         Q_EMIT keadaanBerubah();
@@ -441,9 +440,21 @@ QCoro::Task<void> BookingPageState::_cekBentrok()
     }
 }
 
+namespace {
+
+QCoro::Task<void> simpanBooking(FormBk form, std::shared_ptr<QString> kode)
+{
+    if (!form.asli)
+        *kode = co_await booking_api::buatBooking(form.isian());
+    else
+        co_await booking_api::ubahJadwalBooking(form.asli->id, form.catatan, form.jam, form.keluhan, form.tanggal);
+}
+
+} // namespace
+
 QCoro::Task<void> BookingPageState::_simpan()
 {
-    if (!_formBk || _sedangSimpan)
+    if (!_formBk || _sedangSimpan || sibuk())
         co_return;
     if (!_formBk->kurang(hariIni()).isEmpty()) {
         _galatForm = true;
@@ -453,49 +464,46 @@ QCoro::Task<void> BookingPageState::_simpan()
     _sedangSimpan = true;
     Q_EMIT isiFormBerubah();
     const FormBk form = *_formBk;
-    QPointer<BookingPageState> diri(this);
-    try {
+    auto kode = std::make_shared<QString>();
+    const auto hasil = [this, form, kode](std::exception_ptr gagal) {
+        _sedangSimpan = false;
+        if (gagal) {
+            _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
+            Q_EMIT isiFormBerubah();
+            return;
+        }
         if (!form.asli) {
-            const QString kode = co_await booking_api::buatBooking(form.isian());
-            if (!diri)
-                co_return;
-            _kilasan->kilas(QStringLiteral("Booking ") + kode + QStringLiteral(" tersimpan"));
-            _sedangSimpan = false;
-            _formBk.reset();
+            _kilasan->kilas(QStringLiteral("Booking ") + *kode + QStringLiteral(" tersimpan"));
             _statusFilter = StatusBooking::terjadwal;
             _rentangKode = QStringLiteral("semua");
             _daftar->keHalamanPertama();
             _daftar->pilih(std::nullopt);
         } else {
-            co_await booking_api::ubahJadwalBooking(form.asli->id, form.catatan, form.jam, form.keluhan,
-                                                    form.tanggal);
-            if (!diri)
-                co_return;
             _kilasan->kilas(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" diubah"));
-            _sedangSimpan = false;
             _daftar->pilih(form.asli->id);
-            _formBk.reset();
         }
+        _formBk.reset();
         _timerPlat->stop();
         _kabarForm();
         Q_EMIT keadaanBerubah();
         Q_EMIT pilihanBerubah();
-        co_await _muat(true);
-        if (!diri)
-            co_return;
-        // A form opened while the list reloaded stays open.
-        const QList<BookingRuvo>& baris = _daftar->baris();
-        if (!form.asli && !baris.isEmpty() && !_formBk) {
-            qint64 terbesar = baris.first().id;
-            for (const BookingRuvo& b : baris)
-                terbesar = std::max(terbesar, b.id);
-            _pilih(terbesar);
-        }
-    } catch (...) {
-        if (!diri)
-            co_return;
-        _sedangSimpan = false;
-        _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, msGalat);
-        Q_EMIT isiFormBerubah();
+    };
+    // The save ends once the list shows the booking saved (a new one
+    // selected), so that a second press finds the page as it now is.
+    PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); }, .hasil = hasil};
+    if (!form.asli)
+        langkah.sesudah = [this] { return _pilihBaru(); };
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> BookingPageState::_pilihBaru()
+{
+    // A form opened while the list reloaded stays open.
+    if (!_daftar->baris().isEmpty() && !_formBk) {
+        qint64 terbesar = _daftar->baris().first().id;
+        for (const BookingRuvo& b : _daftar->baris())
+            terbesar = std::max(terbesar, b.id);
+        _pilih(terbesar);
     }
+    co_return;
 }

@@ -17,7 +17,6 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -26,6 +25,7 @@
 #include <utility>
 
 class Kilasan;
+class PelaksanaAksi;
 class QTimer;
 
 class BookingPageState : public QObject {
@@ -68,8 +68,9 @@ public:
     std::optional<BookingRuvo> _kini() const;
     Kilasan* kilasan() const { return _kilasan; }
     bool _konfirmasiBatal() const { return _konfirmasi; }
-    // A status request of this booking is on its way.
-    bool statusBerjalan(qint64 id) const { return _statusJalan.contains(id); }
+    // A status change or a save runs (until the reload after it): the
+    // page's other actions ignore presses.
+    bool sibuk() const;
     QDate hariIni() const;
 
     const std::optional<FormBk>& _form() const { return _formBk; }
@@ -93,6 +94,8 @@ public:
     void _gerak(int langkah);
 
     // ---- Actions on the selected booking ----
+    // For the booking shown when it was pressed; refused while another
+    // action runs.
     QCoro::Task<void> _status(BookingRuvo booking, StatusBooking status);
     // First click arms the cancel; the second sends it.
     void klikBatalkan(const BookingRuvo& booking);
@@ -137,11 +140,14 @@ private:
     // The form opened or closed: the rows mark the selection only without it.
     void _kabarForm();
     void _cariPlat(const QString& teks);
+    // After a new booking's save and reload: selects it (the largest id).
+    QCoro::Task<void> _pilihBaru();
     QCoro::Task<void> _lookupPlat(QString teks, int nomorForm, int nomorPlat);
     void _bukaForm(FormBk form);
 
     Opsi _opsi;
     Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
     QTimer* _timerPlat;
     DaftarBaris<BookingRuvo>* _daftar;
 
@@ -149,7 +155,6 @@ private:
     std::optional<StatusBooking> _statusFilter = StatusBooking::terjadwal;
     QString _rentangKode = QStringLiteral("7");
     bool _konfirmasi = false;
-    QSet<qint64> _statusJalan;
 
     std::optional<FormBk> _formBk;
     int _nomorForm = 0;

@@ -4,7 +4,7 @@
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/tampilan_booking.h"
 #include "ui_state/model_daftar.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"

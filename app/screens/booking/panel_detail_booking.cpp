@@ -1,13 +1,15 @@
 #include "screens/booking/panel_detail_booking.h"
 
+#include "data/aturan_detail.h"
 #include "data/pembelian.h"
 #include "screens/booking/booking_page_state.h"
 #include "data/form_booking.h"
 #include "screens/booking/tampilan_booking.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
@@ -21,7 +23,7 @@ QString atauStrip(const QString& t)
     return t.isEmpty() ? QStringLiteral("—") : t;
 }
 
-QWidget* judul(const QString& teks)
+Teks* judul(const QString& teks)
 {
     auto* t = ringkas::txLepas(teks, kit::t(10, 600, kit::rgba(0xFF8A9099), 0.6));
     t->setContentsMargins(0, 8, 0, 2);
@@ -30,140 +32,160 @@ QWidget* judul(const QString& teks)
 
 } // namespace
 
-PanelDetailBooking::PanelDetailBooking(BookingPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _tata(new QVBoxLayout(this))
+PanelDetailBooking::PanelDetailBooking(BookingPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
     latarPutih(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
+    auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
+    _kosong = new Kosong(QStringLiteral("Pilih booking di daftar, atau buat booking baru."));
+    tata->addWidget(_kosong);
     _isi = new QWidget;
-    _tata->addWidget(_isi);
+    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
+    l->addWidget(_buatAtas());
+    l->addWidget(_buatTeks());
+    l->addStretch(1);
+    _tombol = _buatTombol();
+    l->addWidget(_tombol);
+    tata->addWidget(_isi);
     connect(s, &BookingPageState::pilihanBerubah, this, &PanelDetailBooking::segarkan);
     connect(s, &BookingPageState::keadaanBerubah, this, &PanelDetailBooking::segarkan);
     connect(s, &BookingPageState::daftarBerubah, this, &PanelDetailBooking::segarkan);
     segarkan();
 }
 
-void PanelDetailBooking::segarkan()
+std::function<void()> PanelDetailBooking::_padaKini(std::function<void(const BookingRuvo&)> aksi) const
 {
-    const std::optional<BookingRuvo> b = _s->_kini();
-    QWidget* baru;
-    if (b) {
-        baru = _bangun(*b);
-    } else {
-        baru = new Kosong(QStringLiteral("Pilih booking di daftar, atau buat booking baru."));
-        baru->setObjectName(QStringLiteral("detailKosong"));
-    }
-    gantiWidget<QWidget>(_tata, _isi, baru);
+    return [this, aksi = std::move(aksi)] {
+        if (const std::optional<BookingRuvo> b = _s->_kini())
+            aksi(*b);
+    };
 }
 
-QWidget* PanelDetailBooking::_bangun(const BookingRuvo& b)
+QWidget* PanelDetailBooking::_buatAtas()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-
-    const auto [isi, teks] = tampilan_booking::warnaStatus(b.status);
-    auto* kode = ringkas::txLepas(b.kode, kit::mono(13, 700));
-    kode->setObjectName(QStringLiteral("kodeBooking"));
-    auto* lencana =
-        new Lencana({.teks = status_booking::label(b.status).toUpper(), .warnaIsi = isi, .warnaTeks = teks});
-    lencana->setObjectName(QStringLiteral("statusBooking"));
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
     auto* kepala = new QWidget;
-    auto* lk = new QVBoxLayout(kepala);
-    lk->setContentsMargins(12, 10, 12, 8);
-    lk->setSpacing(3);
+    auto* lk = tataKotak<QVBoxLayout>(kepala, {12, 10, 12, 8}, 3);
+    _kode = ringkas::txLepas(QString(), kit::mono(13, 700));
+    _kode->setObjectName(QStringLiteral("kodeBooking"));
+    _lencana = new Lencana({});
+    _lencana->setObjectName(QStringLiteral("statusBooking"));
     auto* baris = new QHBoxLayout;
     baris->setSpacing(8);
-    baris->addWidget(kode);
-    baris->addWidget(lencana);
+    baris->addWidget(_kode);
+    baris->addWidget(_lencana);
     baris->addStretch(1);
     lk->addLayout(baris);
-    QString waktu = booking_page::_tglPanjang(b.tanggal);
-    if (b.jam)
-        waktu += QStringLiteral(" · ") + *b.jam;
-    auto* tanggal = ringkas::txLepas(waktu, kit::t(11.5, 400, kit::rgba(0xFF5D636D)));
-    tanggal->setObjectName(QStringLiteral("waktuBooking"));
-    lk->addWidget(tanggal);
+    _waktu = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(0xFF5D636D)));
+    _waktu->setObjectName(QStringLiteral("waktuBooking"));
+    lk->addWidget(_waktu);
     l->addWidget(kepala);
-
-    l->addWidget(new KisiInfo(
-        3,
-        {new SelInfo(QStringLiteral("No. polisi"), b.plat, kit::mono(12, 700)),
-         new SelInfo(QStringLiteral("Kendaraan"), atauStrip(b.kendaraan)),
-         new SelInfo(QStringLiteral("Pelanggan"), b.pelanggan),
-         new SelInfo(QStringLiteral("Telepon"), atauStrip(b.hp), kit::mono(12)),
-         new SelInfo(QStringLiteral("Tanggal"), pembelian::tglRingkas(b.tanggal)),
-         new SelInfo(QStringLiteral("Jam"), b.jam.value_or(QStringLiteral("Belum ditentukan")))}));
-
-    auto* teksBagian = new QWidget;
-    auto* lt = new QVBoxLayout(teksBagian);
-    lt->setContentsMargins(12, 4, 12, 8);
-    lt->setSpacing(2);
-    lt->addWidget(judul(QStringLiteral("KELUHAN")));
-    auto* keluhan = ringkas::tx2(atauStrip(b.keluhan), kit::t(12));
-    keluhan->setObjectName(QStringLiteral("keluhanBooking"));
-    lt->addWidget(keluhan);
-    if (!b.catatan.isEmpty()) {
-        lt->addWidget(judul(QStringLiteral("CATATAN")));
-        auto* catatan = ringkas::tx2(b.catatan, kit::t(12));
-        catatan->setObjectName(QStringLiteral("catatanBooking"));
-        lt->addWidget(catatan);
-    }
-    l->addWidget(teksBagian);
-    l->addStretch(1);
-    if (b.status == StatusBooking::terjadwal)
-        l->addWidget(_tombol(b));
+    _info = {new SelInfo(QStringLiteral("No. polisi"), QString(), kit::mono(12, 700)),
+             new SelInfo(QStringLiteral("Kendaraan"), QString()),
+             new SelInfo(QStringLiteral("Pelanggan"), QString()),
+             new SelInfo(QStringLiteral("Telepon"), QString(), kit::mono(12)),
+             new SelInfo(QStringLiteral("Tanggal"), QString()),
+             new SelInfo(QStringLiteral("Jam"), QString())};
+    l->addWidget(new KisiInfo(3, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
     return w;
 }
 
-QWidget* PanelDetailBooking::_tombol(const BookingRuvo& b)
+QWidget* PanelDetailBooking::_buatTeks()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    const bool jalan = _s->statusBerjalan(b.id);
+    auto* l = tataKotak<QVBoxLayout>(w, {12, 4, 12, 8}, 2);
+    l->addWidget(judul(QStringLiteral("KELUHAN")));
+    _keluhan = ringkas::tx2(QString(), kit::t(12));
+    _keluhan->setObjectName(QStringLiteral("keluhanBooking"));
+    l->addWidget(_keluhan);
+    _judulCatatan = judul(QStringLiteral("CATATAN"));
+    l->addWidget(_judulCatatan);
+    _catatan = ringkas::tx2(QString(), kit::t(12));
+    l->addWidget(_catatan);
+    return w;
+}
 
+QWidget* PanelDetailBooking::_buatTombol()
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
     auto* barisStatus = new QWidget;
-    auto* ls = new QHBoxLayout(barisStatus);
-    ls->setContentsMargins(12, 6, 12, 8);
-    ls->setSpacing(6);
-    const auto tombolStatus = [&](const QString& label, std::function<void()> aksi, const QString& nama) {
-        auto* t = new Tbl({.label = label,
-                           .saatTekan = std::move(aksi),
-                           .gaya = GayaTombol::garis,
-                           .tinggi = 28,
-                           .mati = jalan,
-                           .penuh = true});
-        t->setObjectName(nama);
+    auto* ls = tataKotak<QHBoxLayout>(barisStatus, {12, 6, 12, 8}, 6);
+    const auto tombolStatus = [&](const QString& label, std::function<void(const BookingRuvo&)> aksi) {
+        auto* t = new Tbl({.label = label, .saatTekan = _padaKini(std::move(aksi)), .gaya = GayaTombol::garis,
+                           .tinggi = 28, .penuh = true});
+        t->setObjectName(QStringLiteral("aksi:") + label);
         ls->addWidget(t, 1);
+        _tombolStatus.append(t);
     };
-    tombolStatus(
-        QStringLiteral("Tidak hadir"), [this, b] { _s->_status(b, StatusBooking::tidakHadir); },
-        QStringLiteral("aksi:Tidak hadir"));
-    tombolStatus(
-        QStringLiteral("Ubah jadwal"), [this, b] { _s->_ubah(b); }, QStringLiteral("aksi:Ubah jadwal"));
-    tombolStatus(
-        QStringLiteral("Selesai"), [this, b] { _s->_status(b, StatusBooking::selesai); },
-        QStringLiteral("aksi:Selesai"));
+    tombolStatus(QStringLiteral("Tidak hadir"),
+                 [this](const BookingRuvo& b) { _s->_status(b, StatusBooking::tidakHadir); });
+    tombolStatus(QStringLiteral("Ubah jadwal"), [this](const BookingRuvo& b) { _s->_ubah(b); });
+    tombolStatus(QStringLiteral("Selesai"), [this](const BookingRuvo& b) { _s->_status(b, StatusBooking::selesai); });
     l->addWidget(barisStatus);
 
+    _batal = new Tbl({.label = detail_booking::labelBatal(false)});
+    _batal->setObjectName(QStringLiteral("aksi:Batalkan"));
+    auto* wo = new Tbl({.label = QStringLiteral("Buat Work Order"),
+                        .saatTekan = _padaKini([this](const BookingRuvo& b) { _s->_buatWo(b); }),
+                        .gaya = GayaTombol::merah,
+                        .tinggi = 30});
+    wo->setObjectName(QStringLiteral("aksi:Buat Work Order"));
+    l->addWidget(new KakiPanel({_batal}, {wo}, {12, 8, 12, 8}));
+    return w;
+}
+
+void PanelDetailBooking::segarkan()
+{
+    const std::optional<BookingRuvo> b = _s->_kini();
+    pool_baris::tampilkan(_kosong, QStringLiteral("detailKosong"), !b);
+    _isi->setVisible(b.has_value());
+    const std::optional<qint64> id = b ? std::optional<qint64>(b->id) : std::nullopt;
+    if (id != _idTampil)
+        Tbl::barukanSemua(this);
+    _idTampil = id;
+    if (!b)
+        return;
+    _kode->aturTeks(b->kode);
+    const auto [isi, teks] = tampilan_booking::warnaStatus(b->status);
+    _lencana->atur({.teks = status_booking::label(b->status).toUpper(), .warnaIsi = isi, .warnaTeks = teks});
+    QString waktu = booking_page::_tglPanjang(b->tanggal);
+    if (b->jam)
+        waktu += QStringLiteral(" · ") + *b->jam;
+    _waktu->aturTeks(waktu);
+    const QStringList nilai{b->plat,          atauStrip(b->kendaraan), b->pelanggan, atauStrip(b->hp),
+                            pembelian::tglRingkas(b->tanggal), detail_booking::teksJam(*b)};
+    for (int i = 0; i < _info.size(); ++i)
+        _info[i]->aturNilai(nilai[i]);
+    _keluhan->aturTeks(atauStrip(b->keluhan));
+    _judulCatatan->setVisible(!b->catatan.isEmpty());
+    _catatan->aturTeks(b->catatan);
+    pool_baris::tampilkan(_catatan, QStringLiteral("catatanBooking"), !b->catatan.isEmpty());
+    // Hidden buttons go without their names, as if there were none.
+    const bool aksi = detail_booking::adaAksi(*b);
+    _tombol->setVisible(aksi);
+    for (Tbl* t : _tombol->findChildren<Tbl*>())
+        t->setObjectName(aksi ? QStringLiteral("aksi:") + t->param().label : QString());
+    _batal->setObjectName(aksi ? QStringLiteral("aksi:Batalkan") : QString());
+    if (aksi)
+        _segarkanTombol();
+}
+
+void PanelDetailBooking::_segarkanTombol()
+{
+    const bool jalan = _s->sibuk();
+    for (Tbl* t : std::as_const(_tombolStatus)) {
+        Tbl::Param p = t->param();
+        p.mati = jalan;
+        t->aturBilaBerubah(std::move(p));
+    }
     const bool siap = _s->_konfirmasiBatal();
-    auto* batal = new Tbl(
-        {.label = siap ? QStringLiteral("Klik lagi: batalkan") : QStringLiteral("Batalkan"),
-         .saatTekan = [this, b] { _s->klikBatalkan(b); },
+    _batal->aturBilaBerubah(
+        {.label = detail_booking::labelBatal(siap),
+         .saatTekan = _padaKini([this](const BookingRuvo& b) { _s->klikBatalkan(b); }),
          .gaya = siap ? GayaTombol::bahaya : GayaTombol::abu,
          .tinggi = 30,
          .warnaTeks = siap ? std::optional<QColor>(Qt::white) : std::optional<QColor>(kit::rgba(0xFFC8262D)),
          .warnaIsi = siap ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt,
          .mati = jalan});
-    batal->setObjectName(QStringLiteral("aksi:Batalkan"));
-    auto* wo = new Tbl({.label = QStringLiteral("Buat Work Order"),
-                        .saatTekan = [this, b] { _s->_buatWo(b); },
-                        .gaya = GayaTombol::merah,
-                        .tinggi = 30});
-    wo->setObjectName(QStringLiteral("aksi:Buat Work Order"));
-    l->addWidget(new KakiPanel({batal}, {wo}, {12, 8, 12, 8}));
-    return w;
 }

@@ -2,7 +2,7 @@
 
 #include "data/form_booking.h"
 #include "screens/booking/booking_page_state.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
 #include "widgets/label.h"
 #include "widgets/lencana.h"
@@ -392,15 +392,20 @@ QWidget* PanelFormBooking::_bagianJadwal()
     _kotakBentrok = kotakWarna(kit::rgba(0xFFFDF7E6), kit::rgba(0xFFF0D58A), _teksBentrok);
     l->addWidget(_kotakBentrok);
 
+    // The fields start from the form: a reschedule shows the booking's
+    // complaint and note.
+    const FormBk& form = *_s->_form();
     _keluhan =
-        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.keluhan = t; }); },
+        new Isian({.teks = form.keluhan,
+                   .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.keluhan = t; }); },
                    .tinggi = 52,
                    .petunjuk = QStringLiteral("mis. servis berkala 20.000 km"),
                    .baris = 3});
     _keluhan->setObjectName(QStringLiteral("isianKeluhan"));
     l->addWidget(berlabel(QStringLiteral("Keluhan / keperluan"), false, _keluhan));
     _catatan =
-        new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.catatan = t; }); },
+        new Isian({.teks = form.catatan,
+                   .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.catatan = t; }); },
                    .petunjuk = QStringLiteral("Opsional")});
     _catatan->setObjectName(QStringLiteral("isianCatatan"));
     l->addWidget(berlabel(QStringLiteral("Catatan"), false, _catatan));

@@ -2,9 +2,9 @@
 
 #include "data/pembelian.h"
 #include "screens/estimasi/estimasi_page_state.h"
-#include "screens/kasir/bantu_panel.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"

@@ -1,11 +1,14 @@
 #include "screens/estimasi/estimasi_page_state.h"
 
+#include "data/pesan_wa.h"
 #include "services/dokumen_dm.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/layanan.h"
+#include "services/pembuka_wa.h"
 #include "services/wo_api.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/wa.h"
 #include "ui_state/kilasan.h"
 
@@ -13,6 +16,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 Q_LOGGING_CATEGORY(logEstimasi, "ovra.estimasi")
 
@@ -30,12 +34,14 @@ const QList<std::pair<QString, std::optional<StatusEstimasi>>>& EstimasiPageStat
 
 EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }}, this)),
       _daftar(new DaftarBaris<EstimasiRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                              .teksNol = QStringLiteral("0–0 dari 0"),
                                              .tundaCari = _opsi.tundaCari,
                                              .kategori = logEstimasi},
                                             this))
 {
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &EstimasiPageState::keadaanBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
 }
 
@@ -169,30 +175,21 @@ void EstimasiPageState::_gerak(int arah)
         _pilih(*tujuan);
 }
 
+bool EstimasiPageState::_sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
 QCoro::Task<bool> EstimasiPageState::_jalankan(Permintaan permintaan, QString teksSukses)
 {
-    if (_sedangAksi)
-        co_return false;
-    _sedangAksi = true;
-    Q_EMIT keadaanBerubah();
-    QPointer<EstimasiPageState> diri(this);
-    std::exception_ptr gagal;
-    try {
-        co_await permintaan();
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri)
-        co_return !gagal;
-    _sedangAksi = false;
-    Q_EMIT keadaanBerubah();
-    if (gagal) {
-        _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
-        co_return false;
-    }
-    _kilasan->kilas(teksSukses);
-    _muat(true);
-    co_return true;
+    const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
+        if (gagal)
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+        else
+            _kilasan->kilas(teksSukses);
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(permintaan), .hasil = hasil};
+    co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 namespace {
@@ -200,6 +197,10 @@ namespace {
 QCoro::Task<void> setujui(qint64 id) { co_await estimasi_api::setujuiEstimasi(id); }
 QCoro::Task<void> tolak(qint64 id, QString alasan) { co_await estimasi_api::tolakEstimasi(id, alasan); }
 QCoro::Task<void> batalkan(qint64 id) { co_await estimasi_api::batalkanEstimasi(id); }
+QCoro::Task<void> jadikanWo(qint64 id, std::shared_ptr<HasilBuat> wo)
+{
+    *wo = co_await estimasi_api::jadikanWoEstimasi(id);
+}
 
 } // namespace
 
@@ -228,33 +229,21 @@ QCoro::Task<void> EstimasiPageState::_batalkan(EstimasiRuvo e)
 
 QCoro::Task<void> EstimasiPageState::_jadikanWo(EstimasiRuvo e)
 {
-    if (_sedangAksi)
-        co_return;
-    _sedangAksi = true;
-    Q_EMIT keadaanBerubah();
+    auto wo = std::make_shared<HasilBuat>();
+    const auto hasil = [this, kode = e.kode, wo](std::exception_ptr gagal) {
+        if (gagal)
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+        else
+            _kilasan->kilas(kode + QStringLiteral(" dijadikan ") + wo->kode, false, 5000);
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [id = e.id, wo] { return jadikanWo(id, wo); }, .hasil = hasil};
     QPointer<EstimasiPageState> diri(this);
-    try {
-        const HasilBuat wo = co_await estimasi_api::jadikanWoEstimasi(e.id);
-        if (!diri)
-            co_return;
-        _sedangAksi = false;
-        Q_EMIT keadaanBerubah();
-        _kilasan->kilas(e.kode + QStringLiteral(" dijadikan ") + wo.kode, false, 5000);
-        co_await _muat(true);
-        if (!diri)
-            co_return;
-        // The board takes the hand-over when it opens (or at once when it exists).
-        wo_api::woUntukDipilih().atur(wo.id);
-        if (_opsi.bukaMenu)
-            _opsi.bukaMenu(Menu::workOrder);
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
-        if (!diri)
-            co_return;
-        _sedangAksi = false;
-        Q_EMIT keadaanBerubah();
-        _kilasan->kilas(teks, true, 7000);
-    }
+    if (!co_await _pelaksana->jalankan(std::move(langkah)) || !diri)
+        co_return;
+    // The board takes the hand-over when it opens (or at once when it exists).
+    wo_api::woUntukDipilih().atur(wo->id);
+    if (_opsi.bukaMenu)
+        _opsi.bukaMenu(Menu::workOrder);
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include <utility>
 
 class Kilasan;
+class PelaksanaAksi;
 class PembukaTautan;
 
 class EstimasiPageState : public QObject {
@@ -54,7 +55,8 @@ public:
     DaftarBaris<EstimasiRuvo>* daftar() const { return _daftar; }
     const RingkasanEstimasi& _ringkasan() const { return _kpi; }
     const std::optional<StatusEstimasi>& _status() const { return _filter; }
-    bool _sibuk() const { return _sedangAksi; }
+    // A decision, cancel or convert runs (until the reload after it).
+    bool _sibuk() const;
     const std::optional<EstimasiRuvo>& _detail() const { return _detailEst; }
     // The full record when loaded for the selection, else its row, else none.
     std::optional<EstimasiRuvo> _kini() const;
@@ -76,8 +78,10 @@ public:
     void _gerak(int arah);
 
     // ---- Actions ----
-    // One decision/cancel request at a time: flashes the success text and
-    // reloads silently, or flashes the error for 6 s. False when refused or failed.
+    // One decision/cancel request at a time, for the estimate shown when it
+    // was pressed: flashes the success text and reloads silently (the guard
+    // opens after the reload), or flashes the error for 6 s. False when
+    // refused or failed.
     QCoro::Task<bool> _jalankan(Permintaan permintaan, QString teksSukses);
     QCoro::Task<void> _setujui(EstimasiRuvo e);
     QCoro::Task<void> _tolak(EstimasiRuvo e, QString alasan);
@@ -105,11 +109,11 @@ Q_SIGNALS:
 private:
     Opsi _opsi;
     Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
     DaftarBaris<EstimasiRuvo>* _daftar;
 
     RingkasanEstimasi _kpi;
     std::optional<StatusEstimasi> _filter = StatusEstimasi::menunggu;
-    bool _sedangAksi = false;
     std::optional<EstimasiRuvo> _detailEst;
     Rincian _rincian = Rincian::memuat;
     QString _galatRinci;

@@ -1,16 +1,18 @@
 #include "screens/estimasi/panel_detail_estimasi.h"
 
+#include "data/aturan_detail.h"
 #include "screens/estimasi/daftar_estimasi.h"
 #include "screens/estimasi/dialog_ubah_item_estimasi.h"
 #include "screens/estimasi/estimasi_page_state.h"
-#include "screens/kasir/bantu_panel.h"
 #include "screens/wo/dialog_aksi_wo.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
@@ -18,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,131 +32,207 @@ QString atauStrip(const std::optional<QString>& t)
     return t && !t->isEmpty() ? *t : QStringLiteral("—");
 }
 
-QWidget* barisItem(const ItemEstimasi& i)
+QString atauStrip(const QString& t)
 {
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 3, 0, 3);
-    l->setSpacing(8);
-    auto* lencana = Lencana::jenis(i.jasa);
-    auto* sel = new QWidget;
-    sel->setFixedWidth(44);
-    auto* ls = new QHBoxLayout(sel);
-    ls->setContentsMargins(0, 0, 0, 0);
-    ls->addWidget(lencana);
-    ls->addStretch(1);
-    l->addWidget(sel);
-    auto* nama = ringkas::tx(i.nama, kit::t(12));
-    nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    l->addWidget(nama, 1);
-    auto* qty = ringkas::txKanan(QStringLiteral("×") + frt::qtyTeks(i.qty), kit::mono(11, 400, abu));
-    qty->setFixedWidth(44);
-    l->addWidget(qty);
-    auto* jumlah = ringkas::txKanan(format::angka(i.jumlah), kit::mono(11.5));
-    jumlah->setFixedWidth(76);
-    l->addWidget(jumlah);
-    return w;
+    return t.isEmpty() ? QStringLiteral("—") : t;
 }
 
 } // namespace
 
-PanelDetailEstimasi::PanelDetailEstimasi(EstimasiPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _tata(new QVBoxLayout(this))
+// One line of the estimate: kind badge, name, quantity and amount.
+class BarisItemEstimasi : public QWidget {
+    Q_OBJECT
+public:
+    BarisItemEstimasi()
+        : _lencana(Lencana::jenis(true)), _nama(ringkas::tx(QString(), kit::t(12))),
+          _qty(ringkas::txKanan(QString(), kit::mono(11, 400, abu))), _jumlah(ringkas::txKanan(QString(), kit::mono(11.5)))
+    {
+        auto* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 8);
+        auto* sel = new QWidget;
+        sel->setFixedWidth(44);
+        auto* ls = tataKotak<QHBoxLayout>(sel, {}, 0);
+        ls->addWidget(_lencana);
+        ls->addStretch(1);
+        l->addWidget(sel);
+        _nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->addWidget(_nama, 1);
+        _qty->setFixedWidth(44);
+        l->addWidget(_qty);
+        _jumlah->setFixedWidth(76);
+        l->addWidget(_jumlah);
+    }
+    void atur(const ItemEstimasi& i)
+    {
+        _lencana->atur(Lencana::paramJenis(i.jasa));
+        _nama->aturTeks(i.nama);
+        _qty->aturTeks(QStringLiteral("×") + frt::qtyTeks(i.qty));
+        _jumlah->aturTeks(format::angka(i.jumlah));
+    }
+
+private:
+    Lencana* _lencana;
+    Teks* _nama;
+    Teks* _qty;
+    Teks* _jumlah;
+};
+
+PanelDetailEstimasi::PanelDetailEstimasi(EstimasiPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
     latarPutih(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
+    auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
+    _kosong = ringkas::tx(QStringLiteral("Pilih estimasi di daftar. Estimasi baru dibuat dari Work Order Baru."),
+                          kit::t(12, 400, abu), Qt::AlignCenter);
+    tata->addWidget(_kosong);
     _isi = new QWidget;
-    _tata->addWidget(_isi);
+    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
+    l->addWidget(_buatAtas());
+    l->addWidget(_buatRincian(), 1);
+    l->addWidget(_buatKaki());
+    tata->addWidget(_isi);
     connect(s, &EstimasiPageState::pilihanBerubah, this, &PanelDetailEstimasi::segarkan);
     connect(s, &EstimasiPageState::keadaanBerubah, this, &PanelDetailEstimasi::segarkan);
     connect(s, &EstimasiPageState::daftarBerubah, this, &PanelDetailEstimasi::segarkan);
     segarkan();
 }
 
-void PanelDetailEstimasi::segarkan()
+std::function<void()> PanelDetailEstimasi::_padaKini(std::function<void(const EstimasiRuvo&)> aksi) const
 {
-    const std::optional<EstimasiRuvo> e = _s->_kini();
-    QWidget* baru;
-    if (e) {
-        baru = _bangun(*e);
-    } else {
-        baru = ringkas::tx(QStringLiteral("Pilih estimasi di daftar. Estimasi baru dibuat dari Work Order Baru."),
-                           kit::t(12, 400, abu), Qt::AlignCenter);
-        baru->setObjectName(QStringLiteral("detailKosong"));
-    }
-    gantiWidget<QWidget>(_tata, _isi, baru);
+    return [this, aksi = std::move(aksi)] {
+        if (const std::optional<EstimasiRuvo> e = _s->_kini())
+            aksi(*e);
+    };
 }
 
-QWidget* PanelDetailEstimasi::_bangun(const EstimasiRuvo& e)
+QWidget* PanelDetailEstimasi::_buatAtas()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-
-    const auto [isi, teks] = tampilan_estimasi::warnaStatus(e);
-    auto* lencana = new Lencana(
-        {.teks = tampilan_estimasi::labelStatus(e).toUpper(), .warnaIsi = isi, .warnaTeks = teks});
-    lencana->setObjectName(QStringLiteral("lencanaStatus"));
-    lencana->setAccessibleName(tampilan_estimasi::labelStatus(e).toUpper());
-    auto* total = ringkas::txLepas(format::rp(e.total), kit::mono(14, 700));
-    total->setObjectName(QStringLiteral("totalEstimasi"));
-    auto* kepala = new KepalaPanel({ringkas::txLepas(e.kode, kit::mono(13, 700)), lencana}, total);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
+    _kode = ringkas::txLepas(QString(), kit::mono(13, 700));
+    _lencana = new Lencana({});
+    _lencana->setObjectName(QStringLiteral("lencanaStatus"));
+    _total = ringkas::txLepas(QString(), kit::mono(14, 700));
+    _total->setObjectName(QStringLiteral("totalEstimasi"));
+    auto* kepala = new KepalaPanel({_kode, _lencana}, _total);
     kepala->setObjectName(QStringLiteral("kepalaDetailEstimasi"));
     l->addWidget(kepala);
-
-    const auto teksAtau = [](const QString& t) { return t.isEmpty() ? QStringLiteral("—") : t; };
-    l->addWidget(new KisiInfo(3, {new SelInfo(QStringLiteral("Pelanggan"), teksAtau(e.pelanggan)),
-                                  new SelInfo(QStringLiteral("Telepon"), atauStrip(e.telepon), kit::mono(12)),
-                                  new SelInfo(QStringLiteral("Plat"), teksAtau(e.plat), kit::mono(12, 700)),
-                                  new SelInfo(QStringLiteral("Kendaraan"), teksAtau(e.kendaraan)),
-                                  new SelInfo(QStringLiteral("Berlaku sampai"), atauStrip(e.berlakuSampai)),
-                                  new SelInfo(QStringLiteral("Dibuat oleh"), atauStrip(e.dibuatOleh))}));
-    l->addWidget(_rincian(e), 1);
-    l->addWidget(_kaki(e));
+    _info = {new SelInfo(QStringLiteral("Pelanggan"), QString()),
+             new SelInfo(QStringLiteral("Telepon"), QString(), kit::mono(12)),
+             new SelInfo(QStringLiteral("Plat"), QString(), kit::mono(12, 700)),
+             new SelInfo(QStringLiteral("Kendaraan"), QString()),
+             new SelInfo(QStringLiteral("Berlaku sampai"), QString()),
+             new SelInfo(QStringLiteral("Dibuat oleh"), QString())};
+    l->addWidget(new KisiInfo(3, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
     return w;
 }
 
-QWidget* PanelDetailEstimasi::_rincian(const EstimasiRuvo& e)
+QWidget* PanelDetailEstimasi::_buatRincian()
 {
     auto* isi = new QWidget;
     latarPutih(isi);
-    auto* l = new QVBoxLayout(isi);
-    l->setContentsMargins(12, 6, 12, 8);
-    l->setSpacing(2);
-    const auto teks = [&](const QString& s, QRgb warna, int tebal, const char* nama) {
-        auto* t = ringkas::tx(s, kit::t(12, tebal, kit::rgba(warna)));
-        t->setObjectName(QString::fromLatin1(nama));
-        l->addWidget(t);
+    _tataRincian = tataKotak<QVBoxLayout>(isi, {12, 6, 12, 8}, 2);
+    const auto teks = [&](QRgb warna, int tebal) {
+        Teks* t = ringkas::tx(QString(), kit::t(12, tebal, kit::rgba(warna)));
+        _tataRincian->addWidget(t);
+        return t;
     };
-    if (e.keluhan)
-        teks(QStringLiteral("Keluhan: ") + *e.keluhan, 0xFF3A3F47, 400, "teksKeluhan");
-    if (e.catatan)
-        teks(QStringLiteral("Catatan: ") + *e.catatan, 0xFF6B717B, 400, "teksCatatan");
-    if (e.alasanTolak)
-        teks(QStringLiteral("Ditolak: ") + *e.alasanTolak, 0xFFC8262D, 400, "teksDitolak");
-    if (e.kodeWo)
-        teks(QStringLiteral("Sudah dijadikan ") + *e.kodeWo, 0xFF1D8A52, 600, "teksSudahWo");
+    _keluhan = teks(0xFF3A3F47, 400);
+    _catatan = teks(0xFF6B717B, 400);
+    _ditolak = teks(0xFFC8262D, 400);
+    _sudahWo = teks(0xFF1D8A52, 600);
 
     auto* judul = new QWidget;
-    auto* lj = new QHBoxLayout(judul);
-    lj->setContentsMargins(0, 8, 0, 4);
-    lj->setSpacing(10);
+    auto* lj = tataKotak<QHBoxLayout>(judul, {0, 8, 0, 4}, 10);
     lj->addWidget(ringkas::txLepas(QStringLiteral("RINCIAN"), kit::t(10, 600, abu, 0.6)));
     lj->addStretch(1);
-    const bool adaItem = !e.item.isEmpty();
-    if (adaItem && (e.status == StatusEstimasi::menunggu || e.status == StatusEstimasi::disetujui)) {
-        auto* wa = new TautanKecil(QStringLiteral("Kirim WA"), [this, e] { _s->_kirimWa(e); });
-        wa->setObjectName(QStringLiteral("estimasi-kirim-wa"));
-        lj->addWidget(wa);
-    }
-    if (adaItem && e.bisaUbahItem) {
-        auto* ubah = new TautanKecil(QStringLiteral("Ubah item"), [this, e] { ubahItem(e); });
-        ubah->setObjectName(QStringLiteral("estimasi-ubah-item"));
-        lj->addWidget(ubah);
-    }
-    l->addWidget(judul);
+    _kirimWa = new TautanKecil(QStringLiteral("Kirim WA"), _padaKini([this](const EstimasiRuvo& e) { _s->_kirimWa(e); }));
+    lj->addWidget(_kirimWa);
+    _ubahItem = new TautanKecil(QStringLiteral("Ubah item"), _padaKini([this](const EstimasiRuvo& e) { ubahItem(e); }));
+    lj->addWidget(_ubahItem);
+    _tataRincian->addWidget(judul);
 
+    _statusRincian = ringkas::tx(QString(), kit::t(11.5, 400, abu));
+    _tataRincian->addWidget(_statusRincian);
+    _muatUlang = new TautanKecil(QStringLiteral("Muat ulang"), _padaKini([this](const EstimasiRuvo& e) { _s->_pilih(e.id); }));
+    _tataRincian->addWidget(_muatUlang, 0, Qt::AlignLeft);
+    _subtotal = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFF6B717B)), Qt::AlignRight);
+    _tataRincian->addWidget(_subtotal);
+    _tataRincian->addStretch(1);
+
+    _gulir = new QScrollArea;
+    _gulir->setFrameShape(QFrame::NoFrame);
+    _gulir->setWidgetResizable(true);
+    _gulir->setWidget(isi);
+    return _gulir;
+}
+
+QWidget* PanelDetailEstimasi::_buatKaki()
+{
+    const auto tombol = [](const QString& label, std::function<void()> aksi, GayaTombol gaya,
+                           std::optional<QColor> warna = std::nullopt) {
+        return new Tbl({.label = label, .saatTekan = std::move(aksi), .gaya = gaya, .tinggi = 28, .warnaTeks = warna});
+    };
+    _cetak = tombol(QStringLiteral("Cetak"), _padaKini([this](const EstimasiRuvo& e) { _s->_cetak(e); }),
+                    GayaTombol::garis);
+    _cetak->setObjectName(QStringLiteral("estimasi-cetak"));
+    _batal = tombol(QStringLiteral("Batalkan"), _padaKini([this](const EstimasiRuvo& e) { batalkan(e); }),
+                    GayaTombol::garis, kit::rgba(0xFFC8262D));
+    _tolak = tombol(QStringLiteral("Tolak"), _padaKini([this](const EstimasiRuvo& e) { tolak(e); }), GayaTombol::garis);
+    _setuju = tombol(QStringLiteral("Pelanggan Setuju"),
+                     _padaKini([this](const EstimasiRuvo& e) { _s->_setujui(e); }), GayaTombol::merah);
+    _jadiWo = tombol(QStringLiteral("Jadikan Work Order"),
+                     _padaKini([this](const EstimasiRuvo& e) { _s->_jadikanWo(e); }), GayaTombol::merah);
+    return new KakiPanel({_cetak, _batal}, {_tolak, _setuju, _jadiWo});
+}
+
+void PanelDetailEstimasi::segarkan()
+{
+    const std::optional<EstimasiRuvo> e = _s->_kini();
+    pool_baris::tampilkan(_kosong, QStringLiteral("detailKosong"), !e);
+    _isi->setVisible(e.has_value());
+    if (e) {
+        _segarkanAtas(*e);
+        _segarkanRincian(*e);
+        _segarkanKaki(*e);
+    }
+    const std::optional<qint64> id = e ? std::optional<qint64>(e->id) : std::nullopt;
+    if (id != _idTampil) {
+        _gulir->verticalScrollBar()->setValue(0);
+        Tbl::barukanSemua(this);
+    }
+    _idTampil = id;
+}
+
+void PanelDetailEstimasi::_segarkanAtas(const EstimasiRuvo& e)
+{
+    _kode->aturTeks(e.kode);
+    const auto [isi, teks] = tampilan_estimasi::warnaStatus(e);
+    const QString label = tampilan_estimasi::labelStatus(e).toUpper();
+    _lencana->atur({.teks = label, .warnaIsi = isi, .warnaTeks = teks});
+    _lencana->setAccessibleName(label);
+    _total->aturTeks(format::rp(e.total));
+    const QStringList nilai{atauStrip(e.pelanggan), atauStrip(e.telepon), atauStrip(e.plat),
+                            atauStrip(e.kendaraan), atauStrip(e.berlakuSampai), atauStrip(e.dibuatOleh)};
+    for (int i = 0; i < _info.size(); ++i)
+        _info[i]->aturNilai(nilai[i]);
+}
+
+void PanelDetailEstimasi::_segarkanRincian(const EstimasiRuvo& e)
+{
+    const auto teks = [](Teks* t, const char* nama, const QString& awal, const std::optional<QString>& isi) {
+        if (isi)
+            t->aturTeks(awal + *isi);
+        pool_baris::tampilkan(t, QString::fromLatin1(nama), isi.has_value());
+    };
+    teks(_keluhan, "teksKeluhan", QStringLiteral("Keluhan: "), e.keluhan);
+    teks(_catatan, "teksCatatan", QStringLiteral("Catatan: "), e.catatan);
+    teks(_ditolak, "teksDitolak", QStringLiteral("Ditolak: "), e.alasanTolak);
+    teks(_sudahWo, "teksSudahWo", QStringLiteral("Sudah dijadikan "), e.kodeWo);
+
+    const detail_estimasi::Aksi aksi = detail_estimasi::aksi(e);
+    pool_baris::tampilkan(_kirimWa, QStringLiteral("estimasi-kirim-wa"), aksi.kirimWa);
+    pool_baris::tampilkan(_ubahItem, QStringLiteral("estimasi-ubah-item"), aksi.ubahItem);
+
+    const bool adaItem = !e.item.isEmpty();
     if (!adaItem) {
         QString pesan = QStringLiteral("Memuat rincian…");
         QRgb warna = 0xFF8A9099;
@@ -163,58 +242,32 @@ QWidget* PanelDetailEstimasi::_rincian(const EstimasiRuvo& e)
         } else if (_s->daftar()->idTerpilih() == e.id && _s->rincian() == EstimasiPageState::Rincian::termuat) {
             pesan = QStringLiteral("Estimasi ini belum punya item.");
         }
-        auto* t = ringkas::tx(pesan, kit::t(11.5, 400, kit::rgba(warna)));
-        t->setObjectName(QStringLiteral("teksRincian"));
-        l->addWidget(t);
-        if (_s->rincian() == EstimasiPageState::Rincian::gagal) {
-            auto* ulang = new TautanKecil(QStringLiteral("Muat ulang"), [this, id = e.id] { _s->_pilih(id); });
-            ulang->setObjectName(QStringLiteral("estimasi-muat-ulang"));
-            l->addWidget(ulang, 0, Qt::AlignLeft);
-        }
+        _statusRincian->aturTeks(pesan);
+        _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna)));
     }
-    for (const ItemEstimasi& i : e.item)
-        l->addWidget(barisItem(i));
-    if (adaItem && e.diskon > 0) {
-        auto* sub = ringkas::tx(QStringLiteral("Subtotal ") + format::rp(e.subtotal) + QStringLiteral(" · diskon −") +
-                                    format::rp(e.diskon),
-                                kit::t(11.5, 400, kit::rgba(0xFF6B717B)), Qt::AlignRight);
-        sub->setObjectName(QStringLiteral("teksSubtotal"));
-        l->addWidget(sub);
-    }
-    l->addStretch(1);
-    auto* gulir = new QScrollArea;
-    gulir->setFrameShape(QFrame::NoFrame);
-    gulir->setWidgetResizable(true);
-    gulir->setWidget(isi);
-    return gulir;
+    pool_baris::tampilkan(_statusRincian, QStringLiteral("teksRincian"), !adaItem);
+    pool_baris::tampilkan(_muatUlang, QStringLiteral("estimasi-muat-ulang"),
+                          !adaItem && _s->rincian() == EstimasiPageState::Rincian::gagal);
+    pool_baris::isi(_baris, e.item, [] { return new BarisItemEstimasi; }, _tataRincian, _subtotal);
+    const std::optional<QString> subtotal = detail_estimasi::teksSubtotal(e);
+    if (subtotal)
+        _subtotal->aturTeks(*subtotal);
+    pool_baris::tampilkan(_subtotal, QStringLiteral("teksSubtotal"), subtotal.has_value());
 }
 
-QWidget* PanelDetailEstimasi::_kaki(const EstimasiRuvo& e)
+void PanelDetailEstimasi::_segarkanKaki(const EstimasiRuvo& e)
 {
-    const auto tombol = [](const QString& label, std::function<void()> aksi, GayaTombol gaya, const char* nama,
-                           std::optional<QColor> warna = std::nullopt, bool mati = false) {
-        auto* t = new Tbl({.label = label, .saatTekan = std::move(aksi), .gaya = gaya, .tinggi = 28,
-                           .warnaTeks = warna, .mati = mati});
-        t->setObjectName(QString::fromLatin1(nama));
-        return t;
-    };
-    std::vector<QWidget*> kiri{
-        tombol(QStringLiteral("Cetak"), [this, e] { _s->_cetak(e); }, GayaTombol::garis, "estimasi-cetak")};
-    if (e.bisaBatal)
-        kiri.push_back(tombol(QStringLiteral("Batalkan"), [this, e] { batalkan(e); }, GayaTombol::garis,
-                              "estimasi-batal", kit::rgba(0xFFC8262D)));
-    std::vector<QWidget*> kanan;
+    const detail_estimasi::Aksi aksi = detail_estimasi::aksi(e);
+    pool_baris::tampilkan(_batal, QStringLiteral("estimasi-batal"), aksi.batal);
+    pool_baris::tampilkan(_tolak, QStringLiteral("estimasi-tolak"), aksi.putuskan);
+    pool_baris::tampilkan(_setuju, QStringLiteral("estimasi-setuju"), aksi.putuskan);
+    pool_baris::tampilkan(_jadiWo, QStringLiteral("estimasi-jadi-wo"), aksi.jadiWo);
     const bool sibuk = _s->_sibuk();
-    if (e.bisaPutuskan) {
-        kanan.push_back(
-            tombol(QStringLiteral("Tolak"), [this, e] { tolak(e); }, GayaTombol::garis, "estimasi-tolak"));
-        kanan.push_back(tombol(QStringLiteral("Pelanggan Setuju"), [this, e] { _s->_setujui(e); },
-                               GayaTombol::merah, "estimasi-setuju", std::nullopt, sibuk));
+    for (Tbl* t : {_setuju, _jadiWo}) {
+        Tbl::Param p = t->param();
+        p.mati = sibuk;
+        t->aturBilaBerubah(std::move(p));
     }
-    if (e.bisaJadiWo)
-        kanan.push_back(tombol(QStringLiteral("Jadikan Work Order"), [this, e] { _s->_jadikanWo(e); },
-                               GayaTombol::merah, "estimasi-jadi-wo", std::nullopt, sibuk));
-    return new KakiPanel(kiri, kanan);
 }
 
 QCoro::Task<void> PanelDetailEstimasi::tolak(EstimasiRuvo e)
@@ -247,3 +300,5 @@ QCoro::Task<void> PanelDetailEstimasi::ubahItem(EstimasiRuvo e)
     if (diri && disimpan)
         _s->itemDiperbarui(e);
 }
+
+#include "panel_detail_estimasi.moc"

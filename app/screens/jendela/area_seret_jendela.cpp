@@ -1,6 +1,6 @@
 #include "screens/jendela/area_seret_jendela.h"
 
-#include "screens/jendela/operasi_jendela.h"
+#include "services/operasi_jendela_ui.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

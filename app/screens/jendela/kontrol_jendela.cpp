@@ -1,6 +1,6 @@
 #include "screens/jendela/kontrol_jendela.h"
 
-#include "screens/jendela/operasi_jendela.h"
+#include "services/operasi_jendela_ui.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

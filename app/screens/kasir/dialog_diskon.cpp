@@ -17,6 +17,7 @@
 #include "widgets/kotak_modal.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
+#include "widgets/ruang_tetap.h"
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
@@ -35,7 +36,7 @@ QWidget* judul(const QString& teks) { return ringkas::tx(teks, kit::t(16, 700, k
 
 Teks* galat(const QString& nama)
 {
-    auto* t = ringkas::tx2(QString(), gayaGalat);
+    auto* t = ruang_tetap::tahan(ringkas::tx2(QString(), gayaGalat), 2);
     t->setObjectName(nama);
     t->hide();
     return t;

@@ -315,7 +315,7 @@ void IsiNotaTersimpan::_segarkan()
         const QString bawah = d.kodeWo ? QStringLiteral("Dari ") + *d.kodeWo + QStringLiteral(" · tagih dari antrean WO")
                                        : d.namaPegawai.value_or(QString());
         if (!bawah.isEmpty())
-            lp->addWidget(ringkas::tx(bawah, kit::t(10, 400, kit::rgba(abu))));
+            lp->addWidget(ringkas::tx2(bawah, kit::t(10, 400, kit::rgba(abu))));
         auto* jamW = ringkas::tx(nota_tersimpan::jam(d.diubah, sekarang), kit::mono(11));
         jamW->setObjectName(QStringLiteral("jamDraf"));
         kolomLebar(l, ringkas::tx2(d.judul(), kit::t(12, 600)), jamW, plg,

@@ -2,7 +2,6 @@
 // and printing the receipt and the estimate.
 #include "screens/kasir/kasir_page.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/dialog_nota_tersimpan.h"
 #include "screens/kasir/kasir_antrean_wo.h"
 #include "screens/kasir/kasir_pelanggan.h"
@@ -17,6 +16,7 @@
 #include "services/pengaturan_cetak.h"
 #include "theme/tema.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "ui_state/kilasan.h"
 #include "widgets/lencana.h"

@@ -51,22 +51,30 @@ QCoro::Task<void> pilih(QWidget* konteks, KasirPageState* state, Kilas kilas)
     const std::optional<qint64> sekarang =
         state->nota().pelanggan ? std::optional<qint64>(state->nota().pelanggan->id) : std::nullopt;
     using P = PilihanPelanggan;
+    // The rows are the customers found; "Tanpa pelanggan" and "+ Pelanggan
+    // Baru" are footer buttons, so Enter on the search field takes only a
+    // highlighted customer.
     dialog_pembelian::Pemuat<P> pemuat = [sekarang](QString q) -> QCoro::Task<QList<ItemCari<P>>> {
-        QList<ItemCari<P>> rows{
-            {P{P::Jenis::tanpa, std::nullopt, q}, QStringLiteral("Tanpa pelanggan")},
-            {P{P::Jenis::baru, std::nullopt, q}, QStringLiteral("+ Pelanggan Baru")},
-        };
+        QList<ItemCari<P>> rows;
         const QList<Pelanggan> hasil = co_await kasir_api::cariPelanggan(q);
         for (const Pelanggan& p : hasil)
             rows.append({P{P::Jenis::pelanggan, p, q}, p.nama, keterangan(p),
                 p.id == sekarang ? QStringLiteral("dipilih") : QString()});
         co_return rows;
     };
+    dialog_pembelian::OpsiPencarian<P> opsi{
+        .kaki = {{QStringLiteral("Tanpa pelanggan"), GayaTombol::abu,
+                     [](const QString& q) { return P{P::Jenis::tanpa, std::nullopt, q}; }},
+            {QStringLiteral("+ Pelanggan Baru"), GayaTombol::garis,
+                [](const QString& q) { return P{P::Jenis::baru, std::nullopt, q}; }}},
+        .ukuran = QSize(460, 420),
+        .teksMemuat = QStringLiteral("Mencari…"),
+    };
     QPointer<KasirPageState> self(state);
     QPointer<QWidget> layar(konteks);
     const std::optional<P> hasil = co_await dialog_pembelian::tampilkanPencarian<P>(konteks, pemuat,
         QStringLiteral("Pilih Pelanggan"), QStringLiteral("Pelanggan tidak ditemukan."),
-        QStringLiteral("Cari nama atau nomor HP…"));
+        QStringLiteral("Cari nama atau nomor HP…"), std::move(opsi));
     if (!hasil || !self || !layar)
         co_return;
     switch (hasil->jenis) {

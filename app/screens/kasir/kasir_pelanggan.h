@@ -1,7 +1,7 @@
 #pragma once
 // The cashier's customer choice: the search picker over the service's
-// customers with "Tanpa pelanggan" and "+ Pelanggan Baru" as the first two
-// rows; the choice goes to the cashier's state, which prices the note anew.
+// customers with "Tanpa pelanggan" and "+ Pelanggan Baru" in its footer; the
+// choice goes to the cashier's state, which prices the note anew.
 #include <QCoroTask>
 #include <QString>
 

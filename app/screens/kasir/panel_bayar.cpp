@@ -1,14 +1,14 @@
 #include "screens/kasir/panel_bayar.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
-#include "widgets/kotak_garis.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/blok_potongan.h"
 #include "widgets/garis_putus.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
+#include "widgets/kotak_garis.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
@@ -246,7 +246,8 @@ QWidget* PanelBayar::_bangunRingkasan()
         auto* b = new QWidget;
         auto* lb = new QHBoxLayout(b);
         lb->setContentsMargins(0, 0, 0, 0);
-        _labelDiskon = ringkas::tx(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(0xFF5D636D)));
+        // A voucher's label is long: it wraps beside the chip.
+        _labelDiskon = ringkas::tx2(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(0xFF5D636D)));
         lb->addWidget(_labelDiskon, 1);
         _chipDiskon = new Tbl({.label = QStringLiteral("Tambah diskon"), .saatTekan = [this] { _aksi.diskon(); },
             .gaya = GayaTombol::abu, .tinggi = 22, .padH = 8, .ukuran = 10.5});

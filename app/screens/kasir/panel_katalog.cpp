@@ -1,8 +1,8 @@
 #include "screens/kasir/panel_katalog.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/chip.h"
 #include "widgets/grid.h"
@@ -97,8 +97,10 @@ PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) 
 
     auto* bar = new QWidget;
     auto* lb = new QHBoxLayout(bar);
-    lb->setContentsMargins(10, 8, 10, 6);
-    lb->setSpacing(6);
+    // Tight enough that the search hint stays whole beside the two buttons
+    // on a 1280 px screen.
+    lb->setContentsMargins(8, 8, 8, 6);
+    lb->setSpacing(4);
     _cari = new KolomCari({.lebar = 0,
         .petunjuk = QStringLiteral("Cari kode / nama barang / jasa…"),
         .saatUbah = [this](const QString& t) { _state->aturCari(t); },

@@ -1,9 +1,10 @@
 #include "screens/kasir/panel_nota.h"
 
-#include "screens/kasir/bantu_panel.h"
+#include "screens/kasir/chip_nota_tersimpan.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
@@ -12,14 +13,13 @@
 #include "widgets/segmen.h"
 #include "widgets/stepper.h"
 #include "widgets/tautan.h"
-#include "widgets/tombol.h"
 #include "widgets/tumpuk_baris.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -354,9 +354,11 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     _kodeWo->setVisible(false);
     lk->addWidget(_kodeWo);
     lk->addStretch(1);
-    auto* draf = new Tbl({.label = QStringLiteral("Nota Tersimpan"), .saatTekan = [this] { emit mintaNotaTersimpan(); },
-        .gaya = GayaTombol::abu, .pintasan = QStringLiteral("F3"), .tinggi = 22, .padH = 8, .ukuran = 10.5});
+    auto* draf = new ChipNotaTersimpan([this] { emit mintaNotaTersimpan(); });
     draf->setObjectName(QStringLiteral("chipNotaTersimpan"));
+    auto segarDraf = [this, draf] { draf->aturJumlah(int(_state->daftarDraf().size())); };
+    connect(_state, &KasirPageState::drafBerubah, draf, segarDraf);
+    segarDraf();
     lk->addWidget(draf);
     lk->addSpacing(6);
     lk->addWidget(new Lencana({.teks = QStringLiteral("DRAFT"),

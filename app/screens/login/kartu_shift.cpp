@@ -80,7 +80,7 @@ KartuShift::KartuShift(const StatusLogin& s, const AksiLogin& aksi, QWidget* par
     p.rata = Qt::AlignRight;
     p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::mono(14, 600, kit::rgba(warna::sekunder)));
     p.jarakAwalan = 8;
-    p.formatter = {Isian::saring([](QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); })};
+    p.formatter = Isian::pemformatAngka();
     p.saatUbah = aksi.ubahKas;
     p.saatKirim = [buka = aksi.bukaShift](const QString&) { buka(); };
     auto* kotak = new KotakIsian(p);

@@ -2,8 +2,8 @@
 
 #include "screens/pelanggan/status_pelanggan.h"
 #include "utils/format.h"
-#include "screens/kasir/bantu_panel.h"
 #include "utils/telepon.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
@@ -19,8 +19,9 @@
 
 namespace {
 
-const std::vector<Kol> kolomPlg{Kol::tetap(70), Kol::fleks(1.4), Kol::tetap(92), Kol::tetap(112), Kol::fleks(1.3),
-    Kol::tetap(38), Kol::tetap(74), Kol::tetap(78), Kol::tetap(90)};
+// Names wrap; the vehicles column keeps a plate with its count on one line.
+const std::vector<Kol> kolomPlg{Kol::tetap(70), Kol::fleks(1.0), Kol::tetap(92), Kol::tetap(104), Kol::fleks(1.8),
+    Kol::tetap(38), Kol::tetap(74), Kol::tetap(78), Kol::tetap(84)};
 const std::vector<Kol> kolomKend{Kol::tetap(92), Kol::fleks(1.3), Kol::tetap(40), Kol::tetap(52), Kol::fleks(1.1),
     Kol::tetap(112), Kol::tetap(74), Kol::tetap(124)};
 constexpr int jarak = 8;
@@ -28,12 +29,10 @@ const QMargins padBaris{10, 0, 10, 0};
 
 bool modeKend(const PelangganPageState* s) { return s->_mode == QLatin1String("veh"); }
 
-QString teksKendaraanPlg(const PelangganRuvo& p)
+// "+2 lainnya" beside the plate of a customer with more vehicles.
+QString teksLainnya(const PelangganRuvo& p)
 {
-    QString unit = p.unitUtama.value_or(QString());
-    if (p.jumlahKendaraan >= 2)
-        unit += QStringLiteral(" +%1 lainnya").arg(p.jumlahKendaraan - 1);
-    return unit.trimmed();
+    return p.jumlahKendaraan >= 2 ? QStringLiteral("+%1 lainnya").arg(p.jumlahKendaraan - 1) : QString();
 }
 
 std::pair<QRgb, QRgb> warnaServis(const KendaraanRuvo& k)
@@ -85,7 +84,10 @@ QStringList ModelDaftarPelanggan::sel(int b) const
     }
     const PelangganRuvo& p = _s->_plg[b];
     return {p.kode, p.nama, p.tipe, telepon::hpTampil(p.telepon),
-        p.platUtama.value_or(QStringLiteral("—")) + QLatin1Char(' ') + teksKendaraanPlg(p),
+        QStringList{p.platUtama.value_or(QStringLiteral("—")), p.unitUtama.value_or(QString()).trimmed(),
+            teksLainnya(p)}
+            .join(QLatin1Char(' '))
+            .simplified(),
         QString::number(p.jumlahKunjungan),
         p.kunjunganTerakhir ? pelanggan_page::_tglPendek(*p.kunjunganTerakhir) : QStringLiteral("—"),
         p.piutang < 1 ? QStringLiteral("—") : format::angka(p.piutang), format::angka(p.totalBelanja)};
@@ -120,7 +122,8 @@ void ModelDaftarPelanggan::segarkan()
 
 DelegasiPelanggan::DelegasiPelanggan(PelangganPageState* s, QObject* parent) : QStyledItemDelegate(parent), _s(s) {}
 
-QSize DelegasiPelanggan::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 26}; }
+// Two lines of room: a customer's plate over the unit, a long name wrapped.
+QSize DelegasiPelanggan::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 34}; }
 
 void DelegasiPelanggan::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
@@ -129,37 +132,45 @@ void DelegasiPelanggan::paint(QPainter* p, const QStyleOptionViewItem& o, const 
         return;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
+    const bool sorot = o.state & QStyle::State_MouseOver;
     if (m->modeKendaraan())
-        _lukisKendaraan(*p, o.rect, i.row());
+        _lukisKendaraan(*p, o.rect, i.row(), sorot);
     else
-        _lukisPelanggan(*p, o.rect, i.row());
+        _lukisPelanggan(*p, o.rect, i.row(), sorot);
     p->restore();
 }
 
-void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b) const
+void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b, bool sorot) const
 {
     const PelangganRuvo& c = _s->_plg[b];
-    TampilanDaftar::latarBaris(p, r, !_s->_baru && _s->_plgId == c.id, false);
+    TampilanDaftar::latarBaris(p, r, !_s->_baru && _s->_plgId == c.id, sorot);
     if (!c.aktif)
         p.setOpacity(0.55);
     const auto k = kolomDi(r, kolomPlg);
     Teks::lukis(p, k[0], c.kode, kit::mono(10.5, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
-    Teks::lukis(p, k[1], c.nama, kit::t(12, 500), Qt::AlignLeft);
+    Teks::lukisBungkus(p, k[1], c.nama, kit::t(12, 500), Qt::AlignLeft);
     lencana(p, k[2], c.tipe, pelanggan_page::_warnaTipe(c.tipe));
     Teks::lukis(p, k[3], telepon::hpTampil(c.telepon), gayaMono(), Qt::AlignLeft);
-    // Plate, then the unit in grey, then the due dot.
-    QRect kend = k[4];
+    // The plate, its count of other vehicles and the due dot; the unit in
+    // grey below them.
+    const QRect kend = k[4];
     const QString plat = c.platUtama.value_or(QStringLiteral("—"));
+    const QString unit = c.unitUtama.value_or(QString()).trimmed();
+    const double tb = 15;
+    const double y = unit.isEmpty() ? kend.top() + (kend.height() - tb) / 2 : kend.center().y() - tb;
     const double lebarPlat = std::min<double>(kend.width(), Teks::lebarTeks(plat, gayaMonoTebal()));
-    Teks::lukis(p, QRectF(kend.left(), kend.top(), lebarPlat, kend.height()), plat, gayaMonoTebal(), Qt::AlignLeft);
-    const int sisaKiri = kend.left() + int(lebarPlat) + 6;
-    const int lebarTitik = c.jatuhTempo ? 12 : 0;
-    Teks::lukis(p, QRectF(sisaKiri, kend.top(), std::max(0, kend.right() - sisaKiri - lebarTitik), kend.height()),
-        teksKendaraanPlg(c), gayaAbu(), Qt::AlignLeft);
+    Teks::lukis(p, QRectF(kend.left(), y, lebarPlat, tb), plat, gayaMonoTebal(), Qt::AlignLeft);
+    double x = kend.left() + lebarPlat + 6;
+    if (const QString lain = teksLainnya(c); !lain.isEmpty()) {
+        Teks::lukis(p, QRectF(x, y, std::max(0.0, kend.right() - x), tb), lain, gayaAbu(), Qt::AlignLeft);
+        x += Teks::lebarTeks(lain, gayaAbu()) + 6;
+    }
+    if (!unit.isEmpty())
+        Teks::lukis(p, QRectF(kend.left(), y + tb, kend.width(), tb), unit, gayaAbu(), Qt::AlignLeft);
     if (c.jatuhTempo) {
         p.setPen(Qt::NoPen);
         p.setBrush(kit::rgba(0xFFD9A520));
-        p.drawEllipse(QPointF(kend.right() - 4, kend.center().y()), 3.5, 3.5);
+        p.drawEllipse(QPointF(x + 2, y + tb / 2), 3.5, 3.5);
     }
     Teks::lukis(p, k[5], QString::number(c.jumlahKunjungan), gayaMono(), Qt::AlignRight);
     Teks::lukis(p, k[6], c.kunjunganTerakhir ? pelanggan_page::_tglPendek(*c.kunjunganTerakhir) : QStringLiteral("—"),
@@ -171,10 +182,10 @@ void DelegasiPelanggan::_lukisPelanggan(QPainter& p, const QRect& r, int b) cons
     Teks::lukis(p, k[8], format::angka(c.totalBelanja), gayaMono(), Qt::AlignRight);
 }
 
-void DelegasiPelanggan::_lukisKendaraan(QPainter& p, const QRect& r, int b) const
+void DelegasiPelanggan::_lukisKendaraan(QPainter& p, const QRect& r, int b, bool sorot) const
 {
     const KendaraanRuvo& v = _s->_kend[b];
-    TampilanDaftar::latarBaris(p, r, _s->_kendKey == v.id, false);
+    TampilanDaftar::latarBaris(p, r, _s->_kendKey == v.id, sorot);
     const auto k = kolomDi(r, kolomKend);
     Teks::lukis(p, k[0], v.plat, gayaMonoTebal(), Qt::AlignLeft);
     Teks::lukis(p, k[1], v.nama(), gayaTeks(), Qt::AlignLeft);

@@ -41,8 +41,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 
 private:
-    void _lukisPelanggan(QPainter& p, const QRect& r, int baris) const;
-    void _lukisKendaraan(QPainter& p, const QRect& r, int baris) const;
+    void _lukisPelanggan(QPainter& p, const QRect& r, int baris, bool sorot) const;
+    void _lukisKendaraan(QPainter& p, const QRect& r, int baris, bool sorot) const;
     PelangganPageState* _s;
 };
 

@@ -1,8 +1,9 @@
 #include "screens/pelanggan/panel_detail.h"
 
-#include "screens/kasir/bantu_panel.h"
+#include "data/aturan_detail.h"
 #include "screens/pelanggan/status_pelanggan.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
@@ -11,6 +12,7 @@
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pilih.h"
+#include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 #include "widgets/tautan.h"
@@ -61,12 +63,114 @@ QWidget* bungkus(QWidget* isi, QMargins pad, QColor latar = Qt::white)
 }
 
 // A white figure cell: the label small and grey above the value.
-QWidget* selAngka(const QString& label, const QString& nilai, QRgb warna)
+SelInfo* selAngka(const QString& label, const QString& nilai, QRgb warna)
 {
     return new SelInfo(label, nilai, kit::mono(13, 700, kit::rgba(warna)));
 }
 
 } // namespace
+
+// One vehicle of the customer; a click selects it for the editor.
+class BarisKendaraanPlg : public BarisPilih {
+    Q_OBJECT
+public:
+    struct Isi {
+        FormKend kend;
+        bool dipilih = false;
+    };
+    explicit BarisKendaraanPlg(std::function<void(qint64)> saatTekan)
+        : BarisPilih({.tinggi = 28, .pad = {12, 0, 12, 0}}), _saatTekan(std::move(saatTekan)),
+          _plat(ringkas::tx(QString(), kit::mono(11.5, 700))), _unit(ringkas::tx(QString(), kit::t(11.5))),
+          _km(ringkas::txKanan(QString(), kit::mono(11))),
+          _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(abu))))
+    {
+        _isi = new Grid({Kol::tetap(90), Kol::fleks(), Kol::tetap(72), Kol::tetap(60)}, {_plat, _unit, _km, _jenis});
+        aturBaris(false);
+    }
+    void atur(const Isi& i)
+    {
+        const FormKend& k = i.kend;
+        _kunci = k.kunci;
+        setObjectName(QStringLiteral("barisKend"));
+        setAccessibleName(k.plat);
+        QStringList unit;
+        for (const QString& s : {k.merek, k.model, k.tahun})
+            if (!s.isEmpty())
+                unit << s;
+        _plat->aturTeks(k.plat.isEmpty() ? QStringLiteral("(baru)") : k.plat);
+        _unit->aturTeks(unit.join(QLatin1Char(' ')));
+        _km->aturTeks(format::digit(k.km) >= 1 ? k.km + QStringLiteral(" km") : QStringLiteral("—"));
+        _jenis->aturTeks(k.mobil ? QStringLiteral("Mobil") : QStringLiteral("Motor"));
+        if (i.dipilih != _dipilih)
+            aturBaris(i.dipilih);
+    }
+
+private:
+    void aturBaris(bool dipilih)
+    {
+        _dipilih = dipilih;
+        BarisPilih::atur({.tinggi = 28, .dipilih = dipilih, .saatTekan = [this] { _saatTekan(_kunci); }, .anak = _isi,
+                          .pad = {12, 0, 12, 0}});
+    }
+
+    std::function<void(qint64)> _saatTekan;
+    qint64 _kunci = 0;
+    bool _dipilih = false;
+    QWidget* _isi = nullptr;
+    Teks* _plat;
+    Teks* _unit;
+    Teks* _km;
+    Teks* _jenis;
+};
+
+// One past service of the selected vehicle.
+class BarisRiwayatPlg : public Grid {
+    Q_OBJECT
+public:
+    static std::vector<Kol> kolom() { return {Kol::tetap(60), Kol::tetap(112), Kol::fleks(), Kol::tetap(76)}; }
+    static BarisRiwayatPlg* buat()
+    {
+        auto* b = new BarisRiwayatPlg(ringkas::tx(QString(), kit::mono(11)), ringkas::tx(QString(), kit::mono(11)),
+                                      ringkas::tx(QString(), kit::t(11.5)),
+                                      ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFFA3A8B0))),
+                                      ringkas::txKanan(QString(), kit::mono(11, 700)));
+        return b;
+    }
+    void atur(const RiwayatServisRuvo& r)
+    {
+        setObjectName(QStringLiteral("barisRiwayat"));
+        _tgl->aturTeks(r.masuk ? pelanggan_page::_tglPendek(*r.masuk) : QStringLiteral("—"));
+        _kode->aturTeks(r.kode);
+        _keluhan->aturTeks(r.keluhan && !r.keluhan->trimmed().isEmpty() ? *r.keluhan : QStringLiteral("—"));
+        if (r.mekanik)
+            _mekanik->aturTeks(QStringLiteral(" · ") + *r.mekanik);
+        _mekanik->setVisible(r.mekanik.has_value());
+        _total->aturTeks(format::angka(r.total));
+    }
+
+private:
+    BarisRiwayatPlg(Teks* tgl, Teks* kode, Teks* keluhan, Teks* mekanik, Teks* total)
+        : Grid(kolom(), {tgl, kode, ket(keluhan, mekanik), total}), _tgl(tgl), _kode(kode), _keluhan(keluhan),
+          _mekanik(mekanik), _total(total)
+    {
+        setFixedHeight(24);
+    }
+    static QWidget* ket(Teks* keluhan, Teks* mekanik)
+    {
+        auto* w = new QWidget;
+        auto* l = tataKotak<QHBoxLayout>(w, {}, 0);
+        l->addWidget(keluhan);
+        l->addWidget(mekanik);
+        l->addStretch(1);
+        return w;
+    }
+
+    Teks* _tgl = nullptr;
+    Teks* _kode = nullptr;
+    Teks* _keluhan = nullptr;
+    Teks* _mekanik = nullptr;
+    Teks* _total = nullptr;
+};
 
 PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
@@ -77,34 +181,32 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
     _tumpuk->addWidget(_kosong);
 
     auto* isi = new QWidget;
-    _luar = new QVBoxLayout(isi);
-    _luar->setContentsMargins(0, 0, 0, 0);
-    _luar->setSpacing(0);
-    _slotKepala = new QWidget;
-    _luar->addWidget(_slotKepala);
+    auto* luar = tataKotak<QVBoxLayout>(isi, {}, 0);
+    luar->addWidget(_bangunKepala());
     auto* gulir = new QScrollArea;
     gulir->setFrameShape(QFrame::NoFrame);
     gulir->setWidgetResizable(true);
     gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* badan = new QWidget;
     latarPutih(badan);
-    _badan = new QVBoxLayout(badan);
-    _badan->setContentsMargins(0, 0, 0, 8);
-    _badan->setSpacing(0);
-    _slotRingkasan = new QWidget;
-    _slotJudulData = new QWidget;
+    _badan = tataKotak<QVBoxLayout>(badan, {0, 0, 0, 8}, 0);
+    _judulData = new JudulBagian(QString());
     _data = _bangunData();
-    _slotJudulKend = new QWidget;
-    _slotBarisKend = new QWidget;
+    auto* kend = new QWidget;
+    _tataKend = tataKotak<QVBoxLayout>(kend, {}, 0);
+    _tanpaKendaraan = ringkas::tx(QStringLiteral("Belum ada kendaraan terdaftar."),
+                                  kit::t(11, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _tanpaKendaraan->setMinimumHeight(36);
+    _tataKend->addWidget(_tanpaKendaraan);
+    _tataKend->addSpacing(0);
     _editor = _bangunEditor();
-    _slotRiwayat = new QWidget;
-    for (QWidget* w : {_slotRingkasan, _slotJudulData, _data, _slotJudulKend, _slotBarisKend, _editor, _slotRiwayat})
+    for (QWidget* w : {_bangunRingkasan(), bungkus(_judulData, {12, 10, 12, 0}), _data, _bangunJudulKendaraan(), kend,
+                       _editor, _bangunRiwayat()})
         _badan->addWidget(w);
     _badan->addStretch(1);
     gulir->setWidget(badan);
-    _luar->addWidget(gulir, 1);
-    _slotKaki = new QWidget;
-    _luar->addWidget(_slotKaki);
+    luar->addWidget(gulir, 1);
+    luar->addWidget(_bangunKaki());
     _tumpuk->addWidget(isi);
     segarkan();
 }
@@ -116,7 +218,8 @@ QWidget* PanelDetailPelanggan::_bangunData()
     _tipe = new Pilih<qint64>({});
     _tipe->setObjectName(QStringLiteral("pilihTipe"));
     _hp = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.telepon = t; }); },
-        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12)});
+        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
+        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
     _hp->setObjectName(QStringLiteral("isianHp"));
     _jenis = new Segmen<QString>({});
     _alamat = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.alamat = t; }); }});
@@ -190,15 +293,16 @@ void PanelDetailPelanggan::segarkan()
         return;
     }
     _tumpuk->setCurrentIndex(1);
-    gantiWidget<QWidget>(_luar, _slotKepala, _kepala());
-    gantiWidget<QWidget>(_badan, _slotRingkasan, _ringkasan());
-    gantiWidget<QWidget>(_badan, _slotJudulData, bungkus(new JudulBagian(_s->_baru ? QStringLiteral("DATA PELANGGAN BARU")
-                                                                   : QStringLiteral("DATA PELANGGAN")),
-                                      {12, 10, 12, 0}));
-    gantiWidget<QWidget>(_badan, _slotJudulKend, _judulKendaraan());
-    gantiWidget<QWidget>(_badan, _slotBarisKend, _barisKendaraan());
-    gantiWidget<QWidget>(_badan, _slotRiwayat, _riwayat());
-    gantiWidget<QWidget>(_luar, _slotKaki, _kaki());
+    const std::optional<qint64> id = _s->_baru ? std::nullopt : f->id;
+    if (id != _idTampil)
+        Tbl::barukanSemua(this);
+    _idTampil = id;
+    _segarkanKepala();
+    _segarkanRingkasan();
+    _judulData->aturTeks(_s->_baru ? QStringLiteral("DATA PELANGGAN BARU") : QStringLiteral("DATA PELANGGAN"));
+    _segarkanKendaraan();
+    _segarkanRiwayat();
+    _segarkanKaki();
     _segarkanIsian();
 }
 
@@ -206,13 +310,36 @@ void PanelDetailPelanggan::_segarkanIsian()
 {
     const FormPlg& f = *_s->_form;
     const bool galat = _s->_tampilGalat;
-    _nama->atur({.teks = f.nama, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.nama = t; }); },
+    // The fields are set again only when what they show changes: setting
+    // one repaints it, and a silent reload changes nothing.
+    const FormKend* pilih = f.kendPilih(_s->_kendKey);
+    QStringList tipeSidik;
+    for (const TipePelangganMaster& t : _s->_tipe)
+        tipeSidik << QString::number(t.id) + u'=' + t.nama;
+    const QString sidik = f.sidik() + u'|' + QString::number(galat) + u'|' +
+                          QString::number(pilih ? pilih->kunci : 0) + u'|' + tipeSidik.join(u',');
+    if (sidik == _sidikIsian)
+        return;
+    _sidikIsian = sidik;
+    // Only the text and the error mark change from one customer to the
+    // next; the whole field is set again only when its mark changes.
+    const auto isi = [this](Isian* w, Isian::Param p) {
+        const auto it = _galatIsian.constFind(w);
+        if (it != _galatIsian.cend() && *it == p.galat) {
+            w->aturTeks(p.teks);
+            return;
+        }
+        _galatIsian.insert(w, p.galat);
+        w->atur(std::move(p));
+    };
+    isi(_nama, {.teks = f.nama, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.nama = t; }); },
         .galat = galat && f.nama.trimmed().isEmpty()});
-    _hp->atur({.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
+    isi(_hp, {.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
         .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
-        .galat = galat && !form_pelanggan::teleponSah(f.telepon)});
-    _alamat->atur({.teks = f.alamat, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.alamat = t; }); }});
-    _catatan->atur({.teks = f.catatan,
+        .galat = galat && !form_pelanggan::teleponSah(f.telepon),
+        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
+    isi(_alamat, {.teks = f.alamat, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.alamat = t; }); }});
+    isi(_catatan, {.teks = f.catatan,
         .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.catatan = t; }); },
         .petunjuk = QStringLiteral("Preferensi, keluhan berulang, dll.")});
     std::vector<std::pair<qint64, QString>> tipe;
@@ -231,213 +358,208 @@ void PanelDetailPelanggan::_segarkanIsian()
     if (!k || k->dihapus)
         return;
     const auto setK = [this](auto g) { return [this, g](const QString& t) { _s->ubahK([&](FormKend& v) { g(v, t); }); }; };
-    _plat->atur({.teks = k->plat, .saatUbah = setK([](FormKend& v, const QString& t) { v.plat = t.toUpper(); }),
+    isi(_plat, {.teks = k->plat, .saatUbah = setK([](FormKend& v, const QString& t) { v.plat = t.toUpper(); }),
         .petunjuk = QStringLiteral("B 1234 ABC"), .gaya = kit::mono(12, 700),
         .galat = galat && k->plat.trimmed().isEmpty() && !k->kosong(), .kapital = true});
-    _merek->atur({.teks = k->merek, .saatUbah = setK([](FormKend& v, const QString& t) { v.merek = t; }),
+    isi(_merek, {.teks = k->merek, .saatUbah = setK([](FormKend& v, const QString& t) { v.merek = t; }),
         .petunjuk = QStringLiteral("Toyota")});
-    _model->atur({.teks = k->model, .saatUbah = setK([](FormKend& v, const QString& t) { v.model = t; }),
+    isi(_model, {.teks = k->model, .saatUbah = setK([](FormKend& v, const QString& t) { v.model = t; }),
         .petunjuk = QStringLiteral("Avanza 1.3 G")});
-    _tahun->atur({.teks = k->tahun,
+    isi(_tahun, {.teks = k->tahun,
         .saatUbah = setK([](FormKend& v, const QString& t) { v.tahun = form_pelanggan::saringTahun(t); }),
         .gaya = kit::mono(12)});
-    _km->atur({.teks = k->km, .saatUbah = setK([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
+    isi(_km, {.teks = k->km, .saatUbah = setK([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
         .gaya = kit::mono(12), .rata = Qt::AlignRight});
-    _catatanKend->atur({.teks = k->catatan, .saatUbah = setK([](FormKend& v, const QString& t) { v.catatan = t; })});
+    isi(_catatanKend, {.teks = k->catatan, .saatUbah = setK([](FormKend& v, const QString& t) { v.catatan = t; })});
     _jenisKend->atur({.pilihan = {{QStringLiteral("motor"), QStringLiteral("Motor")}, {QStringLiteral("mobil"), QStringLiteral("Mobil")}},
         .nilai = k->mobil ? QStringLiteral("mobil") : QStringLiteral("motor"),
         .saatUbah = [this](const QString& j) { _s->ubahK([&](FormKend& v) { v.mobil = j == QLatin1String("mobil"); }); }});
 }
 
-QWidget* PanelDetailPelanggan::_kepala()
+QWidget* PanelDetailPelanggan::_bangunKepala()
 {
-    const FormPlg& f = *_s->_form;
-    std::vector<QWidget*> kiri;
-    kiri.push_back(ringkas::tx(_s->_baru ? QStringLiteral("BARU") : f.kode, kit::mono(12, 700)));
-    const auto warna = _s->_baru ? std::pair<QRgb, QRgb>{0xFFFBF0D6, amber} : pelanggan_page::_warnaTipe(_s->namaTipe());
-    kiri.push_back(new Lencana({.teks = _s->_baru ? QStringLiteral("BARU") : _s->namaTipe().toUpper(),
-        .warnaIsi = kit::rgba(warna.first), .warnaTeks = kit::rgba(warna.second)}));
-    if (!_s->_baru && !f.aktif)
-        kiri.push_back(new Lencana({.teks = QStringLiteral("NONAKTIF"), .warnaIsi = kit::rgba(0xFFE6E8EC),
-            .warnaTeks = kit::rgba(abu)}));
-    if (_s->_kotor()) {
-        auto* t = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(amber)));
-        t->setObjectName(QStringLiteral("tandaKotor"));
-        kiri.push_back(t);
-    }
-    const QString kanan = _s->_baru ? QStringLiteral("Pelanggan baru")
-                                    : QString::number(f.kendaraan.size()) + QStringLiteral(" kendaraan");
-    auto* w = new KepalaPanel(kiri, ringkas::tx(kanan, kit::t(11, 400, kit::rgba(abu))));
+    _kode = ringkas::tx(QString(), kit::mono(12, 700));
+    _lencanaTipe = new Lencana({});
+    _lencanaNonaktif = new Lencana(
+        {.teks = QStringLiteral("NONAKTIF"), .warnaIsi = kit::rgba(0xFFE6E8EC), .warnaTeks = kit::rgba(abu)});
+    _tandaKotor = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(amber)));
+    _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(abu)));
+    auto* w = new KepalaPanel({_kode, _lencanaTipe, _lencanaNonaktif, _tandaKotor}, _kananKepala);
     w->setObjectName(QStringLiteral("kepalaDetail"));
     return w;
 }
 
-QWidget* PanelDetailPelanggan::_ringkasan()
+void PanelDetailPelanggan::_segarkanKepala()
 {
-    const PelangganRuvo* row = _s->barisTerpilih();
-    if (_s->_baru || !row)
-        return new QWidget;
+    const FormPlg& f = *_s->_form;
+    _kode->aturTeks(_s->_baru ? QStringLiteral("BARU") : f.kode);
+    const auto warna = _s->_baru ? std::pair<QRgb, QRgb>{0xFFFBF0D6, amber} : pelanggan_page::_warnaTipe(_s->namaTipe());
+    _lencanaTipe->atur({.teks = _s->_baru ? QStringLiteral("BARU") : _s->namaTipe().toUpper(),
+                        .warnaIsi = kit::rgba(warna.first),
+                        .warnaTeks = kit::rgba(warna.second)});
+    _lencanaNonaktif->setVisible(!_s->_baru && !f.aktif);
+    pool_baris::tampilkan(_tandaKotor, QStringLiteral("tandaKotor"), _s->_kotor());
+    _kananKepala->aturTeks(_s->_baru ? QStringLiteral("Pelanggan baru")
+                                     : format::angka(f.kendaraan.size()) + QStringLiteral(" kendaraan"));
+}
+
+QWidget* PanelDetailPelanggan::_bangunRingkasan()
+{
     auto* kunjungan = new QWidget;
     kunjungan->setAutoFillBackground(true);
-    auto* kl = new QVBoxLayout(kunjungan);
-    kl->setContentsMargins(10, 4, 10, 4);
-    kl->setSpacing(0);
+    auto* kl = tataKotak<QVBoxLayout>(kunjungan, {10, 4, 10, 4}, 0);
     kl->addWidget(ringkas::tx(QStringLiteral("Kunjungan"), kit::t(10, 400, kit::rgba(0xFF6B717B))));
     auto* angka = new QHBoxLayout;
     angka->setSpacing(4);
-    angka->addWidget(ringkas::txLepas(QString::number(row->jumlahKunjungan) + QStringLiteral("× "), kit::mono(15, 700)));
-    if (row->kunjunganTerakhir)
-        angka->addWidget(ringkas::txLepas(QStringLiteral("terakhir ") + pelanggan_page::_tglPendek(*row->kunjunganTerakhir),
-            kit::mono(10, 400, kit::rgba(0xFF8A9099))));
+    _kunjungan = ringkas::txLepas(QString(), kit::mono(15, 700));
+    angka->addWidget(_kunjungan);
+    _terakhir = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(0xFF8A9099)));
+    angka->addWidget(_terakhir);
     angka->addStretch(1);
     kl->addLayout(angka);
-    QWidget* ketiga = row->piutang < 1
-        ? selAngka(QStringLiteral("Status"), _s->_form->aktif ? QStringLiteral("Aktif") : QStringLiteral("Nonaktif"),
-              _s->_form->aktif ? hijau : abu)
-        : selAngka(QStringLiteral("Piutang"), format::rp(row->piutang), merah);
-    auto* kisi = new KisiInfo(3, {kunjungan, selAngka(QStringLiteral("Total belanja"), format::rp(row->totalBelanja), 0xFF14161A), ketiga});
-    kisi->setObjectName(QStringLiteral("ringkasanPelanggan"));
-    return kisi;
+    _belanja = selAngka(QStringLiteral("Total belanja"), QString(), 0xFF14161A);
+    // The third cell: the status, or the receivable when there is one.
+    auto* ketiga = new QWidget;
+    auto* lk = tataKotak<QVBoxLayout>(ketiga, {}, 0);
+    _aktif = selAngka(QStringLiteral("Status"), QStringLiteral("Aktif"), hijau);
+    _nonaktif = selAngka(QStringLiteral("Status"), QStringLiteral("Nonaktif"), abu);
+    _piutang = selAngka(QStringLiteral("Piutang"), QString(), merah);
+    for (QWidget* w : {_aktif, _nonaktif, _piutang})
+        lk->addWidget(w);
+    _ringkasan = new KisiInfo(3, {kunjungan, _belanja, ketiga});
+    return _ringkasan;
 }
 
-QWidget* PanelDetailPelanggan::_judulKendaraan()
+void PanelDetailPelanggan::_segarkanRingkasan()
 {
-    const FormPlg& f = *_s->_form;
+    const PelangganRuvo* row = _s->barisTerpilih();
+    const bool tampil = !_s->_baru && row;
+    pool_baris::tampilkan(_ringkasan, QStringLiteral("ringkasanPelanggan"), tampil);
+    if (!tampil)
+        return;
+    _kunjungan->aturTeks(format::angka(row->jumlahKunjungan) + QStringLiteral("× "));
+    if (row->kunjunganTerakhir)
+        _terakhir->aturTeks(QStringLiteral("terakhir ") + pelanggan_page::_tglPendek(*row->kunjunganTerakhir));
+    _terakhir->setVisible(row->kunjunganTerakhir.has_value());
+    _belanja->aturNilai(format::rp(row->totalBelanja));
+    const bool piutang = detail_pelanggan::tampilPiutang(row->piutang);
+    _piutang->aturNilai(format::rp(row->piutang));
+    _piutang->setVisible(piutang);
+    _aktif->setVisible(!piutang && _s->_form->aktif);
+    _nonaktif->setVisible(!piutang && !_s->_form->aktif);
+}
+
+QWidget* PanelDetailPelanggan::_bangunJudulKendaraan()
+{
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(12, 10, 12, 4);
-    l->setSpacing(12);
-    l->addWidget(new JudulBagian(QStringLiteral("KENDARAAN ") + QString::number(f.jumlahTampil())));
+    auto* l = tataKotak<QHBoxLayout>(w, {12, 10, 12, 4}, 12);
+    _judulKend = new JudulBagian(QString());
+    l->addWidget(_judulKend);
     l->addStretch(1);
-    if (_s->bisaKirimPengingat()) {
-        auto* wa = new TautanKecil(QStringLiteral("Pengingat servis WA"), [this] { _s->_kirimPengingat(*_s->_form); });
-        wa->setObjectName(QStringLiteral("tautanPengingat"));
-        l->addWidget(wa);
-    }
+    _pengingat = new TautanKecil(QStringLiteral("Pengingat servis WA"), [this] {
+        if (_s->_form)
+            _s->_kirimPengingat(*_s->_form);
+    });
+    l->addWidget(_pengingat);
     auto* tambah = new TautanKecil(QStringLiteral("+ Tambah kendaraan"), [this] { _s->tambahKendaraan(); });
     tambah->setObjectName(QStringLiteral("tautanTambahKend"));
     l->addWidget(tambah);
     return w;
 }
 
-QWidget* PanelDetailPelanggan::_barisKendaraan()
+void PanelDetailPelanggan::_segarkanKendaraan()
 {
     const FormPlg& f = *_s->_form;
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    if (f.jumlahTampil() == 0) {
-        auto* t = ringkas::tx(QStringLiteral("Belum ada kendaraan terdaftar."), kit::t(11, 400, kit::rgba(0xFF8A9099)),
-            Qt::AlignCenter);
-        t->setObjectName(QStringLiteral("teksTanpaKendaraan"));
-        t->setMinimumHeight(36);
-        l->addWidget(t);
-        return w;
-    }
+    _judulKend->aturTeks(QStringLiteral("KENDARAAN ") + format::angka(f.jumlahTampil()));
+    pool_baris::tampilkan(_pengingat, QStringLiteral("tautanPengingat"), _s->bisaKirimPengingat());
+    pool_baris::tampilkan(_tanpaKendaraan, QStringLiteral("teksTanpaKendaraan"), f.jumlahTampil() == 0);
     const FormKend* pilih = f.kendPilih(_s->_kendKey);
-    for (const FormKend& k : f.kendaraan) {
-        if (k.dihapus)
-            continue;
-        QStringList unit;
-        for (const QString& s : {k.merek, k.model, k.tahun})
-            if (!s.isEmpty())
-                unit << s;
-        const qint64 km = format::digit(k.km);
-        auto* isi = new Grid({Kol::tetap(90), Kol::fleks(), Kol::tetap(72), Kol::tetap(60)},
-            {ringkas::tx(k.plat.isEmpty() ? QStringLiteral("(baru)") : k.plat, kit::mono(11.5, 700)),
-                ringkas::tx(unit.join(QLatin1Char(' ')), kit::t(11.5)),
-                ringkas::txKanan(km >= 1 ? k.km + QStringLiteral(" km") : QStringLiteral("—"), kit::mono(11)),
-                ringkas::txKanan(k.mobil ? QStringLiteral("Mobil") : QStringLiteral("Motor"), kit::t(11, 400, kit::rgba(abu)))});
-        const qint64 kunci = k.kunci;
-        auto* b = new BarisPilih({.tinggi = 28, .dipilih = pilih == &k, .saatTekan = [this, kunci] { _s->pilihKendaraanForm(kunci); },
-            .anak = isi, .pad = {12, 0, 12, 0}});
-        b->setObjectName(QStringLiteral("barisKend"));
-        b->setAccessibleName(k.plat);
-        l->addWidget(b);
-    }
-    return w;
+    QList<BarisKendaraanPlg::Isi> isi;
+    for (const FormKend& k : f.kendaraan)
+        if (!k.dihapus)
+            isi.append({k, pilih == &k});
+    const auto buat = [this] {
+        return new BarisKendaraanPlg([this](qint64 kunci) { _s->pilihKendaraanForm(kunci); });
+    };
+    pool_baris::isi(_barisKend, isi, buat, _tataKend, nullptr);
 }
 
-QWidget* PanelDetailPelanggan::_riwayat()
+QWidget* PanelDetailPelanggan::_bangunRiwayat()
 {
-    if (_s->_baru || _s->_riwayat.isEmpty())
-        return new QWidget;
-    const FormPlg& f = *_s->_form;
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("bagianRiwayat"));
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(12, 10, 12, 0);
-    l->setSpacing(0);
+    _riwayat = new QWidget;
+    _tataRiwayat = tataKotak<QVBoxLayout>(_riwayat, {12, 10, 12, 0}, 0);
     auto* judul = new QHBoxLayout;
-    const FormKend* k = f.kendPilih(_s->_kendKey);
-    const QString teksJudul = k ? QStringLiteral("RIWAYAT SERVIS · ") + k->plat : QStringLiteral("RIWAYAT SERVIS");
-    auto* jt = ringkas::tx(teksJudul, gayaKecilAbu());
-    jt->setObjectName(QStringLiteral("judulRiwayat"));
-    judul->addWidget(jt, 1);
+    _judulRiwayat = ringkas::tx(QString(), gayaKecilAbu());
+    _judulRiwayat->setObjectName(QStringLiteral("judulRiwayat"));
+    judul->addWidget(_judulRiwayat, 1);
     judul->addWidget(new TautanKecil(QStringLiteral("Semua riwayat"), [this] { _s->bukaMenu(Menu::riwayatServis); }));
-    l->addLayout(judul);
-    const std::vector<Kol> kol{Kol::tetap(60), Kol::tetap(112), Kol::fleks(), Kol::tetap(76)};
+    _tataRiwayat->addLayout(judul);
     const kit::Gaya kepala = kit::t(9.5, 600, kit::rgba(0xFFA3A8B0), 0.5);
-    l->addWidget(new Grid(kol, {ringkas::tx(QStringLiteral("TANGGAL"), kepala), ringkas::tx(QStringLiteral("NO. WO"), kepala),
-                                   ringkas::tx(QStringLiteral("KELUHAN · MEKANIK"), kepala),
-                                   ringkas::txKanan(QStringLiteral("TOTAL"), kepala)}));
-    for (const RiwayatServisRuvo& r : _s->_riwayat) {
-        const QString keluhan = r.keluhan && !r.keluhan->trimmed().isEmpty() ? *r.keluhan : QStringLiteral("—");
-        auto* ket = new QWidget;
-        auto* kl = new QHBoxLayout(ket);
-        kl->setContentsMargins(0, 0, 0, 0);
-        kl->setSpacing(0);
-        kl->addWidget(ringkas::tx(keluhan, kit::t(11.5)));
-        if (r.mekanik)
-            kl->addWidget(ringkas::tx(QStringLiteral(" · ") + *r.mekanik, kit::t(11.5, 400, kit::rgba(0xFFA3A8B0))));
-        kl->addStretch(1);
-        auto* g = new Grid(kol, {ringkas::tx(r.masuk ? pelanggan_page::_tglPendek(*r.masuk) : QStringLiteral("—"), kit::mono(11)),
-                                    ringkas::tx(r.kode, kit::mono(11)), ket, ringkas::txKanan(format::angka(r.total), kit::mono(11, 700))});
-        g->setFixedHeight(24);
-        g->setObjectName(QStringLiteral("barisRiwayat"));
-        l->addWidget(g);
-    }
-    return w;
+    _tataRiwayat->addWidget(new Grid(BarisRiwayatPlg::kolom(),
+                                     {ringkas::tx(QStringLiteral("TANGGAL"), kepala),
+                                      ringkas::tx(QStringLiteral("NO. WO"), kepala),
+                                      ringkas::tx(QStringLiteral("KELUHAN · MEKANIK"), kepala),
+                                      ringkas::txKanan(QStringLiteral("TOTAL"), kepala)}));
+    _tataRiwayat->addSpacing(0);
+    return _riwayat;
 }
 
-QWidget* PanelDetailPelanggan::_kaki()
+void PanelDetailPelanggan::_segarkanRiwayat()
+{
+    const bool tampil = !_s->_baru && !_s->_riwayat.isEmpty();
+    pool_baris::tampilkan(_riwayat, QStringLiteral("bagianRiwayat"), tampil);
+    _judulRiwayat->setObjectName(tampil ? QStringLiteral("judulRiwayat") : QString());
+    if (!tampil)
+        return;
+    const FormKend* k = _s->_form->kendPilih(_s->_kendKey);
+    _judulRiwayat->aturTeks(k ? QStringLiteral("RIWAYAT SERVIS · ") + k->plat : QStringLiteral("RIWAYAT SERVIS"));
+    pool_baris::isi(_barisRiwayat, _s->_riwayat, &BarisRiwayatPlg::buat, _tataRiwayat, nullptr);
+}
+
+QWidget* PanelDetailPelanggan::_bangunKaki()
+{
+    _buatWo = new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [this] { _s->bukaMenu(Menu::workOrder); },
+                       .gaya = GayaTombol::garis, .tinggi = 28});
+    _status = new Tbl({.saatTekan = [this] { _s->_ubahStatus(); }, .gaya = GayaTombol::garis, .tinggi = 28});
+    _galat = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(merah)));
+    _batal = new Tbl({.saatTekan = [this] { _s->_batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28});
+    _batal->setObjectName(QStringLiteral("tombolBatal"));
+    _simpan = new Tbl({});
+    _simpan->setObjectName(QStringLiteral("tombolSimpan"));
+    return new KakiPanel({_buatWo, _status, _galat}, {_batal, _simpan});
+}
+
+void PanelDetailPelanggan::_segarkanKaki()
 {
     const FormPlg& f = *_s->_form;
-    std::vector<QWidget*> kiri;
-    if (!_s->_baru && f.id) {
-        auto* wo = new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [this] { _s->bukaMenu(Menu::workOrder); },
-            .gaya = GayaTombol::garis, .tinggi = 28});
-        wo->setObjectName(QStringLiteral("tombolBuatWo"));
-        kiri.push_back(wo);
-        if (_s->_boleh(QStringLiteral("pelanggan.update"))) {
-            auto* st = new Tbl({.label = f.aktif ? QStringLiteral("Nonaktifkan") : QStringLiteral("Aktifkan"),
-                .saatTekan = [this] { _s->_ubahStatus(); }, .gaya = GayaTombol::garis, .tinggi = 28,
-                .warnaTeks = kit::rgba(f.aktif ? merah : hijau)});
-            st->setObjectName(QStringLiteral("tombolStatus"));
-            kiri.push_back(st);
-        }
-    }
-    if (_s->_tampilGalat) {
-        const QString g = form_pelanggan::galatForm(f);
-        if (!g.isEmpty()) {
-            auto* t = ringkas::tx(g, kit::t(11, 500, kit::rgba(merah)));
-            t->setObjectName(QStringLiteral("galatForm"));
-            kiri.push_back(t);
-        }
-    }
-    auto* batal = new Tbl({.label = _s->_baru ? QStringLiteral("Batal") : QStringLiteral("Reset"),
-        .saatTekan = [this] { _s->_batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28});
-    batal->setObjectName(QStringLiteral("tombolBatal"));
-    const bool redup = _s->_menyimpan || !_s->_kotor();
-    Tbl::Param simpan{.label = _s->_menyimpan ? QStringLiteral("Menyimpan…")
-                                              : (_s->_baru ? QStringLiteral("Tambahkan") : QStringLiteral("Simpan")),
-        .saatTekan = [this] { _s->_simpan(); }, .gaya = GayaTombol::merah, .pintasan = QStringLiteral("Ctrl+S"), .tinggi = 28};
-    if (redup) {
+    const detail_pelanggan::Kaki k = detail_pelanggan::kaki({.baru = _s->_baru,
+                                                            .id = f.id,
+                                                            .aktif = f.aktif,
+                                                            .bolehUbah = _s->_boleh(QStringLiteral("pelanggan.update")),
+                                                            .menyimpan = _s->_menyimpan,
+                                                            .kotor = _s->_kotor()});
+    pool_baris::tampilkan(_buatWo, QStringLiteral("tombolBuatWo"), k.buatWo);
+    pool_baris::tampilkan(_status, QStringLiteral("tombolStatus"), k.ubahStatus);
+    Tbl::Param st = _status->param();
+    st.label = k.labelStatus;
+    st.warnaTeks = kit::rgba(f.aktif ? merah : hijau);
+    _status->aturBilaBerubah(std::move(st));
+    const QString galat = _s->_tampilGalat ? form_pelanggan::galatForm(f) : QString();
+    _galat->aturTeks(galat);
+    pool_baris::tampilkan(_galat, QStringLiteral("galatForm"), !galat.isEmpty());
+    Tbl::Param b = _batal->param();
+    b.label = k.labelBatal;
+    _batal->aturBilaBerubah(std::move(b));
+    Tbl::Param simpan{.label = k.labelSimpan,
+                      .saatTekan = [this] { _s->_simpan(); },
+                      .gaya = GayaTombol::merah,
+                      .pintasan = QStringLiteral("Ctrl+S"),
+                      .tinggi = 28};
+    if (k.simpanRedup) {
         simpan.warnaIsi = kit::aksenMati();
         simpan.warnaBingkai = kit::aksenMati();
     }
-    auto* tombol = new Tbl(simpan);
-    tombol->setObjectName(QStringLiteral("tombolSimpan"));
-    return new KakiPanel(kiri, {batal, tombol});
+    _simpan->aturBilaBerubah(std::move(simpan));
 }
+
+#include "panel_detail.moc"

@@ -1,15 +1,27 @@
 #pragma once
 // The customers page's right-hand panel: the selected (or new) customer as
 // an editable copy, its vehicles with the editor of the selected one, the
-// service history and the actions. Input fields stay in place while the
-// user types; the parts without input are rebuilt from the state.
+// service history and the actions. Its widgets are made once and show each
+// customer in place; vehicles and past services come from pools of rows.
+#include <QHash>
+#include <QList>
 #include <QWidget>
 
+#include <optional>
+
+class BarisKendaraanPlg;
+class BarisRiwayatPlg;
 class Isian;
+class JudulBagian;
+class KisiInfo;
+class Lencana;
 class PelangganPageState;
 class QStackedLayout;
 class QVBoxLayout;
+class SelInfo;
+class Tbl;
 class Teks;
+class TeksSorot;
 template <typename T>
 class Pilih;
 template <typename T>
@@ -24,28 +36,55 @@ public:
 private:
     QWidget* _bangunData();
     QWidget* _bangunEditor();
-    QWidget* _kepala();
-    QWidget* _ringkasan();
-    QWidget* _judulKendaraan();
-    QWidget* _barisKendaraan();
-    QWidget* _riwayat();
-    QWidget* _kaki();
+    QWidget* _bangunKepala();
+    QWidget* _bangunRingkasan();
+    QWidget* _bangunJudulKendaraan();
+    QWidget* _bangunRiwayat();
+    QWidget* _bangunKaki();
+    void _segarkanKepala();
+    void _segarkanRingkasan();
+    void _segarkanKendaraan();
+    void _segarkanRiwayat();
+    void _segarkanKaki();
     void _segarkanIsian();
 
     PelangganPageState* _s;
     QStackedLayout* _tumpuk;
     Teks* _kosong;
-    QVBoxLayout* _luar;
     QVBoxLayout* _badan;
-    QWidget* _slotKepala = nullptr;
-    QWidget* _slotRingkasan = nullptr;
-    QWidget* _slotJudulData = nullptr;
-    QWidget* _slotJudulKend = nullptr;
-    QWidget* _slotBarisKend = nullptr;
-    QWidget* _slotRiwayat = nullptr;
-    QWidget* _slotKaki = nullptr;
     QWidget* _data = nullptr;
     QWidget* _editor = nullptr;
+
+    Teks* _kode = nullptr;
+    Lencana* _lencanaTipe = nullptr;
+    Lencana* _lencanaNonaktif = nullptr;
+    Teks* _tandaKotor = nullptr;
+    Teks* _kananKepala = nullptr;
+    KisiInfo* _ringkasan = nullptr;
+    Teks* _kunjungan = nullptr;
+    Teks* _terakhir = nullptr;
+    SelInfo* _belanja = nullptr;
+    SelInfo* _aktif = nullptr;
+    SelInfo* _nonaktif = nullptr;
+    SelInfo* _piutang = nullptr;
+    JudulBagian* _judulData = nullptr;
+    JudulBagian* _judulKend = nullptr;
+    TeksSorot* _pengingat = nullptr;
+    Teks* _tanpaKendaraan = nullptr;
+    QVBoxLayout* _tataKend = nullptr;
+    QList<BarisKendaraanPlg*> _barisKend;
+    QWidget* _riwayat = nullptr;
+    Teks* _judulRiwayat = nullptr;
+    QVBoxLayout* _tataRiwayat = nullptr;
+    QList<BarisRiwayatPlg*> _barisRiwayat;
+    Tbl* _buatWo = nullptr;
+    Tbl* _status = nullptr;
+    Teks* _galat = nullptr;
+    Tbl* _batal = nullptr;
+    Tbl* _simpan = nullptr;
+    QString _sidikIsian;
+    std::optional<qint64> _idTampil;
+    QHash<Isian*, bool> _galatIsian; // the error mark each field was last set with
 
     Isian* _nama = nullptr;
     Isian* _hp = nullptr;

@@ -1,12 +1,12 @@
 #include "screens/pelanggan/pelanggan_page.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/pelanggan/daftar_pelanggan.h"
 #include "screens/pelanggan/panel_detail.h"
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/info.h"

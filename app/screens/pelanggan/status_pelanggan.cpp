@@ -9,6 +9,7 @@
 #include "services/pelanggan_api.h"
 #include "utils/format.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -56,8 +57,10 @@ QString pesanGalat(std::exception_ptr e)
 } // namespace pelanggan_page
 
 PelangganPageState::PelangganPageState(Lingkungan lingkungan, QObject* parent)
-    : QObject(parent), _ling(std::move(lingkungan)), _kilasan(new Kilasan(this)), _tunda(new QTimer(this))
+    : QObject(parent), _ling(std::move(lingkungan)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }}, this)), _tunda(new QTimer(this))
 {
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PelangganPageState::berubah);
     _tunda->setSingleShot(true);
     connect(_tunda, &QTimer::timeout, this, [this] { _muat(); });
     connect(_kilasan, &Kilasan::berubah, this, &PelangganPageState::berubah);

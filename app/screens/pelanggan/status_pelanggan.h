@@ -22,6 +22,7 @@
 #include <utility>
 
 class Kilasan;
+class PelaksanaAksi;
 class PembukaTautan;
 class QTimer;
 
@@ -82,7 +83,6 @@ public:
     bool _tampilGalat = false;
     bool _menyimpan = false;
     bool _memuatDetail = false;
-    bool _mengubahStatus = false;
     qint64 _kunciBaru = 0;
 
     Kilasan* kilasan() const { return _kilasan; }
@@ -116,7 +116,10 @@ public:
     bool _kotor() const;
     QCoro::Task<void> _simpan();
     void _batalUbah();
+    // Switches the shown customer's status; presses are ignored until the
+    // reload after it has been applied.
     QCoro::Task<void> _ubahStatus();
+    bool mengubahStatus() const;
     bool _boleh(const QString& izin) const;
     const PelangganRuvo* barisTerpilih() const;
     QString namaTipe() const;
@@ -143,8 +146,12 @@ private:
     QCoro::Task<void> _simpanLangkah(bool baru);
     QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon);
 
+    // After a status switch: the customer shown again from the reloaded list.
+    QCoro::Task<void> _pilihLagi(qint64 id);
+
     Lingkungan _ling;
     Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
     QTimer* _tunda;
     int _permintaanRiwayat = 0;
     int _versiDaftar = 0;

@@ -4,6 +4,7 @@
 
 #include "services/kasir_api.h"
 #include "services/pelanggan_api.h"
+#include "services/pembuka_wa.h"
 #include "utils/wa.h"
 #include "ui_state/kilasan.h"
 

@@ -10,10 +10,12 @@
 #include "services/pelanggan_api.h"
 #include "utils/format.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 QCoro::Task<void> PelangganPageState::_pilihPelanggan(PelangganRuvo row, std::optional<qint64> kendaraanId)
 {
@@ -367,41 +369,49 @@ void PelangganPageState::_batalUbah()
     Q_EMIT berubah();
 }
 
+namespace {
+
+QCoro::Task<void> ubahStatus(qint64 id, std::shared_ptr<bool> aktif)
+{
+    *aktif = co_await pelanggan_api::ubahStatusPelanggan(id);
+}
+
+} // namespace
+
+bool PelangganPageState::mengubahStatus() const
+{
+    return _pelaksana->sibuk();
+}
+
 QCoro::Task<void> PelangganPageState::_ubahStatus()
 {
-    if (!_form || !_form->id || _mengubahStatus)
+    if (!_form || !_form->id || mengubahStatus())
         co_return;
     if (!_boleh(QStringLiteral("pelanggan.update"))) {
         _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin mengubah pelanggan."), true);
         co_return;
     }
     const qint64 id = *_form->id;
-    _mengubahStatus = true;
-    Q_EMIT berubah();
-    QPointer<PelangganPageState> self(this);
-    bool aktif = false;
-    try {
-        aktif = co_await pelanggan_api::ubahStatusPelanggan(id);
-    } catch (...) {
-        if (!self)
-            co_return;
-        _mengubahStatus = false;
-        _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 6000);
+    auto aktif = std::make_shared<bool>(false);
+    const auto hasil = [this, id, aktif](std::exception_ptr gagal) {
+        if (gagal) {
+            _kilasan->kilas(pelanggan_page::pesanGalat(gagal), true, 6000);
+        } else if (_form && _form->id == id) {
+            _kilasan->kilas(_form->nama + (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
+            _form->aktif = *aktif;
+            if (_asli)
+                _asli->aktif = *aktif;
+        }
         Q_EMIT berubah();
-        co_return;
-    }
-    if (!self)
-        co_return;
-    _mengubahStatus = false;
-    if (_form && _form->id == id) {
-        _kilasan->kilas(_form->nama + (aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
-        _form->aktif = aktif;
-        if (_asli)
-            _asli->aktif = aktif;
-    }
-    Q_EMIT berubah();
-    co_await _muat(true);
-    if (!self || _mode != QLatin1String("cust") || !_form || _form->id != id)
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [id, aktif] { return ubahStatus(id, aktif); }, .hasil = hasil,
+        .sesudah = [this, id] { return _pilihLagi(id); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id)
+{
+    if (_mode != QLatin1String("cust") || !_form || _form->id != id)
         co_return;
     for (const PelangganRuvo& p : _plg)
         if (p.id == id) {

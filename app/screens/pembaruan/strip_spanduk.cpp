@@ -2,6 +2,7 @@
 
 #include "widgets/kit.h"
 #include "widgets/tautan.h"
+#include "widgets/teks_potong.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -74,7 +75,10 @@ protected:
         const QFont f = kit::t(12, dalamJudul ? 700 : 400).font;
         p.setFont(f);
         const QFontMetricsF fm(f);
-        p.drawText(QPointF(0, kedua.y() + fm.ascent()), fm.elidedText(sisa, Qt::ElideRight, width()));
+        const QString tampil = fm.elidedText(sisa, Qt::ElideRight, width());
+        if (tampil != sisa)
+            teks_potong::lapor(p, teks(), fm.horizontalAdvance(sisa), width());
+        p.drawText(QPointF(0, kedua.y() + fm.ascent()), tampil);
     }
 
 private:

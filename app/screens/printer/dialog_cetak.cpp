@@ -1,9 +1,10 @@
 #include "screens/printer/dialog_cetak.h"
 
-#include "screens/kasir/bantu_panel.h"
+#include "data/aturan_printer.h"
+#include "print/teks_cetak_uji.h"
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
-#include "utils/aturan_printer.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/kotak_modal.h"

@@ -3,7 +3,7 @@
 // the paper cards (a sheet, or a continuous form with perforated sides) and
 // the strip of sprocket holes beside the dot-matrix preview; and the paper
 // card itself.
-#include "utils/aturan_printer.h"
+#include "data/aturan_printer.h"
 #include "widgets/sorot.h"
 
 #include <QColor>

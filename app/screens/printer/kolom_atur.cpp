@@ -1,14 +1,16 @@
 #include "screens/printer/kolom_atur.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/kartu_kertas.h"
 #include "screens/printer/printer_page_state.h"
+#include "widgets/paragraf.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
 #include "widgets/segmen.h"
 #include "widgets/tata_alir.h"
+#include "widgets/tata_kisi.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
@@ -24,9 +26,10 @@ namespace {
 
 const QString lewatDialog = QStringLiteral(" — pilih printer dulu (tidak jalan lewat dialog ");
 
-Teks* teksBungkus(const QString& s, const kit::Gaya& g)
+// Hints and notes wrap to as many lines as they need.
+Paragraf* teksBungkus(const QString& s, const kit::Gaya& g)
 {
-    auto* t = new Teks(s, g, Qt::AlignLeft, Teks::Mode::duaBaris);
+    auto* t = new Paragraf(s, g);
     t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return t;
 }
@@ -244,8 +247,8 @@ QWidget* KolomAtur::_bagianKertas()
     }
     const bool dm = c.kertas == u"dm";
     if (dm || c.kertas == u"a4") {
-        auto* baris = new QHBoxLayout;
-        baris->setSpacing(12);
+        // Side by side when both fit, else one above the other.
+        auto* baris = new TataKisi(2, 12);
         if (dm)
             baris->addWidget(pilihanBerlabel<QString>(
                 QStringLiteral("Continuous form"),
@@ -253,7 +256,7 @@ QWidget* KolomAtur::_bagianKertas()
                              {QStringLiteral("full"), QStringLiteral("Penuh (9,5×11\")")}},
                  .nilai = c.formDm,
                  .saatUbah = [s](const QString& v) { s->ubah([v](Atur& a) { a.formDm = v; }); }},
-                QStringLiteral("formDm")), 1);
+                QStringLiteral("formDm")));
         baris->addWidget(pilihanBerlabel<QString>(
             QStringLiteral("Margin atas/bawah"),
             {.pilihan = {{QStringLiteral("s"), QStringLiteral("Sempit")},
@@ -261,7 +264,7 @@ QWidget* KolomAtur::_bagianKertas()
                          {QStringLiteral("l"), QStringLiteral("Lebar")}},
              .nilai = c.margin,
              .saatUbah = [s](const QString& v) { s->ubah([v](Atur& a) { a.margin = v; }); }},
-            QStringLiteral("margin")), 1);
+            QStringLiteral("margin")));
         l->addLayout(baris);
     }
     if (c.adaModeCetak()) {

@@ -1,10 +1,10 @@
 #include "screens/printer/kolom_pratinjau.h"
 
-#include "screens/kasir/bantu_panel.h"
+#include "print/contoh_pratinjau.h"
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/lembar_pratinjau.h"
 #include "screens/printer/printer_page_state.h"
-#include "utils/contoh_pratinjau.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 

@@ -1,11 +1,11 @@
 #include "screens/printer/lembar_pratinjau.h"
 
+#include "print/contoh_pratinjau.h"
+#include "print/struk_teks.h"
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/kartu_kertas.h"
-#include "utils/contoh_pratinjau.h"
 #include "utils/format.h"
 #include "utils/frt.h"
-#include "utils/struk_teks.h"
 #include "widgets/garis_putus.h"
 #include "widgets/ringkas.h"
 

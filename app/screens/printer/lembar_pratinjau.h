@@ -2,7 +2,7 @@
 // The sheets of the print preview: a sample document of the selected kind
 // on a thermal roll, a continuous dot-matrix form or an A4 sheet, laid out
 // with the kind's working copy.
-#include "utils/aturan_printer.h"
+#include "data/aturan_printer.h"
 
 #include <QColor>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "screens/printer/printer_page_state.h"
 
+#include "print/teks_cetak_uji.h"
 #include "services/kasir_api.h"
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"

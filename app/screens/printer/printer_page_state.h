@@ -3,7 +3,7 @@
 // selected kind, the saved and working copies of every kind, the printer
 // entries, the shop's receipt footer, the copy the preview labels, and the
 // operations of the page's columns. Every change announces berubah().
-#include "utils/aturan_printer.h"
+#include "data/aturan_printer.h"
 
 #include <QCoroTask>
 #include <QObject>

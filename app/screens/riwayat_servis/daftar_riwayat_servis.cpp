@@ -1,11 +1,10 @@
 #include "screens/riwayat_servis/daftar_riwayat_servis.h"
 
-#include "screens/kasir/bantu_panel.h"
-#include "screens/laporan/jam_laporan.h"
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
 #include "utils/jam.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -18,8 +17,8 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol::fleks(1.0), Kol::fleks(1.1),
-    Kol::fleks(1.6), Kol::tetap(64), Kol::tetap(92), Kol::tetap(86)};
+const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol::fleks(0.9), Kol::fleks(1.0),
+    Kol::fleks(1.8), Kol::tetap(64), Kol::tetap(92), Kol::tetap(86)};
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 const QColor biru = QColor::fromRgba(0xFF2A5BB8);
@@ -56,7 +55,7 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
     const QString teks = riwayat_servis::teksPekerjaan(s);
     const double lebar = std::min(sisa, Teks::lebarTeks(teks, g));
     if (lebar > 0)
-        Teks::lukis(p, QRectF(x, sel.top(), sisa, sel.height()), teks, g, Qt::AlignLeft);
+        Teks::lukisBungkus(p, QRectF(x, sel.top(), sisa, sel.height()), teks, g, Qt::AlignLeft);
     if (s.adaCatatan) {
         p.setPen(Qt::NoPen);
         p.setBrush(biru);
@@ -85,7 +84,9 @@ void lukisKepala(QPainter& p, const QRect& r, const ModelRiwayatServis::Kepala& 
 
 QSize DelegasiRiwayatServis::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const
 {
-    return {200, i.data(ModelDaftarDasar::PeranKepala).toBool() ? 24 : 26};
+    // Two lines of room: a vehicle or a customer that does not fit the
+    // column wraps.
+    return {200, i.data(ModelDaftarDasar::PeranKepala).toBool() ? 24 : 34};
 }
 
 void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
@@ -103,21 +104,17 @@ void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, co
     }
     const ServisRiwayat& s = m->servis(i.row());
     const bool dipilih = i.data(ModelDaftarDasar::PeranDipilih).toBool();
-    if (dipilih || (o.state & QStyle::State_MouseOver))
-        p->fillRect(r, kit::aksenPucat());
-    if (dipilih)
-        p->fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    TampilanDaftar::latarBaris(*p, r, dipilih, o.state & QStyle::State_MouseOver);
     if (s.batal())
         p->setOpacity(0.55);
     const auto k = kolomDi(r);
     const kit::Gaya biasa = kit::t(11.5);
     const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(0xFF8A9099));
     Teks::lukis(*p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], laporan_page::_jam(s.masuk), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::jamMenit(s.masuk), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[3], s.kendaraan.isEmpty() ? QStringLiteral("—") : s.kendaraan, biasa, Qt::AlignLeft);
-    Teks::lukis(*p, k[4], s.pelanggan, biasa, Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[3], s.kendaraan.isEmpty() ? QStringLiteral("—") : s.kendaraan, biasa, Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[4], s.pelanggan, biasa, Qt::AlignLeft);
     sel6(*p, k[5], s);
     Teks::lukis(*p, k[6], s.km ? format::angka(*s.km) : QStringLiteral("—"), kit::mono(11), Qt::AlignRight);
     Teks::lukis(*p, k[7], s.mekanik.value_or(QStringLiteral("—")), s.mekanik ? biasa : abu, Qt::AlignLeft);

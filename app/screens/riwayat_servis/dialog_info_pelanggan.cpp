@@ -1,10 +1,10 @@
 #include "screens/riwayat_servis/dialog_info_pelanggan.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "services/galat_halaman.h"
 #include "services/pelanggan_api.h"
 #include "utils/format.h"
 #include "utils/telepon.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/grid.h"

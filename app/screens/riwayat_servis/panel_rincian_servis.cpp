@@ -1,99 +1,364 @@
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 
-#include "screens/kasir/bantu_panel.h"
-#include "screens/laporan/jam_laporan.h"
-#include "screens/riwayat/tanggal_pendek.h"
+#include "data/aturan_detail.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
 const QColor abu = QColor::fromRgba(0xFF8A9099);
 
+QString atauStrip(const QString& t)
+{
+    return t.isEmpty() ? QStringLiteral("—") : t;
+}
+
 // A section title with an optional element at its right end and a line above.
-QWidget* judul(const QString& teks, QWidget* kanan = nullptr)
+QWidget* judul(Teks* teks, QWidget* kanan = nullptr)
 {
     auto* w = new Pita(Qt::white, {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({0, 8, 0, 4}));
     l->setSpacing(8);
-    l->addWidget(ringkas::txLepas(teks, kit::t(10, 700, abu, 0.8)));
+    l->addWidget(teks);
     l->addStretch(1);
     if (kanan)
         l->addWidget(kanan);
     return w;
 }
 
-QString qtyTeks(const ItemWoRuvo& i)
+Teks* teksJudul(const QString& teks)
 {
-    if (!i.jasa)
-        return QString::number(qint64(i.qty)) + QStringLiteral("×");
-    const QString q = i.qty == std::floor(i.qty) ? QString::number(qint64(i.qty))
-                                                 : QString::number(i.qty, 'f', -1).replace(QLatin1Char('.'), QLatin1Char(','));
-    return q + QStringLiteral(" FRT");
+    return ringkas::txLepas(teks, kit::t(10, 700, abu, 0.8));
 }
 
-QWidget* barisTotal(const QString& label, const QString& nilai, const kit::Gaya& gayaNilai, const QString& nama = {})
+// A label and its amount in the totals box; returns the amount.
+Teks* barisTotal(QVBoxLayout* tata, const QString& label, const kit::Gaya& gayaNilai)
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 2, 0, 2);
+    auto* l = tataKotak<QHBoxLayout>(w, {0, 2, 0, 2}, 6);
     l->addWidget(ringkas::txLepas(label, kit::t(12, 500, kit::rgba(0xFF5D636D))));
     l->addStretch(1);
-    auto* n = ringkas::txLepas(nilai, gayaNilai);
-    if (!nama.isEmpty())
-        n->setObjectName(nama);
+    Teks* n = ringkas::txLepas(QString(), gayaNilai);
     l->addWidget(n);
-    return w;
+    tata->addWidget(w);
+    return n;
+}
+
+// A column of pooled rows: the rows go before its last (empty) item.
+QVBoxLayout* wadah(QWidget*& w, int jarak)
+{
+    w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, jarak);
+    l->addSpacing(0);
+    return l;
 }
 
 } // namespace
 
+// One line of the service: kind, name, quantity, unit price, amount.
+class BarisItemServis : public QWidget {
+    Q_OBJECT
+public:
+    BarisItemServis()
+        : _jasa(new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())),
+          _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx(QString(), kit::t(12))),
+          _qty(ringkas::txKanan(QString(), kit::mono(11))),
+          _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(0xFF5D636D)))),
+          _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 600)))
+    {
+        auto* tipe = new QWidget;
+        auto* lt = tataKotak<QHBoxLayout>(tipe, {}, 0);
+        lt->addWidget(_jasa);
+        lt->addWidget(_part);
+        lt->addStretch(1);
+        auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
+        l->addWidget(new Grid({Kol::tetap(36), Kol::fleks(), Kol::tetap(46), Kol::tetap(70), Kol::tetap(76)},
+                              {tipe, _nama, _qty, _harga, _jumlah}, 6));
+        setFixedHeight(24);
+    }
+    void atur(const ItemWoRuvo& i)
+    {
+        _jasa->setVisible(i.jasa);
+        _part->setVisible(!i.jasa);
+        _nama->aturTeks(i.nama);
+        _qty->aturTeks(detail_servis::teksQty(i));
+        _qty->setObjectName(QStringLiteral("qtyItem:") + i.nama);
+        _harga->aturTeks(format::angka(i.harga));
+        _jumlah->aturTeks(format::angka(i.jumlah()));
+        _jumlah->setObjectName(QStringLiteral("jumlahItem:") + i.nama);
+    }
+    void lepasNama()
+    {
+        _qty->setObjectName(QString());
+        _jumlah->setObjectName(QString());
+    }
+
+private:
+    LencanaTipe* _jasa;
+    LencanaTipe* _part;
+    Teks* _nama;
+    Teks* _qty;
+    Teks* _harga;
+    Teks* _jumlah;
+};
+
+// A mechanic's note in a pale blue box with a blue line at its left.
+class BarisCatatanServis : public Pita {
+    Q_OBJECT
+public:
+    BarisCatatanServis() : Pita(kit::rgba(0xFFEEF3FC), {}), _teks(ringkas::tx2(QString(), kit::t(11.5)))
+    {
+        auto* l = tataKotak<QHBoxLayout>(this, {10, 5, 8, 5}, 6);
+        l->addWidget(_teks);
+        auto* garis = new QWidget(this);
+        garis->setAutoFillBackground(true);
+        QPalette pal = garis->palette();
+        pal.setColor(QPalette::Window, kit::rgba(0xFF2A5BB8));
+        garis->setPalette(pal);
+        garis->setGeometry(0, 0, 2, 400);
+    }
+    void atur(const CatatanWoRuvo& c) { _teks->aturTeks(c.teks); }
+
+private:
+    Teks* _teks;
+};
+
+struct ServisKendaraanTampil {
+    ServisRiwayat servis;
+    bool dipilih = false;
+};
+
+// One of the vehicle's other services; a click shows it.
+class BarisKendaraanServis : public BarisPilih {
+    Q_OBJECT
+public:
+    explicit BarisKendaraanServis(std::function<void(const ServisRiwayat&)> saatTekan)
+        : BarisPilih({.tinggi = 24, .pad = {4, 0, 4, 0}}), _saatTekan(std::move(saatTekan))
+    {
+        const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
+        _isi = new Grid(k,
+                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, abu)),
+                         _kode = ringkas::tx(QString(), kit::mono(11)), _keluhan = ringkas::txRingkasan(QString(), kit::t(11.5)),
+                         _km = ringkas::txKanan(QString(), kit::mono(11)),
+                         _total = ringkas::txKanan(QString(), kit::mono(11, 600))},
+                        6);
+        aturBaris(false);
+    }
+    void atur(const ServisKendaraanTampil& t)
+    {
+        const ServisRiwayat& r = t.servis;
+        _r = r;
+        setObjectName(QStringLiteral("riwayatKendaraan:") + r.kode);
+        _tgl->aturTeks(format::tglPendek(r.masuk.date()));
+        _kode->aturTeks(r.kode);
+        _keluhan->aturTeks(atauStrip(r.keluhan));
+        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abu : kit::rgba(0xFF1F2329)));
+        _km->aturTeks(r.km ? format::angka(*r.km) : QStringLiteral("—"));
+        _total->aturTeks(format::angka(r.total));
+        if (t.dipilih != _dipilih)
+            aturBaris(t.dipilih);
+    }
+
+private:
+    void aturBaris(bool dipilih)
+    {
+        _dipilih = dipilih;
+        BarisPilih::atur({.tinggi = 24, .dipilih = dipilih, .saatTekan = [this] { _saatTekan(_r); }, .anak = _isi,
+                          .pad = {4, 0, 4, 0}});
+    }
+
+    std::function<void(const ServisRiwayat&)> _saatTekan;
+    ServisRiwayat _r;
+    bool _dipilih = false;
+    QWidget* _isi = nullptr;
+    Teks* _tgl = nullptr;
+    Teks* _kode = nullptr;
+    Teks* _keluhan = nullptr;
+    Teks* _km = nullptr;
+    Teks* _total = nullptr;
+};
+
 PanelRincianServis::PanelRincianServis(RiwayatServisPageState* s, std::function<void()> saatPelanggan, QWidget* parent)
-    : QWidget(parent), _s(s), _saatPelanggan(std::move(saatPelanggan)), _tata(new QVBoxLayout(this))
+    : QWidget(parent), _s(s), _saatPelanggan(std::move(saatPelanggan))
 {
     latarPutih(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
+    auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
+    _kosong = new Kosong(QStringLiteral("Pilih riwayat servis."));
+    tata->addWidget(_kosong);
+    _isi = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
+    l->addWidget(_buatKepala());
+    l->addWidget(_buatGulir(), 1);
+    l->addWidget(_buatKaki());
+    tata->addWidget(_isi);
     connect(s, &RiwayatServisPageState::pilihanBerubah, this, &PanelRincianServis::segarkan);
     connect(s, &RiwayatServisPageState::rincianBerubah, this, &PanelRincianServis::segarkan);
     connect(s, &RiwayatServisPageState::keadaanBerubah, this, &PanelRincianServis::segarkan);
     segarkan();
 }
 
+std::function<void()> PanelRincianServis::_padaKini(std::function<void(const ServisRiwayat&)> aksi) const
+{
+    return [this, aksi = std::move(aksi)] {
+        if (_s->_terpilih)
+            aksi(*_s->_terpilih);
+    };
+}
+
+QWidget* PanelRincianServis::_buatKepala()
+{
+    _kode = ringkas::txLepas(QString(), kit::mono(13, 700));
+    _kode->setObjectName(QStringLiteral("kodeRincian"));
+    _lencanaTahap = new Lencana({});
+    _lencanaGaransi = new Lencana({.teks = QStringLiteral("GARANSI"), .warnaIsi = kit::rgba(0xFFFBF0D6),
+                                   .warnaTeks = kit::rgba(0xFF946500)});
+    _masuk = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    return new KepalaPanel({_kode, _lencanaTahap, _lencanaGaransi}, _masuk);
+}
+
+QWidget* PanelRincianServis::_buatGulir()
+{
+    auto* isi = new QWidget;
+    latarPutih(isi);
+    auto* l = tataKotak<QVBoxLayout>(isi, {0, 0, 0, 8}, 0);
+    _info = {new SelInfo(QStringLiteral("No. polisi"), QString(), kit::mono(12, 700)),
+             new SelInfo(QStringLiteral("Kendaraan"), QString()),
+             new SelInfo(QStringLiteral("KM saat servis"), QString(), kit::mono(12)),
+             new SelInfo(QStringLiteral("Pelanggan"), QString()),
+             new SelInfo(QStringLiteral("No. HP"), QString(), kit::mono(12)),
+             new SelInfo(QStringLiteral("Mekanik"), QString())};
+    _info[2]->setObjectName(QStringLiteral("kmRincian"));
+    _info[4]->setObjectName(QStringLiteral("hpRincian"));
+    l->addWidget(new KisiInfo(3, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
+
+    auto* badan = new QWidget;
+    auto* b = tataKotak<QVBoxLayout>(badan, {12, 6, 12, 0}, 2);
+    _saringPlg = new Tautan(QString(), [this] { _s->saringPelanggan(); });
+    b->addWidget(judul(teksJudul(QStringLiteral("KELUHAN")), _saringPlg));
+    _keluhan = ringkas::tx2(QString(), kit::t(12));
+    b->addWidget(_keluhan);
+    _klaim = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(0xFF946500)));
+    b->addWidget(_klaim);
+    _buatItem(b);
+    _buatKendaraan(b);
+    l->addWidget(badan);
+    l->addStretch(1);
+    _gulir = new QScrollArea;
+    _gulir->setFrameShape(QFrame::NoFrame);
+    _gulir->setWidgetResizable(true);
+    _gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _gulir->setWidget(isi);
+    return _gulir;
+}
+
+void PanelRincianServis::_buatItem(QVBoxLayout* l)
+{
+    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, abu));
+    l->addWidget(judul(teksJudul(QStringLiteral("ITEM SERVIS")), _jumlahItem));
+    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, abu));
+    l->addWidget(_statusRincian);
+    wadah(_wadahItem, 2);
+    l->addWidget(_wadahItem);
+    auto* kotak = new Pita(kit::rgba(0xFFF7F8FA), {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
+    auto* lk = new QVBoxLayout(kotak);
+    lk->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
+    lk->setSpacing(2);
+    _totalJasa = barisTotal(lk, QStringLiteral("Jasa"), kit::mono(12));
+    _totalPart = barisTotal(lk, QStringLiteral("Sparepart"), kit::mono(12));
+    lk->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+    _total = barisTotal(lk, QStringLiteral("Total"), kit::mono(17, 700));
+    _total->setObjectName(QStringLiteral("totalRincian"));
+    l->addSpacing(6);
+    l->addWidget(kotak);
+
+    l->addWidget(judul(teksJudul(QStringLiteral("CATATAN MEKANIK"))));
+    QVBoxLayout* lc = wadah(_wadahCatatan, 3);
+    lc->setContentsMargins(0, 0, 0, 3);
+    l->addWidget(_wadahCatatan);
+    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, abu));
+    l->addWidget(_tanpaCatatan);
+}
+
+void PanelRincianServis::_buatKendaraan(QVBoxLayout* l)
+{
+    _judulKendaraan = teksJudul(QString());
+    _saringKend = new Tautan(QString(), [this] { _s->saringKendaraan(); });
+    l->addWidget(judul(_judulKendaraan, _saringKend));
+    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, abu));
+    l->addWidget(_tidakTerdaftar);
+    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, abu));
+    l->addWidget(_ringkasKend);
+    wadah(_wadahKendaraan, 0);
+    l->addWidget(_wadahKendaraan);
+}
+
+QWidget* PanelRincianServis::_buatKaki()
+{
+    _pelanggan = new Tbl({.label = QStringLiteral("Pelanggan"),
+                          .saatTekan =
+                              [this] {
+                                  if (_saatPelanggan)
+                                      _saatPelanggan();
+                              },
+                          .gaya = GayaTombol::garis,
+                          .tinggi = 28});
+    _pelanggan->setObjectName(QStringLiteral("rs-info-pelanggan"));
+    _buatWo = new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [this] { _s->_buatWo(); },
+                       .gaya = GayaTombol::merahGaris, .tinggi = 28});
+    auto* wa = new Tbl({.label = QStringLiteral("Kirim WA"),
+                        .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->_kirimWa(s); }),
+                        .gaya = GayaTombol::garis,
+                        .tinggi = 28,
+                        .warnaTeks = kit::rgba(0xFF1D8A52)});
+    wa->setObjectName(QStringLiteral("rs-kirim-wa"));
+    _cetak = new Tbl({.label = QStringLiteral("Cetak WO"),
+                      .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->_cetak(s); }),
+                      .gaya = GayaTombol::merah,
+                      .pintasan = QStringLiteral("Ctrl+P"),
+                      .tinggi = 28});
+    _cetak->setObjectName(QStringLiteral("rs-cetak-wo"));
+    return new KakiPanel({_pelanggan, _buatWo}, {wa, _cetak});
+}
+
 void PanelRincianServis::segarkan()
 {
-    QWidget* baru = _s->_terpilih ? _bangun(*_s->_terpilih) : new Kosong(QStringLiteral("Pilih riwayat servis."));
-    gantiWidget<QWidget>(_tata, _isi, baru);
+    const std::optional<ServisRiwayat>& s = _s->_terpilih;
+    pool_baris::tampilkan(_kosong, QStringLiteral("kosongRincian"), !s);
+    _isi->setVisible(s.has_value());
+    if (s) {
+        const WoRuvo* wo = _s->_rincian && _s->_rincian->id == s->id ? &*_s->_rincian : nullptr;
+        _segarkanKepala(*s);
+        _segarkanInfo(*s, wo);
+        _segarkanItem(*s, wo);
+        _segarkanKendaraan(*s);
+        _segarkanKaki(*s);
+    }
+    const std::optional<qint64> id = s ? std::optional<qint64>(s->id) : std::nullopt;
+    if (id != _idTampil) {
+        _gulir->verticalScrollBar()->setValue(0);
+        Tbl::barukanSemua(this);
+    }
+    _idTampil = id;
 }
 
-QWidget* PanelRincianServis::_bangun(const ServisRiwayat& s)
-{
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    l->addWidget(_kepala(s));
-    l->addWidget(_gulir(s), 1);
-    l->addWidget(_kaki(s));
-    return w;
-}
-
-QWidget* PanelRincianServis::_kepala(const ServisRiwayat& s)
+void PanelRincianServis::_segarkanKepala(const ServisRiwayat& s)
 {
     QRgb isi = 0xFFE6EEFB, teks = 0xFF2A5BB8;
     if (s.batal()) {
@@ -103,192 +368,102 @@ QWidget* PanelRincianServis::_kepala(const ServisRiwayat& s)
         isi = 0xFFDCF3E6;
         teks = 0xFF1D8A52;
     }
-    auto* kode = ringkas::txLepas(s.kode, kit::mono(13, 700));
-    kode->setObjectName(QStringLiteral("kodeRincian"));
-    std::vector<QWidget*> kiri{kode,
-        new Lencana({.teks = s.label().toUpper(), .warnaIsi = kit::rgba(isi), .warnaTeks = kit::rgba(teks)})};
-    if (s.garansi)
-        kiri.push_back(new Lencana({.teks = QStringLiteral("GARANSI"), .warnaIsi = kit::rgba(0xFFFBF0D6),
-            .warnaTeks = kit::rgba(0xFF946500)}));
-    return new KepalaPanel(kiri,
-        ringkas::txLepas(riwayat_servis_page::_tglPanjang(s.masuk.date()) + QStringLiteral(" · ") + laporan_page::_jam(s.masuk),
-            kit::t(11, 400, kit::rgba(0xFF6B717B))));
+    _kode->aturTeks(s.kode);
+    _lencanaTahap->atur({.teks = s.label().toUpper(), .warnaIsi = kit::rgba(isi), .warnaTeks = kit::rgba(teks)});
+    _lencanaGaransi->setVisible(s.garansi);
+    _masuk->aturTeks(riwayat_servis_page::_tglPanjang(s.masuk.date()) + QStringLiteral(" · ") +
+                     format::jamMenit(s.masuk));
 }
 
-QWidget* PanelRincianServis::_gulir(const ServisRiwayat& s)
+void PanelRincianServis::_segarkanInfo(const ServisRiwayat& s, const WoRuvo* wo)
 {
-    const std::optional<WoRuvo>& wo = _s->_rincian && _s->_rincian->id == s.id ? _s->_rincian : std::nullopt;
-    auto* isi = new QWidget;
-    latarPutih(isi);
-    auto* l = new QVBoxLayout(isi);
-    l->setContentsMargins(0, 0, 0, 8);
-    l->setSpacing(0);
-    const auto atauStrip = [](const QString& t) { return t.isEmpty() ? QStringLiteral("—") : t; };
     const std::optional<qint64> km = _s->kmTampil();
-    auto* hp = new SelInfo(QStringLiteral("No. HP"), wo ? atauStrip(wo->hpPelanggan) : QStringLiteral("—"), kit::mono(12));
-    hp->setObjectName(QStringLiteral("hpRincian"));
-    auto* kmSel = new SelInfo(QStringLiteral("KM saat servis"), km ? format::angka(*km) : QStringLiteral("—"), kit::mono(12));
-    kmSel->setObjectName(QStringLiteral("kmRincian"));
-    l->addWidget(new KisiInfo(3,
-        {new SelInfo(QStringLiteral("No. polisi"), s.plat, kit::mono(12, 700)),
-            new SelInfo(QStringLiteral("Kendaraan"), atauStrip(s.kendaraan)), kmSel,
-            new SelInfo(QStringLiteral("Pelanggan"), s.pelanggan), hp,
-            new SelInfo(QStringLiteral("Mekanik"), s.mekanik.value_or(QStringLiteral("—")))}));
-
-    auto* badan = new QWidget;
-    auto* b = new QVBoxLayout(badan);
-    b->setContentsMargins(12, 6, 12, 0);
-    b->setSpacing(2);
-    Tautan* saringPlg = nullptr;
-    if (s.pelangganId) {
-        saringPlg = new Tautan(_s->_pelangganId == s.pelangganId ? QStringLiteral("Saringan pelanggan aktif")
-                                                                : QStringLiteral("Saring pelanggan ini"),
-            [this] { _s->saringPelanggan(); });
-        saringPlg->setObjectName(QStringLiteral("saringPelanggan"));
-    }
-    b->addWidget(judul(QStringLiteral("KELUHAN"), saringPlg));
-    b->addWidget(ringkas::tx2(s.keluhan.isEmpty() ? QStringLiteral("—") : s.keluhan, kit::t(12)));
-    if (s.garansi && wo && wo->garansiAlasan) {
-        QString klaim = QStringLiteral("Klaim garansi");
-        if (wo->garansiRef && !wo->garansiRef->isEmpty())
-            klaim += QStringLiteral(" (ref ") + *wo->garansiRef + QLatin1Char(')');
-        auto* g = ringkas::tx2(klaim + QStringLiteral(": ") + *wo->garansiAlasan, kit::t(11.5, 500, kit::rgba(0xFF946500)));
-        g->setObjectName(QStringLiteral("klaimGaransi"));
-        b->addWidget(g);
-    }
-    _item(b, s);
-    _kendaraan(b, s);
-    l->addWidget(badan);
-    l->addStretch(1);
-    auto* gulir = new QScrollArea;
-    gulir->setFrameShape(QFrame::NoFrame);
-    gulir->setWidgetResizable(true);
-    gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gulir->setWidget(isi);
-    return gulir;
+    const QStringList nilai{s.plat,
+                            atauStrip(s.kendaraan),
+                            km ? format::angka(*km) : QStringLiteral("—"),
+                            s.pelanggan,
+                            wo ? atauStrip(wo->hpPelanggan) : QStringLiteral("—"),
+                            s.mekanik.value_or(QStringLiteral("—"))};
+    for (int i = 0; i < _info.size(); ++i)
+        _info[i]->aturNilai(nilai[i]);
+    if (s.pelangganId)
+        _saringPlg->aturTeks(detail_servis::labelSaringPelanggan(_s->_pelangganId == s.pelangganId));
+    pool_baris::tampilkan(_saringPlg, QStringLiteral("saringPelanggan"), s.pelangganId.has_value());
+    _keluhan->aturTeks(atauStrip(s.keluhan));
+    const std::optional<QString> klaim = wo ? detail_servis::teksKlaim(s, *wo) : std::nullopt;
+    if (klaim)
+        _klaim->aturTeks(*klaim);
+    pool_baris::tampilkan(_klaim, QStringLiteral("klaimGaransi"), klaim.has_value());
 }
 
-void PanelRincianServis::_item(QVBoxLayout* l, const ServisRiwayat& s)
+void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
 {
-    const std::optional<WoRuvo>& wo = _s->_rincian && _s->_rincian->id == s.id ? _s->_rincian : std::nullopt;
-    const qint64 jumlah = wo ? wo->item.size() : s.jumlahItem;
-    l->addWidget(judul(QStringLiteral("ITEM SERVIS"),
-        ringkas::txLepas(QString::number(jumlah) + QStringLiteral(" item"), kit::mono(10, 400, abu))));
-    qint64 jasa = 0, part = 0;
+    _jumlahItem->aturTeks(format::angka(wo ? wo->item.size() : s.jumlahItem) + QStringLiteral(" item"));
     if (!wo) {
-        auto* t = _s->_galatRincian ? ringkas::tx2(*_s->_galatRincian, kit::t(11.5, 400, kit::rgba(0xFFD8323A)))
-                                    : ringkas::tx(QStringLiteral("Memuat rincian…"), kit::t(11.5, 400, abu));
-        t->setObjectName(QStringLiteral("statusRincian"));
-        l->addWidget(t);
-    } else {
-        const std::vector<Kol> k{Kol::tetap(36), Kol::fleks(), Kol::tetap(46), Kol::tetap(70), Kol::tetap(76)};
-        for (const ItemWoRuvo& i : wo->item) {
-            (i.jasa ? jasa : part) += i.jumlah();
-            QWidget* tipe = i.jasa ? new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())
-                                   : new LencanaTipe(QStringLiteral("PART"));
-            auto* jml = ringkas::txKanan(format::angka(i.jumlah()), kit::mono(11.5, 600));
-            jml->setObjectName(QStringLiteral("jumlahItem:") + i.nama);
-            auto* q = ringkas::txKanan(qtyTeks(i), kit::mono(11));
-            q->setObjectName(QStringLiteral("qtyItem:") + i.nama);
-            auto* g = new Grid(k, {tipe, ringkas::tx(i.nama, kit::t(12)), q,
-                ringkas::txKanan(format::angka(i.harga), kit::mono(11, 400, kit::rgba(0xFF5D636D))), jml}, 6);
-            g->setFixedHeight(24);
-            l->addWidget(g);
+        if (_s->_galatRincian) {
+            _statusRincian->aturTeks(*_s->_galatRincian);
+            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(0xFFD8323A)));
+        } else {
+            _statusRincian->aturTeks(QStringLiteral("Memuat rincian…"));
+            _statusRincian->aturGaya(kit::t(11.5, 400, abu));
         }
     }
-    auto* kotak = new Pita(kit::rgba(0xFFF7F8FA), {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
-    auto* lk = new QVBoxLayout(kotak);
-    lk->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
-    lk->setSpacing(2);
-    const kit::Gaya mono = kit::mono(12);
-    lk->addWidget(barisTotal(QStringLiteral("Jasa"), wo ? format::rp(jasa) : QStringLiteral("—"), mono));
-    lk->addWidget(barisTotal(QStringLiteral("Sparepart"), wo ? format::rp(part) : QStringLiteral("—"), mono));
-    lk->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+    pool_baris::tampilkan(_statusRincian, QStringLiteral("statusRincian"), !wo);
+    const QList<ItemWoRuvo> item = wo ? wo->item : QList<ItemWoRuvo>();
+    pool_baris::isi(_item, item, [] { return new BarisItemServis; }, static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
+    for (qsizetype i = item.size(); i < _item.size(); ++i)
+        _item[i]->lepasNama();
+    _wadahItem->setVisible(!item.isEmpty());
+
+    const detail_servis::Jumlah j = wo ? detail_servis::jumlah(*wo) : detail_servis::Jumlah{};
+    _totalJasa->aturTeks(wo ? format::rp(j.jasa) : QStringLiteral("—"));
+    _totalPart->aturTeks(wo ? format::rp(j.part) : QStringLiteral("—"));
     kit::Gaya gTotal = kit::mono(17, 700);
-    if (s.batal())
-        gTotal.font.setStrikeOut(true);
-    lk->addWidget(barisTotal(QStringLiteral("Total"), format::rp(wo ? wo->total() : s.total), gTotal,
-        QStringLiteral("totalRincian")));
-    l->addSpacing(6);
-    l->addWidget(kotak);
+    gTotal.font.setStrikeOut(s.batal());
+    _total->aturGaya(gTotal);
+    _total->aturTeks(format::rp(wo ? wo->total() : s.total));
 
-    l->addWidget(judul(QStringLiteral("CATATAN MEKANIK")));
-    int n = 0;
+    QList<CatatanWoRuvo> catatan;
     if (wo)
-        for (const CatatanWoRuvo& c : wo->catatan) {
-            if (!c.manual)
-                continue;
-            ++n;
-            auto* box = new Pita(kit::rgba(0xFFEEF3FC), {});
-            auto* lb = new QHBoxLayout(box);
-            lb->setContentsMargins(10, 5, 8, 5);
-            lb->addWidget(ringkas::tx2(c.teks, kit::t(11.5)));
-            auto* garis = new QWidget(box);
-            garis->setAutoFillBackground(true);
-            QPalette pal = garis->palette();
-            pal.setColor(QPalette::Window, kit::rgba(0xFF2A5BB8));
-            garis->setPalette(pal);
-            garis->setGeometry(0, 0, 2, 400);
-            l->addWidget(box);
-            l->addSpacing(3);
-        }
-    if (n == 0)
-        l->addWidget(ringkas::tx(wo ? QStringLiteral("Tidak ada catatan.") : QStringLiteral("Memuat…"), kit::t(11.5, 400, abu)));
+        for (const CatatanWoRuvo& c : wo->catatan)
+            if (c.manual)
+                catatan.append(c);
+    pool_baris::isi(_catatan, catatan, [] { return new BarisCatatanServis; }, static_cast<QVBoxLayout*>(_wadahCatatan->layout()), nullptr);
+    _wadahCatatan->setVisible(!catatan.isEmpty());
+    _tanpaCatatan->aturTeks(wo ? QStringLiteral("Tidak ada catatan.") : QStringLiteral("Memuat…"));
+    _tanpaCatatan->setVisible(catatan.isEmpty());
 }
 
-void PanelRincianServis::_kendaraan(QVBoxLayout* l, const ServisRiwayat& s)
+void PanelRincianServis::_segarkanKendaraan(const ServisRiwayat& s)
 {
-    Tautan* saring = nullptr;
-    if (s.kendaraanId) {
-        saring = new Tautan(_s->_kendaraanId == s.kendaraanId ? QStringLiteral("Saringan aktif")
-                                                              : QStringLiteral("Saring kendaraan ini"),
-            [this] { _s->saringKendaraan(); });
-        saring->setObjectName(QStringLiteral("saringKendaraan"));
-    }
-    l->addWidget(judul(QStringLiteral("RIWAYAT KENDARAAN INI · ") + s.plat, saring));
-    if (!s.kendaraanId) {
-        l->addWidget(ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, abu)));
-        return;
-    }
-    auto* ringkasan = ringkas::tx2(_s->teksRingkasKendaraan(), kit::t(11, 400, abu));
-    ringkasan->setObjectName(QStringLiteral("ringkasKendaraan"));
-    l->addWidget(ringkasan);
-    const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
-    for (const ServisRiwayat& r : _s->_riwayatKendaraan.mid(0, 8)) {
-        auto* isi = new Grid(k,
-            {ringkas::tx(riwayat_page::_tglPendek(r.masuk.date()), kit::mono(10.5, 400, abu)),
-                ringkas::tx(r.kode, kit::mono(11)),
-                ringkas::tx(r.keluhan.isEmpty() ? QStringLiteral("—") : r.keluhan,
-                    kit::t(11.5, 400, r.batal() ? abu : kit::rgba(0xFF1F2329))),
-                ringkas::txKanan(r.km ? format::angka(*r.km) : QStringLiteral("—"), kit::mono(11)),
-                ringkas::txKanan(format::angka(r.total), kit::mono(11, 600))},
-            6);
-        auto* baris = new BarisPilih({.tinggi = 24, .dipilih = r.id == s.id, .saatTekan = [this, r] { _s->_pilih(r, true); },
-            .anak = isi, .pad = {4, 0, 4, 0}});
-        baris->setObjectName(QStringLiteral("riwayatKendaraan:") + r.kode);
-        l->addWidget(baris);
-    }
+    _judulKendaraan->aturTeks(QStringLiteral("RIWAYAT KENDARAAN INI · ") + s.plat);
+    if (s.kendaraanId)
+        _saringKend->aturTeks(detail_servis::labelSaringKendaraan(_s->_kendaraanId == s.kendaraanId));
+    pool_baris::tampilkan(_saringKend, QStringLiteral("saringKendaraan"), s.kendaraanId.has_value());
+    _tidakTerdaftar->setVisible(!s.kendaraanId);
+    if (s.kendaraanId)
+        _ringkasKend->aturTeks(_s->teksRingkasKendaraan());
+    pool_baris::tampilkan(_ringkasKend, QStringLiteral("ringkasKendaraan"), s.kendaraanId.has_value());
+    QList<ServisKendaraanTampil> baris;
+    if (s.kendaraanId)
+        for (const ServisRiwayat& r : _s->_riwayatKendaraan.mid(0, 8))
+            baris.append({r, r.id == s.id});
+    const auto buat = [this] {
+        return new BarisKendaraanServis([this](const ServisRiwayat& r) { _s->_pilih(r, true); });
+    };
+    pool_baris::isi(_kendaraan, baris, buat, static_cast<QVBoxLayout*>(_wadahKendaraan->layout()), nullptr);
+    _wadahKendaraan->setVisible(!baris.isEmpty());
 }
 
-QWidget* PanelRincianServis::_kaki(const ServisRiwayat& s)
+void PanelRincianServis::_segarkanKaki(const ServisRiwayat& s)
 {
-    auto* pelanggan = new Tbl({.label = QStringLiteral("Pelanggan"), .saatTekan = [this] {
-        if (_saatPelanggan)
-            _saatPelanggan();
-    }, .gaya = GayaTombol::garis, .tinggi = 28, .mati = !s.pelangganId});
-    pelanggan->setObjectName(QStringLiteral("rs-info-pelanggan"));
-    std::vector<QWidget*> kiri{pelanggan};
-    if (_s->_bisaBuatWo()) {
-        auto* buat = new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [this] { _s->_buatWo(); },
-            .gaya = GayaTombol::merahGaris, .tinggi = 28});
-        buat->setObjectName(QStringLiteral("rs-buat-wo"));
-        kiri.push_back(buat);
-    }
-    auto* wa = new Tbl({.label = QStringLiteral("Kirim WA"), .saatTekan = [this, s] { _s->_kirimWa(s); },
-        .gaya = GayaTombol::garis, .tinggi = 28, .warnaTeks = kit::rgba(0xFF1D8A52)});
-    wa->setObjectName(QStringLiteral("rs-kirim-wa"));
-    auto* cetak = new Tbl({.label = QStringLiteral("Cetak WO"), .saatTekan = [this, s] { _s->_cetak(s); },
-        .gaya = GayaTombol::merah, .pintasan = QStringLiteral("Ctrl+P"), .tinggi = 28, .mati = _s->_mencetak});
-    cetak->setObjectName(QStringLiteral("rs-cetak-wo"));
-    return new KakiPanel(kiri, {wa, cetak});
+    Tbl::Param p = _pelanggan->param();
+    p.mati = !s.pelangganId;
+    _pelanggan->aturBilaBerubah(std::move(p));
+    pool_baris::tampilkan(_buatWo, QStringLiteral("rs-buat-wo"), _s->_bisaBuatWo());
+    Tbl::Param c = _cetak->param();
+    c.mati = _s->_mencetak;
+    _cetak->aturBilaBerubah(std::move(c));
 }
+
+#include "panel_rincian_servis.moc"

@@ -1,15 +1,29 @@
 #pragma once
 // The service history's right-hand panel: the selected service's head
 // data, complaint, lines and amounts, the mechanics' notes and the
-// vehicle's other finished services, with the footer's actions. Rebuilt
-// from the page state whenever the selection or its loads change.
+// vehicle's other finished services, with the footer's actions. Its widgets
+// are made once and show each service in place; lines, notes and the
+// vehicle's services come from pools of rows.
+#include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class BarisCatatanServis;
+class BarisItemServis;
+class BarisKendaraanServis;
+class Kosong;
+class Lencana;
+class QScrollArea;
 class QVBoxLayout;
 class RiwayatServisPageState;
+class SelInfo;
+class Tautan;
+class Tbl;
+class Teks;
 struct ServisRiwayat;
+struct WoRuvo;
 
 class PanelRincianServis : public QWidget {
     Q_OBJECT
@@ -19,15 +33,54 @@ public:
     void segarkan();
 
 private:
-    QWidget* _bangun(const ServisRiwayat& s);
-    QWidget* _kepala(const ServisRiwayat& s);
-    QWidget* _gulir(const ServisRiwayat& s);
-    void _item(QVBoxLayout* l, const ServisRiwayat& s);
-    void _kendaraan(QVBoxLayout* l, const ServisRiwayat& s);
-    QWidget* _kaki(const ServisRiwayat& s);
+    // Runs an action on the service shown at the click.
+    std::function<void()> _padaKini(std::function<void(const ServisRiwayat&)> aksi) const;
+    QWidget* _buatKepala();
+    QWidget* _buatGulir();
+    void _buatItem(QVBoxLayout* l);
+    void _buatKendaraan(QVBoxLayout* l);
+    QWidget* _buatKaki();
+    void _segarkanKepala(const ServisRiwayat& s);
+    void _segarkanInfo(const ServisRiwayat& s, const WoRuvo* wo);
+    void _segarkanItem(const ServisRiwayat& s, const WoRuvo* wo);
+    void _segarkanKendaraan(const ServisRiwayat& s);
+    void _segarkanKaki(const ServisRiwayat& s);
 
     RiwayatServisPageState* _s;
     std::function<void()> _saatPelanggan;
-    QVBoxLayout* _tata;
+    Kosong* _kosong = nullptr;
     QWidget* _isi = nullptr;
+
+    Teks* _kode = nullptr;
+    Lencana* _lencanaTahap = nullptr;
+    Lencana* _lencanaGaransi = nullptr;
+    Teks* _masuk = nullptr;
+
+    QScrollArea* _gulir = nullptr;
+    QList<SelInfo*> _info;
+    Tautan* _saringPlg = nullptr;
+    Teks* _keluhan = nullptr;
+    Teks* _klaim = nullptr;
+    Teks* _jumlahItem = nullptr;
+    Teks* _statusRincian = nullptr;
+    QWidget* _wadahItem = nullptr;
+    QList<BarisItemServis*> _item;
+    Teks* _totalJasa = nullptr;
+    Teks* _totalPart = nullptr;
+    Teks* _total = nullptr;
+    QWidget* _wadahCatatan = nullptr;
+    QList<BarisCatatanServis*> _catatan;
+    Teks* _tanpaCatatan = nullptr;
+    Teks* _judulKendaraan = nullptr;
+    Tautan* _saringKend = nullptr;
+    Teks* _tidakTerdaftar = nullptr;
+    Teks* _ringkasKend = nullptr;
+    QWidget* _wadahKendaraan = nullptr;
+    QList<BarisKendaraanServis*> _kendaraan;
+
+    Tbl* _pelanggan = nullptr;
+    Tbl* _buatWo = nullptr;
+    Tbl* _cetak = nullptr;
+
+    std::optional<qint64> _idTampil;
 };

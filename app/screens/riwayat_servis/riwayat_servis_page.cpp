@@ -1,6 +1,5 @@
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/riwayat_servis/daftar_riwayat_servis.h"
 #include "screens/riwayat_servis/dialog_info_pelanggan.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
@@ -11,6 +10,7 @@
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/info.h"

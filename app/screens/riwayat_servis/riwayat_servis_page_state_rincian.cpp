@@ -3,17 +3,17 @@
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 
 #include "data/akses.h"
-#include "screens/riwayat/tanggal_pendek.h"
+#include "data/pesan_wa.h"
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
+#include "services/pembuka_wa.h"
 #include "services/riwayat_servis_api.h"
 #include "services/wo_api.h"
 #include "utils/format.h"
-#include "utils/wa.h"
 #include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
@@ -101,7 +101,7 @@ QString RiwayatServisPageState::teksRingkasKendaraan() const
     if (!_terpilih)
         return t;
     if (const auto lalu = riwayat_servis::servisSebelumnya(_riwayatKendaraan, *_terpilih)) {
-        t += QStringLiteral(" · servis sebelumnya ") + riwayat_page::_tglPendek(lalu->masuk.date());
+        t += QStringLiteral(" · servis sebelumnya ") + format::tglPendek(lalu->masuk.date());
         if (const auto jarak = riwayat_servis::jarakKm(kmTampil(), *lalu))
             t += QStringLiteral(" (") + format::angka(*jarak) + QStringLiteral(" km lalu)");
     }

@@ -1,6 +1,6 @@
 #include "screens/shell/halaman_daftar.h"
 
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
 #include "ui_state/kilasan.h"

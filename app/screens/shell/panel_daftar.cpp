@@ -1,7 +1,7 @@
 #include "screens/shell/panel_daftar.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "ui_state/model_daftar.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"

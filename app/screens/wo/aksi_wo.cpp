@@ -40,6 +40,8 @@ bool AksiWo::_punya(const QString& izin) const
 
 QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     std::optional<qint64> mekanik = wo.mekanikId;
     if (!mekanik) {
         QPointer<AksiWo> diri(this);
@@ -57,6 +59,8 @@ QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
 
 QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     QPointer<AksiWo> diri(this);
     const QString judul = QStringLiteral("Tandai menunggu part");
     const QString keterangan = wo.kode + QStringLiteral(" · ") + wo.plat;
@@ -73,6 +77,8 @@ QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
 
 QCoro::Task<void> AksiWo::maju(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     const bool keSelesai = wo.tahapWo() == TahapWoRuvo::work;
     WoPageState::Aksi tugas = [id = wo.id]() { return wo_api::majuTahapWo(id); };
     const QString sukses = wo.kode + (keSelesai ? QStringLiteral(" siap dibayar") : QStringLiteral(" dikerjakan lagi"));
@@ -81,6 +87,8 @@ QCoro::Task<void> AksiWo::maju(WoRuvo wo)
 
 QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     if (_s->_klaimSiap() != wo.id) {
         _s->aturKlaimSiap(wo.id);
         _s->kilasan()->kilas(QStringLiteral("Klik \"Yakin selesaikan?\" sekali lagi — beban garansi dicatat dan tidak "
@@ -102,6 +110,8 @@ QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
 
 QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     QPointer<AksiWo> diri(this);
     const QString judul = QStringLiteral("Batalkan ") + wo.kode + QStringLiteral("?");
     const QString keterangan = QStringLiteral("WO yang dibatalkan hilang dari antrean dan reservasi part dilepas.");
@@ -118,6 +128,8 @@ QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
 
 QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     const QString judul = wo.mekanikId
         ? QStringLiteral("Pindahkan ") + wo.kode + QStringLiteral(" dari ") + wo.mekanikNama.value_or(QStringLiteral("-"))
             + QStringLiteral(" ke…")
@@ -131,12 +143,10 @@ QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
         _s->kilasan()->kilas(m->nama + QStringLiteral(" sudah mengerjakan ") + wo.kode + QStringLiteral("."));
         co_return;
     }
-    QPointer<WoPageState> s(_s);
     WoPageState::Aksi tugas = [id = wo.id, mid = m->id]() { return wo_api::tugaskanMekanikWo(id, mid); };
     const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + m->nama;
-    const bool ok = co_await _s->_aksi(std::move(tugas), sukses);
-    if (ok && s)
-        co_await s->_muatDetail();
+    WoPageState::Aksi sesudah = _muatDetail();
+    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
 }
 
 void AksiWo::keKasir(const WoRuvo& wo)
@@ -158,6 +168,8 @@ QCoro::Task<void> AksiWo::cetakWo(WoRuvo wo)
 
 QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     QPointer<AksiWo> diri(this);
     const QString awal = wo.odometer ? format::angka(*wo.odometer) : QString();
     const QString judul = QStringLiteral("Ubah kilometer ") + wo.kode;
@@ -174,15 +186,16 @@ QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
     const qint64 km = angka.toLongLong(&ok);
     if (!ok || km == wo.odometer)
         co_return;
-    QPointer<WoPageState> s(_s);
     WoPageState::Aksi tugas = [id = wo.id, km]() { return wo_api::ubahOdometerWo(id, km); };
     const QString sukses = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" diubah");
-    if (co_await _s->_aksi(std::move(tugas), sukses) && s)
-        co_await s->_muatDetail();
+    WoPageState::Aksi sesudah = _muatDetail();
+    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
 {
+    if (_s->_sibuk())
+        co_return;
     QPointer<AksiWo> diri(this);
     const QString judul = QStringLiteral("Ubah keluhan ") + wo.kode;
     const QString keterangan = QStringLiteral("Perubahan tercatat di Catatan Mekanik. Maksimal 1.000 karakter.");
@@ -190,11 +203,10 @@ QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
         = co_await dialog_aksi_wo::tampilkanDialogUbahTeks(_konteks, wo.keluhan, judul, keterangan, false, 3);
     if (!diri || !jawab || *jawab == wo.keluhan.trimmed())
         co_return;
-    QPointer<WoPageState> s(_s);
     WoPageState::Aksi tugas = [id = wo.id, teks = *jawab]() { return wo_api::ubahKeluhanWo(id, teks); };
     const QString sukses = QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah");
-    if (co_await _s->_aksi(std::move(tugas), sukses) && s)
-        co_await s->_muatDetail();
+    WoPageState::Aksi sesudah = _muatDetail();
+    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
@@ -209,6 +221,11 @@ QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
     co_await s->_muat(true);
     if (s)
         co_await s->_muatDetail();
+}
+
+WoPageState::Aksi AksiWo::_muatDetail() const
+{
+    return [s = _s]() { return s->_muatDetail(); };
 }
 
 QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
@@ -235,13 +252,12 @@ QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
 QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
 {
     const QString teks = _s->_teksCatatan().trimmed();
-    if (teks.isEmpty())
+    if (teks.isEmpty() || _s->_sibuk())
         co_return;
-    QPointer<WoPageState> s(_s);
     WoPageState::Aksi tugas = [id = wo.id, teks]() { return wo_api::kirimCatatanWo(id, teks); };
     const QString sukses = QStringLiteral("Catatan terkirim");
-    if (!co_await _s->_aksi(std::move(tugas), sukses) || !s)
-        co_return;
-    s->aturTeksCatatan(QString());
-    s->_muatDetail();
+    // The input empties (and the note shows) before the guard opens: a
+    // second Enter finds it empty.
+    WoPageState::Aksi sesudah = [s = _s]() { return s->_catatanTerkirim(); };
+    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
 }

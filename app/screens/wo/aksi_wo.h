@@ -1,7 +1,9 @@
 #pragma once
 // The stage actions of the work-order board, started from the detail panel
-// and the board's Enter key: each asks what it needs (a mechanic, a reason),
-// then runs its request through the board's action runner.
+// and the board's Enter key, each for the work order shown when it was
+// pressed: each asks what it needs (a mechanic, a reason), then runs its
+// request through the board's action runner. A press while an action runs
+// under the guard does nothing.
 #include "data/pengguna.h"
 #include "data/work_order.h"
 
@@ -31,21 +33,24 @@ public:
     QCoro::Task<void> selesaikanKlaim(WoRuvo wo);
     QCoro::Task<void> batalkan(WoRuvo wo);
     QCoro::Task<void> gantiMekanik(WoRuvo wo);
-    void keKasir(const WoRuvo& wo);
-
-    // Printing, the item editor and the tick run beside the other actions,
-    // outside the board's one-at-a-time guard.
-    QCoro::Task<void> cetakWo(WoRuvo wo);
     QCoro::Task<void> ubahKm(WoRuvo wo);
     QCoro::Task<void> ubahKeluhan(WoRuvo wo);
+    // Sends the note input's text; the input is emptied before the guard
+    // opens again.
+    QCoro::Task<void> kirimCatatan(WoRuvo wo);
+
+    // Printing, the item editor, the tick and the cashier hand-off run
+    // beside the other actions, outside the board's one-at-a-time guard.
+    QCoro::Task<void> cetakWo(WoRuvo wo);
     QCoro::Task<void> ubahItem(WoRuvo wo);
+    void keKasir(const WoRuvo& wo);
     // Ticks a service line at once; an answer that fails takes it back.
     QCoro::Task<void> centang(WoRuvo wo, ItemWoRuvo baris);
-    // Sends the note input's text; on success the input is emptied.
-    QCoro::Task<void> kirimCatatan(WoRuvo wo);
 
 private:
     bool _punya(const QString& izin) const;
+    // Reloads the shown record after an action, under the board's guard.
+    std::function<QCoro::Task<void>()> _muatDetail() const;
 
     WoPageState* _s;
     QWidget* _konteks;

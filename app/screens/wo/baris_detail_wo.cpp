@@ -1,15 +1,14 @@
 #include "screens/wo/baris_detail_wo.h"
 
 #include "data/pembelian.h"
-#include "screens/kasir/bantu_panel.h"
 #include "utils/format.h"
+#include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
 
 #include <QHBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -27,12 +26,13 @@ QHBoxLayout* baris(QWidget* w, QMargins tepi, int jarak)
 } // namespace
 
 JudulDetailWo::JudulDetailWo(const QString& teks, QWidget* tautan, QWidget* parent)
-    : QWidget(parent), _teks(ringkas::txLepas(teks, gayaJudul())),
+    : QWidget(parent), _teks(ringkas::tx2(teks, gayaJudul())),
       _kanan(ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(0xFF8A9099))))
 {
+    // A long title (a work order on hold names its reason) wraps; the text
+    // and the link at the right keep their room.
     QHBoxLayout* l = baris(this, {0, 6, 0, 4}, 8);
-    l->addWidget(_teks);
-    l->addStretch(1);
+    l->addWidget(_teks, 1);
     l->addWidget(_kanan);
     _kanan->hide();
     if (tautan)
@@ -97,7 +97,7 @@ BarisPartWo::BarisPartWo(QWidget* parent)
 void BarisPartWo::atur(const ItemWoRuvo& b)
 {
     _nama->aturTeks(b.nama);
-    _qty->aturTeks(QStringLiteral("×") + baris_detail_wo::teksQty(b.qty));
+    _qty->aturTeks(QStringLiteral("×") + frt::qtyTeksTitik(b.qty));
     _jumlah->aturTeks(format::angka(b.jumlah()));
 }
 
@@ -119,11 +119,3 @@ void BarisCatatanWo::atur(const CatatanWoRuvo& c)
     _isi->aturTeks(c.teks + QStringLiteral("  — ") + c.oleh);
 }
 
-namespace baris_detail_wo {
-
-QString teksQty(double q)
-{
-    return q == std::floor(q) ? QString::number(qint64(q)) : QString::number(q, 'f', -1);
-}
-
-} // namespace baris_detail_wo

@@ -69,30 +69,3 @@ private:
     Titik* _titik;
     Teks* _isi;
 };
-
-namespace baris_detail_wo {
-
-// "1.5" or "2": the quantity as a whole number when it is whole.
-QString teksQty(double q);
-
-// Shows one row of `pool` per entry of `isi` (made by `buat` when the pool
-// is short, put into `tata` before `sebelum`, or before its last item when
-// none), hides the rest and takes their names.
-template <typename Baris, typename Isi, typename Buat, typename Tata>
-void isiPool(QList<Baris*>& pool, const QList<Isi>& isi, Buat buat, Tata* tata, QWidget* sebelum)
-{
-    while (pool.size() < isi.size()) {
-        Baris* b = buat();
-        tata->insertWidget(sebelum ? tata->indexOf(sebelum) : tata->count() - 1, b);
-        pool.append(b);
-    }
-    for (int i = 0; i < pool.size(); ++i) {
-        if (i < isi.size())
-            pool[i]->atur(isi[i]);
-        else
-            pool[i]->setObjectName(QString());
-        pool[i]->setVisible(i < isi.size());
-    }
-}
-
-} // namespace baris_detail_wo

@@ -1,11 +1,11 @@
 #include "screens/wo/daftar_wo.h"
 
 #include "data/pembelian.h"
-#include "screens/kasir/bantu_panel.h"
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -16,8 +16,10 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(92), Kol::tetap(44), Kol::tetap(88), Kol::fleks(1.1), Kol::fleks(1.0),
-    Kol::fleks(1.1), Kol::tetap(92), Kol::tetap(84), Kol::tetap(54), Kol::tetap(86)};
+// Names take what they need first; the complaint is a summary (the detail
+// shows it whole).
+const std::vector<Kol> kolom{Kol::tetap(92), Kol::tetap(44), Kol::tetap(88), Kol::fleks(1.25), Kol::fleks(1.15),
+    Kol::fleks(0.8), Kol::tetap(92), Kol::tetap(84), Kol::tetap(54), Kol::tetap(86)};
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 
@@ -89,7 +91,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     Teks::lukis(*p, k[2], w.plat, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[3], w.kendaraan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], w.pelanggan, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukis(*p, k[5], w.keluhan.isEmpty() ? QStringLiteral("—") : w.keluhan, abu, Qt::AlignLeft);
+    Teks::lukisRingkasan(*p, k[5], w.keluhan.isEmpty() ? QStringLiteral("—") : w.keluhan, abu, Qt::AlignLeft);
     if (w.mekanikNama)
         Teks::lukis(*p, k[6], *w.mekanikNama, kit::t(11.5), Qt::AlignLeft);
     else

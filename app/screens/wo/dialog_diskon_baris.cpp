@@ -7,6 +7,7 @@
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/ringkas.h"
+#include "widgets/ruang_tetap.h"
 #include "widgets/segmen.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
@@ -49,8 +50,8 @@ public:
         _pratinjau = new Teks(QString(), kit::t(12, 400, kit::rgba(warna::sekunder)));
         _pratinjau->setObjectName(QStringLiteral("diskon-baris-pratinjau"));
         kolom->addWidget(_pratinjau);
-        _galat =
-            new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas);
+        _galat = ruang_tetap::tahan(
+            new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas));
         _galat->setObjectName(QStringLiteral("diskon-baris-galat"));
         kolom->addWidget(_galat);
         auto* kaki = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
+#include "widgets/tampilan_daftar.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
@@ -31,13 +32,15 @@ QWidget* barisMekanik(const MekanikRuvo& m, bool sorot)
     w->setFixedHeight(32);
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, sorot ? kit::aksenPucat() : QColor(Qt::white));
+    pal.setColor(QPalette::Window, TampilanDaftar::isiBaris(false, sorot, Qt::white));
     w->setPalette(pal);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(10, 0, 10, 0);
     l->setSpacing(8);
     l->addWidget(new Titik(kit::rgba(warnaKetersediaan(m.ketersediaan)), 8));
-    l->addWidget(ringkas::txLepas(m.nama, kit::t(12.5, 500)), 1);
+    // Dot and name at the left, the note at the right.
+    l->addWidget(ringkas::txLepas(m.nama, kit::t(12.5, 500)));
+    l->addStretch(1);
     if (m.catatan)
         l->addWidget(ringkas::txLepas(*m.catatan, kit::t(10.5, 400, kit::rgba(0xFF8A9099))));
     return w;

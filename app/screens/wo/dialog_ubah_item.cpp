@@ -5,7 +5,7 @@
 #include "screens/wo/ubah_item_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
-#include "screens/kasir/bantu_panel.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -14,6 +14,7 @@
 #include "widgets/panah_fokus.h"
 #include "widgets/panah_hasil.h"
 #include "widgets/ringkas.h"
+#include "widgets/ruang_tetap.h"
 #include "widgets/sorot.h"
 #include "widgets/stepper.h"
 #include "widgets/tautan.h"
@@ -28,6 +29,8 @@
 namespace {
 
 const QColor abu = QColor::fromRgba(0xFF8A9099);
+// The line list shows this much before it scrolls.
+constexpr int tinggiDaftarMaks = 280;
 
 QString kunciDiskon(const BarisEditorItem& b)
 {
@@ -106,7 +109,6 @@ public:
         _gulir->setObjectName(QStringLiteral("daftar-item"));
         _gulir->setWidgetResizable(true);
         _gulir->setFrameShape(QFrame::NoFrame);
-        _gulir->setMaximumHeight(280);
         auto* dalam = new QWidget;
         latarPutih(dalam);
         latarPutih(_gulir->viewport());
@@ -146,8 +148,8 @@ public:
         _panelHasil->hide();
         kolom->addWidget(_panelHasil);
 
-        _galat =
-            new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas);
+        _galat = ruang_tetap::tahan(
+            new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas));
         _galat->setObjectName(QStringLiteral("galat-item"));
         kolom->addWidget(_galat);
 
@@ -230,6 +232,7 @@ private:
             }
         }
         _kosong->setVisible(daftar.isEmpty());
+        _aturTinggiDaftar();
         if (_total)
             _total->aturTeks(QStringLiteral("Perkiraan total ") + format::rp(_state->_total()) +
                              QStringLiteral(" (sebelum diskon baris)"));
@@ -243,6 +246,22 @@ private:
                        .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
                        .gaya = GayaTombol::merah,
                        .mati = !_state->bisaSimpan()});
+    }
+
+    // The list grows with its lines up to tinggiDaftarMaks, then scrolls.
+    void _aturTinggiDaftar()
+    {
+        QWidget* dalam = _gulir->widget();
+        const int lebar = _gulir->viewport()->width();
+        const int isi = dalam->hasHeightForWidth() && lebar > 0 ? dalam->heightForWidth(lebar)
+                                                                : dalam->sizeHint().height();
+        _gulir->setFixedHeight(std::min(tinggiDaftarMaks, isi));
+    }
+
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        _aturTinggiDaftar();
     }
 
     void _segarkanHasil()

@@ -17,6 +17,8 @@
 
 #include <QKeyEvent>
 
+#include <cmath>
+
 using namespace form_bantu;
 using form_wo_baru::NamaHarga;
 
@@ -113,13 +115,16 @@ QWidget* FormWoBaru::_garansi()
     ll->setContentsMargins(0, 0, 0, 0);
     ll->setSpacing(1);
     ll->addWidget(ringkas::tx(QStringLiteral("Klaim garansi"), kit::t(12, 600)));
-    ll->addWidget(ringkas::tx(QStringLiteral("Gratis untuk pelanggan; part & komisi jadi beban bengkel. "
-                                             "Diselesaikan tanpa lewat Kasir."),
-                              kit::t(10.5, 400, kit::rgba(warna::sekunder))));
+    ll->addWidget(ringkas::tx2(QStringLiteral("Gratis untuk pelanggan; part & komisi jadi beban bengkel. "
+                                              "Diselesaikan tanpa lewat Kasir."),
+                               kit::t(10.5, 400, kit::rgba(warna::sekunder))));
     auto* s = new SaklarLabel(_s->isi().garansi, [this] { _s->ubah([](FormWo& f) { f.garansi = !f.garansi; }); },
                               label);
     s->setObjectName(QStringLiteral("saklarGaransi"));
-    s->setFixedHeight(34);
+    // At least the row of the design; taller when the note wraps.
+    s->setMinimumHeight(34);
+    s->setMaximumHeight(QWIDGETSIZE_MAX);
+    s->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return s;
 }
 
@@ -184,7 +189,7 @@ QWidget* FormWoBaru::_tabelPart()
     auto* h = isiLatar(new QWidget, kit::rgba(0xFFF7F8FA));
     auto* hl = new QHBoxLayout(h);
     hl->setContentsMargins(8, 5, 8, 5);
-    hl->setSpacing(6);
+    hl->setSpacing(4);
     auto* judul = ringkas::tx(QStringLiteral("SPAREPART DIPILIH (") + QString::number(f.partDipilih.size()) +
                                   QStringLiteral(")"),
                               kepala);
@@ -200,9 +205,9 @@ QWidget* FormWoBaru::_tabelPart()
     hl->addWidget(kolom(new QWidget, 16));
     k->addWidget(h);
     if (f.partDipilih.empty()) {
-        auto* kosong = ringkas::tx(QStringLiteral("Belum ada sparepart. Cari di atas lalu tekan Enter untuk "
-                                                  "menambahkan."),
-                                   kit::t(11.5, 400, kit::rgba(warna::sekunder)));
+        auto* kosong = ringkas::tx2(QStringLiteral("Belum ada sparepart. Cari di atas lalu tekan Enter untuk "
+                                                   "menambahkan."),
+                                    kit::t(11.5, 400, kit::rgba(warna::sekunder)));
         kosong->setContentsMargins(8, 10, 8, 10);
         k->addWidget(kosong);
         return w;
@@ -214,13 +219,13 @@ QWidget* FormWoBaru::_tabelPart()
         r->setObjectName(QStringLiteral("barisPart:") + QString::number(id));
         auto* rl = new QHBoxLayout(r);
         rl->setContentsMargins(8, 4, 8, 4);
-        rl->setSpacing(6);
+        rl->setSpacing(4);
         auto* nama = new QWidget;
         auto* nl = new QVBoxLayout(nama);
         nl->setContentsMargins(0, 0, 0, 0);
         nl->setSpacing(0);
-        nl->addWidget(ringkas::tx(part.nama, kit::t(12, 500)));
-        nl->addWidget(ringkas::tx(form_wo_baru::_kodeP(id) + QStringLiteral(" · stok ") +
+        nl->addWidget(ringkas::tx2(part.nama, kit::t(12, 500)));
+        nl->addWidget(ringkas::tx2(form_wo_baru::_kodeP(id) + QStringLiteral(" · stok ") +
                                       QString::number(form_wo_baru::_stok(id)),
                                   kit::mono(10, 400, kit::rgba(warna::sekunder))));
         rl->addWidget(nama, 1);
@@ -269,6 +274,11 @@ QWidget* FormWoBaru::_popupIsi()
     }
     const FormWo& f = _s->isi();
     const int sorot = std::clamp(_s->sorotPart(), 0, std::max(baris - 1, 0));
+    // The code column is as wide as the longest code shown.
+    const kit::Gaya gayaKode = kit::mono(10, 400, kit::rgba(warna::sekunder));
+    int lebarKode = 52;
+    for (int i = 0; i < baris; ++i)
+        lebarKode = std::max(lebarKode, int(std::ceil(Teks::lebarTeks(form_wo_baru::_kodeP(kandidat[i]), gayaKode))));
     for (int i = 0; i < baris; ++i) {
         const qint64 id = kandidat[i];
         const NamaHarga* p = form_wo_baru::_part().cari(id);
@@ -279,7 +289,8 @@ QWidget* FormWoBaru::_popupIsi()
         auto* r = new Sorot(
             [=](bool) {
                 auto* b = isiLatar(new QWidget, disorot ? kit::aksenPucat() : QColor(Qt::white));
-                b->setFixedHeight(26);
+                // A long name wraps; the row grows with it.
+                b->setMinimumHeight(26);
                 auto* bl = new QHBoxLayout(b);
                 bl->setContentsMargins(disorot ? 6 : 8, 0, 8, 0);
                 bl->setSpacing(6);
@@ -288,10 +299,10 @@ QWidget* FormWoBaru::_popupIsi()
                     bar->setFixedWidth(2);
                     bl->addWidget(bar);
                 }
-                auto* kode = ringkas::tx(form_wo_baru::_kodeP(id), kit::mono(10, 400, kit::rgba(warna::sekunder)));
-                kode->setFixedWidth(52);
+                auto* kode = ringkas::tx(form_wo_baru::_kodeP(id), gayaKode);
+                kode->setFixedWidth(lebarKode);
                 bl->addWidget(kode);
-                bl->addWidget(ringkas::tx(part.nama, kit::t(11.5)), 1);
+                bl->addWidget(ringkas::tx2(part.nama, kit::t(11.5)), 1);
                 const QColor warnaStok = stok <= 0  ? kit::rgba(warna::galat)
                                          : stok <= 5 ? kit::rgba(0xFFB26A00)
                                                      : kit::rgba(warna::sekunder);
@@ -370,6 +381,9 @@ void FormWoBaru::_tampilPopup(bool tampil)
     const int lebar = _cariPart->width() > 0 ? _cariPart->width() : 400;
     _popup->setFixedWidth(lebar);
     _popup->adjustSize();
+    // Rows with a wrapped name are taller: the height for this width.
+    if (_popup->hasHeightForWidth())
+        _popup->resize(lebar, std::max(_popup->height(), _popup->heightForWidth(lebar)));
     QPoint pos = _cariPart->mapTo(tempat, QPoint(0, _cariPart->height() + 2));
     // Above the field when there is no room below it.
     if (pos.y() + _popup->height() > tempat->height())

@@ -2,7 +2,6 @@
 
 #include "data/menu.h"
 #include "data/pembelian.h"
-#include "screens/kasir/bantu_panel.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/aksi_wo.h"
 #include "screens/wo/baris_detail_wo.h"
@@ -10,15 +9,17 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/layanan.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
+#include "widgets/tata_kisi.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,16 +44,6 @@ QWidget* tautanUbah(const QString& teks, Aksi aksi)
 QVBoxLayout* kolom(QWidget* w, QMargins tepi, int jarak)
 {
     return tataKotak<QVBoxLayout>(w, tepi, jarak);
-}
-
-// A stage button's kind: the mechanic and claim buttons change their label.
-QString jenisAksi(const QString& label)
-{
-    if (label.endsWith(QLatin1String(" Mekanik")))
-        return QStringLiteral("mekanik");
-    if (label == QLatin1String("Selesaikan Klaim") || label == QLatin1String("Yakin selesaikan?"))
-        return QStringLiteral("klaim");
-    return label;
 }
 
 } // namespace
@@ -132,7 +123,7 @@ QWidget* PanelDetailWo::_buatKeluhan()
     _keluhan = ringkas::tx2(QString(), kit::t(12));
     _keluhan->setObjectName(QStringLiteral("keluhanWo"));
     l->addWidget(_keluhan);
-    _garansi = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(0xFF946500)));
+    _garansi = ringkas::tx2(QString(), kit::t(11, 500, kit::rgba(0xFF946500)));
     _garansi->setObjectName(QStringLiteral("wo-info-garansi"));
     l->addWidget(_garansi);
     return w;
@@ -222,21 +213,52 @@ bool PanelDetailWo::bisaUbah(const std::optional<PenggunaContoh>& u, const WoRuv
     return u && u->izin.contains(QStringLiteral("wo.update")) && !(wo.garansi && wo.garansiSelesai);
 }
 
+QList<PanelDetailWo::JenisAksi> PanelDetailWo::_jenisAksi(const std::optional<PenggunaContoh>& u, const WoRuvo& wo)
+{
+    QList<JenisAksi> out;
+    const TahapWoRuvo& t = wo.tahapWo();
+    if (t == TahapWoRuvo::queue)
+        out << JenisAksi::mulai;
+    if (t == TahapWoRuvo::work)
+        out << JenisAksi::tungguPart << JenisAksi::keSelesai;
+    if (t == TahapWoRuvo::hold || t == TahapWoRuvo::ready)
+        out << JenisAksi::keDikerjakan;
+    if (bisaUbah(u, wo))
+        out << JenisAksi::mekanik;
+    if (wo.garansi && !wo.garansiSelesai && u && u->izin.contains(QStringLiteral("wo.update")))
+        out << JenisAksi::klaim;
+    out << JenisAksi::cetak << JenisAksi::batalkan;
+    return out;
+}
+
+QString PanelDetailWo::_label(JenisAksi jenis, const WoRuvo& wo, bool klaimSiap)
+{
+    switch (jenis) {
+    case JenisAksi::mulai:
+        return QStringLiteral("Mulai Kerja");
+    case JenisAksi::tungguPart:
+        return QStringLiteral("Tunggu Part");
+    case JenisAksi::keSelesai:
+        return QStringLiteral("→ Selesai");
+    case JenisAksi::keDikerjakan:
+        return QStringLiteral("→ Dikerjakan");
+    case JenisAksi::mekanik:
+        return wo.mekanikNama ? QStringLiteral("Ganti Mekanik") : QStringLiteral("Tugaskan Mekanik");
+    case JenisAksi::klaim:
+        return klaimSiap ? QStringLiteral("Yakin selesaikan?") : QStringLiteral("Selesaikan Klaim");
+    case JenisAksi::cetak:
+        return QStringLiteral("Cetak WO");
+    case JenisAksi::batalkan:
+        return QStringLiteral("Batalkan");
+    }
+    return {};
+}
+
 QStringList PanelDetailWo::labelAksi(const std::optional<PenggunaContoh>& u, const WoRuvo& wo, bool klaimSiap)
 {
     QStringList out;
-    const TahapWoRuvo& t = wo.tahapWo();
-    if (t == TahapWoRuvo::queue)
-        out << QStringLiteral("Mulai Kerja");
-    if (t == TahapWoRuvo::work)
-        out << QStringLiteral("Tunggu Part") << QStringLiteral("→ Selesai");
-    if (t == TahapWoRuvo::hold || t == TahapWoRuvo::ready)
-        out << QStringLiteral("→ Dikerjakan");
-    if (bisaUbah(u, wo))
-        out << (wo.mekanikNama ? QStringLiteral("Ganti Mekanik") : QStringLiteral("Tugaskan Mekanik"));
-    if (wo.garansi && !wo.garansiSelesai && u && u->izin.contains(QStringLiteral("wo.update")))
-        out << (klaimSiap ? QStringLiteral("Yakin selesaikan?") : QStringLiteral("Selesaikan Klaim"));
-    out << QStringLiteral("Cetak WO") << QStringLiteral("Batalkan");
+    for (JenisAksi j : _jenisAksi(u, wo))
+        out << _label(j, wo, klaimSiap);
     return out;
 }
 
@@ -305,10 +327,10 @@ void PanelDetailWo::_segarkanItem(const WoRuvo& wo, bool ubah)
                 _aksi->centang(*wo, baris);
         });
     };
-    baris_detail_wo::isiPool(_jasa, wo.pekerjaan(), buatJasa, _tataGulir, _judulPart);
+    pool_baris::isi(_jasa, wo.pekerjaan(), buatJasa, _tataGulir, _judulPart);
     const QList<ItemWoRuvo> part = wo.part();
     _tanpaPart->setVisible(part.isEmpty());
-    baris_detail_wo::isiPool(_part, part, [] { return new BarisPartWo; }, _tataGulir, _judulCatatan);
+    pool_baris::isi(_part, part, [] { return new BarisPartWo; }, _tataGulir, _judulCatatan);
 }
 
 void PanelDetailWo::_segarkanCatatan(const WoRuvo& wo)
@@ -317,7 +339,7 @@ void PanelDetailWo::_segarkanCatatan(const WoRuvo& wo)
     std::stable_sort(catatan.begin(), catatan.end(), [](const auto& a, const auto& b) { return a.waktu > b.waktu; });
     _tanpaCatatan->aturTeks(_s->_detail() ? QStringLiteral("Belum ada catatan.") : QStringLiteral("Memuat…"));
     _tanpaCatatan->setVisible(catatan.isEmpty());
-    baris_detail_wo::isiPool(_catatan, catatan, [] { return new BarisCatatanWo; }, _tataGulir, nullptr);
+    pool_baris::isi(_catatan, catatan, [] { return new BarisCatatanWo; }, _tataGulir, nullptr);
 }
 
 void PanelDetailWo::_segarkanKaki()
@@ -328,19 +350,19 @@ void PanelDetailWo::_segarkanKaki()
         return;
     _total->aturTeks(format::rp(double(wo->total())));
 
-    const QStringList label = labelAksi(_pengguna(), *wo, _s->_klaimSiap() == wo->id);
-    QStringList jenis;
-    for (const QString& l : label) {
-        jenis << jenisAksi(l);
-        Tbl* t = _tombol.value(jenis.last());
+    const QList<JenisAksi> jenis = _jenisAksi(_pengguna(), *wo);
+    const bool klaimSiap = _s->_klaimSiap() == wo->id;
+    for (JenisAksi j : jenis) {
+        const QString l = _label(j, *wo, klaimSiap);
+        Tbl*& t = _tombol[j];
         if (!t)
-            _tombol.insert(jenis.last(), t = _tombolAksi(l));
+            t = _tombolAksi(j, l);
         Tbl::Param p = t->param();
-        const bool merah = l == QLatin1String("Batalkan") || l == QLatin1String("Yakin selesaikan?");
+        const bool merah = j == JenisAksi::batalkan || (j == JenisAksi::klaim && klaimSiap);
         const std::optional<QColor> warna = merah ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt;
         // Printing runs beside the other actions; the rest wait for the one
         // running.
-        const bool mati = l != QLatin1String("Cetak WO") && _s->_sibuk();
+        const bool mati = j != JenisAksi::cetak && _s->_sibuk();
         if (p.label != l || p.mati != mati || p.warnaTeks != warna) {
             p.label = l;
             p.mati = mati;
@@ -349,21 +371,18 @@ void PanelDetailWo::_segarkanKaki()
         }
     }
     if (jenis != _jenisTampil) {
-        // Rows of up to 3; exactly 4 as two rows of 2.
+        // Rows of up to 3 (exactly 4 as two rows of 2); fewer to a row when
+        // a label would not fit.
         _jenisTampil = jenis;
         auto* kisi = new QWidget;
-        auto* g = new QGridLayout(kisi);
+        auto* g = new TataKisi(3, 4, kisi);
         g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(4);
-        const int perBaris = jenis.size() <= 3 ? int(jenis.size()) : jenis.size() == 4 ? 2 : 3;
-        for (Tbl* t : std::as_const(_tombol))
+        for (const auto& [j, t] : _tombol)
             t->setParent(kisi);
-        for (int i = 0; i < jenis.size(); ++i)
-            g->addWidget(_tombol.value(jenis[i]), i / perBaris, i % perBaris);
-        for (int k = 0; k < perBaris; ++k)
-            g->setColumnStretch(k, 1);
-        for (auto it = _tombol.cbegin(); it != _tombol.cend(); ++it)
-            it.value()->setVisible(jenis.contains(it.key()));
+        for (const JenisAksi j : std::as_const(jenis))
+            g->addWidget(_tombol.at(j));
+        for (const auto& [j, t] : _tombol)
+            t->setVisible(jenis.contains(j));
         gantiWidget(_tataKaki, _kisi, kisi);
     }
 
@@ -376,26 +395,35 @@ void PanelDetailWo::_segarkanKaki()
     _keKasir->setVisible(!wo->garansi);
 }
 
-Tbl* PanelDetailWo::_tombolAksi(const QString& label)
+Tbl* PanelDetailWo::_tombolAksi(JenisAksi jenis, const QString& label)
 {
     std::function<void(const WoRuvo&)> jalan;
     QString nama = QStringLiteral("aksi:") + label;
-    if (label == QLatin1String("Mulai Kerja"))
+    switch (jenis) {
+    case JenisAksi::mulai:
         jalan = [this](const WoRuvo& wo) { _aksi->mulai(wo); };
-    else if (label == QLatin1String("Tunggu Part"))
+        break;
+    case JenisAksi::tungguPart:
         jalan = [this](const WoRuvo& wo) { _aksi->tungguPart(wo); };
-    else if (label == QLatin1String("→ Selesai") || label == QLatin1String("→ Dikerjakan"))
+        break;
+    case JenisAksi::keSelesai:
+    case JenisAksi::keDikerjakan:
         jalan = [this](const WoRuvo& wo) { _aksi->maju(wo); };
-    else if (label == QLatin1String("Batalkan"))
-        jalan = [this](const WoRuvo& wo) { _aksi->batalkan(wo); };
-    else if (label == QLatin1String("Cetak WO"))
-        jalan = [this](const WoRuvo& wo) { _aksi->cetakWo(wo); };
-    else if (jenisAksi(label) == QLatin1String("mekanik")) {
+        break;
+    case JenisAksi::mekanik:
         jalan = [this](const WoRuvo& wo) { _aksi->gantiMekanik(wo); };
         nama = QStringLiteral("wo-ganti-mekanik");
-    } else if (jenisAksi(label) == QLatin1String("klaim")) {
+        break;
+    case JenisAksi::klaim:
         jalan = [this](const WoRuvo& wo) { _aksi->selesaikanKlaim(wo); };
         nama = QStringLiteral("wo-selesai-klaim");
+        break;
+    case JenisAksi::cetak:
+        jalan = [this](const WoRuvo& wo) { _aksi->cetakWo(wo); };
+        break;
+    case JenisAksi::batalkan:
+        jalan = [this](const WoRuvo& wo) { _aksi->batalkan(wo); };
+        break;
     }
     auto* t = new Tbl({.label = label, .saatTekan = _padaWo(std::move(jalan)), .gaya = GayaTombol::abu, .tinggi = 28,
         .padH = 6, .penuh = true});

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class AksiWo;
@@ -44,6 +45,12 @@ public:
     static QStringList labelAksi(const std::optional<PenggunaContoh>& u, const WoRuvo& wo, bool klaimSiap);
 
 private:
+    // The stage buttons by what they do; each button is bound to its action
+    // when it is made.
+    enum class JenisAksi { mulai, tungguPart, keSelesai, keDikerjakan, mekanik, klaim, cetak, batalkan };
+    static QList<JenisAksi> _jenisAksi(const std::optional<PenggunaContoh>& u, const WoRuvo& wo);
+    static QString _label(JenisAksi jenis, const WoRuvo& wo, bool klaimSiap);
+
     std::optional<PenggunaContoh> _pengguna() const;
     // Runs an action of AksiWo on the work order shown at the click.
     std::function<void()> _padaWo(std::function<void(const WoRuvo&)> aksi) const;
@@ -56,7 +63,7 @@ private:
     void _segarkanItem(const WoRuvo& wo, bool ubah);
     void _segarkanCatatan(const WoRuvo& wo);
     void _segarkanKaki();
-    Tbl* _tombolAksi(const QString& label);
+    Tbl* _tombolAksi(JenisAksi jenis, const QString& label);
     void _kirimCatatan();
 
     WoPageState* _s;
@@ -96,9 +103,9 @@ private:
     QWidget* _kaki = nullptr;
     QVBoxLayout* _tataKaki = nullptr;
     Teks* _total = nullptr;
-    QHash<QString, Tbl*> _tombol;
+    std::map<JenisAksi, Tbl*> _tombol;
     QWidget* _kisi = nullptr;
-    QStringList _jenisTampil;
+    QList<JenisAksi> _jenisTampil;
     Tbl* _keKasir = nullptr;
 
     std::optional<qint64> _idTampil;

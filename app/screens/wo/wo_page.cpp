@@ -1,6 +1,5 @@
 #include "screens/wo/wo_page.h"
 
-#include "screens/kasir/bantu_panel.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/aksi_wo.h"
 #include "screens/wo/daftar_wo.h"
@@ -11,6 +10,7 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/layanan.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/dialog/overlay.h"

@@ -5,6 +5,7 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -28,7 +29,9 @@ std::optional<QString> WoPageState::kodeTab(const QString& tab)
 }
 
 WoPageState::WoPageState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)), _timerSegar(new QTimer(this)),
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _timerSegar(new QTimer(this)),
       _daftar(new DaftarBaris<WoRuvo>({.halamanMaks = halamanTampilMaks,
                                        .halamanMuatMaks = halamanMaks,
                                        .tundaCari = _opsi.tundaCari,
@@ -37,6 +40,7 @@ WoPageState::WoPageState(Opsi opsi, QObject* parent)
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &WoPageState::keadaanBerubah);
     _timerSegar->setInterval(_opsi.segarBerkala);
     connect(_timerSegar, &QTimer::timeout, this, &WoPageState::_segarTimer);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
@@ -163,9 +167,14 @@ void WoPageState::segarSaatTampil()
     _muat(true);
 }
 
+bool WoPageState::_sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
 void WoPageState::_segarTimer()
 {
-    if (_formTerbuka || _sedangAksi)
+    if (_formTerbuka || _sibuk())
         return;
     _muat(true);
 }
@@ -252,29 +261,22 @@ void WoPageState::_gerak(int delta)
         _pilih(*id);
 }
 
-QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses)
+QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses, Aksi sesudah)
 {
-    if (_sedangAksi)
-        co_return false;
-    _sedangAksi = true;
-    Q_EMIT keadaanBerubah();
-    QPointer<WoPageState> diri(this);
-    std::exception_ptr gagal;
-    try {
-        co_await aksi();
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!diri)
-        co_return !gagal;
-    if (gagal)
-        _kilasan->kilas(galat_halaman::teks(gagal), true, 5500);
-    else
-        _kilasan->kilas(teksSukses);
-    _sedangAksi = false;
-    Q_EMIT keadaanBerubah();
-    co_await _muat(true);
-    co_return !gagal;
+    const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
+        if (gagal)
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 5500);
+        else
+            _kilasan->kilas(teksSukses);
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(aksi), .hasil = hasil, .sesudah = std::move(sesudah)};
+    co_return co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> WoPageState::_catatanTerkirim()
+{
+    aturTeksCatatan(QString());
+    co_await _muatDetail();
 }
 
 void WoPageState::_bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking)

@@ -21,6 +21,7 @@
 #include <optional>
 
 class Kilasan;
+class PelaksanaAksi;
 class QTimer;
 
 class WoPageState : public QObject {
@@ -58,7 +59,8 @@ public:
     // The rows in the service's order.
     const QList<WoRuvo>& _daftarWo() const { return _data; }
     const QMap<QString, qint64>& _jumlah() const { return _jumlahTahap; }
-    bool _sibuk() const { return _sedangAksi; }
+    // An action under the board's guard runs (until the reload after it).
+    bool _sibuk() const;
     // The work order whose warranty finish was clicked once and waits for
     // the confirming click.
     std::optional<qint64> _klaimSiap() const { return _klaim; }
@@ -107,9 +109,13 @@ public:
     void _balikCentang(qint64 idWo, qint64 idBaris);
 
     // ---- Actions ----
-    // Runs one action on the selected work order: refused (false) while
-    // another runs; flashes its success or error text; reloads silently.
-    QCoro::Task<bool> _aksi(Aksi aksi, QString teksSukses);
+    // Runs one action on the work order shown when it was pressed, under
+    // the board's guard: refused (false) while another runs; flashes its
+    // success or error text; reloads silently, then (when it completed)
+    // awaits `sesudah`; the guard opens only then.
+    QCoro::Task<bool> _aksi(Aksi aksi, QString teksSukses, Aksi sesudah = {});
+    // After a note went out: empties the note input and reloads the record.
+    QCoro::Task<void> _catatanTerkirim();
 
     // ---- The intake form ----
     void _bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking = std::nullopt);
@@ -142,13 +148,13 @@ private:
 
     Opsi _opsi;
     Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
     QTimer* _timerSegar;
     DaftarBaris<WoRuvo>* _daftar;
 
     QList<WoRuvo> _data;
     QMap<QString, qint64> _jumlahTahap;
     QList<MekanikRuvo> _mekanik;
-    bool _sedangAksi = false;
     int _nomorDetail = 0;
     QString _tabAktif = QStringLiteral("Aktif");
     QString _namaMekanik = QStringLiteral("Semua");

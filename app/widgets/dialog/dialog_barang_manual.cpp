@@ -20,7 +20,7 @@ namespace {
 NilaiIsian hargaTerkelompok(const NilaiIsian& baru)
 {
     NilaiIsian v = FormatRibuan::terapkan(baru);
-    if (v.teks.isEmpty())
+    if (v.teks.isEmpty() && !v.ditolak)
         v = {QStringLiteral("0"), 1, 1};
     return v;
 }

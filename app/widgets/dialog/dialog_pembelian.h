@@ -33,9 +33,18 @@ namespace dialog_pembelian {
 template <typename T> using Pemuat = std::function<QCoro::Task<QList<ItemCari<T>>>(QString)>;
 
 template <typename T> struct OpsiPencarian {
+    // A footer button that answers the value made from the search text.
+    struct Kaki {
+        QString label;
+        GayaTombol gaya = GayaTombol::garis;
+        std::function<T(const QString&)> nilai;
+    };
     bool bisaUlang = false; // a picked row may be picked again
     std::function<void(const T&)> saatPilih{}; // set: multiple picks, the dialog stays open
     std::function<bool(const T&)> sudahDipilih{}; // asked at every redraw
+    QList<Kaki> kaki{};
+    std::optional<QSize> ukuran{}; // set: the box keeps this size
+    std::optional<QString> teksMemuat{}; // none: "Memuat…"
 };
 
 // Opens a dialog over konteks's window; Esc or a click on the barrier closes
@@ -75,6 +84,11 @@ QCoro::Task<std::optional<T>> tampilkanPencarian(QWidget* konteks, Pemuat<T> pem
         p.saatPilih = [f = opsi.saatPilih](const std::any& a) { f(std::any_cast<const T&>(a)); };
     if (opsi.sudahDipilih)
         p.sudahDipilih = [f = opsi.sudahDipilih](const std::any& a) { return f(std::any_cast<const T&>(a)); };
+    for (const auto& k : opsi.kaki)
+        p.kaki.append({k.label, k.gaya, [f = k.nilai](const QString& cari) { return std::any(f(cari)); }});
+    p.ukuran = opsi.ukuran;
+    if (opsi.teksMemuat)
+        p.teksMemuat = *opsi.teksMemuat;
     return _dialog<T>(konteks, new IsiPencarian(std::move(p)));
 }
 

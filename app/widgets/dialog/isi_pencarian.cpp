@@ -135,7 +135,9 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
     _pesan = new Teks(QString(), kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignHCenter);
     _pesan->setObjectName(QStringLiteral("pesan-hasil"));
     _pesan->setMinimumHeight(tinggiMin);
-    kolom->addWidget(_pesan);
+    // A box of fixed size gives the result area the room left over.
+    const int regang = _p.ukuran ? 1 : 0;
+    kolom->addWidget(_pesan, regang);
     _gulir = new QScrollArea;
     _gulir->setObjectName(QStringLiteral("daftar-hasil"));
     _gulir->setWidgetResizable(true);
@@ -147,9 +149,21 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
     _kolomBaris->setSpacing(0);
     _kolomBaris->addStretch(1);
     _gulir->setWidget(dalam);
-    kolom->addWidget(_gulir);
+    kolom->addWidget(_gulir, regang);
 
     auto* kaki = new QHBoxLayout;
+    kaki->setSpacing(8);
+    for (const TombolKaki& t : _p.kaki) {
+        auto* tombol = new Tbl({.label = t.label,
+                                .saatTekan =
+                                    [this, nilai = t.nilai] {
+                                        if (RuteDialog* r = RuteDialog::dari(this))
+                                            r->jawab(nilai(_cari->teks()));
+                                    },
+                                .gaya = t.gaya});
+        tombol->setObjectName(QStringLiteral("kaki:") + t.label);
+        kaki->addWidget(tombol);
+    }
     _kaki = new Teks(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     _kaki->setObjectName(QStringLiteral("kaki-pencarian"));
     kaki->addWidget(_kaki, 1);
@@ -161,7 +175,9 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
 
     auto* luar = new QVBoxLayout(this);
     luar->setContentsMargins(0, 0, 0, 0);
-    luar->addWidget(new KotakModal({.lebar = 520, .anak = isi}));
+    luar->addWidget(new KotakModal({.lebar = _p.ukuran ? _p.ukuran->width() : 520,
+                                    .tinggi = _p.ukuran ? std::optional(_p.ukuran->height()) : std::nullopt,
+                                    .anak = isi}));
     _segarkan();
     _muat();
 }
@@ -252,7 +268,7 @@ void IsiPencarian::_segarkan()
         pesan = *_galat;
         warnaPesan = warna::galat;
     } else if (_memuat && _item.isEmpty()) {
-        pesan = QStringLiteral("Memuat…");
+        pesan = _p.teksMemuat;
     } else if (_item.isEmpty()) {
         pesan = _p.teksKosong;
     }
@@ -260,7 +276,8 @@ void IsiPencarian::_segarkan()
     _pesan->aturGaya(kit::t(12, 400, kit::rgba(warnaPesan)));
     _pesan->setVisible(!pesan.isEmpty());
     _gulir->setVisible(pesan.isEmpty());
-    _gulir->setFixedHeight(std::clamp(tinggi, tinggiMin, tinggiMaks));
+    if (!_p.ukuran)
+        _gulir->setFixedHeight(std::clamp(tinggi, tinggiMin, tinggiMaks));
 
     if (!_p.saatPilih)
         _kaki->aturTeks(QString());

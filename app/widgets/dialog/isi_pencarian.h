@@ -3,8 +3,11 @@
 // reloads 300 ms after the last keystroke, the result rows, and picking by
 // click or by arrows and Enter. dialog_pembelian::tampilkanPencarian puts
 // the typed values in and out.
+#include "widgets/tombol.h"
+
 #include <QCoroTask>
 #include <QList>
+#include <QSize>
 #include <QWidget>
 
 #include <any>
@@ -32,6 +35,14 @@ class IsiPencarian : public QWidget {
     Q_OBJECT
 public:
     using Pemuat = std::function<QCoro::Task<QList<ItemCariDasar>>(QString)>;
+    // A footer button before "Tutup" that answers the dialog with a value
+    // made from the search text; it is no result row, so neither the
+    // arrows nor Enter reach it.
+    struct TombolKaki {
+        QString label;
+        GayaTombol gaya = GayaTombol::garis;
+        std::function<std::any(const QString&)> nilai;
+    };
     struct Param {
         Pemuat pemuat;
         QString judul;
@@ -40,6 +51,11 @@ public:
         bool bisaUlang = false;
         std::function<void(const std::any&)> saatPilih{}; // none = single pick
         std::function<bool(const std::any&)> sudahDipilih{}; // none = nothing picked
+        QList<TombolKaki> kaki{};
+        // Set: the box keeps this size whatever the results; none: it is
+        // 520 wide and as high as its content.
+        std::optional<QSize> ukuran{};
+        QString teksMemuat = QStringLiteral("Memuat…");
     };
     static constexpr int jedaKetikMs = 300;
 
@@ -50,8 +66,8 @@ public:
     QString galat() const { return _galat.value_or(QString()); }
     int jumlahItem() const { return int(_item.size()); }
     int jumlahPilih() const { return _jumlahPilih; }
-    // What the result area shows now: the error, "Memuat…", the empty text,
-    // or empty while it shows the rows.
+    // What the result area shows now: the error, the loading text, the
+    // empty text, or empty while it shows the rows.
     QString teksArea() const;
     QString teksKaki() const;
     PanahHasil* sorot() const { return _sorot; }

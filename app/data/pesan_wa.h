@@ -1,0 +1,18 @@
+#pragma once
+// The WhatsApp messages of an estimate and of a finished work order: what
+// the records tell, written by the message texts of utils/wa.
+#include "data/estimasi.h"
+#include "data/work_order.h"
+#include "utils/wa.h"
+
+namespace wa {
+
+// The estimate's lines, total, validity and note.
+PesanEstimasi pesanEstimasi(const EstimasiRuvo& e);
+// The work order's lines, total and the notes a person wrote.
+PesanServis pesanServis(const WoRuvo& wo);
+
+QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko);
+QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal);
+
+} // namespace wa

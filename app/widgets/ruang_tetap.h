@@ -1,0 +1,11 @@
+#pragma once
+// A dialog's error line that keeps its room whether it is shown, hidden or
+// empty, so that the dialog does not change height when an error appears.
+class Teks;
+
+namespace ruang_tetap {
+
+// Keeps the room of `baris` lines of t's style; gives t back.
+Teks* tahan(Teks* t, int baris = 1);
+
+} // namespace ruang_tetap

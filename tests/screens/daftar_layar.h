@@ -1,0 +1,335 @@
+#pragma once
+// Every page and dialog of the app, each opened on the stage with the
+// sample data the way staff reach it, in the states that show the most
+// text. tst_teks_utuh opens each row at 1280 × 720 and at 1366 × 768 and
+// checks the window (teks_utuh.h) after the row has run, and wherever the
+// row calls p.periksa(...) on its way (a dialog over the page, a second
+// state of the same page).
+//
+// A new page or dialog joins by adding a row to semuaLayar(): a name and
+// the steps that open it. Pages of the menu join by themselves (the
+// "halaman:" rows open every entry); add a row for each dialog and each
+// state of a page that shows texts the first view does not.
+#include "data/menu.h"
+#include "screens/kasir/kasir_page.h"
+#include "screens/login/login_screen.h"
+#include "screens/riwayat_servis/riwayat_servis_page.h"
+#include "screens/shift/dialog_riwayat_shift.h"
+#include "screens/shift/dialog_shift.h"
+#include "screens/tema/dialog_tema.h"
+#include "ui_state/model_daftar.h"
+#include "screens/wo/daftar_wo.h"
+#include "screens/wo/wo_page.h"
+#include "screens/wo/wo_page_state.h"
+#include "widgets/pilih_tanggal.h"
+#include "widgets/segmen.h"
+
+#include "panggung.h"
+
+#include <QCoroSignal>
+#include <QDate>
+
+#include <functional>
+
+namespace uji {
+
+struct Layar {
+    QString nama;
+    std::function<void(Panggung&)> buka;
+};
+
+namespace layar {
+
+inline const QString sandiKasir = QStringLiteral("kasir123");
+
+// Starts a dialog's task and lets it run on (the stage closes it with the window).
+template <typename T>
+void jalankan(Panggung& p, QCoro::Task<T> tugas)
+{
+    QCoro::connect(std::move(tugas), p.jendela.get(), [](auto&&...) {});
+    p.dialog();
+}
+
+// The cashier page of the afternoon cashier with a note of three lines.
+inline KasirPage* kasirBerisi(Panggung& p)
+{
+    p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+    auto* page = p.halaman<KasirPage>(Menu::kasir);
+    [&] { QTRY_VERIFY(page && !page->memuatKatalog()); }();
+    for (const char* kode : {"JS-SRV-MTR", "KMP-VARIO-DP", "OLI-MPX2-08"}) {
+        const auto n = page->barisNota().size();
+        p.tekan(Qt::Key_F2);
+        p.ketik(QString::fromLatin1(kode));
+        p.tekan(Qt::Key_Return);
+        [&] { QTRY_VERIFY(page->barisNota().size() > n); }();
+    }
+    p.tunggu();
+    return page;
+}
+
+// Clicks segment i of the named segmented control.
+inline void klikSegmen(Panggung& p, const QString& nama, int i)
+{
+    auto* s = p.cari<SegmenDasar>(nama);
+    [&] { QVERIFY2(s, qPrintable(nama)); }();
+    if (!s)
+        return;
+    [&] { QTRY_VERIFY(s->segmen().at(size_t(i))->width() > 0); }();
+    QTest::mouseClick(s->segmen().at(size_t(i)), Qt::LeftButton);
+    p.tunggu();
+}
+
+// The work-order board of the workshop head with the work order of that
+// code selected.
+inline WoPage* papan(Panggung& p, const QString& kode)
+{
+    p.masuk(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
+    auto* page = p.halaman<WoPage>(Menu::workOrder);
+    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->_detail()); }();
+    if (kode.isEmpty())
+        return page;
+    ModelDaftar<WoRuvo>* m = page->daftar()->model();
+    int baris = -1;
+    for (int i = 0; i < m->rowCount() && baris < 0; ++i)
+        if (m->baris(i).kode == kode)
+            baris = i;
+    [&] { QVERIFY2(baris >= 0, qPrintable(kode)); }();
+    p.tekan(Qt::Key_Up);
+    for (int i = 0; i < baris; ++i)
+        p.tekan(Qt::Key_Down);
+    [&] { QTRY_VERIFY(page->state()->_detail() && page->state()->_detail()->kode == kode); }();
+    p.tunggu();
+    return page;
+}
+
+// The names of the shown widgets whose name starts with awal.
+inline QStringList nama(Panggung& p, const QString& awal)
+{
+    QStringList out;
+    for (const QWidget* w : p.jendela->findChildren<QWidget*>())
+        if (w->isVisible() && w->objectName().startsWith(awal) && !out.contains(w->objectName()))
+            out << w->objectName();
+    return out;
+}
+
+// The intake form over the board, a registered plate typed in.
+inline void formWo(Panggung& p)
+{
+    papan(p, {});
+    p.tekan(Qt::Key_F4);
+    p.dialog();
+    p.klik(QStringLiteral("isianPlat"));
+    p.ketik(QStringLiteral("B 3456 KJT"));
+    p.tunggu(300);
+}
+
+} // namespace layar
+
+inline QList<Layar> semuaLayar()
+{
+    using namespace layar;
+    QList<Layar> daftar;
+    // Every page of the menu as the owner first sees it.
+    for (Menu m : Menu::semua())
+        daftar.append({QStringLiteral("halaman:") + m.nama(), [m](Panggung& p) {
+                           p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), m);
+                           p.tunggu(200);
+                       }});
+    daftar += QList<Layar>{
+        {QStringLiteral("login"),
+            [](Panggung& p) {
+                p.mulai();
+                p.tampilkan(std::make_unique<LoginScreen>());
+                p.tunggu(200);
+            }},
+        {QStringLiteral("kasir:nota+voucher+antrean"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F10);
+                p.dialog();
+                p.periksa(QStringLiteral("diskon nota"));
+                klikSegmen(p, QStringLiteral("diskonNotaJenis"), 1);
+                p.ketik(QStringLiteral("HEMAT10"));
+                p.tekan(Qt::Key_Return);
+                p.tunggu(200);
+            }},
+        {QStringLiteral("kasir:scan"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F1);
+                p.dialog();
+            }},
+        {QStringLiteral("kasir:nota-tersimpan"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                p.tekan(Qt::Key_F3);
+                p.dialog();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("kasir:pelanggan"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F4);
+                p.dialog();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("kasir:item-manual"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.klik(QStringLiteral("tombolItemManual"));
+                p.dialog();
+            }},
+        {QStringLiteral("kasir:diskon-baris"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::CTRL | Qt::Key_D);
+                p.dialog();
+            }},
+        {QStringLiteral("kasir:campuran"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.klik(QStringLiteral("tautanCampuran"));
+                p.dialog();
+            }},
+        {QStringLiteral("kasir:printer-struk"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.klik(QStringLiteral("statusPrinter"));
+                p.dialog();
+                p.tunggu(300);
+            }},
+        {QStringLiteral("kasir:terjual"),
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F6);
+                p.tekan(Qt::Key_F12);
+                p.cari(QStringLiteral("kotakSelesai"));
+                p.tunggu(300);
+            }},
+        {QStringLiteral("wo:garansi"),
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0036"));
+                p.periksa(QStringLiteral("klaim terbuka"));
+                p.klik(QStringLiteral("wo-selesai-klaim"));
+                p.periksa(QStringLiteral("klaim siap"));
+                p.klik(QStringLiteral("wo-selesai-klaim"));
+                p.tunggu(300);
+            }},
+        {QStringLiteral("wo:menunggu-part"), [](Panggung& p) { papan(p, QStringLiteral("WO-2412-0034")); }},
+        {QStringLiteral("wo:mekanik"),
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0036"));
+                p.klik(QStringLiteral("wo-ganti-mekanik"));
+                p.dialog();
+            }},
+        {QStringLiteral("wo:ubah-km"),
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0034"));
+                p.klik(QStringLiteral("tautan:Ubah km"));
+                p.dialog();
+            }},
+        {QStringLiteral("wo:ubah-keluhan"),
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0034"));
+                p.klik(QStringLiteral("tautan:Ubah keluhan"));
+                p.dialog();
+            }},
+        {QStringLiteral("wo:tunggu-part"),
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("aksi:Tunggu Part"));
+                p.dialog();
+            }},
+        {QStringLiteral("wo:batalkan"),
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("aksi:Batalkan"));
+                p.dialog();
+            }},
+        {QStringLiteral("wo:ubah-item"),
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("tautan:Ubah item"));
+                p.dialog();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("wo:form-baru"),
+            [](Panggung& p) {
+                formWo(p);
+                p.periksa(QStringLiteral("kendaraan terdaftar"));
+                p.klik(QStringLiteral("saklarGaransi"));
+                p.periksa(QStringLiteral("klaim garansi"));
+                p.klik(QStringLiteral("cariPart"));
+                p.ketik(QStringLiteral("o"));
+                p.tunggu(300);
+                p.periksa(QStringLiteral("popup sparepart"));
+                p.tekan(Qt::Key_Return);
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(200);
+            }},
+        {QStringLiteral("wo:form-estimasi"),
+            [](Panggung& p) {
+                formWo(p);
+                p.klik(QStringLiteral("tombolSebagaiEstimasi"));
+                p.dialog();
+            }},
+        {QStringLiteral("riwayat-servis:info-pelanggan"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayatServis);
+                auto* page = p.halaman<RiwayatServisPage>(Menu::riwayatServis);
+                p.tunggu(200);
+                page->bukaInfoPelanggan();
+                p.dialog();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("bar:tema"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                jalankan(p, dialog_tema::tampilkanDialogTema(p.jendela.get()));
+            }},
+        {QStringLiteral("bar:riwayat-shift"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                jalankan(p, dialog_riwayat_shift::tampilkanDialogRiwayatShift(p.jendela.get()));
+                p.tunggu(200);
+            }},
+        {QStringLiteral("bar:tutup-shift"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                jalankan(p, dialog_shift::tampilkanDialogTutupShift(p.jendela.get()));
+                p.tunggu(200);
+            }},
+        {QStringLiteral("pengaturan:dokumen+kertas+mode"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pengaturan);
+                p.tunggu(300);
+                // The preview sheets are a picture of the paper at a small
+                // scale: their lines follow the paper's own rules (the
+                // print layouts' tests), not the screen's.
+                p.abaikan = {QStringLiteral("lembarThermal"), QStringLiteral("lembarDm"), QStringLiteral("lembarA4")};
+                // Every document, on every paper it takes, in both modes.
+                for (const QString& d : nama(p, QStringLiteral("dokumen-"))) {
+                    p.klik(d);
+                    for (const QString& k : nama(p, QStringLiteral("kertas-"))) {
+                        p.klik(k);
+                        p.periksa(d + QLatin1Char('/') + k);
+                        if (!nama(p, QStringLiteral("mode")).contains(QStringLiteral("mode")))
+                            continue;
+                        for (int i : {1, 0}) {
+                            klikSegmen(p, QStringLiteral("mode"), i);
+                            p.periksa(d + QLatin1Char('/') + k + QStringLiteral("/mode ") + QString::number(i));
+                        }
+                    }
+                }
+            }},
+        {QStringLiteral("pilih-tanggal"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
+                const QDate hari = QDate::currentDate();
+                jalankan(p, pilih_tanggal::pilihTanggal(p.jendela.get(), hari, hari.addDays(-30), hari.addDays(60)));
+            }},
+    };
+    return daftar;
+}
+
+} // namespace uji

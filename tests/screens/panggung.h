@@ -1,0 +1,123 @@
+#pragma once
+// The stage the whole-text check opens pages and dialogs on: a sample
+// service, a sample user logged in and the shell in a window of the given
+// size, with the few moves the openers need (open a menu entry, press keys,
+// click a named control, wait for a dialog).
+#include "screens/shell/shell.h"
+#include "services/layanan.h"
+#include "widgets/dialog/overlay.h"
+
+#include "layanan_sampel.h"
+#include "teks_utuh.h"
+#include "uji.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace uji {
+
+struct Panggung : LayananSampel {
+    QSize ukuran;
+    std::unique_ptr<QWidget> jendela; // the shell, or a screen shown without it
+    QStringList temuan;               // what periksa found, each after its step
+    QStringList abaikan;              // names of widgets periksa leaves out
+
+    explicit Panggung(QSize u) : ukuran(u) {}
+
+    Shell* shell() const { return qobject_cast<Shell*>(jendela.get()); }
+
+    // Starts the sample service, logs that sample user in and shows the
+    // shell on menu m.
+    void masuk(const QString& id, const QString& sandi, Menu m)
+    {
+        mulai();
+        const PenggunaContoh u = layanan::selesaiMasuk(masukSebagai(id, sandi));
+        tampilkan(std::make_unique<Shell>(u, m));
+        QTRY_COMPARE(shell()->menu(), m);
+        tunggu();
+    }
+
+    // Shows w as the active window of the stage's size.
+    void tampilkan(std::unique_ptr<QWidget> w)
+    {
+        jendela = std::move(w);
+        jendela->resize(ukuran);
+        jendela->show();
+        QApplication::setActiveWindow(jendela.get());
+        QVERIFY(QTest::qWaitForWindowActive(jendela.get()));
+    }
+
+    // The built page of m, opened.
+    template <typename P>
+    P* halaman(Menu m)
+    {
+        shell()->buka(m);
+        tunggu();
+        return qobject_cast<P*>(shell()->halaman(m));
+    }
+
+    // Until the client has nothing under way and the window has settled.
+    void tunggu(int ms = 60)
+    {
+        tungguMenganggur();
+        QTest::qWait(ms);
+        tungguMenganggur();
+    }
+
+    QWidget* fokus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : jendela.get(); }
+    void tekan(QKeyCombination k) { QTest::keyClick(fokus(), k.key(), k.keyboardModifiers()); }
+    void ketik(const QString& teks) { QTest::keyClicks(fokus(), teks); }
+
+    // The shown widget of that name (and type) in the window, once there is one.
+    template <typename T = QWidget>
+    T* cari(const QString& nama)
+    {
+        T* hasil = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (T* w : jendela->findChildren<T*>(nama))
+                if (w->isVisible() && w->width() > 0)
+                    return (hasil = w) != nullptr;
+            return false;
+        });
+        if (!hasil)
+            qWarning("no shown widget named %s", qPrintable(nama));
+        return hasil;
+    }
+
+    // A click in the middle of the named control, then a settled window.
+    void klik(const QString& nama)
+    {
+        QWidget* w = cari(nama);
+        QVERIFY2(w, qPrintable(nama));
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        tunggu();
+    }
+
+    // The content of the topmost dialog, once one is open.
+    QWidget* dialog()
+    {
+        RuteDialog* r = nullptr;
+        (void)QTest::qWaitFor([&] { return (r = RuteDialog::teratas(jendela.get())) != nullptr; });
+        tunggu();
+        return r ? r->isi() : nullptr;
+    }
+
+    // Checks the window as it is now (teks_utuh.h); what it finds is kept
+    // under the name of this step.
+    void periksa(const QString& langkah)
+    {
+        tunggu();
+        for (const QString& t : periksaTeksUtuh(jendela.get(), abaikan))
+            temuan << langkah + QStringLiteral(": ") + t;
+    }
+
+    void tutup()
+    {
+        jendela.reset();
+        selesai();
+    }
+};
+
+} // namespace uji
