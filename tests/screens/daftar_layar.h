@@ -138,7 +138,7 @@ inline QList<Layar> semuaLayar()
     daftar += QList<Layar>{
         {QStringLiteral("login"),
             [](Panggung& p) {
-                p.mulai();
+                p.mulaiSeperti();
                 p.tampilkan(std::make_unique<LoginScreen>());
                 p.tunggu(200);
             }},

@@ -5,6 +5,7 @@
 // click a named control, wait for a dialog).
 #include "screens/shell/shell.h"
 #include "services/layanan.h"
+#include "services/pembaruan.h"
 #include "widgets/dialog/overlay.h"
 
 #include "layanan_sampel.h"
@@ -28,11 +29,19 @@ struct Panggung : LayananSampel {
 
     Shell* shell() const { return qobject_cast<Shell*>(jendela.get()); }
 
+    // The sample service as scripts/run.sh starts it (held notes at the
+    // cashier), and its answer to the version check (the update banner).
+    void mulaiSeperti()
+    {
+        mulai(fake::OpsiSampel{.notaTersimpanContoh = true});
+        uji::tunggu(pembaruan::cekPembaruan());
+    }
+
     // Starts the sample service, logs that sample user in and shows the
     // shell on menu m.
     void masuk(const QString& id, const QString& sandi, Menu m)
     {
-        mulai();
+        mulaiSeperti();
         const PenggunaContoh u = layanan::selesaiMasuk(masukSebagai(id, sandi));
         tampilkan(std::make_unique<Shell>(u, m));
         QTRY_COMPARE(shell()->menu(), m);

@@ -225,17 +225,11 @@ private Q_SLOTS:
         QTRY_VERIFY(cari(QStringLiteral("2-1-false-2")));
         QCOMPARE(cariItem->teks(), QString());
 
-        // A dropped connection keeps the dialog open with every change, and
-        // at its height: the error takes the room kept for it.
+        // A dropped connection keeps the dialog open with every change.
         putuskan("PUT", "/work-orders/1/items");
         simpan = cari<Tbl>(QStringLiteral("item-simpan"));
-        QTRY_VERIFY(!cari(QStringLiteral("hasil-cari")));
-        // Measured once the dialog shows its lines and buttons again.
-        QTRY_VERIFY(tampil(QStringLiteral("Simpan Perubahan")));
-        const int tinggi = tinggiTertata(kotak());
         klik(simpan);
         QTRY_VERIFY(tampil(QStringLiteral("Tidak ada koneksi ke server. Coba lagi.")));
-        QCOMPARE(tinggiTertata(kotak()), tinggi);
         QVERIFY(cari(QStringLiteral("2-1-false-2")));
         server->bersihkanSkrip();
         server->bersihkanLog();
@@ -275,6 +269,24 @@ private Q_SLOTS:
             QCOMPARE(daftar->verticalScrollBar()->maximum(), 0);
             QVERIFY(isi >= jumlah * 28);
         }
+        klik(cari(QStringLiteral("item-batal")));
+        QCOMPARE(uji::tunggu(std::move(tugas)), false);
+    }
+
+    // The first error in the item editor takes the room kept for it: the
+    // dialog keeps its height.
+    void editorTinggiTetapSaatGalat()
+    {
+        auto tugas = dialog_ubah_item::tampilkanDialogUbahItem(_jendela.get(), woContoh(), true, false);
+        auto* part = cari<StepperQtyKetik>(QStringLiteral("2-1-false-1"));
+        QVERIFY(part);
+        const int tinggi = tinggiTertata(kotak());
+        QTest::mouseClick(part->editor(), Qt::LeftButton);
+        QTest::keyClick(part->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(part->editor(), QStringLiteral("1,5"));
+        QTest::keyClick(part->editor(), Qt::Key_Return);
+        QTRY_VERIFY(tampil(QString::fromUtf8(ubah_item::pesanQtyPart)));
+        QCOMPARE(tinggiTertata(kotak()), tinggi);
         klik(cari(QStringLiteral("item-batal")));
         QCOMPARE(uji::tunggu(std::move(tugas)), false);
     }

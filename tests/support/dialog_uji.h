@@ -5,6 +5,7 @@
 #include "widgets/ringkas.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QTest>
 #include <QWidget>
 
@@ -39,11 +40,19 @@ inline bool adaTeksBerawal(const QString& awal)
     return false;
 }
 
-// A widget's height once pending layout work is done.
+// A widget's height once pending layout work is done, inside it and around
+// it (a layout that settles may ask its parent's to settle again).
 inline int tinggiTertata(QWidget* w)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (int putaran = 0; putaran < 4; ++putaran) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* x : w->findChildren<QWidget*>())
+            if (x->layout())
+                x->layout()->activate();
+        for (QWidget* x = w; x; x = x->parentWidget())
+            if (x->layout())
+                x->layout()->activate();
+    }
     return w->height();
 }
 

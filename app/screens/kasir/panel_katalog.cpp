@@ -225,16 +225,17 @@ QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
     QWidget* nama = ringkas::tx(it.nama, kit::t(12, 500));
     const bool tertahan = !it.paket && it.stok && it.dipesan > 0;
     if (tertahan) {
+        // The badge under the name: the name keeps the column's width.
         auto* sel = new QWidget;
-        auto* l = new QHBoxLayout(sel);
+        auto* l = new QVBoxLayout(sel);
         l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(6);
-        l->addWidget(nama, 1);
+        l->setSpacing(1);
+        l->addWidget(nama);
         l->addWidget(new Lencana({.teks = QStringLiteral("tertahan %1").arg(it.dipesan),
                          .warnaIsi = kit::rgba(0xFFFFF1D6),
                          .warnaTeks = kit::rgba(0xFF946500),
                          .ukuran = 9.5}),
-            0);
+            0, Qt::AlignLeft);
         sel->setToolTip(QStringLiteral("Stok fisik %1 · tertahan %2 (dipakai WO aktif / nota tersimpan) · tersedia %3")
                             .arg(*it.stok)
                             .arg(it.dipesan)
@@ -248,7 +249,10 @@ QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
             ringkas::txKanan(teksHarga(it), kit::mono(11.5, 600)), new TandaTambah},
         jarakKolom);
     ItemKatalog salinan = it;
-    return new BarisPilih({.dipilih = dipilih, .saatTekan = [this, salinan] { _state->tambah(salinan); }, .anak = grid});
+    return new BarisPilih({.tinggi = tertahan ? 40 : 26,
+        .dipilih = dipilih,
+        .saatTekan = [this, salinan] { _state->tambah(salinan); },
+        .anak = grid});
 }
 
 QWidget* PanelKatalog::_paginasi()
