@@ -4,6 +4,7 @@
 
 #include "print/pdf/halaman_gambar.h"
 #include "services/platform_cetak.h"
+#include "utils/frt.h"
 
 #include <exception>
 
@@ -31,12 +32,12 @@ QCoro::Task<HasilCetak> cetak(QList<ItemLabel> item, PengaturanLabel atur, int n
     if (atur.bahasa == BahasaLabel::pdf) {
         const QByteArray pdf = co_await pdfLabel(item, opsi);
         // Named first: GCC 12 destroys a temporary of an awaited expression twice.
-        const QString namaJob = QStringLiteral("Label barcode (%1)").arg(n);
+        const QString namaJob = QStringLiteral("Label barcode (") + frt::qtyTeks(n) + QLatin1Char(')');
         const FormatHalaman format = formatLabel(opsi);
         const HasilCetak h = co_await pencetak::cetakPdfSiap(pdf, format, namaJob, atur.printer);
         if (!h.ok)
             co_return h;
-        co_return HasilCetak{true, QStringLiteral("%1 label · %2").arg(n).arg(h.pesan)};
+        co_return HasilCetak{true, frt::qtyTeks(n) + QStringLiteral(" label · ") + h.pesan};
     }
     if (!atur.printer)
         co_return HasilCetak{false,
@@ -49,7 +50,8 @@ QCoro::Task<HasilCetak> cetak(QList<ItemLabel> item, PengaturanLabel atur, int n
         co_return HasilCetak{false,
                              *galat + QStringLiteral(" Cek bahasa printer, atau pakai ") +
                                  BahasaLabel(BahasaLabel::pdf).label() + QLatin1Char('.')};
-    co_return HasilCetak{true, QStringLiteral("%1 label dikirim ke %2.").arg(n).arg(printer)};
+    co_return HasilCetak{true,
+                         frt::qtyTeks(n) + QStringLiteral(" label dikirim ke ") + printer + QLatin1Char('.')};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "services/cetak_label.h"
 #include "services/layanan.h"
 #include "services/pencetak.h"
+#include "utils/frt.h"
 
 #include <QPointer>
 
@@ -56,13 +57,14 @@ int CetakLabelState::total() const
 
 QString CetakLabelState::teksStatus() const
 {
-    return _pesan.value_or(QStringLiteral("%1 label").arg(total()));
+    return _pesan.value_or(frt::qtyTeks(total()) + QStringLiteral(" label"));
 }
 
 QString CetakLabelState::labelCetak() const
 {
     const int n = total();
-    return n > 0 ? QStringLiteral("Cetak %1 Label").arg(n) : QStringLiteral("Cetak Label");
+    return n > 0 ? QStringLiteral("Cetak ") + frt::qtyTeks(n) + QStringLiteral(" Label")
+                 : QStringLiteral("Cetak Label");
 }
 
 DataLabel CetakLabelState::data(int i) const
@@ -210,7 +212,7 @@ QCoro::Task<void> CetakLabelState::cetak()
         co_return;
     _sibuk = true;
     _galat = false;
-    _pesan = QStringLiteral("Menyiapkan %1 label…").arg(n);
+    _pesan = QStringLiteral("Menyiapkan ") + frt::qtyTeks(n) + QStringLiteral(" label…");
     Q_EMIT statusBerubah();
     QList<ItemLabel> item;
     for (int i = 0; i < _baris.size(); ++i)
