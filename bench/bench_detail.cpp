@@ -271,11 +271,11 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new EstimasiPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         EstimasiPageState* s = page->state();
         const auto siap = [s] {
-            return !s->daftar()->memuat() && s->_detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
+            return !s->daftar()->memuat() && s->detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
         };
         tenang(siap);
         s->daftar()->aturUkuran(100);
-        ok = ukur({"estimates (tab Menunggu)", page, page->detail(), siap, [s] { return s->_muat(true); },
+        ok = ukur({"estimates (tab Menunggu)", page, page->detail(), siap, [s] { return s->muat(true); },
                       [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
