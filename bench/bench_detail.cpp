@@ -283,10 +283,10 @@ int main(int argc, char** argv)
         Jendela j(u);
         auto* page = j.tampilkan(new BookingPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         BookingPageState* s = page->state();
-        const auto siap = [s] { return !s->daftar()->memuat() && s->_kini(); };
+        const auto siap = [s] { return !s->daftar()->memuat() && s->kini(); };
         tenang(siap);
         s->daftar()->aturUkuran(100);
-        ok = ukur({"bookings (tab Terjadwal, 7 days)", page, page->detail(), siap, [s] { return s->_muat(true); },
+        ok = ukur({"bookings (tab Terjadwal, 7 days)", page, page->detail(), siap, [s] { return s->muat(true); },
                       [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
