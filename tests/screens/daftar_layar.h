@@ -85,7 +85,7 @@ inline WoPage* papan(Panggung& p, const QString& kode)
 {
     p.masuk(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
     auto* page = p.halaman<WoPage>(Menu::workOrder);
-    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->_detail()); }();
+    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->detail()); }();
     if (kode.isEmpty())
         return page;
     ModelDaftar<WoRuvo>* m = page->daftar()->model();
@@ -97,7 +97,7 @@ inline WoPage* papan(Panggung& p, const QString& kode)
     p.tekan(Qt::Key_Up);
     for (int i = 0; i < baris; ++i)
         p.tekan(Qt::Key_Down);
-    [&] { QTRY_VERIFY(page->state()->_detail() && page->state()->_detail()->kode == kode); }();
+    [&] { QTRY_VERIFY(page->state()->detail() && page->state()->detail()->kode == kode); }();
     p.tunggu();
     return page;
 }

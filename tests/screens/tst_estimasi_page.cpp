@@ -283,7 +283,7 @@ private Q_SLOTS:
         // The board shows the new work order selected.
         auto* papan = static_cast<WoPage*>(shell->halaman(Menu::workOrder));
         const QString kode = pesan().section(u' ', 2);
-        QTRY_VERIFY(papan->state()->_terpilih() && papan->state()->_terpilih()->kode == kode);
+        QTRY_VERIFY(papan->state()->terpilih() && papan->state()->terpilih()->kode == kode);
         QCOMPARE(wo_api::woUntukDipilih().nilai(), std::nullopt);
     }
 
@@ -352,7 +352,7 @@ private Q_SLOTS:
         ketik("isianNama", QStringLiteral("Sari Wulandari"));
         ketik("isianKeluhan", QStringLiteral("Minta penawaran ganti kampas rem"));
         klik(QStringLiteral("jasa:101"));
-        QTRY_VERIFY(form->state()->_galatForm().isEmpty());
+        QTRY_VERIFY(form->state()->galatForm().isEmpty());
         QDir folder(QCoreApplication::applicationDirPath());
         folder.mkpath(QStringLiteral("tangkapan"));
         // The picture waits for the redrawn segments to be laid out.

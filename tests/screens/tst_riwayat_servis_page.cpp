@@ -445,7 +445,7 @@ private Q_SLOTS:
         ketik("isianKeluhan", QStringLiteral("Servis lanjutan"));
         const QString jasa = QStringLiteral("jasa:") + form->state()->jasaTeratas().first();
         klik(jasa);
-        QTRY_VERIFY(form->state()->_galatForm().isEmpty());
+        QTRY_VERIFY(form->state()->galatForm().isEmpty());
         const int muatDaftar = int(daftar().size());
         tekan(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
         QTRY_VERIFY(!w<FormWoBaru>(QStringLiteral("formWoBaru")));
@@ -467,7 +467,7 @@ private Q_SLOTS:
         auto* wo = new WoPage(&fokusPapan, WoPage::Opsi{.segarBerkala = std::chrono::hours(1)}, &papan);
         QTRY_VERIFY(!wo->state()->daftar()->memuat());
         bool ada = false;
-        for (const WoRuvo& x : wo->state()->_daftarWo())
+        for (const WoRuvo& x : wo->state()->daftarWo())
             ada = ada || (x.kode == kode && x.plat.trimmed().toUpper() == plat);
         QVERIFY2(ada, qPrintable(kode));
     }
