@@ -295,14 +295,14 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new RiwayatServisPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         RiwayatServisPageState* s = page->state();
         const auto siap = [s] {
-            if (s->daftar()->memuat() || !s->_terpilih || !s->_rincian || s->_rincian->id != s->_terpilih->id)
+            if (s->daftar()->memuat() || !s->terpilih() || !s->rincian() || s->rincian()->id != s->terpilih()->id)
                 return false;
-            return !s->_terpilih->kendaraanId || s->_idKendaraanDimuat == s->_terpilih->kendaraanId;
+            return !s->terpilih()->kendaraanId || s->idKendaraanDimuat() == s->terpilih()->kendaraanId;
         };
         tenang(siap);
         s->daftar()->aturUkuran(100);
         ok = ukur({"service history (tab Selesai, 30 days)", page, page->rincian(), siap,
-                      [s] { return s->_muat(true); }, [s] { return int(s->daftar()->baris().size()); }},
+                      [s] { return s->muat(true); }, [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
     {
