@@ -9,19 +9,6 @@
 
 using namespace dokumen_uji;
 
-namespace {
-
-// The line that starts with the text, or an empty text.
-QString baris(const QStringList& b, const QString& awal)
-{
-    for (const QString& s : b)
-        if (s.startsWith(awal))
-            return s;
-    return {};
-}
-
-} // namespace
-
 class TstCetakShift : public QObject {
     Q_OBJECT
 private Q_SLOTS:
