@@ -59,6 +59,8 @@ QString teksAtau(const Json& obj, const char* kunci, const QString& bawaan = QSt
 std::optional<QString> teksAtauTiada(const Json& obj, const char* kunci);
 // True only for the JSON literal true.
 bool bendera(const Json& obj, const char* kunci);
+// False only for the JSON literal false: absent, null or anything else is true.
+bool kecualiFalse(const Json& obj, const char* kunci);
 // A yes/no the service sends either as true or as 1 ("1").
 bool benarAtauSatu(const Json& v);
 // The member is the text `nilai`.

@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "utils/bulat.h"
+#include "utils/waktu_iso.h"
 
 #include <cmath>
 #include <limits>
@@ -64,19 +65,10 @@ const Json& anggota(const Json& obj, const char* kunci)
 std::optional<QDateTime> waktuIso(const QString& teks)
 {
     QString t = teks.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
     const qsizetype spasi = t.indexOf(QLatin1Char(' '));
     if (spasi > 0)
         t[spasi] = QLatin1Char('T');
-    QDateTime w = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!w.isValid()) {
-        const QDate d = QDate::fromString(t, Qt::ISODate);
-        if (!d.isValid())
-            return std::nullopt;
-        w = d.startOfDay();
-    }
-    return w;
+    return waktu_iso::urai(t);
 }
 
 std::optional<QDateTime> waktuLokal(const Json& v)

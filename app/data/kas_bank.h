@@ -22,9 +22,10 @@ std::optional<QString> _sN(const Json& v);
 // The member of an object, or a null value when absent (or `obj` is no object).
 const Json& anggota(const Json& obj, const char* kunci);
 
-// An ISO 8601 date or date-time ("T" or a blank between, optional seconds,
-// fraction and zone). Without a zone it is a local time, with "Z" or an
-// offset an instant; a date alone is local midnight. None when unreadable.
+// An ISO 8601 date or date-time as waktu_iso::urai reads it, the first
+// blank standing for "T" (blanks around ignored). Without a zone it is a
+// local time, with "Z" or an offset an instant; a date alone is local
+// midnight. None when unreadable.
 std::optional<QDateTime> waktuIso(const QString& teks);
 // waktuIso of the value's text form, converted to local time.
 std::optional<QDateTime> waktuLokal(const Json& v);
