@@ -4,6 +4,7 @@
 // Readers take one JSON object of the service and fail with GalatBaca when a
 // row has no numeric "id" or a member has the wrong kind; absent optional
 // members take their defaults.
+#include "data/halaman_master.h"
 #include "utils/json.h"
 
 #include <QDateTime>
@@ -99,21 +100,5 @@ struct TipePelangganMaster {
     static TipePelangganMaster dariJson(const Json& j);
 };
 
-// One page of a master list: rows, the total over all pages and the
-// service's key figures ("kpi", an empty object when absent or null).
-template <typename T>
-struct HalamanMasterRuvo {
-    QList<T> baris;
-    qint64 total = 0;
-    Json kpi = Json::object();
-
-    static HalamanMasterRuvo dariJson(const Json& data);
-    // A number of the key figures; 0 when absent.
-    qint64 angkaKpi(const char* kunci) const;
-};
-
 using HalamanPelanggan = HalamanMasterRuvo<PelangganRuvo>;
 using HalamanKendaraan = HalamanMasterRuvo<KendaraanRuvo>;
-
-// A number member of a key-figure object; 0 when absent, null or no number.
-qint64 angkaKpi(const Json& kpi, const char* kunci);

@@ -20,9 +20,7 @@ namespace riwayat_servis_page {
 
 QString tglPanjang(QDate tanggal)
 {
-    static const char* const hari[] = {"Minggu", "Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu"};
-    return QString::fromLatin1(hari[tanggal.dayOfWeek() % 7]) + QStringLiteral(", ") + QString::number(tanggal.day())
-        + QLatin1Char(' ') + format::namaBulanPendek(tanggal.month()) + QLatin1Char(' ') + QString::number(tanggal.year());
+    return format::tglPanjang(tanggal);
 }
 
 } // namespace riwayat_servis_page
