@@ -145,12 +145,18 @@ TipePelangganMaster TipePelangganMaster::dariJson(const Json& j)
     return {baca::utuhWajib(j, "id"), teks(j, "name"), baca::riil(j, "discount_percent")};
 }
 
-qint64 angkaKpi(const Json& kpi, const char* kunci)
+KpiMaster KpiMaster::dariJson(const Json* kpi)
 {
-    if (!kpi.is_object())
-        return 0;
-    const Json* v = baca::anggota(kpi, kunci);
-    return v && v->is_number() ? baca::utuhNilai(*v) : 0;
+    if (!kpi || !kpi->is_object())
+        return {};
+    const auto angka = [kpi](const char* kunci) -> qint64 {
+        const Json* v = baca::anggota(*kpi, kunci);
+        return v && v->is_number() ? baca::utuhNilai(*v) : 0;
+    };
+    return {.total = angka("total"),
+            .kendaraan = angka("vehicle"),
+            .piutang = angka("receivable_total"),
+            .jatuhTempo = angka("due")};
 }
 
 template <typename T>
@@ -163,15 +169,8 @@ HalamanMasterRuvo<T> HalamanMasterRuvo<T>::dariJson(const Json& data)
     HalamanMasterRuvo h;
     h.baris = baca::daftarRekaman<T>(*rows);
     h.total = baca::utuh(data, "total");
-    if (const Json* k = baca::objek(data, "kpi"))
-        h.kpi = *k;
+    h.kpi = KpiMaster::dariJson(baca::objek(data, "kpi"));
     return h;
-}
-
-template <typename T>
-qint64 HalamanMasterRuvo<T>::angkaKpi(const char* kunci) const
-{
-    return ::angkaKpi(kpi, kunci);
 }
 
 template struct HalamanMasterRuvo<PelangganRuvo>;

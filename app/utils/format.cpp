@@ -151,6 +151,11 @@ QString tglPendek(QDate tanggal)
     return QString::number(tanggal.day()) + QLatin1Char(' ') + namaBulanPendek(tanggal.month());
 }
 
+QString tglPendekTahun(QDate tanggal)
+{
+    return tglPendek(tanggal) + QLatin1Char(' ') + QString::number(tanggal.year() % 100);
+}
+
 QString jatuhTempoTeks(QDate tanggal)
 {
     if (!tanggal.isValid())
