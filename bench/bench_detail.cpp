@@ -14,9 +14,9 @@
 #include "screens/estimasi/estimasi_page.h"
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/estimasi/panel_detail_estimasi.h"
-#include "screens/pelanggan/panel_detail.h"
+#include "screens/pelanggan/panel_detail_pelanggan.h"
 #include "screens/pelanggan/pelanggan_page.h"
-#include "screens/pelanggan/status_pelanggan.h"
+#include "screens/pelanggan/pelanggan_page_state.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
@@ -307,13 +307,15 @@ int main(int argc, char** argv)
     }
     {
         Jendela j(u);
-        auto* page = j.tampilkan(new PelangganPage(&j.fokus, {.msTunda = 10}));
+        auto* page = j.tampilkan(new PelangganPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         PelangganPageState* s = page->state();
-        const auto siap = [s] { return !s->_memuat && s->_form && !s->_memuatDetail && !s->_tipe.isEmpty(); };
+        const auto siap = [s] {
+            return !s->daftar()->memuat() && s->form() && !s->memuatDetail() && !s->tipe().isEmpty();
+        };
         tenang(siap);
-        s->aturUkuran(100);
-        ok = ukur({"customers", page, page->findChild<PanelDetailPelanggan*>(), siap, [s] { return s->_muat(true); },
-                      [s] { return int(s->_plg.size()); }},
+        s->daftar()->aturUkuran(100);
+        ok = ukur({"customers", page, page->detail(), siap, [s] { return s->muat(true); },
+                      [s] { return int(s->daftarPelanggan()->baris().size()); }},
                  pantau) && ok;
     }
     uji::tungguMenganggur(10000);

@@ -282,6 +282,16 @@ inline QList<Layar> semuaLayar()
                 p.dialog();
                 p.tunggu(200);
             }},
+        {QStringLiteral("pelanggan:kendaraan+baru"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pelanggan);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("kendaraan"));
+                p.tekan(Qt::Key_F4);
+                p.tunggu(200);
+            }},
         {QStringLiteral("bar:tema"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
