@@ -271,23 +271,23 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new EstimasiPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         EstimasiPageState* s = page->state();
         const auto siap = [s] {
-            return !s->_memuat() && s->_detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
+            return !s->daftar()->memuat() && s->_detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
         };
         tenang(siap);
-        s->aturUkuran(100);
+        s->daftar()->aturUkuran(100);
         ok = ukur({"estimates (tab Menunggu)", page, page->detail(), siap, [s] { return s->_muat(true); },
-                      [s] { return int(s->_daftar().size()); }},
+                      [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
     {
         Jendela j(u);
         auto* page = j.tampilkan(new BookingPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         BookingPageState* s = page->state();
-        const auto siap = [s] { return !s->_memuat() && s->_kini(); };
+        const auto siap = [s] { return !s->daftar()->memuat() && s->_kini(); };
         tenang(siap);
-        s->aturUkuran(100);
+        s->daftar()->aturUkuran(100);
         ok = ukur({"bookings (tab Terjadwal, 7 days)", page, page->detail(), siap, [s] { return s->_muat(true); },
-                      [s] { return int(s->_data().size()); }},
+                      [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
     {
@@ -295,14 +295,14 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new RiwayatServisPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         RiwayatServisPageState* s = page->state();
         const auto siap = [s] {
-            if (s->_memuat || !s->_terpilih || !s->_rincian || s->_rincian->id != s->_terpilih->id)
+            if (s->daftar()->memuat() || !s->_terpilih || !s->_rincian || s->_rincian->id != s->_terpilih->id)
                 return false;
             return !s->_terpilih->kendaraanId || s->_idKendaraanDimuat == s->_terpilih->kendaraanId;
         };
         tenang(siap);
-        s->aturUkuran(100);
+        s->daftar()->aturUkuran(100);
         ok = ukur({"service history (tab Selesai, 30 days)", page, page->rincian(), siap,
-                      [s] { return s->_muat(true); }, [s] { return int(s->_baris.size()); }},
+                      [s] { return s->_muat(true); }, [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
     {

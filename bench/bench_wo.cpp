@@ -11,7 +11,7 @@
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/daftar_wo.h"
-#include "screens/wo/model_daftar_wo.h"
+#include "ui_state/model_daftar.h"
 #include "screens/wo/panel_detail_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     induk.activateWindow();
     fokus.mintaFokus();
     WoPageState* s = page->state();
-    if (!tunggu([&] { return !s->_memuat() && s->_detail(); })) {
+    if (!tunggu([&] { return !s->daftar()->memuat() && s->_detail(); })) {
         std::fprintf(stderr, "the board did not load\n");
         return 1;
     }
@@ -148,8 +148,8 @@ int main(int argc, char** argv)
     jam.start();
 
     // ---- Pages of 100 rows: "Aktif" (1 006 work orders) and the stages ----
-    s->aturUkuran(100);
-    tunggu([&] { return !s->_memuat(); });
+    s->daftar()->aturUkuran(100);
+    tunggu([&] { return !s->daftar()->memuat(); });
     std::vector<double> halaman;
     const QStringList tabs{QStringLiteral("Dikerjakan"), QStringLiteral("Aktif"), QStringLiteral("Menunggu"),
         QStringLiteral("Selesai")};
@@ -167,10 +167,10 @@ int main(int argc, char** argv)
         tunggu([&] { return s->_detail().has_value(); });
     }
     s->aturTab(QStringLiteral("Aktif"));
-    tunggu([&] { return !s->_memuat() && s->_detail(); });
-    if (page->daftar()->model()->rowCount() != 100 || s->_total() < 1000) {
+    tunggu([&] { return !s->daftar()->memuat() && s->_detail(); });
+    if (page->daftar()->model()->rowCount() != 100 || s->daftar()->total() < 1000) {
         std::fprintf(stderr, "expected 100 rows of at least 1 000, got %d of %lld\n",
-            page->daftar()->model()->rowCount(), static_cast<long long>(s->_total()));
+            page->daftar()->model()->rowCount(), static_cast<long long>(s->daftar()->total()));
         return 1;
     }
 
@@ -225,7 +225,7 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("work-order board, %lld work orders, 100 rows a page, 1366x768\n", static_cast<long long>(s->_total()));
+    std::printf("work-order board, %lld work orders, 100 rows a page, 1366x768\n", static_cast<long long>(s->daftar()->total()));
     laporkan("page shown after its answer", halaman, 16);
     laporkan("selection change by arrow key (list + panel painted)", pilih, 8);
     laporkan("full record shown after its answer", detail, 16);

@@ -1,6 +1,6 @@
 #include "widgets/bar_status.h"
 
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>

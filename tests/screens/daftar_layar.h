@@ -17,7 +17,7 @@
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
 #include "screens/tema/dialog_tema.h"
-#include "screens/wo/model_daftar_wo.h"
+#include "ui_state/model_daftar.h"
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
@@ -85,13 +85,13 @@ inline WoPage* papan(Panggung& p, const QString& kode)
 {
     p.masuk(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
     auto* page = p.halaman<WoPage>(Menu::workOrder);
-    [&] { QTRY_VERIFY(page && !page->state()->_memuat() && page->state()->_detail()); }();
+    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->_detail()); }();
     if (kode.isEmpty())
         return page;
-    ModelDaftarWo* m = page->daftar()->model();
+    ModelDaftar<WoRuvo>* m = page->daftar()->model();
     int baris = -1;
     for (int i = 0; i < m->rowCount() && baris < 0; ++i)
-        if (m->wo(i).kode == kode)
+        if (m->baris(i).kode == kode)
             baris = i;
     [&] { QVERIFY2(baris >= 0, qPrintable(kode)); }();
     p.tekan(Qt::Key_Up);

@@ -10,7 +10,7 @@
 #include "services/platform_cetak_ui.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 

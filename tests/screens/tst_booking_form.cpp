@@ -1,7 +1,7 @@
 // The booking form's content rules: what a save lacks, the time slots, the
 // long date and the new booking's request.
 #include "screens/booking/booking_page_state.h"
-#include "screens/booking/form_booking.h"
+#include "data/form_booking.h"
 
 #include "uji_json.h"
 

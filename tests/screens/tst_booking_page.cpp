@@ -3,7 +3,7 @@
 #include "screens/booking/booking_page.h"
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/daftar_booking.h"
-#include "screens/booking/model_daftar_booking.h"
+#include "ui_state/model_daftar.h"
 #include "screens/booking/panel_detail_booking.h"
 #include "screens/booking/panel_form_booking.h"
 #include "screens/shell/fokus_halaman.h"
@@ -53,7 +53,7 @@ class TstBookingPage : public QObject, uji::HalamanSampel<BookingPage> {
                                                      .tundaPlat = std::chrono::milliseconds(10)},
                                    induk);
         });
-        QTRY_VERIFY(!s()->_memuat());
+        QTRY_VERIFY(!s()->daftar()->memuat());
     }
 
     void segarkan() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -127,15 +127,15 @@ class TstBookingPage : public QObject, uji::HalamanSampel<BookingPage> {
     template <typename F> BookingRuvo pilihYang(F cocok)
     {
         int baris = -1;
-        for (int i = 0; i < s()->_data().size() && baris < 0; ++i)
-            if (cocok(s()->_data().at(i)))
+        for (int i = 0; i < s()->daftar()->baris().size() && baris < 0; ++i)
+            if (cocok(s()->daftar()->baris().at(i)))
                 baris = i;
         [&] { QVERIFY(baris >= 0); }();
-        for (int i = 0; i < s()->_data().size(); ++i)
+        for (int i = 0; i < s()->daftar()->baris().size(); ++i)
             tekan(Qt::Key_Up);
         for (int i = 0; i < baris; ++i)
             tekan(Qt::Key_Down);
-        return s()->_data().at(baris);
+        return s()->daftar()->baris().at(baris);
     }
     void simpanGambar(const QString& nama)
     {
@@ -167,25 +167,25 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("status=scheduled&date_from=") + iso(0) +
                              QStringLiteral("&date_to=") + iso(6) + QStringLiteral("&page=1&page_size=25")});
         QVERIFY(cari<TabHitung>(QStringLiteral("tab:Terjadwal"))->param().aktif);
-        QVERIFY(!s()->_data().isEmpty());
-        QCOMPARE(s()->_idTerpilih(), std::optional<qint64>(s()->_data().first().id));
-        QCOMPARE(teks(QStringLiteral("kodeBooking")), s()->_data().first().kode);
+        QVERIFY(!s()->daftar()->baris().isEmpty());
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(s()->daftar()->baris().first().id));
+        QCOMPARE(teks(QStringLiteral("kodeBooking")), s()->daftar()->baris().first().kode);
 
         auto* rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
         QTest::mouseClick(rentang->segmen().at(1), Qt::LeftButton);
         QTRY_COMPARE(kueriDaftar().last(),
                      QStringLiteral("status=scheduled&date_from=") + iso(1) + QStringLiteral("&date_to=") +
                          iso(1) + QStringLiteral("&page=1&page_size=25"));
-        QTRY_VERIFY(!s()->_memuat());
+        QTRY_VERIFY(!s()->daftar()->memuat());
         klik(QStringLiteral("tab:Semua"));
         QTRY_COMPARE(kueriDaftar().last(),
                      QStringLiteral("date_from=") + iso(1) + QStringLiteral("&date_to=") + iso(1) +
                          QStringLiteral("&page=1&page_size=25"));
-        QTRY_VERIFY(!s()->_memuat());
+        QTRY_VERIFY(!s()->daftar()->memuat());
         rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
         QTest::mouseClick(rentang->segmen().at(3), Qt::LeftButton);
         QTRY_COMPARE(kueriDaftar().last(), QStringLiteral("page=1&page_size=25"));
-        QTRY_VERIFY(!s()->_memuat());
+        QTRY_VERIFY(!s()->daftar()->memuat());
         QCOMPARE(page->daftar()->model()->rowCount(),
                  int(sampel->bagian<fake::DataBooking>().booking.size()));
 
@@ -193,7 +193,7 @@ private Q_SLOTS:
         tekan(Qt::Key_F2);
         QTest::keyClicks(tempatFokus(), QStringLiteral("9001"));
         QTRY_VERIFY(kueriDaftar().last().startsWith(QStringLiteral("q=9001&")));
-        QTRY_COMPARE(s()->_data().size(), 1);
+        QTRY_COMPARE(s()->daftar()->baris().size(), 1);
         QCOMPARE(s()->_kini()->plat, QStringLiteral("B 9001 SNM"));
     }
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(cari<TabHitung>(QStringLiteral("tab:Batal"))->param().jumlah, QStringLiteral("2"));
         QCOMPARE(cari<TabHitung>(QStringLiteral("tab:Semua"))->param().jumlah, QStringLiteral("10"));
         QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Tidak ada booking pada filter ini."));
-        QCOMPARE(s()->teksPaginasi(), QStringLiteral("0–0 dari 0"));
+        QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("0–0 dari 0"));
         QCOMPARE(teks(QStringLiteral("detailKosong")).isEmpty(), true); // a Kosong, not a Teks
         QVERIFY(cari<QWidget>(QStringLiteral("detailKosong"))->isVisible());
     }
@@ -246,10 +246,10 @@ private Q_SLOTS:
                        {"vehicle_id", idKendaraan}}));
         const fake::BookingSampel baru = sampel->bagian<fake::DataBooking>().booking.last();
         QTRY_COMPARE(pesan(), QStringLiteral("Booking ") + baru.kode + QStringLiteral(" tersimpan"));
-        QTRY_VERIFY(!s()->_form() && !s()->_memuat());
+        QTRY_VERIFY(!s()->_form() && !s()->daftar()->memuat());
         QCOMPARE(s()->_filterStatus(), std::optional<StatusBooking>(StatusBooking::terjadwal));
         QCOMPARE(s()->_kodeRentang(), QStringLiteral("semua"));
-        QTRY_COMPARE(s()->_idTerpilih(), std::optional<qint64>(baru.id));
+        QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(baru.id));
     }
 
     // Two bookings at the slot: the warning names both and the save still
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QTRY_COMPARE(pesan(), QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" diubah"));
         // The silent reload brings the booking back without its time, still selected.
         QTRY_VERIFY(s()->_kini() && !s()->_kini()->jam);
-        QCOMPARE(s()->_idTerpilih(), std::optional<qint64>(b.id));
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(b.id));
     }
 
     // The reschedule form shows the booking's complaint and note; what is
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(kiriman("POST").first().json(), Json::object());
         QTRY_COMPARE(pesan(), b.kode + QStringLiteral(" dibatalkan"));
         // Under "Terjadwal" the cancelled booking leaves the list.
-        QTRY_VERIFY(s()->_idTerpilih() != std::optional<qint64>(b.id));
+        QTRY_VERIFY(s()->daftar()->idTerpilih() != std::optional<qint64>(b.id));
     }
 
     // A double click on a status button sends one request.
@@ -418,7 +418,7 @@ private Q_SLOTS:
         const BookingRuvo b = pilihYang([](const BookingRuvo&) { return true; });
         server->bersihkanLog();
         uji::klikGanda(cari<QWidget>(QStringLiteral("aksi:Tidak hadir")), [&] {
-            QTRY_VERIFY(!s()->sibuk() && s()->_idTerpilih() && *s()->_idTerpilih() != b.id
+            QTRY_VERIFY(!s()->sibuk() && s()->daftar()->idTerpilih() && *s()->daftar()->idTerpilih() != b.id
                 && cari<QWidget>(QStringLiteral("aksi:Tidak hadir"))->isVisible());
         });
         QVERIFY(uji::tungguMenganggur());
@@ -439,7 +439,7 @@ private Q_SLOTS:
         QWidget* simpan = cari<QWidget>(QStringLiteral("tombolSimpanBooking"));
         const QPoint titik = simpan->mapTo(induk.get(), simpan->rect().center());
         uji::klikGanda(simpan, [&] {
-            QTRY_VERIFY(!s()->sibuk() && !s()->_form() && s()->_idTerpilih());
+            QTRY_VERIFY(!s()->sibuk() && !s()->_form() && s()->daftar()->idTerpilih());
             segarkan();
             QWidget* di = induk->childAt(titik);
             while (di && !qobject_cast<Tbl*>(di))
@@ -513,10 +513,10 @@ private Q_SLOTS:
     {
         buka();
         klik(QStringLiteral("tab:Semua"));
-        QTRY_VERIFY(!s()->_memuat() && !s()->_filterStatus());
+        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->_filterStatus());
         auto* rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
         QTest::mouseClick(rentang->segmen().at(3), Qt::LeftButton);
-        QTRY_VERIFY(!s()->_memuat() && s()->_kodeRentang() == QStringLiteral("semua"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_kodeRentang() == QStringLiteral("semua"));
         pilihYang([](const BookingRuvo& b) {
             return b.catatan.size() > 0 && b.status == StatusBooking::terjadwal;
         });

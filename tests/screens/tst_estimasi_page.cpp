@@ -6,7 +6,7 @@
 #include "screens/estimasi/daftar_estimasi.h"
 #include "screens/estimasi/estimasi_page.h"
 #include "screens/estimasi/estimasi_page_state.h"
-#include "screens/estimasi/model_daftar_estimasi.h"
+#include "ui_state/model_daftar.h"
 #include "screens/estimasi/panel_detail_estimasi.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
@@ -21,7 +21,7 @@
 #include "widgets/bar_status.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 
@@ -80,7 +80,7 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
                                                        }),
                                {1366, 768});
         QVERIFY(shell);
-        QTRY_VERIFY(!s()->_memuat() && s()->_detail());
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_detail());
     }
 
     QList<fake::Permintaan> kiriman(const QByteArray& method)
@@ -132,10 +132,10 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
     // Selects the row with that code by arrow keys.
     void pilih(const QString& kode)
     {
-        ModelDaftarEstimasi* m = page()->daftar()->model();
+        auto* m = page()->daftar()->model();
         int baris = -1;
         for (int i = 0; i < m->rowCount(); ++i)
-            if (m->estimasi(i).kode == kode)
+            if (m->baris(i).kode == kode)
                 baris = i;
         QVERIFY2(baris >= 0, qPrintable(kode));
         for (int i = 0; i < m->rowCount(); ++i)
@@ -171,17 +171,17 @@ private Q_SLOTS:
         QCOMPARE(s()->_detail()->kode, QStringLiteral("EST-2411-0012"));
         QVERIFY(w(QStringLiteral("estimasi-setuju")) && w(QStringLiteral("estimasi-tolak")));
         QVERIFY(!w(QStringLiteral("estimasi-jadi-wo")));
-        QCOMPARE(s()->teksPaginasi(), QStringLiteral("1–3 dari 3"));
+        QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("1–3 dari 3"));
         // Arrows: down to the next row, up twice stays on the first.
         tekan(Qt::Key_Down);
-        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+        QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(911));
         QTRY_VERIFY(w(QStringLiteral("teksSubtotal")));
         tekan(Qt::Key_Up);
         tekan(Qt::Key_Up);
-        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(912));
+        QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(912));
 
         klik(QStringLiteral("tab:Semua"));
-        QTRY_VERIFY(!s()->_memuat());
+        QTRY_VERIFY(!s()->daftar()->memuat());
         QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25"));
         QCOMPARE(s()->_status(), std::nullopt);
         QCOMPARE(page()->daftar()->model()->rowCount(), 7);
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(kiriman("POST")[0].json(), Json::object());
         QTRY_COMPARE(pesan(), QStringLiteral("EST-2411-0012 ditandai ditolak"));
         // The reload no longer holds it: the next waiting one is shown.
-        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+        QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(911));
 
         // Cancel asks for no note and sends {}.
         server->bersihkanLog();
@@ -232,7 +232,7 @@ private Q_SLOTS:
         server->bersihkanLog();
         server->skrip("POST", "/estimates/909/approve",
                       Balasan::galat(422, QStringLiteral("x"), QStringLiteral("Estimasi sudah kedaluwarsa.")));
-        QTRY_COMPARE(s()->_terpilihId(), std::optional<qint64>(909));
+        QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(909));
         s()->_setujui(*s()->_kini());
         QTRY_COMPARE(pesan(), QStringLiteral("Estimasi sudah kedaluwarsa."));
         QVERIFY(pesanGalat());
@@ -246,13 +246,13 @@ private Q_SLOTS:
         QCOMPARE(s()->_detail()->kode, QStringLiteral("EST-2411-0012"));
         server->bersihkanLog();
         uji::klikGanda(w(QStringLiteral("estimasi-setuju")), [&] {
-            QTRY_VERIFY(!s()->_sibuk() && s()->_terpilihId() == std::optional<qint64>(911)
+            QTRY_VERIFY(!s()->_sibuk() && s()->daftar()->idTerpilih() == std::optional<qint64>(911)
                 && w(QStringLiteral("estimasi-setuju")));
         });
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(kiriman("POST").size(), 1);
         QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/estimates/912/approve"));
-        QCOMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(911));
         QCOMPARE(pesan(), QStringLiteral("EST-2411-0012 ditandai disetujui pelanggan"));
     }
 
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QFETCH(bool, skrip);
         buka();
         klik(QStringLiteral("tab:Disetujui"));
-        QTRY_VERIFY(!s()->_memuat() && s()->_detail() && s()->_detail()->kode == QStringLiteral("EST-2411-0010"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_detail() && s()->_detail()->kode == QStringLiteral("EST-2411-0010"));
         if (skrip)
             server->skrip("POST", "/estimates/910/convert-wo", Balasan::data(Json{{"wo_id", 7}, {"wo_code", "WO-7"}}));
         server->bersihkanLog();
@@ -293,10 +293,10 @@ private Q_SLOTS:
     {
         estimasi_api::estimasiBaru().atur(911);
         buka();
-        QCOMPARE(s()->_terpilihId(), std::optional<qint64>(911));
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(911));
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
         klik(QStringLiteral("tab:Semua"));
-        QTRY_VERIFY(!s()->_memuat() && s()->_status() == std::nullopt);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_status() == std::nullopt);
         estimasi_api::estimasiBaru().atur(912);
         QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
         QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 912);
@@ -313,7 +313,7 @@ private Q_SLOTS:
     {
         buka();
         klik(QStringLiteral("tab:Disetujui"));
-        QTRY_VERIFY(!s()->_memuat() && s()->_status() == StatusEstimasi::disetujui);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_status() == StatusEstimasi::disetujui);
         tekan(Qt::Key_F4);
         QTRY_VERIFY(w(QStringLiteral("formWoBaru")));
         auto* form = static_cast<FormWoBaru*>(w(QStringLiteral("formWoBaru")));
@@ -380,10 +380,10 @@ private Q_SLOTS:
         QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
         QTRY_VERIFY(s()->_detail() && s()->_detail()->kode == kode);
         QTRY_COMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
-        QCOMPARE(s()->_terpilihId(), std::optional<qint64>(s()->_detail()->id));
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(s()->_detail()->id));
         bool diDaftar = false;
         for (int i = 0; i < page()->daftar()->model()->rowCount(); ++i)
-            diDaftar = diDaftar || page()->daftar()->model()->estimasi(i).kode == kode;
+            diDaftar = diDaftar || page()->daftar()->model()->baris(i).kode == kode;
         QVERIFY(diDaftar);
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
     }

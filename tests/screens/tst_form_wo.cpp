@@ -67,7 +67,7 @@ class TstFormWo : public QObject, uji::LayananSampel {
         l->addWidget(page);
         uji::tampilkan(*induk);
         fokus->mintaFokus();
-        QTRY_VERIFY(!papan()->_memuat() && !papan()->_daftarMekanik().isEmpty());
+        QTRY_VERIFY(!papan()->daftar()->memuat() && !papan()->_daftarMekanik().isEmpty());
     }
     // F4 on the board; the form is there once its catalogue is loaded.
     void bukaForm()
@@ -443,10 +443,10 @@ private Q_SLOTS:
         QCOMPARE(badan["mechanic_id"], Json(9));
         QCOMPARE(badan["vehicle"]["brand"], Json("Yamaha"));
         QCOMPARE(badan["customer"]["name"], Json("Bayu Pratama"));
-        QTRY_VERIFY(papan()->_idTerpilih() && !papan()->_memuat());
+        QTRY_VERIFY(papan()->daftar()->idTerpilih() && !papan()->daftar()->memuat());
         bool ada = false;
         for (const WoRuvo& wo : papan()->_daftarWo())
-            ada = ada || (wo.id == *papan()->_idTerpilih() && wo.plat == QStringLiteral("B 9012 XYZ"));
+            ada = ada || (wo.id == *papan()->daftar()->idTerpilih() && wo.plat == QStringLiteral("B 9012 XYZ"));
         QVERIFY(ada);
     }
 

@@ -80,7 +80,7 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
     void buka(const PenggunaContoh& u = uji::staf({QStringLiteral("wo.read"), QStringLiteral("wo.create")}))
     {
         tampilkan(u);
-        QTRY_VERIFY(!s()->_memuat && !s()->_mekanik.isEmpty() && s()->_rincian && s()->_kpiKendaraan);
+        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->_mekanik.isEmpty() && s()->_rincian && s()->_kpiKendaraan);
     }
 
     static void buangLama() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -135,12 +135,12 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
     void pilihDenganPanah(qint64 id)
     {
         int i = -1;
-        for (int k = 0; k < s()->_baris.size(); ++k)
-            if (s()->_baris[k].id == id)
+        for (int k = 0; k < s()->daftar()->baris().size(); ++k)
+            if (s()->daftar()->baris()[k].id == id)
                 i = k;
         QVERIFY(i >= 0);
         tekan(Qt::Key_Up);
-        for (int k = 0; k < s()->_baris.size(); ++k)
+        for (int k = 0; k < s()->daftar()->baris().size(); ++k)
             tekan(Qt::Key_Up);
         for (int k = 0; k < i; ++k)
             tekan(Qt::Key_Down);
@@ -203,26 +203,26 @@ private Q_SLOTS:
         QCOMPARE(daftar().value(0),
             QStringLiteral("/service-history?page=1&page_size=25&detail=1&stage=done&date_from=2026-11-14&date_to=2026-12-13"));
         QCOMPARE(server->hitung("GET", "/mechanics"), 1);
-        QVERIFY(s()->_total > 25);
-        QCOMPARE(s()->teksPaginasi(), QStringLiteral("1–25 dari %1").arg(s()->_total));
+        QVERIFY(s()->daftar()->total() > 25);
+        QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("1–25 dari %1").arg(s()->daftar()->total()));
         tekan(Qt::Key_PageDown);
         QTRY_VERIFY(daftarTerakhir().startsWith(QStringLiteral("/service-history?page=2&")));
-        QTRY_VERIFY(!s()->_memuat);
+        QTRY_VERIFY(!s()->daftar()->memuat());
         server->bersihkanLog();
         klik(QStringLiteral("tab:Garansi"));
         QTRY_COMPARE(daftar().value(0),
             QStringLiteral("/service-history?page=1&page_size=25&detail=1&warranty=1&date_from=2026-11-14&date_to=2026-12-13"));
-        QTRY_VERIFY(!s()->_memuat);
-        QVERIFY(!s()->_baris.isEmpty());
-        for (const ServisRiwayat& r : s()->_baris)
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        QVERIFY(!s()->daftar()->baris().isEmpty());
+        for (const ServisRiwayat& r : s()->daftar()->baris())
             QVERIFY(r.garansi);
-        QCOMPARE(s()->_jumlahTab(QStringLiteral("Garansi")), s()->_baris.size());
+        QCOMPARE(s()->_jumlahTab(QStringLiteral("Garansi")), s()->daftar()->baris().size());
         tekan(Qt::Key_F6);
         QTRY_COMPARE(s()->_tab, QStringLiteral("Batal"));
         QTRY_VERIFY(daftarTerakhir().contains(QStringLiteral("&stage=cancelled&")));
-        QTRY_VERIFY(!s()->_memuat);
-        QCOMPARE(s()->_baris.size(), 1);
-        QCOMPARE(s()->_baris.first().label(), QStringLiteral("Batal"));
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        QCOMPARE(s()->daftar()->baris().size(), 1);
+        QCOMPARE(s()->daftar()->baris().first().label(), QStringLiteral("Batal"));
     }
 
     void cariDikodekan_data()
@@ -251,7 +251,7 @@ private Q_SLOTS:
     {
         buka();
         tekan(Qt::Key_PageDown);
-        QTRY_VERIFY(!s()->_memuat && s()->_halaman == 1);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->halaman() == 1);
         server->bersihkanLog();
         tekan(Qt::Key_F2);
         QElapsedTimer t;
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(m->entri(0).kepala);
         QCOMPARE(m->entri(0).kepala->hari, QDate(2026, 12, 13));
         int hariIni = 0;
-        for (const ServisRiwayat& r : s()->_baris)
+        for (const ServisRiwayat& r : s()->daftar()->baris())
             hariIni += r.masuk.date() == QDate(2026, 12, 13) ? 1 : 0;
         QCOMPARE(m->entri(0).kepala->jumlah, hariIni);
         QCOMPARE(riwayat_servis::teksPekerjaan(m->servis(i)), QStringLiteral("Servis ringan, Spooring +1 part"));
@@ -345,7 +345,7 @@ private Q_SLOTS:
         server->skrip("GET", "/service-history?page=1&page_size=10&stage=done&vehicle_id=14",
             Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Riwayat kendaraan sedang gangguan.")));
         qint64 lain = 0;
-        for (const ServisRiwayat& r : s()->_baris)
+        for (const ServisRiwayat& r : s()->daftar()->baris())
             if (r.kendaraanId == 14 && !lain)
                 lain = r.id;
         QVERIFY(lain);
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QWidget papan;
         new Sesi(uji::staf({QStringLiteral("wo.read")}), {}, &papan);
         auto* wo = new WoPage(&fokusPapan, WoPage::Opsi{.segarBerkala = std::chrono::hours(1)}, &papan);
-        QTRY_VERIFY(!wo->state()->_memuat());
+        QTRY_VERIFY(!wo->state()->daftar()->memuat());
         bool ada = false;
         for (const WoRuvo& x : wo->state()->_daftarWo())
             ada = ada || (x.kode == kode && x.plat.trimmed().toUpper() == plat);
@@ -511,7 +511,7 @@ private Q_SLOTS:
         QTRY_VERIFY(daftarTerakhir().contains(QStringLiteral("&customer_id=2&")));
         QTRY_VERIFY(w(QStringLiteral("chipPelanggan")));
         // Esc clears the filter and keeps the tab.
-        QTRY_VERIFY(!s()->_memuat);
+        QTRY_VERIFY(!s()->daftar()->memuat());
         tekan(Qt::Key_Escape);
         QTRY_VERIFY(!s()->_pelangganId && !w(QStringLiteral("chipPelanggan")));
         QCOMPARE(s()->_tab, QStringLiteral("Selesai"));
@@ -535,11 +535,11 @@ private Q_SLOTS:
         server->skrip("GET", "/service-history",
             Balasan::galat(503, QStringLiteral("maintenance"), QStringLiteral("Layanan sedang perawatan.")));
         tampilkan(uji::staf({}));
-        QTRY_VERIFY(!s()->_memuat);
+        QTRY_VERIFY(!s()->daftar()->memuat());
         QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Layanan sedang perawatan."));
         QCOMPARE(w<Kosong>(QString(), page->rincian()) != nullptr, true);
         tekan(Qt::Key_F6);
-        QTRY_VERIFY(!s()->_memuat && !s()->_baris.isEmpty());
+        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->daftar()->baris().isEmpty());
         QCOMPARE(page->daftar()->teksKosong(), QString());
     }
 
@@ -571,9 +571,9 @@ private Q_SLOTS:
         server->skrip("GET", "/service-history",
             Balasan::galat(503, QStringLiteral("maintenance"), QStringLiteral("Layanan sedang perawatan.")));
         tampilkan(uji::staf({}));
-        QVERIFY(s()->_memuat);
+        QVERIFY(s()->daftar()->memuat());
         tekan(Qt::Key_F5);
-        QTRY_VERIFY(!s()->_memuat);
+        QTRY_VERIFY(!s()->daftar()->memuat());
         QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Layanan sedang perawatan."));
         QTest::qWait(500);
         QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Layanan sedang perawatan."));
@@ -584,7 +584,7 @@ private Q_SLOTS:
     {
         buka();
         qint64 klaim = 0;
-        for (const ServisRiwayat& r : s()->_baris)
+        for (const ServisRiwayat& r : s()->daftar()->baris())
             if (r.garansi && !klaim)
                 klaim = r.id;
         QVERIFY(klaim);

@@ -4,7 +4,7 @@
 #include "screens/shell/sesi.h"
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/form_wo_baru.h"
-#include "screens/wo/model_daftar_wo.h"
+#include "ui_state/model_daftar.h"
 #include "screens/wo/panel_detail_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
@@ -15,7 +15,7 @@
 #include "widgets/bar_status.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
@@ -72,22 +72,22 @@ class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
                                   induk);
             },
             ukuran);
-        QTRY_VERIFY(!s()->_memuat() && s()->_detail() && !s()->_daftarMekanik().isEmpty());
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_detail() && !s()->_daftarMekanik().isEmpty());
     }
     // Selects the first shown work order that passes the test, by keys.
     template <typename F>
     WoRuvo pilihYang(F cocok)
     {
-        ModelDaftarWo* m = page->daftar()->model();
+        auto* m = page->daftar()->model();
         int baris = -1;
         for (int i = 0; i < m->rowCount() && baris < 0; ++i)
-            if (cocok(m->wo(i)))
+            if (cocok(m->baris(i)))
                 baris = i;
         [&] { QVERIFY(baris >= 0); }();
         tekan(Qt::Key_Up);
         for (int i = 0; i < baris; ++i)
             tekan(Qt::Key_Down);
-        const WoRuvo wo = m->wo(baris);
+        const WoRuvo wo = m->baris(baris);
         [&] { QTRY_VERIFY(s()->_detail() && s()->_detail()->id == wo.id); }();
         return *s()->_detail();
     }
@@ -188,9 +188,9 @@ class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
     QStringList kodeTampil()
     {
         QStringList out;
-        ModelDaftarWo* m = page->daftar()->model();
+        auto* m = page->daftar()->model();
         for (int i = 0; i < m->rowCount(); ++i)
-            out << m->wo(i).kode;
+            out << m->baris(i).kode;
         return out;
     }
 
@@ -219,11 +219,11 @@ private Q_SLOTS:
         QCOMPARE(page->daftar()->teksPaginasi(), QStringLiteral("1–2 dari 60"));
         tekan(Qt::Key_PageDown);
         QTRY_COMPARE(kueriDaftar().last(), QStringLiteral("page=2&page_size=25"));
-        QTRY_VERIFY(!s()->_memuat());
+        QTRY_VERIFY(!s()->daftar()->memuat());
         klik(QStringLiteral("tab:Tunggu Part"));
         QTRY_COMPARE(kueriDaftar().last(), QStringLiteral("page=1&page_size=25&stage=hold"));
-        QTRY_VERIFY(!s()->_memuat());
-        QCOMPARE(s()->_halaman(), 0);
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        QCOMPARE(s()->daftar()->halaman(), 0);
         for (const WoRuvo& w : s()->_daftarWo())
             QCOMPARE(w.tahapWo().kode(), QStringLiteral("hold"));
 
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTRY_COMPARE(page->daftar()->teksPaginasi(), QStringLiteral("0 dari 0"));
         QCOMPARE(page->daftar()->paginasi()->teksNomor(), QStringLiteral("1"));
         QVERIFY(page->daftar()->tampilan()->isHidden());
-        QCOMPARE(s()->_idTerpilih(), std::nullopt);
+        QCOMPARE(s()->daftar()->idTerpilih(), std::nullopt);
     }
 
     // The estimate header sorts the page by value, largest first, and a
@@ -245,14 +245,14 @@ private Q_SLOTS:
         klik(QStringLiteral("urutEstimasi"));
         QCOMPARE(teksDi(QStringLiteral("urutEstimasi")), QStringLiteral("ESTIMASI ↓"));
         QCOMPARE(teksDi(QStringLiteral("urutWo")), QStringLiteral("NO. WO"));
-        ModelDaftarWo* m = page->daftar()->model();
-        QCOMPARE(m->wo(0).kode, QStringLiteral("WO-2412-0033"));
+        auto* m = page->daftar()->model();
+        QCOMPARE(m->baris(0).kode, QStringLiteral("WO-2412-0033"));
         for (int i = 1; i < m->rowCount(); ++i)
-            QVERIFY(m->wo(i - 1).total() >= m->wo(i).total());
+            QVERIFY(m->baris(i - 1).total() >= m->baris(i).total());
         klik(QStringLiteral("urutEstimasi"));
         QCOMPARE(teksDi(QStringLiteral("urutEstimasi")), QStringLiteral("ESTIMASI ↑"));
         for (int i = 1; i < m->rowCount(); ++i)
-            QVERIFY(m->wo(i - 1).total() <= m->wo(i).total());
+            QVERIFY(m->baris(i - 1).total() <= m->baris(i).total());
         klik(QStringLiteral("urutWo"));
         QCOMPARE(teksDi(QStringLiteral("urutWo")), QStringLiteral("NO. WO ↑"));
         QCOMPARE(kodeTampil().first(), QStringLiteral("WO-2412-0031"));
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QListView* v = page->daftar()->tampilan();
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, 0)).center());
         QCOMPARE(s()->_terpilih()->kode, kode.at(1));
-        QVERIFY(v->model()->index(1, 0).data(ModelDaftarWo::PeranDipilih).toBool());
+        QVERIFY(v->model()->index(1, 0).data(ModelDaftarDasar::PeranDipilih).toBool());
         uji::tunggu(s()->_muat(true));
         QCOMPARE(s()->_terpilih()->kode, kode.at(1));
     }
@@ -292,9 +292,9 @@ private Q_SLOTS:
         server->bersihkanLog();
         tekan(Qt::Key_PageUp);
         QTRY_COMPARE(kueriDaftar(), QStringList{QStringLiteral("page=1&page_size=25")});
-        QTRY_VERIFY(!s()->_memuat());
+        QTRY_VERIFY(!s()->daftar()->memuat());
         tekan(Qt::Key_PageDown);
-        QTRY_VERIFY(!s()->_memuat() && s()->_halaman() == 1);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->halaman() == 1);
         tekan(Qt::Key_PageDown);
         QTRY_COMPARE(kueriDaftar().size(), 3);
         QCOMPARE(kueriDaftar(), (QStringList{QStringLiteral("page=1&page_size=25"), QStringLiteral("page=2&page_size=25"),
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QFETCH(bool, keKasir);
         buka(staf(bolehKasir ? QStringList{QStringLiteral("kasir.read")} : QStringList{QStringLiteral("wo.read")}));
         klik(QStringLiteral("tab:") + tab);
-        QTRY_VERIFY(!s()->_memuat() && s()->_tab() == tab);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_tab() == tab);
         const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.garansi; });
         tekan(Qt::Key_Return);
         QCOMPARE(menuDibuka, keKasir ? QList<Menu>{Menu::kasir} : QList<Menu>{});
@@ -348,7 +348,7 @@ private Q_SLOTS:
     {
         buka();
         klik(QStringLiteral("tab:Menunggu"));
-        QTRY_VERIFY(!s()->_memuat() && s()->_tab() == QStringLiteral("Menunggu"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_tab() == QStringLiteral("Menunggu"));
         const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.garansi; });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(uji::cari<Teks>(page->detail(), QStringLiteral("keluhanWo"))->teks(),
@@ -409,7 +409,7 @@ private Q_SLOTS:
         sampel->bagian<fake::DataWo>().mekanik.append({5, QStringLiteral("Dedi"), QStringLiteral("free"), {}});
         buka();
         klik(QStringLiteral("tab:Menunggu"));
-        QTRY_VERIFY(!s()->_memuat() && s()->_tab() == QStringLiteral("Menunggu"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_tab() == QStringLiteral("Menunggu"));
         const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.mekanikId; });
         server->bersihkanLog();
 

@@ -1,13 +1,13 @@
 // The work-order board's loading, selection and action runner, and the
 // intake form's save, against the sample service.
 #include "screens/wo/form_wo_baru_state.h"
-#include "screens/wo/model_daftar_wo.h"
+#include "ui_state/model_daftar.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/api_klien.h"
 #include "services/estimasi_api.h"
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include "layanan_sampel.h"
 #include "sampel_wo.h"
@@ -58,7 +58,7 @@ class TstWoPapan : public QObject, uji::LayananSampel {
                                                             .segarBerkala = std::chrono::hours(1),
                                                             .tundaCari = std::chrono::milliseconds(10)});
         state->mulai();
-        [&] { QTRY_VERIFY(!state->_memuat()); }();
+        [&] { QTRY_VERIFY(!state->daftar()->memuat()); }();
         return *state;
     }
     // The query of the last list load.
@@ -98,25 +98,25 @@ private Q_SLOTS:
     void muatPertama()
     {
         WoPageState& s = mulaiPapan();
-        QCOMPARE(s._total(), qint64(6));
-        QCOMPARE(s._idTerpilih(), std::optional<qint64>(6));
+        QCOMPARE(s.daftar()->total(), qint64(6));
+        QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(6));
         QTRY_VERIFY(s._detail().has_value());
         QCOMPARE(s._terpilih()->kode, QStringLiteral("WO-2412-0036"));
         QTRY_COMPARE(s._daftarMekanik().size(), 4);
-        QVERIFY(!s._galat());
+        QVERIFY(!s.daftar()->galat());
         // The list model shows the rows in the chosen order: by code, newest first.
-        ModelDaftarWo model(&s);
+        ModelDaftar<WoRuvo> model(s.daftar());
         QCOMPARE(model.rowCount(), 6);
         QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("WO-2412-0036"));
-        QVERIFY(model.data(model.index(0), ModelDaftarWo::PeranDipilih).toBool());
+        QVERIFY(model.data(model.index(0), ModelDaftarDasar::PeranDipilih).toBool());
         s.aturUrut(QStringLiteral("wo"));
         QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("WO-2412-0031"));
         s.aturUrut(QStringLiteral("total"));
-        QCOMPARE(model.wo(0).kode,
+        QCOMPARE(model.baris(0).kode,
                  QStringLiteral("WO-2412-0033")); // the largest estimate first
         // A mechanic who is not in the loaded list filters nothing.
         s.aturMekanik(QStringLiteral("Bejo"));
-        QTRY_VERIFY(!s._memuat());
+        QTRY_VERIFY(!s.daftar()->memuat());
         QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25"));
         s.aturMekanik(QStringLiteral("Rudi"));
         QTRY_COMPARE(idBaris(s), QList<qint64>{2});
@@ -132,27 +132,27 @@ private Q_SLOTS:
         server->skrip("GET", "/work-orders?page=6&page_size=25", Balasan::data(halaman(60, {99})));
         server->skrip("GET", "/work-orders?page=3&page_size=25", Balasan::data(halaman(60, {51, 52})));
         QSignalSpy daftar(&s, &WoPageState::daftarBerubah);
-        s.aturHalaman(5);
+        s.daftar()->aturHalaman(5);
         QTRY_COMPARE(daftar.size(), 1);
-        QCOMPARE(s._halaman(), 2);
+        QCOMPARE(s.daftar()->halaman(), 2);
         QCOMPARE(idBaris(s), (QList<qint64>{51, 52}));
         QCOMPARE(hitungKueri("page=6&page_size=25"), 1);
         QCOMPARE(hitungKueri("page=3&page_size=25"), 1);
-        QCOMPARE(s._idTerpilih(), std::optional<qint64>(51));
+        QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(51));
 
         // No match at all: one page, nothing selected, no detail.
         server->skrip("GET", "/work-orders?page=1&page_size=25&q=zzz", Balasan::data(halaman(0, {})));
-        s.aturCari(QStringLiteral("zzz"));
+        s.daftar()->aturCari(QStringLiteral("zzz"));
         QTRY_COMPARE(daftar.size(), 2);
-        QCOMPARE(s._halaman(), 0);
-        QCOMPARE(s._jumlahHalaman(), 1);
-        QVERIFY(!s._idTerpilih() && !s._detail());
+        QCOMPARE(s.daftar()->halaman(), 0);
+        QCOMPARE(s.daftar()->jumlahHalaman(), 1);
+        QVERIFY(!s.daftar()->idTerpilih() && !s._detail());
 
         // More than 999 pages: the pager offers 999.
         server->skrip("GET", "/work-orders?page=1&page_size=25&q=semua", Balasan::data(halaman(100000, {1})));
-        s.aturCari(QStringLiteral("semua"));
+        s.daftar()->aturCari(QStringLiteral("semua"));
         QTRY_COMPARE(daftar.size(), 3);
-        QCOMPARE(s._jumlahHalaman(), 999);
+        QCOMPARE(s.daftar()->jumlahHalaman(), 999);
     }
 
     // A search and then a tab change: the search's answer, arriving last, is
@@ -164,7 +164,7 @@ private Q_SLOTS:
         lambat.tundaMs = 400;
         server->skrip("GET", "/work-orders?page=1&page_size=25&q=beat", lambat);
         QSignalSpy daftar(&s, &WoPageState::daftarBerubah);
-        s.aturCari(QStringLiteral("beat"));
+        s.daftar()->aturCari(QStringLiteral("beat"));
         QTRY_COMPARE(hitungKueri("page=1&page_size=25&q=beat"), 1);
         s.aturTab(QStringLiteral("Tunggu Part"));
         QTRY_COMPARE(daftar.size(), 1);
@@ -198,19 +198,19 @@ private Q_SLOTS:
         state = std::make_unique<WoPageState>(WoPageState::Opsi{.segarBerkala = std::chrono::hours(1)});
         WoPageState& s = *state;
         s.mulai();
-        QVERIFY(s._memuat());
+        QVERIFY(s.daftar()->memuat());
         QTRY_COMPARE(hitungKueri("page=1&page_size=25"), 1);
         s.segarSaatTampil();
-        QTRY_VERIFY(!s._memuat());
+        QTRY_VERIFY(!s.daftar()->memuat());
         QTest::qWait(600);
-        QVERIFY(!s._memuat());
+        QVERIFY(!s.daftar()->memuat());
         if (gagal) {
-            QCOMPARE(s._galat(), std::optional<QString>(QStringLiteral("Layanan sedang perawatan.")));
+            QCOMPARE(s.daftar()->galat(), std::optional<QString>(QStringLiteral("Layanan sedang perawatan.")));
             QCOMPARE(idBaris(s), QList<qint64>{});
         } else {
-            QVERIFY(!s._galat());
-            QCOMPARE(s._total(), qint64(6));
-            QCOMPARE(s._idTerpilih(), std::optional<qint64>(3));
+            QVERIFY(!s.daftar()->galat());
+            QCOMPARE(s.daftar()->total(), qint64(6));
+            QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(3));
             QTRY_COMPARE(s._detail() ? s._detail()->id : 0, qint64(3));
         }
     }
@@ -259,17 +259,17 @@ private Q_SLOTS:
         s._pilih(3);
         QTRY_COMPARE(s._detail() ? s._detail()->id : 0, qint64(3));
         uji::tunggu(s._muat(true));
-        QCOMPARE(s._idTerpilih(), std::optional<qint64>(3));
+        QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(3));
         QVERIFY(s._detail());
         // The selection leaves the page: the first row is selected, the detail
         // cleared.
         s.aturTab(QStringLiteral("Menunggu"));
-        QTRY_VERIFY(!s._memuat());
-        QCOMPARE(s._idTerpilih(), std::optional<qint64>(6));
+        QTRY_VERIFY(!s.daftar()->memuat());
+        QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(6));
         s._gerak(1);
-        QCOMPARE(s._idTerpilih(), std::optional<qint64>(5));
+        QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(5));
         s._gerak(1);
-        QCOMPARE(s._idTerpilih(), std::optional<qint64>(5));
+        QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(5));
     }
 
     void muatGagal()
@@ -280,17 +280,17 @@ private Q_SLOTS:
         server->skrip("GET", "/work-orders?page=1&page_size=25", Balasan::galat(500, "x", "Gangguan"));
         uji::tunggu(s._muat(true));
         QCOMPARE(idBaris(s), awal);
-        QVERIFY(!s._galat());
+        QVERIFY(!s.daftar()->galat());
         // A shown one keeps the rows and says why.
         putuskan("GET", "/work-orders?page=1&page_size=25");
         uji::tunggu(s._muat());
-        QCOMPARE(s._galat(),
+        QCOMPARE(s.daftar()->galat(),
                  std::optional<QString>(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.")));
         QCOMPARE(idBaris(s), awal);
-        QVERIFY(!s._memuat());
+        QVERIFY(!s.daftar()->memuat());
         server->bersihkanSkrip();
         uji::tunggu(s._muat(true));
-        QVERIFY(!s._galat());
+        QVERIFY(!s.daftar()->galat());
     }
 
     void aksiSibukDanGagal()
@@ -389,8 +389,8 @@ private Q_SLOTS:
         // The board shows the new work order selected on the first page of all
         // active ones.
         QCOMPARE(s.kilasan()->pesan(), tersimpan->first.kode + QStringLiteral(" dibuat"));
-        QTRY_VERIFY(!s._memuat());
-        QCOMPARE(s._idTerpilih(), std::optional<qint64>(tersimpan->first.id));
+        QTRY_VERIFY(!s.daftar()->memuat());
+        QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(tersimpan->first.id));
         QCOMPARE(s._daftarWo().first().plat, QStringLiteral("B 77 AB"));
         // Then the new work order goes to the printer and the outcome shows.
         // (Without any queue installed the listing itself fails.)

@@ -1,4 +1,4 @@
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/segar_saat_tampil.h"
 
 #include <QSignalSpy>

@@ -8,7 +8,7 @@
 #include "widgets/garis_putus.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/kbd.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"

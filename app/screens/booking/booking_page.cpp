@@ -11,7 +11,7 @@
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/segar_saat_tampil.h"
@@ -55,7 +55,7 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariBooking"),
                                  .lebarCari = 280,
                                  .petunjukCari = QStringLiteral("Cari plat / pelanggan / kode…"),
-                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
                                  .gerak = [this](int d) { _s->_gerak(d); },
                                  .tengah = _rentang,
                                  .labelBaru = QStringLiteral("+ Booking Baru"),

@@ -5,9 +5,8 @@
 #include "services/layanan.h"
 #include "services/wo_api.h"
 #include "utils/jam.h"
-#include "utils/pelaksana_aksi.h"
-#include "widgets/kilasan.h"
-#include "widgets/panah_hasil.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -77,13 +76,15 @@ qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, c
 BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }}, this)),
-      _timerCari(new QTimer(this)), _timerPlat(new QTimer(this)), _panah(new PanahHasil(this)),
-      _muatan({_nomor, _sedangMuat, _galatMuat}, logBooking, [this] { Q_EMIT keadaanBerubah(); })
+      _timerPlat(new QTimer(this)),
+      _daftar(new DaftarBaris<BookingRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                            .teksNol = QStringLiteral("0–0 dari 0"),
+                                            .tundaCari = _opsi.tundaCari,
+                                            .kategori = logBooking},
+                                           this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &BookingPageState::keadaanBerubah);
-    _timerCari->setSingleShot(true);
-    _timerCari->setInterval(_opsi.tundaCari);
-    connect(_timerCari, &QTimer::timeout, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
     _timerPlat->setSingleShot(true);
     _timerPlat->setInterval(_opsi.tundaPlat);
     connect(_timerPlat, &QTimer::timeout, this, [this] { _lookupPlat(_teksPlat, _nomorForm, _nomorPlat); });
@@ -91,7 +92,6 @@ BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
 
 BookingPageState::~BookingPageState()
 {
-    _timerCari->stop();
     _timerPlat->stop();
     _kilasan->dispose();
 }
@@ -109,23 +109,9 @@ QDate BookingPageState::hariIni() const
 
 std::optional<BookingRuvo> BookingPageState::_kini() const
 {
-    for (const BookingRuvo& b : _baris)
-        if (_pilihan && b.id == *_pilihan)
-            return b;
+    if (const BookingRuvo* b = _daftar->kini())
+        return *b;
     return std::nullopt;
-}
-
-int BookingPageState::_jumlahHalaman() const
-{
-    return muat_halaman::jumlahHalaman(_totalBk, _ukuranHal, halamanMaks);
-}
-
-QString BookingPageState::teksPaginasi() const
-{
-    const qint64 awal = _totalBk == 0 ? 0 : qint64(_hal) * _ukuranHal + 1;
-    const qint64 akhir =
-        std::clamp<qint64>(qint64(_hal) * _ukuranHal + _baris.size(), 0, std::max<qint64>(_totalBk, 0));
-    return QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(_totalBk);
 }
 
 QString BookingPageState::teksBentrok() const
@@ -145,22 +131,19 @@ QString BookingPageState::teksBentrok() const
 QCoro::Task<void> BookingPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _muatan.tanpaKlien();
+        _daftar->tanpaKlien();
         co_return;
     }
     const Rentang r = rentang(_rentangKode, hariIni());
-    auto permintaan = booking_api::muatHalamanBooking(_cari, _statusFilter, r.first, r.second, _hal + 1, _ukuranHal);
-    std::optional<HalamanBooking> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    auto permintaan = booking_api::muatHalamanBooking(_daftar->teksCari(), _statusFilter, r.first, r.second,
+                                                      _daftar->halaman() + 1, _daftar->ukuran());
+    std::optional<HalamanBooking> hasil = co_await _daftar->muat(std::move(permintaan), diam);
     if (!hasil)
         co_return;
-    _baris = std::move(hasil->baris);
-    _totalBk = hasil->total;
     _kpiBk = hasil->kpi;
-    _muatan.selesai();
     // An open form keeps the list without a selection.
-    _pilihan = muat_halaman::pilihanSetelahMuat(_baris, _pilihan, !_formBk);
+    _daftar->isi(std::move(hasil->baris), hasil->total, !_formBk);
     Q_EMIT daftarBerubah();
-    Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
 }
 
@@ -185,17 +168,10 @@ void BookingPageState::segarSaatTampil()
 
 // ---- Filters, paging, selection ----
 
-void BookingPageState::aturCari(const QString& teks)
-{
-    _cari = teks;
-    _hal = 0;
-    _timerCari->start();
-}
-
 void BookingPageState::aturStatus(std::optional<StatusBooking> status)
 {
     _statusFilter = status;
-    _hal = 0;
+    _daftar->keHalamanPertama();
     Q_EMIT keadaanBerubah();
     _muat();
 }
@@ -203,47 +179,29 @@ void BookingPageState::aturStatus(std::optional<StatusBooking> status)
 void BookingPageState::aturRentang(const QString& kode)
 {
     _rentangKode = kode;
-    _hal = 0;
+    _daftar->keHalamanPertama();
     Q_EMIT keadaanBerubah();
-    _muat();
-}
-
-void BookingPageState::aturHalaman(int halaman)
-{
-    _hal = std::clamp(halaman, 0, halamanMaks - 1);
-    _muat();
-}
-
-void BookingPageState::aturUkuran(int ukuran)
-{
-    _ukuranHal = std::max(1, ukuran);
-    _hal = 0;
     _muat();
 }
 
 void BookingPageState::_pilih(qint64 id)
 {
     const bool formTutup = _formBk.has_value();
-    _pilihan = id;
+    _daftar->pilih(id);
     _formBk.reset();
     _konfirmasi = false;
     _galatForm = false;
     _timerPlat->stop();
     if (formTutup)
-        Q_EMIT formBerubah();
+        _kabarForm();
     Q_EMIT pilihanBerubah();
     Q_EMIT keadaanBerubah();
 }
 
 void BookingPageState::_gerak(int langkah)
 {
-    if (_baris.isEmpty())
-        return;
-    int i = -1;
-    for (int k = 0; k < _baris.size(); ++k)
-        if (_pilihan && _baris[k].id == *_pilihan)
-            i = k;
-    _pilih(_baris[std::clamp(i + langkah, 0, int(_baris.size()) - 1)].id);
+    if (const std::optional<qint64> id = _daftar->idGerak(langkah))
+        _pilih(*id);
 }
 
 // ---- Actions ----
@@ -299,6 +257,12 @@ void BookingPageState::_buatWo(const BookingRuvo& booking)
 
 // ---- The form ----
 
+void BookingPageState::_kabarForm()
+{
+    _daftar->tandaiPilihan(!_formBk);
+    Q_EMIT formBerubah();
+}
+
 void BookingPageState::_bukaForm(FormBk form)
 {
     _formBk = std::move(form);
@@ -307,14 +271,14 @@ void BookingPageState::_bukaForm(FormBk form)
     _bentrokJam.clear();
     _saran.clear();
     _timerPlat->stop();
-    _panah->atur(0);
-    Q_EMIT formBerubah();
+    Q_EMIT saranDiganti();
+    _kabarForm();
     Q_EMIT pilihanBerubah();
 }
 
 void BookingPageState::_baru()
 {
-    _pilihan.reset();
+    _daftar->pilih(std::nullopt);
     _bukaForm(FormBk::baru(hariIni(), layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil")));
 }
 
@@ -330,7 +294,7 @@ void BookingPageState::tutupForm()
         return;
     _formBk.reset();
     _timerPlat->stop();
-    Q_EMIT formBerubah();
+    _kabarForm();
     Q_EMIT pilihanBerubah();
 }
 
@@ -384,7 +348,6 @@ void BookingPageState::ubahPlat(const QString& teks)
 void BookingPageState::_cariPlat(const QString& teks)
 {
     _timerPlat->stop();
-    _panah->reset();
     // Every keystroke starts a new lookup: an answer for an older text is
     // dropped even when it arrives after the newer one was asked.
     ++_nomorPlat;
@@ -397,7 +360,7 @@ void BookingPageState::_cariPlat(const QString& teks)
     }
     if (!_saran.isEmpty()) {
         _saran.clear();
-        _panah->atur(0);
+        Q_EMIT saranDiganti();
         Q_EMIT isiFormBerubah();
     }
 }
@@ -422,7 +385,7 @@ QCoro::Task<void> BookingPageState::_lookupPlat(QString teks, int nomorForm, int
         co_return;
     }
     _saran = std::move(hasil);
-    _panah->atur(int(std::min<qsizetype>(_saran.size(), 5)));
+    Q_EMIT saranDiganti();
     Q_EMIT isiFormBerubah();
 }
 
@@ -433,7 +396,7 @@ void BookingPageState::_pakaiKend(const KendaraanDitemukan& k)
     _formBk->kendaraan = k;
     _formBk->plat = k.plat;
     _saran.clear();
-    _panah->atur(0);
+    Q_EMIT saranDiganti();
     Q_EMIT isiFormBerubah();
 }
 
@@ -446,9 +409,8 @@ void BookingPageState::gantiKendaraan()
     Q_EMIT isiFormBerubah();
 }
 
-void BookingPageState::pilihSorotan()
+void BookingPageState::pilihSaran(int i)
 {
-    const int i = _panah->indeks();
     if (_formBk && !_formBk->kendaraan && i >= 0 && i < std::min<qsizetype>(_saran.size(), 5))
         _pakaiKend(_saran.at(i));
 }
@@ -514,15 +476,15 @@ QCoro::Task<void> BookingPageState::_simpan()
             _kilasan->kilas(QStringLiteral("Booking ") + *kode + QStringLiteral(" tersimpan"));
             _statusFilter = StatusBooking::terjadwal;
             _rentangKode = QStringLiteral("semua");
-            _hal = 0;
-            _pilihan.reset();
+            _daftar->keHalamanPertama();
+            _daftar->pilih(std::nullopt);
         } else {
             _kilasan->kilas(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" diubah"));
-            _pilihan = form.asli->id;
+            _daftar->pilih(form.asli->id);
         }
         _formBk.reset();
         _timerPlat->stop();
-        Q_EMIT formBerubah();
+        _kabarForm();
         Q_EMIT keadaanBerubah();
         Q_EMIT pilihanBerubah();
     };
@@ -537,9 +499,9 @@ QCoro::Task<void> BookingPageState::_simpan()
 QCoro::Task<void> BookingPageState::_pilihBaru()
 {
     // A form opened while the list reloaded stays open.
-    if (!_baris.isEmpty() && !_formBk) {
-        qint64 terbesar = _baris.first().id;
-        for (const BookingRuvo& b : _baris)
+    if (!_daftar->baris().isEmpty() && !_formBk) {
+        qint64 terbesar = _daftar->baris().first().id;
+        for (const BookingRuvo& b : _daftar->baris())
             terbesar = std::max(terbesar, b.id);
         _pilih(terbesar);
     }

@@ -3,14 +3,15 @@
 // status tab, date range, search and paging, the selection, the status
 // actions, the hand-over to the work-order page, and the booking form with
 // its slot check, plate lookup and save. The page's panels read it and
-// refresh on its signals; ModelDaftarBooking shows its rows.
+// refresh on its signals; the rows, paging, search and selection are its
+// list (daftar()), which ModelDaftar shows.
 #include "data/booking.h"
 #include "data/form_wo_baru.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/work_order.h"
-#include "screens/booking/form_booking.h"
-#include "screens/shell/muat_halaman.h"
+#include "data/form_booking.h"
+#include "ui_state/daftar_berhalaman.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -24,7 +25,6 @@
 #include <utility>
 
 class Kilasan;
-class PanahHasil;
 class PelaksanaAksi;
 class QTimer;
 
@@ -50,7 +50,6 @@ public:
     static const QList<std::pair<QString, std::optional<StatusBooking>>>& tabStatus();
     // A tab's count from the counters.
     static qint64 hitungTab(const std::optional<StatusBooking>& status, const KpiBooking& kpi);
-    static constexpr int halamanMaks = 1048576;
 
     explicit BookingPageState(Opsi opsi, QObject* parent = nullptr);
     ~BookingPageState() override;
@@ -59,23 +58,14 @@ public:
     void mulai();
 
     // ---- What the panels read ----
-    const QList<BookingRuvo>& _data() const { return _baris; }
-    qint64 _total() const { return _totalBk; }
+    // The rows with their paging, search and selection (not marked while
+    // the form is open).
+    DaftarBaris<BookingRuvo>* daftar() const { return _daftar; }
     const KpiBooking& _kpi() const { return _kpiBk; }
     const std::optional<StatusBooking>& _filterStatus() const { return _statusFilter; }
     const QString& _kodeRentang() const { return _rentangKode; }
-    int _halaman() const { return _hal; }
-    int _ukuran() const { return _ukuranHal; }
-    bool _memuat() const { return _sedangMuat; }
-    const std::optional<QString>& _galat() const { return _galatMuat; }
-    int _nomorMuat() const { return _nomor; }
-    const QString& _teksCari() const { return _cari; }
-    std::optional<qint64> _idTerpilih() const { return _pilihan; }
     // The selected row, or none.
     std::optional<BookingRuvo> _kini() const;
-    int _jumlahHalaman() const;
-    // "1–25 dari 40", "0–0 dari 0".
-    QString teksPaginasi() const;
     Kilasan* kilasan() const { return _kilasan; }
     bool _konfirmasiBatal() const { return _konfirmasi; }
     // A status change or a save runs (until the reload after it): the
@@ -89,7 +79,6 @@ public:
     const QList<BentrokJam>& _bentrok() const { return _bentrokJam; }
     const QList<KendaraanDitemukan>& _saranKendaraan() const { return _saran; }
     const QList<TipePelangganRuvo>& _tipePelanggan() const { return _tipe; }
-    PanahHasil* _panahPlat() const { return _panah; }
     // "Jam 10:00 sudah ada 2 booking: … . Tetap boleh disimpan."; "" without clashes.
     QString teksBentrok() const;
 
@@ -98,12 +87,9 @@ public:
     QCoro::Task<void> _muatTipe();
     void segarSaatTampil();
 
-    // ---- Filters, paging, selection ----
-    void aturCari(const QString& teks);
+    // ---- Filters and selection (search and paging: daftar()) ----
     void aturStatus(std::optional<StatusBooking> status);
     void aturRentang(const QString& kode);
-    void aturHalaman(int halaman);
-    void aturUkuran(int ukuran);
     void _pilih(qint64 id);
     void _gerak(int langkah);
 
@@ -131,24 +117,28 @@ public:
     void _pakaiKend(const KendaraanDitemukan& k);
     // "Ganti": drops the chosen vehicle and empties the plate.
     void gantiKendaraan();
-    // Enter on the plate field: the highlighted result.
-    void pilihSorotan();
+    // Enter on the plate field: the result highlighted at `indeks` (-1: none).
+    void pilihSaran(int indeks);
     QCoro::Task<void> _cekBentrok();
     QCoro::Task<void> _simpan();
 
 Q_SIGNALS:
-    // The rows, the total or the counters were replaced.
+    // The counters were replaced (after every load).
     void daftarBerubah();
     // The selection changed.
     void pilihanBerubah();
-    // Loading, error, filters, paging or the cancel confirmation changed.
+    // Filters, a status request or the cancel confirmation changed.
     void keadaanBerubah();
     // The form opened (afresh) or closed.
     void formBerubah();
     // What the open form shows changed (fields, results, clashes, marks).
     void isiFormBerubah();
+    // The plate lookup's results were replaced (the highlight starts afresh).
+    void saranDiganti();
 
 private:
+    // The form opened or closed: the rows mark the selection only without it.
+    void _kabarForm();
     void _cariPlat(const QString& teks);
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
@@ -158,23 +148,12 @@ private:
     Opsi _opsi;
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;
-    QTimer* _timerCari;
     QTimer* _timerPlat;
-    PanahHasil* _panah;
+    DaftarBaris<BookingRuvo>* _daftar;
 
-    QList<BookingRuvo> _baris;
-    qint64 _totalBk = 0;
     KpiBooking _kpiBk;
     std::optional<StatusBooking> _statusFilter = StatusBooking::terjadwal;
     QString _rentangKode = QStringLiteral("7");
-    int _hal = 0;
-    int _ukuranHal = 25;
-    bool _sedangMuat = true;
-    std::optional<QString> _galatMuat;
-    int _nomor = 0;
-    MuatHalaman _muatan;
-    QString _cari;
-    std::optional<qint64> _pilihan;
     bool _konfirmasi = false;
 
     std::optional<FormBk> _formBk;

@@ -2,7 +2,8 @@
 
 #include "data/pembelian.h"
 #include "screens/booking/booking_page_state.h"
-#include "screens/booking/model_daftar_booking.h"
+#include "screens/booking/tampilan_booking.h"
+#include "ui_state/model_daftar.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/ringkas.h"
@@ -60,14 +61,14 @@ QSize DelegasiBooking::sizeHint(const QStyleOptionViewItem&, const QModelIndex&)
 
 void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    const auto* m = qobject_cast<const ModelDaftarBooking*>(i.model());
+    const auto* m = modelDari<BookingRuvo>(i);
     if (!m || i.row() >= m->rowCount())
         return;
-    const BookingRuvo& b = m->booking(i.row());
+    const BookingRuvo& b = m->baris(i.row());
     const QRect& r = o.rect;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarBooking::PeranDipilih).toBool(),
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
     // A cancelled booking is drawn faded.
     if (b.status == StatusBooking::batal)
@@ -94,43 +95,18 @@ DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent)
                         .kanan = {},
                         .tengah = {},
                         .pad = {10, 4, 10, 4}}),
-                   .model = new ModelDaftarBooking(s),
+                   .daftar = s->daftar(),
+                   .model = new ModelDaftar<BookingRuvo>(s->daftar()),
                    .delegasi = new DelegasiBooking(s),
                    .namaDaftar = QStringLiteral("daftarBooking"),
                    .namaKosong = QStringLiteral("teksKosongDaftar"),
-                   .saatHalaman = [s](int h) { s->aturHalaman(h); },
-                   .saatUkuran = [s](int u) { s->aturUkuran(u); }},
-                  parent),
-      _s(s), _model(qobject_cast<ModelDaftarBooking*>(tampilan()->model()))
-{
-    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            _s->_pilih(i.data(ModelDaftarBooking::PeranId).toLongLong());
-    });
-    connect(s, &BookingPageState::daftarBerubah, this, &DaftarBooking::_segarkan);
-    connect(s, &BookingPageState::keadaanBerubah, this, &DaftarBooking::_segarkan);
-    connect(s, &BookingPageState::pilihanBerubah, this, &DaftarBooking::_pilihanBerubah);
-    _segarkan();
-}
+                   .teksMemuat = QStringLiteral("Memuat booking…"),
+                   .teksKosong = QStringLiteral("Tidak ada booking pada filter ini."),
+                   .saatKlik = [s](const QModelIndex& i) { s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+                  parent)
+{}
 
-void DaftarBooking::_segarkan()
+ModelDaftar<BookingRuvo>* DaftarBooking::model() const
 {
-    QString kosong = QStringLiteral("Tidak ada booking pada filter ini.");
-    if (_s->_memuat())
-        kosong = QStringLiteral("Memuat booking…");
-    else if (_s->_galat())
-        kosong = *_s->_galat();
-    tampilkan({.adaBaris = !_s->_data().isEmpty(),
-               .teksKosong = kosong,
-               .info = _s->teksPaginasi(),
-               .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
-               .jumlahHalaman = _s->_jumlahHalaman(),
-               .ukuran = _s->_ukuran()});
-    _pilihanBerubah();
-}
-
-void DaftarBooking::_pilihanBerubah()
-{
-    const std::optional<qint64> id = _s->_idTerpilih();
-    gulirKe(id ? _model->barisDari(*id) : -1);
+    return static_cast<ModelDaftar<BookingRuvo>*>(_modelDasar());
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The booking page's list panel: the column header, the rows
-// (ModelDaftarBooking painted by DelegasiBooking), the loading, error and
-// empty texts, and the pager.
+// The booking page's list panel: the column header, the rows (ModelDaftar
+// painted by DelegasiBooking), the loading and empty texts; the rest is
+// PanelDaftar.
+#include "data/booking.h"
 #include "screens/shell/panel_daftar.h"
 
 #include <QStyledItemDelegate>
 
 class BookingPageState;
-class ModelDaftarBooking;
+template <typename T>
+class ModelDaftar;
 
 class DelegasiBooking : public QStyledItemDelegate {
     Q_OBJECT
@@ -24,12 +26,5 @@ class DaftarBooking : public PanelDaftar {
     Q_OBJECT
 public:
     explicit DaftarBooking(BookingPageState* s, QWidget* parent = nullptr);
-    ModelDaftarBooking* model() const { return _model; }
-
-private:
-    void _segarkan();
-    void _pilihanBerubah();
-
-    BookingPageState* _s;
-    ModelDaftarBooking* _model;
+    ModelDaftar<BookingRuvo>* model() const;
 };

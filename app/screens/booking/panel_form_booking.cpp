@@ -1,7 +1,7 @@
 #include "screens/booking/panel_form_booking.h"
 
+#include "data/form_booking.h"
 #include "screens/booking/booking_page_state.h"
-#include "screens/booking/form_booking.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
 #include "widgets/label.h"
@@ -161,7 +161,7 @@ void KotakTanggal::paintEvent(QPaintEvent*)
 }
 
 PanelFormBooking::PanelFormBooking(BookingPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _tata(new QVBoxLayout(this))
+    : QWidget(parent), _s(s), _panah(new PanahHasil(this)), _tata(new QVBoxLayout(this))
 {
     latarPutih(this);
     _tata->setContentsMargins(0, 0, 0, 0);
@@ -169,13 +169,21 @@ PanelFormBooking::PanelFormBooking(BookingPageState* s, QWidget* parent)
     _tata->addWidget(_isi);
     connect(s, &BookingPageState::formBerubah, this, &PanelFormBooking::_bangun);
     connect(s, &BookingPageState::isiFormBerubah, this, &PanelFormBooking::_segarkan);
-    connect(s->_panahPlat(), &PanahHasil::berubah, this, [this] {
+    connect(s, &BookingPageState::saranDiganti, this,
+            [this] { _panah->atur(int(std::min<qsizetype>(_s->_saranKendaraan().size(), 5))); });
+    connect(_panah, &PanahHasil::berubah, this, [this] {
         if (_saran)
             _saran->update();
         for (BarisSaran* b : findChildren<BarisSaran*>())
             b->update();
     });
     _bangun();
+}
+
+void PanelFormBooking::_ubahPlat(const QString& teks)
+{
+    _s->ubahPlat(teks);
+    _panah->reset();
 }
 
 void PanelFormBooking::_bangun()
@@ -267,21 +275,20 @@ QWidget* PanelFormBooking::_bagianBaru()
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
 
-    _plat = new Isian({.saatUbah = [this](const QString& t) { _s->ubahPlat(t); },
+    _plat = new Isian({.saatUbah = [this](const QString& t) { _ubahPlat(t); },
                        .tinggi = 30,
                        .petunjuk = QStringLiteral("B 1234 XYZ"),
                        .gaya = kit::mono(13, 700),
                        .kapital = true});
     _plat->setObjectName(QStringLiteral("isianPlat"));
-    PanahHasil* panah = _s->_panahPlat();
     auto* bungkus = new PanahFokus(
-        panah,
+        _panah,
         [this] {
             return _s->_form() && _s->_form()->kendaraan
                 ? 0
                 : int(std::min<qsizetype>(_s->_saranKendaraan().size(), 5));
         },
-        [this] { _s->pilihSorotan(); }, _plat);
+        [this] { _s->pilihSaran(_panah->indeks()); }, _plat);
     l->addWidget(berlabel(QStringLiteral("No. polisi"), true, bungkus));
 
     _saran = new KotakWarna(Qt::white, garisAbu);
@@ -414,7 +421,7 @@ void PanelFormBooking::_segarkan()
     if (_plat) {
         const bool terdaftar = f->kendaraan.has_value();
         _plat->atur({.teks = f->plat,
-                     .saatUbah = [this](const QString& t) { _s->ubahPlat(t); },
+                     .saatUbah = [this](const QString& t) { _ubahPlat(t); },
                      .tinggi = 30,
                      .petunjuk = QStringLiteral("B 1234 XYZ"),
                      .gaya = kit::mono(13, 700),
@@ -494,7 +501,7 @@ void PanelFormBooking::_segarkanSaran()
     _saran->setVisible(tampil);
     if (!tampil)
         return;
-    PanahHasil* panah = _s->_panahPlat();
+    PanahHasil* panah = _panah;
     for (int i = 0; i < std::min<qsizetype>(saran.size(), 5); ++i) {
         const KendaraanDitemukan& k = saran.at(i);
         QString teks = k.plat;

@@ -14,6 +14,7 @@
 
 class BookingPageState;
 class Isian;
+class PanahHasil;
 class KotakTanggal;
 class QScrollArea;
 class QVBoxLayout;
@@ -48,6 +49,8 @@ public:
     QCoro::Task<void> _pilihTanggal();
 
 private:
+    // Typing in the plate field drops the highlight.
+    void _ubahPlat(const QString& teks);
     void _bangun();
     void _segarkan();
     void _segarkanSaran();
@@ -55,6 +58,8 @@ private:
     QWidget* _bagianJadwal();
 
     BookingPageState* _s;
+    // The highlight of the plate results, worked from the plate field.
+    PanahHasil* _panah;
     QVBoxLayout* _tata;
     QWidget* _isi = nullptr;
 

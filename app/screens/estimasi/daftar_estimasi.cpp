@@ -2,7 +2,7 @@
 
 #include "data/pembelian.h"
 #include "screens/estimasi/estimasi_page_state.h"
-#include "screens/estimasi/model_daftar_estimasi.h"
+#include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
@@ -62,14 +62,14 @@ QSize DelegasiEstimasi::sizeHint(const QStyleOptionViewItem&, const QModelIndex&
 
 void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    const auto* m = qobject_cast<const ModelDaftarEstimasi*>(i.model());
+    const auto* m = modelDari<EstimasiRuvo>(i);
     if (!m || i.row() >= m->rowCount())
         return;
-    const EstimasiRuvo& e = m->estimasi(i.row());
+    const EstimasiRuvo& e = m->baris(i.row());
     const QRect& r = o.rect;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarEstimasi::PeranDipilih).toBool(),
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
     if (e.status == StatusEstimasi::ditolak || e.status == StatusEstimasi::dibatalkan)
         p->setOpacity(0.6);
@@ -93,40 +93,19 @@ DaftarEstimasi::DaftarEstimasi(EstimasiPageState* s, QWidget* parent)
                         .kanan = {4},
                         .tengah = {},
                         .pad = {10, 4, 10, 4}}),
-                   .model = new ModelDaftarEstimasi(s),
+                   .daftar = s->daftar(),
+                   .model = new ModelDaftar<EstimasiRuvo>(s->daftar()),
                    .delegasi = new DelegasiEstimasi,
                    .namaDaftar = QStringLiteral("daftarEstimasi"),
                    .namaKosong = QStringLiteral("teksKosongEstimasi"),
                    .namaPaginasi = QStringLiteral("paginasiEstimasi"),
-                   .saatHalaman = [s](int h) { s->aturHalaman(h); },
-                   .saatUkuran = [s](int u) { s->aturUkuran(u); }},
-                  parent),
-      _s(s), _model(qobject_cast<ModelDaftarEstimasi*>(tampilan()->model()))
-{
-    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            _s->_pilih(i.data(ModelDaftarEstimasi::PeranId).toLongLong());
-    });
-    connect(s, &EstimasiPageState::daftarBerubah, this, &DaftarEstimasi::_segarkan);
-    connect(s, &EstimasiPageState::keadaanBerubah, this, &DaftarEstimasi::_segarkan);
-    connect(s, &EstimasiPageState::pilihanBerubah, this, [this] {
-        const std::optional<qint64> id = _s->_terpilihId();
-        gulirKe(id ? _model->barisDari(*id) : -1);
-    });
-    _segarkan();
-}
+                   .teksMemuat = QStringLiteral("Memuat estimasi…"),
+                   .teksKosong = QStringLiteral("Belum ada estimasi pada filter ini."),
+                   .saatKlik = [s](const QModelIndex& i) { s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+                  parent)
+{}
 
-void DaftarEstimasi::_segarkan()
+ModelDaftar<EstimasiRuvo>* DaftarEstimasi::model() const
 {
-    QString kosong = QStringLiteral("Belum ada estimasi pada filter ini.");
-    if (_s->_memuat())
-        kosong = QStringLiteral("Memuat estimasi…");
-    else if (_s->_galat())
-        kosong = *_s->_galat();
-    tampilkan({.adaBaris = !_s->_daftar().isEmpty(),
-               .teksKosong = kosong,
-               .info = _s->teksPaginasi(),
-               .halaman = std::clamp(_s->_halaman(), 0, _s->jumlahHalaman() - 1),
-               .jumlahHalaman = _s->jumlahHalaman(),
-               .ukuran = _s->_ukuran()});
+    return static_cast<ModelDaftar<EstimasiRuvo>*>(_modelDasar());
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The estimate page's list panel: the header, the rows (ModelDaftarEstimasi
-// painted by DelegasiEstimasi), the loading, error and empty texts, and the
-// pager. Also the status badge's text and colours shared with the detail.
+// The estimate page's list panel: the header, the rows (ModelDaftar painted
+// by DelegasiEstimasi), the loading and empty texts; the rest is PanelDaftar. Also the status badge's text and colours shared with the detail.
 #include "data/estimasi.h"
 #include "screens/shell/panel_daftar.h"
 
@@ -11,7 +10,8 @@
 #include <utility>
 
 class EstimasiPageState;
-class ModelDaftarEstimasi;
+template <typename T>
+class ModelDaftar;
 
 namespace tampilan_estimasi {
 
@@ -34,11 +34,5 @@ class DaftarEstimasi : public PanelDaftar {
     Q_OBJECT
 public:
     explicit DaftarEstimasi(EstimasiPageState* s, QWidget* parent = nullptr);
-    ModelDaftarEstimasi* model() const { return _model; }
-
-private:
-    void _segarkan();
-
-    EstimasiPageState* _s;
-    ModelDaftarEstimasi* _model;
+    ModelDaftar<EstimasiRuvo>* model() const;
 };

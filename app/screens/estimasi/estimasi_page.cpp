@@ -50,7 +50,7 @@ EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariEstimasi"),
                                  .lebarCari = 300,
                                  .petunjukCari = QStringLiteral("Cari kode / plat / pelanggan…"),
-                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
                                  .gerak = [this](int d) { _s->_gerak(d); },
                                  .labelBaru = QStringLiteral("+ Estimasi Baru"),
                                  .namaBaru = QStringLiteral("tombolEstimasiBaru"),

@@ -8,13 +8,12 @@
 #include "services/layanan.h"
 #include "services/pembuka_wa.h"
 #include "services/wo_api.h"
-#include "utils/pelaksana_aksi.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/wa.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -36,13 +35,14 @@ const QList<std::pair<QString, std::optional<StatusEstimasi>>>& EstimasiPageStat
 EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }}, this)),
-      _timerCari(new QTimer(this)),
-      _muatan({_nomorMuat, _sedangMuat, _galatMuat}, logEstimasi, [this] { Q_EMIT keadaanBerubah(); })
+      _daftar(new DaftarBaris<EstimasiRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                             .teksNol = QStringLiteral("0–0 dari 0"),
+                                             .tundaCari = _opsi.tundaCari,
+                                             .kategori = logEstimasi},
+                                            this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &EstimasiPageState::keadaanBerubah);
-    _timerCari->setSingleShot(true);
-    _timerCari->setInterval(_opsi.tundaCari);
-    connect(_timerCari, &QTimer::timeout, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
 }
 
 EstimasiPageState::~EstimasiPageState()
@@ -54,7 +54,7 @@ void EstimasiPageState::mulai()
 {
     auto& baru = estimasi_api::estimasiBaru();
     if (const std::optional<qint64> id = baru.nilai()) {
-        _pilihan = id;
+        _daftar->pilih(id);
         baru.atur(std::nullopt);
     }
     _muat();
@@ -63,13 +63,13 @@ void EstimasiPageState::mulai()
 
 std::optional<EstimasiRuvo> EstimasiPageState::_kini() const
 {
-    if (!_pilihan)
+    const std::optional<qint64> pilihan = _daftar->idTerpilih();
+    if (!pilihan)
         return std::nullopt;
-    if (_detailEst && _detailEst->id == *_pilihan)
+    if (_detailEst && _detailEst->id == *pilihan)
         return _detailEst;
-    for (const EstimasiRuvo& e : _baris)
-        if (e.id == *_pilihan)
-            return e;
+    if (const EstimasiRuvo* e = _daftar->kini())
+        return *e;
     return std::nullopt;
 }
 
@@ -77,24 +77,12 @@ std::optional<QString> EstimasiPageState::alasanTanpaRincian(const EstimasiRuvo&
 {
     if (!e.item.isEmpty())
         return std::nullopt;
-    const bool milikPilihan = _pilihan == e.id;
+    const bool milikPilihan = _daftar->idTerpilih() == e.id;
     if (milikPilihan && _rincian == Rincian::gagal)
         return QStringLiteral("Rincian estimasi gagal dimuat: ") + _galatRinci;
     if (milikPilihan && _rincian == Rincian::termuat)
         return QStringLiteral("Estimasi ini belum punya item.");
     return teksMemuatRincian;
-}
-
-int EstimasiPageState::jumlahHalaman() const
-{
-    return muat_halaman::jumlahHalaman(_totalBaris, _ukuranHal, halamanMaks);
-}
-
-QString EstimasiPageState::teksPaginasi() const
-{
-    const qint64 awal = _totalBaris == 0 ? 0 : qint64(_hal) * _ukuranHal + 1;
-    const qint64 akhir = std::clamp<qint64>(qint64(_hal) * _ukuranHal + _baris.size(), 0, _totalBaris);
-    return QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(_totalBaris);
 }
 
 bool EstimasiPageState::bolehModal() const
@@ -106,28 +94,26 @@ bool EstimasiPageState::bolehModal() const
 QCoro::Task<void> EstimasiPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _muatan.tanpaKlien();
+        _daftar->tanpaKlien();
         co_return;
     }
-    auto permintaan = estimasi_api::muatHalamanEstimasi(_hal + 1, _cari, _filter, _ukuranHal);
-    std::optional<HalamanEstimasi> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    auto permintaan = estimasi_api::muatHalamanEstimasi(_daftar->halaman() + 1, _daftar->teksCari(), _filter,
+                                                        _daftar->ukuran());
+    std::optional<HalamanEstimasi> hasil = co_await _daftar->muat(std::move(permintaan), diam);
     if (!hasil)
         co_return;
-    _baris = std::move(hasil->baris);
-    _totalBaris = hasil->total;
     _kpi = hasil->ringkasan;
-    _muatan.selesai();
-    const std::optional<qint64> pilihan = muat_halaman::pilihanSetelahMuat(_baris, _pilihan);
-    if (!pilihan || pilihan != _pilihan) {
-        _pilihan = pilihan;
+    const std::optional<qint64> lama = _daftar->idTerpilih();
+    _daftar->isi(std::move(hasil->baris), hasil->total);
+    const std::optional<qint64> pilihan = _daftar->idTerpilih();
+    if (!pilihan || pilihan != lama) {
         _detailEst.reset();
         _rincian = Rincian::memuat;
     }
     Q_EMIT daftarBerubah();
-    Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
-    if (_pilihan)
-        _muatDetail(*_pilihan);
+    if (pilihan)
+        _muatDetail(*pilihan);
 }
 
 QCoro::Task<void> EstimasiPageState::_muatDetail(qint64 id)
@@ -135,7 +121,7 @@ QCoro::Task<void> EstimasiPageState::_muatDetail(qint64 id)
     QPointer<EstimasiPageState> diri(this);
     try {
         EstimasiRuvo e = co_await estimasi_api::muatDetailEstimasi(id);
-        if (!diri || _pilihan != id)
+        if (!diri || _daftar->idTerpilih() != id)
             co_return;
         _detailEst = std::move(e);
         _rincian = Rincian::termuat;
@@ -144,7 +130,7 @@ QCoro::Task<void> EstimasiPageState::_muatDetail(qint64 id)
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
         qCWarning(logEstimasi) << "rincian estimasi" << id << "tidak termuat:" << teks;
-        if (!diri || _pilihan != id)
+        if (!diri || _daftar->idTerpilih() != id)
             co_return;
         // A refresh that fails keeps the record already shown.
         if (_detailEst && _detailEst->id == id)
@@ -160,40 +146,21 @@ void EstimasiPageState::segarSaatTampil()
     _muat(true);
 }
 
-void EstimasiPageState::aturCari(const QString& teks)
-{
-    _cari = teks;
-    _hal = 0;
-    _timerCari->start();
-}
-
 void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
 {
     _filter = status;
-    _hal = 0;
-    _pilihan.reset();
+    _daftar->keHalamanPertama();
+    _daftar->pilih(std::nullopt);
     _detailEst.reset();
     _rincian = Rincian::memuat;
+    Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
-    _muat();
-}
-
-void EstimasiPageState::aturHalaman(int halaman)
-{
-    _hal = std::clamp(halaman, 0, halamanMaks - 1);
-    _muat();
-}
-
-void EstimasiPageState::aturUkuran(int ukuran)
-{
-    _ukuranHal = std::max(1, ukuran);
-    _hal = 0;
     _muat();
 }
 
 void EstimasiPageState::_pilih(qint64 id)
 {
-    _pilihan = id;
+    _daftar->pilih(id);
     _detailEst.reset();
     _rincian = Rincian::memuat;
     _galatRinci.clear();
@@ -203,16 +170,9 @@ void EstimasiPageState::_pilih(qint64 id)
 
 void EstimasiPageState::_gerak(int arah)
 {
-    if (_baris.isEmpty())
-        return;
-    int i = -1;
-    for (int k = 0; k < _baris.size(); ++k)
-        if (_pilihan && _baris[k].id == *_pilihan)
-            i = k;
-    const int tujuan = std::clamp(i + arah, 0, int(_baris.size()) - 1);
-    if (i == tujuan)
-        return;
-    _pilih(_baris[tujuan].id);
+    const std::optional<qint64> tujuan = _daftar->idGerak(arah);
+    if (tujuan && tujuan != _daftar->idTerpilih())
+        _pilih(*tujuan);
 }
 
 bool EstimasiPageState::_sibuk() const
@@ -352,8 +312,8 @@ void EstimasiPageState::_saatEstimasiBaru()
     if (!id)
         return;
     _filter = StatusEstimasi::menunggu;
-    _hal = 0;
-    _pilihan = id;
+    _daftar->keHalamanPertama();
+    _daftar->pilih(id);
     _detailEst.reset();
     _rincian = Rincian::memuat;
     baru.atur(std::nullopt);

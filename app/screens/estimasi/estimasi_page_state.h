@@ -4,12 +4,13 @@
 // record (and whether that record is loading, loaded or failed), the
 // decision, cancel and convert requests, printing, WhatsApp, and the
 // hand-over of a newly saved estimate. The page's panels read it and refresh
-// on its signals; ModelDaftarEstimasi shows its rows.
+// on its signals; the rows, paging, search and selection are its list
+// (daftar()), which ModelDaftar shows.
 #include "data/estimasi.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/wo_baru.h"
-#include "screens/shell/muat_halaman.h"
+#include "ui_state/daftar_berhalaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -24,7 +25,6 @@
 class Kilasan;
 class PelaksanaAksi;
 class PembukaTautan;
-class QTimer;
 
 class EstimasiPageState : public QObject {
     Q_OBJECT
@@ -41,7 +41,6 @@ public:
 
     // The status tabs in order: label and filter (none for "Semua").
     static const QList<std::pair<QString, std::optional<StatusEstimasi>>>& tabs();
-    static constexpr int halamanMaks = 1048576;
     static inline const QString teksMemuatRincian =
         QStringLiteral("Rincian estimasi masih dimuat, coba sebentar lagi.");
 
@@ -52,18 +51,12 @@ public:
     void mulai();
 
     // ---- What the panels read ----
-    const QList<EstimasiRuvo>& _daftar() const { return _baris; }
-    qint64 _total() const { return _totalBaris; }
+    // The rows with their paging, search and selection.
+    DaftarBaris<EstimasiRuvo>* daftar() const { return _daftar; }
     const RingkasanEstimasi& _ringkasan() const { return _kpi; }
     const std::optional<StatusEstimasi>& _status() const { return _filter; }
-    int _halaman() const { return _hal; }
-    int _ukuran() const { return _ukuranHal; }
-    bool _memuat() const { return _sedangMuat; }
     // A decision, cancel or convert runs (until the reload after it).
     bool _sibuk() const;
-    const std::optional<QString>& _galat() const { return _galatMuat; }
-    const QString& teksCari() const { return _cari; }
-    std::optional<qint64> _terpilihId() const { return _pilihan; }
     const std::optional<EstimasiRuvo>& _detail() const { return _detailEst; }
     // The full record when loaded for the selection, else its row, else none.
     std::optional<EstimasiRuvo> _kini() const;
@@ -71,9 +64,6 @@ public:
     const QString& galatRincian() const { return _galatRinci; }
     // Why an estimate cannot be printed or sent yet; none when its lines are there.
     std::optional<QString> alasanTanpaRincian(const EstimasiRuvo& e) const;
-    int jumlahHalaman() const;
-    // "1–25 dari 40"; "0–0 dari 0" for none.
-    QString teksPaginasi() const;
     bool bolehModal() const;
     Kilasan* kilasan() const { return _kilasan; }
 
@@ -82,11 +72,8 @@ public:
     QCoro::Task<void> _muatDetail(qint64 id);
     void segarSaatTampil();
 
-    // ---- Filters, paging, selection ----
-    void aturCari(const QString& teks);
+    // ---- Filter and selection (search and paging: daftar()) ----
     void aturTab(std::optional<StatusEstimasi> status);
-    void aturHalaman(int halaman);
-    void aturUkuran(int ukuran);
     void _pilih(qint64 id);
     void _gerak(int arah);
 
@@ -112,31 +99,21 @@ public:
     void _saatEstimasiBaru();
 
 Q_SIGNALS:
-    // Rows, total or counters replaced.
+    // The counters were replaced (after every load).
     void daftarBerubah();
     // Selection, its full record or its loading state changed.
     void pilihanBerubah();
-    // Loading, busy, error, filter or paging changed.
+    // Busy or the status tab changed.
     void keadaanBerubah();
 
 private:
     Opsi _opsi;
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;
-    QTimer* _timerCari;
+    DaftarBaris<EstimasiRuvo>* _daftar;
 
-    QList<EstimasiRuvo> _baris;
-    qint64 _totalBaris = 0;
     RingkasanEstimasi _kpi;
     std::optional<StatusEstimasi> _filter = StatusEstimasi::menunggu;
-    int _hal = 0;
-    int _ukuranHal = 25;
-    bool _sedangMuat = true;
-    std::optional<QString> _galatMuat;
-    int _nomorMuat = 0;
-    MuatHalaman _muatan;
-    QString _cari;
-    std::optional<qint64> _pilihan;
     std::optional<EstimasiRuvo> _detailEst;
     Rincian _rincian = Rincian::memuat;
     QString _galatRinci;

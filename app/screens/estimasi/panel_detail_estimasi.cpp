@@ -236,10 +236,10 @@ void PanelDetailEstimasi::_segarkanRincian(const EstimasiRuvo& e)
     if (!adaItem) {
         QString pesan = QStringLiteral("Memuat rincian…");
         QRgb warna = 0xFF8A9099;
-        if (_s->_terpilihId() == e.id && _s->rincian() == EstimasiPageState::Rincian::gagal) {
+        if (_s->daftar()->idTerpilih() == e.id && _s->rincian() == EstimasiPageState::Rincian::gagal) {
             pesan = QStringLiteral("Rincian tidak termuat: ") + _s->galatRincian();
             warna = 0xFFC8262D;
-        } else if (_s->_terpilihId() == e.id && _s->rincian() == EstimasiPageState::Rincian::termuat) {
+        } else if (_s->daftar()->idTerpilih() == e.id && _s->rincian() == EstimasiPageState::Rincian::termuat) {
             pesan = QStringLiteral("Estimasi ini belum punya item.");
         }
         _statusRincian->aturTeks(pesan);

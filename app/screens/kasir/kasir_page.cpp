@@ -18,7 +18,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/lencana.h"
 #include "widgets/panah_hasil.h"
 #include "widgets/panel.h"

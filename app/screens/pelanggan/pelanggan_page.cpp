@@ -11,7 +11,7 @@
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"

@@ -8,8 +8,8 @@
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
 #include "utils/format.h"
-#include "utils/pelaksana_aksi.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "services/pelanggan_api.h"
 #include "services/pembuka_wa.h"
 #include "utils/wa.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -9,8 +9,8 @@
 
 #include "services/pelanggan_api.h"
 #include "utils/format.h"
-#include "utils/pelaksana_aksi.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QPointer>
 

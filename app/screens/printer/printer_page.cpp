@@ -8,7 +8,7 @@
 #include "screens/shell/kerangka_halaman.h"
 #include "services/layanan.h"
 #include "widgets/bar_status.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>

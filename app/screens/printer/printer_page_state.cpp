@@ -4,7 +4,7 @@
 #include "services/kasir_api.h"
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -86,7 +86,7 @@ QSize DelegasiRiwayatServis::sizeHint(const QStyleOptionViewItem&, const QModelI
 {
     // Two lines of room: a vehicle or a customer that does not fit the
     // column wraps.
-    return {200, i.data(ModelRiwayatServis::PeranKepala).toBool() ? 24 : 34};
+    return {200, i.data(ModelDaftarDasar::PeranKepala).toBool() ? 24 : 34};
 }
 
 void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
@@ -103,7 +103,7 @@ void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, co
         return;
     }
     const ServisRiwayat& s = m->servis(i.row());
-    const bool dipilih = i.data(ModelRiwayatServis::PeranDipilih).toBool();
+    const bool dipilih = i.data(ModelDaftarDasar::PeranDipilih).toBool();
     TampilanDaftar::latarBaris(*p, r, dipilih, o.state & QStyle::State_MouseOver);
     if (s.batal())
         p->setOpacity(0.55);
@@ -130,57 +130,46 @@ void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, co
     p->restore();
 }
 
+namespace {
+
+// The legend beside the pager.
+QWidget* legenda()
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(5);
+    l->addWidget(new Titik(biru, 6));
+    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
+    return w;
+}
+
+} // namespace
+
 DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* parent)
     : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
                        .judul = {"NO. WO", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "PEKERJAAN", "KM", "MEKANIK",
                            "TOTAL"},
                        .jarak = jarak, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}),
-          .model = new ModelRiwayatServis(s),
+          .daftar = s->daftar(),
+          .model = new ModelRiwayatServis(s->daftar()),
           .delegasi = new DelegasiRiwayatServis,
           .namaDaftar = QStringLiteral("daftarRiwayatServis"),
           .namaKosong = QStringLiteral("teksKosongRiwayat"),
-          .saatHalaman = [s](int h) { s->aturHalaman(h); },
-          .saatUkuran = [s](int u) { s->aturUkuran(u); }},
+          .teksMemuat = QStringLiteral("Memuat…"),
+          .teksKosong = QStringLiteral("Tidak ada riwayat yang cocok."),
+          .tambahan = {legenda()},
+          .saatKlik = [s](const QModelIndex& i) {
+              if (const auto* m = qobject_cast<const ModelRiwayatServis*>(i.model());
+                  m && !i.data(ModelDaftarDasar::PeranKepala).toBool())
+                  s->_pilih(m->servis(i.row()));
+          }},
           parent)
-    , _s(s)
-    , _model(qobject_cast<ModelRiwayatServis*>(tampilan()->model()))
 {
     tampilan()->setUniformItemSizes(false); // day headers are shorter than the rows
-    // The legend beside the pager.
-    _titik = new QWidget(this);
-    auto* l = new QHBoxLayout(_titik);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
-    l->addWidget(new Titik(biru, 6));
-    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
-    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
-        if (i.isValid() && !i.data(ModelRiwayatServis::PeranKepala).toBool())
-            _s->_pilih(_model->servis(i.row()));
-    });
-    connect(s, &RiwayatServisPageState::daftarBerubah, this, &DaftarRiwayatServis::_segarkan);
-    connect(s, &RiwayatServisPageState::keadaanBerubah, this, &DaftarRiwayatServis::_segarkan);
-    connect(s, &RiwayatServisPageState::pilihanBerubah, this, &DaftarRiwayatServis::_pilihanBerubah);
-    _segarkan();
 }
 
-void DaftarRiwayatServis::_segarkan()
+ModelRiwayatServis* DaftarRiwayatServis::model() const
 {
-    QString kosong;
-    if (_s->_galat)
-        kosong = *_s->_galat;
-    else
-        kosong = _s->_memuat ? QStringLiteral("Memuat…") : QStringLiteral("Tidak ada riwayat yang cocok.");
-    tampilkan({.adaBaris = !_s->_baris.isEmpty(),
-        .teksKosong = kosong,
-        .info = _s->teksPaginasi(),
-        .halaman = _s->halamanTampil(),
-        .jumlahHalaman = _s->jumlahHalaman(),
-        .ukuran = _s->_ukuran,
-        .tambahan = {_titik}});
-    _pilihanBerubah();
-}
-
-void DaftarRiwayatServis::_pilihanBerubah()
-{
-    gulirKe(_s->_terpilih ? _model->entriDari(_s->_terpilih->id) : -1);
+    return static_cast<ModelRiwayatServis*>(_modelDasar());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The service history's list panel: the header, the day headers and rows
-// (ModelRiwayatServis painted by DelegasiRiwayatServis), the empty, loading
-// and error texts, and the pager.
+// (ModelRiwayatServis painted by DelegasiRiwayatServis), the loading and
+// empty texts and the legend beside the pager; the rest is PanelDaftar.
 #include "screens/shell/panel_daftar.h"
 
 #include <QStyledItemDelegate>
@@ -21,13 +21,5 @@ class DaftarRiwayatServis : public PanelDaftar {
     Q_OBJECT
 public:
     explicit DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* parent = nullptr);
-    ModelRiwayatServis* model() const { return _model; }
-
-private:
-    void _segarkan();
-    void _pilihanBerubah();
-
-    RiwayatServisPageState* _s;
-    ModelRiwayatServis* _model;
-    QWidget* _titik;
+    ModelRiwayatServis* model() const;
 };

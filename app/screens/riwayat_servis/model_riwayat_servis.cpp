@@ -1,15 +1,8 @@
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 
-#include "screens/riwayat_servis/riwayat_servis_page_state.h"
-
-ModelRiwayatServis::ModelRiwayatServis(RiwayatServisPageState* state, QObject* parent)
-    : QAbstractListModel(parent), _state(state)
-{
-    connect(state, &RiwayatServisPageState::daftarBerubah, this, &ModelRiwayatServis::_segarkan);
-    connect(state, &RiwayatServisPageState::pilihanBerubah, this, &ModelRiwayatServis::_pilihanBerubah);
-    _baris = state->_baris;
-    _entri = susun(_baris);
-}
+ModelRiwayatServis::ModelRiwayatServis(DaftarBaris<ServisRiwayat>* daftar, QObject* parent)
+    : ModelDaftar<ServisRiwayat>(daftar, parent), _entri(susun(_semua()))
+{}
 
 QList<ModelRiwayatServis::Entri> ModelRiwayatServis::susun(const QList<ServisRiwayat>& baris)
 {
@@ -39,7 +32,7 @@ int ModelRiwayatServis::rowCount(const QModelIndex& parent) const
 
 const ServisRiwayat& ModelRiwayatServis::servis(int i) const
 {
-    return _baris.at(_entri.at(i).baris);
+    return baris(_entri.at(i).baris);
 }
 
 QVariant ModelRiwayatServis::data(const QModelIndex& index, int role) const
@@ -53,7 +46,7 @@ QVariant ModelRiwayatServis::data(const QModelIndex& index, int role) const
     case PeranId:
         return e.kepala ? QVariant() : QVariant(servis(index.row()).id);
     case PeranDipilih:
-        return !e.kepala && _state->_terpilih && _state->_terpilih->id == servis(index.row()).id;
+        return !e.kepala && _ditandai(servis(index.row()).id);
     case PeranKepala:
         return bool(e.kepala);
     default:
@@ -61,24 +54,16 @@ QVariant ModelRiwayatServis::data(const QModelIndex& index, int role) const
     }
 }
 
-int ModelRiwayatServis::entriDari(qint64 id) const
+int ModelRiwayatServis::barisDari(qint64 id) const
 {
     for (int i = 0; i < _entri.size(); ++i)
-        if (!_entri[i].kepala && _baris.at(_entri[i].baris).id == id)
+        if (!_entri[i].kepala && baris(_entri[i].baris).id == id)
             return i;
     return -1;
 }
 
-void ModelRiwayatServis::_segarkan()
+void ModelRiwayatServis::_salin()
 {
-    beginResetModel();
-    _baris = _state->_baris;
-    _entri = susun(_baris);
-    endResetModel();
-}
-
-void ModelRiwayatServis::_pilihanBerubah()
-{
-    if (!_entri.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(_entri.size()) - 1), {PeranDipilih});
+    ModelDaftar<ServisRiwayat>::_salin();
+    _entri = susun(_semua());
 }

@@ -1,20 +1,18 @@
 #pragma once
-// The history's rows as a list model over the page state: a day header
+// The history's rows as a list model over the page's list: a day header
 // before each run of services of one check-in day, then the services.
 // Replaced as a whole on every load.
 #include "data/riwayat_servis.h"
+#include "ui_state/model_daftar.h"
 
-#include <QAbstractListModel>
 #include <QDate>
 #include <QList>
 
-class RiwayatServisPageState;
+#include <optional>
 
-class ModelRiwayatServis : public QAbstractListModel {
+class ModelRiwayatServis : public ModelDaftar<ServisRiwayat> {
     Q_OBJECT
 public:
-    enum Peran { PeranId = Qt::UserRole + 1, PeranDipilih, PeranKepala };
-
     // A day header: the day, its services on this page and their value
     // without the cancelled ones.
     struct Kepala {
@@ -24,10 +22,10 @@ public:
     };
     struct Entri {
         std::optional<Kepala> kepala;
-        int baris = -1; // index into the state's rows for a service
+        int baris = -1; // index into the rows for a service
     };
 
-    explicit ModelRiwayatServis(RiwayatServisPageState* state, QObject* parent = nullptr);
+    explicit ModelRiwayatServis(DaftarBaris<ServisRiwayat>* daftar, QObject* parent = nullptr);
 
     // The entries of rows in the service's order.
     static QList<Entri> susun(const QList<ServisRiwayat>& baris);
@@ -39,13 +37,12 @@ public:
     const Entri& entri(int i) const { return _entri.at(i); }
     const ServisRiwayat& servis(int i) const;
     // The entry of a service, or -1.
-    int entriDari(qint64 id) const;
+    int barisDari(qint64 id) const override;
+    int entriDari(qint64 id) const { return barisDari(id); }
+
+protected:
+    void _salin() override;
 
 private:
-    void _segarkan();
-    void _pilihanBerubah();
-
-    RiwayatServisPageState* _state;
-    QList<ServisRiwayat> _baris;
     QList<Entri> _entri;
 };

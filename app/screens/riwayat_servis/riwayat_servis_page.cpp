@@ -15,7 +15,7 @@
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/pilih.h"
@@ -119,7 +119,7 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* pa
     _kolom->addWidget(_atas);
 
     _cari = new KolomCari({.lebar = 260, .petunjuk = QStringLiteral("Cari WO / plat / pelanggan…"),
-        .saatUbah = [this](const QString& t) { _s->aturCari(t); }, .pintasan = QStringLiteral("F2")});
+        .saatUbah = [this](const QString& t) { _s->daftar()->aturCari(t); }, .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(QStringLiteral("cariRiwayat"));
     auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
     auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
@@ -155,6 +155,7 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* pa
 
     connect(_s, &RiwayatServisPageState::daftarBerubah, this, &RiwayatServisPage::_segarkanAtas);
     connect(_s, &RiwayatServisPageState::keadaanBerubah, this, &RiwayatServisPage::_segarkanAtas);
+    connect(_s->daftar(), &DaftarBerhalaman::keadaanBerubah, this, &RiwayatServisPage::_segarkanAtas);
     connect(_s->kilasan(), &Kilasan::berubah, this, &RiwayatServisPage::_segarkanStatus);
     if (Sesi* sesi = Sesi::of(this))
         connect(sesi, &Sesi::berubah, this, &RiwayatServisPage::_segarkanAtas);
@@ -184,10 +185,10 @@ RiwayatServisPage::Pintasan RiwayatServisPage::pintasan()
 
 void RiwayatServisPage::_geserHalaman(int delta)
 {
-    const int tujuan = _s->_halaman + delta;
-    if (tujuan < 0 || tujuan > _s->jumlahHalaman() - 1)
+    const int tujuan = _s->daftar()->halaman() + delta;
+    if (tujuan < 0 || tujuan > _s->daftar()->jumlahHalaman() - 1)
         return;
-    _s->aturHalaman(tujuan);
+    _s->daftar()->aturHalaman(tujuan);
 }
 
 void RiwayatServisPage::bukaInfoPelanggan()
@@ -226,7 +227,7 @@ QWidget* RiwayatServisPage::_barAtas()
         t->setObjectName(nama);
         l->addWidget(t);
     };
-    tile(QStringLiteral("Total riwayat"), format::angka(_s->_total), QStringLiteral("statTotal"));
+    tile(QStringLiteral("Total riwayat"), format::angka(_s->daftar()->total()), QStringLiteral("statTotal"));
     tile(QStringLiteral("Kendaraan unik"), format::angka(_s->_kpi.kendaraan) + QStringLiteral(" unit"),
         QStringLiteral("statKendaraan"));
     tile(QStringLiteral("Pelanggan unik"), format::angka(_s->_kpi.pelanggan), QStringLiteral("statPelanggan"));
@@ -293,7 +294,7 @@ void RiwayatServisPage::_segarkanAtas()
 {
     gantiWidget<QWidget>(_kolom, _atas, _barAtas());
     gantiWidget<QWidget>(_barisAlat, _saring, _alatSaring());
-    _memuat->setVisible(_s->_memuat);
+    _memuat->setVisible(_s->daftar()->memuat());
     _segarkanStatus();
 }
 

@@ -6,7 +6,7 @@
 #include "services/wo_api.h"
 #include "utils/format.h"
 #include "utils/jam.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -37,17 +37,18 @@ std::optional<QString> RiwayatServisPageState::tahapTab(const QString& tab)
 }
 
 RiwayatServisPageState::RiwayatServisPageState(Lingkungan lingkungan, QObject* parent)
-    : QObject(parent), _ling(std::move(lingkungan)), _kilasan(new Kilasan(this)), _tundaCari(new QTimer(this)),
-      _muatan({_nomorMuat, _memuat, _galat}, logRiwayatServis, [this] { Q_EMIT keadaanBerubah(); })
+    : QObject(parent), _ling(std::move(lingkungan)), _kilasan(new Kilasan(this)),
+      _daftar(new DaftarBaris<ServisRiwayat>({.halamanMaks = halamanLayarMaks,
+                                              .halamanMuatMaks = halamanMaks,
+                                              .tundaCari = _ling.tundaCari,
+                                              .kategori = logRiwayatServis},
+                                             this))
 {
-    _tundaCari->setSingleShot(true);
-    _tundaCari->setInterval(_ling.tundaCari);
-    connect(_tundaCari, &QTimer::timeout, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
 }
 
 RiwayatServisPageState::~RiwayatServisPageState()
 {
-    _tundaCari->stop();
     _kilasan->dispose();
 }
 
@@ -65,42 +66,38 @@ std::optional<std::pair<QDate, QDate>> RiwayatServisPageState::_rentang() const
 QCoro::Task<void> RiwayatServisPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _muatan.tanpaKlien();
+        _daftar->tanpaKlien();
         co_return;
     }
     const auto rentang = _rentang();
-    riwayat_servis_api::OpsiServis opsi{.kata = _cari,
+    riwayat_servis_api::OpsiServis opsi{.kata = _daftar->teksCari(),
         .garansi = _tab == QLatin1String("Garansi"),
         .pelangganId = _pelangganId,
         .mekanikId = _mekanikId,
         .rinci = true,
         .dari = rentang ? std::optional(rentang->first) : std::nullopt,
         .sampai = rentang ? std::optional(rentang->second) : std::nullopt};
-    auto permintaan =
-        riwayat_servis_api::muatHalamanServis(_halaman + 1, _kendaraanId, tahapTab(_tab), _ukuran, std::move(opsi));
-    std::optional<HalamanServis> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    auto permintaan = riwayat_servis_api::muatHalamanServis(_daftar->halaman() + 1, _kendaraanId, tahapTab(_tab),
+                                                            _daftar->ukuran(), std::move(opsi));
+    std::optional<HalamanServis> hasil = co_await _daftar->muat(std::move(permintaan), diam);
     if (!hasil)
         co_return;
-    if (const std::optional<int> akhir = muat_halaman::halamanTerakhirBila(_halaman, hasil->total, _ukuran, halamanMaks)) {
-        _halaman = *akhir;
+    if (_daftar->mundurKeAkhir(hasil->total)) {
         co_await _muat(diam);
         co_return;
     }
-    _baris = std::move(hasil->baris);
-    _total = hasil->total;
     _kpi = hasil->kpi;
-    _muatan.selesai();
-    std::optional<ServisRiwayat> sama;
-    if (_terpilih)
-        for (const ServisRiwayat& s : _baris)
-            if (s.id == _terpilih->id)
-                sama = s;
-    if (sama)
-        _terpilih = sama;
-    else if (!_terpilih || !_dariKendaraan)
-        _terpilih = _baris.isEmpty() ? std::nullopt : std::optional(_baris.first());
+    // A service chosen from the vehicle's history stays chosen when it is
+    // not among the rows.
+    const bool tetapDariKendaraan = _terpilih && _dariKendaraan;
+    _daftar->isi(std::move(hasil->baris), hasil->total, !tetapDariKendaraan);
+    if (const ServisRiwayat* kini = _daftar->kini())
+        _terpilih = *kini;
+    else if (!tetapDariKendaraan)
+        _terpilih.reset();
+    else
+        _daftar->pilih(_terpilih->id);
     Q_EMIT daftarBerubah();
-    Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
     _muatRincianBilaBerganti();
 }
@@ -113,17 +110,10 @@ void RiwayatServisPageState::segarSaatTampil()
 void RiwayatServisPageState::_ganti(const std::function<void()>& perubahan)
 {
     perubahan();
-    _halaman = 0;
+    _daftar->keHalamanPertama();
     _dariKendaraan = false;
     Q_EMIT keadaanBerubah();
     _muat();
-}
-
-void RiwayatServisPageState::aturCari(const QString& teks)
-{
-    _cari = teks;
-    _halaman = 0;
-    _tundaCari->start();
 }
 
 void RiwayatServisPageState::_resetSaring()
@@ -154,53 +144,16 @@ void RiwayatServisPageState::tabBerikut()
     _ganti([this, berikut] { _tab = berikut; });
 }
 
-int RiwayatServisPageState::jumlahHalaman() const
-{
-    return muat_halaman::jumlahHalaman(_total, _ukuran, halamanLayarMaks);
-}
-
-int RiwayatServisPageState::halamanTampil() const
-{
-    return std::clamp(_halaman, 0, jumlahHalaman() - 1);
-}
-
-QString RiwayatServisPageState::teksPaginasi() const
-{
-    if (_baris.isEmpty())
-        return QStringLiteral("0 dari 0");
-    const qint64 awal = qint64(halamanTampil()) * _ukuran;
-    return QStringLiteral("%1–%2 dari %3").arg(awal + 1).arg(awal + _baris.size()).arg(_total);
-}
-
-void RiwayatServisPageState::aturHalaman(int halaman)
-{
-    _halaman = std::max(0, halaman);
-    Q_EMIT keadaanBerubah();
-    _muat();
-}
-
-void RiwayatServisPageState::aturUkuran(int ukuran)
-{
-    _ukuran = std::max(1, ukuran);
-    _halaman = 0;
-    Q_EMIT keadaanBerubah();
-    _muat();
-}
-
 void RiwayatServisPageState::_gerak(int langkah)
 {
-    if (_baris.isEmpty())
-        return;
-    int i = -1;
-    for (int k = 0; k < _baris.size(); ++k)
-        if (_terpilih && _baris[k].id == _terpilih->id)
-            i = k;
-    _pilih(_baris[std::clamp(i + langkah, 0, int(_baris.size()) - 1)]);
+    if (const std::optional<qint64> id = _daftar->idGerak(langkah))
+        _pilih(_daftar->baris().at(_daftar->barisDari(*id)));
 }
 
 void RiwayatServisPageState::_pilih(const ServisRiwayat& s, bool dariKendaraan)
 {
     _terpilih = s;
+    _daftar->pilih(s.id);
     _dariKendaraan = dariKendaraan;
     Q_EMIT pilihanBerubah();
     _muatRincianBilaBerganti();

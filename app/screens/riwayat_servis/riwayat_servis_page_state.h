@@ -4,14 +4,14 @@
 // selected service with its work order and the vehicle's other finished
 // services; printing, the WhatsApp summary, the hand-over of a new work
 // order and the customer filter of the customer card. The page and its
-// panels show it and refresh on its signals; ModelRiwayatServis shows the
-// rows.
+// panels show it and refresh on its signals; the rows, paging and search
+// are its list (daftar()), which ModelRiwayatServis shows.
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/riwayat_servis.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
-#include "screens/shell/muat_halaman.h"
+#include "ui_state/daftar_berhalaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,7 +25,6 @@
 
 class Kilasan;
 class PembukaTautan;
-class QTimer;
 
 namespace riwayat_servis_page {
 
@@ -63,13 +62,9 @@ public:
 
     // ---- The list (riwayat_servis_page_state.cpp). Read by the panels;
     // changed only through the operations below.
-    QList<ServisRiwayat> _baris;
-    qint64 _total = 0;
+    // The rows with their paging and search; its selection follows _terpilih.
+    DaftarBaris<ServisRiwayat>* daftar() const { return _daftar; }
     KpiRiwayatServis _kpi;
-    bool _memuat = true;
-    std::optional<QString> _galat;
-    int _nomorMuat = 0;
-    QString _cari;
     QString _tab = QStringLiteral("Selesai");
     QString _periode = QStringLiteral("30 hari");
     std::optional<qint64> _mekanikId;
@@ -78,8 +73,6 @@ public:
     std::optional<qint64> _pelangganId;
     std::optional<QString> _labelPelanggan;
     QList<MekanikRuvo> _mekanik;
-    int _halaman = 0;
-    int _ukuran = 25;
     std::optional<ServisRiwayat> _terpilih;
     bool _dariKendaraan = false;
 
@@ -89,24 +82,15 @@ public:
     std::optional<std::pair<QDate, QDate>> _rentang() const;
     // Runs a change of tab, period or filter, back on the first page.
     void _ganti(const std::function<void()>& perubahan);
-    // The search text; loads 300 ms after the last change, from page 1.
-    void aturCari(const QString& teks);
     void _resetSaring();
     bool adaSaring() const { return _kendaraanId || _pelangganId || _mekanikId; }
     qint64 _jumlahTab(const QString& tab) const;
     void tabBerikut();
-    // Pages for the pager (1 .. 999) and the page shown within them.
-    int jumlahHalaman() const;
-    int halamanTampil() const;
-    // "26–27 dari 27", or "0 dari 0" on an empty page.
-    QString teksPaginasi() const;
-    void aturHalaman(int halaman);
-    void aturUkuran(int ukuran);
     void _gerak(int langkah);
     void _pilih(const ServisRiwayat& s, bool dariKendaraan = false);
     QCoro::Task<void> _muatMekanik();
 
-    // ---- The selected service (riwayat_servis_rincian.cpp)
+    // ---- The selected service (riwayat_servis_page_state_rincian.cpp)
     std::optional<WoRuvo> _rincian;
     std::optional<qint64> _idRincian;
     std::optional<QString> _galatRincian;
@@ -140,9 +124,9 @@ public:
     void saringKendaraan();
 
 Q_SIGNALS:
-    // Rows, total or counters were replaced.
+    // The counters were replaced (after every load).
     void daftarBerubah();
-    // Loading, error, tab, period, filters, paging or mechanics changed.
+    // Tab, period, filters or mechanics changed.
     void keadaanBerubah();
     // The selection changed.
     void pilihanBerubah();
@@ -152,6 +136,5 @@ Q_SIGNALS:
 private:
     Lingkungan _ling;
     Kilasan* _kilasan;
-    QTimer* _tundaCari;
-    MuatHalaman _muatan;
+    DaftarBaris<ServisRiwayat>* _daftar;
 };

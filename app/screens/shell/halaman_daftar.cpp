@@ -3,7 +3,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"

@@ -1,5 +1,6 @@
 #include "screens/shell/panel_daftar.h"
 
+#include "ui_state/model_daftar.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
@@ -9,8 +10,9 @@
 #include <QVBoxLayout>
 
 PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
-    : QWidget(parent), _saatHalaman(std::move(b.saatHalaman)), _saatUkuran(std::move(b.saatUkuran)),
-      _kolom(tataKotak<QVBoxLayout>(this, {}, 0)), _kepala(b.kepala)
+    : QWidget(parent), _daftar(b.daftar), _model(b.model), _teksMemuat(std::move(b.teksMemuat)),
+      _teksKosongDaftar(std::move(b.teksKosong)), _ukuranPilihan(std::move(b.ukuranPilihan)),
+      _tambahan(std::move(b.tambahan)), _kolom(tataKotak<QVBoxLayout>(this, {}, 0)), _kepala(b.kepala)
 {
     latarPutih(this);
     _kolom->addWidget(_kepala);
@@ -26,9 +28,21 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
     _tumpuk->addWidget(_tampilan);
     _kolom->addWidget(badan, 1);
 
+    for (QWidget* w : _tambahan)
+        w->setParent(this);
     _paginasi = new Paginasi({});
     _paginasi->setObjectName(b.namaPaginasi);
     _kolom->addWidget(_paginasi);
+
+    if (b.saatKlik)
+        connect(_tampilan, &QListView::clicked, this, [klik = std::move(b.saatKlik)](const QModelIndex& i) {
+            if (i.isValid())
+                klik(i);
+        });
+    connect(_daftar, &DaftarBerhalaman::barisBerubah, this, &PanelDaftar::_segarkan);
+    connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &PanelDaftar::_segarkan);
+    connect(_daftar, &DaftarBerhalaman::pilihanBerubah, this, &PanelDaftar::_gulirKePilihan);
+    _segarkan();
 }
 
 QString PanelDaftar::teksKosong() const
@@ -36,31 +50,40 @@ QString PanelDaftar::teksKosong() const
     return _tumpuk->currentIndex() == 0 ? _kosong->teks() : QString();
 }
 
-void PanelDaftar::tampilkan(Keadaan k)
+void PanelDaftar::_segarkan()
 {
-    if (!k.adaBaris)
-        _kosong->aturTeks(k.teksKosong);
-    _tumpuk->setCurrentIndex(k.adaBaris ? 1 : 0);
-    const auto sama = [](const Keadaan& a, const Keadaan& b) {
-        return a.info == b.info && a.halaman == b.halaman && a.jumlahHalaman == b.jumlahHalaman &&
-            a.ukuran == b.ukuran && a.ukuranPilihan == b.ukuranPilihan && a.tambahan == b.tambahan;
-    };
-    if (_pager && sama(*_pager, k))
-        return;
-    _pager = k;
-    _paginasi->atur({.info = k.info,
-                     .halaman = k.halaman,
-                     .jumlahHalaman = k.jumlahHalaman,
-                     .saatHalaman = _saatHalaman,
-                     .ukuranPilihan = std::move(k.ukuranPilihan),
-                     .ukuran = k.ukuran,
-                     .saatUkuran = _saatUkuran,
-                     .ujung = false,
-                     .tambahan = std::move(k.tambahan)});
+    const bool adaBaris = _daftar->jumlahBaris() > 0;
+    if (!adaBaris) {
+        if (_daftar->galat())
+            _kosong->aturTeks(*_daftar->galat());
+        else
+            _kosong->aturTeks(_daftar->memuat() ? _teksMemuat : _teksKosongDaftar);
+    }
+    _tumpuk->setCurrentIndex(adaBaris ? 1 : 0);
+    const Pager p{.info = _daftar->teksPaginasi(),
+                  .halaman = _daftar->halamanTampil(),
+                  .jumlahHalaman = _daftar->jumlahHalaman(),
+                  .ukuran = _daftar->ukuran()};
+    if (_pager != p) {
+        _pager = p;
+        DaftarBerhalaman* d = _daftar;
+        _paginasi->atur({.info = p.info,
+                         .halaman = p.halaman,
+                         .jumlahHalaman = p.jumlahHalaman,
+                         .saatHalaman = [d](int h) { d->aturHalaman(h); },
+                         .ukuranPilihan = _ukuranPilihan,
+                         .ukuran = p.ukuran,
+                         .saatUkuran = [d](int u) { d->aturUkuran(u); },
+                         .ujung = false,
+                         .tambahan = _tambahan});
+    }
+    _gulirKePilihan();
 }
 
-void PanelDaftar::gulirKe(int baris)
+void PanelDaftar::_gulirKePilihan()
 {
+    const std::optional<qint64> id = _daftar->idTerpilih();
+    const int baris = id ? _model->barisDari(*id) : -1;
     if (baris >= 0)
         _tampilan->scrollTo(_tampilan->model()->index(baris, 0));
 }

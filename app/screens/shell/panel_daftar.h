@@ -1,9 +1,12 @@
 #pragma once
-// What the list pages' list panels share: under the panel's own header, the
-// painted rows (a model in a TampilanDaftar) or, while there are none, one
-// centred text (loading, error, empty) in their place, and the pager at the
-// foot. The panel of each page adds its header, its row delegate, what a
-// click does and which text shows.
+// The list panel every list page shows: under the panel's own header, the
+// rows of a paged list (its ModelDaftar in a TampilanDaftar) or, while there
+// are none, one centred text (loading, error, empty) in their place, and
+// the pager at the foot. It follows the list's state (DaftarBerhalaman) by
+// itself: rows, texts, paging and the selected row brought into view; the
+// pager's page and size go to the list. The page's panel adds its header,
+// its row delegate, its texts and what a click selects.
+#include <QModelIndex>
 #include <QString>
 #include <QWidget>
 
@@ -11,9 +14,10 @@
 #include <optional>
 #include <vector>
 
+class DaftarBerhalaman;
+class ModelDaftarDasar;
 class Paginasi;
 class QAbstractItemDelegate;
-class QAbstractItemModel;
 class QListView;
 class QStackedLayout;
 class QVBoxLayout;
@@ -30,39 +34,46 @@ public:
 protected:
     struct Bagian {
         QWidget* kepala = nullptr;
-        // Both become children of the panel.
-        QAbstractItemModel* model = nullptr;
+        // The list shown; the model becomes a child of the panel, as does
+        // the delegate.
+        DaftarBerhalaman* daftar = nullptr;
+        ModelDaftarDasar* model = nullptr;
         QAbstractItemDelegate* delegasi = nullptr;
         QString namaDaftar{};
         QString namaKosong{};
         QString namaPaginasi = QStringLiteral("paginasi");
-        std::function<void(int)> saatHalaman{};
-        std::function<void(int)> saatUkuran{};
-    };
-    struct Keadaan {
-        bool adaBaris = false;
-        // Shown while there are no rows.
+        // Shown in place of the rows while loading, and when there are none.
+        QString teksMemuat{};
         QString teksKosong{};
-        QString info{};
-        int halaman = 0;
-        int jumlahHalaman = 1;
-        int ukuran = 25;
         std::vector<int> ukuranPilihan{15, 25, 50};
-        // Kept by the panel's owner across calls.
+        // Beside the pager, kept by the panel.
         std::vector<QWidget*> tambahan{};
+        // A click on a row (the page selects it).
+        std::function<void(const QModelIndex&)> saatKlik{};
     };
 
     explicit PanelDaftar(Bagian bagian, QWidget* parent = nullptr);
-    // Shows the rows or the text, and the pager at this state.
-    void tampilkan(Keadaan k);
-    // Brings a row into view; nothing for -1.
-    void gulirKe(int baris);
+    ModelDaftarDasar* _modelDasar() const { return _model; }
     // Puts a new header in place of the old one.
     void gantiKepala(QWidget* kepala);
 
 private:
-    std::function<void(int)> _saatHalaman;
-    std::function<void(int)> _saatUkuran;
+    struct Pager {
+        QString info;
+        int halaman = 0;
+        int jumlahHalaman = 1;
+        int ukuran = 25;
+        bool operator==(const Pager&) const = default;
+    };
+    void _segarkan();
+    void _gulirKePilihan();
+
+    DaftarBerhalaman* _daftar;
+    ModelDaftarDasar* _model;
+    QString _teksMemuat;
+    QString _teksKosongDaftar;
+    std::vector<int> _ukuranPilihan;
+    std::vector<QWidget*> _tambahan;
     QVBoxLayout* _kolom;
     QWidget* _kepala;
     QStackedLayout* _tumpuk;
@@ -70,5 +81,5 @@ private:
     QListView* _tampilan;
     Paginasi* _paginasi;
     // What the pager shows, so that it is built again only when that changes.
-    std::optional<Keadaan> _pager;
+    std::optional<Pager> _pager;
 };

@@ -8,7 +8,7 @@
 #include "services/galat_halaman.h"
 #include "services/wo_api.h"
 #include "utils/format.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

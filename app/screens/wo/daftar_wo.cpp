@@ -1,9 +1,9 @@
 #include "screens/wo/daftar_wo.h"
 
 #include "data/pembelian.h"
-#include "screens/wo/model_daftar_wo.h"
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
+#include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
@@ -75,14 +75,14 @@ QSize DelegasiWo::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) cons
 
 void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    const auto* m = qobject_cast<const ModelDaftarWo*>(i.model());
+    const auto* m = modelDari<WoRuvo>(i);
     if (!m || i.row() >= m->rowCount())
         return;
-    const WoRuvo& w = m->wo(i.row());
+    const WoRuvo& w = m->baris(i.row());
     const QRect& r = o.rect;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarWo::PeranDipilih).toBool(),
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
     const auto k = kolomDi(r);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(0xFF6B717B));
@@ -104,37 +104,33 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 
 DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
     : PanelDaftar({.kepala = kepala(s),
-          .model = new ModelDaftarWo(s),
+          .daftar = s->daftar(),
+          .model = new ModelDaftar<WoRuvo>(s->daftar()),
           .delegasi = new DelegasiWo,
           .namaDaftar = QStringLiteral("daftarWo"),
           .namaKosong = QStringLiteral("teksKosongDaftar"),
-          .saatHalaman = [s](int h) { s->aturHalaman(h); },
-          .saatUkuran = [s](int u) { s->aturUkuran(u); }},
+          .teksMemuat = QStringLiteral("Memuat work order…"),
+          .teksKosong = QStringLiteral("Tidak ada work order yang cocok dengan filter."),
+          .ukuranPilihan = {25, 50, 100},
+          .saatKlik = [s](const QModelIndex& i) { s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
           parent)
     , _s(s)
-    , _model(qobject_cast<ModelDaftarWo*>(tampilan()->model()))
     , _urutTampil(s->_urut() + QString::number(s->_arah()))
 {
-    connect(tampilan(), &QListView::clicked, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            _s->_pilih(i.data(ModelDaftarWo::PeranId).toLongLong());
-    });
-    connect(s, &WoPageState::daftarBerubah, this, &DaftarWo::_segarkan);
-    connect(s, &WoPageState::keadaanBerubah, this, &DaftarWo::_segarkan);
-    connect(s, &WoPageState::pilihanBerubah, this, &DaftarWo::_pilihanBerubah);
-    _segarkan();
+    connect(s, &WoPageState::keadaanBerubah, this, &DaftarWo::_segarkanKepala);
+}
+
+ModelDaftar<WoRuvo>* DaftarWo::model() const
+{
+    return static_cast<ModelDaftar<WoRuvo>*>(_modelDasar());
 }
 
 QString DaftarWo::teksPaginasi() const
 {
-    if (_s->_total() == 0)
-        return QStringLiteral("0 dari 0");
-    const qint64 hal = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1);
-    const qint64 awal = hal * _s->_ukuran();
-    return QStringLiteral("%1–%2 dari %3").arg(awal + 1).arg(awal + _s->_daftarWo().size()).arg(_s->_total());
+    return _s->daftar()->teksPaginasi();
 }
 
-void DaftarWo::_segarkan()
+void DaftarWo::_segarkanKepala()
 {
     // The header changes only with the sort.
     const QString urut = _s->_urut() + QString::number(_s->_arah());
@@ -142,24 +138,4 @@ void DaftarWo::_segarkan()
         _urutTampil = urut;
         gantiKepala(kepala(_s));
     }
-    QString kosong;
-    if (_s->_galat())
-        kosong = *_s->_galat();
-    else
-        kosong = _s->_memuat() ? QStringLiteral("Memuat work order…")
-                               : QStringLiteral("Tidak ada work order yang cocok dengan filter.");
-    tampilkan({.adaBaris = !_s->_daftarWo().isEmpty(),
-        .teksKosong = kosong,
-        .info = teksPaginasi(),
-        .halaman = std::clamp(_s->_halaman(), 0, _s->_jumlahHalaman() - 1),
-        .jumlahHalaman = _s->_jumlahHalaman(),
-        .ukuran = _s->_ukuran(),
-        .ukuranPilihan = {25, 50, 100}});
-    _pilihanBerubah();
-}
-
-void DaftarWo::_pilihanBerubah()
-{
-    const std::optional<qint64> id = _s->_idTerpilih();
-    gulirKe(id ? _model->barisDari(*id) : -1);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The work-order board's list panel: the header with its two sortable
-// columns, the rows (ModelDaftarWo painted by DelegasiWo), the empty,
-// loading and error texts, and the pager.
+// columns, the rows (ModelDaftar painted by DelegasiWo), the loading and
+// empty texts; the rest is PanelDaftar.
+#include "data/work_order.h"
 #include "screens/shell/panel_daftar.h"
 
 #include <QStyledItemDelegate>
 
-class ModelDaftarWo;
 class WoPageState;
+template <typename T>
+class ModelDaftar;
 
 class DelegasiWo : public QStyledItemDelegate {
     Q_OBJECT
@@ -21,15 +23,13 @@ class DaftarWo : public PanelDaftar {
     Q_OBJECT
 public:
     explicit DaftarWo(WoPageState* s, QWidget* parent = nullptr);
-    ModelDaftarWo* model() const { return _model; }
+    ModelDaftar<WoRuvo>* model() const;
     // The pager's info text ("1–25 dari 40", "0 dari 0").
     QString teksPaginasi() const;
 
 private:
-    void _segarkan();
-    void _pilihanBerubah();
+    void _segarkanKepala();
 
     WoPageState* _s;
-    ModelDaftarWo* _model;
     QString _urutTampil; // the sort the header shows
 };

@@ -15,7 +15,7 @@
 #include "widgets/chip.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -50,7 +50,7 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariWo"),
                                  .lebarCari = 340,
                                  .petunjukCari = QStringLiteral("Cari no. WO / no. polisi / pelanggan…"),
-                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
                                  .gerak = [this](int d) { _s->_gerak(d); },
                                  .tengah = _chip,
                                  .memuat = true,
@@ -75,6 +75,7 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
     connect(_s, &WoPageState::daftarBerubah, this, &WoPage::_segarkanAtas);
     connect(_s, &WoPageState::keadaanBerubah, this, &WoPage::_segarkanAtas);
+    connect(_s->daftar(), &DaftarBerhalaman::keadaanBerubah, this, &WoPage::_segarkanAtas);
     connect(_s, &WoPageState::mekanikBerubah, this, &WoPage::_segarkanAtas);
     connect(_s, &WoPageState::formBerubah, this, &WoPage::_segarkanForm);
     connect(_s, &WoPageState::mekanikBerubah, this, [this] {
@@ -151,7 +152,7 @@ void WoPage::_enter()
 
 void WoPage::_geserHalaman(int delta)
 {
-    _s->aturHalaman(std::clamp(_s->_halaman() + delta, 0, _s->_jumlahHalaman() - 1));
+    _s->daftar()->geserHalaman(delta);
 }
 
 QWidget* WoPage::_chipMekanik()
@@ -220,7 +221,7 @@ void WoPage::_segarkanAtas()
         gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
     if (std::exchange(_tabTampil, tab) != tab)
         gantiWidget<QWidget>(_kolom, _tab, _barTab());
-    _memuat->setVisible(_s->_memuat());
+    _memuat->setVisible(_s->daftar()->memuat());
     _kanan->aturTeks(QStringLiteral("Sedang dikerjakan %1 · Mekanik %2")
                          .arg(_s->_jumlah().value(QStringLiteral("work"), 0))
                          .arg(_s->_daftarMekanik().size()));

@@ -1,13 +1,11 @@
 #include "screens/wo/wo_page_state.h"
 
-#include "screens/shell/muat_halaman.h"
-
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
-#include "utils/pelaksana_aksi.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -34,17 +32,18 @@ WoPageState::WoPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
       _timerSegar(new QTimer(this)),
-      _timerCari(new QTimer(this)),
-      _muatan({_nomor, _sedangMuat, _galatMuat}, logPapanWo, [this] { Q_EMIT keadaanBerubah(); })
+      _daftar(new DaftarBaris<WoRuvo>({.halamanMaks = halamanTampilMaks,
+                                       .halamanMuatMaks = halamanMaks,
+                                       .tundaCari = _opsi.tundaCari,
+                                       .kategori = logPapanWo},
+                                      this))
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &WoPageState::keadaanBerubah);
     _timerSegar->setInterval(_opsi.segarBerkala);
     connect(_timerSegar, &QTimer::timeout, this, &WoPageState::_segarTimer);
-    _timerCari->setSingleShot(true);
-    _timerCari->setInterval(_opsi.tundaCari);
-    connect(_timerCari, &QTimer::timeout, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
 }
 
 WoPageState::~WoPageState()
@@ -56,7 +55,7 @@ void WoPageState::mulai()
 {
     if (const std::optional<qint64> id = wo_api::woUntukDipilih().nilai()) {
         wo_api::woUntukDipilih().atur(std::nullopt);
-        _pilihan = id;
+        _daftar->pilih(id);
     }
     connect(&wo_api::woUntukDipilih(), &NilaiDasar::berubah, this, &WoPageState::_woDiminta);
     _muat();
@@ -65,9 +64,8 @@ void WoPageState::mulai()
     _timerSegar->start();
 }
 
-QList<WoRuvo> WoPageState::_daftar() const
+QList<WoRuvo> WoPageState::_urutkan(QList<WoRuvo> d) const
 {
-    QList<WoRuvo> d = _data;
     const bool menurutTotal = _urutan == QLatin1String("total");
     std::stable_sort(d.begin(), d.end(), [&](const WoRuvo& a, const WoRuvo& b) {
         const int banding =
@@ -75,11 +73,6 @@ QList<WoRuvo> WoPageState::_daftar() const
         return banding * _arahUrut < 0;
     });
     return d;
-}
-
-int WoPageState::_jumlahHalaman() const
-{
-    return muat_halaman::jumlahHalaman(_totalWo, _ukuranHal, halamanTampilMaks);
 }
 
 std::optional<qint64> WoPageState::_mekId() const
@@ -94,44 +87,41 @@ std::optional<qint64> WoPageState::_mekId() const
 
 std::optional<WoRuvo> WoPageState::_terpilih() const
 {
-    if (!_pilihan)
+    const std::optional<qint64> pilihan = _daftar->idTerpilih();
+    if (!pilihan)
         return std::nullopt;
-    if (_detailWo && _detailWo->id == *_pilihan)
+    if (_detailWo && _detailWo->id == *pilihan)
         return _detailWo;
-    for (const WoRuvo& w : _data)
-        if (w.id == *_pilihan)
-            return w;
+    if (const WoRuvo* w = _daftar->kini())
+        return *w;
     return std::nullopt;
 }
 
 QCoro::Task<void> WoPageState::_muat(bool diam)
 {
     if (!layanan::klien()) {
-        _muatan.tanpaKlien();
+        _daftar->tanpaKlien();
         co_return;
     }
-    auto permintaan = wo_api::muatHalamanWo(_hal + 1, _cari, _ukuranHal, kodeTab(_tabAktif), _mekId());
-    std::optional<HalamanWoRuvo> hasil = co_await _muatan.muat(std::move(permintaan), diam, this);
+    auto permintaan = wo_api::muatHalamanWo(_daftar->halaman() + 1, _daftar->teksCari(), _daftar->ukuran(),
+                                            kodeTab(_tabAktif), _mekId());
+    std::optional<HalamanWoRuvo> hasil = co_await _daftar->muat(std::move(permintaan), diam);
     if (!hasil)
         co_return;
-    if (const std::optional<int> akhir =
-            muat_halaman::halamanTerakhirBila(_hal, hasil->total, _ukuranHal, halamanMaks)) {
-        _hal = *akhir;
+    if (_daftar->mundurKeAkhir(hasil->total)) {
         co_await _muat(diam);
         co_return;
     }
     _data = std::move(hasil->rows);
-    _totalWo = hasil->total;
     _jumlahTahap = std::move(hasil->jumlah);
-    _muatan.selesai();
-    const std::optional<qint64> pilihan = muat_halaman::pilihanSetelahMuat(_data, _pilihan);
-    const bool masihAda = pilihan && pilihan == _pilihan;
-    if (!masihAda) {
-        _pilihan = pilihan;
+    const std::optional<qint64> lama = _daftar->idTerpilih();
+    // A new selection is the service's first row, whatever the order shown.
+    const std::optional<qint64> pertama = _data.isEmpty() ? std::nullopt : std::optional(_data.first().id);
+    _daftar->isi(_urutkan(_data), hasil->total, true, pertama);
+    const bool masihAda = lama && _daftar->idTerpilih() == lama;
+    if (!masihAda)
         _detailWo.reset();
-    }
     Q_EMIT daftarBerubah();
-    Q_EMIT keadaanBerubah();
     // A kept selection whose full record is in shows nothing new.
     if (!masihAda || !_detailWo)
         Q_EMIT pilihanBerubah();
@@ -140,16 +130,16 @@ QCoro::Task<void> WoPageState::_muat(bool diam)
 
 QCoro::Task<void> WoPageState::_muatDetail()
 {
-    if (!_pilihan)
+    if (!_daftar->idTerpilih())
         co_return;
-    const qint64 id = *_pilihan;
+    const qint64 id = *_daftar->idTerpilih();
     // Loads of the same work order overlap (a reload after an action, the
     // board shown again): only the last one started is applied.
     const int nomor = ++_nomorDetail;
     QPointer<WoPageState> diri(this);
     try {
         WoRuvo wo = co_await wo_api::muatDetailWo(id);
-        if (!diri || _pilihan != id || _nomorDetail != nomor)
+        if (!diri || _daftar->idTerpilih() != id || _nomorDetail != nomor)
             co_return;
         _detailWo = std::move(wo);
         Q_EMIT pilihanBerubah();
@@ -189,37 +179,19 @@ void WoPageState::_segarTimer()
     _muat(true);
 }
 
-void WoPageState::aturCari(const QString& teks)
-{
-    _cari = teks;
-    _hal = 0;
-    _timerCari->start();
-}
-
 void WoPageState::aturTab(const QString& tab)
 {
     _tabAktif = tab;
-    _hal = 0;
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
     _muat();
 }
 
 void WoPageState::aturMekanik(const QString& nama)
 {
     _namaMekanik = nama;
-    _hal = 0;
-    _muat();
-}
-
-void WoPageState::aturHalaman(int halaman)
-{
-    _hal = std::max(0, halaman);
-    _muat();
-}
-
-void WoPageState::aturUkuran(int ukuran)
-{
-    _ukuranHal = std::max(1, ukuran);
-    _hal = 0;
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
     _muat();
 }
 
@@ -230,7 +202,7 @@ void WoPageState::aturUrut(const QString& kunci)
     else
         _arahUrut = kunci == QLatin1String("total") ? -1 : 1;
     _urutan = kunci;
-    Q_EMIT daftarBerubah();
+    _daftar->ubahBaris([this](QList<WoRuvo>& baris) { baris = _urutkan(_data); });
     Q_EMIT keadaanBerubah();
 }
 
@@ -242,9 +214,9 @@ void WoPageState::aturKlaimSiap(std::optional<qint64> id)
 
 void WoPageState::_pilih(qint64 id)
 {
-    if (_pilihan == id)
+    if (_daftar->idTerpilih() == id)
         return;
-    _pilihan = id;
+    _daftar->pilih(id);
     _detailWo.reset();
     _catatan.clear();
     Q_EMIT pilihanBerubah();
@@ -272,6 +244,10 @@ void WoPageState::_balikCentang(qint64 idWo, qint64 idBaris)
         balik(*_detailWo);
     for (WoRuvo& wo : _data)
         balik(wo);
+    _daftar->ubahBaris([&](QList<WoRuvo>& baris) {
+        for (WoRuvo& wo : baris)
+            balik(wo);
+    });
     // A detail answer still on its way was read before this tick and would
     // take it back; the reload after the tick brings the record instead.
     ++_nomorDetail;
@@ -281,14 +257,8 @@ void WoPageState::_balikCentang(qint64 idWo, qint64 idBaris)
 
 void WoPageState::_gerak(int delta)
 {
-    const QList<WoRuvo> d = _daftar();
-    if (d.isEmpty())
-        return;
-    int i = -1;
-    for (int k = 0; k < d.size(); ++k)
-        if (_pilihan && d[k].id == *_pilihan)
-            i = k;
-    _pilih(d[std::clamp(i + delta, 0, int(d.size()) - 1)].id);
+    if (const std::optional<qint64> id = _daftar->idGerak(delta))
+        _pilih(*id);
 }
 
 QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses, Aksi sesudah)
@@ -342,10 +312,8 @@ void WoPageState::_woDiminta()
     wo_api::woUntukDipilih().atur(std::nullopt);
     _tabAktif = QStringLiteral("Aktif");
     _namaMekanik = QStringLiteral("Semua");
-    _cari.clear();
-    _timerCari->stop();
-    _hal = 0;
-    _pilihan = id;
+    _daftar->gantiCari(QString());
+    _daftar->pilih(id);
     _detailWo.reset();
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
@@ -357,10 +325,8 @@ QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)
     _formTerbuka = false;
     _tabAktif = QStringLiteral("Aktif");
     _namaMekanik = QStringLiteral("Semua");
-    _cari.clear();
-    _timerCari->stop();
-    _hal = 0;
-    _pilihan = hasil.id;
+    _daftar->gantiCari(QString());
+    _daftar->pilih(hasil.id);
     _detailWo.reset();
     Q_EMIT formBerubah();
     Q_EMIT keadaanBerubah();

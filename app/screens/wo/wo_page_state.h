@@ -2,11 +2,12 @@
 // The work-order board without its widgets: the page of work orders with
 // its filters, the selection and its full record, the action runner, the
 // periodic refresh and the intake form's open state. The board's panels read
-// it and refresh on its signals; ModelDaftarWo shows its rows.
+// it and refresh on its signals; the rows in the shown order, paging, search
+// and selection are its list (daftar()), which ModelDaftar shows.
 #include "data/menu.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
-#include "screens/shell/muat_halaman.h"
+#include "ui_state/daftar_berhalaman.h"
 #include "services/wo_api.h"
 
 #include <QCoroTask>
@@ -52,13 +53,12 @@ public:
     void mulai();
 
     // ---- What the panels read ----
+    // The rows in the chosen order ("wo" by code, "total" by value), with
+    // their paging, search and selection.
+    DaftarBaris<WoRuvo>* daftar() const { return _daftar; }
+    // The rows in the service's order.
     const QList<WoRuvo>& _daftarWo() const { return _data; }
-    // The rows in the chosen order ("wo" by code, "total" by value).
-    QList<WoRuvo> _daftar() const;
-    qint64 _total() const { return _totalWo; }
     const QMap<QString, qint64>& _jumlah() const { return _jumlahTahap; }
-    const std::optional<QString>& _galat() const { return _galatMuat; }
-    bool _memuat() const { return _sedangMuat; }
     // An action under the board's guard runs (until the reload after it).
     bool _sibuk() const;
     // The work order whose warranty finish was clicked once and waits for
@@ -73,19 +73,12 @@ public:
     const QList<MekanikRuvo>& _daftarMekanik() const { return _mekanik; }
     const QString& _tab() const { return _tabAktif; }
     const QString& _filterMekanik() const { return _namaMekanik; }
-    const QString& _teksCari() const { return _cari; }
-    int _halaman() const { return _hal; }
-    int _ukuran() const { return _ukuranHal; }
     const QString& _urut() const { return _urutan; }
     int _arah() const { return _arahUrut; }
-    std::optional<qint64> _idTerpilih() const { return _pilihan; }
     const std::optional<WoRuvo>& _detail() const { return _detailWo; }
     bool _formBuka() const { return _formTerbuka; }
     const std::optional<wo_api::BookingUntukWo>& _dariBooking() const { return _booking; }
-    // Number of pages of the current total for the pager (1 .. halamanTampilMaks).
-    int _jumlahHalaman() const;
     Kilasan* kilasan() const { return _kilasan; }
-    int _nomorMuat() const { return _nomor; }
 
     // The id for the mechanic filter; none for "Semua" or an unknown name.
     std::optional<qint64> _mekId() const;
@@ -98,13 +91,9 @@ public:
     QCoro::Task<void> _muatMekanik();
     void segarSaatTampil();
 
-    // ---- Filters, paging, selection ----
-    // The search text; loads 300 ms after the last change, from page 0.
-    void aturCari(const QString& teks);
+    // ---- Filters, order, selection (search and paging: daftar()) ----
     void aturTab(const QString& tab);
     void aturMekanik(const QString& nama);
-    void aturHalaman(int halaman);
-    void aturUkuran(int ukuran);
     // A click on a sortable header: "wo" or "total".
     void aturUrut(const QString& kunci);
     void _pilih(qint64 id);
@@ -140,11 +129,11 @@ public:
     void _estimasiTersimpan(HasilBuat hasil);
 
 Q_SIGNALS:
-    // The rows, the total or the counts were replaced.
+    // The counts were replaced (after every load), or a line's tick flipped.
     void daftarBerubah();
     // The selection or its full record changed.
     void pilihanBerubah();
-    // Loading, busy, error, filters or paging changed.
+    // Busy, filters or the order changed.
     void keadaanBerubah();
     void mekanikBerubah();
     // The intake form opened (afresh) or closed.
@@ -154,32 +143,25 @@ Q_SIGNALS:
 
 private:
     void _segarTimer();
+    // The rows in the chosen order.
+    QList<WoRuvo> _urutkan(QList<WoRuvo> d) const;
 
     Opsi _opsi;
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;
     QTimer* _timerSegar;
-    QTimer* _timerCari;
+    DaftarBaris<WoRuvo>* _daftar;
 
     QList<WoRuvo> _data;
-    qint64 _totalWo = 0;
     QMap<QString, qint64> _jumlahTahap;
     QList<MekanikRuvo> _mekanik;
-    bool _sedangMuat = true;
-    std::optional<QString> _galatMuat;
-    int _nomor = 0;
-    MuatHalaman _muatan;
     int _nomorDetail = 0;
-    QString _cari;
     QString _tabAktif = QStringLiteral("Aktif");
     QString _namaMekanik = QStringLiteral("Semua");
     QString _urutan = QStringLiteral("wo");
     int _arahUrut = -1;
-    std::optional<qint64> _pilihan;
     std::optional<qint64> _klaim;
     QString _catatan;
-    int _hal = 0;
-    int _ukuranHal = 25;
     std::optional<WoRuvo> _detailWo;
     bool _formTerbuka = false;
     std::optional<wo_api::BookingUntukWo> _booking;

@@ -14,7 +14,7 @@
 #include "services/riwayat_servis_api.h"
 #include "services/wo_api.h"
 #include "utils/format.h"
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

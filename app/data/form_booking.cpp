@@ -1,4 +1,4 @@
-#include "screens/booking/form_booking.h"
+#include "data/form_booking.h"
 
 #include "data/baca_json.h"
 #include "data/pembelian.h"

@@ -1,10 +1,9 @@
 #pragma once
-// The load of one page of a list, as every list page's state runs it: the
-// request counter (an answer of an older load is dropped), the shown
-// loading state, the error text of a failed load, the move back to the last
-// page when the asked one lies past it, and the selection kept or moved to
-// the first row. The counter, the loading state and the error text stay
-// fields of the page's state (its panels read them); MuatHalaman works on
+// The load of one page of a list, as DaftarBerhalaman runs it: the request
+// counter (an answer of an older load is dropped), the shown loading state,
+// the error text of a failed load, and the move back to the last page when
+// the asked one lies past it. The counter, the loading state and the error
+// text are fields of the list (its panel reads them); MuatHalaman works on
 // them.
 #include "services/galat_halaman.h"
 
@@ -78,22 +77,12 @@ private:
 
 namespace muat_halaman {
 
+// The pages a list asks for at most when it sets no bound of its own.
+inline constexpr int halamanMaks = 1048576;
+
 // Pages of `total` rows at `ukuran` a page, at least 1 and at most `maks`.
 int jumlahHalaman(qint64 total, int ukuran, int maks);
 // The last page (counted from 0) when `halaman` lies past it, else none.
 std::optional<int> halamanTerakhirBila(int halaman, qint64 total, int ukuran, int maks);
-
-// The selection after a load: `pilihan` while it is among the rows, else
-// the first row's id (when `bolehPertama` and there are rows), else none.
-template <typename T>
-std::optional<qint64> pilihanSetelahMuat(const QList<T>& baris, std::optional<qint64> pilihan,
-                                         bool bolehPertama = true)
-{
-    if (pilihan && std::any_of(baris.cbegin(), baris.cend(), [&](const T& b) { return b.id == *pilihan; }))
-        return pilihan;
-    if (bolehPertama && !baris.isEmpty())
-        return baris.first().id;
-    return std::nullopt;
-}
 
 } // namespace muat_halaman

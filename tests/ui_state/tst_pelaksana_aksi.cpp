@@ -1,6 +1,6 @@
 // The pages' action runner: one action at a time under a guard that opens
 // only after the reload that follows the action.
-#include "utils/pelaksana_aksi.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroSignal>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "utils/pelaksana_aksi.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include "utils/catatan.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/kilasan.h"
+#include "ui_state/kilasan.h"
 
 #include "theme/warna.h"
 

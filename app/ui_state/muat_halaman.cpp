@@ -1,4 +1,4 @@
-#include "screens/shell/muat_halaman.h"
+#include "ui_state/muat_halaman.h"
 
 MuatHalaman::MuatHalaman(Bidang bidang, const QLoggingCategory& (*kategori)(), std::function<void()> berubah)
     : _b(bidang), _kategori(kategori), _berubah(std::move(berubah))

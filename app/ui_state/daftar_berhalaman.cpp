@@ -1,0 +1,145 @@
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QLoggingCategory& logDaftar()
+{
+    static const QLoggingCategory k("ovra.daftar");
+    return k;
+}
+
+} // namespace
+
+DaftarBerhalaman::DaftarBerhalaman(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _timerCari(new QTimer(this)),
+      _muatan({_nomor, _memuat, _galat}, _opsi.kategori ? _opsi.kategori : logDaftar,
+              [this] { Q_EMIT keadaanBerubah(); })
+{
+    _timerCari->setSingleShot(true);
+    _timerCari->setInterval(_opsi.tundaCari);
+    connect(_timerCari, &QTimer::timeout, this, &DaftarBerhalaman::perluMuat);
+}
+
+DaftarBerhalaman::~DaftarBerhalaman()
+{
+    _timerCari->stop();
+}
+
+int DaftarBerhalaman::halamanTampil() const
+{
+    return std::clamp(_halaman, 0, jumlahHalaman() - 1);
+}
+
+int DaftarBerhalaman::jumlahHalaman() const
+{
+    return muat_halaman::jumlahHalaman(_total, _ukuran, _opsi.halamanMaks);
+}
+
+QString DaftarBerhalaman::teksPaginasi() const
+{
+    const int n = jumlahBaris();
+    if (n == 0 || _total <= 0)
+        return _opsi.teksNol;
+    const qint64 awal = qint64(halamanTampil()) * _ukuran;
+    return QStringLiteral("%1–%2 dari %3").arg(awal + 1).arg(std::min(awal + n, _total)).arg(_total);
+}
+
+int DaftarBerhalaman::barisDari(qint64 id) const
+{
+    for (int i = 0; i < jumlahBaris(); ++i)
+        if (idBaris(i) == id)
+            return i;
+    return -1;
+}
+
+std::optional<qint64> DaftarBerhalaman::idGerak(int langkah) const
+{
+    const int n = jumlahBaris();
+    if (n == 0)
+        return std::nullopt;
+    return idBaris(std::clamp(barisTerpilih() + langkah, 0, n - 1));
+}
+
+void DaftarBerhalaman::aturCari(const QString& teks)
+{
+    if (teks == _cari)
+        return;
+    _cari = teks;
+    _halaman = 0;
+    _timerCari->start();
+}
+
+void DaftarBerhalaman::gantiCari(const QString& teks)
+{
+    _cari = teks;
+    _halaman = 0;
+    _timerCari->stop();
+}
+
+void DaftarBerhalaman::aturHalaman(int halaman)
+{
+    _halaman = std::clamp(halaman, 0, _opsi.halamanMuatMaks.value_or(muat_halaman::halamanMaks) - 1);
+    Q_EMIT keadaanBerubah();
+    Q_EMIT perluMuat();
+}
+
+void DaftarBerhalaman::aturUkuran(int ukuran)
+{
+    _ukuran = std::max(1, ukuran);
+    _halaman = 0;
+    Q_EMIT keadaanBerubah();
+    Q_EMIT perluMuat();
+}
+
+void DaftarBerhalaman::geserHalaman(int langkah)
+{
+    aturHalaman(std::clamp(halamanTampil() + langkah, 0, jumlahHalaman() - 1));
+}
+
+void DaftarBerhalaman::pilih(std::optional<qint64> id)
+{
+    if (_pilihan == id)
+        return;
+    _pilihan = id;
+    Q_EMIT pilihanBerubah();
+}
+
+void DaftarBerhalaman::tandaiPilihan(bool tandai)
+{
+    if (_tandaiPilihan == tandai)
+        return;
+    _tandaiPilihan = tandai;
+    Q_EMIT pilihanBerubah();
+}
+
+bool DaftarBerhalaman::mundurKeAkhir(qint64 total)
+{
+    if (!_opsi.halamanMuatMaks)
+        return false;
+    const std::optional<int> akhir = muat_halaman::halamanTerakhirBila(_halaman, total, _ukuran, *_opsi.halamanMuatMaks);
+    if (!akhir)
+        return false;
+    _halaman = *akhir;
+    return true;
+}
+
+void DaftarBerhalaman::_terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama)
+{
+    _total = total;
+    _muatan.selesai();
+    std::optional<qint64> pilihan;
+    if (_pilihan && barisDari(*_pilihan) >= 0)
+        pilihan = _pilihan;
+    else if (bolehPertama && jumlahBaris() > 0)
+        pilihan = pertama ? pertama : idBaris(0);
+    const bool berganti = pilihan != _pilihan;
+    _pilihan = pilihan;
+    Q_EMIT barisBerubah();
+    Q_EMIT keadaanBerubah();
+    if (berganti)
+        Q_EMIT pilihanBerubah();
+}

@@ -1,0 +1,169 @@
+#pragma once
+// One page of a list, without widgets, as every list page holds it: the
+// rows and their total, the page and its size with the page count and the
+// paging text, the search text with its delay, the selection with its move
+// and its row, and the load of a page (its request counter, loading state
+// and error text, served by MuatHalaman). The page's state owns one per
+// list: it loads when perluMuat fires and hands the answer in with isi().
+// The list panel, the pager and ModelDaftar read it and refresh on its
+// signals; the page's own areas (filters, counters, detail) keep their own.
+#include "ui_state/muat_halaman.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+class DaftarBerhalaman : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        // Pages the pager and the page keys offer at most.
+        int halamanMaks = 999;
+        // A load past the last page moves back to the last page of at most
+        // this many; none: the page stays as asked.
+        std::optional<int> halamanMuatMaks{};
+        // The paging text while no row shows.
+        QString teksNol = QStringLiteral("0 dari 0");
+        std::chrono::milliseconds tundaCari{300};
+        // Where a failed silent reload is logged.
+        const QLoggingCategory& (*kategori)() = nullptr;
+    };
+
+    DaftarBerhalaman(Opsi opsi, QObject* parent);
+    ~DaftarBerhalaman() override;
+
+    // ---- Rows and paging ----
+    virtual int jumlahBaris() const = 0;
+    virtual qint64 idBaris(int baris) const = 0;
+    qint64 total() const { return _total; }
+    // The page asked for (counted from 0), and as the pager shows it.
+    int halaman() const { return _halaman; }
+    int halamanTampil() const;
+    int ukuran() const { return _ukuran; }
+    // Pages of the total, 1 .. halamanMaks.
+    int jumlahHalaman() const;
+    // "26–27 dari 27"; teksNol while no row shows.
+    QString teksPaginasi() const;
+    const QString& teksCari() const { return _cari; }
+
+    // ---- The load ----
+    bool memuat() const { return _memuat; }
+    const std::optional<QString>& galat() const { return _galat; }
+    int nomorMuat() const { return _nomor; }
+
+    // ---- Selection ----
+    std::optional<qint64> idTerpilih() const { return _pilihan; }
+    // The selection as the rows mark it: none while it is hidden.
+    std::optional<qint64> idDitandai() const { return _tandaiPilihan ? _pilihan : std::nullopt; }
+    // The row of an id, or -1; the selected row, or -1.
+    int barisDari(qint64 id) const;
+    int barisTerpilih() const { return _pilihan ? barisDari(*_pilihan) : -1; }
+    // The id `langkah` rows from the selected one (from none: from before the
+    // first row), kept within the rows; none without rows.
+    std::optional<qint64> idGerak(int langkah) const;
+
+    // ---- Operations ----
+    // The search text: back to the first page, loads after the delay. The
+    // same text again does nothing.
+    void aturCari(const QString& teks);
+    // Sets the search text without a load and drops a pending one (the
+    // caller loads).
+    void gantiCari(const QString& teks);
+    void aturHalaman(int halaman);
+    void aturUkuran(int ukuran);
+    // Pages forward (+1) or back (-1) within the pages shown.
+    void geserHalaman(int langkah);
+    // Back to the first page, without a load (a filter changed; the caller loads).
+    void keHalamanPertama() { _halaman = 0; }
+    // Selects an id (or none); tells the rows when it changed.
+    void pilih(std::optional<qint64> id);
+    // Whether the rows mark the selection (not while a form replaces it).
+    void tandaiPilihan(bool tandai);
+
+    // Runs one load of a page (see MuatHalaman::muat): its answer, or none
+    // when the list is gone, a newer load started or it failed.
+    template <typename H>
+    QCoro::Task<std::optional<H>> muat(QCoro::Task<H> permintaan, bool diam)
+    {
+        return _muatan.muat(std::move(permintaan), diam, this);
+    }
+    // No service client: nothing loads.
+    void tanpaKlien() { _muatan.tanpaKlien(); }
+    // An answer past the last page moves back to it: true when it did (the
+    // caller loads again).
+    bool mundurKeAkhir(qint64 total);
+
+Q_SIGNALS:
+    // The search delay ran out, or the page or its size changed: load.
+    void perluMuat();
+    // The rows or the total were replaced.
+    void barisBerubah();
+    // The selection or its mark changed.
+    void pilihanBerubah();
+    // Loading, error, paging or search changed.
+    void keadaanBerubah();
+
+protected:
+    // The answer is in: the total, the load ends; the selection kept while
+    // it is among the rows, else `pertama` or the first row (when
+    // `bolehPertama`), else none. Then tells the rows, the state and (when
+    // it changed) the selection.
+    void _terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama);
+
+private:
+    Opsi _opsi;
+    QTimer* _timerCari;
+    qint64 _total = 0;
+    int _halaman = 0;
+    int _ukuran = 25;
+    QString _cari;
+    bool _memuat = true;
+    std::optional<QString> _galat;
+    int _nomor = 0;
+    MuatHalaman _muatan;
+    std::optional<qint64> _pilihan;
+    bool _tandaiPilihan = true;
+};
+
+// The paged list of one row type: every row has an `id`.
+template <typename T>
+class DaftarBaris : public DaftarBerhalaman {
+public:
+    using DaftarBerhalaman::DaftarBerhalaman;
+
+    const QList<T>& baris() const { return _baris; }
+    int jumlahBaris() const override { return int(_baris.size()); }
+    qint64 idBaris(int baris) const override { return _baris.at(baris).id; }
+    // The selected row, or none when it is not among the rows.
+    const T* kini() const
+    {
+        const int i = barisTerpilih();
+        return i < 0 ? nullptr : &_baris.at(i);
+    }
+
+    // The answer of a load (see _terisi). `pertama`: the row a new
+    // selection takes when the rows are shown in another order than the
+    // service's.
+    void isi(QList<T> baris, qint64 total, bool bolehPertama = true, std::optional<qint64> pertama = std::nullopt)
+    {
+        _baris = std::move(baris);
+        _terisi(total, bolehPertama, pertama);
+    }
+    // Changes the rows in place (a tick ahead of the service, another
+    // order) and tells the rows.
+    void ubahBaris(const std::function<void(QList<T>&)>& ubah)
+    {
+        ubah(_baris);
+        Q_EMIT barisBerubah();
+    }
+
+private:
+    QList<T> _baris;
+};
