@@ -37,11 +37,16 @@ std::optional<double> FormDp::persenDiketik() const
     return kasir::bacaPersenIsian(persenTeks);
 }
 
+double FormDp::persenRekening() const
+{
+    return kasir::persenBawaanBayar(jumlah, MetodeBayar::qris, {.bank = rekening});
+}
+
 double FormDp::persenBerlaku() const
 {
-    if (persenDiubah)
+    if (persenDiubah && !persenTeks.trimmed().isEmpty())
         return persenDiketik().value_or(0);
-    return kasir::persenBawaanBayar(jumlah, MetodeBayar::qris, {.bank = rekening});
+    return persenRekening();
 }
 
 qint64 FormDp::potongan() const
@@ -51,9 +56,12 @@ qint64 FormDp::potongan() const
 
 QString FormDp::teksIsianPersen() const
 {
-    if (persenDiubah)
-        return persenTeks;
-    return format::persenTeks(persenBerlaku()).chopped(1);
+    return persenDiubah ? persenTeks : petunjukPersen();
+}
+
+QString FormDp::petunjukPersen() const
+{
+    return format::persenTeks(persenRekening()).chopped(1);
 }
 
 QString FormDp::teksPotongan() const

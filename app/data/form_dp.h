@@ -34,13 +34,17 @@ struct FormDp {
 
     // The typed percent; none when the text is empty or no number.
     std::optional<double> persenDiketik() const;
-    // The percent in effect: the typed one (0 when unreadable) once typed,
-    // else the account's own from its threshold amount up.
+    // The account's own percent: from its threshold amount up, else 0.
+    double persenRekening() const;
+    // The percent in effect: a typed text (0 when it is no number), else
+    // the account's own. A field typed empty sends no percent, so the
+    // service books the account's own charge; the form shows that one too.
     double persenBerlaku() const;
     // The charge in whole rupiah; the deposit's amount is never reduced by it.
     qint64 potongan() const;
-    // What the percent field shows.
+    // What the percent field shows, and its hint while it is empty.
     QString teksIsianPersen() const;
+    QString petunjukPersen() const;
     // "Tanpa potongan." or the line with the charge and what reaches the account.
     QString teksPotongan() const;
     // The missing items, in the order the form lists them.

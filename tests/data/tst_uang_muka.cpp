@@ -258,11 +258,15 @@ private Q_SLOTS:
                "Nominal uang muka tetap Rp 200.000."
             << ""
             << "1.5";
-        QTest::newRow("dikosongkan") << qint64(200000) << ""
-                                     << ""
-                                     << "Tanpa potongan."
-                                     << ""
-                                     << "";
+        // Typed empty: nothing is sent and the service books the account's
+        // own charge, which the form shows.
+        QTest::newRow("dikosongkan")
+            << qint64(200000) << ""
+            << ""
+            << "Potongan Rp 1.400 (dicatat sebagai biaya) · yang benar-benar masuk rekening Rp 198.600. "
+               "Nominal uang muka tetap Rp 200.000."
+            << ""
+            << "";
         QTest::newRow("12") << qint64(200000) << "12"
                             << "12"
                             << ""
