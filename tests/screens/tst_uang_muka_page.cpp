@@ -21,6 +21,7 @@
 #include "uji_json.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 using fake::Balasan;
@@ -288,6 +289,11 @@ private Q_SLOTS:
                  QStringLiteral("Potongan Rp 1.400 (dicatat sebagai biaya) · yang benar-benar masuk rekening "
                                 "Rp 198.600. Nominal uang muka tetap Rp 200.000."));
         QVERIFY(!s()->form()->permintaan().keJson().contains("mdr_percent"));
+        // The review picture of the filled form.
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        QTest::qWait(100);
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/uang_muka_form_qris.png"))));
 
         tekan(Qt::Key_Tab);
         tekan(Qt::Key_A, Qt::ControlModifier);
