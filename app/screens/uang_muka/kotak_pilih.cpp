@@ -68,18 +68,6 @@ void KotakPilih::keyPressEvent(QKeyEvent* e)
     Sorot::keyPressEvent(e);
 }
 
-void KotakPilih::focusInEvent(QFocusEvent* e)
-{
-    Sorot::focusInEvent(e);
-    update();
-}
-
-void KotakPilih::focusOutEvent(QFocusEvent* e)
-{
-    Sorot::focusOutEvent(e);
-    update();
-}
-
 BingkaiKunci::BingkaiKunci(QWidget* anak, std::function<void(int)> geser, QWidget* parent)
     : QWidget(parent), _geser(std::move(geser))
 {
@@ -109,16 +97,4 @@ void BingkaiKunci::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void BingkaiKunci::focusInEvent(QFocusEvent* e)
-{
-    QWidget::focusInEvent(e);
-    update();
-}
-
-void BingkaiKunci::focusOutEvent(QFocusEvent* e)
-{
-    QWidget::focusOutEvent(e);
-    update();
 }

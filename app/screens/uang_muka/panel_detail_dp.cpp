@@ -109,11 +109,7 @@ QWidget* PanelDetailDp::_buatRincian()
     _catatan = paragraf(0xFF6B717B, 400);
     _qris = paragraf(0xFF946500, 500);
     l->addStretch(1);
-    auto* gulir = new QScrollArea;
-    gulir->setFrameShape(QFrame::NoFrame);
-    gulir->setWidgetResizable(true);
-    gulir->setWidget(isi);
-    return gulir;
+    return gulirPanel(isi);
 }
 
 void PanelDetailDp::segarkan()

@@ -194,11 +194,7 @@ void PanelFormDp::_bangun()
     _catatan->setObjectName(QStringLiteral("isianCatatanDp"));
     lb->addWidget(berlabel(QStringLiteral("Catatan"), false, _catatan));
     lb->addStretch(1);
-    auto* gulir = new QScrollArea;
-    gulir->setFrameShape(QFrame::NoFrame);
-    gulir->setWidgetResizable(true);
-    gulir->setWidget(badan);
-    l->addWidget(gulir, 1);
+    l->addWidget(gulirPanel(badan), 1);
 
     _kurang = new Paragraf(QString(), kit::t(11.5, 500, merah));
     _kurang->setObjectName(QStringLiteral("teksKurangDp"));
