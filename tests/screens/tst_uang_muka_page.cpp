@@ -381,9 +381,16 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("alasan-galat")));
         QVERIFY(kiriman("POST").isEmpty());
         ketik(QStringLiteral(" batal servis "));
+        // While the refund runs, its button takes no press and no question opens.
+        server->gangguan("/deposits/{id}/refund", fake::Gangguan::tunda(400));
         tekan(Qt::Key_Return);
         tekan(Qt::Key_Return);
+        QTRY_VERIFY(s()->sibuk() && !w(QStringLiteral("alasan-isian")));
+        klik(QStringLiteral("tombolKembalikanDp"));
+        QTest::qWait(100);
+        QVERIFY(!w(QStringLiteral("alasan-isian")));
         QTRY_COMPARE(pesan(), QStringLiteral("DP-2412-004 dikembalikan · Rp 200.000"));
+        server->bersihkanGangguan();
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(kiriman("POST").size(), 1);
         QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/deposits/4/refund"));
