@@ -106,7 +106,7 @@ Balasan halaman(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
         diterima += n;
         if (status == QLatin1String("active")) {
             ++dipegangN;
-            dipegang += n;
+            dipegang += dp->sisa; // what is still held of it
         } else if (status == QLatin1String("refunded")) {
             dikembalikan += n;
         }
