@@ -332,6 +332,42 @@ inline QList<Layar> semuaLayar()
                     }
                 }
             }},
+        {QStringLiteral("uang-muka:form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::uangMuka);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F4);
+                p.tunggu();
+                p.tekan(Qt::Key_Return);
+                p.periksa(QStringLiteral("lengkapi"));
+                p.tekan(Qt::Key_Space);
+                p.dialog();
+                p.periksa(QStringLiteral("pilih work order"));
+                p.tekan(Qt::Key_Down);
+                p.tekan(Qt::Key_Return);
+                p.tunggu(200);
+                p.klik(QStringLiteral("isian-jumlah"));
+                p.ketik(QStringLiteral("1500000"));
+                klikSegmen(p, QStringLiteral("segmenMetode"), 2);
+                p.klik(QStringLiteral("bingkaiRekening"));
+                p.tekan(Qt::Key_Right);
+                p.tekan(Qt::Key_Right);
+                p.periksa(QStringLiteral("qris"));
+                klikSegmen(p, QStringLiteral("segmenUntuk"), 2);
+                p.tunggu(200);
+            }},
+        {QStringLiteral("uang-muka:kembalikan"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::uangMuka);
+                p.tunggu(200);
+                p.klik(QStringLiteral("tab:Dikembalikan"));
+                p.tunggu(200);
+                p.periksa(QStringLiteral("dikembalikan"));
+                p.klik(QStringLiteral("tab:Dipegang"));
+                p.tunggu(200);
+                p.klik(QStringLiteral("tombolKembalikanDp"));
+                p.dialog();
+            }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
