@@ -206,6 +206,19 @@ inline QList<Layar> semuaLayar()
                 p.cari(QStringLiteral("kotakSelesai"));
                 p.tunggu(300);
             }},
+        {QStringLiteral("stok:gudang"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                klikSegmen(p, QStringLiteral("segmenStok"), 1);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("sparepart kritis"));
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("jasa"));
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+            }},
         {QStringLiteral("wo:garansi"),
             [](Panggung& p) {
                 papan(p, QStringLiteral("WO-2412-0036"));
