@@ -12,6 +12,7 @@
 // state of a page that shows texts the first view does not.
 #include "data/menu.h"
 #include "screens/kasir/kasir_page.h"
+#include "screens/label/dialog_cetak_label.h"
 #include "screens/login/login_screen.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/shift/dialog_riwayat_shift.h"
@@ -21,6 +22,8 @@
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
+#include "services/cetak_label.h"
+#include "services/stok_api.h"
 #include "widgets/pilih_tanggal.h"
 #include "widgets/segmen.h"
 
@@ -380,6 +383,29 @@ inline QList<Layar> semuaLayar()
                 p.tunggu(200);
                 p.klik(QStringLiteral("tombolKembalikanDp"));
                 p.dialog();
+            }},
+        {QStringLiteral("stok:cetak-label"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);
+                // QR code: the longest hint; then each language with its
+                // own options.
+                uji::tunggu(cetak_label::simpanPengaturanLabel(PengaturanLabel{}.salin({.jenisKode = JenisKode::qr})));
+                QList<PartRuvo> part = uji::tunggu(stok_api::muatStok(QStringLiteral("kampas"), 3)).baris;
+                jalankan(p, dialog_cetak_label::tampilkanDialogCetakLabel(p.jendela.get(), part));
+                p.tunggu(300);
+                for (int i = 0; i < 3; ++i) {
+                    p.periksa(BahasaLabel::semua()[size_t(i)].nama());
+                    p.klik(QStringLiteral("label-bahasa"));
+                    p.tekan(Qt::Key_Down);
+                    p.tekan(Qt::Key_Return);
+                    p.tunggu(100);
+                }
+            }},
+        {QStringLiteral("stok:cetak-label-kosong"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);
+                jalankan(p, dialog_cetak_label::tampilkanDialogCetakLabel(p.jendela.get(), {}));
+                p.tunggu(300);
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {
