@@ -1,12 +1,16 @@
 // The stock page as staff meet it, inside the shell against the sample
 // service, driven by real keys and clicks: the search with its delay and
 // the filters, paging, tabs, the key-figure tiles, a first load without the
-// service, and the controls whose actions come later.
+// service, the label dialog, and the controls whose actions come later.
+#include "screens/label/cetak_label_state.h"
+#include "screens/label/dialog_cetak_label.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
 #include "screens/stok/daftar_stok.h"
 #include "screens/stok/stok_page.h"
 #include "screens/stok/stok_page_state.h"
+#include "services/cetak_label.h"
+#include "services/platform_cetak.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/model_daftar.h"
 #include "widgets/chip.h"
@@ -28,6 +32,21 @@
 #include <QTest>
 
 using fake::Gangguan;
+
+namespace {
+
+// One label printer; counts the raw documents sent.
+struct PlatformLabel : PlatformCetak {
+    int mentah = 0;
+    QCoro::Task<QStringList> daftarPrinter() override { co_return QStringList{QStringLiteral("Gudang Label")}; }
+    QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString, QByteArray) override
+    {
+        ++mentah;
+        co_return std::nullopt;
+    }
+};
+
+} // namespace
 
 class TstStokPage : public QObject, uji::LayananSampel {
     Q_OBJECT
@@ -291,6 +310,47 @@ private Q_SLOTS:
         QVERIFY(!s()->daftarPart()->galat());
     }
 
+    // "Cetak Label", reached by Tab from the search field, opens the label
+    // dialog with the selected part; a print closes it and the page flashes
+    // the print's text. Closed without printing, the page says nothing.
+    void cetakLabel()
+    {
+        auto platform = std::make_unique<PlatformLabel>();
+        PlatformLabel* p = platform.get();
+        PlatformCetak::pasang(std::move(platform));
+        uji::tunggu(cetak_label::simpanPengaturanLabel(
+            PengaturanLabel{}.salin({.printer = QStringLiteral("Gudang Label"), .bahasa = BahasaLabel::escpos})));
+        buka();
+        tekan(Qt::Key_Down);
+        const std::optional<qint64> dipilih = s()->daftarPart()->idTerpilih();
+        QVERIFY(dipilih);
+        const auto bukaLabel = [&] {
+            tekan(Qt::Key_F2);
+            auto* tombol = w(QStringLiteral("tombolCetakLabel"));
+            for (int i = 0; i < 30 && QApplication::focusWidget() != tombol->parentWidget(); ++i)
+                tekan(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), tombol->parentWidget());
+            tekan(Qt::Key_Space);
+        };
+        bukaLabel();
+        IsiCetakLabel* isi = nullptr;
+        QTRY_VERIFY((isi = shell->findChild<IsiCetakLabel*>()) != nullptr);
+        QCOMPARE(isi->state()->baris().size(), 1);
+        QCOMPARE(isi->state()->baris().first().part.id, *dipilih);
+        tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!shell->findChild<IsiCetakLabel*>());
+        QCOMPARE(s()->kilasan()->pesan(), QString());
+
+        bukaLabel();
+        QTRY_VERIFY((isi = shell->findChild<IsiCetakLabel*>()) != nullptr);
+        QTRY_VERIFY(!isi->state()->printer().isEmpty());
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_P));
+        QTRY_COMPARE(s()->kilasan()->pesan(), QStringLiteral("1 label dikirim ke Gudang Label."));
+        QVERIFY(!shell->findChild<IsiCetakLabel*>());
+        QCOMPARE(p->mentah, 1);
+        PlatformCetak::pasang(std::make_unique<PlatformCetak>());
+    }
+
     // Keys and buttons whose actions come later say so; "Penerimaan
     // Supplier" opens purchasing.
     void belumTersediaDanPembelian()
@@ -300,9 +360,6 @@ private Q_SLOTS:
         QCOMPARE(s()->kilasan()->pesan(), Kilasan::tandaGalat + Kilasan::teksBelumTersedia);
         tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
         QCOMPARE(s()->kilasan()->pesan(), Kilasan::tandaGalat + Kilasan::teksBelumTersedia);
-        auto* label = qobject_cast<Tbl*>(w(QStringLiteral("tombolCetakLabel")));
-        QVERIFY(label && !label->adaAksi());
-        QCOMPARE(label->toolTip(), Kilasan::teksBelumTersedia);
         // The owner holds no catalog key: no new-item button.
         QVERIFY(!w(QStringLiteral("tombolStokBaru")));
         klik(QStringLiteral("tombolPenerimaan"));

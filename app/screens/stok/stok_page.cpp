@@ -1,5 +1,6 @@
 #include "screens/stok/stok_page.h"
 
+#include "screens/label/dialog_cetak_label.h"
 #include "screens/shell/sesi.h"
 #include "screens/stok/daftar_stok.h"
 #include "screens/stok/stok_page_state.h"
@@ -9,6 +10,7 @@
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -18,6 +20,7 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -224,13 +227,24 @@ QWidget* StokPage::_alatTengah()
         terima->setObjectName(QStringLiteral("tombolPenerimaan"));
         l->addWidget(terima);
         if (_s->bolehLabel()) {
-            auto* label = new Tbl({.label = QStringLiteral("Cetak Label"), .gaya = GayaTombol::garis, .tinggi = 26});
+            const auto cetak = [this] { _cetakLabel(); };
+            auto* label = new Tbl(
+                {.label = QStringLiteral("Cetak Label"), .saatTekan = cetak, .gaya = GayaTombol::garis, .tinggi = 26});
             label->setObjectName(QStringLiteral("tombolCetakLabel"));
-            jadikanBelumTersedia(label);
-            l->addWidget(label);
+            // Within reach of Tab from the search field.
+            l->addWidget(new KendaliFokus(label, {.tekan = cetak}));
         }
     }
     return w;
+}
+
+QCoro::Task<void> StokPage::_cetakLabel()
+{
+    QPointer<StokPage> diri(this);
+    const std::optional<QString> pesan =
+        co_await dialog_cetak_label::tampilkanDialogCetakLabel(this, _s->partUntukLabel());
+    if (diri && pesan && !pesan->isEmpty())
+        _s->kilasan()->kilas(*pesan);
 }
 
 QWidget* StokPage::_panelDetail()

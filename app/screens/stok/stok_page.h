@@ -7,6 +7,8 @@
 // does is StokPageState.
 #include "screens/shell/halaman_daftar.h"
 
+#include <QCoroTask>
+
 #include <chrono>
 
 class DaftarStok;
@@ -37,6 +39,9 @@ private:
     QWidget* _panelDetail();
     // Rebuilds the tab row and the tool row's filters when what they show changed.
     void _segarkan();
+    // "Cetak Label": the label dialog with the selected part; its success
+    // text becomes the page's flash message.
+    QCoro::Task<void> _cetakLabel();
 
     StokPageState* _s;
     QWidget* _tab = nullptr;

@@ -256,7 +256,12 @@ void StokPageState::simpan()
     _kilasan->belumTersedia();
 }
 
-void StokPageState::cetakLabel()
+QList<PartRuvo> StokPageState::partUntukLabel() const
 {
-    _kilasan->belumTersedia();
+    QList<PartRuvo> hasil;
+    const std::optional<qint64> id = _part->idTerpilih();
+    for (const PartRuvo& p : _part->baris())
+        if (id && p.id == *id)
+            hasil.append(p);
+    return hasil;
 }

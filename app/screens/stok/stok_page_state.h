@@ -95,11 +95,12 @@ public:
     // ---- Actions ----
     // "Penerimaan Supplier": the purchasing page, nothing handed over.
     void bukaPembelian();
-    // _tambahBaru, _simpan, _cetakLabel: not built yet; each says so in the
-    // status bar.
+    // _tambahBaru, _simpan: not built yet; each says so in the status bar.
     void tambahBaru();
     void simpan();
-    void cetakLabel();
+    // _cetakLabel (the page opens the label dialog): the parts of the page
+    // whose id is the selected part's, none or one.
+    QList<PartRuvo> partUntukLabel() const;
 
 Q_SIGNALS:
     // The tab, its filters, or the loading state of the current list.
