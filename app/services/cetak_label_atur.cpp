@@ -51,7 +51,9 @@ QCoro::Task<PengaturanLabel> muatPengaturanLabel()
 QCoro::Task<void> simpanPengaturanLabel(PengaturanLabel a)
 {
     Preferensi& p = Preferensi::instance();
-    // Each write waits for the one before; the first failure ends the save.
+    // One save of the file for the whole record; a failure leaves the
+    // values held for this run.
+    Preferensi::Sekaligus sekaligus(p);
     const bool ok = (a.printer ? p.simpanTeks(kunci("printer"), *a.printer) : p.hapus(kunci("printer"))) &&
         p.simpanBulat(kunci("ukuran"), a.ukuran) && p.simpanBulat(kunci("dpi"), a.dpi) &&
         p.simpanBenar(kunci("bengkel"), a.bengkel) && p.simpanBenar(kunci("nama"), a.nama) &&
@@ -60,7 +62,7 @@ QCoro::Task<void> simpanPengaturanLabel(PengaturanLabel a)
         p.simpanTeks(kunci("bahasa"), a.bahasa.nama()) && p.simpanReal(kunci("celah"), a.celah) &&
         p.simpanBenar(kunci("putar"), a.putar) && p.simpanBenar(kunci("balik"), a.balik) &&
         p.simpanBulat(kunci("kertas"), a.kertasMm) && p.simpanTeks(kunci("pemisah"), a.pemisah.nama());
-    if (!ok)
+    if (!ok || !sekaligus.selesai())
         qCWarning(catatan::cetak) << "The label settings could not be written in full";
     co_return;
 }

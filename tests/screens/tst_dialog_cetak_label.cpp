@@ -25,6 +25,8 @@
 #include "layanan_sampel.h"
 #include "uji.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -225,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(!w(QStringLiteral("label-dpi")));
         QVERIFY(w(QStringLiteral("label-kertas")) && w(QStringLiteral("label-pemisah")));
         // Kept for the next opening.
-        QCOMPARE(uji::tunggu(cetak_label::muatPengaturanLabel()).bahasa, BahasaLabel::escpos);
+        QTRY_COMPARE(uji::tunggu(cetak_label::muatPengaturanLabel()).bahasa, BahasaLabel::escpos);
         // No printer: the amber note under the language.
         QVERIFY(w(QStringLiteral("label-peringatan-bahasa")));
     }
@@ -259,6 +261,39 @@ private Q_SLOTS:
         QCOMPARE(jawaban(), QStringLiteral("2 label dikirim ke Gudang Label."));
         QCOMPARE(platform->mentah.size(), 1);
         QVERIFY(!RuteDialog::teratas(jendela.get()));
+    }
+
+    // Review pictures of a barcode and a QR preview at 1366 × 768, in
+    // build/tests/tangkapan/; and the time a settings change takes to
+    // repaint the preview (printed, not checked: the machine's load varies).
+    void tangkapan()
+    {
+        buka(stok(QStringLiteral("kampas")).mid(0, 3));
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        QVERIFY(folder.cd(QStringLiteral("tangkapan")));
+        QVERIFY(jendela.get()->grab().toImage().save(folder.filePath(QStringLiteral("label_barcode.png"))));
+        auto* jenis = w<SegmenDasar>(QStringLiteral("label-jenis"));
+        klik(jenis->segmen().at(1));
+        QCOMPARE(s()->atur().jenisKode, JenisKode::qr);
+        QTest::qWait(50);
+        QVERIFY(jendela.get()->grab().toImage().save(folder.filePath(QStringLiteral("label_qr.png"))));
+
+        auto* pelukis = w<PelukisLabel>(QStringLiteral("label-pratinjau"));
+        QElapsedTimer t;
+        QList<double> ms;
+        for (int putaran = 0; putaran < 2; ++putaran)
+            for (int u : {1, 2, 3, 0}) {
+                t.start();
+                s()->ubah({.ukuran = u});
+                pelukis->repaint();
+                ms << t.nsecsElapsed() / 1e6;
+            }
+        QStringList teks;
+        for (double m : ms)
+            teks << QString::number(m, 'f', 1);
+        qInfo("pratinjau digambar ulang setelah ubah ukuran (ms): %s",
+              qPrintable(teks.join(QStringLiteral(", "))));
     }
 
     void jalanPapanKetik()

@@ -2,6 +2,7 @@
 #include "services/preferensi.h"
 #include "uji.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -128,6 +129,34 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("label settings are unreadable")));
         QCOMPARE(muat(), PengaturanLabel{});
+    }
+
+    void sekaligusSekaliTulis()
+    {
+        // Inside a group the file stays as it was (the values are in force
+        // at once); the outermost group's end writes them all.
+        Preferensi& p = Preferensi::instance();
+        const QString berkas = p.berkas();
+        p.simpanTeks(QStringLiteral("label.printer"), QStringLiteral("A"));
+        const auto isi = [&] {
+            QFile f(berkas);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray sebelum = isi();
+        {
+            Preferensi::Sekaligus luar(p);
+            p.simpanBulat(QStringLiteral("label.ukuran"), 3);
+            {
+                Preferensi::Sekaligus dalam(p);
+                p.simpanBulat(QStringLiteral("label.dpi"), 300);
+            }
+            QCOMPARE(isi(), sebelum);
+            QCOMPARE(p.bulat(QStringLiteral("label.ukuran")), 3);
+        }
+        p.aturBerkas(berkas); // read the file again
+        QCOMPARE(p.bulat(QStringLiteral("label.ukuran")), 3);
+        QCOMPARE(p.bulat(QStringLiteral("label.dpi")), 300);
+        QCOMPARE(p.teks(QStringLiteral("label.printer")), QStringLiteral("A"));
     }
 
     void simpanLaluMuat()

@@ -216,11 +216,20 @@ private Q_SLOTS:
         QCOMPARE(s.pilihanPrinter(), (QStringList{"Gudang Label", "Kasir 1", "Zebra Lama"}));
 
         s.ubah({.printer = std::optional<QString>(), .ukuran = 2});
+        // Stored shortly after the change, once for a run of changes.
+        QCOMPARE(uji::tunggu(cetak_label::muatPengaturanLabel()).ukuran, 0);
+        QTRY_COMPARE(uji::tunggu(cetak_label::muatPengaturanLabel()).ukuran, 2);
         const PengaturanLabel simpan = uji::tunggu(cetak_label::muatPengaturanLabel());
         QVERIFY(!simpan.printer);
         QCOMPARE(simpan.ukuran, 2);
         QCOMPARE(simpan.bahasa, BahasaLabel::zpl);
         QCOMPARE(s.pilihanPrinter(), (QStringList{"Gudang Label", "Kasir 1"}));
+        // A change still waiting when the dialog goes is stored then.
+        {
+            CetakLabelState lain({oli});
+            lain.ubah({.dpi = 300});
+        }
+        QCOMPARE(uji::tunggu(cetak_label::muatPengaturanLabel()).dpi, 300);
     }
 
     void cetakTanpaPrinterGagal()

@@ -15,10 +15,27 @@ QString BarisLabel::kode() const
     return barcode.isEmpty() ? part.sku : barcode;
 }
 
-CetakLabelState::CetakLabelState(QList<PartRuvo> part, QObject* parent) : QObject(parent)
+CetakLabelState::CetakLabelState(QList<PartRuvo> part, QObject* parent)
+    : QObject(parent), _tundaSimpan(new QTimer(this))
 {
     for (PartRuvo& p : part)
         _baris.append(BarisLabel{std::move(p), 1});
+    _tundaSimpan->setSingleShot(true);
+    _tundaSimpan->setInterval(tundaSimpanMs);
+    connect(_tundaSimpan, &QTimer::timeout, this, &CetakLabelState::_simpan);
+}
+
+CetakLabelState::~CetakLabelState()
+{
+    if (_tundaSimpan->isActive())
+        _simpan();
+}
+
+void CetakLabelState::_simpan()
+{
+    _tundaSimpan->stop();
+    // Not awaited: the store writes at once and never fails to the caller.
+    cetak_label::simpanPengaturanLabel(_atur);
 }
 
 void CetakLabelState::mulai()
@@ -201,8 +218,7 @@ void CetakLabelState::ubah(const PengaturanLabel::Ubah& u)
         return;
     _atur = baru;
     Q_EMIT aturBerubah();
-    // Started, not awaited: the settings in force changed already.
-    cetak_label::simpanPengaturanLabel(_atur);
+    _tundaSimpan->start();
 }
 
 QCoro::Task<void> CetakLabelState::cetak()

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <optional>
 
@@ -37,7 +38,13 @@ public:
     static constexpr int jumlahMaks = 999;
 
     // The rows start from `part`, one label each, the first selected.
+    // How long a settings change waits before it is stored: a run of
+    // changes (arrow keys over a choice) is stored once, after the repaint.
+    static constexpr int tundaSimpanMs = 300;
+
     explicit CetakLabelState(QList<PartRuvo> part, QObject* parent = nullptr);
+    // Stores a change still waiting.
+    ~CetakLabelState() override;
 
     // Starts the two loads of the opening: the stored settings and the
     // installed printers, each applied when it arrives.
@@ -77,7 +84,7 @@ public:
     void jumlahSesuaiStok();
     void semuaSatu();
     void kosongkan();
-    // A new settings record, shown at once and stored (not awaited).
+    // A new settings record, shown at once and stored shortly after.
     void ubah(const PengaturanLabel::Ubah& u);
     // Prints the whole list; success ends in selesai(), failure in the
     // status as an error.
@@ -95,6 +102,7 @@ private:
     QCoro::Task<void> _muatAtur();
     QCoro::Task<void> _muatPrinter();
     void _aturPilih(int i);
+    void _simpan();
 
     QList<BarisLabel> _baris;
     PengaturanLabel _atur;
@@ -103,4 +111,5 @@ private:
     bool _sibuk = false;
     std::optional<QString> _pesan;
     bool _galat = false;
+    QTimer* _tundaSimpan;
 };
