@@ -19,6 +19,7 @@
 #include "services/fon.h"
 #include "services/layanan.h"
 
+#include "bantu_bench.h"
 #include "layanan_sampel.h"
 #include "uji.h"
 
@@ -65,35 +66,10 @@ private:
     QWidget* _panel;
 };
 
-void laporkan(const char* nama, std::vector<double> ms, double batas)
-{
-    if (ms.empty()) {
-        std::printf("%s: no samples\n", nama);
-        return;
-    }
-    std::sort(ms.begin(), ms.end());
-    double jumlah = 0;
-    for (double v : ms)
-        jumlah += v;
-    std::printf("%-52s n=%3zu mean %6.2f  median %6.2f  p95 %6.2f  max %6.2f ms  (limit %.0f ms: %s)\n", nama,
-        ms.size(), jumlah / double(ms.size()), ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)],
-        ms.back(), batas, ms.back() <= batas ? "ok" : "OVER");
-}
-
-template <typename F>
-bool tunggu(F selesai, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!selesai()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 } // namespace
+
+using bench::laporkan;
+using bench::tunggu;
 
 int main(int argc, char** argv)
 {
