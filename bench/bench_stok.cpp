@@ -21,46 +21,18 @@
 #include "uji.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScrollBar>
 #include <QTest>
-#include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-QElapsedTimer jam;
-double msSekarang() { return double(jam.nsecsElapsed()) / 1e6; }
-
-// Notes paint events of the list's rows.
-class PantauLukis : public QObject {
-    Q_OBJECT
-public:
-    explicit PantauLukis(QWidget* daftar) : _daftar(daftar) {}
-    bool daftar = false;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && o == _daftar)
-            daftar = true;
-        return false;
-    }
-
-private:
-    QWidget* _daftar;
-};
-
-} // namespace
-
 using bench::laporkan;
+using bench::msSekarang;
+using bench::PantauLukis;
 using bench::tunggu;
 
 int main(int argc, char** argv)
@@ -74,23 +46,10 @@ int main(int argc, char** argv)
     layanan.mulai({.partTambahan = 960});
     layanan.simpanPasangan(1);
 
-    PenggunaContoh u;
-    u.nama = QStringLiteral("Dedi Kurniawan");
-    u.idKaryawan = 31;
-    u.adaKaryawan = true;
-    for (const char* i : {"stok.read", "katalog.read", "katalog.create"})
-        u.izin.insert(QString::fromLatin1(i));
-    FokusHalaman fokus;
-    QWidget induk;
-    new Sesi(u, [](Menu) {}, &induk);
-    auto* page = new StokPage(&fokus, &induk);
-    auto* tata = new QVBoxLayout(&induk);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->addWidget(page);
-    induk.resize(1366, 768);
-    induk.show();
-    induk.activateWindow();
-    fokus.mintaFokus();
+    bench::Jendela jendela(
+        bench::pegawai(QStringLiteral("Dedi Kurniawan"), 31, {"stok.read", "katalog.read", "katalog.create"}));
+    auto* page = new StokPage(&jendela.fokus, &jendela.induk);
+    jendela.tampilkan(page);
     StokPageState* s = page->state();
     DaftarBerhalaman* d = s->daftarPart();
     if (!tunggu([&] { return !d->memuat() && d->jumlahBaris() > 0; })) {
@@ -111,7 +70,7 @@ int main(int argc, char** argv)
         if (r->url().path().endsWith(QLatin1String("/stock")))
             jawab = msSekarang();
     });
-    jam.start();
+    msSekarang(); // the clock starts here
 
     // ---- Pages of 50 rows, by Page Down to the last and Page Up back ----
     d->aturUkuran(50);
@@ -129,7 +88,7 @@ int main(int argc, char** argv)
         QWidget* sasaran = QApplication::focusWidget() ? QApplication::focusWidget() : page;
         QTest::keyClick(sasaran, i < 19 ? Qt::Key_PageDown : Qt::Key_PageUp);
         tunggu([&] { return berubah; });
-        pantau.daftar = false;
+        pantau.reset();
         tunggu([&] { return pantau.daftar; });
         QCoreApplication::processEvents();
         if (jawab >= 0)
@@ -138,26 +97,7 @@ int main(int argc, char** argv)
     }
 
     // ---- Scrolling with the wheel, down to the end and back ----
-    std::vector<double> gulir;
-    QScrollBar* bar = view->verticalScrollBar();
-    bar->setValue(0);
-    QCoreApplication::processEvents();
-    for (int arah : {-1, 1}) {
-        for (int i = 0; i < 200; ++i) {
-            const int sebelum = bar->value();
-            const QPoint titik = view->viewport()->rect().center();
-            QWheelEvent roda(titik, view->viewport()->mapToGlobal(titik), QPoint(), QPoint(0, 120 * arah),
-                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            pantau.daftar = false;
-            const double t0 = msSekarang();
-            QApplication::sendEvent(view->viewport(), &roda);
-            if (bar->value() == sebelum)
-                break;
-            tunggu([&] { return pantau.daftar; });
-            QCoreApplication::processEvents();
-            gulir.push_back(msSekarang() - t0);
-        }
-    }
+    const std::vector<double> gulir = bench::ukurGulir(view, pantau);
 
     std::printf("stock page, %lld parts, 50 rows a page, 1366x768\n", static_cast<long long>(d->total()));
     laporkan("page shown after its answer", halaman, 16);
@@ -166,4 +106,3 @@ int main(int argc, char** argv)
     return 0;
 }
 
-#include "bench_stok.moc"
