@@ -192,10 +192,10 @@ QCoro::Task<void> PelangganPageState::_muatKpiLain()
         if (!diri)
             co_return;
         if (_mode == Mode::pelanggan) {
-            _kpiKend = kend.kpi;
+            _kpiKend = KpiMaster::dariJson(&kend.kpi);
             _totalKend = kend.total;
         } else {
-            _kpiPlg = plg.kpi;
+            _kpiPlg = KpiMaster::dariJson(&plg.kpi);
             _totalPlg = plg.total;
         }
         Q_EMIT keadaanBerubah();
