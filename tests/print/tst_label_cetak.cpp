@@ -225,6 +225,8 @@ private Q_SLOTS:
         // Not encodable: the code as text in the middle of its band.
         QTest::newRow("kode bukan ASCII") << 0 << int(JenisKode::barcode) << QStringLiteral("KR-\u00e9")
                                           << QStringLiteral("KR-\u00e9") << 97.185 + 84.82 / 2;
+        QTest::newRow("kode dengan tab") << 0 << int(JenisKode::barcode) << QStringLiteral("KR\t01")
+                                         << QStringLiteral("KR") << 97.185 + 84.82 / 2;
         QTest::newRow("qr tanpa kode") << 0 << int(JenisKode::qr) << ""
                                        << "KODE" << 97.185 + 84.82 / 2;
         // 50 × 20: compact, bands from 10.494 sharing 138.012: shop 20.70, top 46.92, code 70.39.
