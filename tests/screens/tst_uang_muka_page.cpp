@@ -15,6 +15,7 @@
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 
+#include "klik_uji.h"
 #include "layanan_sampel.h"
 #include "shell_uji.h"
 #include "uji.h"
@@ -363,8 +364,11 @@ private Q_SLOTS:
     {
         buka();
         QCOMPARE(s()->kini()->kode, QStringLiteral("DP-2412-004"));
-        klik(QStringLiteral("tombolKembalikanDp"));
-        QTRY_VERIFY(w(QStringLiteral("alasan-isian")));
+        // A double click opens the question, and its second press on the
+        // barrier does not close it again.
+        uji::klikGanda(w(QStringLiteral("tombolKembalikanDp")), [] {});
+        QTest::qWait(100);
+        QVERIFY(w(QStringLiteral("alasan-isian")));
         QStringList tampil;
         for (Teks* t : shell->findChildren<Teks*>())
             if (t->isVisible())
