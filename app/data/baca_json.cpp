@@ -184,6 +184,12 @@ bool bendera(const Json& obj, const char* kunci)
     return v && v->is_boolean() && v->get<bool>();
 }
 
+bool kecualiFalse(const Json& obj, const char* kunci)
+{
+    const Json* v = anggota(obj, kunci);
+    return !(v && v->is_boolean() && !v->get<bool>());
+}
+
 bool benarAtauSatu(const Json& v)
 {
     return (v.is_boolean() && v.get<bool>()) || bentukTeks(v) == QLatin1String("1");
@@ -199,6 +205,13 @@ const Json& daftarAtauKosong(const Json& obj, const char* kunci)
 {
     static const Json kosong = Json::array();
     const Json* v = daftar(obj, kunci);
+    return v ? *v : kosong;
+}
+
+const Json& objekAtauKosong(const Json& obj, const char* kunci)
+{
+    static const Json kosong = Json::object();
+    const Json* v = objek(obj, kunci);
     return v ? *v : kosong;
 }
 

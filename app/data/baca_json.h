@@ -59,12 +59,16 @@ QString teksAtau(const Json& obj, const char* kunci, const QString& bawaan = QSt
 std::optional<QString> teksAtauTiada(const Json& obj, const char* kunci);
 // True only for the JSON literal true.
 bool bendera(const Json& obj, const char* kunci);
+// False only for the JSON literal false: absent, null or anything else is true.
+bool kecualiFalse(const Json& obj, const char* kunci);
 // A yes/no the service sends either as true or as 1 ("1").
 bool benarAtauSatu(const Json& v);
 // The member is the text `nilai`.
 bool samaDengan(const Json& obj, const char* kunci, const char* nilai);
 // A list member; an empty list when absent or null, GalatBaca for another kind.
 const Json& daftarAtauKosong(const Json& obj, const char* kunci);
+// An object member; an empty object when absent or null, GalatBaca for another kind.
+const Json& objekAtauKosong(const Json& obj, const char* kunci);
 
 // A reply that must be a list of objects, each read by T::dariJson.
 template <typename T>
@@ -74,6 +78,12 @@ QList<T> daftarRekaman(const Json& v)
     for (const Json& e : wajibDaftar(v, "daftar"))
         hasil.append(T::dariJson(e));
     return hasil;
+}
+
+// A list member of objects, each read by T::dariJson; empty when absent or null.
+template <typename T> QList<T> rekamanAnggota(const Json& obj, const char* kunci)
+{
+    return daftarRekaman<T>(daftarAtauKosong(obj, kunci));
 }
 
 } // namespace baca

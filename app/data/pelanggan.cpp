@@ -145,34 +145,12 @@ TipePelangganMaster TipePelangganMaster::dariJson(const Json& j)
     return {baca::utuhWajib(j, "id"), teks(j, "name"), baca::riil(j, "discount_percent")};
 }
 
-qint64 angkaKpi(const Json& kpi, const char* kunci)
+KpiMaster KpiMaster::dariJson(const Json* kpi)
 {
-    if (!kpi.is_object())
-        return 0;
-    const Json* v = baca::anggota(kpi, kunci);
-    return v && v->is_number() ? baca::utuhNilai(*v) : 0;
+    if (!kpi || !kpi->is_object())
+        return {};
+    return {.total = angkaKpi(*kpi, "total"),
+            .kendaraan = angkaKpi(*kpi, "vehicle"),
+            .piutang = angkaKpi(*kpi, "receivable_total"),
+            .jatuhTempo = angkaKpi(*kpi, "due")};
 }
-
-template <typename T>
-HalamanMasterRuvo<T> HalamanMasterRuvo<T>::dariJson(const Json& data)
-{
-    baca::wajibObjek(data, "halaman");
-    const Json* rows = baca::anggota(data, "rows");
-    if (!rows)
-        throw GalatBaca(QStringLiteral("rows tidak ada"));
-    HalamanMasterRuvo h;
-    h.baris = baca::daftarRekaman<T>(*rows);
-    h.total = baca::utuh(data, "total");
-    if (const Json* k = baca::objek(data, "kpi"))
-        h.kpi = *k;
-    return h;
-}
-
-template <typename T>
-qint64 HalamanMasterRuvo<T>::angkaKpi(const char* kunci) const
-{
-    return ::angkaKpi(kpi, kunci);
-}
-
-template struct HalamanMasterRuvo<PelangganRuvo>;
-template struct HalamanMasterRuvo<KendaraanRuvo>;

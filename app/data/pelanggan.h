@@ -4,6 +4,7 @@
 // Readers take one JSON object of the service and fail with GalatBaca when a
 // row has no numeric "id" or a member has the wrong kind; absent optional
 // members take their defaults.
+#include "data/halaman_master.h"
 #include "utils/json.h"
 
 #include <QDateTime>
@@ -97,23 +98,23 @@ struct TipePelangganMaster {
     double persenDiskon = 0;
 
     static TipePelangganMaster dariJson(const Json& j);
+    bool operator==(const TipePelangganMaster&) const = default;
 };
 
-// One page of a master list: rows, the total over all pages and the
-// service's key figures ("kpi", an empty object when absent or null).
-template <typename T>
-struct HalamanMasterRuvo {
-    QList<T> baris;
-    qint64 total = 0;
-    Json kpi = Json::object();
+// The key figures of a master list ("kpi"): customer answers carry all
+// four, vehicle answers "total" and "due". Each is 0 when absent, null or
+// not a number (a real is cut to its whole part); no "kpi" object (absent
+// or null) gives every figure 0. A page whose "kpi" is of another kind
+// fails to read, as any member of the wrong kind does.
+struct KpiMaster {
+    qint64 total = 0;        // "total"
+    qint64 kendaraan = 0;    // "vehicle"
+    qint64 piutang = 0;      // "receivable_total"
+    qint64 jatuhTempo = 0;   // "due"
 
-    static HalamanMasterRuvo dariJson(const Json& data);
-    // A number of the key figures; 0 when absent.
-    qint64 angkaKpi(const char* kunci) const;
+    static KpiMaster dariJson(const Json* kpi);
+    bool operator==(const KpiMaster&) const = default;
 };
 
 using HalamanPelanggan = HalamanMasterRuvo<PelangganRuvo>;
 using HalamanKendaraan = HalamanMasterRuvo<KendaraanRuvo>;
-
-// A number member of a key-figure object; 0 when absent, null or no number.
-qint64 angkaKpi(const Json& kpi, const char* kunci);

@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "data/kas_bank.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -52,6 +53,18 @@ std::optional<QDateTime> tanggalSaja(const Json& v)
 std::optional<qint64> _iN(const Json& v)
 {
     return v.is_null() ? std::nullopt : std::optional<qint64>(kas_bank::_i(v));
+}
+
+qint64 _totalDariKomponen(qint64 nilaiBarang, const Json& baris)
+{
+    if (!baris.is_object() || !baris.contains("discount_percent"))
+        return nilaiBarang;
+    const double diskonPersen = baca::riil(baris, "discount_percent");
+    const double pajakPersen = baca::riil(baris, "tax_percent");
+    const qint64 diskon = bulat::utuh(static_cast<double>(nilaiBarang) * diskonPersen / 100);
+    const qint64 setelahDiskon = bulat::kurang(nilaiBarang, diskon);
+    const qint64 pajak = bulat::utuh(static_cast<double>(setelahDiskon) * pajakPersen / 100);
+    return bulat::tambah(bulat::tambah(setelahDiskon, pajak), kas_bank::_i(anggota(baris, "shipping_cost")));
 }
 
 } // namespace pembelian

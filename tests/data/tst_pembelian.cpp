@@ -81,6 +81,67 @@ private Q_SLOTS:
         QCOMPARE(pembelian::_iN(Json("kata")), 0);
         QCOMPARE(pembelian::_iN(Json(-7.5)), -8);
     }
+
+    void waktuDari_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QDateTime>("harap"); // invalid: none
+        const QDateTime utc(QDate(2025, 3, 5), QTime(14, 30), Qt::UTC);
+        QTest::newRow("spasi lokal") << "2025-03-05 14:30:00" << QDateTime(QDate(2025, 3, 5), QTime(14, 30));
+        QTest::newRow("zulu") << "2025-03-05T14:30:00Z" << utc.toLocalTime();
+        QTest::newRow("bentuk dasar") << "20250305T143000Z" << utc.toLocalTime();
+        QTest::newRow("dasar tanpa detik") << "20250305T1430" << QDateTime(QDate(2025, 3, 5), QTime(14, 30));
+        QTest::newRow("offset tanpa titik dua") << "2025-03-05T21:30:00+0700" << utc.toLocalTime();
+        QTest::newRow("offset jam saja") << "2025-03-05T12:30-02" << utc.toLocalTime();
+        QTest::newRow("spasi sebelum zona") << "2025-03-05 14:30:00 Z" << utc.toLocalTime();
+        QTest::newRow("pecahan koma") << "2025-03-05T14:30:00,1259" << QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0, 125));
+        QTest::newRow("tahun enam angka") << "012025-03-05" << QDateTime(QDate(12025, 3, 5), QTime(0, 0));
+        QTest::newRow("tanggal dasar") << "20250305" << QDateTime(QDate(2025, 3, 5), QTime(0, 0));
+        QTest::newRow("bulan 13") << "2025-13-05" << QDateTime();
+        QTest::newRow("30 februari") << "2025-02-30 10:00" << QDateTime();
+        QTest::newRow("jam 25") << "2025-03-05T25:00" << QDateTime();
+        QTest::newRow("jam tanpa menit") << "2025-03-05T14" << QDateTime();
+        QTest::newRow("tahun tiga angka") << "999-03-05" << QDateTime();
+        QTest::newRow("kosong") << "" << QDateTime();
+        QTest::newRow("kata") << "kemarin" << QDateTime();
+    }
+    void waktuDari()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QDateTime, harap);
+        const auto w = pembelian::waktuDari(Json(teks.toStdString()));
+        QCOMPARE(w.has_value(), harap.isValid());
+        if (w) {
+            QCOMPARE(*w, harap);
+            QCOMPARE(w->timeSpec(), Qt::LocalTime);
+        }
+        QVERIFY(!pembelian::waktuDari(Json()));
+        // 5 March at 23:59 is read as that local day's midnight.
+        QCOMPARE(*pembelian::tanggalSaja(Json("2025-03-05 23:59")), QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+    }
+
+    void totalDariKomponen_data()
+    {
+        QTest::addColumn<QString>("baris");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("lengkap") << R"({"discount_percent": 10, "tax_percent": 11, "shipping_cost": 25000})"
+                                 << qint64(1024000);
+        QTest::newRow("tanpa diskon: nilai barang saja")
+            << R"({"tax_percent": 11, "shipping_cost": 25000})" << qint64(1000000);
+        QTest::newRow("diskon null tetap menambah pajak dan ongkir")
+            << R"({"discount_percent": null, "tax_percent": 11, "shipping_cost": "25000"})" << qint64(1135000);
+        QTest::newRow("pembulatan setengah menjauh nol")
+            << R"({"discount_percent": 0.00005, "tax_percent": 0})" << qint64(999999);
+    }
+    void totalDariKomponen()
+    {
+        QFETCH(QString, baris);
+        QTEST(pembelian::_totalDariKomponen(1000000, Json::parse(baris.toStdString())), "total");
+        QVERIFY_THROWS_EXCEPTION(GalatBaca,
+                                 pembelian::_totalDariKomponen(1000, Json::parse(R"({"discount_percent": "10"})")));
+        QVERIFY_THROWS_EXCEPTION(GalatBaca, pembelian::_totalDariKomponen(
+                                                1000, Json::parse(R"({"discount_percent": 1, "tax_percent": []})")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPembelian)

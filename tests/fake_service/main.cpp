@@ -2,6 +2,7 @@
 // the app can be run and tried by hand.
 //   fake_service [--port N] [--umur-akses DETIK] [--umur-refresh DETIK] [--wo-tambahan N]
 //                [--estimasi-tambahan N] [--booking-tambahan N] [--pelanggan-tambahan N]
+//                [--part-tambahan N]
 //                [--jam-maju DETIK] [--alihkan POLA] [--putus POLA] [--tunda POLA=MS]
 // The last four switch faults on, to try the app's failure paths; POLA is a
 // path of the service such as /cash-sessions/open or /catalog/{id}, or *
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     QCommandLineOption optBk(QStringLiteral("booking-tambahan"), QStringLiteral("Jumlah booking tambahan."), QStringLiteral("jumlah"), QStringLiteral("0"));
     QCommandLineOption optPlg(QStringLiteral("pelanggan-tambahan"),
         QStringLiteral("Jumlah pelanggan tambahan (masing-masing dengan satu kendaraan dan riwayat servisnya)."), QStringLiteral("jumlah"), QStringLiteral("0"));
+    QCommandLineOption optPart(QStringLiteral("part-tambahan"), QStringLiteral("Jumlah sparepart tambahan."),
+        QStringLiteral("jumlah"), QStringLiteral("0"));
     QCommandLineOption optMaju(QStringLiteral("jam-maju"),
         QStringLiteral("Jam layanan lebih maju dari jam aplikasi (detik): token lebih cepat kedaluwarsa."), QStringLiteral("detik"), QStringLiteral("0"));
     QCommandLineOption optAlihkan(QStringLiteral("alihkan"),
@@ -34,7 +37,7 @@ int main(int argc, char* argv[])
     QCommandLineOption optPutus(QStringLiteral("putus"),
         QStringLiteral("Proses permintaan ke jalur ini lalu putuskan koneksi tanpa jawaban."), QStringLiteral("pola"));
     QCommandLineOption optTunda(QStringLiteral("tunda"), QStringLiteral("Jawab jalur ini terlambat (pola=ms)."), QStringLiteral("pola=ms"));
-    cli.addOptions({optPort, optAkses, optRefresh, optWo, optEst, optBk, optPlg, optMaju, optAlihkan, optPutus, optTunda});
+    cli.addOptions({optPort, optAkses, optRefresh, optWo, optEst, optBk, optPlg, optPart, optMaju, optAlihkan, optPutus, optTunda});
     cli.process(app);
 
     fake::OpsiSampel opsi;
@@ -44,6 +47,7 @@ int main(int argc, char* argv[])
     opsi.estimasiTambahan = cli.value(optEst).toInt();
     opsi.bookingTambahan = cli.value(optBk).toInt();
     opsi.pelangganTambahan = cli.value(optPlg).toInt();
+    opsi.partTambahan = cli.value(optPart).toInt();
     opsi.jamMajuDetik = cli.value(optMaju).toInt();
     opsi.notaTersimpanContoh = true;
     fake::Sampel sampel(opsi);

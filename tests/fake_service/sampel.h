@@ -23,6 +23,7 @@ struct OpsiSampel {
     int estimasiTambahan = 0;
     int bookingTambahan = 0;
     int pelangganTambahan = 0;
+    int partTambahan = 0;          // extra generated spare parts (for timing the stock page)
     // How far the service's clock runs ahead of the client's: with it the
     // service finds tokens expired that the client still counts as valid.
     int jamMajuDetik = 0;

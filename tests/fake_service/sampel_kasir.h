@@ -119,6 +119,15 @@ struct DataKasir {
     int idDraftBerikut = 1;
     int idJualBerikut = 1;
     QList<Json> penjualan;                 // bodies of the recorded sales
+    // The recorded sales as the sales history lists them: the body, the
+    // answer, when and by whom.
+    struct JualTercatat {
+        Json badan;
+        Json jawaban;
+        QDateTime waktu;
+        QString kasir;
+    };
+    QList<JualTercatat> jualTercatat;
     QHash<QString, Balasan> jawabanSale;   // client request id → first successful answer
     bool putuskanJawabanJual = false;      // sales are booked, their answers lost on the way
 
