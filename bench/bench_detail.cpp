@@ -27,6 +27,7 @@
 #include "services/layanan.h"
 #include "utils/jam.h"
 
+#include "bantu_bench.h"
 #include "fake_server.h"
 #include "layanan_sampel.h"
 #include "penyimpanan_memori.h"
@@ -53,6 +54,8 @@
 #include <vector>
 
 namespace {
+
+using bench::tunggu;
 
 QElapsedTimer stopwatch;
 double msSekarang() { return double(stopwatch.nsecsElapsed()) / 1e6; }
@@ -99,23 +102,6 @@ void laporkan(const char* nama, std::vector<double> ms, double batas, const char
     std::printf("  %-44s n=%3zu mean %7.2f  median %7.2f  p95 %7.2f  max %7.2f %s  (median limit %.0f: %s)\n", nama,
         ms.size(), jumlah / double(ms.size()), median, ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back(),
         satuan, batas, median <= batas ? "ok" : "OVER");
-}
-
-template <typename F>
-bool tunggu(F selesai, int ms = 8000)
-{
-    // Sleeps until the next event rather than spinning, so that the waiting
-    // takes no processor from the page; the guard wakes it now and then.
-    QElapsedTimer t;
-    t.start();
-    QTimer jaga;
-    jaga.start(20);
-    while (!selesai()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 // The last answer of the service, to tell when a page has gone quiet.

@@ -103,7 +103,7 @@ private Q_SLOTS:
         const auto h = HalamanPelanggan::dariJson(Json::parse(teks.toStdString()));
         QTEST(h.total, "total");
         QTEST(KpiMaster::dariJson(&h.kpi), "kpi");
-        QCOMPARE(HalamanKendaraan::dariJson(Json::parse(teks.toStdString())).kpi, h.kpi);
+        QVERIFY(HalamanKendaraan::dariJson(Json::parse(teks.toStdString())).kpi == h.kpi);
     }
 
     void servisBerikut_data()

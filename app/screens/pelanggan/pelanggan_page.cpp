@@ -39,25 +39,14 @@ PelangganPageState::Opsi opsiState(QWidget* page, const PelangganPage::Opsi& o)
 
 QWidget* labelSaring(const QString& label, bool dipilih)
 {
-    auto* w = new QWidget;
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
-    l->addStretch(1);
-    QRgb titik = 0;
+    std::optional<QColor> titik;
     if (label == QLatin1String("Jatuh tempo"))
-        titik = 0xFFD9A520;
+        titik = kit::rgba(0xFFD9A520);
     else if (label == QLatin1String("Piutang"))
-        titik = 0xFFD8323A;
+        titik = kit::rgba(0xFFD8323A);
     else if (label == QLatin1String("Nonaktif"))
-        titik = 0xFFA3A8B0;
-    if (titik)
-        l->addWidget(new Titik(kit::rgba(titik), 6), 0, Qt::AlignVCenter);
-    l->addWidget(
-        ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(0xFF3A3F47))));
-    l->addStretch(1);
-    return w;
+        titik = kit::rgba(0xFFA3A8B0);
+    return labelSegmenTitik(label, dipilih, titik);
 }
 
 } // namespace

@@ -114,66 +114,65 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
                 kit::mono(10, 400, kit::rgba(abu)), Qt::AlignLeft);
 }
 
+void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
+{
+    if (const PartRuvo* b = mulaiBaris<PartRuvo>(p, o, i)) {
+        const auto k = grid::selKolom(kolomPart, jarak, pad, o.rect);
+        Teks::lukisBungkus(p, k[0], b->sku, gayaKode(), Qt::AlignLeft);
+        namaPart(p, k[1], *b);
+        Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
+        Teks::lukisBungkus(p, k[3], b->merek, gayaAbu(), Qt::AlignLeft);
+        selStok(p, k[4], *b);
+        angka(p, k[5], b->hargaModal);
+        angka(p, k[6], b->hargaJual);
+        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merah : abu);
+        Teks::lukis(p, k[7], QString::number(stok_page::margin(*b)) + QLatin1Char('%'),
+                    kit::mono(11, 600, warnaMargin), Qt::AlignRight);
+        Teks::lukisBungkus(p, k[8], b->rak, gayaKode(), Qt::AlignLeft);
+    }
+}
+
+void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
+{
+    if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(p, o, i)) {
+        const auto k = grid::selKolom(kolomJasa, jarak, pad, o.rect);
+        Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
+        Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
+        Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
+        angka(p, k[3], b->hargaMobil);
+        angka(p, k[4], b->hargaMotor);
+        Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(0xFF3A3F47)), Qt::AlignRight);
+    }
+}
+
+void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
+{
+    if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(p, o, i)) {
+        const auto k = grid::selKolom(kolomPaket, jarak, pad, o.rect);
+        Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
+        Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
+        angka(p, k[2], b->jumlahItem);
+        angka(p, k[3], b->hargaMobil);
+        angka(p, k[4], b->hargaMotor);
+        // The badge at full strength, whatever the row's.
+        p.setOpacity(1);
+        if (b->terblokir >= 1)
+            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(0xFFFDECED), kit::rgba(merah), true);
+        else if (b->aktif)
+            Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(0xFFDCF3E6), kit::rgba(hijau), true);
+        else
+            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D), true);
+    }
+}
+
 } // namespace
 
-QSize DelegasiPart::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, tinggiBaris}; }
-QSize DelegasiJasa::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, tinggiBaris}; }
-QSize DelegasiPaket::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, tinggiBaris}; }
+QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, tinggiBaris}; }
 
-void DelegasiPart::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+void DelegasiStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
     p->save();
-    if (const PartRuvo* b = mulaiBaris<PartRuvo>(*p, o, i)) {
-        const auto k = grid::selKolom(kolomPart, jarak, pad, o.rect);
-        Teks::lukisBungkus(*p, k[0], b->sku, gayaKode(), Qt::AlignLeft);
-        namaPart(*p, k[1], *b);
-        Teks::lukisBungkus(*p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
-        Teks::lukisBungkus(*p, k[3], b->merek, gayaAbu(), Qt::AlignLeft);
-        selStok(*p, k[4], *b);
-        angka(*p, k[5], b->hargaModal);
-        angka(*p, k[6], b->hargaJual);
-        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merah : abu);
-        Teks::lukis(*p, k[7], QString::number(stok_page::margin(*b)) + QLatin1Char('%'),
-                    kit::mono(11, 600, warnaMargin), Qt::AlignRight);
-        Teks::lukisBungkus(*p, k[8], b->rak, gayaKode(), Qt::AlignLeft);
-    }
-    p->restore();
-}
-
-void DelegasiJasa::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
-{
-    p->save();
-    if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(*p, o, i)) {
-        const auto k = grid::selKolom(kolomJasa, jarak, pad, o.rect);
-        Teks::lukisBungkus(*p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
-        Teks::lukisBungkus(*p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
-        Teks::lukisBungkus(*p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
-        angka(*p, k[3], b->hargaMobil);
-        angka(*p, k[4], b->hargaMotor);
-        Teks::lukis(*p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(0xFF3A3F47)), Qt::AlignRight);
-    }
-    p->restore();
-}
-
-void DelegasiPaket::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
-{
-    p->save();
-    if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(*p, o, i)) {
-        const auto k = grid::selKolom(kolomPaket, jarak, pad, o.rect);
-        Teks::lukisBungkus(*p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
-        Teks::lukisBungkus(*p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
-        angka(*p, k[2], b->jumlahItem);
-        angka(*p, k[3], b->hargaMobil);
-        angka(*p, k[4], b->hargaMotor);
-        // The badge at full strength, whatever the row's.
-        p->setOpacity(1);
-        if (b->terblokir >= 1)
-            Lencana::lukis(*p, k[5], QStringLiteral("Terblokir"), kit::rgba(0xFFFDECED), kit::rgba(merah), true);
-        else if (b->aktif)
-            Lencana::lukis(*p, k[5], QStringLiteral("Aktif"), kit::rgba(0xFFDCF3E6), kit::rgba(hijau), true);
-        else
-            Lencana::lukis(*p, k[5], QStringLiteral("Nonaktif"), kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D), true);
-    }
+    _lukis(*p, o, i);
     p->restore();
 }
 
@@ -200,19 +199,19 @@ DaftarStok* DaftarStok::part(StokPageState* s)
                 kepala(kolomPart,
                        {"KODE", "NAMA BARANG", "KATEGORI", "MEREK", "STOK / MIN", "HPP", "HARGA JUAL", "MRG", "RAK"},
                        {5, 6, 7}),
-                new DelegasiPart, QStringLiteral("Part"));
+                new DelegasiStok(&lukisPart), QStringLiteral("Part"));
 }
 
 DaftarStok* DaftarStok::jasa(StokPageState* s)
 {
     return buat(s, s->daftarJasa(), new ModelDaftar<JasaRuvo>(s->daftarJasa()),
                 kepala(kolomJasa, {"KODE", "NAMA JASA", "KATEGORI", "TARIF MOBIL", "TARIF MOTOR", "KOMISI"}, {3, 4, 5}),
-                new DelegasiJasa, QStringLiteral("Jasa"));
+                new DelegasiStok(&lukisJasa), QStringLiteral("Jasa"));
 }
 
 DaftarStok* DaftarStok::paket(StokPageState* s)
 {
     return buat(s, s->daftarPaket(), new ModelDaftar<PaketRuvo>(s->daftarPaket()),
                 kepala(kolomPaket, {"KODE", "NAMA PAKET", "ISI", "HARGA MOBIL", "HARGA MOTOR", "STATUS"}, {2, 3, 4}),
-                new DelegasiPaket, QStringLiteral("Paket"));
+                new DelegasiStok(&lukisPaket), QStringLiteral("Paket"));
 }

@@ -9,28 +9,17 @@
 
 class StokPageState;
 
-class DelegasiPart : public QStyledItemDelegate {
+// The rows of one tab: a painter per row type, rows of one height.
+class DelegasiStok : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using Lukis = void (*)(QPainter&, const QStyleOptionViewItem&, const QModelIndex&);
+    explicit DelegasiStok(Lukis lukis, QObject* parent = nullptr) : QStyledItemDelegate(parent), _lukis(lukis) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-};
 
-class DelegasiJasa : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-};
-
-class DelegasiPaket : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+private:
+    Lukis _lukis;
 };
 
 class DaftarStok : public PanelDaftar {

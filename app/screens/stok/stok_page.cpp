@@ -57,22 +57,6 @@ Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor
     return t;
 }
 
-// The "Kritis" segment carries an amber dot.
-QWidget* labelSegmen(const QString& label, bool dipilih)
-{
-    auto* w = new QWidget;
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
-    l->addStretch(1);
-    if (label == StokPageState::segmenKritis)
-        l->addWidget(new Titik(kit::rgba(0xFFD9A520), 6), 0, Qt::AlignVCenter);
-    l->addWidget(ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(0xFF3A3F47))));
-    l->addStretch(1);
-    return w;
-}
-
 } // namespace
 
 StokPage::StokPage(FokusHalaman* fokus, QWidget* parent) : StokPage(fokus, Opsi{}, parent) {}
@@ -82,7 +66,6 @@ StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 {
     _tab = _barTab();
     _wadahTengah = new QWidget;
-    _wadahTengah->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* lTengah = new QVBoxLayout(_wadahTengah);
     lTengah->setContentsMargins(0, 0, 0, 0);
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariStok"),
@@ -91,6 +74,7 @@ StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .saatCari = [this](const QString& t) { _s->aturCari(t); },
                                  .gerak = [this](int d) { _s->gerak(d); },
                                  .tengah = _wadahTengah,
+                                 .tengahLebar = true,
                                  .memuat = true,
                                  .labelBaru = labelBaru(_s->mode()),
                                  .namaBaru = QStringLiteral("tombolStokBaru"),
@@ -214,7 +198,12 @@ QWidget* StokPage::_alatTengah()
              .nilai = _s->segmen(),
              .saatUbah = [this](const QString& s) { _s->aturSegmen(s); },
              .tampilan = {},
-             .pembangun = [](const QString&, const QString& label, bool dipilih) { return labelSegmen(label, dipilih); }});
+             // "Kritis" carries an amber dot.
+             .pembangun = [](const QString& nilai, const QString& label, bool dipilih) {
+                 return labelSegmenTitik(label, dipilih,
+                                         nilai == StokPageState::segmenKritis ? std::optional(kit::rgba(0xFFD9A520))
+                                                                              : std::nullopt);
+             }});
         seg->setObjectName(QStringLiteral("segmenStok"));
         l->addWidget(seg);
         auto* terima = new Tbl({.label = QStringLiteral("Penerimaan Supplier"),
