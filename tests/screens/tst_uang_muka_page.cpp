@@ -77,20 +77,8 @@ class TstUangMukaPage : public QObject, uji::LayananSampel {
                 out.append(p.kueri);
         return out;
     }
-    QWidget* w(const QString& nama)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* x : shell->findChildren<QWidget*>(nama))
-            if (x->isVisible())
-                return x;
-        return nullptr;
-    }
-    void klik(const QString& nama)
-    {
-        QWidget* x = nullptr;
-        QTRY_VERIFY2((x = w(nama)) != nullptr, qPrintable(nama));
-        QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
-    }
+    QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
+    void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
     void tekan(int k, Qt::KeyboardModifiers m = {})
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), Qt::Key(k), m);
