@@ -1,5 +1,5 @@
 #pragma once
-// What the page benchmarks share: the clock, waiting on a condition with the
+// What the page benchmarks share: the clocks, waiting on a condition with the
 // event loop running, a watch on a list's and a panel's paints, the scroll
 // measure of a list, and the summary line of a measure.
 #include "data/pengguna.h"
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <initializer_list>
 #include <vector>
 
@@ -31,6 +32,15 @@ inline double msSekarang()
         return j;
     }();
     return double(jam.nsecsElapsed()) / 1e6;
+}
+
+// The UI thread's own processor time in milliseconds: on a busy machine the
+// wall clock also counts the time the thread waited for a processor.
+inline double msCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Runs the event loop until `selesai` holds or `ms` have passed (false then).

@@ -55,19 +55,11 @@
 
 namespace {
 
+using bench::msCpu;
 using bench::tunggu;
 
 QElapsedTimer stopwatch;
 double msSekarang() { return double(stopwatch.nsecsElapsed()) / 1e6; }
-
-// The UI thread's own processor time: on a busy machine the wall clock also
-// counts the time the thread waited for a processor.
-double msCpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // Counts paint events of the detail panel and its descendants.
 class PantauLukis : public QObject {

@@ -15,6 +15,7 @@
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 
+#include "klik_uji.h"
 #include "layanan_sampel.h"
 #include "shell_uji.h"
 #include "uji.h"
@@ -76,20 +77,8 @@ class TstUangMukaPage : public QObject, uji::LayananSampel {
                 out.append(p.kueri);
         return out;
     }
-    QWidget* w(const QString& nama)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* x : shell->findChildren<QWidget*>(nama))
-            if (x->isVisible())
-                return x;
-        return nullptr;
-    }
-    void klik(const QString& nama)
-    {
-        QWidget* x = nullptr;
-        QTRY_VERIFY2((x = w(nama)) != nullptr, qPrintable(nama));
-        QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
-    }
+    QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
+    void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
     void tekan(int k, Qt::KeyboardModifiers m = {})
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), Qt::Key(k), m);
@@ -363,8 +352,11 @@ private Q_SLOTS:
     {
         buka();
         QCOMPARE(s()->kini()->kode, QStringLiteral("DP-2412-004"));
-        klik(QStringLiteral("tombolKembalikanDp"));
-        QTRY_VERIFY(w(QStringLiteral("alasan-isian")));
+        // A double click opens the question, and its second press on the
+        // barrier does not close it again.
+        uji::klikGanda(w(QStringLiteral("tombolKembalikanDp")), [] {});
+        QTest::qWait(100);
+        QVERIFY(w(QStringLiteral("alasan-isian")));
         QStringList tampil;
         for (Teks* t : shell->findChildren<Teks*>())
             if (t->isVisible())

@@ -18,13 +18,32 @@
 #include <QHBoxLayout>
 #include <QStackedLayout>
 
+#include <array>
+
 namespace {
 
-Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama)
+// The three figure tiles: label, amount, colour and name.
+struct Tile {
+    QString label;
+    qint64 nilai;
+    std::optional<QColor> warna;
+    const char* nama;
+};
+
+std::array<Tile, 3> tileDari(const RingkasanDp& r)
 {
-    auto* t = Statistik::selebarIsi(label, nilai, warna);
-    t->setObjectName(QString::fromLatin1(nama));
-    return t;
+    return {
+        Tile{QStringLiteral("Uang muka dipegang"), r.totalDipegang, kit::rgba(0xFF2A5BB8), "statDipegang"},
+        Tile{QStringLiteral("Total diterima"), r.totalDiterima, std::nullopt, "statDiterima"},
+        Tile{QStringLiteral("Total dikembalikan"), r.totalDikembalikan, kit::rgba(0xFF5D636D),
+             "statDikembalikan"}};
+}
+
+Statistik* buatTile(const Tile& t)
+{
+    auto* w = Statistik::selebarIsi(t.label, format::rp(t.nilai), t.warna);
+    w->setObjectName(QString::fromLatin1(t.nama));
+    return w;
 }
 
 } // namespace
@@ -86,28 +105,23 @@ UangMukaPage::Pintasan UangMukaPage::pintasan()
 QWidget* UangMukaPage::_barTab()
 {
     auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
-    l->setSpacing(0);
-    const RingkasanDp& r = _s->ringkasan();
+    _tataTab = new QHBoxLayout(w);
+    _tataTab->setContentsMargins(w->tepi({6, 4, 12, 4}));
+    _tataTab->setSpacing(0);
     for (const auto& [label, status] : UangMukaPageState::tabs()) {
-        auto* t = new TabHitung(
-            {.label = label,
-             .jumlah = status == StatusDp::dipegang ? format::angka(r.jumlahDipegang) : QString(),
-             .aktif = _s->status() == status,
-             .saatTekan = [this, status] { _s->aturTab(status); }});
+        auto* t = new TabHitung({.label = label});
         t->setObjectName(QStringLiteral("tab:") + label);
-        l->addWidget(t);
+        _tataTab->addWidget(t);
+        _tabs << t;
     }
-    l->addStretch(1);
-    l->addWidget(tile(QStringLiteral("Uang muka dipegang"), format::rp(r.totalDipegang),
-                      kit::rgba(0xFF2A5BB8), "statDipegang"));
-    l->addSpacing(8);
-    l->addWidget(
-        tile(QStringLiteral("Total diterima"), format::rp(r.totalDiterima), std::nullopt, "statDiterima"));
-    l->addSpacing(8);
-    l->addWidget(tile(QStringLiteral("Total dikembalikan"), format::rp(r.totalDikembalikan),
-                      kit::rgba(0xFF5D636D), "statDikembalikan"));
+    _tataTab->addStretch(1);
+    for (const Tile& t : tileDari(_s->ringkasan())) {
+        if (!_tile.isEmpty())
+            _tataTab->addSpacing(8);
+        _tile << buatTile(t);
+        _nilaiTile << format::rp(t.nilai);
+        _tataTab->addWidget(_tile.last());
+    }
     return w;
 }
 
@@ -126,7 +140,26 @@ QWidget* UangMukaPage::_petunjukKunci()
 
 void UangMukaPage::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    const RingkasanDp& r = _s->ringkasan();
+    for (int i = 0; i < _tabs.size(); ++i) {
+        const auto& [label, status] = UangMukaPageState::tabs().at(i);
+        TabHitung::Param p{.label = label,
+                           .jumlah =
+                               status == StatusDp::dipegang ? format::angka(r.jumlahDipegang) : QString(),
+                           .aktif = _s->status() == status,
+                           .saatTekan = [this, status = status] { _s->aturTab(status); }};
+        if (p.label != _tabs[i]->param().label || p.jumlah != _tabs[i]->param().jumlah ||
+            p.aktif != _tabs[i]->param().aktif || !_tabs[i]->adaAksi())
+            _tabs[i]->atur(std::move(p));
+    }
+    const std::array<Tile, 3> tile = tileDari(r);
+    for (int i = 0; i < 3; ++i) {
+        const QString nilai = format::rp(tile[size_t(i)].nilai);
+        if (nilai == _nilaiTile[i])
+            continue;
+        gantiWidget(_tataTab, _tile[i], buatTile(tile[size_t(i)]));
+        _nilaiTile[i] = nilai;
+    }
     pool_baris::tampilkan(_tombolBaru, QStringLiteral("tombolTerimaDp"), _s->bisaTerima());
     pool_baris::tampilkan(_petunjukTerima, QStringLiteral("petunjukTerimaDp"), _s->bisaTerima());
 }

@@ -6,9 +6,15 @@
 // what it holds and does is UangMukaPageState.
 #include "screens/shell/halaman_daftar.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <chrono>
 
 class DaftarUangMuka;
+class QHBoxLayout;
+class Statistik;
+class TabHitung;
 class PanelDetailDp;
 class PanelFormDp;
 class QStackedLayout;
@@ -41,6 +47,12 @@ private:
 
     UangMukaPageState* _s;
     QWidget* _tab = nullptr;
+    // The figures band is built once: the tabs are set in place, a tile is
+    // made again only when its amount changed.
+    QList<TabHitung*> _tabs;
+    QHBoxLayout* _tataTab = nullptr;
+    QList<Statistik*> _tile;
+    QStringList _nilaiTile;
     Teks* _petunjukTerima = nullptr;
     DaftarUangMuka* _daftar = nullptr;
     QStackedLayout* _kanan = nullptr;

@@ -63,8 +63,7 @@ public:
     bool menyimpan() const { return _menyimpan; }
 
     // ---- Loads ----
-    QCoro::Task<void> muat(bool diam = false);
-    QCoro::Task<void> muatBank();
+    // The page shown again: a silent load (the bank accounts stay).
     void segarSaatTampil();
 
     // ---- Filter and selection (search and paging: daftar()) ----
@@ -102,6 +101,11 @@ Q_SIGNALS:
     void isiFormBerubah();
 
 private:
+    // The current page of deposits; a silent one shows neither the loading
+    // state nor an error.
+    QCoro::Task<void> muat(bool diam = false);
+    // The bank accounts, once.
+    QCoro::Task<void> muatBank();
     void _kabarForm();
 
     Opsi _opsi;
