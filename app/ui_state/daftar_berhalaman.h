@@ -34,6 +34,8 @@ public:
         std::chrono::milliseconds tundaCari{300};
         // Where a failed silent reload is logged.
         const QLoggingCategory& (*kategori)() = nullptr;
+        // The error text of a load that got no answer.
+        QString tanpaJawaban = QString::fromUtf8(galat_halaman::tanpaKoneksi);
     };
 
     DaftarBerhalaman(Opsi opsi, QObject* parent);
