@@ -87,8 +87,17 @@ bool IsiTutupShift::eventFilter(QObject* o, QEvent* e)
 {
     if ((o == _gulir->widget() && e->type() == QEvent::LayoutRequest) ||
         (o == window() && e->type() == QEvent::Resize))
-        updateGeometry();
+        _ukurUlang();
     return QWidget::eventFilter(o, e);
+}
+
+void IsiTutupShift::_ukurUlang()
+{
+    updateGeometry();
+    // The box takes the new height at once, so that the content never
+    // shows a scroll bar for the moment the frame takes to follow.
+    if (auto* kotak = qobject_cast<KotakModal*>(parentWidget()))
+        kotak->setFixedHeight(sizeHint().height() + bingkaiKotak);
 }
 
 QSize IsiTutupShift::sizeHint() const
@@ -107,7 +116,7 @@ void IsiTutupShift::_segarkanLebar()
     const bool lebar = _hitung && !_hasil && _s->tampilPecahan();
     if (auto* kotak = qobject_cast<KotakModal*>(parentWidget()))
         kotak->setFixedWidth(lebar ? lebarPecahan : lebarBiasa);
-    updateGeometry();
+    _ukurUlang();
 }
 
 void IsiTutupShift::_segarkanTampilan()

@@ -30,6 +30,8 @@ protected:
 private:
     void _segarkanTampilan();
     void _segarkanLebar();
+    // The content's height changed: the box follows.
+    void _ukurUlang();
     void _segarkanCetak();
     QWidget* _bangunTanpaShift();
     QWidget* _bangunHasil();
