@@ -13,6 +13,7 @@
 #include "widgets/tombol.h"
 
 #include "dokumen_uji.h"
+#include "jendela_uji.h"
 #include "layanan_sampel.h"
 #include "uji.h"
 
@@ -31,11 +32,8 @@ class TstDialogRiwayatShift : public QObject, uji::LayananSampel {
 
     IsiRiwayatShift* buka()
     {
-        _jendela = std::make_unique<QWidget>();
-        _jendela->resize(1366, 768);
-        _jendela->show();
-        QApplication::setActiveWindow(_jendela.get());
-        if (!QTest::qWaitForWindowActive(_jendela.get()))
+        _jendela = uji::jendelaAktif();
+        if (!_jendela)
             return nullptr;
         _selesai = false;
         QCoro::connect(dialog_riwayat_shift::tampilkanDialogRiwayatShift(_jendela.get()), _jendela.get(),
@@ -49,10 +47,7 @@ class TstDialogRiwayatShift : public QObject, uji::LayananSampel {
     }
     template <typename T = QWidget> T* w(const QString& nama) const
     {
-        for (T* x : _jendela->findChildren<T*>(nama))
-            if (x->isVisible())
-                return x;
-        return nullptr;
+        return uji::tampakDi<T>(_jendela.get(), nama);
     }
     void klik(QWidget* x) const
     {

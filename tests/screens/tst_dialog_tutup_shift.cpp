@@ -18,6 +18,7 @@
 
 #include "antrean_cups.h"
 #include "dokumen_uji.h"
+#include "jendela_uji.h"
 #include "layanan_sampel.h"
 #include "poppler_uji.h"
 #include "uji.h"
@@ -27,18 +28,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-// The shown widget of that name and type under w.
-template <typename T = QWidget> T* di(QWidget* w, const QString& nama)
-{
-    for (T* x : w->findChildren<T*>(nama))
-        if (x->isVisible())
-            return x;
-    return nullptr;
-}
-
-} // namespace
+using uji::tampakDi;
 
 class TstDialogTutupShift : public QObject, uji::LayananSampel {
     Q_OBJECT
@@ -52,11 +42,8 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     {
         layanan::selesaiMasuk(masukSebagai(pengguna, QStringLiteral("kasir123")));
         server->bersihkanLog();
-        _jendela = std::make_unique<QWidget>();
-        _jendela->resize(1366, 768);
-        _jendela->show();
-        QApplication::setActiveWindow(_jendela.get());
-        if (!QTest::qWaitForWindowActive(_jendela.get()))
+        _jendela = uji::jendelaAktif();
+        if (!_jendela)
             return nullptr;
         _jawab.reset();
         QCoro::connect(dialog_shift::tampilkanDialogTutupShift(_jendela.get()), _jendela.get(),
@@ -65,13 +52,13 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
             return nullptr;
         return RuteDialog::teratas(_jendela.get());
     }
-    bool memuat() const { return di(_jendela.get(), QStringLiteral("tutup-shift-memuat")) != nullptr; }
-    QWidget* w(const QString& nama) const { return di(_jendela.get(), nama); }
-    Teks* teks(const QString& nama) const { return di<Teks>(_jendela.get(), nama); }
-    Tbl* tombol(const QString& nama) const { return di<Tbl>(_jendela.get(), nama); }
+    bool memuat() const { return tampakDi(_jendela.get(), QStringLiteral("tutup-shift-memuat")) != nullptr; }
+    QWidget* w(const QString& nama) const { return tampakDi(_jendela.get(), nama); }
+    Teks* teks(const QString& nama) const { return tampakDi<Teks>(_jendela.get(), nama); }
+    Tbl* tombol(const QString& nama) const { return tampakDi<Tbl>(_jendela.get(), nama); }
     QLineEdit* editor(const QString& nama) const
     {
-        auto* kotak = di<KotakIsian>(_jendela.get(), nama);
+        auto* kotak = tampakDi<KotakIsian>(_jendela.get(), nama);
         return kotak ? qobject_cast<QLineEdit*>(kotak->editor()) : nullptr;
     }
     void klik(QWidget* x) const
@@ -82,7 +69,8 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     // A click on the plus (or minus) of a denomination's stepper.
     void langkah(qint64 nilai, bool tambah) const
     {
-        auto* s = di<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
+        auto* s =
+            tampakDi<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
         QVERIFY(s);
         const QPoint titik(tambah ? s->width() - 6 : 6, s->height() / 2);
         klik(s->childAt(titik));
@@ -90,7 +78,8 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     // A count typed into a denomination's stepper, applied by Tab.
     void ketikJumlah(qint64 nilai, const QString& jumlah) const
     {
-        auto* s = di<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
+        auto* s =
+            tampakDi<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
         QVERIFY(s);
         s->editor()->setFocus();
         s->editor()->selectAll();
@@ -99,7 +88,8 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     }
     QString teksStepper(qint64 nilai) const
     {
-        auto* s = di<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
+        auto* s =
+            tampakDi<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
         return s ? s->editor()->text() : QString();
     }
     void ketikFisik(const QString& t) const
@@ -110,6 +100,17 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
         QTest::keyClicks(e, t);
     }
     int jumlahTutup() const { return hitung("POST", "/cash-sessions/close"); }
+    // The grid shown, 3 × 100.000 by the plus button and 2 × 5.000 typed.
+    void hitung310Ribu() const
+    {
+        if (!w(QStringLiteral("tutup-shift-pecahan")))
+            klik(w(QStringLiteral("tutup-shift-tautan-pecahan")));
+        QTRY_VERIFY(w(QStringLiteral("tutup-shift-pecahan")));
+        for (int i = 0; i < 3; ++i)
+            langkah(100000, true);
+        ketikJumlah(5000, QStringLiteral("2"));
+        QTRY_COMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QStringLiteral("310.000"));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -227,12 +228,7 @@ private Q_SLOTS:
         // A changed count asks for two clicks again.
         ketikFisik(QStringLiteral("0"));
         QTRY_COMPARE(tutup->param().label, QStringLiteral("Tutup Shift"));
-        klik(w(QStringLiteral("tutup-shift-tautan-pecahan")));
-        QTRY_VERIFY(w(QStringLiteral("tutup-shift-pecahan")));
-        for (int i = 0; i < 3; ++i)
-            langkah(100000, true);
-        ketikJumlah(5000, QStringLiteral("2"));
-        QTRY_COMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QStringLiteral("310.000"));
+        hitung310Ribu();
         klik(tutup);
         QTRY_COMPARE(tutup->param().label, QStringLiteral("Klik lagi: tutup shift"));
         // A changed note keeps it armed.
@@ -314,22 +310,22 @@ private Q_SLOTS:
             QTest::mouseClick(m->baris().at(m->label().indexOf(QStringLiteral("Tutup shift…"))),
                               Qt::LeftButton);
             QTRY_VERIFY(RuteDialog::teratas(shell.get()) &&
-                        di(shell.get(), QStringLiteral("tutup-shift-fisik")));
+                        tampakDi(shell.get(), QStringLiteral("tutup-shift-fisik")));
         };
         bukaMenu();
-        klik(di<Tbl>(shell.get(), QStringLiteral("tutup-shift-batal")));
+        klik(tampakDi<Tbl>(shell.get(), QStringLiteral("tutup-shift-batal")));
         QTRY_VERIFY(!RuteDialog::teratas(shell.get()));
         QVERIFY(layanan::penggunaAktif().nilai());
         QCOMPARE(hitung("POST", "/auth/logout"), 0);
 
         bukaMenu();
         auto* fisik = qobject_cast<QLineEdit*>(
-            di<KotakIsian>(shell.get(), QStringLiteral("tutup-shift-fisik"))->editor());
+            tampakDi<KotakIsian>(shell.get(), QStringLiteral("tutup-shift-fisik"))->editor());
         fisik->setFocus();
         QTest::keyClicks(fisik, QStringLiteral("1960000"));
         QTest::keyClick(fisik, Qt::Key_Return);
         QTest::keyClick(fisik, Qt::Key_Return);
-        QTRY_VERIFY(di(shell.get(), QStringLiteral("tutup-shift-hasil")));
+        QTRY_VERIFY(tampakDi(shell.get(), QStringLiteral("tutup-shift-hasil")));
         QTest::keyClick(RuteDialog::teratas(shell.get())->isi(), Qt::Key_Escape);
         QTRY_COMPARE(hitung("POST", "/auth/logout"), 1);
         QTRY_VERIFY(!layanan::penggunaAktif().nilai());
@@ -371,7 +367,8 @@ private Q_SLOTS:
         QVERIFY(antrean.tungguSelesai(1));
         QTRY_COMPARE(tombol(QStringLiteral("tutup-shift-cetak"))->param().label,
                      QStringLiteral("Cetak Ringkasan"));
-        const QString pesan = di<Paragraf>(_jendela.get(), QStringLiteral("tutup-shift-pesan-cetak"))->teks();
+        const QString pesan =
+            tampakDi<Paragraf>(_jendela.get(), QStringLiteral("tutup-shift-pesan-cetak"))->teks();
         QVERIFY2(pesan.startsWith(QStringLiteral("Dikirim ke ") + antrean.nama()), qPrintable(pesan));
 
         const QByteArray data = antrean.data();
@@ -401,12 +398,7 @@ private Q_SLOTS:
     void tangkapan()
     {
         QVERIFY(buka());
-        klik(w(QStringLiteral("tutup-shift-tautan-pecahan")));
-        QTRY_VERIFY(w(QStringLiteral("tutup-shift-pecahan")));
-        for (int i = 0; i < 3; ++i)
-            langkah(100000, true);
-        ketikJumlah(5000, QStringLiteral("2"));
-        QTRY_COMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QStringLiteral("310.000"));
+        hitung310Ribu();
         QTest::qWait(300);
         QVERIFY(
             dokumen_uji::simpanTangkapan(_jendela->grab().toImage(), QStringLiteral("tutup_shift_hitung")));

@@ -61,16 +61,10 @@ PanelHitungShift::PanelHitungShift(TutupShiftState* s, QWidget* parent) : QWidge
 
     kolom->addWidget(new LabelIsian(QStringLiteral("Kas hitung fisik (uang di laci)"), true));
     kolom->addSpacing(4);
-    _fisik = new Isian({.saatUbah = [s](const QString& t) { s->ketikFisik(t); },
-                        .saatKirim = [s](const QString&) { s->tutup(); },
-                        .tinggi = 44,
-                        .petunjuk = QStringLiteral("0"),
-                        .gaya = kit::mono(20, 700, kit::rgba(warna::judul)),
-                        .rata = Qt::AlignRight,
-                        .angka = true,
-                        .padH = 12,
-                        .autofokus = true,
-                        .awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::mono(14, 600, abu()))});
+    Isian::Param fisik = _paramFisik();
+    fisik.autofokus = true;
+    fisik.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::mono(14, 600, abu()));
+    _fisik = new Isian(std::move(fisik));
     _fisik->setObjectName(QStringLiteral("tutup-shift-fisik"));
     kolom->addWidget(_fisik);
     kolom->addSpacing(6);
@@ -120,6 +114,20 @@ PanelHitungShift::PanelHitungShift(TutupShiftState* s, QWidget* parent) : QWidge
     connect(s, &TutupShiftState::pecahanBerubah, this, &PanelHitungShift::_segarkanPecahan);
     _segarkan();
     _segarkanPecahan();
+}
+
+Isian::Param PanelHitungShift::_paramFisik() const
+{
+    TutupShiftState* s = _s;
+    return {.teks = s->teksFisik().isEmpty() ? QString() : format::angka(s->kasFisik()),
+            .saatUbah = [s](const QString& t) { s->ketikFisik(t); },
+            .saatKirim = [s](const QString&) { s->tutup(); },
+            .tinggi = 44,
+            .petunjuk = QStringLiteral("0"),
+            .gaya = kit::mono(20, 700, kit::rgba(warna::judul)),
+            .rata = Qt::AlignRight,
+            .angka = true,
+            .padH = 12};
 }
 
 QWidget* PanelHitungShift::fokusAwal() const
@@ -196,16 +204,7 @@ void PanelHitungShift::_segarkanPecahan()
 void PanelHitungShift::_segarkan()
 {
     TutupShiftState* s = _s;
-    const QString teksFisik = s->teksFisik().isEmpty() ? QString() : format::angka(s->kasFisik());
-    _fisik->atur({.teks = teksFisik,
-                  .saatUbah = [s](const QString& t) { s->ketikFisik(t); },
-                  .saatKirim = [s](const QString&) { s->tutup(); },
-                  .tinggi = 44,
-                  .petunjuk = QStringLiteral("0"),
-                  .gaya = kit::mono(20, 700, kit::rgba(warna::judul)),
-                  .rata = Qt::AlignRight,
-                  .angka = true,
-                  .padH = 12});
+    _fisik->atur(_paramFisik());
     for (const BarisPecahan& b : _barisPecahan) {
         const int n = s->jumlahPecahan(b.nilai);
         const qint64 nilai = b.nilai;

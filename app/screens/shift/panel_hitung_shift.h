@@ -3,10 +3,11 @@
 // counted cash typed or counted per banknote and coin, the difference, the
 // note and the two-click close. Built once the running session is loaded
 // and set in place on the state's signals.
+#include "widgets/isian.h"
+
 #include <QList>
 #include <QWidget>
 
-class Isian;
 class Paragraf;
 class StepperQtyKetik;
 class Tbl;
@@ -22,6 +23,8 @@ public:
     QWidget* fokusAwal() const;
 
 private:
+    // The counted-cash field showing the state's count.
+    Isian::Param _paramFisik() const;
     QWidget* _bangunRingkasan();
     QWidget* _bangunPecahan();
     void _segarkan();
