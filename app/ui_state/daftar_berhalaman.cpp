@@ -132,7 +132,7 @@ void DaftarBerhalaman::_terisi(qint64 total, bool bolehPertama, std::optional<qi
     _total = total;
     _muatan.selesai();
     std::optional<qint64> pilihan;
-    if (_pilihan && barisDari(*_pilihan) >= 0)
+    if (_pilihan && (_opsi.pilihanTetap || barisDari(*_pilihan) >= 0))
         pilihan = _pilihan;
     else if (bolehPertama && jumlahBaris() > 0)
         pilihan = pertama ? pertama : idBaris(0);

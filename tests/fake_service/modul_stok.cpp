@@ -364,6 +364,23 @@ void pasang(FakeServer& server, Sampel& sampel)
     Auth::rute(server, sampel, "GET", "/master/categories", [&d](const Permintaan& p, PenggunaSampel&) {
         return Balasan::data(refJson(p.param(QStringLiteral("type")) == QLatin1String("jasa") ? d.kategoriJasa : d.kategoriPart));
     });
+    auto& pengguna = sampel.bagian<DataPengguna>();
+    if (!pengguna.cari(QStringLiteral("gudang"))) {
+        PenggunaSampel g;
+        g.id = 31;
+        g.username = QStringLiteral("gudang");
+        g.telepon = QStringLiteral("081200000031");
+        g.password = QStringLiteral("gudang123");
+        g.nama = QStringLiteral("Dedi Kurniawan");
+        g.peran = QStringLiteral("Admin Gudang");
+        g.idKaryawan = 31;
+        for (const char* izin : {"stok.read", "stok.update", "katalog.read", "katalog.create", "katalog.update",
+                 "paket.create", "paket.update", "paket.delete", "purchase-order.read"})
+            g.izin << QString::fromLatin1(izin);
+        g.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+        pengguna.daftar.push_back(g);
+        tambahCatatanSampel(QStringLiteral("Akun admin gudang (katalog, stok, paket): gudang (atau 081200000031) / gudang123"));
+    }
     tambahCatatanSampel(QStringLiteral("Stok: 40 sparepart di 7 kategori (beberapa kritis dan habis, 2 nonaktif), "
                                        "12 jasa, 6 paket (1 nonaktif, 1 terblokir)"));
 }
