@@ -12,9 +12,10 @@
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include "dialog_uji.h"
 #include "dokumen_uji.h"
-#include "jendela_uji.h"
 #include "layanan_sampel.h"
+#include "layar_uji.h"
 #include "uji.h"
 
 #include <QApplication>
@@ -32,8 +33,9 @@ class TstDialogRiwayatShift : public QObject, uji::LayananSampel {
 
     IsiRiwayatShift* buka()
     {
-        _jendela = uji::jendelaAktif();
-        if (!_jendela)
+        _jendela = std::make_unique<QWidget>();
+        uji::tampilkan(*_jendela);
+        if (!_jendela->isActiveWindow())
             return nullptr;
         _selesai = false;
         QCoro::connect(dialog_riwayat_shift::tampilkanDialogRiwayatShift(_jendela.get()), _jendela.get(),
@@ -45,10 +47,7 @@ class TstDialogRiwayatShift : public QObject, uji::LayananSampel {
         });
         return isi;
     }
-    template <typename T = QWidget> T* w(const QString& nama) const
-    {
-        return uji::tampakDi<T>(_jendela.get(), nama);
-    }
+    template <typename T = QWidget> T* w(const QString& nama) const { return uji::tampak::cari<T>(nama); }
     void klik(QWidget* x) const
     {
         QVERIFY(x);

@@ -17,9 +17,10 @@
 #include "widgets/tombol.h"
 
 #include "antrean_cups.h"
+#include "dialog_uji.h"
 #include "dokumen_uji.h"
-#include "jendela_uji.h"
 #include "layanan_sampel.h"
+#include "layar_uji.h"
 #include "poppler_uji.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -27,8 +28,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-
-using uji::tampakDi;
 
 class TstDialogTutupShift : public QObject, uji::LayananSampel {
     Q_OBJECT
@@ -42,8 +41,9 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     {
         layanan::selesaiMasuk(masukSebagai(pengguna, QStringLiteral("kasir123")));
         server->bersihkanLog();
-        _jendela = uji::jendelaAktif();
-        if (!_jendela)
+        _jendela = std::make_unique<QWidget>();
+        uji::tampilkan(*_jendela);
+        if (!_jendela->isActiveWindow())
             return nullptr;
         _jawab.reset();
         QCoro::connect(dialog_shift::tampilkanDialogTutupShift(_jendela.get()), _jendela.get(),
@@ -52,13 +52,13 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
             return nullptr;
         return RuteDialog::teratas(_jendela.get());
     }
-    bool memuat() const { return tampakDi(_jendela.get(), QStringLiteral("tutup-shift-memuat")) != nullptr; }
-    QWidget* w(const QString& nama) const { return tampakDi(_jendela.get(), nama); }
-    Teks* teks(const QString& nama) const { return tampakDi<Teks>(_jendela.get(), nama); }
-    Tbl* tombol(const QString& nama) const { return tampakDi<Tbl>(_jendela.get(), nama); }
+    bool memuat() const { return uji::tampak::cari(QStringLiteral("tutup-shift-memuat")) != nullptr; }
+    QWidget* w(const QString& nama) const { return uji::tampak::cari(nama); }
+    Teks* teks(const QString& nama) const { return uji::tampak::cari<Teks>(nama); }
+    Tbl* tombol(const QString& nama) const { return uji::tampak::cari<Tbl>(nama); }
     QLineEdit* editor(const QString& nama) const
     {
-        auto* kotak = tampakDi<KotakIsian>(_jendela.get(), nama);
+        auto* kotak = uji::tampak::cari<KotakIsian>(nama);
         return kotak ? qobject_cast<QLineEdit*>(kotak->editor()) : nullptr;
     }
     void klik(QWidget* x) const
@@ -69,8 +69,7 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     // A click on the plus (or minus) of a denomination's stepper.
     void langkah(qint64 nilai, bool tambah) const
     {
-        auto* s =
-            tampakDi<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
+        auto* s = uji::tampak::cari<StepperQtyKetik>(QStringLiteral("pecahan-") + QString::number(nilai));
         QVERIFY(s);
         const QPoint titik(tambah ? s->width() - 6 : 6, s->height() / 2);
         klik(s->childAt(titik));
@@ -78,8 +77,7 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     // A count typed into a denomination's stepper, applied by Tab.
     void ketikJumlah(qint64 nilai, const QString& jumlah) const
     {
-        auto* s =
-            tampakDi<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
+        auto* s = uji::tampak::cari<StepperQtyKetik>(QStringLiteral("pecahan-") + QString::number(nilai));
         QVERIFY(s);
         s->editor()->setFocus();
         s->editor()->selectAll();
@@ -88,8 +86,7 @@ class TstDialogTutupShift : public QObject, uji::LayananSampel {
     }
     QString teksStepper(qint64 nilai) const
     {
-        auto* s =
-            tampakDi<StepperQtyKetik>(_jendela.get(), QStringLiteral("pecahan-") + QString::number(nilai));
+        auto* s = uji::tampak::cari<StepperQtyKetik>(QStringLiteral("pecahan-") + QString::number(nilai));
         return s ? s->editor()->text() : QString();
     }
     void ketikFisik(const QString& t) const
@@ -310,22 +307,22 @@ private Q_SLOTS:
             QTest::mouseClick(m->baris().at(m->label().indexOf(QStringLiteral("Tutup shift…"))),
                               Qt::LeftButton);
             QTRY_VERIFY(RuteDialog::teratas(shell.get()) &&
-                        tampakDi(shell.get(), QStringLiteral("tutup-shift-fisik")));
+                        uji::tampak::cari(QStringLiteral("tutup-shift-fisik")));
         };
         bukaMenu();
-        klik(tampakDi<Tbl>(shell.get(), QStringLiteral("tutup-shift-batal")));
+        klik(uji::tampak::cari<Tbl>(QStringLiteral("tutup-shift-batal")));
         QTRY_VERIFY(!RuteDialog::teratas(shell.get()));
         QVERIFY(layanan::penggunaAktif().nilai());
         QCOMPARE(hitung("POST", "/auth/logout"), 0);
 
         bukaMenu();
         auto* fisik = qobject_cast<QLineEdit*>(
-            tampakDi<KotakIsian>(shell.get(), QStringLiteral("tutup-shift-fisik"))->editor());
+            uji::tampak::cari<KotakIsian>(QStringLiteral("tutup-shift-fisik"))->editor());
         fisik->setFocus();
         QTest::keyClicks(fisik, QStringLiteral("1960000"));
         QTest::keyClick(fisik, Qt::Key_Return);
         QTest::keyClick(fisik, Qt::Key_Return);
-        QTRY_VERIFY(tampakDi(shell.get(), QStringLiteral("tutup-shift-hasil")));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tutup-shift-hasil")));
         QTest::keyClick(RuteDialog::teratas(shell.get())->isi(), Qt::Key_Escape);
         QTRY_COMPARE(hitung("POST", "/auth/logout"), 1);
         QTRY_VERIFY(!layanan::penggunaAktif().nilai());
@@ -367,8 +364,7 @@ private Q_SLOTS:
         QVERIFY(antrean.tungguSelesai(1));
         QTRY_COMPARE(tombol(QStringLiteral("tutup-shift-cetak"))->param().label,
                      QStringLiteral("Cetak Ringkasan"));
-        const QString pesan =
-            tampakDi<Paragraf>(_jendela.get(), QStringLiteral("tutup-shift-pesan-cetak"))->teks();
+        const QString pesan = uji::tampak::cari<Paragraf>(QStringLiteral("tutup-shift-pesan-cetak"))->teks();
         QVERIFY2(pesan.startsWith(QStringLiteral("Dikirim ke ") + antrean.nama()), qPrintable(pesan));
 
         const QByteArray data = antrean.data();
