@@ -1,6 +1,6 @@
 #include "print/cetak_shift.h"
 
-#include "data/laporan.h"
+#include "print/ringkasan_shift.h"
 #include "print/struk_teks.h"
 #include "print/susun_teks.h"
 #include "utils/format.h"
@@ -23,16 +23,6 @@ public:
             return;
         }
         _b << struk::bungkusTeks(label, _kolom) << nilai.rightJustified(_kolom);
-    }
-    void kurang(const QString& label, qint64 n)
-    {
-        if (n != 0)
-            kolom(label, QLatin1Char('-') + format::rp(n));
-    }
-    void tambah(const QString& label, qint64 n)
-    {
-        if (n != 0)
-            kolom(label, format::rp(n));
     }
     void tengah(const QString& teks) { _b << susun_teks::tengah(teks, _kolom); }
     void garis(QChar c = QLatin1Char('-')) { _b << QString(_kolom, c); }
@@ -79,15 +69,8 @@ QStringList susunRingkasanShift(const RingkasanShift& r, int kolom)
     b.kolom(QStringLiteral("Jumlah nota"), QString::number(s.jumlahNota));
     b.garis();
 
-    b.kolom(QStringLiteral("Kas awal"), format::rp(s.kasAwal));
-    b.kolom(QStringLiteral("Penjualan tunai"), format::rp(s.penjualanTunai()));
-    b.tambah(QStringLiteral("Uang muka tunai"), s.uangMukaTunai);
-    b.tambah(QStringLiteral("Penerimaan gratis"), s.penerimaanGratisTunai);
-    b.tambah(QStringLiteral("Cicilan piutang"), s.cicilanPiutangTunai);
-    b.kurang(QStringLiteral("Pengeluaran tunai"), s.pengeluaranTunai);
-    b.kurang(QStringLiteral("Retur tunai"), s.returTunai);
-    b.kurang(QStringLiteral("Setoran / tarik"), s.setoranTarikTunai);
-    b.kurang(QStringLiteral("Kas bon"), s.kasBon);
+    for (const ringkasan_shift::Baris& a : ringkasan_shift::arus(s))
+        b.kolom(a.label, a.nilai);
     b.garis(QLatin1Char('='));
 
     const qint64 harap = s.kasDiharapkan();
@@ -98,27 +81,22 @@ QStringList susunRingkasanShift(const RingkasanShift& r, int kolom)
     else if (r.kasFisik > harap)
         b.kolom(QStringLiteral("Selisih (LEBIH)"), QLatin1Char('+') + format::rp(r.kasFisik - harap));
     else
-        b.kurang(QStringLiteral("Selisih (KURANG)"), harap - r.kasFisik);
+        b.kolom(QStringLiteral("Selisih (KURANG)"), QLatin1Char('-') + format::rp(harap - r.kasFisik));
     b.garis(QLatin1Char('='));
 
     b << QStringLiteral("PENJUALAN PER METODE");
-    bool adaJual = false;
-    for (const auto& [metode, jumlah] : s.perMetode) {
-        if (jumlah == 0)
-            continue;
-        adaJual = true;
-        b.kolom(laporan::labelMetodeBayar(metode), QStringLiteral("Rp ") + format::angka(jumlah));
-    }
-    if (!adaJual)
+    const QList<ringkasan_shift::Baris> metode = ringkasan_shift::perMetode(s);
+    for (const ringkasan_shift::Baris& m : metode)
+        b.kolom(m.label, m.nilai);
+    if (metode.isEmpty())
         b << QStringLiteral("(belum ada penjualan)");
     b.kolom(QStringLiteral("Total penjualan"), format::rp(s.omzet()));
 
     if (!r.pecahan.isEmpty()) {
         b.garis();
         b << QStringLiteral("RINCIAN HITUNG FISIK");
-        for (const auto& [nilai, jumlah] : pecahanUrut(r.pecahan))
-            b.kolom(format::angka(nilai) + QStringLiteral(" x ") + QString::number(jumlah),
-                    QStringLiteral("Rp ") + format::angka(nilai * jumlah));
+        for (const ringkasan_shift::Baris& p : ringkasan_shift::pecahan(r.pecahan))
+            b.kolom(p.label, QStringLiteral("Rp ") + p.nilai);
     }
     if (const QString catatan = r.catatan.trimmed(); !catatan.isEmpty()) {
         b.garis();

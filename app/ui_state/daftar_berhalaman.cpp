@@ -17,7 +17,7 @@ const QLoggingCategory& logDaftar()
 DaftarBerhalaman::DaftarBerhalaman(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _timerCari(new QTimer(this)),
       _muatan({_nomor, _memuat, _galat}, _opsi.kategori ? _opsi.kategori : logDaftar,
-              [this] { Q_EMIT keadaanBerubah(); })
+              [this] { Q_EMIT keadaanBerubah(); }, _opsi.tanpaJawaban)
 {
     _timerCari->setSingleShot(true);
     _timerCari->setInterval(_opsi.tundaCari);

@@ -37,6 +37,8 @@ public:
         // The selection stays when a load's rows do not hold it (the
         // record shown beside the list stays, another page is only browsed).
         bool pilihanTetap = false;
+        // The error text of a load that got no answer.
+        QString tanpaJawaban = QString::fromUtf8(galat_halaman::tanpaKoneksi);
     };
 
     DaftarBerhalaman(Opsi opsi, QObject* parent);

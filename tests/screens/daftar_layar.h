@@ -318,11 +318,23 @@ inline QList<Layar> semuaLayar()
                 p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
                 jalankan(p, dialog_riwayat_shift::tampilkanDialogRiwayatShift(p.jendela.get()));
                 p.tunggu(200);
+                p.periksa(QStringLiteral("halaman pertama"));
+                p.klik(QStringLiteral("riwayat-shift-lagi"));
+                p.tunggu(200);
             }},
         {QStringLiteral("bar:tutup-shift"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
                 jalankan(p, dialog_shift::tampilkanDialogTutupShift(p.jendela.get()));
+                p.tunggu(200);
+                p.ketik(QStringLiteral("1955000"));
+                p.periksa(QStringLiteral("hitung"));
+                p.klik(QStringLiteral("tutup-shift-tautan-pecahan"));
+                p.klik(QStringLiteral("pecahan-100000"));
+                p.periksa(QStringLiteral("pecahan"));
+                p.klik(QStringLiteral("tutup-shift-tutup"));
+                p.klik(QStringLiteral("tutup-shift-tutup"));
+                p.cari(QStringLiteral("tutup-shift-hasil"));
                 p.tunggu(200);
             }},
         {QStringLiteral("pengaturan:dokumen+kertas+mode"),
