@@ -14,9 +14,9 @@
 #include "screens/estimasi/estimasi_page.h"
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/estimasi/panel_detail_estimasi.h"
-#include "screens/pelanggan/panel_detail.h"
+#include "screens/pelanggan/panel_detail_pelanggan.h"
 #include "screens/pelanggan/pelanggan_page.h"
-#include "screens/pelanggan/status_pelanggan.h"
+#include "screens/pelanggan/pelanggan_page_state.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
@@ -257,11 +257,11 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new EstimasiPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         EstimasiPageState* s = page->state();
         const auto siap = [s] {
-            return !s->daftar()->memuat() && s->_detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
+            return !s->daftar()->memuat() && s->detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
         };
         tenang(siap);
         s->daftar()->aturUkuran(100);
-        ok = ukur({"estimates (tab Menunggu)", page, page->detail(), siap, [s] { return s->_muat(true); },
+        ok = ukur({"estimates (tab Menunggu)", page, page->detail(), siap, [s] { return s->muat(true); },
                       [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
@@ -269,10 +269,10 @@ int main(int argc, char** argv)
         Jendela j(u);
         auto* page = j.tampilkan(new BookingPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         BookingPageState* s = page->state();
-        const auto siap = [s] { return !s->daftar()->memuat() && s->_kini(); };
+        const auto siap = [s] { return !s->daftar()->memuat() && s->kini(); };
         tenang(siap);
         s->daftar()->aturUkuran(100);
-        ok = ukur({"bookings (tab Terjadwal, 7 days)", page, page->detail(), siap, [s] { return s->_muat(true); },
+        ok = ukur({"bookings (tab Terjadwal, 7 days)", page, page->detail(), siap, [s] { return s->muat(true); },
                       [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
@@ -281,25 +281,27 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new RiwayatServisPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         RiwayatServisPageState* s = page->state();
         const auto siap = [s] {
-            if (s->daftar()->memuat() || !s->_terpilih || !s->_rincian || s->_rincian->id != s->_terpilih->id)
+            if (s->daftar()->memuat() || !s->terpilih() || !s->rincian() || s->rincian()->id != s->terpilih()->id)
                 return false;
-            return !s->_terpilih->kendaraanId || s->_idKendaraanDimuat == s->_terpilih->kendaraanId;
+            return !s->terpilih()->kendaraanId || s->idKendaraanDimuat() == s->terpilih()->kendaraanId;
         };
         tenang(siap);
         s->daftar()->aturUkuran(100);
         ok = ukur({"service history (tab Selesai, 30 days)", page, page->rincian(), siap,
-                      [s] { return s->_muat(true); }, [s] { return int(s->daftar()->baris().size()); }},
+                      [s] { return s->muat(true); }, [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
     {
         Jendela j(u);
-        auto* page = j.tampilkan(new PelangganPage(&j.fokus, {.msTunda = 10}));
+        auto* page = j.tampilkan(new PelangganPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         PelangganPageState* s = page->state();
-        const auto siap = [s] { return !s->_memuat && s->_form && !s->_memuatDetail && !s->_tipe.isEmpty(); };
+        const auto siap = [s] {
+            return !s->daftar()->memuat() && s->form() && !s->memuatDetail() && !s->tipe().isEmpty();
+        };
         tenang(siap);
-        s->aturUkuran(100);
-        ok = ukur({"customers", page, page->findChild<PanelDetailPelanggan*>(), siap, [s] { return s->_muat(true); },
-                      [s] { return int(s->_plg.size()); }},
+        s->daftar()->aturUkuran(100);
+        ok = ukur({"customers", page, page->detail(), siap, [s] { return s->muat(true); },
+                      [s] { return int(s->daftarPelanggan()->baris().size()); }},
                  pantau) && ok;
     }
     uji::tungguMenganggur(10000);

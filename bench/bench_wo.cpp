@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     auto* page = new WoPage(&jendela.fokus, {.segarBerkala = std::chrono::hours(1)}, &jendela.induk);
     jendela.tampilkan(page);
     WoPageState* s = page->state();
-    if (!tunggu([&] { return !s->daftar()->memuat() && s->_detail(); })) {
+    if (!tunggu([&] { return !s->daftar()->memuat() && s->detail(); })) {
         std::fprintf(stderr, "the board did not load\n");
         return 1;
     }
@@ -93,10 +93,10 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         halaman.push_back(msSekarang() - jawabDaftar);
         QObject::disconnect(c);
-        tunggu([&] { return s->_detail().has_value(); });
+        tunggu([&] { return s->detail().has_value(); });
     }
     s->aturTab(QStringLiteral("Aktif"));
-    tunggu([&] { return !s->daftar()->memuat() && s->_detail(); });
+    tunggu([&] { return !s->daftar()->memuat() && s->detail(); });
     if (page->daftar()->model()->rowCount() != 100 || s->daftar()->total() < 1000) {
         std::fprintf(stderr, "expected 100 rows of at least 1 000, got %d of %lld\n",
             page->daftar()->model()->rowCount(), static_cast<long long>(s->daftar()->total()));
@@ -107,13 +107,13 @@ int main(int argc, char** argv)
     std::vector<double> pilih, detail;
     bool detailMasuk = false;
     QObject::connect(s, &WoPageState::pilihanBerubah, [&] {
-        if (s->_detail()) {
+        if (s->detail()) {
             detailMasuk = true;
             pantau.panel = false;
         }
     });
     for (int i = 0; i < 60; ++i) {
-        tunggu([&] { return s->_detail().has_value(); });
+        tunggu([&] { return s->detail().has_value(); });
         QCoreApplication::processEvents();
         pantau.reset();
         jawabDetail = -1;

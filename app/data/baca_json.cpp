@@ -208,4 +208,11 @@ const Json& daftarAtauKosong(const Json& obj, const char* kunci)
     return v ? *v : kosong;
 }
 
+const Json& objekAtauKosong(const Json& obj, const char* kunci)
+{
+    static const Json kosong = Json::object();
+    const Json* v = objek(obj, kunci);
+    return v ? *v : kosong;
+}
+
 } // namespace baca

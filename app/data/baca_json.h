@@ -67,6 +67,8 @@ bool benarAtauSatu(const Json& v);
 bool samaDengan(const Json& obj, const char* kunci, const char* nilai);
 // A list member; an empty list when absent or null, GalatBaca for another kind.
 const Json& daftarAtauKosong(const Json& obj, const char* kunci);
+// An object member; an empty object when absent or null, GalatBaca for another kind.
+const Json& objekAtauKosong(const Json& obj, const char* kunci);
 
 // A reply that must be a list of objects, each read by T::dariJson.
 template <typename T>
@@ -76,6 +78,12 @@ QList<T> daftarRekaman(const Json& v)
     for (const Json& e : wajibDaftar(v, "daftar"))
         hasil.append(T::dariJson(e));
     return hasil;
+}
+
+// A list member of objects, each read by T::dariJson; empty when absent or null.
+template <typename T> QList<T> rekamanAnggota(const Json& obj, const char* kunci)
+{
+    return daftarRekaman<T>(daftarAtauKosong(obj, kunci));
 }
 
 } // namespace baca

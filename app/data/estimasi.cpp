@@ -134,12 +134,7 @@ StatusEstimasi StatusEstimasi::dariKode(const std::optional<QString>& kode)
 
 std::optional<QString> ItemEstimasi::labelDiskon() const
 {
-    if (diskon < 1)
-        return std::nullopt;
-    QString persen;
-    if (tipeDiskon == QStringLiteral("persen") && nilaiDiskon > 0)
-        persen = format::persenTeks(nilaiDiskon) + u' ';
-    return QStringLiteral("Diskon ") + persen + QChar(0x2212) + format::rp(diskon);
+    return struk::labelDiskon(diskon, tipeDiskon, nilaiDiskon);
 }
 
 ItemEstimasi ItemEstimasi::dariJson(const Json& j)
@@ -217,13 +212,7 @@ EstimasiRuvo EstimasiRuvo::dariJson(const Json& j)
 DataStruk EstimasiRuvo::keStruk(const std::optional<TokoKasir>& toko, const QString& namaStaf) const
 {
     DataStruk d;
-    if (toko) {
-        d.namaToko = toko->nama;
-        d.alamatToko = toko->alamat;
-        d.teleponToko = toko->telepon;
-        d.npwp = toko->npwp;
-        d.footer = toko->footer;
-    }
+    d.isiToko(toko);
     d.noNota = kode;
     d.waktu = dibuat.value_or(jam::sekarang().toLocalTime());
     d.kasir = dibuatOleh.value_or(namaStaf);

@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "utils/bulat.h"
+#include "utils/jam.h"
 #include "utils/waktu_iso.h"
 
 #include <cmath>
@@ -80,3 +81,76 @@ std::optional<QDateTime> waktuLokal(const Json& v)
 }
 
 } // namespace kas_bank
+
+namespace {
+
+bool teksSama(const Json& v, const char* nilai)
+{
+    return v.is_string() && v.get_ref<const std::string&>() == nilai;
+}
+
+QDateTime sekarangLokal()
+{
+    return jam::sekarang().toLocalTime();
+}
+
+} // namespace
+
+AkunKas AkunKas::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "AkunKas");
+    AkunKas a;
+    a.id = kas_bank::_i(kas_bank::anggota(j, "id"));
+    a.tunai = teksSama(kas_bank::anggota(j, "type"), "cash");
+    a.nama = kas_bank::_s(kas_bank::anggota(j, "name"));
+    a.cabang = kas_bank::_sN(kas_bank::anggota(j, "branch"));
+    const Json& saldo = kas_bank::anggota(j, "balance");
+    if (!saldo.is_null())
+        a.saldo = kas_bank::_i(saldo);
+    return a;
+}
+
+MutasiKas MutasiKas::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "MutasiKas");
+    MutasiKas m;
+    m.jumlah = kas_bank::_i(kas_bank::anggota(j, "amount"));
+    m.saldo = kas_bank::_i(kas_bank::anggota(j, "balance"));
+    m.waktu = kas_bank::waktuLokal(kas_bank::anggota(j, "at")).value_or(sekarangLokal());
+    m.masuk = teksSama(kas_bank::anggota(j, "direction"), "in");
+    m.keterangan = kas_bank::_s(kas_bank::anggota(j, "description"));
+    m.jenis = kas_bank::_s(kas_bank::anggota(j, "type_label"));
+    m.cabang = kas_bank::_sN(kas_bank::anggota(j, "branch"));
+    return m;
+}
+
+TransferRuvo TransferRuvo::dariJson(const Json& j)
+{
+    using kas_bank::anggota;
+    baca::wajibObjek(j, "TransferRuvo");
+    const Json& dari = baca::objekAtauKosong(j, "from");
+    const Json& ke = baca::objekAtauKosong(j, "to");
+    const Json* batal = baca::objek(j, "void");
+
+    TransferRuvo t;
+    t.id = kas_bank::_i(anggota(j, "id"));
+    t.jumlah = kas_bank::_i(anggota(j, "amount"));
+    t.biayaAdmin = kas_bank::_i(anggota(j, "admin_fee"));
+    t.status = kas_bank::_s(anggota(j, "status"));
+    t.dariLabel = kas_bank::_s(anggota(dari, "label"));
+    t.keLabel = kas_bank::_s(anggota(ke, "label"));
+    const Json& tanggal = anggota(j, "date");
+    const auto tgl = tanggal.is_null() ? std::nullopt : kas_bank::waktuIso(kas_bank::_s(tanggal));
+    t.tanggal = tgl.value_or(sekarangLokal());
+    t.catatan = kas_bank::_sN(anggota(j, "note"));
+    t.oleh = kas_bank::_sN(anggota(j, "by"));
+    if (batal) {
+        t.alasanBatal = kas_bank::_sN(anggota(*batal, "reason"));
+        t.batalOleh = kas_bank::_sN(anggota(*batal, "by"));
+        t.batalPada = kas_bank::waktuLokal(anggota(*batal, "at"));
+    }
+    t.dicatat = kas_bank::waktuLokal(anggota(j, "created_at"));
+    t.dariTunai = teksSama(anggota(dari, "type"), "cash");
+    t.keTunai = teksSama(anggota(ke, "type"), "cash");
+    return t;
+}

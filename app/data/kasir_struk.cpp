@@ -32,13 +32,7 @@ DataStruk susunStruk(const SumberStruk& s, const HasilBayar* hasil)
     const NotaKasir& n = s.nota;
     const TotalNota& t = s.total;
     DataStruk d;
-    if (const auto& toko = s.toko) {
-        d.namaToko = toko->nama;
-        d.alamatToko = toko->alamat;
-        d.teleponToko = toko->telepon;
-        d.npwp = toko->npwp;
-        d.footer = toko->footer;
-    }
+    d.isiToko(s.toko);
     d.noNota = hasil ? hasil->kode : QString();
     const auto& wo = n.wo;
     if (wo)

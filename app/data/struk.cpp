@@ -8,6 +8,17 @@ QString rapi(const std::optional<QString>& s) { return s ? s->trimmed() : QStrin
 
 } // namespace
 
+void DataStruk::isiToko(const std::optional<TokoKasir>& toko)
+{
+    if (!toko)
+        return;
+    namaToko = toko->nama;
+    alamatToko = toko->alamat;
+    teleponToko = toko->telepon;
+    npwp = toko->npwp;
+    footer = toko->footer;
+}
+
 bool DataStruk::sembunyikanPpn(bool estimasi) const
 {
     return estimasi && ppn == 0 && persenPpn == 0.0;
@@ -58,3 +69,34 @@ QString DataStruk::namaPelanggan() const
     const QString n = rapi(pelanggan);
     return n.isEmpty() ? QStringLiteral("Pelanggan Umum") : n;
 }
+
+namespace struk {
+
+QString labelMetode(MetodeBayar metode)
+{
+    switch (metode) {
+    case MetodeBayar::tunai:
+        return QStringLiteral("Tunai");
+    case MetodeBayar::qris:
+        return QStringLiteral("QRIS");
+    case MetodeBayar::kartu:
+        return QStringLiteral("Kartu Debit/Kredit");
+    case MetodeBayar::transfer:
+        return QStringLiteral("Transfer Bank");
+    case MetodeBayar::tempo:
+        return QStringLiteral("Tempo/Piutang");
+    }
+    return {};
+}
+
+std::optional<QString> labelDiskon(qint64 diskon, const std::optional<QString>& tipe, double nilai)
+{
+    if (diskon < 1)
+        return std::nullopt;
+    QString persen;
+    if (tipe == QStringLiteral("persen") && nilai > 0)
+        persen = format::persenTeks(nilai) + u' ';
+    return QStringLiteral("Diskon ") + persen + QChar(0x2212) + format::rp(diskon);
+}
+
+} // namespace struk

@@ -64,6 +64,9 @@ struct DataStruk {
     QList<BayarCampuranStruk> bayarCampuran;
     QStringList catatanServis;
 
+    // The shop's name, address, phone, tax number and footer; all empty
+    // without a shop record.
+    void isiToko(const std::optional<TokoKasir>& toko);
     // Whether a layout leaves the tax line out: only for an estimate with
     // neither tax amount nor tax percent.
     bool sembunyikanPpn(bool estimasi) const;
@@ -74,3 +77,13 @@ struct DataStruk {
     // The customer name, or "Pelanggan Umum" for a walk-in customer.
     QString namaPelanggan() const;
 };
+
+namespace struk {
+
+// "Tunai", "QRIS", "Kartu Debit/Kredit", "Transfer Bank", "Tempo/Piutang".
+QString labelMetode(MetodeBayar metode);
+// A line's discount: "Diskon 10% −Rp 15.000" for a percentage, else
+// "Diskon −Rp 5.000"; none below 1 rupiah.
+std::optional<QString> labelDiskon(qint64 diskon, const std::optional<QString>& tipe, double nilai);
+
+} // namespace struk

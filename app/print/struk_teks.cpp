@@ -86,16 +86,4 @@ QString tanggalWaktuWeb(const QDateTime& waktu)
         .arg(format::_dua(j.hour()), format::_dua(j.minute()));
 }
 
-QString labelMetode(MetodeBayar metode)
-{
-    switch (metode) {
-    case MetodeBayar::tunai: return QStringLiteral("Tunai");
-    case MetodeBayar::qris: return QStringLiteral("QRIS");
-    case MetodeBayar::kartu: return QStringLiteral("Kartu Debit/Kredit");
-    case MetodeBayar::transfer: return QStringLiteral("Transfer Bank");
-    case MetodeBayar::tempo: return QStringLiteral("Tempo/Piutang");
-    }
-    return {};
-}
-
 } // namespace struk

@@ -1,6 +1,7 @@
 #pragma once
 // Small texts shared by the receipt and the note layouts: word wrap, the
-// amount in Indonesian words, the short date and time, payment-method labels.
+// amount in Indonesian words, the short date and time (payment-method labels
+// are with the receipt record, data/struk.h).
 #include "data/atur_cetak.h"
 #include "data/kasir.h"
 #include "data/struk.h"
@@ -30,7 +31,5 @@ QString terbilang(qint64 n);
 QString formatTerbilang(qint64 n);
 // "5 Mei 2025 09:07".
 QString tanggalWaktuWeb(const QDateTime& waktu);
-// "Tunai", "QRIS", "Kartu Debit/Kredit", "Transfer Bank", "Tempo/Piutang".
-QString labelMetode(MetodeBayar metode);
 
 } // namespace struk

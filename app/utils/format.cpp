@@ -12,6 +12,7 @@ namespace format {
 namespace {
 
 const std::array<const char*, 7> hariPendek{"Min", "Sen", "Sel", "Rab", "Kam", "Jum", "Sab"};
+const std::array<const char*, 7> hariPanjang{"Minggu", "Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu"};
 const std::array<const char*, 12> bulanPendek{"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
                                                "Jul", "Agu", "Sep", "Okt", "Nov", "Des"};
 
@@ -149,6 +150,19 @@ QString namaBulanPendek(int bulan)
 QString tglPendek(QDate tanggal)
 {
     return QString::number(tanggal.day()) + QLatin1Char(' ') + namaBulanPendek(tanggal.month());
+}
+
+QString tglPanjang(QDate tanggal)
+{
+    if (!tanggal.isValid())
+        return QString();
+    return QString::fromLatin1(hariPanjang[tanggal.dayOfWeek() % 7]) + QStringLiteral(", ") +
+        tglPendek(tanggal) + QLatin1Char(' ') + QString::number(tanggal.year());
+}
+
+QString tglPendekTahun(QDate tanggal)
+{
+    return tglPendek(tanggal) + QLatin1Char(' ') + QString::number(tanggal.year() % 100);
 }
 
 QString jatuhTempoTeks(QDate tanggal)

@@ -1,12 +1,16 @@
 // The lenient readers shared by the money, purchasing, report and transfer
 // records, and the service-time reader.
+#include "data/baca_json.h"
 #include "data/kas_bank.h"
+#include "utils/jam.h"
 
 #include <QTest>
 
 class TstKasBank : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { jam::aturSumber({}); }
+
     void bacaan_data()
     {
         QTest::addColumn<QString>("json");
@@ -76,6 +80,83 @@ private Q_SLOTS:
             QCOMPARE(*w, harap);
             QCOMPARE(w->timeSpec(), Qt::LocalTime);
         }
+    }
+
+    // An account's balance reads texts of digits (unlike the replies'
+    // figures) and is none, not 0, when the service sent none.
+    void akun_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("tunai");
+        QTest::addColumn<qint64>("saldo"); // -1: none
+        QTest::newRow("teks saldo") << R"({"id": 5, "type": "bank", "name": "BCA", "balance": "1500"})"
+                                    << false << qint64(1500);
+        QTest::newRow("tanpa saldo") << R"({"id": 1, "type": "cash", "name": "Kas"})" << true << qint64(-1);
+        QTest::newRow("saldo null") << R"({"id": 1, "type": "CASH", "balance": null})" << false << qint64(-1);
+        QTest::newRow("saldo pecahan") << R"({"id": 1, "balance": 2.5})" << false << qint64(3);
+    }
+    void akun()
+    {
+        QFETCH(QString, json);
+        QFETCH(bool, tunai);
+        QFETCH(qint64, saldo);
+        const AkunKas a = AkunKas::dariJson(Json::parse(json.toStdString()));
+        QCOMPARE(a.tunai, tunai);
+        QCOMPARE(a.saldo.has_value(), saldo >= 0);
+        if (saldo >= 0)
+            QCOMPARE(*a.saldo, saldo);
+        QVERIFY_THROWS_EXCEPTION(GalatBaca, AkunKas::dariJson(Json::array()));
+    }
+
+    void mutasi()
+    {
+        const QDateTime sekarang(QDate(2026, 3, 10), QTime(9, 0));
+        jam::aturSumber([sekarang] { return sekarang; });
+        const MutasiKas m =
+            MutasiKas::dariJson(Json::parse(R"({"id": 9, "amount": 25000.5, "balance": "900000",
+            "at": "2026-03-09T02:00:00Z", "direction": "IN", "description": "Beli oli", "type_label": "Pengeluaran",
+            "branch": ""})"));
+        QCOMPARE(m.jumlah, 25001);
+        QCOMPARE(m.saldo, 900000);
+        QCOMPARE(m.waktu, QDateTime(QDate(2026, 3, 9), QTime(2, 0), Qt::UTC).toLocalTime());
+        QVERIFY2(!m.masuk, "only the text \"in\" is money in");
+        QCOMPARE(m.jenis, QStringLiteral("Pengeluaran"));
+        QVERIFY(!m.cabang);
+        const MutasiKas tanpaWaktu =
+            MutasiKas::dariJson(Json::parse(R"({"direction": "in", "at": "kemarin"})"));
+        QVERIFY(tanpaWaktu.masuk);
+        QCOMPARE(tanpaWaktu.waktu, sekarang);
+    }
+
+    void transfer()
+    {
+        const TransferRuvo t =
+            TransferRuvo::dariJson(Json::parse(R"({"id": 3, "amount": 500000, "status": "void",
+            "from": {"id": 1, "label": "Kas Laci", "type": "cash"}, "to": {"id": 4, "label": "BCA", "type": "bank"},
+            "date": "2024-05-01T17:00:00Z", "created_at": "2024-05-01T17:00:00Z", "note": " ",
+            "void": {"reason": "Salah akun", "by": "Budi", "at": "2024-05-02T01:00:00Z"}})"));
+        QCOMPARE(t.biayaAdmin, 0);
+        QVERIFY(t.batal());
+        QCOMPARE(t.dariLabel, QStringLiteral("Kas Laci"));
+        QVERIFY(t.dariTunai);
+        QVERIFY(!t.keTunai);
+        QCOMPARE(t.tanggal.time(), QTime(17, 0));
+        QCOMPARE(t.tanggal.timeSpec(), Qt::UTC);
+        QCOMPARE(*t.dicatat, QDateTime(QDate(2024, 5, 1), QTime(17, 0), Qt::UTC).toLocalTime());
+        QCOMPARE(t.dicatat->timeSpec(), Qt::LocalTime);
+        QCOMPARE(*t.catatan, QStringLiteral(" "));
+        QCOMPARE(*t.alasanBatal, QStringLiteral("Salah akun"));
+        QCOMPARE(*t.batalOleh, QStringLiteral("Budi"));
+        QVERIFY(t.batalPada);
+
+        const TransferRuvo polos = TransferRuvo::dariJson(Json::parse(R"({"id": 4, "status": "posted",
+            "created_at": "x", "void": null})"));
+        QVERIFY(!polos.batal());
+        QVERIFY(!polos.dicatat);
+        QVERIFY(!polos.alasanBatal);
+        QVERIFY(!polos.batalPada);
+        for (const char* salah : {R"({"from": "Kas"})", R"({"to": 4})", R"({"void": true})"})
+            QVERIFY_THROWS_EXCEPTION(GalatBaca, TransferRuvo::dariJson(Json::parse(salah)));
     }
 };
 

@@ -143,6 +143,9 @@ std::optional<DiskonNota> diskonDari(DataKasir& d, const Json& b, const JumlahLa
     return dn;
 }
 
+// The code of the sale with this id.
+QString kodeJual(int id) { return QStringLiteral("INV/2412/%1").arg(id, 4, 10, QLatin1Char('0')); }
+
 // Amount of the deposits used; checks that the chosen deposits hold it.
 qint64 depositDipakai(DataKasir& d, const Json& b)
 {
@@ -273,7 +276,7 @@ JumlahLayanan jumlahNota(DataKasir& d, const Json& b, const NotaJual& n, const s
     return j;
 }
 
-Balasan catatJual(DataKasir& d, const Json& toko, const Json& b)
+Balasan catatJual(DataKasir& d, const Json& toko, const Json& b, const QString& kasir)
 {
     const double ppn = baca::riil(toko, "tax_percent");
     const NotaJual n = notaDari(d, b);
@@ -307,6 +310,8 @@ Balasan catatJual(DataKasir& d, const Json& toko, const Json& b)
             const qint64 pakai = std::min(s->sisa, dp);
             s->sisa -= pakai;
             dp -= pakai;
+            if (s->sisa <= 0)
+                s->kodeNota = kodeJual(d.idJualBerikut);
         }
     }
     Json catatan = Json::array();
@@ -321,11 +326,16 @@ Balasan catatJual(DataKasir& d, const Json& toko, const Json& b)
         d.draft.removeIf([&](const DraftSampel& s) { return s.id == *draftId; });
     const int id = d.idJualBerikut++;
     d.penjualan.append(b);
-    return Balasan::data({{"id", id}, {"code", json::keStd(QStringLiteral("INV/2412/%1").arg(id, 4, 10, QLatin1Char('0')))},
-        {"total", t.total}, {"change", kembalian}, {"service_notes", catatan}});
+    const Json jawaban{{"id", id},
+                       {"code", json::keStd(kodeJual(id))},
+                       {"total", t.total},
+                       {"change", kembalian},
+                       {"service_notes", catatan}};
+    d.jualTercatat.append({b, jawaban, jam::sekarang(), kasir});
+    return Balasan::data(jawaban);
 }
 
-Balasan jual(DataKasir& d, const Json& toko, const Permintaan& p)
+Balasan jual(DataKasir& d, const Json& toko, const Permintaan& p, const QString& kasir)
 {
     const Json b = p.json();
     const QString idPermintaan = baca::teksAtau(b, "client_request_id");
@@ -333,7 +343,7 @@ Balasan jual(DataKasir& d, const Json& toko, const Permintaan& p)
         return d.putuskanJawabanJual ? Balasan::terputus() : d.jawabanSale.value(idPermintaan);
     try {
         baca::wajibObjek(b, "data");
-        const Balasan hasil = catatJual(d, toko, b);
+        const Balasan hasil = catatJual(d, toko, b, kasir);
         if (!idPermintaan.isEmpty())
             d.jawabanSale.insert(idPermintaan, hasil);
         if (d.putuskanJawabanJual)
@@ -382,7 +392,8 @@ void pasang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
     const Json& toko = sampel.bagian<DataSesi>().toko;
-    Auth::rute(server, sampel, "POST", "/sales", [&d, &toko](const Permintaan& p, PenggunaSampel&) { return jual(d, toko, p); });
+    Auth::rute(server, sampel, "POST", "/sales",
+               [&d, &toko](const Permintaan& p, PenggunaSampel& u) { return jual(d, toko, p, u.nama); });
     Auth::rute(server, sampel, "GET", "/drafts", [&d](const Permintaan&, PenggunaSampel&) {
         Json out = Json::array();
         for (qsizetype i = d.draft.size() - 1; i >= 0; --i)

@@ -12,6 +12,7 @@
 // state of a page that shows texts the first view does not.
 #include "data/menu.h"
 #include "screens/kasir/kasir_page.h"
+#include "screens/label/dialog_cetak_label.h"
 #include "screens/login/login_screen.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/shift/dialog_riwayat_shift.h"
@@ -21,6 +22,8 @@
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
+#include "services/cetak_label.h"
+#include "services/stok_api.h"
 #include "widgets/pilih_tanggal.h"
 #include "widgets/segmen.h"
 
@@ -85,7 +88,7 @@ inline WoPage* papan(Panggung& p, const QString& kode)
 {
     p.masuk(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
     auto* page = p.halaman<WoPage>(Menu::workOrder);
-    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->_detail()); }();
+    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->detail()); }();
     if (kode.isEmpty())
         return page;
     ModelDaftar<WoRuvo>* m = page->daftar()->model();
@@ -97,7 +100,7 @@ inline WoPage* papan(Panggung& p, const QString& kode)
     p.tekan(Qt::Key_Up);
     for (int i = 0; i < baris; ++i)
         p.tekan(Qt::Key_Down);
-    [&] { QTRY_VERIFY(page->state()->_detail() && page->state()->_detail()->kode == kode); }();
+    [&] { QTRY_VERIFY(page->state()->detail() && page->state()->detail()->kode == kode); }();
     p.tunggu();
     return page;
 }
@@ -295,6 +298,16 @@ inline QList<Layar> semuaLayar()
                 p.dialog();
                 p.tunggu(200);
             }},
+        {QStringLiteral("pelanggan:kendaraan+baru"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pelanggan);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("kendaraan"));
+                p.tekan(Qt::Key_F4);
+                p.tunggu(200);
+            }},
         {QStringLiteral("bar:tema"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
@@ -334,6 +347,65 @@ inline QList<Layar> semuaLayar()
                         }
                     }
                 }
+            }},
+        {QStringLiteral("uang-muka:form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::uangMuka);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F4);
+                p.tunggu();
+                p.tekan(Qt::Key_Return);
+                p.periksa(QStringLiteral("lengkapi"));
+                p.tekan(Qt::Key_Space);
+                p.dialog();
+                p.periksa(QStringLiteral("pilih work order"));
+                p.tekan(Qt::Key_Down);
+                p.tekan(Qt::Key_Return);
+                p.tunggu(200);
+                p.klik(QStringLiteral("isian-jumlah"));
+                p.ketik(QStringLiteral("1500000"));
+                klikSegmen(p, QStringLiteral("segmenMetode"), 2);
+                p.klik(QStringLiteral("bingkaiRekening"));
+                p.tekan(Qt::Key_Right);
+                p.tekan(Qt::Key_Right);
+                p.periksa(QStringLiteral("qris"));
+                klikSegmen(p, QStringLiteral("segmenUntuk"), 2);
+                p.tunggu(200);
+            }},
+        {QStringLiteral("uang-muka:kembalikan"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::uangMuka);
+                p.tunggu(200);
+                p.klik(QStringLiteral("tab:Dikembalikan"));
+                p.tunggu(200);
+                p.periksa(QStringLiteral("dikembalikan"));
+                p.klik(QStringLiteral("tab:Dipegang"));
+                p.tunggu(200);
+                p.klik(QStringLiteral("tombolKembalikanDp"));
+                p.dialog();
+            }},
+        {QStringLiteral("stok:cetak-label"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);
+                // QR code: the longest hint; then each language with its
+                // own options.
+                uji::tunggu(cetak_label::simpanPengaturanLabel(PengaturanLabel{}.salin({.jenisKode = JenisKode::qr})));
+                QList<PartRuvo> part = uji::tunggu(stok_api::muatStok(QStringLiteral("kampas"), 3)).baris;
+                jalankan(p, dialog_cetak_label::tampilkanDialogCetakLabel(p.jendela.get(), part));
+                p.tunggu(300);
+                for (int i = 0; i < 3; ++i) {
+                    p.periksa(BahasaLabel::semua()[size_t(i)].nama());
+                    p.klik(QStringLiteral("label-bahasa"));
+                    p.tekan(Qt::Key_Down);
+                    p.tekan(Qt::Key_Return);
+                    p.tunggu(100);
+                }
+            }},
+        {QStringLiteral("stok:cetak-label-kosong"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);
+                jalankan(p, dialog_cetak_label::tampilkanDialogCetakLabel(p.jendela.get(), {}));
+                p.tunggu(300);
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {

@@ -68,7 +68,7 @@ void lukisKepala(QPainter& p, const QRect& r, const ModelRiwayatServis::Kepala& 
     p.fillRect(r, kit::rgba(0xFFF3F4F6));
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFE4E6EA));
     const QRect isi = r.marginsRemoved(pad);
-    QString hari = riwayat_servis_page::_tglPanjang(k.hari);
+    QString hari = riwayat_servis_page::tglPanjang(k.hari);
     if (k.hari == jam::sekarang().toLocalTime().date())
         hari += QStringLiteral(" · Hari ini");
     const kit::Gaya tebal = kit::t(11, 700, kit::rgba(0xFF3A3F47));
@@ -162,7 +162,7 @@ DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* par
           .saatKlik = [s](const QModelIndex& i) {
               if (const auto* m = qobject_cast<const ModelRiwayatServis*>(i.model());
                   m && !i.data(ModelDaftarDasar::PeranKepala).toBool())
-                  s->_pilih(m->servis(i.row()));
+                  s->pilih(m->servis(i.row()));
           }},
           parent)
 {

@@ -5,19 +5,20 @@
 // request (the new customer's id, each new vehicle's id, deleted vehicles
 // dropped, saved vehicles into the loaded copy), so a retry after a failure
 // sends only what is still missing and never creates anything twice.
-#include "screens/pelanggan/status_pelanggan.h"
+#include "screens/pelanggan/pelanggan_page_state.h"
 
+#include "services/galat_halaman.h"
 #include "services/pelanggan_api.h"
-#include "utils/format.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
 
 #include <QPointer>
 
 #include <algorithm>
 #include <memory>
 
-QCoro::Task<void> PelangganPageState::_pilihPelanggan(PelangganRuvo row, std::optional<qint64> kendaraanId)
+QCoro::Task<void> PelangganPageState::pilihPelanggan(PelangganRuvo row, std::optional<qint64> kendaraanId)
 {
     _plgId = row.id;
     _baru = false;
@@ -25,7 +26,7 @@ QCoro::Task<void> PelangganPageState::_pilihPelanggan(PelangganRuvo row, std::op
     _memuatDetail = true;
     _riwayat.clear();
     _sidikTersimpan.reset();
-    Q_EMIT berubah();
+    _kabarDetail();
     QPointer<PelangganPageState> self(this);
     HalamanKendaraan h;
     try {
@@ -36,8 +37,8 @@ QCoro::Task<void> PelangganPageState::_pilihPelanggan(PelangganRuvo row, std::op
         if (!self)
             co_return;
         _memuatDetail = false;
-        _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 5000);
-        Q_EMIT berubah();
+        _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 5000);
+        _kabarDetail();
         co_return;
     }
     if (!self || _plgId != row.id)
@@ -52,20 +53,19 @@ QCoro::Task<void> PelangganPageState::_pilihPelanggan(PelangganRuvo row, std::op
     else
         _kendKey.reset();
     _memuatDetail = false;
-    Q_EMIT berubah();
+    _kabarDetail();
     _muatRiwayat();
 }
 
-QCoro::Task<void> PelangganPageState::_pilihKendaraan(KendaraanRuvo row)
+QCoro::Task<void> PelangganPageState::pilihKendaraan(KendaraanRuvo row)
 {
     if (!row.pemilikId) {
         _kilasan->kilas(QStringLiteral("Kendaraan ini belum punya pemilik terdaftar."), true);
         co_return;
     }
     std::optional<PelangganRuvo> pemilik;
-    for (const PelangganRuvo& p : _plg)
-        if (p.id == *row.pemilikId)
-            pemilik = p;
+    if (const PelangganRuvo* p = _barisPelanggan(*row.pemilikId))
+        pemilik = *p;
     if (!pemilik) {
         QPointer<PelangganPageState> self(this);
         try {
@@ -79,7 +79,7 @@ QCoro::Task<void> PelangganPageState::_pilihKendaraan(KendaraanRuvo row)
                     pemilik = p;
         } catch (...) {
             if (self)
-                _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 5000);
+                _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 5000);
             co_return;
         }
     }
@@ -87,7 +87,7 @@ QCoro::Task<void> PelangganPageState::_pilihKendaraan(KendaraanRuvo row)
         _kilasan->kilas(QStringLiteral("Data pemilik kendaraan tidak ditemukan."), true);
         co_return;
     }
-    co_await _pilihPelanggan(*pemilik, row.id);
+    co_await pilihPelanggan(*pemilik, row.id);
 }
 
 FormKend PelangganPageState::_kendBaru()
@@ -97,7 +97,7 @@ FormKend PelangganPageState::_kendBaru()
     return k;
 }
 
-bool PelangganPageState::_kotor() const
+bool PelangganPageState::kotor() const
 {
     if (!_form)
         return false;
@@ -106,14 +106,17 @@ bool PelangganPageState::_kotor() const
     return _form->sidik() != _asli->sidik();
 }
 
+const PelangganRuvo* PelangganPageState::_barisPelanggan(qint64 id) const
+{
+    const int i = _daftarPlg->barisDari(id);
+    return i < 0 ? nullptr : &_daftarPlg->baris().at(i);
+}
+
 const PelangganRuvo* PelangganPageState::barisTerpilih() const
 {
     if (!_plgId || _baru)
         return nullptr;
-    for (const PelangganRuvo& p : _plg)
-        if (p.id == *_plgId)
-            return &p;
-    return nullptr;
+    return _barisPelanggan(*_plgId);
 }
 
 QString PelangganPageState::namaTipe() const
@@ -128,6 +131,11 @@ QString PelangganPageState::namaTipe() const
     return QStringLiteral("—");
 }
 
+const FormKend* PelangganPageState::kendaraanForm() const
+{
+    return _form ? _form->kendPilih(_kendKey) : nullptr;
+}
+
 // ---- edits ------------------------------------------------------------------------
 
 void PelangganPageState::ubah(const std::function<void(FormPlg&)>& f)
@@ -135,7 +143,7 @@ void PelangganPageState::ubah(const std::function<void(FormPlg&)>& f)
     if (!_form)
         return;
     f(*_form);
-    Q_EMIT berubah();
+    _kabarDetail();
 }
 
 void PelangganPageState::ubahK(const std::function<void(FormKend&)>& f)
@@ -144,7 +152,7 @@ void PelangganPageState::ubahK(const std::function<void(FormKend&)>& f)
         return;
     if (FormKend* k = _form->kendPilih(_kendKey)) {
         f(*k);
-        Q_EMIT berubah();
+        _kabarDetail();
     }
 }
 
@@ -162,7 +170,7 @@ void PelangganPageState::tambahKendaraan()
 void PelangganPageState::pilihKendaraanForm(qint64 kunci)
 {
     _kendKey = kunci;
-    Q_EMIT berubah();
+    _kabarDetail();
     _muatRiwayat();
 }
 
@@ -189,21 +197,21 @@ void PelangganPageState::hapusKendaraan()
 
 // ---- saving -------------------------------------------------------------------------
 
-QCoro::Task<void> PelangganPageState::_simpan()
+QCoro::Task<void> PelangganPageState::simpan()
 {
-    if (!_form || _menyimpan || !_kotor())
+    if (!_form || _menyimpan || !kotor())
         co_return;
-    if (!_boleh(_baru ? QStringLiteral("pelanggan.create") : QStringLiteral("pelanggan.update"))) {
+    if (!boleh(_baru ? QStringLiteral("pelanggan.create") : QStringLiteral("pelanggan.update"))) {
         _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin menyimpan pelanggan."), true);
         co_return;
     }
     if (!form_pelanggan::galatForm(*_form).isEmpty()) {
         _tampilGalat = true;
-        Q_EMIT berubah();
+        _kabarDetail();
         co_return;
     }
     _menyimpan = true;
-    Q_EMIT berubah();
+    _kabarDetail();
     co_await _simpanLangkah(_baru);
 }
 
@@ -250,8 +258,9 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
             }
             if (k.kosong())
                 continue;
-            if (k.id && std::any_of(dasar.begin(), dasar.end(),
-                            [&k](const FormKend& v) { return v.id == k.id && v.sidik() == k.sidik(); }))
+            if (k.id && std::any_of(dasar.begin(), dasar.end(), [&k](const FormKend& v) {
+                    return v.id == k.id && v.sidik() == k.sidik();
+                }))
                 continue;
             pelanggan_api::DataKendaraan d;
             d.id = k.id;
@@ -283,18 +292,19 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
         if (!self)
             co_return;
         _menyimpan = false;
-        const QString teks = pelanggan_page::pesanGalat(galat);
-        _kilasan->kilas(tahapKendaraan ? QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks : teks,
+        const QString teks = galat_halaman::teks(galat);
+        _kilasan->kilas(
+            tahapKendaraan ? QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks : teks,
             true, 7000);
-        Q_EMIT berubah();
+        _kabarDetail();
         if (tahapKendaraan && baru)
-            co_await _muat(true);
+            co_await muat(true);
         co_return;
     }
     if (!self)
         co_return;
-    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) + QStringLiteral(": ")
-        + f.nama.trimmed());
+    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) +
+                    QStringLiteral(": ") + f.nama.trimmed());
     _menyimpan = false;
     _baru = false;
     _plgId = id;
@@ -305,20 +315,19 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
         _form->id = id;
         _asli = _form->salin();
     }
-    Q_EMIT berubah();
+    _kabarDetail();
     co_await _pilihSetelahSimpan(id, f.telepon);
 }
 
 QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString telepon)
 {
     QPointer<PelangganPageState> self(this);
-    co_await _muat(true);
+    co_await muat(true);
     if (!self)
         co_return;
     std::optional<PelangganRuvo> row;
-    for (const PelangganRuvo& p : _plg)
-        if (p.id == id)
-            row = p;
+    if (const PelangganRuvo* p = _barisPelanggan(id))
+        row = *p;
     if (!row) {
         try {
             pelanggan_api::OpsiPelanggan o;
@@ -330,18 +339,18 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
         } catch (...) {
             if (!self)
                 co_return;
-            _kilasan->kilas(pelanggan_page::pesanGalat(std::current_exception()), true, 5000);
+            _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 5000);
         }
     }
     if (!self)
         co_return;
     if (row)
-        co_await _pilihPelanggan(*row);
+        co_await pilihPelanggan(*row);
     if (self)
         _muatKpiLain();
 }
 
-void PelangganPageState::_batalUbah()
+void PelangganPageState::batalUbah()
 {
     if (_baru) {
         _baru = false;
@@ -349,16 +358,16 @@ void PelangganPageState::_batalUbah()
         _asli.reset();
         _kendKey.reset();
         _sidikTersimpan.reset();
-        Q_EMIT berubah();
-        if (!_plg.isEmpty())
-            _pilihPelanggan(_plg.first());
+        _kabarDetail();
+        if (!_daftarPlg->baris().isEmpty())
+            pilihPelanggan(_daftarPlg->baris().first());
         return;
     }
     _tampilGalat = false;
     _form = _asli ? std::optional<FormPlg>(_asli->salin()) : std::nullopt;
     if (_asli) {
         const bool ada = std::any_of(_asli->kendaraan.begin(), _asli->kendaraan.end(),
-            [this](const FormKend& k) { return _kendKey == k.kunci; });
+                                     [this](const FormKend& k) { return _kendKey == k.kunci; });
         if (!ada) {
             if (_asli->kendaraan.isEmpty())
                 _kendKey.reset();
@@ -366,12 +375,12 @@ void PelangganPageState::_batalUbah()
                 _kendKey = _asli->kendaraan.first().kunci;
         }
     }
-    Q_EMIT berubah();
+    _kabarDetail();
 }
 
 namespace {
 
-QCoro::Task<void> ubahStatus(qint64 id, std::shared_ptr<bool> aktif)
+QCoro::Task<void> kirimUbahStatus(qint64 id, std::shared_ptr<bool> aktif)
 {
     *aktif = co_await pelanggan_api::ubahStatusPelanggan(id);
 }
@@ -383,11 +392,11 @@ bool PelangganPageState::mengubahStatus() const
     return _pelaksana->sibuk();
 }
 
-QCoro::Task<void> PelangganPageState::_ubahStatus()
+QCoro::Task<void> PelangganPageState::ubahStatus()
 {
     if (!_form || !_form->id || mengubahStatus())
         co_return;
-    if (!_boleh(QStringLiteral("pelanggan.update"))) {
+    if (!boleh(QStringLiteral("pelanggan.update"))) {
         _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin mengubah pelanggan."), true);
         co_return;
     }
@@ -395,27 +404,26 @@ QCoro::Task<void> PelangganPageState::_ubahStatus()
     auto aktif = std::make_shared<bool>(false);
     const auto hasil = [this, id, aktif](std::exception_ptr gagal) {
         if (gagal) {
-            _kilasan->kilas(pelanggan_page::pesanGalat(gagal), true, 6000);
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
         } else if (_form && _form->id == id) {
-            _kilasan->kilas(_form->nama + (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
+            _kilasan->kilas(_form->nama +
+                            (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
             _form->aktif = *aktif;
             if (_asli)
                 _asli->aktif = *aktif;
         }
-        Q_EMIT berubah();
+        _kabarDetail();
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id, aktif] { return ubahStatus(id, aktif); }, .hasil = hasil,
-        .sesudah = [this, id] { return _pilihLagi(id); }};
+    PelaksanaAksi::Langkah langkah{.kirim = [id, aktif] { return kirimUbahStatus(id, aktif); },
+                                   .hasil = hasil,
+                                   .sesudah = [this, id] { return _pilihLagi(id); }};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id)
 {
-    if (_mode != QLatin1String("cust") || !_form || _form->id != id)
+    if (_mode != Mode::pelanggan || !_form || _form->id != id)
         co_return;
-    for (const PelangganRuvo& p : _plg)
-        if (p.id == id) {
-            co_await _pilihPelanggan(p, _kendKey);
-            co_return;
-        }
+    if (const PelangganRuvo* p = _barisPelanggan(id))
+        co_await pilihPelanggan(*p, _kendKey);
 }

@@ -113,7 +113,7 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariPlat()
     if (!_kendaraan) {
         for (const KendaraanDitemukan& k : hasil) {
             if (wo_baru::normPlat(k.plat) == norm) {
-                _pakaiKendaraan(k);
+                pakaiKendaraan(k);
                 co_return;
             }
         }
@@ -122,7 +122,7 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariPlat()
     Q_EMIT berubah();
 }
 
-void FormWoBaruState::_pakaiKendaraan(const KendaraanDitemukan& k)
+void FormWoBaruState::pakaiKendaraan(const KendaraanDitemukan& k)
 {
     _kendaraan = k;
     const bool gantiJenis = wo_baru::pakaiKendaraan(_isi, k);
@@ -138,12 +138,12 @@ void FormWoBaruState::_pakaiKendaraan(const KendaraanDitemukan& k)
 
 // ---- Services ----
 
-QList<QPair<QString, form_wo_baru::NamaHarga>> FormWoBaruState::_jasaTampil() const
+QList<QPair<QString, form_wo_baru::NamaHarga>> FormWoBaruState::jasaTampil() const
 {
     return form_wo_baru::jasaTampil(_hasilJasa, _jasaTeratas, _isi.jasaDipilih);
 }
 
-void FormWoBaruState::_cariJasa(const QString& teks)
+void FormWoBaruState::cariJasa(const QString& teks)
 {
     _timerJasa->stop();
     _teksJasa = teks;
@@ -190,14 +190,14 @@ void FormWoBaruState::alihJasa(const QString& kunci)
 void FormWoBaruState::_akhiriCariJasa()
 {
     const bool adaCari = !_teksJasa.isEmpty();
-    _cariJasa(QString());
+    cariJasa(QString());
     if (adaCari)
         Q_EMIT teksJasaDikosongkan();
 }
 
 bool FormWoBaruState::enterJasa(std::optional<int> sorot)
 {
-    const auto tampil = _jasaTampil();
+    const auto tampil = jasaTampil();
     if (sorot && *sorot >= 0 && *sorot < tampil.size()) {
         wo_baru::alihJasa(_isi, tampil[*sorot].first);
         Q_EMIT berubah();
@@ -232,7 +232,7 @@ void FormWoBaruState::aturSorotPart(int i)
 
 void FormWoBaruState::geserSorotPart(int arah) { aturSorotPart(_sorot + arah); }
 
-void FormWoBaruState::_cariPart(const QString& teks)
+void FormWoBaruState::cariPart(const QString& teks)
 {
     _timerPart->stop();
     ++_nomorPart;

@@ -1,15 +1,18 @@
 // The customers page's service history of the selected vehicle (or of the
 // customer without vehicles) and the WhatsApp service reminder.
-#include "screens/pelanggan/status_pelanggan.h"
+#include "screens/pelanggan/pelanggan_page_state.h"
 
+#include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/pelanggan_api.h"
 #include "services/pembuka_wa.h"
-#include "utils/wa.h"
 #include "ui_state/kilasan.h"
+#include "utils/wa.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(logPelanggan)
 
@@ -24,7 +27,7 @@ QCoro::Task<void> PelangganPageState::_muatRiwayat()
         if (!k->id) {
             ++_permintaanRiwayat;
             _riwayat.clear();
-            Q_EMIT berubah();
+            _kabarDetail();
             co_return;
         }
         kendaraanId = k->id;
@@ -39,9 +42,10 @@ QCoro::Task<void> PelangganPageState::_muatRiwayat()
         if (!self || n != _permintaanRiwayat || !_form || _form->id != plgId)
             co_return;
         _riwayat = std::move(rows);
-        Q_EMIT berubah();
+        _kabarDetail();
     } catch (...) {
-        qCWarning(logPelanggan) << "riwayat servis tidak termuat:" << pelanggan_page::pesanGalat(std::current_exception());
+        qCWarning(logPelanggan) << "riwayat servis tidak termuat:"
+                                << galat_halaman::teks(std::current_exception());
     }
 }
 
@@ -50,10 +54,10 @@ bool PelangganPageState::bisaKirimPengingat() const
     if (!_form || !_form->id || _baru)
         return false;
     return std::any_of(_form->kendaraan.begin(), _form->kendaraan.end(),
-        [](const FormKend& k) { return !k.dihapus && !k.plat.trimmed().isEmpty(); });
+                       [](const FormKend& k) { return !k.dihapus && !k.plat.trimmed().isEmpty(); });
 }
 
-QCoro::Task<void> PelangganPageState::_kirimPengingat(FormPlg form)
+QCoro::Task<void> PelangganPageState::kirimPengingat(FormPlg form)
 {
     bool tempo = true;
     if (const PelangganRuvo* row = barisTerpilih())
@@ -63,16 +67,17 @@ QCoro::Task<void> PelangganPageState::_kirimPengingat(FormPlg form)
     try {
         toko = (co_await kasir_api::muatTokoKasir()).nama;
     } catch (...) {
-        qCWarning(logPelanggan) << "nama toko tidak termuat:" << pelanggan_page::pesanGalat(std::current_exception());
+        qCWarning(logPelanggan) << "nama toko tidak termuat:"
+                                << galat_halaman::teks(std::current_exception());
     }
-    if (!self || !_ling.pembuka)
+    if (!self || !_opsi.pembuka)
         co_return;
     QList<wa::KendaraanPengingat> kendaraan;
     for (const FormKend& k : form.kendaraan)
         if (!k.dihapus && !k.plat.trimmed().isEmpty())
             kendaraan.append({k.plat.trimmed(), k.unit()});
     const QString pesan = wa::susunPesanWaPengingat(kendaraan, form.nama, toko, tempo);
-    const QString hasil = co_await wa::bukaWa(*_ling.pembuka, form.telepon, pesan);
+    const QString hasil = co_await wa::bukaWa(*_opsi.pembuka, form.telepon, pesan);
     if (self)
         _kilasan->kilas(hasil, false, 6000);
 }

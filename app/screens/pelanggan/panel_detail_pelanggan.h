@@ -2,7 +2,8 @@
 // The customers page's right-hand panel: the selected (or new) customer as
 // an editable copy, its vehicles with the editor of the selected one, the
 // service history and the actions. Its widgets are made once and show each
-// customer in place; vehicles and past services come from pools of rows.
+// customer in place on the state's signals; vehicles and past services come
+// from pools of rows.
 #include <QHash>
 #include <QList>
 #include <QWidget>
@@ -22,18 +23,18 @@ class SelInfo;
 class Tbl;
 class Teks;
 class TeksSorot;
-template <typename T>
-class Pilih;
-template <typename T>
-class Segmen;
+template <typename T> class Pilih;
+template <typename T> class Segmen;
 
 class PanelDetailPelanggan : public QWidget {
     Q_OBJECT
 public:
     explicit PanelDetailPelanggan(PelangganPageState* s, QWidget* parent = nullptr);
-    void segarkan();
+    // Puts the focus into the name field (a new customer starts there).
+    void fokusNama();
 
 private:
+    void _segarkan();
     QWidget* _bangunData();
     QWidget* _bangunEditor();
     QWidget* _bangunKepala();

@@ -1,7 +1,7 @@
-#include "screens/pelanggan/panel_detail.h"
+#include "screens/pelanggan/panel_detail_pelanggan.h"
 
 #include "data/aturan_detail.h"
-#include "screens/pelanggan/status_pelanggan.h"
+#include "screens/pelanggan/pelanggan_page_state.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
@@ -30,7 +30,11 @@ constexpr QRgb hijau = 0xFF1D8A52;
 constexpr QRgb abu = 0xFF5D636D;
 constexpr QRgb amber = 0xFF946500;
 
-const kit::Gaya& gayaKecilAbu() { static const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF8A9099), 0.5); return g; }
+const kit::Gaya& gayaKecilAbu()
+{
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF8A9099), 0.5);
+    return g;
+}
 
 // A label above a field.
 QWidget* berlabel(const QString& label, bool wajib, QWidget* isian)
@@ -84,7 +88,8 @@ public:
           _km(ringkas::txKanan(QString(), kit::mono(11))),
           _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(abu))))
     {
-        _isi = new Grid({Kol::tetap(90), Kol::fleks(), Kol::tetap(72), Kol::tetap(60)}, {_plat, _unit, _km, _jenis});
+        _isi = new Grid({Kol::tetap(90), Kol::fleks(), Kol::tetap(72), Kol::tetap(60)},
+                        {_plat, _unit, _km, _jenis});
         aturBaris(false);
     }
     void atur(const Isi& i)
@@ -109,7 +114,10 @@ private:
     void aturBaris(bool dipilih)
     {
         _dipilih = dipilih;
-        BarisPilih::atur({.tinggi = 28, .dipilih = dipilih, .saatTekan = [this] { _saatTekan(_kunci); }, .anak = _isi,
+        BarisPilih::atur({.tinggi = 28,
+                          .dipilih = dipilih,
+                          .saatTekan = [this] { _saatTekan(_kunci); },
+                          .anak = _isi,
                           .pad = {12, 0, 12, 0}});
     }
 
@@ -127,19 +135,23 @@ private:
 class BarisRiwayatPlg : public Grid {
     Q_OBJECT
 public:
-    static std::vector<Kol> kolom() { return {Kol::tetap(60), Kol::tetap(112), Kol::fleks(), Kol::tetap(76)}; }
+    static std::vector<Kol> kolom()
+    {
+        return {Kol::tetap(60), Kol::tetap(112), Kol::fleks(), Kol::tetap(76)};
+    }
     static BarisRiwayatPlg* buat()
     {
-        auto* b = new BarisRiwayatPlg(ringkas::tx(QString(), kit::mono(11)), ringkas::tx(QString(), kit::mono(11)),
-                                      ringkas::tx(QString(), kit::t(11.5)),
-                                      ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFFA3A8B0))),
-                                      ringkas::txKanan(QString(), kit::mono(11, 700)));
+        auto* b =
+            new BarisRiwayatPlg(ringkas::tx(QString(), kit::mono(11)), ringkas::tx(QString(), kit::mono(11)),
+                                ringkas::tx(QString(), kit::t(11.5)),
+                                ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFFA3A8B0))),
+                                ringkas::txKanan(QString(), kit::mono(11, 700)));
         return b;
     }
     void atur(const RiwayatServisRuvo& r)
     {
         setObjectName(QStringLiteral("barisRiwayat"));
-        _tgl->aturTeks(r.masuk ? pelanggan_page::_tglPendek(*r.masuk) : QStringLiteral("—"));
+        _tgl->aturTeks(r.masuk ? format::tglPendekTahun(r.masuk->date()) : QStringLiteral("—"));
         _kode->aturTeks(r.kode);
         _keluhan->aturTeks(r.keluhan && !r.keluhan->trimmed().isEmpty() ? *r.keluhan : QStringLiteral("—"));
         if (r.mekanik)
@@ -200,15 +212,24 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
     _tataKend->addWidget(_tanpaKendaraan);
     _tataKend->addSpacing(0);
     _editor = _bangunEditor();
-    for (QWidget* w : {_bangunRingkasan(), bungkus(_judulData, {12, 10, 12, 0}), _data, _bangunJudulKendaraan(), kend,
-                       _editor, _bangunRiwayat()})
+    for (QWidget* w : {_bangunRingkasan(), bungkus(_judulData, {12, 10, 12, 0}), _data,
+                       _bangunJudulKendaraan(), kend, _editor, _bangunRiwayat()})
         _badan->addWidget(w);
     _badan->addStretch(1);
     gulir->setWidget(badan);
     luar->addWidget(gulir, 1);
     luar->addWidget(_bangunKaki());
     _tumpuk->addWidget(isi);
-    segarkan();
+    connect(s, &PelangganPageState::detailBerubah, this, &PanelDetailPelanggan::_segarkan);
+    // The summary strip shows the selected customer's row as last loaded.
+    connect(s->daftarPelanggan(), &DaftarBerhalaman::barisBerubah, this, &PanelDetailPelanggan::_segarkan);
+    _segarkan();
+}
+
+void PanelDetailPelanggan::fokusNama()
+{
+    if (_nama->isVisible())
+        _nama->fokuskan();
 }
 
 QWidget* PanelDetailPelanggan::_bangunData()
@@ -218,14 +239,17 @@ QWidget* PanelDetailPelanggan::_bangunData()
     _tipe = new Pilih<qint64>({});
     _tipe->setObjectName(QStringLiteral("pilihTipe"));
     _hp = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.telepon = t; }); },
-        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
-        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
+                     .petunjuk = QStringLiteral("08xx-xxxx-xxxx"),
+                     .gaya = kit::mono(12),
+                     .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
     _hp->setObjectName(QStringLiteral("isianHp"));
     _jenis = new Segmen<QString>({});
-    _alamat = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.alamat = t; }); }});
+    _alamat =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.alamat = t; }); }});
     _alamat->setObjectName(QStringLiteral("isianAlamat"));
-    _catatan = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.catatan = t; }); },
-        .petunjuk = QStringLiteral("Preferensi, keluhan berulang, dll.")});
+    _catatan =
+        new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& f) { f.catatan = t; }); },
+                   .petunjuk = QStringLiteral("Preferensi, keluhan berulang, dll.")});
     _catatan->setObjectName(QStringLiteral("isianCatatan"));
 
     auto* w = new QWidget;
@@ -233,9 +257,11 @@ QWidget* PanelDetailPelanggan::_bangunData()
     l->setContentsMargins(12, 4, 12, 8);
     l->setSpacing(6);
     l->addWidget(baris({Kol::fleks(), Kol::tetap(120)},
-        {berlabel(QStringLiteral("Nama pelanggan / perusahaan"), true, _nama), berlabel(QStringLiteral("Tipe"), false, _tipe)}));
+                       {berlabel(QStringLiteral("Nama pelanggan / perusahaan"), true, _nama),
+                        berlabel(QStringLiteral("Tipe"), false, _tipe)}));
     l->addWidget(baris({Kol::fleks(), Kol::tetap(120)},
-        {berlabel(QStringLiteral("No. HP / WhatsApp"), true, _hp), berlabel(QStringLiteral("Jenis"), false, _jenis)}));
+                       {berlabel(QStringLiteral("No. HP / WhatsApp"), true, _hp),
+                        berlabel(QStringLiteral("Jenis"), false, _jenis)}));
     l->addWidget(berlabel(QStringLiteral("Alamat"), false, _alamat));
     l->addWidget(berlabel(QStringLiteral("Catatan"), false, _catatan));
     return w;
@@ -243,26 +269,36 @@ QWidget* PanelDetailPelanggan::_bangunData()
 
 QWidget* PanelDetailPelanggan::_bangunEditor()
 {
-    const auto k = [this](auto f) { return [this, f](const QString& t) { _s->ubahK([&](FormKend& v) { f(v, t); }); }; };
+    const auto k = [this](auto f) {
+        return [this, f](const QString& t) { _s->ubahK([&](FormKend& v) { f(v, t); }); };
+    };
     _plat = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.plat = t.toUpper(); }),
-        .petunjuk = QStringLiteral("B 1234 ABC"), .gaya = kit::mono(12, 700), .kapital = true});
+                       .petunjuk = QStringLiteral("B 1234 ABC"),
+                       .gaya = kit::mono(12, 700),
+                       .kapital = true});
     _plat->setObjectName(QStringLiteral("isianPlat"));
-    _merek = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.merek = t; }), .petunjuk = QStringLiteral("Toyota")});
+    _merek = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.merek = t; }),
+                        .petunjuk = QStringLiteral("Toyota")});
     _merek->setObjectName(QStringLiteral("isianMerek"));
     _model = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.model = t; }),
-        .petunjuk = QStringLiteral("Avanza 1.3 G")});
+                        .petunjuk = QStringLiteral("Avanza 1.3 G")});
     _model->setObjectName(QStringLiteral("isianModel"));
-    _tahun = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.tahun = form_pelanggan::saringTahun(t); }),
-        .gaya = kit::mono(12)});
+    _tahun = new Isian(
+        {.saatUbah = k([](FormKend& v, const QString& t) { v.tahun = form_pelanggan::saringTahun(t); }),
+         .gaya = kit::mono(12)});
     _tahun->setObjectName(QStringLiteral("isianTahun"));
     _jenisKend = new Segmen<QString>({});
     _km = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
-        .gaya = kit::mono(12), .rata = Qt::AlignRight});
+                     .gaya = kit::mono(12),
+                     .rata = Qt::AlignRight});
     _km->setObjectName(QStringLiteral("isianKm"));
     _catatanKend = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.catatan = t; })});
     _catatanKend->setObjectName(QStringLiteral("isianCatatanKend"));
-    auto* hapus = new Tbl({.label = QStringLiteral("Hapus kendaraan"), .saatTekan = [this] { _s->hapusKendaraan(); },
-        .gaya = GayaTombol::garis, .tinggi = 26, .warnaTeks = kit::rgba(merah)});
+    auto* hapus = new Tbl({.label = QStringLiteral("Hapus kendaraan"),
+                           .saatTekan = [this] { _s->hapusKendaraan(); },
+                           .gaya = GayaTombol::garis,
+                           .tinggi = 26,
+                           .warnaTeks = kit::rgba(merah)});
     hapus->setObjectName(QStringLiteral("tombolHapusKend"));
 
     auto* w = new QWidget;
@@ -270,12 +306,14 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
     l->setContentsMargins(12, 8, 12, 8);
     l->setSpacing(6);
     l->addWidget(baris({Kol::tetap(120), Kol::fleks(1), Kol::fleks(1.3)},
-        {berlabel(QStringLiteral("No. polisi"), true, _plat), berlabel(QStringLiteral("Merek"), false, _merek),
-            berlabel(QStringLiteral("Model / tipe"), false, _model)}));
+                       {berlabel(QStringLiteral("No. polisi"), true, _plat),
+                        berlabel(QStringLiteral("Merek"), false, _merek),
+                        berlabel(QStringLiteral("Model / tipe"), false, _model)}));
     l->addWidget(baris({Kol::tetap(60), Kol::tetap(120), Kol::fleks(1), Kol::fleks(1)},
-        {berlabel(QStringLiteral("Tahun"), false, _tahun), berlabel(QStringLiteral("Jenis"), false, _jenisKend),
-            berlabel(QStringLiteral("KM terakhir"), false, _km),
-            berlabel(QStringLiteral("Catatan kendaraan"), false, _catatanKend)}));
+                       {berlabel(QStringLiteral("Tahun"), false, _tahun),
+                        berlabel(QStringLiteral("Jenis"), false, _jenisKend),
+                        berlabel(QStringLiteral("KM terakhir"), false, _km),
+                        berlabel(QStringLiteral("Catatan kendaraan"), false, _catatanKend)}));
     auto* bawah = new QHBoxLayout;
     bawah->addStretch(1);
     bawah->addWidget(hapus);
@@ -283,23 +321,25 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
     return bungkus(w, {0, 0, 0, 0}, kit::rgba(0xFFF7F8FA));
 }
 
-void PanelDetailPelanggan::segarkan()
+void PanelDetailPelanggan::_segarkan()
 {
-    const auto& f = _s->_form;
+    const auto& f = _s->form();
     if (!f) {
-        _kosong->aturTeks(_s->_memuatDetail ? QStringLiteral("Memuat…")
-                                            : QStringLiteral("Pilih pelanggan di daftar, atau tekan F4 untuk menambah."));
+        _kosong->aturTeks(_s->memuatDetail()
+                              ? QStringLiteral("Memuat…")
+                              : QStringLiteral("Pilih pelanggan di daftar, atau tekan F4 untuk menambah."));
         _tumpuk->setCurrentIndex(0);
         return;
     }
     _tumpuk->setCurrentIndex(1);
-    const std::optional<qint64> id = _s->_baru ? std::nullopt : f->id;
+    const std::optional<qint64> id = _s->baru() ? std::nullopt : f->id;
     if (id != _idTampil)
         Tbl::barukanSemua(this);
     _idTampil = id;
     _segarkanKepala();
     _segarkanRingkasan();
-    _judulData->aturTeks(_s->_baru ? QStringLiteral("DATA PELANGGAN BARU") : QStringLiteral("DATA PELANGGAN"));
+    _judulData->aturTeks(_s->baru() ? QStringLiteral("DATA PELANGGAN BARU")
+                                    : QStringLiteral("DATA PELANGGAN"));
     _segarkanKendaraan();
     _segarkanRiwayat();
     _segarkanKaki();
@@ -308,16 +348,16 @@ void PanelDetailPelanggan::segarkan()
 
 void PanelDetailPelanggan::_segarkanIsian()
 {
-    const FormPlg& f = *_s->_form;
-    const bool galat = _s->_tampilGalat;
+    const FormPlg& f = *_s->form();
+    const bool galat = _s->tampilGalat();
     // The fields are set again only when what they show changes: setting
     // one repaints it, and a silent reload changes nothing.
-    const FormKend* pilih = f.kendPilih(_s->_kendKey);
+    const FormKend* pilih = _s->kendaraanForm();
     QStringList tipeSidik;
-    for (const TipePelangganMaster& t : _s->_tipe)
+    for (const TipePelangganMaster& t : _s->tipe())
         tipeSidik << QString::number(t.id) + u'=' + t.nama;
     const QString sidik = f.sidik() + u'|' + QString::number(galat) + u'|' +
-                          QString::number(pilih ? pilih->kunci : 0) + u'|' + tipeSidik.join(u',');
+        QString::number(pilih ? pilih->kunci : 0) + u'|' + tipeSidik.join(u',');
     if (sidik == _sidikIsian)
         return;
     _sidikIsian = sidik;
@@ -332,48 +372,76 @@ void PanelDetailPelanggan::_segarkanIsian()
         _galatIsian.insert(w, p.galat);
         w->atur(std::move(p));
     };
-    isi(_nama, {.teks = f.nama, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.nama = t; }); },
-        .galat = galat && f.nama.trimmed().isEmpty()});
-    isi(_hp, {.teks = f.telepon, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
-        .petunjuk = QStringLiteral("08xx-xxxx-xxxx"), .gaya = kit::mono(12),
-        .galat = galat && !form_pelanggan::teleponSah(f.telepon),
-        .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
-    isi(_alamat, {.teks = f.alamat, .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.alamat = t; }); }});
-    isi(_catatan, {.teks = f.catatan,
-        .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.catatan = t; }); },
-        .petunjuk = QStringLiteral("Preferensi, keluhan berulang, dll.")});
+    isi(_nama,
+        {.teks = f.nama,
+         .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.nama = t; }); },
+         .galat = galat && f.nama.trimmed().isEmpty()});
+    isi(_hp,
+        {.teks = f.telepon,
+         .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.telepon = t; }); },
+         .petunjuk = QStringLiteral("08xx-xxxx-xxxx"),
+         .gaya = kit::mono(12),
+         .galat = galat && !form_pelanggan::teleponSah(f.telepon),
+         .formatter = std::vector<PemformatIsian>{&FormatTelepon::terapkan}});
+    isi(_alamat, {.teks = f.alamat, .saatUbah = [this](const QString& t) {
+                      _s->ubah([&](FormPlg& b) { b.alamat = t; });
+                  }});
+    isi(_catatan,
+        {.teks = f.catatan,
+         .saatUbah = [this](const QString& t) { _s->ubah([&](FormPlg& b) { b.catatan = t; }); },
+         .petunjuk = QStringLiteral("Preferensi, keluhan berulang, dll.")});
     std::vector<std::pair<qint64, QString>> tipe;
-    for (const TipePelangganMaster& t : _s->_tipe)
+    for (const TipePelangganMaster& t : _s->tipe())
         tipe.emplace_back(t.id, t.nama);
-    _tipe->atur({.nilai = f.tipeId == 0 ? std::nullopt : std::optional<qint64>(f.tipeId), .pilihan = tipe,
-        .saatUbah = [this](const qint64& id) { _s->ubah([&](FormPlg& b) { b.tipeId = id; }); },
-        .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _tipe->atur({.nilai = f.tipeId == 0 ? std::nullopt : std::optional<qint64>(f.tipeId),
+                 .pilihan = tipe,
+                 .saatUbah = [this](const qint64& id) { _s->ubah([&](FormPlg& b) { b.tipeId = id; }); },
+                 .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
     _jenis->atur({.pilihan = {{QStringLiteral("individu"), QStringLiteral("Individu")},
-                      {QStringLiteral("perusahaan"), QStringLiteral("Usaha")}},
-        .nilai = f.jenis == QLatin1String("perusahaan") ? QStringLiteral("perusahaan") : QStringLiteral("individu"),
-        .saatUbah = [this](const QString& j) { _s->ubah([&](FormPlg& b) { b.jenis = j; }); }});
+                              {QStringLiteral("perusahaan"), QStringLiteral("Usaha")}},
+                  .nilai = f.jenis == QLatin1String("perusahaan") ? QStringLiteral("perusahaan")
+                                                                  : QStringLiteral("individu"),
+                  .saatUbah = [this](const QString& j) { _s->ubah([&](FormPlg& b) { b.jenis = j; }); }});
 
-    const FormKend* k = f.kendPilih(_s->_kendKey);
+    const FormKend* k = _s->kendaraanForm();
     _editor->setVisible(k && !k->dihapus);
     if (!k || k->dihapus)
         return;
-    const auto setK = [this](auto g) { return [this, g](const QString& t) { _s->ubahK([&](FormKend& v) { g(v, t); }); }; };
-    isi(_plat, {.teks = k->plat, .saatUbah = setK([](FormKend& v, const QString& t) { v.plat = t.toUpper(); }),
-        .petunjuk = QStringLiteral("B 1234 ABC"), .gaya = kit::mono(12, 700),
-        .galat = galat && k->plat.trimmed().isEmpty() && !k->kosong(), .kapital = true});
-    isi(_merek, {.teks = k->merek, .saatUbah = setK([](FormKend& v, const QString& t) { v.merek = t; }),
-        .petunjuk = QStringLiteral("Toyota")});
-    isi(_model, {.teks = k->model, .saatUbah = setK([](FormKend& v, const QString& t) { v.model = t; }),
-        .petunjuk = QStringLiteral("Avanza 1.3 G")});
-    isi(_tahun, {.teks = k->tahun,
-        .saatUbah = setK([](FormKend& v, const QString& t) { v.tahun = form_pelanggan::saringTahun(t); }),
-        .gaya = kit::mono(12)});
-    isi(_km, {.teks = k->km, .saatUbah = setK([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
-        .gaya = kit::mono(12), .rata = Qt::AlignRight});
-    isi(_catatanKend, {.teks = k->catatan, .saatUbah = setK([](FormKend& v, const QString& t) { v.catatan = t; })});
-    _jenisKend->atur({.pilihan = {{QStringLiteral("motor"), QStringLiteral("Motor")}, {QStringLiteral("mobil"), QStringLiteral("Mobil")}},
-        .nilai = k->mobil ? QStringLiteral("mobil") : QStringLiteral("motor"),
-        .saatUbah = [this](const QString& j) { _s->ubahK([&](FormKend& v) { v.mobil = j == QLatin1String("mobil"); }); }});
+    const auto setK = [this](auto g) {
+        return [this, g](const QString& t) { _s->ubahK([&](FormKend& v) { g(v, t); }); };
+    };
+    isi(_plat,
+        {.teks = k->plat,
+         .saatUbah = setK([](FormKend& v, const QString& t) { v.plat = t.toUpper(); }),
+         .petunjuk = QStringLiteral("B 1234 ABC"),
+         .gaya = kit::mono(12, 700),
+         .galat = galat && k->plat.trimmed().isEmpty() && !k->kosong(),
+         .kapital = true});
+    isi(_merek,
+        {.teks = k->merek,
+         .saatUbah = setK([](FormKend& v, const QString& t) { v.merek = t; }),
+         .petunjuk = QStringLiteral("Toyota")});
+    isi(_model,
+        {.teks = k->model,
+         .saatUbah = setK([](FormKend& v, const QString& t) { v.model = t; }),
+         .petunjuk = QStringLiteral("Avanza 1.3 G")});
+    isi(_tahun,
+        {.teks = k->tahun,
+         .saatUbah = setK([](FormKend& v, const QString& t) { v.tahun = form_pelanggan::saringTahun(t); }),
+         .gaya = kit::mono(12)});
+    isi(_km,
+        {.teks = k->km,
+         .saatUbah = setK([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
+         .gaya = kit::mono(12),
+         .rata = Qt::AlignRight});
+    isi(_catatanKend,
+        {.teks = k->catatan, .saatUbah = setK([](FormKend& v, const QString& t) { v.catatan = t; })});
+    _jenisKend->atur({.pilihan = {{QStringLiteral("motor"), QStringLiteral("Motor")},
+                                  {QStringLiteral("mobil"), QStringLiteral("Mobil")}},
+                      .nilai = k->mobil ? QStringLiteral("mobil") : QStringLiteral("motor"),
+                      .saatUbah = [this](const QString& j) {
+                          _s->ubahK([&](FormKend& v) { v.mobil = j == QLatin1String("mobil"); });
+                      }});
 }
 
 QWidget* PanelDetailPelanggan::_bangunKepala()
@@ -391,16 +459,17 @@ QWidget* PanelDetailPelanggan::_bangunKepala()
 
 void PanelDetailPelanggan::_segarkanKepala()
 {
-    const FormPlg& f = *_s->_form;
-    _kode->aturTeks(_s->_baru ? QStringLiteral("BARU") : f.kode);
-    const auto warna = _s->_baru ? std::pair<QRgb, QRgb>{0xFFFBF0D6, amber} : pelanggan_page::_warnaTipe(_s->namaTipe());
-    _lencanaTipe->atur({.teks = _s->_baru ? QStringLiteral("BARU") : _s->namaTipe().toUpper(),
+    const FormPlg& f = *_s->form();
+    _kode->aturTeks(_s->baru() ? QStringLiteral("BARU") : f.kode);
+    const auto warna =
+        _s->baru() ? std::pair<QRgb, QRgb>{0xFFFBF0D6, amber} : detail_pelanggan::warnaTipe(_s->namaTipe());
+    _lencanaTipe->atur({.teks = _s->baru() ? QStringLiteral("BARU") : _s->namaTipe().toUpper(),
                         .warnaIsi = kit::rgba(warna.first),
                         .warnaTeks = kit::rgba(warna.second)});
-    _lencanaNonaktif->setVisible(!_s->_baru && !f.aktif);
-    pool_baris::tampilkan(_tandaKotor, QStringLiteral("tandaKotor"), _s->_kotor());
-    _kananKepala->aturTeks(_s->_baru ? QStringLiteral("Pelanggan baru")
-                                     : format::angka(f.kendaraan.size()) + QStringLiteral(" kendaraan"));
+    _lencanaNonaktif->setVisible(!_s->baru() && !f.aktif);
+    pool_baris::tampilkan(_tandaKotor, QStringLiteral("tandaKotor"), _s->kotor());
+    _kananKepala->aturTeks(_s->baru() ? QStringLiteral("Pelanggan baru")
+                                      : format::angka(f.kendaraan.size()) + QStringLiteral(" kendaraan"));
 }
 
 QWidget* PanelDetailPelanggan::_bangunRingkasan()
@@ -433,20 +502,21 @@ QWidget* PanelDetailPelanggan::_bangunRingkasan()
 void PanelDetailPelanggan::_segarkanRingkasan()
 {
     const PelangganRuvo* row = _s->barisTerpilih();
-    const bool tampil = !_s->_baru && row;
+    const bool tampil = !_s->baru() && row;
     pool_baris::tampilkan(_ringkasan, QStringLiteral("ringkasanPelanggan"), tampil);
     if (!tampil)
         return;
     _kunjungan->aturTeks(format::angka(row->jumlahKunjungan) + QStringLiteral("× "));
     if (row->kunjunganTerakhir)
-        _terakhir->aturTeks(QStringLiteral("terakhir ") + pelanggan_page::_tglPendek(*row->kunjunganTerakhir));
+        _terakhir->aturTeks(QStringLiteral("terakhir ") +
+                            format::tglPendekTahun(row->kunjunganTerakhir->date()));
     _terakhir->setVisible(row->kunjunganTerakhir.has_value());
     _belanja->aturNilai(format::rp(row->totalBelanja));
     const bool piutang = detail_pelanggan::tampilPiutang(row->piutang);
     _piutang->aturNilai(format::rp(row->piutang));
     _piutang->setVisible(piutang);
-    _aktif->setVisible(!piutang && _s->_form->aktif);
-    _nonaktif->setVisible(!piutang && !_s->_form->aktif);
+    _aktif->setVisible(!piutang && _s->form()->aktif);
+    _nonaktif->setVisible(!piutang && !_s->form()->aktif);
 }
 
 QWidget* PanelDetailPelanggan::_bangunJudulKendaraan()
@@ -457,8 +527,8 @@ QWidget* PanelDetailPelanggan::_bangunJudulKendaraan()
     l->addWidget(_judulKend);
     l->addStretch(1);
     _pengingat = new TautanKecil(QStringLiteral("Pengingat servis WA"), [this] {
-        if (_s->_form)
-            _s->_kirimPengingat(*_s->_form);
+        if (_s->form())
+            _s->kirimPengingat(*_s->form());
     });
     l->addWidget(_pengingat);
     auto* tambah = new TautanKecil(QStringLiteral("+ Tambah kendaraan"), [this] { _s->tambahKendaraan(); });
@@ -469,11 +539,11 @@ QWidget* PanelDetailPelanggan::_bangunJudulKendaraan()
 
 void PanelDetailPelanggan::_segarkanKendaraan()
 {
-    const FormPlg& f = *_s->_form;
+    const FormPlg& f = *_s->form();
     _judulKend->aturTeks(QStringLiteral("KENDARAAN ") + format::angka(f.jumlahTampil()));
     pool_baris::tampilkan(_pengingat, QStringLiteral("tautanPengingat"), _s->bisaKirimPengingat());
     pool_baris::tampilkan(_tanpaKendaraan, QStringLiteral("teksTanpaKendaraan"), f.jumlahTampil() == 0);
-    const FormKend* pilih = f.kendPilih(_s->_kendKey);
+    const FormKend* pilih = _s->kendaraanForm();
     QList<BarisKendaraanPlg::Isi> isi;
     for (const FormKend& k : f.kendaraan)
         if (!k.dihapus)
@@ -492,7 +562,8 @@ QWidget* PanelDetailPelanggan::_bangunRiwayat()
     _judulRiwayat = ringkas::tx(QString(), gayaKecilAbu());
     _judulRiwayat->setObjectName(QStringLiteral("judulRiwayat"));
     judul->addWidget(_judulRiwayat, 1);
-    judul->addWidget(new TautanKecil(QStringLiteral("Semua riwayat"), [this] { _s->bukaMenu(Menu::riwayatServis); }));
+    judul->addWidget(
+        new TautanKecil(QStringLiteral("Semua riwayat"), [this] { _s->bukaMenu(Menu::riwayatServis); }));
     _tataRiwayat->addLayout(judul);
     const kit::Gaya kepala = kit::t(9.5, 600, kit::rgba(0xFFA3A8B0), 0.5);
     _tataRiwayat->addWidget(new Grid(BarisRiwayatPlg::kolom(),
@@ -506,23 +577,26 @@ QWidget* PanelDetailPelanggan::_bangunRiwayat()
 
 void PanelDetailPelanggan::_segarkanRiwayat()
 {
-    const bool tampil = !_s->_baru && !_s->_riwayat.isEmpty();
+    const bool tampil = !_s->baru() && !_s->riwayat().isEmpty();
     pool_baris::tampilkan(_riwayat, QStringLiteral("bagianRiwayat"), tampil);
     _judulRiwayat->setObjectName(tampil ? QStringLiteral("judulRiwayat") : QString());
     if (!tampil)
         return;
-    const FormKend* k = _s->_form->kendPilih(_s->_kendKey);
-    _judulRiwayat->aturTeks(k ? QStringLiteral("RIWAYAT SERVIS · ") + k->plat : QStringLiteral("RIWAYAT SERVIS"));
-    pool_baris::isi(_barisRiwayat, _s->_riwayat, &BarisRiwayatPlg::buat, _tataRiwayat, nullptr);
+    const FormKend* k = _s->kendaraanForm();
+    _judulRiwayat->aturTeks(k ? QStringLiteral("RIWAYAT SERVIS · ") + k->plat
+                              : QStringLiteral("RIWAYAT SERVIS"));
+    pool_baris::isi(_barisRiwayat, _s->riwayat(), &BarisRiwayatPlg::buat, _tataRiwayat, nullptr);
 }
 
 QWidget* PanelDetailPelanggan::_bangunKaki()
 {
-    _buatWo = new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [this] { _s->bukaMenu(Menu::workOrder); },
-                       .gaya = GayaTombol::garis, .tinggi = 28});
-    _status = new Tbl({.saatTekan = [this] { _s->_ubahStatus(); }, .gaya = GayaTombol::garis, .tinggi = 28});
+    _buatWo = new Tbl({.label = QStringLiteral("Buat WO"),
+                       .saatTekan = [this] { _s->bukaMenu(Menu::workOrder); },
+                       .gaya = GayaTombol::garis,
+                       .tinggi = 28});
+    _status = new Tbl({.saatTekan = [this] { _s->ubahStatus(); }, .gaya = GayaTombol::garis, .tinggi = 28});
     _galat = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(merah)));
-    _batal = new Tbl({.saatTekan = [this] { _s->_batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28});
+    _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28});
     _batal->setObjectName(QStringLiteral("tombolBatal"));
     _simpan = new Tbl({});
     _simpan->setObjectName(QStringLiteral("tombolSimpan"));
@@ -531,27 +605,28 @@ QWidget* PanelDetailPelanggan::_bangunKaki()
 
 void PanelDetailPelanggan::_segarkanKaki()
 {
-    const FormPlg& f = *_s->_form;
-    const detail_pelanggan::Kaki k = detail_pelanggan::kaki({.baru = _s->_baru,
-                                                            .id = f.id,
-                                                            .aktif = f.aktif,
-                                                            .bolehUbah = _s->_boleh(QStringLiteral("pelanggan.update")),
-                                                            .menyimpan = _s->_menyimpan,
-                                                            .kotor = _s->_kotor()});
+    const FormPlg& f = *_s->form();
+    const detail_pelanggan::Kaki k =
+        detail_pelanggan::kaki({.baru = _s->baru(),
+                                .id = f.id,
+                                .aktif = f.aktif,
+                                .bolehUbah = _s->boleh(QStringLiteral("pelanggan.update")),
+                                .menyimpan = _s->menyimpan(),
+                                .kotor = _s->kotor()});
     pool_baris::tampilkan(_buatWo, QStringLiteral("tombolBuatWo"), k.buatWo);
     pool_baris::tampilkan(_status, QStringLiteral("tombolStatus"), k.ubahStatus);
     Tbl::Param st = _status->param();
     st.label = k.labelStatus;
     st.warnaTeks = kit::rgba(f.aktif ? merah : hijau);
     _status->aturBilaBerubah(std::move(st));
-    const QString galat = _s->_tampilGalat ? form_pelanggan::galatForm(f) : QString();
+    const QString galat = _s->tampilGalat() ? form_pelanggan::galatForm(f) : QString();
     _galat->aturTeks(galat);
     pool_baris::tampilkan(_galat, QStringLiteral("galatForm"), !galat.isEmpty());
     Tbl::Param b = _batal->param();
     b.label = k.labelBatal;
     _batal->aturBilaBerubah(std::move(b));
     Tbl::Param simpan{.label = k.labelSimpan,
-                      .saatTekan = [this] { _s->_simpan(); },
+                      .saatTekan = [this] { _s->simpan(); },
                       .gaya = GayaTombol::merah,
                       .pintasan = QStringLiteral("Ctrl+S"),
                       .tinggi = 28};
@@ -562,4 +637,4 @@ void PanelDetailPelanggan::_segarkanKaki()
     _simpan->aturBilaBerubah(std::move(simpan));
 }
 
-#include "panel_detail.moc"
+#include "panel_detail_pelanggan.moc"

@@ -1,0 +1,139 @@
+#include "screens/uang_muka/uang_muka_page.h"
+
+#include "screens/uang_muka/daftar_uang_muka.h"
+#include "screens/uang_muka/panel_detail_dp.h"
+#include "screens/uang_muka/panel_form_dp.h"
+#include "screens/uang_muka/uang_muka_page_state.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/chip.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/pita.h"
+#include "widgets/pool_baris.h"
+#include "widgets/ringkas.h"
+#include "widgets/segar_saat_tampil.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QStackedLayout>
+
+namespace {
+
+Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama)
+{
+    auto* t = Statistik::selebarIsi(label, nilai, warna);
+    t->setObjectName(QString::fromLatin1(nama));
+    return t;
+}
+
+} // namespace
+
+UangMukaPage::UangMukaPage(FokusHalaman* fokus, QWidget* parent) : UangMukaPage(fokus, Opsi{}, parent)
+{}
+
+UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : HalamanDaftar(parent), _s(new UangMukaPageState({.tundaCari = opsi.tundaCari}, this))
+{
+    _tab = _barTab();
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariUangMuka"),
+                                 .lebarCari = 300,
+                                 .petunjukCari = QStringLiteral("Cari kode / WO / plat / nama…"),
+                                 .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
+                                 .labelBaru = QStringLiteral("+ Terima Uang Muka"),
+                                 .namaBaru = QStringLiteral("tombolTerimaDp"),
+                                 .saatBaru = [this] { _s->baru(); }});
+
+    _daftar = new DaftarUangMuka(_s);
+    auto* kanan = new QWidget;
+    _kanan = new QStackedLayout(kanan);
+    _detail = new PanelDetailDp(_s);
+    _detail->setObjectName(QStringLiteral("panelDetailDp"));
+    _form = new PanelFormDp(_s);
+    _form->setObjectName(QStringLiteral("panelFormDp"));
+    _kanan->addWidget(_detail);
+    _kanan->addWidget(_form);
+
+    _susun(fokus, pintasan(),
+           {.atas = {_tab, alat},
+            .daftar = _daftar,
+            .detail = kanan,
+            .lebarDetail = 420,
+            .petunjuk = {_petunjukKunci(), "↑↓ Pilih",
+                         QStringLiteral("Uang muka dipakai saat bayar di Kasir · tunai ikut kas shift")},
+            .kilasan = _s->kilasan()});
+
+    connect(_s, &UangMukaPageState::daftarBerubah, this, &UangMukaPage::_segarkanAtas);
+    connect(_s, &UangMukaPageState::keadaanBerubah, this, &UangMukaPage::_segarkanAtas);
+    connect(_s, &UangMukaPageState::formBerubah, this, &UangMukaPage::_segarkanKanan);
+    new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
+    _segarkanAtas();
+    _segarkanKanan();
+    _s->mulai();
+}
+
+UangMukaPage::Pintasan UangMukaPage::pintasan()
+{
+    return {
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
+        {Qt::Key_F4, [this] { _s->baru(); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
+    };
+}
+
+QWidget* UangMukaPage::_barTab()
+{
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
+    l->setSpacing(0);
+    const RingkasanDp& r = _s->ringkasan();
+    for (const auto& [label, status] : UangMukaPageState::tabs()) {
+        auto* t = new TabHitung(
+            {.label = label,
+             .jumlah = status == StatusDp::dipegang ? format::angka(r.jumlahDipegang) : QString(),
+             .aktif = _s->status() == status,
+             .saatTekan = [this, status] { _s->aturTab(status); }});
+        t->setObjectName(QStringLiteral("tab:") + label);
+        l->addWidget(t);
+    }
+    l->addStretch(1);
+    l->addWidget(tile(QStringLiteral("Uang muka dipegang"), format::rp(r.totalDipegang),
+                      kit::rgba(0xFF2A5BB8), "statDipegang"));
+    l->addSpacing(8);
+    l->addWidget(
+        tile(QStringLiteral("Total diterima"), format::rp(r.totalDiterima), std::nullopt, "statDiterima"));
+    l->addSpacing(8);
+    l->addWidget(tile(QStringLiteral("Total dikembalikan"), format::rp(r.totalDikembalikan),
+                      kit::rgba(0xFF5D636D), "statDikembalikan"));
+    return w;
+}
+
+QWidget* UangMukaPage::_petunjukKunci()
+{
+    // "F4 Terima uang muka" shows only while the service allows receiving;
+    // hidden, it leaves no gap.
+    const kit::Gaya gaya = kit::t(10.5, 400, kit::rgba(0xFF6B717B));
+    auto* w = new QWidget;
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 14);
+    l->addWidget(ringkas::txLepas(QStringLiteral("F2 Cari"), gaya));
+    _petunjukTerima = ringkas::txLepas(QStringLiteral("F4 Terima uang muka"), gaya);
+    l->addWidget(_petunjukTerima);
+    return w;
+}
+
+void UangMukaPage::_segarkanAtas()
+{
+    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    pool_baris::tampilkan(_tombolBaru, QStringLiteral("tombolTerimaDp"), _s->bisaTerima());
+    pool_baris::tampilkan(_petunjukTerima, QStringLiteral("petunjukTerimaDp"), _s->bisaTerima());
+}
+
+void UangMukaPage::_segarkanKanan()
+{
+    _kanan->setCurrentIndex(_s->form() ? 1 : 0);
+    if (_s->form())
+        _form->fokusAwal();
+}
