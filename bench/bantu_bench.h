@@ -46,8 +46,7 @@ inline double msCpu()
 // Runs the event loop until `selesai` holds or `ms` have passed (false then).
 // It sleeps until the next event rather than spinning, so that the waiting
 // takes no processor from the page; a guard timer wakes it now and then.
-template <typename F>
-bool tunggu(F selesai, int ms = 8000)
+template <typename F> bool tunggu(F selesai, int ms = 8000)
 {
     QElapsedTimer t;
     t.start();
@@ -74,7 +73,8 @@ inline void laporkan(const char* nama, std::vector<double> ms, double batas)
         jumlah += v;
     std::printf("%-52s n=%3zu mean %6.2f  median %6.2f  p95 %6.2f  max %6.2f ms  (limit %.0f ms: %s)\n", nama,
                 ms.size(), jumlah / double(ms.size()), ms[ms.size() / 2],
-                ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back(), batas, ms.back() <= batas ? "ok" : "OVER");
+                ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back(), batas,
+                ms.back() <= batas ? "ok" : "OVER");
 }
 
 // A staff member holding these permission keys.
@@ -95,7 +95,11 @@ struct Jendela {
     FokusHalaman fokus;
     QWidget induk;
 
-    explicit Jendela(const PenggunaContoh& u) { new Sesi(u, [](Menu) {}, &induk); }
+    explicit Jendela(const PenggunaContoh& u)
+    {
+        new Sesi(
+            u, [](Menu) {}, &induk);
+    }
     // Shows the page (made with `induk` as its parent) alone at 1366x768 and
     // gives it the focus.
     void tampilkan(QWidget* page)

@@ -46,8 +46,8 @@ int main(int argc, char** argv)
     layanan.mulai({.partTambahan = 960});
     layanan.simpanPasangan(1);
 
-    bench::Jendela jendela(
-        bench::pegawai(QStringLiteral("Dedi Kurniawan"), 31, {"stok.read", "katalog.read", "katalog.create"}));
+    bench::Jendela jendela(bench::pegawai(QStringLiteral("Dedi Kurniawan"), 31,
+                                          {"stok.read", "katalog.read", "katalog.create"}));
     auto* page = new StokPage(&jendela.fokus, &jendela.induk);
     jendela.tampilkan(page);
     StokPageState* s = page->state();
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     tunggu([&] { return !d->memuat(); });
     if (d->total() != 1000 || d->jumlahBaris() != 50) {
         std::fprintf(stderr, "expected 50 rows of 1 000, got %d of %lld\n", d->jumlahBaris(),
-            static_cast<long long>(d->total()));
+                     static_cast<long long>(d->total()));
         return 1;
     }
     std::vector<double> halaman;
@@ -105,4 +105,3 @@ int main(int argc, char** argv)
     layanan.selesai();
     return 0;
 }
-

@@ -17,7 +17,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("isi");
         QTest::newRow("habis: batang kosong") << qint64(0) << qint64(5) << TingkatStok::habis << 0.0;
         QTest::newRow("minus") << qint64(-2) << qint64(5) << TingkatStok::habis << 0.0;
-        QTest::newRow("sama dengan minimum: kritis") << qint64(5) << qint64(5) << TingkatStok::kritis << 100.0 / 3;
+        QTest::newRow("sama dengan minimum: kritis")
+            << qint64(5) << qint64(5) << TingkatStok::kritis << 100.0 / 3;
         QTest::newRow("di atas minimum") << qint64(6) << qint64(5) << TingkatStok::aman << 40.0;
         QTest::newRow("penuh di tiga kali minimum") << qint64(40) << qint64(5) << TingkatStok::aman << 100.0;
         QTest::newRow("tanpa minimum") << qint64(1) << qint64(0) << TingkatStok::aman << 100.0;

@@ -117,8 +117,9 @@ private Q_SLOTS:
         tungguMuat();
         klikSegmen(1);
         tungguMuat();
-        QCOMPARE(kueriStok(), (QList<QByteArray>{"category_id=3&sort=kritis&page=1&page_size=25",
-                                                 "category_id=3&critical=1&sort=kritis&page=1&page_size=25"}));
+        QCOMPARE(kueriStok(),
+                 (QList<QByteArray>{"category_id=3&sort=kritis&page=1&page_size=25",
+                                    "category_id=3&critical=1&sort=kritis&page=1&page_size=25"}));
         server->bersihkanLog();
         QElapsedTimer sejak;
         qint64 msKirim = -1;
@@ -130,7 +131,8 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  kampas rem "));
         sejak.start();
         QTRY_COMPARE(kueriStok().size(), 1);
-        QCOMPARE(kueriStok().first(), QByteArray("q=kampas+rem&category_id=3&critical=1&sort=kritis&page=1&page_size=25"));
+        QCOMPARE(kueriStok().first(),
+                 QByteArray("q=kampas+rem&category_id=3&critical=1&sort=kritis&page=1&page_size=25"));
         QVERIFY2(msKirim >= 280, qPrintable(QString::number(msKirim)));
         tungguMuat();
         QTest::qWait(350);

@@ -25,26 +25,38 @@ constexpr QRgb hijau = 0xFF1D8A52;
 constexpr QRgb abu = 0xFF8A9099;
 constexpr QRgb hitam = 0xFF14161A;
 
-const std::vector<Kol> kolomPart{Kol::tetap(78), Kol::fleks(1.6), Kol::tetap(96), Kol::fleks(0.8), Kol::tetap(120),
-                                 Kol::tetap(70), Kol::tetap(74),  Kol::tetap(46), Kol::tetap(46)};
+const std::vector<Kol> kolomPart{Kol::tetap(78),  Kol::fleks(1.6), Kol::tetap(96),
+                                 Kol::fleks(0.8), Kol::tetap(120), Kol::tetap(70),
+                                 Kol::tetap(74),  Kol::tetap(46),  Kol::tetap(46)};
 const std::vector<Kol> kolomJasa{Kol::tetap(70), Kol::fleks(1.5), Kol::tetap(110),
                                  Kol::tetap(84), Kol::tetap(84),  Kol::tetap(70)};
 const std::vector<Kol> kolomPaket{Kol::tetap(70), Kol::fleks(1.5), Kol::tetap(54),
                                   Kol::tetap(84), Kol::tetap(84),  Kol::tetap(70)};
 
-kit::Gaya gayaKode() { return kit::mono(10.5, 500, kit::rgba(0xFF3A3F47)); }
-kit::Gaya gayaAbu() { return kit::t(11, 400, kit::rgba(0xFF5D636D)); }
-kit::Gaya gayaAngka() { return kit::mono(11, 500); }
+kit::Gaya gayaKode()
+{
+    return kit::mono(10.5, 500, kit::rgba(0xFF3A3F47));
+}
+kit::Gaya gayaAbu()
+{
+    return kit::t(11, 400, kit::rgba(0xFF5D636D));
+}
+kit::Gaya gayaAngka()
+{
+    return kit::mono(11, 500);
+}
 
 KepalaTabel* kepala(const std::vector<Kol>& kolom, std::vector<Unsur> judul, std::set<int> kanan)
 {
-    return new KepalaTabel(
-        {.kolom = kolom, .judul = std::move(judul), .jarak = jarak, .kanan = std::move(kanan), .pad = {10, 4, 10, 4}});
+    return new KepalaTabel({.kolom = kolom,
+                            .judul = std::move(judul),
+                            .jarak = jarak,
+                            .kanan = std::move(kanan),
+                            .pad = {10, 4, 10, 4}});
 }
 
 // Starts a row: its fill, and the opacity of an inactive record.
-template <typename T>
-const T* mulaiBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
+template <typename T> const T* mulaiBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     const auto* m = modelDari<T>(i);
     if (!m || i.row() >= m->rowCount())
@@ -66,9 +78,12 @@ void angka(QPainter& p, const QRect& sel, qint64 n)
 QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
 {
     switch (t) {
-    case stok_page::TingkatStok::habis: return kit::rgba(merah);
-    case stok_page::TingkatStok::kritis: return kit::rgba(batang ? amberBatang : amber);
-    case stok_page::TingkatStok::aman: return kit::rgba(batang ? hijau : hitam);
+    case stok_page::TingkatStok::habis:
+        return kit::rgba(merah);
+    case stok_page::TingkatStok::kritis:
+        return kit::rgba(batang ? amberBatang : amber);
+    case stok_page::TingkatStok::aman:
+        return kit::rgba(batang ? hijau : hitam);
     }
     return kit::rgba(hitam);
 }
@@ -98,8 +113,8 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
     const int lebarMin = 34;
     Teks::lukis(p, QRect(sel.left(), sel.top(), lebarAngka, sel.height()), format::angka(b.tersedia),
                 kit::mono(11, 700, warnaTingkat(t, false)), Qt::AlignRight);
-    const QRectF batang(sel.left() + lebarAngka + 6, sel.center().y() - 2, sel.width() - lebarAngka - lebarMin - 12,
-                        5);
+    const QRectF batang(sel.left() + lebarAngka + 6, sel.center().y() - 2,
+                        sel.width() - lebarAngka - lebarMin - 12, 5);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(kit::rgba(0xFFECEEF1));
@@ -110,8 +125,8 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
         p.drawRoundedRect(QRectF(batang.left(), batang.top(), batang.width() * porsi, batang.height()), 2, 2);
     }
     p.restore();
-    Teks::lukis(p, QRect(sel.right() + 1 - lebarMin, sel.top(), lebarMin, sel.height()), format::angka(b.stokMin),
-                kit::mono(10, 400, kit::rgba(abu)), Qt::AlignLeft);
+    Teks::lukis(p, QRect(sel.right() + 1 - lebarMin, sel.top(), lebarMin, sel.height()),
+                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(abu)), Qt::AlignLeft);
 }
 
 void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
@@ -157,17 +172,22 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
         // The badge at full strength, whatever the row's.
         p.setOpacity(1);
         if (b->terblokir >= 1)
-            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(0xFFFDECED), kit::rgba(merah), true);
+            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(0xFFFDECED), kit::rgba(merah),
+                           true);
         else if (b->aktif)
             Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(0xFFDCF3E6), kit::rgba(hijau), true);
         else
-            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D), true);
+            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D),
+                           true);
     }
 }
 
 } // namespace
 
-QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, tinggiBaris}; }
+QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return {200, tinggiBaris};
+}
 
 void DelegasiStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
@@ -176,8 +196,8 @@ void DelegasiStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QMode
     p->restore();
 }
 
-DaftarStok* DaftarStok::buat(StokPageState* s, DaftarBerhalaman* daftar, ModelDaftarDasar* model, QWidget* kepala,
-                             QAbstractItemDelegate* delegasi, const QString& nama)
+DaftarStok* DaftarStok::buat(StokPageState* s, DaftarBerhalaman* daftar, ModelDaftarDasar* model,
+                             QWidget* kepala, QAbstractItemDelegate* delegasi, const QString& nama)
 {
     return new DaftarStok({.kepala = kepala,
                            .daftar = daftar,
@@ -195,23 +215,26 @@ DaftarStok* DaftarStok::buat(StokPageState* s, DaftarBerhalaman* daftar, ModelDa
 
 DaftarStok* DaftarStok::part(StokPageState* s)
 {
-    return buat(s, s->daftarPart(), new ModelDaftar<PartRuvo>(s->daftarPart()),
-                kepala(kolomPart,
-                       {"KODE", "NAMA BARANG", "KATEGORI", "MEREK", "STOK / MIN", "HPP", "HARGA JUAL", "MRG", "RAK"},
-                       {5, 6, 7}),
-                new DelegasiStok(&lukisPart), QStringLiteral("Part"));
+    return buat(
+        s, s->daftarPart(), new ModelDaftar<PartRuvo>(s->daftarPart()),
+        kepala(kolomPart,
+               {"KODE", "NAMA BARANG", "KATEGORI", "MEREK", "STOK / MIN", "HPP", "HARGA JUAL", "MRG", "RAK"},
+               {5, 6, 7}),
+        new DelegasiStok(&lukisPart), QStringLiteral("Part"));
 }
 
 DaftarStok* DaftarStok::jasa(StokPageState* s)
 {
     return buat(s, s->daftarJasa(), new ModelDaftar<JasaRuvo>(s->daftarJasa()),
-                kepala(kolomJasa, {"KODE", "NAMA JASA", "KATEGORI", "TARIF MOBIL", "TARIF MOTOR", "KOMISI"}, {3, 4, 5}),
+                kepala(kolomJasa, {"KODE", "NAMA JASA", "KATEGORI", "TARIF MOBIL", "TARIF MOTOR", "KOMISI"},
+                       {3, 4, 5}),
                 new DelegasiStok(&lukisJasa), QStringLiteral("Jasa"));
 }
 
 DaftarStok* DaftarStok::paket(StokPageState* s)
 {
-    return buat(s, s->daftarPaket(), new ModelDaftar<PaketRuvo>(s->daftarPaket()),
-                kepala(kolomPaket, {"KODE", "NAMA PAKET", "ISI", "HARGA MOBIL", "HARGA MOTOR", "STATUS"}, {2, 3, 4}),
-                new DelegasiStok(&lukisPaket), QStringLiteral("Paket"));
+    return buat(
+        s, s->daftarPaket(), new ModelDaftar<PaketRuvo>(s->daftarPaket()),
+        kepala(kolomPaket, {"KODE", "NAMA PAKET", "ISI", "HARGA MOBIL", "HARGA MOTOR", "STATUS"}, {2, 3, 4}),
+        new DelegasiStok(&lukisPaket), QStringLiteral("Paket"));
 }

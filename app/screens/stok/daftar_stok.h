@@ -14,7 +14,8 @@ class DelegasiStok : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using Lukis = void (*)(QPainter&, const QStyleOptionViewItem&, const QModelIndex&);
-    explicit DelegasiStok(Lukis lukis, QObject* parent = nullptr) : QStyledItemDelegate(parent), _lukis(lukis) {}
+    explicit DelegasiStok(Lukis lukis, QObject* parent = nullptr) : QStyledItemDelegate(parent), _lukis(lukis)
+    {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 
@@ -31,6 +32,6 @@ public:
 
 private:
     using PanelDaftar::PanelDaftar;
-    static DaftarStok* buat(StokPageState* s, DaftarBerhalaman* daftar, ModelDaftarDasar* model, QWidget* kepala,
-                            QAbstractItemDelegate* delegasi, const QString& nama);
+    static DaftarStok* buat(StokPageState* s, DaftarBerhalaman* daftar, ModelDaftarDasar* model,
+                            QWidget* kepala, QAbstractItemDelegate* delegasi, const QString& nama);
 };

@@ -31,7 +31,8 @@ constexpr QRgb amber = 0xFF946500;
 
 StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
 {
-    return {.bukaMenu = Sesi::bukaMenuDari(page), .pengguna = Sesi::penggunaDari(page), .tundaCari = o.tundaCari};
+    return {
+        .bukaMenu = Sesi::bukaMenuDari(page), .pengguna = Sesi::penggunaDari(page), .tundaCari = o.tundaCari};
 }
 
 QString petunjukCari(const QString& mode)
@@ -62,7 +63,8 @@ Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor
 
 } // namespace
 
-StokPage::StokPage(FokusHalaman* fokus, QWidget* parent) : StokPage(fokus, Opsi{}, parent) {}
+StokPage::StokPage(FokusHalaman* fokus, QWidget* parent) : StokPage(fokus, Opsi{}, parent)
+{}
 
 StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _s(new StokPageState(opsiState(this, opsi), this))
@@ -88,7 +90,8 @@ StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _jasa = DaftarStok::jasa(_s);
     _paket = DaftarStok::paket(_s);
     _tumpuk = new QStackedWidget;
-    for (QWidget* d : {static_cast<QWidget*>(_part), static_cast<QWidget*>(_jasa), static_cast<QWidget*>(_paket)})
+    for (QWidget* d :
+         {static_cast<QWidget*>(_part), static_cast<QWidget*>(_jasa), static_cast<QWidget*>(_paket)})
         _tumpuk->addWidget(d);
 
     _susun(fokus, pintasan(),
@@ -96,11 +99,12 @@ StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
             .daftar = _tumpuk,
             .detail = _panelDetail(),
             .lebarDetail = 370,
-            .petunjuk = {"F2 Cari", "F4 Tambah", "↑↓ Pilih", "Ctrl+S Simpan", "F6 Ganti tab Sparepart/Jasa/Paket"},
+            .petunjuk = {"F2 Cari", "F4 Tambah", "↑↓ Pilih", "Ctrl+S Simpan",
+                         "F6 Ganti tab Sparepart/Jasa/Paket"},
             .kilasan = _s->kilasan()});
 
-    for (auto sinyal : {&StokPageState::modeBerubah, &StokPageState::ringkasanBerubah,
-                        &StokPageState::referensiBerubah})
+    for (auto sinyal :
+         {&StokPageState::modeBerubah, &StokPageState::ringkasanBerubah, &StokPageState::referensiBerubah})
         connect(_s, sinyal, this, &StokPage::_segarkan);
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
     _segarkan();
@@ -154,18 +158,21 @@ QWidget* StokPage::_barTab()
     std::vector<Statistik*> tiles;
     if (mode == StokPageState::modePart) {
         const Json& j = _s->kpiPart();
-        tiles = {tile(QStringLiteral("Total SKU aktif"), kpi(j, "active"), std::nullopt, QStringLiteral("statSkuAktif")),
+        tiles = {tile(QStringLiteral("Total SKU aktif"), kpi(j, "active"), std::nullopt,
+                      QStringLiteral("statSkuAktif")),
                  tile(QStringLiteral("Nilai stok (HPP)"), format::rp(angkaKpi(j, "value")), std::nullopt,
                       QStringLiteral("statNilaiStok")),
-                 tile(QStringLiteral("Stok kritis"), kpi(j, "critical"), kit::rgba(amber), QStringLiteral("statKritis"),
-                      [this] { _s->aturSegmen(StokPageState::segmenKritis); }),
-                 tile(QStringLiteral("Stok habis"), kpi(j, "empty"), kit::rgba(merah), QStringLiteral("statHabis"))};
+                 tile(QStringLiteral("Stok kritis"), kpi(j, "critical"), kit::rgba(amber),
+                      QStringLiteral("statKritis"), [this] { _s->aturSegmen(StokPageState::segmenKritis); }),
+                 tile(QStringLiteral("Stok habis"), kpi(j, "empty"), kit::rgba(merah),
+                      QStringLiteral("statHabis"))};
     } else if (mode == StokPageState::modeJasa) {
-        tiles = {tile(QStringLiteral("Jasa terdaftar"), QString::number(_s->daftarJasa()->total()), std::nullopt,
-                      QStringLiteral("statJasa"))};
+        tiles = {tile(QStringLiteral("Jasa terdaftar"), QString::number(_s->daftarJasa()->total()),
+                      std::nullopt, QStringLiteral("statJasa"))};
     } else {
         const Json& j = _s->kpiPaket();
-        tiles = {tile(QStringLiteral("Paket aktif"), kpi(j, "active"), std::nullopt, QStringLiteral("statPaketAktif")),
+        tiles = {tile(QStringLiteral("Paket aktif"), kpi(j, "active"), std::nullopt,
+                      QStringLiteral("statPaketAktif")),
                  tile(QStringLiteral("Paket nonaktif"), kpi(j, "inactive"), std::nullopt,
                       QStringLiteral("statPaketNonaktif"))};
     }
@@ -184,7 +191,8 @@ QWidget* StokPage::_alatTengah()
     l->setContentsMargins(0, 0, 0, 0);
     const QString mode = _s->mode();
     if (mode != StokPageState::modePaket) {
-        auto* semua = new ChipSaring(QStringLiteral("Semua"), !_s->kategoriId(), [this] { _s->aturKategori(std::nullopt); });
+        auto* semua = new ChipSaring(QStringLiteral("Semua"), !_s->kategoriId(),
+                                     [this] { _s->aturKategori(std::nullopt); });
         semua->setObjectName(QStringLiteral("chip:semua"));
         l->addWidget(semua);
         for (const RefRuvo& k : _s->kategoriKini()) {
@@ -195,18 +203,20 @@ QWidget* StokPage::_alatTengah()
         }
     }
     if (mode == StokPageState::modePart) {
-        auto* seg = new Segmen<QString>(
-            {.pilihan = {{StokPageState::segmenSemua, StokPageState::segmenSemua},
-                         {StokPageState::segmenKritis, StokPageState::segmenKritis}},
-             .nilai = _s->segmen(),
-             .saatUbah = [this](const QString& s) { _s->aturSegmen(s); },
-             .tampilan = {},
-             // "Kritis" carries an amber dot.
-             .pembangun = [](const QString& nilai, const QString& label, bool dipilih) {
-                 return labelSegmenTitik(label, dipilih,
-                                         nilai == StokPageState::segmenKritis ? std::optional(kit::rgba(0xFFD9A520))
-                                                                              : std::nullopt);
-             }});
+        auto* seg =
+            new Segmen<QString>({.pilihan = {{StokPageState::segmenSemua, StokPageState::segmenSemua},
+                                             {StokPageState::segmenKritis, StokPageState::segmenKritis}},
+                                 .nilai = _s->segmen(),
+                                 .saatUbah = [this](const QString& s) { _s->aturSegmen(s); },
+                                 .tampilan = {},
+                                 // "Kritis" carries an amber dot.
+                                 .pembangun =
+                                     [](const QString& nilai, const QString& label, bool dipilih) {
+                                         return labelSegmenTitik(label, dipilih,
+                                                                 nilai == StokPageState::segmenKritis
+                                                                     ? std::optional(kit::rgba(0xFFD9A520))
+                                                                     : std::nullopt);
+                                     }});
         seg->setObjectName(QStringLiteral("segmenStok"));
         l->addWidget(seg);
         auto* terima = new Tbl({.label = QStringLiteral("Penerimaan Supplier"),
@@ -267,10 +277,13 @@ void StokPage::_segarkan()
     _tombolBaru->setVisible(_s->bolehTambah());
     _memuat->setVisible(_s->daftarKini()->memuat());
 
-    const auto sidik = [](std::initializer_list<QString> bagian) { return QStringList(bagian).join(QLatin1Char('|')); };
-    const QString tab = sidik({mode, QString::number(_s->daftarPart()->total()),
-                               QString::number(_s->daftarJasa()->total()), QString::number(_s->daftarPaket()->total()),
-                               json::keQ(_s->kpiPart().dump()), json::keQ(_s->kpiPaket().dump())});
+    const auto sidik = [](std::initializer_list<QString> bagian) {
+        return QStringList(bagian).join(QLatin1Char('|'));
+    };
+    const QString tab =
+        sidik({mode, QString::number(_s->daftarPart()->total()), QString::number(_s->daftarJasa()->total()),
+               QString::number(_s->daftarPaket()->total()), json::keQ(_s->kpiPart().dump()),
+               json::keQ(_s->kpiPaket().dump())});
     if (tab != _sidikTab) {
         _sidikTab = tab;
         gantiWidget<QWidget>(_kolom, _tab, _barTab());
@@ -278,9 +291,10 @@ void StokPage::_segarkan()
     QStringList kategori;
     for (const RefRuvo& k : _s->kategoriKini())
         kategori << QString::number(k.id) + QLatin1Char('=') + k.nama;
-    const QString tengah = sidik({mode, kategori.join(QLatin1Char(',')),
-                                  _s->kategoriId() ? QString::number(*_s->kategoriId()) : QString(), _s->segmen(),
-                                  _s->bolehLabel() ? QStringLiteral("1") : QStringLiteral("0")});
+    const QString tengah =
+        sidik({mode, kategori.join(QLatin1Char(',')),
+               _s->kategoriId() ? QString::number(*_s->kategoriId()) : QString(), _s->segmen(),
+               _s->bolehLabel() ? QStringLiteral("1") : QStringLiteral("0")});
     if (tengah != _sidikTengah) {
         _sidikTengah = tengah;
         gantiWidget<QWidget>(_wadahTengah->layout(), _tengah, _alatTengah());

@@ -13,11 +13,10 @@ Q_LOGGING_CATEGORY(logStok, "ovra.stok")
 
 namespace {
 
-template <typename T>
-DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda, QObject* induk)
+template <typename T> DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda, QObject* induk)
 {
-    return new DaftarBaris<T>({.halamanMaks = 999, .tundaCari = tunda, .kategori = logStok, .pilihanTetap = true},
-                              induk);
+    return new DaftarBaris<T>(
+        {.halamanMaks = 999, .tundaCari = tunda, .kategori = logStok, .pilihanTetap = true}, induk);
 }
 
 } // namespace
@@ -87,12 +86,14 @@ bool StokPageState::bolehLabel() const
 bool StokPageState::bolehTambah() const
 {
     const auto u = _pengguna();
-    return u && u->izin.contains(_mode == modePaket ? QStringLiteral("paket.create") : QStringLiteral("katalog.create"));
+    return u &&
+        u->izin.contains(_mode == modePaket ? QStringLiteral("paket.create")
+                                            : QStringLiteral("katalog.create"));
 }
 
 template <typename T>
-QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar, QCoro::Task<HalamanStokRuvo<T>> permintaan,
-                                             bool diam, Json* kpi)
+QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar,
+                                             QCoro::Task<HalamanStokRuvo<T>> permintaan, bool diam, Json* kpi)
 {
     std::optional<HalamanStokRuvo<T>> h = co_await daftar->muat(std::move(permintaan), diam);
     // None: the page is gone, a newer load of this list started, or it failed.
@@ -119,8 +120,8 @@ QCoro::Task<void> StokPageState::muat(bool diam)
         // The tiles show the whole stock: only an answer without a category,
         // segment or search carries key figures that are kept.
         const bool utuh = !_kategoriId && _segmen == segmenSemua && cari.trimmed().isEmpty();
-        auto minta = stok_api::muatStok(cari, ukuran,
-                                        {.halaman = halaman, .kategoriId = _kategoriId, .kritis = _segmen == segmenKritis});
+        auto minta = stok_api::muatStok(
+            cari, ukuran, {.halaman = halaman, .kategoriId = _kategoriId, .kritis = _segmen == segmenKritis});
         termuat = co_await _muatDaftar(_part, std::move(minta), diam, utuh ? &_kpiPart : nullptr);
     } else if (d == _jasa) {
         auto minta = stok_api::muatJasa(cari, ukuran, halaman, _kategoriId);
@@ -180,8 +181,8 @@ void StokPageState::aturMode(const QString& kode)
         return;
     DaftarBerhalaman* lama = daftarKini();
     DaftarBerhalaman* baru = kode == modeJasa ? static_cast<DaftarBerhalaman*>(_jasa)
-                             : kode == modePaket ? static_cast<DaftarBerhalaman*>(_paket)
-                                                 : static_cast<DaftarBerhalaman*>(_part);
+        : kode == modePaket                   ? static_cast<DaftarBerhalaman*>(_paket)
+                                              : static_cast<DaftarBerhalaman*>(_part);
     // One page size for the page; a change here loads nothing yet (the new
     // list is not the current one).
     if (baru->ukuran() != lama->ukuran())

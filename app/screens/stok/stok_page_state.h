@@ -114,8 +114,8 @@ Q_SIGNALS:
 
 private:
     template <typename T>
-    QCoro::Task<bool> _muatDaftar(DaftarBaris<T>* daftar, QCoro::Task<HalamanStokRuvo<T>> permintaan, bool diam,
-                                  Json* kpi);
+    QCoro::Task<bool> _muatDaftar(DaftarBaris<T>* daftar, QCoro::Task<HalamanStokRuvo<T>> permintaan,
+                                  bool diam, Json* kpi);
     void _sambung(DaftarBerhalaman* d);
     std::optional<PenggunaContoh> _pengguna() const;
 
