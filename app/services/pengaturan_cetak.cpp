@@ -89,7 +89,9 @@ QCoro::Task<void> simpanPengaturanCetak(JenisCetak jenis, PengaturanCetak atur)
 
     Preferensi& p = Preferensi::instance();
     const auto j = jenis;
-    // Each write waits for the one before; the first failure ends the save.
+    // One save of the file for the whole record; a failure leaves the
+    // values held for this run.
+    Preferensi::Sekaligus sekaligus(p);
     const bool ok = (atur.printer ? p.simpanTeks(kunci(j, "printer"), *atur.printer) : p.hapus(kunci(j, "printer")))
         && p.simpanTeks(kunci(j, "kertas"), atur.kertas.nama())
         && p.simpanBenar(kunci(j, "otomatis"), atur.otomatis)
@@ -106,7 +108,8 @@ QCoro::Task<void> simpanPengaturanCetak(JenisCetak jenis, PengaturanCetak atur)
         && p.simpanBenar(kunci(j, "isi.kendaraan"), atur.isi.kendaraan)
         && p.simpanBenar(kunci(j, "isi.ttd"), atur.isi.ttd)
         && p.simpanBenar(kunci(j, "isi.kecil"), atur.isi.kecil);
-    Q_UNUSED(ok);
+    if (!ok || !sekaligus.selesai())
+        qCWarning(catatan::cetak) << "The print settings could not be written in full";
     co_return;
 }
 
