@@ -25,8 +25,9 @@ QCoro::Task<void> HargaCabangState::muat()
 {
     const QPointer<HargaCabangState> diri(this);
     try {
-        HargaCabang h = co_await (_untukPart ? harga_cabang_api::muatHargaCabangPart(_id)
-                                             : harga_cabang_api::muatHargaCabangJasa(_id));
+        auto minta = _untukPart ? harga_cabang_api::muatHargaCabangPart(_id)
+                                : harga_cabang_api::muatHargaCabangJasa(_id);
+        HargaCabang h = co_await std::move(minta);
         if (!diri)
             co_return;
         _isian = harga_cabang::IsianHargaCabang::dari(h, _untukPart);

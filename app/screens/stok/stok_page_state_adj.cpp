@@ -179,7 +179,11 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         _catatanAdj.clear();
         Q_EMIT adjBerubah();
     };
-    co_await _pelaksana->jalankan({.kirim = [stokBaru, id, d = *delta, catatan] { return sesuaikanKe(stokBaru, id, d, catatan); },
-                                   .hasil = hasil,
-                                   .sesudah = [this, id] { return _pilihLagi(true, id); }});
+    // Named before the await: GCC 12 destroys temporaries of an awaited
+    // expression twice.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [stokBaru, id, d = *delta, catatan] { return sesuaikanKe(stokBaru, id, d, catatan); },
+        .hasil = hasil,
+        .sesudah = [this, id] { return _pilihLagi(true, id); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -61,7 +61,8 @@ QCoro::Task<void> simpanKe(std::shared_ptr<qint64> id, stok_api::DataJasa d)
 
 QCoro::Task<void> ubahStatusKe(std::shared_ptr<bool> aktif, bool part, qint64 id)
 {
-    *aktif = co_await (part ? stok_api::ubahStatusPart(id) : stok_api::ubahStatusJasa(id));
+    auto minta = part ? stok_api::ubahStatusPart(id) : stok_api::ubahStatusJasa(id);
+    *aktif = co_await std::move(minta);
 }
 
 } // namespace
@@ -251,7 +252,8 @@ QCoro::Task<void> StokPageState::simpan()
     };
     // The saved row again, with both copies of its form rebuilt.
     const auto sesudah = [this, id, part] { return _pilihLagi(part, *id); };
-    co_await _pelaksana->jalankan({.kirim = std::move(kirim), .hasil = hasil, .sesudah = sesudah});
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(kirim), .hasil = hasil, .sesudah = sesudah};
+    co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 void StokPageState::batalUbah()
@@ -342,7 +344,8 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
         daftarKini()->pilih(std::nullopt);
         _memilih = false;
     };
-    co_await _pelaksana->jalankan({.kirim = kirim, .hasil = hasil});
+    PelaksanaAksi::Langkah langkah{.kirim = kirim, .hasil = hasil};
+    co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 void StokPageState::_kosongkanForm()
