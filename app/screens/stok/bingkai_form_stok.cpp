@@ -53,19 +53,20 @@ void KepalaFormStok::atur(const QString& judul, std::optional<bool> aktif, const
 KakiFormStok::KakiFormStok(StokPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
     const auto status = [this] { _s->ubahStatus(_aktif); };
-    _status = new Tbl({.saatTekan = status, .gaya = GayaTombol::garis, .tinggi = 28});
+    _status = new Tbl({.saatTekan = status, .gaya = GayaTombol::garis, .tinggi = 28, .padH = 8, .ukuran = 11.5});
     _kunciStatus = new KendaliFokus(_status, {.tekan = status});
     const auto cabang = [this] { _s->aturCabang(); };
     _cabang = new Tbl({.label = QStringLiteral("Atur per Cabang"), .saatTekan = cabang, .gaya = GayaTombol::garis,
-                       .tinggi = 28});
+                       .tinggi = 28, .padH = 8, .ukuran = 11.5});
     _kunciCabang = new KendaliFokus(_cabang, {.tekan = cabang});
-    _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28});
+    _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28, .padH = 8, .ukuran = 11.5});
     const auto simpan = [this] { _s->simpan(); };
-    _simpan = new Tbl({.saatTekan = simpan, .gaya = GayaTombol::merah, .tinggi = 28, .tebal = 700});
+    _simpan = new Tbl({.saatTekan = simpan, .gaya = GayaTombol::merah, .tinggi = 28, .padH = 8, .ukuran = 11.5,
+                       .tebal = 700});
     _kunciSimpan = new KendaliFokus(_simpan, {.tekan = simpan});
     _catatan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     auto* l = tataKotak<QVBoxLayout>(this, {}, 0);
-    l->addWidget(new KakiPanel({_kunciStatus, _kunciCabang}, {_batal, _kunciSimpan, _catatan}, {12, 8, 12, 8}));
+    l->addWidget(new KakiPanel({_kunciStatus, _kunciCabang}, {_batal, _kunciSimpan, _catatan}, {10, 8, 10, 8}));
 }
 
 void KakiFormStok::atur(bool adaId, std::optional<bool> aktif)

@@ -45,8 +45,9 @@ QWidget* labelUtama(const QString& label, const QString& ringkasan)
 
 } // namespace
 
-IsiHargaCabang::IsiHargaCabang(bool untukPart, qint64 id, QString nama, QWidget* parent)
+IsiHargaCabang::IsiHargaCabang(bool untukPart, qint64 id, QString nama, int tinggiJendela, QWidget* parent)
     : QWidget(parent), _s(new HargaCabangState(untukPart, id, this)), _nama(std::move(nama)),
+      _tinggiJendela(tinggiJendela),
       _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogHargaCabang"));
@@ -147,7 +148,9 @@ QWidget* IsiHargaCabang::_bangunIsi()
     ld->addStretch(1);
     Q_UNUSED(u);
     auto* gulir = gulirPanel(daftar);
-    gulir->setMinimumHeight(std::min(daftar->sizeHint().height() + 4, 380));
+    // The rows as far as the window lets them: the title, the note, the
+    // message and the buttons take about 300 px with the frame.
+    gulir->setMinimumHeight(std::clamp(_tinggiJendela - 320, 160, 420));
     l->addWidget(gulir, 1);
 
     _galat = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::galat)));
@@ -358,7 +361,7 @@ namespace dialog_harga_cabang {
 
 QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, qint64 id, QString nama, bool untukPart)
 {
-    auto* isi = new IsiHargaCabang(untukPart, id, std::move(nama));
+    auto* isi = new IsiHargaCabang(untukPart, id, std::move(nama), konteks->window()->height());
     auto* kotak = new KotakModal({.lebar = 560, .anak = new TutupDenganEsc(isi)});
     kotak->setObjectName(QStringLiteral("dialog-harga-cabang"));
     RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});

@@ -18,7 +18,9 @@ class Teks;
 class IsiHargaCabang : public QWidget {
     Q_OBJECT
 public:
-    IsiHargaCabang(bool untukPart, qint64 id, QString nama, QWidget* parent = nullptr);
+    // tinggiJendela: the window's height, which the list of values fills
+    // as far as it can.
+    IsiHargaCabang(bool untukPart, qint64 id, QString nama, int tinggiJendela, QWidget* parent = nullptr);
     HargaCabangState* state() const { return _s; }
 
 private:
@@ -35,6 +37,7 @@ private:
 
     HargaCabangState* _s;
     QString _nama;
+    int _tinggiJendela;
     QVBoxLayout* _tata;
     QWidget* _tampil = nullptr;
     bool _terbangun = false;
