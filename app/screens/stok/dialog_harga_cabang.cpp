@@ -81,6 +81,9 @@ void IsiHargaCabang::_segarkan()
         gantiWidget<QWidget>(_tata, _tampil, _bangunIsi());
         _isiTingkat();
         _isiUlang();
+        // The keyboard starts at the first value.
+        if (!_isian.isEmpty())
+            _isian.first().second->fokuskan();
     }
     const bool simpan = _s->menyimpan();
     _galat->aturTeks(_s->galat().value_or(QString()));

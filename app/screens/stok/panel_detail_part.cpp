@@ -206,6 +206,11 @@ PanelDetailPart::PanelDetailPart(StokPageState* s, QWidget* parent)
     _segarkanForm();
 }
 
+void PanelDetailPart::fokusNama()
+{
+    _nama->fokuskan();
+}
+
 void PanelDetailPart::keyPressEvent(QKeyEvent* e)
 {
     // The arrows a field leaves over stay in the panel: a list move would

@@ -26,6 +26,8 @@ class PanelDetailPart : public QWidget {
     Q_OBJECT
 public:
     explicit PanelDetailPart(StokPageState* s, QWidget* parent = nullptr);
+    // A new part starts at its name.
+    void fokusNama();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -90,7 +90,7 @@ StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .memuat = true,
                                  .labelBaru = labelBaru(_s->mode()),
                                  .namaBaru = QStringLiteral("tombolStokBaru"),
-                                 .saatBaru = [this] { _s->tambahBaru(); }});
+                                 .saatBaru = [this] { _tambahBaru(); }});
 
     _part = DaftarStok::part(_s);
     _jasa = DaftarStok::jasa(_s);
@@ -128,7 +128,7 @@ StokPage::Pintasan StokPage::pintasan()
 {
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->tambahBaru(); }},
+        {Qt::Key_F4, [this] { _tambahBaru(); }},
         {Qt::Key_F6, [this] { _s->modeBerikut(); }},
         {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
         {Qt::Key_Down, [this] { _s->gerak(1); }},
@@ -136,6 +136,13 @@ StokPage::Pintasan StokPage::pintasan()
         {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
         {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
     };
+}
+
+void StokPage::_tambahBaru()
+{
+    _s->tambahBaru();
+    if (_s->baru() && _s->mode() == StokPageState::modePart)
+        _detailPart->fokusNama();
 }
 
 QWidget* StokPage::_barTab()

@@ -37,6 +37,8 @@ public:
 
 private:
     QWidget* _barTab();
+    // F4 and "+ Barang Baru": a new part starts at its name.
+    void _tambahBaru();
     QWidget* _alatTengah();
     QWidget* _panelDetail();
     // Rebuilds the tab row and the tool row's filters when what they show changed.
