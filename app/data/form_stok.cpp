@@ -82,8 +82,9 @@ FormPart FormPart::denganUtama(const Json& utama) const
 
 QString FormPart::sidik() const
 {
-    return QStringList{nama, merek, barcode, hargaModal, hargaJual, stokMin, rak, teksId(kategoriId),
-                       teksId(satuanId), stokAwal}
+    return QStringList{
+        nama,    merek, barcode, hargaModal, hargaJual, stokMin, rak, teksId(kategoriId), teksId(satuanId),
+        stokAwal}
         .join(QLatin1Char('|'));
 }
 
@@ -99,7 +100,8 @@ FormJasa FormJasa::dari(const JasaRuvo& j)
     f.kode = j.kode;
     f.nama = j.nama;
     f.kategoriId = j.kategoriId;
-    f.komisiTipe = j.komisiTipe == QLatin1String("nominal") ? QStringLiteral("nominal") : QStringLiteral("persen");
+    f.komisiTipe =
+        j.komisiTipe == QLatin1String("nominal") ? QStringLiteral("nominal") : QStringLiteral("persen");
     f.hargaMobil = form_stok::teksUang(j.hargaMobil);
     f.hargaMotor = form_stok::teksUang(j.hargaMotor);
     f.komisiNilai = form_stok::teksKomisi(j.komisiNilai);

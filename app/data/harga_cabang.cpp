@@ -18,8 +18,7 @@ HargaCabang HargaCabang::dariJson(const Json& j, bool untukPart)
 
     const Json* semua = baca::anggota(data, "wholesale_tiers_all");
     h.grosirPenuh = semua && semua->is_array();
-    const Json& tingkat =
-        h.grosirPenuh ? *semua : baca::daftarAtauKosong(data, "wholesale_tiers");
+    const Json& tingkat = h.grosirPenuh ? *semua : baca::daftarAtauKosong(data, "wholesale_tiers");
     for (const Json& t : tingkat) {
         const Json& o = baca::wajibObjek(t, "tingkat grosir");
         TingkatCabang x;

@@ -21,7 +21,7 @@ struct TingkatCabang {
 
 struct HargaCabang {
     QString namaCabang = QStringLiteral("-");
-    Json nilaiUtama = Json::object();  // "part" or "service" of the reply
+    Json nilaiUtama = Json::object(); // "part" or "service" of the reply
     Json nilaiCabang = Json::object(); // "override"; empty when absent
     QList<TingkatCabang> tingkat;
     QList<QPair<qint64, QString>> tipePelanggan;

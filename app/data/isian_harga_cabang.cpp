@@ -164,8 +164,9 @@ std::optional<QString> IsianHargaCabang::salah() const
             return QStringLiteral("Diskon grosir harus 0–100%.");
         for (int j = 0; j < i; ++j)
             if (tingkat[j].tipePelangganId == b.tipePelangganId && bulatTeks(tingkat[j].minQty) == min)
-                return QStringLiteral("Jumlah minimal %1 terisi lebih dari satu kali untuk tipe pelanggan yang "
-                                      "sama.")
+                return QStringLiteral(
+                           "Jumlah minimal %1 terisi lebih dari satu kali untuk tipe pelanggan yang "
+                           "sama.")
                     .arg(format::angka(*min));
     }
     const QList<TingkatCabang> urut = tingkatTerurut();

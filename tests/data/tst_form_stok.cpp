@@ -44,7 +44,8 @@ private Q_SLOTS:
         g.satuanId = 2;
         QVERIFY(g.sidik() != f.sidik());
 
-        const FormPart u = f.denganUtama(Json::parse(R"({"cost_price":8499.5,"sell_price":"x","min_stock":2.5})"));
+        const FormPart u =
+            f.denganUtama(Json::parse(R"({"cost_price":8499.5,"sell_price":"x","min_stock":2.5})"));
         QCOMPARE(u.hargaModal, QStringLiteral("8.500"));
         QCOMPARE(u.hargaJual, QString());
         QCOMPARE(u.stokMin, QStringLiteral("3"));
@@ -62,12 +63,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("komisi");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<double>("nilai");
-        QTest::newRow("tarif dan persen") << "50.000" << "persen" << "2.5" << true << 2.5;
-        QTest::newRow("koma") << "50.000" << "persen" << "2,5" << true << 2.5;
-        QTest::newRow("kosong jadi 0") << "50.000" << "persen" << "" << true << 0.0;
-        QTest::newRow("tak terbaca") << "50.000" << "persen" << "1.2.3" << false << 0.0;
-        QTest::newRow("gratis persen") << "" << "persen" << "10" << false << 10.0;
-        QTest::newRow("gratis rupiah") << "" << "nominal" << "15000" << true << 15000.0;
+        QTest::newRow("tarif dan persen") << "50.000"
+                                          << "persen"
+                                          << "2.5" << true << 2.5;
+        QTest::newRow("koma") << "50.000"
+                              << "persen"
+                              << "2,5" << true << 2.5;
+        QTest::newRow("kosong jadi 0") << "50.000"
+                                       << "persen"
+                                       << "" << true << 0.0;
+        QTest::newRow("tak terbaca") << "50.000"
+                                     << "persen"
+                                     << "1.2.3" << false << 0.0;
+        QTest::newRow("gratis persen") << ""
+                                       << "persen"
+                                       << "10" << false << 10.0;
+        QTest::newRow("gratis rupiah") << ""
+                                       << "nominal"
+                                       << "15000" << true << 15000.0;
     }
     void formJasa()
     {
@@ -112,28 +125,29 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("delta"); // -999: nothing to apply
         QTest::addColumn<QString>("catatan");
         using namespace penyesuaian_stok;
-        QTest::newRow("masuk 5") << masuk << qint64(10) << "5" << true << "Stok 10 → 15 pcs" << false << qint64(5)
-                                 << "Stok masuk manual";
+        QTest::newRow("masuk 5") << masuk << qint64(10) << "5" << true << "Stok 10 → 15 pcs" << false
+                                 << qint64(5) << "Stok masuk manual";
         QTest::newRow("keluar 12") << keluar << qint64(10) << "12" << false
                                    << "Melebihi stok: hanya 10 pcs yang tersedia" << true << qint64(-12)
                                    << "Pengeluaran manual";
         QTest::newRow("keluar 10") << keluar << qint64(10) << "10" << true << "Stok 10 → 0 pcs" << false
                                    << qint64(-10) << "Pengeluaran manual";
-        QTest::newRow("opname 7") << opname << qint64(10) << "7" << true << "Stok 10 → 7 pcs (selisih -3)" << false
-                                  << qint64(-3) << "Penyesuaian opname";
+        QTest::newRow("opname 7") << opname << qint64(10) << "7" << true << "Stok 10 → 7 pcs (selisih -3)"
+                                  << false << qint64(-3) << "Penyesuaian opname";
         QTest::newRow("opname 12") << opname << qint64(10) << "12" << true << "Stok 10 → 12 pcs (selisih +2)"
                                    << false << qint64(2) << "Penyesuaian opname";
         QTest::newRow("opname sama") << opname << qint64(10) << "10" << true << "Stok 10 → 10 pcs (selisih 0)"
                                      << false << qint64(0) << "Penyesuaian opname";
-        QTest::newRow("opname 0") << opname << qint64(4) << "0" << true << "Stok 4 → 0 pcs (selisih -4)" << false
-                                  << qint64(-4) << "Penyesuaian opname";
-        QTest::newRow("opname kosong") << opname << qint64(4) << "" << false
-                                       << "Masukkan hasil hitung fisik; sistem mencatat selisihnya" << false
-                                       << qint64(-999) << "Penyesuaian opname";
-        QTest::newRow("masuk 0") << masuk << qint64(4) << "0" << false << "Stok 4 → 4 pcs" << false << qint64(-999)
-                                 << "Stok masuk manual";
-        QTest::newRow("keluar kosong") << keluar << qint64(4) << "" << false << "Masukkan jumlah barang keluar"
-                                       << false << qint64(-999) << "Pengeluaran manual";
+        QTest::newRow("opname 0") << opname << qint64(4) << "0" << true << "Stok 4 → 0 pcs (selisih -4)"
+                                  << false << qint64(-4) << "Penyesuaian opname";
+        QTest::newRow("opname kosong")
+            << opname << qint64(4) << "" << false << "Masukkan hasil hitung fisik; sistem mencatat selisihnya"
+            << false << qint64(-999) << "Penyesuaian opname";
+        QTest::newRow("masuk 0") << masuk << qint64(4) << "0" << false << "Stok 4 → 4 pcs" << false
+                                 << qint64(-999) << "Stok masuk manual";
+        QTest::newRow("keluar kosong")
+            << keluar << qint64(4) << "" << false << "Masukkan jumlah barang keluar" << false << qint64(-999)
+            << "Pengeluaran manual";
     }
     void penyesuaian()
     {
@@ -146,7 +160,8 @@ private Q_SLOTS:
         QFETCH(qint64, delta);
         QFETCH(QString, catatan);
         QCOMPARE(penyesuaian_stok::bolehTerapkan(mode, stok, qty), boleh);
-        const penyesuaian_stok::Petunjuk p = penyesuaian_stok::petunjuk(mode, stok, qty, QStringLiteral("pcs"));
+        const penyesuaian_stok::Petunjuk p =
+            penyesuaian_stok::petunjuk(mode, stok, qty, QStringLiteral("pcs"));
         QCOMPARE(p.teks, petunjuk);
         QCOMPARE(p.merah, merah);
         QCOMPARE(penyesuaian_stok::delta(mode, stok, qty).value_or(-999), delta);

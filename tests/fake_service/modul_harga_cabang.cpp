@@ -21,10 +21,10 @@ struct DataHargaCabang {
     QHash<QPair<int, int>, Json> jasa;
 };
 
-const char* const kunciPart[] = {"sell_price", "cost_price", "min_stock", "shelf_location", "discount_type",
-                                 "discount_value"};
-const char* const kunciJasa[] = {"price_car", "price_moto", "discount_type", "discount_value", "commission_type",
-                                 "commission_value"};
+const char* const kunciPart[] = {"sell_price",     "cost_price",    "min_stock",
+                                 "shelf_location", "discount_type", "discount_value"};
+const char* const kunciJasa[] = {"price_car",      "price_moto",      "discount_type",
+                                 "discount_value", "commission_type", "commission_value"};
 
 Json cabangJson(const DataCabang& c, const PenggunaSampel& u)
 {
@@ -65,8 +65,9 @@ void pasang(FakeServer& server, Sampel& sampel)
     if (!stok.part.isEmpty() && d.part.isEmpty()) {
         const int id = stok.part.first().id;
         d.part.insert({2, id}, Json{{"sell_price", stok.part.first().hargaJual + 5000}});
-        d.tingkat.insert({2, id}, Json::array({Json{{"min_qty", 3}, {"discount_percent", 5.0}},
-                                               Json{{"min_qty", 10}, {"discount_percent", 10.0}}}));
+        d.tingkat.insert({2, id},
+                         Json::array({Json{{"min_qty", 3}, {"discount_percent", 5.0}},
+                                      Json{{"min_qty", 10}, {"discount_percent", 10.0}}}));
     }
     Auth::rute(server, sampel, "GET", "/master/parts/{id}/branch-overrides",
                [&d, &stok, &cabang](const Permintaan& p, PenggunaSampel& u) {
@@ -92,7 +93,8 @@ void pasang(FakeServer& server, Sampel& sampel)
     Auth::rute(server, sampel, "PUT", "/master/parts/{id}/branch-overrides",
                [&d, &stok, &cabang](const Permintaan& p, PenggunaSampel& u) {
                    if (!boleh(u))
-                       return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak."));
+                       return Balasan::galat(403, QStringLiteral("forbidden"),
+                                             QStringLiteral("Akses ditolak."));
                    const int id = p.argumen.value(QStringLiteral("id")).toInt();
                    if (!stok.cariPart(id))
                        return tidakAda();
@@ -116,14 +118,16 @@ void pasang(FakeServer& server, Sampel& sampel)
                                    {"discount_value", nullptr},
                                    {"commission_type", json::keStd(j->komisiTipe)},
                                    {"commission_value", j->komisiNilai}};
-                   return Balasan::data(Json{{"branch", cabangJson(cabang, u)},
-                                             {"service", jasa},
-                                             {"override", d.jasa.value({cabang.aktifDari(u), id}, Json(nullptr))}});
+                   return Balasan::data(
+                       Json{{"branch", cabangJson(cabang, u)},
+                            {"service", jasa},
+                            {"override", d.jasa.value({cabang.aktifDari(u), id}, Json(nullptr))}});
                });
     Auth::rute(server, sampel, "PUT", "/master/services/{id}/branch-overrides",
                [&d, &stok, &cabang](const Permintaan& p, PenggunaSampel& u) {
                    if (!boleh(u))
-                       return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak."));
+                       return Balasan::galat(403, QStringLiteral("forbidden"),
+                                             QStringLiteral("Akses ditolak."));
                    const int id = p.argumen.value(QStringLiteral("id")).toInt();
                    if (!stok.cariJasa(id))
                        return tidakAda();

@@ -22,15 +22,18 @@ struct DataCabang {
         {2, QStringLiteral("DPK"), QStringLiteral("Cabang Depok"), false},
         {3, QStringLiteral("BKS"), QStringLiteral("Cabang Bekasi"), false},
     };
-    QHash<int, int> aktif;  // user id -> active branch id, when switched
+    QHash<int, int> aktif; // user id -> active branch id, when switched
 
     Json daftar(const PenggunaSampel& u) const
     {
         Json rows = Json::array();
         for (const CabangSampel& c : cabang)
-            rows.push_back(Json{{"id", c.id}, {"code", json::keStd(c.kode)}, {"name", json::keStd(c.nama)},
-                {"is_hq", c.pusat}});
-        return Json{{"active_id", aktif.value(u.id, u.idCabang)}, {"home_id", u.idCabang}, {"branches", rows}};
+            rows.push_back(Json{{"id", c.id},
+                                {"code", json::keStd(c.kode)},
+                                {"name", json::keStd(c.nama)},
+                                {"is_hq", c.pusat}});
+        return Json{
+            {"active_id", aktif.value(u.id, u.idCabang)}, {"home_id", u.idCabang}, {"branches", rows}};
     }
     const CabangSampel* cari(int id) const
     {

@@ -354,6 +354,13 @@ private Q_SLOTS:
         QCOMPARE(s()->kilasan()->pesan(), Kilasan::tandaGalat + QStringLiteral("Akun ini tidak punya izin menambah."));
         QVERIFY(!s()->baru());
         QVERIFY(!w(QStringLiteral("tombolStokBaru")));
+        // Nor the keys to change a part or its stock: a view-only panel.
+        QTRY_VERIFY(w(QStringLiteral("catatanKakiStok")));
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("catatanKakiStok")))->teks(),
+                 QStringLiteral("Hanya lihat (tanpa izin ubah)"));
+        QVERIFY(!w(QStringLiteral("tombolStatusStok")) && !w(QStringLiteral("kotakPenyesuaian")));
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("catatanPenyesuaian")))->teks(),
+                 QStringLiteral("Akun ini tidak punya izin menyesuaikan stok."));
         klik(QStringLiteral("tombolPenerimaan"));
         QTRY_COMPARE(shell->menu(), Menu::pembelian);
     }

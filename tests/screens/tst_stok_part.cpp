@@ -7,12 +7,12 @@
 #include "screens/stok/stok_page.h"
 #include "screens/stok/stok_page_state.h"
 #include "ui_state/kilasan.h"
+#include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
-#include "widgets/dialog/overlay.h"
 
 #include "layanan_sampel.h"
 #include "sampel_cabang.h"
@@ -201,7 +201,9 @@ private Q_SLOTS:
         ketik(QStringLiteral("isianNamaPart"), QStringLiteral(" X"));
         QVERIFY(s()->kotor());
         tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
-        QCOMPARE(pesan(), galat(QStringLiteral("Data utama hanya diubah dari Cabang Pusat. Pakai \"Atur per Cabang\".")));
+        QCOMPARE(
+            pesan(),
+            galat(QStringLiteral("Data utama hanya diubah dari Cabang Pusat. Pakai \"Atur per Cabang\".")));
         QVERIFY(badan("PUT", "/master/parts/9001").isEmpty());
     }
 
@@ -248,10 +250,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!w(QStringLiteral("dialogHargaCabang")));
         QTRY_COMPARE(pesan(), QStringLiteral("Pengaturan cabang Busi Uji tersimpan"));
         const Json k = Json::parse(badan("PUT", "/master/parts/9001/branch-overrides").first());
-        for (const char* kunci : {"sell_price", "cost_price", "min_stock", "shelf_location", "discount_type",
-                                  "discount_value"})
+        for (const char* kunci :
+             {"sell_price", "cost_price", "min_stock", "shelf_location", "discount_type", "discount_value"})
             QVERIFY2(k.at(kunci).is_null(), kunci);
         QCOMPARE(k.at("wholesale_tiers").dump(), std::string("[]"));
+    }
+
+    // The service form: a commission that does not read as a number is
+    // refused like the other invalid fields; "2,5" is saved as 2.5. F4 waits
+    // for the service panel.
+    void formJasa()
+    {
+        buka();
+        tekan(Qt::Key_F6);
+        QTRY_VERIFY(s()->formJasa() && s()->formJasa()->id);
+        const QByteArray jalur = "/master/services/" + QByteArray::number(*s()->formJasa()->id);
+        QTRY_COMPARE(hitung("GET", jalur + "/branch-overrides"), 1);
+        QTest::qWait(50);
+        tekan(Qt::Key_F4);
+        QCOMPARE(pesan(), galat(Kilasan::teksBelumTersedia));
+        QVERIFY(!s()->baru());
+        s()->ubahFormJasa([](FormJasa& f) { f.komisiNilai = QStringLiteral("1.2.3"); });
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QVERIFY(s()->cobaSimpan());
+        s()->ubahFormJasa([](FormJasa& f) {
+            f.komisiTipe = QStringLiteral("persen");
+            f.komisiNilai = QStringLiteral("2,5");
+        });
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(badan("PUT", jalur).size(), 1);
+        const Json b = Json::parse(badan("PUT", jalur).first());
+        QCOMPARE(b.at("commission_value").dump(), std::string("2.5"));
+        QCOMPARE(b.at("commission_type").dump(), std::string("\"persen\""));
+        QTRY_COMPARE(pesan(), QStringLiteral("Disimpan: ") + s()->formJasa()->nama.trimmed());
     }
 
     // "Nonaktifkan" asks "Yakin?" and goes back after the wait; two clicks
@@ -261,7 +292,8 @@ private Q_SLOTS:
         buka();
         klik(QStringLiteral("tombolStatusStok"));
         QCOMPARE(labelTbl(QStringLiteral("tombolStatusStok")), QStringLiteral("Yakin?"));
-        QTRY_COMPARE_WITH_TIMEOUT(labelTbl(QStringLiteral("tombolStatusStok")), QStringLiteral("Nonaktifkan"), 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(labelTbl(QStringLiteral("tombolStatusStok")), QStringLiteral("Nonaktifkan"),
+                                  6000);
         QVERIFY(badan("POST", "/master/parts/9001/status").isEmpty());
         klik(QStringLiteral("tombolStatusStok"));
         // The changed button takes no part of a double click: the second

@@ -27,7 +27,7 @@ Lencana::Param badge(const QString& teks, QRgb isi, QRgb warnaTeks)
 KepalaFormStok::KepalaFormStok(StokPageState* s, QWidget* parent)
     : QWidget(parent), _s(s), _judul(ringkas::txLepas(QString(), kit::mono(13, 700))),
       _lencana(new Lencana({})), _kotor(ringkas::txLepas(QStringLiteral("● Belum disimpan"),
-                                                          kit::t(11, 600, kit::rgba(warna::peringatan)))),
+                                                         kit::t(11, 600, kit::rgba(warna::peringatan)))),
       _catatan(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(warna::sekunder))))
 {
     _judul->setObjectName(QStringLiteral("judulFormStok"));
@@ -53,20 +53,34 @@ void KepalaFormStok::atur(const QString& judul, std::optional<bool> aktif, const
 KakiFormStok::KakiFormStok(StokPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
     const auto status = [this] { _s->ubahStatus(_aktif); };
-    _status = new Tbl({.saatTekan = status, .gaya = GayaTombol::garis, .tinggi = 28, .padH = 8, .ukuran = 11.5});
+    _status =
+        new Tbl({.saatTekan = status, .gaya = GayaTombol::garis, .tinggi = 28, .padH = 8, .ukuran = 11.5});
     _kunciStatus = new KendaliFokus(_status, {.tekan = status});
     const auto cabang = [this] { _s->aturCabang(); };
-    _cabang = new Tbl({.label = QStringLiteral("Atur per Cabang"), .saatTekan = cabang, .gaya = GayaTombol::garis,
-                       .tinggi = 28, .padH = 8, .ukuran = 11.5});
+    _cabang = new Tbl({.label = QStringLiteral("Atur per Cabang"),
+                       .saatTekan = cabang,
+                       .gaya = GayaTombol::garis,
+                       .tinggi = 28,
+                       .padH = 8,
+                       .ukuran = 11.5});
     _kunciCabang = new KendaliFokus(_cabang, {.tekan = cabang});
-    _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28, .padH = 8, .ukuran = 11.5});
+    _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); },
+                      .gaya = GayaTombol::abu,
+                      .tinggi = 28,
+                      .padH = 8,
+                      .ukuran = 11.5});
     const auto simpan = [this] { _s->simpan(); };
-    _simpan = new Tbl({.saatTekan = simpan, .gaya = GayaTombol::merah, .tinggi = 28, .padH = 8, .ukuran = 11.5,
+    _simpan = new Tbl({.saatTekan = simpan,
+                       .gaya = GayaTombol::merah,
+                       .tinggi = 28,
+                       .padH = 8,
+                       .ukuran = 11.5,
                        .tebal = 700});
     _kunciSimpan = new KendaliFokus(_simpan, {.tekan = simpan});
     _catatan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     auto* l = tataKotak<QVBoxLayout>(this, {}, 0);
-    l->addWidget(new KakiPanel({_kunciStatus, _kunciCabang}, {_batal, _kunciSimpan, _catatan}, {10, 8, 10, 8}));
+    l->addWidget(
+        new KakiPanel({_kunciStatus, _kunciCabang}, {_batal, _kunciSimpan, _catatan}, {10, 8, 10, 8}));
 }
 
 void KakiFormStok::atur(bool adaId, std::optional<bool> aktif)
@@ -74,10 +88,10 @@ void KakiFormStok::atur(bool adaId, std::optional<bool> aktif)
     _aktif = aktif;
     const bool ubah = !_s->baru() && adaId && _s->bolehUbahKatalog();
     Tbl::Param ps = _status->param();
-    ps.label = !aktif                       ? QStringLiteral("Nonaktifkan / Aktifkan")
-        : !*aktif                           ? QStringLiteral("Aktifkan")
-        : _s->yakinStatus()                 ? QStringLiteral("Yakin?")
-                                            : QStringLiteral("Nonaktifkan");
+    ps.label = !aktif       ? QStringLiteral("Nonaktifkan / Aktifkan")
+        : !*aktif           ? QStringLiteral("Aktifkan")
+        : _s->yakinStatus() ? QStringLiteral("Yakin?")
+                            : QStringLiteral("Nonaktifkan");
     ps.gaya = aktif == true && _s->yakinStatus() ? GayaTombol::bahaya : GayaTombol::garis;
     _status->aturBilaBerubah(ps);
     pool_baris::tampilkan(_status, QStringLiteral("tombolStatusStok"), ubah);
@@ -106,11 +120,12 @@ void KakiFormStok::atur(bool adaId, std::optional<bool> aktif)
 
 KunciMaster::KunciMaster(QWidget* isi, QWidget* parent)
     : QWidget(parent), _isi(isi),
-      _catatan(new Paragraf(QStringLiteral("Cabang ini tidak mengubah data utama (berlaku semua cabang). Nama, "
-                                           "kategori, barcode, harga & tarif utama diubah dari Cabang Pusat. "
-                                           "Untuk harga, komisi, stok minimum & rak cabang ini pakai \"Atur per "
-                                           "Cabang\"."),
-                            kit::t(11, 500, kit::rgba(warna::peringatan))))
+      _catatan(
+          new Paragraf(QStringLiteral("Cabang ini tidak mengubah data utama (berlaku semua cabang). Nama, "
+                                      "kategori, barcode, harga & tarif utama diubah dari Cabang Pusat. "
+                                      "Untuk harga, komisi, stok minimum & rak cabang ini pakai \"Atur per "
+                                      "Cabang\"."),
+                       kit::t(11, 500, kit::rgba(warna::peringatan))))
 {
     auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
     l->addWidget(_catatan);

@@ -23,8 +23,8 @@ namespace {
 
 const std::vector<std::pair<QString, QString>>& pilihanTipe()
 {
-    static const std::vector<std::pair<QString, QString>> p{{harga_cabang::persen, QStringLiteral("Persen")},
-                                                           {harga_cabang::nominal, QStringLiteral("Rupiah")}};
+    static const std::vector<std::pair<QString, QString>> p{
+        {harga_cabang::persen, QStringLiteral("Persen")}, {harga_cabang::nominal, QStringLiteral("Rupiah")}};
     return p;
 }
 
@@ -39,7 +39,8 @@ QWidget* labelUtama(const QString& label, const QString& ringkasan)
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 1);
     l->addWidget(ringkas::tx(label, kit::t(12, 600)));
-    l->addWidget(ringkas::tx(QStringLiteral("Utama: ") + ringkasan, kit::t(11, 400, kit::rgba(warna::sekunder))));
+    l->addWidget(
+        ringkas::tx(QStringLiteral("Utama: ") + ringkasan, kit::t(11, 400, kit::rgba(warna::sekunder))));
     return w;
 }
 
@@ -47,8 +48,7 @@ QWidget* labelUtama(const QString& label, const QString& ringkasan)
 
 IsiHargaCabang::IsiHargaCabang(bool untukPart, qint64 id, QString nama, int tinggiJendela, QWidget* parent)
     : QWidget(parent), _s(new HargaCabangState(untukPart, id, this)), _nama(std::move(nama)),
-      _tinggiJendela(tinggiJendela),
-      _tata(tataKotak<QVBoxLayout>(this, {}, 0))
+      _tinggiJendela(tinggiJendela), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogHargaCabang"));
     _bangunMuat();
@@ -60,7 +60,8 @@ IsiHargaCabang::IsiHargaCabang(bool untukPart, qint64 id, QString nama, int ting
 
 void IsiHargaCabang::_bangunMuat()
 {
-    auto* t = ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignCenter);
+    auto* t =
+        ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignCenter);
     t->setMinimumHeight(80);
     gantiWidget<QWidget>(_tata, _tampil, t);
 }
@@ -108,7 +109,8 @@ QWidget* IsiHargaCabang::_bangunGagal()
     pesan->setObjectName(QStringLiteral("galatHargaCabang"));
     l->addWidget(pesan);
     const auto tutup = [this] { dialog::jawab(this, false); };
-    auto* t = new Tbl({.label = QStringLiteral("Tutup"), .saatTekan = tutup, .gaya = GayaTombol::garis, .tinggi = 28});
+    auto* t = new Tbl(
+        {.label = QStringLiteral("Tutup"), .saatTekan = tutup, .gaya = GayaTombol::garis, .tinggi = 28});
     t->setObjectName(QStringLiteral("tombolTutupHargaCabang"));
     auto* k = new KendaliFokus(t, {.tekan = tutup});
     l->addWidget(k, 0, Qt::AlignRight);
@@ -122,31 +124,36 @@ QWidget* IsiHargaCabang::_bangunIsi()
     const Json& u = h.nilaiUtama;
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
-    auto* judul = new Paragraf(QStringLiteral("Atur per cabang · ") + _nama, kit::t(14, 700, kit::rgba(warna::judul)));
+    auto* judul =
+        new Paragraf(QStringLiteral("Atur per cabang · ") + _nama, kit::t(14, 700, kit::rgba(warna::judul)));
     judul->setObjectName(QStringLiteral("judulHargaCabang"));
     l->addWidget(judul);
-    l->addWidget(new Paragraf(QStringLiteral("Cabang %1. Kosongkan kolom untuk mengikuti nilai utama. Nama, kategori, "
-                                             "dan barcode hanya diubah dari Cabang Pusat.")
-                                  .arg(h.namaCabang),
-                              kit::t(11.5, 400, kit::rgba(warna::sekunder))));
+    l->addWidget(
+        new Paragraf(QStringLiteral("Cabang %1. Kosongkan kolom untuk mengikuti nilai utama. Nama, kategori, "
+                                    "dan barcode hanya diubah dari Cabang Pusat.")
+                         .arg(h.namaCabang),
+                     kit::t(11.5, 400, kit::rgba(warna::sekunder))));
 
     auto* daftar = new QWidget;
     latarPutih(daftar);
     auto* ld = tataKotak<QVBoxLayout>(daftar, {0, 0, 6, 0}, 8);
     if (_s->untukPart()) {
         ld->addWidget(_barisNilai(QStringLiteral("Harga jual"), QStringLiteral("sell_price"), true, false));
-        ld->addWidget(_barisNilai(QStringLiteral("Harga beli (HPP)"), QStringLiteral("cost_price"), true, false));
+        ld->addWidget(
+            _barisNilai(QStringLiteral("Harga beli (HPP)"), QStringLiteral("cost_price"), true, false));
         ld->addWidget(_barisPasang(QStringLiteral("Diskon bawaan"), false));
         ld->addWidget(_barisNilai(QStringLiteral("Stok minimum"), QStringLiteral("min_stock"), false, false));
-        ld->addWidget(_barisNilai(QStringLiteral("Lokasi rak"), QStringLiteral("shelf_location"), false, true));
+        ld->addWidget(
+            _barisNilai(QStringLiteral("Lokasi rak"), QStringLiteral("shelf_location"), false, true));
         ld->addWidget(_bangunGrosir());
     } else {
         ld->addWidget(_barisNilai(QStringLiteral("Tarif mobil"), QStringLiteral("price_car"), true, false));
         ld->addWidget(_barisNilai(QStringLiteral("Tarif motor"), QStringLiteral("price_moto"), true, false));
         ld->addWidget(_barisPasang(QStringLiteral("Diskon bawaan"), false));
         ld->addWidget(_barisPasang(QStringLiteral("Komisi mekanik"), true));
-        ld->addWidget(new Paragraf(QStringLiteral("Jasa bertarif Rp 0 (mobil dan motor) wajib berkomisi Rupiah."),
-                                   kit::t(11, 400, kit::rgba(warna::sekunder))));
+        ld->addWidget(
+            new Paragraf(QStringLiteral("Jasa bertarif Rp 0 (mobil dan motor) wajib berkomisi Rupiah."),
+                         kit::t(11, 400, kit::rgba(warna::sekunder))));
     }
     ld->addStretch(1);
     Q_UNUSED(u);
@@ -171,12 +178,16 @@ QWidget* IsiHargaCabang::_bangunIsi()
         if (!_s->menyimpan())
             dialog::jawab(this, false);
     };
-    _batal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = batal, .gaya = GayaTombol::garis, .tinggi = 28});
+    _batal = new Tbl(
+        {.label = QStringLiteral("Batal"), .saatTekan = batal, .gaya = GayaTombol::garis, .tinggi = 28});
     _batal->setObjectName(QStringLiteral("tombolBatalHargaCabang"));
     la->addWidget(new KendaliFokus(_batal, {.tekan = batal}));
     const auto simpan = [this] { _simpan(); };
-    _simpanTbl = new Tbl({.label = QStringLiteral("Simpan"), .saatTekan = simpan, .gaya = GayaTombol::merah,
-                          .tinggi = 28, .tebal = 700});
+    _simpanTbl = new Tbl({.label = QStringLiteral("Simpan"),
+                          .saatTekan = simpan,
+                          .gaya = GayaTombol::merah,
+                          .tinggi = 28,
+                          .tebal = 700});
     _simpanTbl->setObjectName(QStringLiteral("tombolSimpanHargaCabang"));
     la->addWidget(new KendaliFokus(_simpanTbl, {.tekan = simpan}));
     l->addWidget(aksi);
@@ -189,8 +200,9 @@ QWidget* IsiHargaCabang::_barisNilai(const QString& label, const QString& kunci,
     const QByteArray k = kunci.toUtf8();
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
-    l->addWidget(labelUtama(label, uang ? harga_cabang::ringkasUang(u, k.constData())
-                                        : harga_cabang::ringkasTeks(u, k.constData())),
+    l->addWidget(labelUtama(label,
+                            uang ? harga_cabang::ringkasUang(u, k.constData())
+                                 : harga_cabang::ringkasTeks(u, k.constData())),
                  1);
     Isian::Param p{.saatUbah = [this, kunci, uang](const QString& t) { _s->ubahIsian(kunci, t, uang); },
                    .petunjuk = QStringLiteral("ikut utama"),
@@ -213,8 +225,9 @@ QWidget* IsiHargaCabang::_barisPasang(const QString& label, bool komisi)
     const QString kunci = komisi ? QStringLiteral("commission_value") : QStringLiteral("discount_value");
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
-    l->addWidget(labelUtama(label, komisi ? harga_cabang::ringkasPasang(u, "commission_type", "commission_value")
-                                          : harga_cabang::ringkasPasang(u, "discount_type", "discount_value")),
+    l->addWidget(labelUtama(label,
+                            komisi ? harga_cabang::ringkasPasang(u, "commission_type", "commission_value")
+                                   : harga_cabang::ringkasPasang(u, "discount_type", "discount_value")),
                  1);
     const auto atur = [this, komisi](const QString& t) {
         komisi ? _s->aturTipeKomisi(t) : _s->aturTipeDiskon(t);
@@ -248,11 +261,12 @@ QWidget* IsiHargaCabang::_bangunGrosir()
     _tataTingkat = tataKotak<QVBoxLayout>(_grosir, {0, 6, 0, 0}, 6);
     auto* kepala = new QWidget;
     auto* lk = tataKotak<QHBoxLayout>(kepala, {}, 8);
-    lk->addWidget(new Paragraf(_s->isian().grosirPenuh
-                                   ? QStringLiteral("HARGA GROSIR (diskon menurut jumlah beli)")
-                                   : QStringLiteral("HARGA GROSIR (diskon menurut jumlah beli, semua pelanggan)"),
-                               kit::t(10.5, 700, kit::rgba(warna::sekunder))),
-                  1);
+    lk->addWidget(
+        new Paragraf(_s->isian().grosirPenuh
+                         ? QStringLiteral("HARGA GROSIR (diskon menurut jumlah beli)")
+                         : QStringLiteral("HARGA GROSIR (diskon menurut jumlah beli, semua pelanggan)"),
+                     kit::t(10.5, 700, kit::rgba(warna::sekunder))),
+        1);
     const auto tambah = [this] { _s->tambahTingkat(); };
     auto* t = new TautanKecil(QStringLiteral("+ Tambah tingkat"), tambah);
     t->setObjectName(QStringLiteral("tautanTambahTingkat"));
@@ -271,12 +285,14 @@ void IsiHargaCabang::_isiTingkat()
     if (f.tingkat.isEmpty())
         l->addWidget(new Paragraf(
             f.grosirPenuh
-                ? QStringLiteral("Tanpa grosir di cabang ini. Contoh: beli 1 diskon 5%, beli 10 diskon 10% (diskon "
-                                 "makin besar untuk jumlah makin banyak). Tiap tingkat bisa untuk semua pelanggan "
-                                 "atau satu tipe pelanggan.")
-                : QStringLiteral("Tanpa grosir di cabang ini. Contoh: beli 3 diskon 5%, beli 10 diskon 10% (diskon "
-                                 "makin besar untuk jumlah makin banyak). Tingkat khusus tipe pelanggan diatur lewat "
-                                 "web."),
+                ? QStringLiteral(
+                      "Tanpa grosir di cabang ini. Contoh: beli 1 diskon 5%, beli 10 diskon 10% (diskon "
+                      "makin besar untuk jumlah makin banyak). Tiap tingkat bisa untuk semua pelanggan "
+                      "atau satu tipe pelanggan.")
+                : QStringLiteral(
+                      "Tanpa grosir di cabang ini. Contoh: beli 3 diskon 5%, beli 10 diskon 10% (diskon "
+                      "makin besar untuk jumlah makin banyak). Tingkat khusus tipe pelanggan diatur lewat "
+                      "web."),
             kit::t(11, 400, kit::rgba(warna::sekunder))));
     Isian* fokus = nullptr;
     for (int i = 0; i < f.tingkat.size(); ++i) {
@@ -287,41 +303,40 @@ void IsiHargaCabang::_isiTingkat()
             std::vector<std::pair<qint64, QString>> tipe{{0, QStringLiteral("Semua pelanggan")}};
             for (const auto& [id, nama] : _s->data()->tipePelanggan)
                 tipe.emplace_back(id, nama);
-            auto* p = new Pilih<qint64>({.nilai = b.tipePelangganId, .pilihan = tipe, .saatUbah = [this, i](const qint64& id) {
-                                             harga_cabang::BarisTingkat x = _s->isian().tingkat.value(i);
-                                             x.tipePelangganId = id;
-                                             _s->ubahTingkat(i, x);
-                                         }});
+            auto* p = new Pilih<qint64>(
+                {.nilai = b.tipePelangganId, .pilihan = tipe, .saatUbah = [this, i](const qint64& id) {
+                     harga_cabang::BarisTingkat x = _s->isian().tingkat.value(i);
+                     x.tipePelangganId = id;
+                     _s->ubahTingkat(i, x);
+                 }});
             p->setObjectName(QStringLiteral("grosir-tipe-%1").arg(i));
             p->setFixedWidth(130);
             lb->addWidget(p);
         }
+        // A row's text field: it stores what is typed without redrawing.
+        const auto isianTingkat = [this, i](const QString& teks, const QString& nama, int lebar,
+                                            void (*setel)(harga_cabang::BarisTingkat&, const QString&)) {
+            auto* x = new Isian({.teks = teks,
+                                 .saatUbah =
+                                     [this, i, setel](const QString& t) {
+                                         harga_cabang::BarisTingkat ubah = _s->isian().tingkat.value(i);
+                                         setel(ubah, t);
+                                         _s->ubahTingkat(i, ubah);
+                                     },
+                                 .gaya = gayaIsian(),
+                                 .rata = Qt::AlignRight,
+                                 .angka = true});
+            x->setObjectName(nama.arg(i));
+            x->setFixedWidth(lebar);
+            return x;
+        };
         lb->addWidget(ringkas::txLepas(QStringLiteral("Beli minimal"), kit::t(11.5)));
-        auto* min = new Isian({.teks = b.minQty,
-                               .saatUbah = [this, i](const QString& t) {
-                                   harga_cabang::BarisTingkat x = _s->isian().tingkat.value(i);
-                                   x.minQty = t;
-                                   _s->ubahTingkat(i, x);
-                               },
-                               .gaya = gayaIsian(),
-                               .rata = Qt::AlignRight,
-                               .angka = true});
-        min->setObjectName(QStringLiteral("grosir-min-%1").arg(i));
-        min->setFixedWidth(60);
+        auto* min = isianTingkat(b.minQty, QStringLiteral("grosir-min-%1"), 60,
+                                 [](harga_cabang::BarisTingkat& x, const QString& t) { x.minQty = t; });
         lb->addWidget(min);
         lb->addWidget(ringkas::txLepas(QStringLiteral("diskon"), kit::t(11.5)));
-        auto* persen = new Isian({.teks = b.persen,
-                                  .saatUbah = [this, i](const QString& t) {
-                                      harga_cabang::BarisTingkat x = _s->isian().tingkat.value(i);
-                                      x.persen = t;
-                                      _s->ubahTingkat(i, x);
-                                  },
-                                  .gaya = gayaIsian(),
-                                  .rata = Qt::AlignRight,
-                                  .angka = true});
-        persen->setObjectName(QStringLiteral("grosir-persen-%1").arg(i));
-        persen->setFixedWidth(56);
-        lb->addWidget(persen);
+        lb->addWidget(isianTingkat(b.persen, QStringLiteral("grosir-persen-%1"), 56,
+                                   [](harga_cabang::BarisTingkat& x, const QString& t) { x.persen = t; }));
         lb->addWidget(ringkas::txLepas(QStringLiteral("%"), kit::t(11.5)));
         lb->addStretch(1);
         const auto hapus = [this, i] { _s->hapusTingkat(i); };

@@ -105,7 +105,8 @@ QCoro::Task<bool> HargaCabangState::simpan()
     const Json badan = _isian.badan(_data->nilaiCabang);
     try {
         if (_untukPart)
-            co_await harga_cabang_api::simpanHargaCabangPart(_id, badan, _isian.tingkatTerurut(), _isian.grosirPenuh);
+            co_await harga_cabang_api::simpanHargaCabangPart(_id, badan, _isian.tingkatTerurut(),
+                                                             _isian.grosirPenuh);
         else
             co_await harga_cabang_api::simpanHargaCabangJasa(_id, badan);
     } catch (...) {

@@ -71,9 +71,10 @@ std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref)
 
 const std::vector<std::pair<QString, QString>>& modeAdj()
 {
-    static const std::vector<std::pair<QString, QString>> m{{penyesuaian_stok::masuk, penyesuaian_stok::masuk},
-                                                           {penyesuaian_stok::keluar, penyesuaian_stok::keluar},
-                                                           {penyesuaian_stok::opname, penyesuaian_stok::opname}};
+    static const std::vector<std::pair<QString, QString>> m{
+        {penyesuaian_stok::masuk, penyesuaian_stok::masuk},
+        {penyesuaian_stok::keluar, penyesuaian_stok::keluar},
+        {penyesuaian_stok::opname, penyesuaian_stok::opname}};
     return m;
 }
 
@@ -144,13 +145,16 @@ public:
         setObjectName(QStringLiteral("barisGerak"));
         _waktu->aturTeks(stok_page::waktuGerak(g.waktu));
         if (g.tipe == QLatin1String("masuk"))
-            _jenis->atur({.teks = QStringLiteral("Masuk"), .warnaIsi = kit::rgba(0xFFE3F4EA),
+            _jenis->atur({.teks = QStringLiteral("Masuk"),
+                          .warnaIsi = kit::rgba(0xFFE3F4EA),
                           .warnaTeks = kit::rgba(warna::sukses)});
         else if (g.tipe == QLatin1String("keluar"))
-            _jenis->atur({.teks = QStringLiteral("Keluar"), .warnaIsi = kit::rgba(0xFFFBE6E7),
+            _jenis->atur({.teks = QStringLiteral("Keluar"),
+                          .warnaIsi = kit::rgba(0xFFFBE6E7),
                           .warnaTeks = kit::rgba(warna::galat)});
         else
-            _jenis->atur({.teks = QStringLiteral("Koreksi"), .warnaIsi = kit::rgba(0xFFFFF1D6),
+            _jenis->atur({.teks = QStringLiteral("Koreksi"),
+                          .warnaIsi = kit::rgba(0xFFFFF1D6),
                           .warnaTeks = kit::rgba(warna::peringatan)});
         _catatan->aturTeks(g.catatan);
         _qty->aturTeks((g.qty >= 1 ? QStringLiteral("+") : QString()) + format::angka(g.qty));
@@ -248,8 +252,8 @@ QWidget* PanelDetailPart::_bangunAdj()
                                     .nilai = _s->modeAdj(),
                                     .saatUbah = [this](const QString& m) { _s->aturModeAdj(m); }});
     _modeAdj->setObjectName(QStringLiteral("segmenAdj"));
-    auto* kunciMode = new KendaliFokus(_modeAdj, {.mundur = [this] { _geserModeAdj(-1); },
-                                                  .maju = [this] { _geserModeAdj(1); }});
+    auto* kunciMode = new KendaliFokus(
+        _modeAdj, {.mundur = [this] { _geserModeAdj(-1); }, .maju = [this] { _geserModeAdj(1); }});
     kunciMode->setObjectName(QStringLiteral("kunciSegmenAdj"));
     const auto terapkan = [this] { _s->terapkanAdj(); };
     _qtyAdj = new Isian({.saatUbah = [this](const QString& t) { _s->aturQtyAdj(t); },
@@ -265,7 +269,9 @@ QWidget* PanelDetailPart::_bangunAdj()
                              .saatKirim = [terapkan](const QString&) { terapkan(); },
                              .petunjuk = QStringLiteral("Keterangan / no. faktur")});
     _catatanAdj->setObjectName(QStringLiteral("isianCatatanAdj"));
-    _terapkan = new Tbl({.label = QStringLiteral("Terapkan"), .saatTekan = terapkan, .gaya = GayaTombol::merah,
+    _terapkan = new Tbl({.label = QStringLiteral("Terapkan"),
+                         .saatTekan = terapkan,
+                         .gaya = GayaTombol::merah,
                          .tinggi = 26});
     _terapkan->setObjectName(QStringLiteral("tombolTerapkan"));
     l->addWidget(baris({{_catatanAdj, 1}, {new KendaliFokus(_terapkan, {.tekan = terapkan}), 0}}));
@@ -286,29 +292,28 @@ QWidget* PanelDetailPart::_bangunData()
     const auto ubah = [this](auto setel) {
         return [this, setel](const QString& t) { _s->ubahFormPart([&](FormPart& f) { setel(f, t); }); };
     };
-    _nama = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.nama = t; }),
-                       .gaya = kit::t(12.5, 600)});
+    _nama = new Isian(
+        {.saatUbah = ubah([](FormPart& f, const QString& t) { f.nama = t; }), .gaya = kit::t(12.5, 600)});
     _nama->setObjectName(QStringLiteral("isianNamaPart"));
     li->addWidget(kolom(QStringLiteral("Nama barang"), _nama, true));
-    _kategori = new Pilih<qint64>({.saatUbah = [this](const qint64& id) {
-                                       _s->ubahFormPart([id](FormPart& f) { f.kategoriId = id; });
-                                   },
-                                   .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _kategori = new Pilih<qint64>(
+        {.saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& f) { f.kategoriId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
     _kategori->setObjectName(QStringLiteral("pilihKategoriPart"));
-    _satuan = new Pilih<qint64>({.saatUbah = [this](const qint64& id) {
-                                     _s->ubahFormPart([id](FormPart& f) { f.satuanId = id; });
-                                 },
-                                 .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _satuan = new Pilih<qint64>(
+        {.saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& f) { f.satuanId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
     _satuan->setObjectName(QStringLiteral("pilihSatuanPart"));
-    li->addWidget(baris({{kolom(QStringLiteral("Kategori"), _kategori), 1},
-                         {kolom(QStringLiteral("Satuan"), _satuan), 1}}));
+    li->addWidget(baris(
+        {{kolom(QStringLiteral("Kategori"), _kategori), 1}, {kolom(QStringLiteral("Satuan"), _satuan), 1}}));
     _merek = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.merek = t; }),
                         .petunjuk = QStringLiteral("mis. merek pabrikan")});
     _merek->setObjectName(QStringLiteral("isianMerekPart"));
-    _barcode = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.barcode = t; }),
-                          .gaya = kit::mono(12)});
+    _barcode = new Isian(
+        {.saatUbah = ubah([](FormPart& f, const QString& t) { f.barcode = t; }), .gaya = kit::mono(12)});
     _barcode->setObjectName(QStringLiteral("isianBarcodePart"));
-    li->addWidget(baris({{kolom(QStringLiteral("Merek"), _merek), 1}, {kolom(QStringLiteral("Barcode"), _barcode), 1}}));
+    li->addWidget(baris(
+        {{kolom(QStringLiteral("Merek"), _merek), 1}, {kolom(QStringLiteral("Barcode"), _barcode), 1}}));
     const std::vector<PemformatIsian> ribuan{&FormatRibuan::terapkan};
     _hargaModal = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.hargaModal = t; }),
                              .gaya = kit::mono(12),
@@ -354,7 +359,8 @@ QWidget* PanelDetailPart::_bangunGerak()
     _blokGerak = new QWidget;
     _tataGerak = tataKotak<QVBoxLayout>(_blokGerak, {}, 0);
     _tataGerak->addWidget(new JudulBagian(QStringLiteral("MUTASI TERAKHIR")));
-    _tanpaGerak = ringkas::tx(QStringLiteral("Belum ada mutasi."), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
+    _tanpaGerak =
+        ringkas::tx(QStringLiteral("Belum ada mutasi."), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     _tataGerak->addWidget(_tanpaGerak);
     _tataGerak->addStretch(0);
     return _blokGerak;
@@ -381,7 +387,7 @@ void PanelDetailPart::_segarkanForm()
     const std::optional<PartRuvo> tampil = _s->partTampil();
     const std::optional<bool> aktif = tampil ? std::optional(tampil->aktif) : std::nullopt;
     _kepala->atur(_s->baru() ? QStringLiteral("BARU") : f->sku, aktif.value_or(true),
-                  _s->baru()         ? QStringLiteral("Barang baru")
+                  _s->baru()             ? QStringLiteral("Barang baru")
                       : f->rak.isEmpty() ? QStringLiteral("Rak —")
                                          : QStringLiteral("Rak ") + f->rak);
     _kaki->atur(f->id.has_value(), aktif.value_or(true));
@@ -393,26 +399,29 @@ void PanelDetailPart::_segarkanForm()
                  .saatUbah = [this](const QString& t) { _s->ubahFormPart([&](FormPart& x) { x.nama = t; }); },
                  .gaya = kit::t(12.5, 600),
                  .galat = coba && f->namaKosong()});
-    _kategori->atur({.nilai = f->kategoriId,
-                     .pilihan = pilihan(_s->kategoriPart()),
-                     .saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& x) { x.kategoriId = id; }); },
-                     .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
-    _satuan->atur({.nilai = f->satuanId,
-                   .pilihan = pilihan(_s->satuan()),
-                   .saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& x) { x.satuanId = id; }); },
-                   .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _kategori->atur(
+        {.nilai = f->kategoriId,
+         .pilihan = pilihan(_s->kategoriPart()),
+         .saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& x) { x.kategoriId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _satuan->atur(
+        {.nilai = f->satuanId,
+         .pilihan = pilihan(_s->satuan()),
+         .saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& x) { x.satuanId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
     if (_merek->teks() != f->merek)
         _merek->aturTeks(f->merek);
     if (_barcode->teks() != f->barcode)
         _barcode->aturTeks(f->barcode);
     if (_hargaModal->teks() != f->hargaModal)
         _hargaModal->aturTeks(f->hargaModal);
-    _hargaJual->atur({.teks = f->hargaJual,
-                      .saatUbah = [this](const QString& t) { _s->ubahFormPart([&](FormPart& x) { x.hargaJual = t; }); },
-                      .gaya = kit::mono(12),
-                      .rata = Qt::AlignRight,
-                      .galat = coba && f->hargaJualNol(),
-                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
+    _hargaJual->atur(
+        {.teks = f->hargaJual,
+         .saatUbah = [this](const QString& t) { _s->ubahFormPart([&](FormPart& x) { x.hargaJual = t; }); },
+         .gaya = kit::mono(12),
+         .rata = Qt::AlignRight,
+         .galat = coba && f->hargaJualNol(),
+         .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
     const qint64 jual = format::digit(f->hargaJual);
     const qint64 modal = format::digit(f->hargaModal);
     PartRuvo harga;
@@ -445,12 +454,14 @@ void PanelDetailPart::_segarkanStok()
     if (_s->detail() && _s->detail()->tertahan > 0)
         catatan = QStringLiteral("tertahan %1 · tersedia %2")
                       .arg(format::angka(_s->detail()->tertahan), format::angka(p->tersedia));
-    _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan, warnaStok(*p), 18);
-    _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal), QString(),
-                    p->konsinyasi ? QStringLiteral("barang titipan") : QString(), kit::rgba(warna::teks), 12.5);
+    _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
+                   warnaStok(*p), 18);
+    _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal),
+                    QString(), p->konsinyasi ? QStringLiteral("barang titipan") : QString(),
+                    kit::rgba(warna::teks), 12.5);
     const auto tingkat = stok_page::_warnaStok(*p);
     _selStatus->atur(QStringLiteral("Status"),
-                     tingkat == stok_page::TingkatStok::habis    ? QStringLiteral("Habis")
+                     tingkat == stok_page::TingkatStok::habis        ? QStringLiteral("Habis")
                          : tingkat == stok_page::TingkatStok::kritis ? QStringLiteral("Menipis")
                                                                      : QStringLiteral("Aman"),
                      QString(), QStringLiteral("minimum ") + format::angka(p->stokMin), warnaStok(*p), 12.5);
@@ -459,7 +470,8 @@ void PanelDetailPart::_segarkanStok()
     QString teks;
     if (!adj)
         teks = _s->formPart() && _s->formPart()->konsinyasi
-            ? QStringLiteral("Barang titipan pemasok: stok diubah lewat menu Konsinyasi, bukan penyesuaian manual.")
+            ? QStringLiteral(
+                  "Barang titipan pemasok: stok diubah lewat menu Konsinyasi, bukan penyesuaian manual.")
             : QStringLiteral("Akun ini tidak punya izin menyesuaikan stok.");
     pool_baris::tampilkan(_catatanStok, QStringLiteral("catatanPenyesuaian"), !adj);
     _catatanStok->aturTeks(teks);
@@ -470,10 +482,12 @@ void PanelDetailPart::_segarkanAdj()
     if (!_qtyAdj)
         return;
     const QString& mode = _s->modeAdj();
-    _modeAdj->atur({.pilihan = modeAdj(), .nilai = mode, .saatUbah = [this](const QString& m) { _s->aturModeAdj(m); }});
+    _modeAdj->atur(
+        {.pilihan = modeAdj(), .nilai = mode, .saatUbah = [this](const QString& m) { _s->aturModeAdj(m); }});
     if (_qtyAdj->teks() != _s->qtyAdj())
         _qtyAdj->aturTeks(_s->qtyAdj());
-    _qtyAdj->aturPetunjuk(mode == penyesuaian_stok::opname ? QStringLiteral("Stok fisik") : QStringLiteral("Qty"));
+    _qtyAdj->aturPetunjuk(mode == penyesuaian_stok::opname ? QStringLiteral("Stok fisik")
+                                                           : QStringLiteral("Qty"));
     if (_catatanAdj->teks() != _s->catatanAdj())
         _catatanAdj->aturTeks(_s->catatanAdj());
     const qint64 s = _s->stokKini();
@@ -485,7 +499,8 @@ void PanelDetailPart::_segarkanAdj()
     _terapkan->setEnabled(boleh);
     const penyesuaian_stok::Petunjuk h = penyesuaian_stok::petunjuk(mode, s, _s->qtyAdj(), _s->namaSatuan());
     _petunjukAdj->aturTeks(h.teks);
-    _petunjukAdj->aturGaya(kit::t(11, h.merah ? 600 : 400, kit::rgba(h.merah ? warna::galat : warna::sekunder)));
+    _petunjukAdj->aturGaya(
+        kit::t(11, h.merah ? 600 : 400, kit::rgba(h.merah ? warna::galat : warna::sekunder)));
 }
 
 void PanelDetailPart::_segarkanGerak()
@@ -496,7 +511,8 @@ void PanelDetailPart::_segarkanGerak()
     if (!ada)
         return;
     _tanpaGerak->setVisible(d->gerak.isEmpty());
-    pool_baris::isi(_gerak, d->gerak, [] { return new BarisGerak; }, _tataGerak, nullptr);
+    pool_baris::isi(
+        _gerak, d->gerak, [] { return new BarisGerak; }, _tataGerak, nullptr);
 }
 
 #include "panel_detail_part.moc"

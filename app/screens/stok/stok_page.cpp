@@ -140,6 +140,11 @@ StokPage::Pintasan StokPage::pintasan()
 
 void StokPage::_tambahBaru()
 {
+    // The service panel that shows a new service comes later.
+    if (_s->mode() == StokPageState::modeJasa && _s->bolehTambah()) {
+        _s->kilasan()->belumTersedia();
+        return;
+    }
     _s->tambahBaru();
     if (_s->baru() && _s->mode() == StokPageState::modePart)
         _detailPart->fokusNama();
@@ -240,8 +245,10 @@ QWidget* StokPage::_alatTengah()
         l->addWidget(terima);
         if (_s->bolehLabel()) {
             const auto cetak = [this] { _cetakLabel(); };
-            auto* label = new Tbl(
-                {.label = QStringLiteral("Cetak Label"), .saatTekan = cetak, .gaya = GayaTombol::garis, .tinggi = 26});
+            auto* label = new Tbl({.label = QStringLiteral("Cetak Label"),
+                                   .saatTekan = cetak,
+                                   .gaya = GayaTombol::garis,
+                                   .tinggi = 26});
             label->setObjectName(QStringLiteral("tombolCetakLabel"));
             // Within reach of Tab from the search field.
             l->addWidget(new KendaliFokus(label, {.tekan = cetak}));

@@ -184,8 +184,9 @@ void StokPageState::tambahBaru()
     _memilih = true;
     daftarKini()->pilih(std::nullopt);
     _memilih = false;
-    const std::optional<qint64> kategori =
-        _kategoriId ? _kategoriId : kategoriKini().isEmpty() ? std::nullopt : std::optional(kategoriKini().first().id);
+    const std::optional<qint64> kategori = _kategoriId ? _kategoriId
+        : kategoriKini().isEmpty()                     ? std::nullopt
+                                                       : std::optional(kategoriKini().first().id);
     if (_mode == modePart) {
         std::optional<qint64> satuan;
         for (const RefRuvo& r : _satuan)
@@ -214,10 +215,11 @@ QCoro::Task<void> StokPageState::simpan()
     if (sibuk() || !kotor())
         co_return;
     if (!bolehSimpanForm()) {
-        _kilasan->kilas(masterTerkunci()
-                            ? QStringLiteral("Data utama hanya diubah dari Cabang Pusat. Pakai \"Atur per Cabang\".")
-                            : QStringLiteral("Akun ini tidak punya izin menyimpan perubahan."),
-                        true);
+        _kilasan->kilas(
+            masterTerkunci()
+                ? QStringLiteral("Data utama hanya diubah dari Cabang Pusat. Pakai \"Atur per Cabang\".")
+                : QStringLiteral("Akun ini tidak punya izin menyimpan perubahan."),
+            true);
         co_return;
     }
     const bool part = _mode == modePart;
@@ -280,8 +282,8 @@ void StokPageState::batalUbah()
 QCoro::Task<void> StokPageState::aturCabang()
 {
     const bool part = _mode == modePart;
-    const std::optional<qint64> id = part ? (_formPart ? _formPart->id : std::nullopt)
-                                          : (_formJasa ? _formJasa->id : std::nullopt);
+    const std::optional<qint64> id =
+        part ? (_formPart ? _formPart->id : std::nullopt) : (_formJasa ? _formJasa->id : std::nullopt);
     if (!id || !_opsi.aturCabang)
         co_return;
     const QString nama = (part ? _formPart->nama : _formJasa->nama).trimmed();
