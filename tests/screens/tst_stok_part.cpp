@@ -172,6 +172,12 @@ private Q_SLOTS:
         tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
         QVERIFY(s()->cobaSimpan());
         ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Kampas Rem Uji"));
+        // Tab reaches the category; Right takes the next one.
+        const qint64 kategoriAwal = s()->kategoriPart().first().id;
+        QCOMPARE(s()->formPart()->kategoriId, kategoriAwal);
+        tekan(Qt::Key_Tab);
+        tekan(Qt::Key_Right);
+        QCOMPARE(s()->formPart()->kategoriId, s()->kategoriPart().at(1).id);
         ketik(QStringLiteral("isianHargaJual"), QStringLiteral("150000"));
         QCOMPARE(isian(QStringLiteral("isianHargaJual"))->teks(), QStringLiteral("150.000"));
         QVERIFY(badan("POST", "/master/parts").isEmpty());

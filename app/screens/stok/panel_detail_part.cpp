@@ -304,8 +304,16 @@ QWidget* PanelDetailPart::_bangunData()
         {.saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& f) { f.satuanId = id; }); },
          .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
     _satuan->setObjectName(QStringLiteral("pilihSatuanPart"));
-    li->addWidget(baris(
-        {{kolom(QStringLiteral("Kategori"), _kategori), 1}, {kolom(QStringLiteral("Satuan"), _satuan), 1}}));
+    li->addWidget(baris({{kolom(QStringLiteral("Kategori"),
+                                new KendaliFokus(_kategori,
+                                                 {.mundur = [this] { _geserRef(true, -1); },
+                                                  .maju = [this] { _geserRef(true, 1); }})),
+                          1},
+                         {kolom(QStringLiteral("Satuan"),
+                                new KendaliFokus(_satuan,
+                                                 {.mundur = [this] { _geserRef(false, -1); },
+                                                  .maju = [this] { _geserRef(false, 1); }})),
+                          1}}));
     _merek = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.merek = t; }),
                         .petunjuk = QStringLiteral("mis. merek pabrikan")});
     _merek->setObjectName(QStringLiteral("isianMerekPart"));
@@ -364,6 +372,21 @@ QWidget* PanelDetailPart::_bangunGerak()
     _tataGerak->addWidget(_tanpaGerak);
     _tataGerak->addStretch(0);
     return _blokGerak;
+}
+
+void PanelDetailPart::_geserRef(bool kategori, int langkah)
+{
+    const std::optional<FormPart>& f = _s->formPart();
+    const QList<RefRuvo>& ref = kategori ? _s->kategoriPart() : _s->satuan();
+    if (!f || ref.isEmpty())
+        return;
+    const std::optional<qint64> kini = kategori ? f->kategoriId : f->satuanId;
+    int i = langkah > 0 ? -1 : int(ref.size());
+    for (int k = 0; k < ref.size(); ++k)
+        if (ref[k].id == kini)
+            i = k;
+    const qint64 id = ref[std::clamp(i + langkah, 0, int(ref.size()) - 1)].id;
+    _s->ubahFormPart([kategori, id](FormPart& x) { (kategori ? x.kategoriId : x.satuanId) = id; });
 }
 
 void PanelDetailPart::_geserModeAdj(int langkah)

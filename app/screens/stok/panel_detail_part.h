@@ -42,6 +42,8 @@ private:
     void _segarkanAdj();
     void _segarkanGerak();
     void _geserModeAdj(int langkah);
+    // Left and Right on the category or unit field: the option before or after.
+    void _geserRef(bool kategori, int langkah);
 
     StokPageState* _s;
     QStackedWidget* _tumpuk;
