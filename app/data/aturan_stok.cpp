@@ -1,6 +1,7 @@
 #include "data/aturan_stok.h"
 
 #include "utils/bulat.h"
+#include "utils/format.h"
 
 #include <algorithm>
 
@@ -31,6 +32,13 @@ qint64 margin(const PartRuvo& p)
 bool marginRendah(const PartRuvo& p)
 {
     return p.hargaJual == 0 || margin(p) < 20;
+}
+
+QString waktuGerak(const std::optional<QDateTime>& waktu)
+{
+    if (!waktu || !waktu->isValid())
+        return QStringLiteral("—");
+    return format::tglPendek(waktu->date()) + QLatin1Char(' ') + format::jamMenit(*waktu);
 }
 
 } // namespace stok_page

@@ -17,5 +17,7 @@ double isiBatang(const PartRuvo& p);
 qint64 margin(const PartRuvo& p);
 // Shown in red: no sell price, or a margin under 20 %.
 bool marginRendah(const PartRuvo& p);
+// _tgl: a movement's time as "3 Mei 08:30" (no year); "—" without one.
+QString waktuGerak(const std::optional<QDateTime>& waktu);
 
 } // namespace stok_page

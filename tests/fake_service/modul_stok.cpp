@@ -393,12 +393,12 @@ void pasang(FakeServer& server, Sampel& sampel)
         g.idKaryawan = 31;
         for (const char* izin :
              {"stok.read", "stok.update", "katalog.read", "katalog.create", "katalog.update", "paket.create",
-              "paket.update", "paket.delete", "purchase-order.read"})
+              "paket.update", "paket.delete", "purchase-order.read", "switch-cabang.read"})
             g.izin << QString::fromLatin1(izin);
         g.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
         pengguna.daftar.push_back(g);
         tambahCatatanSampel(QStringLiteral(
-            "Akun admin gudang (katalog, stok, paket): gudang (atau 081200000031) / gudang123"));
+            "Akun admin gudang (katalog, stok, paket; boleh ganti cabang): gudang (atau 081200000031) / gudang123"));
     }
     tambahCatatanSampel(
         QStringLiteral("Stok: 40 sparepart di 7 kategori (beberapa kritis dan habis, 2 nonaktif), "

@@ -28,6 +28,7 @@
 #include "widgets/segmen.h"
 
 #include "panggung.h"
+#include "sampel_cabang.h"
 
 #include <QCoroSignal>
 #include <QDate>
@@ -220,6 +221,40 @@ inline QList<Layar> semuaLayar()
                 p.tunggu(300);
                 p.periksa(QStringLiteral("jasa"));
                 p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+            }},
+        {QStringLiteral("stok:part"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("barang terpilih"));
+                klikSegmen(p, QStringLiteral("segmenAdj"), 1);
+                p.klik(QStringLiteral("isianQtyAdj"));
+                p.ketik(QStringLiteral("999"));
+                p.periksa(QStringLiteral("melebihi stok"));
+                p.tekan(Qt::Key_F4);
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                p.tunggu(300);
+                p.periksa(QStringLiteral("barang baru"));
+                p.klik(QStringLiteral("tombolResetStok"));
+                p.tunggu(300);
+                p.klik(QStringLiteral("tombolAturCabang"));
+                p.dialog();
+                p.klik(QStringLiteral("tautanTambahTingkat"));
+                p.klik(QStringLiteral("tombolSimpanHargaCabang"));
+                p.tunggu(300);
+            }},
+        {QStringLiteral("stok:cabang"),
+            [](Panggung& p) {
+                p.mulaiSeperti();
+                p.sampel->bagian<fake::DataCabang>().aktif.insert(31, 2);
+                const PenggunaContoh u = layanan::selesaiMasuk(
+                    p.masukSebagai(QStringLiteral("gudang"), QStringLiteral("gudang123")));
+                p.tampilkan(std::make_unique<Shell>(u.denganCabang(QStringLiteral("Cabang Depok"), false), Menu::stok));
+                p.tunggu(300);
+                p.periksa(QStringLiteral("data utama terkunci"));
+                p.klik(QStringLiteral("tombolAturCabang"));
+                p.dialog();
                 p.tunggu(300);
             }},
         {QStringLiteral("wo:garansi"),

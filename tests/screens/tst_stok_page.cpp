@@ -244,7 +244,11 @@ private Q_SLOTS:
         tekan(Qt::Key_F6);
         QCOMPARE(s()->mode(), StokPageState::modeJasa);
         tungguMuat();
-        QCOMPARE(server->log().last().jalurLengkap(), QByteArray("/master/services?page=1&page_size=25"));
+        QByteArray jasa;
+        for (const fake::Permintaan& p : server->log())
+            if (p.jalur == "/master/services")
+                jasa = p.jalurLengkap();
+        QCOMPARE(jasa, QByteArray("/master/services?page=1&page_size=25"));
         QCOMPARE(qobject_cast<KolomCari*>(w(QStringLiteral("cariStok")))->teks(), QString());
         QVERIFY(!s()->kategoriId());
         QCOMPARE(s()->daftarJasa()->idTerpilih(), s()->daftarJasa()->idBaris(0));
@@ -341,17 +345,22 @@ private Q_SLOTS:
         PlatformCetak::pasang(std::make_unique<PlatformCetak>());
     }
 
-    // Keys and buttons whose actions come later say so; "Penerimaan
-    // Supplier" opens purchasing.
-    void belumTersediaDanPembelian()
+    // The owner holds no catalog key: F4 is refused and there is no
+    // new-item button; "Penerimaan Supplier" opens purchasing.
+    void izinDanPembelian()
     {
         buka();
         tekan(Qt::Key_F4);
-        QCOMPARE(s()->kilasan()->pesan(), Kilasan::tandaGalat + Kilasan::teksBelumTersedia);
-        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
-        QCOMPARE(s()->kilasan()->pesan(), Kilasan::tandaGalat + Kilasan::teksBelumTersedia);
-        // The owner holds no catalog key: no new-item button.
+        QCOMPARE(s()->kilasan()->pesan(), Kilasan::tandaGalat + QStringLiteral("Akun ini tidak punya izin menambah."));
+        QVERIFY(!s()->baru());
         QVERIFY(!w(QStringLiteral("tombolStokBaru")));
+        // Nor the keys to change a part or its stock: a view-only panel.
+        QTRY_VERIFY(w(QStringLiteral("catatanKakiStok")));
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("catatanKakiStok")))->teks(),
+                 QStringLiteral("Hanya lihat (tanpa izin ubah)"));
+        QVERIFY(!w(QStringLiteral("tombolStatusStok")) && !w(QStringLiteral("kotakPenyesuaian")));
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("catatanPenyesuaian")))->teks(),
+                 QStringLiteral("Akun ini tidak punya izin menyesuaikan stok."));
         klik(QStringLiteral("tombolPenerimaan"));
         QTRY_COMPARE(shell->menu(), Menu::pembelian);
     }

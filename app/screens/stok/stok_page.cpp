@@ -3,6 +3,8 @@
 #include "screens/label/dialog_cetak_label.h"
 #include "screens/shell/sesi.h"
 #include "screens/stok/daftar_stok.h"
+#include "screens/stok/dialog_harga_cabang.h"
+#include "screens/stok/panel_detail_part.h"
 #include "screens/stok/stok_page_state.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -31,8 +33,13 @@ constexpr QRgb amber = 0xFF946500;
 
 StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
 {
-    return {
-        .bukaMenu = Sesi::bukaMenuDari(page), .pengguna = Sesi::penggunaDari(page), .tundaCari = o.tundaCari};
+    return {.bukaMenu = Sesi::bukaMenuDari(page),
+            .pengguna = Sesi::penggunaDari(page),
+            .tundaCari = o.tundaCari,
+            .tundaYakin = o.tundaYakin,
+            .aturCabang = [page](qint64 id, QString nama, bool untukPart) {
+                return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
+            }};
 }
 
 QString petunjukCari(const QString& mode)
@@ -83,8 +90,7 @@ StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .memuat = true,
                                  .labelBaru = labelBaru(_s->mode()),
                                  .namaBaru = QStringLiteral("tombolStokBaru"),
-                                 .saatBaru = {}});
-    jadikanBelumTersedia(_tombolBaru);
+                                 .saatBaru = [this] { _tambahBaru(); }});
 
     _part = DaftarStok::part(_s);
     _jasa = DaftarStok::jasa(_s);
@@ -122,7 +128,7 @@ StokPage::Pintasan StokPage::pintasan()
 {
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->tambahBaru(); }},
+        {Qt::Key_F4, [this] { _tambahBaru(); }},
         {Qt::Key_F6, [this] { _s->modeBerikut(); }},
         {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
         {Qt::Key_Down, [this] { _s->gerak(1); }},
@@ -130,6 +136,18 @@ StokPage::Pintasan StokPage::pintasan()
         {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
         {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
     };
+}
+
+void StokPage::_tambahBaru()
+{
+    // The service panel that shows a new service comes later.
+    if (_s->mode() == StokPageState::modeJasa && _s->bolehTambah()) {
+        _s->kilasan()->belumTersedia();
+        return;
+    }
+    _s->tambahBaru();
+    if (_s->baru() && _s->mode() == StokPageState::modePart)
+        _detailPart->fokusNama();
 }
 
 QWidget* StokPage::_barTab()
@@ -227,8 +245,10 @@ QWidget* StokPage::_alatTengah()
         l->addWidget(terima);
         if (_s->bolehLabel()) {
             const auto cetak = [this] { _cetakLabel(); };
-            auto* label = new Tbl(
-                {.label = QStringLiteral("Cetak Label"), .saatTekan = cetak, .gaya = GayaTombol::garis, .tinggi = 26});
+            auto* label = new Tbl({.label = QStringLiteral("Cetak Label"),
+                                   .saatTekan = cetak,
+                                   .gaya = GayaTombol::garis,
+                                   .tinggi = 26});
             label->setObjectName(QStringLiteral("tombolCetakLabel"));
             // Within reach of Tab from the search field.
             l->addWidget(new KendaliFokus(label, {.tekan = cetak}));
@@ -248,18 +268,24 @@ QCoro::Task<void> StokPage::_cetakLabel()
 
 QWidget* StokPage::_panelDetail()
 {
+    _tumpukDetail = new QStackedWidget;
+    _detailPart = new PanelDetailPart(_s);
+    _tumpukDetail->addWidget(_detailPart);
+    // The service and package panels come later.
     auto* w = new QWidget;
     latarPutih(w);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(16, 16, 16, 16);
-    auto* teks = ringkas::tx2(QStringLiteral("Rincian, penyesuaian stok dan formulir belum tersedia."),
+    auto* teks = ringkas::tx2(QStringLiteral("Rincian jasa dan paket belum tersedia."),
                               kit::t(12, 400, kit::rgba(0xFF8A9099)));
     teks->aturRata(Qt::AlignHCenter);
     teks->setObjectName(QStringLiteral("detailBelumTersedia"));
     l->addStretch(1);
     l->addWidget(teks);
     l->addStretch(1);
-    return w;
+    _detailLain = w;
+    _tumpukDetail->addWidget(w);
+    return _tumpukDetail;
 }
 
 void StokPage::_segarkan()
@@ -268,6 +294,7 @@ void StokPage::_segarkan()
     if (mode != _modeTampil) {
         _modeTampil = mode;
         _tumpuk->setCurrentWidget(daftar(mode));
+        _tumpukDetail->setCurrentWidget(mode == StokPageState::modePart ? _detailPart : _detailLain);
         _cari->aturTeks(QString());
         _cari->aturPetunjuk(petunjukCari(mode));
         Tbl::Param p = _tombolBaru->param();

@@ -12,6 +12,7 @@
 #include <chrono>
 
 class DaftarStok;
+class PanelDetailPart;
 class QStackedWidget;
 class StokPageState;
 class Tbl;
@@ -21,6 +22,7 @@ class StokPage : public HalamanDaftar {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
+        std::chrono::milliseconds tundaYakin{4000};
     };
 
     // fokus: the page's focus node, made and kept by the shell.
@@ -35,6 +37,8 @@ public:
 
 private:
     QWidget* _barTab();
+    // F4 and "+ Barang Baru": a new part starts at its name.
+    void _tambahBaru();
     QWidget* _alatTengah();
     QWidget* _panelDetail();
     // Rebuilds the tab row and the tool row's filters when what they show changed.
@@ -51,6 +55,9 @@ private:
     DaftarStok* _part = nullptr;
     DaftarStok* _jasa = nullptr;
     DaftarStok* _paket = nullptr;
+    QStackedWidget* _tumpukDetail = nullptr;
+    PanelDetailPart* _detailPart = nullptr;
+    QWidget* _detailLain = nullptr;
     QString _sidikTab;
     QString _sidikTengah;
     QString _modeTampil;

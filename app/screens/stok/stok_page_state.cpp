@@ -4,10 +4,12 @@
 #include "services/layanan.h"
 #include "services/stok_api.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(logStok, "ovra.stok")
 
@@ -24,15 +26,25 @@ template <typename T> DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda
 StokPageState::StokPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this)), _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
-      _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this))
+      _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _waktuYakin(new QTimer(this))
 {
     for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa),
                                 static_cast<DaftarBerhalaman*>(_paket)})
         _sambung(d);
+    _waktuYakin->setSingleShot(true);
+    _waktuYakin->setInterval(_opsi.tundaYakin);
+    connect(_waktuYakin, &QTimer::timeout, this, &StokPageState::_yakinHabis);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &StokPageState::keadaanBerubah);
+    // The first row a load selects gets its form, as a click would.
+    connect(_part, &DaftarBerhalaman::pilihanBerubah, this, &StokPageState::_pilihanDimuat);
+    connect(_jasa, &DaftarBerhalaman::pilihanBerubah, this, &StokPageState::_pilihanDimuat);
 }
 
 StokPageState::~StokPageState()
 {
+    _waktuYakin->stop();
     _kilasan->dispose();
 }
 
@@ -101,7 +113,8 @@ QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar,
         co_return false;
     if (kpi)
         *kpi = std::move(h->kpi);
-    daftar->isi(std::move(h->baris), h->total);
+    // While a new item is entered nothing gets selected.
+    daftar->isi(std::move(h->baris), h->total, !_baru);
     co_return true;
 }
 
@@ -190,6 +203,7 @@ void StokPageState::aturMode(const QString& kode)
     baru->gantiCari(QString());
     baru->keHalamanPertama();
     baru->pilih(std::nullopt);
+    _kosongkanForm();
     _mode = kode;
     _kategoriId.reset();
     _segmen = segmenSemua;
@@ -237,24 +251,35 @@ void StokPageState::gerak(int langkah)
 
 void StokPageState::pilih(qint64 id)
 {
+    _memilih = true;
     daftarKini()->pilih(id);
+    _memilih = false;
+    // Also the row already selected: its form and detail load again.
+    if (daftarKini() == _part) {
+        if (const PartRuvo* p = _part->kini())
+            pilihPart(*p);
+    } else if (daftarKini() == _jasa) {
+        if (const JasaRuvo* j = _jasa->kini())
+            pilihJasa(*j);
+    }
     Q_EMIT barisDipilih(id);
+}
+
+void StokPageState::_pilihanDimuat()
+{
+    if (_memilih || _baru)
+        return;
+    // A load changed the selection (the first row): its form, as a click gives.
+    if (daftarKini() == _part && _part->kini())
+        pilihPart(*_part->kini());
+    else if (daftarKini() == _jasa && _jasa->kini())
+        pilihJasa(*_jasa->kini());
 }
 
 void StokPageState::bukaPembelian()
 {
     if (_opsi.bukaMenu)
         _opsi.bukaMenu(Menu::pembelian);
-}
-
-void StokPageState::tambahBaru()
-{
-    _kilasan->belumTersedia();
-}
-
-void StokPageState::simpan()
-{
-    _kilasan->belumTersedia();
 }
 
 QList<PartRuvo> StokPageState::partUntukLabel() const

@@ -4,6 +4,7 @@
 // package key figures, the category filter and the part segment, the
 // reference lists, the shared page size, and the page's own actions. The
 // page's panels read it and refresh on its signals.
+#include "data/form_stok.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/stok.h"
@@ -19,6 +20,8 @@
 #include <optional>
 
 class Kilasan;
+class PelaksanaAksi;
+class QTimer;
 
 class StokPageState : public QObject {
     Q_OBJECT
@@ -27,6 +30,11 @@ public:
         std::function<void(Menu)> bukaMenu{};
         std::function<std::optional<PenggunaContoh>()> pengguna{};
         std::chrono::milliseconds tundaCari{300};
+        // "Yakin?" on the status button waits this long for its second click.
+        std::chrono::milliseconds tundaYakin{4000};
+        // "Atur per Cabang": the per-branch dialog of a part (or service)
+        // with its id and name; true when it saved.
+        std::function<QCoro::Task<bool>(qint64 id, QString nama, bool untukPart)> aturCabang{};
     };
 
     // The tab codes, in the order of the tab row and of F6.
@@ -65,6 +73,44 @@ public:
     bool bolehTambah() const;
     Kilasan* kilasan() const { return _kilasan; }
 
+    // ---- The open form (part and service tabs) ----
+    // Working copies edited by the fields, and the bases they are compared
+    // with (none for a new item).
+    const std::optional<FormPart>& formPart() const { return _formPart; }
+    const std::optional<FormPart>& dasarPart() const { return _dasarPart; }
+    const std::optional<FormJasa>& formJasa() const { return _formJasa; }
+    const std::optional<FormJasa>& dasarJasa() const { return _dasarJasa; }
+    // The selected part's stock detail and movements, once they came.
+    const std::optional<DetailPartRuvo>& detail() const { return _detail; }
+    // A new part or service is being entered.
+    bool baru() const { return _baru; }
+    // A save, a stock adjustment or a status change runs.
+    bool sibuk() const;
+    // A save was refused for what was typed: the panels mark the fields.
+    bool cobaSimpan() const { return _cobaSimpan; }
+    // The status button waits for its second click ("Yakin?").
+    bool yakinStatus() const { return _yakinStatus; }
+    // _kotor: the current tab's form differs from its base (always in new mode).
+    bool kotor() const;
+    // At a branch that is not the head office an existing item's master
+    // data is locked.
+    bool masterTerkunci() const;
+    bool bolehUbahKatalog() const;
+    bool bolehSimpanForm() const;
+    // The part shown: the detail's when it came, else the list row of the form's id.
+    std::optional<PartRuvo> partTampil() const;
+    // The shown part's stock on hand (0 without one), and the unit of the form.
+    qint64 stokKini() const;
+    QString namaSatuan() const;
+
+    // ---- Stock adjustment ----
+    const QString& modeAdj() const { return _modeAdj; }
+    const QString& qtyAdj() const { return _qtyAdj; }
+    const QString& catatanAdj() const { return _catatanAdj; }
+    // The box shows: an existing part that is no consignment, and "stok.update".
+    bool bolehSesuaikan() const;
+    bool punyaIzin(const QString& kunci) const;
+
     // ---- Loads ----
     // _muat: the current tab's page; a silent one shows no loading state or error.
     QCoro::Task<void> muat(bool diam = false);
@@ -91,13 +137,34 @@ public:
     // the first), also when it is the one selected.
     void gerak(int langkah);
     void pilih(qint64 id);
+    // _pilihPart / _pilihJasa: the row's form (base and working copy), then
+    // the head office's values and, for a part, its detail.
+    QCoro::Task<void> pilihPart(PartRuvo baris);
+    void pilihJasa(const JasaRuvo& baris);
+    // The fields write into the working copy.
+    void ubahFormPart(const std::function<void(FormPart&)>& ubah);
+    void ubahFormJasa(const std::function<void(FormJasa&)>& ubah);
+    void aturModeAdj(const QString& mode);
+    // Only the digits are kept.
+    void aturQtyAdj(const QString& teks);
+    void aturCatatanAdj(const QString& teks);
 
     // ---- Actions ----
     // "Penerimaan Supplier": the purchasing page, nothing handed over.
     void bukaPembelian();
-    // _tambahBaru, _simpan: not built yet; each says so in the status bar.
+    // _tambahBaru: a new part or service (packages: not built yet).
     void tambahBaru();
-    void simpan();
+    // _simpan: checks and saves the current tab's form (Ctrl+S).
+    QCoro::Task<void> simpan();
+    // _batalUbah: "Batal" leaves a new item, "Reset" takes the base back.
+    void batalUbah();
+    // _aturCabang: the per-branch dialog of the form's item.
+    QCoro::Task<void> aturCabang();
+    // _ubahStatus: deactivating takes a second click within the wait;
+    // activating, or a status not given, one.
+    QCoro::Task<void> ubahStatus(std::optional<bool> aktifSekarang);
+    // _terapkanAdj: the adjustment of the part shown.
+    QCoro::Task<void> terapkanAdj();
     // _cetakLabel (the page opens the label dialog): the parts of the page
     // whose id is the selected part's, none or one.
     QList<PartRuvo> partUntukLabel() const;
@@ -111,6 +178,14 @@ Q_SIGNALS:
     void referensiBerubah();
     // A row was chosen (also the one already selected).
     void barisDipilih(qint64 id);
+    // The form, its base, new mode or the save attempt changed.
+    void formBerubah();
+    // The part's detail came or went.
+    void detailBerubah();
+    // The adjustment's mode, quantity or note changed.
+    void adjBerubah();
+    // Busy, or the status confirmation.
+    void keadaanBerubah();
 
 private:
     template <typename T>
@@ -118,6 +193,16 @@ private:
                                   bool diam, Json* kpi);
     void _sambung(DaftarBerhalaman* d);
     std::optional<PenggunaContoh> _pengguna() const;
+    // A row of the part list was selected by a load (the first row).
+    void _pilihanDimuat();
+    QCoro::Task<void> _muatDasarPart(PartRuvo baris);
+    QCoro::Task<void> _muatDasarJasa(JasaRuvo baris);
+    QCoro::Task<void> _muatDetail(qint64 id);
+    // After an action: the row of the id again when the reloaded page holds it.
+    QCoro::Task<void> _pilihLagi(bool part, qint64 id);
+    // Clears the forms, detail, new mode and adjustment (a tab switch).
+    void _kosongkanForm();
+    void _yakinHabis();
 
     Opsi _opsi;
     Kilasan* _kilasan;
@@ -133,4 +218,19 @@ private:
     QList<RefRuvo> _satuan;
     std::optional<qint64> _kategoriId;
     QString _segmen = segmenSemua;
+
+    PelaksanaAksi* _pelaksana;
+    QTimer* _waktuYakin;
+    std::optional<FormPart> _formPart;
+    std::optional<FormPart> _dasarPart;
+    std::optional<FormJasa> _formJasa;
+    std::optional<FormJasa> _dasarJasa;
+    std::optional<DetailPartRuvo> _detail;
+    bool _baru = false;
+    bool _cobaSimpan = false;
+    bool _yakinStatus = false;
+    bool _memilih = false;
+    QString _modeAdj = QStringLiteral("Masuk");
+    QString _qtyAdj;
+    QString _catatanAdj;
 };

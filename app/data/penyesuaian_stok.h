@@ -1,0 +1,34 @@
+#pragma once
+// The manual stock adjustment of a part: goods in ("Masuk"), goods out
+// ("Keluar") or a count that sets the stock ("Opname"). The quantity is the
+// digits of what was typed; S is the stock on hand.
+#include <QString>
+
+#include <optional>
+
+namespace penyesuaian_stok {
+
+inline const QString masuk = QStringLiteral("Masuk");
+inline const QString keluar = QStringLiteral("Keluar");
+inline const QString opname = QStringLiteral("Opname");
+
+// The stock after it: S + Q, S − Q kept within 0 … 999999, or Q.
+qint64 target(const QString& mode, qint64 stok, qint64 qty);
+// "Terapkan" takes a press: not in "Keluar" past the stock, and not without
+// a quantity, except a typed count of 0 in "Opname".
+bool bolehTerapkan(const QString& mode, qint64 stok, const QString& teksQty);
+
+struct Petunjuk {
+    QString teks;
+    bool merah = false;
+};
+// The line under the box.
+Petunjuk petunjuk(const QString& mode, qint64 stok, const QString& teksQty, const QString& satuan);
+
+// The change to send, or none when there is nothing to apply (no quantity,
+// except a typed count in "Opname").
+std::optional<qint64> delta(const QString& mode, qint64 stok, const QString& teksQty);
+// The note sent: the trimmed one, else the mode's own.
+QString catatan(const QString& mode, const QString& teks);
+
+} // namespace penyesuaian_stok

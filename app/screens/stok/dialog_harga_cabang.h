@@ -1,0 +1,57 @@
+#pragma once
+// "Atur per cabang": a part's or service's own values at the active branch
+// (prices, discount, commission, minimum stock, shelf, wholesale tiers); an
+// empty field follows the head office's value. Answers true when saved.
+// Esc, "Batal" and "Tutup" answer false; none of them closes while a save
+// runs, so a save the service took is never reported as not saved.
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+class HargaCabangState;
+class Isian;
+class Paragraf;
+class QVBoxLayout;
+class Tbl;
+class Teks;
+
+class IsiHargaCabang : public QWidget {
+    Q_OBJECT
+public:
+    // tinggiJendela: the window's height, which the list of values fills
+    // as far as it can.
+    IsiHargaCabang(bool untukPart, qint64 id, QString nama, int tinggiJendela, QWidget* parent = nullptr);
+    HargaCabangState* state() const { return _s; }
+
+private:
+    void _segarkan();
+    void _bangunMuat();
+    QWidget* _bangunGagal();
+    QWidget* _bangunIsi();
+    QWidget* _barisNilai(const QString& label, const QString& kunci, bool uang, bool teks);
+    QWidget* _barisPasang(const QString& label, bool komisi);
+    QWidget* _bangunGrosir();
+    void _isiTingkat();
+    void _isiUlang();
+    void _simpan();
+
+    HargaCabangState* _s;
+    QString _nama;
+    int _tinggiJendela;
+    QVBoxLayout* _tata;
+    QWidget* _tampil = nullptr;
+    bool _terbangun = false;
+    QList<std::pair<QString, Isian*>> _isian;
+    QWidget* _grosir = nullptr;
+    QVBoxLayout* _tataTingkat = nullptr;
+    QWidget* _tingkat = nullptr;
+    Teks* _galat = nullptr;
+    Tbl* _batal = nullptr;
+    Tbl* _simpanTbl = nullptr;
+};
+
+namespace dialog_harga_cabang {
+
+QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, qint64 id, QString nama, bool untukPart);
+
+} // namespace dialog_harga_cabang

@@ -1,0 +1,55 @@
+#pragma once
+// The "Atur per cabang" dialog without its widgets: it loads a part's or
+// service's per-branch values, holds what the user types, checks it and
+// saves it. The dialog reads it and refreshes on its signals.
+#include "data/isian_harga_cabang.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <optional>
+
+class HargaCabangState : public QObject {
+    Q_OBJECT
+public:
+    HargaCabangState(bool untukPart, qint64 id, QObject* parent = nullptr);
+
+    bool untukPart() const { return _untukPart; }
+    bool memuat() const { return _memuat; }
+    bool menyimpan() const { return _menyimpan; }
+    const std::optional<QString>& galat() const { return _galat; }
+    const std::optional<HargaCabang>& data() const { return _data; }
+    const harga_cabang::IsianHargaCabang& isian() const { return _isian; }
+
+    // _muat: the reply, or the failed view with its message.
+    QCoro::Task<void> muat();
+    // The field of a key; amounts keep their digits only.
+    void ubahIsian(const QString& kunci, const QString& teks, bool uang);
+    void aturTipeDiskon(const QString& tipe);
+    void aturTipeKomisi(const QString& tipe);
+    // "+ Tambah tingkat", the remove mark, and a row's texts and customer tier.
+    void tambahTingkat();
+    void hapusTingkat(int i);
+    void ubahTingkat(int i, const harga_cabang::BarisTingkat& b);
+    // "Kosongkan semua (ikut utama)".
+    void kosongkan();
+    // _simpan: true once the service took it (the dialog then closes).
+    QCoro::Task<bool> simpan();
+
+Q_SIGNALS:
+    // Loading, saving, the message or the kinds changed.
+    void berubah();
+    // The fields' texts were replaced (loaded or emptied).
+    void isianDiganti();
+    // Rows were added or removed.
+    void tingkatBerubah();
+
+private:
+    bool _untukPart;
+    qint64 _id;
+    bool _memuat = true;
+    bool _menyimpan = false;
+    std::optional<QString> _galat;
+    std::optional<HargaCabang> _data;
+    harga_cabang::IsianHargaCabang _isian;
+};

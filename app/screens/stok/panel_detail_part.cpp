@@ -1,0 +1,541 @@
+#include "screens/stok/panel_detail_part.h"
+
+#include "data/aturan_stok.h"
+#include "data/penyesuaian_stok.h"
+#include "screens/stok/bingkai_form_stok.h"
+#include "screens/stok/stok_page_state.h"
+#include "theme/warna.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
+#include "widgets/label.h"
+#include "widgets/lencana.h"
+#include "widgets/pilih.h"
+#include "widgets/pool_baris.h"
+#include "widgets/ringkas.h"
+#include "widgets/segmen.h"
+#include "widgets/tombol.h"
+
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor warnaStok(const PartRuvo& p)
+{
+    switch (stok_page::_warnaStok(p)) {
+    case stok_page::TingkatStok::habis:
+        return kit::rgba(warna::galat);
+    case stok_page::TingkatStok::kritis:
+        return kit::rgba(warna::peringatan);
+    default:
+        return kit::rgba(warna::teks);
+    }
+}
+
+// A field under its label.
+QWidget* kolom(const QString& label, QWidget* isian, bool wajib = false)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
+    l->addWidget(new LabelIsian(label, wajib));
+    l->addWidget(isian);
+    return w;
+}
+
+QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
+    for (const auto& [x, regang] : isi)
+        l->addWidget(x, regang);
+    return w;
+}
+
+std::vector<PemformatIsian> hanyaDigit()
+{
+    return {Isian::saring([](QChar c) { return c.isDigit() && c.unicode() < 128; })};
+}
+
+std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref)
+{
+    std::vector<std::pair<qint64, QString>> out;
+    for (const RefRuvo& r : ref)
+        out.emplace_back(r.id, r.nama);
+    return out;
+}
+
+const std::vector<std::pair<QString, QString>>& modeAdj()
+{
+    static const std::vector<std::pair<QString, QString>> m{
+        {penyesuaian_stok::masuk, penyesuaian_stok::masuk},
+        {penyesuaian_stok::keluar, penyesuaian_stok::keluar},
+        {penyesuaian_stok::opname, penyesuaian_stok::opname}};
+    return m;
+}
+
+} // namespace
+
+// _selAngka: a label, a bold figure (with a unit) and a note.
+class SelAngka : public QWidget {
+    Q_OBJECT
+public:
+    SelAngka()
+        : _label(ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
+          _nilai(ringkas::txLepas(QString(), kit::mono(15, 700))),
+          _satuan(ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
+          _catatan(ringkas::tx2(QString(), kit::t(10.5, 400, kit::rgba(warna::samar))))
+    {
+        setAutoFillBackground(true);
+        latarPutih(this);
+        auto* l = tataKotak<QVBoxLayout>(this, {10, 6, 10, 6}, 2);
+        l->addWidget(_label);
+        auto* nilai = new QWidget;
+        auto* ln = tataKotak<QHBoxLayout>(nilai, {}, 4);
+        ln->addWidget(_nilai);
+        ln->addWidget(_satuan, 0, Qt::AlignBottom);
+        ln->addStretch(1);
+        l->addWidget(nilai);
+        l->addWidget(_catatan);
+        l->addStretch(1);
+    }
+    void atur(const QString& label, const QString& nilai, const QString& satuan, const QString& catatan,
+              QColor warna, double ukuran)
+    {
+        _label->aturTeks(label);
+        _nilai->aturTeks(nilai);
+        _nilai->aturGaya(kit::mono(ukuran, 700, warna));
+        _satuan->aturTeks(satuan);
+        _satuan->setVisible(!satuan.isEmpty());
+        _catatan->aturTeks(catatan);
+        _catatan->setVisible(!catatan.isEmpty());
+    }
+    const Teks* nilai() const { return _nilai; }
+
+private:
+    Teks* _label;
+    Teks* _nilai;
+    Teks* _satuan;
+    Teks* _catatan;
+};
+
+// One movement: time, kind, note, quantity.
+class BarisGerak : public QWidget {
+    Q_OBJECT
+public:
+    BarisGerak()
+        : _waktu(ringkas::txLepas(QString(), kit::mono(10.5, 400, kit::rgba(warna::sekunder)))),
+          _jenis(new Lencana({})), _catatan(ringkas::tx2(QString(), kit::t(11.5))),
+          _qty(ringkas::txKanan(QString(), kit::mono(12, 700)))
+    {
+        auto* l = tataKotak<QHBoxLayout>(this, {0, 4, 0, 4}, 8);
+        _waktu->setFixedWidth(82);
+        l->addWidget(_waktu);
+        l->addWidget(_jenis);
+        l->addWidget(_catatan, 1);
+        _qty->setMinimumWidth(44);
+        l->addWidget(_qty);
+    }
+    void atur(const GerakStokRuvo& g)
+    {
+        setObjectName(QStringLiteral("barisGerak"));
+        _waktu->aturTeks(stok_page::waktuGerak(g.waktu));
+        if (g.tipe == QLatin1String("masuk"))
+            _jenis->atur({.teks = QStringLiteral("Masuk"),
+                          .warnaIsi = kit::rgba(0xFFE3F4EA),
+                          .warnaTeks = kit::rgba(warna::sukses)});
+        else if (g.tipe == QLatin1String("keluar"))
+            _jenis->atur({.teks = QStringLiteral("Keluar"),
+                          .warnaIsi = kit::rgba(0xFFFBE6E7),
+                          .warnaTeks = kit::rgba(warna::galat)});
+        else
+            _jenis->atur({.teks = QStringLiteral("Koreksi"),
+                          .warnaIsi = kit::rgba(0xFFFFF1D6),
+                          .warnaTeks = kit::rgba(warna::peringatan)});
+        _catatan->aturTeks(g.catatan);
+        _qty->aturTeks((g.qty >= 1 ? QStringLiteral("+") : QString()) + format::angka(g.qty));
+        _qty->aturGaya(kit::mono(12, 700, kit::rgba(g.qty < 0 ? warna::galat : warna::sukses)));
+    }
+
+private:
+    Teks* _waktu;
+    Lencana* _jenis;
+    Teks* _catatan;
+    Teks* _qty;
+};
+
+PanelDetailPart::PanelDetailPart(StokPageState* s, QWidget* parent)
+    : QWidget(parent), _s(s), _tumpuk(new QStackedWidget)
+{
+    latarPutih(this);
+    tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
+
+    _petunjuk = new QWidget;
+    auto* lp = tataKotak<QVBoxLayout>(_petunjuk, {16, 16, 16, 16}, 0);
+    auto* teks = ringkas::tx2(QStringLiteral("Pilih barang di daftar, atau tekan F4 untuk menambah."),
+                              kit::t(12, 400, kit::rgba(0xFF8A9099)));
+    teks->aturRata(Qt::AlignHCenter);
+    teks->setObjectName(QStringLiteral("petunjukDetailPart"));
+    lp->addStretch(1);
+    lp->addWidget(teks);
+    lp->addStretch(1);
+    _tumpuk->addWidget(_petunjuk);
+
+    _isi = new QWidget;
+    _isi->setObjectName(QStringLiteral("panelDetailPart"));
+    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
+    _kepala = new KepalaFormStok(s);
+    l->addWidget(_kepala);
+    auto* badan = new QWidget;
+    latarPutih(badan);
+    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 12}, 12);
+    lb->addWidget(_bangunStok());
+    lb->addWidget(_bangunData());
+    lb->addWidget(_bangunGerak());
+    lb->addStretch(1);
+    l->addWidget(gulirPanel(badan), 1);
+    _kaki = new KakiFormStok(s);
+    l->addWidget(_kaki);
+    _tumpuk->addWidget(_isi);
+
+    connect(s, &StokPageState::formBerubah, this, &PanelDetailPart::_segarkanForm);
+    connect(s, &StokPageState::keadaanBerubah, this, &PanelDetailPart::_segarkanForm);
+    connect(s, &StokPageState::referensiBerubah, this, &PanelDetailPart::_segarkanForm);
+    connect(s, &StokPageState::detailBerubah, this, &PanelDetailPart::_segarkanForm);
+    connect(s, &StokPageState::adjBerubah, this, &PanelDetailPart::_segarkanAdj);
+    _segarkanForm();
+}
+
+void PanelDetailPart::fokusNama()
+{
+    _nama->fokuskan();
+}
+
+void PanelDetailPart::keyPressEvent(QKeyEvent* e)
+{
+    // The arrows a field leaves over stay in the panel: a list move would
+    // drop what was typed.
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QWidget* PanelDetailPart::_bangunStok()
+{
+    _blokStok = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(_blokStok, {}, 10);
+    _selStok = new SelAngka;
+    _selStok->setObjectName(QStringLiteral("selStokKini"));
+    _selNilai = new SelAngka;
+    _selNilai->setObjectName(QStringLiteral("selNilaiStok"));
+    _selStatus = new SelAngka;
+    _selStatus->setObjectName(QStringLiteral("selStatusStok"));
+    l->addWidget(new KisiInfo(3, {_selStok, _selNilai, _selStatus}));
+    l->addWidget(_bangunAdj());
+    _catatanStok = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
+    l->addWidget(_catatanStok);
+    return _blokStok;
+}
+
+QWidget* PanelDetailPart::_bangunAdj()
+{
+    _blokAdj = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(_blokAdj, {}, 6);
+    l->addWidget(new JudulBagian(QStringLiteral("PENYESUAIAN STOK")));
+    _modeAdj = new Segmen<QString>({.pilihan = modeAdj(),
+                                    .nilai = _s->modeAdj(),
+                                    .saatUbah = [this](const QString& m) { _s->aturModeAdj(m); }});
+    _modeAdj->setObjectName(QStringLiteral("segmenAdj"));
+    auto* kunciMode = new KendaliFokus(
+        _modeAdj, {.mundur = [this] { _geserModeAdj(-1); }, .maju = [this] { _geserModeAdj(1); }});
+    kunciMode->setObjectName(QStringLiteral("kunciSegmenAdj"));
+    const auto terapkan = [this] { _s->terapkanAdj(); };
+    _qtyAdj = new Isian({.saatUbah = [this](const QString& t) { _s->aturQtyAdj(t); },
+                         .saatKirim = [terapkan](const QString&) { terapkan(); },
+                         .petunjuk = QStringLiteral("Qty"),
+                         .gaya = kit::mono(12, 600),
+                         .rata = Qt::AlignRight,
+                         .formatter = hanyaDigit()});
+    _qtyAdj->setObjectName(QStringLiteral("isianQtyAdj"));
+    _qtyAdj->setFixedWidth(96);
+    l->addWidget(baris({{kunciMode, 0}, {new QWidget, 1}, {_qtyAdj, 0}}));
+    _catatanAdj = new Isian({.saatUbah = [this](const QString& t) { _s->aturCatatanAdj(t); },
+                             .saatKirim = [terapkan](const QString&) { terapkan(); },
+                             .petunjuk = QStringLiteral("Keterangan / no. faktur")});
+    _catatanAdj->setObjectName(QStringLiteral("isianCatatanAdj"));
+    _terapkan = new Tbl({.label = QStringLiteral("Terapkan"),
+                         .saatTekan = terapkan,
+                         .gaya = GayaTombol::merah,
+                         .tinggi = 26});
+    _terapkan->setObjectName(QStringLiteral("tombolTerapkan"));
+    l->addWidget(baris({{_catatanAdj, 1}, {new KendaliFokus(_terapkan, {.tekan = terapkan}), 0}}));
+    _petunjukAdj = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
+    _petunjukAdj->setObjectName(QStringLiteral("petunjukAdj"));
+    l->addWidget(_petunjukAdj);
+    return _blokAdj;
+}
+
+QWidget* PanelDetailPart::_bangunData()
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
+    _judulData = ringkas::txLepas(QString(), kit::t(10.5, 700, kit::rgba(warna::sekunder)));
+    l->addWidget(_judulData);
+    auto* isi = new QWidget;
+    auto* li = tataKotak<QVBoxLayout>(isi, {}, 8);
+    const auto ubah = [this](auto setel) {
+        return [this, setel](const QString& t) { _s->ubahFormPart([&](FormPart& f) { setel(f, t); }); };
+    };
+    _nama = new Isian(
+        {.saatUbah = ubah([](FormPart& f, const QString& t) { f.nama = t; }), .gaya = kit::t(12.5, 600)});
+    _nama->setObjectName(QStringLiteral("isianNamaPart"));
+    li->addWidget(kolom(QStringLiteral("Nama barang"), _nama, true));
+    _kategori = new Pilih<qint64>(
+        {.saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& f) { f.kategoriId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _kategori->setObjectName(QStringLiteral("pilihKategoriPart"));
+    _satuan = new Pilih<qint64>(
+        {.saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& f) { f.satuanId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _satuan->setObjectName(QStringLiteral("pilihSatuanPart"));
+    li->addWidget(baris({{kolom(QStringLiteral("Kategori"),
+                                new KendaliFokus(_kategori,
+                                                 {.mundur = [this] { _geserRef(true, -1); },
+                                                  .maju = [this] { _geserRef(true, 1); }})),
+                          1},
+                         {kolom(QStringLiteral("Satuan"),
+                                new KendaliFokus(_satuan,
+                                                 {.mundur = [this] { _geserRef(false, -1); },
+                                                  .maju = [this] { _geserRef(false, 1); }})),
+                          1}}));
+    _merek = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.merek = t; }),
+                        .petunjuk = QStringLiteral("mis. merek pabrikan")});
+    _merek->setObjectName(QStringLiteral("isianMerekPart"));
+    _barcode = new Isian(
+        {.saatUbah = ubah([](FormPart& f, const QString& t) { f.barcode = t; }), .gaya = kit::mono(12)});
+    _barcode->setObjectName(QStringLiteral("isianBarcodePart"));
+    li->addWidget(baris(
+        {{kolom(QStringLiteral("Merek"), _merek), 1}, {kolom(QStringLiteral("Barcode"), _barcode), 1}}));
+    const std::vector<PemformatIsian> ribuan{&FormatRibuan::terapkan};
+    _hargaModal = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.hargaModal = t; }),
+                             .gaya = kit::mono(12),
+                             .rata = Qt::AlignRight,
+                             .formatter = ribuan});
+    _hargaModal->setObjectName(QStringLiteral("isianHargaModal"));
+    _hargaJual = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.hargaJual = t; }),
+                            .gaya = kit::mono(12),
+                            .rata = Qt::AlignRight,
+                            .formatter = ribuan});
+    _hargaJual->setObjectName(QStringLiteral("isianHargaJual"));
+    _margin = ringkas::txKanan(QString(), kit::mono(12, 600));
+    _margin->setObjectName(QStringLiteral("teksMargin"));
+    auto* kotakMargin = new QWidget;
+    kotakMargin->setFixedHeight(26);
+    tataKotak<QVBoxLayout>(kotakMargin, {6, 0, 6, 0}, 0)->addWidget(_margin);
+    li->addWidget(baris({{kolom(QStringLiteral("HPP (modal)"), _hargaModal), 3},
+                         {kolom(QStringLiteral("Harga jual"), _hargaJual, true), 3},
+                         {kolom(QStringLiteral("Margin"), kotakMargin), 2}}));
+    _stokMin = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.stokMin = t; }),
+                          .gaya = kit::mono(12),
+                          .rata = Qt::AlignRight,
+                          .formatter = hanyaDigit()});
+    _stokMin->setObjectName(QStringLiteral("isianStokMin"));
+    _rak = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.rak = t; })});
+    _rak->setObjectName(QStringLiteral("isianRak"));
+    _stokAwal = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.stokAwal = t; }),
+                           .gaya = kit::mono(12),
+                           .rata = Qt::AlignRight,
+                           .formatter = hanyaDigit()});
+    _stokAwal->setObjectName(QStringLiteral("isianStokAwal"));
+    _kolomStokAwal = kolom(QStringLiteral("Stok awal"), _stokAwal);
+    li->addWidget(baris({{kolom(QStringLiteral("Stok minimum"), _stokMin), 1},
+                         {kolom(QStringLiteral("Lokasi rak"), _rak), 1},
+                         {_kolomStokAwal, 1}}));
+    _kunci = new KunciMaster(isi);
+    l->addWidget(_kunci);
+    return w;
+}
+
+QWidget* PanelDetailPart::_bangunGerak()
+{
+    _blokGerak = new QWidget;
+    _tataGerak = tataKotak<QVBoxLayout>(_blokGerak, {}, 0);
+    _tataGerak->addWidget(new JudulBagian(QStringLiteral("MUTASI TERAKHIR")));
+    _tanpaGerak =
+        ringkas::tx(QStringLiteral("Belum ada mutasi."), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
+    _tataGerak->addWidget(_tanpaGerak);
+    _tataGerak->addStretch(0);
+    return _blokGerak;
+}
+
+void PanelDetailPart::_geserRef(bool kategori, int langkah)
+{
+    const std::optional<FormPart>& f = _s->formPart();
+    const QList<RefRuvo>& ref = kategori ? _s->kategoriPart() : _s->satuan();
+    if (!f || ref.isEmpty())
+        return;
+    const std::optional<qint64> kini = kategori ? f->kategoriId : f->satuanId;
+    int i = langkah > 0 ? -1 : int(ref.size());
+    for (int k = 0; k < ref.size(); ++k)
+        if (ref[k].id == kini)
+            i = k;
+    const qint64 id = ref[std::clamp(i + langkah, 0, int(ref.size()) - 1)].id;
+    _s->ubahFormPart([kategori, id](FormPart& x) { (kategori ? x.kategoriId : x.satuanId) = id; });
+}
+
+void PanelDetailPart::_geserModeAdj(int langkah)
+{
+    const auto& m = modeAdj();
+    int i = 0;
+    for (size_t k = 0; k < m.size(); ++k)
+        if (m[k].first == _s->modeAdj())
+            i = int(k);
+    _s->aturModeAdj(m[size_t(std::clamp(i + langkah, 0, int(m.size()) - 1))].first);
+}
+
+void PanelDetailPart::_segarkanForm()
+{
+    const std::optional<FormPart>& f = _s->formPart();
+    if (!f || _s->mode() != StokPageState::modePart) {
+        _tumpuk->setCurrentWidget(_petunjuk);
+        return;
+    }
+    _tumpuk->setCurrentWidget(_isi);
+    const std::optional<PartRuvo> tampil = _s->partTampil();
+    const std::optional<bool> aktif = tampil ? std::optional(tampil->aktif) : std::nullopt;
+    _kepala->atur(_s->baru() ? QStringLiteral("BARU") : f->sku, aktif.value_or(true),
+                  _s->baru()             ? QStringLiteral("Barang baru")
+                      : f->rak.isEmpty() ? QStringLiteral("Rak —")
+                                         : QStringLiteral("Rak ") + f->rak);
+    _kaki->atur(f->id.has_value(), aktif.value_or(true));
+
+    _judulData->aturTeks(_s->baru() ? QStringLiteral("DATA BARANG BARU") : QStringLiteral("DATA BARANG"));
+    _kunci->aturKunci(_s->masterTerkunci());
+    const bool coba = _s->cobaSimpan();
+    _nama->atur({.teks = f->nama,
+                 .saatUbah = [this](const QString& t) { _s->ubahFormPart([&](FormPart& x) { x.nama = t; }); },
+                 .gaya = kit::t(12.5, 600),
+                 .galat = coba && f->namaKosong()});
+    _kategori->atur(
+        {.nilai = f->kategoriId,
+         .pilihan = pilihan(_s->kategoriPart()),
+         .saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& x) { x.kategoriId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    _satuan->atur(
+        {.nilai = f->satuanId,
+         .pilihan = pilihan(_s->satuan()),
+         .saatUbah = [this](const qint64& id) { _s->ubahFormPart([id](FormPart& x) { x.satuanId = id; }); },
+         .tampilan = {.petunjuk = QStringLiteral("Pilih…")}});
+    if (_merek->teks() != f->merek)
+        _merek->aturTeks(f->merek);
+    if (_barcode->teks() != f->barcode)
+        _barcode->aturTeks(f->barcode);
+    if (_hargaModal->teks() != f->hargaModal)
+        _hargaModal->aturTeks(f->hargaModal);
+    _hargaJual->atur(
+        {.teks = f->hargaJual,
+         .saatUbah = [this](const QString& t) { _s->ubahFormPart([&](FormPart& x) { x.hargaJual = t; }); },
+         .gaya = kit::mono(12),
+         .rata = Qt::AlignRight,
+         .galat = coba && f->hargaJualNol(),
+         .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
+    const qint64 jual = format::digit(f->hargaJual);
+    const qint64 modal = format::digit(f->hargaModal);
+    PartRuvo harga;
+    harga.hargaModal = modal;
+    harga.hargaJual = jual;
+    const qint64 m = stok_page::margin(harga);
+    _margin->aturTeks(format::angka(m) + QLatin1Char('%'));
+    _margin->aturGaya(kit::mono(12, 600, kit::rgba(m >= 20 ? warna::sekunder : warna::galat)));
+    if (_stokMin->teks() != f->stokMin)
+        _stokMin->aturTeks(f->stokMin);
+    if (_rak->teks() != f->rak)
+        _rak->aturTeks(f->rak);
+    pool_baris::tampilkan(_kolomStokAwal, QStringLiteral("kolomStokAwal"), _s->baru());
+    if (_stokAwal->teks() != f->stokAwal)
+        _stokAwal->aturTeks(f->stokAwal);
+    _segarkanStok();
+    _segarkanAdj();
+    _segarkanGerak();
+}
+
+void PanelDetailPart::_segarkanStok()
+{
+    const std::optional<PartRuvo> p = _s->partTampil();
+    const bool ada = !_s->baru() && p;
+    _blokStok->setVisible(ada);
+    if (!ada)
+        return;
+    const qint64 s = p->stok;
+    QString catatan;
+    if (_s->detail() && _s->detail()->tertahan > 0)
+        catatan = QStringLiteral("tertahan %1 · tersedia %2")
+                      .arg(format::angka(_s->detail()->tertahan), format::angka(p->tersedia));
+    _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
+                   warnaStok(*p), 18);
+    _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal),
+                    QString(), p->konsinyasi ? QStringLiteral("barang titipan") : QString(),
+                    kit::rgba(warna::teks), 12.5);
+    const auto tingkat = stok_page::_warnaStok(*p);
+    _selStatus->atur(QStringLiteral("Status"),
+                     tingkat == stok_page::TingkatStok::habis        ? QStringLiteral("Habis")
+                         : tingkat == stok_page::TingkatStok::kritis ? QStringLiteral("Menipis")
+                                                                     : QStringLiteral("Aman"),
+                     QString(), QStringLiteral("minimum ") + format::angka(p->stokMin), warnaStok(*p), 12.5);
+    const bool adj = _s->bolehSesuaikan();
+    pool_baris::tampilkan(_blokAdj, QStringLiteral("kotakPenyesuaian"), adj);
+    QString teks;
+    if (!adj)
+        teks = _s->formPart() && _s->formPart()->konsinyasi
+            ? QStringLiteral(
+                  "Barang titipan pemasok: stok diubah lewat menu Konsinyasi, bukan penyesuaian manual.")
+            : QStringLiteral("Akun ini tidak punya izin menyesuaikan stok.");
+    pool_baris::tampilkan(_catatanStok, QStringLiteral("catatanPenyesuaian"), !adj);
+    _catatanStok->aturTeks(teks);
+}
+
+void PanelDetailPart::_segarkanAdj()
+{
+    if (!_qtyAdj)
+        return;
+    const QString& mode = _s->modeAdj();
+    _modeAdj->atur(
+        {.pilihan = modeAdj(), .nilai = mode, .saatUbah = [this](const QString& m) { _s->aturModeAdj(m); }});
+    if (_qtyAdj->teks() != _s->qtyAdj())
+        _qtyAdj->aturTeks(_s->qtyAdj());
+    _qtyAdj->aturPetunjuk(mode == penyesuaian_stok::opname ? QStringLiteral("Stok fisik")
+                                                           : QStringLiteral("Qty"));
+    if (_catatanAdj->teks() != _s->catatanAdj())
+        _catatanAdj->aturTeks(_s->catatanAdj());
+    const qint64 s = _s->stokKini();
+    const bool boleh = !_s->sibuk() && penyesuaian_stok::bolehTerapkan(mode, s, _s->qtyAdj());
+    Tbl::Param p = _terapkan->param();
+    p.label = _s->sibuk() ? QStringLiteral("…") : QStringLiteral("Terapkan");
+    p.mati = !boleh;
+    _terapkan->aturBilaBerubah(p);
+    _terapkan->setEnabled(boleh);
+    const penyesuaian_stok::Petunjuk h = penyesuaian_stok::petunjuk(mode, s, _s->qtyAdj(), _s->namaSatuan());
+    _petunjukAdj->aturTeks(h.teks);
+    _petunjukAdj->aturGaya(
+        kit::t(11, h.merah ? 600 : 400, kit::rgba(h.merah ? warna::galat : warna::sekunder)));
+}
+
+void PanelDetailPart::_segarkanGerak()
+{
+    const std::optional<DetailPartRuvo>& d = _s->detail();
+    const bool ada = !_s->baru() && d.has_value();
+    pool_baris::tampilkan(_blokGerak, QStringLiteral("blokMutasi"), ada);
+    if (!ada)
+        return;
+    _tanpaGerak->setVisible(d->gerak.isEmpty());
+    pool_baris::isi(
+        _gerak, d->gerak, [] { return new BarisGerak; }, _tataGerak, nullptr);
+}
+
+#include "panel_detail_part.moc"

@@ -1,0 +1,189 @@
+// The part panel's side of the stock page: selecting a part (its form, the
+// head office's values, its stock detail), the part shown with its stock
+// and unit, and the manual stock adjustment.
+#include "screens/stok/stok_page_state.h"
+
+#include "data/penyesuaian_stok.h"
+#include "services/galat_halaman.h"
+#include "services/stok_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
+#include "utils/format.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+Q_DECLARE_LOGGING_CATEGORY(logStok)
+
+namespace {
+
+QCoro::Task<void> sesuaikanKe(std::shared_ptr<qint64> stokBaru, qint64 id, qint64 delta, QString catatan)
+{
+    *stokBaru = co_await stok_api::sesuaikanStok(id, delta, std::move(catatan));
+}
+
+} // namespace
+
+QCoro::Task<void> StokPageState::pilihPart(PartRuvo baris)
+{
+    _baru = false;
+    _cobaSimpan = false;
+    // A confirmation armed for another record does not carry over.
+    _waktuYakin->stop();
+    _yakinStatus = false;
+    _part->tandaiPilihan(true);
+    _dasarPart = FormPart::dari(baris);
+    _formPart = _dasarPart;
+    _detail.reset();
+    _qtyAdj.clear();
+    _catatanAdj.clear();
+    Q_EMIT formBerubah();
+    Q_EMIT detailBerubah();
+    Q_EMIT adjBerubah();
+    Q_EMIT keadaanBerubah();
+    _muatDasarPart(baris);
+    co_await _muatDetail(baris.id);
+}
+
+QCoro::Task<void> StokPageState::_muatDetail(qint64 id)
+{
+    const QPointer<StokPageState> diri(this);
+    try {
+        DetailPartRuvo d = co_await stok_api::muatDetailPart(id);
+        if (!diri || _baru || _mode != modePart || _part->idTerpilih() != id)
+            co_return;
+        _detail = std::move(d);
+        Q_EMIT detailBerubah();
+    } catch (...) {
+        // The panel goes on with the list row's figures and no movements.
+        qCWarning(logStok) << "rincian barang tidak termuat:" << catatan::sebab(std::current_exception());
+    }
+}
+
+QCoro::Task<void> StokPageState::_pilihLagi(bool part, qint64 id)
+{
+    if (part) {
+        for (const PartRuvo& p : _part->baris())
+            if (p.id == id) {
+                co_await pilihPart(p);
+                co_return;
+            }
+    } else {
+        for (const JasaRuvo& j : _jasa->baris())
+            if (j.id == id) {
+                pilihJasa(j);
+                co_return;
+            }
+    }
+}
+
+std::optional<PartRuvo> StokPageState::partTampil() const
+{
+    if (_detail)
+        return _detail->part;
+    if (_formPart && _formPart->id)
+        for (const PartRuvo& p : _part->baris())
+            if (p.id == *_formPart->id)
+                return p;
+    return std::nullopt;
+}
+
+qint64 StokPageState::stokKini() const
+{
+    const std::optional<PartRuvo> p = partTampil();
+    return p ? p->stok : 0;
+}
+
+QString StokPageState::namaSatuan() const
+{
+    if (_formPart && _formPart->satuanId)
+        for (const RefRuvo& r : _satuan)
+            if (r.id == *_formPart->satuanId)
+                return r.nama;
+    return {};
+}
+
+bool StokPageState::bolehSesuaikan() const
+{
+    return !_baru && _formPart && _formPart->id && !_formPart->konsinyasi &&
+        punyaIzin(QStringLiteral("stok.update"));
+}
+
+void StokPageState::aturModeAdj(const QString& mode)
+{
+    if (mode == _modeAdj)
+        return;
+    _modeAdj = mode;
+    Q_EMIT adjBerubah();
+}
+
+void StokPageState::aturQtyAdj(const QString& teks)
+{
+    const QString digit = format::hanyaDigit(teks);
+    if (digit == _qtyAdj)
+        return;
+    _qtyAdj = digit;
+    Q_EMIT adjBerubah();
+}
+
+void StokPageState::aturCatatanAdj(const QString& teks)
+{
+    if (teks == _catatanAdj)
+        return;
+    _catatanAdj = teks;
+    Q_EMIT adjBerubah();
+}
+
+QCoro::Task<void> StokPageState::terapkanAdj()
+{
+    if (sibuk() || !_dasarPart || !_dasarPart->id)
+        co_return;
+    const qint64 id = *_dasarPart->id;
+    std::optional<qint64> stok;
+    if (_detail)
+        stok = _detail->part.stok;
+    else if (const PartRuvo* p = _part->kini())
+        stok = p->stok;
+    if (!stok)
+        co_return;
+    const std::optional<qint64> delta = penyesuaian_stok::delta(_modeAdj, *stok, _qtyAdj);
+    if (!delta)
+        co_return;
+    if (*delta == 0) {
+        _kilasan->kilas(QStringLiteral("Stok sudah sama, tidak ada selisih."), true);
+        co_return;
+    }
+    const qint64 q = format::digit(_qtyAdj);
+    if (_modeAdj == penyesuaian_stok::keluar && *stok < q) {
+        _kilasan->kilas(QStringLiteral("Stok hanya %1 — tidak bisa dikeluarkan %2.")
+                            .arg(format::angka(*stok), format::angka(q)),
+                        true, 6000);
+        co_return;
+    }
+    const QString catatan = penyesuaian_stok::catatan(_modeAdj, _catatanAdj);
+    const QString sku = _dasarPart->sku;
+    auto stokBaru = std::make_shared<qint64>(0);
+    const QPointer<StokPageState> diri(this);
+    const auto hasil = [this, diri, sku, stokBaru](std::exception_ptr e) {
+        if (!diri)
+            return;
+        if (e) {
+            // The typed quantity and note stay.
+            _kilasan->kilas(galat_halaman::teks(e), true, 6000);
+            return;
+        }
+        _kilasan->kilas(QStringLiteral("Stok %1 → %2").arg(sku, format::angka(*stokBaru)));
+        _qtyAdj.clear();
+        _catatanAdj.clear();
+        Q_EMIT adjBerubah();
+    };
+    // Named before the await: GCC 12 destroys temporaries of an awaited
+    // expression twice.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [stokBaru, id, d = *delta, catatan] { return sesuaikanKe(stokBaru, id, d, catatan); },
+        .hasil = hasil,
+        .sesudah = [this, id] { return _pilihLagi(true, id); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}

@@ -1,0 +1,371 @@
+// The stock page's edit forms: new items, the dirty check, saving with its
+// checks, reset and cancel, the per-branch dialog, the status switch with
+// its second click, and the permissions with the head-office lock.
+#include "screens/stok/stok_page_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/harga_cabang_api.h"
+#include "services/stok_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
+#include "utils/format.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+Q_DECLARE_LOGGING_CATEGORY(logStok)
+
+namespace {
+
+constexpr int msGalat = 6000;
+
+stok_api::DataPart dataPart(const FormPart& f, bool baru)
+{
+    return {.id = f.id,
+            .nama = f.nama,
+            .merek = f.merek,
+            .barcode = f.barcode,
+            // An existing part's code is never sent.
+            .sku = baru ? f.sku : QString(),
+            .rak = f.rak,
+            .kategoriId = f.kategoriId,
+            .satuanId = f.satuanId,
+            .hargaModal = format::digit(f.hargaModal),
+            .hargaJual = format::digit(f.hargaJual),
+            .stokMin = format::digit(f.stokMin),
+            .stokAwal = format::digit(f.stokAwal)};
+}
+
+stok_api::DataJasa dataJasa(const FormJasa& f)
+{
+    return {.id = f.id,
+            .nama = f.nama,
+            .kategoriId = f.kategoriId,
+            .hargaMobil = format::digit(f.hargaMobil),
+            .hargaMotor = format::digit(f.hargaMotor),
+            .komisiTipe = f.komisiTipe,
+            .komisiNilai = f.komisi().value_or(0)};
+}
+
+QCoro::Task<void> simpanKe(std::shared_ptr<qint64> id, stok_api::DataPart d)
+{
+    *id = co_await stok_api::simpanPart(std::move(d));
+}
+
+QCoro::Task<void> simpanKe(std::shared_ptr<qint64> id, stok_api::DataJasa d)
+{
+    *id = co_await stok_api::simpanJasa(std::move(d));
+}
+
+QCoro::Task<void> ubahStatusKe(std::shared_ptr<bool> aktif, bool part, qint64 id)
+{
+    auto minta = part ? stok_api::ubahStatusPart(id) : stok_api::ubahStatusJasa(id);
+    *aktif = co_await std::move(minta);
+}
+
+} // namespace
+
+bool StokPageState::punyaIzin(const QString& kunci) const
+{
+    const auto u = _pengguna();
+    return u && u->izin.contains(kunci);
+}
+
+bool StokPageState::sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
+bool StokPageState::bolehUbahKatalog() const
+{
+    return punyaIzin(QStringLiteral("katalog.update"));
+}
+
+bool StokPageState::masterTerkunci() const
+{
+    if (_baru)
+        return false;
+    const auto u = _pengguna();
+    return u && !u->cabangPusat;
+}
+
+bool StokPageState::bolehSimpanForm() const
+{
+    if (_baru)
+        return bolehTambah();
+    return bolehUbahKatalog() && !masterTerkunci();
+}
+
+bool StokPageState::kotor() const
+{
+    if (_baru)
+        return true;
+    if (_mode == modePart)
+        return _formPart && _dasarPart && _formPart->sidik() != _dasarPart->sidik();
+    if (_mode == modeJasa)
+        return _formJasa && _dasarJasa && _formJasa->sidik() != _dasarJasa->sidik();
+    return false;
+}
+
+void StokPageState::ubahFormPart(const std::function<void(FormPart&)>& ubah)
+{
+    if (!_formPart)
+        return;
+    ubah(*_formPart);
+    Q_EMIT formBerubah();
+}
+
+void StokPageState::ubahFormJasa(const std::function<void(FormJasa&)>& ubah)
+{
+    if (!_formJasa)
+        return;
+    ubah(*_formJasa);
+    Q_EMIT formBerubah();
+}
+
+void StokPageState::pilihJasa(const JasaRuvo& baris)
+{
+    _baru = false;
+    _cobaSimpan = false;
+    _jasa->tandaiPilihan(true);
+    _dasarJasa = FormJasa::dari(baris);
+    _formJasa = _dasarJasa;
+    Q_EMIT formBerubah();
+    _muatDasarJasa(baris);
+}
+
+QCoro::Task<void> StokPageState::_muatDasarPart(PartRuvo baris)
+{
+    const QPointer<StokPageState> diri(this);
+    try {
+        const HargaCabang h = co_await harga_cabang_api::muatHargaCabangPart(baris.id);
+        // Only for the row still selected, before anything was typed.
+        if (!diri || _baru || _part->idTerpilih() != baris.id || kotor() || _mode != modePart)
+            co_return;
+        _dasarPart = FormPart::dari(baris).denganUtama(h.nilaiUtama);
+        _formPart = _dasarPart;
+        Q_EMIT formBerubah();
+    } catch (...) {
+        qCWarning(logStok) << "nilai utama barang tidak termuat:" << catatan::sebab(std::current_exception());
+    }
+}
+
+QCoro::Task<void> StokPageState::_muatDasarJasa(JasaRuvo baris)
+{
+    const QPointer<StokPageState> diri(this);
+    try {
+        const HargaCabang h = co_await harga_cabang_api::muatHargaCabangJasa(baris.id);
+        if (!diri || _baru || _jasa->idTerpilih() != baris.id || kotor() || _mode != modeJasa)
+            co_return;
+        _dasarJasa = FormJasa::dari(baris).denganUtama(h.nilaiUtama);
+        _formJasa = _dasarJasa;
+        Q_EMIT formBerubah();
+    } catch (...) {
+        qCWarning(logStok) << "nilai utama jasa tidak termuat:" << catatan::sebab(std::current_exception());
+    }
+}
+
+void StokPageState::tambahBaru()
+{
+    if (!bolehTambah()) {
+        _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin menambah."), true);
+        return;
+    }
+    if (_mode == modePaket) {
+        // The package editor comes later.
+        _kilasan->belumTersedia();
+        return;
+    }
+    _baru = true;
+    _cobaSimpan = false;
+    daftarKini()->tandaiPilihan(false);
+    _memilih = true;
+    daftarKini()->pilih(std::nullopt);
+    _memilih = false;
+    const std::optional<qint64> kategori = _kategoriId ? _kategoriId
+        : kategoriKini().isEmpty()                     ? std::nullopt
+                                                       : std::optional(kategoriKini().first().id);
+    if (_mode == modePart) {
+        std::optional<qint64> satuan;
+        for (const RefRuvo& r : _satuan)
+            if (r.nama.toLower() == QLatin1String("pcs")) {
+                satuan = r.id;
+                break;
+            }
+        if (!satuan && !_satuan.isEmpty())
+            satuan = _satuan.first().id;
+        _dasarPart.reset();
+        _formPart = FormPart::baru(kategori, satuan);
+        _detail.reset();
+        _qtyAdj.clear();
+        _catatanAdj.clear();
+        Q_EMIT detailBerubah();
+        Q_EMIT adjBerubah();
+    } else {
+        _dasarJasa.reset();
+        _formJasa = FormJasa::baru(kategori);
+    }
+    Q_EMIT formBerubah();
+}
+
+QCoro::Task<void> StokPageState::simpan()
+{
+    if (sibuk() || !kotor())
+        co_return;
+    if (!bolehSimpanForm()) {
+        _kilasan->kilas(
+            masterTerkunci()
+                ? QStringLiteral("Data utama hanya diubah dari Cabang Pusat. Pakai \"Atur per Cabang\".")
+                : QStringLiteral("Akun ini tidak punya izin menyimpan perubahan."),
+            true);
+        co_return;
+    }
+    const bool part = _mode == modePart;
+    if (part ? !_formPart || !_formPart->valid() : !_formJasa || !_formJasa->valid()) {
+        _cobaSimpan = true;
+        Q_EMIT formBerubah();
+        co_return;
+    }
+    const bool baru = _baru;
+    const QString nama = part ? _formPart->nama.trimmed() : _formJasa->nama.trimmed();
+    auto id = std::make_shared<qint64>(0);
+    PelaksanaAksi::Tugas kirim;
+    if (part)
+        kirim = [id, d = dataPart(*_formPart, baru)] { return simpanKe(id, d); };
+    else
+        kirim = [id, d = dataJasa(*_formJasa)] { return simpanKe(id, d); };
+    const QPointer<StokPageState> diri(this);
+    const auto hasil = [this, diri, id, baru, nama](std::exception_ptr e) {
+        if (!diri)
+            return;
+        if (e) {
+            _kilasan->kilas(galat_halaman::teks(e), true, msGalat);
+            return;
+        }
+        _kilasan->kilas((baru ? QStringLiteral("Ditambahkan: ") : QStringLiteral("Disimpan: ")) + nama);
+        _baru = false;
+        daftarKini()->tandaiPilihan(true);
+        _memilih = true;
+        daftarKini()->pilih(*id);
+        _memilih = false;
+        Q_EMIT formBerubah();
+    };
+    // The saved row again, with both copies of its form rebuilt.
+    const auto sesudah = [this, id, part] { return _pilihLagi(part, *id); };
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(kirim), .hasil = hasil, .sesudah = sesudah};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+void StokPageState::batalUbah()
+{
+    if (_baru) {
+        _baru = false;
+        _formPart = _dasarPart;
+        _formJasa = _dasarJasa;
+        daftarKini()->tandaiPilihan(true);
+        Q_EMIT formBerubah();
+        _memilih = true;
+        daftarKini()->pilih(std::nullopt);
+        _memilih = false;
+        if (daftarKini()->jumlahBaris() > 0)
+            pilih(daftarKini()->idBaris(0));
+        return;
+    }
+    _cobaSimpan = false;
+    _formPart = _dasarPart;
+    _formJasa = _dasarJasa;
+    Q_EMIT formBerubah();
+}
+
+QCoro::Task<void> StokPageState::aturCabang()
+{
+    const bool part = _mode == modePart;
+    const std::optional<qint64> id =
+        part ? (_formPart ? _formPart->id : std::nullopt) : (_formJasa ? _formJasa->id : std::nullopt);
+    if (!id || !_opsi.aturCabang)
+        co_return;
+    const QString nama = (part ? _formPart->nama : _formJasa->nama).trimmed();
+    const QPointer<StokPageState> diri(this);
+    const bool tersimpan = co_await _opsi.aturCabang(*id, nama, part);
+    if (!diri || !tersimpan)
+        co_return;
+    _kilasan->kilas(QStringLiteral("Pengaturan cabang %1 tersimpan").arg(nama));
+    co_await muat(true);
+}
+
+void StokPageState::_yakinHabis()
+{
+    if (!_yakinStatus)
+        return;
+    _yakinStatus = false;
+    Q_EMIT keadaanBerubah();
+}
+
+QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
+{
+    if (sibuk())
+        co_return;
+    if (aktifSekarang == true && !_yakinStatus) {
+        _yakinStatus = true;
+        _waktuYakin->start();
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    _waktuYakin->stop();
+    if (_yakinStatus) {
+        _yakinStatus = false;
+        Q_EMIT keadaanBerubah();
+    }
+    const bool part = _mode == modePart;
+    qint64 id = 0;
+    QString nama;
+    if (part && _formPart && _formPart->id) {
+        id = *_formPart->id;
+        nama = _formPart->nama.trimmed();
+    } else if (_mode == modeJasa && _formJasa && _formJasa->id) {
+        id = *_formJasa->id;
+        nama = _formJasa->nama.trimmed();
+    } else {
+        co_return;
+    }
+    auto aktif = std::make_shared<bool>(false);
+    const QPointer<StokPageState> diri(this);
+    const auto kirim = [aktif, part, id] { return ubahStatusKe(aktif, part, id); };
+    const auto hasil = [this, diri, aktif, nama](std::exception_ptr e) {
+        if (!diri)
+            return;
+        if (e) {
+            _kilasan->kilas(galat_halaman::teks(e), true, msGalat);
+            return;
+        }
+        _kilasan->kilas(nama + (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
+        // The reload then selects the first row.
+        _memilih = true;
+        daftarKini()->pilih(std::nullopt);
+        _memilih = false;
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = kirim, .hasil = hasil};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+void StokPageState::_kosongkanForm()
+{
+    _waktuYakin->stop();
+    _yakinStatus = false;
+    _formPart.reset();
+    _dasarPart.reset();
+    _formJasa.reset();
+    _dasarJasa.reset();
+    _detail.reset();
+    _baru = false;
+    _cobaSimpan = false;
+    _qtyAdj.clear();
+    _catatanAdj.clear();
+    for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa)})
+        d->tandaiPilihan(true);
+    Q_EMIT formBerubah();
+    Q_EMIT detailBerubah();
+    Q_EMIT adjBerubah();
+}

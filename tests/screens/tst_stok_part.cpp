@@ -1,0 +1,316 @@
+// The stock page's part panel as a store keeper meets it, inside the shell
+// against the sample service, by real keys and clicks: the stock
+// adjustment, a new part, the head-office lock at a branch, the
+// per-branch dialog (its checks, emptying, Esc while saving) and the status
+// switch with its second click.
+#include "screens/shell/shell.h"
+#include "screens/stok/stok_page.h"
+#include "screens/stok/stok_page_state.h"
+#include "ui_state/kilasan.h"
+#include "widgets/dialog/overlay.h"
+#include "widgets/isian.h"
+#include "widgets/paragraf.h"
+#include "widgets/ringkas.h"
+#include "widgets/segmen.h"
+#include "widgets/tombol.h"
+
+#include "layanan_sampel.h"
+#include "sampel_cabang.h"
+#include "sampel_stok.h"
+#include "shell_uji.h"
+#include "uji.h"
+
+#include <QApplication>
+#include <QTest>
+
+using fake::Gangguan;
+
+namespace {
+
+constexpr int idUji = 9001;
+
+} // namespace
+
+class TstStokPart : public QObject, uji::LayananSampel {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+
+    StokPage* page() { return static_cast<StokPage*>(shell->halaman(Menu::stok)); }
+    StokPageState* s() { return page()->state(); }
+    QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
+    void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
+    QString pesan() { return s()->kilasan()->pesan(); }
+    static QString galat(const QString& t) { return Kilasan::tandaGalat + t; }
+
+    // The store keeper at the head office or at Cabang Depok, with a part of
+    // 10 pieces found by its name and selected.
+    void buka(bool pusat = true)
+    {
+        fake::PartStokSampel p;
+        p.id = idUji;
+        p.sku = QStringLiteral("UJI-01");
+        p.nama = QStringLiteral("Busi Uji");
+        p.kategoriId = 3;
+        p.satuanId = 1;
+        p.stok = 10;
+        p.stokMin = 2;
+        p.hargaModal = 15000;
+        p.hargaJual = 20000;
+        p.gerak << fake::GerakSampel{QStringLiteral("masuk"), 10, QStringLiteral("Stok awal"),
+                                     QDateTime::currentDateTime()};
+        sampel->bagian<fake::DataStok>().part.append(p);
+        PenggunaContoh u = masukSebagai(QStringLiteral("gudang"), QStringLiteral("gudang123"));
+        if (!pusat) {
+            sampel->bagian<fake::DataCabang>().aktif.insert(31, 2);
+            u = u.denganCabang(QStringLiteral("Cabang Depok"), false);
+        }
+        shell = uji::tampilkan(std::make_unique<Shell>(u, Menu::stok), {1366, 768});
+        QVERIFY(shell);
+        QTRY_VERIFY(!s()->daftarPart()->memuat() && !s()->satuan().isEmpty());
+        auto* cari = qobject_cast<KotakIsian*>(w(QStringLiteral("cariStok")));
+        QVERIFY(cari);
+        QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
+        QTRY_VERIFY(!s()->daftarPart()->memuat() && s()->daftarPart()->jumlahBaris() == 1);
+        QTest::keyClick(cari->editor(), Qt::Key_Down);
+        QTRY_VERIFY(s()->formPart() && s()->formPart()->id == idUji && s()->detail());
+        server->bersihkanLog();
+    }
+    Isian* isian(const QString& nama)
+    {
+        auto* x = qobject_cast<Isian*>(w(nama));
+        [&] { QVERIFY2(x, qPrintable(nama)); }();
+        return x;
+    }
+    void ketik(const QString& nama, const QString& teks)
+    {
+        Isian* x = isian(nama);
+        if (!x)
+            return;
+        x->fokuskan();
+        QTest::keyClicks(x->editor(), teks);
+    }
+    void tekan(QKeyCombination k)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), k.key(),
+                        k.keyboardModifiers());
+    }
+    void modeAdj(int i)
+    {
+        auto* seg = qobject_cast<SegmenDasar*>(w(QStringLiteral("segmenAdj")));
+        QVERIFY(seg);
+        QWidget* x = seg->segmen().at(size_t(i));
+        QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
+    }
+    QString petunjukAdj() { return qobject_cast<Teks*>(w(QStringLiteral("petunjukAdj")))->teks(); }
+    // The requests of that method and path, their bodies in the order sent.
+    QList<std::string> badan(const QByteArray& method, const QByteArray& jalur)
+    {
+        QList<std::string> out;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == method && p.jalur == jalur)
+                out << p.json().dump();
+        return out;
+    }
+    QString labelTbl(const QString& nama)
+    {
+        auto* t = qobject_cast<Tbl*>(w(nama));
+        return t ? t->param().label : QStringLiteral("(tidak ada)");
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLayar(); }
+    void init() { mulai(); }
+    void cleanup()
+    {
+        shell.reset();
+        selesai();
+    }
+
+    // A count of 7 against 10 sends -3 with the count's own note and the
+    // part comes back with its new stock; a count equal to the stock sends
+    // nothing. Going out past the stock is refused in red.
+    void penyesuaian()
+    {
+        buka();
+        QVERIFY(w(QStringLiteral("kotakPenyesuaian")));
+        modeAdj(1);
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("1.2"));
+        QCOMPARE(isian(QStringLiteral("isianQtyAdj"))->teks(), QStringLiteral("12"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Melebihi stok: hanya 10 pcs yang tersedia"));
+        QVERIFY(!w(QStringLiteral("tombolTerapkan"))->isEnabled());
+
+        modeAdj(2);
+        isian(QStringLiteral("isianQtyAdj"))->aturTeks(QString());
+        s()->aturQtyAdj(QString());
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("7"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 10 → 7 pcs (selisih -3)"));
+        klik(QStringLiteral("tombolTerapkan"));
+        QTRY_COMPARE(badan("POST", "/stock/adjust"),
+                     QList<std::string>{R"({"part_id":9001,"delta":-3,"note":"Penyesuaian opname"})"});
+        QTRY_VERIFY(!s()->sibuk() && s()->detail() && s()->detail()->part.stok == 7);
+        QCOMPARE(pesan(), QStringLiteral("Stok UJI-01 → 7"));
+        QCOMPARE(s()->qtyAdj(), QString());
+        QCOMPARE(s()->detail()->gerak.first().qty, -3);
+
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("7"));
+        tekan(Qt::Key_Return);
+        QCOMPARE(pesan(), galat(QStringLiteral("Stok sudah sama, tidak ada selisih.")));
+        QCOMPARE(badan("POST", "/stock/adjust").size(), 1);
+    }
+
+    // F4 with a name and a sell price only: the new part goes out with an
+    // empty barcode and no opening stock, and is selected once saved.
+    void barangBaru()
+    {
+        buka();
+        tekan(Qt::Key_F4);
+        QVERIFY(s()->baru());
+        QVERIFY(w(QStringLiteral("kolomStokAwal")));
+        QCOMPARE(labelTbl(QStringLiteral("tombolSimpanStok")), QStringLiteral("Tambahkan"));
+        // Refused for the empty name and price: both marked, nothing sent.
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QVERIFY(s()->cobaSimpan());
+        ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Kampas Rem Uji"));
+        // Tab reaches the category; Right takes the next one.
+        const qint64 kategoriAwal = s()->kategoriPart().first().id;
+        QCOMPARE(s()->formPart()->kategoriId, kategoriAwal);
+        tekan(Qt::Key_Tab);
+        tekan(Qt::Key_Right);
+        QCOMPARE(s()->formPart()->kategoriId, s()->kategoriPart().at(1).id);
+        ketik(QStringLiteral("isianHargaJual"), QStringLiteral("150000"));
+        QCOMPARE(isian(QStringLiteral("isianHargaJual"))->teks(), QStringLiteral("150.000"));
+        QVERIFY(badan("POST", "/master/parts").isEmpty());
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(badan("POST", "/master/parts").size(), 1);
+        const Json b = Json::parse(badan("POST", "/master/parts").first());
+        QCOMPARE(b.at("barcode").dump(), std::string("\"\""));
+        QCOMPARE(b.at("sell_price").dump(), std::string("150000"));
+        QVERIFY(!b.contains("initial_stock"));
+        QTRY_COMPARE(pesan(), QStringLiteral("Ditambahkan: Kampas Rem Uji"));
+        QTRY_VERIFY(!s()->sibuk());
+        QVERIFY(!s()->baru());
+        QCOMPARE(s()->formPart()->nama, QStringLiteral("Kampas Rem Uji"));
+    }
+
+    // At a branch the master data is locked: the keyboard still types into
+    // the form, Ctrl+S refuses with the lock's message, and the footer shows
+    // the note instead of the save.
+    void kunciCabang()
+    {
+        buka(false);
+        QVERIFY(w(QStringLiteral("stok-master-terkunci")));
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("catatanKakiStok")))->teks(),
+                 QStringLiteral("Data utama: Cabang Pusat"));
+        QVERIFY(!w(QStringLiteral("tombolSimpanStok")));
+        QVERIFY(w(QStringLiteral("tombolAturCabang")));
+        ketik(QStringLiteral("isianNamaPart"), QStringLiteral(" X"));
+        QVERIFY(s()->kotor());
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QCOMPARE(
+            pesan(),
+            galat(QStringLiteral("Data utama hanya diubah dari Cabang Pusat. Pakai \"Atur per Cabang\".")));
+        QVERIFY(badan("PUT", "/master/parts/9001").isEmpty());
+    }
+
+    // "Atur per cabang": falling tiers are refused; 2.5 pieces go out as 3;
+    // emptying everything sends nulls and no tiers; Esc waits for a running save.
+    void aturCabang()
+    {
+        buka();
+        klik(QStringLiteral("tombolAturCabang"));
+        QTRY_VERIFY(w(QStringLiteral("isianCabang:min_stock")));
+        QCOMPARE(qobject_cast<Paragraf*>(w(QStringLiteral("judulHargaCabang")))->teks(),
+                 QStringLiteral("Atur per cabang · Busi Uji"));
+        ketik(QStringLiteral("isianCabang:min_stock"), QStringLiteral("2.5"));
+        klik(QStringLiteral("tautanTambahTingkat"));
+        klik(QStringLiteral("tautanTambahTingkat"));
+        ketik(QStringLiteral("grosir-min-0"), QStringLiteral("10"));
+        ketik(QStringLiteral("grosir-persen-0"), QStringLiteral("5"));
+        ketik(QStringLiteral("grosir-min-1"), QStringLiteral("3"));
+        ketik(QStringLiteral("grosir-persen-1"), QStringLiteral("10"));
+        klik(QStringLiteral("tombolSimpanHargaCabang"));
+        QTRY_COMPARE(qobject_cast<Teks*>(w(QStringLiteral("galatHargaCabang")))->teks(),
+                     QStringLiteral("Diskon grosir harus makin besar untuk jumlah yang makin banyak."));
+        QVERIFY(badan("PUT", "/master/parts/9001/branch-overrides").isEmpty());
+        klik(QStringLiteral("grosir-hapus-1"));
+        klik(QStringLiteral("tombolSimpanHargaCabang"));
+        QTRY_COMPARE(badan("PUT", "/master/parts/9001/branch-overrides").size(), 1);
+        const Json b = Json::parse(badan("PUT", "/master/parts/9001/branch-overrides").first());
+        QCOMPARE(b.at("min_stock").dump(), std::string("3"));
+        QCOMPARE(b.at("wholesale_tiers").dump(), std::string(R"([{"min_qty":10,"discount_percent":5.0}])"));
+        QTRY_VERIFY(!w(QStringLiteral("dialogHargaCabang")));
+        QTRY_COMPARE(pesan(), QStringLiteral("Pengaturan cabang Busi Uji tersimpan"));
+
+        server->bersihkanLog();
+        klik(QStringLiteral("tombolAturCabang"));
+        QTRY_VERIFY(w(QStringLiteral("isianCabang:min_stock")));
+        QCOMPARE(isian(QStringLiteral("isianCabang:min_stock"))->teks(), QStringLiteral("3"));
+        klik(QStringLiteral("tautanKosongkan"));
+        QCOMPARE(isian(QStringLiteral("isianCabang:min_stock"))->teks(), QString());
+        server->gangguan("/master/parts/9001/branch-overrides", Gangguan::tunda(600));
+        klik(QStringLiteral("tombolSimpanHargaCabang"));
+        QTRY_COMPARE(labelTbl(QStringLiteral("tombolSimpanHargaCabang")), QStringLiteral("Menyimpan…"));
+        tekan(Qt::Key_Escape);
+        QVERIFY(w(QStringLiteral("dialogHargaCabang")));
+        QTRY_VERIFY(!w(QStringLiteral("dialogHargaCabang")));
+        QTRY_COMPARE(pesan(), QStringLiteral("Pengaturan cabang Busi Uji tersimpan"));
+        const Json k = Json::parse(badan("PUT", "/master/parts/9001/branch-overrides").first());
+        for (const char* kunci :
+             {"sell_price", "cost_price", "min_stock", "shelf_location", "discount_type", "discount_value"})
+            QVERIFY2(k.at(kunci).is_null(), kunci);
+        QCOMPARE(k.at("wholesale_tiers").dump(), std::string("[]"));
+    }
+
+    // The service form: a commission that does not read as a number is
+    // refused like the other invalid fields; "2,5" is saved as 2.5. F4 waits
+    // for the service panel.
+    void formJasa()
+    {
+        buka();
+        tekan(Qt::Key_F6);
+        QTRY_VERIFY(s()->formJasa() && s()->formJasa()->id);
+        const QByteArray jalur = "/master/services/" + QByteArray::number(*s()->formJasa()->id);
+        QTRY_COMPARE(hitung("GET", jalur + "/branch-overrides"), 1);
+        QTest::qWait(50);
+        tekan(Qt::Key_F4);
+        QCOMPARE(pesan(), galat(Kilasan::teksBelumTersedia));
+        QVERIFY(!s()->baru());
+        s()->ubahFormJasa([](FormJasa& f) { f.komisiNilai = QStringLiteral("1.2.3"); });
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QVERIFY(s()->cobaSimpan());
+        s()->ubahFormJasa([](FormJasa& f) {
+            f.komisiTipe = QStringLiteral("persen");
+            f.komisiNilai = QStringLiteral("2,5");
+        });
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(badan("PUT", jalur).size(), 1);
+        const Json b = Json::parse(badan("PUT", jalur).first());
+        QCOMPARE(b.at("commission_value").dump(), std::string("2.5"));
+        QCOMPARE(b.at("commission_type").dump(), std::string("\"persen\""));
+        QTRY_COMPARE(pesan(), QStringLiteral("Disimpan: ") + s()->formJasa()->nama.trimmed());
+    }
+
+    // "Nonaktifkan" asks "Yakin?" and goes back after the wait; two clicks
+    // within it switch the part off.
+    void status()
+    {
+        buka();
+        klik(QStringLiteral("tombolStatusStok"));
+        QCOMPARE(labelTbl(QStringLiteral("tombolStatusStok")), QStringLiteral("Yakin?"));
+        QTRY_COMPARE_WITH_TIMEOUT(labelTbl(QStringLiteral("tombolStatusStok")), QStringLiteral("Nonaktifkan"),
+                                  6000);
+        QVERIFY(badan("POST", "/master/parts/9001/status").isEmpty());
+        klik(QStringLiteral("tombolStatusStok"));
+        // The changed button takes no part of a double click: the second
+        // click comes after its interval.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        klik(QStringLiteral("tombolStatusStok"));
+        QTRY_COMPARE(badan("POST", "/master/parts/9001/status"), QList<std::string>{"{}"});
+        QTRY_COMPARE(pesan(), QStringLiteral("Busi Uji dinonaktifkan"));
+        QVERIFY(!sampel->bagian<fake::DataStok>().cariPart(idUji)->aktif);
+    }
+};
+
+QTEST_MAIN(TstStokPart)
+#include "tst_stok_part.moc"
