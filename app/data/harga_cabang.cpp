@@ -35,3 +35,11 @@ HargaCabang HargaCabang::dariJson(const Json& j, bool untukPart)
     }
     return h;
 }
+
+QString sebutanCabang(const QString& nama)
+{
+    const QString n = nama.trimmed();
+    static const QString kata = QStringLiteral("Cabang");
+    const bool sudah = n.startsWith(kata, Qt::CaseInsensitive) && (n.size() == kata.size() || n.at(kata.size()).isSpace());
+    return sudah ? n : kata + QLatin1Char(' ') + n;
+}

@@ -32,3 +32,7 @@ struct HargaCabang {
     // untukPart: the master object is "part", else "service".
     static HargaCabang dariJson(const Json& j, bool untukPart);
 };
+
+// "Cabang Depok" for a branch named "Depok" or "Cabang Depok": branch
+// names often carry the word already, and it is said once.
+QString sebutanCabang(const QString& nama);

@@ -190,6 +190,24 @@ private Q_SLOTS:
         QVERIFY(sj.at("price_car").is_null());
         QVERIFY(!sj.contains("sell_price"));
     }
+
+    // The dialog's line names the branch once, whatever its name carries.
+    void sebutan_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("nama saja") << "Depok" << "Cabang Depok";
+        QTest::newRow("sudah bercabang") << "Cabang Depok" << "Cabang Depok";
+        QTest::newRow("huruf kecil") << "cabang depok" << "cabang depok";
+        QTest::newRow("kata lain") << "Cabangan Baru" << "Cabang Cabangan Baru";
+        QTest::newRow("spasi") << "  Bogor " << "Cabang Bogor";
+    }
+    void sebutan()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QString, teks);
+        QCOMPARE(sebutanCabang(nama), teks);
+    }
 };
 
 QTEST_APPLESS_MAIN(TstHargaCabang)

@@ -129,9 +129,9 @@ QWidget* IsiHargaCabang::_bangunIsi()
     judul->setObjectName(QStringLiteral("judulHargaCabang"));
     l->addWidget(judul);
     l->addWidget(
-        new Paragraf(QStringLiteral("Cabang %1. Kosongkan kolom untuk mengikuti nilai utama. Nama, kategori, "
+        new Paragraf(QStringLiteral("%1. Kosongkan kolom untuk mengikuti nilai utama. Nama, kategori, "
                                     "dan barcode hanya diubah dari Cabang Pusat.")
-                         .arg(h.namaCabang),
+                         .arg(sebutanCabang(h.namaCabang)),
                      kit::t(11.5, 400, kit::rgba(warna::sekunder))));
 
     auto* daftar = new QWidget;
