@@ -48,19 +48,6 @@ const Pilihan& pilihanMetode()
     return p;
 }
 
-// The option `langkah` places from the current one, kept within the options.
-template <typename T>
-std::optional<T> geser(const std::vector<std::pair<T, QString>>& pilihan, const std::optional<T>& kini,
-                       int langkah)
-{
-    if (pilihan.empty())
-        return std::nullopt;
-    const auto it =
-        std::find_if(pilihan.begin(), pilihan.end(), [&](const auto& p) { return p.first == kini; });
-    const int i = it == pilihan.end() ? (langkah > 0 ? -1 : int(pilihan.size())) : int(it - pilihan.begin());
-    return pilihan[size_t(std::clamp(i + langkah, 0, int(pilihan.size()) - 1))].first;
-}
-
 // The texts that are not blank, joined by " · ".
 QString gabung(const QStringList& teks)
 {
@@ -172,7 +159,7 @@ void PanelFormDp::_bangun()
     auto* bingkaiUntuk = new BingkaiKunci(_untuk, [this](int d) {
         if (!_s->form())
             return;
-        if (const auto k = geser(pilihanUntuk(), std::optional<QString>(_s->form()->untuk), d))
+        if (const auto k = BingkaiKunci::geser(pilihanUntuk(), std::optional<QString>(_s->form()->untuk), d))
             _s->ubahForm([&](FormDp& f) { f.untuk = *k; });
     });
     bingkaiUntuk->setObjectName(QStringLiteral("bingkaiUntuk"));
@@ -252,7 +239,7 @@ QWidget* PanelFormDp::_bagianMetode()
     auto* bingkai = new BingkaiKunci(_metode, [this](int d) {
         if (!_s->form())
             return;
-        if (const auto m = geser(pilihanMetode(), std::optional<QString>(_s->form()->metode), d))
+        if (const auto m = BingkaiKunci::geser(pilihanMetode(), std::optional<QString>(_s->form()->metode), d))
             _s->ubahForm([&](FormDp& f) { f.aturMetode(*m); });
     });
     bingkai->setObjectName(QStringLiteral("bingkaiMetode"));
@@ -273,7 +260,7 @@ QWidget* PanelFormDp::_bagianMetode()
             return;
         const std::optional<qint64> kini =
             f->rekening ? std::optional<qint64>(f->rekening->id) : std::nullopt;
-        if (const auto id = geser(akun, kini, d))
+        if (const auto id = BingkaiKunci::geser(akun, kini, d))
             for (const AkunBank& a : _s->rekening())
                 if (a.id == *id)
                     _s->ubahForm([&](FormDp& x) { x.aturRekening(a); });
