@@ -38,8 +38,8 @@ Json badanSimpan(qint64 akunId, qint64 jumlah, qint64 kategoriId, const QString&
     return b;
 }
 
-QCoro::Task<HalamanPengeluaran> muatHalamanPengeluaran(std::optional<QDate> dari, qint64 halaman, QString cari,
-                                                       std::optional<qint64> kategoriId,
+QCoro::Task<HalamanPengeluaran> muatHalamanPengeluaran(std::optional<QDate> dari, qint64 halaman,
+                                                       QString cari, std::optional<qint64> kategoriId,
                                                        std::optional<QDate> sampai, qint64 ukuran)
 {
     const QString jalur = jalurHalaman(dari, halaman, cari, kategoriId, sampai, ukuran);

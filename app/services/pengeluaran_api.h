@@ -28,8 +28,8 @@ Json badanSimpan(qint64 akunId, qint64 jumlah, qint64 kategoriId, const QString&
                  bool konfirmasiSaldoKurang, QDate tanggal);
 
 // GET the list; pages count from 1.
-QCoro::Task<HalamanPengeluaran> muatHalamanPengeluaran(std::optional<QDate> dari, qint64 halaman, QString cari,
-                                                       std::optional<qint64> kategoriId,
+QCoro::Task<HalamanPengeluaran> muatHalamanPengeluaran(std::optional<QDate> dari, qint64 halaman,
+                                                       QString cari, std::optional<qint64> kategoriId,
                                                        std::optional<QDate> sampai, qint64 ukuran = 25);
 QCoro::Task<QList<AkunKeluar>> muatAkunKeluar();
 QCoro::Task<QList<KategoriBiaya>> muatKategoriBiaya();

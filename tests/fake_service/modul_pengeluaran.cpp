@@ -146,7 +146,8 @@ Balasan simpan(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const P
     if (p.argumen.contains(QStringLiteral("id"))) {
         lama = cariId(d.keluar, p.argumen.value(QStringLiteral("id")).toInt());
         if (!lama)
-            return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Pengeluaran tidak ditemukan."));
+            return Balasan::galat(404, QStringLiteral("not_found"),
+                                  QStringLiteral("Pengeluaran tidak ditemukan."));
         if (!lama->akunId)
             return tolak(QStringLiteral("Pengeluaran otomatis tidak bisa diubah."));
     }
@@ -174,9 +175,10 @@ Balasan simpan(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const P
         if (lama && lama->akunId == akun && lama->mutasiId)
             saldo += lama->jumlah;
         if (saldo < k.jumlah && !b.value("confirm_low_balance", false))
-            return Balasan::galat(409, QStringLiteral("low_balance"),
-                                  QStringLiteral("Saldo %1 hanya %2, kurang dari %3. Tetap catat pengeluaran ini?")
-                                      .arg(kb.cariAkun(akun)->nama, format::rp(saldo), format::rp(k.jumlah)));
+            return Balasan::galat(
+                409, QStringLiteral("low_balance"),
+                QStringLiteral("Saldo %1 hanya %2, kurang dari %3. Tetap catat pengeluaran ini?")
+                    .arg(kb.cariAkun(akun)->nama, format::rp(saldo), format::rp(k.jumlah)));
         k.akunId = akun;
         if (lama) {
             lepasMutasi(kb, *lama);
@@ -199,7 +201,8 @@ Balasan hapus(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const Pe
 {
     KeluarSampel* k = cariId(d.keluar, p.argumen.value(QStringLiteral("id")).toInt());
     if (!k)
-        return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Pengeluaran tidak ditemukan."));
+        return Balasan::galat(404, QStringLiteral("not_found"),
+                              QStringLiteral("Pengeluaran tidak ditemukan."));
     if (!k->akunId)
         return tolak(QStringLiteral("Pengeluaran otomatis tidak bisa dihapus."));
     lepasMutasi(kb, *k);
@@ -212,8 +215,8 @@ Balasan hapus(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const Pe
 // the system; the next one gets id 42.
 void isiSampel(DataPengeluaran& d)
 {
-    const QStringList kategori{QStringLiteral("Operasional"),  QStringLiteral("Listrik & Air"),
-                               QStringLiteral("Konsumsi"),     QStringLiteral("Transportasi"),
+    const QStringList kategori{QStringLiteral("Operasional"),    QStringLiteral("Listrik & Air"),
+                               QStringLiteral("Konsumsi"),       QStringLiteral("Transportasi"),
                                QStringLiteral("Perawatan Alat"), QStringLiteral("Gaji & Upah"),
                                QStringLiteral("Pembelian Stok"), QStringLiteral("Lain-lain")};
     for (int i = 0; i < kategori.size(); ++i)
@@ -263,11 +266,12 @@ void pasang(FakeServer& server, Sampel& sampel)
     auto& kb = sampel.bagian<DataKasBank>();
     kb.isi();
     isiSampel(d);
-    const auto r = [&](const QByteArray& method, const QByteArray& pola,
-                       Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&)) {
-        Auth::rute(server, sampel, method, pola,
-                   [&d, &kb, f](const Permintaan& p, PenggunaSampel& u) { return f(d, kb, p, u); });
-    };
+    const auto r =
+        [&](const QByteArray& method, const QByteArray& pola,
+            Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&)) {
+            Auth::rute(server, sampel, method, pola,
+                       [&d, &kb, f](const Permintaan& p, PenggunaSampel& u) { return f(d, kb, p, u); });
+        };
     r("GET", "/expenses", &halaman);
     r("POST", "/expenses", &simpan);
     r("PUT", "/expenses/{id}", &simpan);

@@ -43,15 +43,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("jalur");
         QTest::addColumn<QString>("harap");
-        QTest::newRow("tanpa filter") << pengeluaran_api::jalurHalaman({}, 1, QString(), {}, {}, 25)
-                                      << "/expenses?page=1&page_size=25";
-        QTest::newRow("cari kosong") << pengeluaran_api::jalurHalaman({}, 1, QStringLiteral("   "), {}, {}, 25)
+        QTest::newRow("tanpa filter")
+            << pengeluaran_api::jalurHalaman({}, 1, QString(), {}, {}, 25) << "/expenses?page=1&page_size=25";
+        QTest::newRow("cari kosong") << pengeluaran_api::jalurHalaman({}, 1, QStringLiteral("   "), {}, {},
+                                                                      25)
                                      << "/expenses?page=1&page_size=25";
         QTest::newRow("oli") << pengeluaran_api::jalurHalaman({}, 2, QStringLiteral(" oli "), {}, {}, 15)
                              << "/expenses?q=oli&page=2&page_size=15";
         QTest::newRow("semua anggota")
             << pengeluaran_api::jalurHalaman(QDate(2026, 3, 4), 1, QStringLiteral("ban dalam"), 3, hari, 50)
-            << "/expenses?q=ban+dalam&date_from=2026-03-04&date_to=2026-03-10&category_id=3&page=1&page_size=50";
+            << "/expenses?q=ban+dalam&date_from=2026-03-04&date_to=2026-03-10&category_id=3&page=1&page_size="
+               "50";
     }
     void jalur()
     {
@@ -62,10 +64,12 @@ private Q_SLOTS:
 
     void badan()
     {
-        QCOMPARE(pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("  Bensin  "), false, hari).dump(),
-                 R"({"category_id":2,"account_id":1,"description":"Bensin","amount":50000,"expense_date":"2026-03-10"})");
-        QCOMPARE(pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("Bensin"), true, hari).dump(),
-                 R"({"category_id":2,"account_id":1,"description":"Bensin","amount":50000,"expense_date":"2026-03-10","confirm_low_balance":true})");
+        QCOMPARE(
+            pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("  Bensin  "), false, hari).dump(),
+            R"({"category_id":2,"account_id":1,"description":"Bensin","amount":50000,"expense_date":"2026-03-10"})");
+        QCOMPARE(
+            pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("Bensin"), true, hari).dump(),
+            R"({"category_id":2,"account_id":1,"description":"Bensin","amount":50000,"expense_date":"2026-03-10","confirm_low_balance":true})");
     }
 
     // The sample's accounts (cash first) and categories; a page of today.
@@ -94,19 +98,21 @@ private Q_SLOTS:
         const QList<AkunKeluar> akun = uji::tunggu(pengeluaran_api::muatAkunKeluar());
         const qint64 lebih = *akun[0].saldo + 1;
         try {
-            uji::tunggu(pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), false, hari));
+            uji::tunggu(
+                pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), false, hari));
             QFAIL("tanpa konfirmasi tersimpan");
         } catch (...) {
             QVERIFY(pembelian_api::saldoKurang(std::current_exception()));
         }
         QVERIFY(!badanKirim("POST").last().contains("confirm_low_balance"));
-        const std::optional<qint64> id =
-            uji::tunggu(pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), true, hari));
+        const std::optional<qint64> id = uji::tunggu(
+            pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), true, hari));
         QCOMPARE(id, std::optional<qint64>(42));
         QCOMPARE(badanKirim("POST").last()["confirm_low_balance"], Json(true));
 
         server->skrip("PUT", "/expenses/42", Balasan::data(Json()));
-        QCOMPARE(uji::tunggu(pengeluaran_api::simpanPengeluaran(1, 42, 5000, 1, QStringLiteral("Tes"), false, hari)),
+        QCOMPARE(uji::tunggu(
+                     pengeluaran_api::simpanPengeluaran(1, 42, 5000, 1, QStringLiteral("Tes"), false, hari)),
                  std::optional<qint64>(42));
         uji::tunggu(pengeluaran_api::hapusPengeluaran(42));
         QCOMPARE(jalurTerkirim().last(), QStringLiteral("DELETE /expenses/42"));
@@ -129,7 +135,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, balasan);
         server->skrip("POST", "/expenses", Balasan::mentah(200, balasan, "application/json"));
-        QTEST(uji::tunggu(pengeluaran_api::simpanPengeluaran(1, {}, 5000, 1, QStringLiteral("x"), false, hari)), "id");
+        QTEST(
+            uji::tunggu(pengeluaran_api::simpanPengeluaran(1, {}, 5000, 1, QStringLiteral("x"), false, hari)),
+            "id");
     }
 
     void bentukSalah_data()
@@ -137,10 +145,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("jalur");
         QTest::addColumn<QByteArray>("balasan");
         QTest::newRow("daftar bukan objek") << QByteArray("/expenses") << QByteArray(R"({"data": []})");
-        QTest::newRow("akun bukan daftar") << QByteArray("/expenses/accounts") << QByteArray(R"({"data": {}})");
-        QTest::newRow("akun bukan objek") << QByteArray("/expenses/accounts") << QByteArray(R"({"data": [1]})");
-        QTest::newRow("kategori tanpa id") << QByteArray("/expense-categories")
-                                           << QByteArray(R"({"data": [{"name": "x"}]})");
+        QTest::newRow("akun bukan daftar")
+            << QByteArray("/expenses/accounts") << QByteArray(R"({"data": {}})");
+        QTest::newRow("akun bukan objek")
+            << QByteArray("/expenses/accounts") << QByteArray(R"({"data": [1]})");
+        QTest::newRow("kategori tanpa id")
+            << QByteArray("/expense-categories") << QByteArray(R"({"data": [{"name": "x"}]})");
     }
     void bentukSalah()
     {

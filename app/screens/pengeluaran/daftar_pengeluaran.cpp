@@ -24,8 +24,8 @@ QString dibayarDari(const PengeluaranRuvo& p)
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(64), Kol::fleks(0.9), Kol::fleks(1.6),
-                             Kol::fleks(1.0), Kol::tetap(84), Kol::tetap(96)};
+const std::vector<Kol> kolom{Kol::tetap(64),  Kol::fleks(0.9), Kol::fleks(1.6),
+                             Kol::fleks(1.0), Kol::tetap(84),  Kol::tetap(96)};
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 const QColor abu = QColor::fromRgba(0xFF6B717B);

@@ -24,7 +24,8 @@ const QColor kuning = QColor::fromRgba(0xFF946500);
 
 } // namespace
 
-PanelDetailPengeluaran::PanelDetailPengeluaran(PengeluaranPageState* s, QWidget* parent) : QWidget(parent), _s(s)
+PanelDetailPengeluaran::PanelDetailPengeluaran(PengeluaranPageState* s, QWidget* parent)
+    : QWidget(parent), _s(s)
 {
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
@@ -53,7 +54,8 @@ QWidget* PanelDetailPengeluaran::_buatAtas()
     _jumlah = ringkas::txLepas(QString(), kit::mono(16, 700, merah));
     _jumlah->setObjectName(QStringLiteral("jumlahDetailPengeluaran"));
     l->addWidget(new KepalaPanel({_judul, _otomatis}, _jumlah, 40));
-    _info = {new SelInfo(QStringLiteral("Tanggal"), QString()), new SelInfo(QStringLiteral("Kategori"), QString()),
+    _info = {new SelInfo(QStringLiteral("Tanggal"), QString()),
+             new SelInfo(QStringLiteral("Kategori"), QString()),
              new SelInfo(QStringLiteral("Dibayar dari"), QString()),
              new SelInfo(QStringLiteral("Dicatat oleh"), QString())};
     l->addWidget(new KisiInfo(2, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
@@ -72,9 +74,10 @@ QWidget* PanelDetailPengeluaran::_buatRincian()
     _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, abu));
     l->addWidget(_dicatat);
     _catatanSistem = new Paragraf(
-        QStringLiteral("Dibuat otomatis oleh sistem dari dokumen lain (pembayaran PO, pembelian langsung, gaji, "
-                       "garansi, potongan bank, ongkir, dll). Tidak bisa diubah atau dihapus di sini — ikuti "
-                       "dokumen asalnya."),
+        QStringLiteral(
+            "Dibuat otomatis oleh sistem dari dokumen lain (pembayaran PO, pembelian langsung, gaji, "
+            "garansi, potongan bank, ongkir, dll). Tidak bisa diubah atau dihapus di sini — ikuti "
+            "dokumen asalnya."),
         kit::t(11.5, 500, kuning));
     l->addWidget(_catatanSistem);
     l->addStretch(1);
@@ -89,16 +92,18 @@ QWidget* PanelDetailPengeluaran::_buatKaki()
                 aksi(_s, *p);
         };
     };
-    _hapus = new Tbl({.label = QStringLiteral("Hapus"),
-                      .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->hapus(p); }),
-                      .gaya = GayaTombol::garis,
-                      .tinggi = 28,
-                      .warnaTeks = merah,
-                      .warnaBingkai = merah});
-    _cetak = new Tbl({.label = QStringLiteral("Cetak Bukti"),
-                      .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->cetak(p); }),
-                      .gaya = GayaTombol::garis,
-                      .tinggi = 28});
+    _hapus =
+        new Tbl({.label = QStringLiteral("Hapus"),
+                 .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->hapus(p); }),
+                 .gaya = GayaTombol::garis,
+                 .tinggi = 28,
+                 .warnaTeks = merah,
+                 .warnaBingkai = merah});
+    _cetak =
+        new Tbl({.label = QStringLiteral("Cetak Bukti"),
+                 .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->cetak(p); }),
+                 .gaya = GayaTombol::garis,
+                 .tinggi = 28});
     _cetak->setObjectName(QStringLiteral("keluar-cetak"));
     _ubah = new Tbl({.label = QStringLiteral("Ubah"),
                      .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->ubah(p); }),
@@ -111,8 +116,9 @@ QWidget* PanelDetailPengeluaran::_buatKaki()
 void PanelDetailPengeluaran::segarkan()
 {
     const PengeluaranRuvo* p = _s->kini();
-    _kosong->aturTeks(_s->daftar()->memuat() ? QStringLiteral("Memuat…")
-                                             : QStringLiteral("Pilih pengeluaran di daftar, atau catat yang baru."));
+    _kosong->aturTeks(_s->daftar()->memuat()
+                          ? QStringLiteral("Memuat…")
+                          : QStringLiteral("Pilih pengeluaran di daftar, atau catat yang baru."));
     pool_baris::tampilkan(_kosong, QStringLiteral("detailPengeluaranKosong"), !p);
     _isi->setVisible(p != nullptr);
     const std::optional<qint64> id = p ? std::optional<qint64>(p->id) : std::nullopt;

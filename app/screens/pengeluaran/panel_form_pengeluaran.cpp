@@ -103,8 +103,8 @@ void PanelFormPengeluaran::_bangun()
     }
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
-    _judul = ringkas::txLepas(form->id ? QStringLiteral("Ubah pengeluaran") : QStringLiteral("Pengeluaran baru"),
-                              kit::t(13, 700));
+    _judul = ringkas::txLepas(
+        form->id ? QStringLiteral("Ubah pengeluaran") : QStringLiteral("Pengeluaran baru"), kit::t(13, 700));
     _judul->setObjectName(QStringLiteral("judulFormPengeluaran"));
     l->addWidget(new KepalaPanel({_judul}, nullptr, 40, {12, 8, 12, 8}));
 
@@ -151,12 +151,11 @@ void PanelFormPengeluaran::_bangun()
     _saldoKurang = new Paragraf(QString(), kit::t(11.5, 500, kuning));
     lb->addWidget(berlabel(QStringLiteral("Jumlah"), _jumlah, {_saldoKurang}));
 
-    _keterangan = new Isian({.saatUbah =
-                                 [this](const QString& t) {
-                                     _s->ubahForm([&](FormKeluar& f) { f.keterangan = t; }, false);
-                                 },
-                             .petunjuk = QStringLiteral("mis. Bensin motor operasional"),
-                             .formatter = std::vector<PemformatIsian>{&batasKeterangan}});
+    _keterangan = new Isian(
+        {.saatUbah =
+             [this](const QString& t) { _s->ubahForm([&](FormKeluar& f) { f.keterangan = t; }, false); },
+         .petunjuk = QStringLiteral("mis. Bensin motor operasional"),
+         .formatter = std::vector<PemformatIsian>{&batasKeterangan}});
     _keterangan->setObjectName(QStringLiteral("isianKeterangan"));
     _keterangan->aturTeks(form->keterangan);
     lb->addWidget(berlabel(QStringLiteral("Keterangan"), _keterangan));
@@ -196,51 +195,53 @@ void PanelFormPengeluaran::_segarkan()
     _tanggal->atur(pembelian::tglRingkas(QDateTime(f.tanggal, QTime(0, 0))), false, false);
 
     const auto kategori = pilihanKategori(_s);
-    _kategori->atur({.nilai = f.kategoriId,
-                     .pilihan = kategori,
-                     .saatUbah = [this](const qint64& id) { _s->ubahForm([&](FormKeluar& x) { x.kategoriId = id; }); },
-                     .tampilan = {.petunjuk = kategori.empty() ? QStringLiteral("Belum ada kategori aktif")
-                                                               : QStringLiteral("Pilih kategori…"),
-                                  .warnaBingkai = tandai && !f.kategoriId ? std::optional<QColor>(merah)
-                                                                          : std::nullopt}});
+    _kategori->atur(
+        {.nilai = f.kategoriId,
+         .pilihan = kategori,
+         .saatUbah = [this](const qint64& id) { _s->ubahForm([&](FormKeluar& x) { x.kategoriId = id; }); },
+         .tampilan = {.petunjuk = kategori.empty() ? QStringLiteral("Belum ada kategori aktif")
+                                                   : QStringLiteral("Pilih kategori…"),
+                      .warnaBingkai =
+                          tandai && !f.kategoriId ? std::optional<QColor>(merah) : std::nullopt}});
     const auto akun = pilihanAkun(_s);
-    _akun->atur({.nilai = f.akunId,
-                 .pilihan = akun,
-                 .saatUbah = [this](const qint64& id) { _s->ubahForm([&](FormKeluar& x) { x.akunId = id; }); },
-                 .tampilan = {.petunjuk = akun.empty() ? QStringLiteral("Belum ada akun kas/bank aktif")
-                                                       : QStringLiteral("Pilih akun…"),
-                              .warnaBingkai = tandai && !f.akunId ? std::optional<QColor>(merah) : std::nullopt}});
+    _akun->atur(
+        {.nilai = f.akunId,
+         .pilihan = akun,
+         .saatUbah = [this](const qint64& id) { _s->ubahForm([&](FormKeluar& x) { x.akunId = id; }); },
+         .tampilan = {.petunjuk = akun.empty() ? QStringLiteral("Belum ada akun kas/bank aktif")
+                                               : QStringLiteral("Pilih akun…"),
+                      .warnaBingkai = tandai && !f.akunId ? std::optional<QColor>(merah) : std::nullopt}});
     const AkunKeluar* dipilih = pengeluaran::cariAkun(_s->akun(), f.akunId);
     pool_baris::tampilkan(_catatanTunai, QStringLiteral("catatanTunaiKeluar"), dipilih && dipilih->tunai);
 
-    _jumlah->atur({.teks = f.jumlah > 0 ? format::angka(f.jumlah) : QString(),
-                   .saatUbah = [this](const QString& t) {
-                       _s->ubahForm([&](FormKeluar& x) { x.jumlah = format::digit(t); });
-                   },
-                   .tinggi = 34,
-                   .petunjuk = QStringLiteral("0"),
-                   .gaya = kit::mono(16, 700),
-                   .rata = Qt::AlignRight,
-                   .galat = tandai && f.jumlah < 1,
-                   .angka = true});
+    _jumlah->atur(
+        {.teks = f.jumlah > 0 ? format::angka(f.jumlah) : QString(),
+         .saatUbah =
+             [this](const QString& t) { _s->ubahForm([&](FormKeluar& x) { x.jumlah = format::digit(t); }); },
+         .tinggi = 34,
+         .petunjuk = QStringLiteral("0"),
+         .gaya = kit::mono(16, 700),
+         .rata = Qt::AlignRight,
+         .galat = tandai && f.jumlah < 1,
+         .angka = true});
     const bool lewat = dipilih && dipilih->saldo && f.jumlah >= 1 && *dipilih->saldo < f.jumlah;
     if (lewat)
         _saldoKurang->aturTeks(QStringLiteral("Melebihi saldo akun (") + format::rp(*dipilih->saldo) +
                                QStringLiteral("); server akan meminta konfirmasi."));
     pool_baris::tampilkan(_saldoKurang, QStringLiteral("keluar-saldo-kurang"), lewat);
 
-    _keterangan->atur({.teks = _keterangan->teks(),
-                       .saatUbah =
-                           [this](const QString& t) {
-                               _s->ubahForm([&](FormKeluar& x) { x.keterangan = t; }, false);
-                           },
-                       .petunjuk = QStringLiteral("mis. Bensin motor operasional"),
-                       .galat = tandai && f.keterangan.trimmed().isEmpty(),
-                       .formatter = std::vector<PemformatIsian>{&batasKeterangan}});
+    _keterangan->atur(
+        {.teks = _keterangan->teks(),
+         .saatUbah =
+             [this](const QString& t) { _s->ubahForm([&](FormKeluar& x) { x.keterangan = t; }, false); },
+         .petunjuk = QStringLiteral("mis. Bensin motor operasional"),
+         .galat = tandai && f.keterangan.trimmed().isEmpty(),
+         .formatter = std::vector<PemformatIsian>{&batasKeterangan}});
 
     const QStringList kurang = f.kurang();
     const bool tampilKurang = tandai && !kurang.isEmpty();
-    _kurang->aturTeks(tampilKurang ? QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", ")) : QString());
+    _kurang->aturTeks(tampilKurang ? QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", "))
+                                   : QString());
     pool_baris::tampilkan(_kurang, QStringLiteral("keluar-lengkapi"), tampilKurang);
     _kurang->parentWidget()->setVisible(tampilKurang);
     Tbl::Param p = _simpan->param();

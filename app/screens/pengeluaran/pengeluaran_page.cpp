@@ -65,13 +65,16 @@ std::optional<qint64> filterDari(qint64 id)
 
 } // namespace
 
-PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, QWidget* parent) : PengeluaranPage(fokus, Opsi{}, parent) {}
+PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, QWidget* parent)
+    : PengeluaranPage(fokus, Opsi{}, parent)
+{}
 
 PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent),
-      _s(new PengeluaranPageState(
-          {.tundaCari = opsi.tundaCari, .konfirmasiSaldo = [this](QString p) { return _konfirmasiSaldo(p); }},
-          this))
+      _s(new PengeluaranPageState({.tundaCari = opsi.tundaCari,
+                                   .konfirmasiSaldo = [this](QString p) { return _konfirmasiSaldo(p); },
+                                   .cetak = std::move(opsi.cetak)},
+                                  this))
 {
     QWidget* periode = _barPeriode();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPengeluaran"),
@@ -117,12 +120,9 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
 PengeluaranPage::Pintasan PengeluaranPage::pintasan()
 {
     return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_F5, [this] { _s->muat(true); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _s->baru(); }},
+        {Qt::Key_F5, [this] { _s->muat(true); }},    {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},    {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
 }
 
@@ -155,7 +155,8 @@ QWidget* PengeluaranPage::_filterKategori()
     _kategori->setObjectName(QStringLiteral("filterKategori"));
     _kategori->setFixedWidth(190);
     auto* bingkai = new BingkaiKunci(_kategori, [this](int d) {
-        if (const auto id = BingkaiKunci::geser(opsiKategori(_s), std::optional<qint64>(_s->kategoriId().value_or(0)), d))
+        if (const auto id =
+                BingkaiKunci::geser(opsiKategori(_s), std::optional<qint64>(_s->kategoriId().value_or(0)), d))
             if (filterDari(*id) != _s->kategoriId())
                 _s->aturKategori(filterDari(*id));
     });
@@ -222,7 +223,7 @@ void PengeluaranPage::_segarkanKanan()
 
 QCoro::Task<bool> PengeluaranPage::_konfirmasiSaldo(QString pesan)
 {
-    auto tanya = dialog_pembelian::tampilkanKonfirmasi(this, std::move(pesan), QStringLiteral("Saldo akun kurang"),
-                                                       QStringLiteral("Tetap catat"));
+    auto tanya = dialog_pembelian::tampilkanKonfirmasi(
+        this, std::move(pesan), QStringLiteral("Saldo akun kurang"), QStringLiteral("Tetap catat"));
     co_return co_await std::move(tanya);
 }

@@ -4,13 +4,16 @@
 // the left and, on the right, the selected expense's detail or the form of a
 // new or changed one, and the status bar. The page lays out its parts and
 // maps the keys; what it holds and does is PengeluaranPageState.
+#include "data/pengeluaran.h"
 #include "screens/shell/halaman_daftar.h"
+#include "services/pencetak.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 class DaftarPengeluaran;
 class PanelDetailPengeluaran;
@@ -27,6 +30,8 @@ class PengeluaranPage : public HalamanDaftar {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
+        // Prints one voucher; none: the print service.
+        std::function<QCoro::Task<HasilCetak>(PengeluaranRuvo)> cetak{};
     };
 
     // fokus: the page's focus node, made and kept by the shell.

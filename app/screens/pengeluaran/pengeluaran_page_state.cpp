@@ -64,8 +64,8 @@ QCoro::Task<void> PengeluaranPageState::muat(bool diam)
         co_return;
     }
     const auto [dari, sampai] = rentang();
-    auto permintaan = pengeluaran_api::muatHalamanPengeluaran(dari, _daftar->halaman() + 1, _daftar->teksCari(),
-                                                              _kategoriId, sampai, _daftar->ukuran());
+    auto permintaan = pengeluaran_api::muatHalamanPengeluaran(
+        dari, _daftar->halaman() + 1, _daftar->teksCari(), _kategoriId, sampai, _daftar->ukuran());
     std::optional<HalamanPengeluaran> hasil = co_await _daftar->muat(std::move(permintaan), diam);
     if (!hasil)
         co_return;
@@ -95,7 +95,8 @@ QCoro::Task<void> PengeluaranPageState::muatRef()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logPengeluaran) << "kategori tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(logPengeluaran) << "kategori tidak termuat:"
+                                  << galat_halaman::teks(std::current_exception());
     }
     if (!diri)
         co_return;
@@ -274,8 +275,8 @@ namespace {
 
 QCoro::Task<std::optional<qint64>> kirim(FormKeluar f, bool konfirmasi)
 {
-    co_return co_await pengeluaran_api::simpanPengeluaran(*f.akunId, f.id, f.jumlah, *f.kategoriId, f.keterangan,
-                                                          konfirmasi, f.tanggal);
+    co_return co_await pengeluaran_api::simpanPengeluaran(*f.akunId, f.id, f.jumlah, *f.kategoriId,
+                                                          f.keterangan, konfirmasi, f.tanggal);
 }
 
 } // namespace
@@ -330,8 +331,9 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         co_return;
     }
     const bool baruDicatat = !f.id;
-    _kilasan->kilas(baruDicatat ? QStringLiteral("Pengeluaran ") + format::rp(f.jumlah) + QStringLiteral(" dicatat")
-                                : QStringLiteral("Perubahan pengeluaran tersimpan"));
+    _kilasan->kilas(baruDicatat
+                        ? QStringLiteral("Pengeluaran ") + format::rp(f.jumlah) + QStringLiteral(" dicatat")
+                        : QStringLiteral("Perubahan pengeluaran tersimpan"));
     _menyimpan = false;
     _form.reset();
     if (baruDicatat) {
