@@ -21,7 +21,9 @@ PengeluaranRuvo PengeluaranRuvo::dariJson(const Json& j)
     p.kategoriId = kas_bank::_i(anggota(kategori, "id"));
     const Json& tanggal = anggota(j, "expense_date");
     const auto t = tanggal.is_null() ? std::nullopt : kas_bank::waktuIso(kas_bank::_s(tanggal));
-    p.tanggal = t.value_or(jam::sekarang().toLocalTime());
+    // The clock is read only for a missing date: a list of a thousand rows
+    // would otherwise ask for the local time a thousand times.
+    p.tanggal = t ? *t : jam::sekarang().toLocalTime();
     p.kategori = kas_bank::_s(anggota(kategori, "name"));
     p.keterangan = kas_bank::_s(anggota(j, "description"));
     p.oleh = kas_bank::_s(anggota(j, "created_by"));

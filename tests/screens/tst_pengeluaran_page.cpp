@@ -27,6 +27,7 @@
 #include "uji_json.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 using fake::Balasan;
@@ -160,8 +161,9 @@ private Q_SLOTS:
     {
         buka();
         QTRY_COMPARE(terkirim().size(), 3);
-        QCOMPARE(terkirim(), (QStringList{"GET /expenses?date_from=2026-03-10&date_to=2026-03-10&page=1&page_size=25",
-                                               "GET /expense-categories", "GET /expenses/accounts"}));
+        QCOMPARE(terkirim(),
+                 (QStringList{"GET /expenses?date_from=2026-03-10&date_to=2026-03-10&page=1&page_size=25",
+                              "GET /expense-categories", "GET /expenses/accounts"}));
         const auto* model = page()->daftar()->model();
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(model->baris(0).id));
@@ -225,7 +227,13 @@ private Q_SLOTS:
     {
         buka();
         isiForm(QStringLiteral("999999999"), QStringLiteral("Renovasi bengkel"));
-        QVERIFY(teks(QStringLiteral("keluar-saldo-kurang")).startsWith(QStringLiteral("Melebihi saldo akun (Rp ")));
+        QVERIFY(teks(QStringLiteral("keluar-saldo-kurang"))
+                    .startsWith(QStringLiteral("Melebihi saldo akun (Rp ")));
+        // The review picture of the filled form.
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        QTest::qWait(100);
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/pengeluaran_form.png"))));
         tekan(Qt::Key_Down);
         QVERIFY(s()->form());
         QCOMPARE(teks(QStringLiteral("isianKeterangan")), QStringLiteral("Renovasi bengkel"));
@@ -277,10 +285,13 @@ private Q_SLOTS:
         tekan(Qt::Key_F2);
         ketik(QStringLiteral("bensin"));
         QTRY_COMPARE(terkirim().last(),
-                     QStringLiteral("GET /expenses?q=bensin&date_from=2026-03-10&date_to=2026-03-10&category_id=1&page=1&page_size=25"));
+                     QStringLiteral("GET "
+                                    "/expenses?q=bensin&date_from=2026-03-10&date_to=2026-03-10&category_id="
+                                    "1&page=1&page_size=25"));
         isiForm(QStringLiteral("50000"), QStringLiteral("Bensin motor antar"));
         klik(QStringLiteral("keluar-tanggal"));
-        QTRY_VERIFY(QApplication::focusWidget() && !w(QStringLiteral("isianKeterangan"))->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    !w(QStringLiteral("isianKeterangan"))->isAncestorOf(QApplication::focusWidget()));
         tekan(Qt::Key_Left);
         tekan(Qt::Key_Return);
         QTRY_COMPARE(s()->form()->tanggal, QDate(2026, 3, 9));
@@ -335,8 +346,9 @@ private Q_SLOTS:
         QTRY_COMPARE(kiriman("DELETE").size(), 1);
         jeda();
         klik(QStringLiteral("keluar-hapus"));
-        QTRY_COMPARE(pesan(), QStringLiteral("Pengeluaran ") + format::rp(p.jumlah) +
-                                  QStringLiteral(" dihapus · uang dikembalikan ke akun"));
+        QTRY_COMPARE(pesan(),
+                     QStringLiteral("Pengeluaran ") + format::rp(p.jumlah) +
+                         QStringLiteral(" dihapus · uang dikembalikan ke akun"));
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(kiriman("DELETE").size(), 1);
         QCOMPARE(kiriman("DELETE")[0].jalur, QByteArray("/expenses/") + QByteArray::number(p.id));
