@@ -124,6 +124,8 @@ class TstPengeluaranPage : public QObject, uji::LayananSampel {
     {
         tekan(Qt::Key_F4);
         QTRY_VERIFY(w(QStringLiteral("bingkaiKategori")) && w(QStringLiteral("bingkaiKategori"))->hasFocus());
+        // The accounts may come after the form opened: it then takes the default one.
+        QTRY_VERIFY(s()->form()->akunId);
         tekan(Qt::Key_Right);
         QCOMPARE(s()->form()->kategoriId, std::optional<qint64>(1));
         tekan(Qt::Key_Tab);

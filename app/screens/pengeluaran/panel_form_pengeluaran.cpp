@@ -5,7 +5,6 @@
 #include "screens/uang_muka/kotak_pilih.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
-#include "widgets/enter_aksi.h"
 #include "widgets/isian.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -16,7 +15,6 @@
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -59,26 +57,12 @@ std::vector<std::pair<qint64, QString>> pilihanAkun(const PengeluaranPageState* 
 } // namespace
 
 PanelFormPengeluaran::PanelFormPengeluaran(PengeluaranPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _tata(new QVBoxLayout(this))
+    : PanelForm(parent), _s(s)
 {
-    latarPutih(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
-    _isi = new QWidget;
-    _tata->addWidget(_isi);
     connect(s, &PengeluaranPageState::formBerubah, this, &PanelFormPengeluaran::_bangun);
     connect(s, &PengeluaranPageState::isiFormBerubah, this, &PanelFormPengeluaran::_segarkan);
     connect(s, &PengeluaranPageState::keadaanBerubah, this, &PanelFormPengeluaran::_segarkan);
     _bangun();
-}
-
-void PanelFormPengeluaran::keyPressEvent(QKeyEvent* e)
-{
-    // The arrows that a field leaves over stay in the form.
-    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-        e->accept();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void PanelFormPengeluaran::fokusAwal()
@@ -98,7 +82,7 @@ void PanelFormPengeluaran::_bangun()
     _simpan = nullptr;
     const std::optional<FormKeluar>& form = _s->form();
     if (!form) {
-        gantiWidget<QWidget>(_tata, _isi, new QWidget);
+        kosongkan();
         return;
     }
     auto* w = new QWidget;
@@ -181,7 +165,7 @@ void PanelFormPengeluaran::_bangun()
     _simpan->setObjectName(QStringLiteral("keluar-simpan"));
     l->addWidget(new KakiPanel({}, {batal, _simpan}, {12, 8, 12, 8}));
 
-    gantiWidget<QWidget>(_tata, _isi, new EnterAksi([this] { _s->simpan(); }, false, w));
+    tampilkanForm(w, [this] { _s->simpan(); });
     _segarkan();
 }
 

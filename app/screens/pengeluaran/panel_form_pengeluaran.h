@@ -6,19 +6,19 @@
 // a form opens and set in place while it is filled in, so the fields keep
 // their focus and cursor. Enter anywhere in it saves; the arrow keys stay in
 // it, so a typed input is never lost to a list move.
+#include "widgets/panel_form.h"
+
 #include <QCoroTask>
-#include <QWidget>
 
 class Isian;
 class KotakPilih;
 class Paragraf;
 class PengeluaranPageState;
-class QVBoxLayout;
 class Tbl;
 class Teks;
 template <typename T> class Pilih;
 
-class PanelFormPengeluaran : public QWidget {
+class PanelFormPengeluaran : public PanelForm {
     Q_OBJECT
 public:
     explicit PanelFormPengeluaran(PengeluaranPageState* s, QWidget* parent = nullptr);
@@ -27,16 +27,11 @@ public:
     void fokusAwal();
     QCoro::Task<void> pilihTanggal();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     void _bangun();
     void _segarkan();
 
     PengeluaranPageState* _s;
-    QVBoxLayout* _tata;
-    QWidget* _isi = nullptr;
 
     Teks* _judul = nullptr;
     KotakPilih* _tanggal = nullptr;
