@@ -1,15 +1,20 @@
 #pragma once
 // What the page benchmarks share: the clocks, waiting on a condition with the
-// event loop running, a watch on a list's and a panel's paints, the scroll
-// measure of a list, and the summary line of a measure.
+// event loop running, a watch on a list's and a panel's paints, the measure
+// of a list shown after its answer and the scroll measure of a list, and the
+// summary line of a measure.
 #include "data/pengguna.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
+#include "services/api_klien.h"
+#include "services/layanan.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -163,6 +169,60 @@ inline std::vector<double> ukurGulir(QListView* view, PantauLukis& pantau)
         }
     }
     return gulir;
+}
+
+// A list shown after its answer, over `kali` shown loads: `muat(i)` starts
+// one, `masuk` tells (set by the page state's signal) that its answer was
+// applied; each is timed from the moment the network layer finished a reply
+// whose path ends in `akhiran` until the list has been painted. Wall and UI
+// thread's processor times; both empty when the client has no network
+// manager.
+struct Tampil {
+    std::vector<double> ms, cpu;
+};
+inline Tampil ukurTampil(const QString& akhiran, PantauLukis& pantau, bool& masuk,
+                         const std::function<void(int)>& muat, int kali = 40)
+{
+    Tampil t;
+    auto* nam = layanan::klien() ? layanan::klien()->findChild<QNetworkAccessManager*>() : nullptr;
+    if (!nam)
+        return t;
+    double jawab = -1, jawabCpu = -1;
+    auto sambung = QObject::connect(nam, &QNetworkAccessManager::finished, [&](QNetworkReply* r) {
+        if (r->url().path().endsWith(akhiran)) {
+            jawab = msSekarang();
+            jawabCpu = msCpu();
+        }
+    });
+    for (int i = 0; i < kali; ++i) {
+        masuk = false;
+        jawab = -1;
+        muat(i);
+        tunggu([&] { return masuk; });
+        pantau.reset();
+        tunggu([&] { return pantau.daftar; });
+        if (jawab >= 0) {
+            t.ms.push_back(msSekarang() - jawab);
+            t.cpu.push_back(msCpu() - jawabCpu);
+        }
+    }
+    QObject::disconnect(sambung);
+    return t;
+}
+
+// The scroll measure and the report of both: the list shown (a figure
+// named `tampil`) and the wheel steps, against one frame of 16 ms.
+inline void ukurDanLaporkan(const char* judul, const char* tampil, const Tampil& t, QListView* view,
+                            PantauLukis& pantau)
+{
+    const double c0 = msCpu();
+    const std::vector<double> gulir = ukurGulir(view, pantau);
+    const double gulirCpu = gulir.empty() ? 0 : (msCpu() - c0) / double(gulir.size());
+    std::printf("%s, one answer of %d rows, 1366x768\n", judul, view->model()->rowCount());
+    laporkan(tampil, t.ms, 16);
+    laporkan("  the same, UI thread's processor time", t.cpu, 16);
+    laporkan("scroll step by mouse wheel (one frame)", gulir, 16);
+    std::printf("  the same, UI thread's processor time: %.2f ms a step on average\n", gulirCpu);
 }
 
 } // namespace bench

@@ -12,7 +12,6 @@
 #include "screens/uang_muka/daftar_uang_muka.h"
 #include "screens/uang_muka/uang_muka_page.h"
 #include "screens/uang_muka/uang_muka_page_state.h"
-#include "services/api_klien.h"
 #include "services/fon.h"
 #include "services/layanan.h"
 
@@ -22,15 +21,10 @@
 
 #include <QApplication>
 #include <QListView>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
-using bench::laporkan;
-using bench::msCpu;
 using bench::msSekarang;
 using bench::PantauLukis;
 using bench::tunggu;
@@ -84,47 +78,18 @@ int main(int argc, char** argv)
     }
     PantauLukis pantau(view->viewport());
     app.installEventFilter(&pantau);
-    auto* nam = layanan::klien()->findChild<QNetworkAccessManager*>();
-    if (!nam) {
+    bool masuk = false;
+    QObject::connect(s, &UangMukaPageState::daftarBerubah, [&] { masuk = true; });
+    msSekarang(); // the clock starts here
+    // ---- The list shown, over loads by the state tabs ----
+    const bench::Tampil t = bench::ukurTampil(QStringLiteral("/deposits"), pantau, masuk, [&](int i) {
+        s->aturTab(i % 2 ? std::optional<StatusDp>(StatusDp::dipegang) : std::nullopt);
+    });
+    if (t.ms.empty()) {
         std::fprintf(stderr, "no network manager on the client\n");
         return 1;
     }
-    double jawab = -1, jawabCpu = -1;
-    QObject::connect(nam, &QNetworkAccessManager::finished, [&](QNetworkReply* r) {
-        if (r->url().path().endsWith(QLatin1String("/deposits"))) {
-            jawab = msSekarang();
-            jawabCpu = msCpu();
-        }
-    });
-    msSekarang(); // the clock starts here
-
-    // ---- The list shown, over loads by the tabs ----
-    std::vector<double> tampil, tampilCpu;
-    for (int i = 0; i < 40; ++i) {
-        bool masuk = false;
-        auto c = QObject::connect(s, &UangMukaPageState::daftarBerubah, [&] { masuk = true; });
-        jawab = -1;
-        s->aturTab(i % 2 ? std::optional<StatusDp>(StatusDp::dipegang) : std::nullopt);
-        tunggu([&] { return masuk; });
-        pantau.reset();
-        tunggu([&] { return pantau.daftar; });
-        if (jawab >= 0) {
-            tampil.push_back(msSekarang() - jawab);
-            tampilCpu.push_back(msCpu() - jawabCpu);
-        }
-        QObject::disconnect(c);
-    }
-
-    // ---- Scrolling with the wheel, down to the end and back ----
-    const double c0 = msCpu();
-    const std::vector<double> gulir = bench::ukurGulir(view, pantau);
-    const double gulirCpu = gulir.empty() ? 0 : (msCpu() - c0) / double(gulir.size());
-
-    std::printf("customer deposits, one answer of %d deposits, 1366x768\n", view->model()->rowCount());
-    laporkan("list shown after its answer", tampil, 16);
-    laporkan("  the same, UI thread's processor time", tampilCpu, 16);
-    laporkan("scroll step by mouse wheel (one frame)", gulir, 16);
-    std::printf("  the same, UI thread's processor time: %.2f ms a step on average\n", gulirCpu);
+    bench::ukurDanLaporkan("customer deposits", "list shown after its answer", t, view, pantau);
     layanan.selesai();
     return 0;
 }

@@ -55,6 +55,11 @@ std::optional<QString> _sN(const Json& v)
     return t;
 }
 
+qint64 angka(const Json& v)
+{
+    return v.is_number() ? _i(v) : 0;
+}
+
 const Json& anggota(const Json& obj, const char* kunci)
 {
     if (!obj.is_object())

@@ -21,6 +21,9 @@ QString _s(const Json& v);
 qint64 _i(const Json& v);
 // Optional text: none for null and for an empty text form.
 std::optional<QString> _sN(const Json& v);
+// A figure of a reply: a JSON number as _i reads it; any other value, a
+// text of digits too, 0.
+qint64 angka(const Json& v);
 
 // The member of an object, or a null value when absent (or `obj` is no object).
 const Json& anggota(const Json& obj, const char* kunci);

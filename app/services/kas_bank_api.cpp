@@ -10,13 +10,6 @@ namespace kas_bank_api {
 
 namespace {
 
-// The figures of a reply: a JSON number rounded as kas_bank::_i does; any
-// other value, a text of digits too, counts 0.
-qint64 _angka(const Json& v)
-{
-    return v.is_number() ? kas_bank::_i(v) : 0;
-}
-
 ApiKlien& klien()
 {
     return layanan::klienWajib();
@@ -83,11 +76,11 @@ HasilMutasi bacaMutasi(const Json& data)
     bacaAkunMutasi(data); // a malformed account list fails the load
     HasilMutasi h;
     h.baris = baca::rekamanAnggota<MutasiKas>(data, "rows");
-    h.ringkas.saldoAwal = _angka(kas_bank::anggota(kpi, "opening"));
-    h.ringkas.masuk = _angka(kas_bank::anggota(kpi, "in"));
-    h.ringkas.keluar = _angka(kas_bank::anggota(kpi, "out"));
-    h.ringkas.saldoAkhir = _angka(kas_bank::anggota(kpi, "closing"));
-    h.totalBaris = _angka(kas_bank::anggota(data, "rows_total"));
+    h.ringkas.saldoAwal = kas_bank::angka(kas_bank::anggota(kpi, "opening"));
+    h.ringkas.masuk = kas_bank::angka(kas_bank::anggota(kpi, "in"));
+    h.ringkas.keluar = kas_bank::angka(kas_bank::anggota(kpi, "out"));
+    h.ringkas.saldoAkhir = kas_bank::angka(kas_bank::anggota(kpi, "closing"));
+    h.totalBaris = kas_bank::angka(kas_bank::anggota(data, "rows_total"));
     h.terpotong = baca::bendera(data, "truncated");
     return h;
 }
@@ -98,11 +91,11 @@ HalamanTransfer bacaTransfer(const Json& data)
     const Json& kpi = baca::objekAtauKosong(data, "kpi");
     HalamanTransfer h;
     h.baris = baca::rekamanAnggota<TransferRuvo>(data, "rows");
-    h.total = _angka(kas_bank::anggota(data, "total"));
-    h.jumlahBulanIni = _angka(kas_bank::anggota(kpi, "month_count"));
-    h.nilaiBulanIni = _angka(kas_bank::anggota(kpi, "month_amount"));
-    h.biayaBulanIni = _angka(kas_bank::anggota(kpi, "month_fee"));
-    h.jumlahBatal = _angka(kas_bank::anggota(kpi, "void_count"));
+    h.total = kas_bank::angka(kas_bank::anggota(data, "total"));
+    h.jumlahBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_count"));
+    h.nilaiBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_amount"));
+    h.biayaBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_fee"));
+    h.jumlahBatal = kas_bank::angka(kas_bank::anggota(kpi, "void_count"));
     h.bisaKelola = baca::bendera(data, "can_manage");
     return h;
 }

@@ -1,6 +1,7 @@
 #include "widgets/bantu_panel.h"
 
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 QScrollArea* gulirPanel(QWidget* isi)
 {
@@ -9,4 +10,15 @@ QScrollArea* gulirPanel(QWidget* isi)
     gulir->setWidgetResizable(true);
     gulir->setWidget(isi);
     return gulir;
+}
+
+QWidget* bidangBerlabel(QWidget* label, QWidget* isian, std::initializer_list<QWidget*> bawah)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
+    l->addWidget(label);
+    l->addWidget(isian);
+    for (QWidget* b : bawah)
+        l->addWidget(b);
+    return w;
 }

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QScrollArea;
 
 // Puts a freshly built part of a panel in the place of the old one. The old
@@ -49,3 +51,7 @@ inline void latarPutih(QWidget* w)
 // A frameless scroll area that sizes `isi` to its width: the scrolling body
 // of a panel between its header and its foot.
 QScrollArea* gulirPanel(QWidget* isi);
+
+// A form field under its label, 3 apart, with the widgets that follow it
+// (notes, warnings) below.
+QWidget* bidangBerlabel(QWidget* label, QWidget* isian, std::initializer_list<QWidget*> bawah = {});

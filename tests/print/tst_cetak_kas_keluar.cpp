@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         const QString garis(32, QLatin1Char('-'));
         const QString ganda(32, QLatin1Char('='));
-        QCOMPARE(susun(pengeluaran(), 32, false),
+        QCOMPARE(susun(dokumen_uji::pengeluaran(), 32, false),
                  QStringList({
                      "          BENGKEL MAJU",
                      "    Jl. Merdeka 10, Bandung",
@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     void a5TerbilangDanTigaKolom()
     {
-        PengeluaranRuvo p = pengeluaran();
+        PengeluaranRuvo p = dokumen_uji::pengeluaran();
         p.akun.reset();
         p.kategori.clear();
         p.keterangan.clear();
@@ -113,7 +113,7 @@ private Q_SLOTS:
         isi.staf = false;
         isi.ttd = false;
         isi.alamat = false;
-        const QStringList b = susun(pengeluaran(), 48, false, isi);
+        const QStringList b = susun(dokumen_uji::pengeluaran(), 48, false, isi);
         QCOMPARE(b.mid(0, 2), QStringList({"                  BENGKEL MAJU", QString(48, QLatin1Char('-'))}));
         QVERIFY(!b.join('\n').contains(QStringLiteral("Dicatat")));
         QCOMPARE(b.mid(b.size() - 4),

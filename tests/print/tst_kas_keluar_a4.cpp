@@ -35,7 +35,7 @@ private Q_SLOTS:
 
     void satuHalamanLengkap()
     {
-        const QByteArray b = pdf(pengeluaran());
+        const QByteArray b = pdf(dokumen_uji::pengeluaran());
         QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
         QCOMPARE(poppler_uji::ukuranHalaman(b).toSize(), QSize(595, 842));
         const QString t = poppler_uji::teks(b);
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
     void kosongDanSistem()
     {
-        PengeluaranRuvo p = pengeluaran();
+        PengeluaranRuvo p = dokumen_uji::pengeluaran();
         p.akun.reset();
         p.kategori = QStringLiteral("  ");
         p.keterangan.clear();
@@ -84,11 +84,11 @@ private Q_SLOTS:
 
     void tanpaStafTanpaAlamatTanpaTtd()
     {
-        QString t = poppler_uji::teks(pdf(pengeluaran(), [](PengaturanCetak& a) { a.isi.staf = false; }));
+        QString t = poppler_uji::teks(pdf(dokumen_uji::pengeluaran(), [](PengaturanCetak& a) { a.isi.staf = false; }));
         QVERIFY(!t.contains(QStringLiteral("Oleh")));
         QVERIFY(t.contains(QStringLiteral("Kasir / pencatat")));
         QVERIFY(!t.contains(QStringLiteral("Rina")));
-        t = poppler_uji::teks(pdf(pengeluaran(), [](PengaturanCetak& a) {
+        t = poppler_uji::teks(pdf(dokumen_uji::pengeluaran(), [](PengaturanCetak& a) {
             a.isi.ttd = false;
             a.isi.alamat = false;
             a.isi.logo = false;

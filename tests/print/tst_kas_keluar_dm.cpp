@@ -40,7 +40,7 @@ private Q_SLOTS:
 
     void teks80KolomBarisDemiBaris()
     {
-        const DokumenDmTeks dok = teksDm(pengeluaran(), dm());
+        const DokumenDmTeks dok = teksDm(dokumen_uji::pengeluaran(), dm());
         QCOMPARE(teks(dok.baris),
                  QStringList({
                      "BENGKEL MAJU                                        BUKTI KAS KELUAR",
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
     void lembarPenuhDanSakelar()
     {
-        PengeluaranRuvo p = pengeluaran();
+        PengeluaranRuvo p = dokumen_uji::pengeluaran();
         p.akun.reset();
         p.kategori.clear();
         const DokumenDmTeks dok = teksDm(p, dm([](PengaturanCetak& a) {
@@ -96,13 +96,13 @@ private Q_SLOTS:
 
     void tanpaTandaTanganTanpaKaki()
     {
-        const DokumenDmTeks dok = teksDm(pengeluaran(), dm([](PengaturanCetak& a) { a.isi.ttd = false; }));
+        const DokumenDmTeks dok = teksDm(dokumen_uji::pengeluaran(), dm([](PengaturanCetak& a) { a.isi.ttd = false; }));
         QVERIFY(dok.kaki.isEmpty());
     }
 
     void duaLembarMengulangNomor()
     {
-        PengeluaranRuvo p = pengeluaran();
+        PengeluaranRuvo p = dokumen_uji::pengeluaran();
         p.keterangan = QStringLiteral("Pembayaran rincian biaya listrik dan air. ").repeated(60);
         const PengaturanCetak atur = dm();
         const auto lembar = DmTeks(atur).lembar(teksDm(p, atur));
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     void pdfDotMatrix()
     {
-        PengeluaranRuvo p = pengeluaran();
+        PengeluaranRuvo p = dokumen_uji::pengeluaran();
         p.kategori.clear();
         const QByteArray pdf = pdfDm(p, dm());
         QCOMPARE(poppler_uji::ukuranHalaman(pdf).toSize(), QSize(684, 396));
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void pdfTanpaStafTanpaTtd()
     {
-        const QByteArray pdf = pdfDm(pengeluaran(), dm([](PengaturanCetak& a) {
+        const QByteArray pdf = pdfDm(dokumen_uji::pengeluaran(), dm([](PengaturanCetak& a) {
                                          a.isi.staf = false;
                                          a.isi.ttd = false;
                                      }));

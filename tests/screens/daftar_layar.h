@@ -431,6 +431,34 @@ inline QList<Layar> semuaLayar()
                 p.klik(QStringLiteral("tombolKembalikanDp"));
                 p.dialog();
             }},
+        {QStringLiteral("pengeluaran:form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pengeluaran);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F4);
+                p.tunggu();
+                p.tekan(Qt::Key_Return);
+                p.periksa(QStringLiteral("lengkapi"));
+                p.tekan(Qt::Key_Right);
+                p.klik(QStringLiteral("isian-jumlah"));
+                p.ketik(QStringLiteral("999999999"));
+                p.periksa(QStringLiteral("melebihi saldo"));
+                p.klik(QStringLiteral("isianKeterangan"));
+                p.ketik(QStringLiteral("Renovasi atap bengkel"));
+                p.tekan(Qt::CTRL | Qt::Key_S);
+                p.dialog();
+            }},
+        {QStringLiteral("pengeluaran:otomatis"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pengeluaran);
+                p.tunggu(200);
+                p.klik(QStringLiteral("tab:Semua"));
+                p.tunggu(200);
+                // The fifth row of the sample is made by the system.
+                for (int i = 0; i < 4; ++i)
+                    p.tekan(Qt::Key_Down);
+                p.tunggu();
+            }},
         {QStringLiteral("stok:cetak-label"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);

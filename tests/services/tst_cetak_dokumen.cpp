@@ -83,7 +83,7 @@ private Q_SLOTS:
     void buktiKasKeluarA4DenganIdentitasToko()
     {
         keKantor(JenisCetak::kasKeluar, KertasCetak::a4);
-        const HasilCetak h = uji::tunggu(cetak_kas_keluar_layanan::cetakBuktiKasKeluar(pengeluaran()));
+        const HasilCetak h = uji::tunggu(cetak_kas_keluar_layanan::cetakBuktiKasKeluar(dokumen_uji::pengeluaran()));
         QCOMPARE(h, terkirim);
         QCOMPARE(_platform->cetakan.size(), 1);
         QCOMPARE(_platform->cetakan[0].namaJob, QStringLiteral("Bukti KK-0007"));
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(int, kertas);
         QFETCH(QString, cari);
         keKantor(JenisCetak::kasKeluar, KertasCetak(static_cast<KertasCetak::Nilai>(kertas)));
-        QCOMPARE(uji::tunggu(cetak_kas_keluar_layanan::cetakBuktiKasKeluar(pengeluaran())), terkirim);
+        QCOMPARE(uji::tunggu(cetak_kas_keluar_layanan::cetakBuktiKasKeluar(dokumen_uji::pengeluaran())), terkirim);
         const QString t = poppler_uji::teks(_platform->cetakan[0].pdf);
         QVERIFY2(t.contains(cari), qPrintable(t));
         QCOMPARE(t.contains(QStringLiteral("Terbilang")), kertas != int(KertasCetak::mm80));
@@ -169,10 +169,10 @@ private Q_SLOTS:
 
         // The voucher as ESC/P text on dot-matrix paper.
         const PengaturanCetak dm = langsung(JenisCetak::kasKeluar, KertasCetak::dm);
-        QCOMPARE(uji::tunggu(cetak_kas_keluar_layanan::cetakBuktiKasKeluar(pengeluaran())), ok);
+        QCOMPARE(uji::tunggu(cetak_kas_keluar_layanan::cetakBuktiKasKeluar(dokumen_uji::pengeluaran())), ok);
         QVERIFY(antrean.tungguSelesai(1));
         const QByteArray escp = DmTeks(dm).byte(
-            dokumen_dm_teks::teksBuktiKasKeluarDotMatrix(pengeluaran(), alamat, toko, telp, dm), 1);
+            dokumen_dm_teks::teksBuktiKasKeluarDotMatrix(dokumen_uji::pengeluaran(), alamat, toko, telp, dm), 1);
         QCOMPARE(antrean.data(), escp);
         QVERIFY(escp.contains("KK-0007"));
 

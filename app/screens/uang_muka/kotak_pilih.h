@@ -5,7 +5,13 @@
 // with Left and Right.
 #include "widgets/sorot.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // A box 26 high with its text in semi-bold (grey while it is the
 // placeholder) and an expand mark; its border red while marked, the accent
@@ -37,6 +43,21 @@ class BingkaiKunci : public QWidget {
     Q_OBJECT
 public:
     BingkaiKunci(QWidget* anak, std::function<void(int)> geser, QWidget* parent = nullptr);
+
+    // The option `langkah` places from the current one, kept within the
+    // options (from none: the first or the last).
+    template <typename T>
+    static std::optional<T> geser(const std::vector<std::pair<T, QString>>& pilihan, const std::optional<T>& kini,
+                                  int langkah)
+    {
+        if (pilihan.empty())
+            return std::nullopt;
+        const auto it =
+            std::find_if(pilihan.begin(), pilihan.end(), [&](const auto& p) { return p.first == kini; });
+        const int i =
+            it == pilihan.end() ? (langkah > 0 ? -1 : int(pilihan.size())) : int(it - pilihan.begin());
+        return pilihan[size_t(std::clamp(i + langkah, 0, int(pilihan.size()) - 1))].first;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -7,7 +7,6 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/enter_aksi.h"
 #include "widgets/isian.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -17,7 +16,6 @@
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -46,19 +44,6 @@ const Pilihan& pilihanMetode()
                            {QStringLiteral("transfer"), QStringLiteral("Transfer")},
                            {QStringLiteral("qris"), QStringLiteral("QRIS")}};
     return p;
-}
-
-// The option `langkah` places from the current one, kept within the options.
-template <typename T>
-std::optional<T> geser(const std::vector<std::pair<T, QString>>& pilihan, const std::optional<T>& kini,
-                       int langkah)
-{
-    if (pilihan.empty())
-        return std::nullopt;
-    const auto it =
-        std::find_if(pilihan.begin(), pilihan.end(), [&](const auto& p) { return p.first == kini; });
-    const int i = it == pilihan.end() ? (langkah > 0 ? -1 : int(pilihan.size())) : int(it - pilihan.begin());
-    return pilihan[size_t(std::clamp(i + langkah, 0, int(pilihan.size()) - 1))].first;
 }
 
 // The texts that are not blank, joined by " · ".
@@ -108,27 +93,12 @@ QCoro::Task<QList<ItemCari<Pelanggan>>> cariPelanggan(QString q)
 
 } // namespace
 
-PanelFormDp::PanelFormDp(UangMukaPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _tata(new QVBoxLayout(this))
+PanelFormDp::PanelFormDp(UangMukaPageState* s, QWidget* parent) : PanelForm(parent), _s(s)
 {
-    latarPutih(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
-    _isi = new QWidget;
-    _tata->addWidget(_isi);
     connect(s, &UangMukaPageState::formBerubah, this, &PanelFormDp::_bangun);
     connect(s, &UangMukaPageState::isiFormBerubah, this, &PanelFormDp::_segarkan);
     connect(s, &UangMukaPageState::keadaanBerubah, this, &PanelFormDp::_segarkan);
     _bangun();
-}
-
-void PanelFormDp::keyPressEvent(QKeyEvent* e)
-{
-    // The arrows that a field leaves over stay in the form.
-    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-        e->accept();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void PanelFormDp::fokusAwal()
@@ -155,7 +125,7 @@ void PanelFormDp::_bangun()
     _tanpaPotongan = _potongan = _kurang = nullptr;
     _simpan = nullptr;
     if (!_s->form()) {
-        gantiWidget<QWidget>(_tata, _isi, new QWidget);
+        kosongkan();
         return;
     }
     auto* w = new QWidget;
@@ -172,7 +142,7 @@ void PanelFormDp::_bangun()
     auto* bingkaiUntuk = new BingkaiKunci(_untuk, [this](int d) {
         if (!_s->form())
             return;
-        if (const auto k = geser(pilihanUntuk(), std::optional<QString>(_s->form()->untuk), d))
+        if (const auto k = BingkaiKunci::geser(pilihanUntuk(), std::optional<QString>(_s->form()->untuk), d))
             _s->ubahForm([&](FormDp& f) { f.untuk = *k; });
     });
     bingkaiUntuk->setObjectName(QStringLiteral("bingkaiUntuk"));
@@ -215,7 +185,7 @@ void PanelFormDp::_bangun()
     _simpan->setObjectName(QStringLiteral("tombolSimpanDp"));
     l->addWidget(new KakiPanel({}, {batal, _simpan}, {12, 8, 12, 8}));
 
-    gantiWidget<QWidget>(_tata, _isi, new EnterAksi([this] { _s->simpan(); }, false, w));
+    tampilkanForm(w, [this] { _s->simpan(); });
     _segarkan();
 }
 
@@ -252,7 +222,8 @@ QWidget* PanelFormDp::_bagianMetode()
     auto* bingkai = new BingkaiKunci(_metode, [this](int d) {
         if (!_s->form())
             return;
-        if (const auto m = geser(pilihanMetode(), std::optional<QString>(_s->form()->metode), d))
+        if (const auto m =
+                BingkaiKunci::geser(pilihanMetode(), std::optional<QString>(_s->form()->metode), d))
             _s->ubahForm([&](FormDp& f) { f.aturMetode(*m); });
     });
     bingkai->setObjectName(QStringLiteral("bingkaiMetode"));
@@ -273,7 +244,7 @@ QWidget* PanelFormDp::_bagianMetode()
             return;
         const std::optional<qint64> kini =
             f->rekening ? std::optional<qint64>(f->rekening->id) : std::nullopt;
-        if (const auto id = geser(akun, kini, d))
+        if (const auto id = BingkaiKunci::geser(akun, kini, d))
             for (const AkunBank& a : _s->rekening())
                 if (a.id == *id)
                     _s->ubahForm([&](FormDp& x) { x.aturRekening(a); });

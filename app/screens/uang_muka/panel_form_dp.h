@@ -7,21 +7,21 @@
 // keep their focus and cursor. Enter anywhere in it saves; the arrow keys
 // stay in it, so a typed amount is never lost to a list move. The work-order
 // and customer pickers open from here.
+#include "widgets/panel_form.h"
+
 #include <QCoroTask>
-#include <QWidget>
 
 class BingkaiKunci;
 class Isian;
 class KotakPilih;
 class Paragraf;
-class QVBoxLayout;
 class Tbl;
 class Teks;
 class UangMukaPageState;
 template <typename T> class Pilih;
 template <typename T> class Segmen;
 
-class PanelFormDp : public QWidget {
+class PanelFormDp : public PanelForm {
     Q_OBJECT
 public:
     explicit PanelFormDp(UangMukaPageState* s, QWidget* parent = nullptr);
@@ -32,9 +32,6 @@ public:
     QCoro::Task<void> pilihWo();
     QCoro::Task<void> pilihPelanggan();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     void _bangun();
     void _segarkan();
@@ -42,8 +39,6 @@ private:
     QWidget* _bagianMetode();
 
     UangMukaPageState* _s;
-    QVBoxLayout* _tata;
-    QWidget* _isi = nullptr;
 
     Segmen<QString>* _untuk = nullptr;
     QWidget* _barisWo = nullptr;

@@ -1,0 +1,156 @@
+#include "screens/pengeluaran/panel_detail_pengeluaran.h"
+
+#include "data/pembelian.h"
+#include "screens/pengeluaran/daftar_pengeluaran.h"
+#include "screens/pengeluaran/pengeluaran_page_state.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/info.h"
+#include "widgets/lencana.h"
+#include "widgets/panel.h"
+#include "widgets/paragraf.h"
+#include "widgets/pool_baris.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor merah = QColor::fromRgba(0xFFC8262D);
+const QColor kuning = QColor::fromRgba(0xFF946500);
+
+} // namespace
+
+PanelDetailPengeluaran::PanelDetailPengeluaran(PengeluaranPageState* s, QWidget* parent)
+    : QWidget(parent), _s(s)
+{
+    latarPutih(this);
+    auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, abu), Qt::AlignCenter);
+    tata->addWidget(_kosong);
+    _isi = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
+    l->addWidget(_buatAtas());
+    l->addWidget(_buatRincian(), 1);
+    l->addWidget(_buatKaki());
+    tata->addWidget(_isi);
+    connect(s, &PengeluaranPageState::pilihanBerubah, this, &PanelDetailPengeluaran::segarkan);
+    connect(s, &PengeluaranPageState::keadaanBerubah, this, &PanelDetailPengeluaran::segarkan);
+    connect(s, &PengeluaranPageState::daftarBerubah, this, &PanelDetailPengeluaran::segarkan);
+    connect(s->daftar(), &DaftarBerhalaman::keadaanBerubah, this, &PanelDetailPengeluaran::segarkan);
+    segarkan();
+}
+
+QWidget* PanelDetailPengeluaran::_buatAtas()
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
+    _judul = ringkas::txLepas(QString(), kit::t(13, 700));
+    _judul->setObjectName(QStringLiteral("judulPengeluaran"));
+    _otomatis = new Lencana({.teks = QStringLiteral("OTOMATIS")});
+    _jumlah = ringkas::txLepas(QString(), kit::mono(16, 700, merah));
+    _jumlah->setObjectName(QStringLiteral("jumlahDetailPengeluaran"));
+    l->addWidget(new KepalaPanel({_judul, _otomatis}, _jumlah, 40));
+    _info = {new SelInfo(QStringLiteral("Tanggal"), QString()),
+             new SelInfo(QStringLiteral("Kategori"), QString()),
+             new SelInfo(QStringLiteral("Dibayar dari"), QString()),
+             new SelInfo(QStringLiteral("Dicatat oleh"), QString())};
+    l->addWidget(new KisiInfo(2, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
+    return w;
+}
+
+QWidget* PanelDetailPengeluaran::_buatRincian()
+{
+    auto* isi = new QWidget;
+    latarPutih(isi);
+    auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 6);
+    l->addWidget(ringkas::txLepas(QStringLiteral("KETERANGAN"), kit::t(10, 700, abu)));
+    _keterangan = new Paragraf(QString(), kit::t(12.5));
+    _keterangan->setObjectName(QStringLiteral("keteranganPengeluaran"));
+    l->addWidget(_keterangan);
+    _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, abu));
+    l->addWidget(_dicatat);
+    _catatanSistem = new Paragraf(
+        QStringLiteral(
+            "Dibuat otomatis oleh sistem dari dokumen lain (pembayaran PO, pembelian langsung, gaji, "
+            "garansi, potongan bank, ongkir, dll). Tidak bisa diubah atau dihapus di sini — ikuti "
+            "dokumen asalnya."),
+        kit::t(11.5, 500, kuning));
+    l->addWidget(_catatanSistem);
+    l->addStretch(1);
+    return gulirPanel(isi);
+}
+
+QWidget* PanelDetailPengeluaran::_buatKaki()
+{
+    const auto kini = [this](void (*aksi)(PengeluaranPageState*, const PengeluaranRuvo&)) {
+        return [this, aksi] {
+            if (const PengeluaranRuvo* p = _s->kini())
+                aksi(_s, *p);
+        };
+    };
+    _hapus =
+        new Tbl({.label = QStringLiteral("Hapus"),
+                 .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->hapus(p); }),
+                 .gaya = GayaTombol::garis,
+                 .tinggi = 28,
+                 .warnaTeks = merah,
+                 .warnaBingkai = merah});
+    _cetak =
+        new Tbl({.label = QStringLiteral("Cetak Bukti"),
+                 .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->cetak(p); }),
+                 .gaya = GayaTombol::garis,
+                 .tinggi = 28});
+    _cetak->setObjectName(QStringLiteral("keluar-cetak"));
+    _ubah = new Tbl({.label = QStringLiteral("Ubah"),
+                     .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->ubah(p); }),
+                     .gaya = GayaTombol::merah,
+                     .tinggi = 28,
+                     .tebal = 700});
+    return new KakiPanel({_hapus, _cetak}, {_ubah});
+}
+
+void PanelDetailPengeluaran::segarkan()
+{
+    const PengeluaranRuvo* p = _s->kini();
+    _kosong->aturTeks(_s->daftar()->memuat()
+                          ? QStringLiteral("Memuat…")
+                          : QStringLiteral("Pilih pengeluaran di daftar, atau catat yang baru."));
+    pool_baris::tampilkan(_kosong, QStringLiteral("detailPengeluaranKosong"), !p);
+    _isi->setVisible(p != nullptr);
+    const std::optional<qint64> id = p ? std::optional<qint64>(p->id) : std::nullopt;
+    if (p) {
+        const bool sistem = !p->akunId;
+        _judul->aturTeks(QStringLiteral("Pengeluaran #") + QString::number(p->id));
+        pool_baris::tampilkan(_otomatis, QStringLiteral("lencanaOtomatis"), sistem);
+        _jumlah->aturTeks(format::rp(p->jumlah));
+        const QStringList nilai{pembelian::tglRingkas(p->tanggal), p->kategori,
+                                tampilan_pengeluaran::dibayarDari(*p),
+                                p->oleh.isEmpty() ? QStringLiteral("—") : p->oleh};
+        for (int i = 0; i < _info.size(); ++i)
+            _info[i]->aturNilai(nilai[i]);
+        _keterangan->aturTeks(p->keterangan);
+        if (p->dicatat)
+            _dicatat->aturTeks(QStringLiteral("Dicatat ") + pembelian::tglRingkas(p->dicatat) + u' ' +
+                               pembelian::jamTeks(p->dicatat));
+        pool_baris::tampilkan(_dicatat, QStringLiteral("teksDicatat"), p->dicatat.has_value());
+        pool_baris::tampilkan(_catatanSistem, QStringLiteral("catatanOtomatis"), sistem);
+        pool_baris::tampilkan(_hapus, QStringLiteral("keluar-hapus"), !sistem && _s->bisaHapus());
+        pool_baris::tampilkan(_ubah, QStringLiteral("keluar-ubah"), !sistem && _s->bisaUbah());
+        Tbl::Param h = _hapus->param();
+        h.label = _s->yakinHapus() ? QStringLiteral("Yakin hapus?") : QStringLiteral("Hapus");
+        h.mati = _s->menghapus();
+        _hapus->aturBilaBerubah(std::move(h));
+        Tbl::Param c = _cetak->param();
+        c.label = _s->mencetak() ? QStringLiteral("Mencetak…") : QStringLiteral("Cetak Bukti");
+        c.mati = _s->mencetak();
+        _cetak->aturBilaBerubah(std::move(c));
+    }
+    // Another expense: its buttons count as new for the double-click rule.
+    if (id != _idTampil)
+        Tbl::barukanSemua(this);
+    _idTampil = id;
+}

@@ -1,0 +1,361 @@
+#include "screens/pengeluaran/pengeluaran_page_state.h"
+
+#include "print/cetak_kas_keluar.h"
+#include "services/cetak_kas_keluar_layanan.h"
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "services/pembelian_api.h"
+#include "services/pengaturan_cetak.h"
+#include "services/pengeluaran_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(logPengeluaran, "ovra.pengeluaran")
+
+PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _daftar(new DaftarBaris<PengeluaranRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                                .teksNol = QStringLiteral("0–0 dari 0"),
+                                                .tundaCari = _opsi.tundaCari,
+                                                .kategori = logPengeluaran},
+                                               this))
+{
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PengeluaranPageState::keadaanBerubah);
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+    connect(_daftar, &DaftarBerhalaman::pilihanBerubah, this, &PengeluaranPageState::pilihanBerubah);
+}
+
+PengeluaranPageState::~PengeluaranPageState()
+{
+    _kilasan->dispose();
+}
+
+void PengeluaranPageState::mulai()
+{
+    muat();
+    muatRef();
+}
+
+QDate PengeluaranPageState::hariIni()
+{
+    return jam::sekarang().toLocalTime().date();
+}
+
+pengeluaran::Rentang PengeluaranPageState::rentang() const
+{
+    return pengeluaran::rentang(_periode, hariIni());
+}
+
+bool PengeluaranPageState::menghapus() const
+{
+    return _pelaksana->sibuk();
+}
+
+QCoro::Task<void> PengeluaranPageState::muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _daftar->tanpaKlien();
+        co_return;
+    }
+    const auto [dari, sampai] = rentang();
+    auto permintaan = pengeluaran_api::muatHalamanPengeluaran(
+        dari, _daftar->halaman() + 1, _daftar->teksCari(), _kategoriId, sampai, _daftar->ukuran());
+    std::optional<HalamanPengeluaran> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    if (!hasil)
+        co_return;
+    _kpiCatatan = hasil->kpiCatatan;
+    _kpiTotal = hasil->kpiTotal;
+    _kpiRataRata = hasil->kpiRataRata;
+    _bisaBuat = hasil->bisaBuat;
+    _bisaUbah = hasil->bisaUbah;
+    _bisaHapus = hasil->bisaHapus;
+    // With a form open nothing new is selected; a selection that left the
+    // rows goes.
+    _daftar->isi(std::move(hasil->baris), hasil->total, !_form);
+    Q_EMIT daftarBerubah();
+}
+
+QCoro::Task<void> PengeluaranPageState::muatRef()
+{
+    if (!layanan::klien())
+        co_return;
+    QPointer<PengeluaranPageState> diri(this);
+    try {
+        QList<KategoriBiaya> kategori = co_await pengeluaran_api::muatKategoriBiaya();
+        if (!diri)
+            co_return;
+        _kategori = std::move(kategori);
+        Q_EMIT keadaanBerubah();
+        if (_form)
+            Q_EMIT isiFormBerubah();
+    } catch (...) {
+        qCWarning(logPengeluaran) << "kategori tidak termuat:"
+                                  << galat_halaman::teks(std::current_exception());
+    }
+    if (!diri)
+        co_return;
+    try {
+        QList<AkunKeluar> akun = co_await pengeluaran_api::muatAkunKeluar();
+        if (!diri)
+            co_return;
+        _akun = std::move(akun);
+        if (_form && !_form->id && !_form->akunId)
+            _form->akunId = pengeluaran::akunBawaan(_akun);
+        Q_EMIT keadaanBerubah();
+        if (_form)
+            Q_EMIT isiFormBerubah();
+    } catch (...) {
+        qCWarning(logPengeluaran) << "akun tidak termuat:" << galat_halaman::teks(std::current_exception());
+    }
+}
+
+void PengeluaranPageState::segarSaatTampil()
+{
+    muat(true);
+}
+
+void PengeluaranPageState::aturPeriode(const QString& label)
+{
+    _periode = label;
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
+    muat();
+}
+
+void PengeluaranPageState::aturKategori(std::optional<qint64> id)
+{
+    _kategoriId = id;
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
+    muat();
+}
+
+void PengeluaranPageState::_lucuti()
+{
+    if (!_yakinHapus)
+        return;
+    _yakinHapus = false;
+    Q_EMIT keadaanBerubah();
+}
+
+void PengeluaranPageState::pilih(qint64 id)
+{
+    if (_form) {
+        _form.reset();
+        _kabarForm();
+    }
+    _lucuti();
+    _daftar->pilih(id);
+}
+
+void PengeluaranPageState::gerak(int langkah)
+{
+    if (const std::optional<qint64> tujuan = _daftar->idGerak(langkah))
+        pilih(*tujuan);
+}
+
+namespace {
+
+QCoro::Task<void> kirimHapus(qint64 id)
+{
+    co_await pengeluaran_api::hapusPengeluaran(id);
+}
+
+} // namespace
+
+QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
+{
+    // A delete under way takes no press, not even one that arms.
+    if (_pelaksana->sibuk())
+        co_return;
+    if (!_yakinHapus) {
+        _yakinHapus = true;
+        Q_EMIT keadaanBerubah();
+        co_return;
+    }
+    _lucuti();
+    const auto hasil = [this, p](std::exception_ptr gagal) {
+        if (gagal) {
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            return;
+        }
+        _kilasan->kilas(QStringLiteral("Pengeluaran ") + format::rp(p.jumlah) +
+                        QStringLiteral(" dihapus · uang dikembalikan ke akun"));
+        _daftar->pilih(std::nullopt);
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [id = p.id] { return kirimHapus(id); },
+                                   .hasil = hasil,
+                                   .sesudah = [this] { return muatRef(); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> PengeluaranPageState::cetak(PengeluaranRuvo p)
+{
+    if (_mencetak)
+        co_return;
+    _mencetak = true;
+    Q_EMIT keadaanBerubah();
+    _kilasan->kilas(QStringLiteral("Mengirim bukti ") + cetak_kas_keluar::kodeKasKeluar(p.id) +
+                    QStringLiteral(" ke printer…"));
+    QPointer<PengeluaranPageState> diri(this);
+    auto tugas = _opsi.cetak ? _opsi.cetak(p) : cetak_kas_keluar_layanan::cetakBuktiKasKeluar(p);
+    const HasilCetak hasil = co_await std::move(tugas);
+    if (!diri)
+        co_return;
+    _mencetak = false;
+    Q_EMIT keadaanBerubah();
+    // A print dialog the user closed is no failure.
+    _kilasan->kilas(hasil.pesan, !hasil.ok && !hasil.pesan.contains(QStringLiteral("dibatalkan")), 5000);
+}
+
+void PengeluaranPageState::baru()
+{
+    if (!_bisaBuat) {
+        _kilasan->kilas(teksTanpaIzinBuat, true, 5000);
+        return;
+    }
+    if (_kategori.isEmpty() || _akun.isEmpty())
+        muatRef();
+    _form = FormKeluar::baru(_akun, hariIni());
+    _tampilKurang = false;
+    _lucuti();
+    _daftar->pilih(std::nullopt);
+    _kabarForm();
+}
+
+void PengeluaranPageState::ubah(const PengeluaranRuvo& p)
+{
+    if (!_bisaUbah) {
+        _kilasan->kilas(teksTanpaIzinUbah, true, 5000);
+        return;
+    }
+    _form = FormKeluar::dari(p);
+    _tampilKurang = false;
+    _lucuti();
+    _kabarForm();
+}
+
+void PengeluaranPageState::tutupForm()
+{
+    if (!_form)
+        return;
+    _form.reset();
+    _kabarForm();
+    if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0)
+        _daftar->pilih(_daftar->idBaris(0));
+}
+
+void PengeluaranPageState::_kabarForm()
+{
+    _daftar->tandaiPilihan(!_form);
+    Q_EMIT formBerubah();
+}
+
+void PengeluaranPageState::ubahForm(const std::function<void(FormKeluar&)>& ubah, bool gambarUlang)
+{
+    if (!_form)
+        return;
+    ubah(*_form);
+    if (gambarUlang || _tampilKurang)
+        Q_EMIT isiFormBerubah();
+}
+
+bool PengeluaranPageState::tanggalDalamPeriode(QDate tanggal) const
+{
+    return pengeluaran::dalamRentang(rentang(), tanggal);
+}
+
+namespace {
+
+QCoro::Task<std::optional<qint64>> kirim(FormKeluar f, bool konfirmasi)
+{
+    co_return co_await pengeluaran_api::simpanPengeluaran(*f.akunId, f.id, f.jumlah, *f.kategoriId,
+                                                          f.keterangan, konfirmasi, f.tanggal);
+}
+
+} // namespace
+
+QCoro::Task<void> PengeluaranPageState::simpan()
+{
+    if (!_form || _menyimpan)
+        co_return;
+    if (!_form->kurang().isEmpty()) {
+        _tampilKurang = true;
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    _menyimpan = true;
+    Q_EMIT isiFormBerubah();
+    // The form as it was when the save was pressed, for the resend too.
+    const FormKeluar f = *_form;
+    QPointer<PengeluaranPageState> diri(this);
+    std::optional<qint64> id;
+    std::exception_ptr gagal;
+    try {
+        id = co_await kirim(f, false);
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (gagal && diri && pembelian_api::saldoKurang(gagal)) {
+        bool lanjut = false;
+        if (_opsi.konfirmasiSaldo) {
+            auto tanya = _opsi.konfirmasiSaldo(galat_halaman::teks(gagal));
+            lanjut = co_await std::move(tanya);
+        }
+        if (!diri)
+            co_return;
+        if (!lanjut) {
+            _menyimpan = false;
+            Q_EMIT isiFormBerubah();
+            co_return;
+        }
+        gagal = nullptr;
+        try {
+            id = co_await kirim(f, true);
+        } catch (...) {
+            gagal = std::current_exception();
+        }
+    }
+    if (!diri)
+        co_return;
+    if (gagal) {
+        _menyimpan = false;
+        _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    const bool baruDicatat = !f.id;
+    _kilasan->kilas(baruDicatat
+                        ? QStringLiteral("Pengeluaran ") + format::rp(f.jumlah) + QStringLiteral(" dicatat")
+                        : QStringLiteral("Perubahan pengeluaran tersimpan"));
+    _menyimpan = false;
+    _form.reset();
+    if (baruDicatat) {
+        if (!tanggalDalamPeriode(f.tanggal))
+            _periode = QStringLiteral("Semua");
+        _kategoriId.reset();
+        _daftar->gantiCari(QString());
+    }
+    _daftar->keHalamanPertama();
+    _daftar->pilih(std::nullopt);
+    _kabarForm();
+    Q_EMIT keadaanBerubah();
+    co_await muat(true);
+    if (!diri)
+        co_return;
+    if (id && _daftar->barisDari(*id) >= 0) {
+        _daftar->pilih(*id);
+        const bool otomatis = pengaturan_cetak::pengaturanUntuk(JenisCetak::kasKeluar).otomatis;
+        if (baruDicatat && otomatis)
+            cetak(*_daftar->kini());
+    } else if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0) {
+        _daftar->pilih(_daftar->idBaris(0));
+    }
+    muatRef();
+}

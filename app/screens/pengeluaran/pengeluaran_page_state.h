@@ -1,0 +1,146 @@
+#pragma once
+// The expenses page without its widgets: the page of expenses with its
+// period, category filter, search and paging, the service's figures and
+// permission flags, the selection, the two-click delete and the voucher
+// print; the categories and paying accounts; and the form of a new or
+// changed expense with its checks and its save (the low-balance question,
+// the reload that shows the saved expense, the automatic voucher). The
+// page's panels read it and refresh on its signals; the rows, paging, search
+// and selection are its list (daftar()), which ModelDaftar shows.
+//
+// Public names are the page rules' names without their leading underscore
+// (`_kini` is kini(), `_muatRef` is muatRef()).
+#include "data/pengeluaran.h"
+#include "services/pencetak.h"
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class Kilasan;
+class PelaksanaAksi;
+
+class PengeluaranPageState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+        // Asks whether to save above the account's balance, with the
+        // service's message; true goes on. None: never.
+        std::function<QCoro::Task<bool>(QString)> konfirmasiSaldo{};
+        // Prints one voucher; none: cetak_kas_keluar_layanan.
+        std::function<QCoro::Task<HasilCetak>(PengeluaranRuvo)> cetak{};
+    };
+
+    static inline const QString teksTanpaIzinBuat =
+        QStringLiteral("Akun ini tidak punya izin mencatat pengeluaran.");
+    static inline const QString teksTanpaIzinUbah =
+        QStringLiteral("Akun ini tidak punya izin mengubah pengeluaran.");
+
+    explicit PengeluaranPageState(Opsi opsi, QObject* parent = nullptr);
+    ~PengeluaranPageState() override;
+
+    // The page opens: the first (shown) load and the reference lists.
+    void mulai();
+
+    // ---- What the panels read ----
+    DaftarBaris<PengeluaranRuvo>* daftar() const { return _daftar; }
+    qint64 kpiCatatan() const { return _kpiCatatan; }
+    qint64 kpiTotal() const { return _kpiTotal; }
+    qint64 kpiRataRata() const { return _kpiRataRata; }
+    bool bisaBuat() const { return _bisaBuat; }
+    bool bisaUbah() const { return _bisaUbah; }
+    bool bisaHapus() const { return _bisaHapus; }
+    const QString& periode() const { return _periode; }
+    std::optional<qint64> kategoriId() const { return _kategoriId; }
+    // The chosen period's dates on today's date.
+    pengeluaran::Rentang rentang() const;
+    // The selected expense, or none.
+    const PengeluaranRuvo* kini() const { return _daftar->kini(); }
+    const QList<KategoriBiaya>& kategori() const { return _kategori; }
+    const QList<AkunKeluar>& akun() const { return _akun; }
+    const std::optional<FormKeluar>& form() const { return _form; }
+    bool tampilKurang() const { return _tampilKurang; }
+    bool menyimpan() const { return _menyimpan; }
+    bool yakinHapus() const { return _yakinHapus; }
+    bool mencetak() const { return _mencetak; }
+    // A delete runs (until the reload after it).
+    bool menghapus() const;
+    Kilasan* kilasan() const { return _kilasan; }
+    static QDate hariIni();
+
+    // ---- Loads ----
+    QCoro::Task<void> muat(bool diam = false);
+    // The categories, then the accounts; each failure keeps its list.
+    QCoro::Task<void> muatRef();
+    void segarSaatTampil();
+
+    // ---- Filters and selection (search and paging: daftar()) ----
+    void aturPeriode(const QString& label);
+    void aturKategori(std::optional<qint64> id);
+    // Selects an expense; an open form closes without saving.
+    void pilih(qint64 id);
+    void gerak(int langkah);
+
+    // ---- Actions ----
+    // The first press arms, the second deletes the expense shown at the press.
+    QCoro::Task<void> hapus(PengeluaranRuvo p);
+    QCoro::Task<void> cetak(PengeluaranRuvo p);
+
+    // ---- The form ----
+    void baru();
+    void ubah(const PengeluaranRuvo& p);
+    // "Batal": the input goes; the first row is selected when none is.
+    void tutupForm();
+    // Changes the open form; `gambarUlang` tells the panel (typing in a
+    // free text field does not).
+    void ubahForm(const std::function<void(FormKeluar&)>& ubah, bool gambarUlang = true);
+    bool tanggalDalamPeriode(QDate tanggal) const;
+    // Saves the open form, or marks what is missing; ignored while a save runs.
+    QCoro::Task<void> simpan();
+
+Q_SIGNALS:
+    // The figures or the permission flags were replaced (after every load).
+    void daftarBerubah();
+    // The selection changed.
+    void pilihanBerubah();
+    // The period, the category filter, the search text, the reference lists,
+    // the delete arm, a print or a delete changed.
+    void keadaanBerubah();
+    // The form opened (afresh) or closed.
+    void formBerubah();
+    // What the open form shows changed (its fields, the marks, the save).
+    void isiFormBerubah();
+
+private:
+    void _kabarForm();
+    void _lucuti();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
+    DaftarBaris<PengeluaranRuvo>* _daftar;
+
+    qint64 _kpiCatatan = 0;
+    qint64 _kpiTotal = 0;
+    qint64 _kpiRataRata = 0;
+    bool _bisaBuat = true;
+    bool _bisaUbah = true;
+    bool _bisaHapus = true;
+    QString _periode = QStringLiteral("Hari ini");
+    std::optional<qint64> _kategoriId;
+    QList<KategoriBiaya> _kategori;
+    QList<AkunKeluar> _akun;
+    std::optional<FormKeluar> _form;
+    bool _tampilKurang = false;
+    bool _menyimpan = false;
+    bool _yakinHapus = false;
+    bool _mencetak = false;
+};
