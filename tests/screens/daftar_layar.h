@@ -16,6 +16,8 @@
 #include "screens/login/login_screen.h"
 #include "screens/opname/opname_page.h"
 #include "screens/opname/opname_page_state.h"
+#include "screens/transfer_stok/transfer_stok_page.h"
+#include "screens/transfer_stok/transfer_stok_page_state.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
@@ -440,6 +442,27 @@ inline QList<Layar> semuaLayar()
                 page->state()->kembali();
                 page->state()->buka(1);
                 [&] { QTRY_VERIFY(page->state()->editor() && !page->state()->draf()); }();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("transfer:form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::transferStok);
+                auto* page = p.halaman<TransferStokPage>(Menu::transferStok);
+                [&] { QTRY_VERIFY(page->state()->detail()); }();
+                // The incoming transfer's receive question.
+                p.klik(QStringLiteral("tombolTerimaBarang"));
+                p.dialog();
+                p.periksa(QStringLiteral("terima"));
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(100);
+                // A new transfer with two lines, one above its free stock,
+                // refused with what is missing.
+                p.tekan(Qt::Key_F4);
+                [&] { QTRY_VERIFY(page->state()->hasilBarang().size() >= 2); }();
+                page->state()->tambahPart(page->state()->hasilBarang().at(0));
+                page->state()->tambahPart(page->state()->hasilBarang().at(1));
+                page->state()->aturQty(1, QStringLiteral("999"));
+                page->state()->kirim();
                 p.tunggu(200);
             }},
         {QStringLiteral("pilih-tanggal"),
