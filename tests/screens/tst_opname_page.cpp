@@ -89,6 +89,9 @@ class TstOpnamePage : public QObject, uji::LayananSampel {
     // Clicks the count cell of a shown row: its field opens for typing.
     void klikHitung(int baris)
     {
+        QWidget* f = QApplication::focusWidget();
+        if (f && f->objectName() == "isianHitung" && tabel()->currentIndex().row() == baris)
+            return; // its field is open already
         const QRect r = tabel()->visualRect(tabel()->model()->index(baris, K::kHitung));
         QTest::mouseClick(tabel()->viewport(), Qt::LeftButton, {}, r.center());
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "isianHitung");
@@ -133,6 +136,12 @@ private Q_SLOTS:
         QTRY_VERIFY(s()->editor());
         tambahLewatPemilih(1);
         QCOMPARE(teks(0, K::kTersedia), QStringLiteral("12"));
+        // Back from the picker the keys type the first row's count.
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "isianHitung");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+        QTRY_COMPARE(s()->baris()[0].fisik, std::optional<qint64>(9));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTRY_VERIFY(!s()->baris()[0].fisik);
         QCOMPARE(teks(0, K::kTertahan), QStringLiteral("3 (WO 3)"));
         klikHitung(0);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));

@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -194,7 +195,13 @@ QCoro::Task<void> OpnamePage::tambahBarang()
                 s->tambahPart(p);
         },
         .sudahDipilih = [s](const PartPilihanOpname& p) { return s && s->adaPart(p.id); }};
+    const QPointer<OpnamePage> diri(this);
     co_await dialog_pembelian::tampilkanPencarian<PartPilihanOpname>(
         this, &muatPilihan, QStringLiteral("Tambah sparepart ke sesi"), QStringLiteral("Tidak ada sparepart."),
         QStringLiteral("Cari kode / nama sparepart…"), std::move(opsi));
+    // Back to the counts: typing goes on in the table (after the dialog has
+    // given the focus back, which the rows added meanwhile may have left
+    // without its former holder).
+    if (diri && _s->editor())
+        QTimer::singleShot(0, _editor->tabel(), [t = _editor->tabel()] { t->setFocus(Qt::OtherFocusReason); });
 }

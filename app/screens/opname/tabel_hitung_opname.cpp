@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using K = ModelHitungOpname;
@@ -230,6 +232,14 @@ void TabelHitungOpname::_aturKolom()
             h->resizeSection(k, lebar[k]);
     }
     setColumnHidden(K::kPilih, !_s->draf());
+}
+
+void TabelHitungOpname::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    if (_model->rowCount() == 0 || !_s->draf() || currentIndex().column() == K::kHitung)
+        return;
+    setCurrentIndex(_model->index(std::max(0, currentIndex().row()), K::kHitung));
 }
 
 void TabelHitungOpname::keyPressEvent(QKeyEvent* e)

@@ -40,6 +40,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Coming in by keyboard: the current row's count (the first row's).
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void _aturKolom();

@@ -152,7 +152,12 @@ void TransferStokPage::_segarkanAtas()
 
 void TransferStokPage::_segarkanKanan()
 {
+    const int lama = _kanan->currentIndex();
     _kanan->setCurrentIndex(_s->form() ? 1 : 0);
+    // A form that opens takes the keys in its part search; one that closes
+    // gives them back to the list's search.
+    if (lama != _kanan->currentIndex())
+        (_s->form() ? _form->cariBarang() : _cari)->fokuskan();
 }
 
 QCoro::Task<void> TransferStokPage::_terima(DetailTransferStok d)
