@@ -21,6 +21,7 @@
 #include "uji_json.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListView>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,34 @@ private Q_SLOTS:
         QVERIFY(kiriman("POST").isEmpty() && kiriman("PUT").isEmpty());
     }
 
+    // A page past the last one (the total shrank) moves to the last page and
+    // loads it. Ctrl+S while a save runs is refused: one session is created.
+    void halamanAkhirDanSimpanGanda()
+    {
+        buka();
+        server->bersihkanLog();
+        s()->daftar()->aturHalaman(3);
+        QTRY_VERIFY(!s()->daftar()->memuat() && kiriman("GET").size() == 2);
+        QCOMPARE(kiriman("GET")[0].jalurLengkap(), QByteArray("/stock-opnames?status=draft&page=4&page_size=25"));
+        QCOMPARE(kiriman("GET")[1].jalurLengkap(), QByteArray("/stock-opnames?status=draft&page=1&page_size=25"));
+        QCOMPARE(s()->daftar()->halaman(), 0);
+        QCOMPARE(page()->daftar()->model()->rowCount(), 2);
+
+        server->skrip("GET", "/stock-opnames/pickable-parts", Balasan::data(Json::array({partJson(6, 15, 3)})), 5);
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(s()->editor());
+        tambahLewatPemilih(1);
+        server->gangguan("/stock-opnames", fake::Gangguan::tunda(300));
+        server->bersihkanLog();
+        tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_VERIFY(s()->sibuk());
+        tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_COMPARE(pesan(), QStringLiteral("Draf opname tersimpan"));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(kiriman("POST").size(), 1);
+        QVERIFY(kiriman("PUT").isEmpty());
+    }
+
     // A shelf row with 15 in the system and 3 held: typing 12 matches
     // (TOTAL 15, SELISIH 0 in green); clearing uncounts it. Posting a
     // session never saved creates it first, then posts it under its id.
@@ -207,6 +236,44 @@ private Q_SLOTS:
                                          "lewat \"+ Tambah Sparepart\"."));
         QVERIFY(pesanGalat());
         QCOMPARE(s()->kilasan()->pewaktu()->interval(), 8000);
+        QVERIFY(s()->berubah());
+    }
+
+    // Ticking rows (a hidden one too), marking them as matching, removing
+    // them; the header box ticks every shown row.
+    void pilihDanTandai()
+    {
+        buka();
+        auto* daftar = page()->daftar()->tampilan();
+        QTest::mouseClick(daftar->viewport(), Qt::LeftButton, {}, daftar->visualRect(daftar->model()->index(0, 0)).center());
+        QTRY_VERIFY(s()->editor() && s()->baris().size() == 4);
+        const auto klikSel = [&](int baris, int kolom) {
+            const QRect r = tabel()->visualRect(tabel()->model()->index(baris, kolom));
+            QTest::mouseClick(tabel()->viewport(), Qt::LeftButton, {}, r.center());
+        };
+        klikSel(0, K::kPilih);
+        klikSel(2, K::kPilih);
+        QTRY_COMPARE(s()->pilih().size(), 2);
+        QTRY_VERIFY(w(QStringLiteral("tombolTandaiSesuai")));
+        QVERIFY(!w(QStringLiteral("tombolMuatSemuaPart")));
+        // The filter hides a selected row; marking reaches it still.
+        const QString sku = s()->baris()[0].sku;
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), s()->baris()[2].sku);
+        QTRY_COMPARE(tabel()->model()->rowCount(), 1);
+        klik(QStringLiteral("tombolTandaiSesuai"));
+        QTRY_COMPARE(pesan(), QStringLiteral("2 sparepart ditandai sesuai"));
+        QCOMPARE(s()->baris()[0].fisik, std::optional<qint64>(s()->baris()[0].angkaSesuai()));
+        QCOMPARE(s()->baris()[2].fisik, std::optional<qint64>(s()->baris()[2].angkaSesuai()));
+        QVERIFY(s()->pilih().isEmpty());
+        // The header box takes the shown row; removing it leaves three.
+        QTest::mouseClick(tabel()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(tabel()->horizontalHeader()->sectionViewportPosition(K::kPilih) + 8, 10));
+        QTRY_COMPARE(s()->pilih().size(), 1);
+        klik(QStringLiteral("tombolHapusTerpilih"));
+        QTRY_COMPARE(pesan(), QStringLiteral("1 sparepart dihapus dari sesi"));
+        QCOMPARE(s()->baris().size(), 3);
+        QCOMPARE(s()->baris()[0].sku, sku);
         QVERIFY(s()->berubah());
     }
 
