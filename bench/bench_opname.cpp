@@ -186,6 +186,19 @@ int main(int argc, char** argv)
     }
     app.removeEventFilter(&pantauTabel);
 
+    // What reading such an answer takes, apart: the bytes to JSON, the JSON
+    // to the session's rows.
+    std::vector<double> urai, rekaman;
+    const QByteArray bytes = json::keBytes(Json{{"data", drafBesar()}});
+    for (int i = 0; i < 5; ++i) {
+        double t0 = msSekarang();
+        const std::optional<Json> j = json::urai(bytes);
+        urai.push_back(msSekarang() - t0);
+        t0 = msSekarang();
+        const DetailOpname d = DetailOpname::dariJson((*j)["data"]);
+        rekaman.push_back(msSekarang() - t0);
+    }
+
     // ---- The transfer list ----
     bench::Jendela jendela2(bench::pegawai(QStringLiteral("Dedi Kurniawan"), 31,
                                            {"transfer-stok.read", "transfer-stok.create"}));
@@ -208,6 +221,8 @@ int main(int argc, char** argv)
     laporkan("opname list page shown after its answer", daftarOpname, 16);
     laporkan("opname editor of 5000 rows shown after its answer", editor, 16);
     laporkan("  of which: answer read, until the editor opens", terbaca, 16);
+    laporkan("  answer of 5000 rows: bytes to JSON", urai, 16);
+    laporkan("  answer of 5000 rows: JSON to rows", rekaman, 16);
     laporkan("editor scroll step by mouse wheel (one frame)", gulir, 16);
     laporkan("editor count digit typed (one frame)", ketik, 16);
     laporkan("editor filter character typed (one frame)", saring, 16);
