@@ -146,7 +146,7 @@ private:
 
 // Scrolls the list by the mouse wheel to its end and back to its top: the
 // time of each step until the rows are painted.
-inline std::vector<double> ukurGulir(QListView* view, PantauLukis& pantau)
+inline std::vector<double> ukurGulir(QAbstractItemView* view, PantauLukis& pantau)
 {
     std::vector<double> gulir;
     QScrollBar* bar = view->verticalScrollBar();

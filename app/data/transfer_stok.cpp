@@ -3,6 +3,8 @@
 #include "data/baca_json.h"
 #include "data/kas_bank.h"
 
+#include <algorithm>
+
 using kas_bank::anggota;
 
 QString StatusTransfer::kode() const
@@ -74,4 +76,100 @@ qint64 DetailTransferStok::totalQty() const
     for (const BarisTransfer& b : baris)
         n += b.qty;
     return n;
+}
+
+TransferStokRuvo TransferStokRuvo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "TransferStokRuvo");
+    TransferStokRuvo t;
+    t.id = kas_bank::_i(anggota(j, "id"));
+    t.jumlahItem = kas_bank::_i(anggota(j, "item_count"));
+    t.kode = kas_bank::_s(anggota(j, "code"));
+    t.dariCabang = kas_bank::_s(anggota(j, "from_branch"));
+    t.keCabang = kas_bank::_s(anggota(j, "to_branch"));
+    t.status = StatusTransfer::dariKode(kas_bank::_s(anggota(j, "status")));
+    const Json& arah = anggota(j, "direction");
+    t.keluar = arah.is_string() && arah.get_ref<const std::string&>() == "keluar";
+    t.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
+    return t;
+}
+
+namespace {
+
+// A counter: a number rounded half away from zero, anything else 0.
+qint64 penghitung(const Json& kpi, const char* kunci)
+{
+    const Json& v = anggota(kpi, kunci);
+    return v.is_number() ? baca::bulatNilai(v) : 0;
+}
+
+} // namespace
+
+HalamanTransferStok HalamanTransferStok::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "HalamanTransferStok");
+    HalamanTransferStok h;
+    for (const Json& b : baca::daftarAtauKosong(j, "rows"))
+        h.baris << TransferStokRuvo::dariJson(b);
+    const Json& kpi = baca::objekAtauKosong(j, "kpi");
+    h.total = penghitung(kpi, "total");
+    h.menungguDiterima = penghitung(kpi, "waiting_receive");
+    h.dalamPengiriman = penghitung(kpi, "sent");
+    h.diterimaBulanIni = penghitung(kpi, "received_month");
+    return h;
+}
+
+PartTransfer PartTransfer::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "PartTransfer");
+    PartTransfer p;
+    p.id = kas_bank::_i(anggota(j, "id"));
+    p.tersedia = kas_bank::_i(anggota(j, "free"));
+    p.sku = kas_bank::_s(anggota(j, "sku"));
+    p.nama = kas_bank::_s(anggota(j, "name"));
+    if (const Json& satuan = anggota(j, "unit"); !satuan.is_null())
+        p.satuan = kas_bank::_s(satuan);
+    return p;
+}
+
+CabangTujuan CabangTujuan::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "CabangTujuan");
+    const Json& id = anggota(j, "id");
+    if (!id.is_number())
+        throw GalatBaca(QStringLiteral("id"));
+    return {baca::utuhNilai(id), baca::bentukTeks(anggota(j, "name"))};
+}
+
+qint64 FormTransfer::total() const
+{
+    qint64 n = 0;
+    for (const BarisFormTransfer& b : baris)
+        n += b.qty;
+    return n;
+}
+
+void FormTransfer::tambah(const PartTransfer& part)
+{
+    for (BarisFormTransfer& b : baris)
+        if (b.part.id == part.id) {
+            if (b.qty < part.tersedia)
+                ++b.qty;
+            return;
+        }
+    baris.append({part, 1});
+}
+
+QStringList FormTransfer::kurang() const
+{
+    QStringList k;
+    if (!tujuan)
+        k << QStringLiteral("Cabang tujuan");
+    if (baris.isEmpty())
+        k << QStringLiteral("Minimal 1 barang");
+    if (std::any_of(baris.begin(), baris.end(), [](const BarisFormTransfer& b) { return b.qty < 1; }))
+        k << QStringLiteral("Jumlah harus lebih dari 0");
+    if (std::any_of(baris.begin(), baris.end(), &FormTransfer::lebih))
+        k << QStringLiteral("Jumlah melebihi stok tersedia");
+    return k;
 }

@@ -14,6 +14,10 @@
 #include "screens/kasir/kasir_page.h"
 #include "screens/label/dialog_cetak_label.h"
 #include "screens/login/login_screen.h"
+#include "screens/opname/opname_page.h"
+#include "screens/opname/opname_page_state.h"
+#include "screens/transfer_stok/transfer_stok_page.h"
+#include "screens/transfer_stok/transfer_stok_page_state.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
@@ -481,6 +485,48 @@ inline QList<Layar> semuaLayar()
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);
                 jalankan(p, dialog_cetak_label::tampilkanDialogCetakLabel(p.jendela.get(), {}));
                 p.tunggu(300);
+            }},
+        {QStringLiteral("opname:editor"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::opname);
+                auto* page = p.halaman<OpnamePage>(Menu::opname);
+                // A draft with held stock, then the part picker over it.
+                page->state()->buka(3);
+                [&] { QTRY_VERIFY(page->state()->editor()); }();
+                p.tunggu(200);
+                p.periksa(QStringLiteral("draf"));
+                p.tekan(Qt::Key_F4);
+                p.dialog();
+                p.tunggu(300);
+                p.periksa(QStringLiteral("tambah sparepart"));
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(100);
+                // A posted session, read only.
+                page->state()->kembali();
+                page->state()->buka(1);
+                [&] { QTRY_VERIFY(page->state()->editor() && !page->state()->draf()); }();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("transfer:form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::transferStok);
+                auto* page = p.halaman<TransferStokPage>(Menu::transferStok);
+                [&] { QTRY_VERIFY(page->state()->detail()); }();
+                // The incoming transfer's receive question.
+                p.klik(QStringLiteral("tombolTerimaBarang"));
+                p.dialog();
+                p.periksa(QStringLiteral("terima"));
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(100);
+                // A new transfer with two lines, one above its free stock,
+                // refused with what is missing.
+                p.tekan(Qt::Key_F4);
+                [&] { QTRY_VERIFY(page->state()->hasilBarang().size() >= 2); }();
+                page->state()->tambahPart(page->state()->hasilBarang().at(0));
+                page->state()->tambahPart(page->state()->hasilBarang().at(1));
+                page->state()->aturQty(1, QStringLiteral("999"));
+                page->state()->kirim();
+                p.tunggu(200);
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {

@@ -1,0 +1,274 @@
+#include "screens/opname/opname_page_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "services/opname_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/frt.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(logOpname, "ovra.opname")
+
+const QList<std::pair<QString, std::optional<bool>>>& OpnamePageState::tabs()
+{
+    static const QList<std::pair<QString, std::optional<bool>>> daftar{
+        {QStringLiteral("Draf"), true}, {QStringLiteral("Diposting"), false}, {QStringLiteral("Semua"), std::nullopt}};
+    return daftar;
+}
+
+OpnamePageState::OpnamePageState(QObject* parent)
+    : QObject(parent), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({}, this)),
+      _daftar(new DaftarBaris<SesiOpnameRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                               .halamanMuatMaks = muat_halaman::halamanMaks,
+                                               .teksNol = QStringLiteral("0–0 dari 0"),
+                                               .kategori = logOpname},
+                                              this))
+{
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &OpnamePageState::editorBerubah);
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+}
+
+OpnamePageState::~OpnamePageState()
+{
+    _kilasan->dispose();
+}
+
+bool OpnamePageState::sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
+QCoro::Task<void> OpnamePageState::muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _daftar->tanpaKlien();
+        co_return;
+    }
+    auto permintaan = opname_api::muatDaftarOpname(_filter, _daftar->halaman() + 1, _daftar->ukuran());
+    std::optional<HalamanOpname> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    if (!hasil)
+        co_return;
+    // The total shrank below the page asked for: the last page instead.
+    if (_daftar->mundurKeAkhir(hasil->total)) {
+        co_await muat(diam);
+        co_return;
+    }
+    _kpi = hasil->kpi;
+    _daftar->isi(std::move(hasil->sesi), hasil->total, false);
+    Q_EMIT daftarBerubah();
+}
+
+void OpnamePageState::aturTab(std::optional<bool> filter)
+{
+    _filter = filter;
+    _daftar->keHalamanPertama();
+    Q_EMIT daftarBerubah();
+    muat();
+}
+
+QCoro::Task<void> OpnamePageState::buka(qint64 id)
+{
+    const QPointer<OpnamePageState> diri(this);
+    const int nomor = _nomorBuka;
+    try {
+        DetailOpname d = co_await opname_api::muatDetailOpname(id);
+        // Another session or a new one was opened meanwhile: this one stays shut.
+        if (!diri || _nomorBuka != nomor)
+            co_return;
+        _masukEditor();
+        _id = d.id;
+        _baris = d.baris;
+        _hitungRak = d.hitungRak;
+        _catatan = d.catatan.value_or(QString());
+        _detail = std::move(d);
+        _saring();
+        Q_EMIT tampilanBerubah();
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logOpname) << "sesi opname" << id << "tidak terbuka:" << teks;
+        if (diri && _nomorBuka == nomor)
+            _kilasan->kilas(teks, true, 6000);
+    }
+}
+
+void OpnamePageState::baru()
+{
+    _masukEditor();
+    _hitungRak = true;
+    _saring();
+    Q_EMIT tampilanBerubah();
+}
+
+void OpnamePageState::_masukEditor()
+{
+    ++_nomorBuka;
+    _editor = true;
+    _detail.reset();
+    _id.reset();
+    _baris.clear();
+    _catatan.clear();
+    _berubah = false;
+    _belumSaja = false;
+    _pilih.clear();
+    _cari.clear();
+    _yakinKembali = _yakinHapus = _yakinPosting = false;
+}
+
+void OpnamePageState::kembali()
+{
+    if (_berubah && !_yakinKembali) {
+        _yakinKembali = true;
+        _kilasan->kilas(QStringLiteral("Ada perubahan belum disimpan. Klik Kembali lagi untuk membuangnya."), true);
+        Q_EMIT editorBerubah();
+        return;
+    }
+    ++_nomorBuka;
+    _editor = _berubah = _yakinKembali = false;
+    _detail.reset();
+    Q_EMIT tampilanBerubah();
+    muat(true);
+}
+
+// ---- Rows ----
+
+void OpnamePageState::_saring()
+{
+    _tampil.clear();
+    for (int i = 0; i < _baris.size(); ++i)
+        if (opname::tampil(_baris[i], _cari, _belumSaja))
+            _tampil.append(i);
+    Q_EMIT barisBerubah();
+    Q_EMIT editorBerubah();
+}
+
+void OpnamePageState::_ubahan()
+{
+    _berubah = true;
+    Q_EMIT editorBerubah();
+}
+
+bool OpnamePageState::semuaTampilDipilih() const
+{
+    return !_tampil.isEmpty() &&
+           std::all_of(_tampil.begin(), _tampil.end(), [this](int i) { return _pilih.contains(_baris[i].partId); });
+}
+
+void OpnamePageState::aturCari(const QString& teks)
+{
+    if (teks == _cari)
+        return;
+    _cari = teks;
+    _saring();
+}
+
+void OpnamePageState::aturBelumSaja(bool belum)
+{
+    if (belum == _belumSaja)
+        return;
+    _belumSaja = belum;
+    _saring();
+}
+
+void OpnamePageState::aturCatatan(const QString& teks)
+{
+    if (teks == _catatan)
+        return;
+    _catatan = teks;
+    _ubahan();
+}
+
+void OpnamePageState::setFisik(int i, std::optional<qint64> fisik)
+{
+    if (i < 0 || i >= _baris.size())
+        return;
+    _baris[i].fisik = fisik;
+    _berubah = true;
+    // The filter of uncounted rows is applied at the next redraw of the whole
+    // list, so that a row being typed into does not vanish under the caret.
+    Q_EMIT fisikBerubah(i);
+    Q_EMIT editorBerubah();
+}
+
+void OpnamePageState::hapusBaris(int i)
+{
+    if (i < 0 || i >= _baris.size())
+        return;
+    _pilih.remove(_baris[i].partId);
+    _baris.removeAt(i);
+    _berubah = true;
+    _saring();
+}
+
+void OpnamePageState::ubahPilih(int i)
+{
+    if (i < 0 || i >= _baris.size())
+        return;
+    const qint64 id = _baris[i].partId;
+    if (!_pilih.remove(id))
+        _pilih.insert(id);
+    Q_EMIT fisikBerubah(i);
+    Q_EMIT editorBerubah();
+}
+
+void OpnamePageState::pilihSemuaTampil()
+{
+    const bool lepas = semuaTampilDipilih();
+    for (int i : _tampil) {
+        if (lepas)
+            _pilih.remove(_baris[i].partId);
+        else
+            _pilih.insert(_baris[i].partId);
+    }
+    Q_EMIT barisBerubah();
+    Q_EMIT editorBerubah();
+}
+
+void OpnamePageState::tandaiSesuaiTerpilih()
+{
+    int n = 0;
+    for (BarisOpname& b : _baris)
+        if (_pilih.contains(b.partId)) {
+            b.fisik = b.angkaSesuai();
+            ++n;
+        }
+    _pilih.clear();
+    _berubah = true;
+    _saring();
+    _kilasan->kilas(frt::qtyTeks(n) + QStringLiteral(" sparepart ditandai sesuai"));
+}
+
+void OpnamePageState::hapusTerpilih()
+{
+    const qsizetype n = _pilih.size();
+    _baris.removeIf([this](const BarisOpname& b) { return _pilih.contains(b.partId); });
+    _pilih.clear();
+    _berubah = true;
+    _saring();
+    _kilasan->kilas(frt::qtyTeks(double(n)) + QStringLiteral(" sparepart dihapus dari sesi"));
+}
+
+void OpnamePageState::batalPilih()
+{
+    _pilih.clear();
+    Q_EMIT barisBerubah();
+    Q_EMIT editorBerubah();
+}
+
+bool OpnamePageState::adaPart(qint64 partId) const
+{
+    return std::any_of(_baris.begin(), _baris.end(), [partId](const BarisOpname& b) { return b.partId == partId; });
+}
+
+void OpnamePageState::tambahPart(const PartPilihanOpname& p)
+{
+    if (!_editor || adaPart(p.id))
+        return;
+    _baris.append(BarisOpname::dari(p, _hitungRak));
+    _berubah = true;
+    _saring();
+}

@@ -1,0 +1,204 @@
+#include "screens/transfer_stok/transfer_stok_page_state.h"
+
+#include "data/akses.h"
+#include "services/cetak_surat_jalan_layanan.h"
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "services/transfer_stok_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(logTransfer, "ovra.transfer")
+
+TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _pengirim(new PelaksanaAksi({}, this)),
+      _daftar(new DaftarBaris<TransferStokRuvo>({.halamanMaks = 1,
+                                                 .teksNol = QString(),
+                                                 .tundaCari = _opsi.tunda,
+                                                 .kategori = logTransfer},
+                                                this)),
+      _tundaBarang(new QTimer(this))
+{
+    _tundaBarang->setSingleShot(true);
+    _tundaBarang->setInterval(_opsi.tunda);
+    connect(_tundaBarang, &QTimer::timeout, this, [this] { cariPart(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+    connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &TransferStokPageState::daftarBerubah);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &TransferStokPageState::detailBerubah);
+    connect(_pengirim, &PelaksanaAksi::sibukBerubah, this, &TransferStokPageState::formBerubah);
+}
+
+TransferStokPageState::~TransferStokPageState()
+{
+    _tundaBarang->stop();
+    _kilasan->dispose();
+}
+
+bool TransferStokPageState::memproses() const
+{
+    return _pelaksana->sibuk();
+}
+
+bool TransferStokPageState::mengirim() const
+{
+    return _pengirim->sibuk();
+}
+
+QCoro::Task<void> TransferStokPageState::muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _daftar->tanpaKlien();
+        co_return;
+    }
+    auto minta = transfer_stok_api::muatTransferStok(_arah, _daftar->teksCari(), _status);
+    std::optional<HalamanTransferStok> hasil = co_await _daftar->muat(std::move(minta), diam);
+    if (!hasil)
+        co_return;
+    const std::optional<qint64> lama = _daftar->idTerpilih();
+    QList<TransferStokRuvo> baris = std::move(hasil->baris);
+    hasil->baris.clear();
+    _halaman = std::move(hasil);
+    // Kept while listed; else the first row, unless a form is open.
+    const qint64 n = baris.size();
+    _daftar->isi(std::move(baris), n, !_form);
+    if (_daftar->idTerpilih() != lama) {
+        _detail.reset();
+        Q_EMIT detailBerubah();
+    }
+    Q_EMIT daftarBerubah();
+    if (const std::optional<qint64> id = _daftar->idTerpilih(); id && !_form)
+        co_await _muatDetail(*id, diam);
+}
+
+QCoro::Task<void> TransferStokPageState::_muatDetail(qint64 id, bool diam)
+{
+    const int versi = ++_versiDetail;
+    if (!diam) {
+        _memuatDetail = true;
+        Q_EMIT detailBerubah();
+    }
+    const QPointer<TransferStokPageState> diri(this);
+    try {
+        DetailTransferStok d = co_await transfer_stok_api::muatDetailTransferStok(id);
+        if (!diri || _versiDetail != versi || _daftar->idTerpilih() != id)
+            co_return;
+        _detail = std::move(d);
+        _memuatDetail = false;
+        Q_EMIT detailBerubah();
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logTransfer) << "transfer" << id << "tidak termuat:" << teks;
+        if (!diri || _versiDetail != versi)
+            co_return;
+        _memuatDetail = false;
+        if (!diam) {
+            _detail.reset();
+            _kilasan->kilas(teks, true, 6000);
+        }
+        Q_EMIT detailBerubah();
+    }
+}
+
+void TransferStokPageState::aturArah(std::optional<QString> arah)
+{
+    _arah = std::move(arah);
+    Q_EMIT daftarBerubah();
+    muat();
+}
+
+void TransferStokPageState::aturStatus(std::optional<QString> status)
+{
+    _status = std::move(status);
+    Q_EMIT daftarBerubah();
+    muat();
+}
+
+void TransferStokPageState::pilih(qint64 id)
+{
+    const bool adaForm = _form.has_value();
+    _tutupForm();
+    _daftar->pilih(id);
+    if (!_detail || _detail->id != id)
+        _detail.reset();
+    if (adaForm)
+        Q_EMIT formBerubah();
+    Q_EMIT detailBerubah();
+    _muatDetail(id);
+}
+
+void TransferStokPageState::geser(int langkah)
+{
+    const int n = _daftar->jumlahBaris();
+    if (n == 0)
+        return;
+    const int kini = _daftar->barisTerpilih();
+    const int tujuan = kini < 0 ? (langkah >= 1 ? 0 : n - 1) : std::clamp(kini + langkah, 0, n - 1);
+    if (tujuan == kini)
+        return;
+    pilih(_daftar->idBaris(tujuan));
+}
+
+// ---- Receive, cancel, print ----
+
+namespace {
+
+QCoro::Task<void> mintaTerima(qint64 id) { co_await transfer_stok_api::terimaTransferStok(id); }
+QCoro::Task<void> mintaBatal(qint64 id) { co_await transfer_stok_api::batalkanTransferStok(id); }
+
+} // namespace
+
+QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64), DetailTransferStok d, QString sukses)
+{
+    const auto hasil = [this, sukses](std::exception_ptr gagal) {
+        if (gagal)
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+        else
+            _kilasan->kilas(sukses);
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [minta, id = d.id] { return minta(id); }, .hasil = hasil};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> TransferStokPageState::terima(DetailTransferStok d)
+{
+    QString sukses = d.kode + QStringLiteral(" diterima — stok bertambah");
+    co_await _aksi(&mintaTerima, std::move(d), std::move(sukses));
+}
+
+QCoro::Task<void> TransferStokPageState::batalkan(DetailTransferStok d)
+{
+    QString sukses = d.kode + QStringLiteral(" dibatalkan — stok kembali");
+    co_await _aksi(&mintaBatal, std::move(d), std::move(sukses));
+}
+
+QCoro::Task<void> TransferStokPageState::cetak(DetailTransferStok d)
+{
+    if (_mencetak)
+        co_return;
+    _mencetak = true;
+    Q_EMIT detailBerubah();
+    _kilasan->kilas(QStringLiteral("Mengirim surat jalan ") + d.kode + QStringLiteral(" ke printer…"));
+    const QPointer<TransferStokPageState> diri(this);
+    HasilCetak hasil{false, QString()};
+    try {
+        hasil = co_await cetak_surat_jalan_layanan::cetakSuratJalan(d);
+    } catch (...) {
+        // The print service answers its failures; whatever escapes it still
+        // ends the printing state.
+        hasil.pesan = QStringLiteral("Gagal mencetak: ") + galat_halaman::teks(std::current_exception());
+        qCWarning(logTransfer) << "surat jalan" << d.kode << hasil.pesan;
+    }
+    if (!diri)
+        co_return;
+    _mencetak = false;
+    Q_EMIT detailBerubah();
+    _kilasan->kilas(hasil.pesan, !hasil.ok && !hasil.pesan.contains(QStringLiteral("dibatalkan")), 5000);
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The stock-transfer page without its widgets: the list of the branch's
+// transfers (direction, status and code filters; always the first 25) with
+// its counters, the selection with its detail, receiving, cancelling and
+// printing, and the new-transfer form with its branches and part search.
+// The panels read it and refresh on its signals.
+//
+// Public names are the page rules' names without their leading underscore.
+#include "data/pengguna.h"
+#include "data/transfer_stok.h"
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class Kilasan;
+class PelaksanaAksi;
+class QTimer;
+
+class TransferStokPageState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::function<std::optional<PenggunaContoh>()> pengguna{};
+        std::chrono::milliseconds tunda{300};
+    };
+
+    explicit TransferStokPageState(Opsi opsi, QObject* parent = nullptr);
+    ~TransferStokPageState() override;
+
+    // ---- The list ----
+    // The rows and the search text (daftar()->aturCari loads after the delay).
+    DaftarBaris<TransferStokRuvo>* daftar() const { return _daftar; }
+    // The last answer's counters; none before the first.
+    const std::optional<HalamanTransferStok>& halaman() const { return _halaman; }
+    const std::optional<QString>& arah() const { return _arah; }
+    const std::optional<QString>& status() const { return _status; }
+    Kilasan* kilasan() const { return _kilasan; }
+    QCoro::Task<void> muat(bool diam = false);
+    // Shown again, or F5: the list and the selected detail, silently.
+    void segarSaatTampil() { muat(true); }
+    void aturArah(std::optional<QString> arah);
+    void aturStatus(std::optional<QString> status);
+    void pilih(qint64 id);
+    void geser(int langkah);
+
+    // ---- The detail ----
+    const std::optional<DetailTransferStok>& detail() const { return _detail; }
+    bool memuatDetail() const { return _memuatDetail; }
+    // A receive or a cancel runs.
+    bool memproses() const;
+    bool mencetak() const { return _mencetak; }
+    // Each for the transfer shown when it was pressed (asked first by the page).
+    QCoro::Task<void> terima(DetailTransferStok d);
+    QCoro::Task<void> batalkan(DetailTransferStok d);
+    QCoro::Task<void> cetak(DetailTransferStok d);
+
+    // ---- The new-transfer form ----
+    // May this user create transfers (the owner account may).
+    bool boleh() const;
+    const std::optional<FormTransfer>& form() const { return _form; }
+    bool cobaKirim() const { return _cobaKirim; }
+    bool mengirim() const;
+    const QList<CabangTujuan>& cabang() const { return _cabang; }
+    const QString& cariBarang() const { return _cariBarang; }
+    const QList<PartTransfer>& hasilBarang() const { return _hasilBarang; }
+    bool mencariBarang() const { return _mencariBarang; }
+    QCoro::Task<void> baru();
+    // The part search text: searches after the delay.
+    void aturCariBarang(const QString& teks);
+    QCoro::Task<void> cariPart();
+    void tambahPart(const PartTransfer& p);
+    void aturTujuan(qint64 id);
+    // A line's quantity from its typed text (its digits).
+    void aturQty(int baris, const QString& teks);
+    void hapusBaris(int baris);
+    QCoro::Task<void> kirim();
+    // "Batal": the form closes, the selection (or the first row) shows again.
+    void tutupForm();
+
+    static inline const QString teksTanpaIzin = QStringLiteral("Akun ini tidak punya izin membuat transfer stok.");
+
+Q_SIGNALS:
+    // Counters, filters or the loading hint changed.
+    void daftarBerubah();
+    // The detail, its loading or an action's state changed.
+    void detailBerubah();
+    // The form opened, closed or changed as a whole.
+    void formBerubah();
+    // The part results changed.
+    void hasilBerubah();
+
+private:
+    QCoro::Task<void> _muatDetail(qint64 id, bool diam = false);
+    QCoro::Task<void> _aksi(QCoro::Task<void> (*minta)(qint64), DetailTransferStok d, QString sukses);
+    void _tutupForm();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
+    PelaksanaAksi* _pengirim;
+    DaftarBaris<TransferStokRuvo>* _daftar;
+    QTimer* _tundaBarang;
+    std::optional<HalamanTransferStok> _halaman;
+    std::optional<QString> _arah;
+    std::optional<QString> _status;
+    std::optional<DetailTransferStok> _detail;
+    bool _memuatDetail = false;
+    int _versiDetail = 0;
+    bool _mencetak = false;
+    std::optional<FormTransfer> _form;
+    bool _cobaKirim = false;
+    QList<CabangTujuan> _cabang;
+    QString _cariBarang;
+    QList<PartTransfer> _hasilBarang;
+    bool _mencariBarang = false;
+    int _versiBarang = 0;
+};

@@ -1,0 +1,186 @@
+// The new-transfer form of the stock-transfer page: opening it (with the
+// permission and the destination branches), the part search, the lines,
+// and sending under its own action runner.
+#include "screens/transfer_stok/transfer_stok_page_state.h"
+
+#include "data/akses.h"
+#include "services/galat_halaman.h"
+#include "services/transfer_stok_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(logTransfer)
+
+bool TransferStokPageState::boleh() const
+{
+    const std::optional<PenggunaContoh> u = _opsi.pengguna ? _opsi.pengguna() : std::nullopt;
+    return u && akses::aksesDiizinkan(*u, {QStringLiteral("transfer-stok.create")});
+}
+
+QCoro::Task<void> TransferStokPageState::baru()
+{
+    if (!boleh()) {
+        _kilasan->kilas(teksTanpaIzin, true, 5000);
+        co_return;
+    }
+    _form = FormTransfer{};
+    _cobaKirim = false;
+    _hasilBarang.clear();
+    _cariBarang.clear();
+    _tundaBarang->stop();
+    _daftar->tandaiPilihan(false);
+    Q_EMIT formBerubah();
+    Q_EMIT hasilBerubah();
+    const QPointer<TransferStokPageState> diri(this);
+    try {
+        QList<CabangTujuan> cabang = co_await transfer_stok_api::muatCabangTujuan();
+        if (!diri)
+            co_return;
+        _cabang = std::move(cabang);
+        if (_cabang.size() == 1 && _form)
+            _form->tujuan = _cabang.first().id;
+        Q_EMIT formBerubah();
+    } catch (...) {
+        if (!diri)
+            co_return;
+        _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 6000);
+    }
+    co_await cariPart();
+}
+
+void TransferStokPageState::aturCariBarang(const QString& teks)
+{
+    if (teks == _cariBarang)
+        return;
+    _cariBarang = teks;
+    _tundaBarang->start();
+}
+
+QCoro::Task<void> TransferStokPageState::cariPart()
+{
+    _tundaBarang->stop();
+    const int versi = ++_versiBarang;
+    _mencariBarang = true;
+    Q_EMIT hasilBerubah();
+    const QPointer<TransferStokPageState> diri(this);
+    try {
+        QList<PartTransfer> hasil = co_await transfer_stok_api::cariPartTransfer(_cariBarang);
+        if (!diri || _versiBarang != versi)
+            co_return;
+        _hasilBarang = std::move(hasil);
+        _mencariBarang = false;
+        Q_EMIT hasilBerubah();
+    } catch (...) {
+        if (!diri || _versiBarang != versi)
+            co_return;
+        _mencariBarang = false;
+        Q_EMIT hasilBerubah();
+        _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 6000);
+    }
+}
+
+void TransferStokPageState::tambahPart(const PartTransfer& p)
+{
+    if (!_form)
+        return;
+    _form->tambah(p);
+    Q_EMIT formBerubah();
+}
+
+void TransferStokPageState::aturTujuan(qint64 id)
+{
+    if (!_form)
+        return;
+    _form->tujuan = id;
+    Q_EMIT formBerubah();
+}
+
+void TransferStokPageState::aturQty(int baris, const QString& teks)
+{
+    if (!_form || baris < 0 || baris >= _form->baris.size())
+        return;
+    _form->baris[baris].qty = format::digit(teks);
+    Q_EMIT formBerubah();
+}
+
+void TransferStokPageState::hapusBaris(int baris)
+{
+    if (!_form || baris < 0 || baris >= _form->baris.size())
+        return;
+    _form->baris.removeAt(baris);
+    Q_EMIT formBerubah();
+}
+
+namespace {
+
+QCoro::Task<void> mintaKirim(QList<transfer_stok_api::KirimBaris> baris, qint64 tujuan,
+                             std::shared_ptr<std::optional<QString>> kode)
+{
+    *kode = co_await transfer_stok_api::kirimTransferStok(std::move(baris), tujuan);
+}
+
+} // namespace
+
+QCoro::Task<void> TransferStokPageState::kirim()
+{
+    if (!_form || _pengirim->sibuk())
+        co_return;
+    if (!_form->kurang().isEmpty()) {
+        _cobaKirim = true;
+        Q_EMIT formBerubah();
+        co_return;
+    }
+    QList<transfer_stok_api::KirimBaris> baris;
+    for (const BarisFormTransfer& b : _form->baris)
+        baris.append({b.part.id, b.qty});
+    auto kode = std::make_shared<std::optional<QString>>();
+    const auto hasil = [this, kode](std::exception_ptr gagal) {
+        if (gagal) {
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            return;
+        }
+        _kilasan->kilas(QStringLiteral("Transfer ") + kode->value_or(QString()) +
+                        QStringLiteral(" dikirim — stok cabang ini berkurang"));
+        _tutupForm();
+        _arah.reset();
+        _status.reset();
+        _daftar->pilih(std::nullopt);
+        _detail.reset();
+        Q_EMIT formBerubah();
+        Q_EMIT detailBerubah();
+        Q_EMIT daftarBerubah();
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [baris, tujuan = *_form->tujuan, kode] { return mintaKirim(baris, tujuan, kode); },
+        .hasil = hasil,
+        .sesudah = [this] { return muat(true); }};
+    const QPointer<TransferStokPageState> diri(this);
+    const bool terkirim = co_await _pengirim->jalankan(std::move(langkah));
+    // Refused by the service: fresh free stock for the current search.
+    if (diri && !terkirim && _form)
+        co_await cariPart();
+}
+
+void TransferStokPageState::_tutupForm()
+{
+    _form.reset();
+    _tundaBarang->stop();
+    _daftar->tandaiPilihan(true);
+}
+
+void TransferStokPageState::tutupForm()
+{
+    _tutupForm();
+    if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0)
+        _daftar->pilih(_daftar->idBaris(0));
+    Q_EMIT formBerubah();
+    if (const std::optional<qint64> id = _daftar->idTerpilih())
+        _muatDetail(*id);
+}

@@ -1,0 +1,97 @@
+#include "services/opname_api.h"
+
+#include "data/baca_json.h"
+#include "services/api_klien.h"
+#include "services/layanan.h"
+#include "utils/kueri.h"
+
+namespace opname_api {
+
+namespace {
+
+const QString akar = QStringLiteral("/stock-opnames");
+
+QString jalur(qint64 id)
+{
+    return akar + u'/' + QString::number(id);
+}
+
+ApiKlien& _klien()
+{
+    return layanan::klienWajib();
+}
+
+} // namespace
+
+QString jalurDaftar(std::optional<bool> draf, int halaman, int ukuran)
+{
+    kueri::Pembangun k;
+    if (draf)
+        k.tambah(QStringLiteral("status"), *draf ? QStringLiteral("draft") : QStringLiteral("posted"));
+    k.tambah(QStringLiteral("page"), qint64(halaman)).tambah(QStringLiteral("page_size"), qint64(ukuran));
+    return k.dengan(akar);
+}
+
+QString jalurCariPart(const QString& kueri, bool semua)
+{
+    QString j = akar + QStringLiteral("/pickable-parts?q=") + kueri::enkode(kueri.trimmed());
+    if (semua)
+        j += QStringLiteral("&all=1");
+    return j;
+}
+
+Json badanSimpan(const QList<BarisOpname>& baris, const QString& catatan, bool hitungRak)
+{
+    Json items = Json::array();
+    for (const BarisOpname& b : baris)
+        items.push_back(Json{{"part_id", b.partId}, {"physical_qty", b.fisik ? Json(*b.fisik) : Json(nullptr)}});
+    return Json{{"count_mode", hitungRak ? "shelf" : "total"},
+                {"note", json::keStd(catatan.trimmed())},
+                {"items", std::move(items)}};
+}
+
+QCoro::Task<HalamanOpname> muatDaftarOpname(std::optional<bool> draf, int halaman, int ukuran)
+{
+    const Json data = co_await _klien().ambil(jalurDaftar(draf, halaman, ukuran));
+    co_return HalamanOpname::dariJson(data);
+}
+
+QCoro::Task<DetailOpname> muatDetailOpname(qint64 id)
+{
+    const Json data = co_await _klien().ambil(jalur(id));
+    co_return DetailOpname::dariJson(data);
+}
+
+QCoro::Task<qint64> simpanOpname(QList<BarisOpname> baris, QString catatan, std::optional<qint64> id,
+                                 bool hitungRak)
+{
+    Json badan = badanSimpan(baris, catatan, hitungRak);
+    if (id) {
+        co_await _klien().ambil(jalur(*id), QStringLiteral("PUT"), std::move(badan));
+        co_return *id;
+    }
+    const Json data = co_await _klien().ambil(akar, QStringLiteral("POST"), std::move(badan));
+    co_return baca::utuhWajib(baca::wajibObjek(data, "simpan"), "id");
+}
+
+QCoro::Task<qint64> postingOpname(qint64 id)
+{
+    const Json data = co_await _klien().ambil(jalur(id) + QStringLiteral("/post"), QStringLiteral("POST"),
+                                              Json::object());
+    co_return baca::dibulatkan(baca::wajibObjek(data, "posting"), "adjusted_count");
+}
+
+QCoro::Task<void> hapusDrafOpname(qint64 id)
+{
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
+}
+
+QCoro::Task<QList<PartPilihanOpname>> cariPartOpname(QString kueri, bool semua)
+{
+    const Json data = co_await _klien().ambil(jalurCariPart(kueri, semua));
+    if (data.is_null())
+        co_return QList<PartPilihanOpname>{};
+    co_return baca::daftarRekaman<PartPilihanOpname>(data);
+}
+
+} // namespace opname_api

@@ -1,0 +1,195 @@
+// The stock-transfer page as staff meet it, inside the shell against the
+// sample service, driven by real keys and clicks: the first load with its
+// selection and filters, a new transfer filled by keys and sent (and an
+// empty one refused), receiving after the confirmation, and F4 without the
+// permission.
+#include "screens/shell/daftar_halaman.h"
+#include "screens/shell/shell.h"
+#include "screens/transfer_stok/daftar_transfer_stok.h"
+#include "screens/transfer_stok/transfer_stok_page.h"
+#include "screens/transfer_stok/transfer_stok_page_state.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/model_daftar.h"
+#include "widgets/paragraf.h"
+#include "widgets/ringkas.h"
+
+#include "layanan_sampel.h"
+#include "shell_uji.h"
+#include "uji.h"
+#include "uji_json.h"
+
+#include <QApplication>
+#include <QTest>
+
+using fake::Balasan;
+
+class TstTransferStokPage : public QObject, uji::LayananSampel {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+
+    TransferStokPage* page() { return static_cast<TransferStokPage*>(shell->halaman(Menu::transferStok)); }
+    TransferStokPageState* s() { return page()->state(); }
+
+    void buka(const PenggunaContoh& u = uji::pemilik())
+    {
+        shell = uji::tampilkan(std::make_unique<Shell>(u, Menu::transferStok, nullptr,
+                                                       [](Menu m, FokusHalaman* f) -> QWidget* {
+                                                           if (m == Menu::transferStok)
+                                                               return new TransferStokPage(
+                                                                   f, {std::chrono::milliseconds(10)});
+                                                           return daftar_halaman::buat(m, f);
+                                                       }),
+                               {1366, 768});
+        QVERIFY(shell);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->detail());
+    }
+    QList<fake::Permintaan> kiriman(const QByteArray& method)
+    {
+        QList<fake::Permintaan> out;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == method && p.jalur.startsWith("/stock-transfers"))
+                out.append(p);
+        return out;
+    }
+    QByteArray kueriDaftar()
+    {
+        const auto get = kiriman("GET");
+        for (auto it = get.crbegin(); it != get.crend(); ++it)
+            if (it->jalur == "/stock-transfers")
+                return it->kueri;
+        return {};
+    }
+    QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
+    void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
+    void tekan(QKeyCombination k)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), k.key(), k.keyboardModifiers());
+    }
+    QString pesan()
+    {
+        const QString p = s()->kilasan()->pesan();
+        return Kilasan::adalahGalat(p) ? p.mid(1) : p;
+    }
+    bool pesanGalat() { return Kilasan::adalahGalat(s()->kilasan()->pesan()); }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLayar(); }
+    void init() { mulaiMasuk(1); }
+    void cleanup()
+    {
+        shell.reset();
+        selesai();
+    }
+
+    // The first row is selected with its detail; the arrows in the search
+    // step; a direction and a status go out and come back out.
+    void muatDanSaring()
+    {
+        buka();
+        QCOMPARE(kueriDaftar(), QByteArray("page=1&page_size=25"));
+        const auto* m = page()->daftar()->model();
+        QVERIFY(m->rowCount() >= 3);
+        QCOMPARE(s()->detail()->id, m->baris(0).id);
+        tekan(Qt::Key_F2);
+        tekan(Qt::Key_Down);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == m->baris(1).id);
+        tekan(Qt::Key_Up);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == m->baris(0).id);
+
+        QTest::mouseClick(w(QStringLiteral("chip:Diterima")), Qt::LeftButton);
+        QTRY_COMPARE(kueriDaftar(), QByteArray("status=received&page=1&page_size=25"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->detail() && s()->detail()->status == StatusTransfer::received);
+        QVERIFY(w(QStringLiteral("tombolCetakSuratJalan")) && !w(QStringLiteral("tombolTerimaBarang")));
+        QTest::mouseClick(w(QStringLiteral("chip:Semua status")), Qt::LeftButton);
+        QTRY_COMPARE(kueriDaftar(), QByteArray("page=1&page_size=25"));
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 0003 "));
+        QTRY_COMPARE(kueriDaftar(), QByteArray("q=0003&page=1&page_size=25"));
+        QTRY_COMPARE(page()->daftar()->model()->rowCount(), 1);
+    }
+
+    // An empty form is refused with what is missing; filled by keys (one
+    // destination chosen by itself, part 12 three times, part 40 once) it
+    // sends the lines and flashes the code.
+    void kirimBaru()
+    {
+        buka();
+        server->skrip("GET", "/stock-transfers/branches", Balasan::data(Json::parse(R"([{"id": 7, "name": "Cabang B"},
+                                                                                      {"id": 8, "name": "Cabang C"}])")));
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(w(QStringLiteral("formTransfer")) && s()->cabang().size() == 2);
+        server->bersihkanLog();
+        tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_VERIFY(w(QStringLiteral("teksLengkapi")));
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("teksLengkapi")))->teks(),
+                 QStringLiteral("Lengkapi: Cabang tujuan, Minimal 1 barang"));
+        QVERIFY(kiriman("POST").isEmpty());
+
+        server->skrip("GET", "/stock-transfers/pickable-parts",
+                      Balasan::data(Json::parse(R"([{"id": 12, "free": 5, "sku": "OLI", "name": "Oli", "unit": "botol"},
+                                                    {"id": 40, "free": 1, "sku": "BUSI", "name": "Busi", "unit": null}])")),
+                      5);
+        server->skrip("GET", "/stock-transfers/branches", Balasan::data(Json::parse(R"([{"id": 7, "name": "Cabang B"}])")));
+        tekan(Qt::Key_F4); // a fresh form: one destination now, chosen by itself
+        QTRY_VERIFY(s()->form() && s()->form()->tujuan == std::optional<qint64>(7) && s()->hasilBarang().size() == 2);
+        QVERIFY(!w(QStringLiteral("teksLengkapi")));
+        QWidget* cari = w(QStringLiteral("cariBarangTransfer"));
+        QTest::mouseClick(cari, Qt::LeftButton);
+        tekan(Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            tekan(Qt::Key_Return);
+        tekan(Qt::Key_Down);
+        tekan(Qt::Key_Return);
+        tekan(Qt::Key_Return); // free stock 1: stays 1
+        QTRY_COMPARE(s()->form()->total(), 4);
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("ringkasanForm")))->teks(), QStringLiteral("2 jenis · 4 unit"));
+
+        server->skrip("POST", "/stock-transfers", Balasan::data(Json{{"transfer_code", "TS-0007"}}));
+        tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_COMPARE(pesan(), QStringLiteral("Transfer TS-0007 dikirim — stok cabang ini berkurang"));
+        QCOMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(json::keBytes(kiriman("POST")[0].json()),
+                 QByteArray(R"({"to_branch_id":7,"lines":[{"part_id":12,"qty":3},{"part_id":40,"qty":1}]})"));
+        QTRY_VERIFY(!s()->form() && s()->detail());
+        QVERIFY(!w(QStringLiteral("formTransfer")));
+    }
+
+    // "Terima barang" asks with the lines, units and branches; confirming
+    // receives and reloads.
+    void terima()
+    {
+        server->skrip("GET", "/stock-transfers/4", Balasan::data(Json::parse(R"({"id": 4, "code": "TS-2412-0004",
+            "from_branch": "Cabang A", "to_branch": "Cabang B", "status": "sent", "can_receive": true,
+            "items": [{"qty": 3, "sku": "A", "name": "Oli"}, {"qty": 5, "sku": "B", "name": "Busi"},
+                      {"qty": 4, "sku": "C", "name": "Aki"}]})")));
+        buka();
+        QCOMPARE(s()->detail()->id, 4);
+        server->bersihkanLog();
+        klik(QStringLiteral("tombolTerimaBarang"));
+        QTRY_VERIFY(w(QStringLiteral("pesan-konfirmasi")));
+        QCOMPARE(qobject_cast<Paragraf*>(w(QStringLiteral("pesan-konfirmasi")))->teks(),
+                 QStringLiteral("3 jenis barang (12 unit) dari Cabang A akan masuk ke stok Cabang B."));
+        klik(QStringLiteral("tombol-konfirmasi"));
+        QTRY_COMPARE(pesan(), QStringLiteral("TS-2412-0004 diterima — stok bertambah"));
+        QCOMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/stock-transfers/4/receive"));
+        QCOMPARE(kiriman("POST")[0].json(), Json::object());
+        QTRY_VERIFY(!s()->memproses() && s()->detail() && s()->detail()->status == StatusTransfer::received);
+    }
+
+    // Without "transfer-stok.create" an employee sees no new-transfer button
+    // and F4 says why.
+    void tanpaIzin()
+    {
+        buka(uji::pengguna(QStringLiteral("Gudang"), {QStringLiteral("transfer-stok.read")}));
+        QVERIFY(!w(QStringLiteral("tombolTransferBaru")));
+        tekan(Qt::Key_F4);
+        QCOMPARE(pesan(), TransferStokPageState::teksTanpaIzin);
+        QVERIFY(pesanGalat());
+        QVERIFY(!s()->form());
+    }
+};
+
+QTEST_MAIN(TstTransferStokPage)
+#include "tst_transfer_stok_page.moc"
