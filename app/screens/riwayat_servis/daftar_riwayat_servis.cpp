@@ -3,7 +3,6 @@
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
-#include "utils/jam.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
@@ -63,23 +62,6 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
     }
 }
 
-void lukisKepala(QPainter& p, const QRect& r, const ModelRiwayatServis::Kepala& k)
-{
-    p.fillRect(r, kit::rgba(0xFFF3F4F6));
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFE4E6EA));
-    const QRect isi = r.marginsRemoved(pad);
-    QString hari = riwayat_servis_page::_tglPanjang(k.hari);
-    if (k.hari == jam::sekarang().toLocalTime().date())
-        hari += QStringLiteral(" · Hari ini");
-    const kit::Gaya tebal = kit::t(11, 700, kit::rgba(0xFF3A3F47));
-    const double lebarHari = Teks::lebarTeks(hari, tebal);
-    Teks::lukis(p, QRectF(isi.left(), isi.top(), lebarHari + 2, isi.height()), hari, tebal, Qt::AlignLeft);
-    Teks::lukis(p, QRectF(isi.left() + lebarHari + 10, isi.top(), 120, isi.height()),
-        QString::number(k.jumlah) + QStringLiteral(" servis"), kit::t(11, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
-    Teks::lukis(p, isi, QStringLiteral("Rp ") + format::angka(k.nilai), kit::mono(11, 700, kit::rgba(0xFF3A3F47)),
-        Qt::AlignRight);
-}
-
 } // namespace
 
 QSize DelegasiRiwayatServis::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const
@@ -98,7 +80,7 @@ void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, co
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     if (const auto& kepala = m->entri(i.row()).kepala) {
-        lukisKepala(*p, r, *kepala);
+        TampilanDaftar::lukisKepalaHari(*p, r, *kepala, QStringLiteral("servis"), pad);
         p->restore();
         return;
     }

@@ -41,9 +41,9 @@ protected:
         std::function<void(int)> gerak; // +1 down, -1 up
         QWidget* tengah = nullptr; // after the search (filters, chips); none: nothing
         bool memuat = false; // a "Memuat…" hint before the button
-        QString labelBaru;
-        QString namaBaru;
-        std::function<void()> saatBaru;
+        QString labelBaru{}; // empty: no "new" button
+        QString namaBaru{};
+        std::function<void()> saatBaru{};
     };
     struct Susunan {
         QList<QWidget*> atas; // the rows above the list, the toolbar among them
