@@ -15,6 +15,7 @@
 #include "utils/format.h"
 #include "utils/jam.h"
 #include "widgets/chip.h"
+#include "widgets/grid.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
@@ -26,7 +27,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 using fake::Balasan;
@@ -309,8 +312,18 @@ private Q_SLOTS:
         enamPuluhNota();
         buka(10);
         QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("1–25 dari 60"));
+        // The column header stands over the rows, clear of their scroll bar.
+        QListView* view = page()->daftar()->tampilan();
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        auto* kepala = page()->daftar()->findChild<KepalaTabel*>();
+        QTRY_COMPARE(kepala->width(), view->viewport()->width());
+        // Down the page, then the next one: it opens on its first day's header.
+        for (int i = 0; i < 20; ++i)
+            tekan(Qt::Key_Down);
         tekan(Qt::Key_PageDown);
         QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->halaman() == 1);
+        QVERIFY(model()->entri(0).kepala);
+        QTRY_COMPARE(view->indexAt(QPoint(5, 2)).row(), 0);
         tekan(Qt::Key_PageDown);
         QTRY_COMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("51–60 dari 60"));
         QTRY_VERIFY(!s()->daftar()->memuat());
