@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QVariant>
 
 #include <optional>
 
@@ -17,6 +18,7 @@ struct KepalaHari {
     int jumlah = 0;
     qint64 nilai = 0;
 };
+Q_DECLARE_METATYPE(KepalaHari)
 
 template <typename T> class ModelDaftarHari : public ModelDaftar<T> {
 public:
@@ -57,7 +59,8 @@ public:
         return parent.isValid() ? 0 : int(_entri.size());
     }
     // Display: a row's code or a header's day; PeranId: a row's id (none
-    // for a header); PeranDipilih: selected; PeranKepala: a day header.
+    // for a header); PeranDipilih: selected; PeranKepala: a day header;
+    // PeranHari: the header itself.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
     {
         if (!index.isValid() || index.row() >= _entri.size())
@@ -65,8 +68,11 @@ public:
         const Entri& e = _entri.at(index.row());
         if (role == ModelDaftarDasar::PeranKepala)
             return bool(e.kepala);
-        if (e.kepala)
+        if (e.kepala) {
+            if (role == ModelDaftarDasar::PeranHari)
+                return QVariant::fromValue(*e.kepala);
             return role == Qt::DisplayRole ? QVariant(e.kepala->hari) : QVariant();
+        }
         return ModelDaftar<T>::data(this->index(e.baris), role);
     }
     const Entri& entri(int i) const { return _entri.at(i); }

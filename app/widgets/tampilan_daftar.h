@@ -9,7 +9,6 @@
 class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QPainter;
-struct KepalaHari;
 
 class TampilanDaftar : public QListView {
     Q_OBJECT
@@ -24,9 +23,4 @@ public:
     // A list row's fill: the pale accent when selected, the hover grey under
     // the pointer (so the two never look alike), else `biasa`.
     static QColor isiBaris(bool dipilih, bool sorot, QColor biasa = Qt::transparent);
-    // A history list's day header on a grey band: the long date (and
-    // " · Hari ini" for today) in bold, the count and `satuan` in grey, the
-    // value in rupiah at the right.
-    static void lukisKepalaHari(QPainter& p, const QRect& r, const KepalaHari& k, const QString& satuan,
-                                const QMargins& pad);
 };

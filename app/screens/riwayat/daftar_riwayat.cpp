@@ -71,52 +71,39 @@ QWidget* totalTampil()
 
 } // namespace
 
-QSize DelegasiRiwayat::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const
-{
-    // Names, methods and cashiers that do not fit their column wrap to a
-    // second line.
-    return {200, i.data(ModelDaftarDasar::PeranKepala).toBool() ? 24 : 34};
-}
+DelegasiRiwayat::DelegasiRiwayat(QObject* parent) : DelegasiHari(QStringLiteral("transaksi"), pad, parent) {}
 
-void DelegasiRiwayat::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
     const auto* m = qobject_cast<const ModelRiwayat*>(i.model());
     if (!m || i.row() >= m->rowCount())
         return;
     const QRect& r = o.rect;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    if (const auto& kepala = m->entri(i.row()).kepala) {
-        TampilanDaftar::lukisKepalaHari(*p, r, *kepala, QStringLiteral("transaksi"), pad);
-        p->restore();
-        return;
-    }
     const NotaRiwayat& n = m->nota(i.row());
-    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
+    TampilanDaftar::latarBaris(p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
     if (n.batal)
-        p->setOpacity(0.55);
+        p.setOpacity(0.55);
     const auto k = grid::selKolom(kolom, jarak, pad, r);
     const kit::Gaya biasa = kit::t(11.5);
-    Teks::lukis(*p, k[0], n.kode, kit::mono(11), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], format::jamMenit(n.waktu), kit::mono(10.5), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[2], n.pelanggan, biasa, Qt::AlignLeft);
+    Teks::lukis(p, k[0], n.kode, kit::mono(11), Qt::AlignLeft);
+    Teks::lukis(p, k[1], format::jamMenit(n.waktu), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukisBungkus(p, k[2], n.pelanggan, biasa, Qt::AlignLeft);
     if (n.plat)
-        Teks::lukis(*p, k[3], *n.plat, kit::mono(11), Qt::AlignLeft);
+        Teks::lukis(p, k[3], *n.plat, kit::mono(11), Qt::AlignLeft);
     else
-        Teks::lukis(*p, k[3], QStringLiteral("—"), kit::mono(11, 400, abu), Qt::AlignLeft);
+        Teks::lukis(p, k[3], QStringLiteral("—"), kit::mono(11, 400, abu), Qt::AlignLeft);
     if (n.dariWo())
-        Teks::lukis(*p, k[4], *n.kodeWo, kit::mono(11, 400, biru), Qt::AlignLeft);
+        Teks::lukis(p, k[4], *n.kodeWo, kit::mono(11, 400, biru), Qt::AlignLeft);
     else
-        Teks::lukis(*p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, abu), Qt::AlignLeft);
-    Teks::lukis(*p, k[5], QString::number(n.item.size()), kit::mono(11), Qt::AlignRight);
-    Teks::lukisBungkus(*p, k[6], n.teksMetode(), biasa, Qt::AlignLeft);
+        Teks::lukis(p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, abu), Qt::AlignLeft);
+    Teks::lukis(p, k[5], QString::number(n.item.size()), kit::mono(11), Qt::AlignRight);
+    Teks::lukisBungkus(p, k[6], n.teksMetode(), biasa, Qt::AlignLeft);
     kit::Gaya total = kit::mono(11, 700);
     total.font.setStrikeOut(n.batal);
-    Teks::lukis(*p, k[7], format::angka(n.total), total, Qt::AlignRight);
-    lencana(*p, k[8], n);
-    Teks::lukisBungkus(*p, k[9], n.kasir, biasa, Qt::AlignLeft);
-    p->restore();
+    Teks::lukis(p, k[7], format::angka(n.total), total, Qt::AlignRight);
+    lencana(p, k[8], n);
+    Teks::lukisBungkus(p, k[9], n.kasir, biasa, Qt::AlignLeft);
 }
 
 DaftarRiwayat::DaftarRiwayat(RiwayatPageState* s, QWidget* parent)

@@ -5,9 +5,9 @@
 // is PanelDaftar. Also the status badges' colours, which the detail shares.
 #include "data/riwayat.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/delegasi_hari.h"
 
 #include <QColor>
-#include <QStyledItemDelegate>
 
 #include <utility>
 
@@ -24,12 +24,13 @@ std::pair<QColor, QColor> warnaRetur();
 
 } // namespace tampilan_riwayat
 
-class DelegasiRiwayat : public QStyledItemDelegate {
+class DelegasiRiwayat : public DelegasiHari {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    explicit DelegasiRiwayat(QObject* parent = nullptr);
+
+protected:
+    void lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };
 
 class DaftarRiwayat : public PanelDaftar {
