@@ -14,9 +14,9 @@
 #include "screens/estimasi/estimasi_page.h"
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/estimasi/panel_detail_estimasi.h"
-#include "screens/pelanggan/panel_detail.h"
+#include "screens/pelanggan/panel_detail_pelanggan.h"
 #include "screens/pelanggan/pelanggan_page.h"
-#include "screens/pelanggan/status_pelanggan.h"
+#include "screens/pelanggan/pelanggan_page_state.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
@@ -27,6 +27,7 @@
 #include "services/layanan.h"
 #include "utils/jam.h"
 
+#include "bantu_bench.h"
 #include "fake_server.h"
 #include "layanan_sampel.h"
 #include "penyimpanan_memori.h"
@@ -54,17 +55,11 @@
 
 namespace {
 
+using bench::msCpu;
+using bench::tunggu;
+
 QElapsedTimer stopwatch;
 double msSekarang() { return double(stopwatch.nsecsElapsed()) / 1e6; }
-
-// The UI thread's own processor time: on a busy machine the wall clock also
-// counts the time the thread waited for a processor.
-double msCpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // Counts paint events of the detail panel and its descendants.
 class PantauLukis : public QObject {
@@ -99,23 +94,6 @@ void laporkan(const char* nama, std::vector<double> ms, double batas, const char
     std::printf("  %-44s n=%3zu mean %7.2f  median %7.2f  p95 %7.2f  max %7.2f %s  (median limit %.0f: %s)\n", nama,
         ms.size(), jumlah / double(ms.size()), median, ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back(),
         satuan, batas, median <= batas ? "ok" : "OVER");
-}
-
-template <typename F>
-bool tunggu(F selesai, int ms = 8000)
-{
-    // Sleeps until the next event rather than spinning, so that the waiting
-    // takes no processor from the page; the guard wakes it now and then.
-    QElapsedTimer t;
-    t.start();
-    QTimer jaga;
-    jaga.start(20);
-    while (!selesai()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 // The last answer of the service, to tell when a page has gone quiet.
@@ -271,11 +249,11 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new EstimasiPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         EstimasiPageState* s = page->state();
         const auto siap = [s] {
-            return !s->daftar()->memuat() && s->_detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
+            return !s->daftar()->memuat() && s->detail() && s->rincian() != EstimasiPageState::Rincian::memuat;
         };
         tenang(siap);
         s->daftar()->aturUkuran(100);
-        ok = ukur({"estimates (tab Menunggu)", page, page->detail(), siap, [s] { return s->_muat(true); },
+        ok = ukur({"estimates (tab Menunggu)", page, page->detail(), siap, [s] { return s->muat(true); },
                       [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
@@ -283,10 +261,10 @@ int main(int argc, char** argv)
         Jendela j(u);
         auto* page = j.tampilkan(new BookingPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         BookingPageState* s = page->state();
-        const auto siap = [s] { return !s->daftar()->memuat() && s->_kini(); };
+        const auto siap = [s] { return !s->daftar()->memuat() && s->kini(); };
         tenang(siap);
         s->daftar()->aturUkuran(100);
-        ok = ukur({"bookings (tab Terjadwal, 7 days)", page, page->detail(), siap, [s] { return s->_muat(true); },
+        ok = ukur({"bookings (tab Terjadwal, 7 days)", page, page->detail(), siap, [s] { return s->muat(true); },
                       [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
@@ -295,25 +273,27 @@ int main(int argc, char** argv)
         auto* page = j.tampilkan(new RiwayatServisPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         RiwayatServisPageState* s = page->state();
         const auto siap = [s] {
-            if (s->daftar()->memuat() || !s->_terpilih || !s->_rincian || s->_rincian->id != s->_terpilih->id)
+            if (s->daftar()->memuat() || !s->terpilih() || !s->rincian() || s->rincian()->id != s->terpilih()->id)
                 return false;
-            return !s->_terpilih->kendaraanId || s->_idKendaraanDimuat == s->_terpilih->kendaraanId;
+            return !s->terpilih()->kendaraanId || s->idKendaraanDimuat() == s->terpilih()->kendaraanId;
         };
         tenang(siap);
         s->daftar()->aturUkuran(100);
         ok = ukur({"service history (tab Selesai, 30 days)", page, page->rincian(), siap,
-                      [s] { return s->_muat(true); }, [s] { return int(s->daftar()->baris().size()); }},
+                      [s] { return s->muat(true); }, [s] { return int(s->daftar()->baris().size()); }},
                  pantau) && ok;
     }
     {
         Jendela j(u);
-        auto* page = j.tampilkan(new PelangganPage(&j.fokus, {.msTunda = 10}));
+        auto* page = j.tampilkan(new PelangganPage(&j.fokus, {.tundaCari = std::chrono::milliseconds(10)}));
         PelangganPageState* s = page->state();
-        const auto siap = [s] { return !s->_memuat && s->_form && !s->_memuatDetail && !s->_tipe.isEmpty(); };
+        const auto siap = [s] {
+            return !s->daftar()->memuat() && s->form() && !s->memuatDetail() && !s->tipe().isEmpty();
+        };
         tenang(siap);
-        s->aturUkuran(100);
-        ok = ukur({"customers", page, page->findChild<PanelDetailPelanggan*>(), siap, [s] { return s->_muat(true); },
-                      [s] { return int(s->_plg.size()); }},
+        s->daftar()->aturUkuran(100);
+        ok = ukur({"customers", page, page->detail(), siap, [s] { return s->muat(true); },
+                      [s] { return int(s->daftarPelanggan()->baris().size()); }},
                  pantau) && ok;
     }
     uji::tungguMenganggur(10000);

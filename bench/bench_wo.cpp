@@ -19,81 +19,24 @@
 #include "services/fon.h"
 #include "services/layanan.h"
 
+#include "bantu_bench.h"
 #include "layanan_sampel.h"
 #include "uji.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScrollBar>
 #include <QTest>
-#include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-QElapsedTimer jam;
-double msSekarang() { return double(jam.nsecsElapsed()) / 1e6; }
-
-// Notes paint events of the list's rows and of the detail panel.
-class PantauLukis : public QObject {
-    Q_OBJECT
-public:
-    PantauLukis(QWidget* daftar, QWidget* panel) : _daftar(daftar), _panel(panel) {}
-    bool daftar = false, panel = false;
-    void reset() { daftar = panel = false; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            daftar = daftar || w == _daftar;
-            panel = panel || _panel->isAncestorOf(w) || w == _panel;
-        }
-        return false;
-    }
-
-private:
-    QWidget* _daftar;
-    QWidget* _panel;
-};
-
-void laporkan(const char* nama, std::vector<double> ms, double batas)
-{
-    if (ms.empty()) {
-        std::printf("%s: no samples\n", nama);
-        return;
-    }
-    std::sort(ms.begin(), ms.end());
-    double jumlah = 0;
-    for (double v : ms)
-        jumlah += v;
-    std::printf("%-52s n=%3zu mean %6.2f  median %6.2f  p95 %6.2f  max %6.2f ms  (limit %.0f ms: %s)\n", nama,
-        ms.size(), jumlah / double(ms.size()), ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)],
-        ms.back(), batas, ms.back() <= batas ? "ok" : "OVER");
-}
-
-template <typename F>
-bool tunggu(F selesai, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!selesai()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-} // namespace
+using bench::laporkan;
+using bench::msSekarang;
+using bench::PantauLukis;
+using bench::tunggu;
 
 int main(int argc, char** argv)
 {
@@ -106,25 +49,11 @@ int main(int argc, char** argv)
     layanan.mulai({.woTambahan = 1000});
     layanan.simpanPasangan(1);
 
-    PenggunaContoh u;
-    u.nama = QStringLiteral("Hendra Wijaya");
-    u.idKaryawan = 21;
-    u.adaKaryawan = true;
-    for (const char* i : {"wo.read", "wo.update", "kasir.read"})
-        u.izin.insert(QString::fromLatin1(i));
-    FokusHalaman fokus;
-    QWidget induk;
-    new Sesi(u, [](Menu) {}, &induk);
-    auto* page = new WoPage(&fokus, {.segarBerkala = std::chrono::hours(1)}, &induk);
-    auto* tata = new QVBoxLayout(&induk);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->addWidget(page);
-    induk.resize(1366, 768);
-    induk.show();
-    induk.activateWindow();
-    fokus.mintaFokus();
+    bench::Jendela jendela(bench::pegawai(QStringLiteral("Hendra Wijaya"), 21, {"wo.read", "wo.update", "kasir.read"}));
+    auto* page = new WoPage(&jendela.fokus, {.segarBerkala = std::chrono::hours(1)}, &jendela.induk);
+    jendela.tampilkan(page);
     WoPageState* s = page->state();
-    if (!tunggu([&] { return !s->daftar()->memuat() && s->_detail(); })) {
+    if (!tunggu([&] { return !s->daftar()->memuat() && s->detail(); })) {
         std::fprintf(stderr, "the board did not load\n");
         return 1;
     }
@@ -145,7 +74,7 @@ int main(int argc, char** argv)
         else if (jalur.contains(QLatin1String("/work-orders/")))
             jawabDetail = msSekarang();
     });
-    jam.start();
+    msSekarang(); // the clock starts here
 
     // ---- Pages of 100 rows: "Aktif" (1 006 work orders) and the stages ----
     s->daftar()->aturUkuran(100);
@@ -164,10 +93,10 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         halaman.push_back(msSekarang() - jawabDaftar);
         QObject::disconnect(c);
-        tunggu([&] { return s->_detail().has_value(); });
+        tunggu([&] { return s->detail().has_value(); });
     }
     s->aturTab(QStringLiteral("Aktif"));
-    tunggu([&] { return !s->daftar()->memuat() && s->_detail(); });
+    tunggu([&] { return !s->daftar()->memuat() && s->detail(); });
     if (page->daftar()->model()->rowCount() != 100 || s->daftar()->total() < 1000) {
         std::fprintf(stderr, "expected 100 rows of at least 1 000, got %d of %lld\n",
             page->daftar()->model()->rowCount(), static_cast<long long>(s->daftar()->total()));
@@ -178,13 +107,13 @@ int main(int argc, char** argv)
     std::vector<double> pilih, detail;
     bool detailMasuk = false;
     QObject::connect(s, &WoPageState::pilihanBerubah, [&] {
-        if (s->_detail()) {
+        if (s->detail()) {
             detailMasuk = true;
             pantau.panel = false;
         }
     });
     for (int i = 0; i < 60; ++i) {
-        tunggu([&] { return s->_detail().has_value(); });
+        tunggu([&] { return s->detail().has_value(); });
         QCoreApplication::processEvents();
         pantau.reset();
         jawabDetail = -1;
@@ -204,26 +133,7 @@ int main(int argc, char** argv)
     }
 
     // ---- Scrolling with the wheel, down to the end and back ----
-    std::vector<double> gulir;
-    QScrollBar* bar = view->verticalScrollBar();
-    bar->setValue(0);
-    QCoreApplication::processEvents();
-    for (int arah : {-1, 1}) {
-        for (int i = 0; i < 200; ++i) {
-            const int sebelum = bar->value();
-            const QPoint titik = view->viewport()->rect().center();
-            QWheelEvent roda(titik, view->viewport()->mapToGlobal(titik), QPoint(), QPoint(0, 120 * arah), Qt::NoButton,
-                Qt::NoModifier, Qt::NoScrollPhase, false);
-            pantau.reset();
-            const double t0 = msSekarang();
-            QApplication::sendEvent(view->viewport(), &roda);
-            if (bar->value() == sebelum)
-                break;
-            tunggu([&] { return pantau.daftar; });
-            QCoreApplication::processEvents();
-            gulir.push_back(msSekarang() - t0);
-        }
-    }
+    const std::vector<double> gulir = bench::ukurGulir(view, pantau);
 
     std::printf("work-order board, %lld work orders, 100 rows a page, 1366x768\n", static_cast<long long>(s->daftar()->total()));
     laporkan("page shown after its answer", halaman, 16);
@@ -234,4 +144,3 @@ int main(int argc, char** argv)
     return 0;
 }
 
-#include "bench_wo.moc"

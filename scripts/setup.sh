@@ -14,6 +14,8 @@ PAKET=(
   libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
   # tests: PDFs, secure storage, raw print queue, a display for the run command
   poppler-utils libpoppler-qt6-dev
+  # tests: barcode labels read back by two independent decoders
+  zbar-tools zxing-cpp-tools
   dbus dbus-x11 gnome-keyring libsecret-tools
   cups cups-client cups-bsd
   xvfb xauth

@@ -7,8 +7,7 @@
 
 #include <QList>
 
-template <typename T>
-struct HalamanMasterRuvo {
+template <typename T> struct HalamanMasterRuvo {
     QList<T> baris;
     qint64 total = 0;
     Json kpi = Json::object();
@@ -36,8 +35,7 @@ struct HalamanMasterRuvo {
 // null or no number.
 qint64 angkaKpi(const Json& kpi, const char* kunci);
 
-template <typename T>
-qint64 HalamanMasterRuvo<T>::angkaKpi(const char* kunci) const
+template <typename T> qint64 HalamanMasterRuvo<T>::angkaKpi(const char* kunci) const
 {
     return ::angkaKpi(kpi, kunci);
 }

@@ -145,3 +145,12 @@ TipePelangganMaster TipePelangganMaster::dariJson(const Json& j)
     return {baca::utuhWajib(j, "id"), teks(j, "name"), baca::riil(j, "discount_percent")};
 }
 
+KpiMaster KpiMaster::dariJson(const Json* kpi)
+{
+    if (!kpi || !kpi->is_object())
+        return {};
+    return {.total = angkaKpi(*kpi, "total"),
+            .kendaraan = angkaKpi(*kpi, "vehicle"),
+            .piutang = angkaKpi(*kpi, "receivable_total"),
+            .jatuhTempo = angkaKpi(*kpi, "due")};
+}

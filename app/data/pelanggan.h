@@ -98,6 +98,22 @@ struct TipePelangganMaster {
     double persenDiskon = 0;
 
     static TipePelangganMaster dariJson(const Json& j);
+    bool operator==(const TipePelangganMaster&) const = default;
+};
+
+// The key figures of a master list ("kpi"): customer answers carry all
+// four, vehicle answers "total" and "due". Each is 0 when absent, null or
+// not a number (a real is cut to its whole part); no "kpi" object (absent
+// or null) gives every figure 0. A page whose "kpi" is of another kind
+// fails to read, as any member of the wrong kind does.
+struct KpiMaster {
+    qint64 total = 0;        // "total"
+    qint64 kendaraan = 0;    // "vehicle"
+    qint64 piutang = 0;      // "receivable_total"
+    qint64 jatuhTempo = 0;   // "due"
+
+    static KpiMaster dariJson(const Json* kpi);
+    bool operator==(const KpiMaster&) const = default;
 };
 
 using HalamanPelanggan = HalamanMasterRuvo<PelangganRuvo>;

@@ -62,6 +62,48 @@ qint64 ShiftBerjalan::kasDiharapkan() const
         pengeluaranTunai - returTunai - setoranTarikTunai - kasBon;
 }
 
+ShiftSelesai ShiftSelesai::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "ShiftSelesai");
+    ShiftSelesai s;
+    s.id = angka(j, "id");
+    s.kasAwal = angka(j, "opening_cash");
+    s.jumlahNota = angka(j, "sale_count");
+    s.kasTutup = baca::dibulatkanAtauTiada(j, "closing_cash");
+    s.kasDiharapkan = baca::dibulatkanAtauTiada(j, "expected_cash");
+    s.selisih = baca::dibulatkanAtauTiada(j, "difference");
+    s.dibuka = kas_bank::waktuLokal(kas_bank::anggota(j, "opened_at"));
+    s.ditutup = kas_bank::waktuLokal(kas_bank::anggota(j, "closed_at"));
+    if (const auto c = baca::teks(j, "note"); c && !c->trimmed().isEmpty())
+        s.catatan = c->trimmed();
+    return s;
+}
+
+HalamanRiwayatShift HalamanRiwayatShift::dariJson(const Json& j, qint64 diminta)
+{
+    baca::wajibObjek(j, "HalamanRiwayatShift");
+    HalamanRiwayatShift h;
+    h.baris = baca::daftarRekaman<ShiftSelesai>(baca::daftarAtauKosong(j, "rows"));
+    h.total = angka(j, "total");
+    h.halaman = angka(j, "page");
+    if (h.halaman == 0)
+        h.halaman = diminta;
+    h.ukuranHalaman = angka(j, "page_size");
+    if (h.ukuranHalaman == 0)
+        h.ukuranHalaman = 25;
+    if (const Json* kpi = baca::objek(j, "kpi")) {
+        h.totalSesi = angka(*kpi, "total_sesi");
+        h.sesiCocok = angka(*kpi, "sesi_cocok");
+        h.totalSelisih = angka(*kpi, "total_selisih");
+    }
+    return h;
+}
+
+bool HalamanRiwayatShift::adaBerikut() const
+{
+    return halaman * ukuranHalaman < total;
+}
+
 PecahanHitung pecahanUrut(PecahanHitung pecahan)
 {
     std::stable_sort(pecahan.begin(), pecahan.end(),

@@ -1,5 +1,6 @@
 #pragma once
-// The running cash session (shift) and what its closing summary shows.
+// The cash sessions (shifts): the running one, the closed ones of the
+// history, and what the summary of a closed one prints.
 #include "utils/json.h"
 
 #include <QDateTime>
@@ -31,6 +32,41 @@ struct ShiftBerjalan {
     qint64 omzet() const;
     // The cash that should be in the drawer.
     qint64 kasDiharapkan() const;
+};
+
+// One closed session of the history. Amounts are numbers rounded, ids and
+// counts 0 when no number; fails (GalatBaca) when "closing_cash",
+// "expected_cash", "difference" or "note" holds a value of another kind.
+struct ShiftSelesai {
+    qint64 id = 0;
+    qint64 kasAwal = 0;
+    qint64 jumlahNota = 0;
+    std::optional<qint64> kasTutup;
+    std::optional<qint64> kasDiharapkan;
+    std::optional<qint64> selisih; // counted minus expected, as the service computed it
+    std::optional<QDateTime> dibuka; // local time
+    std::optional<QDateTime> ditutup; // local time
+    std::optional<QString> catatan; // trimmed; none when blank
+
+    static ShiftSelesai dariJson(const Json& j);
+};
+
+// One page of the user's closed sessions, with the totals over all of them.
+struct HalamanRiwayatShift {
+    QList<ShiftSelesai> baris;
+    qint64 total = 0; // closed sessions over all pages
+    qint64 halaman = 0;
+    qint64 ukuranHalaman = 0;
+    qint64 totalSesi = 0;
+    qint64 sesiCocok = 0; // sessions counted exactly
+    qint64 totalSelisih = 0;
+
+    // `diminta` stands in for a missing page number. Fails (GalatBaca) on a
+    // reply that is no object, a "kpi" that is no object and "rows" that is
+    // no list of objects.
+    static HalamanRiwayatShift dariJson(const Json& j, qint64 diminta);
+    // Whether pages after this one exist.
+    bool adaBerikut() const;
 };
 
 // Counted notes and coins: denomination in rupiah to count.

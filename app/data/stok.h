@@ -124,8 +124,7 @@ struct RefRuvo {
 // One page of list rows with the matching total and the reply's key figures
 // (parts: "active", "value", "critical", "empty"; packages: "active",
 // "inactive"; services send none that are read).
-template <typename T>
-using HalamanStokRuvo = HalamanMasterRuvo<T>;
+template <typename T> using HalamanStokRuvo = HalamanMasterRuvo<T>;
 
 // A package component as the package editor sends it.
 struct BarisIsiPaket {

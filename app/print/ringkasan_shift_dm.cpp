@@ -1,7 +1,7 @@
 #include "print/ringkasan_shift_dm.h"
 
-#include "data/laporan.h"
 #include "print/dm_dasar.h"
+#include "print/ringkasan_shift.h"
 #include "print/struk_teks.h"
 #include "utils/format.h"
 
@@ -20,24 +20,19 @@ QString kurang(qint64 n)
     return QLatin1Char('-') + format::rp(n);
 }
 
+QList<BarisNilai> dari(const QList<ringkasan_shift::Baris>& baris)
+{
+    QList<BarisNilai> r;
+    for (const ringkasan_shift::Baris& b : baris)
+        r.push_back({b.label, b.nilai});
+    return r;
+}
+
 // Opening cash and the cash movements of the shift; the rows that add
 // nothing are left out.
 QList<BarisNilai> barisArus(const ShiftBerjalan& s)
 {
-    QList<BarisNilai> r{{QStringLiteral("Kas awal"), format::rp(s.kasAwal)},
-                        {QStringLiteral("Penjualan tunai"), format::rp(s.penjualanTunai())}};
-    const auto tambah = [&r](const char* label, qint64 n, bool keluar) {
-        if (n != 0)
-            r.push_back({QString::fromUtf8(label), keluar ? kurang(n) : format::rp(n)});
-    };
-    tambah("Uang muka tunai", s.uangMukaTunai, false);
-    tambah("Penerimaan gratis", s.penerimaanGratisTunai, false);
-    tambah("Cicilan piutang", s.cicilanPiutangTunai, false);
-    tambah("Pengeluaran tunai", s.pengeluaranTunai, true);
-    tambah("Retur tunai", s.returTunai, true);
-    tambah("Setoran / tarik", s.setoranTarikTunai, true);
-    tambah("Kas bon", s.kasBon, true);
-    return r;
+    return dari(ringkasan_shift::arus(s));
 }
 
 // Expected cash, counted cash and the difference between them.
@@ -57,20 +52,12 @@ QList<BarisNilai> barisHitung(const RingkasanShift& r)
 
 QList<BarisNilai> barisMetode(const ShiftBerjalan& s)
 {
-    QList<BarisNilai> r;
-    for (const auto& [metode, jumlah] : s.perMetode)
-        if (jumlah != 0)
-            r.push_back({laporan::labelMetodeBayar(metode), QStringLiteral("Rp ") + format::angka(jumlah)});
-    return r;
+    return dari(ringkasan_shift::perMetode(s));
 }
 
 QList<BarisNilai> barisPecahan(const PecahanHitung& pecahan)
 {
-    QList<BarisNilai> r;
-    for (const auto& [nilai, jumlah] : pecahanUrut(pecahan))
-        r.push_back({format::angka(nilai) + QStringLiteral(" x ") + QString::number(jumlah),
-                     format::angka(nilai * jumlah)});
-    return r;
+    return dari(ringkasan_shift::pecahan(pecahan));
 }
 
 QList<PasanganDm> pasanganData(const RingkasanShift& r)

@@ -59,10 +59,12 @@ const QStringList kodeAkunDitolak{QStringLiteral("account_inactive"), QStringLit
 const QStringList kodeSesiBerakhir{QStringLiteral("token_invalid"), QStringLiteral("token_expired"),
     QStringLiteral("device_revoked"), QStringLiteral("token_reused")};
 
-Json ambilData(const Json& balasan)
+// Taken by value: a reply that is no longer needed gives its "data" up
+// without a copy (a list of a thousand rows costs milliseconds to copy).
+Json ambilData(Json balasan)
 {
     const auto it = balasan.find("data");
-    return it == balasan.end() ? Json() : *it;
+    return it == balasan.end() ? Json() : std::move(*it);
 }
 
 // The file name inside a Content-Disposition value: quotes and line breaks

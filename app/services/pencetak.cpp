@@ -16,13 +16,13 @@ QString pesanGalat(const std::exception& e) { return QStringLiteral("Gagal mence
 
 QString hurufKecilAwal(const QString& s) { return s.isEmpty() ? s : s.at(0).toLower() + s.mid(1); }
 
-QCoro::Task<HasilCetak> lewatDialog(QByteArray pdf, QString namaJob)
+QCoro::Task<HasilCetak> lewatDialog(QByteArray pdf, QString namaJob, FormatHalaman awal)
 {
     if (_dialogTerbuka)
         co_return HasilCetak{false, QStringLiteral("Dialog cetak masih terbuka — selesaikan atau tutup dulu.")};
     _dialogTerbuka = true;
     try {
-        const bool dicetak = co_await PlatformCetak::aktif().cetakDialog(pdf, namaJob, _formatKertas(KertasCetak::a4, false));
+        const bool dicetak = co_await PlatformCetak::aktif().cetakDialog(pdf, namaJob, awal);
         _dialogTerbuka = false;
         co_return dicetak ? HasilCetak{true, QStringLiteral("Dikirim ke printer.")}
                           : HasilCetak{false, QStringLiteral("Cetak dibatalkan.")};
@@ -52,8 +52,12 @@ FormatHalaman _formatKertas(KertasCetak kertas, bool dmPenuh)
 QCoro::Task<HasilCetak> _kirimPdf(QByteArray pdf, PengaturanCetak atur, QString namaJob, JenisCetak jenis,
                                   std::optional<FormatHalaman> format)
 {
-    if (!atur.printer)
-        co_return co_await lewatDialog(std::move(pdf), std::move(namaJob));
+    if (!atur.printer) {
+        // A ready document (a label) opens the dialog on its own page; the
+        // others on A4.
+        const FormatHalaman awal = format.value_or(_formatKertas(KertasCetak::a4, false));
+        co_return co_await lewatDialog(std::move(pdf), std::move(namaJob), awal);
+    }
     const QString printer = *atur.printer;
     try {
         const QStringList terpasang = co_await PlatformCetak::aktif().daftarPrinter();

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <utility>
+
 PreferensiTipeSalah::PreferensiTipeSalah(const QString& kunci)
     : std::runtime_error("preferensi bertipe lain: " + kunci.toStdString())
 {
@@ -143,8 +145,25 @@ bool Preferensi::simpanMentah(const QString& kunci, Json v)
     return tulis();
 }
 
+Preferensi::Sekaligus::Sekaligus(Preferensi& p) : _p(&p) { ++_p->_tunda; }
+
+Preferensi::Sekaligus::~Sekaligus() { selesai(); }
+
+bool Preferensi::Sekaligus::selesai()
+{
+    if (std::exchange(_selesai, true))
+        return true;
+    if (--_p->_tunda > 0 || !std::exchange(_p->_kotor, false))
+        return true;
+    return _p->tulis();
+}
+
 bool Preferensi::tulis()
 {
+    if (_tunda > 0) {
+        _kotor = true;
+        return true;
+    }
     const QString path = berkas();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);

@@ -46,6 +46,23 @@ public:
     bool simpanDaftarTeks(const QString& kunci, const QStringList& v);
     bool hapus(const QString& kunci);
 
+    // The writes made while it lives reach the file once, when it ends or
+    // at selesai(): one atomic save for a whole settings record instead of
+    // one per key. Groups may nest; the outermost one writes.
+    class Sekaligus {
+    public:
+        explicit Sekaligus(Preferensi& p);
+        ~Sekaligus();
+        Sekaligus(const Sekaligus&) = delete;
+        Sekaligus& operator=(const Sekaligus&) = delete;
+        // Writes now; false when the file could not be written.
+        bool selesai();
+
+    private:
+        Preferensi* _p;
+        bool _selesai = false;
+    };
+
 private:
     Preferensi() = default;
     void pastikanTermuat();
@@ -55,4 +72,6 @@ private:
     QString _berkas;
     Json _data = Json::object();
     bool _termuat = false;
+    int _tunda = 0;      // open Sekaligus groups
+    bool _kotor = false; // a write waits for the group's end
 };

@@ -48,7 +48,7 @@ QCoro::Task<qint64> simpan(QString jalur, std::optional<qint64> id, Json badan)
 QCoro::Task<Json> ubahStatus(QString jalur, qint64 id)
 {
     co_return co_await layanan::klienWajib().ambil(denganId(jalur, id) + QStringLiteral("/status"),
-                                                    QStringLiteral("POST"), Json::object());
+                                                   QStringLiteral("POST"), Json::object());
 }
 
 bool satuAtauBenar(const Json& v)
@@ -113,7 +113,8 @@ QCoro::Task<HalamanStokRuvo<PaketRuvo>> muatPaketKatalog(int halaman, QString ka
 
 QCoro::Task<DetailPartRuvo> muatDetailPart(qint64 id)
 {
-    co_return DetailPartRuvo::dariJson(co_await layanan::klienWajib().ambil(denganId(QStringLiteral("/stock"), id)));
+    co_return DetailPartRuvo::dariJson(
+        co_await layanan::klienWajib().ambil(denganId(QStringLiteral("/stock"), id)));
 }
 
 QCoro::Task<PaketRuvo> muatRincianPaket(PaketRuvo baris)
@@ -243,8 +244,8 @@ QCoro::Task<bool> ubahStatusPaket(qint64 id)
 
 QCoro::Task<qint64> sesuaikanStok(qint64 partId, qint64 delta, QString catatan)
 {
-    const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/stock/adjust"), QStringLiteral("POST"),
-                                                           badanSesuaikan(partId, delta, catatan));
+    const Json data = co_await layanan::klienWajib().ambil(
+        QStringLiteral("/stock/adjust"), QStringLiteral("POST"), badanSesuaikan(partId, delta, catatan));
     co_return baca::utuh(baca::wajibObjek(data, "sesuaikan"), "qty");
 }
 

@@ -16,6 +16,7 @@ inline constexpr QRgb garis = 0xFFCFD3D9;     // borders
 inline constexpr QRgb hover = 0xFFF5F6F8;     // hover background
 inline constexpr QRgb sukses = 0xFF1D8A52;    // success text
 inline constexpr QRgb galat = 0xFFC8262D;     // error text
+inline constexpr QRgb peringatan = 0xFF946500; // warning text (amber)
 inline constexpr QRgb penghalang = 0x7314161A; // barrier behind dialogs
 
 enum class Dekor { tidak, garisBawah, coret };

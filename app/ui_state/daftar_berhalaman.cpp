@@ -17,7 +17,7 @@ const QLoggingCategory& logDaftar()
 DaftarBerhalaman::DaftarBerhalaman(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _timerCari(new QTimer(this)),
       _muatan({_nomor, _memuat, _galat}, _opsi.kategori ? _opsi.kategori : logDaftar,
-              [this] { Q_EMIT keadaanBerubah(); })
+              [this] { Q_EMIT keadaanBerubah(); }, _opsi.tanpaJawaban)
 {
     _timerCari->setSingleShot(true);
     _timerCari->setInterval(_opsi.tundaCari);
@@ -132,7 +132,7 @@ void DaftarBerhalaman::_terisi(qint64 total, bool bolehPertama, std::optional<qi
     _total = total;
     _muatan.selesai();
     std::optional<qint64> pilihan;
-    if (_pilihan && barisDari(*_pilihan) >= 0)
+    if (_pilihan && (_opsi.pilihanTetap || barisDari(*_pilihan) >= 0))
         pilihan = _pilihan;
     else if (bolehPertama && jumlahBaris() > 0)
         pilihan = pertama ? pertama : idBaris(0);

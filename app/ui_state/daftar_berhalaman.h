@@ -34,6 +34,11 @@ public:
         std::chrono::milliseconds tundaCari{300};
         // Where a failed silent reload is logged.
         const QLoggingCategory& (*kategori)() = nullptr;
+        // The selection stays when a load's rows do not hold it (the
+        // record shown beside the list stays, another page is only browsed).
+        bool pilihanTetap = false;
+        // The error text of a load that got no answer.
+        QString tanpaJawaban = QString::fromUtf8(galat_halaman::tanpaKoneksi);
     };
 
     DaftarBerhalaman(Opsi opsi, QObject* parent);
@@ -115,8 +120,8 @@ protected:
     // shows only some of them (a filter of the page's own) counts them all.
     virtual int _barisHalaman() const { return jumlahBaris(); }
     // The answer is in: the total, the load ends; the selection kept while
-    // it is among the rows, else `pertama` or the first row (when
-    // `bolehPertama`), else none. Then tells the rows, the state and (when
+    // it is among the rows (or always, with pilihanTetap), else `pertama` or
+    // the first row (when `bolehPertama`), else none. Then tells the rows, the state and (when
     // it changed) the selection.
     void _terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama);
 

@@ -21,6 +21,10 @@ public:
     // Shows a message for `ms` milliseconds; a newer one replaces it and
     // restarts the delay.
     void kilas(const QString& pesan, bool galat = false, int ms = msBawaan);
+    // What the key of a control whose action is not built yet says (the
+    // control shows the disabled look with this text as its tooltip).
+    static inline const QString teksBelumTersedia = QStringLiteral("Belum tersedia.");
+    void belumTersedia() { kilas(teksBelumTersedia, true, 5000); }
     // Empty when no message shows; error messages begin with tandaGalat.
     const QString& pesan() const { return _pesan; }
     // The timer that will clear the message, or null when none runs.

@@ -1,7 +1,8 @@
 #include "ui_state/muat_halaman.h"
 
-MuatHalaman::MuatHalaman(Bidang bidang, const QLoggingCategory& (*kategori)(), std::function<void()> berubah)
-    : _b(bidang), _kategori(kategori), _berubah(std::move(berubah))
+MuatHalaman::MuatHalaman(Bidang bidang, const QLoggingCategory& (*kategori)(), std::function<void()> berubah,
+                         QString tanpaJawaban)
+    : _b(bidang), _kategori(kategori), _berubah(std::move(berubah)), _tanpaJawaban(std::move(tanpaJawaban))
 {}
 
 void MuatHalaman::selesai()
@@ -18,7 +19,7 @@ void MuatHalaman::tanpaKlien()
 
 void MuatHalaman::_gagal(std::exception_ptr e, bool diam)
 {
-    const QString teks = galat_halaman::teks(e);
+    const QString teks = galat_halaman::teks(e, _tanpaJawaban);
     if (diam && !_b.memuat) {
         qCWarning(_kategori) << "muat ulang diam gagal:" << teks;
         return;

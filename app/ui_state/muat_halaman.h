@@ -27,8 +27,10 @@ public:
         std::optional<QString>& galat;
     };
     // `berubah` tells the state's panels that the loading state or the
-    // error text changed; `kategori` logs silent failures.
-    MuatHalaman(Bidang bidang, const QLoggingCategory& (*kategori)(), std::function<void()> berubah);
+    // error text changed; `kategori` logs silent failures; `tanpaJawaban` is
+    // the error text of a load that got no answer.
+    MuatHalaman(Bidang bidang, const QLoggingCategory& (*kategori)(), std::function<void()> berubah,
+                QString tanpaJawaban = QString::fromUtf8(galat_halaman::tanpaKoneksi));
 
     // Runs one load: counts the request up; a shown load (not `diam`) shows
     // the loading state; awaits the request. Gives its answer, or none when
@@ -73,6 +75,7 @@ private:
     Bidang _b;
     const QLoggingCategory& (*_kategori)();
     std::function<void()> _berubah;
+    QString _tanpaJawaban;
 };
 
 namespace muat_halaman {

@@ -160,6 +160,11 @@ QString tglPanjang(QDate tanggal)
         tglPendek(tanggal) + QLatin1Char(' ') + QString::number(tanggal.year());
 }
 
+QString tglPendekTahun(QDate tanggal)
+{
+    return tglPendek(tanggal) + QLatin1Char(' ') + QString::number(tanggal.year() % 100);
+}
+
 QString jatuhTempoTeks(QDate tanggal)
 {
     if (!tanggal.isValid())

@@ -59,6 +59,8 @@ QString tglPendek(QDate tanggal);
 // "Senin, 6 Jan 2025": the weekday, the day without a leading zero, the
 // month's abbreviation and the full year.
 QString tglPanjang(QDate tanggal);
+// "5 Mar 25": tglPendek and the year modulo 100, unpadded ("20 Nov 7").
+QString tglPendekTahun(QDate tanggal);
 // "Jatuh tempo 5 Mar 2025".
 QString jatuhTempoTeks(QDate tanggal);
 // Today's local date plus a number of days.

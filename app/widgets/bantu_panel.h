@@ -1,11 +1,13 @@
 #pragma once
 // Small layout helpers of the panels: swapping a rebuilt part in place, a
-// box layout in one call, a white ground.
+// box layout in one call, a white ground, a scrolling body.
 #include "widgets/tukar_widget.h"
 
 #include <QLayout>
 #include <QPalette>
 #include <QWidget>
+
+class QScrollArea;
 
 // Puts a freshly built part of a panel in the place of the old one. The old
 // one goes later: the click that led here may still be running in it. The
@@ -43,3 +45,7 @@ inline void latarPutih(QWidget* w)
     pal.setColor(QPalette::Window, Qt::white);
     w->setPalette(pal);
 }
+
+// A frameless scroll area that sizes `isi` to its width: the scrolling body
+// of a panel between its header and its foot.
+QScrollArea* gulirPanel(QWidget* isi);

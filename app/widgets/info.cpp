@@ -83,10 +83,17 @@ Statistik::Statistik(const QString& label, const QString& nilai, std::optional<Q
     l->setSpacing(0);
     l->addStretch(1);
     l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B))));
-    l->addWidget(ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(0xFF1C1E22)))));
+    _nilai = ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(0xFF1C1E22))));
+    l->addWidget(_nilai);
     l->addStretch(1);
     aturSaatTekan(std::move(saatTekan));
     aturPad();
+}
+
+void Statistik::aturNilai(const QString& nilai, std::optional<QColor> warna)
+{
+    _nilai->aturTeks(nilai);
+    _nilai->aturGaya(kit::mono(13, 700, warna.value_or(kit::rgba(0xFF1C1E22))));
 }
 
 Statistik* Statistik::selebarIsi(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan)

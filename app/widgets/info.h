@@ -53,6 +53,8 @@ public:
     // A tile at least as wide as its label and number.
     static Statistik* selebarIsi(const QString& label, const QString& nilai,
         std::optional<QColor> warna = std::nullopt, Aksi saatTekan = {});
+    // Shows another value (and colour) in place.
+    void aturNilai(const QString& nilai, std::optional<QColor> warna = std::nullopt);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -61,6 +63,8 @@ protected:
 
 private:
     void aturPad();
+
+    Teks* _nilai;
 };
 
 class BatangKecil : public QWidget {

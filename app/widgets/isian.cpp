@@ -162,6 +162,17 @@ void KotakIsian::pasangGaya()
 
 QString KotakIsian::teks() const { return _satu ? _satu->text() : _banyak->toPlainText(); }
 
+void KotakIsian::aturPetunjuk(const QString& petunjuk)
+{
+    if (petunjuk == _p.petunjuk)
+        return;
+    _p.petunjuk = petunjuk;
+    if (_satu)
+        _satu->setPlaceholderText(petunjuk);
+    else
+        _banyak->setPlaceholderText(petunjuk);
+}
+
 void KotakIsian::aturTeks(const QString& teks)
 {
     if (teks == this->teks())

@@ -54,6 +54,8 @@ public:
     QString teks() const;
     // Sets the text with the cursor collapsed at its end; calls nothing.
     void aturTeks(const QString& teks);
+    // Shows another hint while the box is empty.
+    void aturPetunjuk(const QString& petunjuk);
     void fokuskan();
     QWidget* editor() const;
     QWidget* awalan() const { return _p.awalan; }

@@ -1,11 +1,27 @@
 #include "widgets/segmen.h"
 
+#include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+
+QWidget* labelSegmenTitik(const QString& label, bool dipilih, std::optional<QColor> titik)
+{
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(5);
+    l->addStretch(1);
+    if (titik)
+        l->addWidget(new Titik(*titik, 6), 0, Qt::AlignVCenter);
+    l->addWidget(ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(0xFF3A3F47))));
+    l->addStretch(1);
+    return w;
+}
 
 SegmenDasar::SegmenDasar(QWidget* parent) : QWidget(parent)
 {

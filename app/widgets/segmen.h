@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+// A segment's content: its label in 12 px, white on the chosen segment,
+// after a small dot of the given colour (none: no dot).
+QWidget* labelSegmenTitik(const QString& label, bool dipilih, std::optional<QColor> titik);
+
 class SegmenDasar : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "widgets/tombol.h"
 
+#include "ui_state/kilasan.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
 
@@ -195,6 +196,21 @@ void Tbl::paintEvent(QPaintEvent*)
     p.setPen(QPen(w.bingkai, 1));
     p.setBrush(w.isi);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _p.sudut, _p.sudut);
+}
+
+void jadikanBelumTersedia(Tbl* t)
+{
+    Tbl::Param p = t->param();
+    p.saatTekan = {};
+    if (p.gaya == GayaTombol::merah || p.gaya == GayaTombol::gelap) {
+        p.gaya = GayaTombol::merah;
+        p.mati = true;
+    } else {
+        p.warnaTeks = c(0xFFA3A8B0);
+        p.warnaBingkai = c(0xFFE3E6EA);
+    }
+    t->aturBilaBerubah(std::move(p));
+    t->setToolTip(Kilasan::teksBelumTersedia);
 }
 
 TombolUtama::TombolUtama(QWidget* anak, Aksi saatTekan, int tinggi, QWidget* parent)

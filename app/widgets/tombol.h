@@ -82,6 +82,10 @@ private:
     Teks* _petunjuk = nullptr;
 };
 
+// Gives a button whose action is not built yet the disabled look: no
+// action, muted colours, the tooltip Kilasan::teksBelumTersedia.
+void jadikanBelumTersedia(Tbl* t);
+
 class TombolUtama : public Sorot {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(TandaServis)
+Q_DECLARE_METATYPE(KpiMaster)
 
 class TstPelanggan : public QObject {
     Q_OBJECT
@@ -72,6 +73,7 @@ private Q_SLOTS:
         QTest::newRow("angka teks") << R"({"rows": [{"id": 2, "visit_count": "3"}]})";
         QTest::newRow("tanpa rows") << R"({"total": 3})";
         QTest::newRow("baris bukan objek") << R"({"rows": [3]})";
+        QTest::newRow("kpi bukan objek") << R"({"rows": [], "kpi": [1]})";
     }
     void barisSalahGagal()
     {
@@ -79,15 +81,29 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(GalatBaca, HalamanPelanggan::dariJson(Json::parse(teks.toStdString())));
     }
 
+    // The key figures of a page: read by name, 0 for what is absent, null
+    // or no number; a page without them has every figure 0.
+    void halamanDanKpi_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<KpiMaster>("kpi");
+        QTest::newRow("kpi null") << R"({"rows": [], "kpi": null})" << qint64(0) << KpiMaster{};
+        QTest::newRow("tanpa kpi") << R"({"rows": [], "total": 3})" << qint64(3) << KpiMaster{};
+        QTest::newRow("pelanggan") << R"({"rows": [], "total": 51, "kpi": {"total": 51, "vehicle": 60,
+            "receivable_total": 1250000, "due": 4.7}})" << qint64(51) << KpiMaster{51, 60, 1250000, 4};
+        QTest::newRow("kendaraan") << R"({"rows": [], "kpi": {"total": 9, "due": 2}})" << qint64(0)
+                                   << KpiMaster{.total = 9, .jatuhTempo = 2};
+        QTest::newRow("bukan angka") << R"({"rows": [], "kpi": {"total": "9", "vehicle": null, "due": true}})"
+                                     << qint64(0) << KpiMaster{};
+    }
     void halamanDanKpi()
     {
-        const auto h = HalamanKendaraan::dariJson(Json::parse(R"({"rows": [], "kpi": null})"));
-        QCOMPARE(h.total, 0);
-        QVERIFY(h.kpi.is_object());
-        QCOMPARE(h.angkaKpi("due"), 0);
-        const auto k = HalamanPelanggan::dariJson(Json::parse(R"({"rows": [], "total": 51, "kpi": {"due": 4.7}})"));
-        QCOMPARE(k.total, 51);
-        QCOMPARE(k.angkaKpi("due"), 4);
+        QFETCH(QString, teks);
+        const auto h = HalamanPelanggan::dariJson(Json::parse(teks.toStdString()));
+        QTEST(h.total, "total");
+        QTEST(KpiMaster::dariJson(&h.kpi), "kpi");
+        QVERIFY(HalamanKendaraan::dariJson(Json::parse(teks.toStdString())).kpi == h.kpi);
     }
 
     void servisBerikut_data()

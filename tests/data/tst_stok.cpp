@@ -16,7 +16,8 @@ class TstStok : public QObject {
 private Q_SLOTS:
     void part()
     {
-        const PartRuvo p = PartRuvo::dariJson(j(R"({"id": 7.9, "sku": "KMP-1", "name": "Kampas", "brand": "AHM",
+        const PartRuvo p =
+            PartRuvo::dariJson(j(R"({"id": 7.9, "sku": "KMP-1", "name": "Kampas", "brand": "AHM",
             "category_id": 2, "category": "Rem", "unit_id": null, "shelf": null, "shelf_location": "A-3",
             "stock": 5.7, "min_stock": 2, "cost_price": 8000, "sell_price": 10000, "consignment": "1"})"));
         QCOMPARE(p.id, 7);
@@ -76,13 +77,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("label");
-        QTest::newRow("persen bulat") << R"({"commission_type": "persen", "commission_value": 10.0})" << "10%";
-        QTest::newRow("persen pecahan") << R"({"commission_value": 2.5})" << "2.5%";
+        QTest::newRow("persen bulat") << R"({"commission_type": "persen", "commission_value": 10.0})"
+                                      << "10%";
+        QTest::newRow("persen pecahan") << R"({"commission_value": 2.5})"
+                                        << "2.5%";
         QTest::newRow("nominal tanpa titik") << R"({"commission_type": "nominal", "commission_value": 15000})"
                                              << "Rp 15000";
         QTest::newRow("nominal dibulatkan") << R"({"commission_type": "nominal", "commission_value": 2500.5})"
                                             << "Rp 2501";
-        QTest::newRow("tanpa komisi") << R"({})" << "0%";
+        QTest::newRow("tanpa komisi") << R"({})"
+                                      << "0%";
     }
     void labelKomisi()
     {
@@ -94,7 +98,8 @@ private Q_SLOTS:
 
     void jasa()
     {
-        const JasaRuvo s = JasaRuvo::dariJson(j(R"({"id": 3, "code": "JS-1", "price_car": 12500.5, "price_moto": -0.5})"));
+        const JasaRuvo s =
+            JasaRuvo::dariJson(j(R"({"id": 3, "code": "JS-1", "price_car": 12500.5, "price_moto": -0.5})"));
         QCOMPARE(s.hargaMobil, 12501);
         QCOMPARE(s.hargaMotor, -1);
         QCOMPARE(s.komisiTipe, QStringLiteral("persen"));
@@ -159,7 +164,8 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QFETCH(QDateTime, waktu);
         Json o = Json::parse(json.toStdString());
-        const DetailPartRuvo d = DetailPartRuvo::dariJson(Json{{"id", 1}, {"reserved", 2}, {"movements", {o}}});
+        const DetailPartRuvo d =
+            DetailPartRuvo::dariJson(Json{{"id", 1}, {"reserved", 2}, {"movements", {o}}});
         QCOMPARE(d.tertahan, 2);
         const GerakStokRuvo& g = d.gerak.first();
         QCOMPARE(g.tipe, QStringLiteral("penyesuaian"));
@@ -171,7 +177,8 @@ private Q_SLOTS:
 
     void halaman()
     {
-        const Json balasan = j(R"({"rows": [{"id": 1}, {"id": 2}], "total": 120, "kpi": {"critical": 4.9, "value": "x"}})");
+        const Json balasan =
+            j(R"({"rows": [{"id": 1}, {"id": 2}], "total": 120, "kpi": {"critical": 4.9, "value": "x"}})");
         const auto h = HalamanStokRuvo<PartRuvo>::dariJson(balasan, true);
         QCOMPARE(h.baris.size(), 2);
         QCOMPARE(h.total, 120);

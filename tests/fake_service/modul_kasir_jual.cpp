@@ -143,6 +143,9 @@ std::optional<DiskonNota> diskonDari(DataKasir& d, const Json& b, const JumlahLa
     return dn;
 }
 
+// The code of the sale with this id.
+QString kodeJual(int id) { return QStringLiteral("INV/2412/%1").arg(id, 4, 10, QLatin1Char('0')); }
+
 // Amount of the deposits used; checks that the chosen deposits hold it.
 qint64 depositDipakai(DataKasir& d, const Json& b)
 {
@@ -307,6 +310,8 @@ Balasan catatJual(DataKasir& d, const Json& toko, const Json& b, const QString& 
             const qint64 pakai = std::min(s->sisa, dp);
             s->sisa -= pakai;
             dp -= pakai;
+            if (s->sisa <= 0)
+                s->kodeNota = kodeJual(d.idJualBerikut);
         }
     }
     Json catatan = Json::array();
@@ -322,7 +327,7 @@ Balasan catatJual(DataKasir& d, const Json& toko, const Json& b, const QString& 
     const int id = d.idJualBerikut++;
     d.penjualan.append(b);
     const Json jawaban{{"id", id},
-                       {"code", json::keStd(QStringLiteral("INV/2412/%1").arg(id, 4, 10, QLatin1Char('0')))},
+                       {"code", json::keStd(kodeJual(id))},
                        {"total", t.total},
                        {"change", kembalian},
                        {"service_notes", catatan}};

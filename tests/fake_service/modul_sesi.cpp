@@ -7,14 +7,19 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace fake {
 
 Json SesiKasSampel::json() const
 {
     Json o{{"id", id}, {"cashier_name", json::keStd(namaKasir)}, {"opening_cash", kasAwal},
-        {"opened_at", json::keStd(dibuka)}};
+        {"opened_at", json::keStd(dibuka)}, {"sale_count", jumlahNota}};
     o["closing_cash"] = kasPenutupan ? Json(*kasPenutupan) : Json();
+    o["expected_cash"] = kasPenutupan ? Json(kasDiharapkan()) : Json();
+    o["difference"] = kasPenutupan ? Json(std::llround(*kasPenutupan) - kasDiharapkan()) : Json();
     o["closed_at"] = ditutup.isEmpty() ? Json() : Json(json::keStd(ditutup));
+    o["note"] = catatan.isEmpty() ? Json() : Json(json::keStd(catatan));
     o["status"] = kasPenutupan ? "closed" : "open";
     return o;
 }
@@ -38,9 +43,12 @@ DataSesi::DataSesi()
     };
     // Two closed sessions of the cashier (user 2) on earlier days.
     sesiKas.push_back({idBerikut++, 2, 1, QStringLiteral("Rina Lestari"), 300000,
-        QStringLiteral("2026-03-01T01:02:00Z"), 1725500, QStringLiteral("2026-03-01T09:05:00Z")});
+        QStringLiteral("2026-03-01T01:02:00Z"), 1725500, QStringLiteral("2026-03-01T09:05:00Z"), 21,
+        Json{{"cash", 1440500}, {"qris", 385000}}, Json{{"cash_out", 15000}}});
     sesiKas.push_back({idBerikut++, 2, 1, QStringLiteral("Rina Lestari"), 300000,
-        QStringLiteral("2026-03-02T01:00:00Z"), 2148000, QStringLiteral("2026-03-02T09:10:00Z")});
+        QStringLiteral("2026-03-02T01:00:00Z"), 2148000, QStringLiteral("2026-03-02T09:10:00Z"), 26,
+        Json{{"cash", 1850000}, {"transfer", 250000}}, Json::object(), QStringLiteral("Kembalian kurang Rp 2.000.")});
+    tambahSesiKasir2(*this);
 }
 
 namespace {
@@ -59,7 +67,15 @@ Balasan riwayat(DataSesi& d, const Permintaan& p, const PenggunaSampel& u)
     Json rows = Json::array();
     for (size_t i = size_t(halaman - 1) * size_t(ukuran); i < milik.size() && rows.size() < size_t(ukuran); ++i)
         rows.push_back(milik[i]->json());
-    return Balasan::data(Json{{"rows", rows}, {"total", milik.size()}, {"page", halaman}, {"page_size", ukuran}});
+    qint64 cocok = 0, selisih = 0;
+    for (const SesiKasSampel* s : milik) {
+        const qint64 beda = std::llround(*s->kasPenutupan) - s->kasDiharapkan();
+        cocok += beda == 0;
+        selisih += beda;
+    }
+    const Json kpi{{"total_sesi", milik.size()}, {"sesi_cocok", cocok}, {"total_selisih", selisih}};
+    return Balasan::data(Json{{"rows", rows}, {"total", milik.size()}, {"page", halaman}, {"page_size", ukuran},
+        {"kpi", kpi}});
 }
 
 Balasan buka(DataSesi& d, const Permintaan& p, PenggunaSampel& u)

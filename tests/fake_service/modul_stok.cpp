@@ -23,14 +23,24 @@ bool boleh(const PenggunaSampel& u, const char* izin)
     return !u.idKaryawan || u.izin.contains(QString::fromLatin1(izin));
 }
 
-Balasan tolak() { return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak.")); }
+Balasan tolak()
+{
+    return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak."));
+}
 Balasan tidakAda(const char* apa)
 {
-    return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("%1 tidak ditemukan.").arg(QLatin1String(apa)));
+    return Balasan::galat(404, QStringLiteral("not_found"),
+                          QStringLiteral("%1 tidak ditemukan.").arg(QLatin1String(apa)));
 }
-Balasan tidakSah(const QString& pesan) { return Balasan::galat(422, QStringLiteral("validation"), pesan); }
+Balasan tidakSah(const QString& pesan)
+{
+    return Balasan::galat(422, QStringLiteral("validation"), pesan);
+}
 
-int idArg(const Permintaan& p) { return p.argumen.value(QStringLiteral("id")).toInt(); }
+int idArg(const Permintaan& p)
+{
+    return p.argumen.value(QStringLiteral("id")).toInt();
+}
 
 std::optional<int> idParam(const Permintaan& p, const QString& nama)
 {
@@ -41,12 +51,13 @@ std::optional<int> idParam(const Permintaan& p, const QString& nama)
 
 bool memuat(const QString& q, std::initializer_list<QString> isi)
 {
-    return q.isEmpty() || std::any_of(isi.begin(), isi.end(), [&](const QString& s) { return s.contains(q, Qt::CaseInsensitive); });
+    return q.isEmpty() || std::any_of(isi.begin(), isi.end(), [&](const QString& s) {
+               return s.contains(q, Qt::CaseInsensitive);
+           });
 }
 
 // The rows of one page and the total.
-template <typename T, typename F>
-Json halaman(const QList<const T*>& semua, const Permintaan& p, F keJson)
+template <typename T, typename F> Json halaman(const QList<const T*>& semua, const Permintaan& p, F keJson)
 {
     const int ukuran = std::clamp(p.param(QStringLiteral("page_size")).toInt(), 1, 200);
     const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
@@ -114,8 +125,10 @@ Balasan detailPart(Konteks c, const Permintaan& p)
     o["reserved"] = c.d.stokDi(*x, c.k) - c.d.tersediaDi(*x, c.k);
     Json gerak = Json::array();
     for (const GerakSampel& g : x->gerak)
-        gerak.push_back({{"type", json::keStd(g.tipe)}, {"qty", g.qty}, {"note", json::keStd(g.catatan)},
-            {"created_at", json::keStd(g.waktu.toString(Qt::ISODate))}});
+        gerak.push_back({{"type", json::keStd(g.tipe)},
+                         {"qty", g.qty},
+                         {"note", json::keStd(g.catatan)},
+                         {"created_at", json::keStd(g.waktu.toString(Qt::ISODate))}});
     o["movements"] = gerak;
     return Balasan::data(o);
 }
@@ -133,8 +146,9 @@ Balasan sesuaikan(Konteks c, const Permintaan& p)
         return tidakSah(QStringLiteral("Stok tidak boleh kurang dari 0."));
     c.d.ubahStok(*x, c.k, delta);
     const QString catatan = teks(b, "note");
-    x->gerak.prepend({QStringLiteral("penyesuaian"), delta, catatan.isEmpty() ? QStringLiteral("Penyesuaian stok") : catatan,
-        QDateTime::currentDateTime()});
+    x->gerak.prepend({QStringLiteral("penyesuaian"), delta,
+                      catatan.isEmpty() ? QStringLiteral("Penyesuaian stok") : catatan,
+                      QDateTime::currentDateTime()});
     return Balasan::data(Json{{"part_id", x->id}, {"qty", c.d.stokDi(*x, c.k)}});
 }
 
@@ -184,7 +198,8 @@ std::optional<Balasan> isiPaket(PaketStokSampel& k, const Json& b)
     for (const Json& i : baca::daftarAtauKosong(b, "items")) {
         const bool jasa = baca::samaDengan(i, "item_type", "jasa");
         k.isi.append({jasa, int(angkaAtauNull(i, jasa ? "service_id" : "part_id").value_or(0)),
-            baca::riil(i, "qty", 1), angkaAtauNull(i, "price_car_override"), angkaAtauNull(i, "price_moto_override")});
+                      baca::riil(i, "qty", 1), angkaAtauNull(i, "price_car_override"),
+                      angkaAtauNull(i, "price_moto_override")});
     }
     if (k.isi.isEmpty())
         return tidakSah(QStringLiteral("Paket harus berisi minimal satu item."));
@@ -211,7 +226,8 @@ void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
         ++c.d.idPartBerikut;
         x.stok = std::max<qint64>(angkaAtauNull(p.json(), "initial_stock").value_or(0), 0);
         if (x.stok > 0)
-            x.gerak << GerakSampel{QStringLiteral("masuk"), x.stok, QStringLiteral("Stok awal"), QDateTime::currentDateTime()};
+            x.gerak << GerakSampel{QStringLiteral("masuk"), x.stok, QStringLiteral("Stok awal"),
+                                   QDateTime::currentDateTime()};
         c.d.part.append(x);
         return Balasan::data(Json{{"id", x.id}}, 201);
     });
@@ -358,14 +374,35 @@ void pasang(FakeServer& server, Sampel& sampel)
     pasangPart(server, sampel, Konteks{d, sampel.bagian<DataKasir>()});
     pasangJasaPaket(server, sampel, d);
     Auth::rute(server, sampel, "GET", "/stock-categories",
-        [&d](const Permintaan&, PenggunaSampel&) { return Balasan::data(refJson(d.kategoriPart)); });
+               [&d](const Permintaan&, PenggunaSampel&) { return Balasan::data(refJson(d.kategoriPart)); });
     Auth::rute(server, sampel, "GET", "/master/units",
-        [&d](const Permintaan&, PenggunaSampel&) { return Balasan::data(refJson(d.satuan)); });
+               [&d](const Permintaan&, PenggunaSampel&) { return Balasan::data(refJson(d.satuan)); });
     Auth::rute(server, sampel, "GET", "/master/categories", [&d](const Permintaan& p, PenggunaSampel&) {
-        return Balasan::data(refJson(p.param(QStringLiteral("type")) == QLatin1String("jasa") ? d.kategoriJasa : d.kategoriPart));
+        return Balasan::data(refJson(
+            p.param(QStringLiteral("type")) == QLatin1String("jasa") ? d.kategoriJasa : d.kategoriPart));
     });
-    tambahCatatanSampel(QStringLiteral("Stok: 40 sparepart di 7 kategori (beberapa kritis dan habis, 2 nonaktif), "
-                                       "12 jasa, 6 paket (1 nonaktif, 1 terblokir)"));
+    auto& pengguna = sampel.bagian<DataPengguna>();
+    if (!pengguna.cari(QStringLiteral("gudang"))) {
+        PenggunaSampel g;
+        g.id = 31;
+        g.username = QStringLiteral("gudang");
+        g.telepon = QStringLiteral("081200000031");
+        g.password = QStringLiteral("gudang123");
+        g.nama = QStringLiteral("Dedi Kurniawan");
+        g.peran = QStringLiteral("Admin Gudang");
+        g.idKaryawan = 31;
+        for (const char* izin :
+             {"stok.read", "stok.update", "katalog.read", "katalog.create", "katalog.update", "paket.create",
+              "paket.update", "paket.delete", "purchase-order.read"})
+            g.izin << QString::fromLatin1(izin);
+        g.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+        pengguna.daftar.push_back(g);
+        tambahCatatanSampel(QStringLiteral(
+            "Akun admin gudang (katalog, stok, paket): gudang (atau 081200000031) / gudang123"));
+    }
+    tambahCatatanSampel(
+        QStringLiteral("Stok: 40 sparepart di 7 kategori (beberapa kritis dan habis, 2 nonaktif), "
+                       "12 jasa, 6 paket (1 nonaktif, 1 terblokir)"));
 }
 
 const DaftarModul daftar("stok", &pasang);

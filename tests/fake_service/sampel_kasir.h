@@ -53,9 +53,21 @@ struct PelangganSampel {
 struct DepositSampel {
     int id = 0;
     QString kode;
-    int pelangganId = 0;
+    int pelangganId = 0;  // 0: a walk-in payer
     std::optional<int> woId;
-    qint64 sisa = 0;
+    qint64 sisa = 0;  // still available to a sale
+    // What the deposits page reads (modul_uang_muka).
+    qint64 jumlah = 0;  // as received; 0: the same as sisa
+    QString metode = QStringLiteral("cash");
+    std::optional<int> akunId{};
+    qint64 potonganMdr = 0;
+    std::optional<double> persenMdr{};
+    QString namaPenitip{};
+    QString catatan{};
+    QString oleh{};
+    QDateTime diterima{};
+    QString kodeNota{};  // the sale that used it up
+    std::optional<QString> alasanKembali{};  // set once refunded
 };
 
 struct WoSampel {

@@ -25,15 +25,6 @@ QStringList badan(const RingkasanShift& r, bool kecil = false)
     return teks(dokumen_dm_teks::teksRingkasanShiftDotMatrix(r, dm(kecil)).baris);
 }
 
-// The line that starts with the label, or an empty text.
-QString baris(const QStringList& b, const QString& awal)
-{
-    for (const QString& s : b)
-        if (s.startsWith(awal))
-            return s;
-    return {};
-}
-
 } // namespace
 
 class TstRingkasanShiftDm : public QObject {

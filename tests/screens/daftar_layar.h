@@ -12,6 +12,7 @@
 // state of a page that shows texts the first view does not.
 #include "data/menu.h"
 #include "screens/kasir/kasir_page.h"
+#include "screens/label/dialog_cetak_label.h"
 #include "screens/login/login_screen.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/shift/dialog_riwayat_shift.h"
@@ -21,6 +22,8 @@
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/wo_page.h"
 #include "screens/wo/wo_page_state.h"
+#include "services/cetak_label.h"
+#include "services/stok_api.h"
 #include "widgets/pilih_tanggal.h"
 #include "widgets/segmen.h"
 
@@ -85,7 +88,7 @@ inline WoPage* papan(Panggung& p, const QString& kode)
 {
     p.masuk(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
     auto* page = p.halaman<WoPage>(Menu::workOrder);
-    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->_detail()); }();
+    [&] { QTRY_VERIFY(page && !page->state()->daftar()->memuat() && page->state()->detail()); }();
     if (kode.isEmpty())
         return page;
     ModelDaftar<WoRuvo>* m = page->daftar()->model();
@@ -97,7 +100,7 @@ inline WoPage* papan(Panggung& p, const QString& kode)
     p.tekan(Qt::Key_Up);
     for (int i = 0; i < baris; ++i)
         p.tekan(Qt::Key_Down);
-    [&] { QTRY_VERIFY(page->state()->_detail() && page->state()->_detail()->kode == kode); }();
+    [&] { QTRY_VERIFY(page->state()->detail() && page->state()->detail()->kode == kode); }();
     p.tunggu();
     return page;
 }
@@ -137,209 +140,301 @@ inline QList<Layar> semuaLayar()
                        }});
     daftar += QList<Layar>{
         {QStringLiteral("login"),
-         [](Panggung& p) {
-             p.mulaiSeperti();
-             p.tampilkan(std::make_unique<LoginScreen>());
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                p.mulaiSeperti();
+                p.tampilkan(std::make_unique<LoginScreen>());
+                p.tunggu(200);
+            }},
         {QStringLiteral("kasir:nota+voucher+antrean"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.tekan(Qt::Key_F10);
-             p.dialog();
-             p.periksa(QStringLiteral("diskon nota"));
-             klikSegmen(p, QStringLiteral("diskonNotaJenis"), 1);
-             p.ketik(QStringLiteral("HEMAT10"));
-             p.tekan(Qt::Key_Return);
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F10);
+                p.dialog();
+                p.periksa(QStringLiteral("diskon nota"));
+                klikSegmen(p, QStringLiteral("diskonNotaJenis"), 1);
+                p.ketik(QStringLiteral("HEMAT10"));
+                p.tekan(Qt::Key_Return);
+                p.tunggu(200);
+            }},
         {QStringLiteral("kasir:scan"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.tekan(Qt::Key_F1);
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F1);
+                p.dialog();
+            }},
         {QStringLiteral("kasir:nota-tersimpan"),
-         [](Panggung& p) {
-             p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
-             p.tekan(Qt::Key_F3);
-             p.dialog();
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                p.tekan(Qt::Key_F3);
+                p.dialog();
+                p.tunggu(200);
+            }},
         {QStringLiteral("kasir:pelanggan"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.tekan(Qt::Key_F4);
-             p.dialog();
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F4);
+                p.dialog();
+                p.tunggu(200);
+            }},
         {QStringLiteral("kasir:item-manual"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.klik(QStringLiteral("tombolItemManual"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.klik(QStringLiteral("tombolItemManual"));
+                p.dialog();
+            }},
         {QStringLiteral("kasir:diskon-baris"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.tekan(Qt::CTRL | Qt::Key_D);
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::CTRL | Qt::Key_D);
+                p.dialog();
+            }},
         {QStringLiteral("kasir:campuran"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.klik(QStringLiteral("tautanCampuran"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.klik(QStringLiteral("tautanCampuran"));
+                p.dialog();
+            }},
         {QStringLiteral("kasir:printer-struk"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.klik(QStringLiteral("statusPrinter"));
-             p.dialog();
-             p.tunggu(300);
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.klik(QStringLiteral("statusPrinter"));
+                p.dialog();
+                p.tunggu(300);
+            }},
         {QStringLiteral("kasir:terjual"),
-         [](Panggung& p) {
-             kasirBerisi(p);
-             p.tekan(Qt::Key_F6);
-             p.tekan(Qt::Key_F12);
-             p.cari(QStringLiteral("kotakSelesai"));
-             p.tunggu(300);
-         }},
+            [](Panggung& p) {
+                kasirBerisi(p);
+                p.tekan(Qt::Key_F6);
+                p.tekan(Qt::Key_F12);
+                p.cari(QStringLiteral("kotakSelesai"));
+                p.tunggu(300);
+            }},
+        {QStringLiteral("stok:gudang"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                klikSegmen(p, QStringLiteral("segmenStok"), 1);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("sparepart kritis"));
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("jasa"));
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+            }},
         {QStringLiteral("wo:garansi"),
-         [](Panggung& p) {
-             papan(p, QStringLiteral("WO-2412-0036"));
-             p.periksa(QStringLiteral("klaim terbuka"));
-             p.klik(QStringLiteral("wo-selesai-klaim"));
-             p.periksa(QStringLiteral("klaim siap"));
-             p.klik(QStringLiteral("wo-selesai-klaim"));
-             p.tunggu(300);
-         }},
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0036"));
+                p.periksa(QStringLiteral("klaim terbuka"));
+                p.klik(QStringLiteral("wo-selesai-klaim"));
+                p.periksa(QStringLiteral("klaim siap"));
+                p.klik(QStringLiteral("wo-selesai-klaim"));
+                p.tunggu(300);
+            }},
         {QStringLiteral("wo:menunggu-part"), [](Panggung& p) { papan(p, QStringLiteral("WO-2412-0034")); }},
         {QStringLiteral("wo:mekanik"),
-         [](Panggung& p) {
-             papan(p, QStringLiteral("WO-2412-0036"));
-             p.klik(QStringLiteral("wo-ganti-mekanik"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0036"));
+                p.klik(QStringLiteral("wo-ganti-mekanik"));
+                p.dialog();
+            }},
         {QStringLiteral("wo:ubah-km"),
-         [](Panggung& p) {
-             papan(p, QStringLiteral("WO-2412-0034"));
-             p.klik(QStringLiteral("tautan:Ubah km"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0034"));
+                p.klik(QStringLiteral("tautan:Ubah km"));
+                p.dialog();
+            }},
         {QStringLiteral("wo:ubah-keluhan"),
-         [](Panggung& p) {
-             papan(p, QStringLiteral("WO-2412-0034"));
-             p.klik(QStringLiteral("tautan:Ubah keluhan"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0034"));
+                p.klik(QStringLiteral("tautan:Ubah keluhan"));
+                p.dialog();
+            }},
         {QStringLiteral("wo:tunggu-part"),
-         [](Panggung& p) {
-             papan(p, QStringLiteral("WO-2412-0032"));
-             p.klik(QStringLiteral("aksi:Tunggu Part"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("aksi:Tunggu Part"));
+                p.dialog();
+            }},
         {QStringLiteral("wo:batalkan"),
-         [](Panggung& p) {
-             papan(p, QStringLiteral("WO-2412-0032"));
-             p.klik(QStringLiteral("aksi:Batalkan"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("aksi:Batalkan"));
+                p.dialog();
+            }},
         {QStringLiteral("wo:ubah-item"),
-         [](Panggung& p) {
-             papan(p, QStringLiteral("WO-2412-0032"));
-             p.klik(QStringLiteral("tautan:Ubah item"));
-             p.dialog();
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                papan(p, QStringLiteral("WO-2412-0032"));
+                p.klik(QStringLiteral("tautan:Ubah item"));
+                p.dialog();
+                p.tunggu(200);
+            }},
         {QStringLiteral("wo:form-baru"),
-         [](Panggung& p) {
-             formWo(p);
-             p.periksa(QStringLiteral("kendaraan terdaftar"));
-             p.klik(QStringLiteral("saklarGaransi"));
-             p.periksa(QStringLiteral("klaim garansi"));
-             p.klik(QStringLiteral("cariPart"));
-             p.ketik(QStringLiteral("o"));
-             p.tunggu(300);
-             p.periksa(QStringLiteral("popup sparepart"));
-             p.tekan(Qt::Key_Return);
-             p.tekan(Qt::Key_Escape);
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                formWo(p);
+                p.periksa(QStringLiteral("kendaraan terdaftar"));
+                p.klik(QStringLiteral("saklarGaransi"));
+                p.periksa(QStringLiteral("klaim garansi"));
+                p.klik(QStringLiteral("cariPart"));
+                p.ketik(QStringLiteral("o"));
+                p.tunggu(300);
+                p.periksa(QStringLiteral("popup sparepart"));
+                p.tekan(Qt::Key_Return);
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(200);
+            }},
         {QStringLiteral("wo:form-estimasi"),
-         [](Panggung& p) {
-             formWo(p);
-             p.klik(QStringLiteral("tombolSebagaiEstimasi"));
-             p.dialog();
-         }},
+            [](Panggung& p) {
+                formWo(p);
+                p.klik(QStringLiteral("tombolSebagaiEstimasi"));
+                p.dialog();
+            }},
         {QStringLiteral("riwayat-servis:info-pelanggan"),
-         [](Panggung& p) {
-             p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayatServis);
-             auto* page = p.halaman<RiwayatServisPage>(Menu::riwayatServis);
-             p.tunggu(200);
-             page->bukaInfoPelanggan();
-             p.dialog();
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayatServis);
+                auto* page = p.halaman<RiwayatServisPage>(Menu::riwayatServis);
+                p.tunggu(200);
+                page->bukaInfoPelanggan();
+                p.dialog();
+                p.tunggu(200);
+            }},
         {QStringLiteral("riwayat:piutang-30-hari"),
-         [](Panggung& p) {
-             // The credit tab's count and a month-long range.
-             p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayat);
-             p.tunggu(200);
-             p.tekan(Qt::Key_F6);
-             p.tekan(Qt::Key_F6);
-             klikSegmen(p, QStringLiteral("segmenPeriode"), 4);
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                // The credit tab's count and a month-long range.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayat);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F6);
+                p.tekan(Qt::Key_F6);
+                klikSegmen(p, QStringLiteral("segmenPeriode"), 4);
+                p.tunggu(200);
+            }},
+        {QStringLiteral("pelanggan:kendaraan+baru"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pelanggan);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.periksa(QStringLiteral("kendaraan"));
+                p.tekan(Qt::Key_F4);
+                p.tunggu(200);
+            }},
         {QStringLiteral("bar:tema"),
-         [](Panggung& p) {
-             p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
-             jalankan(p, dialog_tema::tampilkanDialogTema(p.jendela.get()));
-         }},
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                jalankan(p, dialog_tema::tampilkanDialogTema(p.jendela.get()));
+            }},
         {QStringLiteral("bar:riwayat-shift"),
-         [](Panggung& p) {
-             p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
-             jalankan(p, dialog_riwayat_shift::tampilkanDialogRiwayatShift(p.jendela.get()));
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                jalankan(p, dialog_riwayat_shift::tampilkanDialogRiwayatShift(p.jendela.get()));
+                p.tunggu(200);
+                p.periksa(QStringLiteral("halaman pertama"));
+                p.klik(QStringLiteral("riwayat-shift-lagi"));
+                p.tunggu(200);
+            }},
         {QStringLiteral("bar:tutup-shift"),
-         [](Panggung& p) {
-             p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
-             jalankan(p, dialog_shift::tampilkanDialogTutupShift(p.jendela.get()));
-             p.tunggu(200);
-         }},
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("kasir2"), sandiKasir, Menu::kasir);
+                jalankan(p, dialog_shift::tampilkanDialogTutupShift(p.jendela.get()));
+                p.tunggu(200);
+                p.ketik(QStringLiteral("1955000"));
+                p.periksa(QStringLiteral("hitung"));
+                p.klik(QStringLiteral("tutup-shift-tautan-pecahan"));
+                p.klik(QStringLiteral("pecahan-100000"));
+                p.periksa(QStringLiteral("pecahan"));
+                p.klik(QStringLiteral("tutup-shift-tutup"));
+                p.klik(QStringLiteral("tutup-shift-tutup"));
+                p.cari(QStringLiteral("tutup-shift-hasil"));
+                p.tunggu(200);
+            }},
         {QStringLiteral("pengaturan:dokumen+kertas+mode"),
-         [](Panggung& p) {
-             p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pengaturan);
-             p.tunggu(300);
-             // The preview sheets are a picture of the paper at a small
-             // scale: their lines follow the paper's own rules (the
-             // print layouts' tests), not the screen's.
-             p.abaikan = {QStringLiteral("lembarThermal"), QStringLiteral("lembarDm"),
-                          QStringLiteral("lembarA4")};
-             // Every document, on every paper it takes, in both modes.
-             for (const QString& d : nama(p, QStringLiteral("dokumen-"))) {
-                 p.klik(d);
-                 for (const QString& k : nama(p, QStringLiteral("kertas-"))) {
-                     p.klik(k);
-                     p.periksa(d + QLatin1Char('/') + k);
-                     if (!nama(p, QStringLiteral("mode")).contains(QStringLiteral("mode")))
-                         continue;
-                     for (int i : {1, 0}) {
-                         klikSegmen(p, QStringLiteral("mode"), i);
-                         p.periksa(d + QLatin1Char('/') + k + QStringLiteral("/mode ") + QString::number(i));
-                     }
-                 }
-             }
-         }},
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pengaturan);
+                p.tunggu(300);
+                // The preview sheets are a picture of the paper at a small
+                // scale: their lines follow the paper's own rules (the
+                // print layouts' tests), not the screen's.
+                p.abaikan = {QStringLiteral("lembarThermal"), QStringLiteral("lembarDm"), QStringLiteral("lembarA4")};
+                // Every document, on every paper it takes, in both modes.
+                for (const QString& d : nama(p, QStringLiteral("dokumen-"))) {
+                    p.klik(d);
+                    for (const QString& k : nama(p, QStringLiteral("kertas-"))) {
+                        p.klik(k);
+                        p.periksa(d + QLatin1Char('/') + k);
+                        if (!nama(p, QStringLiteral("mode")).contains(QStringLiteral("mode")))
+                            continue;
+                        for (int i : {1, 0}) {
+                            klikSegmen(p, QStringLiteral("mode"), i);
+                            p.periksa(d + QLatin1Char('/') + k + QStringLiteral("/mode ") + QString::number(i));
+                        }
+                    }
+                }
+            }},
+        {QStringLiteral("uang-muka:form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::uangMuka);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F4);
+                p.tunggu();
+                p.tekan(Qt::Key_Return);
+                p.periksa(QStringLiteral("lengkapi"));
+                p.tekan(Qt::Key_Space);
+                p.dialog();
+                p.periksa(QStringLiteral("pilih work order"));
+                p.tekan(Qt::Key_Down);
+                p.tekan(Qt::Key_Return);
+                p.tunggu(200);
+                p.klik(QStringLiteral("isian-jumlah"));
+                p.ketik(QStringLiteral("1500000"));
+                klikSegmen(p, QStringLiteral("segmenMetode"), 2);
+                p.klik(QStringLiteral("bingkaiRekening"));
+                p.tekan(Qt::Key_Right);
+                p.tekan(Qt::Key_Right);
+                p.periksa(QStringLiteral("qris"));
+                klikSegmen(p, QStringLiteral("segmenUntuk"), 2);
+                p.tunggu(200);
+            }},
+        {QStringLiteral("uang-muka:kembalikan"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::uangMuka);
+                p.tunggu(200);
+                p.klik(QStringLiteral("tab:Dikembalikan"));
+                p.tunggu(200);
+                p.periksa(QStringLiteral("dikembalikan"));
+                p.klik(QStringLiteral("tab:Dipegang"));
+                p.tunggu(200);
+                p.klik(QStringLiteral("tombolKembalikanDp"));
+                p.dialog();
+            }},
+        {QStringLiteral("stok:cetak-label"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);
+                // QR code: the longest hint; then each language with its
+                // own options.
+                uji::tunggu(cetak_label::simpanPengaturanLabel(PengaturanLabel{}.salin({.jenisKode = JenisKode::qr})));
+                QList<PartRuvo> part = uji::tunggu(stok_api::muatStok(QStringLiteral("kampas"), 3)).baris;
+                jalankan(p, dialog_cetak_label::tampilkanDialogCetakLabel(p.jendela.get(), part));
+                p.tunggu(300);
+                for (int i = 0; i < 3; ++i) {
+                    p.periksa(BahasaLabel::semua()[size_t(i)].nama());
+                    p.klik(QStringLiteral("label-bahasa"));
+                    p.tekan(Qt::Key_Down);
+                    p.tekan(Qt::Key_Return);
+                    p.tunggu(100);
+                }
+            }},
+        {QStringLiteral("stok:cetak-label-kosong"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::stok);
+                jalankan(p, dialog_cetak_label::tampilkanDialogCetakLabel(p.jendela.get(), {}));
+                p.tunggu(300);
+            }},
         {QStringLiteral("pilih-tanggal"),
-         [](Panggung& p) {
-             p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
-             const QDate hari = QDate::currentDate();
-             jalankan(
-                 p, pilih_tanggal::pilihTanggal(p.jendela.get(), hari, hari.addDays(-30), hari.addDays(60)));
-         }},
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
+                const QDate hari = QDate::currentDate();
+                jalankan(p, pilih_tanggal::pilihTanggal(p.jendela.get(), hari, hari.addDays(-30), hari.addDays(60)));
+            }},
     };
     return daftar;
 }

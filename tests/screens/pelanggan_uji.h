@@ -23,10 +23,13 @@
 #include "sampel_pengguna.h"
 #include "uji.h"
 
+#include "ui_state/model_daftar.h"
+
 #include <QApplication>
 #include <QListView>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 namespace uji {
@@ -57,12 +60,13 @@ struct PelangganUji {
     void buka()
     {
         server->bersihkanLog();
-        page = std::make_unique<PelangganPage>(fokusPage.get(), PelangganPage::Opsi{&pembuka, 10});
+        page = std::make_unique<PelangganPage>(fokusPage.get(), PelangganPage::Opsi{&pembuka, std::chrono::milliseconds(10)});
         page->resize(1366, 768);
         page->show();
         page->activateWindow();
         fokusPage->mintaFokus();
-        QTRY_VERIFY_WITH_TIMEOUT(!s()->_memuat && s()->_form && !s()->_memuatDetail && !s()->_tipe.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s()->daftar()->memuat() && s()->form() && !s()->memuatDetail() && !s()->tipe().isEmpty(),
+                                 5000);
         QTRY_VERIFY(server->hitung("GET", "/master/customers") >= 2);
     }
 
@@ -106,14 +110,12 @@ struct PelangganUji {
     // Clicks the list row of the customer (or vehicle) with this id.
     void klikBaris(qint64 id)
     {
-        DaftarPelanggan* d = page->findChild<DaftarPelanggan*>();
-        const bool kend = s()->_mode == QLatin1String("veh");
-        int baris = -1;
-        for (int i = 0; i < (kend ? s()->_kend.size() : s()->_plg.size()); ++i)
-            if ((kend ? s()->_kend[i].id : s()->_plg[i].id) == id)
-                baris = i;
+        const bool kend = s()->mode() == PelangganPageState::Mode::kendaraan;
+        PanelDaftar* d = kend ? static_cast<PanelDaftar*>(page->daftarKendaraan()) : page->daftarPelanggan();
+        const int baris = kend ? page->daftarKendaraan()->model()->barisDari(id)
+                               : page->daftarPelanggan()->model()->barisDari(id);
         QVERIFY(baris >= 0);
-        const QRect r = d->tampilan()->visualRect(d->model()->index(baris));
+        const QRect r = d->tampilan()->visualRect(d->tampilan()->model()->index(baris, 0));
         QTest::mouseClick(d->tampilan()->viewport(), Qt::LeftButton, {}, r.center());
     }
 

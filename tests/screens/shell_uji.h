@@ -48,4 +48,23 @@ inline std::unique_ptr<Shell> tampilkan(std::unique_ptr<Shell> s, QSize ukuran)
     return s;
 }
 
+// The visible widget of that name under akar (once widgets deleted later
+// are gone), or null.
+inline QWidget* terlihat(QWidget* akar, const QString& nama)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* x : akar->findChildren<QWidget*>(nama))
+        if (x->isVisible())
+            return x;
+    return nullptr;
+}
+
+// Waits for the visible widget of that name and clicks its middle.
+inline void klikTerlihat(QWidget* akar, const QString& nama)
+{
+    QWidget* x = nullptr;
+    QTRY_VERIFY2((x = terlihat(akar, nama)) != nullptr, qPrintable(nama));
+    QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
+}
+
 } // namespace uji

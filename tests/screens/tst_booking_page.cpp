@@ -194,7 +194,7 @@ private Q_SLOTS:
         QTest::keyClicks(tempatFokus(), QStringLiteral("9001"));
         QTRY_VERIFY(kueriDaftar().last().startsWith(QStringLiteral("q=9001&")));
         QTRY_COMPARE(s()->daftar()->baris().size(), 1);
-        QCOMPARE(s()->_kini()->plat, QStringLiteral("B 9001 SNM"));
+        QCOMPARE(s()->kini()->plat, QStringLiteral("B 9001 SNM"));
     }
 
     // The tabs count from the counters; "Batal" is what the others leave.
@@ -230,13 +230,13 @@ private Q_SLOTS:
         // The button took the focus; the user clicks back into the plate.
         QTest::mouseClick(page->form()->isianPlat()->editor(), Qt::LeftButton);
         QTest::keyClicks(tempatFokus(), QStringLiteral("b3456kjt"));
-        QTRY_VERIFY(s()->_form()->kendaraan.has_value());
+        QTRY_VERIFY(s()->form()->kendaraan.has_value());
         QTRY_VERIFY(cari<QWidget>(QStringLiteral("kotakTerdaftar"))->isVisible());
         QVERIFY(teks(QStringLiteral("teksTerdaftar"))
                     .startsWith(QStringLiteral("Kendaraan terdaftar: Honda Vario 125 · ")));
         QVERIFY(!cari<QWidget>(QStringLiteral("isianNama"))->isVisible());
         QCOMPARE(teks(QStringLiteral("teksKurang")), QString());
-        const qint64 idKendaraan = s()->_form()->kendaraan->id;
+        const qint64 idKendaraan = s()->form()->kendaraan->id;
         klik(QStringLiteral("tombolSimpanBooking"));
         QTRY_COMPARE(kiriman("POST").size(), 1);
         QCOMPARE(kiriman("POST").first().json(),
@@ -246,9 +246,9 @@ private Q_SLOTS:
                        {"vehicle_id", idKendaraan}}));
         const fake::BookingSampel baru = sampel->bagian<fake::DataBooking>().booking.last();
         QTRY_COMPARE(pesan(), QStringLiteral("Booking ") + baru.kode + QStringLiteral(" tersimpan"));
-        QTRY_VERIFY(!s()->_form() && !s()->daftar()->memuat());
-        QCOMPARE(s()->_filterStatus(), std::optional<StatusBooking>(StatusBooking::terjadwal));
-        QCOMPARE(s()->_kodeRentang(), QStringLiteral("semua"));
+        QTRY_VERIFY(!s()->form() && !s()->daftar()->memuat());
+        QCOMPARE(s()->filterStatus(), std::optional<StatusBooking>(StatusBooking::terjadwal));
+        QCOMPARE(s()->kodeRentang(), QStringLiteral("semua"));
         QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(baru.id));
     }
 
@@ -258,7 +258,7 @@ private Q_SLOTS:
     {
         buka();
         tekan(Qt::Key_F4);
-        QTRY_VERIFY(s()->_form());
+        QTRY_VERIFY(s()->form());
         pilihOpsi(QStringLiteral("pilihJam"), QStringLiteral("10:00"));
         QTRY_COMPARE(
             teks(QStringLiteral("teksBentrok")),
@@ -306,10 +306,10 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), isi);
         QTest::keyClick(isi, Qt::Key_Right);
         QTest::keyClick(isi, Qt::Key_Return);
-        QTRY_COMPARE(s()->_form()->tanggal.date(), jam::sekarang().date().addDays(1));
+        QTRY_COMPARE(s()->form()->tanggal.date(), jam::sekarang().date().addDays(1));
         QTRY_COMPARE(teks(QStringLiteral("teksBentrok")), QString());
         QCOMPARE(cari<KotakTanggal>(QStringLiteral("kotakTanggal"))->teks(),
-            booking_page::_tglPanjang(s()->_form()->tanggal));
+            booking_page::_tglPanjang(s()->form()->tanggal));
     }
 
     // A reschedule without a time sends an empty "booking_time"; the
@@ -334,7 +334,7 @@ private Q_SLOTS:
                        {"note", b.catatan.toStdString()}}));
         QTRY_COMPARE(pesan(), QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" diubah"));
         // The silent reload brings the booking back without its time, still selected.
-        QTRY_VERIFY(s()->_kini() && !s()->_kini()->jam);
+        QTRY_VERIFY(s()->kini() && !s()->kini()->jam);
         QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(b.id));
     }
 
@@ -434,12 +434,12 @@ private Q_SLOTS:
         tekan(Qt::Key_F4);
         QTRY_VERIFY(page->form()->isianPlat() && page->form()->isianPlat()->punyaFokus());
         QTest::keyClicks(tempatFokus(), QStringLiteral("b3456kjt"));
-        QTRY_VERIFY(s()->_form()->kendaraan.has_value());
+        QTRY_VERIFY(s()->form()->kendaraan.has_value());
         server->bersihkanLog();
         QWidget* simpan = cari<QWidget>(QStringLiteral("tombolSimpanBooking"));
         const QPoint titik = simpan->mapTo(induk.get(), simpan->rect().center());
         uji::klikGanda(simpan, [&] {
-            QTRY_VERIFY(!s()->sibuk() && !s()->_form() && s()->daftar()->idTerpilih());
+            QTRY_VERIFY(!s()->sibuk() && !s()->form() && s()->daftar()->idTerpilih());
             segarkan();
             QWidget* di = induk->childAt(titik);
             while (di && !qobject_cast<Tbl*>(di))
@@ -496,16 +496,16 @@ private Q_SLOTS:
         QTest::keyClicks(page->form()->isianPlat()->editor(), QStringLiteral("B 34"));
         QTRY_COMPARE(server->hitung("GET", "/vehicles/lookup"), 1);
         QTest::keyClicks(page->form()->isianPlat()->editor(), QStringLiteral("5"));
-        QTRY_COMPARE(s()->_saranKendaraan().size(), 1);
-        QCOMPARE(s()->_saranKendaraan().first().plat, QStringLiteral("B 3456 KJT"));
+        QTRY_COMPARE(s()->saranKendaraan().size(), 1);
+        QCOMPARE(s()->saranKendaraan().first().plat, QStringLiteral("B 3456 KJT"));
         QTest::qWait(500);
-        QCOMPARE(s()->_saranKendaraan().size(), 1);
-        QCOMPARE(s()->_saranKendaraan().first().plat, QStringLiteral("B 3456 KJT"));
+        QCOMPARE(s()->saranKendaraan().size(), 1);
+        QCOMPARE(s()->saranKendaraan().first().plat, QStringLiteral("B 3456 KJT"));
         // Down and Enter choose the highlighted result.
         tekan(Qt::Key_Down);
         tekan(Qt::Key_Return);
-        QTRY_VERIFY(s()->_form()->kendaraan.has_value());
-        QCOMPARE(s()->_form()->plat, QStringLiteral("B 3456 KJT"));
+        QTRY_VERIFY(s()->form()->kendaraan.has_value());
+        QCOMPARE(s()->form()->plat, QStringLiteral("B 3456 KJT"));
     }
 
     // Review pictures: the whole sample week, and the form with a full slot.
@@ -513,10 +513,10 @@ private Q_SLOTS:
     {
         buka();
         klik(QStringLiteral("tab:Semua"));
-        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->_filterStatus());
+        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->filterStatus());
         auto* rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
         QTest::mouseClick(rentang->segmen().at(3), Qt::LeftButton);
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_kodeRentang() == QStringLiteral("semua"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->kodeRentang() == QStringLiteral("semua"));
         pilihYang([](const BookingRuvo& b) {
             return b.catatan.size() > 0 && b.status == StatusBooking::terjadwal;
         });

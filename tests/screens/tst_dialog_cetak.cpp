@@ -28,7 +28,7 @@ struct PlatformUji : PlatformCetak {
     QCoro::Task<QStringList> daftarPrinter() override { co_return QStringList(printer); }
 };
 
-PengaturanCetak struk() { return pengaturan_cetak::pengaturanUntuk(JenisCetak::struk); }
+PengaturanCetak setelanStruk() { return pengaturan_cetak::pengaturanUntuk(JenisCetak::struk); }
 
 } // namespace
 
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QTRY_VERIFY(isi()->printer().has_value());
         // A saved printer that is no longer installed stays listed and chosen.
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk,
-                                                            struk().salin({.printer = QStringLiteral("Printer Lama")})));
+                                                            setelanStruk().salin({.printer = QStringLiteral("Printer Lama")})));
         auto* pilih = qobject_cast<PilihDasar*>(w(QStringLiteral("pilihPrinter")));
         QCOMPARE(pilih->teksTampil(), QStringLiteral("Printer Lama (tidak terdeteksi)"));
         // The first option removes the printer.
@@ -87,15 +87,15 @@ private Q_SLOTS:
         daftar->setCurrentRow(0);
         QTest::keyClick(daftar, Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QVERIFY(!struk().printer);
+        QVERIFY(!setelanStruk().printer);
         // Paper: A5 stays, with its 70 columns at the next test print.
         auto* kertas = qobject_cast<SegmenDasar*>(w(QStringLiteral("kertas")));
         klik(kertas->segmen().at(3));
-        QCOMPARE(struk().kertas, KertasCetak(KertasCetak::a5));
+        QCOMPARE(setelanStruk().kertas, KertasCetak(KertasCetak::a5));
         klik(w(QStringLiteral("otomatis")));
-        QVERIFY(!struk().otomatis);
+        QVERIFY(!setelanStruk().otomatis);
         klik(w(QStringLiteral("otomatis")));
-        QVERIFY(struk().otomatis);
+        QVERIFY(setelanStruk().otomatis);
         // "Tutup" closes from inside the running loop.
         klik(w(QStringLiteral("tutup")));
         QTRY_VERIFY(t.isReady());

@@ -80,7 +80,7 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
                                                        }),
                                {1366, 768});
         QVERIFY(shell);
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_detail());
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->detail());
     }
 
     QList<fake::Permintaan> kiriman(const QByteArray& method)
@@ -99,20 +99,8 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
                 return it->kueri;
         return {};
     }
-    QWidget* w(const QString& nama)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* x : shell->findChildren<QWidget*>(nama))
-            if (x->isVisible())
-                return x;
-        return nullptr;
-    }
-    void klik(const QString& nama)
-    {
-        QWidget* x = nullptr;
-        QTRY_VERIFY2((x = w(nama)) != nullptr, qPrintable(nama));
-        QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
-    }
+    QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
+    void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
     void tekan(Qt::Key k)
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), k);
@@ -142,7 +130,7 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
             tekan(Qt::Key_Up);
         for (int i = 0; i < baris; ++i)
             tekan(Qt::Key_Down);
-        QTRY_VERIFY(s()->_detail() && s()->_detail()->kode == kode);
+        QTRY_VERIFY(s()->detail() && s()->detail()->kode == kode);
     }
 
 private Q_SLOTS:
@@ -166,9 +154,9 @@ private Q_SLOTS:
     {
         buka();
         QCOMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
-        QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
+        QCOMPARE(s()->status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
         QCOMPARE(page()->daftar()->model()->rowCount(), 3);
-        QCOMPARE(s()->_detail()->kode, QStringLiteral("EST-2411-0012"));
+        QCOMPARE(s()->detail()->kode, QStringLiteral("EST-2411-0012"));
         QVERIFY(w(QStringLiteral("estimasi-setuju")) && w(QStringLiteral("estimasi-tolak")));
         QVERIFY(!w(QStringLiteral("estimasi-jadi-wo")));
         QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("1–3 dari 3"));
@@ -183,7 +171,7 @@ private Q_SLOTS:
         klik(QStringLiteral("tab:Semua"));
         QTRY_VERIFY(!s()->daftar()->memuat());
         QCOMPARE(kueriTerakhir(), QByteArray("page=1&page_size=25"));
-        QCOMPARE(s()->_status(), std::nullopt);
+        QCOMPARE(s()->status(), std::nullopt);
         QCOMPARE(page()->daftar()->model()->rowCount(), 7);
         // The expired one reads so, in upper case in the detail.
         pilih(QStringLiteral("EST-2411-0009"));
@@ -233,7 +221,7 @@ private Q_SLOTS:
         server->skrip("POST", "/estimates/909/approve",
                       Balasan::galat(422, QStringLiteral("x"), QStringLiteral("Estimasi sudah kedaluwarsa.")));
         QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(909));
-        s()->_setujui(*s()->_kini());
+        s()->setujui(*s()->kini());
         QTRY_COMPARE(pesan(), QStringLiteral("Estimasi sudah kedaluwarsa."));
         QVERIFY(pesanGalat());
     }
@@ -243,10 +231,10 @@ private Q_SLOTS:
     void setujuKlikGanda()
     {
         buka();
-        QCOMPARE(s()->_detail()->kode, QStringLiteral("EST-2411-0012"));
+        QCOMPARE(s()->detail()->kode, QStringLiteral("EST-2411-0012"));
         server->bersihkanLog();
         uji::klikGanda(w(QStringLiteral("estimasi-setuju")), [&] {
-            QTRY_VERIFY(!s()->_sibuk() && s()->daftar()->idTerpilih() == std::optional<qint64>(911)
+            QTRY_VERIFY(!s()->sibuk() && s()->daftar()->idTerpilih() == std::optional<qint64>(911)
                 && w(QStringLiteral("estimasi-setuju")));
         });
         QVERIFY(uji::tungguMenganggur());
@@ -267,7 +255,7 @@ private Q_SLOTS:
         QFETCH(bool, skrip);
         buka();
         klik(QStringLiteral("tab:Disetujui"));
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_detail() && s()->_detail()->kode == QStringLiteral("EST-2411-0010"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->detail() && s()->detail()->kode == QStringLiteral("EST-2411-0010"));
         if (skrip)
             server->skrip("POST", "/estimates/910/convert-wo", Balasan::data(Json{{"wo_id", 7}, {"wo_code", "WO-7"}}));
         server->bersihkanLog();
@@ -283,7 +271,7 @@ private Q_SLOTS:
         // The board shows the new work order selected.
         auto* papan = static_cast<WoPage*>(shell->halaman(Menu::workOrder));
         const QString kode = pesan().section(u' ', 2);
-        QTRY_VERIFY(papan->state()->_terpilih() && papan->state()->_terpilih()->kode == kode);
+        QTRY_VERIFY(papan->state()->terpilih() && papan->state()->terpilih()->kode == kode);
         QCOMPARE(wo_api::woUntukDipilih().nilai(), std::nullopt);
     }
 
@@ -296,10 +284,10 @@ private Q_SLOTS:
         QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(911));
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
         klik(QStringLiteral("tab:Semua"));
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_status() == std::nullopt);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->status() == std::nullopt);
         estimasi_api::estimasiBaru().atur(912);
-        QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
-        QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 912);
+        QCOMPARE(s()->status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == 912);
         // The detail may arrive before the list's request reaches the service.
         QTRY_COMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::nullopt);
@@ -313,7 +301,7 @@ private Q_SLOTS:
     {
         buka();
         klik(QStringLiteral("tab:Disetujui"));
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_status() == StatusEstimasi::disetujui);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->status() == StatusEstimasi::disetujui);
         tekan(Qt::Key_F4);
         QTRY_VERIFY(w(QStringLiteral("formWoBaru")));
         auto* form = static_cast<FormWoBaru*>(w(QStringLiteral("formWoBaru")));
@@ -352,7 +340,7 @@ private Q_SLOTS:
         ketik("isianNama", QStringLiteral("Sari Wulandari"));
         ketik("isianKeluhan", QStringLiteral("Minta penawaran ganti kampas rem"));
         klik(QStringLiteral("jasa:101"));
-        QTRY_VERIFY(form->state()->_galatForm().isEmpty());
+        QTRY_VERIFY(form->state()->galatForm().isEmpty());
         QDir folder(QCoreApplication::applicationDirPath());
         folder.mkpath(QStringLiteral("tangkapan"));
         // The picture waits for the redrawn segments to be laid out.
@@ -377,10 +365,10 @@ private Q_SLOTS:
         QVERIFY(!pesanGalat());
         const QString kode = pesan().mid(9).chopped(10);
         QVERIFY2(pesan() == QStringLiteral("Estimasi ") + kode + QStringLiteral(" tersimpan"), qPrintable(pesan()));
-        QCOMPARE(s()->_status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
-        QTRY_VERIFY(s()->_detail() && s()->_detail()->kode == kode);
+        QCOMPARE(s()->status(), std::optional<StatusEstimasi>(StatusEstimasi::menunggu));
+        QTRY_VERIFY(s()->detail() && s()->detail()->kode == kode);
         QTRY_COMPARE(kueriTerakhir(), QByteArray("status=pending&page=1&page_size=25"));
-        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(s()->_detail()->id));
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(s()->detail()->id));
         bool diDaftar = false;
         for (int i = 0; i < page()->daftar()->model()->rowCount(); ++i)
             diDaftar = diDaftar || page()->daftar()->model()->baris(i).kode == kode;
@@ -400,7 +388,7 @@ private Q_SLOTS:
         QTest::mouseClick(hapus, Qt::LeftButton, {}, hapus->rect().center());
         klik(QStringLiteral("item-simpan"));
         QTRY_COMPARE(pesan(), QStringLiteral("Item EST-2411-0012 diperbarui"));
-        QTRY_VERIFY(s()->_detail() && s()->_detail()->item.size() == 3);
+        QTRY_VERIFY(s()->detail() && s()->detail()->item.size() == 3);
         QCOMPARE(kiriman("PUT").size(), 1);
     }
 
@@ -486,7 +474,7 @@ private Q_SLOTS:
     {
         buka();
         tekan(Qt::Key_Down);
-        QTRY_VERIFY(s()->_detail() && s()->_detail()->id == 911);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == 911);
         QTest::qWait(300);
         QDir folder(QCoreApplication::applicationDirPath());
         folder.mkpath(QStringLiteral("tangkapan"));

@@ -67,7 +67,7 @@ class TstFormWo : public QObject, uji::LayananSampel {
         l->addWidget(page);
         uji::tampilkan(*induk);
         fokus->mintaFokus();
-        QTRY_VERIFY(!papan()->daftar()->memuat() && !papan()->_daftarMekanik().isEmpty());
+        QTRY_VERIFY(!papan()->daftar()->memuat() && !papan()->daftarMekanik().isEmpty());
     }
     // F4 on the board; the form is there once its catalogue is loaded.
     void bukaForm()
@@ -338,7 +338,7 @@ private Q_SLOTS:
         bukaForm();
         QWidget* jendela = induk->window();
         QTest::mouseClick(RuteDialog::teratas(jendela), Qt::LeftButton, {}, QPoint(4, 4));
-        QTRY_VERIFY(!papan()->_formBuka());
+        QTRY_VERIFY(!papan()->formBuka());
         QTRY_VERIFY(!form());
         tekan(Qt::Key_F4);
         QTRY_VERIFY(form());
@@ -346,7 +346,7 @@ private Q_SLOTS:
         QTest::keyClicks(fokusKini(), QStringLiteral("B 1"));
         QTest::mouseClick(RuteDialog::teratas(jendela), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::qWait(50);
-        QVERIFY(papan()->_formBuka() && form());
+        QVERIFY(papan()->formBuka() && form());
     }
 
     // A booking handed over before the board exists: the shell builds the
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QTRY_COMPARE(s()->isi().partDipilih.size(), size_t(1));
         klik(QStringLiteral("mekanik:Slamet"));
         klik(QStringLiteral("eta:Hari ini"));
-        QTRY_VERIFY(s()->_galatForm().isEmpty());
+        QTRY_VERIFY(s()->galatForm().isEmpty());
         // One request for the customer tiers however often the form redrew.
         QCOMPARE(hitung("GET", "/customer-tiers"), 1);
         QVERIFY(qobject_cast<LabelIsian*>(cari(QStringLiteral("petunjukKaki"))));
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(dokumen_uji::simpanTangkapan(induk->grab(), QStringLiteral("form_wo_terisi")));
 
         tekan(Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(!papan()->_formBuka());
+        QTRY_VERIFY(!papan()->formBuka());
         QTRY_VERIFY(!form());
         QCOMPARE(hitung("POST", "/work-orders"), 1);
         QCOMPARE(hitung("POST", "/bookings/12/done"), 1);
@@ -445,7 +445,7 @@ private Q_SLOTS:
         QCOMPARE(badan["customer"]["name"], Json("Bayu Pratama"));
         QTRY_VERIFY(papan()->daftar()->idTerpilih() && !papan()->daftar()->memuat());
         bool ada = false;
-        for (const WoRuvo& wo : papan()->_daftarWo())
+        for (const WoRuvo& wo : papan()->daftarWo())
             ada = ada || (wo.id == *papan()->daftar()->idTerpilih() && wo.plat == QStringLiteral("B 9012 XYZ"));
         QVERIFY(ada);
     }
@@ -518,7 +518,7 @@ private Q_SLOTS:
         QTRY_COMPARE(teks(QStringLiteral("keteranganBerlaku")), QStringLiteral("Estimasi tidak punya batas waktu."));
         klik(QStringLiteral("tombolSimpanEstimasiDialog"));
         QTRY_COMPARE(hitung("POST", "/estimates"), 1);
-        QTRY_VERIFY(!papan()->_formBuka());
+        QTRY_VERIFY(!papan()->formBuka());
         QVERIFY(estimasi_api::estimasiBaru().nilai());
         QCOMPARE(menuDibuka, QList<Menu>{Menu::estimasi});
         Json badan;

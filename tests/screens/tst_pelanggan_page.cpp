@@ -46,7 +46,7 @@ class TstPelangganPage : public QObject {
     void isiPelangganBaru(const QString& hp)
     {
         u->tekan(Qt::Key_F4);
-        QTRY_VERIFY(u->s()->_baru);
+        QTRY_VERIFY(u->s()->baru());
         u->ketik(QStringLiteral("isianNama"), QStringLiteral("Ani Suryani"));
         u->ketik(QStringLiteral("isianHp"), hp);
         u->ketik(QStringLiteral("isianPlat"), QStringLiteral("b 77 xy"));
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(awal.contains(QStringLiteral("/master/vehicles?sort=tempo&page=1&page_size=10")));
         QVERIFY(awal.contains(QStringLiteral("/master/customer-tiers")));
         // The newest customer is selected once the list is in.
-        QCOMPARE(*u->s()->_plgId, u->data().pelanggan.last().id);
+        QCOMPARE(*u->s()->idPelanggan(), u->data().pelanggan.last().id);
         QCOMPARE(u->w<Paginasi>(QStringLiteral("paginasi"))->findChildren<QWidget*>().isEmpty(), false);
     }
 
@@ -96,13 +96,13 @@ private Q_SLOTS:
         QWidget* pilihan = seg->segmen()[size_t(segmen)];
         QTest::mouseClick(pilihan, Qt::LeftButton, {}, pilihan->rect().center());
         QTRY_COMPARE(u->jalur("GET", "/master/customers").last(), kueri);
-        QTRY_VERIFY(!u->s()->_memuat);
+        QTRY_VERIFY(!u->s()->daftar()->memuat());
         // The key figures stay those of the whole master data.
-        QCOMPARE(angkaKpi(u->s()->_kpiPlg, "total"), u->data().pelanggan.size());
+        QCOMPARE(u->s()->kpiPelanggan().total, u->data().pelanggan.size());
         // Switching to vehicles drops the filter.
         u->tekan(Qt::Key_F6);
         QTRY_VERIFY(u->jalur("GET", "/master/vehicles").contains(QStringLiteral("/master/vehicles?sort=tempo&page=1&page_size=25")));
-        QCOMPARE(u->s()->_saring, QStringLiteral("Semua"));
+        QCOMPARE(u->s()->saring(), QStringLiteral("Semua"));
     }
 
     void limaPuluhSatuPelangganTigaHalaman()
@@ -116,16 +116,17 @@ private Q_SLOTS:
             u->data().pelanggan.append(m);
         }
         u->buka();
-        QCOMPARE(u->s()->jumlahHalaman(), 3);
+        QCOMPARE(u->s()->daftar()->jumlahHalaman(), 3);
         u->tekan(Qt::Key_PageDown);
         u->tekan(Qt::Key_PageDown);
-        QTRY_COMPARE(u->s()->teksPaginasi(), QStringLiteral("51–51 dari 51"));
-        QCOMPARE(u->s()->_plg.size(), 1);
+        // The pager shows the third page at once; its one row comes with the answer.
+        QTRY_COMPARE(u->s()->daftarPelanggan()->baris().size(), 1);
+        QCOMPARE(u->s()->daftar()->teksPaginasi(), QStringLiteral("51–51 dari 51"));
         u->tekan(Qt::Key_PageDown);
         QTRY_COMPARE(u->jalur("GET", "/master/customers").last(),
             QStringLiteral("/master/customers?status=semua&sort=terbaru&page=3&page_size=25"));
-        QTRY_VERIFY(!u->s()->_memuat);
-        QCOMPARE(u->s()->teksPaginasi(), QStringLiteral("51–51 dari 51"));
+        QTRY_VERIFY(!u->s()->daftar()->memuat());
+        QCOMPARE(u->s()->daftar()->teksPaginasi(), QStringLiteral("51–51 dari 51"));
     }
 
     void teleponPendekDitolakTanpaKirim()
@@ -163,10 +164,10 @@ private Q_SLOTS:
         QFETCH(QString, tampil);
         u->buka();
         u->tekan(Qt::Key_F4);
-        QTRY_VERIFY(u->s()->_baru);
+        QTRY_VERIFY(u->s()->baru());
         u->ketik(QStringLiteral("isianHp"), ketik);
         QCOMPARE(u->w<Isian>(QStringLiteral("isianHp"))->teks(), tampil);
-        QCOMPARE(u->s()->_form->telepon, tampil);
+        QCOMPARE(u->s()->form()->telepon, tampil);
         // A digit typed before the leading "+" would move it: refused.
         if (tampil.startsWith(u'+')) {
             QTest::keyClick(u->w<Isian>(QStringLiteral("isianHp"))->editor(), Qt::Key_Home);
@@ -185,8 +186,8 @@ private Q_SLOTS:
         u->tekan(Qt::CTRL | Qt::Key_S);
         QTRY_COMPARE(u->pesan(), QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: Gangguan server"));
         QCOMPARE(u->jalur("POST"), (QStringList{QStringLiteral("/master/customers"), QStringLiteral("/master/vehicles")}));
-        QTRY_VERIFY(!u->s()->_menyimpan);
-        QVERIFY(u->s()->_baru);
+        QTRY_VERIFY(!u->s()->menyimpan());
+        QVERIFY(u->s()->baru());
         QCOMPARE(u->w<Tbl>(QStringLiteral("tombolSimpan"))->param().label, QStringLiteral("Tambahkan"));
 
         u->server->bersihkanLog();
@@ -198,7 +199,7 @@ private Q_SLOTS:
         const auto& k = u->data().kendaraan.last();
         QCOMPARE(k.plat, QStringLiteral("B 77 XY"));
         QCOMPARE(*k.pemilikId, u->data().pelanggan.last().id);
-        QTRY_VERIFY(!u->s()->_baru && u->s()->_form && u->s()->_form->id == u->data().pelanggan.last().id);
+        QTRY_VERIFY(!u->s()->baru() && u->s()->form() && u->s()->form()->id == u->data().pelanggan.last().id);
     }
 
     // Saved but not found again: the next save updates the same customer.
@@ -212,7 +213,7 @@ private Q_SLOTS:
             Balasan::data({{"rows", Json::array()}, {"total", 0}}));
         u->tekan(Qt::CTRL | Qt::Key_S);
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Ditambahkan: Ani Suryani"));
-        QTRY_VERIFY(u->s()->_form && u->s()->_form->id && !u->s()->_kotor());
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id && !u->s()->kotor());
         u->server->bersihkanLog();
         u->ketik(QStringLiteral("isianNama"), QStringLiteral(" Putri"));
         u->tekan(Qt::CTRL | Qt::Key_S);
@@ -222,6 +223,21 @@ private Q_SLOTS:
         QCOMPARE(jumlahPelangganBernama(QStringLiteral("Ani Suryani")), 0);
     }
 
+    // F4 opens a new customer with the focus in its name field, wherever the
+    // focus was (here the search field): what is typed next is the name.
+    void f4MulaiDariNama()
+    {
+        u->buka();
+        u->tekan(Qt::Key_F2);
+        QTRY_VERIFY(u->w<QWidget>(QStringLiteral("cariPelanggan"))->isAncestorOf(QApplication::focusWidget()));
+        u->tekan(Qt::Key_F4);
+        QTRY_VERIFY(u->s()->baru());
+        QTRY_COMPARE(QApplication::focusWidget(), u->w<Isian>(QStringLiteral("isianNama"))->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Budi"));
+        QCOMPARE(u->s()->form()->nama, QStringLiteral("Budi"));
+        QVERIFY(u->s()->daftar()->teksCari().isEmpty());
+    }
+
     void tanpaIzinMenambah()
     {
         u->tutup();
@@ -229,12 +245,14 @@ private Q_SLOTS:
         u->sampel->bagian<fake::DataPengguna>().cari(QStringLiteral("kasir"))->izin.removeAll(QStringLiteral("pelanggan.create"));
         QVERIFY(u->siapkan(QStringLiteral("kasir"), QStringLiteral("kasir123")));
         u->buka();
-        const auto dipilih = u->s()->_plgId;
+        const auto dipilih = u->s()->idPelanggan();
         QVERIFY(!u->w<Tbl>(QStringLiteral("tombolPelangganBaru"))->isVisible());
         u->tekan(Qt::Key_F4);
         QTRY_COMPARE(u->pesan(), QStringLiteral("Akun ini tidak punya izin menambah pelanggan."));
-        QVERIFY(!u->s()->_baru);
-        QCOMPARE(u->s()->_plgId, dipilih);
+        QVERIFY(!u->s()->baru());
+        // The refusal leaves the focus where it was, out of the shown customer's fields.
+        QVERIFY(QApplication::focusWidget() != u->w<Isian>(QStringLiteral("isianNama"))->editor());
+        QCOMPARE(u->s()->idPelanggan(), dipilih);
         // Without "pelanggan.update" the status button is not offered.
         QVERIFY(!u->w<Tbl>(QStringLiteral("tombolStatus")));
     }
@@ -243,7 +261,7 @@ private Q_SLOTS:
     {
         u->buka();
         u->klikBaris(2);
-        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 2 && !u->s()->_memuatDetail);
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id == 2 && !u->s()->memuatDetail());
         Balasan lambat = Balasan::data({{"id", 2}, {"is_active", 0}});
         lambat.tundaMs = 300;
         u->server->skrip("POST", "/master/customers/2/status", lambat);
@@ -254,8 +272,8 @@ private Q_SLOTS:
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Siti Rahmawati dinonaktifkan"));
         QTest::qWait(100);
         QCOMPARE(u->server->hitung("POST", "/master/customers/2/status"), 1);
-        QVERIFY(!u->s()->_form->aktif);
-        QVERIFY(!u->s()->_kotor());
+        QVERIFY(!u->s()->form()->aktif);
+        QVERIFY(!u->s()->kotor());
         QTRY_COMPARE(u->w<Tbl>(QStringLiteral("tombolStatus"))->param().label, QStringLiteral("Aktifkan"));
     }
 
@@ -265,16 +283,16 @@ private Q_SLOTS:
     {
         u->buka();
         u->klikBaris(2);
-        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 2 && !u->s()->_memuatDetail);
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id == 2 && !u->s()->memuatDetail());
         QCOMPARE(u->w<Tbl>(QStringLiteral("tombolStatus"))->param().label, QStringLiteral("Nonaktifkan"));
         uji::klikGanda(u->w<Tbl>(QStringLiteral("tombolStatus")), [&] {
-            QTRY_VERIFY(!u->s()->mengubahStatus() && !u->s()->_memuatDetail && u->w<Tbl>(QStringLiteral("tombolStatus"))
+            QTRY_VERIFY(!u->s()->mengubahStatus() && !u->s()->memuatDetail() && u->w<Tbl>(QStringLiteral("tombolStatus"))
                 && u->w<Tbl>(QStringLiteral("tombolStatus"))->param().label == QLatin1String("Aktifkan"));
         });
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(u->server->hitung("POST", "/master/customers/2/status"), 1);
         QVERIFY(!u->data().cariPelanggan(2)->aktif);
-        QVERIFY(!u->s()->_form->aktif);
+        QVERIFY(!u->s()->form()->aktif);
         QCOMPARE(u->pesan(), QStringLiteral("✓ Siti Rahmawati dinonaktifkan"));
     }
 
@@ -284,7 +302,7 @@ private Q_SLOTS:
     {
         u->buka();
         u->klikBaris(2);
-        QTRY_COMPARE(u->s()->_riwayat.size(), jumlahServis(12));  // the first vehicle, B 1234 SRA
+        QTRY_COMPARE(u->s()->riwayat().size(), jumlahServis(12));  // the first vehicle, B 1234 SRA
         QTRY_COMPARE(u->w<Teks>(QStringLiteral("judulRiwayat"))->teks(), QStringLiteral("RIWAYAT SERVIS · B 1234 SRA"));
         Balasan lambat = Balasan::data({{"rows", Json::array({{{"id", 1}, {"code", "WO-LAMBAT"}}})}});
         lambat.tundaMs = 400;
@@ -298,10 +316,10 @@ private Q_SLOTS:
         QTest::mouseClick(baris[0], Qt::LeftButton);
         QTest::mouseClick(k13, Qt::LeftButton);
         QTRY_COMPARE(u->w<Teks>(QStringLiteral("judulRiwayat"))->teks(), QStringLiteral("RIWAYAT SERVIS · B 2201 SRB"));
-        QTRY_COMPARE(u->s()->_riwayat.value(0).kode, servisTerbaru(13));
-        QCOMPARE(u->s()->_riwayat.size(), jumlahServis(13));
+        QTRY_COMPARE(u->s()->riwayat().value(0).kode, servisTerbaru(13));
+        QCOMPARE(u->s()->riwayat().size(), jumlahServis(13));
         QTest::qWait(500);
-        QCOMPARE(u->s()->_riwayat[0].kode, servisTerbaru(13));
+        QCOMPARE(u->s()->riwayat()[0].kode, servisTerbaru(13));
     }
 
     void pengingatServisWa()
@@ -323,17 +341,17 @@ private Q_SLOTS:
     {
         u->buka();
         u->tekan(Qt::Key_F6);
-        QTRY_COMPARE(u->s()->_mode, QStringLiteral("veh"));
+        QTRY_COMPARE(u->s()->mode(), PelangganPageState::Mode::kendaraan);
         pelanggan_api::pelangganUntukDibuka().atur(
             pelanggan_api::PermintaanBuka{QStringLiteral("0857-1122 3344"), 2, 13, QStringLiteral("Siti")});
-        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 2 && !u->s()->_memuatDetail);
-        QCOMPARE(u->s()->_mode, QStringLiteral("cust"));
-        QCOMPARE(u->s()->_cari, QStringLiteral("085711223344"));
-        QCOMPARE(*u->s()->_kendKey, 13);
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id == 2 && !u->s()->memuatDetail());
+        QCOMPARE(u->s()->mode(), PelangganPageState::Mode::pelanggan);
+        QCOMPARE(u->s()->daftar()->teksCari(), QStringLiteral("085711223344"));
+        QCOMPARE(*u->s()->kunciKendaraan(), 13);
         QVERIFY(!pelanggan_api::pelangganUntukDibuka()());
         pelanggan_api::pelangganUntukDibuka().atur(pelanggan_api::PermintaanBuka{QString(), 404, {}, QStringLiteral("Tak Ada")});
         QTRY_COMPARE(u->pesan(), QStringLiteral("Pelanggan \"Tak Ada\" tidak ditemukan."));
-        QCOMPARE(u->s()->_cari, QStringLiteral("Tak Ada"));
+        QCOMPARE(u->s()->daftar()->teksCari(), QStringLiteral("Tak Ada"));
     }
 
     // Only what changed is sent: the customer first, then the deleted
@@ -342,13 +360,13 @@ private Q_SLOTS:
     {
         u->buka();
         u->klikBaris(3);
-        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 3 && !u->s()->_memuatDetail);
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id == 3 && !u->s()->memuatDetail());
         // B 9002 SNM (id 15) is selected first: delete it.
         u->klik(QStringLiteral("tombolHapusKend"));
-        QTRY_COMPARE(u->s()->_form->jumlahTampil(), 2);
+        QTRY_COMPARE(u->s()->form()->jumlahTampil(), 2);
         QCOMPARE(u->w<QWidget>(QStringLiteral("kepalaDetail"))->findChildren<QWidget*>().isEmpty(), false);
         u->ketik(QStringLiteral("isianKm"), QStringLiteral("5"));  // B 9001 SNM now selected
-        QTRY_COMPARE(u->s()->_form->kendPilih(u->s()->_kendKey)->km, QStringLiteral("1.420.005"));
+        QTRY_COMPARE(u->s()->kendaraanForm()->km, QStringLiteral("1.420.005"));
         QVERIFY(u->w<Teks>(QStringLiteral("tandaKotor")));
         u->server->bersihkanLog();
         u->tekan(Qt::CTRL | Qt::Key_S);
@@ -361,7 +379,7 @@ private Q_SLOTS:
                             QStringLiteral("PUT /master/vehicles/14")}));
         QVERIFY(!u->data().cariKendaraan(15));
         QCOMPARE(u->data().cariKendaraan(14)->odometer, 1420005);
-        QTRY_VERIFY(!u->s()->_kotor());
+        QTRY_VERIFY(!u->s()->kotor());
     }
 
     // A vehicle row selects its owner with that vehicle; an owner outside
@@ -370,43 +388,45 @@ private Q_SLOTS:
     {
         u->buka();
         u->tekan(Qt::Key_F6);
-        QTRY_VERIFY(u->s()->_mode == QLatin1String("veh") && !u->s()->_memuat && !u->s()->_kend.isEmpty());
-        u->s()->_plg.clear();  // the owner is not among the customer rows held
+        QTRY_VERIFY(u->s()->mode() == PelangganPageState::Mode::kendaraan && !u->s()->daftar()->memuat()
+                    && !u->s()->daftarKendaraan()->baris().isEmpty());
+        // The owner is not among the customer rows held.
+        u->s()->daftarPelanggan()->ubahBaris([](QList<PelangganRuvo>& b) { b.clear(); });
         u->server->bersihkanLog();
         u->klikBaris(13);
-        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 2 && !u->s()->_memuatDetail);
-        QCOMPARE(*u->s()->_kendKey, 13);
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id == 2 && !u->s()->memuatDetail());
+        QCOMPARE(*u->s()->kunciKendaraan(), 13);
         QVERIFY(u->jalur("GET", "/master/customers").contains(
             QStringLiteral("/master/customers?q=085711223344&status=semua&sort=terbaru&page=1&page_size=10")));
         u->klikBaris(21);
         QTRY_COMPARE(u->pesan(), QStringLiteral("Kendaraan ini belum punya pemilik terdaftar."));
-        QCOMPARE(u->s()->_form->id, 2);
+        QCOMPARE(u->s()->form()->id, 2);
     }
 
     void panahMemindahPilihan()
     {
         u->buka();
-        const auto& plg = u->s()->_plg;
-        QCOMPARE(u->s()->_plgId, plg[0].id);
+        const auto& plg = u->s()->daftarPelanggan()->baris();
+        QCOMPARE(u->s()->idPelanggan(), plg[0].id);
         u->tekan(Qt::Key_Up);  // stays on the first row
-        QTRY_VERIFY(!u->s()->_memuatDetail);
-        QCOMPARE(u->s()->_plgId, plg[0].id);
+        QTRY_VERIFY(!u->s()->memuatDetail());
+        QCOMPARE(u->s()->idPelanggan(), plg[0].id);
         u->tekan(Qt::Key_Down);
-        QTRY_COMPARE(u->s()->_plgId, plg[1].id);
-        QTRY_VERIFY(!u->s()->_memuatDetail && u->s()->_form->id == plg[1].id);
+        QTRY_COMPARE(u->s()->idPelanggan(), plg[1].id);
+        QTRY_VERIFY(!u->s()->memuatDetail() && u->s()->form()->id == plg[1].id);
         // Typing in the detail keeps the customer: arrows there move nothing.
         u->ketik(QStringLiteral("isianNama"), QStringLiteral("x"));
         u->tekan(Qt::Key_Down);
         QTest::qWait(50);
-        QCOMPARE(u->s()->_plgId, plg[1].id);
-        QVERIFY(u->s()->_kotor());
+        QCOMPARE(u->s()->idPelanggan(), plg[1].id);
+        QVERIFY(u->s()->kotor());
     }
 
     void tangkapan()
     {
         u->buka();
         u->klikBaris(3);
-        QTRY_VERIFY(u->s()->_form && u->s()->_form->id == 3 && !u->s()->_riwayat.isEmpty());
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id == 3 && !u->s()->riwayat().isEmpty());
         QTest::qWait(300);
         const QImage gambar = u->page->grab().toImage();
         QCOMPARE(gambar.size(), QSize(1366, 768));

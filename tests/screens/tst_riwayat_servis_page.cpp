@@ -80,7 +80,7 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
     void buka(const PenggunaContoh& u = uji::staf({QStringLiteral("wo.read"), QStringLiteral("wo.create")}))
     {
         tampilkan(u);
-        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->_mekanik.isEmpty() && s()->_rincian && s()->_kpiKendaraan);
+        QTRY_VERIFY(!s()->daftar()->memuat() && !s()->mekanik().isEmpty() && s()->rincian() && s()->kpiKendaraan());
     }
 
     static void buangLama() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -144,7 +144,7 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
             tekan(Qt::Key_Up);
         for (int k = 0; k < i; ++k)
             tekan(Qt::Key_Down);
-        QTRY_COMPARE(s()->_terpilih->id, id);
+        QTRY_COMPARE(s()->terpilih()->id, id);
     }
     // A finished service of vehicle 42 (a car of Siti) at this odometer.
     void servisKendaraan42(int id, int hariLalu, int km, Json items = Json::array())
@@ -216,9 +216,9 @@ private Q_SLOTS:
         QVERIFY(!s()->daftar()->baris().isEmpty());
         for (const ServisRiwayat& r : s()->daftar()->baris())
             QVERIFY(r.garansi);
-        QCOMPARE(s()->_jumlahTab(QStringLiteral("Garansi")), s()->daftar()->baris().size());
+        QCOMPARE(s()->jumlahTab(QStringLiteral("Garansi")), s()->daftar()->baris().size());
         tekan(Qt::Key_F6);
-        QTRY_COMPARE(s()->_tab, QStringLiteral("Batal"));
+        QTRY_COMPARE(s()->tab(), QStringLiteral("Batal"));
         QTRY_VERIFY(daftarTerakhir().contains(QStringLiteral("&stage=cancelled&")));
         QTRY_VERIFY(!s()->daftar()->memuat());
         QCOMPARE(s()->daftar()->baris().size(), 1);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         buka();
         server->bersihkanLog();
         klikBaris(4201);
-        QTRY_VERIFY(s()->_rincian && s()->_rincian->id == 4201 && s()->_kpiKendaraan);
+        QTRY_VERIFY(s()->rincian() && s()->rincian()->id == 4201 && s()->kpiKendaraan());
         QCOMPARE(jalur("/work-orders/"), QStringList{QStringLiteral("/work-orders/4201")});
         QCOMPARE(jalur("/service-history"),
             QStringList{QStringLiteral("/service-history?page=1&page_size=10&stage=done&vehicle_id=42")});
@@ -310,10 +310,10 @@ private Q_SLOTS:
 
         server->bersihkanLog();
         klik(QStringLiteral("riwayatKendaraan:WO-2412-4202"));
-        QTRY_VERIFY(s()->_rincian && s()->_rincian->id == 4202);
+        QTRY_VERIFY(s()->rincian() && s()->rincian()->id == 4202);
         QCOMPARE(jalur("/work-orders/"), QStringList{QStringLiteral("/work-orders/4202")});
         QVERIFY(jalur("/service-history").isEmpty());
-        QVERIFY(s()->_dariKendaraan);
+        QVERIFY(s()->dariKendaraan());
         // The earlier of the two has no service before it.
         QCOMPARE(teks(QStringLiteral("ringkasKendaraan")), QStringLiteral("2× servis selesai · total Rp 300.000"));
     }
@@ -328,7 +328,7 @@ private Q_SLOTS:
                 Json{{"type", "part"}, {"name", "Oli mesin 4L"}, {"price", 380000}, {"qty", 2}}}));
         buka();
         klikBaris(4201);
-        QTRY_VERIFY(s()->_rincian && s()->_rincian->id == 4201);
+        QTRY_VERIFY(s()->rincian() && s()->rincian()->id == 4201);
         QTRY_COMPARE(teks(QStringLiteral("qtyItem:Spooring")), QStringLiteral("1,5 FRT"));
         QCOMPARE(teks(QStringLiteral("qtyItem:Servis ringan")), QStringLiteral("1 FRT"));
         QCOMPARE(teks(QStringLiteral("qtyItem:Oli mesin 4L")), QStringLiteral("2×"));
@@ -341,7 +341,7 @@ private Q_SLOTS:
         servisKendaraan42(4201, 2, 15500);
         buka();
         pilihDenganPanah(4201);
-        QTRY_VERIFY(s()->_kpiKendaraan && s()->_riwayatKendaraan.size() == 1);
+        QTRY_VERIFY(s()->kpiKendaraan() && s()->riwayatKendaraan().size() == 1);
         server->skrip("GET", "/service-history?page=1&page_size=10&stage=done&vehicle_id=14",
             Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Riwayat kendaraan sedang gangguan.")));
         qint64 lain = 0;
@@ -350,11 +350,11 @@ private Q_SLOTS:
                 lain = r.id;
         QVERIFY(lain);
         klikBaris(lain);
-        QCOMPARE(s()->_terpilih->id, lain);
-        QVERIFY(s()->_riwayatKendaraan.isEmpty() && !s()->_kpiKendaraan);
+        QCOMPARE(s()->terpilih()->id, lain);
+        QVERIFY(s()->riwayatKendaraan().isEmpty() && !s()->kpiKendaraan());
         QCOMPARE(teks(QStringLiteral("ringkasKendaraan")), QStringLiteral("Memuat…"));
         QTRY_COMPARE(teks(QStringLiteral("ringkasKendaraan")), QStringLiteral("Riwayat kendaraan sedang gangguan."));
-        QVERIFY(s()->_riwayatKendaraan.isEmpty());
+        QVERIFY(s()->riwayatKendaraan().isEmpty());
     }
 
     // WhatsApp before the work order is in refuses; once in, the summary
@@ -364,16 +364,16 @@ private Q_SLOTS:
         buka();
         server->gangguan("/work-orders/{id}", fake::Gangguan::tunda(800));
         tekan(Qt::Key_Down);
-        QTRY_VERIFY(!s()->_rincian);
+        QTRY_VERIFY(!s()->rincian());
         klik(QStringLiteral("rs-kirim-wa"));
         QCOMPARE(pesan(), QStringLiteral("Rincian servis belum termuat."));
         QVERIFY(pembuka.dibuka.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(s()->_rincian, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(s()->rincian(), 3000);
         klik(QStringLiteral("rs-kirim-wa"));
         QTRY_COMPARE(pembuka.dibuka.size(), 1);
         const QString tautan = pembuka.dibuka.first().toString(QUrl::FullyEncoded);
         QVERIFY2(tautan.startsWith(QStringLiteral("https://wa.me/62")), qPrintable(tautan));
-        QVERIFY(tautan.contains(QStringLiteral("Berikut%20ringkasan%20servis%20") + s()->_terpilih->kode));
+        QVERIFY(tautan.contains(QStringLiteral("Berikut%20ringkasan%20servis%20") + s()->terpilih()->kode));
         QTRY_COMPARE(pesan(), QStringLiteral("✓ WhatsApp dibuka — periksa pesan lalu tekan kirim."));
     }
 
@@ -398,7 +398,7 @@ private Q_SLOTS:
         tekan(Qt::Key_F4);
         FormWoBaru* form = nullptr;
         QTRY_VERIFY((form = uji::cari<FormWoBaru>(induk.get())));
-        QCOMPARE(form->state()->isi().plat, s()->_terpilih->plat.trimmed().toUpper());
+        QCOMPARE(form->state()->isi().plat, s()->terpilih()->plat.trimmed().toUpper());
         QVERIFY(menuDibuka.isEmpty());
     }
 
@@ -409,7 +409,7 @@ private Q_SLOTS:
     void buatWoSampaiPapan()
     {
         buka();
-        const QString plat = s()->_terpilih->plat.trimmed().toUpper();
+        const QString plat = s()->terpilih()->plat.trimmed().toUpper();
         klik(QStringLiteral("rs-buat-wo"));
         FormWoBaru* form = nullptr;
         QTRY_VERIFY((form = w<FormWoBaru>(QStringLiteral("formWoBaru"))));
@@ -421,7 +421,7 @@ private Q_SLOTS:
         QTRY_VERIFY(form->state()->kendaraanDipakai());
         const KendaraanDitemukan kendaraan = *form->state()->kendaraanDipakai();
         QCOMPARE(kendaraan.plat.trimmed().toUpper(), plat);
-        QCOMPARE(kendaraan.namaPemilik, s()->_terpilih->pelanggan);
+        QCOMPARE(kendaraan.namaPemilik, s()->terpilih()->pelanggan);
         auto* terdaftar = w<Paragraf>(QStringLiteral("kendaraanTerdaftar"), form);
         QVERIFY(terdaftar);
         QVERIFY(
@@ -445,7 +445,7 @@ private Q_SLOTS:
         ketik("isianKeluhan", QStringLiteral("Servis lanjutan"));
         const QString jasa = QStringLiteral("jasa:") + form->state()->jasaTeratas().first();
         klik(jasa);
-        QTRY_VERIFY(form->state()->_galatForm().isEmpty());
+        QTRY_VERIFY(form->state()->galatForm().isEmpty());
         const int muatDaftar = int(daftar().size());
         tekan(QKeyCombination(Qt::ControlModifier, Qt::Key_S));
         QTRY_VERIFY(!w<FormWoBaru>(QStringLiteral("formWoBaru")));
@@ -467,7 +467,7 @@ private Q_SLOTS:
         auto* wo = new WoPage(&fokusPapan, WoPage::Opsi{.segarBerkala = std::chrono::hours(1)}, &papan);
         QTRY_VERIFY(!wo->state()->daftar()->memuat());
         bool ada = false;
-        for (const WoRuvo& x : wo->state()->_daftarWo())
+        for (const WoRuvo& x : wo->state()->daftarWo())
             ada = ada || (x.kode == kode && x.plat.trimmed().toUpper() == plat);
         QVERIFY2(ada, qPrintable(kode));
     }
@@ -489,7 +489,7 @@ private Q_SLOTS:
         servisKendaraan42(4201, 0, 15500);
         buka();
         pilihDenganPanah(4201);
-        QTRY_VERIFY(s()->_rincian && s()->_rincian->id == 4201);
+        QTRY_VERIFY(s()->rincian() && s()->rincian()->id == 4201);
         server->bersihkanLog();
         const QWidgetList lepasSebelum = QApplication::topLevelWidgets();
         klik(QStringLiteral("rs-info-pelanggan"));
@@ -507,14 +507,14 @@ private Q_SLOTS:
         QCOMPARE(w<SelInfo>(QStringLiteral("info-jumlah-kendaraan")) != nullptr, true);
         klik(QStringLiteral("info-saring"));
         QTRY_VERIFY(!w(QStringLiteral("info-nama")));
-        QTRY_COMPARE(s()->_pelangganId, std::optional<qint64>(2));
+        QTRY_COMPARE(s()->pelangganId(), std::optional<qint64>(2));
         QTRY_VERIFY(daftarTerakhir().contains(QStringLiteral("&customer_id=2&")));
         QTRY_VERIFY(w(QStringLiteral("chipPelanggan")));
         // Esc clears the filter and keeps the tab.
         QTRY_VERIFY(!s()->daftar()->memuat());
         tekan(Qt::Key_Escape);
-        QTRY_VERIFY(!s()->_pelangganId && !w(QStringLiteral("chipPelanggan")));
-        QCOMPARE(s()->_tab, QStringLiteral("Selesai"));
+        QTRY_VERIFY(!s()->pelangganId() && !w(QStringLiteral("chipPelanggan")));
+        QCOMPARE(s()->tab(), QStringLiteral("Selesai"));
 
         // "Buka di layar Pelanggan" hands the customer to the customers page.
         klik(QStringLiteral("rs-info-pelanggan"));
@@ -548,9 +548,9 @@ private Q_SLOTS:
     {
         buka();
         server->skrip("GET", "/master/customers", Balasan::data(Json{{"rows", Json::array()}, {"total", 0}}));
-        while (!s()->_terpilih->pelangganId)
+        while (!s()->terpilih()->pelangganId)
             tekan(Qt::Key_Down);
-        const QString nama = s()->_terpilih->pelanggan;
+        const QString nama = s()->terpilih()->pelanggan;
         page->bukaInfoPelanggan();
         QTRY_VERIFY(w(QStringLiteral("badanInfoPelanggan")) && !w(QStringLiteral("info-tutup"))->isHidden());
         QTRY_COMPARE(teks(QStringLiteral("badanInfoPelanggan")),
@@ -558,7 +558,7 @@ private Q_SLOTS:
         QVERIFY(!w(QStringLiteral("info-saring")));
         tekan(Qt::Key_Escape);
         QTRY_VERIFY(!w(QStringLiteral("badanInfoPelanggan")));
-        QVERIFY(!s()->_pelangganId);
+        QVERIFY(!s()->pelangganId());
     }
 
     // F5 during the first load overtakes it; when F5 fails, its failure
@@ -589,7 +589,7 @@ private Q_SLOTS:
                 klaim = r.id;
         QVERIFY(klaim);
         pilihDenganPanah(klaim);
-        QTRY_VERIFY(s()->_rincian && s()->_rincian->id == klaim && s()->_kpiKendaraan);
+        QTRY_VERIFY(s()->rincian() && s()->rincian()->id == klaim && s()->kpiKendaraan());
         QTRY_VERIFY(w(QStringLiteral("klaimGaransi")));
         QTest::qWait(100);
         QVERIFY(dokumen_uji::simpanTangkapan(induk->grab().toImage(), QStringLiteral("riwayat_servis_rincian")));

@@ -72,7 +72,7 @@ class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
                                   induk);
             },
             ukuran);
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_detail() && !s()->_daftarMekanik().isEmpty());
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->detail() && !s()->daftarMekanik().isEmpty());
     }
     // Selects the first shown work order that passes the test, by keys.
     template <typename F>
@@ -88,8 +88,8 @@ class TstWoPage : public QObject, uji::HalamanSampel<WoPage> {
         for (int i = 0; i < baris; ++i)
             tekan(Qt::Key_Down);
         const WoRuvo wo = m->baris(baris);
-        [&] { QTRY_VERIFY(s()->_detail() && s()->_detail()->id == wo.id); }();
-        return *s()->_detail();
+        [&] { QTRY_VERIFY(s()->detail() && s()->detail()->id == wo.id); }();
+        return *s()->detail();
     }
     QList<QPair<QString, Json>> kiriman()
     {
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QTRY_COMPARE(kueriDaftar().last(), QStringLiteral("page=1&page_size=25&stage=hold"));
         QTRY_VERIFY(!s()->daftar()->memuat());
         QCOMPARE(s()->daftar()->halaman(), 0);
-        for (const WoRuvo& w : s()->_daftarWo())
+        for (const WoRuvo& w : s()->daftarWo())
             QCOMPARE(w.tahapWo().kode(), QStringLiteral("hold"));
 
         tekan(Qt::Key_F2);
@@ -266,21 +266,21 @@ private Q_SLOTS:
     {
         buka();
         const QStringList kode = kodeTampil();
-        QCOMPARE(s()->_terpilih()->kode, kode.first());
+        QCOMPARE(s()->terpilih()->kode, kode.first());
         tekan(Qt::Key_Up);
-        QCOMPARE(s()->_terpilih()->kode, kode.first());
+        QCOMPARE(s()->terpilih()->kode, kode.first());
         tekan(Qt::Key_Down);
         tekan(Qt::Key_Down);
-        QCOMPARE(s()->_terpilih()->kode, kode.at(2));
+        QCOMPARE(s()->terpilih()->kode, kode.at(2));
         for (int i = 0; i < kode.size(); ++i)
             tekan(Qt::Key_Down);
-        QCOMPARE(s()->_terpilih()->kode, kode.last());
+        QCOMPARE(s()->terpilih()->kode, kode.last());
         QListView* v = page->daftar()->tampilan();
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, 0)).center());
-        QCOMPARE(s()->_terpilih()->kode, kode.at(1));
+        QCOMPARE(s()->terpilih()->kode, kode.at(1));
         QVERIFY(v->model()->index(1, 0).data(ModelDaftarDasar::PeranDipilih).toBool());
-        uji::tunggu(s()->_muat(true));
-        QCOMPARE(s()->_terpilih()->kode, kode.at(1));
+        uji::tunggu(s()->muat(true));
+        QCOMPARE(s()->terpilih()->kode, kode.at(1));
     }
 
     // Page down stops at the last page and reloads it; up stops at the first.
@@ -307,11 +307,11 @@ private Q_SLOTS:
     {
         buka();
         tekan(Qt::Key_F4);
-        QTRY_VERIFY(s()->_formBuka() && uji::cari<FormWoBaru>(induk.get()));
+        QTRY_VERIFY(s()->formBuka() && uji::cari<FormWoBaru>(induk.get()));
         QTRY_VERIFY(QApplication::focusWidget() &&
                     uji::cari<FormWoBaru>(induk.get())->isAncestorOf(QApplication::focusWidget()));
         tekan(Qt::Key_Escape);
-        QTRY_VERIFY(!s()->_formBuka());
+        QTRY_VERIFY(!s()->formBuka());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(!uji::cari<FormWoBaru>(induk.get()));
     }
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QFETCH(bool, keKasir);
         buka(staf(bolehKasir ? QStringList{QStringLiteral("kasir.read")} : QStringList{QStringLiteral("wo.read")}));
         klik(QStringLiteral("tab:") + tab);
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_tab() == tab);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->tab() == tab);
         const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.garansi; });
         tekan(Qt::Key_Return);
         QCOMPARE(menuDibuka, keKasir ? QList<Menu>{Menu::kasir} : QList<Menu>{});
@@ -348,7 +348,7 @@ private Q_SLOTS:
     {
         buka();
         klik(QStringLiteral("tab:Menunggu"));
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_tab() == QStringLiteral("Menunggu"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->tab() == QStringLiteral("Menunggu"));
         const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.garansi; });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(uji::cari<Teks>(page->detail(), QStringLiteral("keluhanWo"))->teks(),
@@ -409,7 +409,7 @@ private Q_SLOTS:
         sampel->bagian<fake::DataWo>().mekanik.append({5, QStringLiteral("Dedi"), QStringLiteral("free"), {}});
         buka();
         klik(QStringLiteral("tab:Menunggu"));
-        QTRY_VERIFY(!s()->daftar()->memuat() && s()->_tab() == QStringLiteral("Menunggu"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->tab() == QStringLiteral("Menunggu"));
         const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.mekanikId; });
         server->bersihkanLog();
 
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : induk.get(), Qt::Key_Escape);
         QTRY_VERIFY(!uji::cari<QWidget>(induk.get(), QStringLiteral("mekanik-judul")));
         QVERIFY(kiriman().isEmpty());
-        QVERIFY(!s()->_sibuk());
+        QVERIFY(!s()->sibuk());
 
         klik(QStringLiteral("aksi:Mulai Kerja"));
         QWidget* dedi = diDialog(QStringLiteral("mekanik:Dedi"));
@@ -429,7 +429,7 @@ private Q_SLOTS:
         QCOMPARE(kiriman(), (QList<QPair<QString, Json>>{{jalur + "assign-mechanic", Json{{"mechanic_id", 5}}},
                                 {jalur + "advance", Json::object()}}));
         // The board reloads: the work order left the queue.
-        QTRY_VERIFY(std::none_of(s()->_daftarWo().cbegin(), s()->_daftarWo().cend(),
+        QTRY_VERIFY(std::none_of(s()->daftarWo().cbegin(), s()->daftarWo().cend(),
             [&](const WoRuvo& w) { return w.id == wo.id; }));
     }
 
@@ -454,7 +454,7 @@ private Q_SLOTS:
         QCOMPARE(s()->kilasan()->pewaktu()->interval(), 6000);
         QCOMPARE(kiriman(), (QList<QPair<QString, Json>>{{"/work-orders/6/finish-warranty", Json::object()}}));
         // The finished claim can no longer be changed or finished again.
-        QTRY_VERIFY(s()->_detail() && s()->_detail()->garansiSelesai);
+        QTRY_VERIFY(s()->detail() && s()->detail()->garansiSelesai);
         QTRY_VERIFY(!ada(QStringLiteral("wo-selesai-klaim")) && !ada(QStringLiteral("tautan:Ubah item")));
         QCOMPARE(uji::cari<Teks>(page->detail(), QStringLiteral("wo-info-garansi"))->teks(),
             QStringLiteral("Klaim garansi: Bunyi kembali setelah 3 hari · ref WO-2412-0031 · beban Rp 45.000"));
@@ -468,7 +468,7 @@ private Q_SLOTS:
         const WoRuvo wo = pilihYang([](const WoRuvo& w) { return !w.pekerjaan().isEmpty(); });
         const ItemWoRuvo baris = wo.pekerjaan().first();
         const auto selesai = [&] {
-            const WoRuvo tampil = *s()->_terpilih();
+            const WoRuvo tampil = *s()->terpilih();
             for (const ItemWoRuvo& i : tampil.item)
                 if (i.id == baris.id)
                     return i.selesai;
@@ -531,9 +531,9 @@ private Q_SLOTS:
         };
         const QByteArray dasar = "/work-orders/" + QByteArray::number(wo.id);
         QCOMPARE(dikirim(dasar + "/odometer"), (Json{{"odometer", 12500}}));
-        QTRY_COMPARE(s()->_detail() ? s()->_detail()->odometer : std::nullopt, std::optional<qint64>(12500));
+        QTRY_COMPARE(s()->detail() ? s()->detail()->odometer : std::nullopt, std::optional<qint64>(12500));
         // The action ends once the record after it is in.
-        QTRY_VERIFY(!s()->_sibuk());
+        QTRY_VERIFY(!s()->sibuk());
 
         klik(QStringLiteral("tautan:Ubah keluhan"));
         QWidget* keluhan = diDialog(QStringLiteral("ubah-teks-isian"));
@@ -547,7 +547,7 @@ private Q_SLOTS:
         tungguPesan(QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah"));
         QCOMPARE(dikirim(dasar + "/complaint"), (Json{{"complaint_text", "Rem bunyi\nlampu mati"}}));
         // The service notes the change among the mechanic notes.
-        QTRY_VERIFY(s()->_detail() && s()->_detail()->keluhan == QStringLiteral("Rem bunyi\nlampu mati"));
+        QTRY_VERIFY(s()->detail() && s()->detail()->keluhan == QStringLiteral("Rem bunyi\nlampu mati"));
     }
 
     // A note goes out with Enter in its input, once even when sent again
@@ -572,7 +572,7 @@ private Q_SLOTS:
         QCOMPARE(hitung("POST", jalur), 1);
         QCOMPARE(kiriman().first().second, (Json{{"note", "Kampas rem sudah datang"}}));
         QTRY_COMPARE(isian->teks(), QString());
-        QTRY_VERIFY(s()->_detail() && std::any_of(s()->_detail()->catatan.cbegin(), s()->_detail()->catatan.cend(),
+        QTRY_VERIFY(s()->detail() && std::any_of(s()->detail()->catatan.cbegin(), s()->detail()->catatan.cend(),
             [](const CatatanWoRuvo& c) { return c.teks == QLatin1String("Kampas rem sudah datang") && c.manual; }));
         // Enter in the note input never hands the work order to the cashier.
         QVERIFY(menuDibuka.isEmpty());
@@ -726,7 +726,7 @@ private Q_SLOTS:
                 kirimKe("notes");
             else
                 QFAIL(qPrintable(QStringLiteral("tombol tanpa harapan: ") + l));
-            QTRY_VERIFY(!s()->_sibuk());
+            QTRY_VERIFY(!s()->sibuk());
             QVERIFY(uji::tungguMenganggur());
         }
         pengaturan_cetak::pengaturanCetak().aturPaksa({});
@@ -749,7 +749,7 @@ private Q_SLOTS:
         // The note is in and the reload after it has gone out.
         QTRY_VERIFY(hitung("POST", jalur) == 1 && hitung("GET", "/work-orders") == 1);
         tekan(Qt::Key_Return);
-        QTRY_VERIFY(!s()->_sibuk());
+        QTRY_VERIFY(!s()->sibuk());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung("POST", jalur), 1);
         QCOMPARE(isian->teks(), QString());

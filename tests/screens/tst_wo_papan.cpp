@@ -33,7 +33,7 @@ Json halaman(qint64 total, std::initializer_list<int> ids)
 QList<qint64> idBaris(const WoPageState& s)
 {
     QList<qint64> out;
-    for (const WoRuvo& w : s._daftarWo())
+    for (const WoRuvo& w : s.daftarWo())
         out << w.id;
     return out;
 }
@@ -100,9 +100,9 @@ private Q_SLOTS:
         WoPageState& s = mulaiPapan();
         QCOMPARE(s.daftar()->total(), qint64(6));
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(6));
-        QTRY_VERIFY(s._detail().has_value());
-        QCOMPARE(s._terpilih()->kode, QStringLiteral("WO-2412-0036"));
-        QTRY_COMPARE(s._daftarMekanik().size(), 4);
+        QTRY_VERIFY(s.detail().has_value());
+        QCOMPARE(s.terpilih()->kode, QStringLiteral("WO-2412-0036"));
+        QTRY_COMPARE(s.daftarMekanik().size(), 4);
         QVERIFY(!s.daftar()->galat());
         // The list model shows the rows in the chosen order: by code, newest first.
         ModelDaftar<WoRuvo> model(s.daftar());
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTRY_COMPARE(daftar.size(), 2);
         QCOMPARE(s.daftar()->halaman(), 0);
         QCOMPARE(s.daftar()->jumlahHalaman(), 1);
-        QVERIFY(!s.daftar()->idTerpilih() && !s._detail());
+        QVERIFY(!s.daftar()->idTerpilih() && !s.detail());
 
         // More than 999 pages: the pager offers 999.
         server->skrip("GET", "/work-orders?page=1&page_size=25&q=semua", Balasan::data(halaman(100000, {1})));
@@ -211,7 +211,7 @@ private Q_SLOTS:
             QVERIFY(!s.daftar()->galat());
             QCOMPARE(s.daftar()->total(), qint64(6));
             QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(3));
-            QTRY_COMPARE(s._detail() ? s._detail()->id : 0, qint64(3));
+            QTRY_COMPARE(s.detail() ? s.detail()->id : 0, qint64(3));
         }
     }
 
@@ -220,18 +220,18 @@ private Q_SLOTS:
     void detailBasiDibuang()
     {
         WoPageState& s = mulaiPapan();
-        QTRY_VERIFY(s._detail().has_value());
+        QTRY_VERIFY(s.detail().has_value());
         Balasan lama = Balasan::data(Json{{"id", 6}, {"code", "WO-LAMA"}});
         lama.tundaMs = 400;
         server->skrip("GET", "/work-orders/6", lama);
         server->skrip("GET", "/work-orders/6", Balasan::data(Json{{"id", 6}, {"code", "WO-BARU"}}));
         server->bersihkanLog();
-        s._muat(true);
+        s.muat(true);
         QTRY_COMPARE(server->hitung("GET", "/work-orders/6"), 1);
-        uji::tunggu(s._muat(true));
-        QTRY_COMPARE(s._detail()->kode, QStringLiteral("WO-BARU"));
+        uji::tunggu(s.muat(true));
+        QTRY_COMPARE(s.detail()->kode, QStringLiteral("WO-BARU"));
         QTest::qWait(600);
-        QCOMPARE(s._detail()->kode, QStringLiteral("WO-BARU"));
+        QCOMPARE(s.detail()->kode, QStringLiteral("WO-BARU"));
     }
 
     // A tick made while the selection's detail is loading stays when the
@@ -239,36 +239,36 @@ private Q_SLOTS:
     void centangTidakDitimpaDetailLama()
     {
         WoPageState& s = mulaiPapan();
-        QTRY_VERIFY(s._detail().has_value() && !s._detail()->item.isEmpty());
-        const WoRuvo wo = *s._detail();
+        QTRY_VERIFY(s.detail().has_value() && !s.detail()->item.isEmpty());
+        const WoRuvo wo = *s.detail();
         const ItemWoRuvo baris = wo.item.first();
         fake::Gangguan lambat = fake::Gangguan::tunda(400);
         lambat.kali = 1;
         server->gangguan("/work-orders/{id}", lambat);
         server->bersihkanLog();
-        s._muatDetail();
+        s.muatDetail();
         QTRY_COMPARE(server->hitung("GET", "/work-orders/" + QByteArray::number(wo.id)), 1);
-        s._balikCentang(wo.id, baris.id);
+        s.balikCentang(wo.id, baris.id);
         QVERIFY(uji::tungguMenganggur());
-        QCOMPARE(s._detail()->item.first().selesai, !baris.selesai);
+        QCOMPARE(s.detail()->item.first().selesai, !baris.selesai);
     }
 
     void pilihanDanMuatUlang()
     {
         WoPageState& s = mulaiPapan();
-        s._pilih(3);
-        QTRY_COMPARE(s._detail() ? s._detail()->id : 0, qint64(3));
-        uji::tunggu(s._muat(true));
+        s.pilih(3);
+        QTRY_COMPARE(s.detail() ? s.detail()->id : 0, qint64(3));
+        uji::tunggu(s.muat(true));
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(3));
-        QVERIFY(s._detail());
+        QVERIFY(s.detail());
         // The selection leaves the page: the first row is selected, the detail
         // cleared.
         s.aturTab(QStringLiteral("Menunggu"));
         QTRY_VERIFY(!s.daftar()->memuat());
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(6));
-        s._gerak(1);
+        s.gerak(1);
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(5));
-        s._gerak(1);
+        s.gerak(1);
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(5));
     }
 
@@ -278,18 +278,18 @@ private Q_SLOTS:
         const QList<qint64> awal = idBaris(s);
         // A silent reload that fails changes nothing.
         server->skrip("GET", "/work-orders?page=1&page_size=25", Balasan::galat(500, "x", "Gangguan"));
-        uji::tunggu(s._muat(true));
+        uji::tunggu(s.muat(true));
         QCOMPARE(idBaris(s), awal);
         QVERIFY(!s.daftar()->galat());
         // A shown one keeps the rows and says why.
         putuskan("GET", "/work-orders?page=1&page_size=25");
-        uji::tunggu(s._muat());
+        uji::tunggu(s.muat());
         QCOMPARE(s.daftar()->galat(),
                  std::optional<QString>(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.")));
         QCOMPARE(idBaris(s), awal);
         QVERIFY(!s.daftar()->memuat());
         server->bersihkanSkrip();
-        uji::tunggu(s._muat(true));
+        uji::tunggu(s.muat(true));
         QVERIFY(!s.daftar()->galat());
     }
 
@@ -300,14 +300,14 @@ private Q_SLOTS:
         lambat.tundaMs = 300;
         server->skrip("POST", "/work-orders/6/advance", lambat);
         server->bersihkanLog();
-        auto pertama = s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
+        auto pertama = s.aksi([] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
                                QStringLiteral("WO-2412-0036 dikerjakan"));
-        QVERIFY(s._sibuk());
+        QVERIFY(s.sibuk());
         QVERIFY(!uji::tunggu(
-            s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
+            s.aksi([] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
         QCOMPARE(s.kilasan()->pesan(), QString());
         QVERIFY(uji::tunggu(std::move(pertama)));
-        QVERIFY(!s._sibuk());
+        QVERIFY(!s.sibuk());
         QCOMPARE(s.kilasan()->pesan(), QStringLiteral("WO-2412-0036 dikerjakan"));
         QCOMPARE(server->hitung("POST", "/work-orders/6/hold"), 0);
         QCOMPARE(server->hitung("GET", "/work-orders"), 1);
@@ -315,13 +315,13 @@ private Q_SLOTS:
         putuskan("POST", "/work-orders/6/cancel");
         server->bersihkanLog();
         QVERIFY(!uji::tunggu(
-            s._aksi([] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
+            s.aksi([] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
         QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
         QCOMPARE(Kilasan::teksTampil(s.kilasan()->pesan()),
                  QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
         QCOMPARE(s.kilasan()->pewaktu()->interval(), 5500);
         QCOMPARE(server->hitung("GET", "/work-orders"), 1);
-        QVERIFY(!s._sibuk());
+        QVERIFY(!s.sibuk());
     }
 
     void serahTerimaDanEstimasi()
@@ -329,12 +329,12 @@ private Q_SLOTS:
         WoPageState& s = mulaiPapan();
         wo_api::woBaruDariBooking().atur(
             wo_api::BookingUntukWo{12, QStringLiteral("Rem bunyi"), QStringLiteral("B 9 Z")});
-        QVERIFY(s._formBuka());
-        QCOMPARE(s._dariBooking()->id, qint64(12));
+        QVERIFY(s.formBuka());
+        QCOMPARE(s.dariBooking()->id, qint64(12));
         QVERIFY(!wo_api::woBaruDariBooking().nilai());
 
-        s._estimasiTersimpan({41, QStringLiteral("EST-0041")});
-        QVERIFY(!s._formBuka());
+        s.estimasiTersimpan({41, QStringLiteral("EST-0041")});
+        QVERIFY(!s.formBuka());
         QCOMPARE(s.kilasan()->pesan(), QStringLiteral("Estimasi EST-0041 tersimpan"));
         QCOMPARE(estimasi_api::estimasiBaru().nilai(), std::optional<qint64>(41));
         QCOMPARE(menuDibuka, QList<Menu>{Menu::estimasi});
@@ -345,9 +345,9 @@ private Q_SLOTS:
     void formKurangTidakMengirim()
     {
         FormWoBaruState f({});
-        uji::tunggu(f._simpan());
+        uji::tunggu(f.simpan());
         QVERIFY(f.tampilGalat());
-        QCOMPARE(wo_baru::teksLengkapi(f._galatForm()),
+        QCOMPARE(wo_baru::teksLengkapi(f.galatForm()),
                  QStringLiteral("Lengkapi: No. Polisi, Nama, Keluhan, Pekerjaan / sparepart"));
         QVERIFY(server->log().isEmpty());
     }
@@ -358,7 +358,7 @@ private Q_SLOTS:
         std::optional<std::pair<HasilBuat, bool>> tersimpan;
         FormWoBaruState f({.saatWoTersimpan = [&](HasilBuat h, bool cetak) {
             tersimpan = {h, cetak};
-            s._woTersimpan(h, cetak);
+            s.woTersimpan(h, cetak);
         }});
         f.ubah([](FormWo& w) {
             w.bookingId = 12;
@@ -377,12 +377,12 @@ private Q_SLOTS:
         // The board's own first requests (the detail of its selection) end first.
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanLog();
-        auto simpan = f._simpan(true);
+        auto simpan = f.simpan(true);
         QVERIFY(f.sibuk());
-        uji::tunggu(f._simpan()); // a second save while one runs does nothing
+        uji::tunggu(f.simpan()); // a second save while one runs does nothing
         uji::tunggu(std::move(simpan));
         QCOMPARE(server->hitung("POST", "/work-orders"), 1);
-        QCOMPARE(server->log().first().json(), f._susunPermintaan().json());
+        QCOMPARE(server->log().first().json(), f.susunPermintaan().json());
         QCOMPARE(server->hitung("POST", "/bookings/12/done"), 1);
         QVERIFY(tersimpan && tersimpan->second);
         QVERIFY(!f.sibuk() && !f.galat());
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(s.kilasan()->pesan(), tersimpan->first.kode + QStringLiteral(" dibuat"));
         QTRY_VERIFY(!s.daftar()->memuat());
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(tersimpan->first.id));
-        QCOMPARE(s._daftarWo().first().plat, QStringLiteral("B 77 AB"));
+        QCOMPARE(s.daftarWo().first().plat, QStringLiteral("B 77 AB"));
         // Then the new work order goes to the printer and the outcome shows.
         // (Without any queue installed the listing itself fails.)
         QTRY_VERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
@@ -428,7 +428,7 @@ private Q_SLOTS:
             putuskan("POST", "/work-orders");
         else
             server->skrip("POST", "/work-orders", Balasan::galat(422, "blocked", galat));
-        uji::tunggu(f._simpan());
+        uji::tunggu(f.simpan());
         QCOMPARE(f.galat().value_or(QStringLiteral("<none>")), galat);
         QVERIFY(!f.sibuk() && !dipanggil);
         // The form itself never sends the work order again (the network layer

@@ -126,7 +126,7 @@ private Q_SLOTS:
         const auto h = uji::tunggu(muatPelanggan(25));
         QCOMPARE(h.total, data().pelanggan.size());
         QCOMPARE(h.baris.first().nama, data().pelanggan.last().nama);  // newest first
-        QVERIFY(h.angkaKpi("receivable_total") > 0);
+        QVERIFY(KpiMaster::dariJson(&h.kpi).piutang > 0);
         const auto tipe = uji::tunggu(muatTipeMaster());
         QCOMPARE(tipe.size(), data().tier.size());
         QCOMPARE(tipe[1].persenDiskon, 5.0);

@@ -21,7 +21,8 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QString, kode);
-        const auto galat = std::make_exception_ptr(ApiException(status, kode, QStringLiteral("Saldo akun kurang.")));
+        const auto galat =
+            std::make_exception_ptr(ApiException(status, kode, QStringLiteral("Saldo akun kurang.")));
         QTEST(pembelian_api::saldoKurang(galat), "kurang");
     }
 

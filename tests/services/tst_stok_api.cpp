@@ -32,8 +32,8 @@ private Q_SLOTS:
         QTest::newRow("kata, kategori, kritis")
             << jalurStok(QStringLiteral("  kampas rem "), 25, {.halaman = 1, .kategoriId = 3, .kritis = true})
             << "/stock?q=kampas+rem&category_id=3&critical=1&sort=kritis&page=1&page_size=25";
-        QTest::newRow("kata spasi saja") << jalurStok(QStringLiteral("   "), 6, {.halaman = 4})
-                                         << "/stock?sort=kritis&page=4&page_size=6";
+        QTest::newRow("kata spasi saja")
+            << jalurStok(QStringLiteral("   "), 6, {.halaman = 4}) << "/stock?sort=kritis&page=4&page_size=6";
         QTest::newRow("ampersand") << jalurStok(QStringLiteral("oli & filter"), 20)
                                    << "/stock?q=oli+%26+filter&sort=kritis&page=1&page_size=20";
         QTest::newRow("jasa") << jalurJasa(QStringLiteral(" servis "), 15, 2, 21)
@@ -54,8 +54,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("badan");
         QTest::addColumn<QByteArray>("harapan");
         const auto b = [](const Json& j) { return json::keBytes(j); };
-        DataPart baru{.nama = QStringLiteral(" Kampas "), .merek = QStringLiteral(" AHM "), .sku = QStringLiteral("  "),
-                      .rak = QStringLiteral(" B-1 "), .satuanId = 4, .hargaModal = 8000, .hargaJual = 10000,
+        DataPart baru{.nama = QStringLiteral(" Kampas "),
+                      .merek = QStringLiteral(" AHM "),
+                      .sku = QStringLiteral("  "),
+                      .rak = QStringLiteral(" B-1 "),
+                      .satuanId = 4,
+                      .hargaModal = 8000,
+                      .hargaJual = 10000,
                       .stokMin = 2};
         QTest::newRow("part baru tanpa stok awal")
             << b(badanPart(baru))
@@ -66,8 +71,9 @@ private Q_SLOTS:
         baru.kategoriId = 2;
         QTest::newRow("part baru dengan stok awal")
             << b(badanPart(baru))
-            << QByteArray(R"({"name":"Kampas","brand":"AHM","category_id":2,"unit_id":4,"sku":"KMP-1","barcode":"",)"
-                          R"("cost_price":8000,"sell_price":10000,"min_stock":2,"shelf_location":"B-1","initial_stock":5})");
+            << QByteArray(
+                   R"({"name":"Kampas","brand":"AHM","category_id":2,"unit_id":4,"sku":"KMP-1","barcode":"",)"
+                   R"("cost_price":8000,"sell_price":10000,"min_stock":2,"shelf_location":"B-1","initial_stock":5})");
         DataPart ubah = baru;
         ubah.id = 9;
         ubah.satuanId.reset();
@@ -75,18 +81,24 @@ private Q_SLOTS:
             << b(badanPart(ubah))
             << QByteArray(R"({"name":"Kampas","brand":"AHM","category_id":2,"sku":"KMP-1","barcode":"",)"
                           R"("cost_price":8000,"sell_price":10000,"min_stock":2,"shelf_location":"B-1"})");
-        QTest::newRow("jasa")
-            << b(badanJasa({.nama = QStringLiteral(" Servis "), .hargaMobil = 1, .hargaMotor = 2,
-                            .komisiTipe = QStringLiteral("nominal"), .komisiNilai = 5000}))
-            << QByteArray(R"({"name":"Servis","category_id":null,"price_car":1,"price_moto":2,)"
-                          R"("commission_type":"nominal","commission_value":5000.0})");
+        QTest::newRow("jasa") << b(badanJasa({.nama = QStringLiteral(" Servis "),
+                                              .hargaMobil = 1,
+                                              .hargaMotor = 2,
+                                              .komisiTipe = QStringLiteral("nominal"),
+                                              .komisiNilai = 5000}))
+                              << QByteArray(
+                                     R"({"name":"Servis","category_id":null,"price_car":1,"price_moto":2,)"
+                                     R"("commission_type":"nominal","commission_value":5000.0})");
         QTest::newRow("paket")
-            << b(badanPaket({.nama = QStringLiteral("P"), .catatan = QStringLiteral("  "), .hargaMobil = 3,
+            << b(badanPaket({.nama = QStringLiteral("P"),
+                             .catatan = QStringLiteral("  "),
+                             .hargaMobil = 3,
                              .isi = {BarisIsiPaket{true, 105, 1, std::nullopt, 9}}}))
-            << QByteArray(R"({"name":"P","price_car":3,"price_moto":0,"note":"","items":[{"item_type":"jasa",)"
-                          R"("service_id":105,"qty":1.0,"price_car_override":null,"price_moto_override":9}]})");
-        QTest::newRow("penyesuaian catatan spasi") << b(badanSesuaikan(4, -2, QStringLiteral("   ")))
-                                                   << QByteArray(R"({"part_id":4,"delta":-2})");
+            << QByteArray(
+                   R"({"name":"P","price_car":3,"price_moto":0,"note":"","items":[{"item_type":"jasa",)"
+                   R"("service_id":105,"qty":1.0,"price_car_override":null,"price_moto_override":9}]})");
+        QTest::newRow("penyesuaian catatan spasi")
+            << b(badanSesuaikan(4, -2, QStringLiteral("   "))) << QByteArray(R"({"part_id":4,"delta":-2})");
         QTest::newRow("penyesuaian catatan") << b(badanSesuaikan(4, 3, QStringLiteral(" opname ")))
                                              << QByteArray(R"({"part_id":4,"delta":3,"note":"opname"})");
     }
@@ -147,14 +159,16 @@ private Q_SLOTS:
 
     void simpanDanAksi()
     {
-        const qint64 id = uji::tunggu(simpanPart({.nama = QStringLiteral("Kampas Baru"), .hargaJual = 5, .stokAwal = 3}));
+        const qint64 id =
+            uji::tunggu(simpanPart({.nama = QStringLiteral("Kampas Baru"), .hargaJual = 5, .stokAwal = 3}));
         QCOMPARE(terakhir().method, QByteArray("POST"));
         QCOMPARE(data().cariPart(int(id))->stok, 3);
         server->skrip("PUT", "/master/parts/7", Balasan::data(Json{{"id", 99}}));
         QCOMPARE(uji::tunggu(simpanPart({.id = 7, .nama = QStringLiteral("Aki")})), 7);
         QCOMPARE(uji::tunggu(simpanJasa({.id = 101, .nama = QStringLiteral("Servis")})), 101);
         QCOMPARE(terakhir().jalur, QByteArray("/master/services/101"));
-        const qint64 paket = uji::tunggu(simpanPaket({.nama = QStringLiteral("Baru"), .isi = {BarisIsiPaket{false, 1, 2, {}, {}}}}));
+        const qint64 paket = uji::tunggu(
+            simpanPaket({.nama = QStringLiteral("Baru"), .isi = {BarisIsiPaket{false, 1, 2, {}, {}}}}));
         QVERIFY(data().cariPaket(int(paket)));
         uji::tunggu(hapusPaket(paket));
         QCOMPARE(terakhir().method, QByteArray("DELETE"));

@@ -109,6 +109,15 @@ inline QStringList teks(const QList<BarisDm>& daftar)
     return out;
 }
 
+// The first line that starts with the text, or an empty text.
+inline QString baris(const QStringList& b, const QString& awal)
+{
+    for (const QString& s : b)
+        if (s.startsWith(awal))
+            return s;
+    return {};
+}
+
 } // namespace dokumen_uji
 
 namespace dokumen_uji {

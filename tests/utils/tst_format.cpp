@@ -200,31 +200,27 @@ private Q_SLOTS:
         QCOMPARE(format::jatuhTempoDari(hari), tanggal);
     }
 
-    // The short and long dates and the time of day of the lists and details.
+    // The short and long dates (the short one also with the year's last two
+    // digits, unpadded, where the customers page shows it) and the time of
+    // day of the lists and details.
     void tglPendekJamMenit_data()
     {
         QTest::addColumn<QDateTime>("waktu");
         QTest::addColumn<QString>("tanggal");
         QTest::addColumn<QString>("panjang");
+        QTest::addColumn<QString>("tanggalTahun");
         QTest::addColumn<QString>("jam");
-        QTest::newRow("pagi") << lokal(2025, 3, 5, 8, 5) << "5 Mar"
-                              << "Rabu, 5 Mar 2025"
-                              << "08:05";
-        QTest::newRow("akhir tahun") << lokal(2024, 12, 31, 23, 59) << "31 Des"
-                                     << "Selasa, 31 Des 2024"
-                                     << "23:59";
-        QTest::newRow("tengah malam") << lokal(2025, 8, 1) << "1 Agu"
-                                      << "Jumat, 1 Agu 2025"
-                                      << "00:00";
-        QTest::newRow("senin") << lokal(2025, 1, 6) << "6 Jan"
-                               << "Senin, 6 Jan 2025"
-                               << "00:00";
-        QTest::newRow("minggu") << lokal(2026, 3, 8) << "8 Mar"
-                                << "Minggu, 8 Mar 2026"
-                                << "00:00";
+        QTest::newRow("pagi") << lokal(2025, 3, 5, 8, 5) << "5 Mar" << "Rabu, 5 Mar 2025" << "5 Mar 25" << "08:05";
+        QTest::newRow("akhir tahun") << lokal(2024, 12, 31, 23, 59) << "31 Des" << "Selasa, 31 Des 2024"
+                                     << "31 Des 24" << "23:59";
+        QTest::newRow("tengah malam") << lokal(2025, 8, 1) << "1 Agu" << "Jumat, 1 Agu 2025" << "1 Agu 25" << "00:00";
+        QTest::newRow("senin") << lokal(2025, 1, 6) << "6 Jan" << "Senin, 6 Jan 2025" << "6 Jan 25" << "00:00";
+        QTest::newRow("minggu") << lokal(2026, 3, 8) << "8 Mar" << "Minggu, 8 Mar 2026" << "8 Mar 26" << "00:00";
+        QTest::newRow("tahun 2007") << lokal(2007, 11, 20, 9) << "20 Nov" << "Selasa, 20 Nov 2007" << "20 Nov 7"
+                                    << "09:00";
         // The date-time's own fields: nothing is converted to local time.
         QTest::newRow("utc apa adanya") << QDateTime(QDate(2025, 5, 9), QTime(17, 30), Qt::UTC) << "9 Mei"
-                                        << "Jumat, 9 Mei 2025"
+                                        << "Jumat, 9 Mei 2025" << "9 Mei 25"
                                         << "17:30";
     }
     void tglPendekJamMenit()
@@ -232,6 +228,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, waktu);
         QTEST(format::tglPendek(waktu.date()), "tanggal");
         QTEST(format::tglPanjang(waktu.date()), "panjang");
+        QTEST(format::tglPendekTahun(waktu.date()), "tanggalTahun");
         QTEST(format::jamMenit(waktu), "jam");
     }
 

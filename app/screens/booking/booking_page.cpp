@@ -56,11 +56,11 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 280,
                                  .petunjukCari = QStringLiteral("Cari plat / pelanggan / kode…"),
                                  .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
-                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
                                  .tengah = _rentang,
                                  .labelBaru = QStringLiteral("+ Booking Baru"),
                                  .namaBaru = QStringLiteral("tombolBookingBaru"),
-                                 .saatBaru = [this] { _s->_baru(); }});
+                                 .saatBaru = [this] { _s->baru(); }});
 
     _daftar = new DaftarBooking(_s);
     auto* kanan = new QWidget;
@@ -93,9 +93,9 @@ BookingPage::Pintasan BookingPage::pintasan()
 {
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->_baru(); }},
-        {Qt::Key_Down, [this] { _s->_gerak(1); }},
-        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+        {Qt::Key_F4, [this] { _s->baru(); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
 }
 
@@ -107,17 +107,17 @@ QWidget* BookingPage::_barTab()
     l->setSpacing(0);
     for (const auto& [label, status] : BookingPageState::tabStatus()) {
         auto* t = new TabHitung({.label = label,
-                                 .jumlah = QString::number(BookingPageState::hitungTab(status, _s->_kpi())),
-                                 .aktif = _s->_filterStatus() == status,
+                                 .jumlah = QString::number(BookingPageState::hitungTab(status, _s->kpi())),
+                                 .aktif = _s->filterStatus() == status,
                                  .saatTekan = [this, status] { _s->aturStatus(status); }});
         t->setObjectName(QStringLiteral("tab:") + label);
         l->addWidget(t);
     }
     l->addStretch(1);
     auto* terjadwal = Statistik::selebarIsi(QStringLiteral("Terjadwal"),
-                                            QString::number(_s->_kpi().terjadwal), kit::rgba(0xFF2A5BB8));
+                                            QString::number(_s->kpi().terjadwal), kit::rgba(0xFF2A5BB8));
     terjadwal->setObjectName(QStringLiteral("statTerjadwal"));
-    auto* absen = Statistik::selebarIsi(QStringLiteral("Tidak hadir"), QString::number(_s->_kpi().tidakHadir),
+    auto* absen = Statistik::selebarIsi(QStringLiteral("Tidak hadir"), QString::number(_s->kpi().tidakHadir),
                                         kit::rgba(0xFF946500));
     absen->setObjectName(QStringLiteral("statTidakHadir"));
     l->addWidget(terjadwal);
@@ -131,7 +131,7 @@ QWidget* BookingPage::_segmenRentang()
     for (const auto& p : BookingPageState::pilihanRentang())
         pilihan.push_back(p);
     auto* s = new Segmen<QString>({.pilihan = pilihan,
-                                   .nilai = _s->_kodeRentang(),
+                                   .nilai = _s->kodeRentang(),
                                    .saatUbah = [this](const QString& k) { _s->aturRentang(k); }});
     s->setObjectName(QStringLiteral("segmenRentang"));
     return s;
@@ -146,8 +146,8 @@ void BookingPage::_segarkanAtas()
 
 void BookingPage::_segarkanKanan()
 {
-    _kanan->setCurrentIndex(_s->_form() ? 1 : 0);
+    _kanan->setCurrentIndex(_s->form() ? 1 : 0);
     // A new booking starts in the plate field.
-    if (_s->_form() && _form->isianPlat())
+    if (_s->form() && _form->isianPlat())
         _form->isianPlat()->fokuskan();
 }

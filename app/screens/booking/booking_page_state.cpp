@@ -75,7 +75,7 @@ qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, c
 
 BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }}, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
       _timerPlat(new QTimer(this)),
       _daftar(new DaftarBaris<BookingRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                             .teksNol = QStringLiteral("0–0 dari 0"),
@@ -84,7 +84,7 @@ BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
                                            this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &BookingPageState::keadaanBerubah);
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     _timerPlat->setSingleShot(true);
     _timerPlat->setInterval(_opsi.tundaPlat);
     connect(_timerPlat, &QTimer::timeout, this, [this] { _lookupPlat(_teksPlat, _nomorForm, _nomorPlat); });
@@ -98,7 +98,7 @@ BookingPageState::~BookingPageState()
 
 void BookingPageState::mulai()
 {
-    _muat();
+    muat();
     _muatTipe();
 }
 
@@ -107,7 +107,7 @@ QDate BookingPageState::hariIni() const
     return jam::sekarang().toLocalTime().date();
 }
 
-std::optional<BookingRuvo> BookingPageState::_kini() const
+std::optional<BookingRuvo> BookingPageState::kini() const
 {
     if (const BookingRuvo* b = _daftar->kini())
         return *b;
@@ -128,7 +128,7 @@ QString BookingPageState::teksBentrok() const
 
 // ---- Loads ----
 
-QCoro::Task<void> BookingPageState::_muat(bool diam)
+QCoro::Task<void> BookingPageState::muat(bool diam)
 {
     if (!layanan::klien()) {
         _daftar->tanpaKlien();
@@ -163,7 +163,7 @@ QCoro::Task<void> BookingPageState::_muatTipe()
 
 void BookingPageState::segarSaatTampil()
 {
-    _muat(true);
+    muat(true);
 }
 
 // ---- Filters, paging, selection ----
@@ -173,7 +173,7 @@ void BookingPageState::aturStatus(std::optional<StatusBooking> status)
     _statusFilter = status;
     _daftar->keHalamanPertama();
     Q_EMIT keadaanBerubah();
-    _muat();
+    muat();
 }
 
 void BookingPageState::aturRentang(const QString& kode)
@@ -181,10 +181,10 @@ void BookingPageState::aturRentang(const QString& kode)
     _rentangKode = kode;
     _daftar->keHalamanPertama();
     Q_EMIT keadaanBerubah();
-    _muat();
+    muat();
 }
 
-void BookingPageState::_pilih(qint64 id)
+void BookingPageState::pilih(qint64 id)
 {
     const bool formTutup = _formBk.has_value();
     _daftar->pilih(id);
@@ -198,10 +198,10 @@ void BookingPageState::_pilih(qint64 id)
     Q_EMIT keadaanBerubah();
 }
 
-void BookingPageState::_gerak(int langkah)
+void BookingPageState::gerak(int langkah)
 {
     if (const std::optional<qint64> id = _daftar->idGerak(langkah))
-        _pilih(*id);
+        pilih(*id);
 }
 
 // ---- Actions ----
@@ -211,7 +211,7 @@ bool BookingPageState::sibuk() const
     return _pelaksana->sibuk();
 }
 
-QCoro::Task<void> BookingPageState::_status(BookingRuvo booking, StatusBooking status)
+QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBooking status)
 {
     const auto hasil = [this, booking, status](std::exception_ptr gagal) {
         _konfirmasi = false;
@@ -235,10 +235,10 @@ void BookingPageState::klikBatalkan(const BookingRuvo& booking)
         Q_EMIT keadaanBerubah();
         return;
     }
-    _status(booking, StatusBooking::batal);
+    ubahStatus(booking, StatusBooking::batal);
 }
 
-void BookingPageState::_buatWo(const BookingRuvo& booking)
+void BookingPageState::buatWo(const BookingRuvo& booking)
 {
     // Checked before anything is handed over: a refused menu would leave the
     // booking pending for whoever opens the board next.
@@ -276,13 +276,13 @@ void BookingPageState::_bukaForm(FormBk form)
     Q_EMIT pilihanBerubah();
 }
 
-void BookingPageState::_baru()
+void BookingPageState::baru()
 {
     _daftar->pilih(std::nullopt);
     _bukaForm(FormBk::baru(hariIni(), layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil")));
 }
 
-void BookingPageState::_ubah(const BookingRuvo& booking)
+void BookingPageState::ubah(const BookingRuvo& booking)
 {
     _bukaForm(FormBk::dari(booking));
     _cekBentrok();
@@ -381,7 +381,7 @@ QCoro::Task<void> BookingPageState::_lookupPlat(QString teks, int nomorForm, int
     const auto sama = std::find_if(hasil.cbegin(), hasil.cend(),
                                    [&](const KendaraanDitemukan& k) { return platRapat(k.plat) == dicari; });
     if (sama != hasil.cend() && !_formBk->kendaraan) {
-        _pakaiKend(*sama);
+        pakaiKend(*sama);
         co_return;
     }
     _saran = std::move(hasil);
@@ -389,7 +389,7 @@ QCoro::Task<void> BookingPageState::_lookupPlat(QString teks, int nomorForm, int
     Q_EMIT isiFormBerubah();
 }
 
-void BookingPageState::_pakaiKend(const KendaraanDitemukan& k)
+void BookingPageState::pakaiKend(const KendaraanDitemukan& k)
 {
     if (!_formBk)
         return;
@@ -412,7 +412,7 @@ void BookingPageState::gantiKendaraan()
 void BookingPageState::pilihSaran(int i)
 {
     if (_formBk && !_formBk->kendaraan && i >= 0 && i < std::min<qsizetype>(_saran.size(), 5))
-        _pakaiKend(_saran.at(i));
+        pakaiKend(_saran.at(i));
 }
 
 QCoro::Task<void> BookingPageState::_cekBentrok()
@@ -452,7 +452,7 @@ QCoro::Task<void> simpanBooking(FormBk form, std::shared_ptr<QString> kode)
 
 } // namespace
 
-QCoro::Task<void> BookingPageState::_simpan()
+QCoro::Task<void> BookingPageState::simpan()
 {
     if (!_formBk || _sedangSimpan || sibuk())
         co_return;
@@ -503,7 +503,7 @@ QCoro::Task<void> BookingPageState::_pilihBaru()
         qint64 terbesar = _daftar->baris().first().id;
         for (const BookingRuvo& b : _daftar->baris())
             terbesar = std::max(terbesar, b.id);
-        _pilih(terbesar);
+        pilih(terbesar);
     }
     co_return;
 }

@@ -4,7 +4,8 @@
 // actions, the hand-over to the work-order page, and the booking form with
 // its slot check, plate lookup and save. The page's panels read it and
 // refresh on its signals; the rows, paging, search and selection are its
-// list (daftar()), which ModelDaftar shows.
+// list (daftar()), which ModelDaftar shows. Public names are the page
+// rules' names without their leading underscore.
 #include "data/booking.h"
 #include "data/form_wo_baru.h"
 #include "data/menu.h"
@@ -61,50 +62,49 @@ public:
     // The rows with their paging, search and selection (not marked while
     // the form is open).
     DaftarBaris<BookingRuvo>* daftar() const { return _daftar; }
-    const KpiBooking& _kpi() const { return _kpiBk; }
-    const std::optional<StatusBooking>& _filterStatus() const { return _statusFilter; }
-    const QString& _kodeRentang() const { return _rentangKode; }
+    const KpiBooking& kpi() const { return _kpiBk; }
+    const std::optional<StatusBooking>& filterStatus() const { return _statusFilter; }
+    const QString& kodeRentang() const { return _rentangKode; }
     // The selected row, or none.
-    std::optional<BookingRuvo> _kini() const;
+    std::optional<BookingRuvo> kini() const;
     Kilasan* kilasan() const { return _kilasan; }
-    bool _konfirmasiBatal() const { return _konfirmasi; }
+    bool konfirmasiBatal() const { return _konfirmasi; }
     // A status change or a save runs (until the reload after it): the
     // page's other actions ignore presses.
     bool sibuk() const;
     QDate hariIni() const;
 
-    const std::optional<FormBk>& _form() const { return _formBk; }
-    bool _tampilkanGalat() const { return _galatForm; }
-    bool _menyimpan() const { return _sedangSimpan; }
-    const QList<BentrokJam>& _bentrok() const { return _bentrokJam; }
-    const QList<KendaraanDitemukan>& _saranKendaraan() const { return _saran; }
-    const QList<TipePelangganRuvo>& _tipePelanggan() const { return _tipe; }
+    const std::optional<FormBk>& form() const { return _formBk; }
+    bool tampilkanGalat() const { return _galatForm; }
+    bool menyimpan() const { return _sedangSimpan; }
+    const QList<BentrokJam>& bentrok() const { return _bentrokJam; }
+    const QList<KendaraanDitemukan>& saranKendaraan() const { return _saran; }
+    const QList<TipePelangganRuvo>& tipePelanggan() const { return _tipe; }
     // "Jam 10:00 sudah ada 2 booking: … . Tetap boleh disimpan."; "" without clashes.
     QString teksBentrok() const;
 
     // ---- Loads ----
-    QCoro::Task<void> _muat(bool diam = false);
-    QCoro::Task<void> _muatTipe();
+    QCoro::Task<void> muat(bool diam = false);
     void segarSaatTampil();
 
     // ---- Filters and selection (search and paging: daftar()) ----
     void aturStatus(std::optional<StatusBooking> status);
     void aturRentang(const QString& kode);
-    void _pilih(qint64 id);
-    void _gerak(int langkah);
+    void pilih(qint64 id);
+    void gerak(int langkah);
 
     // ---- Actions on the selected booking ----
     // For the booking shown when it was pressed; refused while another
-    // action runs.
-    QCoro::Task<void> _status(BookingRuvo booking, StatusBooking status);
+    // action runs (_status in the page's rules).
+    QCoro::Task<void> ubahStatus(BookingRuvo booking, StatusBooking status);
     // First click arms the cancel; the second sends it.
     void klikBatalkan(const BookingRuvo& booking);
     // Hands the booking to the work-order page, when the user may open it.
-    void _buatWo(const BookingRuvo& booking);
+    void buatWo(const BookingRuvo& booking);
 
     // ---- The form ----
-    void _baru();
-    void _ubah(const BookingRuvo& booking);
+    void baru();
+    void ubah(const BookingRuvo& booking);
     void tutupForm();
     // A text edit: stored in the form, no request.
     void ubahForm(const std::function<void(FormBk&)>& ubah);
@@ -114,13 +114,12 @@ public:
     void aturTipe(std::optional<qint64> tipeId);
     // Typing in the plate field.
     void ubahPlat(const QString& teks);
-    void _pakaiKend(const KendaraanDitemukan& k);
+    void pakaiKend(const KendaraanDitemukan& k);
     // "Ganti": drops the chosen vehicle and empties the plate.
     void gantiKendaraan();
     // Enter on the plate field: the result highlighted at `indeks` (-1: none).
     void pilihSaran(int indeks);
-    QCoro::Task<void> _cekBentrok();
-    QCoro::Task<void> _simpan();
+    QCoro::Task<void> simpan();
 
 Q_SIGNALS:
     // The counters were replaced (after every load).
@@ -137,6 +136,8 @@ Q_SIGNALS:
     void saranDiganti();
 
 private:
+    QCoro::Task<void> _muatTipe();
+    QCoro::Task<void> _cekBentrok();
     // The form opened or closed: the rows mark the selection only without it.
     void _kabarForm();
     void _cariPlat(const QString& teks);

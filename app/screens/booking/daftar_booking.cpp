@@ -102,7 +102,7 @@ DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent)
                    .namaKosong = QStringLiteral("teksKosongDaftar"),
                    .teksMemuat = QStringLiteral("Memuat booking…"),
                    .teksKosong = QStringLiteral("Tidak ada booking pada filter ini."),
-                   .saatKlik = [s](const QModelIndex& i) { s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+                   .saatKlik = [s](const QModelIndex& i) { s->pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
                   parent)
 {}
 

@@ -55,7 +55,7 @@ PanelDetailBooking::PanelDetailBooking(BookingPageState* s, QWidget* parent) : Q
 std::function<void()> PanelDetailBooking::_padaKini(std::function<void(const BookingRuvo&)> aksi) const
 {
     return [this, aksi = std::move(aksi)] {
-        if (const std::optional<BookingRuvo> b = _s->_kini())
+        if (const std::optional<BookingRuvo> b = _s->kini())
             aksi(*b);
     };
 }
@@ -119,15 +119,15 @@ QWidget* PanelDetailBooking::_buatTombol()
         _tombolStatus.append(t);
     };
     tombolStatus(QStringLiteral("Tidak hadir"),
-                 [this](const BookingRuvo& b) { _s->_status(b, StatusBooking::tidakHadir); });
-    tombolStatus(QStringLiteral("Ubah jadwal"), [this](const BookingRuvo& b) { _s->_ubah(b); });
-    tombolStatus(QStringLiteral("Selesai"), [this](const BookingRuvo& b) { _s->_status(b, StatusBooking::selesai); });
+                 [this](const BookingRuvo& b) { _s->ubahStatus(b, StatusBooking::tidakHadir); });
+    tombolStatus(QStringLiteral("Ubah jadwal"), [this](const BookingRuvo& b) { _s->ubah(b); });
+    tombolStatus(QStringLiteral("Selesai"), [this](const BookingRuvo& b) { _s->ubahStatus(b, StatusBooking::selesai); });
     l->addWidget(barisStatus);
 
     _batal = new Tbl({.label = detail_booking::labelBatal(false)});
     _batal->setObjectName(QStringLiteral("aksi:Batalkan"));
     auto* wo = new Tbl({.label = QStringLiteral("Buat Work Order"),
-                        .saatTekan = _padaKini([this](const BookingRuvo& b) { _s->_buatWo(b); }),
+                        .saatTekan = _padaKini([this](const BookingRuvo& b) { _s->buatWo(b); }),
                         .gaya = GayaTombol::merah,
                         .tinggi = 30});
     wo->setObjectName(QStringLiteral("aksi:Buat Work Order"));
@@ -137,7 +137,7 @@ QWidget* PanelDetailBooking::_buatTombol()
 
 void PanelDetailBooking::segarkan()
 {
-    const std::optional<BookingRuvo> b = _s->_kini();
+    const std::optional<BookingRuvo> b = _s->kini();
     pool_baris::tampilkan(_kosong, QStringLiteral("detailKosong"), !b);
     _isi->setVisible(b.has_value());
     const std::optional<qint64> id = b ? std::optional<qint64>(b->id) : std::nullopt;
@@ -179,7 +179,7 @@ void PanelDetailBooking::_segarkanTombol()
         p.mati = jalan;
         t->aturBilaBerubah(std::move(p));
     }
-    const bool siap = _s->_konfirmasiBatal();
+    const bool siap = _s->konfirmasiBatal();
     _batal->aturBilaBerubah(
         {.label = detail_booking::labelBatal(siap),
          .saatTekan = _padaKini([this](const BookingRuvo& b) { _s->klikBatalkan(b); }),

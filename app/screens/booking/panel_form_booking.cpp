@@ -170,7 +170,7 @@ PanelFormBooking::PanelFormBooking(BookingPageState* s, QWidget* parent)
     connect(s, &BookingPageState::formBerubah, this, &PanelFormBooking::_bangun);
     connect(s, &BookingPageState::isiFormBerubah, this, &PanelFormBooking::_segarkan);
     connect(s, &BookingPageState::saranDiganti, this,
-            [this] { _panah->atur(int(std::min<qsizetype>(_s->_saranKendaraan().size(), 5))); });
+            [this] { _panah->atur(int(std::min<qsizetype>(_s->saranKendaraan().size(), 5))); });
     connect(_panah, &PanahHasil::berubah, this, [this] {
         if (_saran)
             _saran->update();
@@ -199,7 +199,7 @@ void PanelFormBooking::_bangun()
     _tanggal = nullptr;
     _jam = nullptr;
     _simpan = nullptr;
-    const std::optional<FormBk>& f = _s->_form();
+    const std::optional<FormBk>& f = _s->form();
     if (!f) {
         gantiWidget<QWidget>(_tata, _isi, new QWidget);
         return;
@@ -258,7 +258,7 @@ void PanelFormBooking::_bangun()
                            .tinggi = 30});
     batal->setObjectName(QStringLiteral("tombolBatalForm"));
     _simpan = new Tbl({.label = ubah ? QStringLiteral("Simpan Jadwal") : QStringLiteral("Simpan Booking"),
-                       .saatTekan = [this] { _s->_simpan(); },
+                       .saatTekan = [this] { _s->simpan(); },
                        .gaya = GayaTombol::merah,
                        .tinggi = 30});
     _simpan->setObjectName(QStringLiteral("tombolSimpanBooking"));
@@ -284,9 +284,9 @@ QWidget* PanelFormBooking::_bagianBaru()
     auto* bungkus = new PanahFokus(
         _panah,
         [this] {
-            return _s->_form() && _s->_form()->kendaraan
+            return _s->form() && _s->form()->kendaraan
                 ? 0
-                : int(std::min<qsizetype>(_s->_saranKendaraan().size(), 5));
+                : int(std::min<qsizetype>(_s->saranKendaraan().size(), 5));
         },
         [this] { _s->pilihSaran(_panah->indeks()); }, _plat);
     l->addWidget(berlabel(QStringLiteral("No. polisi"), true, bungkus));
@@ -394,7 +394,7 @@ QWidget* PanelFormBooking::_bagianJadwal()
 
     // The fields start from the form: a reschedule shows the booking's
     // complaint and note.
-    const FormBk& form = *_s->_form();
+    const FormBk& form = *_s->form();
     _keluhan =
         new Isian({.teks = form.keluhan,
                    .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.keluhan = t; }); },
@@ -414,10 +414,10 @@ QWidget* PanelFormBooking::_bagianJadwal()
 
 void PanelFormBooking::_segarkan()
 {
-    const std::optional<FormBk>& f = _s->_form();
+    const std::optional<FormBk>& f = _s->form();
     if (!f || !_tanggal)
         return;
-    const bool galat = _s->_tampilkanGalat();
+    const bool galat = _s->tampilkanGalat();
     if (_plat) {
         const bool terdaftar = f->kendaraan.has_value();
         _plat->atur({.teks = f->plat,
@@ -448,7 +448,7 @@ void PanelFormBooking::_segarkan()
                    .gaya = kit::mono(12),
                    .galat = galat && f->hp.trimmed().isEmpty()});
         std::vector<std::pair<qint64, QString>> tipe{{-1, QStringLiteral("Bawaan bengkel")}};
-        for (const TipePelangganRuvo& t : _s->_tipePelanggan())
+        for (const TipePelangganRuvo& t : _s->tipePelanggan())
             tipe.emplace_back(t.id, t.nama);
         _tipe->atur({.nilai = f->tipeId.value_or(-1),
                      .pilihan = tipe,
@@ -457,7 +457,7 @@ void PanelFormBooking::_segarkan()
                              _s->aturTipe(id < 0 ? std::nullopt : std::optional<qint64>(id));
                          },
                      .tampilan = {.tinggi = 26, .petunjuk = QStringLiteral("Bawaan bengkel")}});
-        _barisTipe->setVisible(!_s->_tipePelanggan().isEmpty());
+        _barisTipe->setVisible(!_s->tipePelanggan().isEmpty());
     }
     _tanggal->aturTeks(booking_page::_tglPanjang(f->tanggal));
     std::vector<std::pair<QString, QString>> jam{{QString(), QStringLiteral("Tanpa jam")}};
@@ -480,10 +480,10 @@ void PanelFormBooking::_segarkan()
     _kurang->parentWidget()->setVisible(tampilKurang);
     const bool ubah = f->ubahJadwal();
     _simpan->atur({.label = ubah ? QStringLiteral("Simpan Jadwal") : QStringLiteral("Simpan Booking"),
-                   .saatTekan = [this] { _s->_simpan(); },
+                   .saatTekan = [this] { _s->simpan(); },
                    .gaya = GayaTombol::merah,
                    .tinggi = 30,
-                   .mati = _s->_menyimpan()});
+                   .mati = _s->menyimpan()});
 }
 
 void PanelFormBooking::_segarkanSaran()
@@ -495,8 +495,8 @@ void PanelFormBooking::_segarkanSaran()
         }
         delete it;
     }
-    const std::optional<FormBk>& f = _s->_form();
-    const QList<KendaraanDitemukan>& saran = _s->_saranKendaraan();
+    const std::optional<FormBk>& f = _s->form();
+    const QList<KendaraanDitemukan>& saran = _s->saranKendaraan();
     const bool tampil = f && !f->kendaraan && !saran.isEmpty();
     _saran->setVisible(tampil);
     if (!tampil)
@@ -510,7 +510,7 @@ void PanelFormBooking::_segarkanSaran()
             teks += QStringLiteral(" · ") + u;
         teks += QStringLiteral(" · ") + k.namaPemilik;
         auto* baris = new BarisSaran(
-            teks, [panah, i] { return panah->indeks() == i; }, [this, k] { _s->_pakaiKend(k); });
+            teks, [panah, i] { return panah->indeks() == i; }, [this, k] { _s->pakaiKend(k); });
         baris->setObjectName(QStringLiteral("saran:") + k.plat);
         panah->kunci(i).pasang(baris);
         _tataSaran->addWidget(baris);
@@ -519,7 +519,7 @@ void PanelFormBooking::_segarkanSaran()
 
 QCoro::Task<void> PanelFormBooking::_pilihTanggal()
 {
-    const std::optional<FormBk>& f = _s->_form();
+    const std::optional<FormBk>& f = _s->form();
     if (!f)
         co_return;
     const QDate hari = _s->hariIni();

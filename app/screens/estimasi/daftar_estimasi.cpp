@@ -101,7 +101,7 @@ DaftarEstimasi::DaftarEstimasi(EstimasiPageState* s, QWidget* parent)
                    .namaPaginasi = QStringLiteral("paginasiEstimasi"),
                    .teksMemuat = QStringLiteral("Memuat estimasi…"),
                    .teksKosong = QStringLiteral("Belum ada estimasi pada filter ini."),
-                   .saatKlik = [s](const QModelIndex& i) { s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+                   .saatKlik = [s](const QModelIndex& i) { s->pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
                   parent)
 {}
 

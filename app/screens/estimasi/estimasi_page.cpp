@@ -51,7 +51,7 @@ EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 300,
                                  .petunjukCari = QStringLiteral("Cari kode / plat / pelanggan…"),
                                  .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
-                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
                                  .labelBaru = QStringLiteral("+ Estimasi Baru"),
                                  .namaBaru = QStringLiteral("tombolEstimasiBaru"),
                                  .saatBaru = [this] { _estimasiBaru(); }});
@@ -78,8 +78,8 @@ EstimasiPage::Pintasan EstimasiPage::pintasan()
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
         {Qt::Key_F4, [this] { _estimasiBaru(); }},
-        {Qt::Key_Down, [this] { _s->_gerak(1); }},
-        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
 }
 
@@ -90,7 +90,7 @@ QCoro::Task<void> EstimasiPage::_estimasiBaru()
     form_wo_baru::Pembukaan p{.hanyaEstimasi = true};
     const std::optional<HasilFormWo> hasil = co_await form_wo_baru::tampilkan(this, std::move(p));
     if (s && hasil)
-        s->_estimasiDibuat(hasil->buat);
+        s->estimasiDibuat(hasil->buat);
 }
 
 QWidget* EstimasiPage::_barTab()
@@ -99,7 +99,7 @@ QWidget* EstimasiPage::_barTab()
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 4, 12, 4}));
     l->setSpacing(0);
-    const RingkasanEstimasi& r = _s->_ringkasan();
+    const RingkasanEstimasi& r = _s->ringkasan();
     for (const auto& [label, status] : EstimasiPageState::tabs()) {
         QString jumlah;
         if (status == StatusEstimasi::menunggu)
@@ -108,7 +108,7 @@ QWidget* EstimasiPage::_barTab()
             jumlah = QString::number(r.disetujui);
         auto* t = new TabHitung({.label = label,
                                  .jumlah = jumlah,
-                                 .aktif = _s->_status() == status,
+                                 .aktif = _s->status() == status,
                                  .saatTekan = [this, status] { _s->aturTab(status); }});
         t->setObjectName(QStringLiteral("tab:") + label);
         l->addWidget(t);

@@ -34,7 +34,7 @@ const QList<std::pair<QString, std::optional<StatusEstimasi>>>& EstimasiPageStat
 
 EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }}, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
       _daftar(new DaftarBaris<EstimasiRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                              .teksNol = QStringLiteral("0–0 dari 0"),
                                              .tundaCari = _opsi.tundaCari,
@@ -42,7 +42,7 @@ EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
                                             this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &EstimasiPageState::keadaanBerubah);
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
 }
 
 EstimasiPageState::~EstimasiPageState()
@@ -57,11 +57,11 @@ void EstimasiPageState::mulai()
         _daftar->pilih(id);
         baru.atur(std::nullopt);
     }
-    _muat();
+    muat();
     connect(&baru, &NilaiDasar::berubah, this, &EstimasiPageState::_saatEstimasiBaru);
 }
 
-std::optional<EstimasiRuvo> EstimasiPageState::_kini() const
+std::optional<EstimasiRuvo> EstimasiPageState::kini() const
 {
     const std::optional<qint64> pilihan = _daftar->idTerpilih();
     if (!pilihan)
@@ -91,7 +91,7 @@ bool EstimasiPageState::bolehModal() const
     return u && u->izin.contains(QStringLiteral("payroll.read"));
 }
 
-QCoro::Task<void> EstimasiPageState::_muat(bool diam)
+QCoro::Task<void> EstimasiPageState::muat(bool diam)
 {
     if (!layanan::klien()) {
         _daftar->tanpaKlien();
@@ -143,7 +143,7 @@ QCoro::Task<void> EstimasiPageState::_muatDetail(qint64 id)
 
 void EstimasiPageState::segarSaatTampil()
 {
-    _muat(true);
+    muat(true);
 }
 
 void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
@@ -155,10 +155,10 @@ void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
     _rincian = Rincian::memuat;
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
-    _muat();
+    muat();
 }
 
-void EstimasiPageState::_pilih(qint64 id)
+void EstimasiPageState::pilih(qint64 id)
 {
     _daftar->pilih(id);
     _detailEst.reset();
@@ -168,14 +168,14 @@ void EstimasiPageState::_pilih(qint64 id)
     _muatDetail(id);
 }
 
-void EstimasiPageState::_gerak(int arah)
+void EstimasiPageState::gerak(int arah)
 {
     const std::optional<qint64> tujuan = _daftar->idGerak(arah);
     if (tujuan && tujuan != _daftar->idTerpilih())
-        _pilih(*tujuan);
+        pilih(*tujuan);
 }
 
-bool EstimasiPageState::_sibuk() const
+bool EstimasiPageState::sibuk() const
 {
     return _pelaksana->sibuk();
 }
@@ -194,40 +194,40 @@ QCoro::Task<bool> EstimasiPageState::_jalankan(Permintaan permintaan, QString te
 
 namespace {
 
-QCoro::Task<void> setujui(qint64 id) { co_await estimasi_api::setujuiEstimasi(id); }
-QCoro::Task<void> tolak(qint64 id, QString alasan) { co_await estimasi_api::tolakEstimasi(id, alasan); }
-QCoro::Task<void> batalkan(qint64 id) { co_await estimasi_api::batalkanEstimasi(id); }
-QCoro::Task<void> jadikanWo(qint64 id, std::shared_ptr<HasilBuat> wo)
+QCoro::Task<void> mintaSetujui(qint64 id) { co_await estimasi_api::setujuiEstimasi(id); }
+QCoro::Task<void> mintaTolak(qint64 id, QString alasan) { co_await estimasi_api::tolakEstimasi(id, alasan); }
+QCoro::Task<void> mintaBatalkan(qint64 id) { co_await estimasi_api::batalkanEstimasi(id); }
+QCoro::Task<void> mintaJadikanWo(qint64 id, std::shared_ptr<HasilBuat> wo)
 {
     *wo = co_await estimasi_api::jadikanWoEstimasi(id);
 }
 
 } // namespace
 
-QCoro::Task<void> EstimasiPageState::_setujui(EstimasiRuvo e)
+QCoro::Task<void> EstimasiPageState::setujui(EstimasiRuvo e)
 {
-    Permintaan kerja = [id = e.id] { return setujui(id); };
+    Permintaan kerja = [id = e.id] { return mintaSetujui(id); };
     QString teks = e.kode + QStringLiteral(" ditandai disetujui pelanggan");
     co_await _jalankan(std::move(kerja), std::move(teks));
 }
 
-QCoro::Task<void> EstimasiPageState::_tolak(EstimasiRuvo e, QString alasan)
+QCoro::Task<void> EstimasiPageState::tolak(EstimasiRuvo e, QString alasan)
 {
     // Named before awaiting: GCC 12 destroys a lambda or braced temporary of an
     // awaited expression twice, and this closure holds a QString.
-    Permintaan kerja = [id = e.id, alasan] { return tolak(id, alasan); };
+    Permintaan kerja = [id = e.id, alasan] { return mintaTolak(id, alasan); };
     QString teks = e.kode + QStringLiteral(" ditandai ditolak");
     co_await _jalankan(std::move(kerja), std::move(teks));
 }
 
-QCoro::Task<void> EstimasiPageState::_batalkan(EstimasiRuvo e)
+QCoro::Task<void> EstimasiPageState::batalkan(EstimasiRuvo e)
 {
-    Permintaan kerja = [id = e.id] { return batalkan(id); };
+    Permintaan kerja = [id = e.id] { return mintaBatalkan(id); };
     QString teks = e.kode + QStringLiteral(" dibatalkan");
     co_await _jalankan(std::move(kerja), std::move(teks));
 }
 
-QCoro::Task<void> EstimasiPageState::_jadikanWo(EstimasiRuvo e)
+QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
 {
     auto wo = std::make_shared<HasilBuat>();
     const auto hasil = [this, kode = e.kode, wo](std::exception_ptr gagal) {
@@ -236,7 +236,7 @@ QCoro::Task<void> EstimasiPageState::_jadikanWo(EstimasiRuvo e)
         else
             _kilasan->kilas(kode + QStringLiteral(" dijadikan ") + wo->kode, false, 5000);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id = e.id, wo] { return jadikanWo(id, wo); }, .hasil = hasil};
+    PelaksanaAksi::Langkah langkah{.kirim = [id = e.id, wo] { return mintaJadikanWo(id, wo); }, .hasil = hasil};
     QPointer<EstimasiPageState> diri(this);
     if (!co_await _pelaksana->jalankan(std::move(langkah)) || !diri)
         co_return;
@@ -260,7 +260,7 @@ QCoro::Task<std::optional<TokoKasir>> tokoAtauTiada()
 
 } // namespace
 
-QCoro::Task<void> EstimasiPageState::_cetak(EstimasiRuvo e)
+QCoro::Task<void> EstimasiPageState::cetak(EstimasiRuvo e)
 {
     if (const std::optional<QString> alasan = alasanTanpaRincian(e)) {
         _kilasan->kilas(*alasan, true);
@@ -277,7 +277,7 @@ QCoro::Task<void> EstimasiPageState::_cetak(EstimasiRuvo e)
         _kilasan->kilas(hasil.pesan, !hasil.ok, 5000);
 }
 
-QCoro::Task<void> EstimasiPageState::_kirimWa(EstimasiRuvo e)
+QCoro::Task<void> EstimasiPageState::kirimWa(EstimasiRuvo e)
 {
     if (const std::optional<QString> alasan = alasanTanpaRincian(e)) {
         _kilasan->kilas(*alasan, true);
@@ -296,10 +296,10 @@ QCoro::Task<void> EstimasiPageState::_kirimWa(EstimasiRuvo e)
 void EstimasiPageState::itemDiperbarui(const EstimasiRuvo& e)
 {
     _kilasan->kilas(QStringLiteral("Item ") + e.kode + QStringLiteral(" diperbarui"));
-    _muat(true);
+    muat(true);
 }
 
-void EstimasiPageState::_estimasiDibuat(const HasilBuat& hasil)
+void EstimasiPageState::estimasiDibuat(const HasilBuat& hasil)
 {
     _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan"), false, 5000);
     estimasi_api::estimasiBaru().atur(hasil.id);
@@ -319,5 +319,5 @@ void EstimasiPageState::_saatEstimasiBaru()
     baru.atur(std::nullopt);
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
-    _muat(true);
+    muat(true);
 }

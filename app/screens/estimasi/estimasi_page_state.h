@@ -6,6 +6,10 @@
 // hand-over of a newly saved estimate. The page's panels read it and refresh
 // on its signals; the rows, paging, search and selection are its list
 // (daftar()), which ModelDaftar shows.
+//
+// Public names are the page rules' names without their leading underscore
+// (`_kini` is kini(), `_setujui` is setujui()); what only the state itself
+// calls stays private under the rules' name (_muatDetail, _jalankan).
 #include "data/estimasi.h"
 #include "data/menu.h"
 #include "data/pengguna.h"
@@ -37,7 +41,6 @@ public:
     };
     // How far the selected estimate's full record (with its lines) got.
     enum class Rincian { memuat, termuat, gagal };
-    using Permintaan = std::function<QCoro::Task<void>()>;
 
     // The status tabs in order: label and filter (none for "Semua").
     static const QList<std::pair<QString, std::optional<StatusEstimasi>>>& tabs();
@@ -53,13 +56,13 @@ public:
     // ---- What the panels read ----
     // The rows with their paging, search and selection.
     DaftarBaris<EstimasiRuvo>* daftar() const { return _daftar; }
-    const RingkasanEstimasi& _ringkasan() const { return _kpi; }
-    const std::optional<StatusEstimasi>& _status() const { return _filter; }
+    const RingkasanEstimasi& ringkasan() const { return _kpi; }
+    const std::optional<StatusEstimasi>& status() const { return _filter; }
     // A decision, cancel or convert runs (until the reload after it).
-    bool _sibuk() const;
-    const std::optional<EstimasiRuvo>& _detail() const { return _detailEst; }
+    bool sibuk() const;
+    const std::optional<EstimasiRuvo>& detail() const { return _detailEst; }
     // The full record when loaded for the selection, else its row, else none.
-    std::optional<EstimasiRuvo> _kini() const;
+    std::optional<EstimasiRuvo> kini() const;
     Rincian rincian() const { return _rincian; }
     const QString& galatRincian() const { return _galatRinci; }
     // Why an estimate cannot be printed or sent yet; none when its lines are there.
@@ -68,35 +71,29 @@ public:
     Kilasan* kilasan() const { return _kilasan; }
 
     // ---- Loads ----
-    QCoro::Task<void> _muat(bool diam = false);
-    QCoro::Task<void> _muatDetail(qint64 id);
+    QCoro::Task<void> muat(bool diam = false);
     void segarSaatTampil();
 
     // ---- Filter and selection (search and paging: daftar()) ----
     void aturTab(std::optional<StatusEstimasi> status);
-    void _pilih(qint64 id);
-    void _gerak(int arah);
+    void pilih(qint64 id);
+    void gerak(int arah);
 
     // ---- Actions ----
-    // One decision/cancel request at a time, for the estimate shown when it
-    // was pressed: flashes the success text and reloads silently (the guard
-    // opens after the reload), or flashes the error for 6 s. False when
-    // refused or failed.
-    QCoro::Task<bool> _jalankan(Permintaan permintaan, QString teksSukses);
-    QCoro::Task<void> _setujui(EstimasiRuvo e);
-    QCoro::Task<void> _tolak(EstimasiRuvo e, QString alasan);
-    QCoro::Task<void> _batalkan(EstimasiRuvo e);
+    // Each for the estimate shown when it was pressed; a decision, cancel or
+    // convert runs one at a time.
+    QCoro::Task<void> setujui(EstimasiRuvo e);
+    QCoro::Task<void> tolak(EstimasiRuvo e, QString alasan);
+    QCoro::Task<void> batalkan(EstimasiRuvo e);
     // Converts, reloads, then opens the board with the new work order selected.
-    QCoro::Task<void> _jadikanWo(EstimasiRuvo e);
-    QCoro::Task<void> _cetak(EstimasiRuvo e);
-    QCoro::Task<void> _kirimWa(EstimasiRuvo e);
+    QCoro::Task<void> jadikanWo(EstimasiRuvo e);
+    QCoro::Task<void> cetak(EstimasiRuvo e);
+    QCoro::Task<void> kirimWa(EstimasiRuvo e);
     // The item editor saved the lines.
     void itemDiperbarui(const EstimasiRuvo& e);
     // The intake form saved a new estimate: flashes it and hands it over,
     // so that the listener below shows it.
-    void _estimasiDibuat(const HasilBuat& hasil);
-    // Listener of estimasi_api::estimasiBaru.
-    void _saatEstimasiBaru();
+    void estimasiDibuat(const HasilBuat& hasil);
 
 Q_SIGNALS:
     // The counters were replaced (after every load).
@@ -107,6 +104,17 @@ Q_SIGNALS:
     void keadaanBerubah();
 
 private:
+    using Permintaan = std::function<QCoro::Task<void>()>;
+
+    QCoro::Task<void> _muatDetail(qint64 id);
+    // One decision/cancel request at a time, for the estimate shown when it
+    // was pressed: flashes the success text and reloads silently (the guard
+    // opens after the reload), or flashes the error for 6 s. False when
+    // refused or failed.
+    QCoro::Task<bool> _jalankan(Permintaan permintaan, QString teksSukses);
+    // Listener of estimasi_api::estimasiBaru.
+    void _saatEstimasiBaru();
+
     Opsi _opsi;
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;

@@ -98,7 +98,7 @@ PanelDetailEstimasi::PanelDetailEstimasi(EstimasiPageState* s, QWidget* parent) 
 std::function<void()> PanelDetailEstimasi::_padaKini(std::function<void(const EstimasiRuvo&)> aksi) const
 {
     return [this, aksi = std::move(aksi)] {
-        if (const std::optional<EstimasiRuvo> e = _s->_kini())
+        if (const std::optional<EstimasiRuvo> e = _s->kini())
             aksi(*e);
     };
 }
@@ -144,7 +144,7 @@ QWidget* PanelDetailEstimasi::_buatRincian()
     auto* lj = tataKotak<QHBoxLayout>(judul, {0, 8, 0, 4}, 10);
     lj->addWidget(ringkas::txLepas(QStringLiteral("RINCIAN"), kit::t(10, 600, abu, 0.6)));
     lj->addStretch(1);
-    _kirimWa = new TautanKecil(QStringLiteral("Kirim WA"), _padaKini([this](const EstimasiRuvo& e) { _s->_kirimWa(e); }));
+    _kirimWa = new TautanKecil(QStringLiteral("Kirim WA"), _padaKini([this](const EstimasiRuvo& e) { _s->kirimWa(e); }));
     lj->addWidget(_kirimWa);
     _ubahItem = new TautanKecil(QStringLiteral("Ubah item"), _padaKini([this](const EstimasiRuvo& e) { ubahItem(e); }));
     lj->addWidget(_ubahItem);
@@ -152,7 +152,7 @@ QWidget* PanelDetailEstimasi::_buatRincian()
 
     _statusRincian = ringkas::tx(QString(), kit::t(11.5, 400, abu));
     _tataRincian->addWidget(_statusRincian);
-    _muatUlang = new TautanKecil(QStringLiteral("Muat ulang"), _padaKini([this](const EstimasiRuvo& e) { _s->_pilih(e.id); }));
+    _muatUlang = new TautanKecil(QStringLiteral("Muat ulang"), _padaKini([this](const EstimasiRuvo& e) { _s->pilih(e.id); }));
     _tataRincian->addWidget(_muatUlang, 0, Qt::AlignLeft);
     _subtotal = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFF6B717B)), Qt::AlignRight);
     _tataRincian->addWidget(_subtotal);
@@ -171,22 +171,22 @@ QWidget* PanelDetailEstimasi::_buatKaki()
                            std::optional<QColor> warna = std::nullopt) {
         return new Tbl({.label = label, .saatTekan = std::move(aksi), .gaya = gaya, .tinggi = 28, .warnaTeks = warna});
     };
-    _cetak = tombol(QStringLiteral("Cetak"), _padaKini([this](const EstimasiRuvo& e) { _s->_cetak(e); }),
+    _cetak = tombol(QStringLiteral("Cetak"), _padaKini([this](const EstimasiRuvo& e) { _s->cetak(e); }),
                     GayaTombol::garis);
     _cetak->setObjectName(QStringLiteral("estimasi-cetak"));
     _batal = tombol(QStringLiteral("Batalkan"), _padaKini([this](const EstimasiRuvo& e) { batalkan(e); }),
                     GayaTombol::garis, kit::rgba(0xFFC8262D));
     _tolak = tombol(QStringLiteral("Tolak"), _padaKini([this](const EstimasiRuvo& e) { tolak(e); }), GayaTombol::garis);
     _setuju = tombol(QStringLiteral("Pelanggan Setuju"),
-                     _padaKini([this](const EstimasiRuvo& e) { _s->_setujui(e); }), GayaTombol::merah);
+                     _padaKini([this](const EstimasiRuvo& e) { _s->setujui(e); }), GayaTombol::merah);
     _jadiWo = tombol(QStringLiteral("Jadikan Work Order"),
-                     _padaKini([this](const EstimasiRuvo& e) { _s->_jadikanWo(e); }), GayaTombol::merah);
+                     _padaKini([this](const EstimasiRuvo& e) { _s->jadikanWo(e); }), GayaTombol::merah);
     return new KakiPanel({_cetak, _batal}, {_tolak, _setuju, _jadiWo});
 }
 
 void PanelDetailEstimasi::segarkan()
 {
-    const std::optional<EstimasiRuvo> e = _s->_kini();
+    const std::optional<EstimasiRuvo> e = _s->kini();
     pool_baris::tampilkan(_kosong, QStringLiteral("detailKosong"), !e);
     _isi->setVisible(e.has_value());
     if (e) {
@@ -262,7 +262,7 @@ void PanelDetailEstimasi::_segarkanKaki(const EstimasiRuvo& e)
     pool_baris::tampilkan(_tolak, QStringLiteral("estimasi-tolak"), aksi.putuskan);
     pool_baris::tampilkan(_setuju, QStringLiteral("estimasi-setuju"), aksi.putuskan);
     pool_baris::tampilkan(_jadiWo, QStringLiteral("estimasi-jadi-wo"), aksi.jadiWo);
-    const bool sibuk = _s->_sibuk();
+    const bool sibuk = _s->sibuk();
     for (Tbl* t : {_setuju, _jadiWo}) {
         Tbl::Param p = t->param();
         p.mati = sibuk;
@@ -278,7 +278,7 @@ QCoro::Task<void> PanelDetailEstimasi::tolak(EstimasiRuvo e)
         QStringLiteral("Estimasi ditandai ditolak pelanggan dan tidak bisa diubah lagi."),
         QStringLiteral("Alasan (opsional)"), QStringLiteral("Tandai ditolak"), false, true);
     if (diri && alasan)
-        co_await _s->_tolak(e, *alasan);
+        co_await _s->tolak(e, *alasan);
 }
 
 QCoro::Task<void> PanelDetailEstimasi::batalkan(EstimasiRuvo e)
@@ -289,7 +289,7 @@ QCoro::Task<void> PanelDetailEstimasi::batalkan(EstimasiRuvo e)
         this, QStringLiteral("Estimasi dibatalkan dan tidak bisa dijadikan Work Order."),
         QStringLiteral("Batalkan estimasi ") + e.kode + u'?', QStringLiteral("Batalkan estimasi"), true);
     if (diri && ya)
-        co_await _s->_batalkan(e);
+        co_await _s->batalkan(e);
 }
 
 QCoro::Task<void> PanelDetailEstimasi::ubahItem(EstimasiRuvo e)

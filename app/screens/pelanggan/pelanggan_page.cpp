@@ -1,7 +1,7 @@
 #include "screens/pelanggan/pelanggan_page.h"
 
 #include "screens/pelanggan/daftar_pelanggan.h"
-#include "screens/pelanggan/panel_detail.h"
+#include "screens/pelanggan/panel_detail_pelanggan.h"
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
@@ -11,7 +11,6 @@
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "ui_state/kilasan.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
@@ -22,6 +21,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,42 +29,33 @@ namespace {
 constexpr QRgb merah = 0xFFC8262D;
 constexpr QRgb amber = 0xFF946500;
 
-PelangganPageState::Lingkungan lingkungan(QWidget* page, const PelangganPage::Opsi& o)
+PelangganPageState::Opsi opsiState(QWidget* page, const PelangganPage::Opsi& o)
 {
     return {.pengguna = Sesi::penggunaDari(page),
-        .bukaMenu = Sesi::bukaMenuDari(page),
-        .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
-        .msTunda = o.msTunda};
+            .bukaMenu = Sesi::bukaMenuDari(page),
+            .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
+            .tundaCari = o.tundaCari};
 }
 
 QWidget* labelSaring(const QString& label, bool dipilih)
 {
-    auto* w = new QWidget;
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
-    l->addStretch(1);
-    QRgb titik = 0;
+    std::optional<QColor> titik;
     if (label == QLatin1String("Jatuh tempo"))
-        titik = 0xFFD9A520;
+        titik = kit::rgba(0xFFD9A520);
     else if (label == QLatin1String("Piutang"))
-        titik = 0xFFD8323A;
+        titik = kit::rgba(0xFFD8323A);
     else if (label == QLatin1String("Nonaktif"))
-        titik = 0xFFA3A8B0;
-    if (titik)
-        l->addWidget(new Titik(kit::rgba(titik), 6), 0, Qt::AlignVCenter);
-    l->addWidget(ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(0xFF3A3F47))));
-    l->addStretch(1);
-    return w;
+        titik = kit::rgba(0xFFA3A8B0);
+    return labelSegmenTitik(label, dipilih, titik);
 }
 
 } // namespace
 
-PelangganPage::PelangganPage(FokusHalaman* fokus, QWidget* parent) : PelangganPage(fokus, Opsi{}, parent) {}
+PelangganPage::PelangganPage(FokusHalaman* fokus, QWidget* parent) : PelangganPage(fokus, Opsi{}, parent)
+{}
 
 PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new PelangganPageState(lingkungan(this, opsi), this))
+    : HalamanDaftar(parent), _s(new PelangganPageState(opsiState(this, opsi), this))
 {
     _kpi = new QWidget;
     _alat = new QWidget;
@@ -72,27 +63,34 @@ PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 300,
                                  .petunjukCari = QStringLiteral("Cari nama / no. HP / no. polisi…"),
                                  .saatCari = [this](const QString& t) { _s->aturCari(t); },
-                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
                                  .tengah = _alat,
                                  .memuat = true,
                                  .labelBaru = QStringLiteral("+ Pelanggan Baru"),
                                  .namaBaru = QStringLiteral("tombolPelangganBaru"),
-                                 .saatBaru = [this] { _s->_tambahBaru(); }});
-    _daftar = new DaftarPelanggan(_s);
+                                 .saatBaru = [this] { _pelangganBaru(); }});
+    _tumpukDaftar = new QStackedWidget;
+    _daftarPlg = new DaftarPelanggan(_s);
+    _daftarKend = new DaftarKendaraan(_s);
+    _tumpukDaftar->addWidget(_daftarPlg);
+    _tumpukDaftar->addWidget(_daftarKend);
     _detail = new PanelDetailPelanggan(_s);
     _detail->setObjectName(QStringLiteral("panelDetail"));
     _susun(fokus, pintasan(),
            {.atas = {_kpi, alat},
-            .daftar = _daftar,
+            .daftar = _tumpukDaftar,
             .detail = _detail,
             .lebarDetail = 440,
             .petunjuk = {"F2 Cari", "F4 Pelanggan baru", "F6 Ganti tab Pelanggan/Kendaraan", "↑↓ Pilih",
                          "Ctrl+S Simpan"},
             .kilasan = _s->kilasan()});
 
-    connect(_s, &PelangganPageState::berubah, this, &PelangganPage::_segarkan);
-    new SegarSaatTampil(this, [this] { _s->_muat(true); });
-    _segarkan();
+    connect(_s, &PelangganPageState::keadaanBerubah, this, &PelangganPage::_segarkanAtas);
+    for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_s->daftarPelanggan()),
+                                static_cast<DaftarBerhalaman*>(_s->daftarKendaraan())})
+        connect(d, &DaftarBerhalaman::keadaanBerubah, this, &PelangganPage::_segarkanMemuat);
+    new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
+    _segarkanAtas();
     _s->mulai();
 }
 
@@ -100,65 +98,76 @@ PelangganPage::Pintasan PelangganPage::pintasan()
 {
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->_tambahBaru(); }},
-        {Qt::Key_F6, [this] { _s->_setMode(_s->_mode == QLatin1String("cust") ? QStringLiteral("veh") : QStringLiteral("cust")); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->_simpan(); }},
+        {Qt::Key_F4, [this] { _pelangganBaru(); }},
+        {Qt::Key_F6, [this] { _s->gantiMode(); }},
+        {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
         {Qt::Key_Down, [this] { _gerak(1); }},
         {Qt::Key_Up, [this] { _gerak(-1); }},
-        {Qt::Key_PageDown, [this] { _s->halamanGeser(1); }},
-        {Qt::Key_PageUp, [this] { _s->halamanGeser(-1); }},
+        {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
+        {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
     };
 }
 
-void PelangganPage::_gerak(int delta)
+void PelangganPage::_pelangganBaru()
+{
+    _s->tambahBaru();
+    // A new customer is typed from its name on; a refusal leaves the focus.
+    if (_s->baru())
+        _detail->fokusNama();
+}
+
+void PelangganPage::_gerak(int langkah)
 {
     // Arrows typed in the detail panel's fields stay there: moving to
     // another customer would drop what is being typed.
     if (_detail->isAncestorOf(QApplication::focusWidget()))
         return;
-    _s->_gerak(delta);
+    _s->gerak(langkah);
 }
 
-QString PelangganPage::_sidikAtas() const
+void PelangganPage::_segarkanAtas()
 {
-    QStringList t;
-    for (const TipePelangganMaster& x : _s->_tipe)
-        t << QString::number(x.id) + x.nama;
-    return QStringList{_s->_mode, QString::number(_s->_totalPlg), QString::number(_s->_totalKend),
-        json::keQ(_s->_kpiPlg.dump()), json::keQ(_s->_kpiKend.dump()), t.join(QLatin1Char(',')),
-        _s->_tipeId ? QString::number(*_s->_tipeId) : QString(), _s->_jenis.value_or(QString()), _s->_saring,
-        _s->_memuat ? QStringLiteral("1") : QStringLiteral("0"),
-        _s->_boleh(QStringLiteral("pelanggan.create")) ? QStringLiteral("1") : QStringLiteral("0")}
-        .join(QLatin1Char('|'));
+    _tumpukDaftar->setCurrentIndex(_s->mode() == PelangganPageState::Mode::kendaraan ? 1 : 0);
+    _segarkanMemuat();
+    // The button is there only for those who may add customers (F4 still
+    // answers the others with the refusal).
+    _tombolBaru->setVisible(_s->boleh(QStringLiteral("pelanggan.create")));
+    Atas atas{.mode = _s->mode(),
+              .tabPelanggan = _s->jumlahTabPelanggan(),
+              .tabKendaraan = _s->jumlahTabKendaraan(),
+              .kpiPelanggan = _s->kpiPelanggan(),
+              .kpiKendaraan = _s->kpiKendaraan(),
+              .tipe = _s->tipe(),
+              .saringTipe = _s->saringTipe(),
+              .saringJenis = _s->saringJenis(),
+              .saring = _s->saring()};
+    if (_atas == atas)
+        return;
+    _atas = std::move(atas);
+    gantiWidget<QWidget>(_kolom, _kpi, _stripKpi());
+    gantiWidget<QWidget>(_barisAlat, _alat, _saringan());
 }
 
-void PelangganPage::_segarkan()
+void PelangganPage::_segarkanMemuat()
 {
-    const QString sidik = _sidikAtas();
-    if (sidik != _sidik) {
-        _sidik = sidik;
-        gantiWidget<QWidget>(_kolom, _kpi, _stripKpi());
-        gantiWidget<QWidget>(_barisAlat, _alat, _toolbar());
-    }
-    _memuat->setVisible(_s->_memuat);
-    _tombolBaru->setVisible(_s->_boleh(QStringLiteral("pelanggan.create")));
-    _daftar->segarkan();
-    _detail->segarkan();
-    _segarkanStatus();
+    _memuat->setVisible(_s->daftar()->memuat());
 }
 
 QWidget* PelangganPage::_stripKpi()
 {
-    const bool plg = _s->_mode == QLatin1String("cust");
-    const auto kpiPlg = [this](const char* k) { return angkaKpi(_s->_kpiPlg, k); };
-    const auto kpiKend = [this](const char* k) { return angkaKpi(_s->_kpiKend, k); };
-    const qint64 jumlahPlg = plg ? _s->_totalPlg : (kpiPlg("total") != 0 ? kpiPlg("total") : _s->_totalPlg);
-    const qint64 jumlahKend = !plg ? _s->_totalKend : (kpiKend("total") != 0 ? kpiKend("total") : _s->_totalKend);
-    auto* tabPlg = new TabHitung({.label = QStringLiteral("Pelanggan"), .jumlah = QString::number(jumlahPlg), .aktif = plg,
-        .saatTekan = [this] { _s->_setMode(QStringLiteral("cust")); }});
+    using Mode = PelangganPageState::Mode;
+    const bool plg = _s->mode() == Mode::pelanggan;
+    const KpiMaster& kpiPlg = _s->kpiPelanggan();
+    const KpiMaster& kpiKend = _s->kpiKendaraan();
+    auto* tabPlg = new TabHitung({.label = QStringLiteral("Pelanggan"),
+                                  .jumlah = QString::number(_s->jumlahTabPelanggan()),
+                                  .aktif = plg,
+                                  .saatTekan = [this] { _s->aturMode(Mode::pelanggan); }});
     tabPlg->setObjectName(QStringLiteral("tabPelanggan"));
-    auto* tabKend = new TabHitung({.label = QStringLiteral("Kendaraan"), .jumlah = QString::number(jumlahKend), .aktif = !plg,
-        .saatTekan = [this] { _s->_setMode(QStringLiteral("veh")); }});
+    auto* tabKend = new TabHitung({.label = QStringLiteral("Kendaraan"),
+                                   .jumlah = QString::number(_s->jumlahTabKendaraan()),
+                                   .aktif = !plg,
+                                   .saatTekan = [this] { _s->aturMode(Mode::kendaraan); }});
     tabKend->setObjectName(QStringLiteral("tabKendaraan"));
 
     auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
@@ -168,45 +177,52 @@ QWidget* PelangganPage::_stripKpi()
     l->addWidget(tabPlg);
     l->addWidget(tabKend);
     l->addStretch(1);
-    l->addWidget(Statistik::selebarIsi(QStringLiteral("Pelanggan"), QString::number(kpiPlg("total"))));
-    l->addWidget(Statistik::selebarIsi(QStringLiteral("Kendaraan"), QString::number(plg ? kpiPlg("vehicle") : kpiKend("total"))));
+    l->addWidget(Statistik::selebarIsi(QStringLiteral("Pelanggan"), QString::number(kpiPlg.total)));
+    l->addWidget(Statistik::selebarIsi(QStringLiteral("Kendaraan"),
+                                       QString::number(plg ? kpiPlg.kendaraan : kpiKend.total)));
     if (plg)
-        l->addWidget(Statistik::selebarIsi(QStringLiteral("Total piutang"), format::rp(kpiPlg("receivable_total")), kit::rgba(merah),
-            [this] { _s->aturSaring(QStringLiteral("Piutang")); }));
-    l->addWidget(Statistik::selebarIsi(QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg("due") : kpiKend("due")),
+        l->addWidget(Statistik::selebarIsi(QStringLiteral("Total piutang"), format::rp(kpiPlg.piutang),
+                                           kit::rgba(merah),
+                                           [this] { _s->aturSaring(QStringLiteral("Piutang")); }));
+    l->addWidget(Statistik::selebarIsi(
+        QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
         kit::rgba(amber), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
     return w;
 }
 
-QWidget* PelangganPage::_toolbar()
+QWidget* PelangganPage::_saringan()
 {
-    const bool plg = _s->_mode == QLatin1String("cust");
+    const PelangganPageState::Mode mode = _s->mode();
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
-    if (plg) {
-        l->addWidget(new ChipSaring(QStringLiteral("Semua"), !_s->_tipeId, [this] { _s->aturTipe(std::nullopt); }));
-        for (const TipePelangganMaster& t : _s->_tipe) {
+    if (mode == PelangganPageState::Mode::pelanggan) {
+        l->addWidget(new ChipSaring(QStringLiteral("Semua"), !_s->saringTipe(),
+                                    [this] { _s->aturTipe(std::nullopt); }));
+        for (const TipePelangganMaster& t : _s->tipe()) {
             const qint64 id = t.id;
-            l->addWidget(new ChipSaring(t.nama, _s->_tipeId == id, [this, id] { _s->aturTipe(id); }));
+            l->addWidget(new ChipSaring(t.nama, _s->saringTipe() == id, [this, id] { _s->aturTipe(id); }));
         }
     } else {
-        const std::vector<std::pair<std::optional<QString>, QString>> jenis{{std::nullopt, QStringLiteral("Semua")},
-            {QStringLiteral("motor"), QStringLiteral("Motor")}, {QStringLiteral("mobil"), QStringLiteral("Mobil")}};
+        const std::vector<std::pair<std::optional<QString>, QString>> jenis{
+            {std::nullopt, QStringLiteral("Semua")},
+            {QStringLiteral("motor"), QStringLiteral("Motor")},
+            {QStringLiteral("mobil"), QStringLiteral("Mobil")}};
         for (const auto& [nilai, label] : jenis)
-            l->addWidget(new ChipSaring(label, _s->_jenis == nilai, [this, nilai] { _s->aturJenis(nilai); }));
+            l->addWidget(
+                new ChipSaring(label, _s->saringJenis() == nilai, [this, nilai] { _s->aturJenis(nilai); }));
     }
     l->addSpacing(6);
     std::vector<std::pair<QString, QString>> opsi;
-    const QStringList saring = plg ? QStringList{QStringLiteral("Semua"), QStringLiteral("Jatuh tempo"),
-                                                 QStringLiteral("Piutang"), QStringLiteral("Nonaktif")}
-                                   : QStringList{QStringLiteral("Semua"), QStringLiteral("Jatuh tempo")};
-    for (const QString& s : saring)
+    for (const QString& s : PelangganPageState::pilihanSaring(mode))
         opsi.emplace_back(s, s);
-    auto* seg = new Segmen<QString>({.pilihan = opsi, .nilai = _s->_saring,
-        .saatUbah = [this](const QString& s) { _s->aturSaring(s); }, .tampilan = {},
-        .pembangun = [](const QString&, const QString& label, bool dipilih) { return labelSaring(label, dipilih); }});
+    auto* seg = new Segmen<QString>({.pilihan = opsi,
+                                     .nilai = _s->saring(),
+                                     .saatUbah = [this](const QString& s) { _s->aturSaring(s); },
+                                     .tampilan = {},
+                                     .pembangun = [](const QString&, const QString& label,
+                                                     bool dipilih) { return labelSaring(label, dipilih); }});
     seg->setObjectName(QStringLiteral("segmenSaring"));
     l->addWidget(seg);
     return w;

@@ -3,19 +3,24 @@
 // filters and paging on the left, the selected customer's detail and editing
 // on the right. The page lays out its parts and maps the keys; what it holds
 // and does is PelangganPageState.
-#include "screens/pelanggan/status_pelanggan.h"
+#include "screens/pelanggan/pelanggan_page_state.h"
 #include "screens/shell/halaman_daftar.h"
 
+#include <chrono>
+#include <optional>
+
+class DaftarKendaraan;
 class DaftarPelanggan;
 class PanelDetailPelanggan;
 class PembukaTautan;
+class QStackedWidget;
 
 class PelangganPage : public HalamanDaftar {
     Q_OBJECT
 public:
     struct Opsi {
-        PembukaTautan* pembuka = nullptr;  // none: the system's browser and clipboard
-        int msTunda = 300;
+        PembukaTautan* pembuka = nullptr; // none: the system's browser and clipboard
+        std::chrono::milliseconds tundaCari{300};
     };
 
     // fokus: the page's focus node, made and kept by the shell.
@@ -25,18 +30,39 @@ public:
     Pintasan pintasan();
 
     PelangganPageState* state() const { return _s; }
+    DaftarPelanggan* daftarPelanggan() const { return _daftarPlg; }
+    DaftarKendaraan* daftarKendaraan() const { return _daftarKend; }
+    PanelDetailPelanggan* detail() const { return _detail; }
 
 private:
-    void _segarkan();
-    void _gerak(int delta);
+    // What the key-figure strip and the toolbar's filters show: they are
+    // built again only when it changes.
+    struct Atas {
+        PelangganPageState::Mode mode{};
+        qint64 tabPelanggan = 0;
+        qint64 tabKendaraan = 0;
+        KpiMaster kpiPelanggan;
+        KpiMaster kpiKendaraan;
+        QList<TipePelangganMaster> tipe;
+        std::optional<qint64> saringTipe;
+        std::optional<QString> saringJenis;
+        QString saring;
+        bool operator==(const Atas&) const = default;
+    };
+
+    void _segarkanAtas();
+    void _segarkanMemuat();
+    void _gerak(int langkah);
+    void _pelangganBaru();
     QWidget* _stripKpi();
-    QWidget* _toolbar();
-    QString _sidikAtas() const;
+    QWidget* _saringan();
 
     PelangganPageState* _s;
     QWidget* _kpi = nullptr;
     QWidget* _alat = nullptr;
-    QString _sidik;
-    DaftarPelanggan* _daftar = nullptr;
+    std::optional<Atas> _atas;
+    QStackedWidget* _tumpukDaftar = nullptr;
+    DaftarPelanggan* _daftarPlg = nullptr;
+    DaftarKendaraan* _daftarKend = nullptr;
     PanelDetailPelanggan* _detail = nullptr;
 };

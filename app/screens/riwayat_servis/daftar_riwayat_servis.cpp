@@ -131,7 +131,7 @@ DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* par
           .saatKlik = [s](const QModelIndex& i) {
               if (const auto* m = qobject_cast<const ModelRiwayatServis*>(i.model());
                   m && !i.data(ModelDaftarDasar::PeranKepala).toBool())
-                  s->_pilih(m->servis(i.row()));
+                  s->pilih(m->servis(i.row()));
           }},
           parent)
 {

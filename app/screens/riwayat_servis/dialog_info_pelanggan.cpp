@@ -1,7 +1,5 @@
 #include "screens/riwayat_servis/dialog_info_pelanggan.h"
 
-#include "services/galat_halaman.h"
-#include "services/pelanggan_api.h"
 #include "utils/format.h"
 #include "utils/telepon.h"
 #include "widgets/bantu_panel.h"
@@ -16,46 +14,14 @@
 #include "widgets/tukar_widget.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
 const QColor abu = QColor::fromRgba(0xFF8A9099);
-
-template <typename T>
-struct Hasil {
-    T nilai{};
-    std::exception_ptr galat;
-};
-
-// A request that never throws, so that two can run side by side and both
-// be awaited.
-QCoro::Task<Hasil<HalamanKendaraan>> kendaraanDari(qint64 id)
-{
-    Hasil<HalamanKendaraan> h;
-    try {
-        h.nilai = co_await pelanggan_api::muatKendaraan(50, {.pelangganId = id});
-    } catch (...) {
-        h.galat = std::current_exception();
-    }
-    co_return h;
-}
-
-QCoro::Task<Hasil<QList<RiwayatServisRuvo>>> riwayatDari(qint64 id)
-{
-    Hasil<QList<RiwayatServisRuvo>> h;
-    try {
-        h.nilai = co_await pelanggan_api::muatRiwayatServis(id, std::nullopt, 5);
-    } catch (...) {
-        h.galat = std::current_exception();
-    }
-    co_return h;
-}
 
 QWidget* statistik(const QString& label, const QString& nilai, QColor warna = kit::rgba(0xFF1F2329),
     const QString& nama = {})
@@ -72,6 +38,15 @@ QWidget* statistik(const QString& label, const QString& nilai, QColor warna = ki
     return w;
 }
 
+// "05/03/2025", or "—".
+QString tgl(const std::optional<QDateTime>& t)
+{
+    if (!t)
+        return QStringLiteral("—");
+    const QDate d = t->toLocalTime().date();
+    return format::_dua(d.day()) + QLatin1Char('/') + format::_dua(d.month()) + QLatin1Char('/') + QString::number(d.year());
+}
+
 QWidget* bagian(const QString& teks)
 {
     auto* w = ringkas::txLepas(teks, kit::t(10, 700, abu, 0.8));
@@ -80,62 +55,6 @@ QWidget* bagian(const QString& teks)
 }
 
 } // namespace
-
-namespace dialog_info_pelanggan {
-
-QString _tgl(const std::optional<QDateTime>& t)
-{
-    if (!t)
-        return QStringLiteral("—");
-    const QDate d = t->toLocalTime().date();
-    return format::_dua(d.day()) + QLatin1Char('/') + format::_dua(d.month()) + QLatin1Char('/') + QString::number(d.year());
-}
-
-} // namespace dialog_info_pelanggan
-
-InfoPelangganState::InfoPelangganState(Permintaan p, QObject* parent) : QObject(parent), _p(std::move(p)) {}
-
-QString InfoPelangganState::teksCari(const QString& hp, const QString& nama)
-{
-    const QString digit = format::hanyaDigit(hp);
-    return digit.isEmpty() ? nama : digit;
-}
-
-QCoro::Task<void> InfoPelangganState::_muat()
-{
-    QPointer<InfoPelangganState> diri(this);
-    try {
-        const std::optional<PelangganRuvo> p =
-            co_await pelanggan_api::cariPelangganMenurutId(teksCari(_p.hp, _p.nama), _p.pelangganId);
-        if (!diri)
-            co_return;
-        if (!p) {
-            _galat = QStringLiteral("Pelanggan \"") + _p.nama + QStringLiteral("\" tidak ditemukan.");
-            _memuat = false;
-            Q_EMIT berubah();
-            co_return;
-        }
-        auto tugasKendaraan = kendaraanDari(p->id);
-        auto tugasRiwayat = riwayatDari(p->id);
-        Hasil<HalamanKendaraan> kend = co_await tugasKendaraan;
-        Hasil<QList<RiwayatServisRuvo>> riw = co_await tugasRiwayat;
-        if (!diri)
-            co_return;
-        if (kend.galat)
-            std::rethrow_exception(kend.galat);
-        if (riw.galat)
-            std::rethrow_exception(riw.galat);
-        _pelanggan = p;
-        _kendaraan = std::move(kend.nilai.baris);
-        _riwayat = std::move(riw.nilai);
-    } catch (...) {
-        if (!diri)
-            co_return;
-        _galat = galat_halaman::teks(std::current_exception());
-    }
-    _memuat = false;
-    Q_EMIT berubah();
-}
 
 IsiInfoPelanggan::IsiInfoPelanggan(InfoPelangganState::Permintaan p, QWidget* parent)
     : QWidget(parent), _s(new InfoPelangganState(std::move(p), this))
@@ -147,17 +66,17 @@ IsiInfoPelanggan::IsiInfoPelanggan(InfoPelangganState::Permintaan p, QWidget* pa
     _tata->addWidget(ringkas::txLepas(QStringLiteral("INFO PELANGGAN"), kit::t(10.5, 700, abu, 1.2)));
     connect(_s, &InfoPelangganState::berubah, this, &IsiInfoPelanggan::_segarkan);
     _segarkan();
-    _s->_muat();
+    _s->muat();
 }
 
 void IsiInfoPelanggan::_segarkan()
 {
     QWidget* badan = nullptr;
-    if (_s->_memuat) {
+    if (_s->memuat()) {
         badan = ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, abu), Qt::AlignCenter);
         badan->setMinimumHeight(80);
-    } else if (_s->_galat) {
-        badan = ringkas::tx2(*_s->_galat, kit::t(12.5, 500, kit::rgba(0xFFD8323A)));
+    } else if (_s->galat()) {
+        badan = ringkas::tx2(*_s->galat(), kit::t(12.5, 500, kit::rgba(0xFFD8323A)));
     } else {
         auto* gulir = new QScrollArea;
         gulir->setFrameShape(QFrame::NoFrame);
@@ -178,14 +97,14 @@ void IsiInfoPelanggan::_segarkan()
     auto* lt = new QHBoxLayout(tombol);
     lt->setContentsMargins(0, 4, 0, 0);
     lt->setSpacing(8);
-    if (_s->_pelanggan) {
+    if (_s->pelanggan()) {
         auto* saring = new Tbl({.label = QStringLiteral("Saring riwayat pelanggan ini"),
             .saatTekan = [this] { dialog::jawab(this, int(IsiInfoPelanggan::saring)); }});
         saring->setObjectName(QStringLiteral("info-saring"));
         lt->addWidget(saring);
     }
     lt->addStretch(1);
-    if (_s->_pelanggan) {
+    if (_s->pelanggan()) {
         auto* buka = new Tbl({.label = QStringLiteral("Buka di layar Pelanggan"),
             .saatTekan = [this] { dialog::jawab(this, int(IsiInfoPelanggan::buka)); }});
         buka->setObjectName(QStringLiteral("info-buka"));
@@ -205,7 +124,7 @@ void IsiInfoPelanggan::_segarkan()
 
 QWidget* IsiInfoPelanggan::_kartu()
 {
-    const PelangganRuvo& p = *_s->_pelanggan;
+    const PelangganRuvo& p = *_s->pelanggan();
     auto* w = new QWidget;
     latarPutih(w);
     auto* l = new QVBoxLayout(w);
@@ -228,13 +147,13 @@ QWidget* IsiInfoPelanggan::_kartu()
 
     const auto atauStrip = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("—") : t.trimmed(); };
     const QString hp = telepon::hpTampil(p.telepon);
-    auto* jumlahKend = new SelInfo(QStringLiteral("Kendaraan"), QString::number(_s->_kendaraan.size()) + QStringLiteral(" unit"));
+    auto* jumlahKend = new SelInfo(QStringLiteral("Kendaraan"), QString::number(_s->kendaraan().size()) + QStringLiteral(" unit"));
     jumlahKend->setObjectName(QStringLiteral("info-jumlah-kendaraan"));
     l->addWidget(new KisiInfo(3,
         {new SelInfo(QStringLiteral("No. HP"), hp.isEmpty() ? QStringLiteral("—") : hp, kit::mono(12)),
             new SelInfo(QStringLiteral("Jenis"),
                 p.jenis == QLatin1String("perusahaan") ? QStringLiteral("Perusahaan") : QStringLiteral("Individu")),
-            new SelInfo(QStringLiteral("Terakhir datang"), dialog_info_pelanggan::_tgl(p.kunjunganTerakhir)),
+            new SelInfo(QStringLiteral("Terakhir datang"), tgl(p.kunjunganTerakhir)),
             new SelInfo(QStringLiteral("Alamat"), atauStrip(p.alamat)),
             new SelInfo(QStringLiteral("Catatan"), atauStrip(p.catatan)), jumlahKend}));
 
@@ -249,10 +168,10 @@ QWidget* IsiInfoPelanggan::_kartu()
     l->addWidget(stat);
 
     l->addWidget(bagian(QStringLiteral("KENDARAAN")));
-    if (_s->_kendaraan.isEmpty())
+    if (_s->kendaraan().isEmpty())
         l->addWidget(ringkas::tx(QStringLiteral("Belum ada kendaraan."), kit::t(11.5, 400, abu)));
     const std::vector<Kol> kk{Kol::tetap(96), Kol::fleks(), Kol::tetap(80), Kol::tetap(120)};
-    for (const KendaraanRuvo& k : _s->_kendaraan) {
+    for (const KendaraanRuvo& k : _s->kendaraan()) {
         QStringList unit;
         for (const QString& t : {k.merek, k.model, k.tahun ? QString::number(*k.tahun) : QString()})
             if (!t.trimmed().isEmpty())
@@ -287,13 +206,13 @@ QWidget* IsiInfoPelanggan::_kartu()
     }
 
     l->addWidget(bagian(QStringLiteral("SERVIS TERAKHIR")));
-    if (_s->_riwayat.isEmpty())
+    if (_s->riwayat().isEmpty())
         l->addWidget(ringkas::tx(QStringLiteral("Belum ada riwayat servis."), kit::t(11.5, 400, abu)));
     const std::vector<Kol> kr{Kol::tetap(80), Kol::tetap(104), Kol::fleks(), Kol::tetap(90)};
-    for (const RiwayatServisRuvo& r : _s->_riwayat) {
+    for (const RiwayatServisRuvo& r : _s->riwayat()) {
         const QString keluhan = r.keluhan.value_or(QString()).trimmed();
         auto* g = new Grid(kr,
-            {ringkas::tx(dialog_info_pelanggan::_tgl(r.masuk), kit::mono(11, 400, abu)), ringkas::tx(r.kode, kit::mono(11)),
+            {ringkas::tx(tgl(r.masuk), kit::mono(11, 400, abu)), ringkas::tx(r.kode, kit::mono(11)),
                 ringkas::tx(keluhan.isEmpty() ? QStringLiteral("—") : keluhan, kit::t(12)),
                 ringkas::txKanan(format::angka(r.total), kit::mono(11.5, 600))},
             8);

@@ -217,8 +217,8 @@ PanelRincianServis::PanelRincianServis(RiwayatServisPageState* s, std::function<
 std::function<void()> PanelRincianServis::_padaKini(std::function<void(const ServisRiwayat&)> aksi) const
 {
     return [this, aksi = std::move(aksi)] {
-        if (_s->_terpilih)
-            aksi(*_s->_terpilih);
+        if (_s->terpilih())
+            aksi(*_s->terpilih());
     };
 }
 
@@ -320,16 +320,16 @@ QWidget* PanelRincianServis::_buatKaki()
                           .gaya = GayaTombol::garis,
                           .tinggi = 28});
     _pelanggan->setObjectName(QStringLiteral("rs-info-pelanggan"));
-    _buatWo = new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [this] { _s->_buatWo(); },
+    _buatWo = new Tbl({.label = QStringLiteral("Buat WO"), .saatTekan = [this] { _s->buatWo(); },
                        .gaya = GayaTombol::merahGaris, .tinggi = 28});
     auto* wa = new Tbl({.label = QStringLiteral("Kirim WA"),
-                        .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->_kirimWa(s); }),
+                        .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->kirimWa(s); }),
                         .gaya = GayaTombol::garis,
                         .tinggi = 28,
                         .warnaTeks = kit::rgba(0xFF1D8A52)});
     wa->setObjectName(QStringLiteral("rs-kirim-wa"));
     _cetak = new Tbl({.label = QStringLiteral("Cetak WO"),
-                      .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->_cetak(s); }),
+                      .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->cetak(s); }),
                       .gaya = GayaTombol::merah,
                       .pintasan = QStringLiteral("Ctrl+P"),
                       .tinggi = 28});
@@ -339,11 +339,11 @@ QWidget* PanelRincianServis::_buatKaki()
 
 void PanelRincianServis::segarkan()
 {
-    const std::optional<ServisRiwayat>& s = _s->_terpilih;
+    const std::optional<ServisRiwayat>& s = _s->terpilih();
     pool_baris::tampilkan(_kosong, QStringLiteral("kosongRincian"), !s);
     _isi->setVisible(s.has_value());
     if (s) {
-        const WoRuvo* wo = _s->_rincian && _s->_rincian->id == s->id ? &*_s->_rincian : nullptr;
+        const WoRuvo* wo = _s->rincian() && _s->rincian()->id == s->id ? &*_s->rincian() : nullptr;
         _segarkanKepala(*s);
         _segarkanInfo(*s, wo);
         _segarkanItem(*s, wo);
@@ -371,7 +371,7 @@ void PanelRincianServis::_segarkanKepala(const ServisRiwayat& s)
     _kode->aturTeks(s.kode);
     _lencanaTahap->atur({.teks = s.label().toUpper(), .warnaIsi = kit::rgba(isi), .warnaTeks = kit::rgba(teks)});
     _lencanaGaransi->setVisible(s.garansi);
-    _masuk->aturTeks(riwayat_servis_page::_tglPanjang(s.masuk.date()) + QStringLiteral(" · ") +
+    _masuk->aturTeks(riwayat_servis_page::tglPanjang(s.masuk.date()) + QStringLiteral(" · ") +
                      format::jamMenit(s.masuk));
 }
 
@@ -387,7 +387,7 @@ void PanelRincianServis::_segarkanInfo(const ServisRiwayat& s, const WoRuvo* wo)
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
     if (s.pelangganId)
-        _saringPlg->aturTeks(detail_servis::labelSaringPelanggan(_s->_pelangganId == s.pelangganId));
+        _saringPlg->aturTeks(detail_servis::labelSaringPelanggan(_s->pelangganId() == s.pelangganId));
     pool_baris::tampilkan(_saringPlg, QStringLiteral("saringPelanggan"), s.pelangganId.has_value());
     _keluhan->aturTeks(atauStrip(s.keluhan));
     const std::optional<QString> klaim = wo ? detail_servis::teksKlaim(s, *wo) : std::nullopt;
@@ -400,8 +400,8 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
 {
     _jumlahItem->aturTeks(format::angka(wo ? wo->item.size() : s.jumlahItem) + QStringLiteral(" item"));
     if (!wo) {
-        if (_s->_galatRincian) {
-            _statusRincian->aturTeks(*_s->_galatRincian);
+        if (_s->galatRincian()) {
+            _statusRincian->aturTeks(*_s->galatRincian());
             _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(0xFFD8323A)));
         } else {
             _statusRincian->aturTeks(QStringLiteral("Memuat rincian…"));
@@ -438,7 +438,7 @@ void PanelRincianServis::_segarkanKendaraan(const ServisRiwayat& s)
 {
     _judulKendaraan->aturTeks(QStringLiteral("RIWAYAT KENDARAAN INI · ") + s.plat);
     if (s.kendaraanId)
-        _saringKend->aturTeks(detail_servis::labelSaringKendaraan(_s->_kendaraanId == s.kendaraanId));
+        _saringKend->aturTeks(detail_servis::labelSaringKendaraan(_s->kendaraanId() == s.kendaraanId));
     pool_baris::tampilkan(_saringKend, QStringLiteral("saringKendaraan"), s.kendaraanId.has_value());
     _tidakTerdaftar->setVisible(!s.kendaraanId);
     if (s.kendaraanId)
@@ -446,10 +446,10 @@ void PanelRincianServis::_segarkanKendaraan(const ServisRiwayat& s)
     pool_baris::tampilkan(_ringkasKend, QStringLiteral("ringkasKendaraan"), s.kendaraanId.has_value());
     QList<ServisKendaraanTampil> baris;
     if (s.kendaraanId)
-        for (const ServisRiwayat& r : _s->_riwayatKendaraan.mid(0, 8))
+        for (const ServisRiwayat& r : _s->riwayatKendaraan().mid(0, 8))
             baris.append({r, r.id == s.id});
     const auto buat = [this] {
-        return new BarisKendaraanServis([this](const ServisRiwayat& r) { _s->_pilih(r, true); });
+        return new BarisKendaraanServis([this](const ServisRiwayat& r) { _s->pilih(r, true); });
     };
     pool_baris::isi(_kendaraan, baris, buat, static_cast<QVBoxLayout*>(_wadahKendaraan->layout()), nullptr);
     _wadahKendaraan->setVisible(!baris.isEmpty());
@@ -460,9 +460,9 @@ void PanelRincianServis::_segarkanKaki(const ServisRiwayat& s)
     Tbl::Param p = _pelanggan->param();
     p.mati = !s.pelangganId;
     _pelanggan->aturBilaBerubah(std::move(p));
-    pool_baris::tampilkan(_buatWo, QStringLiteral("rs-buat-wo"), _s->_bisaBuatWo());
+    pool_baris::tampilkan(_buatWo, QStringLiteral("rs-buat-wo"), _s->bisaBuatWo());
     Tbl::Param c = _cetak->param();
-    c.mati = _s->_mencetak;
+    c.mati = _s->mencetak();
     _cetak->aturBilaBerubah(std::move(c));
 }
 

@@ -45,14 +45,14 @@ QCoro::Task<void> bukaFormWo(QWidget* page, QString plat)
         page->findChild<RiwayatServisPageState*>(QString(), Qt::FindDirectChildrenOnly);
     if (!s)
         co_return;
-    form_wo_baru::Pembukaan p{.platAwal = std::move(plat), .mekanik = s->_mekanik};
+    form_wo_baru::Pembukaan p{.platAwal = std::move(plat), .mekanik = s->mekanik()};
     const std::optional<HasilFormWo> hasil = co_await form_wo_baru::tampilkan(page, std::move(p));
     if (!hasil || !s)
         co_return;
     if (hasil->estimasi)
-        s->_estimasiDibuat(hasil->buat);
+        s->estimasiDibuat(hasil->buat);
     else
-        s->_woDibuat(hasil->buat, hasil->cetak);
+        s->woDibuat(hasil->buat, hasil->cetak);
 }
 
 RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServisPage::Opsi& o)
@@ -121,7 +121,7 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* pa
     _cari = new KolomCari({.lebar = 260, .petunjuk = QStringLiteral("Cari WO / plat / pelanggan…"),
         .saatUbah = [this](const QString& t) { _s->daftar()->aturCari(t); }, .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(QStringLiteral("cariRiwayat"));
-    auto* nav = new NavDaftar([this] { _s->_gerak(1); }, [this] { _s->_gerak(-1); }, _cari);
+    auto* nav = new NavDaftar([this] { _s->gerak(1); }, [this] { _s->gerak(-1); }, _cari);
     auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
     _barisAlat = new QHBoxLayout(alat);
     _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
@@ -132,7 +132,7 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* pa
     _barisAlat->addStretch(1);
     _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
     _barisAlat->addWidget(_memuat);
-    auto* segarkan = new Tbl({.label = QStringLiteral("Segarkan"), .saatTekan = [this] { _s->_muat(true); },
+    auto* segarkan = new Tbl({.label = QStringLiteral("Segarkan"), .saatTekan = [this] { _s->muat(true); },
         .gaya = GayaTombol::garis, .pintasan = QStringLiteral("F5"), .tinggi = 28});
     segarkan->setObjectName(QStringLiteral("tombolSegarkan"));
     _barisAlat->addWidget(segarkan);
@@ -168,18 +168,18 @@ RiwayatServisPage::Pintasan RiwayatServisPage::pintasan()
 {
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->_buatWo(); }},
-        {Qt::Key_F5, [this] { _s->_muat(true); }},
+        {Qt::Key_F4, [this] { _s->buatWo(); }},
+        {Qt::Key_F5, [this] { _s->muat(true); }},
         {Qt::Key_F6, [this] { _s->tabBerikut(); }},
         {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] {
-             if (_s->_terpilih)
-                 _s->_cetak(*_s->_terpilih);
+             if (_s->terpilih())
+                 _s->cetak(*_s->terpilih());
          }},
         {Qt::Key_PageDown, [this] { _geserHalaman(1); }},
         {Qt::Key_PageUp, [this] { _geserHalaman(-1); }},
-        {Qt::Key_Down, [this] { _s->_gerak(1); }},
-        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
-        {Qt::Key_Escape, [this] { _s->_resetSaring(); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
+        {Qt::Key_Escape, [this] { _s->resetSaring(); }},
     };
 }
 
@@ -193,10 +193,10 @@ void RiwayatServisPage::_geserHalaman(int delta)
 
 void RiwayatServisPage::bukaInfoPelanggan()
 {
-    if (!_s->_terpilih || !_s->_terpilih->pelangganId)
+    if (!_s->terpilih() || !_s->terpilih()->pelangganId)
         return;
-    const ServisRiwayat s = *_s->_terpilih;
-    const QString hp = _s->_rincian && _s->_rincian->id == s.id ? _s->_rincian->hpPelanggan : QString();
+    const ServisRiwayat s = *_s->terpilih();
+    const QString hp = _s->rincian() && _s->rincian()->id == s.id ? _s->rincian()->hpPelanggan : QString();
     QPointer<RiwayatServisPageState> st(_s);
     dialog_info_pelanggan::tampilkanInfoPelanggan(this, hp, *s.pelangganId, s.kendaraanId, s.pelanggan,
         [st] {
@@ -216,8 +216,8 @@ QWidget* RiwayatServisPage::_barAtas()
     l->setContentsMargins(w->tepi({6, 0, 0, 0}));
     l->setSpacing(0);
     for (const QString& tab : RiwayatServisPageState::tabs) {
-        auto* t = new TabHitung({.label = tab, .jumlah = QString::number(_s->_jumlahTab(tab)), .aktif = _s->_tab == tab,
-            .saatTekan = [this, tab] { _s->_ganti([this, tab] { _s->_tab = tab; }); }});
+        auto* t = new TabHitung({.label = tab, .jumlah = QString::number(_s->jumlahTab(tab)), .aktif = _s->tab() == tab,
+            .saatTekan = [this, tab] { _s->aturTab(tab); }});
         t->setObjectName(QStringLiteral("tab:") + tab);
         l->addWidget(t);
     }
@@ -228,10 +228,10 @@ QWidget* RiwayatServisPage::_barAtas()
         l->addWidget(t);
     };
     tile(QStringLiteral("Total riwayat"), format::angka(_s->daftar()->total()), QStringLiteral("statTotal"));
-    tile(QStringLiteral("Kendaraan unik"), format::angka(_s->_kpi.kendaraan) + QStringLiteral(" unit"),
+    tile(QStringLiteral("Kendaraan unik"), format::angka(_s->kpi().kendaraan) + QStringLiteral(" unit"),
         QStringLiteral("statKendaraan"));
-    tile(QStringLiteral("Pelanggan unik"), format::angka(_s->_kpi.pelanggan), QStringLiteral("statPelanggan"));
-    tile(QStringLiteral("Total nilai · jasa + part"), format::rp(_s->_kpi.totalNilai), QStringLiteral("statNilai"));
+    tile(QStringLiteral("Pelanggan unik"), format::angka(_s->kpi().pelanggan), QStringLiteral("statPelanggan"));
+    tile(QStringLiteral("Total nilai · jasa + part"), format::rp(_s->kpi().totalNilai), QStringLiteral("statNilai"));
     return w;
 }
 
@@ -244,46 +244,36 @@ QWidget* RiwayatServisPage::_alatSaring()
     std::vector<Segmen<QString>::Opsi> periode;
     for (const QString& p : riwayat_servis::periode)
         periode.emplace_back(p, p);
-    auto* seg = new Segmen<QString>({.pilihan = periode, .nilai = _s->_periode,
-        .saatUbah = [this](const QString& p) { _s->_ganti([this, p] { _s->_periode = p; }); }});
+    auto* seg = new Segmen<QString>({.pilihan = periode, .nilai = _s->periode(),
+        .saatUbah = [this](const QString& p) { _s->aturPeriode(p); }});
     seg->setObjectName(QStringLiteral("segmenPeriode"));
     l->addWidget(seg);
 
     std::vector<Pilih<qint64>::Opsi> mekanik{{0, QStringLiteral("Semua mekanik")}};
-    for (const MekanikRuvo& m : _s->_mekanik)
+    for (const MekanikRuvo& m : _s->mekanik())
         mekanik.emplace_back(m.id, m.nama);
-    auto* pilih = new Pilih<qint64>({.nilai = _s->_mekanikId.value_or(0), .pilihan = mekanik,
-        .saatUbah = [this](const qint64& id) {
-            _s->_ganti([this, id] { _s->_mekanikId = id ? std::optional(id) : std::nullopt; });
-        },
+    auto* pilih = new Pilih<qint64>({.nilai = _s->mekanikId().value_or(0), .pilihan = mekanik,
+        .saatUbah = [this](const qint64& id) { _s->aturMekanik(id ? std::optional(id) : std::nullopt); },
         .tampilan = {.tinggi = 26, .petunjuk = {}, .gaya = std::nullopt,
-            .warnaBingkai = _s->_mekanikId ? std::optional(kit::aksen()) : std::nullopt, .lebarMenu = 220}});
+            .warnaBingkai = _s->mekanikId() ? std::optional(kit::aksen()) : std::nullopt, .lebarMenu = 220}});
     pilih->setFixedWidth(150);
     pilih->setObjectName(QStringLiteral("pilihMekanik"));
     l->addWidget(pilih);
 
-    if (_s->_kendaraanId) {
-        auto* c = new ChipFilter(QStringLiteral("Kendaraan ") + _s->_labelKendaraan.value_or(QString()), [this] {
-            _s->_ganti([this] {
-                _s->_kendaraanId.reset();
-                _s->_labelKendaraan.reset();
-            });
-        });
+    if (_s->kendaraanId()) {
+        auto* c = new ChipFilter(QStringLiteral("Kendaraan ") + _s->labelKendaraan().value_or(QString()),
+            [this] { _s->hapusSaringKendaraan(); });
         c->setObjectName(QStringLiteral("chipKendaraan"));
         l->addWidget(c);
     }
-    if (_s->_pelangganId) {
-        auto* c = new ChipFilter(QStringLiteral("Pelanggan ") + _s->_labelPelanggan.value_or(QString()), [this] {
-            _s->_ganti([this] {
-                _s->_pelangganId.reset();
-                _s->_labelPelanggan.reset();
-            });
-        });
+    if (_s->pelangganId()) {
+        auto* c = new ChipFilter(QStringLiteral("Pelanggan ") + _s->labelPelanggan().value_or(QString()),
+            [this] { _s->hapusSaringPelanggan(); });
         c->setObjectName(QStringLiteral("chipPelanggan"));
         l->addWidget(c);
     }
     if (_s->adaSaring()) {
-        auto* reset = new TautanKecil(QStringLiteral("Reset saringan"), [this] { _s->_resetSaring(); });
+        auto* reset = new TautanKecil(QStringLiteral("Reset saringan"), [this] { _s->resetSaring(); });
         reset->setObjectName(QStringLiteral("resetSaring"));
         l->addWidget(reset);
     }
@@ -301,7 +291,7 @@ void RiwayatServisPage::_segarkanAtas()
 void RiwayatServisPage::_segarkanStatus()
 {
     std::vector<Unsur> petunjuk{"F2 Cari"};
-    if (_s->_bisaBuatWo())
+    if (_s->bisaBuatWo())
         petunjuk.emplace_back("F4 Buat WO");
     for (const char* p : {"↑↓ Pilih", "PgUp/PgDn Halaman", "F6 Ganti tab", "F5 Segarkan", "Esc Reset saringan",
              "Ctrl+P Cetak WO"})

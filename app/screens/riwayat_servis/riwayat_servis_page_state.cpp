@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(logRiwayatServis, "ovra.riwayat_servis")
 
 namespace riwayat_servis_page {
 
-QString _tglPanjang(QDate tanggal)
+QString tglPanjang(QDate tanggal)
 {
     return format::tglPanjang(tanggal);
 }
@@ -42,7 +42,7 @@ RiwayatServisPageState::RiwayatServisPageState(Lingkungan lingkungan, QObject* p
                                               .kategori = logRiwayatServis},
                                              this))
 {
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
 }
 
 RiwayatServisPageState::~RiwayatServisPageState()
@@ -52,22 +52,22 @@ RiwayatServisPageState::~RiwayatServisPageState()
 
 void RiwayatServisPageState::mulai()
 {
-    _muat();
+    muat();
     _muatMekanik();
 }
 
-std::optional<std::pair<QDate, QDate>> RiwayatServisPageState::_rentang() const
+std::optional<std::pair<QDate, QDate>> RiwayatServisPageState::rentangPeriode() const
 {
     return riwayat_servis::rentang(_periode, jam::sekarang().toLocalTime().date());
 }
 
-QCoro::Task<void> RiwayatServisPageState::_muat(bool diam)
+QCoro::Task<void> RiwayatServisPageState::muat(bool diam)
 {
     if (!layanan::klien()) {
         _daftar->tanpaKlien();
         co_return;
     }
-    const auto rentang = _rentang();
+    const auto rentang = rentangPeriode();
     riwayat_servis_api::OpsiServis opsi{.kata = _daftar->teksCari(),
         .garansi = _tab == QLatin1String("Garansi"),
         .pelangganId = _pelangganId,
@@ -81,7 +81,7 @@ QCoro::Task<void> RiwayatServisPageState::_muat(bool diam)
     if (!hasil)
         co_return;
     if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await _muat(diam);
+        co_await muat(diam);
         co_return;
     }
     _kpi = hasil->kpi;
@@ -102,7 +102,7 @@ QCoro::Task<void> RiwayatServisPageState::_muat(bool diam)
 
 void RiwayatServisPageState::segarSaatTampil()
 {
-    _muat(true);
+    muat(true);
 }
 
 void RiwayatServisPageState::_ganti(const std::function<void()>& perubahan)
@@ -111,10 +111,10 @@ void RiwayatServisPageState::_ganti(const std::function<void()>& perubahan)
     _daftar->keHalamanPertama();
     _dariKendaraan = false;
     Q_EMIT keadaanBerubah();
-    _muat();
+    muat();
 }
 
-void RiwayatServisPageState::_resetSaring()
+void RiwayatServisPageState::resetSaring()
 {
     _ganti([this] {
         _kendaraanId.reset();
@@ -125,7 +125,7 @@ void RiwayatServisPageState::_resetSaring()
     });
 }
 
-qint64 RiwayatServisPageState::_jumlahTab(const QString& tab) const
+qint64 RiwayatServisPageState::jumlahTab(const QString& tab) const
 {
     if (tab == QLatin1String("Selesai"))
         return _kpi.selesai;
@@ -136,19 +136,49 @@ qint64 RiwayatServisPageState::_jumlahTab(const QString& tab) const
     return _kpi.aktif + _kpi.selesai + _kpi.batal;
 }
 
+void RiwayatServisPageState::aturTab(const QString& tab)
+{
+    _ganti([this, tab] { _tab = tab; });
+}
+
 void RiwayatServisPageState::tabBerikut()
 {
-    const QString berikut = tabs[(tabs.indexOf(_tab) + 1) % tabs.size()];
-    _ganti([this, berikut] { _tab = berikut; });
+    aturTab(tabs[(tabs.indexOf(_tab) + 1) % tabs.size()]);
 }
 
-void RiwayatServisPageState::_gerak(int langkah)
+void RiwayatServisPageState::aturPeriode(const QString& periode)
+{
+    _ganti([this, periode] { _periode = periode; });
+}
+
+void RiwayatServisPageState::aturMekanik(std::optional<qint64> id)
+{
+    _ganti([this, id] { _mekanikId = id; });
+}
+
+void RiwayatServisPageState::hapusSaringKendaraan()
+{
+    _ganti([this] {
+        _kendaraanId.reset();
+        _labelKendaraan.reset();
+    });
+}
+
+void RiwayatServisPageState::hapusSaringPelanggan()
+{
+    _ganti([this] {
+        _pelangganId.reset();
+        _labelPelanggan.reset();
+    });
+}
+
+void RiwayatServisPageState::gerak(int langkah)
 {
     if (const std::optional<qint64> id = _daftar->idGerak(langkah))
-        _pilih(_daftar->baris().at(_daftar->barisDari(*id)));
+        pilih(_daftar->baris().at(_daftar->barisDari(*id)));
 }
 
-void RiwayatServisPageState::_pilih(const ServisRiwayat& s, bool dariKendaraan)
+void RiwayatServisPageState::pilih(const ServisRiwayat& s, bool dariKendaraan)
 {
     _terpilih = s;
     _daftar->pilih(s.id);

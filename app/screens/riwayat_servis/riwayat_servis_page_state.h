@@ -5,7 +5,8 @@
 // services; printing, the WhatsApp summary, the hand-over of a new work
 // order and the customer filter of the customer card. The page and its
 // panels show it and refresh on its signals; the rows, paging and search
-// are its list (daftar()), which ModelRiwayatServis shows.
+// are its list (daftar()), which ModelRiwayatServis shows. Public names are
+// the page rules' names without their leading underscore.
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/riwayat_servis.h"
@@ -29,7 +30,7 @@ class PembukaTautan;
 namespace riwayat_servis_page {
 
 // "Minggu, 13 Des 2026".
-QString _tglPanjang(QDate tanggal);
+QString tglPanjang(QDate tanggal);
 
 } // namespace riwayat_servis_page
 
@@ -60,64 +61,65 @@ public:
     void mulai();
     Kilasan* kilasan() const { return _kilasan; }
 
-    // ---- The list (riwayat_servis_page_state.cpp). Read by the panels;
-    // changed only through the operations below.
-    // The rows with their paging and search; its selection follows _terpilih.
+    // ---- The list (riwayat_servis_page_state.cpp)
+    // The rows with their paging and search; its selection follows terpilih().
     DaftarBaris<ServisRiwayat>* daftar() const { return _daftar; }
-    KpiRiwayatServis _kpi;
-    QString _tab = QStringLiteral("Selesai");
-    QString _periode = QStringLiteral("30 hari");
-    std::optional<qint64> _mekanikId;
-    std::optional<qint64> _kendaraanId;
-    std::optional<QString> _labelKendaraan;
-    std::optional<qint64> _pelangganId;
-    std::optional<QString> _labelPelanggan;
-    QList<MekanikRuvo> _mekanik;
-    std::optional<ServisRiwayat> _terpilih;
-    bool _dariKendaraan = false;
-
-    QCoro::Task<void> _muat(bool diam = false);
-    void segarSaatTampil();
-    // First and last day of the chosen period, from today's local date.
-    std::optional<std::pair<QDate, QDate>> _rentang() const;
-    // Runs a change of tab, period or filter, back on the first page.
-    void _ganti(const std::function<void()>& perubahan);
-    void _resetSaring();
+    const KpiRiwayatServis& kpi() const { return _kpi; }
+    const QString& tab() const { return _tab; }
+    const QString& periode() const { return _periode; }
+    const std::optional<qint64>& mekanikId() const { return _mekanikId; }
+    const std::optional<qint64>& kendaraanId() const { return _kendaraanId; }
+    const std::optional<QString>& labelKendaraan() const { return _labelKendaraan; }
+    const std::optional<qint64>& pelangganId() const { return _pelangganId; }
+    const std::optional<QString>& labelPelanggan() const { return _labelPelanggan; }
+    const QList<MekanikRuvo>& mekanik() const { return _mekanik; }
+    const std::optional<ServisRiwayat>& terpilih() const { return _terpilih; }
+    // The selection was made in the vehicle's history (it stays when it is
+    // not among the rows).
+    bool dariKendaraan() const { return _dariKendaraan; }
     bool adaSaring() const { return _kendaraanId || _pelangganId || _mekanikId; }
-    qint64 _jumlahTab(const QString& tab) const;
+    qint64 jumlahTab(const QString& tab) const;
+    // First and last day of the chosen period, from today's local date
+    // (_rentang in the page's rules).
+    std::optional<std::pair<QDate, QDate>> rentangPeriode() const;
+
+    QCoro::Task<void> muat(bool diam = false);
+    void segarSaatTampil();
+    // A change of tab, period or filter: back on the first page, and loads.
+    void aturTab(const QString& tab);
     void tabBerikut();
-    void _gerak(int langkah);
-    void _pilih(const ServisRiwayat& s, bool dariKendaraan = false);
-    QCoro::Task<void> _muatMekanik();
+    void aturPeriode(const QString& periode);
+    // None for every mechanic.
+    void aturMekanik(std::optional<qint64> id);
+    void hapusSaringKendaraan();
+    void hapusSaringPelanggan();
+    void resetSaring();
+    void gerak(int langkah);
+    void pilih(const ServisRiwayat& s, bool dariKendaraan = false);
 
     // ---- The selected service (riwayat_servis_page_state_rincian.cpp)
-    std::optional<WoRuvo> _rincian;
-    std::optional<qint64> _idRincian;
-    std::optional<QString> _galatRincian;
-    int _nomorRincian = 0;
-    QList<ServisRiwayat> _riwayatKendaraan;
-    std::optional<KpiRiwayatServis> _kpiKendaraan;
-    std::optional<QString> _galatKendaraan;
-    std::optional<qint64> _idKendaraanDimuat;
-    bool _mencetak = false;
-
-    void _muatRincianBilaBerganti();
-    QCoro::Task<void> _muatRincian(ServisRiwayat s);
-    QCoro::Task<void> _muatRiwayatKendaraan(qint64 kendaraanId);
+    // Its work order once loaded, or the error of that load.
+    const std::optional<WoRuvo>& rincian() const { return _rincian; }
+    const std::optional<QString>& galatRincian() const { return _galatRincian; }
+    // The vehicle's other finished services, their counters or the error of
+    // their load, and the vehicle they are (being) loaded for.
+    const QList<ServisRiwayat>& riwayatKendaraan() const { return _riwayatKendaraan; }
+    const std::optional<KpiRiwayatServis>& kpiKendaraan() const { return _kpiKendaraan; }
+    const std::optional<QString>& galatKendaraan() const { return _galatKendaraan; }
+    const std::optional<qint64>& idKendaraanDimuat() const { return _idKendaraanDimuat; }
+    bool mencetak() const { return _mencetak; }
     // The kilometres shown for the selection: the work order's, else the row's.
     std::optional<qint64> kmTampil() const;
     // The summary under the vehicle's title.
     QString teksRingkasKendaraan() const;
-    // A work order standing in for a service whose record is not loaded.
-    static WoRuvo _wo(const ServisRiwayat& s);
-    bool _bisaBuatWo() const;
+    bool bisaBuatWo() const;
     // The intake form over the page, started from the selected service's plate.
-    void _buatWo();
-    // What the intake form opened by _buatWo saved; the page stays where it is.
-    QCoro::Task<void> _woDibuat(HasilBuat hasil, bool cetak);
-    void _estimasiDibuat(HasilBuat hasil);
-    QCoro::Task<void> _cetak(ServisRiwayat s);
-    QCoro::Task<void> _kirimWa(ServisRiwayat s);
+    void buatWo();
+    // What the intake form opened by buatWo saved; the page stays where it is.
+    QCoro::Task<void> woDibuat(HasilBuat hasil, bool cetak);
+    void estimasiDibuat(HasilBuat hasil);
+    QCoro::Task<void> cetak(ServisRiwayat s);
+    QCoro::Task<void> kirimWa(ServisRiwayat s);
     // The customer card's two actions for the selected service.
     void bukaDiPelanggan();
     void saringPelanggan();
@@ -134,7 +136,40 @@ Q_SIGNALS:
     void rincianBerubah();
 
 private:
+    // Runs a change of tab, period or filter, back on the first page.
+    void _ganti(const std::function<void()>& perubahan);
+    QCoro::Task<void> _muatMekanik();
+    void _muatRincianBilaBerganti();
+    QCoro::Task<void> _muatRincian(ServisRiwayat s);
+    QCoro::Task<void> _muatRiwayatKendaraan(qint64 kendaraanId);
+    // A work order standing in for a service whose record is not loaded.
+    static WoRuvo _wo(const ServisRiwayat& s);
+
     Lingkungan _ling;
     Kilasan* _kilasan;
     DaftarBaris<ServisRiwayat>* _daftar;
+
+    // the list
+    KpiRiwayatServis _kpi;
+    QString _tab = QStringLiteral("Selesai");
+    QString _periode = QStringLiteral("30 hari");
+    std::optional<qint64> _mekanikId;
+    std::optional<qint64> _kendaraanId;
+    std::optional<QString> _labelKendaraan;
+    std::optional<qint64> _pelangganId;
+    std::optional<QString> _labelPelanggan;
+    QList<MekanikRuvo> _mekanik;
+    std::optional<ServisRiwayat> _terpilih;
+    bool _dariKendaraan = false;
+
+    // the selected service
+    std::optional<WoRuvo> _rincian;
+    std::optional<qint64> _idRincian;
+    std::optional<QString> _galatRincian;
+    int _nomorRincian = 0;
+    QList<ServisRiwayat> _riwayatKendaraan;
+    std::optional<KpiRiwayatServis> _kpiKendaraan;
+    std::optional<QString> _galatKendaraan;
+    std::optional<qint64> _idKendaraanDimuat;
+    bool _mencetak = false;
 };

@@ -125,21 +125,21 @@ WoRuvo RiwayatServisPageState::_wo(const ServisRiwayat& s)
     return w;
 }
 
-bool RiwayatServisPageState::_bisaBuatWo() const
+bool RiwayatServisPageState::bisaBuatWo() const
 {
     const std::optional<PenggunaContoh> u = _ling.pengguna ? _ling.pengguna() : std::nullopt;
     return u && akses::aksesDiizinkan(*u, {QStringLiteral("wo.create")});
 }
 
-void RiwayatServisPageState::_buatWo()
+void RiwayatServisPageState::buatWo()
 {
-    if (!_terpilih || !_bisaBuatWo())
+    if (!_terpilih || !bisaBuatWo())
         return;
     if (_ling.bukaFormWo)
         _ling.bukaFormWo(_terpilih->plat);
 }
 
-QCoro::Task<void> RiwayatServisPageState::_woDibuat(HasilBuat hasil, bool cetak)
+QCoro::Task<void> RiwayatServisPageState::woDibuat(HasilBuat hasil, bool cetak)
 {
     _kilasan->kilas(hasil.kode + QStringLiteral(" dibuat — lanjutkan di menu Work Order"), false, 5000);
     QPointer<RiwayatServisPageState> diri(this);
@@ -148,13 +148,13 @@ QCoro::Task<void> RiwayatServisPageState::_woDibuat(HasilBuat hasil, bool cetak)
         _kilasan->kilas(dicetak->pesan, !dicetak->ok, 5000);
 }
 
-void RiwayatServisPageState::_estimasiDibuat(HasilBuat hasil)
+void RiwayatServisPageState::estimasiDibuat(HasilBuat hasil)
 {
     estimasi_api::estimasiBaru().atur(hasil.id);
     _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan (lihat di menu Estimasi)"), false, 5000);
 }
 
-QCoro::Task<void> RiwayatServisPageState::_cetak(ServisRiwayat s)
+QCoro::Task<void> RiwayatServisPageState::cetak(ServisRiwayat s)
 {
     if (_mencetak)
         co_return;
@@ -177,7 +177,7 @@ QCoro::Task<void> RiwayatServisPageState::_cetak(ServisRiwayat s)
     Q_EMIT rincianBerubah();
 }
 
-QCoro::Task<void> RiwayatServisPageState::_kirimWa(ServisRiwayat s)
+QCoro::Task<void> RiwayatServisPageState::kirimWa(ServisRiwayat s)
 {
     if (!_rincian || _rincian->id != s.id) {
         _kilasan->kilas(QStringLiteral("Rincian servis belum termuat."), true);

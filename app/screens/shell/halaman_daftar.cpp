@@ -35,8 +35,9 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
     _barisAlat->setSpacing(12);
     _barisAlat->addWidget(nav);
     if (a.tengah)
-        _barisAlat->addWidget(a.tengah);
-    _barisAlat->addStretch(1);
+        _barisAlat->addWidget(a.tengah, a.tengahLebar ? 1 : 0);
+    if (!a.tengah || !a.tengahLebar)
+        _barisAlat->addStretch(1);
     if (a.memuat) {
         _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
         _barisAlat->addWidget(_memuat);

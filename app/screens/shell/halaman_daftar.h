@@ -40,6 +40,7 @@ protected:
         std::function<void(const QString&)> saatCari;
         std::function<void(int)> gerak; // +1 down, -1 up
         QWidget* tengah = nullptr; // after the search (filters, chips); none: nothing
+        bool tengahLebar = false; // the middle takes the free width (chips that wrap)
         bool memuat = false; // a "Memuat…" hint before the button
         QString labelBaru{}; // empty: no "new" button
         QString namaBaru{};

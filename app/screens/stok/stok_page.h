@@ -1,10 +1,57 @@
 #pragma once
-// The stock page.
-#include "screens/shell/halaman_sementara.h"
+// The stock page: the tabs Sparepart, Jasa and Produk Paket with their
+// counts and key-figure tiles, the tool row (search, category chips, the
+// part segment, "Penerimaan Supplier", "Cetak Label", the new-item button),
+// the current tab's list with its pager, the detail panel, and the status
+// bar. The page lays out its parts and maps the keys; what it holds and
+// does is StokPageState.
+#include "screens/shell/halaman_daftar.h"
 
-class StokPage : public HalamanSementara {
+#include <QCoroTask>
+
+#include <chrono>
+
+class DaftarStok;
+class QStackedWidget;
+class StokPageState;
+class Tbl;
+
+class StokPage : public HalamanDaftar {
     Q_OBJECT
 public:
-    explicit StokPage(FokusHalaman* fokus, QWidget* parent = nullptr)
-        : HalamanSementara(Menu::stok, fokus, parent) {}
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    // fokus: the page's focus node, made and kept by the shell.
+    explicit StokPage(FokusHalaman* fokus, QWidget* parent = nullptr);
+    StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    Pintasan pintasan();
+
+    StokPageState* state() const { return _s; }
+    // The list panel of a tab ("part", "jasa", "paket").
+    DaftarStok* daftar(const QString& mode) const;
+
+private:
+    QWidget* _barTab();
+    QWidget* _alatTengah();
+    QWidget* _panelDetail();
+    // Rebuilds the tab row and the tool row's filters when what they show changed.
+    void _segarkan();
+    // "Cetak Label": the label dialog with the selected part; its success
+    // text becomes the page's flash message.
+    QCoro::Task<void> _cetakLabel();
+
+    StokPageState* _s;
+    QWidget* _tab = nullptr;
+    QWidget* _tengah = nullptr;
+    QWidget* _wadahTengah = nullptr;
+    QStackedWidget* _tumpuk = nullptr;
+    DaftarStok* _part = nullptr;
+    DaftarStok* _jasa = nullptr;
+    DaftarStok* _paket = nullptr;
+    QString _sidikTab;
+    QString _sidikTengah;
+    QString _modeTampil;
 };

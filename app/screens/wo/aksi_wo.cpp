@@ -40,26 +40,26 @@ bool AksiWo::_punya(const QString& izin) const
 
 QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
     std::optional<qint64> mekanik = wo.mekanikId;
     if (!mekanik) {
         QPointer<AksiWo> diri(this);
         const QString judul = QStringLiteral("Siapa yang mengerjakan ") + wo.kode + QStringLiteral("?");
         const std::optional<MekanikRuvo> m
-            = co_await dialog_aksi_wo::tampilkanDialogMekanik(_konteks, _s->_daftarMekanik(), judul);
+            = co_await dialog_aksi_wo::tampilkanDialogMekanik(_konteks, _s->daftarMekanik(), judul);
         if (!diri || !m)
             co_return;
         mekanik = m->id;
     }
     WoPageState::Aksi tugas = [wo, mekanik]() { return wo_api::mulaiKerjaWo(wo, mekanik); };
     const QString sukses = wo.kode + QStringLiteral(" mulai dikerjakan");
-    co_await _s->_aksi(std::move(tugas), sukses);
+    co_await _s->aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
     QPointer<AksiWo> diri(this);
     const QString judul = QStringLiteral("Tandai menunggu part");
@@ -72,24 +72,24 @@ QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
         co_return;
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::tungguPartWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" menunggu part");
-    co_await _s->_aksi(std::move(tugas), sukses);
+    co_await _s->aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::maju(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
     const bool keSelesai = wo.tahapWo() == TahapWoRuvo::work;
     WoPageState::Aksi tugas = [id = wo.id]() { return wo_api::majuTahapWo(id); };
     const QString sukses = wo.kode + (keSelesai ? QStringLiteral(" siap dibayar") : QStringLiteral(" dikerjakan lagi"));
-    co_await _s->_aksi(std::move(tugas), sukses);
+    co_await _s->aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
-    if (_s->_klaimSiap() != wo.id) {
+    if (_s->klaimSiap() != wo.id) {
         _s->aturKlaimSiap(wo.id);
         _s->kilasan()->kilas(QStringLiteral("Klik \"Yakin selesaikan?\" sekali lagi — beban garansi dicatat dan tidak "
                                             "bisa dibatalkan."),
@@ -103,14 +103,14 @@ QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
         *beban = co_await wo_api::selesaikanKlaimGaransiWo(id);
     };
     const QString sukses = QStringLiteral("Klaim garansi ") + wo.kode + QStringLiteral(" selesai");
-    const bool ok = co_await _s->_aksi(std::move(tugas), sukses);
+    const bool ok = co_await _s->aksi(std::move(tugas), sukses);
     if (ok && s)
         s->kilasan()->kilas(sukses + QStringLiteral(" · beban ") + format::rp(double(*beban)), false, 6000);
 }
 
 QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
     QPointer<AksiWo> diri(this);
     const QString judul = QStringLiteral("Batalkan ") + wo.kode + QStringLiteral("?");
@@ -123,12 +123,12 @@ QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
         co_return;
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::batalkanWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" dibatalkan");
-    co_await _s->_aksi(std::move(tugas), sukses);
+    co_await _s->aksi(std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
     const QString judul = wo.mekanikId
         ? QStringLiteral("Pindahkan ") + wo.kode + QStringLiteral(" dari ") + wo.mekanikNama.value_or(QStringLiteral("-"))
@@ -136,7 +136,7 @@ QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
         : QStringLiteral("Tugaskan ") + wo.kode + QStringLiteral(" ke siapa?");
     QPointer<AksiWo> diri(this);
     const std::optional<MekanikRuvo> m
-        = co_await dialog_aksi_wo::tampilkanDialogMekanik(_konteks, _s->_daftarMekanik(), judul);
+        = co_await dialog_aksi_wo::tampilkanDialogMekanik(_konteks, _s->daftarMekanik(), judul);
     if (!diri || !m)
         co_return;
     if (wo.mekanikId == m->id) {
@@ -146,7 +146,7 @@ QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
     WoPageState::Aksi tugas = [id = wo.id, mid = m->id]() { return wo_api::tugaskanMekanikWo(id, mid); };
     const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + m->nama;
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
 }
 
 void AksiWo::keKasir(const WoRuvo& wo)
@@ -168,7 +168,7 @@ QCoro::Task<void> AksiWo::cetakWo(WoRuvo wo)
 
 QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
     QPointer<AksiWo> diri(this);
     const QString awal = wo.odometer ? format::angka(*wo.odometer) : QString();
@@ -189,12 +189,12 @@ QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
     WoPageState::Aksi tugas = [id = wo.id, km]() { return wo_api::ubahOdometerWo(id, km); };
     const QString sukses = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" diubah");
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
 {
-    if (_s->_sibuk())
+    if (_s->sibuk())
         co_return;
     QPointer<AksiWo> diri(this);
     const QString judul = QStringLiteral("Ubah keluhan ") + wo.kode;
@@ -206,7 +206,7 @@ QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
     WoPageState::Aksi tugas = [id = wo.id, teks = *jawab]() { return wo_api::ubahKeluhanWo(id, teks); };
     const QString sukses = QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah");
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
@@ -218,19 +218,19 @@ QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
     if (!tersimpan || !s)
         co_return;
     s->kilasan()->kilas(QStringLiteral("Item ") + wo.kode + QStringLiteral(" diperbarui"));
-    co_await s->_muat(true);
+    co_await s->muat(true);
     if (s)
-        co_await s->_muatDetail();
+        co_await s->muatDetail();
 }
 
 WoPageState::Aksi AksiWo::_muatDetail() const
 {
-    return [s = _s]() { return s->_muatDetail(); };
+    return [s = _s]() { return s->muatDetail(); };
 }
 
 QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
 {
-    _s->_balikCentang(wo.id, baris.id);
+    _s->balikCentang(wo.id, baris.id);
     QPointer<WoPageState> s(_s);
     std::optional<QString> galat;
     try {
@@ -242,22 +242,22 @@ QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
         qCWarning(logAksiWo) << "centang WO" << wo.id << "baris" << baris.id << "gagal:" << *galat;
         if (s) {
             s->kilasan()->kilas(*galat, true, 5500);
-            s->_balikCentang(wo.id, baris.id);
+            s->balikCentang(wo.id, baris.id);
         }
     }
     if (s)
-        s->_muat(true);
+        s->muat(true);
 }
 
 QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
 {
-    const QString teks = _s->_teksCatatan().trimmed();
-    if (teks.isEmpty() || _s->_sibuk())
+    const QString teks = _s->teksCatatan().trimmed();
+    if (teks.isEmpty() || _s->sibuk())
         co_return;
     WoPageState::Aksi tugas = [id = wo.id, teks]() { return wo_api::kirimCatatanWo(id, teks); };
     const QString sukses = QStringLiteral("Catatan terkirim");
     // The input empties (and the note shows) before the guard opens: a
     // second Enter finds it empty.
-    WoPageState::Aksi sesudah = [s = _s]() { return s->_catatanTerkirim(); };
-    co_await _s->_aksi(std::move(tugas), sukses, std::move(sesudah));
+    WoPageState::Aksi sesudah = [s = _s]() { return s->catatanTerkirim(); };
+    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
 }

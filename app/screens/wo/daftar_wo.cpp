@@ -55,9 +55,9 @@ void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
 QWidget* kepala(WoPageState* s)
 {
     const auto panah = [s](const char* kunci) {
-        if (s->_urut() != QLatin1String(kunci))
+        if (s->urut() != QLatin1String(kunci))
             return QString();
-        return s->_arah() < 0 ? QStringLiteral("↓") : QStringLiteral("↑");
+        return s->arah() < 0 ? QStringLiteral("↓") : QStringLiteral("↑");
     };
     auto* noWo = new KepalaUrut(QStringLiteral("NO. WO"), panah("wo"), [s] { s->aturUrut(QStringLiteral("wo")); });
     noWo->setObjectName(QStringLiteral("urutWo"));
@@ -112,10 +112,10 @@ DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
           .teksMemuat = QStringLiteral("Memuat work order…"),
           .teksKosong = QStringLiteral("Tidak ada work order yang cocok dengan filter."),
           .ukuranPilihan = {25, 50, 100},
-          .saatKlik = [s](const QModelIndex& i) { s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+          .saatKlik = [s](const QModelIndex& i) { s->pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
           parent)
     , _s(s)
-    , _urutTampil(s->_urut() + QString::number(s->_arah()))
+    , _urutTampil(s->urut() + QString::number(s->arah()))
 {
     connect(s, &WoPageState::keadaanBerubah, this, &DaftarWo::_segarkanKepala);
 }
@@ -133,7 +133,7 @@ QString DaftarWo::teksPaginasi() const
 void DaftarWo::_segarkanKepala()
 {
     // The header changes only with the sort.
-    const QString urut = _s->_urut() + QString::number(_s->_arah());
+    const QString urut = _s->urut() + QString::number(_s->arah());
     if (urut != _urutTampil) {
         _urutTampil = urut;
         gantiKepala(kepala(_s));

@@ -5,6 +5,7 @@
 #include "widgets/enter_aksi.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
+#include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
@@ -19,8 +20,8 @@ void kepala(QVBoxLayout* kolom, const QString& judul, const QString& keterangan)
     kolom->addWidget(
         new Teks(judul, kit::t(16, 700, kit::rgba(warna::judul)), Qt::AlignLeft, Teks::Mode::lepas));
     kolom->addSpacing(2);
-    kolom->addWidget(
-        new Teks(keterangan, kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft, Teks::Mode::lepas));
+    // The subtitle wraps: a refund's question runs over two lines.
+    kolom->addWidget(new Paragraf(keterangan, kit::t(12, 400, kit::rgba(warna::sekunder))));
     kolom->addSpacing(12);
 }
 

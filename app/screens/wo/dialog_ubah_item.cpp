@@ -124,13 +124,13 @@ public:
         auto* baris = new QHBoxLayout;
         baris->setSpacing(8);
         _cari = new KotakIsian({.petunjuk = QStringLiteral("Tambah: cari jasa / sparepart…"),
-                                .saatUbah = [this](const QString& t) { _state->_cari(t); }});
+                                .saatUbah = [this](const QString& t) { _state->cari(t); }});
         _cari->setObjectName(QStringLiteral("cari-item"));
         baris->addWidget(new PanahFokus(
                              _panah, [this] { return int(_state->hasil().size()); },
                              [this] {
                                  if (_panah->indeks() >= 0 && _panah->indeks() < _state->hasil().size())
-                                     _state->_tambah(_state->hasil().at(_panah->indeks()));
+                                     _state->tambah(_state->hasil().at(_panah->indeks()));
                              },
                              _cari),
                          1);
@@ -204,7 +204,7 @@ public:
     QCoro::Task<void> _simpanSekarang()
     {
         QPointer<IsiUbahItem> diri(this);
-        const bool ok = co_await _state->_simpan();
+        const bool ok = co_await _state->simpan();
         if (diri && ok)
             dialog::jawab(this, true);
     }
@@ -234,7 +234,7 @@ private:
         _kosong->setVisible(daftar.isEmpty());
         _aturTinggiDaftar();
         if (_total)
-            _total->aturTeks(QStringLiteral("Perkiraan total ") + format::rp(_state->_total()) +
+            _total->aturTeks(QStringLiteral("Perkiraan total ") + format::rp(_state->total()) +
                              QStringLiteral(" (sebelum diskon baris)"));
         _galat->aturTeks(_state->galat());
         _galat->setVisible(!_state->galat().isEmpty());
@@ -282,7 +282,7 @@ private:
         s->setObjectName(QStringLiteral("hasil-") + QString::number(i));
         s->setFixedHeight(28);
         s->setAttribute(Qt::WA_StyledBackground);
-        s->aturSaatTekan([this, k] { _state->_tambah(k); });
+        s->aturSaatTekan([this, k] { _state->tambah(k); });
         auto* b = new QHBoxLayout(s);
         b->setContentsMargins(8, 0, 8, 0);
         b->setSpacing(8);

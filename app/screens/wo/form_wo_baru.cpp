@@ -200,7 +200,7 @@ QWidget* FormWoBaru::_panelKiri()
         [this] {
             const int i = _panahPlat->indeks();
             if (i >= 0 && i < _s->saranKendaraan().size())
-                _s->_pakaiKendaraan(_s->saranKendaraan()[i]);
+                _s->pakaiKendaraan(_s->saranKendaraan()[i]);
         },
         _plat);
     k->addWidget(panah);
@@ -291,7 +291,7 @@ QWidget* FormWoBaru::_bawahPlat()
                               1);
                 return b;
             },
-            [this, k] { _s->_pakaiKendaraan(k); });
+            [this, k] { _s->pakaiKendaraan(k); });
         r->setObjectName(QStringLiteral("saranPlat:") + QString::number(i));
         _panahPlat->kunci(i).pasang(r);
         l->addWidget(r);
@@ -375,22 +375,22 @@ QWidget* FormWoBaru::_tombolSimpan()
     const QString menyimpan = QStringLiteral("Menyimpan…");
     if (_s->isi().estimasi) {
         auto* est = new Tbl({.label = sibuk ? menyimpan : QStringLiteral("Simpan Estimasi"),
-                             .saatTekan = [this] { _s->_simpanEstimasi(); }, .gaya = GayaTombol::merah,
+                             .saatTekan = [this] { _s->simpanEstimasi(); }, .gaya = GayaTombol::merah,
                              .pintasan = QStringLiteral("Ctrl+S"), .mati = sibuk});
         est->setObjectName(QStringLiteral("tombolSimpanEstimasi"));
         l->addWidget(est);
         return w;
     }
     auto* est = new Tbl({.label = QStringLiteral("Simpan sebagai Estimasi"),
-                         .saatTekan = [this] { _s->_simpanEstimasi(); }, .gaya = GayaTombol::garis, .mati = sibuk});
+                         .saatTekan = [this] { _s->simpanEstimasi(); }, .gaya = GayaTombol::garis, .mati = sibuk});
     est->setObjectName(QStringLiteral("tombolSebagaiEstimasi"));
     l->addWidget(est);
-    auto* cetak = new Tbl({.label = QStringLiteral("Simpan & Cetak WO"), .saatTekan = [this] { _s->_simpan(true); },
+    auto* cetak = new Tbl({.label = QStringLiteral("Simpan & Cetak WO"), .saatTekan = [this] { _s->simpan(true); },
                            .gaya = GayaTombol::merahGaris, .mati = sibuk});
     cetak->setObjectName(QStringLiteral("tombolSimpanCetak"));
     l->addWidget(cetak);
     auto* simpan = new Tbl({.label = sibuk ? menyimpan : QStringLiteral("Simpan WO"),
-                            .saatTekan = [this] { _s->_simpan(false); }, .gaya = GayaTombol::merah,
+                            .saatTekan = [this] { _s->simpan(false); }, .gaya = GayaTombol::merah,
                             .pintasan = QStringLiteral("Ctrl+S"), .mati = sibuk});
     simpan->setObjectName(QStringLiteral("tombolSimpanWo"));
     l->addWidget(simpan);
@@ -400,7 +400,7 @@ QWidget* FormWoBaru::_tombolSimpan()
 void FormWoBaru::_segarkanIsian()
 {
     const FormWo& f = _s->isi();
-    const QStringList kurang = _s->tampilGalat() ? _s->_galatForm() : QStringList();
+    const QStringList kurang = _s->tampilGalat() ? _s->galatForm() : QStringList();
     _plat->atur({.teks = f.plat, .saatUbah = [this](const QString& t) { _s->ketikPlat(t); }, .tinggi = 30,
                  .petunjuk = QStringLiteral("B 1234 ABC"), .gaya = kit::mono(15, 700),
                  .galat = kurang.contains(QStringLiteral("No. Polisi")), .kapital = true});
@@ -456,7 +456,7 @@ void FormWoBaru::_segarkan()
         _tGaransi->isi(_garansi());
     _judulJasa->aturTeks(_s->hasilJasa() ? QStringLiteral("Hasil pencarian · klik untuk tambah / hapus")
                                          : QStringLiteral("Sering dipakai · klik untuk tambah / hapus"));
-    _panahJasa->sinkron(_s->_jasaTampil().size());
+    _panahJasa->sinkron(_s->jasaTampil().size());
     _tJasa->isi(_chipJasa());
     _tPart->isi(_tabelPart());
     if (_tMekanik) {
@@ -468,7 +468,7 @@ void FormWoBaru::_segarkan()
     _galat->setVisible(_s->galat().has_value());
     _galat->aturTeks(_s->galat().value_or(QString()));
 
-    const QStringList kurang = _s->_galatForm();
+    const QStringList kurang = _s->galatForm();
     QWidget* kiri;
     if (_s->tampilGalat() && !kurang.isEmpty()) {
         kiri = ringkas::tx(wo_baru::teksLengkapi(kurang), kit::t(12, 500, kit::rgba(warna::galat)));

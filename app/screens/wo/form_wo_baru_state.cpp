@@ -132,21 +132,21 @@ void FormWoBaruState::alihEta(const QString& eta)
     ubah([&](FormWo& f) { f.eta = f.eta == eta ? QString() : eta; });
 }
 
-PermintaanWoBaru FormWoBaruState::_susunPermintaan() const
+PermintaanWoBaru FormWoBaruState::susunPermintaan() const
 {
     return wo_baru::susunPermintaan(_isi, form_wo_baru::_gejalaId());
 }
 
 bool FormWoBaruState::_bolehSimpan()
 {
-    if (_galatForm().isEmpty())
+    if (galatForm().isEmpty())
         return true;
     _tampilGalat = true;
     Q_EMIT berubah();
     return false;
 }
 
-QCoro::Task<void> FormWoBaruState::_simpan(bool cetak)
+QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
 {
     if (_sibuk || !_bolehSimpan())
         co_return;
@@ -157,7 +157,7 @@ QCoro::Task<void> FormWoBaruState::_simpan(bool cetak)
     const std::optional<qint64> bookingId = _isi.bookingId;
     HasilBuat hasil;
     try {
-        PermintaanWoBaru permintaan = _susunPermintaan();
+        PermintaanWoBaru permintaan = susunPermintaan();
         hasil = co_await wo_api::buatWo(std::move(permintaan));
     } catch (...) {
         const std::exception_ptr gagal = std::current_exception();
@@ -196,7 +196,7 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
     QPointer<FormWoBaruState> diri(this);
     HasilBuat hasil;
     try {
-        PermintaanWoBaru permintaan = _susunPermintaan();
+        PermintaanWoBaru permintaan = susunPermintaan();
         hasil = co_await estimasi_api::buatEstimasi(std::move(permintaan), berlakuSampai, catatan);
     } catch (...) {
         const std::exception_ptr gagal = std::current_exception();
@@ -221,12 +221,12 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
 void FormWoBaruState::simpanUtama()
 {
     if (_isi.estimasi)
-        _simpanEstimasi();
+        simpanEstimasi();
     else
-        _simpan(false);
+        simpan(false);
 }
 
-QCoro::Task<void> FormWoBaruState::_simpanEstimasi()
+QCoro::Task<void> FormWoBaruState::simpanEstimasi()
 {
     if (_sibuk || !_bolehSimpan() || !_opsi.tanyaEstimasi)
         co_return;

@@ -5,6 +5,7 @@
 // or as an estimate. The form is "shown" while this object lives; answers
 // that arrive after it is gone change nothing. Lookups, searches and
 // catalogue loads are numbered: only the answer to the newest request counts.
+// Public names are the form rules' names without their leading underscore.
 #include "data/form_wo_baru.h"
 #include "data/wo_baru.h"
 #include "services/wo_api.h"
@@ -57,8 +58,8 @@ public:
     // Something typed or chosen that the close rules must protect.
     bool adaIsian() const;
 
-    QStringList _galatForm() const { return wo_baru::galatForm(_isi); }
-    PermintaanWoBaru _susunPermintaan() const;
+    QStringList galatForm() const { return wo_baru::galatForm(_isi); }
+    PermintaanWoBaru susunPermintaan() const;
     bool tampilGalat() const { return _tampilGalat; }
     bool sibuk() const { return _sibuk; }
     const std::optional<QString>& galat() const { return _galat; }
@@ -77,18 +78,15 @@ public:
     // ---- Plate lookup ----
     const QList<KendaraanDitemukan>& saranKendaraan() const { return _saran; }
     const std::optional<KendaraanDitemukan>& kendaraanDipakai() const { return _kendaraan; }
-    void _cariPlat(const QString& teks);
-    void _pakaiKendaraan(const KendaraanDitemukan& k);
+    void pakaiKendaraan(const KendaraanDitemukan& k);
     int nomorPlat() const { return _nomorPlat; }
 
     // ---- Catalogue and services ----
-    QCoro::Task<void> _muatKatalogForm(bool mobil);
-    QCoro::Task<void> _muatMasterForm();
     const QStringList& jasaTeratas() const { return _jasaTeratas; }
     const std::optional<QStringList>& hasilJasa() const { return _hasilJasa; }
     const QString& teksJasa() const { return _teksJasa; }
-    QList<QPair<QString, form_wo_baru::NamaHarga>> _jasaTampil() const;
-    void _cariJasa(const QString& teks);
+    QList<QPair<QString, form_wo_baru::NamaHarga>> jasaTampil() const;
+    void cariJasa(const QString& teks);
     void alihJasa(const QString& kunci);
     // Enter in the service search: the highlighted service (index), else the
     // first shown one not chosen yet. True when the search ended.
@@ -101,7 +99,7 @@ public:
     int sorotPart() const { return _sorot; }
     void aturSorotPart(int i);
     void geserSorotPart(int arah);
-    void _cariPart(const QString& teks);
+    void cariPart(const QString& teks);
     // Adds one of the part; refused (false) when its available quantity is
     // 0 or below.
     bool tambahPart(qint64 id);
@@ -110,11 +108,9 @@ public:
     // ---- Saves ----
     void simpanUtama();
     // The work-order save; nothing while a save runs.
-    QCoro::Task<void> _simpan(bool cetak = false);
+    QCoro::Task<void> simpan(bool cetak = false);
     // The estimate save: the check, the validity dialog, the request.
-    QCoro::Task<void> _simpanEstimasi();
-    // The estimate save once its validity and note were chosen.
-    QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
+    QCoro::Task<void> simpanEstimasi();
     void tutup();
 
 Q_SIGNALS:
@@ -130,6 +126,11 @@ Q_SIGNALS:
 private:
     // False (and the missing fields shown) when the content may not be saved.
     bool _bolehSimpan();
+    void _cariPlat(const QString& teks);
+    QCoro::Task<void> _muatKatalogForm(bool mobil);
+    QCoro::Task<void> _muatMasterForm();
+    // The estimate save once its validity and note were chosen.
+    QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
     QCoro::Task<void> _jalankanCariPlat();
     QCoro::Task<void> _jalankanCariJasa();
     QCoro::Task<void> _jalankanCariPart();

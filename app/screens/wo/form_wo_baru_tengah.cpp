@@ -67,11 +67,11 @@ QWidget* FormWoBaru::_panelTengah()
     _judulJasa = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignRight);
     k->addWidget(baris({judulSeksi(QStringLiteral("4 · RENCANA PEKERJAAN")), _judulJasa}, {0, 1}));
     _cariJasa = new KolomCari({.lebar = 0, .petunjuk = QStringLiteral("Cari jasa lain: nama / kode…"),
-                               .saatUbah = [this](const QString& t) { _s->_cariJasa(t); },
+                               .saatUbah = [this](const QString& t) { _s->cariJasa(t); },
                                .saatKirim = [this](const QString&) { _s->enterJasa(std::nullopt); }});
     _cariJasa->setObjectName(QStringLiteral("cariJasa"));
     k->addWidget(new PanahFokus(
-        _panahJasa, [this] { return int(_s->_jasaTampil().size()); },
+        _panahJasa, [this] { return int(_s->jasaTampil().size()); },
         [this] {
             if (_s->enterJasa(_panahJasa->indeks()))
                 _panahJasa->reset();
@@ -83,7 +83,7 @@ QWidget* FormWoBaru::_panelTengah()
     k->addSpacing(6);
     k->addWidget(judulSeksi(QStringLiteral("5 · ESTIMASI SPAREPART")));
     _cariPart = new KolomCari({.lebar = 0, .petunjuk = QStringLiteral("Cari sparepart: nama / kode / merek…"),
-                               .saatUbah = [this](const QString& t) { _s->_cariPart(t); },
+                               .saatUbah = [this](const QString& t) { _s->cariPart(t); },
                                .info = QStringLiteral("0 item di stok")});
     _cariPart->setObjectName(QStringLiteral("cariPart"));
     _cariPart->editor()->installEventFilter(this);
@@ -130,7 +130,7 @@ QWidget* FormWoBaru::_garansi()
 
 QWidget* FormWoBaru::_chipJasa()
 {
-    const auto tampil = _s->_jasaTampil();
+    const auto tampil = _s->jasaTampil();
     if (tampil.isEmpty()) {
         const QString t = _s->hasilJasa() ? QStringLiteral("Tidak ditemukan “") + _s->teksJasa().trimmed() +
                                                 QStringLiteral("”.")
@@ -414,7 +414,7 @@ bool FormWoBaru::_kunciPart(QKeyEvent* e)
     case Qt::Key_Escape:
         if (!_cariPart->teks().isEmpty()) {
             _cariPart->aturTeks(QString());
-            _s->_cariPart(QString());
+            _s->cariPart(QString());
         } else {
             _cariPart->editor()->clearFocus();
             _tampilPopup(false);

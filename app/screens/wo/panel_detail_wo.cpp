@@ -62,8 +62,8 @@ PanelDetailWo::PanelDetailWo(WoPageState* s, AksiWo* aksi, QWidget* parent)
     // Loading, busy and the armed claim change only the stage buttons.
     connect(s, &WoPageState::keadaanBerubah, this, &PanelDetailWo::_segarkanKaki);
     connect(s, &WoPageState::catatanBerubah, this, [this] {
-        if (_isianCatatan->teks() != _s->_teksCatatan())
-            _isianCatatan->aturTeks(_s->_teksCatatan());
+        if (_isianCatatan->teks() != _s->teksCatatan())
+            _isianCatatan->aturTeks(_s->teksCatatan());
     });
     segarkan();
 }
@@ -71,7 +71,7 @@ PanelDetailWo::PanelDetailWo(WoPageState* s, AksiWo* aksi, QWidget* parent)
 std::function<void()> PanelDetailWo::_padaWo(std::function<void(const WoRuvo&)> aksi) const
 {
     return [this, aksi = std::move(aksi)] {
-        if (const std::optional<WoRuvo> wo = _s->_terpilih())
+        if (const std::optional<WoRuvo> wo = _s->terpilih())
             aksi(*wo);
     };
 }
@@ -192,7 +192,7 @@ QWidget* PanelDetailWo::_buatKaki()
 
 void PanelDetailWo::_kirimCatatan()
 {
-    if (const std::optional<WoRuvo> wo = _s->_terpilih())
+    if (const std::optional<WoRuvo> wo = _s->terpilih())
         _aksi->kirimCatatan(*wo);
 }
 
@@ -264,7 +264,7 @@ QStringList PanelDetailWo::labelAksi(const std::optional<PenggunaContoh>& u, con
 
 void PanelDetailWo::segarkan()
 {
-    const std::optional<WoRuvo> wo = _s->_terpilih();
+    const std::optional<WoRuvo> wo = _s->terpilih();
     _atas->setVisible(wo.has_value());
     _gulir->setVisible(wo.has_value());
     if (wo) {
@@ -274,8 +274,8 @@ void PanelDetailWo::segarkan()
         _segarkanCatatan(*wo);
     }
     _segarkanKaki();
-    if (_isianCatatan->teks() != _s->_teksCatatan())
-        _isianCatatan->aturTeks(_s->_teksCatatan());
+    if (_isianCatatan->teks() != _s->teksCatatan())
+        _isianCatatan->aturTeks(_s->teksCatatan());
     const std::optional<qint64> id = wo ? std::optional<qint64>(wo->id) : std::nullopt;
     if (id != _idTampil)
         _gulir->verticalScrollBar()->setValue(0);
@@ -323,7 +323,7 @@ void PanelDetailWo::_segarkanItem(const WoRuvo& wo, bool ubah)
     // Any user may tick, busy or not: the mechanics mark their own work.
     const auto buatJasa = [this] {
         return new BarisJasaWo([this](const ItemWoRuvo& baris) {
-            if (const std::optional<WoRuvo> wo = _s->_terpilih())
+            if (const std::optional<WoRuvo> wo = _s->terpilih())
                 _aksi->centang(*wo, baris);
         });
     };
@@ -337,21 +337,21 @@ void PanelDetailWo::_segarkanCatatan(const WoRuvo& wo)
 {
     QList<CatatanWoRuvo> catatan = wo.catatan;
     std::stable_sort(catatan.begin(), catatan.end(), [](const auto& a, const auto& b) { return a.waktu > b.waktu; });
-    _tanpaCatatan->aturTeks(_s->_detail() ? QStringLiteral("Belum ada catatan.") : QStringLiteral("Memuat…"));
+    _tanpaCatatan->aturTeks(_s->detail() ? QStringLiteral("Belum ada catatan.") : QStringLiteral("Memuat…"));
     _tanpaCatatan->setVisible(catatan.isEmpty());
     pool_baris::isi(_catatan, catatan, [] { return new BarisCatatanWo; }, _tataGulir, nullptr);
 }
 
 void PanelDetailWo::_segarkanKaki()
 {
-    const std::optional<WoRuvo> wo = _s->_terpilih();
+    const std::optional<WoRuvo> wo = _s->terpilih();
     _kaki->setVisible(wo.has_value());
     if (!wo)
         return;
     _total->aturTeks(format::rp(double(wo->total())));
 
     const QList<JenisAksi> jenis = _jenisAksi(_pengguna(), *wo);
-    const bool klaimSiap = _s->_klaimSiap() == wo->id;
+    const bool klaimSiap = _s->klaimSiap() == wo->id;
     for (JenisAksi j : jenis) {
         const QString l = _label(j, *wo, klaimSiap);
         Tbl*& t = _tombol[j];
@@ -362,7 +362,7 @@ void PanelDetailWo::_segarkanKaki()
         const std::optional<QColor> warna = merah ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt;
         // Printing runs beside the other actions; the rest wait for the one
         // running.
-        const bool mati = j != JenisAksi::cetak && _s->_sibuk();
+        const bool mati = j != JenisAksi::cetak && _s->sibuk();
         if (p.label != l || p.mati != mati || p.warnaTeks != warna) {
             p.label = l;
             p.mati = mati;

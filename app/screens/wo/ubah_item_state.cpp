@@ -28,7 +28,7 @@ const BarisEditorItem* UbahItemState::cariBaris(int urut) const
     return nullptr;
 }
 
-qint64 UbahItemState::_total() const
+qint64 UbahItemState::total() const
 {
     qint64 n = 0;
     for (const BarisEditorItem& b : _baris)
@@ -41,7 +41,7 @@ BarisEditorItem* UbahItemState::_baris_(int urut)
     return const_cast<BarisEditorItem*>(cariBaris(urut));
 }
 
-void UbahItemState::_cari(const QString& teks)
+void UbahItemState::cari(const QString& teks)
 {
     _tunda->stop();
     _teksCari = teks;
@@ -66,7 +66,7 @@ QCoro::Task<void> UbahItemState::_jalankanCari(QString teks)
         // of an awaited call twice.
         kasir_api::OpsiKatalog opsi;
         opsi.q = teks;
-        opsi.mobil = _mobil();
+        opsi.mobil = mobil();
         const QList<ItemKatalog> katalog = co_await kasir_api::muatKatalog(std::move(opsi));
         if (!diri || nomor != _nomorCari)
             co_return;
@@ -86,7 +86,7 @@ QCoro::Task<void> UbahItemState::_jalankanCari(QString teks)
     Q_EMIT hasilBerubah();
 }
 
-void UbahItemState::_tambah(const ItemKatalog& item)
+void UbahItemState::tambah(const ItemKatalog& item)
 {
     ubah_item::tambahKatalog(_baris, item, estimasi());
     _tunda->stop();
@@ -151,7 +151,7 @@ void UbahItemState::_aturGalat(const QString& teks)
     _galat = teks;
 }
 
-QCoro::Task<bool> UbahItemState::_simpan()
+QCoro::Task<bool> UbahItemState::simpan()
 {
     if (!bisaSimpan())
         co_return false;

@@ -2,6 +2,7 @@
 // The item editor without its widgets: a copy of one work order's or
 // estimate's lines being edited, the catalog search, and the save that
 // replaces its lines. Lines are named by their serial number (`urut`).
+// Public names are the editor rules' names without their leading underscore.
 #include "data/kasir.h"
 #include "data/ubah_item_wo.h"
 #include "data/work_order.h"
@@ -35,16 +36,18 @@ public:
     bool mencari() const { return _mencari; }
     bool menyimpan() const { return _menyimpan; }
     const QString& galat() const { return _galat; }
-    bool _berubah() const { return ubah_item::berubah(_baris, _sumber.baris.size()); }
-    bool bisaSimpan() const { return !_menyimpan && _berubah() && !_baris.isEmpty(); }
-    bool _mobil() const { return _sumber.jenisKendaraan == QStringLiteral("mobil"); }
+    // The lines differ from those the editor opened with (_berubah in the
+    // editor's rules).
+    bool adaPerubahan() const { return ubah_item::berubah(_baris, _sumber.baris.size()); }
+    bool bisaSimpan() const { return !_menyimpan && adaPerubahan() && !_baris.isEmpty(); }
+    bool mobil() const { return _sumber.jenisKendaraan == QStringLiteral("mobil"); }
     // Sum of price × quantity, each rounded, before line discounts.
-    qint64 _total() const;
+    qint64 total() const;
     // The line with this serial number, or null.
     const BarisEditorItem* cariBaris(int urut) const;
 
-    void _cari(const QString& teks);
-    void _tambah(const ItemKatalog& item);
+    void cari(const QString& teks);
+    void tambah(const ItemKatalog& item);
     void langkah(int urut, int arah);
     // A typed quantity; a part typed with a decimal mark is refused.
     void ketikQty(int urut, const QString& teks);
@@ -52,7 +55,7 @@ public:
     void aturDiskon(int urut, const diskon_baris::Diskon& d);
     void tambahManual(const BarisNota& manual);
     // True when the service took the lines.
-    QCoro::Task<bool> _simpan();
+    QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
     // The lines, the error or the busy flag changed.

@@ -51,12 +51,12 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 340,
                                  .petunjukCari = QStringLiteral("Cari no. WO / no. polisi / pelanggan…"),
                                  .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
-                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
                                  .tengah = _chip,
                                  .memuat = true,
                                  .labelBaru = QStringLiteral("+ WO Baru"),
                                  .namaBaru = QStringLiteral("tombolWoBaru"),
-                                 .saatBaru = [this] { _s->_bukaBaru(); }});
+                                 .saatBaru = [this] { _s->bukaBaru(); }});
 
     _tab = _barTab();
     _daftar = new DaftarWo(_s);
@@ -80,13 +80,13 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     connect(_s, &WoPageState::formBerubah, this, &WoPage::_segarkanForm);
     connect(_s, &WoPageState::mekanikBerubah, this, [this] {
         if (auto* form = _form ? qobject_cast<FormWoBaru*>(_form->isi()) : nullptr)
-            form->aturMekanik(_s->_daftarMekanik());
+            form->aturMekanik(_s->daftarMekanik());
     });
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
     _segarkanAtas();
     _s->mulai();
     // A booking handed over before the board existed opens after the first frame.
-    QTimer::singleShot(0, this, [this] { _s->_woBaruDariBooking(); });
+    QTimer::singleShot(0, this, [this] { _s->woBaruDariBooking(); });
 }
 
 void WoPage::showEvent(QShowEvent* e)
@@ -97,7 +97,7 @@ void WoPage::showEvent(QShowEvent* e)
 
 void WoPage::_segarkanForm()
 {
-    if (!_s->_formBuka()) {
+    if (!_s->formBuka()) {
         if (_form)
             _form->jawab(std::any());
         return;
@@ -110,8 +110,8 @@ void WoPage::_segarkanForm()
 
 QCoro::Task<void> WoPage::_tampilkanForm()
 {
-    RuteDialog* rute = form_wo_baru::buka(this, {.dariBooking = _s->_dariBooking(),
-                                                 .mekanik = _s->_daftarMekanik(),
+    RuteDialog* rute = form_wo_baru::buka(this, {.dariBooking = _s->dariBooking(),
+                                                 .mekanik = _s->daftarMekanik(),
                                                  .tutupLuarBilaKosong = true});
     _form = rute;
     const QPointer<WoPageState> s(_s);
@@ -119,20 +119,20 @@ QCoro::Task<void> WoPage::_tampilkanForm()
     if (!s)
         co_return;
     if (!hasil)
-        s->_tutupForm();
+        s->tutupForm();
     else if (hasil->estimasi)
-        s->_estimasiTersimpan(hasil->buat);
+        s->estimasiTersimpan(hasil->buat);
     else
-        s->_woTersimpan(hasil->buat, hasil->cetak);
+        s->woTersimpan(hasil->buat, hasil->cetak);
 }
 
 WoPage::Pintasan WoPage::pintasan()
 {
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->_bukaBaru(); }},
-        {Qt::Key_Down, [this] { _s->_gerak(1); }},
-        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+        {Qt::Key_F4, [this] { _s->bukaBaru(); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
         {Qt::Key_PageDown, [this] { _geserHalaman(1); }},
         {Qt::Key_PageUp, [this] { _geserHalaman(-1); }},
         {Qt::Key_Return, [this] { _enter(); }},
@@ -145,7 +145,7 @@ void WoPage::_enter()
     // Enter in the note input sends the note (the input's own submit).
     if (_detail->catatanBerfokus())
         return;
-    const std::optional<WoRuvo> wo = _s->_terpilih();
+    const std::optional<WoRuvo> wo = _s->terpilih();
     if (wo && !wo->garansi && wo->tahapWo() == TahapWoRuvo::ready)
         _aksi->keKasir(*wo);
 }
@@ -161,14 +161,14 @@ QWidget* WoPage::_chipMekanik()
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
-    if (_s->_daftarMekanik().isEmpty())
+    if (_s->daftarMekanik().isEmpty())
         return w;
     l->addWidget(ringkas::txLepas(QStringLiteral("Mekanik"), kit::t(11, 500, kit::rgba(0xFF6B717B))));
     QStringList nama{QStringLiteral("Semua")};
-    for (const MekanikRuvo& m : _s->_daftarMekanik())
+    for (const MekanikRuvo& m : _s->daftarMekanik())
         nama << m.nama;
     for (const QString& n : nama) {
-        auto* c = new ChipSaring(n, _s->_filterMekanik() == n, [this, n] { _s->aturMekanik(n); });
+        auto* c = new ChipSaring(n, _s->filterMekanik() == n, [this, n] { _s->aturMekanik(n); });
         c->setObjectName(QStringLiteral("chipMekanik:") + n);
         l->addWidget(c);
     }
@@ -185,18 +185,18 @@ QWidget* WoPage::_barTab()
         const std::optional<QString> kode = WoPageState::kodeTab(tab);
         qint64 n = 0;
         if (kode)
-            n = _s->_jumlah().value(*kode, 0);
+            n = _s->jumlah().value(*kode, 0);
         else
-            for (qint64 x : _s->_jumlah())
+            for (qint64 x : _s->jumlah())
                 n += x;
-        auto* t = new TabHitung({.label = tab, .jumlah = QString::number(n), .aktif = _s->_tab() == tab,
+        auto* t = new TabHitung({.label = tab, .jumlah = QString::number(n), .aktif = _s->tab() == tab,
             .saatTekan = [this, tab] { _s->aturTab(tab); }, .warnaTitik = tampilan_wo::titikTab(tab)});
         t->setObjectName(QStringLiteral("tab:") + tab);
         l->addWidget(t);
     }
     l->addStretch(1);
     qint64 jumlah = 0;
-    for (const WoRuvo& wo : _s->_daftarWo())
+    for (const WoRuvo& wo : _s->daftarWo())
         jumlah += wo.total();
     auto* nilai = ringkas::txLepas(
         QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)), kit::t(11, 500, kit::rgba(0xFF5D636D)));
@@ -208,14 +208,14 @@ QWidget* WoPage::_barTab()
 void WoPage::_segarkanAtas()
 {
     // The chips and the tabs are rebuilt only when what they show changed.
-    QStringList chip{_s->_filterMekanik()};
-    for (const MekanikRuvo& m : _s->_daftarMekanik())
+    QStringList chip{_s->filterMekanik()};
+    for (const MekanikRuvo& m : _s->daftarMekanik())
         chip << m.nama;
     qint64 nilai = 0;
-    for (const WoRuvo& wo : _s->_daftarWo())
+    for (const WoRuvo& wo : _s->daftarWo())
         nilai += wo.total();
-    QStringList tab{_s->_tab(), QString::number(nilai)};
-    for (auto it = _s->_jumlah().cbegin(); it != _s->_jumlah().cend(); ++it)
+    QStringList tab{_s->tab(), QString::number(nilai)};
+    for (auto it = _s->jumlah().cbegin(); it != _s->jumlah().cend(); ++it)
         tab << it.key() + u'=' + QString::number(it.value());
     if (std::exchange(_chipTampil, chip) != chip)
         gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
@@ -223,7 +223,7 @@ void WoPage::_segarkanAtas()
         gantiWidget<QWidget>(_kolom, _tab, _barTab());
     _memuat->setVisible(_s->daftar()->memuat());
     _kanan->aturTeks(QStringLiteral("Sedang dikerjakan %1 · Mekanik %2")
-                         .arg(_s->_jumlah().value(QStringLiteral("work"), 0))
-                         .arg(_s->_daftarMekanik().size()));
+                         .arg(_s->jumlah().value(QStringLiteral("work"), 0))
+                         .arg(_s->daftarMekanik().size()));
     _segarkanStatus();
 }

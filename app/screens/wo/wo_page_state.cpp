@@ -30,7 +30,7 @@ std::optional<QString> WoPageState::kodeTab(const QString& tab)
 
 WoPageState::WoPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true}, this)),
       _timerSegar(new QTimer(this)),
       _daftar(new DaftarBaris<WoRuvo>({.halamanMaks = halamanTampilMaks,
                                        .halamanMuatMaks = halamanMaks,
@@ -43,7 +43,7 @@ WoPageState::WoPageState(Opsi opsi, QObject* parent)
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &WoPageState::keadaanBerubah);
     _timerSegar->setInterval(_opsi.segarBerkala);
     connect(_timerSegar, &QTimer::timeout, this, &WoPageState::_segarTimer);
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
 }
 
 WoPageState::~WoPageState()
@@ -58,9 +58,9 @@ void WoPageState::mulai()
         _daftar->pilih(id);
     }
     connect(&wo_api::woUntukDipilih(), &NilaiDasar::berubah, this, &WoPageState::_woDiminta);
-    _muat();
+    muat();
     _muatMekanik();
-    connect(&wo_api::woBaruDariBooking(), &NilaiDasar::berubah, this, &WoPageState::_woBaruDariBooking);
+    connect(&wo_api::woBaruDariBooking(), &NilaiDasar::berubah, this, &WoPageState::woBaruDariBooking);
     _timerSegar->start();
 }
 
@@ -85,7 +85,7 @@ std::optional<qint64> WoPageState::_mekId() const
     return std::nullopt;
 }
 
-std::optional<WoRuvo> WoPageState::_terpilih() const
+std::optional<WoRuvo> WoPageState::terpilih() const
 {
     const std::optional<qint64> pilihan = _daftar->idTerpilih();
     if (!pilihan)
@@ -97,7 +97,7 @@ std::optional<WoRuvo> WoPageState::_terpilih() const
     return std::nullopt;
 }
 
-QCoro::Task<void> WoPageState::_muat(bool diam)
+QCoro::Task<void> WoPageState::muat(bool diam)
 {
     if (!layanan::klien()) {
         _daftar->tanpaKlien();
@@ -109,7 +109,7 @@ QCoro::Task<void> WoPageState::_muat(bool diam)
     if (!hasil)
         co_return;
     if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await _muat(diam);
+        co_await muat(diam);
         co_return;
     }
     _data = std::move(hasil->rows);
@@ -125,10 +125,10 @@ QCoro::Task<void> WoPageState::_muat(bool diam)
     // A kept selection whose full record is in shows nothing new.
     if (!masihAda || !_detailWo)
         Q_EMIT pilihanBerubah();
-    _muatDetail();
+    muatDetail();
 }
 
-QCoro::Task<void> WoPageState::_muatDetail()
+QCoro::Task<void> WoPageState::muatDetail()
 {
     if (!_daftar->idTerpilih())
         co_return;
@@ -164,19 +164,19 @@ QCoro::Task<void> WoPageState::_muatMekanik()
 
 void WoPageState::segarSaatTampil()
 {
-    _muat(true);
+    muat(true);
 }
 
-bool WoPageState::_sibuk() const
+bool WoPageState::sibuk() const
 {
     return _pelaksana->sibuk();
 }
 
 void WoPageState::_segarTimer()
 {
-    if (_formTerbuka || _sibuk())
+    if (_formTerbuka || sibuk())
         return;
-    _muat(true);
+    muat(true);
 }
 
 void WoPageState::aturTab(const QString& tab)
@@ -184,7 +184,7 @@ void WoPageState::aturTab(const QString& tab)
     _tabAktif = tab;
     _daftar->keHalamanPertama();
     Q_EMIT keadaanBerubah();
-    _muat();
+    muat();
 }
 
 void WoPageState::aturMekanik(const QString& nama)
@@ -192,7 +192,7 @@ void WoPageState::aturMekanik(const QString& nama)
     _namaMekanik = nama;
     _daftar->keHalamanPertama();
     Q_EMIT keadaanBerubah();
-    _muat();
+    muat();
 }
 
 void WoPageState::aturUrut(const QString& kunci)
@@ -212,7 +212,7 @@ void WoPageState::aturKlaimSiap(std::optional<qint64> id)
     Q_EMIT keadaanBerubah();
 }
 
-void WoPageState::_pilih(qint64 id)
+void WoPageState::pilih(qint64 id)
 {
     if (_daftar->idTerpilih() == id)
         return;
@@ -220,7 +220,7 @@ void WoPageState::_pilih(qint64 id)
     _detailWo.reset();
     _catatan.clear();
     Q_EMIT pilihanBerubah();
-    _muatDetail();
+    muatDetail();
 }
 
 void WoPageState::aturTeksCatatan(const QString& teks)
@@ -231,7 +231,7 @@ void WoPageState::aturTeksCatatan(const QString& teks)
     Q_EMIT catatanBerubah();
 }
 
-void WoPageState::_balikCentang(qint64 idWo, qint64 idBaris)
+void WoPageState::balikCentang(qint64 idWo, qint64 idBaris)
 {
     const auto balik = [&](WoRuvo& wo) {
         if (wo.id != idWo)
@@ -255,13 +255,13 @@ void WoPageState::_balikCentang(qint64 idWo, qint64 idBaris)
     Q_EMIT pilihanBerubah();
 }
 
-void WoPageState::_gerak(int delta)
+void WoPageState::gerak(int delta)
 {
     if (const std::optional<qint64> id = _daftar->idGerak(delta))
-        _pilih(*id);
+        pilih(*id);
 }
 
-QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses, Aksi sesudah)
+QCoro::Task<bool> WoPageState::aksi(Aksi kirim, QString teksSukses, Aksi sesudah)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
@@ -269,24 +269,24 @@ QCoro::Task<bool> WoPageState::_aksi(Aksi aksi, QString teksSukses, Aksi sesudah
         else
             _kilasan->kilas(teksSukses);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = std::move(aksi), .hasil = hasil, .sesudah = std::move(sesudah)};
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(kirim), .hasil = hasil, .sesudah = std::move(sesudah)};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 
-QCoro::Task<void> WoPageState::_catatanTerkirim()
+QCoro::Task<void> WoPageState::catatanTerkirim()
 {
     aturTeksCatatan(QString());
-    co_await _muatDetail();
+    co_await muatDetail();
 }
 
-void WoPageState::_bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking)
+void WoPageState::bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking)
 {
     _booking = std::move(dariBooking);
     _formTerbuka = true;
     Q_EMIT formBerubah();
 }
 
-void WoPageState::_tutupForm()
+void WoPageState::tutupForm()
 {
     if (!_formTerbuka)
         return;
@@ -294,14 +294,14 @@ void WoPageState::_tutupForm()
     Q_EMIT formBerubah();
 }
 
-void WoPageState::_woBaruDariBooking()
+void WoPageState::woBaruDariBooking()
 {
     auto& nilai = wo_api::woBaruDariBooking();
     const std::optional<wo_api::BookingUntukWo> booking = nilai.nilai();
     if (!booking)
         return;
     nilai.atur(std::nullopt);
-    _bukaBaru(booking);
+    bukaBaru(booking);
 }
 
 void WoPageState::_woDiminta()
@@ -317,10 +317,10 @@ void WoPageState::_woDiminta()
     _detailWo.reset();
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
-    _muat();
+    muat();
 }
 
-QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)
+QCoro::Task<void> WoPageState::woTersimpan(HasilBuat hasil, bool cetak)
 {
     _formTerbuka = false;
     _tabAktif = QStringLiteral("Aktif");
@@ -333,7 +333,7 @@ QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)
     Q_EMIT pilihanBerubah();
     _kilasan->kilas(hasil.kode + QStringLiteral(" dibuat"));
     QPointer<WoPageState> diri(this);
-    co_await _muat();
+    co_await muat();
     // Printed when asked for or when the work-order settings print by
     // themselves; the print goes on even if the board was left meanwhile.
     const std::optional<HasilCetak> dicetak = co_await cetak_wo_layanan::cetakWoBaruBilaPerlu(hasil.id, cetak);
@@ -341,9 +341,9 @@ QCoro::Task<void> WoPageState::_woTersimpan(HasilBuat hasil, bool cetak)
         _kilasan->kilas(dicetak->pesan, !dicetak->ok);
 }
 
-void WoPageState::_estimasiTersimpan(HasilBuat hasil)
+void WoPageState::estimasiTersimpan(HasilBuat hasil)
 {
-    _tutupForm();
+    tutupForm();
     _kilasan->kilas(QStringLiteral("Estimasi ") + hasil.kode + QStringLiteral(" tersimpan"), false, 5000);
     estimasi_api::estimasiBaru().atur(hasil.id);
     if (_opsi.bukaMenu)

@@ -3,7 +3,8 @@
 // its filters, the selection and its full record, the action runner, the
 // periodic refresh and the intake form's open state. The board's panels read
 // it and refresh on its signals; the rows in the shown order, paging, search
-// and selection are its list (daftar()), which ModelDaftar shows.
+// and selection are its list (daftar()), which ModelDaftar shows. Public
+// names are the page rules' names without their leading underscore.
 #include "data/menu.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
@@ -57,38 +58,35 @@ public:
     // their paging, search and selection.
     DaftarBaris<WoRuvo>* daftar() const { return _daftar; }
     // The rows in the service's order.
-    const QList<WoRuvo>& _daftarWo() const { return _data; }
-    const QMap<QString, qint64>& _jumlah() const { return _jumlahTahap; }
+    const QList<WoRuvo>& daftarWo() const { return _data; }
+    const QMap<QString, qint64>& jumlah() const { return _jumlahTahap; }
     // An action under the board's guard runs (until the reload after it).
-    bool _sibuk() const;
+    bool sibuk() const;
     // The work order whose warranty finish was clicked once and waits for
     // the confirming click.
-    std::optional<qint64> _klaimSiap() const { return _klaim; }
+    std::optional<qint64> klaimSiap() const { return _klaim; }
     void aturKlaimSiap(std::optional<qint64> id);
     void bukaMenu(Menu m) const
     {
         if (_opsi.bukaMenu)
             _opsi.bukaMenu(m);
     }
-    const QList<MekanikRuvo>& _daftarMekanik() const { return _mekanik; }
-    const QString& _tab() const { return _tabAktif; }
-    const QString& _filterMekanik() const { return _namaMekanik; }
-    const QString& _urut() const { return _urutan; }
-    int _arah() const { return _arahUrut; }
-    const std::optional<WoRuvo>& _detail() const { return _detailWo; }
-    bool _formBuka() const { return _formTerbuka; }
-    const std::optional<wo_api::BookingUntukWo>& _dariBooking() const { return _booking; }
+    const QList<MekanikRuvo>& daftarMekanik() const { return _mekanik; }
+    const QString& tab() const { return _tabAktif; }
+    const QString& filterMekanik() const { return _namaMekanik; }
+    const QString& urut() const { return _urutan; }
+    int arah() const { return _arahUrut; }
+    const std::optional<WoRuvo>& detail() const { return _detailWo; }
+    bool formBuka() const { return _formTerbuka; }
+    const std::optional<wo_api::BookingUntukWo>& dariBooking() const { return _booking; }
     Kilasan* kilasan() const { return _kilasan; }
 
-    // The id for the mechanic filter; none for "Semua" or an unknown name.
-    std::optional<qint64> _mekId() const;
     // The full record once loaded, else the page's row, else none.
-    std::optional<WoRuvo> _terpilih() const;
+    std::optional<WoRuvo> terpilih() const;
 
     // ---- Loads ----
-    QCoro::Task<void> _muat(bool diam = false);
-    QCoro::Task<void> _muatDetail();
-    QCoro::Task<void> _muatMekanik();
+    QCoro::Task<void> muat(bool diam = false);
+    QCoro::Task<void> muatDetail();
     void segarSaatTampil();
 
     // ---- Filters, order, selection (search and paging: daftar()) ----
@@ -96,37 +94,34 @@ public:
     void aturMekanik(const QString& nama);
     // A click on a sortable header: "wo" or "total".
     void aturUrut(const QString& kunci);
-    void _pilih(qint64 id);
+    void pilih(qint64 id);
     // Moves the selection one row down (+1) or up (-1) in the shown order.
-    void _gerak(int delta);
+    void gerak(int delta);
 
     // The mechanic-note input of the detail panel; cleared on every new
     // selection.
-    const QString& _teksCatatan() const { return _catatan; }
+    const QString& teksCatatan() const { return _catatan; }
     void aturTeksCatatan(const QString& teks);
     // Flips a line's done tick in the shown record and its row at once,
     // ahead of the service's answer.
-    void _balikCentang(qint64 idWo, qint64 idBaris);
+    void balikCentang(qint64 idWo, qint64 idBaris);
 
     // ---- Actions ----
     // Runs one action on the work order shown when it was pressed, under
     // the board's guard: refused (false) while another runs; flashes its
     // success or error text; reloads silently, then (when it completed)
     // awaits `sesudah`; the guard opens only then.
-    QCoro::Task<bool> _aksi(Aksi aksi, QString teksSukses, Aksi sesudah = {});
+    QCoro::Task<bool> aksi(Aksi kirim, QString teksSukses, Aksi sesudah = {});
     // After a note went out: empties the note input and reloads the record.
-    QCoro::Task<void> _catatanTerkirim();
+    QCoro::Task<void> catatanTerkirim();
 
     // ---- The intake form ----
-    void _bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking = std::nullopt);
-    void _tutupForm();
+    void bukaBaru(std::optional<wo_api::BookingUntukWo> dariBooking = std::nullopt);
+    void tutupForm();
     // Takes a booking handed over by the booking page, once.
-    void _woBaruDariBooking();
-    // Takes a work order handed over to be shown (made from an estimate):
-    // clears the filters, selects it and loads.
-    void _woDiminta();
-    QCoro::Task<void> _woTersimpan(HasilBuat hasil, bool cetak);
-    void _estimasiTersimpan(HasilBuat hasil);
+    void woBaruDariBooking();
+    QCoro::Task<void> woTersimpan(HasilBuat hasil, bool cetak);
+    void estimasiTersimpan(HasilBuat hasil);
 
 Q_SIGNALS:
     // The counts were replaced (after every load), or a line's tick flipped.
@@ -142,6 +137,12 @@ Q_SIGNALS:
     void catatanBerubah();
 
 private:
+    // The id for the mechanic filter; none for "Semua" or an unknown name.
+    std::optional<qint64> _mekId() const;
+    QCoro::Task<void> _muatMekanik();
+    // Takes a work order handed over to be shown (made from an estimate):
+    // clears the filters, selects it and loads.
+    void _woDiminta();
     void _segarTimer();
     // The rows in the chosen order.
     QList<WoRuvo> _urutkan(QList<WoRuvo> d) const;

@@ -152,6 +152,14 @@ void RuteDialog::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
+void RuteDialog::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    // The press took the focus to the barrier: it goes back into the dialog.
+    if (hasFocus())
+        focusNextPrevChild(true);
+}
+
 void RuteDialog::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), QColor::fromRgba(warna::penghalang));

@@ -53,6 +53,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    // The second press of a double click closes nothing: the barrier came
+    // under the pointer with the first one (a button that opens a dialog).
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     bool focusNextPrevChild(bool maju) override;
 

@@ -1,0 +1,190 @@
+#pragma once
+// The customers page without its widgets: the customer list and the
+// vehicle list (one shows at a time, the mode) with their filters and key
+// figures, the selected (or new) customer as an edit buffer with its
+// vehicles, its save, the status switch, the selected vehicle's service
+// history and the WhatsApp service reminder. The rows, paging, search and
+// the row that shows selected are the mode's list (daftar()); both lists
+// take the same search text and page size. The page's panels read it and
+// refresh on its signals.
+#include "data/form_pelanggan.h"
+#include "data/menu.h"
+#include "data/pelanggan.h"
+#include "data/pengguna.h"
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class Kilasan;
+class PelaksanaAksi;
+class PembukaTautan;
+
+class PelangganPageState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::function<std::optional<PenggunaContoh>()> pengguna{};
+        std::function<void(Menu)> bukaMenu{};
+        PembukaTautan* pembuka = nullptr;
+        std::chrono::milliseconds tundaCari{300};
+    };
+    enum class Mode { pelanggan, kendaraan };
+
+    // The filter segment's values (each its own label), for a mode.
+    static QStringList pilihanSaring(Mode mode);
+
+    explicit PelangganPageState(Opsi opsi, QObject* parent = nullptr);
+    ~PelangganPageState() override;
+
+    // The page opens: the tiers, the first page and the other list's
+    // figures load; a customer asked for by another page opens.
+    void mulai();
+
+    // ---- The lists and what is above them ----
+    Mode mode() const { return _mode; }
+    // The mode's list, and each list by its rows.
+    DaftarBerhalaman* daftar() const;
+    DaftarBaris<PelangganRuvo>* daftarPelanggan() const { return _daftarPlg; }
+    DaftarBaris<KendaraanRuvo>* daftarKendaraan() const { return _daftarKend; }
+    // The counts of the two tabs.
+    qint64 jumlahTabPelanggan() const;
+    qint64 jumlahTabKendaraan() const;
+    // The key figures of the whole master data (unfiltered answers only).
+    const KpiMaster& kpiPelanggan() const { return _kpiPlg; }
+    const KpiMaster& kpiKendaraan() const { return _kpiKend; }
+    const QList<TipePelangganMaster>& tipe() const { return _tipe; }
+    std::optional<qint64> saringTipe() const { return _tipeId; }
+    const std::optional<QString>& saringJenis() const { return _jenis; }
+    const QString& saring() const { return _saring; }
+    Kilasan* kilasan() const { return _kilasan; }
+    // Whether the logged-in user holds a permission (the owner holds all).
+    bool boleh(const QString& izin) const;
+
+    // ---- List operations (page and size: the list's own) ----
+    // Loads the mode's page; `diam`: without the loading state, and a
+    // failure changes nothing.
+    QCoro::Task<void> muat(bool diam = false);
+    void segarSaatTampil();
+    void aturMode(Mode mode);
+    void gantiMode();
+    // The search text of both lists: back to the first page, loads after the delay.
+    void aturCari(const QString& teks);
+    void aturSaring(const QString& saring);
+    void aturTipe(std::optional<qint64> tipeId);
+    void aturJenis(std::optional<QString> jenis);
+    void geserHalaman(int langkah);
+    // Selects the row `langkah` rows from the selected one (the first row
+    // from none; the ends stay, and are selected again).
+    void gerak(int langkah);
+
+    // ---- The detail ----
+    std::optional<qint64> idPelanggan() const { return _plgId; }
+    // The selected vehicle buffer's key (a vehicle's id, or the negative
+    // key of one not saved yet).
+    std::optional<qint64> kunciKendaraan() const { return _kendKey; }
+    const std::optional<FormPlg>& form() const { return _form; }
+    // The selected vehicle buffer of the form, or none.
+    const FormKend* kendaraanForm() const;
+    const QList<RiwayatServisRuvo>& riwayat() const { return _riwayat; }
+    bool baru() const { return _baru; }
+    bool tampilGalat() const { return _tampilGalat; }
+    bool menyimpan() const { return _menyimpan; }
+    bool memuatDetail() const { return _memuatDetail; }
+    bool kotor() const;
+    // The selected customer's row among the customer rows held, or none.
+    const PelangganRuvo* barisTerpilih() const;
+    // The form's tier name ("—" when unknown).
+    QString namaTipe() const;
+    // A status switch runs (until the reload after it).
+    bool mengubahStatus() const;
+    bool bisaKirimPengingat() const;
+
+    // ---- Detail operations ----
+    QCoro::Task<void> pilihPelanggan(PelangganRuvo baris, std::optional<qint64> kendaraanId = std::nullopt);
+    QCoro::Task<void> pilihKendaraan(KendaraanRuvo baris);
+    // A new customer (refused without the permission).
+    void tambahBaru();
+    // Edits of the buffer: ubah changes the customer, ubahK the selected vehicle.
+    void ubah(const std::function<void(FormPlg&)>& f);
+    void ubahK(const std::function<void(FormKend&)>& f);
+    void tambahKendaraan();
+    void pilihKendaraanForm(qint64 kunci);
+    void hapusKendaraan();
+    QCoro::Task<void> simpan();
+    // "Batal" of a new customer, "Reset" of a saved one.
+    void batalUbah();
+    // Switches the shown customer's status; presses are ignored until the
+    // reload after it has been applied.
+    QCoro::Task<void> ubahStatus();
+    QCoro::Task<void> kirimPengingat(FormPlg form);
+    void bukaMenu(Menu m) const;
+
+Q_SIGNALS:
+    // The mode, the filters, the tiers, the tab counts or the key figures changed.
+    void keadaanBerubah();
+    // The selection, the buffer, its flags or the history changed.
+    void detailBerubah();
+
+private:
+    DaftarBerhalaman* _daftarLain() const;
+    // The customer row of an id among the rows held, or none.
+    const PelangganRuvo* _barisPelanggan(qint64 id) const;
+    // Shows the other list (its loads are the caller's).
+    void _keMode(Mode mode);
+    // The rows show the selection: the customer unless a new one is
+    // entered, the vehicle of the buffer.
+    void _tandai();
+    void _kabarDetail();
+    // A filter changed: back to the first page and load.
+    void _ganti(const std::function<void()>& f);
+    QCoro::Task<void> _bukaDiminta();
+    QCoro::Task<void> _muatTipe();
+    QCoro::Task<void> _muatKpiLain();
+    FormKend _kendBaru();
+    QCoro::Task<void> _simpanLangkah(bool baru);
+    QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon);
+    // After a status switch: the customer shown again from the reloaded list.
+    QCoro::Task<void> _pilihLagi(qint64 id);
+    QCoro::Task<void> _muatRiwayat();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
+    DaftarBaris<PelangganRuvo>* _daftarPlg;
+    DaftarBaris<KendaraanRuvo>* _daftarKend;
+
+    Mode _mode = Mode::pelanggan;
+    // The tab counts: each list's last total, or the other list's figures.
+    qint64 _totalPlg = 0;
+    qint64 _totalKend = 0;
+    KpiMaster _kpiPlg;
+    KpiMaster _kpiKend;
+    QList<TipePelangganMaster> _tipe;
+    std::optional<qint64> _tipeId;
+    std::optional<QString> _jenis;
+    QString _saring = QStringLiteral("Semua");
+
+    std::optional<qint64> _plgId;
+    std::optional<qint64> _kendKey;
+    // The customer as loaded or last saved (the base of the dirty check).
+    std::optional<FormPlg> _asli;
+    std::optional<FormPlg> _form;
+    QList<RiwayatServisRuvo> _riwayat;
+    bool _baru = false;
+    bool _tampilGalat = false;
+    bool _menyimpan = false;
+    bool _memuatDetail = false;
+    // The last key given to a new vehicle buffer (-1, -2, …).
+    qint64 _kunciBaru = 0;
+    int _permintaanRiwayat = 0;
+    // The customer fields as last saved in this edit, so that a retry after
+    // a failed vehicle request does not send the customer again.
+    std::optional<QString> _sidikTersimpan;
+};

@@ -1,0 +1,83 @@
+// The customers page's service history of the selected vehicle (or of the
+// customer without vehicles) and the WhatsApp service reminder.
+#include "screens/pelanggan/pelanggan_page_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/kasir_api.h"
+#include "services/pelanggan_api.h"
+#include "services/pembuka_wa.h"
+#include "ui_state/kilasan.h"
+#include "utils/wa.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(logPelanggan)
+
+QCoro::Task<void> PelangganPageState::_muatRiwayat()
+{
+    if (!_form || !_form->id)
+        co_return;
+    const qint64 plgId = *_form->id;
+    std::optional<qint64> pelangganId;
+    std::optional<qint64> kendaraanId;
+    if (const FormKend* k = _form->kendPilih(_kendKey)) {
+        if (!k->id) {
+            ++_permintaanRiwayat;
+            _riwayat.clear();
+            _kabarDetail();
+            co_return;
+        }
+        kendaraanId = k->id;
+    } else {
+        pelangganId = plgId;
+    }
+    // Only the answer for the vehicle clicked last is shown.
+    const int n = ++_permintaanRiwayat;
+    QPointer<PelangganPageState> self(this);
+    try {
+        auto rows = co_await pelanggan_api::muatRiwayatServis(pelangganId, kendaraanId);
+        if (!self || n != _permintaanRiwayat || !_form || _form->id != plgId)
+            co_return;
+        _riwayat = std::move(rows);
+        _kabarDetail();
+    } catch (...) {
+        qCWarning(logPelanggan) << "riwayat servis tidak termuat:"
+                                << galat_halaman::teks(std::current_exception());
+    }
+}
+
+bool PelangganPageState::bisaKirimPengingat() const
+{
+    if (!_form || !_form->id || _baru)
+        return false;
+    return std::any_of(_form->kendaraan.begin(), _form->kendaraan.end(),
+                       [](const FormKend& k) { return !k.dihapus && !k.plat.trimmed().isEmpty(); });
+}
+
+QCoro::Task<void> PelangganPageState::kirimPengingat(FormPlg form)
+{
+    bool tempo = true;
+    if (const PelangganRuvo* row = barisTerpilih())
+        tempo = row->jatuhTempo;
+    QPointer<PelangganPageState> self(this);
+    QString toko;
+    try {
+        toko = (co_await kasir_api::muatTokoKasir()).nama;
+    } catch (...) {
+        qCWarning(logPelanggan) << "nama toko tidak termuat:"
+                                << galat_halaman::teks(std::current_exception());
+    }
+    if (!self || !_opsi.pembuka)
+        co_return;
+    QList<wa::KendaraanPengingat> kendaraan;
+    for (const FormKend& k : form.kendaraan)
+        if (!k.dihapus && !k.plat.trimmed().isEmpty())
+            kendaraan.append({k.plat.trimmed(), k.unit()});
+    const QString pesan = wa::susunPesanWaPengingat(kendaraan, form.nama, toko, tempo);
+    const QString hasil = co_await wa::bukaWa(*_opsi.pembuka, form.telepon, pesan);
+    if (self)
+        _kilasan->kilas(hasil, false, 6000);
+}

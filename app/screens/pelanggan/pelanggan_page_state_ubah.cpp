@@ -1,0 +1,429 @@
+// The customers page's detail: selecting a customer or a vehicle's owner,
+// the edits of the buffer, saving, reset and cancel, and the status switch.
+//
+// A save writes each request's result back into the buffer before the next
+// request (the new customer's id, each new vehicle's id, deleted vehicles
+// dropped, saved vehicles into the loaded copy), so a retry after a failure
+// sends only what is still missing and never creates anything twice.
+#include "screens/pelanggan/pelanggan_page_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/pelanggan_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+
+QCoro::Task<void> PelangganPageState::pilihPelanggan(PelangganRuvo row, std::optional<qint64> kendaraanId)
+{
+    _plgId = row.id;
+    _baru = false;
+    _tampilGalat = false;
+    _memuatDetail = true;
+    _riwayat.clear();
+    _sidikTersimpan.reset();
+    _kabarDetail();
+    QPointer<PelangganPageState> self(this);
+    HalamanKendaraan h;
+    try {
+        pelanggan_api::OpsiKendaraan o;
+        o.pelangganId = row.id;
+        h = co_await pelanggan_api::muatKendaraan(50, o);
+    } catch (...) {
+        if (!self)
+            co_return;
+        _memuatDetail = false;
+        _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 5000);
+        _kabarDetail();
+        co_return;
+    }
+    if (!self || _plgId != row.id)
+        co_return;
+    const FormPlg b = FormPlg::dari(row, h.baris);
+    _asli = b;
+    _form = b.salin();
+    if (kendaraanId)
+        _kendKey = kendaraanId;
+    else if (!b.kendaraan.isEmpty())
+        _kendKey = b.kendaraan.first().kunci;
+    else
+        _kendKey.reset();
+    _memuatDetail = false;
+    _kabarDetail();
+    _muatRiwayat();
+}
+
+QCoro::Task<void> PelangganPageState::pilihKendaraan(KendaraanRuvo row)
+{
+    if (!row.pemilikId) {
+        _kilasan->kilas(QStringLiteral("Kendaraan ini belum punya pemilik terdaftar."), true);
+        co_return;
+    }
+    std::optional<PelangganRuvo> pemilik;
+    if (const PelangganRuvo* p = _barisPelanggan(*row.pemilikId))
+        pemilik = *p;
+    if (!pemilik) {
+        QPointer<PelangganPageState> self(this);
+        try {
+            pelanggan_api::OpsiPelanggan o;
+            o.kata = format::hanyaDigit(row.teleponPemilik);
+            const auto h = co_await pelanggan_api::muatPelanggan(10, o);
+            if (!self)
+                co_return;
+            for (const PelangganRuvo& p : h.baris)
+                if (p.id == *row.pemilikId)
+                    pemilik = p;
+        } catch (...) {
+            if (self)
+                _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 5000);
+            co_return;
+        }
+    }
+    if (!pemilik) {
+        _kilasan->kilas(QStringLiteral("Data pemilik kendaraan tidak ditemukan."), true);
+        co_return;
+    }
+    co_await pilihPelanggan(*pemilik, row.id);
+}
+
+FormKend PelangganPageState::_kendBaru()
+{
+    FormKend k;
+    k.kunci = --_kunciBaru;
+    return k;
+}
+
+bool PelangganPageState::kotor() const
+{
+    if (!_form)
+        return false;
+    if (_baru || !_asli)
+        return true;
+    return _form->sidik() != _asli->sidik();
+}
+
+const PelangganRuvo* PelangganPageState::_barisPelanggan(qint64 id) const
+{
+    const int i = _daftarPlg->barisDari(id);
+    return i < 0 ? nullptr : &_daftarPlg->baris().at(i);
+}
+
+const PelangganRuvo* PelangganPageState::barisTerpilih() const
+{
+    if (!_plgId || _baru)
+        return nullptr;
+    return _barisPelanggan(*_plgId);
+}
+
+QString PelangganPageState::namaTipe() const
+{
+    if (!_form)
+        return QStringLiteral("—");
+    for (const TipePelangganMaster& t : _tipe)
+        if (t.id == _form->tipeId)
+            return t.nama;
+    if (const PelangganRuvo* p = barisTerpilih())
+        return p->tipe;
+    return QStringLiteral("—");
+}
+
+const FormKend* PelangganPageState::kendaraanForm() const
+{
+    return _form ? _form->kendPilih(_kendKey) : nullptr;
+}
+
+// ---- edits ------------------------------------------------------------------------
+
+void PelangganPageState::ubah(const std::function<void(FormPlg&)>& f)
+{
+    if (!_form)
+        return;
+    f(*_form);
+    _kabarDetail();
+}
+
+void PelangganPageState::ubahK(const std::function<void(FormKend&)>& f)
+{
+    if (!_form)
+        return;
+    if (FormKend* k = _form->kendPilih(_kendKey)) {
+        f(*k);
+        _kabarDetail();
+    }
+}
+
+void PelangganPageState::tambahKendaraan()
+{
+    if (!_form)
+        return;
+    const FormKend k = _kendBaru();
+    ubah([&](FormPlg& f) {
+        f.kendaraan.append(k);
+        _kendKey = k.kunci;
+    });
+}
+
+void PelangganPageState::pilihKendaraanForm(qint64 kunci)
+{
+    _kendKey = kunci;
+    _kabarDetail();
+    _muatRiwayat();
+}
+
+void PelangganPageState::hapusKendaraan()
+{
+    ubah([this](FormPlg& f) {
+        FormKend* k = f.kendPilih(_kendKey);
+        if (!k || k->dihapus)
+            return;
+        if (!k->id) {
+            const qint64 kunci = k->kunci;
+            f.kendaraan.removeIf([kunci](const FormKend& v) { return v.kunci == kunci; });
+        } else {
+            k->dihapus = true;
+        }
+        _kendKey.reset();
+        for (const FormKend& v : f.kendaraan)
+            if (!v.dihapus) {
+                _kendKey = v.kunci;
+                break;
+            }
+    });
+}
+
+// ---- saving -------------------------------------------------------------------------
+
+QCoro::Task<void> PelangganPageState::simpan()
+{
+    if (!_form || _menyimpan || !kotor())
+        co_return;
+    if (!boleh(_baru ? QStringLiteral("pelanggan.create") : QStringLiteral("pelanggan.update"))) {
+        _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin menyimpan pelanggan."), true);
+        co_return;
+    }
+    if (!form_pelanggan::galatForm(*_form).isEmpty()) {
+        _tampilGalat = true;
+        _kabarDetail();
+        co_return;
+    }
+    _menyimpan = true;
+    _kabarDetail();
+    co_await _simpanLangkah(_baru);
+}
+
+QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
+{
+    QPointer<PelangganPageState> self(this);
+    bool tahapKendaraan = false;
+    std::exception_ptr galat;
+    const FormPlg f = *_form;
+    qint64 id = 0;
+    try {
+        if (f.id && _sidikTersimpan == f.sidikPelanggan()) {
+            id = *f.id;
+        } else {
+            pelanggan_api::OpsiSimpanPelanggan o;
+            o.id = f.id;
+            o.jenis = f.jenis;
+            o.alamat = f.alamat;
+            o.catatan = f.catatan;
+            id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
+            if (self && _form) {
+                _form->id = id;
+                _sidikTersimpan = f.sidikPelanggan();
+                if (!_asli) {
+                    _asli = f.salin();
+                    _asli->id = id;
+                    _asli->kendaraan.clear();
+                }
+            }
+        }
+        tahapKendaraan = true;
+        const QList<FormKend> dasar = self && _asli ? _asli->kendaraan : QList<FormKend>();
+        for (const FormKend& k : f.kendaraan) {
+            if (k.dihapus) {
+                if (!k.id)
+                    continue;
+                co_await pelanggan_api::hapusKendaraan(*k.id);
+                if (self && _form) {
+                    _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
+                    if (_asli)
+                        _asli->kendaraan.removeIf([&k](const FormKend& v) { return v.id == k.id; });
+                }
+                continue;
+            }
+            if (k.kosong())
+                continue;
+            if (k.id && std::any_of(dasar.begin(), dasar.end(), [&k](const FormKend& v) {
+                    return v.id == k.id && v.sidik() == k.sidik();
+                }))
+                continue;
+            pelanggan_api::DataKendaraan d;
+            d.id = k.id;
+            d.pelangganId = id;
+            d.plat = k.plat;
+            d.mobil = k.mobil;
+            d.merek = k.merek;
+            d.model = k.model;
+            d.tahun = k.tahunAngka();
+            d.odometer = format::digit(k.km);
+            d.catatan = k.catatan;
+            const Json jawab = co_await pelanggan_api::simpanKendaraan(d);
+            if (!self || !_form)
+                continue;
+            FormKend tersimpan = k;
+            tersimpan.id = k.id ? k.id : pelanggan_api::idDariBalasan(jawab);
+            for (FormKend& v : _form->kendaraan)
+                if (v.kunci == k.kunci)
+                    v.id = tersimpan.id;
+            if (_asli && tersimpan.id) {
+                _asli->kendaraan.removeIf([&](const FormKend& v) { return v.id == tersimpan.id; });
+                _asli->kendaraan.append(tersimpan);
+            }
+        }
+    } catch (...) {
+        galat = std::current_exception();
+    }
+    if (galat) {
+        if (!self)
+            co_return;
+        _menyimpan = false;
+        const QString teks = galat_halaman::teks(galat);
+        _kilasan->kilas(
+            tahapKendaraan ? QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks : teks,
+            true, 7000);
+        _kabarDetail();
+        if (tahapKendaraan && baru)
+            co_await muat(true);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) +
+                    QStringLiteral(": ") + f.nama.trimmed());
+    _menyimpan = false;
+    _baru = false;
+    _plgId = id;
+    _sidikTersimpan.reset();
+    if (_form) {
+        // Kept even when the customer cannot be found again below, so that
+        // the next save updates this customer instead of adding another.
+        _form->id = id;
+        _asli = _form->salin();
+    }
+    _kabarDetail();
+    co_await _pilihSetelahSimpan(id, f.telepon);
+}
+
+QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString telepon)
+{
+    QPointer<PelangganPageState> self(this);
+    co_await muat(true);
+    if (!self)
+        co_return;
+    std::optional<PelangganRuvo> row;
+    if (const PelangganRuvo* p = _barisPelanggan(id))
+        row = *p;
+    if (!row) {
+        try {
+            pelanggan_api::OpsiPelanggan o;
+            o.kata = format::hanyaDigit(telepon);
+            const auto h = co_await pelanggan_api::muatPelanggan(10, o);
+            for (const PelangganRuvo& p : h.baris)
+                if (p.id == id)
+                    row = p;
+        } catch (...) {
+            if (!self)
+                co_return;
+            _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 5000);
+        }
+    }
+    if (!self)
+        co_return;
+    if (row)
+        co_await pilihPelanggan(*row);
+    if (self)
+        _muatKpiLain();
+}
+
+void PelangganPageState::batalUbah()
+{
+    if (_baru) {
+        _baru = false;
+        _form.reset();
+        _asli.reset();
+        _kendKey.reset();
+        _sidikTersimpan.reset();
+        _kabarDetail();
+        if (!_daftarPlg->baris().isEmpty())
+            pilihPelanggan(_daftarPlg->baris().first());
+        return;
+    }
+    _tampilGalat = false;
+    _form = _asli ? std::optional<FormPlg>(_asli->salin()) : std::nullopt;
+    if (_asli) {
+        const bool ada = std::any_of(_asli->kendaraan.begin(), _asli->kendaraan.end(),
+                                     [this](const FormKend& k) { return _kendKey == k.kunci; });
+        if (!ada) {
+            if (_asli->kendaraan.isEmpty())
+                _kendKey.reset();
+            else
+                _kendKey = _asli->kendaraan.first().kunci;
+        }
+    }
+    _kabarDetail();
+}
+
+namespace {
+
+QCoro::Task<void> kirimUbahStatus(qint64 id, std::shared_ptr<bool> aktif)
+{
+    *aktif = co_await pelanggan_api::ubahStatusPelanggan(id);
+}
+
+} // namespace
+
+bool PelangganPageState::mengubahStatus() const
+{
+    return _pelaksana->sibuk();
+}
+
+QCoro::Task<void> PelangganPageState::ubahStatus()
+{
+    if (!_form || !_form->id || mengubahStatus())
+        co_return;
+    if (!boleh(QStringLiteral("pelanggan.update"))) {
+        _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin mengubah pelanggan."), true);
+        co_return;
+    }
+    const qint64 id = *_form->id;
+    auto aktif = std::make_shared<bool>(false);
+    const auto hasil = [this, id, aktif](std::exception_ptr gagal) {
+        if (gagal) {
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+        } else if (_form && _form->id == id) {
+            _kilasan->kilas(_form->nama +
+                            (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
+            _form->aktif = *aktif;
+            if (_asli)
+                _asli->aktif = *aktif;
+        }
+        _kabarDetail();
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [id, aktif] { return kirimUbahStatus(id, aktif); },
+                                   .hasil = hasil,
+                                   .sesudah = [this, id] { return _pilihLagi(id); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id)
+{
+    if (_mode != Mode::pelanggan || !_form || _form->id != id)
+        co_return;
+    if (const PelangganRuvo* p = _barisPelanggan(id))
+        co_await pilihPelanggan(*p, _kendKey);
+}

@@ -1,0 +1,302 @@
+#include "screens/stok/stok_page.h"
+
+#include "screens/label/dialog_cetak_label.h"
+#include "screens/shell/sesi.h"
+#include "screens/stok/daftar_stok.h"
+#include "screens/stok/stok_page_state.h"
+#include "ui_state/kilasan.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/chip.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
+#include "widgets/lencana.h"
+#include "widgets/pita.h"
+#include "widgets/ringkas.h"
+#include "widgets/segar_saat_tampil.h"
+#include "widgets/segmen.h"
+#include "widgets/tata_alir.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb merah = 0xFFC8262D;
+constexpr QRgb amber = 0xFF946500;
+
+StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
+{
+    return {
+        .bukaMenu = Sesi::bukaMenuDari(page), .pengguna = Sesi::penggunaDari(page), .tundaCari = o.tundaCari};
+}
+
+QString petunjukCari(const QString& mode)
+{
+    if (mode == StokPageState::modeJasa)
+        return QStringLiteral("Cari kode / nama jasa…");
+    if (mode == StokPageState::modePaket)
+        return QStringLiteral("Cari kode / nama paket…");
+    return QStringLiteral("Cari kode / nama / merek…");
+}
+
+QString labelBaru(const QString& mode)
+{
+    if (mode == StokPageState::modeJasa)
+        return QStringLiteral("+ Jasa Baru");
+    if (mode == StokPageState::modePaket)
+        return QStringLiteral("+ Paket Baru");
+    return QStringLiteral("+ Barang Baru");
+}
+
+Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const QString& nama,
+                Aksi aksi = {})
+{
+    auto* t = Statistik::selebarIsi(label, nilai, warna, std::move(aksi));
+    t->setObjectName(nama);
+    return t;
+}
+
+} // namespace
+
+StokPage::StokPage(FokusHalaman* fokus, QWidget* parent) : StokPage(fokus, Opsi{}, parent)
+{}
+
+StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : HalamanDaftar(parent), _s(new StokPageState(opsiState(this, opsi), this))
+{
+    _tab = _barTab();
+    _wadahTengah = new QWidget;
+    auto* lTengah = new QVBoxLayout(_wadahTengah);
+    lTengah->setContentsMargins(0, 0, 0, 0);
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariStok"),
+                                 .lebarCari = 280,
+                                 .petunjukCari = petunjukCari(_s->mode()),
+                                 .saatCari = [this](const QString& t) { _s->aturCari(t); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
+                                 .tengah = _wadahTengah,
+                                 .tengahLebar = true,
+                                 .memuat = true,
+                                 .labelBaru = labelBaru(_s->mode()),
+                                 .namaBaru = QStringLiteral("tombolStokBaru"),
+                                 .saatBaru = {}});
+    jadikanBelumTersedia(_tombolBaru);
+
+    _part = DaftarStok::part(_s);
+    _jasa = DaftarStok::jasa(_s);
+    _paket = DaftarStok::paket(_s);
+    _tumpuk = new QStackedWidget;
+    for (QWidget* d :
+         {static_cast<QWidget*>(_part), static_cast<QWidget*>(_jasa), static_cast<QWidget*>(_paket)})
+        _tumpuk->addWidget(d);
+
+    _susun(fokus, pintasan(),
+           {.atas = {_tab, alat},
+            .daftar = _tumpuk,
+            .detail = _panelDetail(),
+            .lebarDetail = 370,
+            .petunjuk = {"F2 Cari", "F4 Tambah", "↑↓ Pilih", "Ctrl+S Simpan",
+                         "F6 Ganti tab Sparepart/Jasa/Paket"},
+            .kilasan = _s->kilasan()});
+
+    for (auto sinyal :
+         {&StokPageState::modeBerubah, &StokPageState::ringkasanBerubah, &StokPageState::referensiBerubah})
+        connect(_s, sinyal, this, &StokPage::_segarkan);
+    new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
+    _segarkan();
+    _s->mulai();
+}
+
+DaftarStok* StokPage::daftar(const QString& mode) const
+{
+    if (mode == StokPageState::modeJasa)
+        return _jasa;
+    return mode == StokPageState::modePaket ? _paket : _part;
+}
+
+StokPage::Pintasan StokPage::pintasan()
+{
+    return {
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
+        {Qt::Key_F4, [this] { _s->tambahBaru(); }},
+        {Qt::Key_F6, [this] { _s->modeBerikut(); }},
+        {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
+        {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
+        {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
+    };
+}
+
+QWidget* StokPage::_barTab()
+{
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
+    l->setSpacing(0);
+    const QString mode = _s->mode();
+    const std::vector<std::tuple<QString, QString, qint64>> tabs{
+        {QStringLiteral("Sparepart"), StokPageState::modePart, _s->daftarPart()->total()},
+        {QStringLiteral("Jasa"), StokPageState::modeJasa, _s->daftarJasa()->total()},
+        {QStringLiteral("Produk Paket"), StokPageState::modePaket, _s->daftarPaket()->total()}};
+    for (const auto& [label, kode, total] : tabs) {
+        const bool aktif = kode == mode;
+        // A count of 0 shows only on the current tab.
+        auto* t = new TabHitung({.label = label,
+                                 .jumlah = total == 0 && !aktif ? QString() : QString::number(total),
+                                 .aktif = aktif,
+                                 .saatTekan = [this, k = kode] { _s->aturMode(k); }});
+        t->setObjectName(QStringLiteral("tab:") + kode);
+        l->addWidget(t);
+    }
+    l->addStretch(1);
+    const auto kpi = [](const Json& j, const char* k) { return QString::number(angkaKpi(j, k)); };
+    std::vector<Statistik*> tiles;
+    if (mode == StokPageState::modePart) {
+        const Json& j = _s->kpiPart();
+        tiles = {tile(QStringLiteral("Total SKU aktif"), kpi(j, "active"), std::nullopt,
+                      QStringLiteral("statSkuAktif")),
+                 tile(QStringLiteral("Nilai stok (HPP)"), format::rp(angkaKpi(j, "value")), std::nullopt,
+                      QStringLiteral("statNilaiStok")),
+                 tile(QStringLiteral("Stok kritis"), kpi(j, "critical"), kit::rgba(amber),
+                      QStringLiteral("statKritis"), [this] { _s->aturSegmen(StokPageState::segmenKritis); }),
+                 tile(QStringLiteral("Stok habis"), kpi(j, "empty"), kit::rgba(merah),
+                      QStringLiteral("statHabis"))};
+    } else if (mode == StokPageState::modeJasa) {
+        tiles = {tile(QStringLiteral("Jasa terdaftar"), QString::number(_s->daftarJasa()->total()),
+                      std::nullopt, QStringLiteral("statJasa"))};
+    } else {
+        const Json& j = _s->kpiPaket();
+        tiles = {tile(QStringLiteral("Paket aktif"), kpi(j, "active"), std::nullopt,
+                      QStringLiteral("statPaketAktif")),
+                 tile(QStringLiteral("Paket nonaktif"), kpi(j, "inactive"), std::nullopt,
+                      QStringLiteral("statPaketNonaktif"))};
+    }
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (i > 0)
+            l->addSpacing(8);
+        l->addWidget(tiles[i]);
+    }
+    return w;
+}
+
+QWidget* StokPage::_alatTengah()
+{
+    auto* w = new QWidget;
+    auto* l = new TataAlir(6, 6, w);
+    l->setContentsMargins(0, 0, 0, 0);
+    const QString mode = _s->mode();
+    if (mode != StokPageState::modePaket) {
+        auto* semua = new ChipSaring(QStringLiteral("Semua"), !_s->kategoriId(),
+                                     [this] { _s->aturKategori(std::nullopt); });
+        semua->setObjectName(QStringLiteral("chip:semua"));
+        l->addWidget(semua);
+        for (const RefRuvo& k : _s->kategoriKini()) {
+            const qint64 id = k.id;
+            auto* c = new ChipSaring(k.nama, _s->kategoriId() == id, [this, id] { _s->aturKategori(id); });
+            c->setObjectName(QStringLiteral("chip:%1").arg(id));
+            l->addWidget(c);
+        }
+    }
+    if (mode == StokPageState::modePart) {
+        auto* seg =
+            new Segmen<QString>({.pilihan = {{StokPageState::segmenSemua, StokPageState::segmenSemua},
+                                             {StokPageState::segmenKritis, StokPageState::segmenKritis}},
+                                 .nilai = _s->segmen(),
+                                 .saatUbah = [this](const QString& s) { _s->aturSegmen(s); },
+                                 .tampilan = {},
+                                 // "Kritis" carries an amber dot.
+                                 .pembangun =
+                                     [](const QString& nilai, const QString& label, bool dipilih) {
+                                         return labelSegmenTitik(label, dipilih,
+                                                                 nilai == StokPageState::segmenKritis
+                                                                     ? std::optional(kit::rgba(0xFFD9A520))
+                                                                     : std::nullopt);
+                                     }});
+        seg->setObjectName(QStringLiteral("segmenStok"));
+        l->addWidget(seg);
+        auto* terima = new Tbl({.label = QStringLiteral("Penerimaan Supplier"),
+                                .saatTekan = [this] { _s->bukaPembelian(); },
+                                .gaya = GayaTombol::garis,
+                                .tinggi = 26});
+        terima->setObjectName(QStringLiteral("tombolPenerimaan"));
+        l->addWidget(terima);
+        if (_s->bolehLabel()) {
+            const auto cetak = [this] { _cetakLabel(); };
+            auto* label = new Tbl(
+                {.label = QStringLiteral("Cetak Label"), .saatTekan = cetak, .gaya = GayaTombol::garis, .tinggi = 26});
+            label->setObjectName(QStringLiteral("tombolCetakLabel"));
+            // Within reach of Tab from the search field.
+            l->addWidget(new KendaliFokus(label, {.tekan = cetak}));
+        }
+    }
+    return w;
+}
+
+QCoro::Task<void> StokPage::_cetakLabel()
+{
+    QPointer<StokPage> diri(this);
+    const std::optional<QString> pesan =
+        co_await dialog_cetak_label::tampilkanDialogCetakLabel(this, _s->partUntukLabel());
+    if (diri && pesan && !pesan->isEmpty())
+        _s->kilasan()->kilas(*pesan);
+}
+
+QWidget* StokPage::_panelDetail()
+{
+    auto* w = new QWidget;
+    latarPutih(w);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(16, 16, 16, 16);
+    auto* teks = ringkas::tx2(QStringLiteral("Rincian, penyesuaian stok dan formulir belum tersedia."),
+                              kit::t(12, 400, kit::rgba(0xFF8A9099)));
+    teks->aturRata(Qt::AlignHCenter);
+    teks->setObjectName(QStringLiteral("detailBelumTersedia"));
+    l->addStretch(1);
+    l->addWidget(teks);
+    l->addStretch(1);
+    return w;
+}
+
+void StokPage::_segarkan()
+{
+    const QString mode = _s->mode();
+    if (mode != _modeTampil) {
+        _modeTampil = mode;
+        _tumpuk->setCurrentWidget(daftar(mode));
+        _cari->aturTeks(QString());
+        _cari->aturPetunjuk(petunjukCari(mode));
+        Tbl::Param p = _tombolBaru->param();
+        p.label = labelBaru(mode);
+        _tombolBaru->aturBilaBerubah(std::move(p));
+    }
+    _tombolBaru->setVisible(_s->bolehTambah());
+    _memuat->setVisible(_s->daftarKini()->memuat());
+
+    const auto sidik = [](std::initializer_list<QString> bagian) {
+        return QStringList(bagian).join(QLatin1Char('|'));
+    };
+    const QString tab =
+        sidik({mode, QString::number(_s->daftarPart()->total()), QString::number(_s->daftarJasa()->total()),
+               QString::number(_s->daftarPaket()->total()), json::keQ(_s->kpiPart().dump()),
+               json::keQ(_s->kpiPaket().dump())});
+    if (tab != _sidikTab) {
+        _sidikTab = tab;
+        gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    }
+    QStringList kategori;
+    for (const RefRuvo& k : _s->kategoriKini())
+        kategori << QString::number(k.id) + QLatin1Char('=') + k.nama;
+    const QString tengah =
+        sidik({mode, kategori.join(QLatin1Char(',')),
+               _s->kategoriId() ? QString::number(*_s->kategoriId()) : QString(), _s->segmen(),
+               _s->bolehLabel() ? QStringLiteral("1") : QStringLiteral("0")});
+    if (tengah != _sidikTengah) {
+        _sidikTengah = tengah;
+        gantiWidget<QWidget>(_wadahTengah->layout(), _tengah, _alatTengah());
+    }
+}

@@ -1,0 +1,268 @@
+#include "screens/stok/stok_page_state.h"
+
+#include "data/akses.h"
+#include "services/layanan.h"
+#include "services/stok_api.h"
+#include "ui_state/kilasan.h"
+#include "utils/catatan.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(logStok, "ovra.stok")
+
+namespace {
+
+template <typename T> DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda, QObject* induk)
+{
+    return new DaftarBaris<T>(
+        {.halamanMaks = 999, .tundaCari = tunda, .kategori = logStok, .pilihanTetap = true}, induk);
+}
+
+} // namespace
+
+StokPageState::StokPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this)), _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
+      _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this))
+{
+    for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa),
+                                static_cast<DaftarBerhalaman*>(_paket)})
+        _sambung(d);
+}
+
+StokPageState::~StokPageState()
+{
+    _kilasan->dispose();
+}
+
+void StokPageState::_sambung(DaftarBerhalaman* d)
+{
+    // Only the current tab's list loads; the others keep the rows last shown.
+    connect(d, &DaftarBerhalaman::perluMuat, this, [this, d] {
+        if (d == daftarKini())
+            muat();
+    });
+    connect(d, &DaftarBerhalaman::keadaanBerubah, this, [this, d] {
+        if (d == daftarKini())
+            Q_EMIT modeBerubah();
+    });
+}
+
+void StokPageState::mulai()
+{
+    muatRef();
+    muat();
+}
+
+DaftarBerhalaman* StokPageState::daftarKini() const
+{
+    if (_mode == modeJasa)
+        return _jasa;
+    if (_mode == modePaket)
+        return _paket;
+    return _part;
+}
+
+const QList<RefRuvo>& StokPageState::kategoriKini() const
+{
+    static const QList<RefRuvo> tiada;
+    if (_mode == modePart)
+        return _kategoriPart;
+    return _mode == modeJasa ? _kategoriJasa : tiada;
+}
+
+std::optional<PenggunaContoh> StokPageState::_pengguna() const
+{
+    return _opsi.pengguna ? _opsi.pengguna() : std::nullopt;
+}
+
+bool StokPageState::bolehLabel() const
+{
+    const auto u = _pengguna();
+    return u && akses::aksesDiizinkan(*u, {QStringLiteral("katalog.read"), QStringLiteral("stok.read")});
+}
+
+bool StokPageState::bolehTambah() const
+{
+    const auto u = _pengguna();
+    return u &&
+        u->izin.contains(_mode == modePaket ? QStringLiteral("paket.create")
+                                            : QStringLiteral("katalog.create"));
+}
+
+template <typename T>
+QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar,
+                                             QCoro::Task<HalamanStokRuvo<T>> permintaan, bool diam, Json* kpi)
+{
+    std::optional<HalamanStokRuvo<T>> h = co_await daftar->muat(std::move(permintaan), diam);
+    // None: the page is gone, a newer load of this list started, or it failed.
+    if (!h)
+        co_return false;
+    if (kpi)
+        *kpi = std::move(h->kpi);
+    daftar->isi(std::move(h->baris), h->total);
+    co_return true;
+}
+
+QCoro::Task<void> StokPageState::muat(bool diam)
+{
+    DaftarBerhalaman* d = daftarKini();
+    if (!layanan::klien()) {
+        d->tanpaKlien();
+        co_return;
+    }
+    const QString cari = d->teksCari();
+    const int halaman = d->halaman() + 1;
+    const int ukuran = d->ukuran();
+    bool termuat = false;
+    if (d == _part) {
+        // The tiles show the whole stock: only an answer without a category,
+        // segment or search carries key figures that are kept.
+        const bool utuh = !_kategoriId && _segmen == segmenSemua && cari.trimmed().isEmpty();
+        auto minta = stok_api::muatStok(
+            cari, ukuran, {.halaman = halaman, .kategoriId = _kategoriId, .kritis = _segmen == segmenKritis});
+        termuat = co_await _muatDaftar(_part, std::move(minta), diam, utuh ? &_kpiPart : nullptr);
+    } else if (d == _jasa) {
+        auto minta = stok_api::muatJasa(cari, ukuran, halaman, _kategoriId);
+        termuat = co_await _muatDaftar(_jasa, std::move(minta), diam, nullptr);
+    } else {
+        auto minta = stok_api::muatPaketKatalog(halaman, cari, ukuran);
+        termuat = co_await _muatDaftar(_paket, std::move(minta), diam, &_kpiPaket);
+    }
+    if (termuat)
+        Q_EMIT ringkasanBerubah();
+}
+
+QCoro::Task<void> StokPageState::muatRef()
+{
+    const QPointer<StokPageState> diri(this);
+    // The three go out together; each is awaited, so none is left running.
+    auto part = stok_api::muatKategoriPart();
+    auto jasa = stok_api::muatKategoriJasa();
+    auto satuan = stok_api::muatSatuan();
+    std::optional<QList<RefRuvo>> kp, kj, sa;
+    bool gagal = false;
+    const auto catat = [&gagal](std::exception_ptr e) {
+        gagal = true;
+        qCWarning(logStok) << "daftar rujukan tidak termuat:" << catatan::sebab(e);
+    };
+    try {
+        kp = co_await std::move(part);
+    } catch (...) {
+        catat(std::current_exception());
+    }
+    try {
+        kj = co_await std::move(jasa);
+    } catch (...) {
+        catat(std::current_exception());
+    }
+    try {
+        sa = co_await std::move(satuan);
+    } catch (...) {
+        catat(std::current_exception());
+    }
+    if (!diri || gagal)
+        co_return;
+    _kategoriPart = std::move(*kp);
+    _kategoriJasa = std::move(*kj);
+    _satuan = std::move(*sa);
+    Q_EMIT referensiBerubah();
+}
+
+void StokPageState::segarSaatTampil()
+{
+    muat(true);
+}
+
+void StokPageState::aturMode(const QString& kode)
+{
+    if (kode == _mode || (kode != modePart && kode != modeJasa && kode != modePaket))
+        return;
+    DaftarBerhalaman* lama = daftarKini();
+    DaftarBerhalaman* baru = kode == modeJasa ? static_cast<DaftarBerhalaman*>(_jasa)
+        : kode == modePaket                   ? static_cast<DaftarBerhalaman*>(_paket)
+                                              : static_cast<DaftarBerhalaman*>(_part);
+    // One page size for the page; a change here loads nothing yet (the new
+    // list is not the current one).
+    if (baru->ukuran() != lama->ukuran())
+        baru->aturUkuran(lama->ukuran());
+    baru->gantiCari(QString());
+    baru->keHalamanPertama();
+    baru->pilih(std::nullopt);
+    _mode = kode;
+    _kategoriId.reset();
+    _segmen = segmenSemua;
+    Q_EMIT modeBerubah();
+    Q_EMIT ringkasanBerubah();
+    muat();
+}
+
+void StokPageState::modeBerikut()
+{
+    aturMode(_mode == modePart ? modeJasa : _mode == modeJasa ? modePaket : modePart);
+}
+
+void StokPageState::aturKategori(std::optional<qint64> id)
+{
+    _kategoriId = id;
+    daftarKini()->keHalamanPertama();
+    Q_EMIT modeBerubah();
+    muat();
+}
+
+void StokPageState::aturSegmen(const QString& segmen)
+{
+    _segmen = segmen == segmenKritis ? segmenKritis : segmenSemua;
+    daftarKini()->keHalamanPertama();
+    Q_EMIT modeBerubah();
+    muat();
+}
+
+void StokPageState::aturCari(const QString& teks)
+{
+    daftarKini()->aturCari(teks);
+}
+
+void StokPageState::geserHalaman(int langkah)
+{
+    daftarKini()->geserHalaman(langkah);
+}
+
+void StokPageState::gerak(int langkah)
+{
+    if (const std::optional<qint64> id = daftarKini()->idGerak(langkah))
+        pilih(*id);
+}
+
+void StokPageState::pilih(qint64 id)
+{
+    daftarKini()->pilih(id);
+    Q_EMIT barisDipilih(id);
+}
+
+void StokPageState::bukaPembelian()
+{
+    if (_opsi.bukaMenu)
+        _opsi.bukaMenu(Menu::pembelian);
+}
+
+void StokPageState::tambahBaru()
+{
+    _kilasan->belumTersedia();
+}
+
+void StokPageState::simpan()
+{
+    _kilasan->belumTersedia();
+}
+
+QList<PartRuvo> StokPageState::partUntukLabel() const
+{
+    QList<PartRuvo> hasil;
+    const std::optional<qint64> id = _part->idTerpilih();
+    for (const PartRuvo& p : _part->baris())
+        if (id && p.id == *id)
+            hasil.append(p);
+    return hasil;
+}

@@ -1,0 +1,117 @@
+#include "screens/uang_muka/daftar_uang_muka.h"
+
+#include "screens/uang_muka/uang_muka_page_state.h"
+#include "ui_state/model_daftar.h"
+#include "utils/format.h"
+#include "widgets/grid.h"
+#include "widgets/lencana.h"
+#include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
+
+#include <QPainter>
+
+namespace tampilan_dp {
+
+std::pair<QColor, QColor> warnaStatus(StatusDp status)
+{
+    switch (status) {
+    case StatusDp::dipegang:
+        return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
+    case StatusDp::terpakai:
+        return {kit::rgba(0xFFDCF3E6), kit::rgba(0xFF1D8A52)};
+    case StatusDp::dikembalikan:
+        return {kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D)};
+    }
+    return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
+}
+
+} // namespace tampilan_dp
+
+namespace {
+
+const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0),
+                             Kol::tetap(70),  Kol::tetap(96), Kol::tetap(96)};
+constexpr int jarak = 8;
+const QMargins pad{10, 0, 10, 0};
+
+QString woPlat(const DpRuvo& d)
+{
+    QStringList s;
+    for (const std::optional<QString>& t : {d.kodeWo, d.plat})
+        if (t)
+            s << *t;
+    return s.isEmpty() ? QStringLiteral("—") : s.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+QSize DelegasiDp::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return {200, 30};
+}
+
+void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = modelDari<DpRuvo>(i);
+    if (!m || i.row() >= m->rowCount())
+        return;
+    const DpRuvo& d = m->baris(i.row());
+    const QRect& r = o.rect;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
+                               o.state & QStyle::State_MouseOver);
+    if (d.status == StatusDp::dikembalikan)
+        p->setOpacity(0.6);
+    const auto k = grid::selKolom(kolom, jarak, pad, r);
+    Teks::lukisBungkus(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada), kit::t(11, 400, kit::rgba(0xFF6B717B)),
+                Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[2], d.atasNama.value_or(QStringLiteral("—")), kit::t(11.5), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[3], woPlat(d), kit::t(11.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[4], uang_muka::labelMetode(d.metode), kit::t(11.5), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[5], format::angka(d.jumlah), kit::mono(11, 700), Qt::AlignRight);
+    const auto [isi, teks] = tampilan_dp::warnaStatus(d.status);
+    Lencana::lukis(*p, k[6], d.status.label(), isi, teks);
+    p->restore();
+}
+
+DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, QWidget* parent)
+    : DaftarUangMuka(s, ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B))), parent)
+{}
+
+DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, Teks* jumlah, QWidget* parent)
+    : PanelDaftar(
+          {.kepala = new KepalaTabel(
+               {.kolom = kolom,
+                .judul = {"KODE", "DITERIMA", "ATAS NAMA", "WO / PLAT", "METODE", "JUMLAH", "STATUS"},
+                .jarak = jarak,
+                .kanan = {5},
+                .tengah = {},
+                .pad = {10, 4, 10, 4}}),
+           .daftar = s->daftar(),
+           .model = new ModelDaftar<DpRuvo>(s->daftar()),
+           .delegasi = new DelegasiDp,
+           .namaDaftar = QStringLiteral("daftarUangMuka"),
+           .namaKosong = QStringLiteral("teksKosongUangMuka"),
+           .namaPaginasi = QStringLiteral("paginasiUangMuka"),
+           .teksMemuat = QStringLiteral("Memuat uang muka…"),
+           .teksKosong = QStringLiteral("Belum ada uang muka pada filter ini."),
+           .tambahan = {jumlah},
+           .saatKlik =
+               [s](const QModelIndex& i) { s->pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+          parent),
+      _s(s), _jumlah(jumlah)
+{
+    _jumlah->setObjectName(QStringLiteral("jumlahUangMuka"));
+    const auto segarkan = [this] {
+        _jumlah->aturTeks(format::angka(_s->daftar()->total()) + QStringLiteral(" uang muka"));
+    };
+    connect(s->daftar(), &DaftarBerhalaman::barisBerubah, this, segarkan);
+    segarkan();
+}
+
+ModelDaftar<DpRuvo>* DaftarUangMuka::model() const
+{
+    return static_cast<ModelDaftar<DpRuvo>*>(_modelDasar());
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The deposits page's list panel: the header, the rows (ModelDaftar painted
+// by DelegasiDp), the loading and empty texts and the count beside the
+// pager; the rest is PanelDaftar. Also the status badge's colours, which the
+// detail shares.
+#include "data/uang_muka.h"
+#include "screens/shell/panel_daftar.h"
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+#include <utility>
+
+class Teks;
+class UangMukaPageState;
+template <typename T> class ModelDaftar;
+
+namespace tampilan_dp {
+
+// Fill and text colour of a state's badge: blue held, green used, grey refunded.
+std::pair<QColor, QColor> warnaStatus(StatusDp status);
+
+} // namespace tampilan_dp
+
+class DelegasiDp : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+};
+
+class DaftarUangMuka : public PanelDaftar {
+    Q_OBJECT
+public:
+    explicit DaftarUangMuka(UangMukaPageState* s, QWidget* parent = nullptr);
+    ModelDaftar<DpRuvo>* model() const;
+
+private:
+    DaftarUangMuka(UangMukaPageState* s, Teks* jumlah, QWidget* parent);
+
+    UangMukaPageState* _s;
+    Teks* _jumlah;
+};

@@ -1,0 +1,100 @@
+#include "screens/uang_muka/kotak_pilih.h"
+
+#include "widgets/ikon.h"
+#include "widgets/kit.h"
+#include "widgets/ringkas.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor garisAbu = QColor::fromRgba(0xFFCFD3D9);
+const QColor merah = QColor::fromRgba(0xFFC8262D);
+const QColor abu = QColor::fromRgba(0xFF8A9099);
+
+} // namespace
+
+KotakPilih::KotakPilih(Aksi saatTekan, QWidget* parent) : Sorot(parent)
+{
+    aturSaatTekan(std::move(saatTekan));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedHeight(26);
+}
+
+void KotakPilih::atur(const QString& teks, bool kosong, bool tandai)
+{
+    if (teks == _teks && kosong == _kosong && tandai == _tandai)
+        return;
+    _teks = teks;
+    _kosong = kosong;
+    _tandai = tandai;
+    setAccessibleName(teks);
+    updateGeometry();
+    update();
+}
+
+QSize KotakPilih::sizeHint() const
+{
+    return {int(Teks::lebarTeks(_teks, kit::t(12, 600))) + 36, 26};
+}
+
+QSize KotakPilih::minimumSizeHint() const
+{
+    return {60, 26};
+}
+
+void KotakPilih::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor garis = _tandai ? merah : (sorot() || hasFocus()) ? kit::aksen() : garisAbu;
+    p.setPen(QPen(garis, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    const QRectF r = QRectF(rect()).adjusted(8, 0, -26, 0);
+    Teks::lukisBungkus(p, r, _teks, kit::t(12, 600, _kosong ? abu : kit::rgba(0xFF14161A)), Qt::AlignLeft);
+    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abu);
+}
+
+void KotakPilih::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        tekan();
+        return;
+    }
+    Sorot::keyPressEvent(e);
+}
+
+BingkaiKunci::BingkaiKunci(QWidget* anak, std::function<void(int)> geser, QWidget* parent)
+    : QWidget(parent), _geser(std::move(geser))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(anak);
+}
+
+void BingkaiKunci::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kit::aksen(), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+void BingkaiKunci::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::NoModifier && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        e->accept();
+        if (_geser)
+            _geser(e->key() == Qt::Key_Right ? 1 : -1);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

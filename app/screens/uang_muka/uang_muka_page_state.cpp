@@ -1,0 +1,221 @@
+#include "screens/uang_muka/uang_muka_page_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/kasir_api.h"
+#include "services/layanan.h"
+#include "services/uang_muka_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(logUangMuka, "ovra.uangmuka")
+
+const QList<std::pair<QString, std::optional<StatusDp>>>& UangMukaPageState::tabs()
+{
+    static const QList<std::pair<QString, std::optional<StatusDp>>> daftar{
+        {QStringLiteral("Dipegang"), StatusDp::dipegang},
+        {QStringLiteral("Terpakai"), StatusDp::terpakai},
+        {QStringLiteral("Dikembalikan"), StatusDp::dikembalikan},
+        {QStringLiteral("Semua"), std::nullopt}};
+    return daftar;
+}
+
+UangMukaPageState::UangMukaPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _daftar(new DaftarBaris<DpRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                       .teksNol = QStringLiteral("0–0 dari 0"),
+                                       .tundaCari = _opsi.tundaCari,
+                                       .kategori = logUangMuka},
+                                      this))
+{
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &UangMukaPageState::keadaanBerubah);
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+    connect(_daftar, &DaftarBerhalaman::pilihanBerubah, this, &UangMukaPageState::pilihanBerubah);
+}
+
+UangMukaPageState::~UangMukaPageState()
+{
+    _kilasan->dispose();
+}
+
+void UangMukaPageState::mulai()
+{
+    muat();
+    muatBank();
+}
+
+bool UangMukaPageState::sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
+QCoro::Task<void> UangMukaPageState::muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _daftar->tanpaKlien();
+        co_return;
+    }
+    auto permintaan =
+        uang_muka_api::muatHalamanDp(_daftar->halaman() + 1, _daftar->teksCari(), _status, _daftar->ukuran());
+    std::optional<HalamanDp> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    if (!hasil)
+        co_return;
+    _ringkasan = hasil->ringkasan;
+    _bisaTerima = hasil->bisaTerima;
+    _bisaKembalikan = hasil->bisaKembalikan;
+    // With a form open nothing new is selected; a selection that left the
+    // rows goes.
+    _daftar->isi(std::move(hasil->baris), hasil->total, !_form);
+    Q_EMIT daftarBerubah();
+}
+
+QCoro::Task<void> UangMukaPageState::muatBank()
+{
+    if (!layanan::klien())
+        co_return;
+    QPointer<UangMukaPageState> diri(this);
+    try {
+        kasir_api::RefBayar ref = co_await kasir_api::muatRefBayar();
+        if (!diri)
+            co_return;
+        _rekening = std::move(ref.bank);
+        Q_EMIT keadaanBerubah();
+        if (_form)
+            Q_EMIT isiFormBerubah();
+    } catch (...) {
+        qCWarning(logUangMuka) << "rekening bank tidak termuat:"
+                               << galat_halaman::teks(std::current_exception());
+    }
+}
+
+void UangMukaPageState::segarSaatTampil()
+{
+    muat(true);
+}
+
+void UangMukaPageState::aturTab(std::optional<StatusDp> status)
+{
+    _status = status;
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
+    muat();
+}
+
+void UangMukaPageState::pilih(qint64 id)
+{
+    if (_form) {
+        _form.reset();
+        _kabarForm();
+    }
+    _daftar->pilih(id);
+}
+
+void UangMukaPageState::gerak(int langkah)
+{
+    const std::optional<qint64> tujuan = _daftar->idGerak(langkah);
+    if (tujuan)
+        pilih(*tujuan);
+}
+
+void UangMukaPageState::baru()
+{
+    if (!_bisaTerima) {
+        _kilasan->kilas(teksTanpaIzin, true, 5000);
+        return;
+    }
+    _form = FormDp{};
+    _tampilKurang = false;
+    _daftar->pilih(std::nullopt);
+    _kabarForm();
+}
+
+void UangMukaPageState::tutupForm()
+{
+    if (!_form)
+        return;
+    _form.reset();
+    _kabarForm();
+}
+
+void UangMukaPageState::_kabarForm()
+{
+    _daftar->tandaiPilihan(!_form);
+    Q_EMIT formBerubah();
+}
+
+void UangMukaPageState::ubahForm(const std::function<void(FormDp&)>& ubah, bool gambarUlang)
+{
+    if (!_form)
+        return;
+    ubah(*_form);
+    if (gambarUlang)
+        Q_EMIT isiFormBerubah();
+}
+
+namespace {
+
+QCoro::Task<void> kirimKembali(qint64 id, QString alasan)
+{
+    co_await uang_muka_api::kembalikanDp(id, alasan);
+}
+
+QCoro::Task<void> kirimTerima(PermintaanDp p, std::shared_ptr<DpRuvo> baru)
+{
+    *baru = co_await uang_muka_api::terimaDp(std::move(p));
+}
+
+} // namespace
+
+QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
+{
+    const auto hasil = [this, dp](std::exception_ptr gagal) {
+        if (gagal)
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+        else
+            _kilasan->kilas(dp.kode + QStringLiteral(" dikembalikan · ") + format::rp(dp.jumlah));
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
+                                   .hasil = hasil};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> UangMukaPageState::simpan()
+{
+    if (!_form || _menyimpan || _pelaksana->sibuk())
+        co_return;
+    if (!_form->kurang().isEmpty()) {
+        _tampilKurang = true;
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    _menyimpan = true;
+    Q_EMIT isiFormBerubah();
+    auto baru = std::make_shared<DpRuvo>();
+    // Before the reload: the form closes and the new deposit's tab, first
+    // page and row are set, so that the reload shows it selected.
+    const auto hasil = [this, baru](std::exception_ptr gagal) {
+        _menyimpan = false;
+        if (gagal) {
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            Q_EMIT isiFormBerubah();
+            return;
+        }
+        _kilasan->kilas(QStringLiteral("Uang muka ") + baru->kode + QStringLiteral(" diterima · ") +
+                        format::rp(baru->jumlah));
+        _form.reset();
+        _kabarForm();
+        _status = StatusDp::dipegang;
+        _daftar->keHalamanPertama();
+        _daftar->pilih(baru->id);
+        Q_EMIT keadaanBerubah();
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
+                                   .hasil = hasil};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The customer-deposits page without its widgets: the page of deposits
+// with its state tab, search and paging, the branch's figures and the
+// service's permission flags, the selection, the refund, the bank accounts
+// that can receive a deposit, and the receipt form of a new deposit with its
+// save. The page's panels read it and refresh on its signals; the rows,
+// paging, search and selection are its list (daftar()), which ModelDaftar
+// shows.
+#include "data/form_dp.h"
+#include "data/kasir.h"
+#include "data/uang_muka.h"
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class Kilasan;
+class PelaksanaAksi;
+
+class UangMukaPageState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    // The tabs in order: label and state filter (none for "Semua").
+    static const QList<std::pair<QString, std::optional<StatusDp>>>& tabs();
+    static inline const QString teksTanpaIzin =
+        QStringLiteral("Akun ini tidak punya izin menerima uang muka.");
+
+    explicit UangMukaPageState(Opsi opsi, QObject* parent = nullptr);
+    ~UangMukaPageState() override;
+
+    // The page opens: the first (shown) load and the bank accounts.
+    void mulai();
+
+    // ---- What the panels read ----
+    // The rows with their paging, search and selection (not marked while
+    // the form is open).
+    DaftarBaris<DpRuvo>* daftar() const { return _daftar; }
+    const RingkasanDp& ringkasan() const { return _ringkasan; }
+    const std::optional<StatusDp>& status() const { return _status; }
+    bool bisaTerima() const { return _bisaTerima; }
+    bool bisaKembalikan() const { return _bisaKembalikan; }
+    // The selected deposit, or none.
+    const DpRuvo* kini() const { return _daftar->kini(); }
+    // A refund or a save runs (until the reload after it).
+    bool sibuk() const;
+    Kilasan* kilasan() const { return _kilasan; }
+    // The bank accounts that may receive a transfer or QRIS deposit.
+    const QList<AkunBank>& rekening() const { return _rekening; }
+    const std::optional<FormDp>& form() const { return _form; }
+    // A save was tried while something was missing: the missing fields are marked.
+    bool tampilKurang() const { return _tampilKurang; }
+    bool menyimpan() const { return _menyimpan; }
+
+    // ---- Loads ----
+    // The page shown again: a silent load (the bank accounts stay).
+    void segarSaatTampil();
+
+    // ---- Filter and selection (search and paging: daftar()) ----
+    void aturTab(std::optional<StatusDp> status);
+    // Selects a deposit; an open form closes without saving.
+    void pilih(qint64 id);
+    void gerak(int langkah);
+
+    // ---- Actions ----
+    // "+ Terima Uang Muka" and F4: a fresh form, or the refusal when the
+    // service does not allow it.
+    void baru();
+    // Refunds the deposit shown when it was pressed, with the reason asked
+    // for; refused while another action runs.
+    QCoro::Task<void> kembalikan(DpRuvo dp, QString alasan);
+
+    // ---- The form ----
+    void tutupForm();
+    // Changes the open form; `gambarUlang` tells the panel (typing in a
+    // free text field does not).
+    void ubahForm(const std::function<void(FormDp&)>& ubah, bool gambarUlang = true);
+    // Sends the open form, or marks what is missing; ignored while a save runs.
+    QCoro::Task<void> simpan();
+
+Q_SIGNALS:
+    // The figures or the permission flags were replaced (after every load).
+    void daftarBerubah();
+    // The selection changed.
+    void pilihanBerubah();
+    // The tab, the bank accounts or a running action changed.
+    void keadaanBerubah();
+    // The form opened (afresh) or closed.
+    void formBerubah();
+    // What the open form shows changed (its fields, the marks, the save).
+    void isiFormBerubah();
+
+private:
+    // The current page of deposits; a silent one shows neither the loading
+    // state nor an error.
+    QCoro::Task<void> muat(bool diam = false);
+    // The bank accounts, once.
+    QCoro::Task<void> muatBank();
+    void _kabarForm();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
+    DaftarBaris<DpRuvo>* _daftar;
+
+    RingkasanDp _ringkasan;
+    bool _bisaTerima = false;
+    bool _bisaKembalikan = false;
+    std::optional<StatusDp> _status = StatusDp::dipegang;
+    QList<AkunBank> _rekening;
+    std::optional<FormDp> _form;
+    bool _tampilKurang = false;
+    bool _menyimpan = false;
+};
