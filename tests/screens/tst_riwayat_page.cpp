@@ -306,6 +306,39 @@ private Q_SLOTS:
         QVERIFY(kueriSales().last().endsWith(QStringLiteral("&method=tempo&status=paid")));
     }
 
+    // Tab goes from the search to the period and on to the method; the
+    // arrows step through their choices, and stop at either end without a
+    // request.
+    void saringLewatTombol()
+    {
+        buka(10);
+        tekan(Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->findChild<QWidget*>(QStringLiteral("segmenPeriode")),
+                 w(QStringLiteral("segmenPeriode")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->periode() == QStringLiteral("Bulan ini"));
+        QCOMPARE(kueriSales().last(),
+                 QStringLiteral("paged=1&date_from=2026-03-01&date_to=2026-03-10&page=1&page_size=25"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->periode() == QStringLiteral("30 hari"));
+        server->bersihkanLog();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::qWait(50);
+        QVERIFY(kueriSales().isEmpty());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->findChild<QWidget*>(QStringLiteral("pilihMetode")),
+                 w(QStringLiteral("pilihMetode")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->metode() == QStringLiteral("Tunai"));
+        QVERIFY(kueriSales().last().endsWith(QStringLiteral("&method=cash")));
+        QCOMPARE(qobject_cast<PilihDasar*>(w(QStringLiteral("pilihMetode")))->teksTampil(), QStringLiteral("Tunai"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->metode() == QStringLiteral("Semua"));
+        QVERIFY(!kueriSales().last().contains(QStringLiteral("method=")));
+    }
+
     // 60 notes at 25 a page; PgDn stops on the last page and loads it again.
     void halaman()
     {

@@ -8,6 +8,7 @@
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/pilih.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -15,6 +16,26 @@
 #include "widgets/segmen.h"
 
 #include <QHBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The label `arah` steps from `kini` in `label`, held at both ends.
+QString langkah(const QStringList& label, const QString& kini, int arah)
+{
+    const int i = std::clamp(int(label.indexOf(kini)) + arah, 0, int(label.size()) - 1);
+    return label.at(i);
+}
+
+// Tab reaches a filter; the arrows step through its choices (no reload at
+// either end).
+KendaliFokus* lewatTombol(QWidget* kontrol, std::function<void(int)> geser)
+{
+    return new KendaliFokus(kontrol, {.mundur = [geser] { geser(-1); }, .maju = [geser] { geser(1); }});
+}
+
+} // namespace
 
 RiwayatPage::RiwayatPage(FokusHalaman* fokus, QWidget* parent) : RiwayatPage(fokus, Opsi{}, parent)
 {}
@@ -117,14 +138,26 @@ QWidget* RiwayatPage::_saring()
     l->setSpacing(10);
     _periode = new Segmen<QString>({});
     _periode->setObjectName(QStringLiteral("segmenPeriode"));
-    l->addWidget(_periode);
+    l->addWidget(lewatTombol(_periode, [this](int arah) {
+        QStringList label;
+        for (const RiwayatPageState::Periode& p : RiwayatPageState::daftarPeriode())
+            label << p.label;
+        if (const QString baru = langkah(label, _s->periode(), arah); baru != _s->periode())
+            _s->aturPeriode(baru);
+    }));
     _rentang = ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(0xFF8A9099)));
     _rentang->setObjectName(QStringLiteral("teksRentang"));
     l->addWidget(_rentang);
     _metode = new Pilih<QString>({});
     _metode->setFixedWidth(132);
     _metode->setObjectName(QStringLiteral("pilihMetode"));
-    l->addWidget(_metode);
+    l->addWidget(lewatTombol(_metode, [this](int arah) {
+        QStringList label;
+        for (const auto& m : RiwayatPageState::daftarMetode())
+            label << m.first;
+        if (const QString baru = langkah(label, _s->metode(), arah); baru != _s->metode())
+            _s->aturMetode(baru);
+    }));
     _segarkanSaring();
     return w;
 }
