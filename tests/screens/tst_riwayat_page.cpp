@@ -16,9 +16,11 @@
 #include "utils/jam.h"
 #include "widgets/chip.h"
 #include "widgets/grid.h"
+#include "widgets/lencana.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
+#include "widgets/tombol.h"
 
 #include "layanan_sampel.h"
 #include "sampel_riwayat.h"
@@ -185,6 +187,50 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(kueriSales().isEmpty());
         QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(nota.at(0).id));
+    }
+
+    // The detail panel follows the note the arrows select, in place (the
+    // same widgets): code, status, totals, the unpaid rest only for an open
+    // receivable, two info columns with a plate, no "Batalkan Nota" on a
+    // void note; the log begins with the note's making.
+    void panelDetail()
+    {
+        buka(10);
+        QWidget* kode = w(QStringLiteral("kodeDetail"));
+        QVERIFY(kode);
+        const QList<NotaRiwayat> nota = notaTampil();
+        bool adaBatal = false, adaPiutang = false, adaTanpaPlat = false;
+        for (qsizetype i = 0; i < nota.size(); ++i) {
+            if (i > 0)
+                tekan(Qt::Key_Down);
+            const NotaRiwayat& n = nota.at(i);
+            QCOMPARE(s()->kini()->id, n.id);
+            QCOMPARE(w(QStringLiteral("kodeDetail")), kode);
+            QCOMPARE(teks(QStringLiteral("kodeDetail")), n.kode);
+            QCOMPARE(qobject_cast<Lencana*>(w(QStringLiteral("statusDetail")))->teks(), n.labelStatus());
+            QCOMPARE(w(QStringLiteral("returDetail")) != nullptr, !n.retur.isEmpty());
+            QCOMPARE(teks(QStringLiteral("totalDetail")), format::rp(n.total));
+            QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("totalDetail")))->gaya().font.strikeOut(), n.batal);
+            QCOMPARE(teks(QStringLiteral("dibayarDetail")), format::rp(n.dibayar() + n.uangMuka));
+            const bool sisa = n.sisaPiutang > 0 && !n.batal;
+            QCOMPARE(w(QStringLiteral("sisaDetail")) != nullptr, sisa);
+            if (sisa)
+                QCOMPARE(teks(QStringLiteral("sisaDetail")), format::rp(n.sisaPiutang));
+            QCOMPARE(w(QStringLiteral("infoDuaKolom")) != nullptr, n.plat.has_value());
+            QCOMPARE(w(QStringLiteral("infoTigaKolom")) != nullptr, !n.plat.has_value());
+            bool tombolBatal = false;
+            for (Tbl* t : page()->detail()->findChildren<Tbl*>())
+                tombolBatal = tombolBatal || (t->isVisible() && t->param().label == QStringLiteral("Batalkan Nota"));
+            QCOMPARE(tombolBatal, !n.batal);
+            adaBatal = adaBatal || n.batal;
+            adaPiutang = adaPiutang || sisa;
+            adaTanpaPlat = adaTanpaPlat || !n.plat;
+        }
+        QVERIFY(adaBatal && adaPiutang && adaTanpaPlat);
+        // The footer's actions are not built yet: they show the disabled look.
+        auto* wa = qobject_cast<Tbl*>(w(QStringLiteral("riwayat-kirim-wa")));
+        QVERIFY(wa);
+        QCOMPARE(wa->toolTip(), Kilasan::teksBelumTersedia);
     }
 
     // A sale the cashier records is listed under today once the page reloads.

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+using OptTeks = std::optional<QString>;
+Q_DECLARE_METATYPE(OptTeks)
+
 class TstRiwayatPageState : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -56,6 +59,68 @@ private Q_SLOTS:
         QCOMPARE(id(RiwayatPageState::saring(nota, QStringLiteral("Lunas"))), (QList<qint64>{1, 4}));
         QCOMPARE(id(RiwayatPageState::saring(nota, QStringLiteral("Piutang"))), (QList<qint64>{2}));
         QCOMPARE(id(RiwayatPageState::saring(nota, QStringLiteral("Batal"))), (QList<qint64>{1, 2, 3, 4}));
+    }
+
+    // The log keeps its order (made, receivable payments, returns, void),
+    // whatever the times; a payment without an account is a return's.
+    void log()
+    {
+        NotaRiwayat n;
+        n.waktu = QDateTime(QDate(2026, 1, 6), QTime(7, 5));
+        n.kasir = QStringLiteral("Rina");
+        n.total = 150000;
+        n.cicilan = {{QDateTime(QDate(2026, 1, 8), QTime(9, 0)), 20000, std::nullopt, std::nullopt},
+                     {QDateTime(QDate(2026, 1, 7), QTime(10, 30)), 50000, QStringLiteral("Kas Toko"),
+                      QStringLiteral("Budi")}};
+        ReturRiwayat r;
+        r.kode = QStringLiteral("RT-1");
+        r.waktu = QDateTime(QDate(2026, 1, 8), QTime(9, 0));
+        r.oleh = QStringLiteral("Budi");
+        r.alasan = QStringLiteral("rusak");
+        n.retur = {r};
+        n.batal = true;
+
+        const QList<LogRiwayat> log = riwayat_page::log(n);
+        QStringList teks;
+        for (const LogRiwayat& e : log)
+            teks << riwayat_page::waktuLog(e.waktu) + u'|' + e.teks + u'|' + e.oleh + (e.sorot ? "|!" : "");
+        QCOMPARE(teks, (QStringList{"6 Jan 07:05|Nota dibuat · Rp 150.000|Rina",
+                                    "8 Jan 09:00|Piutang berkurang Rp 20.000 (retur)|-",
+                                    "7 Jan 10:30|Cicilan piutang Rp 50.000 → Kas Toko|Budi",
+                                    "8 Jan 09:00|Retur RT-1 — rusak|Budi|!",
+                                    "6 Jan 07:05|Nota dibatalkan — -|-|!"}));
+    }
+
+    void diskonManual_data()
+    {
+        QTest::addColumn<OptTeks>("voucher");
+        QTest::addColumn<OptTeks>("alasan");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("voucher menang") << OptTeks("HEMAT10") << OptTeks("langganan") << "Diskon manual (HEMAT10)";
+        QTest::newRow("voucher kosong") << OptTeks("") << OptTeks("langganan") << "Diskon manual (langganan)";
+        QTest::newRow("tanpa keduanya") << OptTeks() << OptTeks() << "Diskon manual";
+    }
+    void diskonManual()
+    {
+        QFETCH(OptTeks, voucher);
+        QFETCH(OptTeks, alasan);
+        NotaRiwayat n;
+        n.kodeVoucher = voucher;
+        n.alasanDiskon = alasan;
+        QTEST(riwayat_page::labelDiskonManual(n), "label");
+    }
+
+    // Change counts only on cash payments; the cash detail names the amount
+    // handed over.
+    void bayar()
+    {
+        NotaRiwayat n;
+        n.pembayaran = {{QStringLiteral("cash"), 50000, 100000, 50000, QString(), std::nullopt},
+                        {QStringLiteral("cash"), 10000, std::nullopt, std::nullopt, QString(), std::nullopt},
+                        {QStringLiteral("qris"), 20000, std::nullopt, 7000, QStringLiteral("BCA"), std::nullopt}};
+        QCOMPARE(riwayat_page::kembalian(n), 50000);
+        QCOMPARE(riwayat_page::detailBayar(n.pembayaran[0]), QStringLiteral(" · terima 100.000"));
+        QCOMPARE(riwayat_page::detailBayar(n.pembayaran[2]), QStringLiteral("BCA"));
     }
 };
 

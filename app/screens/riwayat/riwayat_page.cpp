@@ -1,6 +1,7 @@
 #include "screens/riwayat/riwayat_page.h"
 
 #include "screens/riwayat/daftar_riwayat.h"
+#include "screens/riwayat/panel_detail_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -53,10 +54,7 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .memuat = true});
 
     _daftar = new DaftarRiwayat(_s);
-    // The note's detail and its actions come with their own panel; until
-    // then the area stays empty.
-    _detail = new QWidget;
-    latarPutih(_detail);
+    _detail = new PanelDetailRiwayat(_s);
     _detail->setObjectName(QStringLiteral("panelDetailRiwayat"));
     _susun(fokus, pintasan(),
            {.atas = {_strip, alat},

@@ -12,6 +12,7 @@
 
 #include <QCoroTask>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -21,6 +22,32 @@
 #include <utility>
 
 class Kilasan;
+
+// One entry of a note's activity log.
+struct LogRiwayat {
+    QDateTime waktu; // local
+    QString teks;
+    QString oleh; // "-" when not given
+    bool sorot = false; // shown in red: returns and the void
+};
+
+namespace riwayat_page {
+
+// The note's activity log, in this order: made, each receivable payment,
+// each return, the void.
+QList<LogRiwayat> log(const NotaRiwayat& n);
+// A log entry's time: "6 Jan 07:05".
+QString waktuLog(const QDateTime& waktu);
+// The manual discount's label: "Diskon manual (HEMAT10)", else with the
+// reason, else bare; the voucher code wins over the reason.
+QString labelDiskonManual(const NotaRiwayat& n);
+// The change given on the cash payments (a missing change counts 0).
+qint64 kembalian(const NotaRiwayat& n);
+// A payment row's grey detail: the bank or machine and, for cash with the
+// amount handed over, " · terima 100.000".
+QString detailBayar(const BayarRiwayat& b);
+
+} // namespace riwayat_page
 
 // The notes a load shows: those of the status tab among the page's notes.
 // The paging text counts every note of the page, as the service pages them.

@@ -3,6 +3,7 @@
 #include "data/aturan_detail.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
+#include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
@@ -20,6 +21,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using bagian_panel::judul;
+using bagian_panel::teksJudul;
+using bagian_panel::wadah;
+
 namespace {
 
 const QColor abu = QColor::fromRgba(0xFF8A9099);
@@ -27,47 +32,6 @@ const QColor abu = QColor::fromRgba(0xFF8A9099);
 QString atauStrip(const QString& t)
 {
     return t.isEmpty() ? QStringLiteral("—") : t;
-}
-
-// A section title with an optional element at its right end and a line above.
-QWidget* judul(Teks* teks, QWidget* kanan = nullptr)
-{
-    auto* w = new Pita(Qt::white, {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({0, 8, 0, 4}));
-    l->setSpacing(8);
-    l->addWidget(teks);
-    l->addStretch(1);
-    if (kanan)
-        l->addWidget(kanan);
-    return w;
-}
-
-Teks* teksJudul(const QString& teks)
-{
-    return ringkas::txLepas(teks, kit::t(10, 700, abu, 0.8));
-}
-
-// A label and its amount in the totals box; returns the amount.
-Teks* barisTotal(QVBoxLayout* tata, const QString& label, const kit::Gaya& gayaNilai)
-{
-    auto* w = new QWidget;
-    auto* l = tataKotak<QHBoxLayout>(w, {0, 2, 0, 2}, 6);
-    l->addWidget(ringkas::txLepas(label, kit::t(12, 500, kit::rgba(0xFF5D636D))));
-    l->addStretch(1);
-    Teks* n = ringkas::txLepas(QString(), gayaNilai);
-    l->addWidget(n);
-    tata->addWidget(w);
-    return n;
-}
-
-// A column of pooled rows: the rows go before its last (empty) item.
-QVBoxLayout* wadah(QWidget*& w, int jarak)
-{
-    w = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(w, {}, jarak);
-    l->addSpacing(0);
-    return l;
 }
 
 } // namespace
@@ -280,10 +244,10 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     auto* lk = new QVBoxLayout(kotak);
     lk->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
     lk->setSpacing(2);
-    _totalJasa = barisTotal(lk, QStringLiteral("Jasa"), kit::mono(12));
-    _totalPart = barisTotal(lk, QStringLiteral("Sparepart"), kit::mono(12));
+    _totalJasa = bagian_panel::barisNilai(lk, QStringLiteral("Jasa"), kit::mono(12));
+    _totalPart = bagian_panel::barisNilai(lk, QStringLiteral("Sparepart"), kit::mono(12));
     lk->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
-    _total = barisTotal(lk, QStringLiteral("Total"), kit::mono(17, 700));
+    _total = bagian_panel::barisNilai(lk, QStringLiteral("Total"), kit::mono(17, 700));
     _total->setObjectName(QStringLiteral("totalRincian"));
     l->addSpacing(6);
     l->addWidget(kotak);
