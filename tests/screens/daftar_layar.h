@@ -308,6 +308,13 @@ inline QList<Layar> semuaLayar()
                 klikSegmen(p, QStringLiteral("segmenPeriode"), 4);
                 p.tunggu(200);
             }},
+        {QStringLiteral("riwayat:kotak-batal"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayat);
+                p.tunggu(200);
+                p.klik(QStringLiteral("riwayat-batalkan"));
+                p.tunggu(100);
+            }},
         {QStringLiteral("pelanggan:kendaraan+baru"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pelanggan);

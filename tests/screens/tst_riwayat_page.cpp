@@ -233,6 +233,66 @@ private Q_SLOTS:
         QCOMPARE(wa->toolTip(), Kilasan::teksBelumTersedia);
     }
 
+    // Void: a reason of blanks sends nothing; the reason goes trimmed, once
+    // for a double click; the flash names the note and the reload shows it
+    // void. A refusal flashes the service's message as an error and keeps
+    // the box with its reason.
+    void batalkanNota_data()
+    {
+        QTest::addColumn<bool>("ditolak");
+        QTest::newRow("dibatalkan") << false;
+        QTest::newRow("ditolak 403") << true;
+    }
+    void batalkanNota()
+    {
+        QFETCH(bool, ditolak);
+        buka(10);
+        while (s()->kini()->batal || !s()->kini()->retur.isEmpty())
+            tekan(Qt::Key_Down);
+        const NotaRiwayat n = *s()->kini();
+        const QByteArray jalur = "/sales/" + QByteArray::number(n.id) + "/void";
+        if (ditolak)
+            server->skrip("POST", jalur, Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak.")));
+        klik(QStringLiteral("riwayat-batalkan"));
+        QVERIFY(w(QStringLiteral("kotakBatal")));
+        QVERIFY(!w(QStringLiteral("riwayat-kirim-wa")) && !w(QStringLiteral("riwayat-batalkan")));
+        QCOMPARE(QApplication::focusWidget()->parentWidget(), w(QStringLiteral("alasanBatal")));
+        server->bersihkanLog();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("   "));
+        klik(QStringLiteral("batal-ya"));
+        QTest::qWait(50);
+        const auto kiriman = [&] {
+            QList<QByteArray> out;
+            for (const fake::Permintaan& p : server->log())
+                if (p.method == "POST")
+                    out.append(p.jalur + ' ' + p.badan);
+            return out;
+        };
+        QVERIFY(kiriman().isEmpty());
+
+        klik(QStringLiteral("alasanBatal"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah input "));
+        QCOMPARE(s()->alasanBatal(), QStringLiteral("   salah input "));
+        QWidget* ya = w(QStringLiteral("batal-ya"));
+        QTest::mouseClick(ya, Qt::LeftButton, {}, ya->rect().center());
+        QTest::mouseClick(ya, Qt::LeftButton, {}, ya->rect().center());
+        QTRY_VERIFY(!kiriman().isEmpty() && !s()->sibuk());
+        QCOMPARE(kiriman(), QList<QByteArray>{jalur + R"( {"reason":"salah input"})"});
+        if (ditolak) {
+            QCOMPARE(s()->kilasan()->pesan(), QString(Kilasan::tandaGalat) + QStringLiteral("Akses ditolak."));
+            QVERIFY(w(QStringLiteral("kotakBatal")));
+            QCOMPARE(s()->alasanBatal(), QStringLiteral("   salah input "));
+            QVERIFY(!s()->kini()->batal);
+            return;
+        }
+        QCOMPARE(s()->kilasan()->pesan(), n.kode + QStringLiteral(" dibatalkan"));
+        QCOMPARE(s()->kini()->id, n.id);
+        QVERIFY(s()->kini()->batal);
+        QVERIFY(!w(QStringLiteral("kotakBatal")));
+        QVERIFY(!w(QStringLiteral("riwayat-batalkan")));
+    }
+
     // A sale the cashier records is listed under today once the page reloads.
     void penjualanKasir()
     {

@@ -9,6 +9,8 @@
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/kotak_garis.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pool_baris.h"
@@ -16,8 +18,10 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using bagian_panel::barisNilai;
@@ -202,6 +206,8 @@ QWidget* PanelDetailRiwayat::_buatGulir()
     b->addWidget(judul(teksJudul(QStringLiteral("PEMBAYARAN"))));
     wadah(_wadahBayar, 0);
     b->addWidget(_wadahBayar);
+    b->addSpacing(6);
+    b->addWidget(_buatKotakBatal());
     b->addWidget(judul(teksJudul(QStringLiteral("LOG AKTIVITAS"))));
     wadah(_wadahLog, 2);
     b->addWidget(_wadahLog);
@@ -237,14 +243,24 @@ QWidget* PanelDetailRiwayat::_buatTotal()
 
 QWidget* PanelDetailRiwayat::_buatKaki()
 {
-    // The actions on the note come later: each shows the disabled look.
+    // Return, WhatsApp and reprint come later: they show the disabled look.
     _tombolRetur = new Tbl({.label = QStringLiteral("Retur"), .gaya = GayaTombol::garis});
     _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"), .gaya = GayaTombol::garis});
     _tombolWa->setObjectName(QStringLiteral("riwayat-kirim-wa"));
-    _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan Nota"), .gaya = GayaTombol::garis, .warnaTeks = merah});
+    _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan Nota"),
+                            .saatTekan =
+                                [this] {
+                                    _s->bukaKotakBatal();
+                                    _alasan->fokuskan();
+                                    // Once laid out, the box scrolls into view.
+                                    QTimer::singleShot(0, this, [this] { _gulir->ensureWidgetVisible(_kotakBatal); });
+                                },
+                            .gaya = GayaTombol::garis,
+                            .warnaTeks = merah});
+    _tombolBatal->setObjectName(QStringLiteral("riwayat-batalkan"));
     auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"), .gaya = GayaTombol::merah,
                            .pintasan = QStringLiteral("Ctrl+P")});
-    for (Tbl* t : {_tombolRetur, _tombolWa, _tombolBatal, cetak})
+    for (Tbl* t : {_tombolRetur, _tombolWa, cetak})
         jadikanBelumTersedia(t);
     return new KakiPanel({_tombolRetur, _tombolWa, _tombolBatal}, {cetak});
 }
@@ -263,6 +279,7 @@ void PanelDetailRiwayat::segarkan()
                         static_cast<QVBoxLayout*>(_wadahBayar->layout()), nullptr);
         pool_baris::isi(_log, riwayat_page::log(*n), [] { return new BarisLogRiwayat; },
                         static_cast<QVBoxLayout*>(_wadahLog->layout()), nullptr);
+        _segarkanBatal(*n);
         _segarkanKaki(*n);
     }
     const std::optional<qint64> id = n ? std::optional<qint64>(n->id) : std::nullopt;
@@ -331,6 +348,65 @@ void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
     _tombolRetur->setVisible(!n.batal);
     _tombolWa->setVisible(!_s->bukaBatal());
     _tombolBatal->setVisible(!n.batal && !_s->bukaBatal());
+}
+
+QWidget* PanelDetailRiwayat::_buatKotakBatal()
+{
+    _kotakBatal = new KotakGaris(kit::rgba(0xFFFDF1F1), merah);
+    _kotakBatal->setObjectName(QStringLiteral("kotakBatal"));
+    auto* l = tataKotak<QVBoxLayout>(_kotakBatal, {10, 8, 10, 8}, 6);
+    _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(0xFFA81E24), 0.8));
+    l->addWidget(_judulBatal);
+    auto* catatan = new QLabel(QStringLiteral("Stok part akan dikembalikan dan pembayaran dicatat sebagai refund. "
+                                              "Nota yang sudah pernah diretur tidak bisa dibatalkan. "
+                                              "Tindakan ini tercatat di log."));
+    const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(0xFF5D636D));
+    catatan->setTextFormat(Qt::PlainText);
+    catatan->setWordWrap(true);
+    catatan->setFont(gayaCatatan.font);
+    QPalette pal = catatan->palette();
+    pal.setColor(QPalette::WindowText, gayaCatatan.c);
+    catatan->setPalette(pal);
+    l->addWidget(catatan);
+    _alasan = new Isian({.saatUbah = [this](const QString& t) { _s->aturAlasanBatal(t); },
+                         .tinggi = 26,
+                         .petunjuk = QStringLiteral("Alasan pembatalan (wajib)")});
+    _alasan->setObjectName(QStringLiteral("alasanBatal"));
+    l->addWidget(_alasan);
+    auto* baris = new QWidget;
+    auto* lb = tataKotak<QHBoxLayout>(baris, {}, 6);
+    lb->addStretch(1);
+    auto* kembali = new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [this] { _s->tutupKotakBatal(); },
+                             .gaya = GayaTombol::garis});
+    kembali->setObjectName(QStringLiteral("batal-kembali"));
+    lb->addWidget(kembali);
+    // Bound to the note shown when pressed.
+    _tombolYa = new Tbl({.label = QStringLiteral("Ya, batalkan nota"),
+                         .saatTekan =
+                             [this] {
+                                 if (const NotaRiwayat* n = _s->kini())
+                                     _s->_batalkanNota(*n);
+                             },
+                         .gaya = GayaTombol::merah});
+    _tombolYa->setObjectName(QStringLiteral("batal-ya"));
+    lb->addWidget(_tombolYa);
+    l->addWidget(baris);
+    return _kotakBatal;
+}
+
+void PanelDetailRiwayat::_segarkanBatal(const NotaRiwayat& n)
+{
+    _kotakBatal->setVisible(_s->bukaBatal());
+    if (!_s->bukaBatal())
+        return;
+    _judulBatal->aturTeks(QStringLiteral("BATALKAN NOTA ") + n.kode);
+    if (_alasan->teks() != _s->alasanBatal())
+        _alasan->aturTeks(_s->alasanBatal());
+    Tbl::Param p = _tombolYa->param();
+    p.label = _s->sibuk() ? QStringLiteral("Membatalkan…") : QStringLiteral("Ya, batalkan nota");
+    p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? 0xFFEAA9AC : 0xFFC8262D);
+    p.warnaBingkai = p.warnaIsi;
+    _tombolYa->aturBilaBerubah(std::move(p));
 }
 
 #include "panel_detail_riwayat.moc"

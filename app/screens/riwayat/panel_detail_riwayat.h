@@ -12,6 +12,8 @@
 class BarisBayarRiwayat;
 class BarisItemRiwayat;
 class BarisLogRiwayat;
+class Isian;
+class KotakGaris;
 class Lencana;
 class QScrollArea;
 class RiwayatPageState;
@@ -31,10 +33,12 @@ private:
     QWidget* _buatGulir();
     QWidget* _buatTotal();
     QWidget* _buatKaki();
+    QWidget* _buatKotakBatal();
     void _segarkanKepala(const NotaRiwayat& n);
     void _segarkanInfo(const NotaRiwayat& n);
     void _segarkanTotal(const NotaRiwayat& n);
     void _segarkanKaki(const NotaRiwayat& n);
+    void _segarkanBatal(const NotaRiwayat& n);
 
     RiwayatPageState* _s;
     QWidget* _isi = nullptr;
@@ -65,6 +69,10 @@ private:
     Teks* _kembalian = nullptr;
     QWidget* _wadahBayar = nullptr;
     QList<BarisBayarRiwayat*> _bayar;
+    KotakGaris* _kotakBatal = nullptr;
+    Teks* _judulBatal = nullptr;
+    Isian* _alasan = nullptr;
+    Tbl* _tombolYa = nullptr;
     QWidget* _wadahLog = nullptr;
     QList<BarisLogRiwayat*> _log;
 

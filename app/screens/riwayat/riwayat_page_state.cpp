@@ -5,6 +5,7 @@
 #include "services/layanan.h"
 #include "services/riwayat_api.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -84,11 +85,18 @@ QList<NotaRiwayat> RiwayatPageState::saring(const QList<NotaRiwayat>& nota, cons
 
 RiwayatPageState::RiwayatPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
       _daftar(new DaftarNota(
           {.halamanMaks = 999, .halamanMuatMaks = 9999, .tundaCari = _opsi.tundaCari, .kategori = logRiwayat},
           this))
 {
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &RiwayatPageState::pilihanBerubah);
+}
+
+bool RiwayatPageState::sibuk() const
+{
+    return _pelaksana->sibuk();
 }
 
 RiwayatPageState::~RiwayatPageState()
@@ -283,4 +291,57 @@ void RiwayatPageState::geserHalaman(int langkah)
 void RiwayatPageState::belumTersedia()
 {
     _kilasan->kilas(QStringLiteral("Belum tersedia."), true);
+}
+
+void RiwayatPageState::bukaKotakBatal()
+{
+    _bukaBatal = true;
+    _alasanBatal.clear();
+    Q_EMIT pilihanBerubah();
+}
+
+void RiwayatPageState::tutupKotakBatal()
+{
+    _bukaBatal = false;
+    Q_EMIT pilihanBerubah();
+}
+
+void RiwayatPageState::aturAlasanBatal(const QString& alasan)
+{
+    if (alasan == _alasanBatal)
+        return;
+    _alasanBatal = alasan;
+    Q_EMIT pilihanBerubah();
+}
+
+namespace {
+
+QCoro::Task<void> mintaBatal(qint64 id, QString alasan)
+{
+    co_await riwayat_api::voidNota(id, alasan);
+}
+
+} // namespace
+
+QCoro::Task<void> RiwayatPageState::_batalkanNota(NotaRiwayat n)
+{
+    const QString alasan = _alasanBatal.trimmed();
+    if (alasan.isEmpty() || sibuk())
+        co_return;
+    // Named before awaiting: GCC 12 destroys a lambda or braced temporary of
+    // an awaited expression twice.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = n.id, alasan] { return mintaBatal(id, alasan); },
+        .hasil =
+            [this, kode = n.kode](std::exception_ptr gagal) {
+                if (gagal) {
+                    _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+                    return;
+                }
+                _bukaBatal = false;
+                _kilasan->kilas(kode + QStringLiteral(" dibatalkan"));
+                Q_EMIT pilihanBerubah();
+            },
+    };
+    co_await _pelaksana->jalankan(std::move(langkah));
 }

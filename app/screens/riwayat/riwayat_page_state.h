@@ -22,6 +22,7 @@
 #include <utility>
 
 class Kilasan;
+class PelaksanaAksi;
 
 // One entry of a note's activity log.
 struct LogRiwayat {
@@ -123,7 +124,8 @@ public:
     // The detail panel's fields.
     bool bukaBatal() const { return _bukaBatal; }
     const QString& alasanBatal() const { return _alasanBatal; }
-    bool sibuk() const { return _sibuk; }
+    // A void or a receivable payment runs (one guard for both).
+    bool sibuk() const;
     const QString& metodeTerima() const { return _metodeTerima; }
     const QString& jumlahTerima() const { return _jumlahTerima; }
     std::optional<qint64> akunTerima() const { return _akunTerima; }
@@ -149,6 +151,17 @@ public:
     // A key whose action comes later.
     void belumTersedia();
 
+    // ---- Void ----
+    // "Batalkan Nota" opens the void box with an empty reason; "Kembali"
+    // closes it and keeps the reason.
+    void bukaKotakBatal();
+    void tutupKotakBatal();
+    void aturAlasanBatal(const QString& alasan);
+    // Voids the note with the trimmed reason; nothing without a reason or
+    // while an action runs. Then "<code> dibatalkan" (or the failure text),
+    // and a silent reload.
+    QCoro::Task<void> _batalkanNota(NotaRiwayat n);
+
 Q_SIGNALS:
     // The page's notes and counters were replaced.
     void daftarBerubah();
@@ -167,6 +180,7 @@ private:
 
     Opsi _opsi;
     Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
     DaftarNota* _daftar;
 
     QList<NotaRiwayat> _nota;
@@ -177,7 +191,6 @@ private:
 
     bool _bukaBatal = false;
     QString _alasanBatal;
-    bool _sibuk = false;
     QString _metodeTerima = QStringLiteral("Tunai");
     QString _jumlahTerima;
     std::optional<qint64> _akunTerima;
