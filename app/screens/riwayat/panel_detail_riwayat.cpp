@@ -6,6 +6,7 @@
 #include "utils/frt.h"
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/baris_item_detail.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
@@ -46,53 +47,6 @@ void barisBila(Teks* nilai, bool tampil, const QString& teks = {})
 }
 
 } // namespace
-
-// One line of the note: kind, name (and its discount), quantity, price,
-// amount.
-class BarisItemRiwayat : public QWidget {
-    Q_OBJECT
-public:
-    BarisItemRiwayat()
-        : _jasa(new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())),
-          _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx(QString(), kit::t(12))),
-          _diskon(ringkas::tx(QString(), kit::t(10.5, 400, merah))), _qty(ringkas::txKanan(QString(), kit::mono(11))),
-          _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(0xFF5D636D)))),
-          _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 700)))
-    {
-        auto* tipe = new QWidget;
-        auto* lt = tataKotak<QHBoxLayout>(tipe, {}, 0);
-        lt->addWidget(_jasa);
-        lt->addWidget(_part);
-        lt->addStretch(1);
-        auto* nama = new QWidget;
-        auto* ln = tataKotak<QVBoxLayout>(nama, {}, 0);
-        ln->addWidget(_nama);
-        ln->addWidget(_diskon);
-        auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
-        l->addWidget(new Grid(kolomItem, {tipe, nama, _qty, _harga, _jumlah}, 6));
-    }
-    void atur(const ItemRiwayat& i)
-    {
-        _jasa->setVisible(i.jasa);
-        _part->setVisible(!i.jasa);
-        _nama->aturTeks(i.nama);
-        _diskon->aturTeks(QStringLiteral("Diskon −Rp ") + format::angka(i.diskon));
-        _diskon->setVisible(i.diskon > 0);
-        _qty->aturTeks(frt::qtyTeksTitik(i.qty));
-        _harga->aturTeks(format::angka(i.harga));
-        _jumlah->aturTeks(format::angka(i.jumlah()));
-        setFixedHeight(i.diskon > 0 ? 36 : 24);
-    }
-
-private:
-    LencanaTipe* _jasa;
-    LencanaTipe* _part;
-    Teks* _nama;
-    Teks* _diskon;
-    Teks* _qty;
-    Teks* _harga;
-    Teks* _jumlah;
-};
 
 // One payment: its label and grey detail on one line, the amount at the
 // right (red for credit terms, else green).
@@ -272,8 +226,19 @@ void PanelDetailRiwayat::segarkan()
     if (n) {
         _segarkanKepala(*n);
         _segarkanInfo(*n);
-        pool_baris::isi(_item, n->item, [] { return new BarisItemRiwayat; },
+        QList<BarisItemDetail::Isi> item;
+        for (const ItemRiwayat& i : n->item)
+            item.append({.jasa = i.jasa,
+                         .nama = i.nama,
+                         .diskon = i.diskon > 0 ? std::optional(QStringLiteral("Diskon −Rp ") + format::angka(i.diskon))
+                                                : std::nullopt,
+                         .qty = frt::qtyTeksTitik(i.qty),
+                         .harga = i.harga,
+                         .jumlah = i.jumlah()});
+        pool_baris::isi(_item, item, [] { return new BarisItemDetail(kolomItem); },
                         static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
+        for (qsizetype i = item.size(); i < _item.size(); ++i)
+            _item[i]->lepasNama();
         _segarkanTotal(*n);
         pool_baris::isi(_bayar, n->pembayaran, [] { return new BarisBayarRiwayat; },
                         static_cast<QVBoxLayout*>(_wadahBayar->layout()), nullptr);

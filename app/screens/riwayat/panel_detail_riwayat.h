@@ -10,7 +10,7 @@
 #include <optional>
 
 class BarisBayarRiwayat;
-class BarisItemRiwayat;
+class BarisItemDetail;
 class BarisLogRiwayat;
 class Isian;
 class KotakGaris;
@@ -54,7 +54,7 @@ private:
     QList<SelInfo*> _sel2;
     QList<SelInfo*> _sel3;
     QWidget* _wadahItem = nullptr;
-    QList<BarisItemRiwayat*> _item;
+    QList<BarisItemDetail*> _item;
     Teks* _jasa = nullptr;
     Teks* _part = nullptr;
     Teks* _diskonOtomatis = nullptr;

@@ -5,6 +5,7 @@
 #include "utils/format.h"
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/baris_item_detail.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
@@ -35,53 +36,6 @@ QString atauStrip(const QString& t)
 }
 
 } // namespace
-
-// One line of the service: kind, name, quantity, unit price, amount.
-class BarisItemServis : public QWidget {
-    Q_OBJECT
-public:
-    BarisItemServis()
-        : _jasa(new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())),
-          _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx(QString(), kit::t(12))),
-          _qty(ringkas::txKanan(QString(), kit::mono(11))),
-          _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(0xFF5D636D)))),
-          _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 600)))
-    {
-        auto* tipe = new QWidget;
-        auto* lt = tataKotak<QHBoxLayout>(tipe, {}, 0);
-        lt->addWidget(_jasa);
-        lt->addWidget(_part);
-        lt->addStretch(1);
-        auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
-        l->addWidget(new Grid({Kol::tetap(36), Kol::fleks(), Kol::tetap(46), Kol::tetap(70), Kol::tetap(76)},
-                              {tipe, _nama, _qty, _harga, _jumlah}, 6));
-        setFixedHeight(24);
-    }
-    void atur(const ItemWoRuvo& i)
-    {
-        _jasa->setVisible(i.jasa);
-        _part->setVisible(!i.jasa);
-        _nama->aturTeks(i.nama);
-        _qty->aturTeks(detail_servis::teksQty(i));
-        _qty->setObjectName(QStringLiteral("qtyItem:") + i.nama);
-        _harga->aturTeks(format::angka(i.harga));
-        _jumlah->aturTeks(format::angka(i.jumlah()));
-        _jumlah->setObjectName(QStringLiteral("jumlahItem:") + i.nama);
-    }
-    void lepasNama()
-    {
-        _qty->setObjectName(QString());
-        _jumlah->setObjectName(QString());
-    }
-
-private:
-    LencanaTipe* _jasa;
-    LencanaTipe* _part;
-    Teks* _nama;
-    Teks* _qty;
-    Teks* _harga;
-    Teks* _jumlah;
-};
 
 // A mechanic's note in a pale blue box with a blue line at its left.
 class BarisCatatanServis : public Pita {
@@ -373,8 +327,19 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
         }
     }
     pool_baris::tampilkan(_statusRincian, QStringLiteral("statusRincian"), !wo);
-    const QList<ItemWoRuvo> item = wo ? wo->item : QList<ItemWoRuvo>();
-    pool_baris::isi(_item, item, [] { return new BarisItemServis; }, static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
+    QList<BarisItemDetail::Isi> item;
+    if (wo)
+        for (const ItemWoRuvo& i : wo->item)
+            item.append({.jasa = i.jasa,
+                         .nama = i.nama,
+                         .diskon = std::nullopt,
+                         .qty = detail_servis::teksQty(i),
+                         .harga = i.harga,
+                         .jumlah = i.jumlah()});
+    const auto buat = [] {
+        return new BarisItemDetail({Kol::tetap(36), Kol::fleks(), Kol::tetap(46), Kol::tetap(70), Kol::tetap(76)});
+    };
+    pool_baris::isi(_item, item, buat, static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
     for (qsizetype i = item.size(); i < _item.size(); ++i)
         _item[i]->lepasNama();
     _wadahItem->setVisible(!item.isEmpty());
