@@ -4,6 +4,7 @@
 #include "services/koneksi.h"
 #include "utils/catatan.h"
 #include "utils/jam.h"
+#include "utils/latar.h"
 
 #include <QCoroNetwork>
 #include <QCoroSignal>
@@ -54,6 +55,10 @@ Q_SIGNALS:
 };
 
 namespace {
+
+// Reply bodies from this size on are parsed off the user-interface thread
+// (about a millisecond of parsing).
+constexpr qsizetype batasUraiLatar = 64 * 1024;
 
 const QStringList kodeAkunDitolak{QStringLiteral("account_inactive"), QStringLiteral("tenant_blocked")};
 const QStringList kodeSesiBerakhir{QStringLiteral("token_invalid"), QStringLiteral("token_expired"),
@@ -287,7 +292,16 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
     }
     koneksi::catatHubungan(true);
 
-    auto urai = json::urai(reply->readAll());
+    // A long body (a page of a thousand records) is parsed on a worker
+    // thread, so the user-interface thread stays free meanwhile.
+    const QByteArray balasan = reply->readAll();
+    std::optional<Json> urai;
+    if (balasan.size() < batasUraiLatar) {
+        urai = json::urai(balasan);
+    } else {
+        QFuture<std::optional<Json>> hasil = latar::jalankan([balasan] { return json::urai(balasan); });
+        urai = co_await hasil;
+    }
     const bool objek = urai && urai->is_object();
     if (status >= 200 && status <= 299 && objek) {
         qCDebug(catatan::api).noquote() << jalurLog << status;

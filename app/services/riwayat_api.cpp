@@ -6,6 +6,7 @@
 #include "services/layanan.h"
 #include "utils/jam.h"
 #include "utils/kueri.h"
+#include "utils/latar.h"
 
 #include <cmath>
 
@@ -73,7 +74,14 @@ Json badanRetur(const NotaRiwayat& nota, std::optional<qint64> akunId, const QSt
 
 QCoro::Task<HalamanRiwayat> muatHalamanRiwayat(OpsiRiwayat opsi)
 {
-    co_return HalamanRiwayat::dariJson(co_await _klien().ambil(jalurHalaman(opsi)));
+    Json data = co_await _klien().ambil(jalurHalaman(opsi));
+    // A long page is read into notes on a worker thread.
+    const auto baris = data.is_object() ? data.find("rows") : data.end();
+    if (baris == data.end() || !baris->is_array() || baris->size() < 100)
+        co_return HalamanRiwayat::dariJson(data);
+    QFuture<HalamanRiwayat> hasil =
+        latar::jalankan([data = std::move(data)] { return HalamanRiwayat::dariJson(data); });
+    co_return co_await hasil;
 }
 
 QCoro::Task<void> voidNota(qint64 idJual, QString alasan)

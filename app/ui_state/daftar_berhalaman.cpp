@@ -41,7 +41,7 @@ int DaftarBerhalaman::jumlahHalaman() const
 
 QString DaftarBerhalaman::teksPaginasi() const
 {
-    const int n = jumlahBaris();
+    const int n = _barisHalaman();
     if (n == 0 || _total <= 0)
         return _opsi.teksNol;
     const qint64 awal = qint64(halamanTampil()) * _ukuran;

@@ -116,6 +116,9 @@ Q_SIGNALS:
     void keadaanBerubah();
 
 protected:
+    // The rows the page's answer held, for the paging text; a list that
+    // shows only some of them (a filter of the page's own) counts them all.
+    virtual int _barisHalaman() const { return jumlahBaris(); }
     // The answer is in: the total, the load ends; the selection kept while
     // it is among the rows (or always, with pilihanTetap), else `pertama` or
     // the first row (when `bolehPertama`), else none. Then tells the rows, the state and (when

@@ -13,7 +13,8 @@
 class ModelDaftarDasar : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Peran { PeranId = Qt::UserRole + 1, PeranDipilih, PeranKepala };
+    // PeranHari: a day header's KepalaHari (ModelDaftarHari).
+    enum Peran { PeranId = Qt::UserRole + 1, PeranDipilih, PeranKepala, PeranHari };
 
     // The row (entry) of an id, or -1.
     virtual int barisDari(qint64 id) const = 0;

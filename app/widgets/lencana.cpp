@@ -18,8 +18,8 @@ Lencana* Lencana::jenis(bool jasa)
     return new Lencana(paramJenis(jasa));
 }
 
-void Lencana::lukis(QPainter& p, const QRect& sel, const QString& teks, const QColor& isi, const QColor& warnaTeks,
-                    bool kanan)
+double Lencana::lukis(QPainter& p, const QRect& sel, const QString& teks, const QColor& isi,
+                      const QColor& warnaTeks, bool kanan)
 {
     const kit::Gaya g = kit::t(10, 700, warnaTeks);
     const double lebar = std::min<double>(sel.width(), Teks::lebarTeks(teks, g) + 12);
@@ -29,6 +29,7 @@ void Lencana::lukis(QPainter& p, const QRect& sel, const QString& teks, const QC
     p.setBrush(isi);
     p.drawRoundedRect(kotak, 2, 2);
     Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), teks, g, Qt::AlignHCenter);
+    return lebar;
 }
 
 Lencana::Lencana(Param p, QWidget* parent) : QWidget(parent), _p(std::move(p))

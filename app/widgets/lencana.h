@@ -13,9 +13,9 @@ class Lencana : public QWidget {
     Q_OBJECT
 public:
     // A badge painted into a list row's cell (17 high, centred, bold 10 px),
-    // at the cell's left or, with kanan, its right.
-    static void lukis(QPainter& p, const QRect& sel, const QString& teks, const QColor& isi, const QColor& warnaTeks,
-                      bool kanan = false);
+    // at the cell's left or, with kanan, its right; answers its width.
+    static double lukis(QPainter& p, const QRect& sel, const QString& teks, const QColor& isi,
+                        const QColor& warnaTeks, bool kanan = false);
     // "JASA" in the accent's colours or "PART" in blue on pale blue.
     static Lencana* jenis(bool jasa);
 

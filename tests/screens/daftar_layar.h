@@ -337,6 +337,23 @@ inline QList<Layar> semuaLayar()
                 p.dialog();
                 p.tunggu(200);
             }},
+        {QStringLiteral("riwayat:piutang-30-hari"),
+            [](Panggung& p) {
+                // The credit tab's count and a month-long range.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayat);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F6);
+                p.tekan(Qt::Key_F6);
+                klikSegmen(p, QStringLiteral("segmenPeriode"), 4);
+                p.tunggu(200);
+            }},
+        {QStringLiteral("riwayat:kotak-batal"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayat);
+                p.tunggu(200);
+                p.klik(QStringLiteral("riwayat-batalkan"));
+                p.tunggu(100);
+            }},
         {QStringLiteral("pelanggan:kendaraan+baru"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pelanggan);

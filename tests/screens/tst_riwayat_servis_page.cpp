@@ -126,7 +126,7 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
     void klikBaris(qint64 id)
     {
         QListView* v = page->daftar()->tampilan();
-        const int i = page->daftar()->model()->entriDari(id);
+        const int i = page->daftar()->model()->barisDari(id);
         QVERIFY(i >= 0);
         v->scrollTo(page->daftar()->model()->index(i));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(page->daftar()->model()->index(i)).center());
@@ -278,7 +278,7 @@ private Q_SLOTS:
                 Json{{"type", "part"}, {"name", "Oli mesin 4L"}, {"price", 380000}, {"qty", 1}}}));
         buka();
         const ModelRiwayatServis* m = page->daftar()->model();
-        const int i = m->entriDari(4201);
+        const int i = m->barisDari(4201);
         QVERIFY(i > 0);
         // The newest day's header comes first, with the page's count of that day.
         QVERIFY(m->entri(0).kepala);

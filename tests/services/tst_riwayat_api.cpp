@@ -1,12 +1,14 @@
 // The sales history's requests: the list query, the bodies, and the list,
 // void, receivable payment and return against the sample service, which
 // also lists what the cashier sells.
+#include "data/baca_json.h"
 #include "data/kasir.h"
 #include "data/nota_kasir.h"
 #include "services/api_klien.h"
 #include "services/kasir_api.h"
 #include "services/riwayat_api.h"
 #include "utils/jam.h"
+#include "utils/json.h"
 
 #include "layanan_sampel.h"
 #include "sampel_riwayat.h"
@@ -162,6 +164,46 @@ private Q_SLOTS:
             muat({.dari = QDate(2026, 3, 4), .sampai = QDate(2026, 3, 10), .kata = kode.toLower()});
         QCOMPARE(cari.total, 1);
         QCOMPARE(cari.baris.at(0).kode, kode);
+    }
+
+    // A long page (a body of 64 KiB or more, 100 notes or more) is parsed
+    // and read on worker threads: the same notes as read in place, and a
+    // note that cannot be read still fails the load.
+    void halamanPanjang_data()
+    {
+        QTest::addColumn<bool>("rusak");
+        QTest::newRow("utuh") << false;
+        QTest::newRow("total teks") << true;
+    }
+    void halamanPanjang()
+    {
+        QFETCH(bool, rusak);
+        Json rows = Json::array();
+        for (int i = 0; i < 150; ++i)
+            rows.push_back(fake::notaSampel(9001 + i, kini.addSecs(-600LL * i), i));
+        if (rusak)
+            rows[149]["total"] = "1234";
+        const Json jawaban{{"rows", rows}, {"total", 150}};
+        QVERIFY(json::keBytes(jawaban).size() >= 64 * 1024);
+        server->skrip("GET", "/sales", fake::Balasan::data(jawaban), 1);
+        const riwayat_api::OpsiRiwayat opsi{.dari = QDate(2026, 3, 1), .sampai = QDate(2026, 3, 10), .ukuran = 150};
+        if (rusak) {
+            QVERIFY_THROWS_EXCEPTION(GalatBaca, muat(opsi));
+            return;
+        }
+        const HalamanRiwayat h = muat(opsi);
+        const HalamanRiwayat diharap = HalamanRiwayat::dariJson(jawaban);
+        QCOMPARE(h.total, 150);
+        QCOMPARE(h.baris.size(), 150);
+        for (qsizetype i = 0; i < h.baris.size(); ++i) {
+            const NotaRiwayat &a = h.baris.at(i), &b = diharap.baris.at(i);
+            QCOMPARE(a.id, b.id);
+            QCOMPARE(a.kode, b.kode);
+            QCOMPARE(a.waktu, b.waktu);
+            QCOMPARE(a.total, b.total);
+            QCOMPARE(a.teksMetode(), b.teksMetode());
+            QCOMPARE(a.item.size(), b.item.size());
+        }
     }
 
     void penjualanKasirTercatatHariIni()

@@ -1,10 +1,51 @@
 #pragma once
-// The sales-history page.
-#include "screens/shell/halaman_sementara.h"
+// The sales-history page: the status tabs with their counts and the period's
+// tiles, the filter bar (search, period, range, payment method), the notes
+// with their pager at the left beside the note's detail, and the status
+// bar. The page lays out its parts and maps the keys; what it holds and does
+// is RiwayatPageState.
+#include "screens/shell/halaman_daftar.h"
 
-class RiwayatPage : public HalamanSementara {
+#include <chrono>
+
+class DaftarRiwayat;
+class RiwayatPageState;
+class TabHitung;
+class Teks;
+template <typename T> class Pilih;
+template <typename T> class Segmen;
+
+class RiwayatPage : public HalamanDaftar {
     Q_OBJECT
 public:
-    explicit RiwayatPage(FokusHalaman* fokus, QWidget* parent = nullptr)
-        : HalamanSementara(Menu::riwayat, fokus, parent) {}
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    // fokus: the page's focus node, made and kept by the shell.
+    explicit RiwayatPage(FokusHalaman* fokus, QWidget* parent = nullptr);
+    RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    Pintasan pintasan();
+
+    RiwayatPageState* state() const { return _s; }
+    DaftarRiwayat* daftar() const { return _daftar; }
+    QWidget* detail() const { return _detail; }
+
+private:
+    QWidget* _barStatus();
+    QWidget* _ubin();
+    QWidget* _saring();
+    void _segarkanAtas();
+    void _segarkanSaring();
+
+    RiwayatPageState* _s;
+    QWidget* _strip = nullptr;
+    QWidget* _tiles = nullptr;
+    QList<TabHitung*> _tab;
+    Segmen<QString>* _periode = nullptr;
+    Teks* _rentang = nullptr;
+    Pilih<QString>* _metode = nullptr;
+    DaftarRiwayat* _daftar = nullptr;
+    QWidget* _detail = nullptr;
 };

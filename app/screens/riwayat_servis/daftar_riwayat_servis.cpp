@@ -3,7 +3,6 @@
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
-#include "utils/jam.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
@@ -63,71 +62,41 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
     }
 }
 
-void lukisKepala(QPainter& p, const QRect& r, const ModelRiwayatServis::Kepala& k)
-{
-    p.fillRect(r, kit::rgba(0xFFF3F4F6));
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFE4E6EA));
-    const QRect isi = r.marginsRemoved(pad);
-    QString hari = riwayat_servis_page::tglPanjang(k.hari);
-    if (k.hari == jam::sekarang().toLocalTime().date())
-        hari += QStringLiteral(" · Hari ini");
-    const kit::Gaya tebal = kit::t(11, 700, kit::rgba(0xFF3A3F47));
-    const double lebarHari = Teks::lebarTeks(hari, tebal);
-    Teks::lukis(p, QRectF(isi.left(), isi.top(), lebarHari + 2, isi.height()), hari, tebal, Qt::AlignLeft);
-    Teks::lukis(p, QRectF(isi.left() + lebarHari + 10, isi.top(), 120, isi.height()),
-        QString::number(k.jumlah) + QStringLiteral(" servis"), kit::t(11, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
-    Teks::lukis(p, isi, QStringLiteral("Rp ") + format::angka(k.nilai), kit::mono(11, 700, kit::rgba(0xFF3A3F47)),
-        Qt::AlignRight);
-}
-
 } // namespace
 
-QSize DelegasiRiwayatServis::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const
-{
-    // Two lines of room: a vehicle or a customer that does not fit the
-    // column wraps.
-    return {200, i.data(ModelDaftarDasar::PeranKepala).toBool() ? 24 : 34};
-}
+DelegasiRiwayatServis::DelegasiRiwayatServis(QObject* parent) : DelegasiHari(QStringLiteral("servis"), pad, parent) {}
 
-void DelegasiRiwayatServis::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+void DelegasiRiwayatServis::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
     const auto* m = qobject_cast<const ModelRiwayatServis*>(i.model());
     if (!m || i.row() >= m->rowCount())
         return;
     const QRect& r = o.rect;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    if (const auto& kepala = m->entri(i.row()).kepala) {
-        lukisKepala(*p, r, *kepala);
-        p->restore();
-        return;
-    }
     const ServisRiwayat& s = m->servis(i.row());
     const bool dipilih = i.data(ModelDaftarDasar::PeranDipilih).toBool();
-    TampilanDaftar::latarBaris(*p, r, dipilih, o.state & QStyle::State_MouseOver);
+    TampilanDaftar::latarBaris(p, r, dipilih, o.state & QStyle::State_MouseOver);
     if (s.batal())
-        p->setOpacity(0.55);
+        p.setOpacity(0.55);
     const auto k = kolomDi(r);
     const kit::Gaya biasa = kit::t(11.5);
     const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(0xFF8A9099));
-    Teks::lukis(*p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], format::jamMenit(s.masuk), kit::mono(10.5), Qt::AlignLeft);
-    Teks::lukis(*p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], s.kendaraan.isEmpty() ? QStringLiteral("—") : s.kendaraan, biasa, Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[4], s.pelanggan, biasa, Qt::AlignLeft);
-    sel6(*p, k[5], s);
-    Teks::lukis(*p, k[6], s.km ? format::angka(*s.km) : QStringLiteral("—"), kit::mono(11), Qt::AlignRight);
-    Teks::lukis(*p, k[7], s.mekanik.value_or(QStringLiteral("—")), s.mekanik ? biasa : abu, Qt::AlignLeft);
+    Teks::lukis(p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
+    Teks::lukis(p, k[1], format::jamMenit(s.masuk), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukis(p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
+    Teks::lukisBungkus(p, k[3], s.kendaraan.isEmpty() ? QStringLiteral("—") : s.kendaraan, biasa, Qt::AlignLeft);
+    Teks::lukisBungkus(p, k[4], s.pelanggan, biasa, Qt::AlignLeft);
+    sel6(p, k[5], s);
+    Teks::lukis(p, k[6], s.km ? format::angka(*s.km) : QStringLiteral("—"), kit::mono(11), Qt::AlignRight);
+    Teks::lukis(p, k[7], s.mekanik.value_or(QStringLiteral("—")), s.mekanik ? biasa : abu, Qt::AlignLeft);
     const kit::Gaya gTotal = kit::mono(11, 700);
     const QString total = format::angka(s.total);
-    Teks::lukis(*p, k[8], total, gTotal, Qt::AlignRight);
+    Teks::lukis(p, k[8], total, gTotal, Qt::AlignRight);
     if (s.batal()) {
         const double lebar = std::min<double>(k[8].width(), Teks::lebarTeks(total, gTotal));
-        p->setPen(QPen(gTotal.c, 1));
+        p.setPen(QPen(gTotal.c, 1));
         const double y = k[8].center().y() + 0.5;
-        p->drawLine(QPointF(k[8].right() - lebar, y), QPointF(k[8].right(), y));
+        p.drawLine(QPointF(k[8].right() - lebar, y), QPointF(k[8].right(), y));
     }
-    p->restore();
 }
 
 namespace {

@@ -3,18 +3,18 @@
 // (ModelRiwayatServis painted by DelegasiRiwayatServis), the loading and
 // empty texts and the legend beside the pager; the rest is PanelDaftar.
 #include "screens/shell/panel_daftar.h"
-
-#include <QStyledItemDelegate>
+#include "widgets/delegasi_hari.h"
 
 class ModelRiwayatServis;
 class RiwayatServisPageState;
 
-class DelegasiRiwayatServis : public QStyledItemDelegate {
+class DelegasiRiwayatServis : public DelegasiHari {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    explicit DelegasiRiwayatServis(QObject* parent = nullptr);
+
+protected:
+    void lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };
 
 class DaftarRiwayatServis : public PanelDaftar {

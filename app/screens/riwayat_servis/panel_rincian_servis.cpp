@@ -3,7 +3,9 @@
 #include "data/aturan_detail.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 #include "utils/format.h"
+#include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/baris_item_detail.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
@@ -20,6 +22,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using bagian_panel::judul;
+using bagian_panel::teksJudul;
+using bagian_panel::wadah;
+
 namespace {
 
 const QColor abu = QColor::fromRgba(0xFF8A9099);
@@ -29,95 +35,7 @@ QString atauStrip(const QString& t)
     return t.isEmpty() ? QStringLiteral("—") : t;
 }
 
-// A section title with an optional element at its right end and a line above.
-QWidget* judul(Teks* teks, QWidget* kanan = nullptr)
-{
-    auto* w = new Pita(Qt::white, {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({0, 8, 0, 4}));
-    l->setSpacing(8);
-    l->addWidget(teks);
-    l->addStretch(1);
-    if (kanan)
-        l->addWidget(kanan);
-    return w;
-}
-
-Teks* teksJudul(const QString& teks)
-{
-    return ringkas::txLepas(teks, kit::t(10, 700, abu, 0.8));
-}
-
-// A label and its amount in the totals box; returns the amount.
-Teks* barisTotal(QVBoxLayout* tata, const QString& label, const kit::Gaya& gayaNilai)
-{
-    auto* w = new QWidget;
-    auto* l = tataKotak<QHBoxLayout>(w, {0, 2, 0, 2}, 6);
-    l->addWidget(ringkas::txLepas(label, kit::t(12, 500, kit::rgba(0xFF5D636D))));
-    l->addStretch(1);
-    Teks* n = ringkas::txLepas(QString(), gayaNilai);
-    l->addWidget(n);
-    tata->addWidget(w);
-    return n;
-}
-
-// A column of pooled rows: the rows go before its last (empty) item.
-QVBoxLayout* wadah(QWidget*& w, int jarak)
-{
-    w = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(w, {}, jarak);
-    l->addSpacing(0);
-    return l;
-}
-
 } // namespace
-
-// One line of the service: kind, name, quantity, unit price, amount.
-class BarisItemServis : public QWidget {
-    Q_OBJECT
-public:
-    BarisItemServis()
-        : _jasa(new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())),
-          _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx(QString(), kit::t(12))),
-          _qty(ringkas::txKanan(QString(), kit::mono(11))),
-          _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(0xFF5D636D)))),
-          _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 600)))
-    {
-        auto* tipe = new QWidget;
-        auto* lt = tataKotak<QHBoxLayout>(tipe, {}, 0);
-        lt->addWidget(_jasa);
-        lt->addWidget(_part);
-        lt->addStretch(1);
-        auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
-        l->addWidget(new Grid({Kol::tetap(36), Kol::fleks(), Kol::tetap(46), Kol::tetap(70), Kol::tetap(76)},
-                              {tipe, _nama, _qty, _harga, _jumlah}, 6));
-        setFixedHeight(24);
-    }
-    void atur(const ItemWoRuvo& i)
-    {
-        _jasa->setVisible(i.jasa);
-        _part->setVisible(!i.jasa);
-        _nama->aturTeks(i.nama);
-        _qty->aturTeks(detail_servis::teksQty(i));
-        _qty->setObjectName(QStringLiteral("qtyItem:") + i.nama);
-        _harga->aturTeks(format::angka(i.harga));
-        _jumlah->aturTeks(format::angka(i.jumlah()));
-        _jumlah->setObjectName(QStringLiteral("jumlahItem:") + i.nama);
-    }
-    void lepasNama()
-    {
-        _qty->setObjectName(QString());
-        _jumlah->setObjectName(QString());
-    }
-
-private:
-    LencanaTipe* _jasa;
-    LencanaTipe* _part;
-    Teks* _nama;
-    Teks* _qty;
-    Teks* _harga;
-    Teks* _jumlah;
-};
 
 // A mechanic's note in a pale blue box with a blue line at its left.
 class BarisCatatanServis : public Pita {
@@ -280,10 +198,10 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     auto* lk = new QVBoxLayout(kotak);
     lk->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
     lk->setSpacing(2);
-    _totalJasa = barisTotal(lk, QStringLiteral("Jasa"), kit::mono(12));
-    _totalPart = barisTotal(lk, QStringLiteral("Sparepart"), kit::mono(12));
+    _totalJasa = bagian_panel::barisNilai(lk, QStringLiteral("Jasa"), kit::mono(12));
+    _totalPart = bagian_panel::barisNilai(lk, QStringLiteral("Sparepart"), kit::mono(12));
     lk->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
-    _total = barisTotal(lk, QStringLiteral("Total"), kit::mono(17, 700));
+    _total = bagian_panel::barisNilai(lk, QStringLiteral("Total"), kit::mono(17, 700));
     _total->setObjectName(QStringLiteral("totalRincian"));
     l->addSpacing(6);
     l->addWidget(kotak);
@@ -409,8 +327,19 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
         }
     }
     pool_baris::tampilkan(_statusRincian, QStringLiteral("statusRincian"), !wo);
-    const QList<ItemWoRuvo> item = wo ? wo->item : QList<ItemWoRuvo>();
-    pool_baris::isi(_item, item, [] { return new BarisItemServis; }, static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
+    QList<BarisItemDetail::Isi> item;
+    if (wo)
+        for (const ItemWoRuvo& i : wo->item)
+            item.append({.jasa = i.jasa,
+                         .nama = i.nama,
+                         .diskon = std::nullopt,
+                         .qty = detail_servis::teksQty(i),
+                         .harga = i.harga,
+                         .jumlah = i.jumlah()});
+    const auto buat = [] {
+        return new BarisItemDetail({Kol::tetap(36), Kol::fleks(), Kol::tetap(46), Kol::tetap(70), Kol::tetap(76)});
+    };
+    pool_baris::isi(_item, item, buat, static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
     for (qsizetype i = item.size(); i < _item.size(); ++i)
         _item[i]->lepasNama();
     _wadahItem->setVisible(!item.isEmpty());

@@ -11,7 +11,7 @@
 #include <optional>
 
 class BarisCatatanServis;
-class BarisItemServis;
+class BarisItemDetail;
 class BarisKendaraanServis;
 class Kosong;
 class Lencana;
@@ -64,7 +64,7 @@ private:
     Teks* _jumlahItem = nullptr;
     Teks* _statusRincian = nullptr;
     QWidget* _wadahItem = nullptr;
-    QList<BarisItemServis*> _item;
+    QList<BarisItemDetail*> _item;
     Teks* _totalJasa = nullptr;
     Teks* _totalPart = nullptr;
     Teks* _total = nullptr;

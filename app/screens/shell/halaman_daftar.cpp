@@ -42,6 +42,8 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
         _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
         _barisAlat->addWidget(_memuat);
     }
+    if (a.labelBaru.isEmpty())
+        return alat;
     _tombolBaru = new Tbl({.label = a.labelBaru,
                            .saatTekan = a.saatBaru,
                            .gaya = GayaTombol::merah,

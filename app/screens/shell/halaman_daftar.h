@@ -42,9 +42,9 @@ protected:
         QWidget* tengah = nullptr; // after the search (filters, chips); none: nothing
         bool tengahLebar = false; // the middle takes the free width (chips that wrap)
         bool memuat = false; // a "Memuat…" hint before the button
-        QString labelBaru;
-        QString namaBaru;
-        std::function<void()> saatBaru;
+        QString labelBaru{}; // empty: no "new" button
+        QString namaBaru{};
+        std::function<void()> saatBaru{};
     };
     struct Susunan {
         QList<QWidget*> atas; // the rows above the list, the toolbar among them

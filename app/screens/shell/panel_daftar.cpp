@@ -6,6 +6,9 @@
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -15,7 +18,10 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
       _tambahan(std::move(b.tambahan)), _kolom(tataKotak<QVBoxLayout>(this, {}, 0)), _kepala(b.kepala)
 {
     latarPutih(this);
-    _kolom->addWidget(_kepala);
+    auto* bingkai = new QWidget;
+    _barisKepala = tataKotak<QHBoxLayout>(bingkai, {}, 0);
+    _barisKepala->addWidget(_kepala);
+    _kolom->addWidget(bingkai);
 
     auto* badan = new QWidget;
     _tumpuk = new QStackedLayout(badan);
@@ -24,6 +30,7 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
     b.model->setParent(this);
     b.delegasi->setParent(this);
     _tampilan = new TampilanDaftar(b.namaDaftar, b.model, b.delegasi);
+    _tampilan->verticalScrollBar()->installEventFilter(this);
     _tumpuk->addWidget(_kosong);
     _tumpuk->addWidget(_tampilan);
     _kolom->addWidget(badan, 1);
@@ -84,11 +91,26 @@ void PanelDaftar::_gulirKePilihan()
 {
     const std::optional<qint64> id = _daftar->idTerpilih();
     const int baris = id ? _model->barisDari(*id) : -1;
-    if (baris >= 0)
-        _tampilan->scrollTo(_tampilan->model()->index(baris, 0));
+    if (baris < 0)
+        return;
+    // A day header right above the row comes into view with it.
+    const QModelIndex kepala = _tampilan->model()->index(baris - 1, 0);
+    if (kepala.isValid() && kepala.data(ModelDaftarDasar::PeranKepala).toBool())
+        _tampilan->scrollTo(kepala);
+    _tampilan->scrollTo(_tampilan->model()->index(baris, 0));
 }
 
 void PanelDaftar::gantiKepala(QWidget* kepala)
 {
-    gantiWidget(_kolom, _kepala, kepala);
+    gantiWidget(_barisKepala, _kepala, kepala);
+}
+
+bool PanelDaftar::eventFilter(QObject* o, QEvent* e)
+{
+    // The header's columns stay over the rows' while the scroll bar takes
+    // the rows' right edge.
+    if (o == _tampilan->verticalScrollBar() && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        _barisKepala->setContentsMargins(
+            0, 0, e->type() == QEvent::Show ? _tampilan->verticalScrollBar()->width() : 0, 0);
+    return QWidget::eventFilter(o, e);
 }

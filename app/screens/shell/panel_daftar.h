@@ -18,6 +18,7 @@ class DaftarBerhalaman;
 class ModelDaftarDasar;
 class Paginasi;
 class QAbstractItemDelegate;
+class QHBoxLayout;
 class QListView;
 class QStackedLayout;
 class QVBoxLayout;
@@ -56,6 +57,7 @@ protected:
     ModelDaftarDasar* _modelDasar() const { return _model; }
     // Puts a new header in place of the old one.
     void gantiKepala(QWidget* kepala);
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     struct Pager {
@@ -75,6 +77,7 @@ private:
     std::vector<int> _ukuranPilihan;
     std::vector<QWidget*> _tambahan;
     QVBoxLayout* _kolom;
+    QHBoxLayout* _barisKepala;
     QWidget* _kepala;
     QStackedLayout* _tumpuk;
     Teks* _kosong;

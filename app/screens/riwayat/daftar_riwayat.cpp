@@ -1,0 +1,153 @@
+#include "screens/riwayat/daftar_riwayat.h"
+
+#include "screens/riwayat/model_riwayat.h"
+#include "screens/riwayat/riwayat_page_state.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/grid.h"
+#include "widgets/lencana.h"
+#include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPainter>
+
+namespace tampilan_riwayat {
+
+std::pair<QColor, QColor> warnaStatus(const QString& label)
+{
+    if (label == QLatin1String("LUNAS"))
+        return {kit::rgba(0xFFDCF3E6), kit::rgba(0xFF1D8A52)};
+    if (label == QLatin1String("PIUTANG"))
+        return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
+    return {kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D)};
+}
+
+std::pair<QColor, QColor> warnaRetur()
+{
+    return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
+}
+
+} // namespace tampilan_riwayat
+
+namespace {
+
+// NO. NOTA, JAM, PELANGGAN, NO. POLISI, SUMBER, ITEM, METODE, TOTAL, STATUS, KASIR.
+const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(38), Kol::fleks(1.3), Kol::tetap(76),
+                             Kol::tetap(84),  Kol::tetap(30), Kol::fleks(0.9), Kol::tetap(84),
+                             Kol::tetap(108), Kol::tetap(84)};
+constexpr int jarak = 6;
+const QMargins pad{10, 0, 10, 0};
+const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor biru = QColor::fromRgba(0xFF2A5BB8);
+
+void lencana(QPainter& p, const QRect& sel, const NotaRiwayat& n)
+{
+    const QString label = n.labelStatus();
+    const auto [isi, teks] = tampilan_riwayat::warnaStatus(label);
+    const double lebar = Lencana::lukis(p, sel, label, isi, teks);
+    if (n.retur.isEmpty())
+        return;
+    const auto [isiR, teksR] = tampilan_riwayat::warnaRetur();
+    Lencana::lukis(p, sel.adjusted(int(std::ceil(lebar)) + 4, 0, 0, 0), QStringLiteral("RETUR"), isiR, teksR);
+}
+
+// "· Total tampil Rp …" after the page numbers.
+QWidget* totalTampil()
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(6);
+    const kit::Gaya g = kit::t(11.5, 400, kit::rgba(0xFF6B717B));
+    l->addWidget(ringkas::txLepas(QStringLiteral("·"), g));
+    l->addWidget(ringkas::txLepas(QStringLiteral("Total tampil"), g));
+    auto* total = ringkas::txLepas(QString(), kit::mono(11.5, 700));
+    total->setObjectName(QStringLiteral("totalTampil"));
+    l->addWidget(total);
+    return w;
+}
+
+} // namespace
+
+DelegasiRiwayat::DelegasiRiwayat(QObject* parent) : DelegasiHari(QStringLiteral("transaksi"), pad, parent) {}
+
+void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = qobject_cast<const ModelRiwayat*>(i.model());
+    if (!m || i.row() >= m->rowCount())
+        return;
+    const QRect& r = o.rect;
+    const NotaRiwayat& n = m->nota(i.row());
+    TampilanDaftar::latarBaris(p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
+                               o.state & QStyle::State_MouseOver);
+    if (n.batal)
+        p.setOpacity(0.55);
+    const auto k = grid::selKolom(kolom, jarak, pad, r);
+    const kit::Gaya biasa = kit::t(11.5);
+    Teks::lukis(p, k[0], n.kode, kit::mono(11), Qt::AlignLeft);
+    Teks::lukis(p, k[1], format::jamMenit(n.waktu), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukisBungkus(p, k[2], n.pelanggan, biasa, Qt::AlignLeft);
+    if (n.plat)
+        Teks::lukis(p, k[3], *n.plat, kit::mono(11), Qt::AlignLeft);
+    else
+        Teks::lukis(p, k[3], QStringLiteral("—"), kit::mono(11, 400, abu), Qt::AlignLeft);
+    if (n.dariWo())
+        Teks::lukis(p, k[4], *n.kodeWo, kit::mono(11, 400, biru), Qt::AlignLeft);
+    else
+        Teks::lukis(p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, abu), Qt::AlignLeft);
+    Teks::lukis(p, k[5], QString::number(n.item.size()), kit::mono(11), Qt::AlignRight);
+    Teks::lukisBungkus(p, k[6], n.teksMetode(), biasa, Qt::AlignLeft);
+    kit::Gaya total = kit::mono(11, 700);
+    total.font.setStrikeOut(n.batal);
+    Teks::lukis(p, k[7], format::angka(n.total), total, Qt::AlignRight);
+    lencana(p, k[8], n);
+    Teks::lukisBungkus(p, k[9], n.kasir, biasa, Qt::AlignLeft);
+}
+
+DaftarRiwayat::DaftarRiwayat(RiwayatPageState* s, QWidget* parent)
+    : PanelDaftar(
+          {.kepala = new KepalaTabel({.kolom = kolom,
+                                      .judul = {"NO. NOTA", "JAM", "PELANGGAN", "NO. POLISI", "SUMBER",
+                                                "ITEM", "METODE", "TOTAL", "STATUS", "KASIR"},
+                                      .jarak = jarak,
+                                      .kanan = {5, 7},
+                                      .tengah = {},
+                                      .pad = {10, 4, 10, 4}}),
+           .daftar = s->daftar(),
+           .model = new ModelRiwayat(s->daftar()),
+           .delegasi = new DelegasiRiwayat,
+           .namaDaftar = QStringLiteral("daftarRiwayat"),
+           .namaKosong = QStringLiteral("teksKosongRiwayat"),
+           .namaPaginasi = QStringLiteral("paginasiRiwayat"),
+           .teksMemuat = QStringLiteral("Memuat transaksi…"),
+           .teksKosong = QStringLiteral("Tidak ada transaksi pada periode dan filter ini."),
+           .tambahan = {totalTampil()},
+           .saatKlik =
+               [s](const QModelIndex& i) {
+                   if (!i.data(ModelDaftarDasar::PeranKepala).toBool())
+                       s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong());
+               }},
+          parent),
+      _s(s), _total(findChild<Teks*>(QStringLiteral("totalTampil")))
+{
+    tampilan()->setUniformItemSizes(false); // day headers are shorter than the notes
+    connect(s->daftar(), &DaftarBerhalaman::barisBerubah, this, &DaftarRiwayat::_segarkanTotal);
+    _segarkanTotal();
+}
+
+ModelRiwayat* DaftarRiwayat::model() const
+{
+    return static_cast<ModelRiwayat*>(_modelDasar());
+}
+
+QString DaftarRiwayat::teksTotalTampil() const
+{
+    return _total->teks();
+}
+
+void DaftarRiwayat::_segarkanTotal()
+{
+    _total->aturTeks(format::rp(_s->totalTampil()));
+}

@@ -1,0 +1,347 @@
+#include "screens/riwayat/riwayat_page_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/kasir_api.h"
+#include "services/layanan.h"
+#include "services/riwayat_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(logRiwayat, "ovra.riwayat")
+
+namespace {
+
+QDate hariIni()
+{
+    return jam::sekarang().toLocalTime().date();
+}
+
+} // namespace
+
+const QStringList& RiwayatPageState::tabStatus()
+{
+    static const QStringList tab{QStringLiteral("Semua"), QStringLiteral("Lunas"), QStringLiteral("Piutang"),
+                                 QStringLiteral("Batal")};
+    return tab;
+}
+
+const QList<RiwayatPageState::Periode>& RiwayatPageState::daftarPeriode()
+{
+    static const QList<Periode> periode{{QStringLiteral("Hari ini"), 0, 0},
+                                        {QStringLiteral("Kemarin"), 1, 1},
+                                        {QStringLiteral("7 hari"), 6, 0},
+                                        {QStringLiteral("Bulan ini"), -1, 0},
+                                        {QStringLiteral("30 hari"), 29, 0}};
+    return periode;
+}
+
+const QList<std::pair<QString, std::optional<QString>>>& RiwayatPageState::daftarMetode()
+{
+    static const QList<std::pair<QString, std::optional<QString>>> metode{
+        {QStringLiteral("Semua"), std::nullopt},
+        {QStringLiteral("Tunai"), QStringLiteral("cash")},
+        {QStringLiteral("QRIS"), QStringLiteral("qris")},
+        {QStringLiteral("Transfer"), QStringLiteral("transfer")},
+        {QStringLiteral("Debit"), QStringLiteral("card")},
+        {QStringLiteral("Tempo"), QStringLiteral("tempo")}};
+    return metode;
+}
+
+std::pair<QDate, QDate> RiwayatPageState::rentangPeriode(const QString& label, QDate hari)
+{
+    for (const Periode& p : daftarPeriode())
+        if (p.label == label) {
+            const QDate awal = p.awal < 0 ? QDate(hari.year(), hari.month(), 1) : hari.addDays(-p.awal);
+            return {awal, hari.addDays(-p.akhir)};
+        }
+    return {hari, hari};
+}
+
+QString RiwayatPageState::teksRentang(std::pair<QDate, QDate> r)
+{
+    if (r.first == r.second)
+        return format::tglPendek(r.first);
+    return format::tglPendek(r.first) + QStringLiteral(" – ") + format::tglPendek(r.second);
+}
+
+QList<NotaRiwayat> RiwayatPageState::saring(const QList<NotaRiwayat>& nota, const QString& status)
+{
+    if (status != QLatin1String("Lunas") && status != QLatin1String("Piutang"))
+        return nota;
+    const QString label = status.toUpper();
+    QList<NotaRiwayat> out;
+    for (const NotaRiwayat& n : nota)
+        if (n.labelStatus() == label)
+            out.append(n);
+    return out;
+}
+
+RiwayatPageState::RiwayatPageState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _daftar(new DaftarNota(
+          {.halamanMaks = 999, .halamanMuatMaks = 9999, .tundaCari = _opsi.tundaCari, .kategori = logRiwayat},
+          this))
+{
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &RiwayatPageState::pilihanBerubah);
+}
+
+bool RiwayatPageState::sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
+RiwayatPageState::~RiwayatPageState()
+{
+    _kilasan->dispose();
+}
+
+void RiwayatPageState::mulai()
+{
+    _muat();
+    _muatRef();
+}
+
+void RiwayatPageState::segarSaatTampil()
+{
+    _muat(true);
+}
+
+std::pair<QDate, QDate> RiwayatPageState::rentang() const
+{
+    return rentangPeriode(_periode, hariIni());
+}
+
+const NotaRiwayat* RiwayatPageState::kini() const
+{
+    if (const NotaRiwayat* n = _daftar->kini())
+        return n;
+    return _daftar->baris().isEmpty() ? nullptr : &_daftar->baris().first();
+}
+
+QString RiwayatPageState::jumlahTab(const QString& tab) const
+{
+    if (tab == QLatin1String("Semua"))
+        return QString::number(_ringkasan.total);
+    if (tab == QLatin1String("Batal"))
+        return QString::number(_ringkasan.batal);
+    return tab == _status ? QString::number(_daftar->jumlahBaris()) : QString();
+}
+
+qint64 RiwayatPageState::piutangHalaman() const
+{
+    qint64 n = 0;
+    for (const NotaRiwayat& r : _nota)
+        if (!r.batal)
+            n += r.sisaPiutang;
+    return n;
+}
+
+double RiwayatPageState::rataRataNota() const
+{
+    return _ringkasan.lunas == 0 ? 0.0 : double(_ringkasan.omzet) / double(_ringkasan.lunas);
+}
+
+qint64 RiwayatPageState::totalTampil() const
+{
+    qint64 n = 0;
+    for (const NotaRiwayat& r : _daftar->baris())
+        if (!r.batal)
+            n += r.total;
+    return n;
+}
+
+std::optional<QString> RiwayatPageState::_kodeMetode() const
+{
+    if (_status == QLatin1String("Piutang"))
+        return QStringLiteral("tempo");
+    for (const auto& [label, kode] : daftarMetode())
+        if (label == _metode)
+            return kode;
+    return std::nullopt;
+}
+
+std::optional<QString> RiwayatPageState::_kodeStatus() const
+{
+    if (_status == QLatin1String("Lunas") || _status == QLatin1String("Piutang"))
+        return QStringLiteral("paid");
+    if (_status == QLatin1String("Batal"))
+        return QStringLiteral("void");
+    return std::nullopt;
+}
+
+QCoro::Task<void> RiwayatPageState::_muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _daftar->tanpaKlien();
+        co_return;
+    }
+    const auto [dari, sampai] = rentang();
+    riwayat_api::OpsiRiwayat o{.dari = dari,
+                               .sampai = sampai,
+                               .halaman = _daftar->halaman() + 1,
+                               .ukuran = _daftar->ukuran(),
+                               .kata = _daftar->teksCari(),
+                               .metode = _kodeMetode(),
+                               .status = _kodeStatus()};
+    std::optional<HalamanRiwayat> h =
+        co_await _daftar->muat(riwayat_api::muatHalamanRiwayat(std::move(o)), diam);
+    if (!h)
+        co_return;
+    // The matching notes became fewer: the last page, loaded again.
+    if (_daftar->mundurKeAkhir(h->total)) {
+        co_await _muat(diam);
+        co_return;
+    }
+    _nota = std::move(h->baris);
+    _ringkasan = h->ringkasan;
+    QList<NotaRiwayat> tampil = saring(_nota, _status);
+    const std::optional<qint64> lama = _daftar->idTerpilih();
+    const bool tetap = lama &&
+        std::any_of(tampil.cbegin(), tampil.cend(), [&](const NotaRiwayat& n) { return n.id == *lama; });
+    if (!tetap)
+        _bukaBatal = false;
+    _daftar->aturJumlahHalaman(int(_nota.size()));
+    _daftar->isi(std::move(tampil), h->total);
+    Q_EMIT daftarBerubah();
+    if (!tetap)
+        Q_EMIT pilihanBerubah();
+}
+
+QCoro::Task<void> RiwayatPageState::_muatRef()
+{
+    const QPointer<RiwayatPageState> ada(this);
+    try {
+        kasir_api::RefBayar ref = co_await kasir_api::muatRefBayar();
+        if (!ada)
+            co_return;
+        TokoKasir toko = co_await kasir_api::muatTokoKasir();
+        if (!ada)
+            co_return;
+        _akunBank = std::move(ref.bank);
+        _toko = std::move(toko);
+        if (!_akunTerima && !_akunBank.isEmpty())
+            _akunTerima = _akunBank.first().id;
+        Q_EMIT refBerubah();
+    } catch (...) {
+        qCWarning(logRiwayat) << "rekening dan data toko tidak termuat:"
+                              << galat_halaman::teks(std::current_exception());
+    }
+}
+
+void RiwayatPageState::_ganti()
+{
+    _daftar->keHalamanPertama();
+    Q_EMIT saringBerubah();
+    _muat();
+}
+
+void RiwayatPageState::aturStatus(const QString& status)
+{
+    _status = status;
+    _ganti();
+}
+
+void RiwayatPageState::aturPeriode(const QString& periode)
+{
+    _periode = periode;
+    _ganti();
+}
+
+void RiwayatPageState::aturMetode(const QString& metode)
+{
+    _metode = metode;
+    _ganti();
+}
+
+void RiwayatPageState::tabBerikut()
+{
+    const QStringList& tab = tabStatus();
+    aturStatus(tab.at((tab.indexOf(_status) + 1) % tab.size()));
+}
+
+void RiwayatPageState::_pilih(qint64 id)
+{
+    _jumlahTerima.clear();
+    _alasanBatal.clear();
+    _bukaBatal = false;
+    _daftar->pilih(id);
+    Q_EMIT pilihanBerubah();
+}
+
+void RiwayatPageState::_gerak(int langkah)
+{
+    if (const std::optional<qint64> id = _daftar->idGerak(langkah))
+        _pilih(*id);
+}
+
+void RiwayatPageState::geserHalaman(int langkah)
+{
+    _daftar->geserHalaman(langkah);
+}
+
+void RiwayatPageState::belumTersedia()
+{
+    _kilasan->kilas(QStringLiteral("Belum tersedia."), true);
+}
+
+void RiwayatPageState::bukaKotakBatal()
+{
+    _bukaBatal = true;
+    _alasanBatal.clear();
+    Q_EMIT pilihanBerubah();
+}
+
+void RiwayatPageState::tutupKotakBatal()
+{
+    _bukaBatal = false;
+    Q_EMIT pilihanBerubah();
+}
+
+void RiwayatPageState::aturAlasanBatal(const QString& alasan)
+{
+    if (alasan == _alasanBatal)
+        return;
+    _alasanBatal = alasan;
+    Q_EMIT pilihanBerubah();
+}
+
+namespace {
+
+QCoro::Task<void> mintaBatal(qint64 id, QString alasan)
+{
+    co_await riwayat_api::voidNota(id, alasan);
+}
+
+} // namespace
+
+QCoro::Task<void> RiwayatPageState::_batalkanNota(NotaRiwayat n)
+{
+    const QString alasan = _alasanBatal.trimmed();
+    if (alasan.isEmpty() || sibuk())
+        co_return;
+    // Named before awaiting: GCC 12 destroys a lambda or braced temporary of
+    // an awaited expression twice.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = n.id, alasan] { return mintaBatal(id, alasan); },
+        .hasil =
+            [this, kode = n.kode](std::exception_ptr gagal) {
+                if (gagal) {
+                    _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+                    return;
+                }
+                _bukaBatal = false;
+                _kilasan->kilas(kode + QStringLiteral(" dibatalkan"));
+                Q_EMIT pilihanBerubah();
+            },
+    };
+    co_await _pelaksana->jalankan(std::move(langkah));
+}

@@ -1,0 +1,527 @@
+// The sales-history page as staff meet it, inside the shell against the
+// sample service on 10 Mar 2026, driven by real keys and clicks: the first
+// load with its day headers and tiles, a cashier's sale under today, the
+// search delay, the status tabs, period and method, paging by keys, and the
+// failure texts in place of the list.
+#include "data/nota_kasir.h"
+#include "screens/riwayat/daftar_riwayat.h"
+#include "screens/riwayat/model_riwayat.h"
+#include "screens/riwayat/riwayat_page.h"
+#include "screens/riwayat/riwayat_page_state.h"
+#include "screens/shell/daftar_halaman.h"
+#include "screens/shell/shell.h"
+#include "services/kasir_api.h"
+#include "ui_state/kilasan.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+#include "widgets/chip.h"
+#include "widgets/grid.h"
+#include "widgets/lencana.h"
+#include "widgets/pilih.h"
+#include "widgets/ringkas.h"
+#include "widgets/segmen.h"
+#include "widgets/tombol.h"
+
+#include "layanan_sampel.h"
+#include "sampel_riwayat.h"
+#include "shell_uji.h"
+#include "uji.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+using fake::Balasan;
+
+namespace {
+
+const QDateTime kini(QDate(2026, 3, 10), QTime(14, 0));
+
+} // namespace
+
+class TstRiwayatPage : public QObject, uji::LayananSampel {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+
+    RiwayatPage* page() { return static_cast<RiwayatPage*>(shell->halaman(Menu::riwayat)); }
+    RiwayatPageState* s() { return page()->state(); }
+    ModelRiwayat* model() { return page()->daftar()->model(); }
+
+    void buka(int tundaMs = 10)
+    {
+        shell = uji::tampilkan(std::make_unique<Shell>(uji::pemilik(), Menu::riwayat, nullptr,
+                                                       [tundaMs](Menu m, FokusHalaman* f) -> QWidget* {
+                                                           if (m == Menu::riwayat)
+                                                               return new RiwayatPage(
+                                                                   f, {std::chrono::milliseconds(tundaMs)});
+                                                           return daftar_halaman::buat(m, f);
+                                                       }),
+                               {1366, 768});
+        QVERIFY(shell);
+        QTRY_VERIFY(!s()->daftar()->memuat());
+    }
+
+    QStringList kueriSales()
+    {
+        QStringList out;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "GET" && p.jalur == "/sales")
+                out.append(QString::fromUtf8(p.kueri));
+        return out;
+    }
+    QWidget* w(const QString& nama)
+    {
+        for (QWidget* x : shell->findChildren<QWidget*>(nama))
+            if (x->isVisible())
+                return x;
+        return nullptr;
+    }
+    void klik(const QString& nama)
+    {
+        QWidget* x = nullptr;
+        QTRY_VERIFY2((x = w(nama)) != nullptr, qPrintable(nama));
+        QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
+    }
+    void tekan(QKeyCombination k)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), k.key(),
+                        k.keyboardModifiers());
+    }
+    QString jumlahTab(const QString& tab)
+    {
+        auto* t = qobject_cast<TabHitung*>(w(QStringLiteral("tab:") + tab));
+        return t ? t->param().jumlah : QStringLiteral("?");
+    }
+    QString teks(const QString& nama)
+    {
+        auto* t = qobject_cast<Teks*>(w(nama));
+        return t ? t->teks() : QStringLiteral("?");
+    }
+    QString teksKosong() { return page()->daftar()->teksKosong(); }
+    // Notes of the page in the model's order, without the day headers.
+    QList<NotaRiwayat> notaTampil()
+    {
+        QList<NotaRiwayat> out;
+        for (int i = 0; i < model()->rowCount(); ++i)
+            if (!model()->entri(i).kepala)
+                out.append(model()->nota(i));
+        return out;
+    }
+    // Sixty notes of the last seven days, one every two and a half hours.
+    void enamPuluhNota()
+    {
+        auto& r = sampel->bagian<fake::DataRiwayat>();
+        r.nota.clear();
+        for (int i = 0; i < 60; ++i)
+            r.nota.append(fake::notaSampel(2001 + i, kini.addSecs(-9000LL * i), i));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLayar(); }
+    void init()
+    {
+        jam::aturSumber([] { return kini; });
+        mulaiMasuk(1);
+    }
+    void cleanup()
+    {
+        shell.reset();
+        selesai();
+        jam::aturSumber({});
+    }
+
+    // Opening: the week up to today, the payment references and the shop;
+    // the notes under day headers, the first one selected.
+    void bukaHalaman()
+    {
+        buka(10);
+        QCOMPARE(kueriSales(),
+                 QStringList{"paged=1&date_from=2026-03-04&date_to=2026-03-10&page=1&page_size=25"});
+        QTRY_VERIFY(hitung("GET", "/payment-refs") == 1 && hitung("GET", "/shop") >= 1);
+        QTRY_VERIFY(!s()->akunBank().isEmpty() && s()->toko());
+        QCOMPARE(*s()->akunTerima(), s()->akunBank().first().id);
+
+        const QList<NotaRiwayat> nota = notaTampil();
+        QCOMPARE(nota.size(), 25);
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(nota.first().id));
+        QCOMPARE(s()->kini()->id, nota.first().id);
+        const auto& kepala = model()->entri(0).kepala;
+        QVERIFY(kepala);
+        QCOMPARE(kepala->hari, QDate(2026, 3, 10));
+        qint64 nilai = 0;
+        int jumlah = 0;
+        for (const NotaRiwayat& n : nota)
+            if (n.waktu.date() == QDate(2026, 3, 10)) {
+                ++jumlah;
+                nilai += n.batal ? 0 : n.total;
+            }
+        QCOMPARE(kepala->jumlah, jumlah);
+        QCOMPARE(kepala->nilai, nilai);
+        QVERIFY(!model()->entri(jumlah + 1).kepala.has_value() ||
+                model()->entri(jumlah + 1).kepala->hari != kepala->hari);
+
+        const RingkasanRiwayat& r = s()->ringkasan();
+        QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("1–25 dari %1").arg(r.total));
+        QCOMPARE(jumlahTab(QStringLiteral("Semua")), QString::number(r.total));
+        QCOMPARE(jumlahTab(QStringLiteral("Batal")), QString::number(r.batal));
+        QCOMPARE(jumlahTab(QStringLiteral("Lunas")), QString());
+        QCOMPARE(teks(QStringLiteral("teksRentang")), QStringLiteral("4 Mar – 10 Mar"));
+        QCOMPARE(page()->daftar()->teksTotalTampil(), format::rp(s()->totalTampil()));
+
+        // The arrows walk the notes shown; Ctrl+P is not there yet.
+        tekan(Qt::Key_Down);
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(nota.at(1).id));
+        tekan(Qt::Key_Up);
+        tekan(Qt::Key_Up);
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(nota.at(0).id));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_P));
+        QCOMPARE(s()->kilasan()->pesan(), QString(Kilasan::tandaGalat) + QStringLiteral("Belum tersedia."));
+        // Enter and Esc do nothing on the page.
+        server->bersihkanLog();
+        tekan(Qt::Key_Return);
+        tekan(Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(kueriSales().isEmpty());
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(nota.at(0).id));
+    }
+
+    // The detail panel follows the note the arrows select, in place (the
+    // same widgets): code, status, totals, the unpaid rest only for an open
+    // receivable, two info columns with a plate, no "Batalkan Nota" on a
+    // void note; the log begins with the note's making.
+    void panelDetail()
+    {
+        buka(10);
+        QWidget* kode = w(QStringLiteral("kodeDetail"));
+        QVERIFY(kode);
+        const QList<NotaRiwayat> nota = notaTampil();
+        bool adaBatal = false, adaPiutang = false, adaTanpaPlat = false;
+        for (qsizetype i = 0; i < nota.size(); ++i) {
+            if (i > 0)
+                tekan(Qt::Key_Down);
+            const NotaRiwayat& n = nota.at(i);
+            QCOMPARE(s()->kini()->id, n.id);
+            QCOMPARE(w(QStringLiteral("kodeDetail")), kode);
+            QCOMPARE(teks(QStringLiteral("kodeDetail")), n.kode);
+            QCOMPARE(qobject_cast<Lencana*>(w(QStringLiteral("statusDetail")))->teks(), n.labelStatus());
+            QCOMPARE(w(QStringLiteral("returDetail")) != nullptr, !n.retur.isEmpty());
+            QCOMPARE(teks(QStringLiteral("totalDetail")), format::rp(n.total));
+            QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("totalDetail")))->gaya().font.strikeOut(), n.batal);
+            QCOMPARE(teks(QStringLiteral("dibayarDetail")), format::rp(n.dibayar() + n.uangMuka));
+            const bool sisa = n.sisaPiutang > 0 && !n.batal;
+            QCOMPARE(w(QStringLiteral("sisaDetail")) != nullptr, sisa);
+            if (sisa)
+                QCOMPARE(teks(QStringLiteral("sisaDetail")), format::rp(n.sisaPiutang));
+            QCOMPARE(w(QStringLiteral("infoDuaKolom")) != nullptr, n.plat.has_value());
+            QCOMPARE(w(QStringLiteral("infoTigaKolom")) != nullptr, !n.plat.has_value());
+            bool tombolBatal = false;
+            for (Tbl* t : page()->detail()->findChildren<Tbl*>())
+                tombolBatal = tombolBatal || (t->isVisible() && t->param().label == QStringLiteral("Batalkan Nota"));
+            QCOMPARE(tombolBatal, !n.batal);
+            adaBatal = adaBatal || n.batal;
+            adaPiutang = adaPiutang || sisa;
+            adaTanpaPlat = adaTanpaPlat || !n.plat;
+        }
+        QVERIFY(adaBatal && adaPiutang && adaTanpaPlat);
+        // The footer's actions are not built yet: they show the disabled look.
+        auto* wa = qobject_cast<Tbl*>(w(QStringLiteral("riwayat-kirim-wa")));
+        QVERIFY(wa);
+        QCOMPARE(wa->toolTip(), Kilasan::teksBelumTersedia);
+    }
+
+    // Void: a reason of blanks sends nothing; the reason goes trimmed, once
+    // for a double click; the flash names the note and the reload shows it
+    // void. A refusal flashes the service's message as an error and keeps
+    // the box with its reason.
+    void batalkanNota_data()
+    {
+        QTest::addColumn<bool>("ditolak");
+        QTest::newRow("dibatalkan") << false;
+        QTest::newRow("ditolak 403") << true;
+    }
+    void batalkanNota()
+    {
+        QFETCH(bool, ditolak);
+        buka(10);
+        while (s()->kini()->batal || !s()->kini()->retur.isEmpty())
+            tekan(Qt::Key_Down);
+        const NotaRiwayat n = *s()->kini();
+        const QByteArray jalur = "/sales/" + QByteArray::number(n.id) + "/void";
+        if (ditolak)
+            server->skrip("POST", jalur, Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak.")));
+        klik(QStringLiteral("riwayat-batalkan"));
+        QVERIFY(w(QStringLiteral("kotakBatal")));
+        QVERIFY(!w(QStringLiteral("riwayat-kirim-wa")) && !w(QStringLiteral("riwayat-batalkan")));
+        QCOMPARE(QApplication::focusWidget()->parentWidget(), w(QStringLiteral("alasanBatal")));
+        server->bersihkanLog();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("   "));
+        klik(QStringLiteral("batal-ya"));
+        QTest::qWait(50);
+        const auto kiriman = [&] {
+            QList<QByteArray> out;
+            for (const fake::Permintaan& p : server->log())
+                if (p.method == "POST")
+                    out.append(p.jalur + ' ' + p.badan);
+            return out;
+        };
+        QVERIFY(kiriman().isEmpty());
+
+        klik(QStringLiteral("alasanBatal"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah input "));
+        QCOMPARE(s()->alasanBatal(), QStringLiteral("   salah input "));
+        QWidget* ya = w(QStringLiteral("batal-ya"));
+        QTest::mouseClick(ya, Qt::LeftButton, {}, ya->rect().center());
+        QTest::mouseClick(ya, Qt::LeftButton, {}, ya->rect().center());
+        QTRY_VERIFY(!kiriman().isEmpty() && !s()->sibuk());
+        QCOMPARE(kiriman(), QList<QByteArray>{jalur + R"( {"reason":"salah input"})"});
+        if (ditolak) {
+            QCOMPARE(s()->kilasan()->pesan(), QString(Kilasan::tandaGalat) + QStringLiteral("Akses ditolak."));
+            QVERIFY(w(QStringLiteral("kotakBatal")));
+            QCOMPARE(s()->alasanBatal(), QStringLiteral("   salah input "));
+            QVERIFY(!s()->kini()->batal);
+            return;
+        }
+        QCOMPARE(s()->kilasan()->pesan(), n.kode + QStringLiteral(" dibatalkan"));
+        QCOMPARE(s()->kini()->id, n.id);
+        QVERIFY(s()->kini()->batal);
+        QVERIFY(!w(QStringLiteral("kotakBatal")));
+        QVERIFY(!w(QStringLiteral("riwayat-batalkan")));
+    }
+
+    // A sale the cashier records is listed under today once the page reloads.
+    void penjualanKasir()
+    {
+        buka(10);
+        const auto katalog = uji::tunggu(kasir_api::muatKatalog({}));
+        kasir_api::MasukanBayar m;
+        m.baris = {BarisNota(katalog.at(0), 1)};
+        m.total = kasir::hitungNota(m.baris, std::nullopt, 0, 11).total;
+        m.diterima = m.total;
+        m.idPermintaan = kasir_api::idPermintaanBaru();
+        const HasilBayar jual = uji::tunggu(kasir_api::bayarKasir(kasir_api::susunBadanBayar(m)));
+
+        tekan(Qt::Key_F5);
+        QTRY_VERIFY(!notaTampil().isEmpty() && notaTampil().first().kode == jual.kode);
+        QVERIFY(model()->entri(0).kepala && model()->entri(0).kepala->hari == QDate(2026, 3, 10));
+        QCOMPARE(notaTampil().first().total, jual.total);
+        QCOMPARE(notaTampil().first().waktu, kini);
+        // A silent reload keeps the note that was selected.
+        QVERIFY(s()->daftar()->idTerpilih() != std::optional<qint64>(notaTampil().first().id));
+    }
+
+    // Typing loads once, 300 ms after the last key, from the first page;
+    // "Piutang" asks for paid credit notes and shows only the open ones.
+    void cariDanTab()
+    {
+        buka(300);
+        tekan(Qt::Key_PageDown);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->halaman() == 1);
+        server->bersihkanLog();
+        tekan(Qt::Key_F2);
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" ab "));
+        QCOMPARE(s()->daftar()->halaman(), 0);
+        QTRY_VERIFY(!kueriSales().isEmpty());
+        QVERIFY2(t.elapsed() >= 300, qPrintable(QString::number(t.elapsed())));
+        QTest::qWait(350);
+        QCOMPARE(kueriSales(),
+                 QStringList{"paged=1&date_from=2026-03-04&date_to=2026-03-10&page=1&page_size=25&q=ab"});
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        QVERIFY(!notaTampil().isEmpty());
+        for (const NotaRiwayat& n : notaTampil())
+            QVERIFY((n.kode + n.pelanggan + n.plat.value_or(QString()))
+                        .contains(QStringLiteral("ab"), Qt::CaseInsensitive));
+
+        // Nothing matches: the pager reads "0 dari 0" and the list says so.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
+        QTRY_VERIFY(kueriSales().size() == 2 && !s()->daftar()->memuat());
+        QCOMPARE(teksKosong(), QStringLiteral("Tidak ada transaksi pada periode dan filter ini."));
+        QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("0 dari 0"));
+        QCOMPARE(s()->daftar()->jumlahHalaman(), 1);
+        QVERIFY(!s()->kini());
+        tekan(Qt::Key_Down);
+        QVERIFY(!s()->daftar()->idTerpilih());
+
+        for (int i = 0; i < 6; ++i)
+            tekan(Qt::Key_Backspace);
+        QTRY_VERIFY(kueriSales().size() == 3 && !s()->daftar()->memuat());
+        server->bersihkanLog();
+        // F6 walks the tabs: "Lunas", then "Piutang".
+        tekan(Qt::Key_F6);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->status() == QStringLiteral("Lunas"));
+        tekan(Qt::Key_F6);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->status() == QStringLiteral("Piutang"));
+        QCOMPARE(kueriSales().last(),
+                 QStringLiteral("paged=1&date_from=2026-03-04&date_to=2026-03-10&page=1&page_size=25&method="
+                                "tempo&status=paid"));
+        const QList<NotaRiwayat> piutang = notaTampil();
+        QVERIFY(!piutang.isEmpty());
+        QVERIFY(piutang.size() < s()->nota().size());
+        for (const NotaRiwayat& n : piutang)
+            QCOMPARE(n.labelStatus(), QStringLiteral("PIUTANG"));
+        QCOMPARE(jumlahTab(QStringLiteral("Piutang")), QString::number(piutang.size()));
+        QCOMPARE(jumlahTab(QStringLiteral("Lunas")), QString());
+        // The pager counts the service's notes, before the tab's filter.
+        QCOMPARE(s()->daftar()->teksPaginasi(),
+                 QStringLiteral("1–%1 dari %2").arg(s()->nota().size()).arg(s()->daftar()->total()));
+        tekan(Qt::Key_F6);
+        tekan(Qt::Key_F6);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->status() == QStringLiteral("Semua"));
+    }
+
+    // The period and the method are chosen with the mouse.
+    void periodeDanMetode()
+    {
+        buka(10);
+        auto* seg = qobject_cast<SegmenDasar*>(w(QStringLiteral("segmenPeriode")));
+        QVERIFY(seg);
+        QWidget* hariIni = seg->segmen().at(0);
+        QTest::mouseClick(hariIni, Qt::LeftButton, {}, hariIni->rect().center());
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->periode() == QStringLiteral("Hari ini"));
+        QCOMPARE(kueriSales().last(),
+                 QStringLiteral("paged=1&date_from=2026-03-10&date_to=2026-03-10&page=1&page_size=25"));
+        QCOMPARE(teks(QStringLiteral("teksRentang")), QStringLiteral("10 Mar"));
+        QWidget* bulan = seg->segmen().at(3);
+        QTest::mouseClick(bulan, Qt::LeftButton, {}, bulan->rect().center());
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->periode() == QStringLiteral("Bulan ini"));
+        QCOMPARE(teks(QStringLiteral("teksRentang")), QStringLiteral("1 Mar – 10 Mar"));
+
+        auto* pilih = qobject_cast<PilihDasar*>(w(QStringLiteral("pilihMetode")));
+        QCOMPARE(pilih->teksTampil(), QStringLiteral("Semua metode"));
+        QTest::mouseClick(pilih, Qt::LeftButton);
+        auto* opsi = QApplication::activePopupWidget()->findChild<QListWidget*>();
+        QTest::keyClick(opsi, Qt::Key_Down);
+        QTest::keyClick(opsi, Qt::Key_Down);
+        QTest::keyClick(opsi, Qt::Key_Return);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->metode() == QStringLiteral("QRIS"));
+        QCOMPARE(pilih->teksTampil(), QStringLiteral("QRIS"));
+        QCOMPARE(kueriSales().last(),
+                 QStringLiteral(
+                     "paged=1&date_from=2026-03-01&date_to=2026-03-10&page=1&page_size=25&method=qris"));
+        for (const NotaRiwayat& n : notaTampil())
+            QVERIFY(n.metodeRingkas().contains(QStringLiteral("QRIS")));
+        // The tile of the page's receivables opens the "Piutang" tab.
+        klik(QStringLiteral("statPiutang"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->status() == QStringLiteral("Piutang"));
+        QVERIFY(kueriSales().last().endsWith(QStringLiteral("&method=tempo&status=paid")));
+    }
+
+    // Tab goes from the search to the period and on to the method; the
+    // arrows step through their choices, and stop at either end without a
+    // request.
+    void saringLewatTombol()
+    {
+        buka(10);
+        tekan(Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->findChild<QWidget*>(QStringLiteral("segmenPeriode")),
+                 w(QStringLiteral("segmenPeriode")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->periode() == QStringLiteral("Bulan ini"));
+        QCOMPARE(kueriSales().last(),
+                 QStringLiteral("paged=1&date_from=2026-03-01&date_to=2026-03-10&page=1&page_size=25"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->periode() == QStringLiteral("30 hari"));
+        server->bersihkanLog();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::qWait(50);
+        QVERIFY(kueriSales().isEmpty());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->findChild<QWidget*>(QStringLiteral("pilihMetode")),
+                 w(QStringLiteral("pilihMetode")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->metode() == QStringLiteral("Tunai"));
+        QVERIFY(kueriSales().last().endsWith(QStringLiteral("&method=cash")));
+        QCOMPARE(qobject_cast<PilihDasar*>(w(QStringLiteral("pilihMetode")))->teksTampil(), QStringLiteral("Tunai"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->metode() == QStringLiteral("Semua"));
+        QVERIFY(!kueriSales().last().contains(QStringLiteral("method=")));
+    }
+
+    // 60 notes at 25 a page; PgDn stops on the last page and loads it again.
+    void halaman()
+    {
+        enamPuluhNota();
+        buka(10);
+        QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("1–25 dari 60"));
+        // The column header stands over the rows, clear of their scroll bar.
+        QListView* view = page()->daftar()->tampilan();
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        auto* kepala = page()->daftar()->findChild<KepalaTabel*>();
+        QTRY_COMPARE(kepala->width(), view->viewport()->width());
+        // Down the page, then the next one: it opens on its first day's header.
+        for (int i = 0; i < 20; ++i)
+            tekan(Qt::Key_Down);
+        tekan(Qt::Key_PageDown);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->halaman() == 1);
+        QVERIFY(model()->entri(0).kepala);
+        QTRY_COMPARE(view->indexAt(QPoint(5, 2)).row(), 0);
+        tekan(Qt::Key_PageDown);
+        QTRY_COMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("51–60 dari 60"));
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        server->bersihkanLog();
+        tekan(Qt::Key_PageDown);
+        QTRY_COMPARE(kueriSales().size(), 1);
+        QVERIFY(kueriSales().first().contains(QStringLiteral("&page=3&")));
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("51–60 dari 60"));
+
+        // The notes became fewer: the page moves to the last one and loads.
+        auto& r = sampel->bagian<fake::DataRiwayat>();
+        r.nota.erase(r.nota.begin(), r.nota.begin() + 30);
+        server->bersihkanLog();
+        tekan(Qt::Key_F5);
+        QTRY_COMPARE(kueriSales().size(), 2);
+        QVERIFY(kueriSales().at(1).contains(QStringLiteral("&page=2&")));
+        QTRY_COMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("26–30 dari 30"));
+        tekan(Qt::Key_PageUp);
+        tekan(Qt::Key_PageUp);
+        QTRY_COMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("1–25 dari 30"));
+    }
+
+    void galat_data()
+    {
+        QTest::addColumn<int>("jenis"); // 0 a note's total in text, 1 no connection, 2 the service's refusal
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("total teks") << 0 << "Terjadi galat tak terduga. Coba lagi.";
+        QTest::newRow("tanpa koneksi") << 1 << "Tidak ada koneksi ke server. Coba lagi sebentar.";
+        QTest::newRow("ditolak") << 2 << "Akses ditolak.";
+    }
+    void galat()
+    {
+        QFETCH(int, jenis);
+        const QByteArray jalur = "/sales?paged=1&date_from=2026-03-04&date_to=2026-03-10&page=1&page_size=25";
+        if (jenis == 0)
+            server->skrip(
+                "GET", jalur,
+                Balasan::data({{"rows", Json::array({{{"id", 1}, {"total", "1234"}}})}, {"total", 1}}));
+        else if (jenis == 1)
+            putuskan("GET", jalur);
+        else
+            server->skrip("GET", jalur,
+                          Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak.")));
+        buka(10);
+        QTEST(teksKosong(), "teks");
+        QVERIFY(notaTampil().isEmpty());
+        // A later answer shows its notes, and a total with a fraction loses it.
+        server->bersihkanSkrip();
+        server->skrip(
+            "GET", jalur,
+            Balasan::data(
+                {{"rows", Json::array({{{"id", 1}, {"code", "INV-1"}, {"total", 1234.9}}})}, {"total", 1}}));
+        tekan(Qt::Key_F5);
+        QTRY_COMPARE(notaTampil().size(), 1);
+        QCOMPARE(notaTampil().first().total, 1234);
+        QCOMPARE(teksKosong(), QString());
+    }
+};
+
+QTEST_MAIN(TstRiwayatPage)
+#include "tst_riwayat_page.moc"
