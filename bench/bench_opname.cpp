@@ -38,6 +38,7 @@
 
 using bench::laporkan;
 using bench::msSekarang;
+using bench::msCpu;
 using bench::PantauLukis;
 using bench::tunggu;
 
@@ -47,6 +48,7 @@ namespace {
 struct JamJawaban {
     double jawab = -1;
     QString akhiran;
+    double jawabCpu = -1; // the UI thread's processor time then
 };
 
 // A draft of 5 000 rows, every third counted.
@@ -83,8 +85,10 @@ int main(int argc, char** argv)
     }
     JamJawaban jam;
     QObject::connect(nam, &QNetworkAccessManager::finished, [&](QNetworkReply* r) {
-        if (r->url().path().endsWith(jam.akhiran))
+        if (r->url().path().endsWith(jam.akhiran)) {
             jam.jawab = msSekarang();
+            jam.jawabCpu = msCpu();
+        }
     });
     msSekarang();
 
@@ -103,7 +107,8 @@ int main(int argc, char** argv)
     PantauLukis pantau(view->viewport());
     app.installEventFilter(&pantau);
     // Waits for the next answer of that path and the paint after it.
-    const auto ukur = [&](const QString& akhiran, QWidget* layar, auto aksi, std::vector<double>& hasil) {
+    const auto ukur = [&](const QString& akhiran, QWidget* layar, auto aksi, std::vector<double>& hasil,
+                          std::vector<double>* hasilCpu = nullptr) {
         jam = {-1, akhiran};
         PantauLukis p(layar);
         app.installEventFilter(&p);
@@ -112,8 +117,11 @@ int main(int argc, char** argv)
         tunggu([&] { return p.daftar; });
         QCoreApplication::processEvents();
         app.removeEventFilter(&p);
-        if (jam.jawab >= 0)
+        if (jam.jawab >= 0) {
             hasil.push_back(msSekarang() - jam.jawab);
+            if (hasilCpu)
+                hasilCpu->push_back(msCpu() - jam.jawabCpu);
+        }
     };
     std::vector<double> daftarOpname;
     s->aturTab(std::nullopt);
@@ -128,14 +136,14 @@ int main(int argc, char** argv)
 
     // ---- An editor of 5 000 rows ----
     TabelHitungOpname* tabel = page->editor()->tabel();
-    std::vector<double> editor;
+    std::vector<double> editor, editorCpu;
     std::vector<double> terbaca;
     auto sambung = QObject::connect(s, &OpnamePageState::tampilanBerubah, [&] {
         if (s->editor() && jam.jawab >= 0)
             terbaca.push_back(msSekarang() - jam.jawab);
     });
     for (int i = 0; i < 5; ++i) {
-        ukur(QStringLiteral("/stock-opnames/99999"), tabel->viewport(), [&] { s->buka(99999); }, editor);
+        ukur(QStringLiteral("/stock-opnames/99999"), tabel->viewport(), [&] { s->buka(99999); }, editor, &editorCpu);
         tunggu([&] { return s->editor() && s->baris().size() == 5000; });
         s->kembali();
         tunggu([&] { return !d->memuat(); });
@@ -220,6 +228,7 @@ int main(int argc, char** argv)
     std::printf("transfers of the branch: %lld\n", static_cast<long long>(ts->halaman() ? ts->halaman()->total : 0));
     laporkan("opname list page shown after its answer", daftarOpname, 16);
     laporkan("opname editor of 5000 rows shown after its answer", editor, 16);
+    laporkan("  the same, UI thread's processor time", editorCpu, 16);
     laporkan("  of which: answer read, until the editor opens", terbaca, 16);
     laporkan("  answer of 5000 rows: bytes to JSON", urai, 16);
     laporkan("  answer of 5000 rows: JSON to rows", rekaman, 16);
