@@ -187,6 +187,7 @@ private Q_SLOTS:
         QVERIFY(sistem > 0);
         for (int i = 0; i < sistem; ++i)
             tekan(Qt::Key_Down);
+        QVERIFY(s()->kini());
         QCOMPARE(s()->kini()->id, model->baris(sistem).id);
         QVERIFY(w(QStringLiteral("lencanaOtomatis")) && w(QStringLiteral("catatanOtomatis")));
         QVERIFY(!w(QStringLiteral("keluar-hapus")) && !w(QStringLiteral("keluar-ubah")));
@@ -268,7 +269,8 @@ private Q_SLOTS:
         QCOMPARE(kiriman("POST")[1].json(), pertama);
         QCOMPARE(kiriman("POST")[2].json(), harap);
         QCOMPARE(pesan(), QStringLiteral("Pengeluaran Rp 999.999.999 dicatat"));
-        QTRY_COMPARE(s()->kini()->id, 42);
+        // The list reloads after the save; the new expense is selected then.
+        QTRY_VERIFY(s()->kini() && s()->kini()->id == 42);
     }
 
     // Dated yesterday while "Hari ini" is chosen, with a category filter
@@ -304,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(s()->kategoriId(), std::nullopt);
         QCOMPARE(s()->daftar()->teksCari(), QString());
         QCOMPARE(teks(QStringLiteral("cariPengeluaran")), QString());
-        QCOMPARE(s()->kini()->id, 42);
+        QTRY_VERIFY(s()->kini() && s()->kini()->id == 42);
         QCOMPARE(s()->kini()->tanggal.date(), QDate(2026, 3, 9));
         const qsizetype i = pesanan.indexOf(QStringLiteral("Pengeluaran Rp 50.000 dicatat"));
         QVERIFY(i >= 0);
