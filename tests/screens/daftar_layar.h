@@ -244,6 +244,30 @@ inline QList<Layar> semuaLayar()
                 p.klik(QStringLiteral("tombolSimpanHargaCabang"));
                 p.tunggu(300);
             }},
+        {QStringLiteral("stok:jasa"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(500);
+                p.periksa(QStringLiteral("jasa terpilih"));
+                p.tekan(Qt::Key_F4);
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                p.tunggu(300);
+                p.periksa(QStringLiteral("jasa baru ditolak"));
+            }},
+        {QStringLiteral("stok:paket"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(500);
+                p.periksa(QStringLiteral("paket terpilih"));
+                p.klik(QStringLiteral("paket-hapus"));
+                p.tunggu(300);
+            }},
         {QStringLiteral("stok:cabang"),
             [](Panggung& p) {
                 p.mulaiSeperti();
