@@ -268,6 +268,21 @@ inline QList<Layar> semuaLayar()
                 p.klik(QStringLiteral("paket-hapus"));
                 p.tunggu(300);
             }},
+        {QStringLiteral("stok:paket-ubah"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(500);
+                p.cari(QStringLiteral("barisIsiPaket"));
+                p.klik(QStringLiteral("paket-ubah"));
+                p.dialog();
+                p.klik(QStringLiteral("paket-mobil"));
+                p.ketik(QStringLiteral("999999"));
+                p.tunggu(300);
+            }},
         {QStringLiteral("stok:cabang"),
             [](Panggung& p) {
                 p.mulaiSeperti();

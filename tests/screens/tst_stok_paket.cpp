@@ -126,6 +126,63 @@ private Q_SLOTS:
         QTRY_VERIFY(s()->paket() && s()->paket()->id != 202);
         QCOMPARE(labelTbl(QStringLiteral("paket-hapus")), QStringLiteral("Hapus"));
     }
+
+    // A new package by keyboard: the service found and taken with Down and
+    // Enter; tariffs 0 and 0 are refused without a request; a car tariff
+    // above the components' worth warns; the save sends the package.
+    void paketBaru()
+    {
+        sampel->bagian<fake::DataStok>().jasa.append({5, QStringLiteral("JS-UJI"), QStringLiteral("Jasa Uji Paket"),
+                                                      21, 100000, 0, QStringLiteral("persen"), 10, true});
+        bukaPaket();
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(w(QStringLiteral("dialogPaket")));
+        QCOMPARE(labelTbl(QStringLiteral("paket-simpan")), QStringLiteral("Simpan Paket"));
+        ketik(QStringLiteral("paket-nama"), QStringLiteral("Paket Uji"));
+        ketik(QStringLiteral("paket-cari"), QStringLiteral("Jasa Uji Paket"));
+        QTRY_VERIFY(w(QStringLiteral("calon-j5")));
+        tekan(Qt::Key_Down);
+        tekan(Qt::Key_Return);
+        QTRY_VERIFY(w(QStringLiteral("barisPaket-j5")));
+        QCOMPARE(isian(QStringLiteral("paket-cari"))->teks(), QString());
+        klik(QStringLiteral("paket-simpan"));
+        QTRY_COMPARE(teks(QStringLiteral("paket-galat")),
+                     QStringLiteral("Minimal satu tarif (mobil/motor) wajib diisi."));
+        QVERIFY(badan("POST", "/manage/service-packages").isEmpty());
+
+        ketik(QStringLiteral("paket-mobil"), QStringLiteral("105000"));
+        QCOMPARE(isian(QStringLiteral("paket-mobil"))->teks(), QStringLiteral("105.000"));
+        QWidget* peringatan = w(QStringLiteral("peringatan-harga-mobil"));
+        QVERIFY(peringatan);
+        QCOMPARE(peringatan->findChild<Paragraf*>()->teks(),
+                 QStringLiteral("Mobil: Tarif lebih tinggi Rp 5.000 dari harga normal item (Rp 100.000). Di Kasir "
+                                "yang ditagih tetap harga normal."));
+        QVERIFY(!w(QStringLiteral("peringatan-harga-motor")));
+        klik(QStringLiteral("paket-simpan"));
+        QTRY_COMPARE(badan("POST", "/manage/service-packages"),
+                     QList<std::string>{R"({"name":"Paket Uji","price_car":105000,"price_moto":0,"note":"","items":)"
+                                        R"([{"item_type":"jasa","service_id":5,"qty":1.0,"price_car_override":null,)"
+                                        R"("price_moto_override":null}]})"});
+        QTRY_VERIFY(!w(QStringLiteral("dialogPaket")));
+        QTRY_COMPARE(pesan(), QStringLiteral("Paket servis ditambahkan"));
+    }
+
+    // A package whose components carry motorcycle prices in package opens
+    // with the motorcycle tariff locked to their sum and nothing to save.
+    void ubahTerkunci()
+    {
+        bukaPaket();
+        pilihPaket(203);
+        klik(QStringLiteral("paket-ubah"));
+        QTRY_VERIFY(w(QStringLiteral("dialogPaket")));
+        QVERIFY(!w(QStringLiteral("paket-motor"))->isEnabled());
+        QVERIFY(w(QStringLiteral("paket-mobil"))->isEnabled());
+        QCOMPARE(labelTbl(QStringLiteral("paket-simpan")), QStringLiteral("Simpan Perubahan"));
+        QVERIFY(qobject_cast<Tbl*>(w(QStringLiteral("paket-simpan")))->param().mati);
+        klik(QStringLiteral("paket-batal"));
+        QTRY_VERIFY(!w(QStringLiteral("dialogPaket")));
+        QVERIFY(badan("PUT", "/manage/service-packages/203").isEmpty());
+    }
 };
 
 QTEST_MAIN(TstStokPaket)

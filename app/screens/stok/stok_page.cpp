@@ -4,6 +4,7 @@
 #include "screens/shell/sesi.h"
 #include "screens/stok/daftar_stok.h"
 #include "screens/stok/dialog_harga_cabang.h"
+#include "screens/stok/dialog_paket.h"
 #include "screens/stok/panel_detail_jasa.h"
 #include "screens/stok/panel_detail_paket.h"
 #include "screens/stok/panel_detail_part.h"
@@ -41,6 +42,9 @@ StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
             .tundaYakin = o.tundaYakin,
             .aturCabang = [page](qint64 id, QString nama, bool untukPart) {
                 return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
+            },
+            .editPaket = [page, o](std::optional<PaketRuvo> paket) {
+                return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
             }};
 }
 
