@@ -283,6 +283,21 @@ inline QList<Layar> semuaLayar()
                 p.ketik(QStringLiteral("999999"));
                 p.tunggu(300);
             }},
+        {QStringLiteral("stok:paket-tarif"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(500);
+                p.cari(QStringLiteral("barisIsiPaket"));
+                p.klik(QStringLiteral("paket-tarif-cabang"));
+                p.dialog();
+                p.klik(QStringLiteral("tarif-paket-ov-mobil-j101"));
+                p.ketik(QStringLiteral("900000"));
+                p.tunggu(300);
+            }},
         {QStringLiteral("stok:cabang"),
             [](Panggung& p) {
                 p.mulaiSeperti();

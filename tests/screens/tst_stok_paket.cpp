@@ -183,6 +183,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!w(QStringLiteral("dialogPaket")));
         QVERIFY(badan("PUT", "/manage/service-packages/203").isEmpty());
     }
+
+    // "Tarif per cabang" where an item has a master car price in package:
+    // the car tariff is locked and sent as null; an empty cell sends null,
+    // a cell typed 0 sends 0. Enter saves.
+    void tarifCabang()
+    {
+        sampel->bagian<fake::DataStok>().cariPaket(203)->isi[1].ovMobil = 50000;
+        bukaPaket();
+        pilihPaket(203);
+        klik(QStringLiteral("paket-tarif-cabang"));
+        QTRY_VERIFY(w(QStringLiteral("tarif-paket-mobil")));
+        QVERIFY(!w(QStringLiteral("tarif-paket-mobil"))->isEnabled());
+        QCOMPARE(isian(QStringLiteral("tarif-paket-mobil"))->teks(), QStringLiteral("105.000"));
+        ketik(QStringLiteral("tarif-paket-ov-motor-j102"), QStringLiteral("0"));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(badan("PUT", "/manage/service-packages/203/branch-prices"),
+                     QList<std::string>{
+                         R"({"price_car":null,"price_moto":null,"items":[)"
+                         R"({"item_type":"jasa","ref_id":102,"price_car_override":null,"price_moto_override":0},)"
+                         R"({"item_type":"part","ref_id":8,"price_car_override":null,"price_moto_override":null},)"
+                         R"({"item_type":"part","ref_id":32,"price_car_override":null,"price_moto_override":null}]})"});
+        QTRY_VERIFY(!w(QStringLiteral("dialogTarifPaket")));
+        QTRY_COMPARE(pesan(), QStringLiteral("Tarif cabang untuk Paket CVT Premium tersimpan"));
+    }
 };
 
 QTEST_MAIN(TstStokPaket)

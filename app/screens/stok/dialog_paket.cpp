@@ -85,7 +85,8 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     _nama = new Isian({.teks = _s->isi().nama(),
                        .saatUbah = [this](const QString& t) { _s->ubah([&](IsiPaket& x) { x.aturNama(t); }); },
                        .petunjuk = QStringLiteral("mis. Servis Berkala 10.000 km"),
-                       .gaya = kit::t(12.5, 600)});
+                       .gaya = kit::t(12.5, 600),
+                       .autofokus = true});
     _nama->setObjectName(QStringLiteral("paket-nama"));
     lb->addWidget(kolom(QStringLiteral("Nama paket"), _nama));
     const auto tarif = [this](bool mobil) {

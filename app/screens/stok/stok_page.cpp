@@ -5,6 +5,7 @@
 #include "screens/stok/daftar_stok.h"
 #include "screens/stok/dialog_harga_cabang.h"
 #include "screens/stok/dialog_paket.h"
+#include "screens/stok/dialog_tarif_paket.h"
 #include "screens/stok/panel_detail_jasa.h"
 #include "screens/stok/panel_detail_paket.h"
 #include "screens/stok/panel_detail_part.h"
@@ -45,6 +46,9 @@ StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
             },
             .editPaket = [page, o](std::optional<PaketRuvo> paket) {
                 return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
+            },
+            .tarifPaket = [page](qint64 id, QString nama) {
+                return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
             }};
 }
 

@@ -56,8 +56,11 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
         _kilasan->belumTersedia();
         co_return;
     }
-    if (baru)
-        _lepasPaket();
+    if (baru && _yakinHapus) {
+        // A new item never leaves the delete of the selected package armed.
+        _yakinHapus = false;
+        Q_EMIT paketBerubah();
+    }
     const std::optional<PaketRuvo> paket = baru ? std::nullopt : _paketPilih;
     const QPointer<StokPageState> diri(this);
     const bool tersimpan = co_await _opsi.editPaket(paket);
