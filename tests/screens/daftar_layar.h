@@ -117,6 +117,18 @@ inline QStringList nama(Panggung& p, const QString& awal)
 }
 
 // The intake form over the board, a registered plate typed in.
+// The store keeper on the package tab with the first package and its
+// components shown.
+inline void paketStok(Panggung& p)
+{
+    p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+    p.tunggu(300);
+    p.tekan(Qt::Key_F6);
+    p.tunggu(300);
+    p.tekan(Qt::Key_F6);
+    p.cari(QStringLiteral("barisIsiPaket"));
+}
+
 inline void formWo(Panggung& p)
 {
     papan(p, {});
@@ -258,25 +270,14 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("stok:paket"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
-                p.tunggu(300);
-                p.tekan(Qt::Key_F6);
-                p.tunggu(300);
-                p.tekan(Qt::Key_F6);
-                p.tunggu(500);
+                paketStok(p);
                 p.periksa(QStringLiteral("paket terpilih"));
                 p.klik(QStringLiteral("paket-hapus"));
                 p.tunggu(300);
             }},
         {QStringLiteral("stok:paket-ubah"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
-                p.tunggu(300);
-                p.tekan(Qt::Key_F6);
-                p.tunggu(300);
-                p.tekan(Qt::Key_F6);
-                p.tunggu(500);
-                p.cari(QStringLiteral("barisIsiPaket"));
+                paketStok(p);
                 p.klik(QStringLiteral("paket-ubah"));
                 p.dialog();
                 p.klik(QStringLiteral("paket-mobil"));
@@ -285,13 +286,7 @@ inline QList<Layar> semuaLayar()
             }},
         {QStringLiteral("stok:paket-tarif"),
             [](Panggung& p) {
-                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
-                p.tunggu(300);
-                p.tekan(Qt::Key_F6);
-                p.tunggu(300);
-                p.tekan(Qt::Key_F6);
-                p.tunggu(500);
-                p.cari(QStringLiteral("barisIsiPaket"));
+                paketStok(p);
                 p.klik(QStringLiteral("paket-tarif-cabang"));
                 p.dialog();
                 p.klik(QStringLiteral("tarif-paket-ov-mobil-j101"));

@@ -177,6 +177,19 @@ std::vector<PemformatIsian> hanyaDigit()
     return {Isian::saring([](QChar c) { return c.isDigit() && c.unicode() < 128; })};
 }
 
+QWidget* petunjuk(const QString& teks, const QString& nama)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {16, 16, 16, 16}, 0);
+    auto* t = ringkas::tx2(teks, kit::t(12, 400, kit::rgba(0xFF8A9099)));
+    t->aturRata(Qt::AlignHCenter);
+    t->setObjectName(nama);
+    l->addStretch(1);
+    l->addWidget(t);
+    l->addStretch(1);
+    return w;
+}
+
 std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref)
 {
     std::vector<std::pair<qint64, QString>> out;

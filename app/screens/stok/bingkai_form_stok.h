@@ -94,6 +94,8 @@ QWidget* kolom(const QString& label, QWidget* isian, bool wajib = false);
 // Fields side by side, each with its stretch.
 QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi);
 std::vector<PemformatIsian> hanyaDigit();
+// A panel's centred grey hint while nothing is selected, named `nama`.
+QWidget* petunjuk(const QString& teks, const QString& nama);
 std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref);
 // Left and Right on a drop-down of references: the id before or after the
 // current one (from none: the first or the last); none without references.

@@ -63,15 +63,8 @@ PanelDetailJasa::PanelDetailJasa(StokPageState* s, QWidget* parent)
     latarPutih(this);
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
 
-    _petunjuk = new QWidget;
-    auto* lp = tataKotak<QVBoxLayout>(_petunjuk, {16, 16, 16, 16}, 0);
-    auto* teks = ringkas::tx2(QStringLiteral("Pilih jasa di daftar, atau tekan F4 untuk menambah."),
-                              kit::t(12, 400, kit::rgba(0xFF8A9099)));
-    teks->aturRata(Qt::AlignHCenter);
-    teks->setObjectName(QStringLiteral("petunjukDetailJasa"));
-    lp->addStretch(1);
-    lp->addWidget(teks);
-    lp->addStretch(1);
+    _petunjuk = bingkai_stok::petunjuk(QStringLiteral("Pilih jasa di daftar, atau tekan F4 untuk menambah."),
+                                       QStringLiteral("petunjukDetailJasa"));
     _tumpuk->addWidget(_petunjuk);
 
     _isi = new QWidget;

@@ -71,14 +71,8 @@ PanelDetailPaket::PanelDetailPaket(StokPageState* s, QWidget* parent)
     latarPutih(this);
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
 
-    _petunjuk = new QWidget;
-    auto* lp = tataKotak<QVBoxLayout>(_petunjuk, {16, 16, 16, 16}, 0);
-    auto* hint = ringkas::tx2(QStringLiteral("Pilih paket di daftar."), kit::t(12, 400, kit::rgba(0xFF8A9099)));
-    hint->aturRata(Qt::AlignHCenter);
-    hint->setObjectName(QStringLiteral("petunjukDetailPaket"));
-    lp->addStretch(1);
-    lp->addWidget(hint);
-    lp->addStretch(1);
+    _petunjuk = bingkai_stok::petunjuk(QStringLiteral("Pilih paket di daftar."),
+                                       QStringLiteral("petunjukDetailPaket"));
     _tumpuk->addWidget(_petunjuk);
 
     _isi = new QWidget;
