@@ -43,4 +43,26 @@ QCoro::Task<void> simpanHargaCabangJasa(qint64 id, Json badan)
     co_await layanan::klienWajib().ambil(jalur(false, id), QStringLiteral("PUT"), std::move(badan));
 }
 
+namespace {
+
+QString jalurPaket(qint64 id)
+{
+    return QStringLiteral("/manage/service-packages/") + QString::number(id) + QStringLiteral("/branch-prices");
+}
+
+} // namespace
+
+QCoro::Task<TarifCabangPaket> muatTarifCabangPaket(qint64 id)
+{
+    const Json data = co_await layanan::klienWajib().ambil(jalurPaket(id));
+    co_return TarifCabangPaket::dariJson(data);
+}
+
+QCoro::Task<void> simpanTarifCabangPaket(qint64 id, std::optional<QList<ItemHargaCabangPaket>> item,
+                                         std::optional<qint64> mobil, std::optional<qint64> motor)
+{
+    co_await layanan::klienWajib().ambil(jalurPaket(id), QStringLiteral("PUT"),
+                                         tarif_cabang_paket::badan(item, mobil, motor));
+}
+
 } // namespace harga_cabang_api

@@ -5,6 +5,7 @@
 // unchanged: ApiException from the client, GalatBaca for a reply of the
 // wrong shape.
 #include "data/harga_cabang.h"
+#include "data/tarif_cabang_paket.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -20,5 +21,11 @@ QCoro::Task<HargaCabang> muatHargaCabangJasa(qint64 id);
 QCoro::Task<void> simpanHargaCabangPart(qint64 id, Json badan, QList<TingkatCabang> tingkat, bool penuh);
 // PUT with the body unchanged.
 QCoro::Task<void> simpanHargaCabangJasa(qint64 id, Json badan);
+
+// GET "/manage/service-packages/{id}/branch-prices".
+QCoro::Task<TarifCabangPaket> muatTarifCabangPaket(qint64 id);
+// PUT there: the tariffs (none: null) and, when given, the items.
+QCoro::Task<void> simpanTarifCabangPaket(qint64 id, std::optional<QList<ItemHargaCabangPaket>> item,
+                                         std::optional<qint64> mobil, std::optional<qint64> motor);
 
 } // namespace harga_cabang_api

@@ -259,6 +259,8 @@ DataStok::DataStok()
          {j(110), j(105, 0.5)}},
     };
     paket[2].isi[1].ovMotor = 45000;
+    // Made by another branch: only switched on or off here.
+    paket[5].bisaUbah = false;
 }
 
 void DataStok::tambahPartBuatan(int jumlah)
@@ -400,7 +402,7 @@ Json DataStok::paketJson(const PaketStokSampel& p, bool rinci) const
     o["active"] = p.aktif;
     o["items"] = rinci ? isi : Json(isi.size());
     o["blocked"] = blokir;
-    o["can_edit"] = true;
+    o["can_edit"] = p.bisaUbah;
     return o;
 }
 

@@ -73,6 +73,7 @@ struct PaketStokSampel {
     QString catatan;
     bool aktif = true;
     QList<IsiPaketSampel> isi;
+    bool bisaUbah = true; // made by the head office or this branch
 };
 
 struct RefSampel {

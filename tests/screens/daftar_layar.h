@@ -121,6 +121,18 @@ inline QStringList nama(Panggung& p, const QString& awal)
 }
 
 // The intake form over the board, a registered plate typed in.
+// The store keeper on the package tab with the first package and its
+// components shown.
+inline void paketStok(Panggung& p)
+{
+    p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+    p.tunggu(300);
+    p.tekan(Qt::Key_F6);
+    p.tunggu(300);
+    p.tekan(Qt::Key_F6);
+    p.cari(QStringLiteral("barisIsiPaket"));
+}
+
 inline void formWo(Panggung& p)
 {
     papan(p, {});
@@ -246,6 +258,43 @@ inline QList<Layar> semuaLayar()
                 p.dialog();
                 p.klik(QStringLiteral("tautanTambahTingkat"));
                 p.klik(QStringLiteral("tombolSimpanHargaCabang"));
+                p.tunggu(300);
+            }},
+        {QStringLiteral("stok:jasa"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(500);
+                p.periksa(QStringLiteral("jasa terpilih"));
+                p.tekan(Qt::Key_F4);
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+                p.tunggu(300);
+                p.periksa(QStringLiteral("jasa baru ditolak"));
+            }},
+        {QStringLiteral("stok:paket"),
+            [](Panggung& p) {
+                paketStok(p);
+                p.periksa(QStringLiteral("paket terpilih"));
+                p.klik(QStringLiteral("paket-hapus"));
+                p.tunggu(300);
+            }},
+        {QStringLiteral("stok:paket-ubah"),
+            [](Panggung& p) {
+                paketStok(p);
+                p.klik(QStringLiteral("paket-ubah"));
+                p.dialog();
+                p.klik(QStringLiteral("paket-mobil"));
+                p.ketik(QStringLiteral("999999"));
+                p.tunggu(300);
+            }},
+        {QStringLiteral("stok:paket-tarif"),
+            [](Panggung& p) {
+                paketStok(p);
+                p.klik(QStringLiteral("paket-tarif-cabang"));
+                p.dialog();
+                p.klik(QStringLiteral("tarif-paket-ov-mobil-j101"));
+                p.ketik(QStringLiteral("900000"));
                 p.tunggu(300);
             }},
         {QStringLiteral("stok:cabang"),

@@ -18,6 +18,7 @@
 #include "sampel_cabang.h"
 #include "sampel_stok.h"
 #include "shell_uji.h"
+#include "stok_uji.h"
 #include "uji.h"
 
 #include <QApplication>
@@ -31,17 +32,8 @@ constexpr int idUji = 9001;
 
 } // namespace
 
-class TstStokPart : public QObject, uji::LayananSampel {
+class TstStokPart : public QObject, StokUji {
     Q_OBJECT
-
-    std::unique_ptr<Shell> shell;
-
-    StokPage* page() { return static_cast<StokPage*>(shell->halaman(Menu::stok)); }
-    StokPageState* s() { return page()->state(); }
-    QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
-    void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
-    QString pesan() { return s()->kilasan()->pesan(); }
-    static QString galat(const QString& t) { return Kilasan::tandaGalat + t; }
 
     // The store keeper at the head office or at Cabang Depok, with a part of
     // 10 pieces found by its name and selected.
@@ -60,14 +52,7 @@ class TstStokPart : public QObject, uji::LayananSampel {
         p.gerak << fake::GerakSampel{QStringLiteral("masuk"), 10, QStringLiteral("Stok awal"),
                                      QDateTime::currentDateTime()};
         sampel->bagian<fake::DataStok>().part.append(p);
-        PenggunaContoh u = masukSebagai(QStringLiteral("gudang"), QStringLiteral("gudang123"));
-        if (!pusat) {
-            sampel->bagian<fake::DataCabang>().aktif.insert(31, 2);
-            u = u.denganCabang(QStringLiteral("Cabang Depok"), false);
-        }
-        shell = uji::tampilkan(std::make_unique<Shell>(u, Menu::stok), {1366, 768});
-        QVERIFY(shell);
-        QTRY_VERIFY(!s()->daftarPart()->memuat() && !s()->satuan().isEmpty());
+        masuk(pusat);
         auto* cari = qobject_cast<KotakIsian*>(w(QStringLiteral("cariStok")));
         QVERIFY(cari);
         QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
@@ -75,25 +60,6 @@ class TstStokPart : public QObject, uji::LayananSampel {
         QTest::keyClick(cari->editor(), Qt::Key_Down);
         QTRY_VERIFY(s()->formPart() && s()->formPart()->id == idUji && s()->detail());
         server->bersihkanLog();
-    }
-    Isian* isian(const QString& nama)
-    {
-        auto* x = qobject_cast<Isian*>(w(nama));
-        [&] { QVERIFY2(x, qPrintable(nama)); }();
-        return x;
-    }
-    void ketik(const QString& nama, const QString& teks)
-    {
-        Isian* x = isian(nama);
-        if (!x)
-            return;
-        x->fokuskan();
-        QTest::keyClicks(x->editor(), teks);
-    }
-    void tekan(QKeyCombination k)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), k.key(),
-                        k.keyboardModifiers());
     }
     void modeAdj(int i)
     {
@@ -103,20 +69,7 @@ class TstStokPart : public QObject, uji::LayananSampel {
         QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
     }
     QString petunjukAdj() { return qobject_cast<Teks*>(w(QStringLiteral("petunjukAdj")))->teks(); }
-    // The requests of that method and path, their bodies in the order sent.
-    QList<std::string> badan(const QByteArray& method, const QByteArray& jalur)
-    {
-        QList<std::string> out;
-        for (const fake::Permintaan& p : server->log())
-            if (p.method == method && p.jalur == jalur)
-                out << p.json().dump();
-        return out;
-    }
-    QString labelTbl(const QString& nama)
-    {
-        auto* t = qobject_cast<Tbl*>(w(nama));
-        return t ? t->param().label : QStringLiteral("(tidak ada)");
-    }
+
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
@@ -263,8 +216,7 @@ private Q_SLOTS:
     }
 
     // The service form: a commission that does not read as a number is
-    // refused like the other invalid fields; "2,5" is saved as 2.5. F4 waits
-    // for the service panel.
+    // refused like the other invalid fields; "2,5" is saved as 2.5.
     void formJasa()
     {
         buka();
@@ -273,9 +225,6 @@ private Q_SLOTS:
         const QByteArray jalur = "/master/services/" + QByteArray::number(*s()->formJasa()->id);
         QTRY_COMPARE(hitung("GET", jalur + "/branch-overrides"), 1);
         QTest::qWait(50);
-        tekan(Qt::Key_F4);
-        QCOMPARE(pesan(), galat(Kilasan::teksBelumTersedia));
-        QVERIFY(!s()->baru());
         s()->ubahFormJasa([](FormJasa& f) { f.komisiNilai = QStringLiteral("1.2.3"); });
         tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
         QVERIFY(s()->cobaSimpan());

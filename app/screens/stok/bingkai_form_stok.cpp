@@ -4,6 +4,7 @@
 #include "theme/warna.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/kendali_fokus.h"
+#include "widgets/label.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/paragraf.h"
@@ -14,6 +15,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -147,4 +150,95 @@ void KunciMaster::aturKunci(bool terkunci)
     _isi->setAttribute(Qt::WA_TransparentForMouseEvents, terkunci);
     for (QWidget* w : _isi->findChildren<QWidget*>())
         w->setAttribute(Qt::WA_TransparentForMouseEvents, terkunci);
+}
+
+namespace bingkai_stok {
+
+QWidget* kolom(const QString& label, QWidget* isian, bool wajib)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
+    l->addWidget(new LabelIsian(label, wajib));
+    l->addWidget(isian);
+    return w;
+}
+
+QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
+    for (const auto& [x, regang] : isi)
+        l->addWidget(x, regang);
+    return w;
+}
+
+std::vector<PemformatIsian> hanyaDigit()
+{
+    return {Isian::saring([](QChar c) { return c.isDigit() && c.unicode() < 128; })};
+}
+
+QWidget* petunjuk(const QString& teks, const QString& nama)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {16, 16, 16, 16}, 0);
+    auto* t = ringkas::tx2(teks, kit::t(12, 400, kit::rgba(0xFF8A9099)));
+    t->aturRata(Qt::AlignHCenter);
+    t->setObjectName(nama);
+    l->addStretch(1);
+    l->addWidget(t);
+    l->addStretch(1);
+    return w;
+}
+
+std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref)
+{
+    std::vector<std::pair<qint64, QString>> out;
+    for (const RefRuvo& r : ref)
+        out.emplace_back(r.id, r.nama);
+    return out;
+}
+
+std::optional<qint64> geserRef(const QList<RefRuvo>& ref, std::optional<qint64> kini, int langkah)
+{
+    if (ref.isEmpty())
+        return std::nullopt;
+    int i = langkah > 0 ? -1 : int(ref.size());
+    for (int k = 0; k < ref.size(); ++k)
+        if (ref[k].id == kini)
+            i = k;
+    return ref[std::clamp(i + langkah, 0, int(ref.size()) - 1)].id;
+}
+
+} // namespace bingkai_stok
+
+SelAngka::SelAngka()
+    : _label(ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
+      _nilai(ringkas::txLepas(QString(), kit::mono(15, 700))),
+      _satuan(ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
+      _catatan(ringkas::tx2(QString(), kit::t(10.5, 400, kit::rgba(warna::samar))))
+{
+    setAutoFillBackground(true);
+    latarPutih(this);
+    auto* l = tataKotak<QVBoxLayout>(this, {10, 6, 10, 6}, 2);
+    l->addWidget(_label);
+    auto* nilai = new QWidget;
+    auto* ln = tataKotak<QHBoxLayout>(nilai, {}, 4);
+    ln->addWidget(_nilai);
+    ln->addWidget(_satuan, 0, Qt::AlignBottom);
+    ln->addStretch(1);
+    l->addWidget(nilai);
+    l->addWidget(_catatan);
+    l->addStretch(1);
+}
+
+void SelAngka::atur(const QString& label, const QString& nilai, const QString& satuan, const QString& catatan,
+                     QColor warna, double ukuran)
+{
+    _label->aturTeks(label);
+    _nilai->aturTeks(nilai);
+    _nilai->aturGaya(kit::mono(ukuran, 700, warna));
+    _satuan->aturTeks(satuan);
+    _satuan->setVisible(!satuan.isEmpty());
+    _catatan->aturTeks(catatan);
+    _catatan->setVisible(!catatan.isEmpty());
 }

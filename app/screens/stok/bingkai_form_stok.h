@@ -4,9 +4,16 @@
 // (status switch, "Atur per Cabang", reset or cancel and save, or a
 // view-only note) and the head-office lock over the data section. Built
 // once; each refreshes in place from the page state.
+#include "data/stok.h"
+#include "widgets/isian.h"
+
+#include <QList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class KendaliFokus;
 class Lencana;
@@ -62,3 +69,36 @@ private:
     Paragraf* _catatan;
     bool _terkunci = false;
 };
+
+// _selAngka: an info cell with a label, a bold figure (with a unit) and a note.
+class SelAngka : public QWidget {
+    Q_OBJECT
+public:
+    SelAngka();
+    void atur(const QString& label, const QString& nilai, const QString& satuan, const QString& catatan,
+              QColor warna, double ukuran);
+    const Teks* nilai() const { return _nilai; }
+
+private:
+    Teks* _label;
+    Teks* _nilai;
+    Teks* _satuan;
+    Teks* _catatan;
+};
+
+// Layout pieces of the stock page's forms.
+namespace bingkai_stok {
+
+// A field under its label (marked required when `wajib`).
+QWidget* kolom(const QString& label, QWidget* isian, bool wajib = false);
+// Fields side by side, each with its stretch.
+QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi);
+std::vector<PemformatIsian> hanyaDigit();
+// A panel's centred grey hint while nothing is selected, named `nama`.
+QWidget* petunjuk(const QString& teks, const QString& nama);
+std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref);
+// Left and Right on a drop-down of references: the id before or after the
+// current one (from none: the first or the last); none without references.
+std::optional<qint64> geserRef(const QList<RefRuvo>& ref, std::optional<qint64> kini, int langkah);
+
+} // namespace bingkai_stok

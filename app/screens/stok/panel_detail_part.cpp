@@ -25,6 +25,11 @@
 
 namespace {
 
+using bingkai_stok::baris;
+using bingkai_stok::hanyaDigit;
+using bingkai_stok::kolom;
+using bingkai_stok::pilihan;
+
 QColor warnaStok(const PartRuvo& p)
 {
     switch (stok_page::_warnaStok(p)) {
@@ -37,38 +42,6 @@ QColor warnaStok(const PartRuvo& p)
     }
 }
 
-// A field under its label.
-QWidget* kolom(const QString& label, QWidget* isian, bool wajib = false)
-{
-    auto* w = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
-    l->addWidget(new LabelIsian(label, wajib));
-    l->addWidget(isian);
-    return w;
-}
-
-QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi)
-{
-    auto* w = new QWidget;
-    auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
-    for (const auto& [x, regang] : isi)
-        l->addWidget(x, regang);
-    return w;
-}
-
-std::vector<PemformatIsian> hanyaDigit()
-{
-    return {Isian::saring([](QChar c) { return c.isDigit() && c.unicode() < 128; })};
-}
-
-std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref)
-{
-    std::vector<std::pair<qint64, QString>> out;
-    for (const RefRuvo& r : ref)
-        out.emplace_back(r.id, r.nama);
-    return out;
-}
-
 const std::vector<std::pair<QString, QString>>& modeAdj()
 {
     static const std::vector<std::pair<QString, QString>> m{
@@ -79,49 +52,6 @@ const std::vector<std::pair<QString, QString>>& modeAdj()
 }
 
 } // namespace
-
-// _selAngka: a label, a bold figure (with a unit) and a note.
-class SelAngka : public QWidget {
-    Q_OBJECT
-public:
-    SelAngka()
-        : _label(ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
-          _nilai(ringkas::txLepas(QString(), kit::mono(15, 700))),
-          _satuan(ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
-          _catatan(ringkas::tx2(QString(), kit::t(10.5, 400, kit::rgba(warna::samar))))
-    {
-        setAutoFillBackground(true);
-        latarPutih(this);
-        auto* l = tataKotak<QVBoxLayout>(this, {10, 6, 10, 6}, 2);
-        l->addWidget(_label);
-        auto* nilai = new QWidget;
-        auto* ln = tataKotak<QHBoxLayout>(nilai, {}, 4);
-        ln->addWidget(_nilai);
-        ln->addWidget(_satuan, 0, Qt::AlignBottom);
-        ln->addStretch(1);
-        l->addWidget(nilai);
-        l->addWidget(_catatan);
-        l->addStretch(1);
-    }
-    void atur(const QString& label, const QString& nilai, const QString& satuan, const QString& catatan,
-              QColor warna, double ukuran)
-    {
-        _label->aturTeks(label);
-        _nilai->aturTeks(nilai);
-        _nilai->aturGaya(kit::mono(ukuran, 700, warna));
-        _satuan->aturTeks(satuan);
-        _satuan->setVisible(!satuan.isEmpty());
-        _catatan->aturTeks(catatan);
-        _catatan->setVisible(!catatan.isEmpty());
-    }
-    const Teks* nilai() const { return _nilai; }
-
-private:
-    Teks* _label;
-    Teks* _nilai;
-    Teks* _satuan;
-    Teks* _catatan;
-};
 
 // One movement: time, kind, note, quantity.
 class BarisGerak : public QWidget {
@@ -174,15 +104,8 @@ PanelDetailPart::PanelDetailPart(StokPageState* s, QWidget* parent)
     latarPutih(this);
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
 
-    _petunjuk = new QWidget;
-    auto* lp = tataKotak<QVBoxLayout>(_petunjuk, {16, 16, 16, 16}, 0);
-    auto* teks = ringkas::tx2(QStringLiteral("Pilih barang di daftar, atau tekan F4 untuk menambah."),
-                              kit::t(12, 400, kit::rgba(0xFF8A9099)));
-    teks->aturRata(Qt::AlignHCenter);
-    teks->setObjectName(QStringLiteral("petunjukDetailPart"));
-    lp->addStretch(1);
-    lp->addWidget(teks);
-    lp->addStretch(1);
+    _petunjuk = bingkai_stok::petunjuk(QStringLiteral("Pilih barang di daftar, atau tekan F4 untuk menambah."),
+                                       QStringLiteral("petunjukDetailPart"));
     _tumpuk->addWidget(_petunjuk);
 
     _isi = new QWidget;
@@ -377,16 +300,12 @@ QWidget* PanelDetailPart::_bangunGerak()
 void PanelDetailPart::_geserRef(bool kategori, int langkah)
 {
     const std::optional<FormPart>& f = _s->formPart();
-    const QList<RefRuvo>& ref = kategori ? _s->kategoriPart() : _s->satuan();
-    if (!f || ref.isEmpty())
+    if (!f)
         return;
-    const std::optional<qint64> kini = kategori ? f->kategoriId : f->satuanId;
-    int i = langkah > 0 ? -1 : int(ref.size());
-    for (int k = 0; k < ref.size(); ++k)
-        if (ref[k].id == kini)
-            i = k;
-    const qint64 id = ref[std::clamp(i + langkah, 0, int(ref.size()) - 1)].id;
-    _s->ubahFormPart([kategori, id](FormPart& x) { (kategori ? x.kategoriId : x.satuanId) = id; });
+    const std::optional<qint64> id = bingkai_stok::geserRef(kategori ? _s->kategoriPart() : _s->satuan(),
+                                                            kategori ? f->kategoriId : f->satuanId, langkah);
+    if (id)
+        _s->ubahFormPart([kategori, id](FormPart& x) { (kategori ? x.kategoriId : x.satuanId) = *id; });
 }
 
 void PanelDetailPart::_geserModeAdj(int langkah)

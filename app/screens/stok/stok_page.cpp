@@ -4,6 +4,10 @@
 #include "screens/shell/sesi.h"
 #include "screens/stok/daftar_stok.h"
 #include "screens/stok/dialog_harga_cabang.h"
+#include "screens/stok/dialog_paket.h"
+#include "screens/stok/dialog_tarif_paket.h"
+#include "screens/stok/panel_detail_jasa.h"
+#include "screens/stok/panel_detail_paket.h"
 #include "screens/stok/panel_detail_part.h"
 #include "screens/stok/stok_page_state.h"
 #include "ui_state/kilasan.h"
@@ -39,6 +43,12 @@ StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
             .tundaYakin = o.tundaYakin,
             .aturCabang = [page](qint64 id, QString nama, bool untukPart) {
                 return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
+            },
+            .editPaket = [page, o](std::optional<PaketRuvo> paket) {
+                return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
+            },
+            .tarifPaket = [page](qint64 id, QString nama) {
+                return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
             }};
 }
 
@@ -140,14 +150,13 @@ StokPage::Pintasan StokPage::pintasan()
 
 void StokPage::_tambahBaru()
 {
-    // The service panel that shows a new service comes later.
-    if (_s->mode() == StokPageState::modeJasa && _s->bolehTambah()) {
-        _s->kilasan()->belumTersedia();
-        return;
-    }
     _s->tambahBaru();
-    if (_s->baru() && _s->mode() == StokPageState::modePart)
+    if (!_s->baru())
+        return;
+    if (_s->mode() == StokPageState::modePart)
         _detailPart->fokusNama();
+    else if (_s->mode() == StokPageState::modeJasa)
+        _detailJasa->fokusNama();
 }
 
 QWidget* StokPage::_barTab()
@@ -271,20 +280,10 @@ QWidget* StokPage::_panelDetail()
     _tumpukDetail = new QStackedWidget;
     _detailPart = new PanelDetailPart(_s);
     _tumpukDetail->addWidget(_detailPart);
-    // The service and package panels come later.
-    auto* w = new QWidget;
-    latarPutih(w);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(16, 16, 16, 16);
-    auto* teks = ringkas::tx2(QStringLiteral("Rincian jasa dan paket belum tersedia."),
-                              kit::t(12, 400, kit::rgba(0xFF8A9099)));
-    teks->aturRata(Qt::AlignHCenter);
-    teks->setObjectName(QStringLiteral("detailBelumTersedia"));
-    l->addStretch(1);
-    l->addWidget(teks);
-    l->addStretch(1);
-    _detailLain = w;
-    _tumpukDetail->addWidget(w);
+    _detailJasa = new PanelDetailJasa(_s);
+    _tumpukDetail->addWidget(_detailJasa);
+    _detailPaket = new PanelDetailPaket(_s);
+    _tumpukDetail->addWidget(_detailPaket);
     return _tumpukDetail;
 }
 
@@ -294,7 +293,9 @@ void StokPage::_segarkan()
     if (mode != _modeTampil) {
         _modeTampil = mode;
         _tumpuk->setCurrentWidget(daftar(mode));
-        _tumpukDetail->setCurrentWidget(mode == StokPageState::modePart ? _detailPart : _detailLain);
+        _tumpukDetail->setCurrentWidget(mode == StokPageState::modePart   ? static_cast<QWidget*>(_detailPart)
+                                        : mode == StokPageState::modeJasa ? static_cast<QWidget*>(_detailJasa)
+                                                                          : static_cast<QWidget*>(_detailPaket));
         _cari->aturTeks(QString());
         _cari->aturPetunjuk(petunjukCari(mode));
         Tbl::Param p = _tombolBaru->param();

@@ -12,6 +12,8 @@
 #include <chrono>
 
 class DaftarStok;
+class PanelDetailJasa;
+class PanelDetailPaket;
 class PanelDetailPart;
 class QStackedWidget;
 class StokPageState;
@@ -57,7 +59,8 @@ private:
     DaftarStok* _paket = nullptr;
     QStackedWidget* _tumpukDetail = nullptr;
     PanelDetailPart* _detailPart = nullptr;
-    QWidget* _detailLain = nullptr;
+    PanelDetailJasa* _detailJasa = nullptr;
+    PanelDetailPaket* _detailPaket = nullptr;
     QString _sidikTab;
     QString _sidikTengah;
     QString _modeTampil;

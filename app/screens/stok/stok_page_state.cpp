@@ -40,6 +40,7 @@ StokPageState::StokPageState(Opsi opsi, QObject* parent)
     // The first row a load selects gets its form, as a click would.
     connect(_part, &DaftarBerhalaman::pilihanBerubah, this, &StokPageState::_pilihanDimuat);
     connect(_jasa, &DaftarBerhalaman::pilihanBerubah, this, &StokPageState::_pilihanDimuat);
+    connect(_paket, &DaftarBerhalaman::pilihanBerubah, this, &StokPageState::_pilihanDimuat);
 }
 
 StokPageState::~StokPageState()
@@ -261,6 +262,8 @@ void StokPageState::pilih(qint64 id)
     } else if (daftarKini() == _jasa) {
         if (const JasaRuvo* j = _jasa->kini())
             pilihJasa(*j);
+    } else if (const PaketRuvo* k = _paket->kini()) {
+        pilihPaket(*k);
     }
     Q_EMIT barisDipilih(id);
 }
@@ -274,6 +277,9 @@ void StokPageState::_pilihanDimuat()
         pilihPart(*_part->kini());
     else if (daftarKini() == _jasa && _jasa->kini())
         pilihJasa(*_jasa->kini());
+    else if (daftarKini() == _paket && _paket->kini() &&
+             (!_paketPilih || _paketPilih->id != _paket->kini()->id))
+        pilihPaket(*_paket->kini());
 }
 
 void StokPageState::bukaPembelian()

@@ -35,6 +35,11 @@ public:
         // "Atur per Cabang": the per-branch dialog of a part (or service)
         // with its id and name; true when it saved.
         std::function<QCoro::Task<bool>(qint64 id, QString nama, bool untukPart)> aturCabang{};
+        // The package editor with the package to edit (none: a new one);
+        // true when it saved. Absent: the editor is not offered.
+        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket)> editPaket{};
+        // "Tarif per cabang" of a package; true when it saved.
+        std::function<QCoro::Task<bool>(qint64 id, QString nama)> tarifPaket{};
     };
 
     // The tab codes, in the order of the tab row and of F6.
@@ -102,6 +107,23 @@ public:
     // The shown part's stock on hand (0 without one), and the unit of the form.
     qint64 stokKini() const;
     QString namaSatuan() const;
+
+    // ---- The selected package ----
+    // The list row first, then the detail with its components once loaded.
+    const std::optional<PaketRuvo>& paket() const { return _paketPilih; }
+    // "Hapus" waits for its second click ("Yakin hapus?").
+    bool yakinHapus() const { return _yakinHapus; }
+    // _pilihPaket: selects the row and loads its components; an answer for
+    // a package no longer selected is dropped, a failed one ignored.
+    QCoro::Task<void> pilihPaket(PaketRuvo baris);
+    // _editPaket: the editor for a new package or the selected one (refused
+    // while its components are not loaded); after a save the list reloads
+    // and an edited package is selected again.
+    QCoro::Task<void> editPaket(bool baru);
+    // _hapusPaket: the first click arms, the second deletes.
+    QCoro::Task<void> hapusPaket();
+    // _tarifCabangPaket: the per-branch tariffs of the selected package.
+    QCoro::Task<void> tarifCabangPaket();
 
     // ---- Stock adjustment ----
     const QString& modeAdj() const { return _modeAdj; }
@@ -186,6 +208,8 @@ Q_SIGNALS:
     void adjBerubah();
     // Busy, or the status confirmation.
     void keadaanBerubah();
+    // The selected package, its components or the delete arm changed.
+    void paketBerubah();
 
 private:
     template <typename T>
@@ -203,6 +227,10 @@ private:
     // Clears the forms, detail, new mode and adjustment (a tab switch).
     void _kosongkanForm();
     void _yakinHabis();
+    // Clears the selected package and the delete arm.
+    void _lepasPaket();
+    // After an edit or a tariff change: the reloaded row of the id again.
+    QCoro::Task<void> _pilihPaketLagi(qint64 id);
 
     Opsi _opsi;
     Kilasan* _kilasan;
@@ -230,6 +258,8 @@ private:
     bool _cobaSimpan = false;
     bool _yakinStatus = false;
     bool _memilih = false;
+    std::optional<PaketRuvo> _paketPilih;
+    bool _yakinHapus = false;
     QString _modeAdj = QStringLiteral("Masuk");
     QString _qtyAdj;
     QString _catatanAdj;

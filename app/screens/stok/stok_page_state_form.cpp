@@ -59,9 +59,11 @@ QCoro::Task<void> simpanKe(std::shared_ptr<qint64> id, stok_api::DataJasa d)
     *id = co_await stok_api::simpanJasa(std::move(d));
 }
 
-QCoro::Task<void> ubahStatusKe(std::shared_ptr<bool> aktif, bool part, qint64 id)
+QCoro::Task<void> ubahStatusKe(std::shared_ptr<bool> aktif, QString mode, qint64 id)
 {
-    auto minta = part ? stok_api::ubahStatusPart(id) : stok_api::ubahStatusJasa(id);
+    auto minta = mode == StokPageState::modePart ? stok_api::ubahStatusPart(id)
+        : mode == StokPageState::modeJasa        ? stok_api::ubahStatusJasa(id)
+                                                 : stok_api::ubahStatusPaket(id);
     *aktif = co_await std::move(minta);
 }
 
@@ -174,8 +176,7 @@ void StokPageState::tambahBaru()
         return;
     }
     if (_mode == modePaket) {
-        // The package editor comes later.
-        _kilasan->belumTersedia();
+        editPaket(true);
         return;
     }
     _baru = true;
@@ -327,12 +328,15 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
     } else if (_mode == modeJasa && _formJasa && _formJasa->id) {
         id = *_formJasa->id;
         nama = _formJasa->nama.trimmed();
+    } else if (_mode == modePaket && _paketPilih) {
+        id = _paketPilih->id;
+        nama = _paketPilih->nama;
     } else {
         co_return;
     }
     auto aktif = std::make_shared<bool>(false);
     const QPointer<StokPageState> diri(this);
-    const auto kirim = [aktif, part, id] { return ubahStatusKe(aktif, part, id); };
+    const auto kirim = [aktif, mode = _mode, id] { return ubahStatusKe(aktif, mode, id); };
     const auto hasil = [this, diri, aktif, nama](std::exception_ptr e) {
         if (!diri)
             return;
@@ -342,6 +346,7 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
         }
         _kilasan->kilas(nama + (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));
         // The reload then selects the first row.
+        _lepasPaket();
         _memilih = true;
         daftarKini()->pilih(std::nullopt);
         _memilih = false;
@@ -363,6 +368,7 @@ void StokPageState::_kosongkanForm()
     _cobaSimpan = false;
     _qtyAdj.clear();
     _catatanAdj.clear();
+    _lepasPaket();
     for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa)})
         d->tandaiPilihan(true);
     Q_EMIT formBerubah();

@@ -1,0 +1,66 @@
+#pragma once
+// The package editor: name, the head-office tariffs (locked to the sum for
+// a kind whose components carry in-package prices), note, components with
+// quantities and in-package prices, the component search, the totals and
+// the above-normal warnings. Answers true when saved; "Batal" and Esc
+// answer false, neither while a save runs.
+#include "data/isi_paket.h"
+#include "widgets/stepper.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class Isian;
+class IsiPaketState;
+class PanahHasil;
+class PeringatanHargaPaket;
+class QVBoxLayout;
+class Tbl;
+class Teks;
+
+class IsiPaketDialog : public QWidget {
+    Q_OBJECT
+public:
+    IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari, QWidget* parent = nullptr);
+    IsiPaketState* state() const { return _s; }
+
+private:
+    StepperQtyKetik::Param _paramQty(int i, const BarisPaket& b);
+    QWidget* _bangunBaris(int i);
+    void _isiBaris();
+    void _isiCalon();
+    void _segarkan();
+    void _simpan();
+
+    IsiPaketState* _s;
+    PanahHasil* _panah;
+    Isian* _nama = nullptr;
+    Isian* _mobil = nullptr;
+    Isian* _motor = nullptr;
+    Teks* _kunci = nullptr;
+    PeringatanHargaPaket* _peringatan = nullptr;
+    Isian* _catatan = nullptr;
+    QVBoxLayout* _tataBaris = nullptr;
+    QWidget* _daftarBaris = nullptr;
+    Teks* _kosong = nullptr;
+    QList<std::pair<Isian*, Isian*>> _ov;
+    QList<StepperQtyKetik*> _qty;
+    Isian* _cari = nullptr;
+    QWidget* _kotakCalon = nullptr;
+    QVBoxLayout* _tataCalon = nullptr;
+    Teks* _total = nullptr;
+    Teks* _galat = nullptr;
+    Tbl* _batal = nullptr;
+    Tbl* _simpanTbl = nullptr;
+};
+
+namespace dialog_paket {
+
+QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
+                                       std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300));
+
+} // namespace dialog_paket

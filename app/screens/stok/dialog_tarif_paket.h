@@ -1,0 +1,50 @@
+#pragma once
+// "Tarif per cabang" of a service package: the active branch's car and
+// motorcycle tariffs and its price of each item inside the package; an
+// empty field follows the head office. A kind whose items carry in-package
+// prices has its tariff locked to their sum. Enter saves; answers true
+// when saved, false for "Batal" and "Tutup".
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+class Isian;
+class PeringatanHargaPaket;
+class QVBoxLayout;
+class TarifPaketState;
+class Tbl;
+class Teks;
+
+class IsiTarifPaket : public QWidget {
+    Q_OBJECT
+public:
+    IsiTarifPaket(qint64 id, QString nama, QWidget* parent = nullptr);
+    TarifPaketState* state() const { return _s; }
+    void simpan();
+
+private:
+    void _segarkan();
+    QWidget* _bangunGagal();
+    QWidget* _bangunIsi();
+    void _isiUlang();
+
+    TarifPaketState* _s;
+    QString _nama;
+    QVBoxLayout* _tata;
+    QWidget* _tampil = nullptr;
+    bool _terbangun = false;
+    Isian* _mobil = nullptr;
+    Isian* _motor = nullptr;
+    Teks* _kunci = nullptr;
+    PeringatanHargaPaket* _peringatan = nullptr;
+    QList<std::pair<Isian*, Isian*>> _sel;
+    Teks* _galat = nullptr;
+    Tbl* _batal = nullptr;
+    Tbl* _simpan = nullptr;
+};
+
+namespace dialog_tarif_paket {
+
+QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, qint64 id, QString nama);
+
+} // namespace dialog_tarif_paket

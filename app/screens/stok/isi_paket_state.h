@@ -1,0 +1,64 @@
+#pragma once
+// The package editor without its widgets: the content being edited (its
+// rows, sums and locks are IsiPaket's), the component search (debounced,
+// numbered: only the newest answer counts), the fingerprint taken at
+// opening for the dirty check, and the save with its error text.
+#include "data/isi_paket.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+
+#include <chrono>
+#include <optional>
+
+class QTimer;
+
+class IsiPaketState : public QObject {
+    Q_OBJECT
+public:
+    IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari, QObject* parent = nullptr);
+    ~IsiPaketState() override;
+
+    const IsiPaket& isi() const { return _isi; }
+    bool baru() const { return !_paket; }
+    const std::optional<PaketRuvo>& paket() const { return _paket; }
+    const QList<CalonPaket>& calon() const { return _calon; }
+    const QString& cari() const { return _cari; }
+    bool mencari() const { return _mencari; }
+    bool menyimpan() const { return _menyimpan; }
+    bool kotor() const { return _isi.tanda() != _awal; }
+    // The line under the totals: the save's failure, else after a save
+    // attempt the first failed check.
+    std::optional<QString> galat() const;
+
+    // Every edit redraws; the ones that change the rows say so.
+    void ubah(const std::function<void(IsiPaket&)>& f, bool baris = false);
+    // _cari: a search 300 ms after the last change; empty clears the candidates.
+    void aturCari(const QString& teks);
+    // _tambah: adds the candidate and clears the search.
+    void tambah(const CalonPaket& c);
+    // _simpan: true when the package was saved.
+    QCoro::Task<bool> simpan();
+
+Q_SIGNALS:
+    void berubah();
+    // Rows were added, removed or their quantities changed.
+    void barisBerubah();
+    void calonBerubah();
+
+private:
+    QCoro::Task<void> _jalankanCari();
+
+    std::optional<PaketRuvo> _paket;
+    IsiPaket _isi;
+    QString _awal;
+    QTimer* _tunda;
+    QString _cari;
+    QList<CalonPaket> _calon;
+    int _cariKe = 0;
+    bool _mencari = false;
+    bool _menyimpan = false;
+    bool _tampilSalah = false;
+    std::optional<QString> _galat;
+};

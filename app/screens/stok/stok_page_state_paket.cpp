@@ -1,0 +1,141 @@
+// The stock page's package actions: selecting a package and loading its
+// components, the editor, the two-click delete and the per-branch tariffs.
+#include "screens/stok/stok_page_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/stok_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr int msGalat = 6000;
+constexpr int msDiperbarui = 2800;
+
+} // namespace
+
+void StokPageState::_lepasPaket()
+{
+    if (!_paketPilih && !_yakinHapus)
+        return;
+    _paketPilih.reset();
+    _yakinHapus = false;
+    Q_EMIT paketBerubah();
+}
+
+QCoro::Task<void> StokPageState::pilihPaket(PaketRuvo baris)
+{
+    // A new selection never inherits the delete arm of another package.
+    _yakinHapus = false;
+    _paketPilih = baris;
+    Q_EMIT paketBerubah();
+    const QPointer<StokPageState> diri(this);
+    try {
+        PaketRuvo rinci = co_await stok_api::muatRincianPaket(baris);
+        if (!diri || _mode != modePaket || _paket->idTerpilih() != baris.id || !_paketPilih ||
+            _paketPilih->id != baris.id)
+            co_return;
+        _paketPilih = std::move(rinci);
+        Q_EMIT paketBerubah();
+    } catch (...) {
+        // The panel keeps the row; the editor waits for the components.
+    }
+}
+
+QCoro::Task<void> StokPageState::editPaket(bool baru)
+{
+    if (!baru && !_paketPilih)
+        co_return;
+    if (!baru && _paketPilih->isi.isEmpty()) {
+        _kilasan->kilas(QStringLiteral("Isi paket masih dimuat, coba sebentar lagi."), true);
+        co_return;
+    }
+    if (!_opsi.editPaket) {
+        _kilasan->belumTersedia();
+        co_return;
+    }
+    if (baru && _yakinHapus) {
+        // A new item never leaves the delete of the selected package armed.
+        _yakinHapus = false;
+        Q_EMIT paketBerubah();
+    }
+    const std::optional<PaketRuvo> paket = baru ? std::nullopt : _paketPilih;
+    const QPointer<StokPageState> diri(this);
+    const bool tersimpan = co_await _opsi.editPaket(paket);
+    if (!diri || !tersimpan)
+        co_return;
+    _kilasan->kilas(paket ? QStringLiteral("Paket ") + paket->nama + QStringLiteral(" diperbarui")
+                          : QStringLiteral("Paket servis ditambahkan"),
+                    false, msDiperbarui);
+    const std::optional<qint64> id = _paket->idTerpilih();
+    co_await muat(true);
+    if (diri && paket && id)
+        co_await _pilihPaketLagi(*id);
+}
+
+QCoro::Task<void> StokPageState::_pilihPaketLagi(qint64 id)
+{
+    for (const PaketRuvo& k : _paket->baris())
+        if (k.id == id) {
+            _memilih = true;
+            _paket->pilih(id);
+            _memilih = false;
+            co_await pilihPaket(k);
+            co_return;
+        }
+}
+
+QCoro::Task<void> StokPageState::hapusPaket()
+{
+    if (!_paketPilih || _pelaksana->sibuk())
+        co_return;
+    if (!_yakinHapus) {
+        _yakinHapus = true;
+        Q_EMIT paketBerubah();
+        co_return;
+    }
+    const qint64 id = _paketPilih->id;
+    const QString nama = _paketPilih->nama;
+    const QPointer<StokPageState> diri(this);
+    const auto hasil = [this, diri, nama](std::exception_ptr e) {
+        if (!diri)
+            return;
+        if (e) {
+            _yakinHapus = false;
+            Q_EMIT paketBerubah();
+            _kilasan->kilas(galat_halaman::teks(e), true, msGalat);
+            return;
+        }
+        _lepasPaket();
+        _memilih = true;
+        _paket->pilih(std::nullopt);
+        _memilih = false;
+        _kilasan->kilas(QStringLiteral("Paket ") + nama + QStringLiteral(" dihapus"));
+    };
+    // Built before the co_await: a braced temporary inside it does not
+    // survive the suspension with this compiler.
+    PelaksanaAksi::Langkah langkah{.kirim = [id] { return stok_api::hapusPaket(id); }, .hasil = hasil};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> StokPageState::tarifCabangPaket()
+{
+    if (!_paketPilih)
+        co_return;
+    if (!_opsi.tarifPaket) {
+        _kilasan->belumTersedia();
+        co_return;
+    }
+    const qint64 id = _paketPilih->id;
+    const QString nama = _paketPilih->nama;
+    const QPointer<StokPageState> diri(this);
+    const bool tersimpan = co_await _opsi.tarifPaket(id, nama);
+    if (!diri || !tersimpan)
+        co_return;
+    _kilasan->kilas(QStringLiteral("Tarif cabang untuk ") + nama + QStringLiteral(" tersimpan"));
+    co_await muat(true);
+    if (diri)
+        co_await _pilihPaketLagi(id);
+}
