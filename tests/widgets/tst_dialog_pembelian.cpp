@@ -108,18 +108,26 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), editor(isi));
         QTRY_COMPARE(isi->jumlahItem(), 3);
         QCOMPARE(p.kueri, QStringList{QString()});
-        QElapsedTimer sejak;
-        sejak.start();
-        QTest::keyClicks(editor(isi), QStringLiteral("oli m"), Qt::NoModifier, 30);
-        // Typed within 300 ms of each other: nothing loaded while typing.
-        if (sejak.elapsed() < 5 * IsiPencarian::jedaKetikMs)
+        // Keys typed closer together than the typing pause load nothing
+        // while typing. A busy machine may stretch one gap past the pause;
+        // then an early load is allowed, and only the end is checked.
+        QElapsedTimer jeda;
+        jeda.start();
+        qint64 jedaTerlama = 0;
+        for (const QChar c : QStringLiteral("oli m")) {
+            QTest::keyClicks(editor(isi), QString(c), Qt::NoModifier, 30);
+            jedaTerlama = qMax(jedaTerlama, jeda.restart());
+        }
+        if (jedaTerlama < IsiPencarian::jedaKetikMs) {
             QCOMPARE(p.kueri.size(), 1);
-        QTRY_COMPARE(p.kueri.size(), 2);
-        QCOMPARE(p.kueri.last(), QStringLiteral("oli m"));
+            QTRY_COMPARE(p.kueri.size(), 2);
+        }
+        QTRY_COMPARE(p.kueri.last(), QStringLiteral("oli m"));
+        const qsizetype dimuat = p.kueri.size();
         QTest::qWait(IsiPencarian::jedaKetikMs + 100);
-        QCOMPARE(p.kueri.size(), 2);
+        QCOMPARE(p.kueri.size(), dimuat);
         QTest::keyClick(editor(isi), Qt::Key_Return);
-        QCOMPARE(p.kueri.size(), 3);
+        QCOMPARE(p.kueri.size(), dimuat + 1);
         QTest::keyClick(editor(isi), Qt::Key_Escape);
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
     }
