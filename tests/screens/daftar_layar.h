@@ -619,12 +619,12 @@ inline QList<Layar> semuaLayar()
                 p.periksa(QStringLiteral("batalkan transfer"));
                 p.tekan(Qt::Key_Escape);
                 p.tunggu(100);
-                // A form above the drawer's balance, with one account on
-                // both sides, refused with what is missing.
+                // A form with the first bank (the longest labels) on both
+                // sides, refused with what is missing.
                 p.tekan(Qt::Key_F4);
                 [&] { QTRY_VERIFY(s->form() && s->form()->dari); }();
                 s->ubahForm([](KasBankPageState::FormTransfer& f) {
-                    f.ke = f.dari;
+                    f.dari = f.ke;
                     f.jumlah = 999999999;
                     f.biayaAdmin = 6500;
                 });

@@ -86,7 +86,11 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 200,
                                  .petunjukCari = QStringLiteral("Cari keterangan…"),
                                  .saatCari = [this](const QString& t) { _s->mutasi()->aturCari(t); },
-                                 .gerak = [](int) {},
+                                 .gerak =
+                                     [this](int d) {
+                                         if (_s->tab() == Tab::transfer)
+                                             _s->gerak(d);
+                                     },
                                  .tengah = _alatTransfer,
                                  .memuat = true,
                                  .labelBaru = QStringLiteral("Setoran / Transfer"),
@@ -128,7 +132,7 @@ HalamanDaftar::Pintasan KasBankPage::_pintasan()
 {
     const auto gerak = [this](int d) {
         // Arrows typed in the form stay there.
-        if (_s->tab() == Tab::transfer && !_kanan->isAncestorOf(QApplication::focusWidget()))
+        if (_s->tab() == Tab::transfer && !_form->isAncestorOf(QApplication::focusWidget()))
             _s->gerak(d);
     };
     return {

@@ -197,7 +197,9 @@ void PanelFormTransferKas::_segarkan()
 
     const auto pilihan = pilihanAkun(_s);
     const auto tampilan = [&](const QString& petunjuk, bool galat) {
+        // Account labels are long (name, branch, balance): a smaller face.
         return PilihDasar::Tampilan{.petunjuk = akun.isEmpty() ? QStringLiteral("Memuat akun…") : petunjuk,
+                                    .gaya = kit::t(11),
                                     .warnaBingkai = galat ? std::optional<QColor>(merah) : std::nullopt};
     };
     _dari->atur({.nilai = f.dari,
