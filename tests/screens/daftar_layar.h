@@ -11,6 +11,8 @@
 // "halaman:" rows open every entry); add a row for each dialog and each
 // state of a page that shows texts the first view does not.
 #include "data/menu.h"
+#include "screens/kas_bank/kas_bank_page.h"
+#include "screens/kas_bank/kas_bank_page_state.h"
 #include "screens/kasir/kasir_page.h"
 #include "screens/label/dialog_cetak_label.h"
 #include "screens/login/login_screen.h"
@@ -592,6 +594,41 @@ inline QList<Layar> semuaLayar()
                 page->state()->tambahPart(page->state()->hasilBarang().at(1));
                 page->state()->aturQty(1, QStringLiteral("999"));
                 page->state()->kirim();
+                p.tunggu(200);
+            }},
+        {QStringLiteral("kasbank:transfer+form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::kasBank);
+                auto* page = p.halaman<KasBankPage>(Menu::kasBank);
+                KasBankPageState* s = page->state();
+                [&] { QTRY_VERIFY(!s->transfer()->memuat() && !s->mutasi()->memuat()); }();
+                // The transfer tab on a cancelled transfer, then a posted
+                // one's cancellation question.
+                p.tekan(Qt::Key_F6);
+                for (const TransferRuvo& t : s->transfer()->baris())
+                    if (t.batal())
+                        s->pilih(t.id);
+                p.tunggu(200);
+                p.periksa(QStringLiteral("transfer batal"));
+                for (const TransferRuvo& t : s->transfer()->baris())
+                    if (!t.batal() && t.biayaAdmin > 0)
+                        s->pilih(t.id);
+                p.tunggu(100);
+                p.klik(QStringLiteral("tombolBatalkanTransferKas"));
+                p.dialog();
+                p.periksa(QStringLiteral("batalkan transfer"));
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(100);
+                // A form with the first bank (the longest labels) on both
+                // sides, refused with what is missing.
+                p.tekan(Qt::Key_F4);
+                [&] { QTRY_VERIFY(s->form() && s->form()->dari); }();
+                s->ubahForm([](KasBankPageState::FormTransfer& f) {
+                    f.dari = f.ke;
+                    f.jumlah = 999999999;
+                    f.biayaAdmin = 6500;
+                });
+                s->simpan();
                 p.tunggu(200);
             }},
         {QStringLiteral("pilih-tanggal"),

@@ -60,7 +60,10 @@ void HalamanDaftar::_susun(FokusHalaman* fokus, Pintasan pintasan, Susunan s)
     _status->setObjectName(QStringLiteral("barStatus"));
     for (QWidget* w : s.atas)
         _kolom->addWidget(w);
-    _kolom->addWidget(new DuaPanel({s.daftar, s.detail}, {Kol::fleks(), Kol::tetap(s.lebarDetail)}), 1);
+    if (s.detail)
+        _kolom->addWidget(new DuaPanel({s.daftar, s.detail}, {Kol::fleks(), Kol::tetap(s.lebarDetail)}), 1);
+    else
+        _kolom->addWidget(s.daftar, 1);
     _kolom->addWidget(_status);
     auto* tata = new QVBoxLayout(this);
     tata->setContentsMargins(0, 0, 0, 0);

@@ -100,6 +100,14 @@ void PanelDaftar::_gulirKePilihan()
     _tampilan->scrollTo(_tampilan->model()->index(baris, 0));
 }
 
+void PanelDaftar::aturTeksKosong(const QString& teks)
+{
+    if (teks == _teksKosongDaftar)
+        return;
+    _teksKosongDaftar = teks;
+    _segarkan();
+}
+
 void PanelDaftar::gantiKepala(QWidget* kepala)
 {
     gantiWidget(_barisKepala, _kepala, kepala);

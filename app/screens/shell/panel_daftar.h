@@ -57,6 +57,9 @@ protected:
     ModelDaftarDasar* _modelDasar() const { return _model; }
     // Puts a new header in place of the old one.
     void gantiKepala(QWidget* kepala);
+    // The text shown when there are no rows (a list whose empty text
+    // follows its state).
+    void aturTeksKosong(const QString& teks);
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -1,0 +1,117 @@
+#include "screens/kas_bank/daftar_mutasi.h"
+
+#include "data/kas_bank_aturan.h"
+#include "data/pembelian.h"
+#include "ui_state/model_daftar.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/grid.h"
+#include "widgets/paginasi.h"
+#include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::vector<Kol> kolom{Kol::tetap(104), Kol::fleks(0.9), Kol::fleks(1.8), Kol::tetap(90),
+                             Kol::tetap(94),  Kol::tetap(94),  Kol::tetap(104)};
+constexpr int jarak = 8;
+const QMargins pad{10, 0, 10, 0};
+
+} // namespace
+
+QSize DelegasiMutasi::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return {200, 40};
+}
+
+void DelegasiMutasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = modelDari<BarisMutasi>(i);
+    if (!m || i.row() >= m->rowCount())
+        return;
+    const MutasiKas& b = m->baris(i.row()).mutasi;
+    p->save();
+    TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
+    const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
+    const QColor abu = kit::rgba(warna::sekunder);
+    Teks::lukis(*p, k[0], pembelian::tglRingkas(b.waktu) + u' ' + pembelian::jamTeks(b.waktu),
+                kit::mono(10.5, 400, abu), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[1], b.jenis, kit::t(11.5, 600), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[2], b.keterangan, kit::t(11.5), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[3], b.cabang.value_or(QStringLiteral("—")), kit::t(11, 400, abu), Qt::AlignLeft);
+    const QString jumlah = format::angka(b.jumlah);
+    if (b.masuk)
+        Teks::lukisBungkus(*p, k[4], jumlah, kit::mono(11, 700, kit::rgba(warna::sukses)), Qt::AlignRight);
+    else
+        Teks::lukisBungkus(*p, k[5], jumlah, kit::mono(11, 700, kit::rgba(warna::galat)), Qt::AlignRight);
+    Teks::lukisBungkus(*p, k[6], format::angka(b.saldo),
+                       kit::mono(11, 700, b.saldo < 0 ? kit::rgba(warna::galat) : kit::rgba(warna::teks)),
+                       Qt::AlignRight);
+    p->restore();
+}
+
+DaftarMutasi::DaftarMutasi(KasBankPageState* s, QWidget* parent)
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+                                              .judul = {"WAKTU", "JENIS", "KETERANGAN", "CABANG", "MASUK", "KELUAR",
+                                                        "SALDO"},
+                                              .jarak = jarak,
+                                              .kanan = {4, 5, 6},
+                                              .tengah = {},
+                                              .pad = {10, 4, 10, 4}}),
+                   .daftar = s->mutasi(),
+                   .model = new ModelDaftar<BarisMutasi>(s->mutasi()),
+                   .delegasi = new DelegasiMutasi,
+                   .namaDaftar = QStringLiteral("daftarMutasi"),
+                   .namaKosong = QStringLiteral("teksKosongMutasi"),
+                   .namaPaginasi = QStringLiteral("paginasiMutasi"),
+                   .teksMemuat = QStringLiteral("Memuat mutasi…"),
+                   .teksKosong = QStringLiteral("Pilih akun.")},
+                  parent),
+      _s(s)
+{
+    // The service sends the whole period (or its newest rows): no pager.
+    paginasi()->hide();
+    auto* kaki = new QWidget;
+    kaki->setObjectName(QStringLiteral("kakiMutasi"));
+    auto* l = tataKotak<QHBoxLayout>(kaki, {10, 6, 10, 6}, 12);
+    _jumlah = ringkas::tx2(QString(), kit::mono(11, 400, kit::rgba(warna::sekunder)));
+    _jumlah->setObjectName(QStringLiteral("jumlahMutasi"));
+    _catatan = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::samar)));
+    _catatan->setObjectName(QStringLiteral("catatanSaldoMutasi"));
+    _catatan->aturRata(Qt::AlignRight);
+    l->addWidget(_jumlah, 1);
+    l->addWidget(_catatan, 1);
+    auto* tata = static_cast<QVBoxLayout*>(layout());
+    tata->insertWidget(tata->count() - 1, kaki);
+    connect(s, &KasBankPageState::mutasiBerubah, this, &DaftarMutasi::_segarkan);
+    _segarkan();
+}
+
+ModelDaftar<BarisMutasi>* DaftarMutasi::model() const
+{
+    return static_cast<ModelDaftar<BarisMutasi>*>(_modelDasar());
+}
+
+void DaftarMutasi::_segarkan()
+{
+    aturTeksKosong(_s->ringkas() ? QStringLiteral("Tidak ada mutasi pada periode dan filter ini.")
+                                 : QStringLiteral("Pilih akun."));
+    const QColor amber = kit::rgba(warna::peringatan);
+    if (_s->ringkas())
+        _jumlah->aturTeks(kas_bank_aturan::teksJumlahMutasi(_s->totalBaris(), _s->terpotong(),
+                                                            _s->mutasi()->jumlahBaris()));
+    else
+        _jumlah->aturTeks(QString());
+    _jumlah->aturGaya(kit::mono(11, 400, _s->terpotong() ? amber : kit::rgba(warna::sekunder)));
+    if (_s->penyaringAktif()) {
+        _catatan->aturTeks(QStringLiteral("Ringkasan & saldo akhir mengikuti penyaring yang aktif"));
+        _catatan->aturGaya(kit::t(11, 500, amber));
+    } else {
+        _catatan->aturTeks(QStringLiteral("Saldo berjalan dihitung server dari awal periode"));
+        _catatan->aturGaya(kit::t(11, 400, kit::rgba(warna::samar)));
+    }
+}

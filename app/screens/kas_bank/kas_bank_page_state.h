@@ -1,0 +1,181 @@
+#pragma once
+// The cash-and-bank page without its widgets. Both tabs live here: the
+// ledger of one account ("Mutasi Akun": its accounts, the chosen account,
+// period, direction and search, the service's figures and the rows) and the
+// transfers between accounts ("Setoran & Transfer": the first 25 of a
+// status filter with the selection, the cancellation, and the form of a new
+// transfer with its save and the low-balance question). The rows of each
+// tab are a list (DaftarBaris) that ModelDaftar shows; the page's panels
+// read the rest and refresh on its signals.
+//
+// Public names are the page rules' names without their leading underscore.
+#include "data/kas_bank.h"
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class Kilasan;
+class PelaksanaAksi;
+
+// One ledger row as its list holds it: its place in the answer is its id
+// (the service's row id is not kept).
+struct BarisMutasi {
+    qint64 id = 0;
+    MutasiKas mutasi;
+};
+
+class KasBankPageState : public QObject {
+    Q_OBJECT
+public:
+    enum class Tab { mutasi, transfer };
+
+    // The transfer being entered; dropped when the form closes.
+    struct FormTransfer {
+        std::optional<qint64> dari;
+        std::optional<qint64> ke;
+        qint64 jumlah = 0;
+        qint64 biayaAdmin = 0;
+        QDate tanggal;
+        QString catatan;
+    };
+
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+        // Asks whether to go on above an account's balance: the title, the
+        // service's message and the confirm button. None: never.
+        std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+    };
+
+    static inline const QString teksTanpaIzin = QStringLiteral("Akun ini tidak punya izin membuat transfer.");
+    // The status chips: value (none for all) and label.
+    static const QList<std::pair<std::optional<QString>, QString>>& chipStatus();
+    // The direction choice: value ("" for all) and label.
+    static const QList<std::pair<QString, QString>>& pilihanArah();
+
+    explicit KasBankPageState(Opsi opsi, QObject* parent = nullptr);
+    ~KasBankPageState() override;
+
+    // The first load: the shop's cash account, the ledger's accounts and
+    // ledger, then the transfers and their accounts.
+    QCoro::Task<void> mulai();
+    // F5 and the page shown again: the open tab, silently; the ledger's
+    // accounts again (and the ledger) after a failure other than 403.
+    void segarSaatTampil();
+    Kilasan* kilasan() const { return _kilasan; }
+    static QDate hariIni();
+
+    // ---- The frame ----
+    Tab tab() const { return _tab; }
+    // The ledger tab exists (false for good after a 403 on its accounts).
+    bool bisaMutasi() const { return _bisaMutasi; }
+    void aturTab(Tab tab);
+    // F6: the other tab, while the ledger tab exists.
+    void gantiTab();
+
+    // ---- The ledger ----
+    DaftarBaris<BarisMutasi>* mutasi() const { return _mutasi; }
+    const QList<AkunKas>& akunMutasi() const { return _akunMutasi; }
+    std::optional<qint64> akunId() const { return _akunId; }
+    const QString& periode() const { return _periode; }
+    const std::optional<QString>& arah() const { return _arah; }
+    // The last result's figures; none before the first result.
+    const std::optional<RingkasMutasi>& ringkas() const { return _ringkas; }
+    qint64 totalBaris() const { return _totalBaris; }
+    bool terpotong() const { return _terpotong; }
+    // A direction or a search text (blanks aside) is in force.
+    bool penyaringAktif() const;
+    void aturAkun(qint64 id);
+    void aturPeriode(const QString& label);
+    void aturArah(std::optional<QString> arah);
+    QCoro::Task<void> muatAkunMutasi();
+    QCoro::Task<void> muatMutasi(bool diam = false);
+
+    // ---- The transfers ----
+    DaftarBaris<TransferRuvo>* transfer() const { return _transfer; }
+    // The last list's figures and rights (its rows are in transfer()).
+    const std::optional<HalamanTransfer>& halaman() const { return _halaman; }
+    const std::optional<QString>& status() const { return _status; }
+    // New transfers and cancellations are offered (also before the first list).
+    bool bisaKelola() const { return !_halaman || _halaman->bisaKelola; }
+    const TransferRuvo* kini() const;
+    const QList<AkunKas>& akunTransfer() const { return _akunTransfer; }
+    void aturStatus(std::optional<QString> status);
+    // Selects a transfer; an open form closes without saving.
+    void pilih(qint64 id);
+    void gerak(int langkah);
+    QCoro::Task<void> muatTransfer(bool diam = false);
+    QCoro::Task<void> muatAkunTransfer();
+    // A cancellation runs: another is ignored.
+    bool membatalkan() const;
+    // Cancels the transfer shown when it was asked, with the given reason.
+    QCoro::Task<void> batalkan(TransferRuvo t, QString alasan);
+
+    // ---- The form ----
+    const std::optional<FormTransfer>& form() const { return _form; }
+    bool cobaSimpan() const { return _cobaSimpan; }
+    bool menyimpan() const { return _menyimpan; }
+    QStringList kurang() const;
+    // F4: a new form (refused without the right).
+    void baru();
+    // "Batal": the form goes; the first row is selected when none is.
+    void tutupForm();
+    // Changes the open form; `gambarUlang` tells the panel (typing in the
+    // note does not).
+    void ubahForm(const std::function<void(FormTransfer&)>& ubah, bool gambarUlang = true);
+    // "⇄ Tukar": source and target change places.
+    void tukar();
+    QCoro::Task<void> simpan();
+
+Q_SIGNALS:
+    // The tab or whether the ledger tab exists.
+    void tabBerubah();
+    // The ledger's accounts, account, period, direction or figures.
+    void mutasiBerubah();
+    // The transfer list's figures, status filter or rights.
+    void transferBerubah();
+    // The selected transfer or a cancellation's state.
+    void pilihanBerubah();
+    // The form opened (afresh) or closed.
+    void formBerubah();
+    // What the open form shows changed.
+    void isiFormBerubah();
+
+private:
+    void _isiBawaan(FormTransfer& f) const;
+    void _kabarForm();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pembatal;
+    DaftarBaris<BarisMutasi>* _mutasi;
+    DaftarBaris<TransferRuvo>* _transfer;
+
+    Tab _tab = Tab::mutasi;
+    bool _bisaMutasi = true;
+    bool _akunGagal = false;
+    QList<AkunKas> _akunMutasi;
+    std::optional<qint64> _akunId;
+    QString _periode = QStringLiteral("Bulan ini");
+    std::optional<QString> _arah;
+    std::optional<RingkasMutasi> _ringkas;
+    qint64 _totalBaris = 0;
+    bool _terpotong = false;
+    std::optional<qint64> _akunKasId;
+
+    std::optional<HalamanTransfer> _halaman;
+    std::optional<QString> _status;
+    std::optional<FormTransfer> _form;
+    bool _cobaSimpan = false;
+    bool _menyimpan = false;
+    QList<AkunKas> _akunTransfer;
+};

@@ -1,0 +1,302 @@
+// The transfer tab of KasBankPageState: the list, the selection, the
+// cancellation and the form of a new transfer.
+#include "screens/kas_bank/kas_bank_page_state.h"
+
+#include "data/kas_bank_aturan.h"
+#include "services/galat_halaman.h"
+#include "services/kas_bank_api.h"
+#include "services/layanan.h"
+#include "services/pembelian_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(logKasBank)
+
+const TransferRuvo* KasBankPageState::kini() const
+{
+    return _form ? nullptr : _transfer->kini();
+}
+
+void KasBankPageState::aturStatus(std::optional<QString> status)
+{
+    _status = std::move(status);
+    Q_EMIT transferBerubah();
+    muatTransfer();
+}
+
+QCoro::Task<void> KasBankPageState::muatTransfer(bool diam)
+{
+    if (!layanan::klien()) {
+        _transfer->tanpaKlien();
+        co_return;
+    }
+    std::optional<HalamanTransfer> hasil = co_await _transfer->muat(kas_bank_api::muatTransfer(_status), diam);
+    if (!hasil)
+        co_return;
+    QList<TransferRuvo> baris = std::move(hasil->baris);
+    hasil->baris.clear();
+    const qint64 total = hasil->total;
+    _halaman = std::move(hasil);
+    // Kept while listed; else the first row, unless a form is open.
+    _transfer->isi(std::move(baris), total, !_form);
+    Q_EMIT transferBerubah();
+}
+
+QCoro::Task<void> KasBankPageState::muatAkunTransfer()
+{
+    if (!layanan::klien())
+        co_return;
+    const QPointer<KasBankPageState> diri(this);
+    try {
+        QList<AkunKas> akun = co_await kas_bank_api::muatAkunTransfer();
+        if (!diri)
+            co_return;
+        _akunTransfer = std::move(akun);
+        if (_form && !_form->dari)
+            _isiBawaan(*_form);
+        if (_form)
+            Q_EMIT isiFormBerubah();
+    } catch (...) {
+        qCWarning(logKasBank) << "akun transfer tidak termuat:" << galat_halaman::teks(std::current_exception());
+    }
+}
+
+void KasBankPageState::pilih(qint64 id)
+{
+    if (_form) {
+        _form.reset();
+        _kabarForm();
+    }
+    _transfer->pilih(id);
+}
+
+void KasBankPageState::gerak(int langkah)
+{
+    if (const std::optional<qint64> id = _transfer->idGerak(langkah))
+        pilih(*id);
+}
+
+bool KasBankPageState::membatalkan() const
+{
+    return _pembatal->sibuk();
+}
+
+namespace {
+
+// A low-balance question the user declined: the cancellation stops quietly.
+struct Ditolak {};
+
+using Tanya = std::function<QCoro::Task<bool>(QString, QString, QString)>;
+
+// The cancellation's request; refused for the target account's balance, the
+// user is asked and the same goes again with the confirm flag.
+QCoro::Task<void> kirimBatal(QPointer<QObject> pemilik, qint64 id, QString alasan, Tanya tanya)
+{
+    std::exception_ptr gagal;
+    try {
+        co_await kas_bank_api::batalkanTransfer(id, alasan);
+        co_return;
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!pemilik || !pembelian_api::saldoKurang(gagal))
+        std::rethrow_exception(gagal);
+    bool lanjut = false;
+    if (tanya) {
+        auto t = tanya(QStringLiteral("Saldo akun tujuan kurang"), galat_halaman::teks(gagal),
+                       QStringLiteral("Tetap batalkan"));
+        lanjut = co_await std::move(t);
+    }
+    if (!lanjut || !pemilik)
+        throw Ditolak{};
+    co_await kas_bank_api::batalkanTransfer(id, alasan, true);
+}
+
+// Balances changed: the form's accounts and the ledger, silently.
+QCoro::Task<void> segarkanSaldo(QPointer<KasBankPageState> s)
+{
+    if (s)
+        co_await s->muatAkunTransfer();
+    if (s)
+        co_await s->muatMutasi(true);
+}
+
+bool ditolak(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const Ditolak&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
+{
+    const QPointer<QObject> pemilik(this);
+    const QPointer<KasBankPageState> diri(this);
+    const auto hasil = [this, id = t.id](std::exception_ptr gagal) {
+        if (!gagal)
+            _kilasan->kilas(QStringLiteral("Transfer #") + QString::number(id) + QStringLiteral(" dibatalkan"));
+        else if (!ditolak(gagal))
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [pemilik, id = t.id, alasan, tanya = _opsi.konfirmasiSaldo] {
+            return kirimBatal(pemilik, id, alasan, tanya);
+        },
+        .hasil = hasil,
+        .sesudah = [diri] { return segarkanSaldo(diri); }};
+    co_await _pembatal->jalankan(std::move(langkah));
+}
+
+// ---- The form ----
+
+QStringList KasBankPageState::kurang() const
+{
+    return _form ? kas_bank_aturan::kurang(_form->dari, _form->ke, _form->jumlah) : QStringList();
+}
+
+void KasBankPageState::_isiBawaan(FormTransfer& f) const
+{
+    if (!f.dari)
+        f.dari = kas_bank_aturan::asalBawaan(_akunTransfer, _akunKasId);
+    if (!f.ke)
+        f.ke = kas_bank_aturan::tujuanBawaan(_akunTransfer);
+}
+
+void KasBankPageState::_kabarForm()
+{
+    _transfer->tandaiPilihan(!_form);
+    Q_EMIT formBerubah();
+    Q_EMIT pilihanBerubah();
+}
+
+void KasBankPageState::baru()
+{
+    if (_halaman && !_halaman->bisaKelola) {
+        _kilasan->kilas(teksTanpaIzin, true, 5000);
+        return;
+    }
+    aturTab(Tab::transfer);
+    if (_akunTransfer.isEmpty())
+        muatAkunTransfer();
+    FormTransfer f;
+    f.tanggal = hariIni();
+    _isiBawaan(f);
+    _form = std::move(f);
+    _cobaSimpan = false;
+    _transfer->pilih(std::nullopt);
+    _kabarForm();
+}
+
+void KasBankPageState::tutupForm()
+{
+    if (!_form)
+        return;
+    _form.reset();
+    _kabarForm();
+    if (!_transfer->idTerpilih() && _transfer->jumlahBaris() > 0)
+        _transfer->pilih(_transfer->idBaris(0));
+}
+
+void KasBankPageState::ubahForm(const std::function<void(FormTransfer&)>& ubah, bool gambarUlang)
+{
+    if (!_form)
+        return;
+    ubah(*_form);
+    if (gambarUlang || _cobaSimpan)
+        Q_EMIT isiFormBerubah();
+}
+
+void KasBankPageState::tukar()
+{
+    ubahForm([](FormTransfer& f) { std::swap(f.dari, f.ke); });
+}
+
+namespace {
+
+QCoro::Task<std::optional<qint64>> kirimTransfer(KasBankPageState::FormTransfer f, bool konfirmasi)
+{
+    co_return co_await kas_bank_api::buatTransfer(*f.dari, *f.ke, f.jumlah, f.biayaAdmin, f.tanggal, f.catatan,
+                                                  konfirmasi);
+}
+
+} // namespace
+
+QCoro::Task<void> KasBankPageState::simpan()
+{
+    if (!_form || _menyimpan)
+        co_return;
+    if (!kurang().isEmpty()) {
+        _cobaSimpan = true;
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    _menyimpan = true;
+    Q_EMIT isiFormBerubah();
+    // The form as it was when the save was pressed, for the resend too.
+    const FormTransfer f = *_form;
+    const QPointer<KasBankPageState> diri(this);
+    std::optional<qint64> id;
+    std::exception_ptr gagal;
+    try {
+        id = co_await kirimTransfer(f, false);
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (gagal && diri && pembelian_api::saldoKurang(gagal)) {
+        bool lanjut = false;
+        if (_opsi.konfirmasiSaldo) {
+            auto tanya = _opsi.konfirmasiSaldo(QStringLiteral("Saldo akun kurang"), galat_halaman::teks(gagal),
+                                               QStringLiteral("Tetap transfer"));
+            lanjut = co_await std::move(tanya);
+        }
+        if (!diri)
+            co_return;
+        if (!lanjut) {
+            _menyimpan = false;
+            Q_EMIT isiFormBerubah();
+            co_return;
+        }
+        gagal = nullptr;
+        try {
+            id = co_await kirimTransfer(f, true);
+        } catch (...) {
+            gagal = std::current_exception();
+        }
+    }
+    if (!diri)
+        co_return;
+    if (gagal) {
+        _menyimpan = false;
+        _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    _kilasan->kilas(QStringLiteral("Transfer ") + format::rp(f.jumlah) + QStringLiteral(" tersimpan"));
+    _menyimpan = false;
+    _form.reset();
+    _status.reset();
+    _transfer->pilih(std::nullopt);
+    _kabarForm();
+    Q_EMIT transferBerubah();
+    co_await muatTransfer(true);
+    if (!diri)
+        co_return;
+    if (id && _transfer->barisDari(*id) >= 0)
+        _transfer->pilih(*id);
+    co_await muatAkunTransfer();
+    if (!diri)
+        co_return;
+    co_await muatMutasi(true);
+}
