@@ -133,10 +133,10 @@ struct MekanikLap {
     qint64 wo = 0;
     qint64 jasa = 0;
     qint64 part = 0;
-    std::optional<qint64> komisi;
-    std::optional<double> persenKomisi;
-    std::optional<double> jamKerja;
-    std::optional<qint64> jasaPerJam;
+    std::optional<qint64> komisi{};
+    std::optional<double> persenKomisi{};
+    std::optional<double> jamKerja{};
+    std::optional<qint64> jasaPerJam{};
     qint64 woLalu = 0;
     qint64 jasaLalu = 0;
 
@@ -184,13 +184,13 @@ int emberUmur(const QString& kode);
 // One open receivable of the aging report; also what a payment reminder
 // tells.
 struct PiutangLap {
-    QString sumber; // the kind of receivable as the service names it
-    QString ref;
-    QString pihak;
-    QString ember; // age bucket code
-    std::optional<QString> telepon; // none for no phone or a placeholder
-    std::optional<QDateTime> tanggal;
-    std::optional<QDateTime> jatuhTempo;
+    QString sumber{}; // the kind of receivable as the service names it
+    QString ref{};
+    QString pihak{};
+    QString ember{}; // age bucket code
+    std::optional<QString> telepon{}; // none for no phone or a placeholder
+    std::optional<QDateTime> tanggal{};
+    std::optional<QDateTime> jatuhTempo{};
     qint64 total = 0;
     qint64 dibayar = 0;
     qint64 sisa = 0;

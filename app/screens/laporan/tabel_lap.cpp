@@ -7,6 +7,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -69,13 +70,22 @@ void DelegasiLap::paint(QPainter* p, const QStyleOptionViewItem& opsi, const QMo
 bool DelegasiLap::editorEvent(QEvent* e, QAbstractItemModel*, const QStyleOptionViewItem& opsi,
     const QModelIndex& index)
 {
-    // A press only: the second press of a double click comes as a double
-    // click and sends nothing more.
+    // A press acts; the second press of a double click (a press on the same
+    // row within the double-click interval) and the double click itself
+    // send nothing more.
+    if (e->type() == QEvent::MouseButtonDblClick)
+        return _saatTautan != nullptr;
     if (e->type() != QEvent::MouseButtonPress || !_saatTautan)
         return false;
     const auto* m = static_cast<QMouseEvent*>(e);
     if (m->button() != Qt::LeftButton)
         return false;
+    const quint64 waktu = m->timestamp();
+    const bool kedua = index.row() == _barisTekan && waktu - _waktuTekan < quint64(QApplication::doubleClickInterval());
+    _barisTekan = index.row();
+    _waktuTekan = waktu;
+    if (kedua)
+        return true;
     const BarisSel baris = index.data(ModelLapDasar::PeranSel).value<BarisSel>();
     const std::vector<QRect> sel = grid::selKolom(_kolom, _jarak, TabelLap::padBaris, opsi.rect);
     for (size_t i = 0; i < sel.size() && i < size_t(baris.size()); ++i)

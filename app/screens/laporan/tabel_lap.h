@@ -33,6 +33,8 @@ private:
     int _jarak;
     int _tinggi;
     std::function<void(const QModelIndex&)> _saatTautan;
+    int _barisTekan = -1;
+    quint64 _waktuTekan = 0;
 };
 
 class TabelLap : public QWidget {
