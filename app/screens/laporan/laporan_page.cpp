@@ -210,6 +210,8 @@ QWidget* LaporanPage::_isi()
         wl->addStretch(1);
         QScrollArea* gulir = gulirPanel(wadah);
         gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // the arrows walk the report list: the report scrolls by the wheel only
+        gulir->setFocusPolicy(Qt::NoFocus);
         gulir->viewport()->setAutoFillBackground(false);
         wadah->setAutoFillBackground(false);
         _tumpuk->addWidget(gulir);
