@@ -140,6 +140,27 @@ private Q_SLOTS:
         QVERIFY(laporanTerkirim().isEmpty());
     }
 
+    // Without any report right the state offers nothing and asks nothing.
+    void tanpaLaporan()
+    {
+        LaporanPageState st(uji::pengguna(QStringLiteral("Mekanik"), {QStringLiteral("wo.read")}), {});
+        QVERIFY(st.datar().isEmpty());
+        QVERIFY(!st.memuat());
+        QVERIFY(laporanTerkirim().isEmpty());
+    }
+
+    // "Selengkapnya" of the parts card opens the item report on parts.
+    void selengkapnya()
+    {
+        buka();
+        server->bersihkanLog();
+        QTest::mouseClick(uji::terlihat(page(), QStringLiteral("laporan-top-lagi-part")), Qt::LeftButton);
+        QTRY_VERIFY(!s()->memuat());
+        QCOMPARE(s()->kunci(), QStringLiteral("items"));
+        QCOMPARE(s()->tabItem(), QStringLiteral("part"));
+        QCOMPARE(laporanTerkirim(), QStringList{"/reports/item-sales?date_from=2026-03-01&date_to=2026-03-10"});
+    }
+
     // The period keys: each loads the shown report for its period, the
     // mechanics' month whatever the key, the aging nothing.
     void kunciPeriode()
