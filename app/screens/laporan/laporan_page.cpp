@@ -101,7 +101,6 @@ LaporanPage::LaporanPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(new KerangkaHalaman(fokus, _pintasan(), isi));
     connect(_s, &LaporanPageState::berubah, this, &LaporanPage::_segarkan);
-    connect(_s, &LaporanPageState::dataBerubah, this, &LaporanPage::_segarkan);
     _segarkan();
 }
 
@@ -226,6 +225,10 @@ QWidget* LaporanPage::_isi()
 void LaporanPage::_segarkanPeriode()
 {
     const bool bulanan = _s->kunci() == QLatin1String("mech");
+    const QString tanda = (bulanan ? QStringLiteral("m:") : QString()) + _s->perEfektif();
+    if (tanda == _tandaPeriode)
+        return;
+    _tandaPeriode = tanda;
     std::vector<Segmen<QString>::Opsi> pilihan;
     for (const auto& [kode, label] : pilihanPeriode())
         if (!bulanan || kode == QLatin1String("month") || kode == QLatin1String("lastmonth"))

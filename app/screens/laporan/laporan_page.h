@@ -51,6 +51,7 @@ private:
     Teks* _sub = nullptr;
     QWidget* _wadahPeriode = nullptr;
     QWidget* _periode = nullptr;
+    QString _tandaPeriode; // the choices and choice the period control shows
     Tbl* _segarkanTbl = nullptr;
     QStackedWidget* _tumpuk = nullptr;
     Paragraf* _galat = nullptr;
