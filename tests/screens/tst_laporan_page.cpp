@@ -15,6 +15,7 @@
 #include "screens/laporan/tabel_lap.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
+#include "services/layanan.h"
 #include "services/pembuka_tautan.h"
 #include "ui_state/kilasan.h"
 #include "utils/jam.h"
@@ -29,6 +30,8 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 #include <QTimeZone>
 #include <QTimer>
@@ -190,6 +193,31 @@ private Q_SLOTS:
         tekan(Qt::Key_F5);
         QCOMPARE(laporanTerkirim(), QStringList{"/reports/summary?range=week"});
         QCOMPARE(page()->barStatus()->findChildren<Teks*>().last()->teks(), QStringLiteral("Data dimuat 12:00"));
+    }
+
+    // Back to the summary before the item answer came: the late answer is
+    // dropped and the summary stays, reloaded.
+    void jawabanLamaDibuang()
+    {
+        buka();
+        fake::Gangguan lambat = fake::Gangguan::tunda(400);
+        lambat.kali = 1;
+        server->gangguan("/reports/item-sales", lambat);
+        int jawabItem = 0;
+        auto* nam = layanan::klien()->findChild<QNetworkAccessManager*>();
+        QVERIFY(nam);
+        connect(nam, &QNetworkAccessManager::finished, this, [&jawabItem](QNetworkReply* r) {
+            jawabItem += r->url().path().endsWith(QLatin1String("/reports/item-sales"));
+        });
+        s()->pilihLaporan(QStringLiteral("items"));
+        s()->pilihLaporan(QStringLiteral("sum"));
+        QTRY_VERIFY(!s()->memuat());
+        QTRY_COMPARE(hitung("GET", "/reports/item-sales"), 1);
+        QTRY_COMPARE(jawabItem, 1); // the delayed item answer came and changed nothing
+        QCoreApplication::processEvents();
+        QVERIFY(!s()->dataItem());
+        QCOMPARE(s()->kunci(), QStringLiteral("sum"));
+        QVERIFY(!s()->memuat());
     }
 
     // A failed load shows its text instead of the report; the next load clears it.
