@@ -4,6 +4,7 @@
 #include "data/kas_bank.h"
 #include "data/pembelian.h"
 #include "utils/jam.h"
+#include "utils/telepon.h"
 
 #include <QHash>
 
@@ -257,4 +258,75 @@ LabaRugiLap LabaRugiLap::dariJson(const Json& j)
     l.marginBersih = _d(anggota(j, "net_margin_pct"));
     l.beban = daftar(j, "opex", &bebanLabaRugi);
     return l;
+}
+
+int laporan::emberUmur(const QString& kode)
+{
+    if (kode == QLatin1String("1-30"))
+        return 1;
+    if (kode == QLatin1String("31-60"))
+        return 2;
+    if (kode == QLatin1String("61-90") || kode == QLatin1String("90+"))
+        return 3;
+    if (kode == QLatin1String("macet"))
+        return 4;
+    return 0;
+}
+
+PiutangLap PiutangLap::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "piutang");
+    PiutangLap p;
+    p.sumber = _s(anggota(j, "source_label"));
+    p.ref = _s(anggota(j, "ref"));
+    p.pihak = _s(anggota(j, "counterparty"));
+    p.ember = _s(anggota(j, "bucket"));
+    if (const QString hp = telepon::hpTampil(baca::teks(j, "phone").value_or(QString())); !hp.isEmpty())
+        p.telepon = hp;
+    p.tanggal = pembelian::waktuDari(anggota(j, "date"));
+    p.jatuhTempo = pembelian::waktuDari(anggota(j, "due_date"));
+    p.total = _i(anggota(j, "total"));
+    p.dibayar = _i(anggota(j, "paid"));
+    p.sisa = _i(anggota(j, "outstanding"));
+    p.hariLewat = _i(anggota(j, "days_overdue"));
+    return p;
+}
+
+UmurPiutangLap UmurPiutangLap::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "umur piutang");
+    UmurPiutangLap u;
+    u.total = _i(anggota(objekAtauKosong(j, "kpi"), "total"));
+    u.jumlahBaris = _i(anggota(j, "rows_total"));
+    u.baris = daftar(j, "rows", &PiutangLap::dariJson);
+    return u;
+}
+
+SesiKas SesiKas::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "sesi kas");
+    SesiKas s;
+    s.kasAwal = _i(anggota(j, "opening_cash"));
+    s.karyawan = _s(anggota(j, "employee"));
+    s.status = _s(anggota(j, "status"));
+    s.tanggalKerja = pembelian::waktuDari(anggota(j, "work_date"));
+    s.disetor = pembelian::waktuDari(anggota(j, "deposited_at"));
+    s.kasTutup = _iN(anggota(j, "closing_cash"));
+    s.kasDiharapkan = _iN(anggota(j, "expected_cash"));
+    s.selisih = _iN(anggota(j, "difference"));
+    return s;
+}
+
+KasSetoranLap KasSetoranLap::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "kas & setoran");
+    const Json& kpi = objekAtauKosong(j, "kpi");
+    KasSetoranLap k;
+    k.baris = daftar(j, "rows", &SesiKas::dariJson);
+    k.total = _i(anggota(j, "total"));
+    k.sesi = _i(anggota(kpi, "sessions"));
+    k.totalSetoran = _i(anggota(kpi, "total_deposit"));
+    k.totalSelisih = _i(anggota(kpi, "total_difference"));
+    k.bermasalah = _i(anggota(kpi, "problem"));
+    return k;
 }

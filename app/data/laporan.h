@@ -5,6 +5,7 @@
 #include "utils/json.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -132,10 +133,10 @@ struct MekanikLap {
     qint64 wo = 0;
     qint64 jasa = 0;
     qint64 part = 0;
-    std::optional<qint64> komisi;
-    std::optional<double> persenKomisi;
-    std::optional<double> jamKerja;
-    std::optional<qint64> jasaPerJam;
+    std::optional<qint64> komisi{};
+    std::optional<double> persenKomisi{};
+    std::optional<double> jamKerja{};
+    std::optional<qint64> jasaPerJam{};
     qint64 woLalu = 0;
     qint64 jasaLalu = 0;
 
@@ -170,4 +171,67 @@ struct LabaRugiLap {
     QList<QPair<QString, qint64>> beban; // expense name and total, in reply order
 
     static LabaRugiLap dariJson(const Json& j);
+};
+
+namespace laporan {
+
+// The age bucket of a receivable's bucket code: "1-30" 1, "31-60" 2,
+// "61-90" and "90+" 3, "macet" 4 (bad debt), any other code 0 (not yet due).
+int emberUmur(const QString& kode);
+
+} // namespace laporan
+
+// One open receivable of the aging report; also what a payment reminder
+// tells.
+struct PiutangLap {
+    QString sumber{}; // the kind of receivable as the service names it
+    QString ref{};
+    QString pihak{};
+    QString ember{}; // age bucket code
+    std::optional<QString> telepon{}; // none for no phone or a placeholder
+    std::optional<QDateTime> tanggal{};
+    std::optional<QDateTime> jatuhTempo{};
+    qint64 total = 0;
+    qint64 dibayar = 0;
+    qint64 sisa = 0;
+    qint64 hariLewat = 0; // days past the due date, as the service counts them
+
+    static PiutangLap dariJson(const Json& j);
+};
+
+// GET "/reports/ap-ar-aging": every open receivable of the branch, the
+// largest first; the rows may be fewer than the service holds.
+struct UmurPiutangLap {
+    qint64 total = 0; // outstanding over all open receivables
+    qint64 jumlahBaris = 0; // open receivables on the service
+    QList<PiutangLap> baris;
+
+    static UmurPiutangLap dariJson(const Json& j);
+};
+
+// One cash session of the cash-session report.
+struct SesiKas {
+    qint64 kasAwal = 0;
+    QString karyawan;
+    QString status; // "open" while it runs
+    std::optional<QDateTime> tanggalKerja;
+    std::optional<QDateTime> disetor; // none while the cash is not deposited
+    std::optional<qint64> kasTutup;
+    std::optional<qint64> kasDiharapkan;
+    std::optional<qint64> selisih; // counted minus expected
+
+    static SesiKas dariJson(const Json& j);
+};
+
+// GET "/reports/cash-sessions": the first 50 sessions of a period and the
+// period's figures.
+struct KasSetoranLap {
+    QList<SesiKas> baris;
+    qint64 total = 0; // sessions in the period on the service
+    qint64 sesi = 0;
+    qint64 totalSetoran = 0;
+    qint64 totalSelisih = 0;
+    qint64 bermasalah = 0;
+
+    static KasSetoranLap dariJson(const Json& j);
 };

@@ -37,3 +37,15 @@ QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDat
 }
 
 } // namespace wa
+
+namespace wa {
+
+QString susunPesanWaTagih(const PiutangLap& p, const QString& namaToko)
+{
+    return susunPesanWaTagih(
+        PesanTagih{.pihak = p.pihak, .ref = p.ref, .sumber = p.sumber, .jatuhTempo = p.jatuhTempo,
+                   .sisa = p.sisa, .hariLewat = p.hariLewat},
+        namaToko);
+}
+
+} // namespace wa

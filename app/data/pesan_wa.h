@@ -2,6 +2,7 @@
 // The WhatsApp messages of an estimate and of a finished work order: what
 // the records tell, written by the message texts of utils/wa.
 #include "data/estimasi.h"
+#include "data/laporan.h"
 #include "data/work_order.h"
 #include "utils/wa.h"
 
@@ -14,5 +15,12 @@ PesanServis pesanServis(const WoRuvo& wo);
 
 QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko);
 QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal);
+
+} // namespace wa
+
+namespace wa {
+
+// The payment reminder of one open receivable of the aging report.
+QString susunPesanWaTagih(const PiutangLap& p, const QString& namaToko);
 
 } // namespace wa

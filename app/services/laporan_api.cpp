@@ -59,4 +59,23 @@ QCoro::Task<LabaRugiLap> muatLabaRugi(RentangLap r)
     co_return LabaRugiLap::dariJson(co_await layanan::klienWajib().ambil(jalurLabaRugi(r)));
 }
 
+QString jalurKasSetoran(const RentangLap& r)
+{
+    return QStringLiteral("/reports/cash-sessions?") +
+        kueri::susun({{QStringLiteral("date_from"), pembelian::isoTanggal(r.dari)},
+                      {QStringLiteral("date_to"), pembelian::isoTanggal(r.sampai)},
+                      {QStringLiteral("page"), QStringLiteral("1")},
+                      {QStringLiteral("page_size"), QStringLiteral("50")}});
+}
+
+QCoro::Task<UmurPiutangLap> muatUmurPiutang()
+{
+    co_return UmurPiutangLap::dariJson(co_await layanan::klienWajib().ambil(QStringLiteral("/reports/ap-ar-aging")));
+}
+
+QCoro::Task<KasSetoranLap> muatKasSetoran(RentangLap r)
+{
+    co_return KasSetoranLap::dariJson(co_await layanan::klienWajib().ambil(jalurKasSetoran(r)));
+}
+
 } // namespace laporan_api

@@ -1,6 +1,6 @@
 #pragma once
 // The report service: the sales summary, the sales per item, the mechanics'
-// month and the income statement. Failures of the client and replies of the
+// month, the income statement, the receivable aging and the cash sessions. Failures of the client and replies of the
 // wrong shape (GalatBaca) reach the caller unchanged.
 #include "data/laporan.h"
 
@@ -22,5 +22,13 @@ QCoro::Task<RingkasanLap> muatRingkasanLap(RentangLap r);
 QCoro::Task<RincianItemLap> muatItemJual(RentangLap r);
 QCoro::Task<KinerjaMekanikLap> muatKinerjaMekanik(QString bulan);
 QCoro::Task<LabaRugiLap> muatLabaRugi(RentangLap r);
+
+// "/reports/cash-sessions?date_from=…&date_to=…&page=1&page_size=50": only
+// the first 50 sessions are ever asked for.
+QString jalurKasSetoran(const RentangLap& r);
+
+// "/reports/ap-ar-aging": today's open receivables, whatever the period.
+QCoro::Task<UmurPiutangLap> muatUmurPiutang();
+QCoro::Task<KasSetoranLap> muatKasSetoran(RentangLap r);
 
 } // namespace laporan_api

@@ -141,3 +141,26 @@ QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, co
 }
 
 } // namespace wa
+
+namespace wa {
+
+QString susunPesanWaTagih(const PesanTagih& pesan, const QString& namaToko)
+{
+    QStringList baris;
+    baris << salam(pesan.pihak);
+    baris << QStringLiteral("kami") + bagianToko(QStringLiteral(" dari "), namaToko)
+            + QStringLiteral(" mengingatkan tagihan ") + pesan.ref + QStringLiteral(" (") + pesan.sumber
+            + QStringLiteral(") dengan sisa pembayaran *") + format::rp(pesan.sisa) + QStringLiteral("*.");
+    if (pesan.jatuhTempo) {
+        const QString tgl = _tanggalWa(*pesan.jatuhTempo);
+        baris << (pesan.hariLewat < 1
+                      ? QStringLiteral("Jatuh tempo ") + tgl + QLatin1Char('.')
+                      : QStringLiteral("Jatuh tempo ") + tgl + QStringLiteral(" — sudah lewat ")
+                          + QString::number(pesan.hariLewat) + QStringLiteral(" hari."));
+    }
+    baris << QString();
+    baris << QStringLiteral("Mohon konfirmasi jadwal pembayarannya. Abaikan pesan ini bila sudah membayar. Terima kasih.");
+    return baris.join(QLatin1Char('\n'));
+}
+
+} // namespace wa

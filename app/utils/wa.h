@@ -69,3 +69,21 @@ QString _tanggalWa(const QDateTime& tanggal);
 QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal);
 
 } // namespace wa
+
+namespace wa {
+
+// What a payment reminder tells of one open receivable.
+struct PesanTagih {
+    QString pihak;
+    QString ref;
+    QString sumber;
+    std::optional<QDateTime> jatuhTempo;
+    qint64 sisa = 0;
+    qint64 hariLewat = 0;
+};
+
+// The payment reminder: the outstanding amount, the due date and, once it
+// has passed, how many days ago.
+QString susunPesanWaTagih(const PesanTagih& pesan, const QString& namaToko);
+
+} // namespace wa

@@ -157,6 +157,15 @@ inline QList<Layar> semuaLayar()
                            p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), m);
                            p.tunggu(200);
                        }});
+    // Every report of the reports page after the summary, reached by the arrows.
+    for (int turun = 1; turun <= 5; ++turun)
+        daftar.append({QStringLiteral("laporan:%1").arg(turun), [turun](Panggung& p) {
+                           p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::laporan);
+                           for (int i = 0; i < turun; ++i) {
+                               p.tekan(Qt::Key_Down);
+                               p.tunggu(200);
+                           }
+                       }});
     daftar += QList<Layar>{
         {QStringLiteral("login"),
             [](Panggung& p) {
