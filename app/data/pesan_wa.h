@@ -16,3 +16,14 @@ QString susunPesanWaEstimasi(const EstimasiRuvo& e, const QString& namaToko);
 QString susunPesanWaServis(const WoRuvo& wo, const QString& namaToko, const QDateTime& tanggal);
 
 } // namespace wa
+
+#include "data/riwayat.h"
+
+namespace wa {
+
+// A past note's lines, discounts, total and status; a walk-in customer
+// ("Umum …") is greeted without a name.
+PesanNota pesanNota(const NotaRiwayat& n);
+QString susunPesanWaNota(const NotaRiwayat& n, const QString& namaToko);
+
+} // namespace wa

@@ -69,3 +69,21 @@ QString _tanggalWa(const QDateTime& tanggal);
 QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal);
 
 } // namespace wa
+
+namespace wa {
+
+// A past sale note for the customer: its lines, discounts, total and
+// whether it is paid, still owed or void.
+struct PesanNota {
+    RincianPesan rincian; // the vehicle is not told
+    QDateTime waktu;
+    qint64 diskon = 0; // the tier and note discounts together
+    bool batal = false;
+    qint64 sisaPiutang = 0;
+};
+
+// The note's first 15 lines with their amounts, the discount, the total and
+// its status ("LUNAS", the amount still owed, or void).
+QString susunPesanWaNota(const PesanNota& pesan, const QString& namaToko);
+
+} // namespace wa

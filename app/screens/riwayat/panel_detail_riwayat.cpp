@@ -1,6 +1,9 @@
 #include "screens/riwayat/panel_detail_riwayat.h"
 
+#include "data/retur.h"
 #include "screens/riwayat/daftar_riwayat.h"
+#include "screens/riwayat/dialog_retur.h"
+#include "screens/riwayat/kotak_terima_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
@@ -20,6 +23,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -161,6 +165,9 @@ QWidget* PanelDetailRiwayat::_buatGulir()
     wadah(_wadahBayar, 0);
     b->addWidget(_wadahBayar);
     b->addSpacing(6);
+    _kotakTerima = new KotakTerimaRiwayat(_s);
+    b->addWidget(_kotakTerima);
+    b->addSpacing(6);
     b->addWidget(_buatKotakBatal());
     b->addWidget(judul(teksJudul(QStringLiteral("LOG AKTIVITAS"))));
     wadah(_wadahLog, 2);
@@ -197,9 +204,22 @@ QWidget* PanelDetailRiwayat::_buatTotal()
 
 QWidget* PanelDetailRiwayat::_buatKaki()
 {
-    // Return, WhatsApp and reprint come later: they show the disabled look.
-    _tombolRetur = new Tbl({.label = QStringLiteral("Retur"), .gaya = GayaTombol::garis});
-    _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"), .gaya = GayaTombol::garis});
+    // Each action takes the note shown when it was pressed.
+    _tombolRetur = new Tbl({.label = QStringLiteral("Retur"),
+                            .saatTekan =
+                                [this] {
+                                    if (const NotaRiwayat* n = _s->kini())
+                                        _bukaRetur(*n);
+                                },
+                            .gaya = GayaTombol::garis});
+    _tombolRetur->setObjectName(QStringLiteral("riwayat-retur"));
+    _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"),
+                         .saatTekan =
+                             [this] {
+                                 if (const NotaRiwayat* n = _s->kini())
+                                     _s->_kirimWa(*n);
+                             },
+                         .gaya = GayaTombol::garis});
     _tombolWa->setObjectName(QStringLiteral("riwayat-kirim-wa"));
     _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan Nota"),
                             .saatTekan =
@@ -212,11 +232,31 @@ QWidget* PanelDetailRiwayat::_buatKaki()
                             .gaya = GayaTombol::garis,
                             .warnaTeks = merah});
     _tombolBatal->setObjectName(QStringLiteral("riwayat-batalkan"));
-    auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"), .gaya = GayaTombol::merah,
+    auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"),
+                           .saatTekan = [this] { _s->_cetakUlang(); },
+                           .gaya = GayaTombol::merah,
                            .pintasan = QStringLiteral("Ctrl+P")});
-    for (Tbl* t : {_tombolRetur, _tombolWa, cetak})
-        jadikanBelumTersedia(t);
+    cetak->setObjectName(QStringLiteral("riwayat-cetak"));
     return new KakiPanel({_tombolRetur, _tombolWa, _tombolBatal}, {cetak});
+}
+
+QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
+{
+    if (_returBuka)
+        co_return;
+    _returBuka = true;
+    const QPointer<PanelDetailRiwayat> ada(this);
+    co_await _s->_muatRef();
+    if (!ada)
+        co_return;
+    const std::optional<qint64> akunKas = _s->toko() ? _s->toko()->akunKasId : std::nullopt;
+    const std::optional<QString> kode =
+        co_await dialog_retur::tampilkanDialogRetur(this, n, akunKas, _s->akunBank());
+    if (!ada)
+        co_return;
+    _returBuka = false;
+    if (kode)
+        co_await _s->returTercatat(*kode, n.kode);
 }
 
 void PanelDetailRiwayat::segarkan()
@@ -244,6 +284,10 @@ void PanelDetailRiwayat::segarkan()
                         static_cast<QVBoxLayout*>(_wadahBayar->layout()), nullptr);
         pool_baris::isi(_log, riwayat_page::log(*n), [] { return new BarisLogRiwayat; },
                         static_cast<QVBoxLayout*>(_wadahLog->layout()), nullptr);
+        const bool terima = n->labelStatus() == QLatin1String("PIUTANG");
+        _kotakTerima->setVisible(terima);
+        if (terima)
+            _kotakTerima->segarkan(*n);
         _segarkanBatal(*n);
         _segarkanKaki(*n);
     }
@@ -308,9 +352,7 @@ void PanelDetailRiwayat::_segarkanTotal(const NotaRiwayat& n)
 
 void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
 {
-    // Returns need a note that is not void; the return rules come with the
-    // return dialog.
-    _tombolRetur->setVisible(!n.batal);
+    _tombolRetur->setVisible(retur::bisaRetur(n));
     _tombolWa->setVisible(!_s->bukaBatal());
     _tombolBatal->setVisible(!n.batal && !_s->bukaBatal());
 }
