@@ -11,6 +11,7 @@
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/garis_putus.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/panah_fokus.h"
 #include "widgets/panah_hasil.h"
@@ -228,6 +229,8 @@ QScrollArea* gulir(QWidget* isi)
     g->setWidgetResizable(true);
     g->setFrameShape(QFrame::NoFrame);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from control to control, not to the pane.
+    g->setFocusPolicy(Qt::NoFocus);
     latarPutih(isi);
     latarPutih(g->viewport());
     g->setWidget(isi);
@@ -368,7 +371,19 @@ private:
         la->addWidget(_judulAkun);
         _akun = new Pilih<qint64>({});
         _akun->setObjectName(QStringLiteral("retur-akun"));
-        la->addWidget(_akun);
+        // Tab reaches the account; the arrows step through the choices.
+        const auto geserAkun = [this](int arah) {
+            const auto akun = _s->akun();
+            if (akun.isEmpty())
+                return;
+            int i = -1;
+            for (int j = 0; j < akun.size(); ++j)
+                if (_s->akunDipilih() == akun.at(j).first)
+                    i = j;
+            _s->pilihAkun(akun.at(std::clamp(i + arah, 0, int(akun.size()) - 1)).first);
+        };
+        la->addWidget(new KendaliFokus(
+            _akun, {.mundur = [geserAkun] { geserAkun(-1); }, .maju = [geserAkun] { geserAkun(1); }}));
         _tanpaAkun = ringkas::tx2(QStringLiteral("Belum ada akun kas/bank yang bisa dipilih."),
                                   kit::t(11, 400, merah));
         la->addWidget(_tanpaAkun);
@@ -379,9 +394,10 @@ private:
         auto* chip = new QWidget;
         auto* lc = new TataAlir(6, 6, chip);
         for (const QString& a : alasanCepat) {
-            auto* c = new ChipSaring(a, false, [this, a] { _s->aturAlasan(a); });
+            auto* c = new ChipSaring(
+                a, false, [this, a] { _s->aturAlasan(a); }, QColor::fromRgba(0xFFF1F2F4));
             c->setObjectName(QStringLiteral("retur-chip:") + a);
-            lc->addWidget(c);
+            lc->addWidget(new KendaliFokus(c, {.tekan = [this, a] { _s->aturAlasan(a); }}));
             _chip.append(c);
         }
         l->addWidget(chip);
@@ -403,10 +419,16 @@ private:
         l->addWidget(_pesan, 1);
         _batal = new Tbl({.label = QStringLiteral("Batal")});
         _batal->setObjectName(QStringLiteral("retur-batal"));
-        l->addWidget(_batal);
+        l->addWidget(new KendaliFokus(_batal, {.tekan = [this] {
+                                          if (!_s->sibuk())
+                                              dialog::tutup(this);
+                                      }}));
         _proses = new Tbl({.label = QStringLiteral("Proses retur"), .gaya = GayaTombol::merah});
         _proses->setObjectName(QStringLiteral("retur-proses"));
-        l->addWidget(_proses);
+        l->addWidget(new KendaliFokus(_proses, {.tekan = [this] {
+                                          if (_s->siap())
+                                              proses();
+                                      }}));
         return w;
     }
 

@@ -6,6 +6,7 @@
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
@@ -14,6 +15,19 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList& daftarMetode()
+{
+    static const QStringList metode{QStringLiteral("Tunai"), QStringLiteral("QRIS"),
+                                    QStringLiteral("Transfer"), QStringLiteral("Debit")};
+    return metode;
+}
+
+} // namespace
 
 KotakTerimaRiwayat::KotakTerimaRiwayat(RiwayatPageState* s, QWidget* parent) : QWidget(parent), _s(s)
 {
@@ -25,8 +39,20 @@ KotakTerimaRiwayat::KotakTerimaRiwayat(RiwayatPageState* s, QWidget* parent) : Q
     auto* lb = tataKotak<QHBoxLayout>(baris, {}, 6);
     _metode = new Segmen<QString>({});
     _metode->setObjectName(QStringLiteral("metodeTerima"));
-    lb->addWidget(_metode);
+    // Tab reaches the method; the arrows step through it.
+    const auto geserMetode = [this](int arah) {
+        const int i = std::clamp(int(daftarMetode().indexOf(_s->metodeTerima())) + arah, 0,
+                                 int(daftarMetode().size()) - 1);
+        _s->aturMetodeTerima(daftarMetode().at(i));
+    };
+    lb->addWidget(new KendaliFokus(
+        _metode, {.mundur = [geserMetode] { geserMetode(-1); }, .maju = [geserMetode] { geserMetode(1); }}));
+    const auto terima = [this] {
+        if (const NotaRiwayat* kini = _s->kini())
+            _s->terimaDari(*kini);
+    };
     _jumlah = new Isian({.saatUbah = [this](const QString& t) { _s->aturJumlahTerima(t); },
+                         .saatKirim = [terima](const QString&) { terima(); },
                          .tinggi = 26,
                          .gaya = kit::mono(12.5, 700),
                          .rata = Qt::AlignRight,
@@ -35,14 +61,29 @@ KotakTerimaRiwayat::KotakTerimaRiwayat(RiwayatPageState* s, QWidget* parent) : Q
     lb->addWidget(_jumlah, 1);
     _terima = new Tbl({.label = QStringLiteral("Terima"), .gaya = GayaTombol::merah});
     _terima->setObjectName(QStringLiteral("riwayat-terima"));
-    lb->addWidget(_terima);
+    auto* kunciTerima = new KendaliFokus(_terima, {.tekan = terima});
+    kunciTerima->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    lb->addWidget(kunciTerima);
     l->addWidget(baris);
 
     _barisAkun = new QWidget;
     auto* la = tataKotak<QHBoxLayout>(_barisAkun, {}, 0);
     _akun = new Pilih<qint64>({});
     _akun->setObjectName(QStringLiteral("akunTerima"));
-    la->addWidget(_akun, 1);
+    const auto geserAkun = [this](int arah) {
+        const QList<AkunBank>& bank = _s->akunBank();
+        if (bank.isEmpty())
+            return;
+        int i = -1;
+        for (int j = 0; j < bank.size(); ++j)
+            if (_s->akunTerima() == bank.at(j).id)
+                i = j;
+        _s->aturAkunTerima(bank.at(std::clamp(i + arah, 0, int(bank.size()) - 1)).id);
+    };
+    la->addWidget(
+        new KendaliFokus(_akun,
+                         {.mundur = [geserAkun] { geserAkun(-1); }, .maju = [geserAkun] { geserAkun(1); }}),
+        1);
     l->addWidget(_barisAkun);
 
     _catatan = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(0xFF5D636D)));
@@ -55,11 +96,13 @@ void KotakTerimaRiwayat::segarkan(const NotaRiwayat& n)
     if (_metodeTampil != _s->metodeTerima()) {
         _metodeTampil = _s->metodeTerima();
         std::vector<Segmen<QString>::Opsi> metode;
-        for (const char* m : {"Tunai", "QRIS", "Transfer", "Debit"})
-            metode.emplace_back(QString::fromLatin1(m), QString::fromLatin1(m));
-        _metode->atur({.pilihan = metode, .nilai = _metodeTampil, .saatUbah = [this](const QString& m) {
-                           _s->aturMetodeTerima(m);
-                       }});
+        for (const QString& m : daftarMetode())
+            metode.emplace_back(m, m);
+        // Narrow enough to leave the amount room for millions in the panel.
+        _metode->atur({.pilihan = metode,
+                       .nilai = _metodeTampil,
+                       .saatUbah = [this](const QString& m) { _s->aturMetodeTerima(m); },
+                       .tampilan = {.tinggi = 26, .ukuran = 11.5, .padH = 6}});
     }
 
     const QString tampil = _s->jumlahTerima().isEmpty() ? format::angka(n.sisaPiutang) : _s->jumlahTerima();

@@ -14,6 +14,7 @@
 #include "widgets/grid.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/kotak_garis.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
@@ -204,40 +205,42 @@ QWidget* PanelDetailRiwayat::_buatTotal()
 
 QWidget* PanelDetailRiwayat::_buatKaki()
 {
-    // Each action takes the note shown when it was pressed.
-    _tombolRetur = new Tbl({.label = QStringLiteral("Retur"),
-                            .saatTekan =
-                                [this] {
-                                    if (const NotaRiwayat* n = _s->kini())
-                                        _bukaRetur(*n);
-                                },
-                            .gaya = GayaTombol::garis});
+    // Each action takes the note shown when it was pressed; Tab reaches the
+    // buttons, Enter or Space presses them.
+    const auto retur = [this] {
+        if (const NotaRiwayat* n = _s->kini())
+            _bukaRetur(*n);
+    };
+    const auto wa = [this] {
+        if (const NotaRiwayat* n = _s->kini())
+            _s->_kirimWa(*n);
+    };
+    const auto batal = [this] {
+        _s->bukaKotakBatal();
+        _alasan->fokuskan();
+        // Once laid out, the box scrolls into view.
+        QTimer::singleShot(0, this, [this] { _gulir->ensureWidgetVisible(_kotakBatal); });
+    };
+    const auto cetakUlang = [this] { _s->_cetakUlang(); };
+    _tombolRetur = new Tbl({.label = QStringLiteral("Retur"), .saatTekan = retur, .gaya = GayaTombol::garis});
     _tombolRetur->setObjectName(QStringLiteral("riwayat-retur"));
-    _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"),
-                         .saatTekan =
-                             [this] {
-                                 if (const NotaRiwayat* n = _s->kini())
-                                     _s->_kirimWa(*n);
-                             },
-                         .gaya = GayaTombol::garis});
+    _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"), .saatTekan = wa, .gaya = GayaTombol::garis});
     _tombolWa->setObjectName(QStringLiteral("riwayat-kirim-wa"));
     _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan Nota"),
-                            .saatTekan =
-                                [this] {
-                                    _s->bukaKotakBatal();
-                                    _alasan->fokuskan();
-                                    // Once laid out, the box scrolls into view.
-                                    QTimer::singleShot(0, this, [this] { _gulir->ensureWidgetVisible(_kotakBatal); });
-                                },
+                            .saatTekan = batal,
                             .gaya = GayaTombol::garis,
                             .warnaTeks = merah});
     _tombolBatal->setObjectName(QStringLiteral("riwayat-batalkan"));
     auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"),
-                           .saatTekan = [this] { _s->_cetakUlang(); },
+                           .saatTekan = cetakUlang,
                            .gaya = GayaTombol::merah,
                            .pintasan = QStringLiteral("Ctrl+P")});
     cetak->setObjectName(QStringLiteral("riwayat-cetak"));
-    return new KakiPanel({_tombolRetur, _tombolWa, _tombolBatal}, {cetak});
+    _kunciRetur = new KendaliFokus(_tombolRetur, {.tekan = retur});
+    _kunciWa = new KendaliFokus(_tombolWa, {.tekan = wa});
+    _kunciBatal = new KendaliFokus(_tombolBatal, {.tekan = batal});
+    return new KakiPanel({_kunciRetur, _kunciWa, _kunciBatal},
+                         {new KendaliFokus(cetak, {.tekan = cetakUlang})});
 }
 
 QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
@@ -352,9 +355,9 @@ void PanelDetailRiwayat::_segarkanTotal(const NotaRiwayat& n)
 
 void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
 {
-    _tombolRetur->setVisible(retur::bisaRetur(n));
-    _tombolWa->setVisible(!_s->bukaBatal());
-    _tombolBatal->setVisible(!n.batal && !_s->bukaBatal());
+    _kunciRetur->setVisible(retur::bisaRetur(n));
+    _kunciWa->setVisible(!_s->bukaBatal());
+    _kunciBatal->setVisible(!n.batal && !_s->bukaBatal());
 }
 
 QWidget* PanelDetailRiwayat::_buatKotakBatal()
@@ -386,7 +389,7 @@ QWidget* PanelDetailRiwayat::_buatKotakBatal()
     auto* kembali = new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [this] { _s->tutupKotakBatal(); },
                              .gaya = GayaTombol::garis});
     kembali->setObjectName(QStringLiteral("batal-kembali"));
-    lb->addWidget(kembali);
+    lb->addWidget(new KendaliFokus(kembali, {.tekan = [this] { _s->tutupKotakBatal(); }}));
     // Bound to the note shown when pressed.
     _tombolYa = new Tbl({.label = QStringLiteral("Ya, batalkan nota"),
                          .saatTekan =
@@ -396,7 +399,10 @@ QWidget* PanelDetailRiwayat::_buatKotakBatal()
                              },
                          .gaya = GayaTombol::merah});
     _tombolYa->setObjectName(QStringLiteral("batal-ya"));
-    lb->addWidget(_tombolYa);
+    lb->addWidget(new KendaliFokus(_tombolYa, {.tekan = [this] {
+                                       if (const NotaRiwayat* n = _s->kini())
+                                           _s->_batalkanNota(*n);
+                                   }}));
     l->addWidget(baris);
     return _kotakBatal;
 }

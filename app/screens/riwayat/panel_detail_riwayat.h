@@ -14,6 +14,7 @@ class BarisBayarRiwayat;
 class BarisItemDetail;
 class BarisLogRiwayat;
 class Isian;
+class KendaliFokus;
 class KotakGaris;
 class KotakTerimaRiwayat;
 class Lencana;
@@ -85,6 +86,9 @@ private:
     Tbl* _tombolRetur = nullptr;
     Tbl* _tombolWa = nullptr;
     Tbl* _tombolBatal = nullptr;
+    KendaliFokus* _kunciRetur = nullptr;
+    KendaliFokus* _kunciWa = nullptr;
+    KendaliFokus* _kunciBatal = nullptr;
 
     std::optional<qint64> _idTampil;
     bool _returBuka = false; // the return dialog opens or is open
