@@ -48,4 +48,27 @@ QString susunPesanWaTagih(const PiutangLap& p, const QString& namaToko)
         namaToko);
 }
 
+PesanNota pesanNota(const NotaRiwayat& n)
+{
+    const bool umum = n.pelanggan.startsWith(QLatin1String("Umum"));
+    PesanNota p{.rincian = {.kode = n.kode,
+                            .pelanggan = umum ? QString() : n.pelanggan,
+                            .kendaraan = {},
+                            .plat = {},
+                            .item = {},
+                            .total = n.total},
+                .waktu = n.waktu,
+                .diskon = n.diskonOtomatis + n.diskonManual,
+                .batal = n.batal,
+                .sisaPiutang = n.sisaPiutang};
+    for (const ItemRiwayat& i : n.item)
+        p.rincian.item << ItemPesan{i.nama, i.jasa, i.qty, i.jumlah()};
+    return p;
+}
+
+QString susunPesanWaNota(const NotaRiwayat& n, const QString& namaToko)
+{
+    return susunPesanWaNota(pesanNota(n), namaToko);
+}
+
 } // namespace wa

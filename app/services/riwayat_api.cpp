@@ -51,7 +51,7 @@ Json badanTerimaPiutang(qint64 akunId, qint64 jumlah, QDate hariIni)
 }
 
 Json badanRetur(const NotaRiwayat& nota, std::optional<qint64> akunId, const QString& alasan,
-                const QList<Pengganti>& pengganti, const std::map<int, double>& kembali)
+                const QList<Pengganti>& pengganti, const Dikembalikan& kembali)
 {
     Json b{{"reason", json::keStd(alasan.trimmed())}};
     Json dikembalikan = Json::array();
@@ -98,7 +98,7 @@ QCoro::Task<void> terimaPiutang(qint64 idJual, qint64 akunId, qint64 jumlah)
 }
 
 QCoro::Task<QString> returNota(NotaRiwayat nota, std::optional<qint64> akunId, QString alasan,
-                               QList<Pengganti> pengganti, std::map<int, double> kembali)
+                               QList<Pengganti> pengganti, Dikembalikan kembali)
 {
     const Json badan = badanRetur(nota, akunId, alasan, pengganti, kembali);
     const Json data = co_await _klien().ambil(QStringLiteral("/sales/%1/returns").arg(nota.id),

@@ -10,8 +10,8 @@
 #include <QList>
 #include <QString>
 
-#include <map>
 #include <optional>
+#include <utility>
 
 namespace riwayat_api {
 
@@ -34,10 +34,14 @@ struct Pengganti {
 // "/sales?paged=1&date_from=…&date_to=…&page=…&page_size=…" and the filters.
 QString jalurHalaman(const OpsiRiwayat& o);
 Json badanTerimaPiutang(qint64 akunId, qint64 jumlah, QDate hariIni);
-// Returned quantities by the line's position in the note; lines at 0 are
-// left out. A whole quantity goes as a JSON integer.
+// Returned quantities by the line's position in the note, in the order
+// they were first entered.
+using Dikembalikan = QList<std::pair<int, double>>;
+
+// The returned lines go in the order given; lines at 0 are left out. A
+// whole quantity goes as a JSON integer.
 Json badanRetur(const NotaRiwayat& nota, std::optional<qint64> akunId, const QString& alasan,
-                const QList<Pengganti>& pengganti, const std::map<int, double>& kembali);
+                const QList<Pengganti>& pengganti, const Dikembalikan& kembali);
 
 QCoro::Task<HalamanRiwayat> muatHalamanRiwayat(OpsiRiwayat opsi);
 QCoro::Task<void> voidNota(qint64 idJual, QString alasan);
@@ -45,6 +49,6 @@ QCoro::Task<void> voidNota(qint64 idJual, QString alasan);
 QCoro::Task<void> terimaPiutang(qint64 idJual, qint64 akunId, qint64 jumlah);
 // The new return's number; "-" when the service sent none.
 QCoro::Task<QString> returNota(NotaRiwayat nota, std::optional<qint64> akunId, QString alasan,
-                               QList<Pengganti> pengganti, std::map<int, double> kembali);
+                               QList<Pengganti> pengganti, Dikembalikan kembali);
 
 } // namespace riwayat_api

@@ -163,4 +163,28 @@ QString susunPesanWaTagih(const PesanTagih& pesan, const QString& namaToko)
     return baris.join(QLatin1Char('\n'));
 }
 
+QString susunPesanWaNota(const PesanNota& pesan, const QString& namaToko)
+{
+    const RincianPesan& n = pesan.rincian;
+    QStringList baris;
+    baris << salam(n.pelanggan);
+    baris << QStringLiteral("terima kasih sudah servis") + bagianToko(QStringLiteral(" di "), namaToko) +
+            QStringLiteral(". Berikut rincian nota ") + n.kode + QStringLiteral(" (") +
+            _tanggalWa(pesan.waktu) + QStringLiteral("):");
+    baris << QString();
+    baris << barisItem(n.item);
+    baris << QString();
+    if (pesan.diskon > 0)
+        baris << QStringLiteral("Diskon: ") + format::rp(pesan.diskon);
+    baris << QStringLiteral("*Total: ") + format::rp(n.total) + u'*';
+    if (pesan.batal)
+        baris << QStringLiteral("Nota ini sudah dibatalkan.");
+    else if (pesan.sisaPiutang < 1)
+        baris << QStringLiteral("Status: LUNAS");
+    else
+        baris << QStringLiteral("Sisa tagihan: ") + format::rp(pesan.sisaPiutang);
+    baris << QString() << QStringLiteral("Terima kasih.");
+    return baris.join(QLatin1Char('\n'));
+}
+
 } // namespace wa

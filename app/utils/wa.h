@@ -86,4 +86,18 @@ struct PesanTagih {
 // has passed, how many days ago.
 QString susunPesanWaTagih(const PesanTagih& pesan, const QString& namaToko);
 
+// A past sale note for the customer: its lines, discounts, total and
+// whether it is paid, still owed or void.
+struct PesanNota {
+    RincianPesan rincian; // the vehicle is not told
+    QDateTime waktu;
+    qint64 diskon = 0; // the tier and note discounts together
+    bool batal = false;
+    qint64 sisaPiutang = 0;
+};
+
+// The note's first 15 lines with their amounts, the discount, the total and
+// its status ("LUNAS", the amount still owed, or void).
+QString susunPesanWaNota(const PesanNota& pesan, const QString& namaToko);
+
 } // namespace wa

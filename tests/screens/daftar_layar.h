@@ -33,6 +33,7 @@
 #include "widgets/pilih_tanggal.h"
 #include "widgets/segmen.h"
 
+#include "klik_uji.h"
 #include "panggung.h"
 #include "sampel_cabang.h"
 
@@ -413,6 +414,27 @@ inline QList<Layar> semuaLayar()
                 p.tunggu(200);
                 p.klik(QStringLiteral("riwayat-batalkan"));
                 p.tunggu(100);
+            }},
+        {QStringLiteral("riwayat:terima+retur"),
+            [](Panggung& p) {
+                // A credit note's receive box with the account list, then
+                // its return dialog with a line returned.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::riwayat);
+                p.tunggu(200);
+                p.tekan(Qt::Key_F6);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(300);
+                klikSegmen(p, QStringLiteral("metodeTerima"), 1);
+                p.periksa(QStringLiteral("terima-qris"));
+                p.klik(QStringLiteral("riwayat-retur"));
+                QWidget* dialog = p.dialog();
+                QVERIFY(dialog);
+                for (QWidget* q : dialog->findChildren<QWidget*>())
+                    if (q->objectName().startsWith(QStringLiteral("retur-qty-")) && q->isVisible()) {
+                        klikStepper(q, true);
+                        break;
+                    }
+                p.tunggu(200);
             }},
         {QStringLiteral("pelanggan:kendaraan+baru"),
             [](Panggung& p) {

@@ -1,9 +1,11 @@
 // The sales-history page as staff meet it, inside the shell against the
 // sample service on 10 Mar 2026, driven by real keys and clicks: the first
 // load with its day headers and tiles, a cashier's sale under today, the
-// search delay, the status tabs, period and method, paging by keys, and the
-// failure texts in place of the list.
+// search delay, the status tabs, period and method, paging by keys, the
+// failure texts in place of the list, and the note's actions: void,
+// receivable payment, return, WhatsApp and reprint to a real CUPS queue.
 #include "data/nota_kasir.h"
+#include "data/retur.h"
 #include "screens/riwayat/daftar_riwayat.h"
 #include "screens/riwayat/model_riwayat.h"
 #include "screens/riwayat/riwayat_page.h"
@@ -11,23 +13,32 @@
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
 #include "services/kasir_api.h"
+#include "services/pembuka_tautan.h"
+#include "services/pengaturan_cetak.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 #include "widgets/chip.h"
 #include "widgets/grid.h"
+#include "widgets/isian.h"
 #include "widgets/lencana.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
+#include "antrean_cups.h"
+#include "dialog_uji.h"
+#include "klik_uji.h"
 #include "layanan_sampel.h"
+#include "poppler_uji.h"
 #include "sampel_riwayat.h"
+#include "sampel_sesi.h"
 #include "shell_uji.h"
 #include "uji.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QListWidget>
@@ -40,12 +51,41 @@ namespace {
 
 const QDateTime kini(QDate(2026, 3, 10), QTime(14, 0));
 
+// Today's note of a part (60 000 × 2) and a service (40 000), 160 000 of
+// which 100 000 went on credit and `sisa` is still owed; no phone.
+Json notaPiutang(qint64 sisa)
+{
+    Json n =
+        Json::parse(R"({"id":501,"code":"INV-2603-0501","created_at":"2026-03-10T06:30:00Z","status":"paid",
+        "cashier":"Rina","customer":"Budi Santoso","plate_number":"B 4512 KJT","vehicle":"Honda Vario 125",
+        "items":[{"id":50101,"type":"part","name":"Kampas Rem Depan Vario 125","price":60000,"qty":2},
+                 {"id":50102,"type":"jasa","name":"Servis Rem","price":40000,"qty":1}],
+        "subtotal_jasa":40000,"subtotal_part":120000,"total":160000,
+        "payments":[{"method":"cash","amount":60000,"tendered":100000,"change":40000},
+                    {"method":"tempo","amount":100000}]})");
+    n["receivable_outstanding"] = sisa;
+    return n;
+}
+
+struct PembukaUji : PembukaTautan {
+    bool bisa = true;
+    QList<QUrl> dibuka;
+    QStringList disalin;
+    bool buka(const QUrl& url) override
+    {
+        dibuka.append(url);
+        return bisa;
+    }
+    void salin(const QString& teks) override { disalin.append(teks); }
+};
+
 } // namespace
 
 class TstRiwayatPage : public QObject, uji::LayananSampel {
     Q_OBJECT
 
     std::unique_ptr<Shell> shell;
+    PembukaUji pembuka;
 
     RiwayatPage* page() { return static_cast<RiwayatPage*>(shell->halaman(Menu::riwayat)); }
     RiwayatPageState* s() { return page()->state(); }
@@ -53,14 +93,15 @@ class TstRiwayatPage : public QObject, uji::LayananSampel {
 
     void buka(int tundaMs = 10)
     {
-        shell = uji::tampilkan(std::make_unique<Shell>(uji::pemilik(), Menu::riwayat, nullptr,
-                                                       [tundaMs](Menu m, FokusHalaman* f) -> QWidget* {
-                                                           if (m == Menu::riwayat)
-                                                               return new RiwayatPage(
-                                                                   f, {std::chrono::milliseconds(tundaMs)});
-                                                           return daftar_halaman::buat(m, f);
-                                                       }),
-                               {1366, 768});
+        shell = uji::tampilkan(
+            std::make_unique<Shell>(
+                uji::pemilik(), Menu::riwayat, nullptr,
+                [this, tundaMs](Menu m, FokusHalaman* f) -> QWidget* {
+                    if (m == Menu::riwayat)
+                        return new RiwayatPage(f, {std::chrono::milliseconds(tundaMs), &pembuka});
+                    return daftar_halaman::buat(m, f);
+                }),
+            {1366, 768});
         QVERIFY(shell);
         QTRY_VERIFY(!s()->daftar()->memuat());
     }
@@ -130,6 +171,8 @@ private Q_SLOTS:
     void cleanup()
     {
         shell.reset();
+        pembuka = PembukaUji();
+        pengaturan_cetak::pengaturanCetak().aturPaksa({});
         selesai();
         jam::aturSumber({});
     }
@@ -172,14 +215,12 @@ private Q_SLOTS:
         QCOMPARE(teks(QStringLiteral("teksRentang")), QStringLiteral("4 Mar – 10 Mar"));
         QCOMPARE(page()->daftar()->teksTotalTampil(), format::rp(s()->totalTampil()));
 
-        // The arrows walk the notes shown; Ctrl+P is not there yet.
+        // The arrows walk the notes shown.
         tekan(Qt::Key_Down);
         QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(nota.at(1).id));
         tekan(Qt::Key_Up);
         tekan(Qt::Key_Up);
         QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(nota.at(0).id));
-        tekan(QKeyCombination(Qt::CTRL, Qt::Key_P));
-        QCOMPARE(s()->kilasan()->pesan(), QString(Kilasan::tandaGalat) + QStringLiteral("Belum tersedia."));
         // Enter and Esc do nothing on the page.
         server->bersihkanLog();
         tekan(Qt::Key_Return);
@@ -222,15 +263,14 @@ private Q_SLOTS:
             for (Tbl* t : page()->detail()->findChildren<Tbl*>())
                 tombolBatal = tombolBatal || (t->isVisible() && t->param().label == QStringLiteral("Batalkan Nota"));
             QCOMPARE(tombolBatal, !n.batal);
+            QCOMPARE(w(QStringLiteral("riwayat-retur")) != nullptr, retur::bisaRetur(n));
+            QCOMPARE(w(QStringLiteral("kotakTerima")) != nullptr,
+                     n.labelStatus() == QStringLiteral("PIUTANG"));
             adaBatal = adaBatal || n.batal;
             adaPiutang = adaPiutang || sisa;
             adaTanpaPlat = adaTanpaPlat || !n.plat;
         }
         QVERIFY(adaBatal && adaPiutang && adaTanpaPlat);
-        // The footer's actions are not built yet: they show the disabled look.
-        auto* wa = qobject_cast<Tbl*>(w(QStringLiteral("riwayat-kirim-wa")));
-        QVERIFY(wa);
-        QCOMPARE(wa->toolTip(), Kilasan::teksBelumTersedia);
     }
 
     // Void: a reason of blanks sends nothing; the reason goes trimmed, once
@@ -520,6 +560,277 @@ private Q_SLOTS:
         QTRY_COMPARE(notaTampil().size(), 1);
         QCOMPARE(notaTampil().first().total, 1234);
         QCOMPARE(teksKosong(), QString());
+    }
+    // The receivable payment: 150 000 typed on 100 000 owed books the rest
+    // into the shop's cash account once for a double click and says what
+    // was handed back; QRIS without an account, or a shop without a cash
+    // account, sends nothing; a shop record that failed at the start is
+    // asked for again.
+    void terimaPiutang_data()
+    {
+        QTest::addColumn<QString>("kasus");
+        QTest::newRow("tunai lebih") << "tunai";
+        QTest::newRow("toko gagal di awal") << "toko gagal";
+        QTest::newRow("qris tanpa akun") << "qris";
+        QTest::newRow("tanpa akun kas") << "tanpa kas";
+    }
+    void terimaPiutang()
+    {
+        QFETCH(QString, kasus);
+        sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
+        if (kasus == QLatin1String("qris"))
+            server->skrip("GET", "/payment-refs", Balasan::data({{"banks", Json::array()}}));
+        if (kasus == QLatin1String("tanpa kas"))
+            sampel->bagian<fake::DataSesi>().toko.erase("cash_account_id");
+        if (kasus == QLatin1String("toko gagal"))
+            server->skrip("GET", "/shop",
+                          Balasan::galat(500, QStringLiteral("error"), QStringLiteral("Gangguan.")), 20);
+        server->bersihkanLog();
+        buka(10);
+        QTRY_VERIFY(hitung("GET", "/shop") >= 1 && hitung("GET", "/payment-refs") >= 1);
+        if (kasus == QLatin1String("toko gagal")) {
+            QTest::qWait(100);
+            QVERIFY(!s()->toko());
+            server->bersihkanSkrip();
+        } else {
+            QTRY_VERIFY(s()->toko());
+        }
+        QVERIFY(w(QStringLiteral("kotakTerima")));
+        auto* jumlah = qobject_cast<Isian*>(w(QStringLiteral("jumlahTerima")));
+        QCOMPARE(jumlah->teks(), QStringLiteral("100.000"));
+        QCOMPARE(teks(QStringLiteral("catatanTerima")),
+                 QStringLiteral("Pelunasan penuh · status menjadi LUNAS"));
+        if (kasus == QLatin1String("qris")) {
+            auto* seg = qobject_cast<SegmenDasar*>(w(QStringLiteral("metodeTerima")));
+            // Through the window, as the pointer clicks.
+            QWidget* qris = seg->segmen().at(1);
+            QTest::mouseClick(shell->windowHandle(), Qt::LeftButton, {},
+                              qris->mapTo(shell.get(), qris->rect().center()));
+            QCOMPARE(s()->metodeTerima(), QStringLiteral("QRIS"));
+            QVERIFY(w(QStringLiteral("akunTerima")));
+        }
+        // The field shows what is typed, grouped; emptied it shows 0 and
+        // "Terima" does nothing.
+        QTest::mouseClick(jumlah->editor(), Qt::LeftButton);
+        QTest::keyClick(jumlah->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(jumlah->editor(), Qt::Key_Backspace);
+        QCOMPARE(jumlah->teks(), QStringLiteral("0"));
+        QVERIFY(qobject_cast<Tbl*>(w(QStringLiteral("riwayat-terima")))->param().mati);
+        QTest::keyClick(jumlah->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(jumlah->editor(), QStringLiteral("40000"));
+        QCOMPARE(jumlah->teks(), QStringLiteral("40.000"));
+        QCOMPARE(teks(QStringLiteral("catatanTerima")), QStringLiteral("Bayar sebagian · sisa Rp 60.000"));
+        QTest::keyClick(jumlah->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(jumlah->editor(), QStringLiteral("150000"));
+        QCOMPARE(jumlah->teks(), QStringLiteral("150.000"));
+
+        server->bersihkanLog();
+        uji::klikGanda(w(QStringLiteral("riwayat-terima")), [] {});
+        const auto kiriman = [&] {
+            QList<QByteArray> out;
+            for (const fake::Permintaan& p : server->log())
+                if (p.method == "POST")
+                    out.append(p.jalur + ' ' + p.badan);
+            return out;
+        };
+        if (kasus == QLatin1String("qris") || kasus == QLatin1String("tanpa kas")) {
+            QTRY_VERIFY(!s()->kilasan()->pesan().isEmpty());
+            QCOMPARE(s()->kilasan()->pesan(),
+                     QString(Kilasan::tandaGalat) +
+                         (kasus == QLatin1String("qris")
+                              ? QStringLiteral("Pilih akun tujuan dulu.")
+                              : QStringLiteral("Akun kas tunai cabang belum diatur di server.")));
+            QTest::qWait(50);
+            QVERIFY(kiriman().isEmpty());
+            return;
+        }
+        QTRY_VERIFY(!kiriman().isEmpty() && !s()->sibuk());
+        QCOMPARE(kiriman(),
+                 QList<QByteArray>{
+                     R"(/receivables/501/payments {"amount":100000,"paid_at":"2026-03-10","account_id":1})"});
+        QCOMPARE(
+            s()->kilasan()->pesan(),
+            QStringLiteral("Pembayaran Rp 100.000 diterima untuk INV-2603-0501 (hanya sebesar sisa tagihan; "
+                           "kelebihan Rp 50.000 dikembalikan ke pelanggan)"));
+        // The reload shows the note paid: no box, a log entry of the payment.
+        QTRY_COMPARE(s()->kini()->sisaPiutang, qint64(0));
+        QVERIFY(!w(QStringLiteral("kotakTerima")));
+        QCOMPARE(s()->jumlahTerima(), QString());
+        QCOMPARE(riwayat_page::log(*s()->kini()).at(1).teks,
+                 QStringLiteral("Cicilan piutang Rp 100.000 → Akun #1"));
+    }
+
+    // A refused payment flashes the service's words and keeps the amount.
+    void terimaDitolak()
+    {
+        sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
+        server->skrip("POST", "/receivables/501/payments",
+                      Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak.")));
+        buka(10);
+        QTRY_VERIFY(s()->toko());
+        auto* jumlah = qobject_cast<Isian*>(w(QStringLiteral("jumlahTerima")));
+        QTest::mouseClick(jumlah->editor(), Qt::LeftButton);
+        QTest::keyClick(jumlah->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(jumlah->editor(), QStringLiteral("25000"));
+        klik(QStringLiteral("riwayat-terima"));
+        QTRY_COMPARE(s()->kilasan()->pesan(),
+                     QString(Kilasan::tandaGalat) + QStringLiteral("Akses ditolak."));
+        QTRY_VERIFY(!s()->sibuk());
+        QCOMPARE(jumlah->teks(), QStringLiteral("25.000"));
+        QCOMPARE(s()->kini()->sisaPiutang, qint64(100000));
+    }
+
+    // The return from the page: the payment references that failed at the
+    // start are loaded for it, the refund goes through the cash drawer, and
+    // the recorded return flashes and shows after the reload.
+    void retur()
+    {
+        sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(20000)};
+        const Balasan gagal = Balasan::galat(500, QStringLiteral("error"), QStringLiteral("Gangguan."));
+        server->skrip("GET", "/payment-refs", gagal, 20);
+        server->skrip("GET", "/shop", gagal, 20);
+        server->bersihkanLog();
+        buka(10);
+        QTRY_VERIFY(hitung("GET", "/shop") >= 1 && hitung("GET", "/payment-refs") >= 1);
+        QTest::qWait(100);
+        QVERIFY(!s()->toko());
+        server->bersihkanSkrip();
+        klik(QStringLiteral("riwayat-retur"));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("dialogRetur")));
+        QVERIFY(s()->toko() && !s()->akunBank().isEmpty());
+        QVERIFY(uji::klikStepper(uji::tampak::cari(QStringLiteral("retur-qty-0")), true));
+        QCOMPARE(uji::tampak::cari<Teks>(QStringLiteral("retur-nilai-2"))->teks(),
+                 QStringLiteral("Rp 40.000"));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-chip:Salah beli")));
+        auto* akun = uji::tampak::cari<PilihDasar>(QStringLiteral("retur-akun"));
+        QTest::mouseClick(akun, Qt::LeftButton);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* opsi = QApplication::activePopupWidget()->findChild<QListWidget*>();
+        QCOMPARE(opsi->count(), 1 + int(s()->akunBank().size()));
+        QTest::keyClick(opsi, Qt::Key_Home);
+        QTest::keyClick(opsi, Qt::Key_Return);
+        server->bersihkanLog();
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-proses")));
+        QTRY_COMPARE(s()->kilasan()->pesan(), QStringLiteral("Retur RT-0001 dicatat untuk INV-2603-0501"));
+        QTRY_VERIFY(!s()->kini()->retur.isEmpty());
+        QVERIFY(!uji::tampak::cari(QStringLiteral("dialogRetur")));
+        QVERIFY(w(QStringLiteral("returDetail")));
+        QCOMPARE(s()->kini()->sisaPiutang, qint64(0));
+        QCOMPARE(hitung("POST", "/sales/501/returns"), 1);
+    }
+
+    // WhatsApp for a note without a phone: opened, the user picks the
+    // contact; refused, the link is copied.
+    void kirimWa_data()
+    {
+        QTest::addColumn<bool>("bisa");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("dibuka") << true
+                                << "WhatsApp dibuka — pilih kontak pelanggan (nomor belum tersimpan).";
+        QTest::newRow("ditolak") << false << "WhatsApp tidak bisa dibuka. Tautan disalin: tempel di browser.";
+    }
+    void kirimWa()
+    {
+        QFETCH(bool, bisa);
+        pembuka.bisa = bisa;
+        sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
+        buka(10);
+        QTRY_VERIFY(s()->toko());
+        klik(QStringLiteral("riwayat-kirim-wa"));
+        QTRY_COMPARE(pembuka.dibuka.size(), 1);
+        const QString url = pembuka.dibuka.first().toString(QUrl::FullyEncoded);
+        QVERIFY2(
+            url.startsWith(QStringLiteral("https://wa.me/?text=Halo%20Budi%20Santoso%2C%0Aterima%20kasih")),
+            qPrintable(url));
+        QVERIFY2(url.contains(QStringLiteral("Sisa%20tagihan%3A%20Rp%20100.000")), qPrintable(url));
+        QFETCH(QString, pesan);
+        QTRY_COMPARE(s()->kilasan()->pesan(), pesan);
+        QCOMPARE(pembuka.disalin.size(), bisa ? 0 : 1);
+        if (!bisa)
+            QCOMPARE(pembuka.disalin.first(), url);
+    }
+
+    // Ctrl+P: 58 mm receipts as lines of 32 columns, raw or as a PDF job
+    // named after the note; A4 as a PDF job "Nota <code>".
+    void cetakUlang_data()
+    {
+        QTest::addColumn<int>("kertas");
+        QTest::addColumn<bool>("teksLangsung");
+        QTest::newRow("58 mm teks") << int(KertasCetak::mm58) << true;
+        QTest::newRow("58 mm PDF") << int(KertasCetak::mm58) << false;
+        QTest::newRow("A4") << int(KertasCetak::a4) << false;
+    }
+    void cetakUlang()
+    {
+        QFETCH(int, kertas);
+        QFETCH(bool, teksLangsung);
+        UJI_PERLU_CUPS();
+        uji::AntreanCups antrean;
+        QVERIFY(antrean.siapkan());
+        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
+        a.kertas = KertasCetak(static_cast<KertasCetak::Nilai>(kertas));
+        a.teksLangsung = teksLangsung;
+        a.printer = antrean.nama();
+        PetaPengaturanCetak peta;
+        peta[JenisCetak::struk] = a;
+        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
+        buka(10);
+        QTRY_VERIFY(s()->toko());
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_P));
+        QCOMPARE(s()->kilasan()->pesan(), QStringLiteral("Mengirim INV-2603-0501 ke printer…"));
+        QVERIFY(antrean.tungguSelesai(1));
+        QTRY_VERIFY2(!s()->kilasan()->pesan().startsWith(QStringLiteral("Mengirim")),
+                     qPrintable(s()->kilasan()->pesan()));
+        QVERIFY2(!Kilasan::adalahGalat(s()->kilasan()->pesan()), qPrintable(s()->kilasan()->pesan()));
+        const QByteArray data = antrean.data();
+        const bool pdf = !teksLangsung;
+        QCOMPARE(data.contains("%PDF"), pdf);
+        const QString t = pdf ? poppler_uji::teks(data.mid(data.indexOf("%PDF"))) : QString::fromLatin1(data);
+        QVERIFY2(t.contains(QStringLiteral("INV-2603-0501")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("Kampas Rem Depan")));
+        if (a.kertas == KertasCetak::a4) {
+            QCOMPARE(antrean.atributJobTerakhir("job-name"), QStringLiteral("Nota INV-2603-0501"));
+            return;
+        }
+        QVERIFY2(t.contains(QString(32, u'-')) && !t.contains(QString(33, u'-')), qPrintable(t));
+        // The raw lines, those with printer commands aside (poppler spaces a
+        // PDF's text out by its own measure).
+        for (const QString& b : t.split(QLatin1Char('\n')))
+            QVERIFY2(pdf || b.size() <= 32 ||
+                         std::any_of(b.begin(), b.end(), [](QChar c) { return c < u' '; }),
+                     qPrintable(b));
+        if (pdf)
+            QCOMPARE(antrean.atributJobTerakhir("job-name"), QStringLiteral("INV-2603-0501"));
+    }
+
+    // Review pictures: a paid note, and the return dialog over a credit note.
+    void tangkapan()
+    {
+        auto& r = sampel->bagian<fake::DataRiwayat>();
+        r.nota = {notaPiutang(20000)};
+        Json lunas = notaPiutang(0);
+        lunas["id"] = 502;
+        lunas["code"] = "INV-2603-0502";
+        lunas["created_at"] = "2026-03-10T06:50:00Z";
+        lunas["payments"] = Json::parse(R"([{"method":"cash","amount":100000,"tendered":100000,"change":0},
+                                             {"method":"qris","amount":60000,"bank":{"bank":"BCA","account_no":"1234567890"}}])");
+        r.nota.append(lunas);
+        buka(10);
+        QTRY_VERIFY(s()->toko());
+        QCOMPARE(s()->kini()->kode, QStringLiteral("INV-2603-0502"));
+        QTest::qWait(200);
+        QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QStringLiteral("tangkapan"));
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/riwayat_lunas.png"))));
+        tekan(Qt::Key_Down);
+        klik(QStringLiteral("riwayat-retur"));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("dialogRetur")));
+        QVERIFY(uji::klikStepper(uji::tampak::cari(QStringLiteral("retur-qty-0")), true));
+        QTest::qWait(200);
+        QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/riwayat_retur.png"))));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-batal")));
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("dialogRetur")));
     }
 };
 

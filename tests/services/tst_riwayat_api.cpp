@@ -118,6 +118,11 @@ private Q_SLOTS:
                                     {{0, 1.0}, {1, 0.0}, {2, 0.5}}),
             Json::parse(
                 R"({"reason":"rusak","returned_items":[{"sale_item_id":70,"qty":1},{"sale_item_id":72,"qty":0.5}]})"));
+        // The lines go in the order they were entered, not by position.
+        QCOMPARE(
+            riwayat_api::badanRetur(n, std::nullopt, QStringLiteral("x"), {}, {{2, 1.0}, {0, 2.0}}),
+            Json::parse(
+                R"({"reason":"x","returned_items":[{"sale_item_id":72,"qty":1},{"sale_item_id":70,"qty":2}]})"));
         QCOMPARE(
             riwayat_api::badanRetur(n, 1, QStringLiteral("x"), {{9, 2.0}}, {{1, 2.0}}),
             Json::parse(

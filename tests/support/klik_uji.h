@@ -32,4 +32,18 @@ void klikGanda(QWidget* w, F antara)
     QTest::lastMouseTimestamp = t + 1000;
 }
 
+// A click on the plus (or minus) button at the end of a quantity stepper,
+// delivered to the button under that spot.
+inline bool klikStepper(QWidget* stepper, bool tambah)
+{
+    if (!stepper)
+        return false;
+    const QPoint titik(tambah ? stepper->width() - 6 : 6, stepper->height() / 2);
+    QWidget* tombol = stepper->childAt(titik);
+    if (!tombol)
+        return false;
+    QTest::mouseClick(tombol, Qt::LeftButton, {}, tombol->mapFrom(stepper, titik));
+    return true;
+}
+
 } // namespace uji

@@ -1,6 +1,9 @@
 #include "screens/riwayat/panel_detail_riwayat.h"
 
+#include "data/retur.h"
 #include "screens/riwayat/daftar_riwayat.h"
+#include "screens/riwayat/dialog_retur.h"
+#include "screens/riwayat/kotak_terima_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
@@ -11,6 +14,7 @@
 #include "widgets/grid.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/kotak_garis.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
@@ -20,6 +24,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -161,6 +166,9 @@ QWidget* PanelDetailRiwayat::_buatGulir()
     wadah(_wadahBayar, 0);
     b->addWidget(_wadahBayar);
     b->addSpacing(6);
+    _kotakTerima = new KotakTerimaRiwayat(_s);
+    b->addWidget(_kotakTerima);
+    b->addSpacing(6);
     b->addWidget(_buatKotakBatal());
     b->addWidget(judul(teksJudul(QStringLiteral("LOG AKTIVITAS"))));
     wadah(_wadahLog, 2);
@@ -197,26 +205,61 @@ QWidget* PanelDetailRiwayat::_buatTotal()
 
 QWidget* PanelDetailRiwayat::_buatKaki()
 {
-    // Return, WhatsApp and reprint come later: they show the disabled look.
-    _tombolRetur = new Tbl({.label = QStringLiteral("Retur"), .gaya = GayaTombol::garis});
-    _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"), .gaya = GayaTombol::garis});
+    // Each action takes the note shown when it was pressed; Tab reaches the
+    // buttons, Enter or Space presses them.
+    const auto retur = [this] {
+        if (const NotaRiwayat* n = _s->kini())
+            _bukaRetur(*n);
+    };
+    const auto wa = [this] {
+        if (const NotaRiwayat* n = _s->kini())
+            _s->_kirimWa(*n);
+    };
+    const auto batal = [this] {
+        _s->bukaKotakBatal();
+        _alasan->fokuskan();
+        // Once laid out, the box scrolls into view.
+        QTimer::singleShot(0, this, [this] { _gulir->ensureWidgetVisible(_kotakBatal); });
+    };
+    const auto cetakUlang = [this] { _s->_cetakUlang(); };
+    _tombolRetur = new Tbl({.label = QStringLiteral("Retur"), .saatTekan = retur, .gaya = GayaTombol::garis});
+    _tombolRetur->setObjectName(QStringLiteral("riwayat-retur"));
+    _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"), .saatTekan = wa, .gaya = GayaTombol::garis});
     _tombolWa->setObjectName(QStringLiteral("riwayat-kirim-wa"));
     _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan Nota"),
-                            .saatTekan =
-                                [this] {
-                                    _s->bukaKotakBatal();
-                                    _alasan->fokuskan();
-                                    // Once laid out, the box scrolls into view.
-                                    QTimer::singleShot(0, this, [this] { _gulir->ensureWidgetVisible(_kotakBatal); });
-                                },
+                            .saatTekan = batal,
                             .gaya = GayaTombol::garis,
                             .warnaTeks = merah});
     _tombolBatal->setObjectName(QStringLiteral("riwayat-batalkan"));
-    auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"), .gaya = GayaTombol::merah,
+    auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"),
+                           .saatTekan = cetakUlang,
+                           .gaya = GayaTombol::merah,
                            .pintasan = QStringLiteral("Ctrl+P")});
-    for (Tbl* t : {_tombolRetur, _tombolWa, cetak})
-        jadikanBelumTersedia(t);
-    return new KakiPanel({_tombolRetur, _tombolWa, _tombolBatal}, {cetak});
+    cetak->setObjectName(QStringLiteral("riwayat-cetak"));
+    _kunciRetur = new KendaliFokus(_tombolRetur, {.tekan = retur});
+    _kunciWa = new KendaliFokus(_tombolWa, {.tekan = wa});
+    _kunciBatal = new KendaliFokus(_tombolBatal, {.tekan = batal});
+    return new KakiPanel({_kunciRetur, _kunciWa, _kunciBatal},
+                         {new KendaliFokus(cetak, {.tekan = cetakUlang})});
+}
+
+QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
+{
+    if (_returBuka)
+        co_return;
+    _returBuka = true;
+    const QPointer<PanelDetailRiwayat> ada(this);
+    co_await _s->_muatRef();
+    if (!ada)
+        co_return;
+    const std::optional<qint64> akunKas = _s->toko() ? _s->toko()->akunKasId : std::nullopt;
+    const std::optional<QString> kode =
+        co_await dialog_retur::tampilkanDialogRetur(this, n, akunKas, _s->akunBank());
+    if (!ada)
+        co_return;
+    _returBuka = false;
+    if (kode)
+        co_await _s->returTercatat(*kode, n.kode);
 }
 
 void PanelDetailRiwayat::segarkan()
@@ -244,6 +287,10 @@ void PanelDetailRiwayat::segarkan()
                         static_cast<QVBoxLayout*>(_wadahBayar->layout()), nullptr);
         pool_baris::isi(_log, riwayat_page::log(*n), [] { return new BarisLogRiwayat; },
                         static_cast<QVBoxLayout*>(_wadahLog->layout()), nullptr);
+        const bool terima = n->labelStatus() == QLatin1String("PIUTANG");
+        _kotakTerima->setVisible(terima);
+        if (terima)
+            _kotakTerima->segarkan(*n);
         _segarkanBatal(*n);
         _segarkanKaki(*n);
     }
@@ -308,11 +355,9 @@ void PanelDetailRiwayat::_segarkanTotal(const NotaRiwayat& n)
 
 void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
 {
-    // Returns need a note that is not void; the return rules come with the
-    // return dialog.
-    _tombolRetur->setVisible(!n.batal);
-    _tombolWa->setVisible(!_s->bukaBatal());
-    _tombolBatal->setVisible(!n.batal && !_s->bukaBatal());
+    _kunciRetur->setVisible(retur::bisaRetur(n));
+    _kunciWa->setVisible(!_s->bukaBatal());
+    _kunciBatal->setVisible(!n.batal && !_s->bukaBatal());
 }
 
 QWidget* PanelDetailRiwayat::_buatKotakBatal()
@@ -344,7 +389,7 @@ QWidget* PanelDetailRiwayat::_buatKotakBatal()
     auto* kembali = new Tbl({.label = QStringLiteral("Kembali"), .saatTekan = [this] { _s->tutupKotakBatal(); },
                              .gaya = GayaTombol::garis});
     kembali->setObjectName(QStringLiteral("batal-kembali"));
-    lb->addWidget(kembali);
+    lb->addWidget(new KendaliFokus(kembali, {.tekan = [this] { _s->tutupKotakBatal(); }}));
     // Bound to the note shown when pressed.
     _tombolYa = new Tbl({.label = QStringLiteral("Ya, batalkan nota"),
                          .saatTekan =
@@ -354,7 +399,10 @@ QWidget* PanelDetailRiwayat::_buatKotakBatal()
                              },
                          .gaya = GayaTombol::merah});
     _tombolYa->setObjectName(QStringLiteral("batal-ya"));
-    lb->addWidget(_tombolYa);
+    lb->addWidget(new KendaliFokus(_tombolYa, {.tekan = [this] {
+                                       if (const NotaRiwayat* n = _s->kini())
+                                           _s->_batalkanNota(*n);
+                                   }}));
     l->addWidget(baris);
     return _kotakBatal;
 }

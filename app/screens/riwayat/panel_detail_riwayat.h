@@ -4,6 +4,7 @@
 // actions. Its widgets are made once and show each note in place; lines,
 // payments and log entries come from pools of rows. Without a note it is
 // white.
+#include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
@@ -13,7 +14,9 @@ class BarisBayarRiwayat;
 class BarisItemDetail;
 class BarisLogRiwayat;
 class Isian;
+class KendaliFokus;
 class KotakGaris;
+class KotakTerimaRiwayat;
 class Lencana;
 class QScrollArea;
 class RiwayatPageState;
@@ -39,6 +42,9 @@ private:
     void _segarkanTotal(const NotaRiwayat& n);
     void _segarkanKaki(const NotaRiwayat& n);
     void _segarkanBatal(const NotaRiwayat& n);
+    // Opens the return dialog for the note (the payment references loaded
+    // again first when they failed); a recorded return flashes and reloads.
+    QCoro::Task<void> _bukaRetur(NotaRiwayat n);
 
     RiwayatPageState* _s;
     QWidget* _isi = nullptr;
@@ -69,6 +75,7 @@ private:
     Teks* _kembalian = nullptr;
     QWidget* _wadahBayar = nullptr;
     QList<BarisBayarRiwayat*> _bayar;
+    KotakTerimaRiwayat* _kotakTerima = nullptr;
     KotakGaris* _kotakBatal = nullptr;
     Teks* _judulBatal = nullptr;
     Isian* _alasan = nullptr;
@@ -79,6 +86,10 @@ private:
     Tbl* _tombolRetur = nullptr;
     Tbl* _tombolWa = nullptr;
     Tbl* _tombolBatal = nullptr;
+    KendaliFokus* _kunciRetur = nullptr;
+    KendaliFokus* _kunciWa = nullptr;
+    KendaliFokus* _kunciBatal = nullptr;
 
     std::optional<qint64> _idTampil;
+    bool _returBuka = false; // the return dialog opens or is open
 };

@@ -3,6 +3,7 @@
 #include "screens/riwayat/daftar_riwayat.h"
 #include "screens/riwayat/panel_detail_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
+#include "services/tautan_ui.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -42,7 +43,10 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, QWidget* parent) : RiwayatPage(fok
 {}
 
 RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new RiwayatPageState({.tundaCari = opsi.tundaCari}, this))
+    : HalamanDaftar(parent),
+      _s(new RiwayatPageState(
+          {.tundaCari = opsi.tundaCari, .pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem()},
+          this))
 {
     _strip = _barStatus();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariRiwayat"),
@@ -80,8 +84,7 @@ RiwayatPage::Pintasan RiwayatPage::pintasan()
         {Qt::Key_F5, [this] { _s->_muat(true); }},
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
         {Qt::Key_F6, [this] { _s->tabBerikut(); }},
-        // Reprinting comes with the note's detail.
-        {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->belumTersedia(); }},
+        {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->_cetakUlang(); }},
         {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
         {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
         {Qt::Key_Down, [this] { _s->_gerak(1); }},

@@ -9,6 +9,7 @@
 #include <chrono>
 
 class DaftarRiwayat;
+class PembukaTautan;
 class RiwayatPageState;
 class TabHitung;
 class Teks;
@@ -20,6 +21,7 @@ class RiwayatPage : public HalamanDaftar {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
+        PembukaTautan* pembuka = nullptr; // none: the system's browser and clipboard
     };
 
     // fokus: the page's focus node, made and kept by the shell.

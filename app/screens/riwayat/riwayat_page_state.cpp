@@ -219,21 +219,37 @@ QCoro::Task<void> RiwayatPageState::_muat(bool diam)
 QCoro::Task<void> RiwayatPageState::_muatRef()
 {
     const QPointer<RiwayatPageState> ada(this);
-    try {
-        kasir_api::RefBayar ref = co_await kasir_api::muatRefBayar();
-        if (!ada)
-            co_return;
-        TokoKasir toko = co_await kasir_api::muatTokoKasir();
-        if (!ada)
-            co_return;
-        _akunBank = std::move(ref.bank);
-        _toko = std::move(toko);
-        if (!_akunTerima && !_akunBank.isEmpty())
-            _akunTerima = _akunBank.first().id;
-        Q_EMIT refBerubah();
-    } catch (...) {
-        qCWarning(logRiwayat) << "rekening dan data toko tidak termuat:"
-                              << galat_halaman::teks(std::current_exception());
+    if (!_adaRef) {
+        try {
+            kasir_api::RefBayar ref = co_await kasir_api::muatRefBayar();
+            if (!ada)
+                co_return;
+            _akunBank = std::move(ref.bank);
+            _adaRef = true;
+            if (!_akunTerima && !_akunBank.isEmpty())
+                _akunTerima = _akunBank.first().id;
+            Q_EMIT refBerubah();
+        } catch (...) {
+            if (!ada)
+                co_return;
+            qCWarning(logRiwayat) << "rekening tidak termuat:"
+                                  << galat_halaman::teks(std::current_exception());
+        }
+    }
+    if (!_toko) {
+        try {
+            TokoKasir toko = co_await kasir_api::muatTokoKasir();
+            if (!ada)
+                co_return;
+            _toko = std::move(toko);
+            _galatToko.clear();
+            Q_EMIT refBerubah();
+        } catch (...) {
+            if (!ada)
+                co_return;
+            _galatToko = galat_halaman::teks(std::current_exception());
+            qCWarning(logRiwayat) << "data toko tidak termuat:" << _galatToko;
+        }
     }
 }
 
@@ -286,11 +302,6 @@ void RiwayatPageState::_gerak(int langkah)
 void RiwayatPageState::geserHalaman(int langkah)
 {
     _daftar->geserHalaman(langkah);
-}
-
-void RiwayatPageState::belumTersedia()
-{
-    _kilasan->kilas(QStringLiteral("Belum tersedia."), true);
 }
 
 void RiwayatPageState::bukaKotakBatal()

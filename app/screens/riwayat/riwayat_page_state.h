@@ -23,6 +23,7 @@
 
 class Kilasan;
 class PelaksanaAksi;
+class PembukaTautan;
 
 // One entry of a note's activity log.
 struct LogRiwayat {
@@ -70,6 +71,7 @@ class RiwayatPageState : public QObject {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
+        PembukaTautan* pembuka = nullptr; // opens WhatsApp; none: nothing opens
     };
     // A period preset: days back to its first and last day; a negative
     // first value stands for the 1st of the current month.
@@ -134,7 +136,9 @@ public:
 
     // ---- Loads ----
     QCoro::Task<void> _muat(bool diam = false);
-    // The bank accounts of the payment references, then the shop record.
+    // The bank accounts of the payment references and the shop record,
+    // each only while the page has none (a failed load is tried again by
+    // the actions that need it).
     QCoro::Task<void> _muatRef();
 
     // ---- Filters, selection and paging (search: daftar()) ----
@@ -148,8 +152,6 @@ public:
     // PgDn (+1) and PgUp (-1): the page next to the shown one within the
     // pages, loaded again also when it stays the same.
     void geserHalaman(int langkah);
-    // A key whose action comes later.
-    void belumTersedia();
 
     // ---- Void ----
     // "Batalkan Nota" opens the void box with an empty reason; "Kembali"
@@ -161,6 +163,28 @@ public:
     // while an action runs. Then "<code> dibatalkan" (or the failure text),
     // and a silent reload.
     QCoro::Task<void> _batalkanNota(NotaRiwayat n);
+
+    // ---- Receivable payment ----
+    void aturMetodeTerima(const QString& metode);
+    // The typed amount, kept as its digits grouped ("" gives "0").
+    void aturJumlahTerima(const QString& ketik);
+    void aturAkunTerima(qint64 id);
+    // The typed amount, else the note's open receivable.
+    qint64 jumlahAkanDiterima(const NotaRiwayat& n) const;
+    // "Terima": the amount booked is the typed one held within 1 .. the
+    // open receivable; nothing for an amount below 1.
+    QCoro::Task<void> terimaDari(NotaRiwayat n);
+    // Books a payment on the note's receivable into the method's account
+    // (the branch's cash account for "Tunai"); nothing while an action runs.
+    QCoro::Task<void> _terima(NotaRiwayat n, qint64 dibukukan, qint64 diketik);
+
+    // ---- Return, WhatsApp, reprint ----
+    // A return was recorded: its flash, then a silent reload.
+    QCoro::Task<void> returTercatat(QString kodeRetur, QString kodeNota);
+    // The note to the customer's WhatsApp; the opener's answer flashes.
+    QCoro::Task<void> _kirimWa(NotaRiwayat n);
+    // The current note (else nothing) to the receipt printer.
+    QCoro::Task<void> _cetakUlang();
 
 Q_SIGNALS:
     // The page's notes and counters were replaced.
@@ -177,6 +201,9 @@ private:
     void _ganti();
     std::optional<QString> _kodeMetode() const;
     std::optional<QString> _kodeStatus() const;
+    // The page's shop record, else one loaded now (not kept); none when that
+    // fails.
+    QCoro::Task<std::optional<TokoKasir>> _tokoUntukPesan();
 
     Opsi _opsi;
     Kilasan* _kilasan;
@@ -195,5 +222,7 @@ private:
     QString _jumlahTerima;
     std::optional<qint64> _akunTerima;
     QList<AkunBank> _akunBank;
+    bool _adaRef = false; // the payment references came
     std::optional<TokoKasir> _toko;
+    QString _galatToko; // why the shop record did not come
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The return dialog of a past note: the quantities returned per line, the
+// replacement parts, the settlement (receivable, refund or extra payment)
+// with its account, the reason, and the request that records the return.
+#include "data/kasir.h"
+#include "data/riwayat.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class QWidget;
+
+namespace dialog_retur {
+
+// The new return's number, or none when the dialog closed without one
+// ("Batal", Esc). A click outside does not close it, nor anything while
+// the return is being sent.
+QCoro::Task<std::optional<QString>> tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota,
+                                                         std::optional<qint64> akunKasId,
+                                                         QList<AkunBank> akunBank);
+
+// The same with the search delay given (tests).
+QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota,
+                                              std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
+                                              std::chrono::milliseconds tundaCari);
+
+} // namespace dialog_retur

@@ -1,0 +1,255 @@
+#include "screens/riwayat/dialog_retur_state.h"
+
+#include "services/api_klien.h"
+#include "services/kasir_api.h"
+#include "services/layanan.h"
+#include "services/riwayat_api.h"
+#include "utils/frt.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(logRiwayat)
+
+IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
+                             Opsi opsi, QObject* parent)
+    : QObject(parent), _nota(std::move(nota)), _akunKasId(akunKasId), _akunBank(std::move(akunBank)),
+      _opsi(opsi), _tunda(new QTimer(this))
+{
+    _tunda->setSingleShot(true);
+    _tunda->setInterval(_opsi.tundaCari);
+    connect(_tunda, &QTimer::timeout, this, [this] { _jalankanCari(_teksCari); });
+}
+
+double IsiReturState::diretur(int posisi) const
+{
+    for (const auto& [p, q] : _diretur)
+        if (p == posisi)
+            return q;
+    return 0;
+}
+
+double IsiReturState::jumlahDiretur() const
+{
+    double n = 0;
+    for (const auto& e : _diretur)
+        n += e.second;
+    return n;
+}
+
+qint64 IsiReturState::nilaiDiretur() const
+{
+    qint64 n = 0;
+    for (const auto& [p, q] : _diretur)
+        n += retur::nilaiReturItem(_nota, p, q);
+    return n;
+}
+
+qint64 IsiReturState::nilaiPengganti() const
+{
+    qint64 n = 0;
+    for (const Pengganti& g : _pengganti)
+        n += retur::nilaiPenggantiItem(g.item.harga, g.qty, _nota.persenPpn);
+    return n;
+}
+
+retur::Penyelesaian IsiReturState::penyelesaian() const
+{
+    return retur::selesaikan(nilaiDiretur(), nilaiPengganti(), _nota.sisaPiutang);
+}
+
+QList<std::pair<qint64, QString>> IsiReturState::akun() const
+{
+    return retur::pilihanAkun(_akunKasId, _akunBank);
+}
+
+bool IsiReturState::siap() const
+{
+    return !_sibuk && jumlahDiretur() > 0 && !_alasan.trimmed().isEmpty() &&
+        (penyelesaian().kas == 0 || _akunDipilih.has_value());
+}
+
+void IsiReturState::ubahQty(int posisi, double qty)
+{
+    if (posisi < 0 || posisi >= _nota.item.size())
+        return;
+    _galat.reset();
+    const double q =
+        std::clamp(frt::bulatQty(_nota.item.at(posisi).jasa, qty), 0.0, retur::sisaRetur(_nota, posisi));
+    bool ada = false;
+    for (auto& e : _diretur)
+        if (e.first == posisi) {
+            e.second = q;
+            ada = true;
+        }
+    if (!ada)
+        _diretur.append({posisi, q});
+    Q_EMIT berubah();
+}
+
+void IsiReturState::langkahQty(int posisi, int arah)
+{
+    if (posisi < 0 || posisi >= _nota.item.size())
+        return;
+    ubahQty(posisi, diretur(posisi) + arah * (_nota.item.at(posisi).jasa ? 0.1 : 1.0));
+}
+
+void IsiReturState::ketikQty(int posisi, const QString& teks)
+{
+    if (posisi < 0 || posisi >= _nota.item.size())
+        return;
+    if (_nota.item.at(posisi).jasa) {
+        if (const std::optional<double> q = frt::parseFrt(teks))
+            ubahQty(posisi, *q);
+        return;
+    }
+    bool ok = false;
+    const qint64 q = teks.trimmed().toLongLong(&ok);
+    if (ok)
+        ubahQty(posisi, double(q));
+}
+
+void IsiReturState::tambahPengganti(const ItemKatalog& item)
+{
+    bool ada = false;
+    for (Pengganti& g : _pengganti)
+        if (g.item.id == item.id) {
+            g.qty += 1;
+            ada = true;
+            break;
+        }
+    if (!ada)
+        _pengganti.append({item, 1});
+    _tunda->stop();
+    ++_nomorCari;
+    _teksCari.clear();
+    _hasil.clear();
+    _mencari = false;
+    _galat.reset();
+    Q_EMIT cariDikosongkan();
+    Q_EMIT hasilBerubah();
+    Q_EMIT berubah();
+}
+
+void IsiReturState::langkahPengganti(int indeks, int arah)
+{
+    if (indeks < 0 || indeks >= _pengganti.size())
+        return;
+    if (arah < 0 && _pengganti.at(indeks).qty <= 1) {
+        hapusPengganti(indeks);
+        return;
+    }
+    _pengganti[indeks].qty += arah < 0 ? -1 : 1;
+    Q_EMIT berubah();
+}
+
+void IsiReturState::hapusPengganti(int indeks)
+{
+    if (indeks < 0 || indeks >= _pengganti.size())
+        return;
+    _pengganti.removeAt(indeks);
+    Q_EMIT berubah();
+}
+
+void IsiReturState::pilihAkun(qint64 id)
+{
+    _akunDipilih = id;
+    Q_EMIT berubah();
+}
+
+void IsiReturState::aturAlasan(const QString& alasan)
+{
+    if (alasan == _alasan && !_galat)
+        return;
+    _alasan = alasan;
+    _galat.reset();
+    Q_EMIT berubah();
+}
+
+void IsiReturState::cari(const QString& teks)
+{
+    _tunda->stop();
+    _teksCari = teks;
+    if (teks.trimmed().isEmpty()) {
+        ++_nomorCari;
+        _hasil.clear();
+        _mencari = false;
+        Q_EMIT hasilBerubah();
+        return;
+    }
+    _tunda->start();
+}
+
+QCoro::Task<void> IsiReturState::_jalankanCari(QString teks)
+{
+    // Each search has its number: an answer for older text is dropped, so
+    // the results always match the field.
+    const int nomor = ++_nomorCari;
+    _mencari = true;
+    Q_EMIT hasilBerubah();
+    const QPointer<IsiReturState> ada(this);
+    try {
+        // Named, not a braced temporary: GCC 12 destroys aggregate temporaries
+        // of an awaited call twice.
+        kasir_api::OpsiKatalog opsi;
+        opsi.q = teks;
+        opsi.jenis = QStringLiteral("part");
+        // Replacements are priced for the workshop's vehicles.
+        opsi.mobil = layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil");
+        const QList<ItemKatalog> katalog = co_await kasir_api::muatKatalog(std::move(opsi));
+        if (!ada || nomor != _nomorCari)
+            co_return;
+        _hasil.clear();
+        for (const ItemKatalog& k : katalog) {
+            if (_hasil.size() == 5)
+                break;
+            if (k.stok.value_or(0) - k.dipesan > 0)
+                _hasil.append(k);
+        }
+    } catch (const std::exception& e) {
+        qCWarning(logRiwayat) << "cari part pengganti gagal:" << e.what();
+        if (!ada || nomor != _nomorCari)
+            co_return;
+    }
+    _mencari = false;
+    Q_EMIT hasilBerubah();
+}
+
+QCoro::Task<std::optional<QString>> IsiReturState::proses()
+{
+    if (!siap())
+        co_return std::nullopt;
+    _sibuk = true;
+    _galat.reset();
+    Q_EMIT berubah();
+    QList<riwayat_api::Pengganti> pengganti;
+    for (const Pengganti& g : std::as_const(_pengganti))
+        pengganti.append({g.item.id, g.qty});
+    const std::optional<qint64> akun = penyelesaian().kas == 0 ? std::nullopt : _akunDipilih;
+    // The quantities in the order first set; the request leaves out those at 0.
+    riwayat_api::Dikembalikan kembali = _diretur;
+    const QPointer<IsiReturState> ada(this);
+    try {
+        const QString kode =
+            co_await riwayat_api::returNota(_nota, akun, _alasan, std::move(pengganti), std::move(kembali));
+        // Closing keeps it busy: nothing more goes out.
+        co_return kode;
+    } catch (const ApiException& e) {
+        if (!ada)
+            co_return std::nullopt;
+        _galat = e.status == 0
+            ? QStringLiteral("Tidak ada koneksi ke server. Coba lagi — retur mungkin belum tercatat.")
+            : e.message;
+    } catch (const std::exception& e) {
+        if (!ada)
+            co_return std::nullopt;
+        qCWarning(logRiwayat) << "retur gagal:" << e.what();
+        _galat = QStringLiteral("Terjadi galat tak terduga.");
+    }
+    _sibuk = false;
+    Q_EMIT berubah();
+    co_return std::nullopt;
+}

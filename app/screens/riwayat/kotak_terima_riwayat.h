@@ -1,0 +1,35 @@
+#pragma once
+// The receive-payment box of the sales history's detail panel: the method,
+// the amount (the open receivable until one is typed), "Terima", the
+// destination account for methods other than cash, and whether the payment
+// settles the note. Made once and set in place for the note shown.
+#include <QString>
+#include <QWidget>
+
+class Isian;
+class RiwayatPageState;
+class Tbl;
+class Teks;
+struct NotaRiwayat;
+template <typename T> class Pilih;
+template <typename T> class Segmen;
+
+class KotakTerimaRiwayat : public QWidget {
+    Q_OBJECT
+public:
+    explicit KotakTerimaRiwayat(RiwayatPageState* s, QWidget* parent = nullptr);
+    void segarkan(const NotaRiwayat& n);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    RiwayatPageState* _s;
+    Segmen<QString>* _metode;
+    Isian* _jumlah;
+    Tbl* _terima;
+    QWidget* _barisAkun;
+    Pilih<qint64>* _akun;
+    Teks* _catatan;
+    QString _metodeTampil; // the method the segments show
+};
