@@ -5,7 +5,8 @@
 //   network layer's finished signal) until the list has been painted, for
 //   the opname list's pages and tabs and the transfer list's filters;
 // - an opname editor of 5 000 rows: from its detail's answer until the
-//   table is painted;
+//   table is painted, also in the UI thread's processor time (the first
+//   opening in the process apart);
 // - in that editor, one frame per wheel step while scrolling, per digit
 //   typed into a count, and per character typed into the filter.
 // Prints mean, median, p95 and max per measure.
@@ -142,8 +143,13 @@ int main(int argc, char** argv)
         if (s->editor() && jam.jawab >= 0)
             terbaca.push_back(msSekarang() - jam.jawab);
     });
-    for (int i = 0; i < 5; ++i) {
-        ukur(QStringLiteral("/stock-opnames/99999"), tabel->viewport(), [&] { s->buka(99999); }, editor, &editorCpu);
+    // The first opening in the process also fills the font and style caches
+    // of the editor's widgets (paid once, whatever the number of rows): it
+    // is reported apart.
+    std::vector<double> editorPertama, editorPertamaCpu;
+    for (int i = 0; i < 6; ++i) {
+        ukur(QStringLiteral("/stock-opnames/99999"), tabel->viewport(), [&] { s->buka(99999); },
+             i == 0 ? editorPertama : editor, i == 0 ? &editorPertamaCpu : &editorCpu);
         tunggu([&] { return s->editor() && s->baris().size() == 5000; });
         s->kembali();
         tunggu([&] { return !d->memuat(); });
@@ -229,6 +235,8 @@ int main(int argc, char** argv)
     laporkan("opname list page shown after its answer", daftarOpname, 16);
     laporkan("opname editor of 5000 rows shown after its answer", editor, 16);
     laporkan("  the same, UI thread's processor time", editorCpu, 16);
+    laporkan("  the first in the process (cold caches)", editorPertama, 16);
+    laporkan("  the first, UI thread's processor time", editorPertamaCpu, 16);
     laporkan("  of which: answer read, until the editor opens", terbaca, 16);
     laporkan("  answer of 5000 rows: bytes to JSON", urai, 16);
     laporkan("  answer of 5000 rows: JSON to rows", rekaman, 16);

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <memory>
 
 // ---- ApiException ----
 
@@ -299,8 +300,13 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
     if (balasan.size() < batasUraiLatar) {
         urai = json::urai(balasan);
     } else {
-        QFuture<std::optional<Json>> hasil = latar::jalankan([balasan] { return json::urai(balasan); });
-        urai = co_await hasil;
+        // Handed over through a pointer: a future gives its result as a copy,
+        // and copying a large document would cost this thread what the worker
+        // saved it.
+        QFuture<std::shared_ptr<std::optional<Json>>> hasil =
+            latar::jalankan([balasan] { return std::make_shared<std::optional<Json>>(json::urai(balasan)); });
+        const std::shared_ptr<std::optional<Json>> terurai = co_await hasil;
+        urai = std::move(*terurai);
     }
     const bool objek = urai && urai->is_object();
     if (status >= 200 && status <= 299 && objek) {

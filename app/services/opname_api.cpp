@@ -4,6 +4,7 @@
 #include "services/api_klien.h"
 #include "services/layanan.h"
 #include "utils/kueri.h"
+#include "utils/latar.h"
 
 namespace opname_api {
 
@@ -58,8 +59,13 @@ QCoro::Task<HalamanOpname> muatDaftarOpname(std::optional<bool> draf, int halama
 
 QCoro::Task<DetailOpname> muatDetailOpname(qint64 id)
 {
-    const Json data = co_await _klien().ambil(jalur(id));
-    co_return DetailOpname::dariJson(data);
+    Json data = co_await _klien().ambil(jalur(id));
+    // A long session is read into rows (and its JSON freed) on a worker thread.
+    const auto baris = data.is_object() ? data.find("items") : data.end();
+    if (baris == data.end() || !baris->is_array() || baris->size() < 100)
+        co_return DetailOpname::dariJson(data);
+    QFuture<DetailOpname> hasil = latar::jalankan([data = std::move(data)] { return DetailOpname::dariJson(data); });
+    co_return co_await hasil;
 }
 
 QCoro::Task<qint64> simpanOpname(QList<BarisOpname> baris, QString catatan, std::optional<qint64> id,

@@ -1,8 +1,8 @@
 // The stock-opname page as staff meet it, inside the shell against the
 // sample service, driven by real keys and clicks: the first load and a new
 // session, counting a shelf row in the table, posting a session never saved,
-// loading every part when the answer is cut short, an opening overtaken by
-// F4, and saving, deleting and leaving a draft.
+// posting by keys alone, loading every part when the answer is cut short,
+// an opening overtaken by F4, and saving, deleting and leaving a draft.
 #include "screens/opname/daftar_opname.h"
 #include "screens/opname/editor_opname.h"
 #include "screens/opname/model_hitung_opname.h"
@@ -96,6 +96,20 @@ class TstOpnamePage : public QObject, uji::LayananSampel {
         const QRect r = tabel()->visualRect(tabel()->model()->index(baris, K::kHitung));
         QTest::mouseClick(tabel()->viewport(), Qt::LeftButton, {}, r.center());
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "isianHitung");
+    }
+
+    // Presses Tab until the named control (or the focus ring around it) has
+    // the focus: false when a round of the page does not reach it.
+    bool tabKe(const QString& nama)
+    {
+        for (int i = 0; i < 40; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            QWidget* x = w(nama);
+            if (f && x && (f == x || f->isAncestorOf(x)))
+                return true;
+            tekan(Qt::Key_Tab);
+        }
+        return false;
     }
 
 private Q_SLOTS:
@@ -207,6 +221,49 @@ private Q_SLOTS:
         QCOMPARE(s()->filter(), std::optional<bool>(false));
         QTRY_COMPARE(kiriman("GET").last().jalurLengkap(), QByteArray("/stock-opnames?status=posted&page=1&page_size=25"));
         QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->jumlahBaris() == 3);
+    }
+
+    // Posting by keys alone, with its key from the count being typed or by
+    // Tab to its button: the first press asks, the second creates the
+    // session and posts it.
+    void postingLewatKunci_data()
+    {
+        QTest::addColumn<bool>("lewatTab");
+        QTest::newRow("Ctrl+Enter") << false;
+        QTest::newRow("Tab lalu Enter, Spasi") << true;
+    }
+    void postingLewatKunci()
+    {
+        QFETCH(bool, lewatTab);
+        buka();
+        server->skrip("GET", "/stock-opnames/pickable-parts", Balasan::data(Json::array({partJson(6, 15, 3)})), 5);
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(s()->editor());
+        tambahLewatPemilih(1);
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "isianHitung");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QTRY_COMPARE(s()->baris()[0].fisik, std::optional<qint64>(12));
+        server->bersihkanLog();
+        if (lewatTab) {
+            QWidget* catatan = w(QStringLiteral("catatanOpname"));
+            QTest::mouseClick(catatan, Qt::LeftButton, {}, catatan->rect().center());
+            QTRY_VERIFY(QApplication::focusWidget() && catatan->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(tabKe(QStringLiteral("tombolPosting")));
+            tekan(Qt::Key_Return);
+        } else {
+            tekan(Qt::CTRL | Qt::Key_Return);
+        }
+        QTRY_VERIFY(s()->yakinPosting());
+        QVERIFY(s()->editor());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(kiriman("POST").isEmpty());
+        tekan(lewatTab ? QKeyCombination(Qt::Key_Space) : (Qt::CTRL | Qt::Key_Enter));
+        QTRY_VERIFY(!s()->editor());
+        const auto post = kiriman("POST");
+        QCOMPARE(post.size(), 2);
+        QCOMPARE(post[0].jalur, QByteArray("/stock-opnames"));
+        QVERIFY(post[1].jalur.endsWith("/post"));
+        QVERIFY(pesan().startsWith(QStringLiteral("Opname diposting · ")));
     }
 
     // "Muat Semua Part" answered with exactly 200 parts, 50 of them in the

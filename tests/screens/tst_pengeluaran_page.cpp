@@ -3,7 +3,8 @@
 // the periods and a system-made expense, the form's missing fields, a save
 // above the balance with its question, a new expense dated yesterday with
 // the automatic voucher, a create reply whose id is text, the two-click
-// delete, and the arrows inside the form.
+// delete, the arrows inside the form, and the periods and the detail's
+// buttons by keys alone.
 #include "screens/pengeluaran/daftar_pengeluaran.h"
 #include "screens/pengeluaran/pengeluaran_page.h"
 #include "screens/pengeluaran/pengeluaran_page_state.h"
@@ -134,6 +135,19 @@ class TstPengeluaranPage : public QObject, uji::LayananSampel {
         ketik(jumlah);
         tekan(Qt::Key_Tab);
         ketik(keterangan);
+    }
+    // Presses Tab until the named control (or the focus ring around it) has
+    // the focus: false when a whole round of the page does not reach it.
+    bool tabKe(const QString& nama)
+    {
+        for (int i = 0; i < 40; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            QWidget* x = w(nama);
+            if (f && x && (f == x || f->isAncestorOf(x)))
+                return true;
+            tekan(Qt::Key_Tab);
+        }
+        return false;
     }
     // Waits past the double-click interval, so the next click is a new one.
     static void jeda() { QTest::qWait(QApplication::doubleClickInterval() + 50); }
@@ -332,6 +346,64 @@ private Q_SLOTS:
         QCOMPARE(kiriman("POST").size(), 1);
         QVERIFY(dicetak.isEmpty());
         QVERIFY(s()->kini());
+    }
+
+    // By keys alone: Tab reaches the period tabs, where Right and Left step
+    // the period (held at both ends, no reload there); Tab reaches the
+    // detail's buttons, where Space prints the voucher and Enter arms, then
+    // deletes, the expense shown; "Ubah" opens its form.
+    void periodeDanTombolLewatKunci()
+    {
+        buka();
+        QTRY_COMPARE(terkirim().size(), 3);
+        tekan(Qt::Key_F2);
+        QVERIFY(tabKe(QStringLiteral("bingkaiPeriode")));
+        tekan(Qt::Key_Left);
+        QCOMPARE(s()->periode(), QStringLiteral("Hari ini"));
+        tekan(Qt::Key_Right);
+        QCOMPARE(s()->periode(), QStringLiteral("7 hari"));
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        QCOMPARE(terkirim().last(), QStringLiteral("GET /expenses?date_from=2026-03-04&date_to=2026-03-10&page=1&page_size=25"));
+        for (int i = 0; i < 5; ++i)
+            tekan(Qt::Key_Right);
+        QCOMPARE(s()->periode(), QStringLiteral("Semua"));
+        QTRY_VERIFY(!s()->daftar()->memuat());
+        QVERIFY(uji::tungguMenganggur());
+        const qsizetype dikirim = terkirim().size();
+        tekan(Qt::Key_Right);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(terkirim().size(), dikirim);
+        // Up and Down still move the list from there.
+        const std::optional<qint64> pertama = s()->daftar()->idTerpilih();
+        tekan(Qt::Key_Down);
+        QVERIFY(s()->daftar()->idTerpilih() != pertama);
+        tekan(Qt::Key_Up);
+        QCOMPARE(s()->daftar()->idTerpilih(), pertama);
+
+        const PengeluaranRuvo p = *s()->kini();
+        QVERIFY(p.akunId);
+        QVERIFY(tabKe(QStringLiteral("keluar-cetak")));
+        tekan(Qt::Key_Space);
+        QTRY_COMPARE(dicetak, QList<qint64>{p.id});
+        hasilCetak = HasilCetak{true, QString()};
+        QTRY_COMPARE(teks(QStringLiteral("keluar-cetak")), QStringLiteral("Cetak Bukti"));
+
+        QVERIFY(tabKe(QStringLiteral("keluar-hapus")));
+        tekan(Qt::Key_Return);
+        QCOMPARE(teks(QStringLiteral("keluar-hapus")), QStringLiteral("Yakin hapus?"));
+        QVERIFY(kiriman("DELETE").isEmpty());
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(kiriman("DELETE").size(), 1);
+        QCOMPARE(kiriman("DELETE")[0].jalur, QByteArray("/expenses/") + QByteArray::number(p.id));
+        QTRY_VERIFY(s()->kini() && s()->kini()->id != p.id);
+
+        for (int i = 0; i < 25 && !s()->kini()->akunId; ++i)
+            tekan(Qt::Key_Down);
+        QVERIFY(s()->kini()->akunId);
+        QVERIFY(tabKe(QStringLiteral("keluar-ubah")));
+        tekan(Qt::Key_Return);
+        QTRY_VERIFY(s()->form());
+        QVERIFY(w(QStringLiteral("panelFormPengeluaran")));
     }
 
     // The first click arms, the second deletes the expense shown, a third

@@ -6,6 +6,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -28,6 +29,12 @@ Pita* pita(QColor isi, bool garisAtas)
     const QColor garis = kit::rgba(0xFFDCDFE4);
     return new Pita(isi, {.atas = garisAtas ? std::optional(garis) : std::nullopt,
                           .bawah = garisAtas ? std::nullopt : std::optional(garis)});
+}
+
+// Tab reaches the button; Space or Enter does what its click does.
+KendaliFokus* lewatTab(Tbl* t, std::function<void()> tekan)
+{
+    return new KendaliFokus(t, {.tekan = std::move(tekan)});
 }
 
 Tbl* tombol(const char* nama, Tbl::Param p)
@@ -73,7 +80,7 @@ QWidget* EditorOpname::_bangunKepala()
     _lencana->setObjectName(QStringLiteral("lencanaOpname"));
     _ringkasan = ringkas::txLepas(QString(), kit::t(11.5, 500, kit::rgba(warna::sekunder)));
     _ringkasan->setObjectName(QStringLiteral("ringkasanHitung"));
-    _barisKepala->addWidget(_kembali);
+    _barisKepala->addWidget(lewatTab(_kembali, [this] { _s->kembali(); }));
     _barisKepala->addWidget(_judul);
     _barisKepala->addWidget(_lencana);
     _barisKepala->addStretch(1);
@@ -106,25 +113,33 @@ QWidget* EditorOpname::_bangunAlat()
     _jumlahPilih = ringkas::txLepas(QString(), kit::t(11.5, 600));
     _jumlahPilih->setObjectName(QStringLiteral("jumlahDipilih"));
     lp->addWidget(_jumlahPilih);
-    lp->addWidget(tombol("tombolTandaiSesuai", {.label = QStringLiteral("Tandai Sesuai"),
-                                                .saatTekan = [this] { _s->tandaiSesuaiTerpilih(); },
-                                                .tinggi = 28}));
-    lp->addWidget(tombol("tombolHapusTerpilih", {.label = QStringLiteral("Hapus Terpilih"),
-                                                 .saatTekan = [this] { _s->hapusTerpilih(); },
-                                                 .tinggi = 28,
-                                                 .warnaTeks = kit::rgba(warna::galat)}));
-    lp->addWidget(tombol("tombolBatalPilih", {.label = QStringLiteral("Batal Pilih"),
-                                              .saatTekan = [this] { _s->batalPilih(); },
-                                              .tinggi = 28}));
+    const auto tandai = [this] { _s->tandaiSesuaiTerpilih(); };
+    const auto hapusPilih = [this] { _s->hapusTerpilih(); };
+    const auto batal = [this] { _s->batalPilih(); };
+    lp->addWidget(lewatTab(
+        tombol("tombolTandaiSesuai", {.label = QStringLiteral("Tandai Sesuai"), .saatTekan = tandai, .tinggi = 28}),
+        tandai));
+    lp->addWidget(lewatTab(tombol("tombolHapusTerpilih", {.label = QStringLiteral("Hapus Terpilih"),
+                                                          .saatTekan = hapusPilih,
+                                                          .tinggi = 28,
+                                                          .warnaTeks = kit::rgba(warna::galat)}),
+                           hapusPilih));
+    lp->addWidget(lewatTab(
+        tombol("tombolBatalPilih", {.label = QStringLiteral("Batal Pilih"), .saatTekan = batal, .tinggi = 28}),
+        batal));
     _grupTambah = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(_grupTambah, {}, 8);
     _muatSemua = tombol("tombolMuatSemuaPart", {.label = QStringLiteral("Muat Semua Part"), .tinggi = 28});
-    lt->addWidget(_muatSemua);
-    lt->addWidget(tombol("tombolTambahSparepart", {.label = QStringLiteral("+ Tambah Sparepart"),
-                                                   .saatTekan = [this] { _tambah(); },
-                                                   .gaya = GayaTombol::merah,
-                                                   .pintasan = QStringLiteral("F4"),
-                                                   .tinggi = 28}));
+    lt->addWidget(lewatTab(_muatSemua, [this] {
+        if (!_s->memuatSemua())
+            _s->muatSemuaPart();
+    }));
+    lt->addWidget(lewatTab(tombol("tombolTambahSparepart", {.label = QStringLiteral("+ Tambah Sparepart"),
+                                                            .saatTekan = [this] { _tambah(); },
+                                                            .gaya = GayaTombol::merah,
+                                                            .pintasan = QStringLiteral("F4"),
+                                                            .tinggi = 28}),
+                           [this] { _tambah(); }));
     l->addWidget(_grupPilih);
     l->addWidget(_grupTambah);
     return w;
@@ -148,12 +163,16 @@ QWidget* EditorOpname::_bangunKaki()
     _simpan = tombol("tombolSimpanDraf", {.label = QStringLiteral("Simpan Draf"), .pintasan = QStringLiteral("Ctrl+S")});
     _posting = tombol("tombolPosting", {.label = QStringLiteral("Posting & Sesuaikan Stok"),
                                         .gaya = GayaTombol::merah,
+                                        .pintasan = QStringLiteral("Ctrl+Enter"),
                                         .tebal = 700});
     ld->addWidget(_catatan);
-    ld->addWidget(_hapus);
+    ld->addWidget(lewatTab(_hapus, [this] { _s->hapusDraf(); }));
     ld->addStretch(1);
-    ld->addWidget(_simpan);
-    ld->addWidget(_posting);
+    ld->addWidget(lewatTab(_simpan, [this] {
+        if (!_s->sibuk() && _s->berubah())
+            _s->simpanDraf();
+    }));
+    ld->addWidget(lewatTab(_posting, [this] { _s->posting(); }));
     _catatanPosting = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     _catatanPosting->setObjectName(QStringLiteral("catatanPosting"));
     l->addWidget(_kakiDraf, 1);
@@ -236,5 +255,6 @@ void EditorOpname::_segarkan()
                                                            : QStringLiteral("Posting & Sesuaikan Stok"),
                                .saatTekan = sibuk ? Aksi{} : Aksi([this] { _s->posting(); }),
                                .gaya = GayaTombol::merah,
+                               .pintasan = QStringLiteral("Ctrl+Enter"),
                                .tebal = 700});
 }

@@ -4,6 +4,7 @@
 // the selection's actions or loading and adding parts), the table of rows
 // or its empty text, and the foot line (note, delete, save, post; or the
 // posted session's note). Built once; set in place on the state's signals.
+// Tab reaches every button, and Space or Enter presses the one it is on.
 #include <QWidget>
 
 #include <functional>

@@ -35,6 +35,7 @@ private:
     void _segarkanTab();
     void _tampilan();
     void _segarkanPesan();
+    void _posting();
 
     OpnamePageState* _s;
     QStackedWidget* _tumpuk = nullptr;

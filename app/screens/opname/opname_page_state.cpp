@@ -6,11 +6,13 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/frt.h"
+#include "utils/latar.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(logOpname, "ovra.opname")
 
@@ -108,15 +110,28 @@ void OpnamePageState::_masukEditor()
 {
     ++_nomorBuka;
     _editor = true;
-    _detail.reset();
+    _lepas();
     _id.reset();
-    _baris.clear();
     _catatan.clear();
     _berubah = false;
     _belumSaja = false;
     _pilih.clear();
     _cari.clear();
     _yakinKembali = _yakinHapus = _yakinPosting = false;
+}
+
+void OpnamePageState::_lepas()
+{
+    // A long session of before is freed on a worker thread: its thousands of
+    // rows take the user-interface thread longer than the new one's frame.
+    if (_baris.size() >= 1000) {
+        latar::jalankan([baris = std::exchange(_baris, {}), detail = std::exchange(_detail, std::nullopt)] {
+            Q_UNUSED(baris);
+            Q_UNUSED(detail);
+        });
+    }
+    _detail.reset();
+    _baris.clear();
 }
 
 void OpnamePageState::kembali()
@@ -138,9 +153,13 @@ void OpnamePageState::kembali()
 
 void OpnamePageState::_saring()
 {
+    // Read-only walk: the rows stay shared with the detail they came from.
+    const QList<BarisOpname>& baris = _baris;
+    const QString cari = _cari.trimmed().toLower();
     _tampil.clear();
-    for (int i = 0; i < _baris.size(); ++i)
-        if (opname::tampil(_baris[i], _cari, _belumSaja))
+    _tampil.reserve(baris.size());
+    for (int i = 0; i < baris.size(); ++i)
+        if (opname::tampil(baris[i], cari, _belumSaja))
             _tampil.append(i);
     Q_EMIT barisBerubah();
     Q_EMIT editorBerubah();
@@ -208,7 +227,7 @@ void OpnamePageState::ubahPilih(int i)
 {
     if (i < 0 || i >= _baris.size())
         return;
-    const qint64 id = _baris[i].partId;
+    const qint64 id = std::as_const(_baris)[i].partId;
     if (!_pilih.remove(id))
         _pilih.insert(id);
     Q_EMIT fisikBerubah(i);
@@ -220,9 +239,9 @@ void OpnamePageState::pilihSemuaTampil()
     const bool lepas = semuaTampilDipilih();
     for (int i : _tampil) {
         if (lepas)
-            _pilih.remove(_baris[i].partId);
+            _pilih.remove(std::as_const(_baris)[i].partId);
         else
-            _pilih.insert(_baris[i].partId);
+            _pilih.insert(std::as_const(_baris)[i].partId);
     }
     Q_EMIT barisBerubah();
     Q_EMIT editorBerubah();

@@ -106,6 +106,8 @@ Q_SIGNALS:
 
 private:
     void _masukEditor();
+    // Empties the rows and the detail.
+    void _lepas();
     void _saring();
     void _ubahan();
     QCoro::Task<bool> _simpan(bool diam);

@@ -68,11 +68,12 @@ void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, con
 {
     const QRect& r = o.rect;
     p->save();
-    p->setRenderHint(QPainter::Antialiasing);
     const bool dipilih = i.data(K::PeranDipilih).toBool();
     p->fillRect(r, TampilanDaftar::isiBaris(dipilih, false, Qt::white));
-    p->setPen(kit::rgba(0xFFEEF0F3));
-    p->drawLine(r.bottomLeft(), r.bottomRight());
+    // The row's rule is one pixel row: filled, not drawn as a smoothed line
+    // (which costs more than the rest of the cell).
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFEEF0F3));
+    p->setRenderHint(QPainter::Antialiasing);
     const QString teks = i.data(Qt::DisplayRole).toString();
     const kit::Gaya biasa = kit::t(11.5);
     const kit::Gaya angka = kit::mono(11);
@@ -247,6 +248,11 @@ void TabelHitungOpname::keyPressEvent(QKeyEvent* e)
     // Space ticks the current row's box.
     if (e->key() == Qt::Key_Space && _s->draf() && currentIndex().isValid()) {
         _s->ubahPilih(currentIndex().data(K::PeranIndeks).toInt());
+        return;
+    }
+    // Ctrl+Enter (posting) goes on to the page, from a count being typed too.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();
         return;
     }
     QTableView::keyPressEvent(e);

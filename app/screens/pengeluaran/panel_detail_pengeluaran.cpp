@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/paragraf.h"
@@ -92,25 +93,27 @@ QWidget* PanelDetailPengeluaran::_buatKaki()
                 aksi(_s, *p);
         };
     };
-    _hapus =
-        new Tbl({.label = QStringLiteral("Hapus"),
-                 .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->hapus(p); }),
-                 .gaya = GayaTombol::garis,
-                 .tinggi = 28,
-                 .warnaTeks = merah,
-                 .warnaBingkai = merah});
-    _cetak =
-        new Tbl({.label = QStringLiteral("Cetak Bukti"),
-                 .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->cetak(p); }),
-                 .gaya = GayaTombol::garis,
-                 .tinggi = 28});
+    const auto hapus = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->hapus(p); });
+    const auto cetak = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->cetak(p); });
+    const auto ubah = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->ubah(p); });
+    _hapus = new Tbl({.label = QStringLiteral("Hapus"),
+                      .saatTekan = hapus,
+                      .gaya = GayaTombol::garis,
+                      .tinggi = 28,
+                      .warnaTeks = merah,
+                      .warnaBingkai = merah});
+    _cetak = new Tbl({.label = QStringLiteral("Cetak Bukti"), .saatTekan = cetak, .gaya = GayaTombol::garis, .tinggi = 28});
     _cetak->setObjectName(QStringLiteral("keluar-cetak"));
     _ubah = new Tbl({.label = QStringLiteral("Ubah"),
-                     .saatTekan = kini([](PengeluaranPageState* s, const PengeluaranRuvo& p) { s->ubah(p); }),
+                     .saatTekan = ubah,
                      .gaya = GayaTombol::merah,
                      .tinggi = 28,
                      .tebal = 700});
-    return new KakiPanel({_hapus, _cetak}, {_ubah});
+    // Tab reaches each button; Space or Enter presses it.
+    _kunciHapus = new KendaliFokus(_hapus, {.tekan = hapus});
+    _kunciCetak = new KendaliFokus(_cetak, {.tekan = cetak});
+    _kunciUbah = new KendaliFokus(_ubah, {.tekan = ubah});
+    return new KakiPanel({_kunciHapus, _kunciCetak}, {_kunciUbah});
 }
 
 void PanelDetailPengeluaran::segarkan()
@@ -138,8 +141,12 @@ void PanelDetailPengeluaran::segarkan()
                                pembelian::jamTeks(p->dicatat));
         pool_baris::tampilkan(_dicatat, QStringLiteral("teksDicatat"), p->dicatat.has_value());
         pool_baris::tampilkan(_catatanSistem, QStringLiteral("catatanOtomatis"), sistem);
-        pool_baris::tampilkan(_hapus, QStringLiteral("keluar-hapus"), !sistem && _s->bisaHapus());
-        pool_baris::tampilkan(_ubah, QStringLiteral("keluar-ubah"), !sistem && _s->bisaUbah());
+        const bool bisaHapus = !sistem && _s->bisaHapus();
+        const bool bisaUbah = !sistem && _s->bisaUbah();
+        pool_baris::tampilkan(_hapus, QStringLiteral("keluar-hapus"), bisaHapus);
+        pool_baris::tampilkan(_ubah, QStringLiteral("keluar-ubah"), bisaUbah);
+        _kunciHapus->setVisible(bisaHapus);
+        _kunciUbah->setVisible(bisaUbah);
         Tbl::Param h = _hapus->param();
         h.label = _s->yakinHapus() ? QStringLiteral("Yakin hapus?") : QStringLiteral("Hapus");
         h.mati = _s->menghapus();

@@ -3,7 +3,8 @@
 // expense's header with its amount, its facts, its description, when it was
 // recorded, the note of a system-made one, and its actions (the two-click
 // delete, the voucher print, the change). Its widgets are made once and show
-// each expense in place; the actions run in the page state.
+// each expense in place; the actions run in the page state. Tab reaches its
+// buttons, and Space or Enter presses the one it is on.
 #include <QList>
 #include <QWidget>
 
@@ -41,6 +42,9 @@ private:
     Tbl* _hapus = nullptr;
     Tbl* _cetak = nullptr;
     Tbl* _ubah = nullptr;
+    QWidget* _kunciHapus = nullptr;
+    QWidget* _kunciCetak = nullptr;
+    QWidget* _kunciUbah = nullptr;
 
     std::optional<qint64> _idTampil;
 };

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QStackedLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -132,12 +133,25 @@ QWidget* PengeluaranPage::_barPeriode()
     _tataPeriode = new QHBoxLayout(w);
     _tataPeriode->setContentsMargins(w->tepi({6, 4, 12, 4}));
     _tataPeriode->setSpacing(0);
+    auto* tabs = new QWidget;
+    auto* lt = tataKotak<QHBoxLayout>(tabs, {}, 0);
     for (const QString& label : pengeluaran::periode()) {
         auto* t = new TabHitung({.label = label});
         t->setObjectName(QStringLiteral("tab:") + label);
-        _tataPeriode->addWidget(t);
+        lt->addWidget(t);
         _tabs << t;
     }
+    // Tab reaches the periods; Left and Right step to the one beside (no
+    // reload at either end). A click on a tab leaves the focus where it was.
+    auto* bingkai = new BingkaiKunci(tabs, [this](int d) {
+        const QStringList& periode = pengeluaran::periode();
+        const int i = std::clamp(int(periode.indexOf(_s->periode())) + d, 0, int(periode.size()) - 1);
+        if (periode[i] != _s->periode())
+            _s->aturPeriode(periode[i]);
+    });
+    bingkai->setFocusPolicy(Qt::TabFocus);
+    bingkai->setObjectName(QStringLiteral("bingkaiPeriode"));
+    _tataPeriode->addWidget(bingkai);
     _tataPeriode->addStretch(1);
     for (const Stat& st : statDari(_s)) {
         if (!_stat.isEmpty())

@@ -2,7 +2,8 @@
 // The expenses page: the period tabs with the service's figures, the search,
 // the category filter and the new-expense button, the list with its pager on
 // the left and, on the right, the selected expense's detail or the form of a
-// new or changed one, and the status bar. The page lays out its parts and
+// new or changed one, and the status bar. Tab reaches the period tabs, where
+// Left and Right step the period. The page lays out its parts and
 // maps the keys; what it holds and does is PengeluaranPageState.
 #include "data/pengeluaran.h"
 #include "screens/shell/halaman_daftar.h"
