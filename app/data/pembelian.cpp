@@ -181,3 +181,87 @@ std::optional<QDateTime> DetailPo::jatuhTempoTanggal() const
 {
     return tanggalDariTeks(jatuhTempo);
 }
+
+PoRuvo PoRuvo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "PoRuvo");
+    PoRuvo r;
+    r.id = kas_bank::_i(anggota(j, "id"));
+    r.kode = kas_bank::_s(anggota(j, "code"));
+    r.status = kas_bank::_s(anggota(j, "status"));
+    r.pemasok = kas_bank::_s(anggota(j, "supplier"));
+    r.oleh = kas_bank::_s(anggota(j, "by"));
+    r.dibuat = pembelian::waktuDari(anggota(j, "created_at"));
+    r.eta = kas_bank::_sN(anggota(j, "eta_date"));
+    r.statusBayar = kas_bank::_sN(anggota(j, "payment_status"));
+    r.jumlahItem = kas_bank::_i(anggota(j, "item_count"));
+    if (const Json& total = anggota(j, "grand_total"); !total.is_null())
+        r.totalAkhir = kas_bank::_i(total);
+    else
+        r.totalAkhir = pembelian::_totalDariKomponen(kas_bank::_i(anggota(j, "total_value")), j);
+    r.sisa = kas_bank::_i(anggota(j, "outstanding"));
+    r.jatuhTempo = kas_bank::_sN(anggota(j, "due_date"));
+    return r;
+}
+
+std::optional<QDateTime> PoRuvo::etaTanggal() const
+{
+    return tanggalDariTeks(eta);
+}
+
+std::optional<QDateTime> PoRuvo::jatuhTempoTanggal() const
+{
+    return tanggalDariTeks(jatuhTempo);
+}
+
+KpiPo KpiPo::dariJson(const Json& v)
+{
+    KpiPo k;
+    if (v.is_null())
+        return k;
+    baca::wajibObjek(v, "KpiPo");
+    k.total = kas_bank::_i(anggota(v, "total"));
+    k.dipesan = kas_bank::_i(anggota(v, "pending"));
+    k.diterima = kas_bank::_i(anggota(v, "received"));
+    k.hutang = kas_bank::_i(anggota(v, "unpaid_total"));
+    k.nilaiLewat = kas_bank::_i(anggota(v, "overdue_total"));
+    k.jumlahLewat = kas_bank::_i(anggota(v, "overdue_count"));
+    k.jumlahSegera = kas_bank::_i(anggota(v, "due_soon_count"));
+    if (const Json& per = anggota(v, "by_status"); per.is_object())
+        for (auto it = per.begin(); it != per.end(); ++it)
+            k.perStatus.append({json::keQ(it.key()), kas_bank::_i(it.value())});
+    return k;
+}
+
+qint64 KpiPo::jumlahStatus(const QString& kode) const
+{
+    for (const auto& [k, n] : perStatus)
+        if (k == kode)
+            return n;
+    return 0;
+}
+
+HalamanPo HalamanPo::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "HalamanPo");
+    HalamanPo h;
+    const auto rows = j.find("rows");
+    if (rows == j.end())
+        throw GalatBaca(QStringLiteral("rows"));
+    for (const Json& b : baca::wajibDaftar(*rows, "rows"))
+        h.baris << PoRuvo::dariJson(b);
+    h.total = baca::utuh(j, "total");
+    h.kpi = KpiPo::dariJson(anggota(j, "kpi"));
+    return h;
+}
+
+AkunDana AkunDana::dariJson(const Json& j)
+{
+    baca::wajibObjek(j, "AkunDana");
+    AkunDana a;
+    a.id = kas_bank::_i(anggota(j, "id"));
+    a.jenis = kas_bank::_s(anggota(j, "type"));
+    a.nama = kas_bank::_s(anggota(j, "name"));
+    a.saldo = pembelian::_iN(anggota(j, "balance"));
+    return a;
+}

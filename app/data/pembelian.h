@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace pembelian {
 
@@ -115,6 +116,68 @@ struct DetailPo {
     qint64 subtotal() const;
     std::optional<QDateTime> etaTanggal() const;
     std::optional<QDateTime> jatuhTempoTanggal() const;
+};
+
+// One row of the purchase-order list.
+struct PoRuvo {
+    qint64 id = 0;
+    QString kode;
+    QString status;
+    QString pemasok;
+    QString oleh;
+    std::optional<QDateTime> dibuat;
+    std::optional<QString> eta;
+    std::optional<QString> statusBayar; // "belum", "sebagian", "lunas"
+    qint64 jumlahItem = 0;
+    // "grand_total", or the goods value with the row's discount, VAT and
+    // shipping when the service sent none.
+    qint64 totalAkhir = 0;
+    qint64 sisa = 0;
+    std::optional<QString> jatuhTempo;
+
+    static PoRuvo dariJson(const Json& j);
+    std::optional<QDateTime> etaTanggal() const;
+    std::optional<QDateTime> jatuhTempoTanggal() const;
+};
+
+// The indicators of the purchase-order list; all zero before the first load.
+struct KpiPo {
+    qint64 total = 0;
+    qint64 dipesan = 0;
+    qint64 diterima = 0;
+    qint64 hutang = 0;
+    qint64 nilaiLewat = 0;
+    qint64 jumlahLewat = 0;
+    qint64 jumlahSegera = 0;
+    // "by_status" in the reply's order.
+    QList<std::pair<QString, qint64>> perStatus;
+
+    // Null gives the all-zero value; GalatBaca for anything but an object.
+    static KpiPo dariJson(const Json& v);
+    // The count of one status code; 0 when the reply did not name it.
+    qint64 jumlahStatus(const QString& kode) const;
+};
+
+// One page of the purchase-order list.
+struct HalamanPo {
+    QList<PoRuvo> baris;
+    qint64 total = 0;
+    KpiPo kpi;
+
+    // GalatBaca when "rows" is missing or no list, or "total" no number.
+    static HalamanPo dariJson(const Json& j);
+};
+
+// A cash or bank account that can pay a purchase.
+struct AkunDana {
+    qint64 id = 0;
+    QString jenis;
+    QString nama;
+    std::optional<qint64> saldo;
+
+    static AkunDana dariJson(const Json& j);
+    bool tunai() const { return jenis == QLatin1String("cash"); }
+    bool operator==(const AkunDana&) const = default;
 };
 
 // A unit of measure offered for non-catalog items.

@@ -1,8 +1,29 @@
 #include "services/pembelian_api.h"
 
+#include "data/baca_json.h"
 #include "services/api_klien.h"
+#include "services/layanan.h"
+#include "utils/kueri.h"
+
+#include <QStringList>
 
 namespace pembelian_api {
+
+namespace {
+
+const QString akar = QStringLiteral("/purchase-orders");
+
+QString jalur(qint64 id)
+{
+    return akar + u'/' + QString::number(id);
+}
+
+ApiKlien& _klien()
+{
+    return layanan::klienWajib();
+}
+
+} // namespace
 
 bool saldoKurang(std::exception_ptr galat)
 {
@@ -17,6 +38,74 @@ bool saldoKurang(std::exception_ptr galat)
         // reports it as it does every failure.
     }
     return false;
+}
+
+QString _qs(const QList<std::pair<QString, QString>>& pasangan)
+{
+    QStringList bagian;
+    for (const auto& [k, v] : pasangan)
+        bagian << k + u'=' + kueri::enkode(v);
+    return bagian.join(u'&');
+}
+
+QString jalurHalamanPo(int halaman, const QString& cari, const std::optional<QString>& status, int ukuran)
+{
+    QList<std::pair<QString, QString>> p{{QStringLiteral("page"), QString::number(halaman)},
+                                         {QStringLiteral("page_size"), QString::number(ukuran)}};
+    if (const QString q = cari.trimmed(); !q.isEmpty())
+        p.append({QStringLiteral("q"), q});
+    if (status)
+        p.append({QStringLiteral("status"), *status});
+    return akar + u'?' + _qs(p);
+}
+
+Json badanBayarPo(qint64 akunId, const QString& catatan, qint64 jumlah, const QString& tanggal,
+                  bool lanjutkanSaldoKurang)
+{
+    Json b = Json::object();
+    b["amount"] = jumlah;
+    b["paid_at"] = json::keStd(tanggal);
+    b["account_id"] = akunId;
+    if (const QString c = catatan.trimmed(); !c.isEmpty())
+        b["note"] = json::keStd(c);
+    if (lanjutkanSaldoKurang)
+        b["confirm_low_balance"] = true;
+    return b;
+}
+
+QCoro::Task<HalamanPo> muatHalamanPo(int halaman, QString cari, std::optional<QString> status, int ukuran)
+{
+    const Json data = co_await _klien().ambil(jalurHalamanPo(halaman, cari, status, ukuran));
+    co_return HalamanPo::dariJson(data);
+}
+
+QCoro::Task<DetailPo> muatDetailPo(qint64 id)
+{
+    const Json data = co_await _klien().ambil(jalur(id));
+    co_return DetailPo::dariJson(data);
+}
+
+QCoro::Task<QList<AkunDana>> muatAkunBayarPo()
+{
+    const Json data = co_await _klien().ambil(akar + QStringLiteral("/accounts"));
+    co_return baca::daftarRekaman<AkunDana>(data);
+}
+
+QCoro::Task<void> bayarPo(qint64 id, qint64 akunId, QString catatan, qint64 jumlah, QString tanggal,
+                          bool lanjutkanSaldoKurang)
+{
+    Json badan = badanBayarPo(akunId, catatan, jumlah, tanggal, lanjutkanSaldoKurang);
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/payments"), QStringLiteral("POST"), std::move(badan));
+}
+
+QCoro::Task<void> batalkanPo(qint64 id)
+{
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/cancel"), QStringLiteral("POST"), Json::object());
+}
+
+QCoro::Task<void> hapusDrafPo(qint64 id)
+{
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
 }
 
 } // namespace pembelian_api

@@ -48,7 +48,8 @@ SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(pad);
     l->setSpacing(0);
-    l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B))));
+    _label = ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B)));
+    l->addWidget(_label);
     _nilai = ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(0xFF14161A))));
     l->addWidget(_nilai);
     l->addStretch(1);
@@ -57,6 +58,16 @@ SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::
 void SelInfo::aturNilai(const QString& nilai)
 {
     _nilai->aturTeks(nilai);
+}
+
+void SelInfo::aturLabel(const QString& label)
+{
+    _label->aturTeks(label);
+}
+
+void SelInfo::aturGayaNilai(const kit::Gaya& gaya)
+{
+    _nilai->aturGaya(gaya);
 }
 
 void SelInfo::paintEvent(QPaintEvent*)

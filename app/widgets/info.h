@@ -28,11 +28,15 @@ public:
         QMargins pad = {10, 4, 10, 4}, QWidget* parent = nullptr);
     // Shows another value in place.
     void aturNilai(const QString& nilai);
+    // Another label, or another style of the value, in place.
+    void aturLabel(const QString& label);
+    void aturGayaNilai(const kit::Gaya& gaya);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    Teks* _label;
     Teks* _nilai;
 };
 

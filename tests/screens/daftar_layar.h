@@ -18,6 +18,9 @@
 #include "screens/login/login_screen.h"
 #include "screens/opname/opname_page.h"
 #include "screens/opname/opname_page_state.h"
+#include "screens/pembelian/pembelian_page.h"
+#include "screens/pembelian/po_view.h"
+#include "screens/pembelian/po_view_state.h"
 #include "screens/transfer_stok/transfer_stok_page.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
@@ -661,6 +664,32 @@ inline QList<Layar> semuaLayar()
                 });
                 s->simpan();
                 p.tunggu(200);
+            }},
+        {QStringLiteral("pembelian:po"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
+                PoViewState* s = page->po()->state();
+                const auto pilih = [&](const char* status) {
+                    for (const PoRuvo& r : s->daftar()->baris())
+                        if (r.status == QLatin1String(status)) {
+                            s->pilih(r.id);
+                            [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
+                            return;
+                        }
+                };
+                // A partly received order: facts, lines, totals, the
+                // payment block and the log.
+                pilih("partial");
+                p.periksa(QStringLiteral("sebagian"));
+                // An ordered one with its cancel button armed.
+                pilih("pending");
+                p.klik(QStringLiteral("tombolHapusBatalPo"));
+                p.periksa(QStringLiteral("batal siap"));
+                // A draft, armed for deleting.
+                pilih("draft");
+                p.klik(QStringLiteral("tombolHapusBatalPo"));
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {

@@ -1,10 +1,43 @@
 #pragma once
-// The purchasing page.
-#include "screens/shell/halaman_sementara.h"
+// The purchasing page: its two views behind a two-way switch, purchase
+// orders and direct purchases. Switching discards the other view, so a view
+// switched back to starts afresh; each view draws the switch in its header.
+#include <QWidget>
 
-class PembelianPage : public HalamanSementara {
+#include <chrono>
+
+class FokusHalaman;
+class PembelianPageState;
+class PoView;
+class QVBoxLayout;
+
+class PembelianPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PembelianPage(FokusHalaman* fokus, QWidget* parent = nullptr)
-        : HalamanSementara(Menu::pembelian, fokus, parent) {}
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    // fokus: the page's focus node, made and kept by the shell.
+    explicit PembelianPage(FokusHalaman* fokus, QWidget* parent = nullptr);
+    PembelianPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    // None until the page is first shown.
+    PembelianPageState* state() const { return _s; }
+    // The purchase-order view while it shows, else none.
+    PoView* po() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void _tampilkan();
+    QWidget* _sakelar();
+    QWidget* _belanjaSementara();
+
+    FokusHalaman* _fokus;
+    Opsi _opsi;
+    PembelianPageState* _s = nullptr;
+    QVBoxLayout* _tata;
+    QWidget* _tampilan = nullptr;
 };

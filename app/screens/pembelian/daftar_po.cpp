@@ -1,0 +1,140 @@
+#include "screens/pembelian/daftar_po.h"
+
+#include "data/label_po.h"
+#include "screens/pembelian/po_view_state.h"
+#include "ui_state/model_daftar.h"
+#include "utils/format.h"
+#include "widgets/grid.h"
+#include "widgets/lencana.h"
+#include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
+
+#include <QPainter>
+
+namespace {
+
+const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
+                             Kol::tetap(90),  Kol::tetap(120), Kol::tetap(70), Kol::tetap(62)};
+constexpr int jarak = 6;
+const QMargins pad{10, 0, 10, 0};
+
+QColor c(QRgb v)
+{
+    return QColor::fromRgba(v);
+}
+
+// The payment cell: what is paid, and the due label while money is owed.
+void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewState& s)
+{
+    label_po::Label atas{QStringLiteral("—"), warna::samar};
+    const QString status = r.statusBayar.value_or(QString());
+    if (status == QLatin1String("lunas"))
+        atas = {QStringLiteral("Lunas"), warna::sukses};
+    else if (status == QLatin1String("sebagian"))
+        atas = {QStringLiteral("Sisa ") + format::angka(r.sisa), warna::peringatan};
+    else if (status == QLatin1String("belum"))
+        atas = {QStringLiteral("Belum dibayar"), warna::galat};
+    const std::optional<label_po::Label> jt = r.sisa >= 1 ? s.jt(r.jatuhTempoTanggal()) : std::nullopt;
+    if (!jt) {
+        Teks::lukisBungkus(p, sel, atas.teks, kit::t(11, 600, c(atas.warna)), Qt::AlignLeft);
+        return;
+    }
+    const QRect a(sel.left(), sel.top(), sel.width(), sel.height() / 2);
+    const QRect b(sel.left(), sel.top() + sel.height() / 2, sel.width(), sel.height() - sel.height() / 2);
+    Teks::lukis(p, a.adjusted(0, 4, 0, 0), atas.teks, kit::t(11, 600, c(atas.warna)),
+                Qt::AlignLeft | Qt::AlignBottom);
+    Teks::lukis(p, b.adjusted(0, 0, 0, -4), jt->teks, kit::t(10, 500, c(jt->warna)),
+                Qt::AlignLeft | Qt::AlignTop);
+}
+
+Teks* teksRingkasan()
+{
+    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, c(warna::sekunder)));
+    t->setObjectName(QStringLiteral("ringkasanPo"));
+    return t;
+}
+
+} // namespace
+
+QSize DelegasiPo::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return {200, 42};
+}
+
+void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    const auto* m = modelDari<PoRuvo>(i);
+    if (!m || i.row() >= m->rowCount())
+        return;
+    const PoRuvo& r = m->baris(i.row());
+    const QRect& rect = o.rect;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    TampilanDaftar::latarBaris(*p, rect, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
+                               o.state & QStyle::State_MouseOver);
+    const bool batal = r.status == QLatin1String("cancelled");
+    if (batal)
+        p->setOpacity(0.55);
+    const auto k = grid::selKolom(kolom, jarak, pad, rect);
+    const QColor abu = c(warna::sekunder);
+    Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], pembelian::tglRingkas(r.dibuat), kit::t(11, 400, abu), Qt::AlignLeft);
+    QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
+    if (!r.oleh.isEmpty())
+        meta += QStringLiteral(" · ") + r.oleh;
+    const QRect nama(k[2].left(), k[2].top() + 3, k[2].width(), k[2].height() / 2 - 1);
+    const QRect bawah(k[2].left(), k[2].top() + k[2].height() / 2 + 1, k[2].width(), k[2].height() / 2 - 4);
+    Teks::lukisBungkus(*p, nama, r.pemasok.isEmpty() ? QStringLiteral("(belum ada supplier)") : r.pemasok,
+                       kit::t(11.5, 500), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, bawah, meta, kit::t(10, 400, abu), Qt::AlignLeft);
+    Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
+    kit::Gaya total = warna::mono(
+        11, {.c = c(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
+    Teks::lukisBungkus(*p, k[4], format::angka(r.totalAkhir), total, Qt::AlignRight);
+    lukisBayar(*p, k[5], r, *_s);
+    const auto [isi, teks] = label_po::warnaStatus(r.status);
+    Lencana::lukis(*p, k[6], label_po::labelStatus(r.status), isi, teks);
+    const label_po::Label tiba = _s->tiba(r);
+    Teks::lukisBungkus(*p, k[7], tiba.teks, kit::t(11, 500, c(tiba.warna)), Qt::AlignLeft);
+    p->restore();
+}
+
+DaftarPo::DaftarPo(PoViewState* s, QWidget* parent)
+    : PanelDaftar(
+          {.kepala = new KepalaTabel(
+               {.kolom = kolom,
+                .judul = {"NO. PO", "TGL PO", "SUPPLIER", "ITEM", "TOTAL", "PEMBAYARAN", "STATUS", "TIBA"},
+                .jarak = jarak,
+                .kanan = {3, 4},
+                .tengah = {},
+                .pad = {10, 4, 10, 4}}),
+           .daftar = s->daftar(),
+           .model = new ModelDaftar<PoRuvo>(s->daftar()),
+           .delegasi = new DelegasiPo(s),
+           .namaDaftar = QStringLiteral("daftarPo"),
+           .namaKosong = QStringLiteral("teksKosongPo"),
+           .namaPaginasi = QStringLiteral("paginasiPo"),
+           .teksMemuat = QStringLiteral("Memuat PO…"),
+           .teksKosong = QStringLiteral("Tidak ada PO yang cocok dengan filter."),
+           .tambahan = {teksRingkasan()},
+           .saatKlik =
+               [s](const QModelIndex& i) { s->pilih(i.data(ModelDaftarDasar::PeranId).toLongLong()); }},
+          parent),
+      _s(s)
+{
+    _ringkasan = findChild<Teks*>(QStringLiteral("ringkasanPo"));
+    connect(s->daftar(), &DaftarBerhalaman::barisBerubah, this, &DaftarPo::_segarkanRingkasan);
+    _segarkanRingkasan();
+}
+
+ModelDaftar<PoRuvo>* DaftarPo::model() const
+{
+    return static_cast<ModelDaftar<PoRuvo>*>(_modelDasar());
+}
+
+void DaftarPo::_segarkanRingkasan()
+{
+    if (_ringkasan)
+        _ringkasan->aturTeks(QString::number(_s->daftar()->total()) +
+                             QStringLiteral(" PO · Nilai halaman ini ") + format::rp(_s->nilaiHalaman()));
+}

@@ -1,0 +1,407 @@
+#include "screens/pembelian/panel_detail_po.h"
+
+#include "data/form_po.h"
+#include "data/label_po.h"
+#include "screens/pembelian/po_view_state.h"
+#include "ui_state/kilasan.h"
+#include "utils/bulat.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/garis_putus.h"
+#include "widgets/grid.h"
+#include "widgets/info.h"
+#include "widgets/lencana.h"
+#include "widgets/panel.h"
+#include "widgets/pool_baris.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor c(QRgb v)
+{
+    return QColor::fromRgba(v);
+}
+
+const std::vector<Kol> kolomBarang{Kol::fleks(), Kol::tetap(62), Kol::tetap(76), Kol::tetap(84)};
+const std::vector<Kol> kolomLog{Kol::tetap(96), Kol::fleks(), Kol::tetap(70)};
+constexpr int jarak = 6;
+
+bool draf(const DetailPo& d)
+{
+    return d.status == QLatin1String("draft");
+}
+
+bool batal(const DetailPo& d)
+{
+    return d.status == QLatin1String("cancelled");
+}
+
+Teks* judulKecil(const QString& teks, Qt::Alignment rata = Qt::AlignLeft)
+{
+    return ringkas::tx(teks, kit::t(9.5, 600, c(warna::samar), 0.6), rata);
+}
+
+QString atauStrip(const QString& s)
+{
+    return s.isEmpty() ? QStringLiteral("—") : s;
+}
+
+} // namespace
+
+// One ordered line: name over code and unit, the quantity, price and subtotal.
+class BarisBarangPo : public QWidget {
+public:
+    BarisBarangPo()
+    {
+        _nama = ringkas::tx2(QString(), kit::t(12, 500));
+        _meta = ringkas::tx2(QString(), kit::mono(9.5, 400, c(warna::sekunder)));
+        auto* kiri = new QWidget;
+        auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 1);
+        lk->addWidget(_nama);
+        lk->addWidget(_meta);
+        _qty = ringkas::tx2(QString(), kit::mono(11, 600));
+        _qty->aturRata(Qt::AlignRight);
+        _harga = ringkas::tx2(QString(), kit::mono(11));
+        _harga->aturRata(Qt::AlignRight);
+        _sub = ringkas::tx2(QString(), kit::mono(11, 600));
+        _sub->aturRata(Qt::AlignRight);
+        tataKotak<QVBoxLayout>(this, {0, 4, 0, 4}, 0)
+            ->addWidget(new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, jarak, Qt::AlignTop));
+    }
+    void atur(const std::pair<BarisPo, bool>& isi)
+    {
+        const auto& [b, pesan] = isi;
+        setObjectName(QStringLiteral("barisBarangPo"));
+        _nama->aturTeks(b.nama);
+        _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
+        if (pesan) {
+            _qty->aturTeks(QString::number(b.qty) + u' ' + b.satuan);
+            _qty->aturGaya(kit::mono(11, 600, c(label_po::redup)));
+        } else {
+            const QRgb w = b.diterima >= b.qty ? warna::sukses
+                : b.diterima >= 1              ? warna::peringatan
+                                               : warna::samar;
+            _qty->aturTeks(QString::number(b.diterima) + u'/' + QString::number(b.qty) + u' ' + b.satuan);
+            _qty->aturGaya(kit::mono(11, 600, c(w)));
+        }
+        _harga->aturTeks(format::angka(b.hargaBeli));
+        _sub->aturTeks(format::angka(b.totalBaris));
+    }
+
+private:
+    Teks* _nama;
+    Teks* _meta;
+    Teks* _qty;
+    Teks* _harga;
+    Teks* _sub;
+};
+
+// One log entry: when, what, who.
+class BarisLogPo : public QWidget {
+public:
+    BarisLogPo()
+    {
+        _waktu = ringkas::tx2(QString(), kit::mono(10, 400, c(warna::sekunder)));
+        _teks = ringkas::tx2(QString(), kit::t(11.5));
+        _oleh = ringkas::tx2(QString(), kit::t(11, 400, c(warna::sekunder)));
+        _oleh->aturRata(Qt::AlignRight);
+        tataKotak<QVBoxLayout>(this, {0, 3, 0, 3}, 0)
+            ->addWidget(new Grid(kolomLog, {_waktu, _teks, _oleh}, jarak, Qt::AlignTop));
+    }
+    void atur(const label_po::Log& l)
+    {
+        setObjectName(QStringLiteral("barisLogPo"));
+        _waktu->aturTeks(label_po::teksWaktu(l));
+        _teks->aturTeks(l.teks);
+        _teks->aturGaya(kit::t(11.5, 400, c(l.merah ? warna::galat : warna::teks)));
+        _oleh->aturTeks(l.oleh);
+    }
+    QString teks() const { return _teks->teks(); }
+
+private:
+    Teks* _waktu;
+    Teks* _teks;
+    Teks* _oleh;
+};
+
+// One line of the totals: label at the left, amount at the right.
+class BarisTotalPo : public QWidget {
+public:
+    explicit BarisTotalPo(const char* nama)
+    {
+        setObjectName(QString::fromLatin1(nama));
+        auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
+        _label = ringkas::tx2(QString(), kit::t(12, 400, c(label_po::redup)));
+        _nilai = ringkas::txLepas(QString(), kit::mono(12));
+        l->addWidget(_label, 1);
+        l->addWidget(_nilai, 0, Qt::AlignTop);
+    }
+    void atur(bool tampil, const QString& label = {}, const QString& nilai = {},
+              QRgb warnaNilai = warna::teks)
+    {
+        setVisible(tampil);
+        if (!tampil)
+            return;
+        _label->aturTeks(label);
+        _nilai->aturTeks(nilai);
+        _nilai->aturGaya(kit::mono(12, 400, c(warnaNilai)));
+    }
+
+private:
+    Teks* _label;
+    Teks* _nilai;
+};
+
+PanelDetailPo::PanelDetailPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(s)
+{
+    setObjectName(QStringLiteral("panelDetailPo"));
+    latarPutih(this);
+    _tumpuk = new QStackedWidget;
+    tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, c(warna::samar)));
+    _kosong->aturRata(Qt::AlignCenter);
+    _kosong->setObjectName(QStringLiteral("teksKosongDetailPo"));
+    auto* tengah = new QWidget;
+    auto* lt = tataKotak<QVBoxLayout>(tengah, {16, 0, 16, 0}, 0);
+    lt->addStretch(1);
+    lt->addWidget(_kosong);
+    lt->addStretch(1);
+    _tumpuk->addWidget(tengah);
+    _tumpuk->addWidget(_bangunIsi());
+    connect(s, &PoViewState::detailBerubah, this, &PanelDetailPo::_segarkan);
+    _segarkan();
+}
+
+QWidget* PanelDetailPo::_bangunIsi()
+{
+    auto* isi = new QWidget;
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
+    _kode = ringkas::txLepas(QString(), kit::mono(14, 700));
+    _kode->setObjectName(QStringLiteral("kodePo"));
+    _lencana = new Lencana({});
+    _lencana->setObjectName(QStringLiteral("statusPo"));
+    _metode = ringkas::txLepas(QString(), kit::t(11.5, 400, c(warna::sekunder)));
+    _metode->setObjectName(QStringLiteral("metodePo"));
+    auto* kiri = new QWidget;
+    auto* lk = tataKotak<QHBoxLayout>(kiri, {}, 8);
+    lk->addWidget(_kode);
+    lk->addWidget(_lencana);
+    kolom->addWidget(new KepalaPanel({kiri}, _metode));
+
+    auto* badan = new QWidget;
+    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 10}, 8);
+    const auto sel = [](const QString& label, const char* nama) {
+        auto* c = new SelInfo(label, QString());
+        c->setObjectName(QString::fromLatin1(nama));
+        return c;
+    };
+    _pemasok = sel(QStringLiteral("Supplier"), "infoSupplier");
+    _kontak = sel(QStringLiteral("Kontak"), "infoKontak");
+    _oleh = sel(QStringLiteral("Dibuat oleh"), "infoDibuatOleh");
+    _tanggal = sel(QStringLiteral("Tanggal PO"), "infoTanggalPo");
+    _tiba = sel(QStringLiteral("Estimasi tiba"), "infoEstimasiTiba");
+    _asal = sel(QStringLiteral("Cabang"), "infoAsal");
+    lb->addWidget(new KisiInfo(3, {_pemasok, _kontak, _oleh, _tanggal, _tiba, _asal}));
+
+    _blokCatatan = new QWidget;
+    auto* lc = tataKotak<QVBoxLayout>(_blokCatatan, {}, 2);
+    lc->addWidget(judulKecil(QStringLiteral("CATATAN")));
+    _catatan = ringkas::tx2(QString(), kit::t(12));
+    _catatan->setObjectName(QStringLiteral("catatanPo"));
+    lc->addWidget(_catatan);
+    lb->addWidget(_blokCatatan);
+
+    _judulQty = judulKecil(QString(), Qt::AlignRight);
+    _judulQty->setObjectName(QStringLiteral("judulQtyPo"));
+    lb->addWidget(new Grid(kolomBarang,
+                           {judulKecil(QStringLiteral("BARANG")), _judulQty,
+                            judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
+                            judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
+                           jarak));
+    auto* barang = new QWidget;
+    _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
+    _tataBarang->addStretch(1);
+    lb->addWidget(barang);
+
+    auto* total = new QWidget;
+    auto* lt = tataKotak<QVBoxLayout>(total, {0, 4, 0, 0}, 2);
+    _subtotal = new BarisTotalPo("totalSubtotal");
+    _diskon = new BarisTotalPo("totalDiskon");
+    _ongkir = new BarisTotalPo("totalOngkir");
+    _pajak = new BarisTotalPo("totalPajak");
+    for (QWidget* w : std::initializer_list<QWidget*>{_subtotal, _diskon, _ongkir, _pajak})
+        lt->addWidget(w);
+    lt->addWidget(new GarisPutus(c(warna::garis)));
+    auto* baris = new QWidget;
+    auto* lbt = tataKotak<QHBoxLayout>(baris, {}, 8);
+    lbt->addWidget(ringkas::tx2(QStringLiteral("Total PO"), kit::t(13, 600)), 1);
+    _total = ringkas::txLepas(QString(), kit::mono(17, 700));
+    _total->setObjectName(QStringLiteral("totalPo"));
+    lbt->addWidget(_total);
+    lt->addWidget(baris);
+    _rencana = ringkas::tx2(QString(), kit::t(10.5, 400, c(warna::sekunder)));
+    _rencana->aturRata(Qt::AlignRight);
+    _rencana->setObjectName(QStringLiteral("rencanaPo"));
+    lt->addWidget(_rencana);
+    lb->addWidget(total);
+
+    // The supplier payments arrive with the payment form; until then the
+    // block says so.
+    _blokBayar = new QWidget;
+    _blokBayar->setObjectName(QStringLiteral("blokBayarPo"));
+    auto* lbb = tataKotak<QVBoxLayout>(_blokBayar, {0, 6, 0, 0}, 2);
+    lbb->addWidget(judulKecil(QStringLiteral("PEMBAYARAN KE SUPPLIER")));
+    auto* belum = ringkas::tx2(Kilasan::teksBelumTersedia, kit::t(11.5, 400, c(warna::samar)));
+    lbb->addWidget(belum);
+    lb->addWidget(_blokBayar);
+
+    auto* log = new QWidget;
+    auto* ll = tataKotak<QVBoxLayout>(log, {0, 6, 0, 0}, 0);
+    ll->addWidget(judulKecil(QStringLiteral("LOG")));
+    auto* daftarLog = new QWidget;
+    _tataLog = tataKotak<QVBoxLayout>(daftarLog, {}, 0);
+    _tataLog->addStretch(1);
+    ll->addWidget(daftarLog);
+    lb->addWidget(log);
+    lb->addStretch(1);
+    kolom->addWidget(gulirPanel(badan), 1);
+
+    _galat = ringkas::tx2(QString(), kit::t(11.5, 500, c(warna::galat)));
+    _galat->setObjectName(QStringLiteral("galatAksiPo"));
+    auto* bungkusGalat = new QWidget;
+    tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);
+    kolom->addWidget(bungkusGalat);
+
+    _cetak = new Tbl({.label = QStringLiteral("Cetak PO")});
+    _cetak->setObjectName(QStringLiteral("tombolCetakPo"));
+    _hapus = new Tbl({.label = QStringLiteral("Batalkan PO"), .warnaTeks = c(warna::galat)});
+    _hapus->setObjectName(QStringLiteral("tombolHapusBatalPo"));
+    _ubah = new Tbl({.label = QStringLiteral("Ubah Draft"), .gaya = GayaTombol::merah, .tebal = 700});
+    _ubah->setObjectName(QStringLiteral("tombolUbahDraft"));
+    jadikanBelumTersedia(_ubah);
+    _terima = new Tbl({.label = QStringLiteral("Terima Barang"), .gaya = GayaTombol::merah, .tebal = 700});
+    _terima->setObjectName(QStringLiteral("tombolTerimaBarang"));
+    jadikanBelumTersedia(_terima);
+    kolom->addWidget(new KakiPanel({_cetak, _hapus}, {_ubah, _terima}));
+    return isi;
+}
+
+void PanelDetailPo::_segarkan()
+{
+    const std::optional<DetailPo>& d = _s->detail();
+    if (!d) {
+        _idTampil = -1;
+        QString teks = QStringLiteral("PO tidak bisa dimuat.");
+        if (_s->memuatDetail())
+            teks = QStringLiteral("Memuat PO…");
+        else if (!_s->daftar()->idTerpilih())
+            teks = QStringLiteral("Pilih PO di daftar, atau buat PO baru.");
+        _kosong->aturTeks(teks);
+        _tumpuk->setCurrentIndex(0);
+        return;
+    }
+    _tumpuk->setCurrentIndex(1);
+    if (_idTampil != d->id) {
+        // Another order: its buttons count as new for the double-click rule.
+        Tbl::barukanSemua(this);
+        _idTampil = d->id;
+    }
+    _kode->aturTeks(d->kode);
+    const auto [isi, teks] = label_po::warnaStatus(d->status);
+    Lencana::Param lp{.teks = label_po::labelStatus(d->status).toUpper()};
+    lp.warnaIsi = isi;
+    lp.warnaTeks = teks;
+    _lencana->atur(lp);
+    _metode->aturTeks(d->metode ? QStringLiteral("Bayar: ") + *d->metode : QString());
+
+    _pemasok->aturNilai(atauStrip(d->namaPemasok));
+    _kontak->aturNilai(atauStrip(d->teleponPemasok.value_or(QString())));
+    _oleh->aturNilai(atauStrip(d->oleh));
+    _tanggal->aturNilai(pembelian::tglRingkas(d->dibuat));
+    const std::optional<QDateTime> eta = d->etaTanggal();
+    const bool terbuka = d->status == QLatin1String("pending") || d->status == QLatin1String("partial");
+    const bool telat = eta && terbuka && _s->selisihHari(*eta) >= 1;
+    _tiba->aturNilai(pembelian::tglRingkas(eta));
+    _tiba->aturGayaNilai(kit::t(12, 600, c(telat ? warna::galat : warna::judul)));
+    if (d->kodePermintaan) {
+        _asal->aturLabel(QStringLiteral("Dari permintaan"));
+        _asal->aturNilai(*d->kodePermintaan);
+    } else {
+        _asal->aturLabel(QStringLiteral("Cabang"));
+        _asal->aturNilai(atauStrip(d->cabang));
+    }
+    _blokCatatan->setVisible(!d->catatan.isEmpty());
+    _catatan->aturTeks(d->catatan);
+
+    _judulQty->aturTeks(draf(*d) ? QStringLiteral("PESAN") : QStringLiteral("DITERIMA"));
+    QList<std::pair<BarisPo, bool>> barang;
+    for (const BarisPo& b : d->baris)
+        barang.append({b, draf(*d)});
+    pool_baris::isi(
+        _barang, barang, [] { return new BarisBarangPo; }, _tataBarang, nullptr);
+    _segarkanTotal(*d);
+    _blokBayar->setVisible(!draf(*d) && !batal(*d));
+    pool_baris::isi(
+        _log, label_po::log(*d), [] { return new BarisLogPo; }, _tataLog, nullptr);
+
+    _galat->parentWidget()->setVisible(!_s->galatAksi().isEmpty());
+    _galat->aturTeks(_s->galatAksi());
+    _segarkanKaki(*d);
+}
+
+void PanelDetailPo::_segarkanTotal(const DetailPo& d)
+{
+    const qint64 dasar = draf(d) ? d.subtotal() : d.nilaiTotal;
+    _subtotal->atur(true, QStringLiteral("Subtotal"), format::rp(dasar));
+    const qint64 diskon = bulat::utuh(static_cast<double>(dasar) * d.diskonPersen / 100);
+    _diskon->atur(d.diskonPersen > 0, QStringLiteral("Diskon supplier ") + format::persenTeks(d.diskonPersen),
+                  QString(QChar(0x2212)) + format::rp(diskon), warna::galat);
+    _ongkir->atur(d.ongkir > 0, QStringLiteral("Ongkos kirim"), format::rp(d.ongkir));
+    const qint64 pajak = bulat::utuh(static_cast<double>(bulat::kurang(dasar, diskon)) * d.pajakPersen / 100);
+    _pajak->atur(d.pajakPersen > 0, QStringLiteral("PPN ") + format::persenTeks(d.pajakPersen),
+                 format::rp(pajak));
+    const qint64 total = draf(d) ? form_po::totalDraf(d) : d.totalAkhir;
+    _total->aturTeks(format::rp(total));
+    _total->aturGaya(warna::mono(
+        17, {.c = c(warna::judul), .w = 700, .dekor = batal(d) ? warna::Dekor::coret : warna::Dekor::tidak}));
+    const bool beda = !draf(d) && d.nilaiPesan > 0 && d.nilaiPesan != d.nilaiTotal;
+    _rencana->setVisible(beda);
+    _rencana->aturTeks(beda ? QStringLiteral("dari rencana PO ") + format::rp(d.nilaiPesan) +
+                               QStringLiteral(" (harga terima berbeda)")
+                            : QString());
+}
+
+void PanelDetailPo::_segarkanKaki(const DetailPo& d)
+{
+    const DetailPo rekaman = d;
+    const bool cetakBoleh = !draf(d) && !batal(d);
+    _cetak->setVisible(cetakBoleh);
+    _cetak->aturBilaBerubah(
+        {.label = _s->mencetak() ? QStringLiteral("Mencetak…") : QStringLiteral("Cetak PO"),
+         .saatTekan = _s->mencetak() ? Aksi{} : Aksi([this, rekaman] { _s->cetakPo(rekaman); })});
+    const bool hapusBoleh = draf(d) ? d.bisaHapusDraf : d.bisaBatal;
+    _hapus->setVisible(hapusBoleh);
+    const QString label = _s->konfirmHapus()
+        ? QStringLiteral("Klik lagi untuk ") +
+            (draf(d) ? QStringLiteral("menghapus") : QStringLiteral("membatalkan"))
+        : (draf(d) ? QStringLiteral("Hapus Draft") : QStringLiteral("Batalkan PO"));
+    Tbl::Param ph{.label = label, .saatTekan = _s->memproses() ? Aksi{} : Aksi([this, rekaman] {
+                                      _s->hapusAtauBatal(rekaman);
+                                  })};
+    if (_s->konfirmHapus()) {
+        ph.warnaTeks = Qt::white;
+        ph.warnaIsi = c(warna::galat);
+        ph.warnaBingkai = c(warna::galat);
+    } else {
+        ph.warnaTeks = c(warna::galat);
+    }
+    _hapus->aturBilaBerubah(std::move(ph));
+    _ubah->setVisible(draf(d) && d.bisaUbah);
+    _terima->setVisible(d.bisaTerima);
+}

@@ -1,0 +1,101 @@
+#include "screens/pembelian/pembelian_page.h"
+
+#include "screens/pembelian/pembelian_page_state.h"
+#include "screens/pembelian/po_view.h"
+#include "screens/pembelian/po_view_state.h"
+#include "screens/shell/kerangka_halaman.h"
+#include "screens/shell/sesi.h"
+#include "ui_state/kilasan.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/pita.h"
+#include "widgets/ringkas.h"
+#include "widgets/segar_saat_tampil.h"
+#include "widgets/segmen.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+PembelianPage::PembelianPage(FokusHalaman* fokus, QWidget* parent) : PembelianPage(fokus, Opsi{}, parent)
+{}
+
+PembelianPage::PembelianPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : QWidget(parent), _fokus(fokus), _opsi(opsi)
+{
+    latarPutih(this);
+    _tata = tataKotak<QVBoxLayout>(this, {}, 0);
+    setMinimumSize(1, 1);
+    new SegarSaatTampil(this, [this] {
+        if (PoView* v = po())
+            v->state()->segarSaatTampil();
+    });
+}
+
+void PembelianPage::showEvent(QShowEvent* e)
+{
+    // The user is known once the page sits in the session's window.
+    if (!_s) {
+        _s = new PembelianPageState(Sesi::penggunaDari(this)(), this);
+        connect(_s, &PembelianPageState::tampilanBerubah, this, &PembelianPage::_tampilkan);
+        _tampilkan();
+    }
+    QWidget::showEvent(e);
+}
+
+PoView* PembelianPage::po() const
+{
+    return qobject_cast<PoView*>(_tampilan);
+}
+
+void PembelianPage::_tampilkan()
+{
+    if (_tampilan) {
+        // The switch that asked for this sits in the old view: it goes once
+        // its click has ended.
+        _tata->removeWidget(_tampilan);
+        _tampilan->hide();
+        _tampilan->deleteLater();
+    }
+    if (_s->belanja() || !_s->bolehPo())
+        _tampilan = _belanjaSementara();
+    else
+        _tampilan =
+            new PoView(_fokus, {.tundaCari = _opsi.tundaCari, .sakelar = [this] { return _sakelar(); }});
+    _tata->addWidget(_tampilan);
+    if (isVisible())
+        _tampilan->show();
+}
+
+QWidget* PembelianPage::_sakelar()
+{
+    std::vector<Segmen<bool>::Opsi> pilihan;
+    if (_s->bolehPo())
+        pilihan.emplace_back(false, QStringLiteral("Purchase Order"));
+    if (_s->bolehBelanja())
+        pilihan.emplace_back(true, QStringLiteral("Belanja Langsung"));
+    auto* s = new Segmen<bool>({.pilihan = std::move(pilihan),
+                                .nilai = _s->belanja(),
+                                .saatUbah = [this](const bool& b) { _s->aturBelanja(b); }});
+    s->setObjectName(QStringLiteral("sakelarPembelian"));
+    return s;
+}
+
+QWidget* PembelianPage::_belanjaSementara()
+{
+    // The direct-purchase view is not here yet: its header with the switch
+    // and the disabled look of what is to come.
+    auto* isi = new QWidget;
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
+    auto* atas = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* la = tataKotak<QHBoxLayout>(atas, atas->tepi({8, 6, 12, 6}), 0);
+    la->addWidget(_sakelar());
+    la->addStretch(1);
+    kolom->addWidget(atas);
+    auto* teks = ringkas::tx2(Kilasan::teksBelumTersedia, kit::t(13, 500, kit::rgba(warna::samar)));
+    teks->aturRata(Qt::AlignCenter);
+    teks->setObjectName(QStringLiteral("belanjaBelumTersedia"));
+    kolom->addWidget(teks, 1);
+    auto* w = new QWidget;
+    tataKotak<QVBoxLayout>(w, {}, 0)->addWidget(new KerangkaHalaman(_fokus, {}, isi, w));
+    w->setObjectName(QStringLiteral("tampilanBelanja"));
+    return w;
+}

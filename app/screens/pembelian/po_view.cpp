@@ -1,0 +1,117 @@
+#include "screens/pembelian/po_view.h"
+
+#include "screens/pembelian/daftar_po.h"
+#include "screens/pembelian/panel_detail_po.h"
+#include "screens/pembelian/po_view_state.h"
+#include "ui_state/kilasan.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/chip.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/pita.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama,
+                Aksi saatTekan = {})
+{
+    auto* t = Statistik::selebarIsi(label, nilai, warna, std::move(saatTekan));
+    t->setObjectName(QString::fromLatin1(nama));
+    return t;
+}
+
+} // namespace
+
+PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : HalamanDaftar(parent), _opsi(std::move(opsi)), _s(new PoViewState({.tundaCari = _opsi.tundaCari}, this))
+{
+    _atas = _barAtas();
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPo"),
+                                 .lebarCari = 300,
+                                 .petunjukCari = QStringLiteral("Cari no. PO / supplier…"),
+                                 .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
+                                 .labelBaru = QStringLiteral("+ PO Baru"),
+                                 .namaBaru = QStringLiteral("tombolPoBaru"),
+                                 .saatBaru = {}});
+    // The order form and the low-stock suggestion are not here yet.
+    jadikanBelumTersedia(_tombolBaru);
+    auto* saran = new Tbl({.label = QStringLiteral("Saran PO dari stok menipis"), .tinggi = 28});
+    saran->setObjectName(QStringLiteral("tombolSaranPo"));
+    jadikanBelumTersedia(saran);
+    _barisAlat->insertWidget(_barisAlat->indexOf(_tombolBaru), saran);
+
+    _daftar = new DaftarPo(_s);
+    _detail = new PanelDetailPo(_s);
+    _susun(fokus, _pintasan(),
+           {.atas = {_atas, alat},
+            .daftar = _daftar,
+            .detail = _detail,
+            .lebarDetail = 420,
+            .petunjuk = {"F2 Cari", "F4 PO baru", "↑↓ Pilih", "F6 Ganti tab status",
+                         "Stok bertambah otomatis saat barang diterima"},
+            .kilasan = _s->kilasan()});
+    connect(_s, &PoViewState::daftarBerubah, this, &PoView::_segarkanAtas);
+    _s->mulai();
+}
+
+HalamanDaftar::Pintasan PoView::_pintasan()
+{
+    return {
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _s->kilasan()->belumTersedia(); }},
+        {Qt::Key_F6, [this] { _s->tabBerikut(); }},  {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
+    };
+}
+
+QWidget* PoView::_barAtas()
+{
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* l = tataKotak<QHBoxLayout>(w, w->tepi({8, 4, 12, 4}), 0);
+    if (_opsi.sakelar) {
+        l->addWidget(_opsi.sakelar(), 0, Qt::AlignVCenter);
+        l->addSpacing(8);
+    }
+    for (const auto& [label, status] : PoViewState::tabs()) {
+        auto* t = new TabHitung({.label = label,
+                                 .jumlah = QString::number(_s->jumlahTab(status)),
+                                 .aktif = _s->status() == status,
+                                 .saatTekan = [this, status] { _s->aturTab(status); },
+                                 // Six tabs beside the switch and four tiles: narrower
+                                 // sides keep all of them whole at 1280 wide.
+                                 .pad = {9, 7, 9, 6}});
+        t->setObjectName(QStringLiteral("tab:") + label);
+        l->addWidget(t);
+    }
+    l->addStretch(1);
+    const KpiPo& k = _s->kpi();
+    l->addWidget(tile(QStringLiteral("PO terbuka"), QString::number(_s->jumlahTerbuka()), std::nullopt,
+                      "statPoTerbuka", [this] { _s->saringTerbuka(); }));
+    l->addSpacing(8);
+    l->addWidget(tile(QStringLiteral("Hutang supplier"), format::rp(k.hutang), kit::rgba(warna::galat),
+                      "statHutangSupplier"));
+    if (k.jumlahLewat > 0) {
+        l->addSpacing(8);
+        l->addWidget(tile(QStringLiteral("Lewat jatuh tempo"),
+                          format::rp(k.nilaiLewat) + QStringLiteral(" · ") + QString::number(k.jumlahLewat) +
+                              QStringLiteral(" PO"),
+                          kit::rgba(warna::galat), "statLewatJatuhTempo"));
+    }
+    l->addSpacing(8);
+    // The low-stock count and its suggestion come with the order form.
+    Statistik* rendah =
+        tile(QStringLiteral("Stok di bawah minimum"), QStringLiteral("—"), kit::rgba(warna::samar),
+             "statStokMinimum", [this] { _s->kilasan()->belumTersedia(); });
+    rendah->setToolTip(Kilasan::teksBelumTersedia);
+    l->addWidget(rendah);
+    return w;
+}
+
+void PoView::_segarkanAtas()
+{
+    gantiWidget<QWidget>(_kolom, _atas, _barAtas());
+}

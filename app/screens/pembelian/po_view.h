@@ -1,0 +1,41 @@
+#pragma once
+// The purchase-order view of the purchasing page: the switch, the status
+// tabs with their counts and the indicator tiles, the search with the
+// suggestion and new-order buttons, the list beside the selected order's
+// panel, and the status bar. The view lays out its parts and maps the keys;
+// what it holds and does is PoViewState.
+#include "screens/shell/halaman_daftar.h"
+
+#include <chrono>
+#include <functional>
+
+class DaftarPo;
+class PanelDetailPo;
+class PoViewState;
+
+class PoView : public HalamanDaftar {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+        // Builds the page's two-way switch for the header.
+        std::function<QWidget*()> sakelar{};
+    };
+
+    PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    PoViewState* state() const { return _s; }
+    DaftarPo* daftar() const { return _daftar; }
+    PanelDetailPo* detail() const { return _detail; }
+
+private:
+    Pintasan _pintasan();
+    QWidget* _barAtas();
+    void _segarkanAtas();
+
+    Opsi _opsi;
+    PoViewState* _s;
+    QWidget* _atas = nullptr;
+    DaftarPo* _daftar = nullptr;
+    PanelDetailPo* _detail = nullptr;
+};

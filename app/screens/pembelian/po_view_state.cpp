@@ -1,0 +1,281 @@
+#include "screens/pembelian/po_view_state.h"
+
+#include "services/cetak_po_layanan.h"
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "services/pembelian_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(logPembelian, "ovra.pembelian")
+
+namespace {
+
+bool aktif(const QString& status)
+{
+    return status != QLatin1String("draft") && status != QLatin1String("cancelled");
+}
+
+QCoro::Task<void> mintaHapus(qint64 id)
+{
+    co_await pembelian_api::hapusDrafPo(id);
+}
+QCoro::Task<void> mintaBatal(qint64 id)
+{
+    co_await pembelian_api::batalkanPo(id);
+}
+
+} // namespace
+
+const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
+{
+    static const QList<std::pair<QString, std::optional<QString>>> daftar{
+        {QStringLiteral("Semua"), std::nullopt},
+        {QStringLiteral("Draft"), QStringLiteral("draft")},
+        {QStringLiteral("Dipesan"), QStringLiteral("pending")},
+        {QStringLiteral("Sebagian"), QStringLiteral("partial")},
+        {QStringLiteral("Selesai"), QStringLiteral("received")},
+        {QStringLiteral("Batal"), QStringLiteral("cancelled")}};
+    return daftar;
+}
+
+PoViewState::PoViewState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({}, this)),
+      _daftar(new DaftarBaris<PoRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                       .teksNol = QStringLiteral("0–0 dari 0"),
+                                       .tundaCari = _opsi.tundaCari,
+                                       .kategori = logPembelian,
+                                       .pilihanTetap = true},
+                                      this))
+{
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+    connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &PoViewState::daftarBerubah);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PoViewState::detailBerubah);
+}
+
+PoViewState::~PoViewState()
+{
+    _kilasan->dispose();
+}
+
+void PoViewState::mulai()
+{
+    muat();
+}
+
+qint64 PoViewState::jumlahTab(const std::optional<QString>& status) const
+{
+    return status ? _kpi.jumlahStatus(*status) : _kpi.total;
+}
+
+qint64 PoViewState::jumlahTerbuka() const
+{
+    return _kpi.jumlahStatus(QStringLiteral("pending")) + _kpi.jumlahStatus(QStringLiteral("partial"));
+}
+
+qint64 PoViewState::nilaiHalaman() const
+{
+    qint64 n = 0;
+    for (const PoRuvo& r : _daftar->baris())
+        if (aktif(r.status))
+            n += r.totalAkhir;
+    return n;
+}
+
+QCoro::Task<void> PoViewState::muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _daftar->tanpaKlien();
+        co_return;
+    }
+    auto permintaan =
+        pembelian_api::muatHalamanPo(_daftar->halaman() + 1, _daftar->teksCari(), _status, _daftar->ukuran());
+    std::optional<HalamanPo> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    if (!hasil)
+        co_return;
+    _kpi = std::move(hasil->kpi);
+    const std::optional<qint64> lama = _daftar->idTerpilih();
+    const qint64 total = hasil->total;
+    _daftar->isi(std::move(hasil->baris), total);
+    if (_daftar->jumlahBaris() == 0 && lama) {
+        _daftar->pilih(std::nullopt);
+        _detail.reset();
+        _reset();
+        Q_EMIT detailBerubah();
+    }
+    Q_EMIT daftarBerubah();
+    const std::optional<qint64> kini = _daftar->idTerpilih();
+    if (kini && kini != lama) {
+        _detail.reset();
+        _reset();
+        Q_EMIT detailBerubah();
+        co_await _muatDetailId(*kini);
+    }
+}
+
+QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
+{
+    const int nomor = ++_detailKe;
+    _memuatDetail = true;
+    Q_EMIT detailBerubah();
+    const QPointer<PoViewState> diri(this);
+    try {
+        DetailPo d = co_await pembelian_api::muatDetailPo(id);
+        if (!diri || _detailKe != nomor)
+            co_return;
+        _detail = std::move(d);
+        _memuatDetail = false;
+        Q_EMIT detailBerubah();
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logPembelian) << "PO" << id << "tidak termuat:" << teks;
+        if (!diri || _detailKe != nomor)
+            co_return;
+        _detail.reset();
+        _memuatDetail = false;
+        _kilasan->kilas(teks, true, 6000);
+        Q_EMIT detailBerubah();
+    }
+}
+
+QCoro::Task<void> PoViewState::segarkan(std::optional<qint64> pilih)
+{
+    const QPointer<PoViewState> diri(this);
+    co_await muat(true);
+    if (!diri)
+        co_return;
+    const std::optional<qint64> tujuan = pilih ? pilih : _daftar->idTerpilih();
+    if (!tujuan)
+        co_return;
+    if (_daftar->idTerpilih() != tujuan)
+        _daftar->pilih(tujuan);
+    co_await _muatDetailId(*tujuan);
+}
+
+void PoViewState::segarSaatTampil()
+{
+    segarkan();
+}
+
+void PoViewState::aturTab(std::optional<QString> status)
+{
+    _status = std::move(status);
+    _daftar->keHalamanPertama();
+    Q_EMIT daftarBerubah();
+    muat();
+}
+
+void PoViewState::tabBerikut()
+{
+    const auto& t = tabs();
+    int i = 0;
+    while (i < t.size() && t[i].second != _status)
+        ++i;
+    aturTab(t[(i + 1) % t.size()].second);
+}
+
+void PoViewState::saringTerbuka()
+{
+    aturTab(QStringLiteral("pending"));
+}
+
+void PoViewState::pilih(qint64 id)
+{
+    _daftar->pilih(id);
+    if (_detail && _detail->id != id)
+        _detail.reset();
+    _reset();
+    Q_EMIT detailBerubah();
+    _muatDetailId(id);
+}
+
+void PoViewState::gerak(int langkah)
+{
+    const std::optional<qint64> tujuan = _daftar->idGerak(langkah);
+    if (tujuan && tujuan != _daftar->idTerpilih())
+        pilih(*tujuan);
+}
+
+void PoViewState::_reset()
+{
+    _konfirmHapus = false;
+    _galatAksi.clear();
+}
+
+bool PoViewState::memproses() const
+{
+    return _pelaksana->sibuk();
+}
+
+QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
+{
+    if (!_detail || _pelaksana->sibuk())
+        co_return;
+    if (!_konfirmHapus) {
+        _konfirmHapus = true;
+        Q_EMIT detailBerubah();
+        co_return;
+    }
+    const bool draf = d.status == QLatin1String("draft");
+    const auto hasil = [this, draf, kode = d.kode](std::exception_ptr gagal) {
+        _konfirmHapus = false;
+        if (gagal) {
+            _galatAksi = galat_halaman::teks(gagal);
+        } else if (draf) {
+            _kilasan->kilas(QStringLiteral("Draft ") + kode + QStringLiteral(" dihapus"));
+            _daftar->pilih(std::nullopt);
+            _detail.reset();
+        } else {
+            _kilasan->kilas(kode + QStringLiteral(" dibatalkan"));
+        }
+        Q_EMIT detailBerubah();
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [draf, id = d.id] { return draf ? mintaHapus(id) : mintaBatal(id); },
+        .hasil = hasil,
+        .sesudah = [this, draf] { return draf ? muat(true) : segarkan(); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> PoViewState::cetakPo(DetailPo d)
+{
+    if (_mencetak)
+        co_return;
+    _mencetak = true;
+    Q_EMIT detailBerubah();
+    _kilasan->kilas(QStringLiteral("Mengirim PO ke printer…"));
+    const QPointer<PoViewState> diri(this);
+    HasilCetak hasil{false, QString()};
+    try {
+        hasil = co_await cetak_po_layanan::cetakPurchaseOrder(d);
+    } catch (...) {
+        // The print service answers its failures; whatever escapes it still
+        // ends the printing state.
+        hasil.pesan = QStringLiteral("Gagal mencetak: ") + galat_halaman::teks(std::current_exception());
+        qCWarning(logPembelian) << "PO" << d.kode << hasil.pesan;
+    }
+    if (!diri)
+        co_return;
+    _mencetak = false;
+    Q_EMIT detailBerubah();
+    _kilasan->kilas(hasil.pesan, !hasil.ok, 5000);
+}
+
+qint64 PoViewState::selisihHari(const QDateTime& tanggal) const
+{
+    return label_po::selisihHari(tanggal, jam::sekarang());
+}
+
+label_po::Label PoViewState::tiba(const PoRuvo& r) const
+{
+    return label_po::tiba(r, jam::sekarang());
+}
+
+std::optional<label_po::Label> PoViewState::jt(const std::optional<QDateTime>& tanggal) const
+{
+    return label_po::jt(tanggal, jam::sekarang());
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The purchase-order view without its widgets: the list of orders by
+// status tab, search and page with its indicators, the selection with the
+// loaded order, deleting a draft or cancelling an order on a second click,
+// and printing on A4. The view's panels read it and refresh on its signals;
+// the rows, paging, search and selection are its list (daftar()).
+//
+// Public names are the view rules' names without their leading underscore.
+#include "data/label_po.h"
+#include "data/pembelian.h"
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+class Kilasan;
+class PelaksanaAksi;
+
+class PoViewState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+    };
+
+    // The status tabs in order: label and filter (none for "Semua").
+    static const QList<std::pair<QString, std::optional<QString>>>& tabs();
+
+    explicit PoViewState(Opsi opsi, QObject* parent = nullptr);
+    ~PoViewState() override;
+
+    // The view starts: the first load, which selects its first row.
+    void mulai();
+
+    // ---- The list ----
+    DaftarBaris<PoRuvo>* daftar() const { return _daftar; }
+    const KpiPo& kpi() const { return _kpi; }
+    const std::optional<QString>& status() const { return _status; }
+    // The count a tab shows: the total for "Semua", else its status's.
+    qint64 jumlahTab(const std::optional<QString>& status) const;
+    // "PO terbuka": ordered and partly received.
+    qint64 jumlahTerbuka() const;
+    // The value of this page's orders that are neither drafts nor cancelled.
+    qint64 nilaiHalaman() const;
+    Kilasan* kilasan() const { return _kilasan; }
+
+    QCoro::Task<void> muat(bool diam = false);
+    // After an action: the list silently, then the given order (or the
+    // selection) and its detail.
+    QCoro::Task<void> segarkan(std::optional<qint64> pilih = std::nullopt);
+    // Shown again in the shell.
+    void segarSaatTampil();
+    void aturTab(std::optional<QString> status);
+    // F6: the next tab, after "Batal" "Semua".
+    void tabBerikut();
+    // The "PO terbuka" tile: the ordered ones.
+    void saringTerbuka();
+    void pilih(qint64 id);
+    void gerak(int langkah);
+
+    // ---- The selected order ----
+    const std::optional<DetailPo>& detail() const { return _detail; }
+    bool memuatDetail() const { return _memuatDetail; }
+    // A delete or cancel runs (until the reload after it).
+    bool memproses() const;
+    bool mencetak() const { return _mencetak; }
+    // The delete/cancel button waits for its second click.
+    bool konfirmHapus() const { return _konfirmHapus; }
+    const QString& galatAksi() const { return _galatAksi; }
+    // Deletes the draft or cancels the order shown, on the second click.
+    QCoro::Task<void> hapusAtauBatal(DetailPo d);
+    QCoro::Task<void> cetakPo(DetailPo d);
+
+    // ---- Labels against today's date ----
+    qint64 selisihHari(const QDateTime& tanggal) const;
+    label_po::Label tiba(const PoRuvo& r) const;
+    std::optional<label_po::Label> jt(const std::optional<QDateTime>& tanggal) const;
+
+Q_SIGNALS:
+    // The indicators, the tab or the loading hint changed.
+    void daftarBerubah();
+    // The detail, its loading, the arm or an action's state changed.
+    void detailBerubah();
+
+private:
+    QCoro::Task<void> _muatDetailId(qint64 id);
+    // The per-order working state: disarmed, no action error.
+    void _reset();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
+    DaftarBaris<PoRuvo>* _daftar;
+    KpiPo _kpi;
+    std::optional<QString> _status;
+    std::optional<DetailPo> _detail;
+    bool _memuatDetail = false;
+    int _detailKe = 0;
+    bool _konfirmHapus = false;
+    QString _galatAksi;
+    bool _mencetak = false;
+};

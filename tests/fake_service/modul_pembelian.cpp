@@ -1,0 +1,539 @@
+// The purchase-order endpoints: the list by status, search and page with
+// its indicators, one order with its lines, payments, receipts and what the
+// user may do with it now, the accounts that pay it, a payment (refused
+// once for a low balance unless confirmed), cancelling an order and
+// deleting a draft. Dates are relative to today so that late, due and
+// arriving orders show as such; more orders can be generated for timing the
+// page (OpsiSampel::poTambahan). Also the account that may only record
+// direct purchases.
+#include "auth.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace fake {
+
+namespace {
+
+struct BarisPoSampel {
+    int partId = 0;
+    const char* nama = "";
+    const char* sku = "";
+    const char* satuan = "pcs";
+    qint64 qty = 0;
+    qint64 diterima = 0;
+    qint64 harga = 0;
+    qint64 hargaTerima = 0; // 0: as ordered
+    qint64 hargaBaris() const { return hargaTerima ? hargaTerima : harga; }
+};
+
+struct BayarSampel {
+    int id = 0;
+    qint64 jumlah = 0;
+    QString tanggal;
+    QString akun;
+    QString oleh;
+    QString alasan;
+    bool kembali = false;
+    bool diskon = false;
+};
+
+struct TerimaSampel {
+    QString kode;
+    QString status;
+    QDateTime waktu;
+};
+
+struct PoSampel {
+    int id = 0;
+    QString kode;
+    QString status;
+    std::optional<int> idPemasok;
+    QString pemasok;
+    QString telepon;
+    QString oleh;
+    QDateTime dibuat;
+    std::optional<QDate> eta;
+    QString metode;
+    QString catatan;
+    QString cabang;
+    double diskon = 0;
+    double pajak = 0;
+    qint64 ongkir = 0;
+    std::optional<QDate> jatuhTempo;
+    std::optional<int> termin;
+    QString permintaan;
+    QList<BarisPoSampel> baris;
+    QList<BayarSampel> bayar;
+    QList<TerimaSampel> terima;
+
+    bool aktif() const { return status != QLatin1String("draft") && status != QLatin1String("cancelled"); }
+    qint64 nilaiPesan() const
+    {
+        qint64 n = 0;
+        for (const auto& b : baris)
+            n += b.qty * b.harga;
+        return n;
+    }
+    qint64 nilaiTotal() const
+    {
+        qint64 n = 0;
+        for (const auto& b : baris)
+            n += b.qty * b.hargaBaris();
+        return n;
+    }
+    qint64 totalAkhir() const
+    {
+        const qint64 nilai = nilaiTotal();
+        const qint64 d = std::llround(double(nilai) * diskon / 100);
+        const qint64 p = std::llround(double(nilai - d) * pajak / 100);
+        return nilai - d + p + ongkir;
+    }
+    qint64 dibayar() const
+    {
+        qint64 n = 0;
+        for (const auto& b : bayar)
+            n += b.jumlah;
+        return n;
+    }
+    qint64 sisa() const { return aktif() ? std::max<qint64>(0, totalAkhir() - dibayar()) : 0; }
+};
+
+struct Akun {
+    int id;
+    QString jenis;
+    QString nama;
+    qint64 saldo;
+};
+
+struct DataPo {
+    QList<PoSampel> daftar; // newest first
+    QList<Akun> akun{{1, QStringLiteral("cash"), QStringLiteral("Kas Toko"), 2500000},
+                     {2, QStringLiteral("bank"), QStringLiteral("BCA Operasional"), 45000000}};
+    int idBerikut = 1;
+    int idBayar = 1;
+};
+
+std::string s(const QString& t)
+{
+    return json::keStd(t);
+}
+
+QString iso(QDate d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+QDateTime jamDi(QDate d, int jam)
+{
+    return QDateTime(d, QTime(jam, 15));
+}
+
+struct Pemasok {
+    int id;
+    const char* nama;
+    const char* telepon;
+};
+const Pemasok pemasok[] = {{1, "CV Sumber Jaya Motor", "0218765432"},
+                           {2, "PT Astra Otoparts", "0214600000"},
+                           {3, "Toko Oli Makmur", "081355550123"},
+                           {4, "UD Ban Sejahtera", ""}};
+
+const BarisPoSampel barang[] = {
+    {1, "Oli Mesin 10W-40 1L", "OLI-1040", "botol", 0, 0, 52000},
+    {2, "Kampas Rem Depan", "KRD-001", "set", 0, 0, 85000},
+    {3, "Busi Iridium", "BSI-IR2", "pcs", 0, 0, 95000},
+    {4, "Filter Udara", "FLT-UD1", "pcs", 0, 0, 48000},
+    {5, "Ban Luar 80/90-17", "BAN-8090", "pcs", 0, 0, 265000},
+    {6, "Aki Kering 5Ah", "AKI-5AH", "pcs", 0, 0, 310000},
+};
+
+BarisPoSampel baris(int i, qint64 qty, qint64 diterima = 0, qint64 hargaTerima = 0)
+{
+    BarisPoSampel b = barang[i];
+    b.qty = qty;
+    b.diterima = diterima;
+    b.hargaTerima = hargaTerima;
+    return b;
+}
+
+PoSampel po(DataPo& d, const char* status, int idPemasok, int hariLalu, QList<BarisPoSampel> isi)
+{
+    const QDate hari = QDate::currentDate();
+    PoSampel p;
+    p.id = d.idBerikut++;
+    p.kode = QStringLiteral("PO-%1-%2")
+                 .arg(hari.toString(QStringLiteral("yyMM")))
+                 .arg(p.id, 4, 10, QLatin1Char('0'));
+    p.status = QString::fromLatin1(status);
+    if (idPemasok > 0) {
+        const Pemasok& ps = pemasok[idPemasok - 1];
+        p.idPemasok = ps.id;
+        p.pemasok = QString::fromUtf8(ps.nama);
+        p.telepon = QString::fromUtf8(ps.telepon);
+    }
+    p.oleh = QStringLiteral("Budi Santoso");
+    p.dibuat = jamDi(hari.addDays(-hariLalu), 9 + p.id % 7);
+    p.metode = QStringLiteral("Tunai");
+    p.cabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+    p.pajak = 11;
+    p.baris = std::move(isi);
+    return p;
+}
+
+void isiSampel(DataPo& d, int tambahan)
+{
+    const QDate hari = QDate::currentDate();
+    QList<PoSampel> buatan;
+    static const char* const status[] = {"received", "pending", "partial", "draft", "cancelled"};
+    for (int i = 0; i < tambahan; ++i) {
+        PoSampel p =
+            po(d, status[i % 5], 1 + i % 4, 40 + i / 20, {baris(i % 6, 2 + i % 5), baris((i + 3) % 6, 1)});
+        p.eta = p.dibuat.date().addDays(3);
+        if (p.status == QLatin1String("received") || p.status == QLatin1String("partial")) {
+            for (auto& b : p.baris)
+                b.diterima = p.status == QLatin1String("received") ? b.qty : b.qty / 2;
+        }
+        if (p.status == QLatin1String("received"))
+            p.bayar.append({d.idBayar++,
+                            p.totalAkhir(),
+                            iso(p.dibuat.date().addDays(5)),
+                            QStringLiteral("Kas Toko"),
+                            QStringLiteral("Budi Santoso"),
+                            {},
+                            false,
+                            false});
+        buatan.prepend(p);
+    }
+
+    QList<PoSampel> contoh;
+    // A received order, paid off.
+    PoSampel selesai = po(d, "received", 1, 12, {baris(0, 24, 24), baris(3, 10, 10)});
+    selesai.eta = hari;
+    selesai.bayar.append({d.idBayar++,
+                          selesai.totalAkhir(),
+                          iso(hari.addDays(-8)),
+                          QStringLiteral("BCA Operasional"),
+                          QStringLiteral("Budi Santoso"),
+                          {},
+                          false,
+                          false});
+    selesai.terima.append({QStringLiteral("GR-0001"), QStringLiteral("posted"), jamDi(hari.addDays(-9), 14)});
+    contoh.append(selesai);
+    // A cancelled order.
+    PoSampel batal = po(d, "cancelled", 4, 10, {baris(4, 8)});
+    batal.eta = hari.addDays(-6);
+    contoh.append(batal);
+    // Partly received with another price than ordered, partly paid, a
+    // refund, a supplier discount and a voided receipt; due in a week.
+    PoSampel sebagian = po(d, "partial", 2, 6, {baris(1, 20, 12, 87000), baris(2, 30, 30), baris(5, 4, 0)});
+    sebagian.metode = QStringLiteral("Tempo");
+    sebagian.termin = 30;
+    sebagian.diskon = 5;
+    sebagian.ongkir = 75000;
+    sebagian.eta = hari.addDays(-2);
+    sebagian.jatuhTempo = hari.addDays(7);
+    sebagian.catatan = QStringLiteral("Sisa aki menyusul minggu depan.");
+    sebagian.permintaan = QStringLiteral("PR-0007");
+    sebagian.terima.append({QStringLiteral("GR-0002"), QStringLiteral("void"), jamDi(hari.addDays(-4), 10)});
+    sebagian.terima.append(
+        {QStringLiteral("GR-0003"), QStringLiteral("posted"), jamDi(hari.addDays(-3), 11)});
+    sebagian.bayar.append({d.idBayar++,
+                           2000000,
+                           iso(hari.addDays(-3)),
+                           QStringLiteral("BCA Operasional"),
+                           QStringLiteral("Budi Santoso"),
+                           {},
+                           false,
+                           false});
+    sebagian.bayar.append({d.idBayar++, -50000, iso(hari.addDays(-2)), QStringLiteral("Kas Toko"),
+                           QStringLiteral("Budi Santoso"), QStringLiteral("Barang cacat"), true, false});
+    sebagian.bayar.append({d.idBayar++, 100000, iso(hari.addDays(-1)), QString(),
+                           QStringLiteral("Budi Santoso"), QStringLiteral("Diskon supplier"), false, true});
+    contoh.append(sebagian);
+    // Ordered, late, on terms already overdue.
+    PoSampel telat = po(d, "pending", 3, 5, {baris(0, 12), baris(2, 6)});
+    telat.metode = QStringLiteral("Tempo");
+    telat.eta = hari.addDays(-2);
+    telat.jatuhTempo = hari.addDays(-1);
+    contoh.append(telat);
+    // Ordered, arriving today.
+    PoSampel hariIni = po(d, "pending", 1, 2, {baris(3, 15), baris(1, 6)});
+    hariIni.metode = QStringLiteral("Transfer Bank");
+    hariIni.eta = hari;
+    contoh.append(hariIni);
+    // A draft without a supplier, and one with.
+    PoSampel draf = po(d, "draft", 2, 1, {baris(5, 3), baris(4, 4)});
+    draf.diskon = 2.5;
+    draf.ongkir = 40000;
+    draf.eta = hari.addDays(2);
+    contoh.append(draf);
+    contoh.append(po(d, "draft", 0, 0, {baris(2, 10)}));
+    std::reverse(contoh.begin(), contoh.end());
+    d.daftar = contoh + buatan;
+}
+
+Json jsonBaris(const PoSampel& p)
+{
+    Json j{{"id", p.id},
+           {"code", s(p.kode)},
+           {"status", s(p.status)},
+           {"supplier", s(p.pemasok)},
+           {"by", s(p.oleh)},
+           {"created_at", s(p.dibuat.toString(Qt::ISODate))},
+           {"eta_date", p.eta ? Json(s(iso(*p.eta))) : Json()},
+           {"payment_status", Json()},
+           {"item_count", p.baris.size()},
+           {"grand_total", p.totalAkhir()},
+           {"outstanding", p.sisa()},
+           {"due_date", p.jatuhTempo && p.aktif() ? Json(s(iso(*p.jatuhTempo))) : Json()}};
+    if (p.aktif())
+        j["payment_status"] = p.sisa() == 0 ? "lunas" : p.dibayar() > 0 ? "sebagian" : "belum";
+    return j;
+}
+
+Json jsonDetail(const PoSampel& p)
+{
+    const bool draf = p.status == QLatin1String("draft");
+    Json items = Json::array();
+    for (const auto& b : p.baris)
+        items.push_back(Json{{"part_id", b.partId},
+                             {"qty", b.qty},
+                             {"received_qty", b.diterima},
+                             {"cost_price", b.hargaBaris()},
+                             {"line_total", b.qty * b.hargaBaris()},
+                             {"remaining", b.qty - b.diterima},
+                             {"name", b.nama},
+                             {"sku", b.sku},
+                             {"unit", b.satuan}});
+    Json bayar = Json::array();
+    bool bisaKembali = false;
+    for (const auto& b : p.bayar) {
+        const qint64 dapat = !b.kembali && !b.diskon ? b.jumlah : 0;
+        bisaKembali = bisaKembali || dapat > 0;
+        bayar.push_back(Json{{"id", b.id},
+                             {"amount", b.jumlah},
+                             {"refundable", dapat},
+                             {"paid_at", s(b.tanggal)},
+                             {"account", s(b.akun)},
+                             {"by", s(b.oleh)},
+                             {"reason", s(b.alasan)},
+                             {"is_refund", b.kembali},
+                             {"is_discount", b.diskon}});
+    }
+    Json terima = Json::array();
+    for (const auto& t : p.terima)
+        terima.push_back(Json{
+            {"code", s(t.kode)}, {"status", s(t.status)}, {"received_at", s(t.waktu.toString(Qt::ISODate))}});
+    Json j{{"id", p.id},
+           {"code", s(p.kode)},
+           {"status", s(p.status)},
+           {"supplier",
+            p.idPemasok ? Json{{"id", *p.idPemasok},
+                               {"name", s(p.pemasok)},
+                               {"phone", p.telepon.isEmpty() ? Json() : Json(s(p.telepon))}}
+                        : Json()},
+           {"note", s(p.catatan)},
+           {"branch", s(p.cabang)},
+           {"by", s(p.oleh)},
+           {"payment_method", s(p.metode)},
+           {"eta_date", p.eta ? Json(s(iso(*p.eta))) : Json()},
+           {"source_pr", p.permintaan.isEmpty() ? Json() : Json{{"code", s(p.permintaan)}}},
+           {"created_at", s(p.dibuat.toString(Qt::ISODate))},
+           {"discount_percent", p.diskon},
+           {"tax_percent", p.pajak},
+           {"shipping_cost", p.ongkir},
+           {"ordered_value", p.nilaiPesan()},
+           {"total_value", p.nilaiTotal()},
+           {"grand_total", p.totalAkhir()},
+           {"outstanding", p.sisa()},
+           {"due_date", p.jatuhTempo && p.aktif() ? Json(s(iso(*p.jatuhTempo))) : Json()},
+           {"terms_days", p.termin ? Json(*p.termin) : Json()},
+           {"can_pay", p.aktif() && p.sisa() > 0},
+           {"can_receive", p.status == QLatin1String("pending") || p.status == QLatin1String("partial")},
+           {"can_edit", draf},
+           {"can_delete_draft", draf},
+           {"can_cancel", p.status == QLatin1String("pending")},
+           {"can_refund", p.aktif() && bisaKembali},
+           {"can_discount", p.aktif() && p.sisa() > 0},
+           {"items", items},
+           {"payments", bayar},
+           {"receipts", terima}};
+    return j;
+}
+
+Balasan halaman(DataPo& d, const Permintaan& p)
+{
+    const QString status = p.param(QStringLiteral("status"));
+    const QString q = p.param(QStringLiteral("q")).trimmed().toLower();
+    const int ukuran = std::clamp(
+        p.adaParam(QStringLiteral("page_size")) ? p.param(QStringLiteral("page_size")).toInt() : 25, 1, 100);
+    const int hal =
+        std::max(1, p.adaParam(QStringLiteral("page")) ? p.param(QStringLiteral("page")).toInt() : 1);
+    const QDate hari = QDate::currentDate();
+    Json rows = Json::array();
+    qint64 cocok = 0, hutang = 0, lewat = 0, jumlahLewat = 0, segera = 0;
+    QList<std::pair<QString, qint64>> per{{QStringLiteral("draft"), 0},
+                                          {QStringLiteral("pending"), 0},
+                                          {QStringLiteral("partial"), 0},
+                                          {QStringLiteral("received"), 0},
+                                          {QStringLiteral("cancelled"), 0}};
+    for (const PoSampel& po : d.daftar) {
+        for (auto& [k, n] : per)
+            if (k == po.status)
+                ++n;
+        hutang += po.sisa();
+        if (po.sisa() > 0 && po.jatuhTempo && *po.jatuhTempo < hari) {
+            lewat += po.sisa();
+            ++jumlahLewat;
+        } else if (po.sisa() > 0 && po.jatuhTempo && hari.daysTo(*po.jatuhTempo) <= 7) {
+            ++segera;
+        }
+        if (!status.isEmpty() && status != po.status)
+            continue;
+        if (!q.isEmpty() && !po.kode.toLower().contains(q) && !po.pemasok.toLower().contains(q))
+            continue;
+        if (cocok >= qint64(hal - 1) * ukuran && cocok < qint64(hal) * ukuran)
+            rows.push_back(jsonBaris(po));
+        ++cocok;
+    }
+    Json perStatus = Json::object();
+    for (const auto& [k, n] : per)
+        perStatus[s(k)] = n;
+    return Balasan::data({{"rows", rows},
+                          {"total", cocok},
+                          {"kpi",
+                           {{"total", d.daftar.size()},
+                            {"pending", per[1].second},
+                            {"received", per[3].second},
+                            {"unpaid_total", hutang},
+                            {"overdue_total", lewat},
+                            {"overdue_count", jumlahLewat},
+                            {"due_soon_count", segera},
+                            {"by_status", perStatus}}}});
+}
+
+PoSampel* cari(DataPo& d, const Permintaan& p)
+{
+    const int id = p.argumen.value(QStringLiteral("id")).toInt();
+    for (PoSampel& po : d.daftar)
+        if (po.id == id)
+            return &po;
+    return nullptr;
+}
+
+Balasan tidakAda()
+{
+    return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("PO tidak ditemukan."));
+}
+
+Balasan salahStatus()
+{
+    return Balasan::galat(422, QStringLiteral("invalid_status"),
+                          QStringLiteral("Status PO tidak mengizinkan aksi ini."));
+}
+
+Balasan bayar(DataPo& d, const Permintaan& p, PenggunaSampel& u)
+{
+    PoSampel* po = cari(d, p);
+    if (!po)
+        return tidakAda();
+    const Json b = p.json();
+    if (!b.is_object() || !b.value("amount", Json()).is_number_integer() ||
+        !b.value("account_id", Json()).is_number_integer())
+        return Balasan::galat(422, QStringLiteral("validation_error"),
+                              QStringLiteral("Nominal dan akun wajib diisi."));
+    const qint64 jumlah = b["amount"].get<qint64>();
+    if (!po->aktif() || jumlah < 1 || jumlah > po->sisa())
+        return Balasan::galat(422, QStringLiteral("validation_error"),
+                              QStringLiteral("Nominal melebihi sisa hutang."));
+    auto akun = std::find_if(d.akun.begin(), d.akun.end(),
+                             [&](const Akun& a) { return a.id == b["account_id"].get<int>(); });
+    if (akun == d.akun.end())
+        return Balasan::galat(422, QStringLiteral("validation_error"),
+                              QStringLiteral("Akun tidak ditemukan."));
+    if (akun->saldo < jumlah && !b.value("confirm_low_balance", false))
+        return Balasan::galat(409, QStringLiteral("low_balance"),
+                              QStringLiteral("Saldo %1 tidak cukup untuk pembayaran ini.").arg(akun->nama));
+    akun->saldo -= jumlah;
+    po->bayar.append({d.idBayar++,
+                      jumlah,
+                      QString::fromStdString(b.value("paid_at", std::string())),
+                      akun->nama,
+                      u.nama,
+                      {},
+                      false,
+                      false});
+    return Balasan::data(Json::object());
+}
+
+Balasan aksi(DataPo& d, const Permintaan& p)
+{
+    PoSampel* po = cari(d, p);
+    if (!po)
+        return tidakAda();
+    const QString nama = p.argumen.value(QStringLiteral("aksi"));
+    if (nama == QLatin1String("cancel")) {
+        if (po->status != QLatin1String("pending"))
+            return salahStatus();
+        po->status = QStringLiteral("cancelled");
+        return Balasan::data(Json::object());
+    }
+    if (nama == QLatin1String("delete-draft")) {
+        if (po->status != QLatin1String("draft"))
+            return salahStatus();
+        d.daftar.removeIf([id = po->id](const PoSampel& x) { return x.id == id; });
+        return Balasan::data(Json::object());
+    }
+    return tidakAda();
+}
+
+void pasang(FakeServer& server, Sampel& sampel)
+{
+    DataPo& d = sampel.bagian<DataPo>();
+    isiSampel(d, sampel.opsi.poTambahan);
+    Auth::rute(server, sampel, "GET", "/purchase-orders",
+               [&d](const Permintaan& p, PenggunaSampel&) { return halaman(d, p); });
+    Auth::rute(server, sampel, "GET", "/purchase-orders/accounts", [&d](const Permintaan&, PenggunaSampel&) {
+        Json rows = Json::array();
+        for (const Akun& a : d.akun)
+            rows.push_back(
+                Json{{"id", a.id}, {"type", s(a.jenis)}, {"name", s(a.nama)}, {"balance", a.saldo}});
+        return Balasan::data(rows);
+    });
+    Auth::rute(server, sampel, "GET", "/purchase-orders/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
+        const PoSampel* po = cari(d, p);
+        return po ? Balasan::data(jsonDetail(*po)) : tidakAda();
+    });
+    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments",
+               [&d](const Permintaan& p, PenggunaSampel& u) { return bayar(d, p, u); });
+    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/{aksi}",
+               [&d](const Permintaan& p, PenggunaSampel&) { return aksi(d, p); });
+
+    auto& pengguna = sampel.bagian<DataPengguna>();
+    if (!pengguna.cari(QStringLiteral("belanja"))) {
+        PenggunaSampel b;
+        b.id = 41;
+        b.username = QStringLiteral("belanja");
+        b.telepon = QStringLiteral("081200000041");
+        b.password = QStringLiteral("belanja123");
+        b.nama = QStringLiteral("Sari Wulandari");
+        b.peran = QStringLiteral("Staf Belanja");
+        b.idKaryawan = 41;
+        b.izin << QStringLiteral("pembelian-langsung.read");
+        b.namaCabang = QStringLiteral("Bengkel Maju Jaya Pusat");
+        pengguna.daftar.push_back(b);
+        tambahCatatanSampel(
+            QStringLiteral("Akun belanja langsung saja (tanpa Purchase Order): belanja / belanja123"));
+    }
+    tambahCatatanSampel(
+        QStringLiteral("Pembelian: 7 PO contoh (draft, dipesan, sebagian diterima, selesai, batal)"));
+}
+
+const DaftarModul daftar("pembelian", &pasang);
+
+} // namespace
+
+} // namespace fake
