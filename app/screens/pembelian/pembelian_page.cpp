@@ -89,11 +89,15 @@ QWidget* PembelianPage::_belanjaSementara()
     auto* la = tataKotak<QHBoxLayout>(atas, atas->tepi({8, 6, 12, 6}), 0);
     la->addWidget(_sakelar());
     la->addStretch(1);
+    atas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     kolom->addWidget(atas);
     auto* teks = ringkas::tx2(Kilasan::teksBelumTersedia, kit::t(13, 500, kit::rgba(warna::samar)));
     teks->aturRata(Qt::AlignCenter);
     teks->setObjectName(QStringLiteral("belanjaBelumTersedia"));
-    kolom->addWidget(teks, 1);
+    // The note sits in the middle of the page, the switch stays on top.
+    kolom->addStretch(1);
+    kolom->addWidget(teks);
+    kolom->addStretch(1);
     auto* w = new QWidget;
     tataKotak<QVBoxLayout>(w, {}, 0)->addWidget(new KerangkaHalaman(_fokus, {}, isi, w));
     w->setObjectName(QStringLiteral("tampilanBelanja"));
