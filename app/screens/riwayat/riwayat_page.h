@@ -10,6 +10,7 @@
 
 class DaftarRiwayat;
 class RiwayatPageState;
+class Statistik;
 class TabHitung;
 class Teks;
 template <typename T> class Pilih;
@@ -35,6 +36,7 @@ public:
 private:
     QWidget* _barStatus();
     QWidget* _ubin();
+    void _segarkanUbin();
     QWidget* _saring();
     void _segarkanAtas();
     void _segarkanSaring();
@@ -42,6 +44,7 @@ private:
     RiwayatPageState* _s;
     QWidget* _strip = nullptr;
     QWidget* _tiles = nullptr;
+    QList<Statistik*> _stat; // Transaksi, Omzet, Rata-rata nota, Piutang
     QList<TabHitung*> _tab;
     Segmen<QString>* _periode = nullptr;
     Teks* _rentang = nullptr;
