@@ -87,8 +87,9 @@ BarisNilai::BarisNilai(const QString& label, const QString& nilai, std::optional
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-Statistik::Statistik(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan, QWidget* parent)
-    : Sorot(parent)
+Statistik::Statistik(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan,
+                     QWidget* parent)
+    : Sorot(parent), _label(label)
 {
     auto* l = new QVBoxLayout(this);
     l->setSpacing(0);
@@ -105,14 +106,23 @@ void Statistik::aturNilai(const QString& nilai, std::optional<QColor> warna)
 {
     _nilai->aturTeks(nilai);
     _nilai->aturGaya(kit::mono(13, 700, warna.value_or(kit::rgba(0xFF1C1E22))));
+    if (_selebarIsi)
+        _aturLebar();
 }
 
 Statistik* Statistik::selebarIsi(const QString& label, const QString& nilai, std::optional<QColor> warna, Aksi saatTekan)
 {
     auto* t = new Statistik(label, nilai, warna, std::move(saatTekan));
-    const double lebar = std::max(Teks::lebarTeks(label, kit::t(10)), Teks::lebarTeks(nilai, kit::mono(13, 700)));
-    t->setMinimumWidth(int(lebar) + 32);
+    t->_selebarIsi = true;
+    t->_aturLebar();
     return t;
+}
+
+void Statistik::_aturLebar()
+{
+    const double lebar =
+        std::max(Teks::lebarTeks(_label, kit::t(10)), Teks::lebarTeks(_nilai->teks(), kit::mono(13, 700)));
+    setMinimumWidth(int(lebar) + 32);
 }
 
 void Statistik::aturPad()

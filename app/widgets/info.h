@@ -57,7 +57,8 @@ public:
     // A tile at least as wide as its label and number.
     static Statistik* selebarIsi(const QString& label, const QString& nilai,
         std::optional<QColor> warna = std::nullopt, Aksi saatTekan = {});
-    // Shows another value (and colour) in place.
+    // Shows another value (and colour) in place; a tile made as wide as its
+    // label and number stays so.
     void aturNilai(const QString& nilai, std::optional<QColor> warna = std::nullopt);
 
 protected:
@@ -67,8 +68,11 @@ protected:
 
 private:
     void aturPad();
+    void _aturLebar();
 
+    QString _label;
     Teks* _nilai;
+    bool _selebarIsi = false;
 };
 
 class BatangKecil : public QWidget {

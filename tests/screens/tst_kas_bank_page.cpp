@@ -1,9 +1,10 @@
 // "Kas & Bank" as staff meet it, inside the shell against the sample
 // service on 10 March 2026, driven by real keys and clicks: the first load
-// and the ledger's filters, a truncated ledger, a refused and a dropped
-// account list, the form's checks and kinds, a save above the balance, the
-// cancellation with its fee, its low-balance question and a second click,
-// and a user without the right to manage transfers.
+// and the ledger's filters (by clicks and by Tab and the arrows), a
+// truncated ledger, a refused and a dropped account list, the form's checks
+// and kinds, a save above the balance, the cancellation (clicked or F8) with
+// its fee, its low-balance question and a second start, and a user without
+// the right to manage transfers.
 #include "data/kas_bank_aturan.h"
 #include "screens/kas_bank/daftar_mutasi.h"
 #include "screens/kas_bank/daftar_transfer_kas.h"
@@ -213,6 +214,67 @@ private Q_SLOTS:
         QCOMPARE(terkirim().size(), 1);
     }
 
+    // From the search Tab reaches the account, the period and the direction;
+    // the arrows step through their choices and load, and stop at either end
+    // without a request. On the ledger F8 asks nothing and shows no hint.
+    void saringLewatTombol()
+    {
+        buka();
+        QVERIFY(!w(QStringLiteral("petunjukF8")));
+        tekan(Qt::Key_F2);
+        QVERIFY(tabKe(QStringLiteral("bingkaiAkunMutasi")));
+        const qint64 akunKedua = s()->akunMutasi().at(1).id;
+        server->bersihkanLog();
+        tekan(Qt::Key_Right);
+        QTRY_COMPARE(terkirim(),
+                     QStringList{QStringLiteral("GET /reports/cash-ledger?account_id=%1&date_from="
+                                                "2026-03-01&date_to=2026-03-10")
+                                     .arg(akunKedua)});
+        QCOMPARE(s()->akunId(), std::optional(akunKedua));
+        tekan(Qt::Key_Left);
+        QTRY_COMPARE(s()->akunId(), std::optional<qint64>(1));
+        QTRY_VERIFY(!s()->mutasi()->memuat());
+
+        tekan(Qt::Key_Tab);
+        QVERIFY(w(QStringLiteral("kunciPeriodeMutasi"))->hasFocus());
+        server->bersihkanLog();
+        tekan(Qt::Key_Right);
+        QTRY_COMPARE(terkirim(),
+                     QStringList{"GET /reports/cash-ledger?account_id=1&date_from=2026-02-01&"
+                                 "date_to=2026-02-28"});
+        QCOMPARE(s()->periode(), QStringLiteral("Bulan lalu"));
+        tekan(Qt::Key_Right);
+        QTRY_COMPARE(terkirim().last(), QStringLiteral("GET /reports/cash-ledger?account_id=1"));
+        QTRY_VERIFY(!s()->mutasi()->memuat());
+        server->bersihkanLog();
+        tekan(Qt::Key_Right);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(terkirim().isEmpty());
+        QCOMPARE(s()->periode(), QStringLiteral("Semua"));
+
+        tekan(Qt::Key_Tab);
+        QVERIFY(w(QStringLiteral("kunciArahMutasi"))->hasFocus());
+        tekan(Qt::Key_Right);
+        QTRY_COMPARE(terkirim(), QStringList{"GET /reports/cash-ledger?account_id=1&direction=in"});
+        QCOMPARE(s()->arah(), std::optional<QString>(QStringLiteral("in")));
+        QTRY_VERIFY(!s()->mutasi()->memuat());
+        server->bersihkanLog();
+        tekan(Qt::Key_Left);
+        QTRY_COMPARE(terkirim(), QStringList{"GET /reports/cash-ledger?account_id=1"});
+        QVERIFY(!s()->arah());
+        QTRY_VERIFY(!s()->mutasi()->memuat());
+        server->bersihkanLog();
+        tekan(Qt::Key_Left);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(terkirim().isEmpty());
+        // Back to the period with Shift+Tab; F8 on the ledger does nothing.
+        tekan(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(w(QStringLiteral("kunciPeriodeMutasi"))->hasFocus());
+        tekan(Qt::Key_F8);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!w(QStringLiteral("alasan-isian")) && terkirim().isEmpty());
+    }
+
     // 1 234 movements of which the newest 500 came: the footer says so in amber.
     void terpotong()
     {
@@ -358,12 +420,19 @@ private Q_SLOTS:
         }());
     }
 
-    // Transfer 12 with a fee of 5 000: the reason dialog says so; "salah
-    // akun" goes out, the target's low balance asks "Tetap batalkan" and the
-    // same goes again confirmed; while that runs a second click sends
-    // nothing.
+    // Transfer 12 with a fee of 5 000, cancelled by a click or by F8: the
+    // reason dialog says so; "salah akun" goes out, the target's low balance
+    // asks "Tetap batalkan" and the same goes again confirmed; while that
+    // runs a second start sends nothing; once cancelled F8 asks nothing.
+    void batalkan_data()
+    {
+        QTest::addColumn<bool>("kunci");
+        QTest::newRow("klik") << false;
+        QTest::newRow("F8") << true;
+    }
     void batalkan()
     {
+        QFETCH(bool, kunci);
         auto& d = sampel->bagian<fake::DataKasBank>();
         fake::TransferSampel t;
         t.id = 12;
@@ -384,7 +453,16 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/kas_bank_transfer.png"))));
 
-        klik(QStringLiteral("tombolBatalkanTransferKas"));
+        QCOMPARE(qobject_cast<Tbl*>(w(QStringLiteral("tombolBatalkanTransferKas")))->param().pintasan,
+                 QStringLiteral("F8"));
+        QVERIFY(w(QStringLiteral("petunjukF8")));
+        const auto mulaiBatal = [&] {
+            if (kunci)
+                tekan(Qt::Key_F8);
+            else
+                klik(QStringLiteral("tombolBatalkanTransferKas"));
+        };
+        mulaiBatal();
         QTRY_VERIFY(w(QStringLiteral("alasan-isian")));
         QVERIFY(uji::tampak::tampil(QStringLiteral("Batalkan transfer #12?")) ||
                 paragrafMemuat(QStringLiteral("Batalkan transfer #12?")));
@@ -402,15 +480,28 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("pesan-konfirmasi")));
         QVERIFY(uji::tampak::tampil(QStringLiteral("Saldo akun tujuan kurang")));
         QCOMPARE(teks(QStringLiteral("tombol-konfirmasi")), QStringLiteral("Tetap batalkan"));
-        klik(QStringLiteral("tombol-konfirmasi"));
+        if (kunci)
+            tekan(Qt::Key_Return);
+        else
+            klik(QStringLiteral("tombol-konfirmasi"));
         QTRY_COMPARE(kiriman("/account-transfers/12/void").size(), 2);
         QVERIFY(s()->membatalkan());
         QVERIFY(qobject_cast<Tbl*>(w(QStringLiteral("tombolBatalkanTransferKas")))->param().mati);
         jeda();
-        klik(QStringLiteral("tombolBatalkanTransferKas"));
+        mulaiBatal();
+        QTest::qWait(50);
         QVERIFY(!w(QStringLiteral("alasan-isian")));
         QTRY_COMPARE(pesan(), QStringLiteral("Transfer #12 dibatalkan"));
         QTRY_VERIFY(!s()->membatalkan());
+        // The scripted answers left the sample as it was: cancel it there.
+        for (fake::TransferSampel& x : sampel->bagian<fake::DataKasBank>().transfer)
+            x.batal = x.batal || x.id == 12;
+        tekan(Qt::Key_F5);
+        QTRY_VERIFY(s()->kini() && s()->kini()->id == 12 && s()->kini()->batal());
+        QVERIFY(!w(QStringLiteral("tombolBatalkanTransferKas")));
+        tekan(Qt::Key_F8);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!w(QStringLiteral("alasan-isian")));
         const auto post = kiriman("/account-transfers/12/void");
         QCOMPARE(post.size(), 2);
         QCOMPARE(json::keBytes(post[0].json()), QByteArray(R"({"reason":"salah akun"})"));
@@ -428,7 +519,10 @@ private Q_SLOTS:
         klik(QStringLiteral("tab:Setoran & Transfer"));
         QTRY_VERIFY(s()->kini());
         QVERIFY(!w(QStringLiteral("tombolSetoranTransfer")) && !w(QStringLiteral("petunjukF4")));
-        QVERIFY(!w(QStringLiteral("tombolBatalkanTransferKas")));
+        QVERIFY(!w(QStringLiteral("tombolBatalkanTransferKas")) && !w(QStringLiteral("petunjukF8")));
+        tekan(Qt::Key_F8);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!w(QStringLiteral("alasan-isian")));
         tekan(Qt::Key_F4);
         QCOMPARE(pesan(), KasBankPageState::teksTanpaIzin);
         QVERIFY(Kilasan::adalahGalat(s()->kilasan()->pesan()));

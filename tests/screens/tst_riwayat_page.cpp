@@ -452,6 +452,40 @@ private Q_SLOTS:
         QVERIFY(kueriSales().last().endsWith(QStringLiteral("&method=tempo&status=paid")));
     }
 
+    // The summary tiles are one fixed set: another period sets their values
+    // in place, each tile still as wide as its value.
+    void ubinDiTempat()
+    {
+        buka(10);
+        const QStringList nama{QStringLiteral("statTransaksi"), QStringLiteral("statOmzet"),
+                               QStringLiteral("statRataRata"), QStringLiteral("statPiutang")};
+        QList<QWidget*> ubin;
+        for (const QString& n : nama)
+            ubin << w(n);
+        const auto nilai = [&] {
+            const RingkasanRiwayat& r = s()->ringkasan();
+            return QStringList{QString::number(r.lunas), format::rp(r.omzet), format::rp(s()->rataRataNota()),
+                               format::rp(s()->piutangHalaman())};
+        };
+        const auto periksa = [&] {
+            const QStringList harap = nilai();
+            for (int i = 0; i < nama.size(); ++i) {
+                QCOMPARE(w(nama[i]), ubin[i]);
+                Teks* t = ubin[i]->findChildren<Teks*>().last();
+                QCOMPARE(t->teks(), harap[i]);
+                QVERIFY(ubin[i]->width() >= Teks::lebarTeks(harap[i], t->gaya()));
+            }
+        };
+        periksa();
+        const QStringList awal = nilai();
+        tekan(Qt::Key_F2);
+        tekan(Qt::Key_Tab);
+        tekan(Qt::Key_Right);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->periode() == QStringLiteral("Bulan ini"));
+        QVERIFY(nilai() != awal);
+        periksa();
+    }
+
     // Tab goes from the search to the period and on to the method; the
     // arrows step through their choices, and stop at either end without a
     // request.

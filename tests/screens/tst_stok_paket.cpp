@@ -1,8 +1,9 @@
 // The Produk Paket tab's panel as a store keeper meets it, inside the shell
 // against the sample service: a package with its tariffs and components,
 // one made by another branch (only switched on or off here), "Ubah Paket"
-// before the components came, and the two-click delete whose arm never
-// passes to another package.
+// before the components came, the two-click delete whose arm never passes
+// to another package, the editor saved with Ctrl+S, and the branch tariffs
+// opened at their first field.
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 
@@ -167,6 +168,35 @@ private Q_SLOTS:
         QTRY_COMPARE(pesan(), QStringLiteral("Paket servis ditambahkan"));
     }
 
+    // Ctrl+S saves the editor as its button does (which shows the key):
+    // nothing while nothing changed, once while the save runs.
+    void simpanCtrlS()
+    {
+        bukaPaket();
+        pilihPaket(202);
+        klik(QStringLiteral("paket-ubah"));
+        QTRY_VERIFY(w(QStringLiteral("dialogPaket")));
+        QCOMPARE(qobject_cast<Tbl*>(w(QStringLiteral("paket-simpan")))->param().pintasan,
+                 QStringLiteral("Ctrl+S"));
+        QTRY_VERIFY(isian(QStringLiteral("paket-nama"))->editor()->hasFocus());
+        tekan(Qt::CTRL | Qt::Key_S);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(w(QStringLiteral("dialogPaket")));
+        QVERIFY(badan("PUT", "/manage/service-packages/202").isEmpty());
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Plus"));
+        server->gangguan("/manage/service-packages/{id}", Gangguan::tunda(600));
+        tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_COMPARE(labelTbl(QStringLiteral("paket-simpan")), QStringLiteral("Menyimpan…"));
+        tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_VERIFY(!w(QStringLiteral("dialogPaket")));
+        const QList<std::string> put = badan("PUT", "/manage/service-packages/202");
+        QCOMPARE(put.size(), 1);
+        QVERIFY(QString::fromStdString(put.first())
+                    .startsWith(QStringLiteral(R"({"name":"Paket Ganti Oli Mobil Plus")")));
+        QTRY_VERIFY(pesan().endsWith(QStringLiteral(" diperbarui")));
+    }
+
     // A package whose components carry motorcycle prices in package opens
     // with the motorcycle tariff locked to their sum and nothing to save.
     void ubahTerkunci()
@@ -182,6 +212,43 @@ private Q_SLOTS:
         klik(QStringLiteral("paket-batal"));
         QTRY_VERIFY(!w(QStringLiteral("dialogPaket")));
         QVERIFY(badan("PUT", "/manage/service-packages/203").isEmpty());
+    }
+
+    // "Tarif per cabang" opens at its first field that takes a value: the
+    // car tariff, or, with both tariffs locked to their items' sums, the
+    // first item's car price; typed at once, Enter saves it.
+    void tarifCabangFokus_data()
+    {
+        QTest::addColumn<bool>("terkunci");
+        QTest::addColumn<QString>("isian");
+        QTest::addColumn<QString>("dikirim");
+        QTest::newRow("bebas") << false << QStringLiteral("tarif-paket-mobil")
+                               << QStringLiteral(R"("price_car":7500)");
+        QTest::newRow("tarif terkunci") << true << QStringLiteral("tarif-paket-ov-mobil-j102")
+                                        << QStringLiteral(R"("ref_id":102,"price_car_override":7500)");
+    }
+    void tarifCabangFokus()
+    {
+        QFETCH(bool, terkunci);
+        QFETCH(QString, isian);
+        QFETCH(QString, dikirim);
+        // Package 203 carries motorcycle prices in package; a car price locks the car tariff too.
+        if (terkunci)
+            sampel->bagian<fake::DataStok>().cariPaket(203)->isi[1].ovMobil = 50000;
+        bukaPaket();
+        pilihPaket(203);
+        klik(QStringLiteral("paket-tarif-cabang"));
+        QTRY_VERIFY(w(QStringLiteral("tarif-paket-mobil")));
+        QCOMPARE(w(QStringLiteral("tarif-paket-mobil"))->isEnabled(), !terkunci);
+        QTRY_VERIFY(QApplication::focusWidget() && w(isian)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7500"));
+        QCOMPARE(this->isian(isian)->teks(), QStringLiteral("7.500"));
+        tekan(Qt::Key_Return);
+        const QByteArray jalur("/manage/service-packages/203/branch-prices");
+        QTRY_COMPARE(badan("PUT", jalur).size(), 1);
+        QVERIFY2(QString::fromStdString(badan("PUT", jalur).first()).contains(dikirim),
+                 badan("PUT", jalur).first().c_str());
+        QTRY_VERIFY(!w(QStringLiteral("dialogTarifPaket")));
     }
 
     // "Tarif per cabang" where an item has a master car price in package:

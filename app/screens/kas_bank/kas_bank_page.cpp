@@ -15,6 +15,7 @@
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/panel.h"
 #include "widgets/pilih.h"
 #include "widgets/pita.h"
@@ -28,6 +29,8 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QStackedWidget>
+
+#include <utility>
 
 using Tab = KasBankPageState::Tab;
 
@@ -118,6 +121,10 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
             .detail = nullptr,
             .petunjuk = {_petunjukKunci(), QStringLiteral("Uang hanya pindah kantong — bukan pemasukan/pengeluaran")},
             .kilasan = _s->kilasan()});
+    // From the search, Tab goes on to the ledger's account, period and direction.
+    QWidget* sebelum = _cari->editor();
+    for (QWidget* k : std::as_const(_kunciMutasi))
+        QWidget::setTabOrder(std::exchange(sebelum, k), k);
 
     for (auto sinyal : {&KasBankPageState::tabBerubah, &KasBankPageState::mutasiBerubah,
                         &KasBankPageState::transferBerubah})
@@ -146,6 +153,11 @@ HalamanDaftar::Pintasan KasBankPage::_pintasan()
         {Qt::Key_F5, [this] { _s->segarSaatTampil(); }},
         {Qt::Key_F6, [this] { _s->gantiTab(); }},
         {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
+        {Qt::Key_F8,
+         [this] {
+             if (_s->tab() == Tab::transfer && _s->bisaBatalkan())
+                 _batalkan(*_s->kini());
+         }},
         {Qt::Key_Down, [gerak] { gerak(1); }},
         {Qt::Key_Up, [gerak] { gerak(-1); }},
     };
@@ -191,17 +203,43 @@ QWidget* KasBankPage::_saringMutasi()
     });
     bingkai->setObjectName(QStringLiteral("bingkaiAkunMutasi"));
     l->addWidget(bingkai);
-    l->addSpacing(6);
+    l->addSpacing(4);
+    // Tab reaches the period chips and the direction; the arrows step
+    // through their choices (no reload at either end).
+    auto* chip = new QWidget;
+    auto* lc = tataKotak<QHBoxLayout>(chip, {}, 6);
+    std::vector<std::pair<QString, QString>> periode;
     for (const QString& label : pengeluaran::periode()) {
         auto* c = new ChipSaring(label, false, [this, label] { _s->aturPeriode(label); });
         c->setObjectName(QStringLiteral("chip:") + label);
         _chipPeriode << c;
-        l->addWidget(c);
+        lc->addWidget(c);
+        periode.emplace_back(label, label);
     }
-    l->addSpacing(6);
+    const auto geserPeriode = [this, periode](int d) {
+        if (const auto p = BingkaiKunci::geser(periode, std::optional(_s->periode()), d);
+            p && *p != _s->periode())
+            _s->aturPeriode(*p);
+    };
+    auto* kunciPeriode = new KendaliFokus(
+        chip, {.mundur = [geserPeriode] { geserPeriode(-1); }, .maju = [geserPeriode] { geserPeriode(1); }});
+    kunciPeriode->setObjectName(QStringLiteral("kunciPeriodeMutasi"));
+    l->addWidget(kunciPeriode);
+    l->addSpacing(2);
     _arah = new Segmen<QString>(_paramArah());
     _arah->setObjectName(QStringLiteral("segmenArahMutasi"));
-    l->addWidget(_arah);
+    const auto geserArah = [this](int d) {
+        std::vector<std::pair<QString, QString>> arah(KasBankPageState::pilihanArah().begin(),
+                                                      KasBankPageState::pilihanArah().end());
+        const QString kini = _s->arah().value_or(QString());
+        if (const auto a = BingkaiKunci::geser(arah, std::optional(kini), d); a && *a != kini)
+            _s->aturArah(a->isEmpty() ? std::nullopt : a);
+    };
+    auto* kunciArah = new KendaliFokus(
+        _arah, {.mundur = [geserArah] { geserArah(-1); }, .maju = [geserArah] { geserArah(1); }});
+    kunciArah->setObjectName(QStringLiteral("kunciArahMutasi"));
+    l->addWidget(kunciArah);
+    _kunciMutasi = {bingkai, kunciPeriode, kunciArah};
     return w;
 }
 
@@ -238,8 +276,10 @@ QWidget* KasBankPage::_petunjukKunci()
     l->addWidget(ringkas::txLepas(QStringLiteral("F5 Segarkan"), gaya));
     _petunjukF6 = ringkas::txLepas(QStringLiteral("F6 Ganti Mutasi/Transfer"), gaya);
     _petunjukF4 = ringkas::txLepas(QStringLiteral("F4 Setoran / Transfer"), gaya);
+    _petunjukF8 = ringkas::txLepas(QStringLiteral("F8 Batalkan transfer"), gaya);
     l->addWidget(_petunjukF6);
     l->addWidget(_petunjukF4);
+    l->addWidget(_petunjukF8);
     return w;
 }
 
@@ -259,6 +299,7 @@ void KasBankPage::_segarkanAtas()
     _tumpuk->setCurrentIndex(mutasi ? 0 : 1);
     pool_baris::tampilkan(_petunjukF6, QStringLiteral("petunjukF6"), _s->bisaMutasi());
     pool_baris::tampilkan(_petunjukF4, QStringLiteral("petunjukF4"), _s->bisaKelola());
+    pool_baris::tampilkan(_petunjukF8, QStringLiteral("petunjukF8"), !mutasi && _s->bisaKelola());
 }
 
 void KasBankPage::_segarkanAlat()

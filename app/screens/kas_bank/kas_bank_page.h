@@ -63,11 +63,13 @@ private:
     QWidget* _alatTransfer = nullptr;
     Pilih<qint64>* _akun = nullptr;
     QList<ChipSaring*> _chipPeriode;
+    QList<QWidget*> _kunciMutasi; // the filters Tab reaches from the search, in order
     Segmen<QString>* _arah = nullptr;
     QString _arahTampil;
     QList<ChipSaring*> _chipStatus;
     QWidget* _petunjukF6 = nullptr;
     QWidget* _petunjukF4 = nullptr;
+    QWidget* _petunjukF8 = nullptr;
     QStackedWidget* _tumpuk = nullptr;
     DaftarMutasi* _daftarMutasi = nullptr;
     DaftarTransferKas* _daftarTransfer = nullptr;

@@ -115,6 +115,8 @@ public:
     void gerak(int langkah);
     QCoro::Task<void> muatTransfer(bool diam = false);
     QCoro::Task<void> muatAkunTransfer();
+    // The transfer shown may be cancelled: it stands and the user may manage.
+    bool bisaBatalkan() const;
     // A cancellation runs: another is ignored.
     bool membatalkan() const;
     // Cancels the transfer shown when it was asked, with the given reason.

@@ -82,6 +82,12 @@ void KasBankPageState::gerak(int langkah)
         pilih(*id);
 }
 
+bool KasBankPageState::bisaBatalkan() const
+{
+    const TransferRuvo* t = kini();
+    return t && !t->batal() && bisaKelola();
+}
+
 bool KasBankPageState::membatalkan() const
 {
     return _pembatal->sibuk();

@@ -89,7 +89,9 @@ PanelDetailTransferKas::PanelDetailTransferKas(KasBankPageState* s, std::functio
     lb->addStretch(1);
     kolom->addWidget(gulirPanel(badan), 1);
 
-    _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan transfer"), .warnaTeks = kit::rgba(warna::galat)});
+    _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan transfer"),
+                            .pintasan = QStringLiteral("F8"),
+                            .warnaTeks = kit::rgba(warna::galat)});
     _tombolBatal->setObjectName(QStringLiteral("tombolBatalkanTransferKas"));
     _kaki = new KakiPanel({}, {_tombolBatal});
     kolom->addWidget(_kaki);
@@ -137,11 +139,13 @@ void PanelDetailTransferKas::_segarkan()
     _alasan->aturTeks(QStringLiteral("Alasan: ") + t->alasanBatal.value_or(QString()));
     _alasan->setVisible(t->batal() && t->alasanBatal.has_value());
 
-    _kaki->setVisible(!t->batal() && _s->bisaKelola());
+    _kaki->setVisible(_s->bisaBatalkan());
     const TransferRuvo rekaman = *t;
     const bool sibuk = _s->membatalkan();
-    _tombolBatal->aturBilaBerubah({.label = QStringLiteral("Batalkan transfer"),
-                                   .saatTekan = sibuk ? Aksi{} : Aksi([this, rekaman] { _batalkan(rekaman); }),
-                                   .warnaTeks = kit::rgba(warna::galat),
-                                   .mati = sibuk});
+    _tombolBatal->aturBilaBerubah(
+        {.label = QStringLiteral("Batalkan transfer"),
+         .saatTekan = sibuk ? Aksi{} : Aksi([this, rekaman] { _batalkan(rekaman); }),
+         .pintasan = QStringLiteral("F8"),
+         .warnaTeks = kit::rgba(warna::galat),
+         .mati = sibuk});
 }

@@ -112,23 +112,33 @@ QWidget* RiwayatPage::_barStatus()
 
 QWidget* RiwayatPage::_ubin()
 {
+    // A fixed set of tiles; a refresh sets their values in place.
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
-    const RingkasanRiwayat& r = _s->ringkasan();
-    const auto tile = [l](const QString& label, const QString& nilai, std::optional<QColor> warna,
-                          const char* nama, Aksi saatTekan = {}) {
-        auto* t = Statistik::selebarIsi(label, nilai, warna, std::move(saatTekan));
+    const auto tile = [this, l](const QString& label, const char* nama, Aksi saatTekan = {}) {
+        auto* t = Statistik::selebarIsi(label, QString(), std::nullopt, std::move(saatTekan));
         t->setObjectName(QString::fromLatin1(nama));
         l->addWidget(t);
+        _stat << t;
     };
-    tile(QStringLiteral("Transaksi"), QString::number(r.lunas), std::nullopt, "statTransaksi");
-    tile(QStringLiteral("Omzet"), format::rp(r.omzet), std::nullopt, "statOmzet");
-    tile(QStringLiteral("Rata-rata nota"), format::rp(_s->rataRataNota()), std::nullopt, "statRataRata");
-    tile(QStringLiteral("Piutang (halaman ini)"), format::rp(_s->piutangHalaman()), kit::rgba(0xFFC8262D),
-         "statPiutang", [this] { _s->aturStatus(QStringLiteral("Piutang")); });
+    tile(QStringLiteral("Transaksi"), "statTransaksi");
+    tile(QStringLiteral("Omzet"), "statOmzet");
+    tile(QStringLiteral("Rata-rata nota"), "statRataRata");
+    tile(QStringLiteral("Piutang (halaman ini)"), "statPiutang",
+         [this] { _s->aturStatus(QStringLiteral("Piutang")); });
+    _segarkanUbin();
     return w;
+}
+
+void RiwayatPage::_segarkanUbin()
+{
+    const RingkasanRiwayat& r = _s->ringkasan();
+    _stat[0]->aturNilai(QString::number(r.lunas));
+    _stat[1]->aturNilai(format::rp(r.omzet));
+    _stat[2]->aturNilai(format::rp(_s->rataRataNota()));
+    _stat[3]->aturNilai(format::rp(_s->piutangHalaman()), kit::rgba(0xFFC8262D));
 }
 
 QWidget* RiwayatPage::_saring()
@@ -172,7 +182,7 @@ void RiwayatPage::_segarkanAtas()
                  .aktif = _s->status() == tab,
                  .saatTekan = [this, tab] { _s->aturStatus(tab); }});
     }
-    gantiWidget<QWidget>(_tiles->parentWidget()->layout(), _tiles, _ubin());
+    _segarkanUbin();
     // Today moves on while the page stays open.
     _rentang->aturTeks(RiwayatPageState::teksRentang(_s->rentang()));
 }

@@ -11,6 +11,7 @@
 class DaftarRiwayat;
 class PembukaTautan;
 class RiwayatPageState;
+class Statistik;
 class TabHitung;
 class Teks;
 template <typename T> class Pilih;
@@ -37,6 +38,7 @@ public:
 private:
     QWidget* _barStatus();
     QWidget* _ubin();
+    void _segarkanUbin();
     QWidget* _saring();
     void _segarkanAtas();
     void _segarkanSaring();
@@ -44,6 +46,7 @@ private:
     RiwayatPageState* _s;
     QWidget* _strip = nullptr;
     QWidget* _tiles = nullptr;
+    QList<Statistik*> _stat; // Transaksi, Omzet, Rata-rata nota, Piutang
     QList<TabHitung*> _tab;
     Segmen<QString>* _periode = nullptr;
     Teks* _rentang = nullptr;

@@ -22,6 +22,7 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -174,7 +175,11 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     _batal->setObjectName(QStringLiteral("paket-batal"));
     lk->addWidget(new KendaliFokus(_batal, {.tekan = batal}));
     const auto simpan = [this] { _simpan(); };
-    _simpanTbl = new Tbl({.saatTekan = simpan, .gaya = GayaTombol::merah, .tinggi = 30, .tebal = 700});
+    _simpanTbl = new Tbl({.saatTekan = simpan,
+                          .gaya = GayaTombol::merah,
+                          .pintasan = QStringLiteral("Ctrl+S"),
+                          .tinggi = 30,
+                          .tebal = 700});
     _simpanTbl->setObjectName(QStringLiteral("paket-simpan"));
     lk->addWidget(new KendaliFokus(_simpanTbl, {.tekan = simpan}));
     l->addWidget(tombol);
@@ -343,8 +348,21 @@ void IsiPaketDialog::_segarkan()
     _simpanTbl->aturBilaBerubah(ps);
 }
 
+void IsiPaketDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_S && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        e->accept();
+        _simpan();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void IsiPaketDialog::_simpan()
 {
+    // As the button: nothing changed or a save running, nothing to do.
+    if (!_s->kotor() || _s->menyimpan())
+        return;
     [](QPointer<IsiPaketDialog> diri) -> QCoro::Task<void> {
         const bool ok = co_await diri->_s->simpan();
         if (ok && diri)

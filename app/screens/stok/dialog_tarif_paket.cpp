@@ -186,7 +186,8 @@ void IsiTarifPaket::_segarkan()
 {
     if (_s->memuat())
         return;
-    if (!_terbangun) {
+    const bool pertama = !_terbangun;
+    if (pertama) {
         _terbangun = true;
         gantiWidget<QWidget>(_tata, _tampil, _s->data() ? _bangunIsi() : _bangunGagal());
     }
@@ -199,6 +200,10 @@ void IsiTarifPaket::_segarkan()
             x->aturTeks(teks);
         x->setEnabled(!_s->terkunci(m));
     }
+    // The keyboard starts at the first field that takes a value (a locked
+    // tariff does not).
+    if (pertama)
+        _fokusAwal();
     _kunci->setVisible(_s->terkunci(true) || _s->terkunci(false));
     _peringatan->atur(_s->peringatan(true), _s->peringatan(false));
     for (int i = 0; i < _sel.size() && i < _s->item().size(); ++i) {
@@ -224,6 +229,18 @@ void IsiTarifPaket::_segarkan()
     ps.label = _s->menyimpan() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan");
     ps.mati = _s->menyimpan();
     _simpan->aturBilaBerubah(ps);
+}
+
+void IsiTarifPaket::_fokusAwal()
+{
+    QList<Isian*> isian{_mobil, _motor};
+    for (const auto& [mobil, motor] : std::as_const(_sel))
+        isian << mobil << motor;
+    for (Isian* x : std::as_const(isian))
+        if (x->isEnabled()) {
+            x->fokuskan();
+            return;
+        }
 }
 
 void IsiTarifPaket::simpan()

@@ -2,8 +2,9 @@
 // "Tarif per cabang" of a service package: the active branch's car and
 // motorcycle tariffs and its price of each item inside the package; an
 // empty field follows the head office. A kind whose items carry in-package
-// prices has its tariff locked to their sum. Enter saves; answers true
-// when saved, false for "Batal" and "Tutup".
+// prices has its tariff locked to their sum. It opens at the first field
+// that takes a value. Enter saves; answers true when saved, false for
+// "Batal" and "Tutup".
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
@@ -27,6 +28,7 @@ private:
     QWidget* _bangunGagal();
     QWidget* _bangunIsi();
     void _isiUlang();
+    void _fokusAwal();
 
     TarifPaketState* _s;
     QString _nama;
