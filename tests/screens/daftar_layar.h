@@ -682,6 +682,7 @@ inline QList<Layar> semuaLayar()
                 // A partly received order: facts, lines, totals, the
                 // payment block and the log.
                 pilih("partial");
+                [&] { QTRY_VERIFY(s->akun() && !s->akun()->isEmpty()); }();
                 p.periksa(QStringLiteral("sebagian"));
                 // An ordered one with its cancel button armed.
                 pilih("pending");

@@ -3,7 +3,8 @@
 // the status tabs by F6 and the open-orders tile, the two-way switch and a
 // user who may only record direct purchases, the list's date labels, a
 // draft's and a cancelled order's panel, cancelling on a second click, and
-// printing on A4.
+// printing on A4, and paying the supplier (the body sent, the low-balance
+// question, a double click, amounts refused before sending).
 #include "data/form_po.h"
 #include "screens/pembelian/daftar_po.h"
 #include "screens/pembelian/panel_detail_po.h"
@@ -18,16 +19,24 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
+#include "utils/json.h"
+#include "widgets/dialog/dialog_pembelian.h"
+#include "widgets/isian.h"
+#include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
 #include "antrean_cups.h"
+#include "dialog_uji.h"
+#include "klik_uji.h"
 #include "layanan_sampel.h"
 #include "shell_uji.h"
 #include "uji.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +107,39 @@ class TstPembelianPage : public QObject, uji::LayananSampel {
         for (int k = 0; k < i; ++k)
             tekan(Qt::Key_Down);
         QTRY_VERIFY(s()->detail() && s()->detail()->id == id && !s()->memuatDetail());
+    }
+    // The partly received order with its accounts loaded and the form shown.
+    void bukaBayar()
+    {
+        buka();
+        pilih(QStringLiteral("partial"));
+        QTRY_VERIFY(s()->akun() && w(QStringLiteral("tombolBayarPo")));
+        QVERIFY(s()->detail()->sisa >= 1);
+    }
+    QList<fake::Permintaan> kirimanBayar()
+    {
+        QList<fake::Permintaan> out;
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "POST" && p.jalur.endsWith("/payments"))
+                out << p;
+        return out;
+    }
+    QLineEdit* editor(const QString& nama)
+    {
+        auto* k = qobject_cast<KotakIsian*>(w(nama));
+        return k ? qobject_cast<QLineEdit*>(k->editor()) : nullptr;
+    }
+    // Types into a field as a user does: click, select all, the keys.
+    void ketik(const QString& nama, const QString& teks)
+    {
+        QLineEdit* e = editor(nama);
+        QVERIFY(e);
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        if (teks.isEmpty())
+            QTest::keyClick(e, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(e, teks);
     }
     QString labelHapus() { return static_cast<Tbl*>(w(QStringLiteral("tombolHapusBatalPo")))->param().label; }
 
@@ -300,6 +342,157 @@ private Q_SLOTS:
         QTRY_COMPARE(pesan(), QStringLiteral("Draft ") + kode + QStringLiteral(" dihapus"));
         QTRY_VERIFY(s()->detail() && s()->detail()->id != id && !s()->memproses());
         QCOMPARE(s()->daftar()->barisDari(id), -1);
+    }
+
+    void bayarSaldoKurang_data()
+    {
+        QTest::addColumn<bool>("tetap");
+        QTest::newRow("Tetap bayar: dikirim lagi") << true;
+        QTest::newRow("Kembali: tidak ada lagi") << false;
+    }
+    void bayarSaldoKurang()
+    {
+        QFETCH(bool, tetap);
+        bukaBayar();
+        const DetailPo d = *s()->detail();
+        // Nothing typed: the whole debt from the first cash account.
+        QCOMPARE(editor(QStringLiteral("nominalBayarPo"))->text(), format::angka(d.sisa));
+        QCOMPARE(s()->akunId(), std::optional<qint64>(1));
+        QCOMPARE(teksDi(QStringLiteral("statusLunasPo")), QStringLiteral("Belum lunas"));
+        QCOMPARE(teksDi(QStringLiteral("sisaHutangPo")), format::rp(d.sisa));
+        // Its movements: a payment, a refund with its note, a supplier discount.
+        QStringList gerak;
+        for (QWidget* x : page()->findChildren<QWidget*>(QStringLiteral("barisBayarPo")))
+            if (x->isVisible()) {
+                const auto t = x->findChildren<Teks*>();
+                gerak << t.at(1)->teks() + QStringLiteral(" | ") + t.at(2)->teks();
+            }
+        QCOMPARE(
+            gerak,
+            QStringList({QStringLiteral("BCA Operasional | 2.000.000"), QStringLiteral("Kas Toko | +50.000"),
+                         QStringLiteral("Diskon supplier · Diskon supplier | 100.000")}));
+        QVERIFY(w(QStringLiteral("catatanKembaliPo")));
+        // Due in a week: its date twice; the discount dialog is not here yet.
+        const QString jt = pembelian::tglRingkas(d.jatuhTempoTanggal());
+        QCOMPARE(teksDi(QStringLiteral("jatuhTempoPo")), jt + QStringLiteral(" · ") + jt);
+        QCOMPARE(static_cast<Tbl*>(w(QStringLiteral("tombolDiskonPo")))->toolTip(),
+                 QStringLiteral("Belum tersedia."));
+        const QByteArray jalur = QStringLiteral("/purchase-orders/%1/payments").arg(d.id).toUtf8();
+        server->skrip("POST", jalur,
+                      fake::Balasan::galat(409, QStringLiteral("low_balance"),
+                                           QStringLiteral("Saldo Kas Toko tidak cukup.")));
+        server->bersihkanLog();
+        klik(QStringLiteral("tombolBayarPo"));
+        QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
+        QVERIFY(uji::tampak::tampil(QStringLiteral("Saldo akun kurang")));
+        QCOMPARE(uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi"))->teks(),
+                 QStringLiteral("Saldo Kas Toko tidak cukup."));
+        auto* ya = uji::tampak::cari<Tbl>(QStringLiteral("tombol-konfirmasi"));
+        QCOMPARE(ya->param().label, QStringLiteral("Tetap bayar"));
+        QVERIFY(s()->membayar());
+        Json badan{{"amount", d.sisa},
+                   {"paid_at", json::keStd(QDate::currentDate().toString(Qt::ISODate))},
+                   {"account_id", 1}};
+        QCOMPARE(kirimanBayar().size(), 1);
+        QCOMPARE(json::keBytes(kirimanBayar()[0].json()), json::keBytes(badan));
+        uji::tampak::klik(tetap ? static_cast<QWidget*>(ya)
+                                : uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        if (!tetap) {
+            QTRY_VERIFY(!s()->membayar() && !s()->memproses());
+            QVERIFY(uji::tungguMenganggur());
+            QCOMPARE(kirimanBayar().size(), 1);
+            QVERIFY(s()->galatAksi().isEmpty());
+            QVERIFY(!w(QStringLiteral("galatAksiPo")));
+            QVERIFY(w(QStringLiteral("tombolBayarPo")));
+            return;
+        }
+        QTRY_COMPARE(pesan(),
+                     QStringLiteral("Bayar ") + format::rp(d.sisa) + QStringLiteral(" ke ") + d.namaPemasok);
+        QTRY_VERIFY(!s()->memproses() && s()->detail() && s()->detail()->sisa == 0);
+        badan["confirm_low_balance"] = true;
+        QCOMPARE(kirimanBayar().size(), 2);
+        QCOMPARE(json::keBytes(kirimanBayar()[1].json()), json::keBytes(badan));
+        // Paid off: "Lunas", no due row and no form; the balances reloaded.
+        QTRY_COMPARE(teksDi(QStringLiteral("statusLunasPo")), QStringLiteral("Lunas"));
+        QCOMPARE(teksDi(QStringLiteral("sisaHutangPo")), QStringLiteral("Rp 0"));
+        QVERIFY(!w(QStringLiteral("tombolBayarPo")) && !w(QStringLiteral("jatuhTempoPo")));
+        QTRY_VERIFY(hitung("GET", "/purchase-orders/accounts") >= 1);
+    }
+
+    void nominalBayar_data()
+    {
+        QTest::addColumn<QString>("ketikan");
+        QTest::addColumn<QString>("tampil");
+        QTest::addColumn<QString>("galat");
+        QTest::newRow("dikosongkan: 0")
+            << QString() << QStringLiteral("0") << QStringLiteral("Isi nominal pembayaran");
+        QTest::newRow("satu rupiah di atas sisa")
+            << QStringLiteral("SISA+1") << QString() << QStringLiteral("Nominal melebihi sisa hutang (");
+        QTest::newRow("sebagian, huruf ditolak")
+            << QStringLiteral("15a0000") << QStringLiteral("150.000") << QString();
+    }
+    void nominalBayar()
+    {
+        QFETCH(QString, ketikan);
+        QFETCH(QString, tampil);
+        QFETCH(QString, galat);
+        bukaBayar();
+        const DetailPo d = *s()->detail();
+        if (ketikan == QLatin1String("SISA+1")) {
+            ketikan = QString::number(d.sisa + 1);
+            tampil = format::angka(d.sisa + 1);
+            galat += format::rp(d.sisa) + QStringLiteral("). Kurangi nominalnya.");
+        }
+        ketik(QStringLiteral("nominalBayarPo"), ketikan);
+        QTRY_COMPARE(editor(QStringLiteral("nominalBayarPo"))->text(), tampil);
+        if (galat.isEmpty())
+            ketik(QStringLiteral("catatanBayarPo"), QStringLiteral("DP pertama"));
+        server->bersihkanLog();
+        klik(QStringLiteral("tombolBayarPo"));
+        if (!galat.isEmpty()) {
+            QTRY_COMPARE(teksDi(QStringLiteral("galatAksiPo")), galat);
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(kirimanBayar().isEmpty());
+            return;
+        }
+        const qint64 jumlah = format::digit(tampil);
+        QTRY_COMPARE(pesan(),
+                     QStringLiteral("Bayar ") + format::rp(jumlah) + QStringLiteral(" ke ") + d.namaPemasok);
+        QTRY_VERIFY(!s()->memproses() && s()->detail()->sisa == d.sisa - jumlah);
+        QCOMPARE(kirimanBayar().size(), 1);
+        const Json badan{{"amount", jumlah},
+                         {"paid_at", json::keStd(QDate::currentDate().toString(Qt::ISODate))},
+                         {"account_id", 1},
+                         {"note", "DP pertama"}};
+        QCOMPARE(json::keBytes(kirimanBayar()[0].json()), json::keBytes(badan));
+        // The typed texts are gone: the field offers the new debt again.
+        QTRY_COMPARE(editor(QStringLiteral("nominalBayarPo"))->text(), format::angka(d.sisa - jumlah));
+        QCOMPARE(editor(QStringLiteral("catatanBayarPo"))->text(), QString());
+        QCOMPARE(s()->detail()->pembayaran.size(), d.pembayaran.size() + 1);
+    }
+
+    void bayarKlikGanda()
+    {
+        bukaBayar();
+        const DetailPo d = *s()->detail();
+        ketik(QStringLiteral("nominalBayarPo"), QStringLiteral("100000"));
+        QTRY_COMPARE(s()->nominal(), QStringLiteral("100.000"));
+        server->bersihkanLog();
+        // The button scrolled into sight, as a user would.
+        QWidget* bayar = w(QStringLiteral("tombolBayarPo"));
+        for (QWidget* x = bayar; x; x = x->parentWidget())
+            if (auto* gulir = qobject_cast<QScrollArea*>(x))
+                gulir->ensureWidgetVisible(bayar);
+        QCoreApplication::processEvents();
+        // The first click's payment and reload come in before the second.
+        uji::klikGanda(bayar, [&] {
+            QTRY_VERIFY(!s()->memproses() && s()->detail() && s()->detail()->sisa == d.sisa - 100000 &&
+                        w(QStringLiteral("tombolBayarPo")));
+        });
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(kirimanBayar().size(), 1);
+        QCOMPARE(kirimanBayar()[0].json()["amount"].get<qint64>(), qint64(100000));
+        QCOMPARE(s()->detail()->sisa, d.sisa - 100000);
     }
 
     void cetak_data()

@@ -2,8 +2,8 @@
 
 #include "data/form_po.h"
 #include "data/label_po.h"
+#include "screens/pembelian/blok_bayar_po.h"
 #include "screens/pembelian/po_view_state.h"
-#include "ui_state/kilasan.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -251,14 +251,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     lt->addWidget(_rencana);
     lb->addWidget(total);
 
-    // The supplier payments arrive with the payment form; until then the
-    // block says so.
-    _blokBayar = new QWidget;
-    _blokBayar->setObjectName(QStringLiteral("blokBayarPo"));
-    auto* lbb = tataKotak<QVBoxLayout>(_blokBayar, {0, 6, 0, 0}, 2);
-    lbb->addWidget(judulKecil(QStringLiteral("PEMBAYARAN KE SUPPLIER")));
-    auto* belum = ringkas::tx2(Kilasan::teksBelumTersedia, kit::t(11.5, 400, c(warna::samar)));
-    lbb->addWidget(belum);
+    _blokBayar = new BlokBayarPo(_s);
     lb->addWidget(_blokBayar);
 
     auto* log = new QWidget;
@@ -347,6 +340,8 @@ void PanelDetailPo::_segarkan()
         _barang, barang, [] { return new BarisBarangPo; }, _tataBarang, nullptr);
     _segarkanTotal(*d);
     _blokBayar->setVisible(!draf(*d) && !batal(*d));
+    if (!draf(*d) && !batal(*d))
+        _blokBayar->atur(*d);
     pool_baris::isi(
         _log, label_po::log(*d), [] { return new BarisLogPo; }, _tataLog, nullptr);
 

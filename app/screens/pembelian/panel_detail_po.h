@@ -12,6 +12,7 @@
 class BarisBarangPo;
 class BarisLogPo;
 class BarisTotalPo;
+class BlokBayarPo;
 class Lencana;
 class PoViewState;
 class QStackedWidget;
@@ -54,7 +55,7 @@ private:
     BarisTotalPo* _pajak;
     Teks* _total;
     Teks* _rencana;
-    QWidget* _blokBayar;
+    BlokBayarPo* _blokBayar;
     QVBoxLayout* _tataLog;
     QList<BarisLogPo*> _log;
     Teks* _galat;

@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/pita.h"
@@ -27,7 +28,12 @@ Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor
 } // namespace
 
 PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _opsi(std::move(opsi)), _s(new PoViewState({.tundaCari = _opsi.tundaCari}, this))
+    : HalamanDaftar(parent), _opsi(std::move(opsi)),
+      _s(new PoViewState(
+          {.tundaCari = _opsi.tundaCari,
+           .konfirmasiSaldo = [this](QString judul, QString pesan,
+                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); }},
+          this))
 {
     _atas = _barAtas();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPo"),
@@ -114,4 +120,11 @@ QWidget* PoView::_barAtas()
 void PoView::_segarkanAtas()
 {
     gantiWidget<QWidget>(_kolom, _atas, _barAtas());
+}
+
+QCoro::Task<bool> PoView::_konfirmasi(QString judul, QString pesan, QString tombol)
+{
+    auto tanya =
+        dialog_pembelian::tampilkanKonfirmasi(this, std::move(pesan), std::move(judul), std::move(tombol));
+    co_return co_await std::move(tanya);
 }

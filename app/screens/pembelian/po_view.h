@@ -6,6 +6,8 @@
 // what it holds and does is PoViewState.
 #include "screens/shell/halaman_daftar.h"
 
+#include <QCoroTask>
+
 #include <chrono>
 #include <functional>
 
@@ -32,6 +34,8 @@ private:
     Pintasan _pintasan();
     QWidget* _barAtas();
     void _segarkanAtas();
+    // The low-balance question of a payment.
+    QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
     Opsi _opsi;
     PoViewState* _s;

@@ -130,6 +130,8 @@ QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
         _detail = std::move(d);
         _memuatDetail = false;
         Q_EMIT detailBerubah();
+        if (_detail->bisaBayar && !_akun && !_memuatAkun)
+            muatAkun();
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
         qCWarning(logPembelian) << "PO" << id << "tidak termuat:" << teks;
@@ -204,6 +206,9 @@ void PoViewState::_reset()
 {
     _konfirmHapus = false;
     _galatAksi.clear();
+    _nominal.clear();
+    _catatanBayar.clear();
+    Q_EMIT bayarBerubah();
 }
 
 bool PoViewState::memproses() const

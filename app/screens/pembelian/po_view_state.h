@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -27,6 +28,9 @@ class PoViewState : public QObject {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
+        // Asks (title, the service's message, confirm label) whether to send
+        // a payment again that the account's balance cannot cover.
+        std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
     };
 
     // The status tabs in order: label and filter (none for "Semua").
@@ -77,6 +81,23 @@ public:
     QCoro::Task<void> hapusAtauBatal(DetailPo d);
     QCoro::Task<void> cetakPo(DetailPo d);
 
+    // ---- Paying the supplier ----
+    // The payable accounts: none until first loaded, empty after a failure.
+    const std::optional<QList<AkunDana>>& akun() const { return _akun; }
+    std::optional<qint64> akunId() const { return _akunId; }
+    void aturAkun(qint64 id);
+    // The typed amount, grouped ("" = the whole remaining debt).
+    const QString& nominal() const { return _nominal; }
+    void aturNominal(const QString& teks);
+    const QString& catatanBayar() const { return _catatanBayar; }
+    void aturCatatanBayar(const QString& teks);
+    // The amount a payment of d would send now.
+    qint64 jumlahBayar(const DetailPo& d) const;
+    bool membayar() const { return _membayar; }
+    QCoro::Task<void> muatAkun();
+    // Pays the order shown (d, as pressed) from the chosen account.
+    QCoro::Task<void> bayar(DetailPo d);
+
     // ---- Labels against today's date ----
     qint64 selisihHari(const QDateTime& tanggal) const;
     label_po::Label tiba(const PoRuvo& r) const;
@@ -87,6 +108,8 @@ Q_SIGNALS:
     void daftarBerubah();
     // The detail, its loading, the arm or an action's state changed.
     void detailBerubah();
+    // The payment form's accounts, typed texts or busy flag changed.
+    void bayarBerubah();
 
 private:
     QCoro::Task<void> _muatDetailId(qint64 id);
@@ -105,4 +128,10 @@ private:
     bool _konfirmHapus = false;
     QString _galatAksi;
     bool _mencetak = false;
+    std::optional<QList<AkunDana>> _akun;
+    std::optional<qint64> _akunId;
+    bool _memuatAkun = false;
+    QString _nominal;
+    QString _catatanBayar;
+    bool _membayar = false;
 };

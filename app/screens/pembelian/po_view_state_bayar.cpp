@@ -1,0 +1,177 @@
+// Paying a purchase order's supplier: the payable accounts, the typed amount
+// and note, and the payment itself, asked again when the account's balance
+// falls short.
+#include "screens/pembelian/po_view_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/pembelian_api.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_DECLARE_LOGGING_CATEGORY(logPembelian)
+
+namespace {
+
+// The user declined to pay past the balance: nothing to show.
+struct Ditolak {};
+
+using Tanya = std::function<QCoro::Task<bool>(QString, QString, QString)>;
+
+struct Bayar {
+    qint64 poId;
+    qint64 akunId;
+    QString catatan;
+    qint64 jumlah;
+    QString tanggal;
+};
+
+// The payment; refused for the account's balance, the user is asked and the
+// same goes again with the confirm flag.
+QCoro::Task<void> kirimBayar(QPointer<QObject> pemilik, Bayar b, Tanya tanya)
+{
+    std::exception_ptr gagal;
+    try {
+        co_await pembelian_api::bayarPo(b.poId, b.akunId, b.catatan, b.jumlah, b.tanggal);
+        co_return;
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!pemilik || !pembelian_api::saldoKurang(gagal))
+        std::rethrow_exception(gagal);
+    bool lanjut = false;
+    if (tanya) {
+        auto t = tanya(QStringLiteral("Saldo akun kurang"), galat_halaman::teks(gagal),
+                       QStringLiteral("Tetap bayar"));
+        lanjut = co_await std::move(t);
+    }
+    if (!lanjut || !pemilik)
+        throw Ditolak{};
+    co_await pembelian_api::bayarPo(b.poId, b.akunId, b.catatan, b.jumlah, b.tanggal, true);
+}
+
+// After a payment: the list and the order, then the balances.
+QCoro::Task<void> segarkanLaluAkun(QPointer<PoViewState> s)
+{
+    if (s)
+        co_await s->segarkan();
+    if (s)
+        co_await s->muatAkun();
+}
+
+bool ditolak(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const Ditolak&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+void PoViewState::aturAkun(qint64 id)
+{
+    if (_akunId == id)
+        return;
+    _akunId = id;
+    Q_EMIT bayarBerubah();
+}
+
+void PoViewState::aturNominal(const QString& teks)
+{
+    const QString baru = format::angka(format::digit(teks));
+    if (baru == _nominal)
+        return;
+    _nominal = baru;
+    Q_EMIT bayarBerubah();
+}
+
+void PoViewState::aturCatatanBayar(const QString& teks)
+{
+    if (teks == _catatanBayar)
+        return;
+    _catatanBayar = teks;
+    Q_EMIT bayarBerubah();
+}
+
+qint64 PoViewState::jumlahBayar(const DetailPo& d) const
+{
+    return _nominal.isEmpty() ? d.sisa : format::digit(_nominal);
+}
+
+QCoro::Task<void> PoViewState::muatAkun()
+{
+    _memuatAkun = true;
+    const QPointer<PoViewState> diri(this);
+    QList<AkunDana> daftar;
+    try {
+        daftar = co_await pembelian_api::muatAkunBayarPo();
+    } catch (...) {
+        qCWarning(logPembelian) << "akun bayar tidak termuat:"
+                                << galat_halaman::teks(std::current_exception());
+    }
+    if (!diri)
+        co_return;
+    _memuatAkun = false;
+    if (!_akunId && !daftar.isEmpty()) {
+        const auto tunai =
+            std::find_if(daftar.begin(), daftar.end(), [](const AkunDana& a) { return a.tunai(); });
+        _akunId = (tunai != daftar.end() ? *tunai : daftar.first()).id;
+    }
+    _akun = std::move(daftar);
+    Q_EMIT bayarBerubah();
+}
+
+QCoro::Task<void> PoViewState::bayar(DetailPo d)
+{
+    if (!_detail || _detail->id != d.id || _membayar || _pelaksana->sibuk())
+        co_return;
+    const auto tolak = [this](QString teks) {
+        _galatAksi = std::move(teks);
+        Q_EMIT detailBerubah();
+    };
+    if (!_akunId) {
+        tolak(QStringLiteral("Pilih akun pembayaran"));
+        co_return;
+    }
+    const qint64 jumlah = jumlahBayar(d);
+    if (jumlah <= 0) {
+        tolak(QStringLiteral("Isi nominal pembayaran"));
+        co_return;
+    }
+    if (jumlah > d.sisa) {
+        tolak(QStringLiteral("Nominal melebihi sisa hutang (") + format::rp(d.sisa) +
+              QStringLiteral("). Kurangi nominalnya."));
+        co_return;
+    }
+    _membayar = true;
+    _galatAksi.clear();
+    Q_EMIT detailBerubah();
+    Q_EMIT bayarBerubah();
+    const QPointer<PoViewState> diri(this);
+    const Bayar b{d.id, *_akunId, _catatanBayar, jumlah, pembelian::isoTanggal(jam::sekarang())};
+    const auto hasil = [this, jumlah, nama = d.namaPemasok](std::exception_ptr gagal) {
+        _membayar = false;
+        if (!gagal) {
+            _kilasan->kilas(QStringLiteral("Bayar ") + format::rp(jumlah) + QStringLiteral(" ke ") + nama);
+            _nominal.clear();
+            _catatanBayar.clear();
+        } else if (!ditolak(gagal)) {
+            _galatAksi = galat_halaman::teks(gagal);
+        }
+        Q_EMIT bayarBerubah();
+        Q_EMIT detailBerubah();
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [diri, b, tanya = _opsi.konfirmasiSaldo] { return kirimBayar(diri.data(), b, tanya); },
+        .hasil = hasil,
+        .sesudah = [diri] { return segarkanLaluAkun(diri); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
