@@ -208,7 +208,9 @@ private Q_SLOTS:
         QTest::mouseClick(sakelar->segmen().at(0), Qt::LeftButton);
         QTRY_VERIFY(page()->po());
         QTRY_VERIFY(s()->detail());
-        QCOMPARE(poTerkirim().first(), QStringLiteral("GET /purchase-orders?page=1&page_size=25"));
+        QStringList daftar = poTerkirim();
+        daftar.removeIf([](const QString& j) { return j.contains(QStringLiteral("/accounts")); });
+        QCOMPARE(daftar.first(), QStringLiteral("GET /purchase-orders?page=1&page_size=25"));
     }
 
     void hanyaBelanjaLangsung()
@@ -294,7 +296,10 @@ private Q_SLOTS:
         klik(QStringLiteral("tombolHapusBatalPo"));
         QTRY_COMPARE(labelHapus(), QStringLiteral("Klik lagi untuk membatalkan"));
         QVERIFY(uji::tungguMenganggur());
-        QVERIFY(poTerkirim().isEmpty());
+        // Arming sends nothing (the payment block's account list may still
+        // be arriving: a read, not the cancellation).
+        for (const fake::Permintaan& p : server->log())
+            QVERIFY2(p.method != "POST", p.jalur.constData());
         // Another order in between disarms.
         tekan(Qt::Key_Down);
         QTRY_VERIFY(s()->detail() && s()->detail()->id != d.id);
