@@ -12,9 +12,6 @@
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
 
-#include <QKeyEvent>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,29 +55,10 @@ QString catatanKomisi()
 } // namespace
 
 PanelDetailJasa::PanelDetailJasa(StokPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _tumpuk(new QStackedWidget)
+    : PanelFormStok(s, QStringLiteral("Pilih jasa di daftar, atau tekan F4 untuk menambah."),
+                    QStringLiteral("petunjukDetailJasa"), QStringLiteral("panelDetailJasa"), parent)
 {
-    latarPutih(this);
-    tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-
-    _petunjuk = bingkai_stok::petunjuk(QStringLiteral("Pilih jasa di daftar, atau tekan F4 untuk menambah."),
-                                       QStringLiteral("petunjukDetailJasa"));
-    _tumpuk->addWidget(_petunjuk);
-
-    _isi = new QWidget;
-    _isi->setObjectName(QStringLiteral("panelDetailJasa"));
-    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
-    _kepala = new KepalaFormStok(s);
-    l->addWidget(_kepala);
-    auto* badan = new QWidget;
-    latarPutih(badan);
-    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 12}, 12);
-    lb->addWidget(_bangunData());
-    lb->addStretch(1);
-    l->addWidget(gulirPanel(badan), 1);
-    _kaki = new KakiFormStok(s);
-    l->addWidget(_kaki);
-    _tumpuk->addWidget(_isi);
+    pasang({_bangunData()});
 
     connect(s, &StokPageState::formBerubah, this, &PanelDetailJasa::_segarkan);
     connect(s, &StokPageState::keadaanBerubah, this, &PanelDetailJasa::_segarkan);
@@ -94,23 +72,8 @@ void PanelDetailJasa::fokusNama()
     _nama->fokuskan();
 }
 
-void PanelDetailJasa::keyPressEvent(QKeyEvent* e)
-{
-    // The arrows a field leaves over stay in the panel: a list move would
-    // drop what was typed.
-    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-        e->accept();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 QWidget* PanelDetailJasa::_bangunData()
 {
-    auto* w = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
-    _judulData = ringkas::txLepas(QString(), kit::t(10.5, 700, kit::rgba(warna::sekunder)));
-    l->addWidget(_judulData);
     auto* isi = new QWidget;
     auto* li = tataKotak<QVBoxLayout>(isi, {}, 8);
     _nama = new Isian({.gaya = kit::t(12.5, 600)});
@@ -151,9 +114,7 @@ QWidget* PanelDetailJasa::_bangunData()
     _catatanKomisi = ringkas::tx2(catatanKomisi(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _catatanKomisi->setObjectName(QStringLiteral("catatanKomisi"));
     li->addWidget(_catatanKomisi);
-    _kunci = new KunciMaster(isi);
-    l->addWidget(_kunci);
-    return w;
+    return bagianData(isi);
 }
 
 void PanelDetailJasa::_geserKategori(int langkah)
@@ -174,11 +135,8 @@ void PanelDetailJasa::_geserKomisi(int langkah)
 void PanelDetailJasa::_segarkan()
 {
     const std::optional<FormJasa>& f = _s->formJasa();
-    if (!f || _s->mode() != StokPageState::modeJasa) {
-        _tumpuk->setCurrentWidget(_petunjuk);
+    if (!tampilkan(f && _s->mode() == StokPageState::modeJasa))
         return;
-    }
-    _tumpuk->setCurrentWidget(_isi);
     const JasaRuvo* listed = nullptr;
     if (f->id)
         for (const JasaRuvo& j : _s->daftarJasa()->baris())
@@ -187,13 +145,12 @@ void PanelDetailJasa::_segarkan()
                 break;
             }
     const std::optional<bool> aktif = listed ? std::optional(listed->aktif) : std::nullopt;
-    _kepala->atur(_s->baru() ? QStringLiteral("BARU") : f->kode, aktif,
-                  _s->baru() ? QStringLiteral("Jasa baru")
-                             : QStringLiteral("Komisi ") + (listed ? listed->labelKomisi() : QString()));
-    _kaki->atur(f->id.has_value(), aktif);
+    kepala()->atur(_s->baru() ? QStringLiteral("BARU") : f->kode, aktif,
+                   _s->baru() ? QStringLiteral("Jasa baru")
+                              : QStringLiteral("Komisi ") + (listed ? listed->labelKomisi() : QString()));
+    kaki()->atur(f->id.has_value(), aktif);
 
-    _judulData->aturTeks(_s->baru() ? QStringLiteral("DATA JASA BARU") : QStringLiteral("DATA JASA"));
-    _kunci->aturKunci(_s->masterTerkunci());
+    aturData(QStringLiteral("DATA JASA"));
     const bool coba = _s->cobaSimpan();
     const bool tarifSalah = coba && f->tarifNolTanpaNominal();
     _nama->atur({.teks = f->nama,

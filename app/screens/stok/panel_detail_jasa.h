@@ -4,27 +4,19 @@
 // motorcycle tariffs and the mechanic's commission under the head-office
 // lock, and the form's footer. Built once and set in place from the page
 // state, so fields keep their focus while typed into.
-#include <QWidget>
+#include "screens/stok/panel_form_stok.h"
 
 class Isian;
-class KakiFormStok;
-class KepalaFormStok;
-class KunciMaster;
-class QStackedWidget;
-class StokPageState;
 class Teks;
 template <typename T> class Pilih;
 template <typename T> class Segmen;
 
-class PanelDetailJasa : public QWidget {
+class PanelDetailJasa : public PanelFormStok {
     Q_OBJECT
 public:
     explicit PanelDetailJasa(StokPageState* s, QWidget* parent = nullptr);
     // A new service starts at its name.
     void fokusNama();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* _bangunData();
@@ -32,14 +24,6 @@ private:
     void _geserKategori(int langkah);
     void _geserKomisi(int langkah);
 
-    StokPageState* _s;
-    QStackedWidget* _tumpuk;
-    QWidget* _petunjuk;
-    QWidget* _isi;
-    KepalaFormStok* _kepala = nullptr;
-    KakiFormStok* _kaki = nullptr;
-    Teks* _judulData = nullptr;
-    KunciMaster* _kunci = nullptr;
     Isian* _nama = nullptr;
     Pilih<qint64>* _kategori = nullptr;
     Isian* _tarifMobil = nullptr;

@@ -18,9 +18,6 @@
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
-#include <QKeyEvent>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,31 +96,10 @@ private:
 };
 
 PanelDetailPart::PanelDetailPart(StokPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _tumpuk(new QStackedWidget)
+    : PanelFormStok(s, QStringLiteral("Pilih barang di daftar, atau tekan F4 untuk menambah."),
+                    QStringLiteral("petunjukDetailPart"), QStringLiteral("panelDetailPart"), parent)
 {
-    latarPutih(this);
-    tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-
-    _petunjuk = bingkai_stok::petunjuk(QStringLiteral("Pilih barang di daftar, atau tekan F4 untuk menambah."),
-                                       QStringLiteral("petunjukDetailPart"));
-    _tumpuk->addWidget(_petunjuk);
-
-    _isi = new QWidget;
-    _isi->setObjectName(QStringLiteral("panelDetailPart"));
-    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
-    _kepala = new KepalaFormStok(s);
-    l->addWidget(_kepala);
-    auto* badan = new QWidget;
-    latarPutih(badan);
-    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 12}, 12);
-    lb->addWidget(_bangunStok());
-    lb->addWidget(_bangunData());
-    lb->addWidget(_bangunGerak());
-    lb->addStretch(1);
-    l->addWidget(gulirPanel(badan), 1);
-    _kaki = new KakiFormStok(s);
-    l->addWidget(_kaki);
-    _tumpuk->addWidget(_isi);
+    pasang({_bangunStok(), _bangunData(), _bangunGerak()});
 
     connect(s, &StokPageState::formBerubah, this, &PanelDetailPart::_segarkanForm);
     connect(s, &StokPageState::keadaanBerubah, this, &PanelDetailPart::_segarkanForm);
@@ -136,17 +112,6 @@ PanelDetailPart::PanelDetailPart(StokPageState* s, QWidget* parent)
 void PanelDetailPart::fokusNama()
 {
     _nama->fokuskan();
-}
-
-void PanelDetailPart::keyPressEvent(QKeyEvent* e)
-{
-    // The arrows a field leaves over stay in the panel: a list move would
-    // drop what was typed.
-    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-        e->accept();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 QWidget* PanelDetailPart::_bangunStok()
@@ -206,10 +171,6 @@ QWidget* PanelDetailPart::_bangunAdj()
 
 QWidget* PanelDetailPart::_bangunData()
 {
-    auto* w = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
-    _judulData = ringkas::txLepas(QString(), kit::t(10.5, 700, kit::rgba(warna::sekunder)));
-    l->addWidget(_judulData);
     auto* isi = new QWidget;
     auto* li = tataKotak<QVBoxLayout>(isi, {}, 8);
     const auto ubah = [this](auto setel) {
@@ -280,9 +241,7 @@ QWidget* PanelDetailPart::_bangunData()
     li->addWidget(baris({{kolom(QStringLiteral("Stok minimum"), _stokMin), 1},
                          {kolom(QStringLiteral("Lokasi rak"), _rak), 1},
                          {_kolomStokAwal, 1}}));
-    _kunci = new KunciMaster(isi);
-    l->addWidget(_kunci);
-    return w;
+    return bagianData(isi);
 }
 
 QWidget* PanelDetailPart::_bangunGerak()
@@ -321,21 +280,17 @@ void PanelDetailPart::_geserModeAdj(int langkah)
 void PanelDetailPart::_segarkanForm()
 {
     const std::optional<FormPart>& f = _s->formPart();
-    if (!f || _s->mode() != StokPageState::modePart) {
-        _tumpuk->setCurrentWidget(_petunjuk);
+    if (!tampilkan(f && _s->mode() == StokPageState::modePart))
         return;
-    }
-    _tumpuk->setCurrentWidget(_isi);
     const std::optional<PartRuvo> tampil = _s->partTampil();
     const std::optional<bool> aktif = tampil ? std::optional(tampil->aktif) : std::nullopt;
-    _kepala->atur(_s->baru() ? QStringLiteral("BARU") : f->sku, aktif.value_or(true),
-                  _s->baru()             ? QStringLiteral("Barang baru")
-                      : f->rak.isEmpty() ? QStringLiteral("Rak —")
-                                         : QStringLiteral("Rak ") + f->rak);
-    _kaki->atur(f->id.has_value(), aktif.value_or(true));
+    kepala()->atur(_s->baru() ? QStringLiteral("BARU") : f->sku, aktif.value_or(true),
+                   _s->baru()             ? QStringLiteral("Barang baru")
+                       : f->rak.isEmpty() ? QStringLiteral("Rak —")
+                                          : QStringLiteral("Rak ") + f->rak);
+    kaki()->atur(f->id.has_value(), aktif.value_or(true));
 
-    _judulData->aturTeks(_s->baru() ? QStringLiteral("DATA BARANG BARU") : QStringLiteral("DATA BARANG"));
-    _kunci->aturKunci(_s->masterTerkunci());
+    aturData(QStringLiteral("DATA BARANG"));
     const bool coba = _s->cobaSimpan();
     _nama->atur({.teks = f->nama,
                  .saatUbah = [this](const QString& t) { _s->ubahFormPart([&](FormPart& x) { x.nama = t; }); },

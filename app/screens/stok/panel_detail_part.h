@@ -4,33 +4,25 @@
 // under the head-office lock, its last movements and the form's footer.
 // Built once and set in place from the page state, so fields keep their
 // focus and cursor while typed into.
+#include "screens/stok/panel_form_stok.h"
+
 #include <QList>
-#include <QWidget>
 
 class BarisGerak;
 class Isian;
-class KakiFormStok;
-class KendaliFokus;
-class KepalaFormStok;
-class KunciMaster;
-class QStackedWidget;
 class QVBoxLayout;
 class SelAngka;
-class StokPageState;
 class Tbl;
 class Teks;
 template <typename T> class Pilih;
 template <typename T> class Segmen;
 
-class PanelDetailPart : public QWidget {
+class PanelDetailPart : public PanelFormStok {
     Q_OBJECT
 public:
     explicit PanelDetailPart(StokPageState* s, QWidget* parent = nullptr);
     // A new part starts at its name.
     void fokusNama();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* _bangunStok();
@@ -45,13 +37,6 @@ private:
     // Left and Right on the category or unit field: the option before or after.
     void _geserRef(bool kategori, int langkah);
 
-    StokPageState* _s;
-    QStackedWidget* _tumpuk;
-    QWidget* _petunjuk;
-    QWidget* _isi;
-    KepalaFormStok* _kepala = nullptr;
-    KakiFormStok* _kaki = nullptr;
-
     QWidget* _blokStok = nullptr;
     SelAngka* _selStok = nullptr;
     SelAngka* _selNilai = nullptr;
@@ -64,8 +49,6 @@ private:
     Teks* _petunjukAdj = nullptr;
     Teks* _catatanStok = nullptr;
 
-    Teks* _judulData = nullptr;
-    KunciMaster* _kunci = nullptr;
     Isian* _nama = nullptr;
     Pilih<qint64>* _kategori = nullptr;
     Pilih<qint64>* _satuan = nullptr;
