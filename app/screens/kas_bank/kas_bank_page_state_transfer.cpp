@@ -9,6 +9,7 @@
 #include "services/pembelian_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/saldo_kurang.h"
 #include "utils/format.h"
 
 #include <QLoggingCategory>
@@ -253,42 +254,28 @@ QCoro::Task<void> KasBankPageState::simpan()
     // The form as it was when the save was pressed, for the resend too.
     const FormTransfer f = *_form;
     const QPointer<KasBankPageState> diri(this);
-    std::optional<qint64> id;
-    std::exception_ptr gagal;
-    try {
-        id = co_await kirimTransfer(f, false);
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (gagal && diri && pembelian_api::saldoKurang(gagal)) {
-        bool lanjut = false;
-        if (_opsi.konfirmasiSaldo) {
-            auto tanya = _opsi.konfirmasiSaldo(QStringLiteral("Saldo akun kurang"), galat_halaman::teks(gagal),
-                                               QStringLiteral("Tetap transfer"));
-            lanjut = co_await std::move(tanya);
-        }
-        if (!diri)
-            co_return;
-        if (!lanjut) {
-            _menyimpan = false;
-            Q_EMIT isiFormBerubah();
-            co_return;
-        }
-        gagal = nullptr;
-        try {
-            id = co_await kirimTransfer(f, true);
-        } catch (...) {
-            gagal = std::current_exception();
-        }
-    }
+    const saldo_kurang::Kirim kirim = [f](bool konfirmasi) { return kirimTransfer(f, konfirmasi); };
+    saldo_kurang::Tanya tanya;
+    if (_opsi.konfirmasiSaldo)
+        tanya = [konfirmasi = _opsi.konfirmasiSaldo](QString pesan) {
+            return konfirmasi(QStringLiteral("Saldo akun kurang"), pesan, QStringLiteral("Tetap transfer"));
+        };
+    auto tugas = saldo_kurang::kirim(this, kirim, tanya);
+    const saldo_kurang::Hasil hasil = co_await std::move(tugas);
     if (!diri)
         co_return;
-    if (gagal) {
+    if (hasil.ditolak) {
         _menyimpan = false;
-        _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
         Q_EMIT isiFormBerubah();
         co_return;
     }
+    if (hasil.gagal) {
+        _menyimpan = false;
+        _kilasan->kilas(galat_halaman::teks(hasil.gagal), true, 7000);
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    const std::optional<qint64> id = hasil.id;
     _kilasan->kilas(QStringLiteral("Transfer ") + format::rp(f.jumlah) + QStringLiteral(" tersimpan"));
     _menyimpan = false;
     _form.reset();

@@ -4,11 +4,11 @@
 #include "services/cetak_kas_keluar_layanan.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
-#include "services/pembelian_api.h"
 #include "services/pengaturan_cetak.h"
 #include "services/pengeluaran_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/saldo_kurang.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -295,41 +295,23 @@ QCoro::Task<void> PengeluaranPageState::simpan()
     // The form as it was when the save was pressed, for the resend too.
     const FormKeluar f = *_form;
     QPointer<PengeluaranPageState> diri(this);
-    std::optional<qint64> id;
-    std::exception_ptr gagal;
-    try {
-        id = co_await kirim(f, false);
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (gagal && diri && pembelian_api::saldoKurang(gagal)) {
-        bool lanjut = false;
-        if (_opsi.konfirmasiSaldo) {
-            auto tanya = _opsi.konfirmasiSaldo(galat_halaman::teks(gagal));
-            lanjut = co_await std::move(tanya);
-        }
-        if (!diri)
-            co_return;
-        if (!lanjut) {
-            _menyimpan = false;
-            Q_EMIT isiFormBerubah();
-            co_return;
-        }
-        gagal = nullptr;
-        try {
-            id = co_await kirim(f, true);
-        } catch (...) {
-            gagal = std::current_exception();
-        }
-    }
+    const saldo_kurang::Kirim kirimIni = [f](bool konfirmasi) { return kirim(f, konfirmasi); };
+    auto tugas = saldo_kurang::kirim(this, kirimIni, _opsi.konfirmasiSaldo);
+    const saldo_kurang::Hasil hasil = co_await std::move(tugas);
     if (!diri)
         co_return;
-    if (gagal) {
+    if (hasil.ditolak) {
         _menyimpan = false;
-        _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
         Q_EMIT isiFormBerubah();
         co_return;
     }
+    if (hasil.gagal) {
+        _menyimpan = false;
+        _kilasan->kilas(galat_halaman::teks(hasil.gagal), true, 6000);
+        Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    const std::optional<qint64> id = hasil.id;
     const bool baruDicatat = !f.id;
     _kilasan->kilas(baruDicatat
                         ? QStringLiteral("Pengeluaran ") + format::rp(f.jumlah) + QStringLiteral(" dicatat")
