@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
+#include "widgets/kaki_form.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/paragraf.h"
@@ -161,25 +162,12 @@ void PanelFormTransferKas::_bangun()
     lb->addStretch(1);
     l->addWidget(gulirPanel(badan), 1);
 
-    _kurang = new Paragraf(QString(), kit::t(11.5, 500, merah));
-    _kurang->setObjectName(QStringLiteral("teksLengkapiTransfer"));
-    auto* barisKurang = new QWidget;
-    tataKotak<QVBoxLayout>(barisKurang, {12, 4, 12, 4}, 0)->addWidget(_kurang);
-    l->addWidget(barisKurang);
-
-    auto* batal = new Tbl({.label = QStringLiteral("Batal"),
-                           .saatTekan = [this] { _s->tutupForm(); },
-                           .gaya = GayaTombol::abu,
-                           .tinggi = 30});
-    batal->setObjectName(QStringLiteral("tombolBatalFormTransfer"));
-    _simpan = new Tbl({.label = QStringLiteral("Simpan Transfer"),
-                       .saatTekan = [this] { _s->simpan(); },
-                       .gaya = GayaTombol::merah,
-                       .pintasan = QStringLiteral("Ctrl+S"),
-                       .tinggi = 30,
-                       .tebal = 700});
-    _simpan->setObjectName(QStringLiteral("tombolSimpanTransfer"));
-    l->addWidget(new KakiPanel({}, {batal, _simpan}, {12, 8, 12, 8}));
+    std::tie(_kurang, _simpan) = kaki_form::pasang(l, _s,
+                                                   {.namaKurang = QStringLiteral("teksLengkapiTransfer"),
+                                                    .namaBatal = QStringLiteral("tombolBatalFormTransfer"),
+                                                    .labelSimpan = QStringLiteral("Simpan Transfer"),
+                                                    .namaSimpan = QStringLiteral("tombolSimpanTransfer"),
+                                                    .pintasanSimpan = QStringLiteral("Ctrl+S")});
 
     tampilkanForm(w, [this] { _s->simpan(); });
     _segarkan();
@@ -229,8 +217,7 @@ void PanelFormTransferKas::_segarkan()
 
     const QStringList kurang = _s->kurang();
     const bool tampilKurang = tandai && !kurang.isEmpty();
-    _kurang->aturTeks(tampilKurang ? QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", ")) : QString());
-    _kurang->parentWidget()->setVisible(tampilKurang);
+    kaki_form::aturKurang(_kurang, kurang, tampilKurang);
     Tbl::Param p = _simpan->param();
     p.label = _s->menyimpan() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Transfer");
     p.mati = _s->menyimpan();

@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
+#include "widgets/kaki_form.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/paragraf.h"
@@ -146,24 +147,10 @@ void PanelFormPengeluaran::_bangun()
     lb->addStretch(1);
     l->addWidget(gulirPanel(badan), 1);
 
-    _kurang = new Paragraf(QString(), kit::t(11.5, 500, merah));
-    auto* barisKurang = new QWidget;
-    tataKotak<QVBoxLayout>(barisKurang, {12, 4, 12, 4}, 0)->addWidget(_kurang);
-    l->addWidget(barisKurang);
-
-    auto* batal = new Tbl({.label = QStringLiteral("Batal"),
-                           .saatTekan = [this] { _s->tutupForm(); },
-                           .gaya = GayaTombol::abu,
-                           .tinggi = 30});
-    batal->setObjectName(QStringLiteral("keluar-batal"));
-    _simpan = new Tbl({.label = QString(),
-                       .saatTekan = [this] { _s->simpan(); },
-                       .gaya = GayaTombol::merah,
-                       .pintasan = QStringLiteral("Ctrl+S"),
-                       .tinggi = 30,
-                       .tebal = 700});
-    _simpan->setObjectName(QStringLiteral("keluar-simpan"));
-    l->addWidget(new KakiPanel({}, {batal, _simpan}, {12, 8, 12, 8}));
+    std::tie(_kurang, _simpan) = kaki_form::pasang(l, _s,
+                                                   {.namaBatal = QStringLiteral("keluar-batal"),
+                                                    .namaSimpan = QStringLiteral("keluar-simpan"),
+                                                    .pintasanSimpan = QStringLiteral("Ctrl+S")});
 
     tampilkanForm(w, [this] { _s->simpan(); });
     _segarkan();
@@ -224,10 +211,8 @@ void PanelFormPengeluaran::_segarkan()
 
     const QStringList kurang = f.kurang();
     const bool tampilKurang = tandai && !kurang.isEmpty();
-    _kurang->aturTeks(tampilKurang ? QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", "))
-                                   : QString());
+    kaki_form::aturKurang(_kurang, kurang, tampilKurang);
     pool_baris::tampilkan(_kurang, QStringLiteral("keluar-lengkapi"), tampilKurang);
-    _kurang->parentWidget()->setVisible(tampilKurang);
     Tbl::Param p = _simpan->param();
     p.label = _s->menyimpan() ? QStringLiteral("Menyimpan…")
                               : (f.id ? QStringLiteral("Simpan") : QStringLiteral("Catat Pengeluaran"));

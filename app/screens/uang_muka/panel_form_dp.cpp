@@ -8,6 +8,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
+#include "widgets/kaki_form.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/paragraf.h"
@@ -166,24 +167,11 @@ void PanelFormDp::_bangun()
     lb->addStretch(1);
     l->addWidget(gulirPanel(badan), 1);
 
-    _kurang = new Paragraf(QString(), kit::t(11.5, 500, merah));
-    _kurang->setObjectName(QStringLiteral("teksKurangDp"));
-    auto* barisKurang = new QWidget;
-    tataKotak<QVBoxLayout>(barisKurang, {12, 4, 12, 4}, 0)->addWidget(_kurang);
-    l->addWidget(barisKurang);
-
-    auto* batal = new Tbl({.label = QStringLiteral("Batal"),
-                           .saatTekan = [this] { _s->tutupForm(); },
-                           .gaya = GayaTombol::abu,
-                           .tinggi = 30});
-    batal->setObjectName(QStringLiteral("tombolBatalDp"));
-    _simpan = new Tbl({.label = QStringLiteral("Terima Uang Muka"),
-                       .saatTekan = [this] { _s->simpan(); },
-                       .gaya = GayaTombol::merah,
-                       .tinggi = 30,
-                       .tebal = 700});
-    _simpan->setObjectName(QStringLiteral("tombolSimpanDp"));
-    l->addWidget(new KakiPanel({}, {batal, _simpan}, {12, 8, 12, 8}));
+    std::tie(_kurang, _simpan) = kaki_form::pasang(l, _s,
+                                                   {.namaKurang = QStringLiteral("teksKurangDp"),
+                                                    .namaBatal = QStringLiteral("tombolBatalDp"),
+                                                    .labelSimpan = QStringLiteral("Terima Uang Muka"),
+                                                    .namaSimpan = QStringLiteral("tombolSimpanDp")});
 
     tampilkanForm(w, [this] { _s->simpan(); });
     _segarkan();
@@ -349,9 +337,7 @@ void PanelFormDp::_segarkan()
 
     const QStringList kurang = f.kurang();
     const bool tampilKurang = tandai && !kurang.isEmpty();
-    _kurang->aturTeks(tampilKurang ? QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", "))
-                                   : QString());
-    _kurang->parentWidget()->setVisible(tampilKurang);
+    kaki_form::aturKurang(_kurang, kurang, tampilKurang);
     Tbl::Param p = _simpan->param();
     p.mati = _s->menyimpan();
     _simpan->aturBilaBerubah(std::move(p));
