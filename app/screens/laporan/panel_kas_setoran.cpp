@@ -4,43 +4,23 @@
 #include "data/pembelian.h"
 #include "screens/laporan/bantu_lap.h"
 #include "screens/laporan/laporan_page_state.h"
-#include "screens/laporan/tabel_lap.h"
 #include "utils/format.h"
-#include "widgets/bantu_panel.h"
-
-#include <QVBoxLayout>
 
 using namespace bantu_lap;
 
 PanelKasSetoran::PanelKasSetoran(LaporanPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _model(new ModelLap<SesiKas>({.sel = &PanelKasSetoran::sel}, this))
+    : PanelKpiTabel(s, QStringLiteral("cash"), parent),
+      _model(new ModelLap<SesiKas>({.sel = &PanelKasSetoran::sel}, this))
 {
-    auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
-    std::vector<QWidget*> kartu;
-    for (KartuKpi*& k : _kpi) {
-        k = new KartuKpi({});
-        kartu.push_back(k);
-    }
-    l->addWidget(barisKpi(kartu));
-    auto* kartuTabel = new KartuLap({0, 0, 0, 0});
-    _tabel = new TabelLap({.nama = QStringLiteral("laporan-kas-tabel"),
-                           .kolom = {Kol::tetap(70), Kol::fleks(1.1), Kol::fleks(1), Kol::fleks(1), Kol::fleks(1),
-                                     Kol::fleks(1), Kol::tetap(96), Kol::tetap(86)},
-                           .judul = {"TANGGAL", "KASIR", "SALDO AWAL", "KAS DIHARAPKAN", "KAS DIHITUNG", "SELISIH",
-                                     "DISETOR", "STATUS"},
-                           .kanan = {2, 3, 4, 5},
-                           .teksKosong = QStringLiteral("Belum ada shift pada periode ini.")},
-        _model);
-    kartuTabel->tata()->addWidget(_tabel);
-    _catatan = new CatatKecil;
-    _catatan->setObjectName(QStringLiteral("laporan-kas-catatan"));
-    kartuTabel->tata()->addWidget(_catatan);
-    l->addWidget(kartuTabel);
-    connect(_s, &LaporanPageState::dataBerubah, this, [this](const QString& k) {
-        if (k == QLatin1String("cash"))
-            _segarkan();
-    });
-    _segarkan();
+    susun({.nama = QStringLiteral("laporan-kas-tabel"),
+           .kolom = {Kol::tetap(70), Kol::fleks(1.1), Kol::fleks(1), Kol::fleks(1), Kol::fleks(1),
+                     Kol::fleks(1), Kol::tetap(96), Kol::tetap(86)},
+           .judul = {"TANGGAL", "KASIR", "SALDO AWAL", "KAS DIHARAPKAN", "KAS DIHITUNG", "SELISIH", "DISETOR",
+                     "STATUS"},
+           .kanan = {2, 3, 4, 5},
+           .teksKosong = QStringLiteral("Belum ada shift pada periode ini.")},
+          _model, QStringLiteral("laporan-kas-catatan"));
+    segarkan();
 }
 
 BarisSel PanelKasSetoran::sel(const SesiKas& k)
@@ -66,23 +46,24 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
     };
 }
 
-void PanelKasSetoran::_segarkan()
+void PanelKasSetoran::segarkan()
 {
     const std::optional<KasSetoranLap>& d = _s->dataKas();
     if (!d)
         return;
-    _kpi[0]->atur({.label = QStringLiteral("Sesi shift"), .nilai = format::angka(d->sesi)});
-    _kpi[1]->atur({.label = QStringLiteral("Total setoran"), .nilai = format::rp(d->totalSetoran)});
-    _kpi[2]->atur({.label = QStringLiteral("Total selisih kas"),
-                   .nilai = laporan_page::teksTotalSelisih(d->totalSelisih),
-                   .warna = d->totalSelisih < 0 ? merah : gelap});
-    _kpi[3]->atur({.label = QStringLiteral("Sesi bermasalah"), .nilai = format::angka(d->bermasalah),
-                   .warna = d->bermasalah >= 1 ? merah : gelap});
+    kpi(0)->atur({.label = QStringLiteral("Sesi shift"), .nilai = format::angka(d->sesi)});
+    kpi(1)->atur({.label = QStringLiteral("Total setoran"), .nilai = format::rp(d->totalSetoran)});
+    kpi(2)->atur({.label = QStringLiteral("Total selisih kas"),
+                  .nilai = laporan_page::teksTotalSelisih(d->totalSelisih),
+                  .warna = d->totalSelisih < 0 ? merah : gelap});
+    kpi(3)->atur({.label = QStringLiteral("Sesi bermasalah"),
+                  .nilai = format::angka(d->bermasalah),
+                  .warna = d->bermasalah >= 1 ? merah : gelap});
     _model->isi(d->baris);
     const bool terpotong = d->baris.size() < d->total;
-    _catatan->setVisible(terpotong);
+    catatan()->setVisible(terpotong);
     if (terpotong)
-        _catatan->aturTeks(QStringLiteral("Menampilkan ") + QString::number(d->baris.size())
-            + QStringLiteral(" shift terbaru dari ") + QString::number(d->total)
-            + QStringLiteral("; persempit periode untuk melihat yang lain."));
+        catatan()->aturTeks(QStringLiteral("Menampilkan ") + QString::number(d->baris.size()) +
+                            QStringLiteral(" shift terbaru dari ") + QString::number(d->total) +
+                            QStringLiteral("; persempit periode untuk melihat yang lain."));
 }

@@ -3,44 +3,24 @@
 #include "data/laporan_tampil.h"
 #include "screens/laporan/bantu_lap.h"
 #include "screens/laporan/laporan_page_state.h"
-#include "screens/laporan/tabel_lap.h"
 #include "utils/format.h"
-#include "widgets/bantu_panel.h"
-
-#include <QVBoxLayout>
 
 using namespace bantu_lap;
 
 PanelMekanik::PanelMekanik(LaporanPageState* s, QWidget* parent)
-    : QWidget(parent), _s(s), _model(new ModelLap<MekanikLap>({.sel = &PanelMekanik::sel}, this))
+    : PanelKpiTabel(s, QStringLiteral("mech"), parent),
+      _model(new ModelLap<MekanikLap>({.sel = &PanelMekanik::sel}, this))
 {
-    auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
-    std::vector<QWidget*> kartu;
-    for (KartuKpi*& k : _kpi) {
-        k = new KartuKpi({});
-        kartu.push_back(k);
-    }
-    l->addWidget(barisKpi(kartu));
-    auto* kartuTabel = new KartuLap({0, 0, 0, 0});
-    _tabel = new TabelLap({.nama = QStringLiteral("laporan-mech-tabel"),
-                           .kolom = {Kol::fleks(1.3), Kol::tetap(46), Kol::tetap(70), Kol::tetap(90), Kol::tetap(100),
-                                     Kol::tetap(96), Kol::tetap(56), Kol::tetap(96), Kol::tetap(86)},
-                           .judul = {"MEKANIK", "WO", "JAM KERJA", "JASA / JAM", "OMZET JASA", "SPAREPART", "KOMISI",
-                                     "NILAI KOMISI", "vs BLN LALU"},
-                           .kanan = {1, 2, 3, 4, 5, 6, 7, 8},
-                           .tinggi = 30,
-                           .teksKosong = QStringLiteral("Belum ada pekerjaan mekanik pada bulan ini.")},
-        _model);
-    kartuTabel->tata()->addWidget(_tabel);
-    _catatan = new CatatKecil;
-    _catatan->setObjectName(QStringLiteral("laporan-mech-catatan"));
-    kartuTabel->tata()->addWidget(_catatan);
-    l->addWidget(kartuTabel);
-    connect(_s, &LaporanPageState::dataBerubah, this, [this](const QString& k) {
-        if (k == QLatin1String("mech"))
-            _segarkan();
-    });
-    _segarkan();
+    susun({.nama = QStringLiteral("laporan-mech-tabel"),
+           .kolom = {Kol::fleks(1.3), Kol::tetap(46), Kol::tetap(70), Kol::tetap(90), Kol::tetap(100),
+                     Kol::tetap(96), Kol::tetap(56), Kol::tetap(96), Kol::tetap(86)},
+           .judul = {"MEKANIK", "WO", "JAM KERJA", "JASA / JAM", "OMZET JASA", "SPAREPART", "KOMISI",
+                     "NILAI KOMISI", "vs BLN LALU"},
+           .kanan = {1, 2, 3, 4, 5, 6, 7, 8},
+           .tinggi = 30,
+           .teksKosong = QStringLiteral("Belum ada pekerjaan mekanik pada bulan ini.")},
+          _model, QStringLiteral("laporan-mech-catatan"));
+    segarkan();
 }
 
 BarisSel PanelMekanik::sel(const MekanikLap& m)
@@ -61,29 +41,36 @@ BarisSel PanelMekanik::sel(const MekanikLap& m)
     };
 }
 
-void PanelMekanik::_segarkan()
+void PanelMekanik::segarkan()
 {
     const std::optional<KinerjaMekanikLap>& d = _s->dataMekanik();
     if (!d)
         return;
     const QString vs = QStringLiteral("vs bulan sebelumnya");
-    _kpi[0]->atur({.label = QStringLiteral("Work order selesai"), .nilai = format::angka(d->wo), .sub = vs,
-                   .delta = laporan_page::_delta(double(d->wo), double(d->woLalu))});
-    _kpi[1]->atur({.label = QStringLiteral("Omzet jasa"), .nilai = format::rp(d->jasa), .sub = vs,
-                   .delta = laporan_page::_delta(double(d->jasa), double(d->jasaLalu))});
+    kpi(0)->atur({.label = QStringLiteral("Work order selesai"),
+                  .nilai = format::angka(d->wo),
+                  .sub = vs,
+                  .delta = laporan_page::_delta(double(d->wo), double(d->woLalu))});
+    kpi(1)->atur({.label = QStringLiteral("Omzet jasa"),
+                  .nilai = format::rp(d->jasa),
+                  .sub = vs,
+                  .delta = laporan_page::_delta(double(d->jasa), double(d->jasaLalu))});
     KartuKpi::Isi komisi{.label = QStringLiteral("Total komisi"), .nilai = QStringLiteral("—")};
     if (d->komisi) {
         komisi.nilai = format::rp(*d->komisi);
         komisi.delta = laporan_page::_delta(double(*d->komisi), double(d->komisiLalu.value_or(0)));
         komisi.sub = d->bisaKomisi ? vs : QString();
     }
-    _kpi[2]->atur(komisi);
-    _kpi[3]->atur({.label = QStringLiteral("Jasa tanpa mekanik"), .nilai = format::rp(d->jasaTanpaMekanik),
-                   .sub = QStringLiteral("WO tanpa mekanik"),
-                   .delta = laporan_page::Delta{QString::number(d->woTanpaMekanik), laporan_page::Nada::abu}});
+    kpi(2)->atur(komisi);
+    kpi(3)->atur({.label = QStringLiteral("Jasa tanpa mekanik"),
+                  .nilai = format::rp(d->jasaTanpaMekanik),
+                  .sub = QStringLiteral("WO tanpa mekanik"),
+                  .delta = laporan_page::Delta{QString::number(d->woTanpaMekanik), laporan_page::Nada::abu}});
     _model->isi(laporan_page::mekanikTampil(*d));
-    _catatan->aturTeks(d->bisaKomisi
-            ? QStringLiteral("Omzet jasa dari nota lunas bertanggal nota; komisi mengikuti aturan Payroll. Jam kerja = "
-                             "lama tahap \"dikerjakan\" di WO.")
+    catatan()->aturTeks(
+        d->bisaKomisi
+            ? QStringLiteral(
+                  "Omzet jasa dari nota lunas bertanggal nota; komisi mengikuti aturan Payroll. Jam kerja = "
+                  "lama tahap \"dikerjakan\" di WO.")
             : QStringLiteral("Nominal komisi hanya tampil untuk pemilik / pemegang izin keuangan."));
 }

@@ -4,30 +4,17 @@
 // month or the month before.
 #include "data/laporan.h"
 #include "screens/laporan/model_lap.h"
+#include "screens/laporan/panel_kpi_tabel.h"
 
-#include <QWidget>
-
-class CatatKecil;
-class KartuKpi;
-class LaporanPageState;
-class TabelLap;
-
-class PanelMekanik : public QWidget {
+class PanelMekanik : public PanelKpiTabel {
     Q_OBJECT
 public:
     explicit PanelMekanik(LaporanPageState* s, QWidget* parent = nullptr);
     static BarisSel sel(const MekanikLap& m);
 
-    KartuKpi* kpi(int i) const { return _kpi[i]; }
-    TabelLap* tabel() const { return _tabel; }
-    CatatKecil* catatan() const { return _catatan; }
+protected:
+    void segarkan() override;
 
 private:
-    void _segarkan();
-
-    LaporanPageState* _s;
-    KartuKpi* _kpi[4];
     ModelLap<MekanikLap>* _model;
-    TabelLap* _tabel;
-    CatatKecil* _catatan;
 };
