@@ -20,11 +20,11 @@ QCoro::Task<saldo_kurang::Hasil> saldo_kurang::kirim(QPointer<QObject> pemilik, 
     }
     if (!pemilik)
         co_return h;
+    h.gagal = nullptr;
     if (!lanjut) {
         h.ditolak = true;
         co_return h;
     }
-    h.gagal = nullptr;
     try {
         h.id = co_await kirim(true);
     } catch (...) {

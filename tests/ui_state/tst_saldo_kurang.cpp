@@ -1,0 +1,110 @@
+// A save the service may refuse for a low balance: asked once, sent again
+// only on a yes and with the confirmation, never after the page is gone.
+#include "services/api_klien.h"
+#include "ui_state/saldo_kurang.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What the fake service answers to each send, in order: an id, or a
+// failure ("saldo": the low-balance refusal, "lain": any other).
+struct Jawaban {
+    QStringList urutan;
+    QList<bool> konfirmasi{}; // the flag of each send
+};
+
+QCoro::Task<std::optional<qint64>> jawab(std::shared_ptr<Jawaban> j, bool konfirmasi)
+{
+    const QString a = j->urutan.value(j->konfirmasi.size());
+    j->konfirmasi << konfirmasi;
+    if (a == QLatin1String("saldo"))
+        throw ApiException(409, QStringLiteral("low_balance"), QStringLiteral("Saldo Kas Laci kurang."));
+    if (a == QLatin1String("lain"))
+        throw ApiException(422, QStringLiteral("invalid"), QStringLiteral("Tanggal tidak valid."));
+    co_return a.toLongLong();
+}
+
+QCoro::Task<bool> jawabTanya(bool ya)
+{
+    co_return ya;
+}
+
+} // namespace
+
+class TstSaldoKurang : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kirim_data()
+    {
+        QTest::addColumn<QStringList>("urutan");
+        QTest::addColumn<int>("tanya"); // -1: the page cannot ask; else 0 no, 1 yes
+        QTest::addColumn<QList<bool>>("kiriman");
+        QTest::addColumn<bool>("ditanya");
+        QTest::addColumn<qint64>("id"); // 0: none
+        QTest::addColumn<bool>("gagal");
+        QTest::addColumn<bool>("ditolak");
+
+        QTest::newRow("tersimpan") << QStringList{"7"} << 1 << QList<bool>{false} << false << qint64(7)
+                                   << false << false;
+        QTest::newRow("galat lain tidak ditanya")
+            << QStringList{"lain"} << 1 << QList<bool>{false} << false << qint64(0) << true << false;
+        QTest::newRow("tanpa penanya")
+            << QStringList{"saldo"} << -1 << QList<bool>{false} << false << qint64(0) << false << true;
+        QTest::newRow("pengguna menolak")
+            << QStringList{"saldo"} << 0 << QList<bool>{false} << true << qint64(0) << false << true;
+        QTest::newRow("pengguna setuju") << QStringList{"saldo", "9"} << 1 << QList<bool>{false, true} << true
+                                         << qint64(9) << false << false;
+        QTest::newRow("kiriman kedua gagal") << QStringList{"saldo", "lain"} << 1 << QList<bool>{false, true}
+                                             << true << qint64(0) << true << false;
+    }
+    void kirim()
+    {
+        QFETCH(QStringList, urutan);
+        QFETCH(int, tanya);
+        QFETCH(QList<bool>, kiriman);
+        QFETCH(bool, ditanya);
+        QFETCH(qint64, id);
+        QFETCH(bool, gagal);
+        QFETCH(bool, ditolak);
+
+        QObject pemilik;
+        auto j = std::make_shared<Jawaban>(Jawaban{.urutan = urutan});
+        QStringList pertanyaan;
+        saldo_kurang::Tanya penanya;
+        if (tanya >= 0)
+            penanya = [&pertanyaan, ya = tanya == 1](QString pesan) {
+                pertanyaan << pesan;
+                return jawabTanya(ya);
+            };
+        const saldo_kurang::Kirim kirim = [j](bool k) { return jawab(j, k); };
+        const saldo_kurang::Hasil h = QCoro::waitFor(saldo_kurang::kirim(&pemilik, kirim, penanya));
+
+        QCOMPARE(j->konfirmasi, kiriman);
+        QCOMPARE(pertanyaan, ditanya ? QStringList{QStringLiteral("Saldo Kas Laci kurang.")} : QStringList());
+        QCOMPARE(h.id.value_or(0), id);
+        QCOMPARE(bool(h.gagal), gagal);
+        QCOMPARE(h.ditolak, ditolak);
+    }
+
+    // The page closed while the question was open: its yes sends nothing.
+    void pemilikPergi()
+    {
+        auto pemilik = std::make_unique<QObject>();
+        auto j = std::make_shared<Jawaban>(Jawaban{.urutan = {QStringLiteral("saldo"), QStringLiteral("5")}});
+        const saldo_kurang::Tanya penanya = [&pemilik](QString) {
+            pemilik.reset();
+            return jawabTanya(true);
+        };
+        const saldo_kurang::Kirim kirim = [j](bool k) { return jawab(j, k); };
+        const saldo_kurang::Hasil h = QCoro::waitFor(saldo_kurang::kirim(pemilik.get(), kirim, penanya));
+        QCOMPARE(j->konfirmasi, QList<bool>{false});
+        QVERIFY(!h.id);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSaldoKurang)
+#include "tst_saldo_kurang.moc"
