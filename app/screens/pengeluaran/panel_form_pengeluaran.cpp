@@ -148,7 +148,9 @@ void PanelFormPengeluaran::_bangun()
     l->addWidget(gulirPanel(badan), 1);
 
     std::tie(_kurang, _simpan) = kaki_form::pasang(l, _s,
-                                                   {.namaBatal = QStringLiteral("keluar-batal"),
+                                                   {.namaKurang = QString(),
+                                                    .namaBatal = QStringLiteral("keluar-batal"),
+                                                    .labelSimpan = QString(), // set by _segarkan
                                                     .namaSimpan = QStringLiteral("keluar-simpan"),
                                                     .pintasanSimpan = QStringLiteral("Ctrl+S")});
 
