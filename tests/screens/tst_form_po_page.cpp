@@ -380,6 +380,14 @@ private Q_SLOTS:
         QCOMPARE(s()->form()->catatan, QStringLiteral("Dibuat dari saran stok menipis"));
         QCOMPARE(s()->form()->baris[0].partId, 2);
         QCOMPARE(s()->form()->baris[0].qty, 12);
+        // Tab from the note walks the lines' fields before the add row.
+        QTest::mouseClick(editor(w(QStringLiteral("catatanFormPo"))), Qt::LeftButton);
+        tekan(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor(diBaris(0, QStringLiteral("qtyBarisPo"))));
+        tekan(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor(diBaris(0, QStringLiteral("hargaBarisPo"))));
+        tekan(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor(diBaris(1, QStringLiteral("qtyBarisPo"))));
 
         server->skrip("GET", "/purchase-orders/parts?low=1&page=1",
                       Balasan::data({{"rows", Json::array()}, {"total", 0}}));

@@ -163,6 +163,10 @@ public:
         _sub->aturTeks(sub);
     }
 
+    // The quantity and the price take the focus in this order.
+    QWidget* fokusQty() const { return _qty->editor(); }
+    QWidget* fokusHarga() const { return _harga->editor(); }
+
 private:
     PoViewState* _s;
     int _i = 0;
@@ -248,7 +252,8 @@ PanelFormPo::PanelFormPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     _kosong->setObjectName(QStringLiteral("teksKosongFormPo"));
     lb->addWidget(_kosong);
     const auto tambah = [this] { _s->tambahBarang(); };
-    lb->addWidget(new KendaliFokus(new TambahBarang(tambah), {.tekan = tambah}));
+    _tambah = new KendaliFokus(new TambahBarang(tambah), {.tekan = tambah});
+    lb->addWidget(_tambah);
     lb->addStretch(1);
     kolom->addWidget(gulirPanel(badan), 1);
     kolom->addWidget(_bangunRingkasan());
@@ -374,6 +379,14 @@ void PanelFormPo::_segarkan()
     pool_baris::isi(
         _baris, isi, [s] { return new BarisFormPoW(s); }, _tataBaris, nullptr);
     _kosong->setVisible(f->baris.isEmpty());
+    // Rows added later still come between the note and the add row for Tab.
+    QWidget* sebelum = _catatan->editor();
+    for (int i = 0; i < isi.size(); ++i) {
+        QWidget::setTabOrder(sebelum, _baris[i]->fokusQty());
+        QWidget::setTabOrder(_baris[i]->fokusQty(), _baris[i]->fokusHarga());
+        sebelum = _baris[i]->fokusHarga();
+    }
+    QWidget::setTabOrder(sebelum, _tambah);
     _segarkanRingkasan();
 
     const QString galat = f->galat();

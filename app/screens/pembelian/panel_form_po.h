@@ -41,6 +41,7 @@ private:
     Pilih<int>* _eta;
     Pilih<QString>* _metode;
     Isian* _catatan;
+    QWidget* _tambah;
     QVBoxLayout* _tataBaris;
     QList<BarisFormPoW*> _baris;
     Teks* _kosong;
