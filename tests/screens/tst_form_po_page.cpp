@@ -225,6 +225,10 @@ private Q_SLOTS:
         QTRY_COMPARE(teks(QStringLiteral("galatFormPo")), QStringLiteral("Pilih supplier dulu"));
         QVERIFY(simpanan().isEmpty());
         QVERIFY(s()->form());
+        // F4 from a field replaces the form by a blank one at its supplier.
+        tekan(Qt::Key_F4);
+        QTRY_VERIFY(s()->form() && s()->form()->baris.isEmpty() && !s()->tampilGalat());
+        QVERIFY(w(QStringLiteral("kotakPemasokPo"))->hasFocus());
 
         // The switch: off gives no VAT; on again 11 %.
         klik(QStringLiteral("saklarPpnPo"));

@@ -52,7 +52,7 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .gerak = [this](int d) { _s->gerak(d); },
                                  .labelBaru = QStringLiteral("+ PO Baru"),
                                  .namaBaru = QStringLiteral("tombolPoBaru"),
-                                 .saatBaru = [this] { _s->poBaru(); }});
+                                 .saatBaru = [this] { _poBaru(); }});
     auto* saran = new Tbl({.label = QStringLiteral("Saran PO dari stok menipis"),
                            .saatTekan = [this] { _s->saran(); },
                            .tinggi = 28,
@@ -82,7 +82,7 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 HalamanDaftar::Pintasan PoView::_pintasan()
 {
     return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _s->poBaru(); }},
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _poBaru(); }},
         {Qt::Key_F6, [this] { _s->tabBerikut(); }},  {Qt::Key_Down, [this] { _s->gerak(1); }},
         {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
@@ -126,6 +126,13 @@ QWidget* PoView::_barAtas()
                       QString::number(_s->jumlahRendah()) + QStringLiteral(" barang"),
                       kit::rgba(warna::peringatan), "statStokMinimum", [this] { _s->saran(); }));
     return w;
+}
+
+void PoView::_poBaru()
+{
+    // Also when a form was open already: the blank one starts at its supplier.
+    _s->poBaru();
+    _form->fokusAwal();
 }
 
 void PoView::_segarkanKanan()

@@ -39,6 +39,8 @@ private:
     void _segarkanAtas();
     // The form in place of the order while one is open.
     void _segarkanKanan();
+    // "+ PO Baru" and F4.
+    void _poBaru();
     // The low-balance question of a payment.
     QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
