@@ -275,9 +275,11 @@ QWidget* PanelDetailPo::_bangunIsi()
     _cetak->setObjectName(QStringLiteral("tombolCetakPo"));
     _hapus = new Tbl({.label = QStringLiteral("Batalkan PO"), .warnaTeks = c(warna::galat)});
     _hapus->setObjectName(QStringLiteral("tombolHapusBatalPo"));
-    _ubah = new Tbl({.label = QStringLiteral("Ubah Draft"), .gaya = GayaTombol::merah, .tebal = 700});
+    _ubah = new Tbl({.label = QStringLiteral("Ubah Draft"),
+                     .saatTekan = [this] { _s->ubahDraf(); },
+                     .gaya = GayaTombol::merah,
+                     .tebal = 700});
     _ubah->setObjectName(QStringLiteral("tombolUbahDraft"));
-    jadikanBelumTersedia(_ubah);
     _terima = new Tbl({.label = QStringLiteral("Terima Barang"), .gaya = GayaTombol::merah, .tebal = 700});
     _terima->setObjectName(QStringLiteral("tombolTerimaBarang"));
     jadikanBelumTersedia(_terima);
