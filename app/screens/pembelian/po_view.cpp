@@ -1,6 +1,8 @@
 #include "screens/pembelian/po_view.h"
 
 #include "screens/pembelian/daftar_po.h"
+#include "screens/pembelian/dialog_diskon_po.h"
+#include "screens/pembelian/dialog_kembalikan_po.h"
 #include "screens/pembelian/panel_detail_po.h"
 #include "screens/pembelian/po_view_state.h"
 #include "ui_state/kilasan.h"
@@ -32,7 +34,10 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
       _s(new PoViewState(
           {.tundaCari = _opsi.tundaCari,
            .konfirmasiSaldo = [this](QString judul, QString pesan,
-                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); }},
+                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); },
+           .dialogDiskon = [this](DetailPo d) { return dialog_diskon_po::tampilkanDialogDiskonPo(this, d); },
+           .dialogKembalikan =
+               [this](DetailPo d) { return dialog_kembalikan_po::tampilkanDialogKembalikanPo(this, d); }},
           this))
 {
     _atas = _barAtas();

@@ -160,6 +160,9 @@ QCoro::Task<void> PoViewState::segarkan(std::optional<qint64> pilih)
 
 void PoViewState::segarSaatTampil()
 {
+    // Typed quantities survive the page being shown again.
+    if (_menerima)
+        return;
     segarkan();
 }
 
@@ -208,7 +211,12 @@ void PoViewState::_reset()
     _galatAksi.clear();
     _nominal.clear();
     _catatanBayar.clear();
+    _menerima = false;
+    _qtyTerima.clear();
+    _noSj.clear();
+    _tindakSelisih = QStringLiteral("susulan");
     Q_EMIT bayarBerubah();
+    Q_EMIT terimaBerubah();
 }
 
 bool PoViewState::memproses() const

@@ -8,6 +8,7 @@
 // Public names are the view rules' names without their leading underscore.
 #include "data/label_po.h"
 #include "data/pembelian.h"
+#include "data/terima_po.h"
 #include "ui_state/daftar_berhalaman.h"
 
 #include <QCoroTask>
@@ -31,6 +32,10 @@ public:
         // Asks (title, the service's message, confirm label) whether to send
         // a payment again that the account's balance cannot cover.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+        // The supplier-discount and refund dialogs: true once they recorded
+        // something.
+        std::function<QCoro::Task<bool>(DetailPo)> dialogDiskon{};
+        std::function<QCoro::Task<bool>(DetailPo)> dialogKembalikan{};
     };
 
     // The status tabs in order: label and filter (none for "Semua").
@@ -97,6 +102,33 @@ public:
     QCoro::Task<void> muatAkun();
     // Pays the order shown (d, as pressed) from the chosen account.
     QCoro::Task<void> bayar(DetailPo d);
+    // The supplier-discount and refund dialogs for d; after a recorded one
+    // a flash, the reload and the accounts again.
+    QCoro::Task<void> diskonSupplier(DetailPo d);
+    QCoro::Task<void> kembalikan(DetailPo d);
+
+    // ---- Receiving goods ----
+    // Receipt mode: the panel shows the receipt block instead of its lines.
+    bool menerima() const { return _menerima; }
+    const terima_po::Ketikan& qtyTerima() const { return _qtyTerima; }
+    const QString& noSj() const { return _noSj; }
+    // "susulan" or "tutup": what happens to what did not come.
+    const QString& tindakSelisih() const { return _tindakSelisih; }
+    // A receipt (or an order form) is being saved.
+    bool menyimpan() const { return _menyimpan; }
+    // "Terima Barang": receipt mode with nothing typed.
+    void mulaiTerima();
+    // "Batal": out of receipt mode, the typed quantities dropped.
+    void batalTerima();
+    // A line's typed text; kept as its digits.
+    void aturQtyTerima(qint64 partId, const QString& teks);
+    // "Terima semua sisa".
+    void terimaSemuaSisa();
+    // Kept without a redraw.
+    void aturNoSj(const QString& teks);
+    void aturTindakSelisih(const QString& kode);
+    // "Simpan Penerimaan": checks the typed quantities, then receives them.
+    QCoro::Task<void> simpanTerima();
 
     // ---- Labels against today's date ----
     qint64 selisihHari(const QDateTime& tanggal) const;
@@ -110,6 +142,8 @@ Q_SIGNALS:
     void detailBerubah();
     // The payment form's accounts, typed texts or busy flag changed.
     void bayarBerubah();
+    // The receipt's typed quantities or discrepancy choice changed.
+    void terimaBerubah();
 
 private:
     QCoro::Task<void> _muatDetailId(qint64 id);
@@ -134,4 +168,9 @@ private:
     QString _nominal;
     QString _catatanBayar;
     bool _membayar = false;
+    bool _menerima = false;
+    terima_po::Ketikan _qtyTerima;
+    QString _noSj;
+    QString _tindakSelisih = QStringLiteral("susulan");
+    bool _menyimpan = false;
 };
