@@ -296,10 +296,8 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), editor(QStringLiteral("noSjTerima")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sj-9"));
-        auto* simpan =
-            qobject_cast<KendaliFokus*>(w(QStringLiteral("tombolSimpanPenerimaan"))->parentWidget());
-        simpan->setFocus();
-        QTest::keyClick(simpan, Qt::Key_Return);
+        // Enter in the delivery note saves, as "Simpan Penerimaan" does.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(pesan().startsWith(QStringLiteral("Stok bertambah 18 unit dari ")));
         QCOMPARE(kiriman("/goods-receipts/receive").size(), 1);
         QVERIFY(kiriman("/goods-receipts/receive")[0].badan.contains(R"("sj_no":"SJ-9")"));

@@ -14,6 +14,7 @@
 #include "widgets/tautan.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,7 +123,9 @@ BlokTerimaPo::BlokTerimaPo(PoViewState* s, QWidget* parent) : QWidget(parent), _
     _tataBaris->addStretch(1);
     l->addWidget(daftar);
 
+    // Enter in the last field saves the receipt, as "Simpan Penerimaan" does.
     _noSj = new Isian({.saatUbah = [s](const QString& t) { s->aturNoSj(t); },
+                       .saatKirim = [s](const QString&) { s->simpanTerima(); },
                        .petunjuk = QStringLiteral("SJ-…"),
                        .gaya = kit::mono(12, 500),
                        .kapital = true});
@@ -162,12 +165,20 @@ void BlokTerimaPo::atur(const DetailPo& d)
 
 void BlokTerimaPo::fokuskanPertama()
 {
+    QWidget* fokus = _noSj;
     for (BarisTerimaPoW* b : _baris)
         if (b->isVisibleTo(this) && b->qty()->editor()->focusPolicy() != Qt::NoFocus) {
-            b->qty()->fokuskan();
-            return;
+            fokus = b->qty();
+            break;
         }
-    _noSj->fokuskan();
+    static_cast<KotakIsian*>(fokus)->fokuskan();
+    // The block from its title on, as far as the panel's height allows.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* gulir = qobject_cast<QScrollArea*>(w)) {
+            gulir->ensureWidgetVisible(this, 0, 0);
+            gulir->ensureWidgetVisible(fokus, 0, 8);
+            break;
+        }
 }
 
 void BlokTerimaPo::_segarkan()
