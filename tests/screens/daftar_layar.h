@@ -723,6 +723,33 @@ inline QList<Layar> semuaLayar()
                 p.dialog();
                 p.klik(QStringLiteral("tombolCatatDiskonPo"));
             }},
+        {QStringLiteral("pembelian:form-po"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
+                PoViewState* s = page->po()->state();
+                // A blank form, then a long one refused for a zero quantity
+                // and a discount over 100 %, with its marks and message.
+                s->poBaru();
+                p.periksa(QStringLiteral("form kosong"));
+                FormPo f;
+                f.pemasok = PemasokRuvo{1, QStringLiteral("CV Sumber Jaya Motor Sejahtera Abadi Sentosa"),
+                                        QStringLiteral("0218765432"), QStringLiteral("30 hari")};
+                f.metode = QStringLiteral("Transfer Bank");
+                f.etaHari = 45;
+                f.diskon = QStringLiteral("150");
+                f.ongkir = 1250000;
+                f.catatan = QStringLiteral("Kirim sebelum jam 10 pagi, hubungi gudang belakang");
+                f.baris = {{14, QStringLiteral("Kampas Rem Depan Innova Reborn Original Bendix"),
+                            QStringLiteral("KMP-INV-DP-ORIGINAL"), QStringLiteral("set"), 0, 310000, 2, 3},
+                           {1, QStringLiteral("Oli Mesin 10W-40 1L"), QStringLiteral("OLI-1040"),
+                            QStringLiteral("botol"), 24, 52000, 30, 6},
+                           {3, QStringLiteral("Busi Iridium"), QStringLiteral("BSI-IR2"), QStringLiteral("pcs"),
+                            99999, 9999999, std::nullopt, std::nullopt}};
+                s->poBaru(f);
+                s->simpanForm(false);
+            }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);

@@ -68,7 +68,8 @@ class TstPembelianPage : public QObject, uji::LayananSampel {
     {
         QStringList out;
         for (const QString& j : jalurTerkirim())
-            if (j.contains(QStringLiteral("/purchase-orders")))
+            // The low-stock count is asked beside every load.
+            if (j.contains(QStringLiteral("/purchase-orders")) && !j.contains(QStringLiteral("/purchase-orders/parts")))
                 out << j;
         return out;
     }
@@ -260,10 +261,7 @@ private Q_SLOTS:
         QCOMPARE(labelHapus(), QStringLiteral("Hapus Draft"));
         // Its total follows the form's rule, not "grand_total".
         QCOMPARE(teksDi(QStringLiteral("totalPo")), format::rp(form_po::totalDraf(*s()->detail())));
-        // "Ubah Draft" is there in the disabled look until the form arrives.
-        auto* ubah = static_cast<Tbl*>(w(QStringLiteral("tombolUbahDraft")));
-        QVERIFY(ubah);
-        QCOMPARE(ubah->toolTip(), QStringLiteral("Belum tersedia."));
+        QVERIFY(w(QStringLiteral("tombolUbahDraft")));
 
         pilih(QStringLiteral("cancelled"));
         QCOMPARE(teksDi(QStringLiteral("judulQtyPo")), QStringLiteral("DITERIMA"));

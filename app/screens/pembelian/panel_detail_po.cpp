@@ -284,9 +284,11 @@ QWidget* PanelDetailPo::_bangunIsi()
     _cetak->setObjectName(QStringLiteral("tombolCetakPo"));
     _hapus = new Tbl({.label = QStringLiteral("Batalkan PO"), .warnaTeks = c(warna::galat)});
     _hapus->setObjectName(QStringLiteral("tombolHapusBatalPo"));
-    _ubah = new Tbl({.label = QStringLiteral("Ubah Draft"), .gaya = GayaTombol::merah, .tebal = 700});
+    _ubah = new Tbl({.label = QStringLiteral("Ubah Draft"),
+                     .saatTekan = [this] { _s->ubahDraf(); },
+                     .gaya = GayaTombol::merah,
+                     .tebal = 700});
     _ubah->setObjectName(QStringLiteral("tombolUbahDraft"));
-    jadikanBelumTersedia(_ubah);
     PoViewState* st = _s;
     const auto mulai = [st] { st->mulaiTerima(); };
     _terima = new Tbl(

@@ -4,6 +4,8 @@
 #include "screens/pembelian/dialog_diskon_po.h"
 #include "screens/pembelian/dialog_kembalikan_po.h"
 #include "screens/pembelian/panel_detail_po.h"
+#include "screens/pembelian/panel_form_po.h"
+#include "screens/pembelian/pemilih_po.h"
 #include "screens/pembelian/po_view_state.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -12,10 +14,12 @@
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
+#include "widgets/lencana.h"
 #include "widgets/pita.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QStackedWidget>
 
 namespace {
 
@@ -35,6 +39,11 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
           {.tundaCari = _opsi.tundaCari,
            .konfirmasiSaldo = [this](QString judul, QString pesan,
                                      QString tombol) { return _konfirmasi(judul, pesan, tombol); },
+           .pilihPemasok = [this] { return pemilih_po::pilihPemasok(this); },
+           .tambahBarang =
+               [this](auto sudah, auto pilih) {
+                   return pemilih_po::tambahBarang(this, std::move(sudah), std::move(pilih));
+               },
            .dialogDiskon = [this](DetailPo d) { return dialog_diskon_po::tampilkanDialogDiskonPo(this, d); },
            .dialogKembalikan =
                [this](DetailPo d) { return dialog_kembalikan_po::tampilkanDialogKembalikanPo(this, d); }},
@@ -48,32 +57,37 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .gerak = [this](int d) { _s->gerak(d); },
                                  .labelBaru = QStringLiteral("+ PO Baru"),
                                  .namaBaru = QStringLiteral("tombolPoBaru"),
-                                 .saatBaru = {}});
-    // The order form and the low-stock suggestion are not here yet.
-    jadikanBelumTersedia(_tombolBaru);
-    auto* saran = new Tbl({.label = QStringLiteral("Saran PO dari stok menipis"), .tinggi = 28});
+                                 .saatBaru = [this] { _s->poBaru(); }});
+    auto* saran = new Tbl({.label = QStringLiteral("Saran PO dari stok menipis"),
+                           .saatTekan = [this] { _s->saran(); },
+                           .tinggi = 28,
+                           .ikon = new Titik(kit::rgba(0xFFD9A520), 6)});
     saran->setObjectName(QStringLiteral("tombolSaranPo"));
-    jadikanBelumTersedia(saran);
     _barisAlat->insertWidget(_barisAlat->indexOf(_tombolBaru), saran);
 
     _daftar = new DaftarPo(_s);
     _detail = new PanelDetailPo(_s);
+    _form = new PanelFormPo(_s);
+    _kanan = new QStackedWidget;
+    _kanan->addWidget(_detail);
+    _kanan->addWidget(_form);
     _susun(fokus, _pintasan(),
            {.atas = {_atas, alat},
             .daftar = _daftar,
-            .detail = _detail,
+            .detail = _kanan,
             .lebarDetail = 420,
             .petunjuk = {"F2 Cari", "F4 PO baru", "↑↓ Pilih", "F6 Ganti tab status",
                          "Stok bertambah otomatis saat barang diterima"},
             .kilasan = _s->kilasan()});
     connect(_s, &PoViewState::daftarBerubah, this, &PoView::_segarkanAtas);
+    connect(_s, &PoViewState::formBerubah, this, &PoView::_segarkanKanan);
     _s->mulai();
 }
 
 HalamanDaftar::Pintasan PoView::_pintasan()
 {
     return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _s->kilasan()->belumTersedia(); }},
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _s->poBaru(); }},
         {Qt::Key_F6, [this] { _s->tabBerikut(); }},  {Qt::Key_Down, [this] { _s->gerak(1); }},
         {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
@@ -113,13 +127,20 @@ QWidget* PoView::_barAtas()
                           kit::rgba(warna::galat), "statLewatJatuhTempo"));
     }
     l->addSpacing(8);
-    // The low-stock count and its suggestion come with the order form.
-    Statistik* rendah =
-        tile(QStringLiteral("Stok di bawah minimum"), QStringLiteral("—"), kit::rgba(warna::samar),
-             "statStokMinimum", [this] { _s->kilasan()->belumTersedia(); });
-    rendah->setToolTip(Kilasan::teksBelumTersedia);
-    l->addWidget(rendah);
+    l->addWidget(tile(QStringLiteral("Stok di bawah minimum"),
+                      QString::number(_s->jumlahRendah()) + QStringLiteral(" barang"),
+                      kit::rgba(warna::peringatan), "statStokMinimum", [this] { _s->saran(); }));
     return w;
+}
+
+void PoView::_segarkanKanan()
+{
+    const bool buka = _s->form();
+    if (buka == (_kanan->currentWidget() == _form))
+        return;
+    _kanan->setCurrentWidget(buka ? static_cast<QWidget*>(_form) : _detail);
+    if (buka)
+        _form->fokusAwal();
 }
 
 void PoView::_segarkanAtas()

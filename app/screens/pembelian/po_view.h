@@ -13,7 +13,9 @@
 
 class DaftarPo;
 class PanelDetailPo;
+class PanelFormPo;
 class PoViewState;
+class QStackedWidget;
 
 class PoView : public HalamanDaftar {
     Q_OBJECT
@@ -29,11 +31,14 @@ public:
     PoViewState* state() const { return _s; }
     DaftarPo* daftar() const { return _daftar; }
     PanelDetailPo* detail() const { return _detail; }
+    PanelFormPo* formPo() const { return _form; }
 
 private:
     Pintasan _pintasan();
     QWidget* _barAtas();
     void _segarkanAtas();
+    // The form in place of the order while one is open.
+    void _segarkanKanan();
     // The low-balance question of a payment.
     QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
@@ -42,4 +47,6 @@ private:
     QWidget* _atas = nullptr;
     DaftarPo* _daftar = nullptr;
     PanelDetailPo* _detail = nullptr;
+    PanelFormPo* _form = nullptr;
+    QStackedWidget* _kanan = nullptr;
 };

@@ -65,6 +65,7 @@ PoViewState::~PoViewState()
 void PoViewState::mulai()
 {
     muat();
+    muatRendah();
 }
 
 qint64 PoViewState::jumlahTab(const std::optional<QString>& status) const
@@ -100,7 +101,8 @@ QCoro::Task<void> PoViewState::muat(bool diam)
     _kpi = std::move(hasil->kpi);
     const std::optional<qint64> lama = _daftar->idTerpilih();
     const qint64 total = hasil->total;
-    _daftar->isi(std::move(hasil->baris), total);
+    // An open form keeps the list from selecting a row by itself.
+    _daftar->isi(std::move(hasil->baris), total, !_form);
     if (_daftar->jumlahBaris() == 0 && lama) {
         _daftar->pilih(std::nullopt);
         _detail.reset();
@@ -147,6 +149,7 @@ QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
 QCoro::Task<void> PoViewState::segarkan(std::optional<qint64> pilih)
 {
     const QPointer<PoViewState> diri(this);
+    muatRendah();
     co_await muat(true);
     if (!diri)
         co_return;
@@ -160,8 +163,8 @@ QCoro::Task<void> PoViewState::segarkan(std::optional<qint64> pilih)
 
 void PoViewState::segarSaatTampil()
 {
-    // Typed quantities survive the page being shown again.
-    if (_menerima)
+    // An open form and typed quantities survive the page being shown again.
+    if (_form || _menerima)
         return;
     segarkan();
 }
@@ -190,6 +193,7 @@ void PoViewState::saringTerbuka()
 
 void PoViewState::pilih(qint64 id)
 {
+    _tutupForm();
     _daftar->pilih(id);
     if (_detail && _detail->id != id)
         _detail.reset();
@@ -208,6 +212,7 @@ void PoViewState::gerak(int langkah)
 void PoViewState::_reset()
 {
     _konfirmHapus = false;
+    _tampilGalat = false;
     _galatAksi.clear();
     _nominal.clear();
     _catatanBayar.clear();

@@ -6,6 +6,7 @@
 // the rows, paging, search and selection are its list (daftar()).
 //
 // Public names are the view rules' names without their leading underscore.
+#include "data/form_po.h"
 #include "data/label_po.h"
 #include "data/pembelian.h"
 #include "data/terima_po.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -32,6 +34,13 @@ public:
         // Asks (title, the service's message, confirm label) whether to send
         // a payment again that the account's balance cannot cover.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+        // The supplier picker: the chosen one, or none when dismissed.
+        std::function<QCoro::Task<std::optional<PemasokRuvo>>()> pilihPemasok{};
+        // The part picker, open until done: whether a part is in the form
+        // already, and what to do with each pick.
+        std::function<QCoro::Task<void>(std::function<bool(const BarangBeli&)>,
+                                        std::function<void(const BarangBeli&)>)>
+            tambahBarang{};
         // The supplier-discount and refund dialogs: true once they recorded
         // something.
         std::function<QCoro::Task<bool>(DetailPo)> dialogDiskon{};
@@ -114,8 +123,6 @@ public:
     const QString& noSj() const { return _noSj; }
     // "susulan" or "tutup": what happens to what did not come.
     const QString& tindakSelisih() const { return _tindakSelisih; }
-    // A receipt (or an order form) is being saved.
-    bool menyimpan() const { return _menyimpan; }
     // "Terima Barang": receipt mode with nothing typed.
     void mulaiTerima();
     // "Batal": out of receipt mode, the typed quantities dropped.
@@ -129,6 +136,32 @@ public:
     void aturTindakSelisih(const QString& kode);
     // "Simpan Penerimaan": checks the typed quantities, then receives them.
     QCoro::Task<void> simpanTerima();
+
+    // ---- The order form ----
+    // The open form; none while the panel shows an order.
+    const FormPo* form() const { return _form.get(); }
+    bool tampilGalat() const { return _tampilGalat; }
+    // A save of the form (or a goods receipt) runs.
+    bool menyimpan() const { return _menyimpan; }
+    // Opens the given form, or a blank one, in place of the selected order.
+    void poBaru(std::optional<FormPo> form = std::nullopt);
+    // The loaded draft in the form; it stays selected.
+    void ubahDraf();
+    // A change typed or chosen in the open form.
+    void ubahForm(const std::function<void(FormPo&)>& ubah);
+    QCoro::Task<void> pilihPemasok();
+    QCoro::Task<void> tambahBarang();
+    // "Batal": the form closes and an order shows again.
+    void batalForm();
+    // Saves the form as a draft, or sends it to the supplier.
+    QCoro::Task<void> simpanForm(bool kirim);
+
+    // ---- Low stock ----
+    // Parts at or below their minimum, as the service counts them.
+    qint64 jumlahRendah() const { return _jumlahRendah; }
+    QCoro::Task<void> muatRendah();
+    // A draft to the supplier most of the low parts were last bought from.
+    QCoro::Task<void> saran();
 
     // ---- Labels against today's date ----
     qint64 selisihHari(const QDateTime& tanggal) const;
@@ -144,11 +177,15 @@ Q_SIGNALS:
     void bayarBerubah();
     // The receipt's typed quantities or discrepancy choice changed.
     void terimaBerubah();
+    // The order form opened, closed or changed.
+    void formBerubah();
 
 private:
     QCoro::Task<void> _muatDetailId(qint64 id);
     // The per-order working state: disarmed, no action error.
     void _reset();
+    // Drops an open form; the list marks its selection again.
+    void _tutupForm();
 
     Opsi _opsi;
     Kilasan* _kilasan;
@@ -172,5 +209,10 @@ private:
     terima_po::Ketikan _qtyTerima;
     QString _noSj;
     QString _tindakSelisih = QStringLiteral("susulan");
+    // Shared with the pickers, which fill the form they were opened for.
+    std::shared_ptr<FormPo> _form;
+    bool _tampilGalat = false;
     bool _menyimpan = false;
+    qint64 _jumlahRendah = 0;
+    int _rendahKe = 0;
 };

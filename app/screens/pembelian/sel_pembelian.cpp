@@ -25,9 +25,10 @@ QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 1);
-    Teks* atas = ringkas::tx(nama, kit::t(12, 500));
+    // Each line cut is shown whole one click away.
+    Teks* atas = ringkas::txRingkasan(nama, kit::t(12, 500));
     atas->setObjectName(QStringLiteral("nama"));
-    Teks* bawah = ringkas::tx(meta, kit::mono(9.5, 400, warna));
+    Teks* bawah = ringkas::txRingkasan(meta, kit::mono(9.5, 400, warna));
     bawah->setObjectName(QStringLiteral("meta"));
     l->addWidget(atas);
     l->addWidget(bawah);

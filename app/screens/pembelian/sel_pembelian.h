@@ -18,7 +18,8 @@ namespace pembelian_page {
 // semi-bold and spaced; the first left-aligned, the others right-aligned.
 QWidget* _kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul);
 // A part's name over its meta line (monospace, in that colour), each on one
-// line cut with an ellipsis. The name is child "nama", the meta "meta".
+// line cut with an ellipsis and shown whole on a click. The name is child
+// "nama", the meta "meta".
 QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna);
 // 10.0 gives "10", 2.5 gives "2,5".
 inline constexpr auto _angkaPersen = &form_po::angkaPersen;

@@ -1,0 +1,246 @@
+// The purchase-order form of the view (opening a new one or a draft,
+// picking the supplier and parts, saving or sending it) and the low-stock
+// count with its suggested draft.
+#include "screens/pembelian/po_view_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "services/pembelian_api.h"
+#include "ui_state/kilasan.h"
+#include "utils/jam.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int halamanSaranMaks = 4;
+
+pembelian_api::IsiPo isiDari(const FormPo& f)
+{
+    pembelian_api::IsiPo isi{.baris = {},
+                             .catatan = f.catatan,
+                             .tanggalEta = f.tanggalEta(jam::sekarang()),
+                             .metode = f.metode,
+                             .ongkir = f.ongkir,
+                             .diskonPersen = f.diskonPersen(),
+                             .pajakPersen = f.pajak,
+                             .idPemasok = f.pemasok ? std::optional<qint64>(f.pemasok->id) : std::nullopt};
+    for (const BarisFormPo& b : f.baris)
+        isi.baris.append({b.partId, b.qty, b.hargaBeli});
+    return isi;
+}
+
+QCoro::Task<qint64> kirimForm(FormPo f, bool kirim)
+{
+    // Each request is named before it is awaited: a temporary in the
+    // awaited expression would be destroyed twice.
+    if (!f.id) {
+        auto buat = pembelian_api::buatPo(isiDari(f), !kirim);
+        co_return co_await std::move(buat);
+    }
+    auto ubah = pembelian_api::ubahDrafPo(*f.id, isiDari(f), kirim);
+    co_await std::move(ubah);
+    co_return *f.id;
+}
+
+} // namespace
+
+void PoViewState::poBaru(std::optional<FormPo> form)
+{
+    _form = std::make_shared<FormPo>(form ? std::move(*form) : FormPo{});
+    // A detail still on its way is for the order the form replaces.
+    ++_detailKe;
+    _memuatDetail = false;
+    _daftar->pilih(std::nullopt);
+    _daftar->tandaiPilihan(false);
+    _detail.reset();
+    _reset();
+    Q_EMIT detailBerubah();
+    Q_EMIT formBerubah();
+}
+
+void PoViewState::ubahDraf()
+{
+    if (!_detail)
+        return;
+    _form = std::make_shared<FormPo>(FormPo::dari(*_detail, jam::sekarang()));
+    _daftar->tandaiPilihan(false);
+    _reset();
+    Q_EMIT formBerubah();
+}
+
+void PoViewState::ubahForm(const std::function<void(FormPo&)>& ubah)
+{
+    if (!_form)
+        return;
+    ubah(*_form);
+    Q_EMIT formBerubah();
+}
+
+void PoViewState::_tutupForm()
+{
+    if (!_form)
+        return;
+    _form.reset();
+    _daftar->tandaiPilihan(true);
+    Q_EMIT formBerubah();
+}
+
+QCoro::Task<void> PoViewState::pilihPemasok()
+{
+    if (!_form || !_opsi.pilihPemasok)
+        co_return;
+    const std::shared_ptr<FormPo> form = _form;
+    const QPointer<PoViewState> diri(this);
+    auto tanya = _opsi.pilihPemasok();
+    const std::optional<PemasokRuvo> hasil = co_await std::move(tanya);
+    if (!diri || !hasil)
+        co_return;
+    form->aturPemasok(*hasil);
+    Q_EMIT formBerubah();
+}
+
+QCoro::Task<void> PoViewState::tambahBarang()
+{
+    if (!_form || !_opsi.tambahBarang)
+        co_return;
+    const std::weak_ptr<FormPo> lemah = _form;
+    const QPointer<PoViewState> diri(this);
+    const auto sudahDipilih = [lemah](const BarangBeli& b) {
+        const std::shared_ptr<FormPo> f = lemah.lock();
+        return f && std::any_of(f->baris.begin(), f->baris.end(), [&b](const BarisFormPo& x) {
+                   return x.partId == b.id;
+               });
+    };
+    const auto saatPilih = [lemah, diri](const BarangBeli& b) {
+        const std::shared_ptr<FormPo> f = lemah.lock();
+        if (!diri || !f)
+            return;
+        f->masukkan(b);
+        Q_EMIT diri->formBerubah();
+    };
+    auto picker = _opsi.tambahBarang(sudahDipilih, saatPilih);
+    co_await std::move(picker);
+}
+
+void PoViewState::batalForm()
+{
+    if (!_form)
+        return;
+    _tutupForm();
+    if (const std::optional<qint64> id = _daftar->idTerpilih())
+        _muatDetailId(*id);
+    else if (_daftar->jumlahBaris() > 0)
+        pilih(_daftar->idBaris(0));
+}
+
+QCoro::Task<void> PoViewState::simpanForm(bool kirim)
+{
+    if (!_form || _menyimpan)
+        co_return;
+    const std::shared_ptr<FormPo> form = _form;
+    if ((kirim && !form->galat().isEmpty()) || !form->bolehDraf()) {
+        _tampilGalat = true;
+        Q_EMIT formBerubah();
+        co_return;
+    }
+    _menyimpan = true;
+    Q_EMIT formBerubah();
+    const QPointer<PoViewState> diri(this);
+    std::optional<qint64> id;
+    QString gagal;
+    try {
+        auto simpan = kirimForm(*form, kirim);
+        id = co_await std::move(simpan);
+    } catch (...) {
+        gagal = galat_halaman::teks(std::current_exception());
+    }
+    if (!diri)
+        co_return;
+    _menyimpan = false;
+    if (!id) {
+        Q_EMIT formBerubah();
+        _kilasan->kilas(gagal, true, 6000);
+        co_return;
+    }
+    _kilasan->kilas(kirim ? QStringLiteral("PO dikirim ke ") +
+                            (form->pemasok ? form->pemasok->nama : QStringLiteral("supplier"))
+                          : QStringLiteral("Draft PO disimpan"));
+    _tampilGalat = false;
+    _tutupForm();
+    _status.reset();
+    _daftar->keHalamanPertama();
+    Q_EMIT daftarBerubah();
+    co_await segarkan(*id);
+}
+
+QCoro::Task<void> PoViewState::muatRendah()
+{
+    if (!layanan::klien())
+        co_return;
+    const int nomor = ++_rendahKe;
+    const QPointer<PoViewState> diri(this);
+    try {
+        auto minta = pembelian_api::cariBarangPo({.rendah = true});
+        const HalamanBarangBeli h = co_await std::move(minta);
+        if (!diri || nomor != _rendahKe)
+            co_return;
+        _jumlahRendah = h.total;
+        Q_EMIT daftarBerubah();
+    } catch (...) {
+        // The count keeps its value; the list's own load reports a dead
+        // connection.
+    }
+}
+
+QCoro::Task<void> PoViewState::saran()
+{
+    _kilasan->kilas(QStringLiteral("Mencari barang di bawah stok minimum…"));
+    const QPointer<PoViewState> diri(this);
+    QList<BarangBeli> barang;
+    form_po::Saran s;
+    std::optional<PemasokRuvo> pemasok;
+    try {
+        for (int hal = 1; hal <= halamanSaranMaks; ++hal) {
+            auto minta = pembelian_api::cariBarangPo({.rendah = true, .halaman = hal});
+            const HalamanBarangBeli h = co_await std::move(minta);
+            if (!diri)
+                co_return;
+            barang += h.baris;
+            if (barang.size() >= h.total || h.baris.isEmpty())
+                break;
+        }
+        if (barang.isEmpty()) {
+            _kilasan->kilas(QStringLiteral("Tidak ada stok di bawah minimum"), true);
+            co_return;
+        }
+        s = form_po::saran(barang);
+        if (!s.pemasok.isEmpty()) {
+            auto cari = pembelian_api::cariPemasok(s.pemasok);
+            const QList<PemasokRuvo> daftar = co_await std::move(cari);
+            if (!diri)
+                co_return;
+            const QString nama = s.pemasok.toLower();
+            const auto it = std::find_if(daftar.begin(), daftar.end(),
+                                         [&nama](const PemasokRuvo& p) { return p.nama.toLower() == nama; });
+            if (it != daftar.end())
+                pemasok = *it;
+        }
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        if (diri)
+            _kilasan->kilas(teks, true, 6000);
+        co_return;
+    }
+    FormPo f;
+    f.pemasok = pemasok;
+    f.catatan = QStringLiteral("Dibuat dari saran stok menipis");
+    f.baris = s.baris;
+    const qsizetype jumlah = f.baris.size();
+    poBaru(std::move(f));
+    _kilasan->kilas(QStringLiteral("Draft PO") +
+                    (pemasok ? QStringLiteral(" ke ") + pemasok->nama : QString()) + QStringLiteral(" · ") +
+                    QString::number(jumlah) + QStringLiteral(" barang di bawah minimum"));
+}
