@@ -100,7 +100,7 @@ QList<Log> log(const DetailPo& d)
         const QString teks = b.kembali
             ? QStringLiteral("Uang kembali ") + akun + QStringLiteral("Rp ") + format::angka(-b.jumlah)
             : QStringLiteral("Pembayaran ") + akun + QStringLiteral("Rp ") + format::angka(b.jumlah);
-        Log l{pembelian::waktuDari(Json(json::keStd(b.tanggal))), teks, b.oleh};
+        Log l{b.waktu(), teks, b.oleh};
         l.tanpaJam = true;
         hasil.append(l);
     }

@@ -117,6 +117,11 @@ BayarPo BayarPo::dariJson(const Json& j)
     return b;
 }
 
+std::optional<QDateTime> BayarPo::waktu() const
+{
+    return pembelian::waktuDari(Json(json::keStd(tanggal)));
+}
+
 DetailPo DetailPo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "DetailPo");

@@ -64,6 +64,8 @@ struct BayarPo {
     bool diskon = false;
 
     static BayarPo dariJson(const Json& j);
+    // `tanggal` read as a local time; none when empty or unreadable.
+    std::optional<QDateTime> waktu() const;
 };
 
 // One goods receipt of a purchase order.

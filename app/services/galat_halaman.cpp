@@ -22,4 +22,20 @@ QString teks(std::exception_ptr e, const QString& tanpaJawaban)
     return QString::fromUtf8(takTerduga);
 }
 
+QString teksSimpan(std::exception_ptr e)
+{
+    QString sebab;
+    try {
+        std::rethrow_exception(e);
+    } catch (const ApiException& a) {
+        return a.message;
+    } catch (const std::exception& lain) {
+        sebab = QString::fromUtf8(lain.what());
+    } catch (...) {
+        sebab = QStringLiteral("galat tanpa keterangan");
+    }
+    qCWarning(logGalatHalaman) << "gagal menyimpan:" << sebab;
+    return QStringLiteral("Gagal menyimpan: ") + sebab;
+}
+
 } // namespace galat_halaman

@@ -14,5 +14,9 @@ inline constexpr const char* takTerduga = "Terjadi galat tak terduga. Coba lagi.
 
 // `tanpaJawaban` is the text for a request that got no answer.
 QString teks(std::exception_ptr e, const QString& tanpaJawaban = QString::fromUtf8(tanpaKoneksi));
+// A dialog's failed save: the client's or service's message for an
+// ApiException (a network failure's too), else "Gagal menyimpan: " and the
+// failure's own text.
+QString teksSimpan(std::exception_ptr e);
 
 } // namespace galat_halaman

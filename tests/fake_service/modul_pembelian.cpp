@@ -8,6 +8,7 @@
 // direct purchases.
 #include "auth.h"
 #include "sampel_pemasok.h"
+#include "sampel_po.h"
 #include "sampel_stok.h"
 
 #include <QDate>
@@ -18,105 +19,6 @@
 namespace fake {
 
 namespace {
-
-struct BarisPoSampel {
-    int partId = 0;
-    QString nama;
-    QString sku;
-    QString satuan = QStringLiteral("pcs");
-    qint64 qty = 0;
-    qint64 diterima = 0;
-    qint64 harga = 0;
-    qint64 hargaTerima = 0; // 0: as ordered
-    qint64 hargaBaris() const { return hargaTerima ? hargaTerima : harga; }
-};
-
-struct BayarSampel {
-    int id = 0;
-    qint64 jumlah = 0;
-    QString tanggal;
-    QString akun;
-    QString oleh;
-    QString alasan;
-    bool kembali = false;
-    bool diskon = false;
-};
-
-struct TerimaSampel {
-    QString kode;
-    QString status;
-    QDateTime waktu;
-};
-
-struct PoSampel {
-    int id = 0;
-    QString kode;
-    QString status;
-    std::optional<int> idPemasok;
-    QString pemasok;
-    QString telepon;
-    QString oleh;
-    QDateTime dibuat;
-    std::optional<QDate> eta;
-    QString metode;
-    QString catatan;
-    QString cabang;
-    double diskon = 0;
-    double pajak = 0;
-    qint64 ongkir = 0;
-    std::optional<QDate> jatuhTempo;
-    std::optional<int> termin;
-    QString permintaan;
-    QList<BarisPoSampel> baris;
-    QList<BayarSampel> bayar;
-    QList<TerimaSampel> terima;
-
-    bool aktif() const { return status != QLatin1String("draft") && status != QLatin1String("cancelled"); }
-    qint64 nilaiPesan() const
-    {
-        qint64 n = 0;
-        for (const auto& b : baris)
-            n += b.qty * b.harga;
-        return n;
-    }
-    qint64 nilaiTotal() const
-    {
-        qint64 n = 0;
-        for (const auto& b : baris)
-            n += b.qty * b.hargaBaris();
-        return n;
-    }
-    qint64 totalAkhir() const
-    {
-        const qint64 nilai = nilaiTotal();
-        const qint64 d = std::llround(double(nilai) * diskon / 100);
-        const qint64 p = std::llround(double(nilai - d) * pajak / 100);
-        return nilai - d + p + ongkir;
-    }
-    qint64 dibayar() const
-    {
-        qint64 n = 0;
-        for (const auto& b : bayar)
-            n += b.jumlah;
-        return n;
-    }
-    qint64 sisa() const { return aktif() ? std::max<qint64>(0, totalAkhir() - dibayar()) : 0; }
-};
-
-struct Akun {
-    int id;
-    QString jenis;
-    QString nama;
-    qint64 saldo;
-};
-
-struct DataPo {
-    QList<PoSampel> daftar; // newest first
-    QList<Akun> akun{{1, QStringLiteral("cash"), QStringLiteral("Kas Toko"), 2500000},
-                     {2, QStringLiteral("bank"), QStringLiteral("BCA Operasional"), 45000000}};
-    int idBerikut = 1;
-    int idBayar = 1;
-};
 
 std::string s(const QString& t)
 {
@@ -220,7 +122,8 @@ void isiSampel(DataPo& d, int tambahan)
     contoh.append(batal);
     // Partly received with another price than ordered, partly paid, a
     // refund, a supplier discount and a voided receipt; due in a week.
-    PoSampel sebagian = po(d, "partial", 2, 6, {baris(1, 20, 12, 87000), baris(2, 30, 30), baris(5, 4, 0)});
+    PoSampel sebagian =
+        po(d, "partial", 2, 6, {baris(1, 20, 12, 87000), baris(2, 30, 30), baris(5, 4, 0), baris(0, 10, 4)});
     sebagian.metode = QStringLiteral("Tempo");
     sebagian.termin = 30;
     sebagian.diskon = 5;
@@ -240,6 +143,7 @@ void isiSampel(DataPo& d, int tambahan)
                            {},
                            false,
                            false});
+    sebagian.bayar.last().dikembalikan = 50000;
     sebagian.bayar.append({d.idBayar++, -50000, iso(hari.addDays(-2)), QStringLiteral("Kas Toko"),
                            QStringLiteral("Budi Santoso"), QStringLiteral("Barang cacat"), true, false});
     sebagian.bayar.append({d.idBayar++, 100000, iso(hari.addDays(-1)), QString(),
@@ -303,7 +207,7 @@ Json jsonDetail(const PoSampel& p)
     Json bayar = Json::array();
     bool bisaKembali = false;
     for (const auto& b : p.bayar) {
-        const qint64 dapat = !b.kembali && !b.diskon ? b.jumlah : 0;
+        const qint64 dapat = b.dapatKembali();
         bisaKembali = bisaKembali || dapat > 0;
         bayar.push_back(Json{{"id", b.id},
                              {"amount", b.jumlah},
@@ -409,16 +313,12 @@ Balasan halaman(DataPo& d, const Permintaan& p)
 
 PoSampel* cari(DataPo& d, const Permintaan& p)
 {
-    const int id = p.argumen.value(QStringLiteral("id")).toInt();
-    for (PoSampel& po : d.daftar)
-        if (po.id == id)
-            return &po;
-    return nullptr;
+    return d.cari(p.argumen.value(QStringLiteral("id")).toInt());
 }
 
 Balasan tidakAda()
 {
-    return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("PO tidak ditemukan."));
+    return poTidakAda();
 }
 
 Balasan salahStatus()
@@ -466,7 +366,7 @@ Balasan aksi(DataPo& d, const Permintaan& p)
     PoSampel* po = cari(d, p);
     if (!po)
         return tidakAda();
-    const QString nama = p.argumen.value(QStringLiteral("aksi"));
+    const QString nama = QString::fromUtf8(p.jalur).section(u'/', -1);
     if (nama == QLatin1String("cancel")) {
         if (po->status != QLatin1String("pending"))
             return salahStatus();
@@ -564,8 +464,8 @@ void pasang(FakeServer& server, Sampel& sampel)
     });
     Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments",
                [&d](const Permintaan& p, PenggunaSampel& u) { return bayar(d, p, u); });
-    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/{aksi}",
-               [&d](const Permintaan& p, PenggunaSampel&) { return aksi(d, p); });
+    for (const char* jalur : {"/purchase-orders/{id}/cancel", "/purchase-orders/{id}/delete-draft"})
+        Auth::rute(server, sampel, "POST", jalur, [&d](const Permintaan& p, PenggunaSampel&) { return aksi(d, p); });
 
     auto& pengguna = sampel.bagian<DataPengguna>();
     if (!pengguna.cari(QStringLiteral("belanja"))) {

@@ -692,6 +692,37 @@ inline QList<Layar> semuaLayar()
                 pilih("draft");
                 p.klik(QStringLiteral("tombolHapusBatalPo"));
             }},
+        {QStringLiteral("pembelian:po-terima"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po() && page->po()->state()->detail()); }();
+                PoViewState* s = page->po()->state();
+                for (const PoRuvo& r : s->daftar()->baris())
+                    if (r.status == QLatin1String("partial"))
+                        s->pilih(r.id);
+                [&] { QTRY_VERIFY(s->detail() && s->detail()->status == QLatin1String("partial")); }();
+                [&] { QTRY_VERIFY(s->akun() && !s->akun()->isEmpty()); }();
+                // The receipt block with a short line, so the choice of the
+                // rest shows too.
+                p.klik(QStringLiteral("tombolTerimaBarang"));
+                s->aturQtyTerima(1, QStringLiteral("4"));
+                s->aturTindakSelisih(QStringLiteral("tutup"));
+                p.periksa(QStringLiteral("terima"));
+                p.klik(QStringLiteral("tombolBatalTerima"));
+                // The refund dialog, refused for its reason.
+                p.klik(QStringLiteral("tombolKembalikanPo"));
+                p.dialog();
+                p.tunggu(200);
+                p.klik(QStringLiteral("tombolKembalikanUangPo"));
+                p.periksa(QStringLiteral("uang kembali"));
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(100);
+                // The discount dialog, refused for its amount.
+                p.klik(QStringLiteral("tombolDiskonPo"));
+                p.dialog();
+                p.klik(QStringLiteral("tombolCatatDiskonPo"));
+            }},
         {QStringLiteral("pembelian:form-po"),
             [](Panggung& p) {
                 p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);

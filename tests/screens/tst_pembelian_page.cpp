@@ -375,11 +375,10 @@ private Q_SLOTS:
             QStringList({QStringLiteral("BCA Operasional | 2.000.000"), QStringLiteral("Kas Toko | +50.000"),
                          QStringLiteral("Diskon supplier · Diskon supplier | 100.000")}));
         QVERIFY(w(QStringLiteral("catatanKembaliPo")));
-        // Due in a week: its date twice; the discount dialog is not here yet.
+        // Due in a week: its date twice.
         const QString jt = pembelian::tglRingkas(d.jatuhTempoTanggal());
         QCOMPARE(teksDi(QStringLiteral("jatuhTempoPo")), jt + QStringLiteral(" · ") + jt);
-        QCOMPARE(static_cast<Tbl*>(w(QStringLiteral("tombolDiskonPo")))->toolTip(),
-                 QStringLiteral("Belum tersedia."));
+        QVERIFY(w(QStringLiteral("tombolDiskonPo")) && w(QStringLiteral("tombolKembalikanPo")));
         const QByteArray jalur = QStringLiteral("/purchase-orders/%1/payments").arg(d.id).toUtf8();
         server->skrip("POST", jalur,
                       fake::Balasan::galat(409, QStringLiteral("low_balance"),

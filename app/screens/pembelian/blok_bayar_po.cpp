@@ -4,10 +4,10 @@
 #include "theme/warna.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
-#include "utils/json.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/pilih.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
@@ -40,7 +40,7 @@ struct TeksBayar {
 TeksBayar teksBayar(const BayarPo& b)
 {
     TeksBayar t;
-    t.tanggal = pembelian::tglRingkas(pembelian::waktuDari(Json(json::keStd(b.tanggal))));
+    t.tanggal = pembelian::tglRingkas(b.waktu());
     if (b.diskon)
         t.keterangan = QStringLiteral("Diskon supplier") +
             (b.alasan.isEmpty() ? QString() : QStringLiteral(" · ") + b.alasan);
@@ -60,8 +60,6 @@ Tbl* tombolKecil(const QString& label, const char* nama)
 {
     auto* t = new Tbl({.label = label, .tinggi = 24, .padH = 8, .ukuran = 11});
     t->setObjectName(QString::fromLatin1(nama));
-    // The supplier discount and refund dialogs are not here yet.
-    jadikanBelumTersedia(t);
     return t;
 }
 
@@ -124,12 +122,14 @@ BlokBayarPo::BlokBayarPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
 
     _kembalikan = tombolKecil(QStringLiteral("Kembalikan uang…"), "tombolKembalikanPo");
     _diskon = tombolKecil(QStringLiteral("Diskon dari supplier…"), "tombolDiskonPo");
-    auto* tombol = new QWidget;
-    auto* lt = tataKotak<QHBoxLayout>(tombol, {0, 2, 0, 2}, 6);
-    lt->addWidget(_kembalikan);
-    lt->addWidget(_diskon);
+    _kunciKembalikan = new KendaliFokus(_kembalikan, {});
+    _kunciDiskon = new KendaliFokus(_diskon, {});
+    _barisTombol = new QWidget;
+    auto* lt = tataKotak<QHBoxLayout>(_barisTombol, {0, 2, 0, 2}, 6);
+    lt->addWidget(_kunciKembalikan);
+    lt->addWidget(_kunciDiskon);
     lt->addStretch(1);
-    l->addWidget(tombol);
+    l->addWidget(_barisTombol);
 
     _labelJt = ringkas::tx2(QString(), kit::t(12, 400, c(warna::sekunder)));
     _nilaiJt = ringkas::txLepas(QString(), kit::t(12, 600));
@@ -180,9 +180,20 @@ void BlokBayarPo::atur(const DetailPo& d)
         return std::any_of(d.pembayaran.begin(), d.pembayaran.end(), syarat);
     };
     _catatanKembali->setVisible(ada([](const BayarPo& b) { return b.kembali; }));
-    _kembalikan->setVisible(d.bisaKembalikan && ada([](const BayarPo& b) { return b.dapatKembali > 0; }));
-    _diskon->setVisible(d.bisaDiskon);
-    _kembalikan->parentWidget()->setVisible(_kembalikan->isVisibleTo(this) || _diskon->isVisibleTo(this));
+    const bool kembali = d.bisaKembalikan && ada([](const BayarPo& b) { return b.dapatKembali > 0; });
+    _kunciKembalikan->setVisible(kembali);
+    _kunciDiskon->setVisible(d.bisaDiskon);
+    _barisTombol->setVisible(kembali || d.bisaDiskon);
+    // Bound to the order shown when pressed.
+    PoViewState* s = _s;
+    const Aksi bukaKembali([s, d] { s->kembalikan(d); });
+    const Aksi bukaDiskon([s, d] { s->diskonSupplier(d); });
+    _kembalikan->aturBilaBerubah(
+        {.label = QStringLiteral("Kembalikan uang…"), .saatTekan = bukaKembali, .tinggi = 24, .padH = 8, .ukuran = 11});
+    _diskon->aturBilaBerubah(
+        {.label = QStringLiteral("Diskon dari supplier…"), .saatTekan = bukaDiskon, .tinggi = 24, .padH = 8, .ukuran = 11});
+    _kunciKembalikan->aturAksi({.tekan = bukaKembali});
+    _kunciDiskon->aturAksi({.tekan = bukaDiskon});
 
     _barisJt->setVisible(!lunas(d) && d.terminHari);
     if (!lunas(d) && d.terminHari) {

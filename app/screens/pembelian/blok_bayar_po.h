@@ -10,6 +10,7 @@
 
 class BarisBayarPo;
 class Isian;
+class KendaliFokus;
 class PoViewState;
 class QVBoxLayout;
 class Tbl;
@@ -34,6 +35,9 @@ private:
     Teks* _catatanKembali;
     Tbl* _kembalikan;
     Tbl* _diskon;
+    KendaliFokus* _kunciKembalikan;
+    KendaliFokus* _kunciDiskon;
+    QWidget* _barisTombol;
     QWidget* _barisJt;
     Teks* _labelJt;
     Teks* _nilaiJt;

@@ -3,6 +3,7 @@
 #include "data/form_po.h"
 #include "data/label_po.h"
 #include "screens/pembelian/blok_bayar_po.h"
+#include "screens/pembelian/blok_terima_po.h"
 #include "screens/pembelian/po_view_state.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
@@ -10,15 +11,18 @@
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
+#include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -217,17 +221,22 @@ QWidget* PanelDetailPo::_bangunIsi()
     lc->addWidget(_catatan);
     lb->addWidget(_blokCatatan);
 
+    _blokBarang = new QWidget;
+    auto* lbb = tataKotak<QVBoxLayout>(_blokBarang, {}, 0);
     _judulQty = judulKecil(QString(), Qt::AlignRight);
     _judulQty->setObjectName(QStringLiteral("judulQtyPo"));
-    lb->addWidget(new Grid(kolomBarang,
-                           {judulKecil(QStringLiteral("BARANG")), _judulQty,
-                            judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
-                            judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                           jarak));
+    lbb->addWidget(new Grid(kolomBarang,
+                            {judulKecil(QStringLiteral("BARANG")), _judulQty,
+                             judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
+                             judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
+                            jarak));
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
     _tataBarang->addStretch(1);
-    lb->addWidget(barang);
+    lbb->addWidget(barang);
+    lb->addWidget(_blokBarang);
+    _blokTerima = new BlokTerimaPo(_s);
+    lb->addWidget(_blokTerima);
 
     auto* total = new QWidget;
     auto* lt = tataKotak<QVBoxLayout>(total, {0, 4, 0, 0}, 2);
@@ -280,10 +289,25 @@ QWidget* PanelDetailPo::_bangunIsi()
                      .gaya = GayaTombol::merah,
                      .tebal = 700});
     _ubah->setObjectName(QStringLiteral("tombolUbahDraft"));
-    _terima = new Tbl({.label = QStringLiteral("Terima Barang"), .gaya = GayaTombol::merah, .tebal = 700});
+    PoViewState* st = _s;
+    const auto mulai = [st] { st->mulaiTerima(); };
+    _terima = new Tbl(
+        {.label = QStringLiteral("Terima Barang"), .saatTekan = mulai, .gaya = GayaTombol::merah, .tebal = 700});
     _terima->setObjectName(QStringLiteral("tombolTerimaBarang"));
-    jadikanBelumTersedia(_terima);
-    kolom->addWidget(new KakiPanel({_cetak, _hapus}, {_ubah, _terima}));
+    _kunciTerima = new KendaliFokus(_terima, {.tekan = mulai});
+    const auto batalTerima = [st] { st->batalTerima(); };
+    _batalTerima = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = batalTerima});
+    _batalTerima->setObjectName(QStringLiteral("tombolBatalTerima"));
+    _kunciBatalTerima = new KendaliFokus(_batalTerima, {.tekan = batalTerima});
+    const auto simpanTerima = [st] { st->simpanTerima(); };
+    _simpanTerima = new Tbl({.label = QStringLiteral("Simpan Penerimaan"),
+                             .saatTekan = simpanTerima,
+                             .gaya = GayaTombol::merah,
+                             .tebal = 700});
+    _simpanTerima->setObjectName(QStringLiteral("tombolSimpanPenerimaan"));
+    _kunciSimpanTerima = new KendaliFokus(_simpanTerima, {.tekan = simpanTerima});
+    kolom->addWidget(
+        new KakiPanel({_cetak, _hapus}, {_ubah, _kunciTerima, _kunciBatalTerima, _kunciSimpanTerima}));
     return isi;
 }
 
@@ -308,8 +332,11 @@ void PanelDetailPo::_segarkan()
         _idTampil = d->id;
     }
     _kode->aturTeks(d->kode);
-    const auto [isi, teks] = label_po::warnaStatus(d->status);
-    Lencana::Param lp{.teks = label_po::labelStatus(d->status).toUpper()};
+    const bool terima = _s->menerima();
+    // While goods are received the badge takes the amber of a partly
+    // received order.
+    const auto [isi, teks] = label_po::warnaStatus(terima ? QStringLiteral("partial") : d->status);
+    Lencana::Param lp{.teks = terima ? QStringLiteral("PENERIMAAN") : label_po::labelStatus(d->status).toUpper()};
     lp.warnaIsi = isi;
     lp.warnaTeks = teks;
     _lencana->atur(lp);
@@ -334,6 +361,23 @@ void PanelDetailPo::_segarkan()
     _blokCatatan->setVisible(!d->catatan.isEmpty());
     _catatan->aturTeks(d->catatan);
 
+    _blokBarang->setVisible(!terima);
+    _blokTerima->setVisible(terima);
+    if (terima)
+        _blokTerima->atur(*d);
+    if (terima != _menerimaLalu) {
+        // Into receipt mode the first quantity takes the focus; back out of
+        // it, the button that started it.
+        const bool masuk = terima;
+        QTimer::singleShot(0, this, [this, masuk] {
+            if (masuk && _s->menerima())
+                _blokTerima->fokuskanPertama();
+            else if (QWidget* f = QApplication::focusWidget();
+                     !masuk && _kunciTerima->isVisible() && (!f || isAncestorOf(f)))
+                _kunciTerima->setFocus();
+        });
+        _menerimaLalu = terima;
+    }
     _judulQty->aturTeks(draf(*d) ? QStringLiteral("PESAN") : QStringLiteral("DITERIMA"));
     QList<std::pair<BarisPo, bool>> barang;
     for (const BarisPo& b : d->baris)
@@ -377,12 +421,13 @@ void PanelDetailPo::_segarkanTotal(const DetailPo& d)
 void PanelDetailPo::_segarkanKaki(const DetailPo& d)
 {
     const DetailPo rekaman = d;
-    const bool cetakBoleh = !draf(d) && !batal(d);
+    const bool terima = _s->menerima();
+    const bool cetakBoleh = !draf(d) && !batal(d) && !terima;
     _cetak->setVisible(cetakBoleh);
     _cetak->aturBilaBerubah(
         {.label = _s->mencetak() ? QStringLiteral("Mencetak…") : QStringLiteral("Cetak PO"),
          .saatTekan = _s->mencetak() ? Aksi{} : Aksi([this, rekaman] { _s->cetakPo(rekaman); })});
-    const bool hapusBoleh = draf(d) ? d.bisaHapusDraf : d.bisaBatal;
+    const bool hapusBoleh = (draf(d) ? d.bisaHapusDraf : d.bisaBatal) && !terima;
     _hapus->setVisible(hapusBoleh);
     const QString label = _s->konfirmHapus()
         ? QStringLiteral("Klik lagi untuk ") +
@@ -399,6 +444,20 @@ void PanelDetailPo::_segarkanKaki(const DetailPo& d)
         ph.warnaTeks = c(warna::galat);
     }
     _hapus->aturBilaBerubah(std::move(ph));
-    _ubah->setVisible(draf(d) && d.bisaUbah);
-    _terima->setVisible(d.bisaTerima);
+    _ubah->setVisible(draf(d) && d.bisaUbah && !terima);
+    _kunciTerima->setVisible(d.bisaTerima && !terima);
+    _kunciBatalTerima->setVisible(terima);
+    _kunciSimpanTerima->setVisible(terima);
+    _segarkanKakiTerima();
+}
+
+void PanelDetailPo::_segarkanKakiTerima()
+{
+    // Muted while a receipt is saved; a click then does nothing.
+    PoViewState* s = _s;
+    _simpanTerima->aturBilaBerubah({.label = QStringLiteral("Simpan Penerimaan"),
+                                    .saatTekan = [s] { s->simpanTerima(); },
+                                    .gaya = GayaTombol::merah,
+                                    .tebal = 700,
+                                    .mati = _s->menyimpan()});
 }

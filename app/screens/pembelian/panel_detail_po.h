@@ -13,6 +13,8 @@ class BarisBarangPo;
 class BarisLogPo;
 class BarisTotalPo;
 class BlokBayarPo;
+class BlokTerimaPo;
+class KendaliFokus;
 class Lencana;
 class PoViewState;
 class QStackedWidget;
@@ -31,6 +33,7 @@ private:
     void _segarkan();
     void _segarkanTotal(const DetailPo& d);
     void _segarkanKaki(const DetailPo& d);
+    void _segarkanKakiTerima();
 
     PoViewState* _s;
     QStackedWidget* _tumpuk;
@@ -46,6 +49,8 @@ private:
     SelInfo* _asal;
     QWidget* _blokCatatan;
     Teks* _catatan;
+    QWidget* _blokBarang;
+    BlokTerimaPo* _blokTerima;
     Teks* _judulQty;
     QVBoxLayout* _tataBarang;
     QList<BarisBarangPo*> _barang;
@@ -63,5 +68,11 @@ private:
     Tbl* _hapus;
     Tbl* _ubah;
     Tbl* _terima;
+    KendaliFokus* _kunciTerima;
+    Tbl* _batalTerima;
+    KendaliFokus* _kunciBatalTerima;
+    Tbl* _simpanTerima;
+    KendaliFokus* _kunciSimpanTerima;
     qint64 _idTampil = -1;
+    bool _menerimaLalu = false;
 };

@@ -1,6 +1,8 @@
 #include "screens/pembelian/po_view.h"
 
 #include "screens/pembelian/daftar_po.h"
+#include "screens/pembelian/dialog_diskon_po.h"
+#include "screens/pembelian/dialog_kembalikan_po.h"
 #include "screens/pembelian/panel_detail_po.h"
 #include "screens/pembelian/panel_form_po.h"
 #include "screens/pembelian/pemilih_po.h"
@@ -41,7 +43,10 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
            .tambahBarang =
                [this](auto sudah, auto pilih) {
                    return pemilih_po::tambahBarang(this, std::move(sudah), std::move(pilih));
-               }},
+               },
+           .dialogDiskon = [this](DetailPo d) { return dialog_diskon_po::tampilkanDialogDiskonPo(this, d); },
+           .dialogKembalikan =
+               [this](DetailPo d) { return dialog_kembalikan_po::tampilkanDialogKembalikanPo(this, d); }},
           this))
 {
     _atas = _barAtas();

@@ -163,8 +163,10 @@ QCoro::Task<void> PoViewState::segarkan(std::optional<qint64> pilih)
 
 void PoViewState::segarSaatTampil()
 {
-    if (!_form)
-        segarkan();
+    // An open form and typed quantities survive the page being shown again.
+    if (_form || _menerima)
+        return;
+    segarkan();
 }
 
 void PoViewState::aturTab(std::optional<QString> status)
@@ -214,7 +216,12 @@ void PoViewState::_reset()
     _galatAksi.clear();
     _nominal.clear();
     _catatanBayar.clear();
+    _menerima = false;
+    _qtyTerima.clear();
+    _noSj.clear();
+    _tindakSelisih = QStringLiteral("susulan");
     Q_EMIT bayarBerubah();
+    Q_EMIT terimaBerubah();
 }
 
 bool PoViewState::memproses() const

@@ -9,6 +9,7 @@
 #include "data/form_po.h"
 #include "data/label_po.h"
 #include "data/pembelian.h"
+#include "data/terima_po.h"
 #include "ui_state/daftar_berhalaman.h"
 
 #include <QCoroTask>
@@ -40,6 +41,10 @@ public:
         std::function<QCoro::Task<void>(std::function<bool(const BarangBeli&)>,
                                         std::function<void(const BarangBeli&)>)>
             tambahBarang{};
+        // The supplier-discount and refund dialogs: true once they recorded
+        // something.
+        std::function<QCoro::Task<bool>(DetailPo)> dialogDiskon{};
+        std::function<QCoro::Task<bool>(DetailPo)> dialogKembalikan{};
     };
 
     // The status tabs in order: label and filter (none for "Semua").
@@ -106,6 +111,31 @@ public:
     QCoro::Task<void> muatAkun();
     // Pays the order shown (d, as pressed) from the chosen account.
     QCoro::Task<void> bayar(DetailPo d);
+    // The supplier-discount and refund dialogs for d; after a recorded one
+    // a flash, the reload and the accounts again.
+    QCoro::Task<void> diskonSupplier(DetailPo d);
+    QCoro::Task<void> kembalikan(DetailPo d);
+
+    // ---- Receiving goods ----
+    // Receipt mode: the panel shows the receipt block instead of its lines.
+    bool menerima() const { return _menerima; }
+    const terima_po::Ketikan& qtyTerima() const { return _qtyTerima; }
+    const QString& noSj() const { return _noSj; }
+    // "susulan" or "tutup": what happens to what did not come.
+    const QString& tindakSelisih() const { return _tindakSelisih; }
+    // "Terima Barang": receipt mode with nothing typed.
+    void mulaiTerima();
+    // "Batal": out of receipt mode, the typed quantities dropped.
+    void batalTerima();
+    // A line's typed text; kept as its digits.
+    void aturQtyTerima(qint64 partId, const QString& teks);
+    // "Terima semua sisa".
+    void terimaSemuaSisa();
+    // Kept without a redraw.
+    void aturNoSj(const QString& teks);
+    void aturTindakSelisih(const QString& kode);
+    // "Simpan Penerimaan": checks the typed quantities, then receives them.
+    QCoro::Task<void> simpanTerima();
 
     // ---- The order form ----
     // The open form; none while the panel shows an order.
@@ -145,6 +175,8 @@ Q_SIGNALS:
     void detailBerubah();
     // The payment form's accounts, typed texts or busy flag changed.
     void bayarBerubah();
+    // The receipt's typed quantities or discrepancy choice changed.
+    void terimaBerubah();
     // The order form opened, closed or changed.
     void formBerubah();
 
@@ -173,6 +205,10 @@ private:
     QString _nominal;
     QString _catatanBayar;
     bool _membayar = false;
+    bool _menerima = false;
+    terima_po::Ketikan _qtyTerima;
+    QString _noSj;
+    QString _tindakSelisih = QStringLiteral("susulan");
     // Shared with the pickers, which fill the form they were opened for.
     std::shared_ptr<FormPo> _form;
     bool _tampilGalat = false;

@@ -63,6 +63,21 @@ QCoro::Task<void> segarkanLaluAkun(QPointer<PoViewState> s)
         co_await s->muatAkun();
 }
 
+// A supplier discount or refund through its dialog; once recorded, the
+// flash, the reload and the balances.
+QCoro::Task<void> catatKoreksi(QPointer<PoViewState> s, std::function<QCoro::Task<bool>(DetailPo)> dialog,
+                               DetailPo d, QString pesan)
+{
+    if (!dialog)
+        co_return;
+    auto buka = dialog(std::move(d));
+    const bool tercatat = co_await std::move(buka);
+    if (!s || !tercatat)
+        co_return;
+    s->kilasan()->kilas(pesan);
+    co_await segarkanLaluAkun(s);
+}
+
 bool ditolak(std::exception_ptr e)
 {
     try {
@@ -174,4 +189,16 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
         .hasil = hasil,
         .sesudah = [diri] { return segarkanLaluAkun(diri); }};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> PoViewState::diskonSupplier(DetailPo d)
+{
+    QString pesan = QStringLiteral("Diskon dari ") + d.namaPemasok + QStringLiteral(" tercatat");
+    co_await catatKoreksi(this, _opsi.dialogDiskon, std::move(d), std::move(pesan));
+}
+
+QCoro::Task<void> PoViewState::kembalikan(DetailPo d)
+{
+    QString pesan = QStringLiteral("Uang kembali dari ") + d.namaPemasok + QStringLiteral(" tercatat");
+    co_await catatKoreksi(this, _opsi.dialogKembalikan, std::move(d), std::move(pesan));
 }

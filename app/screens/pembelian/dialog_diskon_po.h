@@ -1,0 +1,37 @@
+#pragma once
+// The supplier-discount dialog: the supplier lets the shop pay less; no
+// money moves, the order's debt goes down. Answers true once recorded
+// (false for "Batal" and Esc); the barrier does not close it, nor does Esc
+// while the request runs.
+#include "data/pembelian.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+class Isian;
+class Paragraf;
+class IsiDiskonPoState;
+class Tbl;
+
+class IsiDiskonPo : public QWidget {
+    Q_OBJECT
+public:
+    explicit IsiDiskonPo(DetailPo po, QWidget* parent = nullptr);
+    IsiDiskonPoState* state() const { return _s; }
+
+private:
+    void _segarkan();
+    void _simpan();
+
+    IsiDiskonPoState* _s;
+    Isian* _jumlah;
+    Isian* _alasan;
+    Paragraf* _galat;
+    Tbl* _catat;
+};
+
+namespace dialog_diskon_po {
+
+QCoro::Task<bool> tampilkanDialogDiskonPo(QWidget* konteks, DetailPo po);
+
+} // namespace dialog_diskon_po

@@ -1,0 +1,48 @@
+#pragma once
+// The refund dialog: the supplier pays back part or all of one earlier
+// payment into one of the shop's cash or bank accounts. Answers true once
+// recorded (false for "Batal" and Esc); the barrier does not close it, nor
+// does Esc while the request runs.
+#include "data/pembelian.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+class Isian;
+class IsiKembalikanPoState;
+class KendaliFokus;
+class Paragraf;
+class QStackedWidget;
+class Tbl;
+class Teks;
+template <typename T> class Pilih;
+
+class IsiKembalikanPo : public QWidget {
+    Q_OBJECT
+public:
+    // Starts loading the accounts.
+    explicit IsiKembalikanPo(DetailPo po, QWidget* parent = nullptr);
+    IsiKembalikanPoState* state() const { return _s; }
+
+private:
+    void _segarkan();
+    void _simpan();
+
+    IsiKembalikanPoState* _s;
+    Pilih<qint64>* _bayar;
+    Teks* _maksimal;
+    Isian* _jumlah;
+    QStackedWidget* _tumpukAkun;
+    Teks* _infoAkun;
+    Pilih<qint64>* _akun;
+    KendaliFokus* _kunciAkun;
+    Isian* _alasan;
+    Paragraf* _galat;
+    Tbl* _kembalikan;
+};
+
+namespace dialog_kembalikan_po {
+
+QCoro::Task<bool> tampilkanDialogKembalikanPo(QWidget* konteks, DetailPo po);
+
+} // namespace dialog_kembalikan_po

@@ -1,0 +1,119 @@
+#include "screens/pembelian/dialog_kembalikan_po_state.h"
+
+#include "data/koreksi_po.h"
+#include "services/galat_halaman.h"
+#include "services/pembelian_api.h"
+#include "services/pembelian_api_terima.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(logPembelian)
+
+IsiKembalikanPoState::IsiKembalikanPoState(DetailPo po, QObject* parent)
+    : QObject(parent), _po(std::move(po)), _bisa(koreksi_po::bisaKembali(_po))
+{
+    if (!_bisa.isEmpty())
+        _pilihId = _bisa.constFirst().id;
+}
+
+const BayarPo* IsiKembalikanPoState::p() const
+{
+    for (const BayarPo& b : _bisa)
+        if (b.id == _pilihId)
+            return &b;
+    return nullptr;
+}
+
+qint64 IsiKembalikanPoState::dapatKembali() const
+{
+    const BayarPo* b = p();
+    return b ? b->dapatKembali : 0;
+}
+
+QString IsiKembalikanPoState::jumlahTampil() const
+{
+    return _jumlah.isEmpty() ? format::angka(dapatKembali()) : _jumlah;
+}
+
+QCoro::Task<void> IsiKembalikanPoState::muatAkun()
+{
+    const QPointer<IsiKembalikanPoState> diri(this);
+    QList<AkunDana> daftar;
+    try {
+        daftar = co_await pembelian_api::muatAkunBayarPo();
+    } catch (...) {
+        qCWarning(logPembelian) << "akun uang kembali tidak termuat:"
+                                << galat_halaman::teks(std::current_exception());
+    }
+    if (!diri)
+        co_return;
+    const auto tunai =
+        std::find_if(daftar.cbegin(), daftar.cend(), [](const AkunDana& a) { return a.tunai(); });
+    if (tunai != daftar.cend())
+        _akunId = tunai->id;
+    else if (!daftar.isEmpty())
+        _akunId = daftar.constFirst().id;
+    _akun = std::move(daftar);
+    Q_EMIT berubah();
+}
+
+void IsiKembalikanPoState::aturPilih(qint64 id)
+{
+    _pilihId = id;
+    _jumlah.clear();
+    Q_EMIT berubah();
+}
+
+void IsiKembalikanPoState::aturJumlah(const QString& teks)
+{
+    _jumlah = format::angka(format::digit(teks));
+    Q_EMIT berubah();
+}
+
+void IsiKembalikanPoState::aturAkun(qint64 id)
+{
+    _akunId = id;
+    Q_EMIT berubah();
+}
+
+void IsiKembalikanPoState::aturAlasan(const QString& teks)
+{
+    _alasan = teks;
+}
+
+QCoro::Task<bool> IsiKembalikanPoState::simpan()
+{
+    if (_sibuk)
+        co_return false;
+    const qint64 jumlah = _jumlah.isEmpty() ? dapatKembali() : format::digit(_jumlah);
+    _galat = koreksi_po::galatKembali(jumlah, dapatKembali(), _akunId, _alasan);
+    if (!_galat.isEmpty()) {
+        Q_EMIT berubah();
+        co_return false;
+    }
+    _sibuk = true;
+    Q_EMIT berubah();
+    const QPointer<IsiKembalikanPoState> diri(this);
+    try {
+        co_await pembelian_api::kembalikanPembayaranPo(_po.id, p()->id, *_akunId, _alasan, jumlah,
+                                                       pembelian::isoTanggal(jam::sekarang()));
+    } catch (...) {
+        const QString teks = galat_halaman::teksSimpan(std::current_exception());
+        if (!diri)
+            co_return false;
+        _sibuk = false;
+        _galat = teks;
+        Q_EMIT berubah();
+        co_return false;
+    }
+    if (diri) {
+        _sibuk = false;
+        Q_EMIT berubah();
+    }
+    co_return true;
+}

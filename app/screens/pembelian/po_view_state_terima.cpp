@@ -1,0 +1,99 @@
+// Receiving the goods of the order shown: receipt mode, the quantities typed
+// per line, the delivery-note number, what happens to what did not come,
+// and the receipt itself.
+#include "screens/pembelian/po_view_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/pembelian_api_terima.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+
+void PoViewState::mulaiTerima()
+{
+    if (!_detail || _pelaksana->sibuk())
+        return;
+    _menerima = true;
+    _qtyTerima.clear();
+    _noSj.clear();
+    _galatAksi.clear();
+    Q_EMIT terimaBerubah();
+    Q_EMIT detailBerubah();
+}
+
+void PoViewState::batalTerima()
+{
+    if (_menyimpan)
+        return;
+    _menerima = false;
+    _qtyTerima.clear();
+    _galatAksi.clear();
+    Q_EMIT terimaBerubah();
+    Q_EMIT detailBerubah();
+}
+
+void PoViewState::aturQtyTerima(qint64 partId, const QString& teks)
+{
+    QString digit;
+    for (const QChar c : teks)
+        if (c >= u'0' && c <= u'9')
+            digit += c;
+    if (_qtyTerima.value(partId) == digit && _qtyTerima.contains(partId))
+        return;
+    _qtyTerima.insert(partId, digit);
+    Q_EMIT terimaBerubah();
+}
+
+void PoViewState::terimaSemuaSisa()
+{
+    if (!_detail)
+        return;
+    _qtyTerima = terima_po::semuaSisa(_detail->baris);
+    Q_EMIT terimaBerubah();
+}
+
+void PoViewState::aturNoSj(const QString& teks)
+{
+    _noSj = teks;
+}
+
+void PoViewState::aturTindakSelisih(const QString& kode)
+{
+    if (kode == _tindakSelisih)
+        return;
+    _tindakSelisih = kode;
+    Q_EMIT terimaBerubah();
+}
+
+QCoro::Task<void> PoViewState::simpanTerima()
+{
+    if (!_detail || _menyimpan || _pelaksana->sibuk())
+        co_return;
+    const DetailPo d = *_detail;
+    terima_po::Periksa cek = terima_po::periksa(d.baris, _qtyTerima);
+    if (!cek.galat.isEmpty()) {
+        _galatAksi = cek.galat;
+        Q_EMIT detailBerubah();
+        co_return;
+    }
+    _menyimpan = true;
+    _galatAksi.clear();
+    Q_EMIT detailBerubah();
+    const std::optional<QString> tindak = cek.kurang ? std::optional<QString>(_tindakSelisih) : std::nullopt;
+    const auto hasil = [this, jumlah = cek.jumlah, kode = d.kode](std::exception_ptr gagal) {
+        _menyimpan = false;
+        if (gagal) {
+            _galatAksi = galat_halaman::teks(gagal);
+        } else {
+            _kilasan->kilas(QStringLiteral("Stok bertambah ") + QString::number(jumlah) +
+                            QStringLiteral(" unit dari ") + kode);
+            _reset();
+        }
+        Q_EMIT detailBerubah();
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = d.id, baris = cek.baris, sj = _noSj,
+                  tindak] { return pembelian_api::terimaBarangPo(id, baris, sj, tindak); },
+        .hasil = hasil,
+        .sesudah = [this] { return segarkan(); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
