@@ -180,6 +180,48 @@ struct AkunDana {
     bool operator==(const AkunDana&) const = default;
 };
 
+// A supplier as the supplier picker offers it.
+struct PemasokRuvo {
+    qint64 id = 0;
+    QString nama;
+    QString telepon;
+    QString termin; // payment terms as the supplier keeps them, free text
+
+    static PemasokRuvo dariJson(const Json& j);
+    bool operator==(const PemasokRuvo&) const = default;
+};
+
+// A part that can be bought, with its stock, minimum and what it last cost.
+struct BarangBeli {
+    qint64 id = 0;
+    QString sku;
+    QString nama;
+    QString satuan; // the unit's name
+    qint64 stok = 0;
+    qint64 stokMin = 0;
+    qint64 hargaBeli = 0; // the catalog's cost price
+    std::optional<qint64> hargaTerakhir;
+    std::optional<QString> pemasokTerakhir; // the supplier's name
+    std::optional<qint64> satuanId;
+
+    // "stock", or "stok" when that is absent or null.
+    static BarangBeli dariJson(const Json& j);
+    // At or below its minimum.
+    bool menipis() const { return stok <= stokMin; }
+    // The price a new line of it takes: the last price paid, else the cost.
+    qint64 hargaBaru() const { return hargaTerakhir.value_or(hargaBeli); }
+    bool operator==(const BarangBeli&) const = default;
+};
+
+// One page of the purchasable-part search.
+struct HalamanBarangBeli {
+    QList<BarangBeli> baris;
+    qint64 total = 0; // all matching parts
+
+    // GalatBaca when the reply is no object or "rows" no list of objects.
+    static HalamanBarangBeli dariJson(const Json& j);
+};
+
 // A unit of measure offered for non-catalog items.
 struct SatuanRuvo {
     qint64 id = 0;

@@ -1,6 +1,7 @@
 #include "services/pembelian_api.h"
 
 #include "data/baca_json.h"
+#include "data/kas_bank.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
 #include "utils/kueri.h"
@@ -95,7 +96,8 @@ QCoro::Task<void> bayarPo(qint64 id, qint64 akunId, QString catatan, qint64 juml
                           bool lanjutkanSaldoKurang)
 {
     Json badan = badanBayarPo(akunId, catatan, jumlah, tanggal, lanjutkanSaldoKurang);
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/payments"), QStringLiteral("POST"), std::move(badan));
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/payments"), QStringLiteral("POST"),
+                            std::move(badan));
 }
 
 QCoro::Task<void> batalkanPo(qint64 id)
@@ -105,7 +107,79 @@ QCoro::Task<void> batalkanPo(qint64 id)
 
 QCoro::Task<void> hapusDrafPo(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"),
+                            Json::object());
+}
+
+QString jalurCariPemasok(const QString& kata)
+{
+    QList<std::pair<QString, QString>> p;
+    if (const QString q = kata.trimmed(); !q.isEmpty())
+        p.append({QStringLiteral("q"), q});
+    return akar + QStringLiteral("/suppliers?") + _qs(p);
+}
+
+QString jalurBarangPo(const QString& kata, bool rendah, int halaman)
+{
+    QList<std::pair<QString, QString>> p;
+    if (const QString q = kata.trimmed(); !q.isEmpty())
+        p.append({QStringLiteral("q"), q});
+    if (rendah)
+        p.append({QStringLiteral("low"), QStringLiteral("1")});
+    p.append({QStringLiteral("page"), QString::number(halaman)});
+    return akar + QStringLiteral("/parts?") + _qs(p);
+}
+
+QCoro::Task<QList<PemasokRuvo>> cariPemasok(QString kata)
+{
+    const Json data = co_await _klien().ambil(jalurCariPemasok(kata));
+    baca::wajibObjek(data, "pemasok");
+    co_return baca::rekamanAnggota<PemasokRuvo>(data, "rows");
+}
+
+QCoro::Task<HalamanBarangBeli> cariBarangPo(CariBarangPo cari)
+{
+    const Json data = co_await _klien().ambil(jalurBarangPo(cari.kata, cari.rendah, cari.halaman));
+    co_return HalamanBarangBeli::dariJson(data);
+}
+
+Json _badanPo(const IsiPo& isi)
+{
+    Json b = Json::object();
+    if (isi.idPemasok)
+        b["supplier_id"] = *isi.idPemasok;
+    if (!isi.tanggalEta.isEmpty())
+        b["eta_date"] = json::keStd(isi.tanggalEta);
+    b["payment_method"] = json::keStd(isi.metode);
+    b["discount_percent"] = isi.diskonPersen;
+    b["tax_percent"] = isi.pajakPersen;
+    b["shipping_cost"] = isi.ongkir;
+    b["note"] = json::keStd(isi.catatan.trimmed());
+    Json baris = Json::array();
+    for (const BarisKirimPo& x : isi.baris)
+        baris.push_back(Json{{"part_id", x.partId}, {"qty", x.qty}, {"cost_price", x.hargaBeli}});
+    b["lines"] = std::move(baris);
+    return b;
+}
+
+QCoro::Task<qint64> buatPo(IsiPo isi, bool draf)
+{
+    Json badan = _badanPo(isi);
+    if (draf)
+        badan["status"] = "draft";
+    const Json data = co_await _klien().ambil(akar, QStringLiteral("POST"), std::move(badan));
+    const Json& id = data.is_object() ? kas_bank::anggota(data, "id") : Json();
+    if (!id.is_number())
+        throw GalatBaca(QStringLiteral("id"));
+    co_return baca::bulatNilai(id);
+}
+
+QCoro::Task<void> ubahDrafPo(qint64 id, IsiPo isi, bool kirim)
+{
+    Json badan = _badanPo(isi);
+    if (kirim)
+        badan["submit"] = true;
+    co_await _klien().ambil(jalur(id), QStringLiteral("PUT"), std::move(badan));
 }
 
 } // namespace pembelian_api

@@ -37,4 +37,44 @@ QCoro::Task<void> bayarPo(qint64 id, qint64 akunId, QString catatan, qint64 juml
 QCoro::Task<void> batalkanPo(qint64 id);
 QCoro::Task<void> hapusDrafPo(qint64 id);
 
+// The supplier search's path: "q" only for a text that is not blank.
+QString jalurCariPemasok(const QString& kata);
+// The purchasable-part search's path: "q" (when not blank), "low" (only
+// for the parts at or below their minimum) and the page; the service's
+// page size applies.
+QString jalurBarangPo(const QString& kata, bool rendah, int halaman);
+QCoro::Task<QList<PemasokRuvo>> cariPemasok(QString kata);
+struct CariBarangPo {
+    QString kata{};
+    bool rendah = false;
+    int halaman = 1;
+};
+QCoro::Task<HalamanBarangBeli> cariBarangPo(CariBarangPo cari = {});
+
+// A line of an order as it is sent.
+struct BarisKirimPo {
+    qint64 partId = 0;
+    qint64 qty = 0;
+    qint64 hargaBeli = 0;
+};
+// What a new order or a changed draft sends.
+struct IsiPo {
+    QList<BarisKirimPo> baris;
+    QString catatan;
+    QString tanggalEta; // "" sends none
+    QString metode;
+    qint64 ongkir = 0;
+    double diskonPersen = 0;
+    double pajakPersen = 0;
+    std::optional<qint64> idPemasok;
+};
+// The order's body: "supplier_id" only with a supplier, "eta_date" only
+// when given, the note trimmed, then the lines.
+Json _badanPo(const IsiPo& isi);
+// A new order, saved as a draft or sent to the supplier; its id. A reply
+// without a numeric "id" is a failure.
+QCoro::Task<qint64> buatPo(IsiPo isi, bool draf);
+// A draft changed in place, and sent to the supplier with `kirim`.
+QCoro::Task<void> ubahDrafPo(qint64 id, IsiPo isi, bool kirim);
+
 } // namespace pembelian_api

@@ -7,6 +7,8 @@
 // page (OpsiSampel::poTambahan). Also the account that may only record
 // direct purchases.
 #include "auth.h"
+#include "sampel_pemasok.h"
+#include "sampel_stok.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,9 +21,9 @@ namespace {
 
 struct BarisPoSampel {
     int partId = 0;
-    const char* nama = "";
-    const char* sku = "";
-    const char* satuan = "pcs";
+    QString nama;
+    QString sku;
+    QString satuan = QStringLiteral("pcs");
     qint64 qty = 0;
     qint64 diterima = 0;
     qint64 harga = 0;
@@ -130,16 +132,6 @@ QDateTime jamDi(QDate d, int jam)
 {
     return QDateTime(d, QTime(jam, 15));
 }
-
-struct Pemasok {
-    int id;
-    const char* nama;
-    const char* telepon;
-};
-const Pemasok pemasok[] = {{1, "CV Sumber Jaya Motor", "0218765432"},
-                           {2, "PT Astra Otoparts", "0214600000"},
-                           {3, "Toko Oli Makmur", "081355550123"},
-                           {4, "UD Ban Sejahtera", ""}};
 
 const BarisPoSampel barang[] = {
     {1, "Oli Mesin 10W-40 1L", "OLI-1040", "botol", 0, 0, 52000},
@@ -305,9 +297,9 @@ Json jsonDetail(const PoSampel& p)
                              {"cost_price", b.hargaBaris()},
                              {"line_total", b.qty * b.hargaBaris()},
                              {"remaining", b.qty - b.diterima},
-                             {"name", b.nama},
-                             {"sku", b.sku},
-                             {"unit", b.satuan}});
+                             {"name", s(b.nama)},
+                             {"sku", s(b.sku)},
+                             {"unit", s(b.satuan)}});
     Json bayar = Json::array();
     bool bisaKembali = false;
     for (const auto& b : p.bayar) {
@@ -490,6 +482,62 @@ Balasan aksi(DataPo& d, const Permintaan& p)
     return tidakAda();
 }
 
+// A new order or a changed draft from the form's body: the supplier by
+// id, the lines with the stock sample's names; "status": "draft" keeps a new
+// one a draft and "submit": true sends a draft, else a new one is ordered.
+Balasan simpan(DataPo& d, Sampel& sampel, const Permintaan& p, PenggunaSampel& u, PoSampel* ada)
+{
+    const Json b = p.json();
+    if (!b.is_object() || !b.value("lines", Json()).is_array())
+        return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Data PO tidak lengkap."));
+    if (ada && ada->status != QLatin1String("draft"))
+        return salahStatus();
+    const DataStok& stok = sampel.bagian<DataStok>();
+    QList<BarisPoSampel> isi;
+    for (const Json& x : b["lines"]) {
+        const PartStokSampel* part = stok.cariPart(x.value("part_id", 0));
+        if (!part)
+            return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Barang tidak dikenal."));
+        QString satuan;
+        for (const RefSampel& r : stok.satuan)
+            if (r.id == part->satuanId)
+                satuan = r.nama;
+        isi.append({part->id, part->nama, part->sku, satuan, x.value("qty", qint64(0)), 0,
+                    x.value("cost_price", qint64(0))});
+    }
+    const bool kirim = ada ? b.value("submit", false) : b.value("status", std::string()) != "draft";
+    if (kirim && (isi.isEmpty() || !b.contains("supplier_id")))
+        return Balasan::galat(422, QStringLiteral("validation_error"),
+                              QStringLiteral("Supplier dan minimal 1 barang wajib diisi."));
+    PoSampel baru = ada ? *ada : po(d, "draft", 0, 0, {});
+    baru.idPemasok.reset();
+    baru.pemasok.clear();
+    baru.telepon.clear();
+    for (const Pemasok& x : pemasok)
+        if (b.contains("supplier_id") && x.id == b["supplier_id"].get<int>()) {
+            baru.idPemasok = x.id;
+            baru.pemasok = QString::fromUtf8(x.nama);
+            baru.telepon = QString::fromUtf8(x.telepon);
+        }
+    if (!ada)
+        baru.oleh = u.nama;
+    const QString eta = QString::fromStdString(b.value("eta_date", std::string()));
+    baru.eta = eta.isEmpty() ? std::nullopt : std::optional<QDate>(QDate::fromString(eta, Qt::ISODate));
+    baru.metode = QString::fromStdString(b.value("payment_method", std::string("Tunai")));
+    baru.diskon = b.value("discount_percent", 0.0);
+    baru.pajak = b.value("tax_percent", 0.0);
+    baru.ongkir = b.value("shipping_cost", qint64(0));
+    baru.catatan = QString::fromStdString(b.value("note", std::string()));
+    baru.baris = isi;
+    baru.status = kirim ? QStringLiteral("pending") : QStringLiteral("draft");
+    if (ada) {
+        *ada = baru;
+        return Balasan::data(Json{{"id", baru.id}});
+    }
+    d.daftar.prepend(baru);
+    return Balasan::data(Json{{"id", baru.id}, {"code", s(baru.kode)}}, 201);
+}
+
 void pasang(FakeServer& server, Sampel& sampel)
 {
     DataPo& d = sampel.bagian<DataPo>();
@@ -503,6 +551,13 @@ void pasang(FakeServer& server, Sampel& sampel)
                 Json{{"id", a.id}, {"type", s(a.jenis)}, {"name", s(a.nama)}, {"balance", a.saldo}});
         return Balasan::data(rows);
     });
+    Auth::rute(server, sampel, "POST", "/purchase-orders",
+               [&d, &sampel](const Permintaan& p, PenggunaSampel& u) { return simpan(d, sampel, p, u, nullptr); });
+    Auth::rute(server, sampel, "PUT", "/purchase-orders/{id}",
+               [&d, &sampel](const Permintaan& p, PenggunaSampel& u) {
+                   PoSampel* po = cari(d, p);
+                   return po ? simpan(d, sampel, p, u, po) : tidakAda();
+               });
     Auth::rute(server, sampel, "GET", "/purchase-orders/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
         const PoSampel* po = cari(d, p);
         return po ? Balasan::data(jsonDetail(*po)) : tidakAda();

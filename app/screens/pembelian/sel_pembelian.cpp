@@ -1,0 +1,37 @@
+#include "screens/pembelian/sel_pembelian.h"
+
+#include "widgets/bantu_panel.h"
+#include "widgets/kit.h"
+#include "widgets/ringkas.h"
+
+#include <QVBoxLayout>
+
+namespace pembelian_page {
+
+namespace {
+constexpr int jarak = 6;
+}
+
+QWidget* _kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul)
+{
+    const kit::Gaya gaya = kit::t(9.5, 600, kit::rgba(warna::samar), 0.6);
+    std::vector<QWidget*> sel;
+    for (qsizetype i = 0; i < judul.size(); ++i)
+        sel.push_back(ringkas::tx(judul[i], gaya, i == 0 ? Qt::AlignLeft : Qt::AlignRight));
+    return new Grid(kolom, std::move(sel), jarak);
+}
+
+QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna)
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 1);
+    Teks* atas = ringkas::tx(nama, kit::t(12, 500));
+    atas->setObjectName(QStringLiteral("nama"));
+    Teks* bawah = ringkas::tx(meta, kit::mono(9.5, 400, warna));
+    bawah->setObjectName(QStringLiteral("meta"));
+    l->addWidget(atas);
+    l->addWidget(bawah);
+    return w;
+}
+
+} // namespace pembelian_page

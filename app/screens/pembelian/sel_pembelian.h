@@ -1,0 +1,26 @@
+#pragma once
+// The small table cells of the purchasing page that the order's detail, its
+// form and the goods receipt share: a table header of small grey titles, a
+// part's name over its code line, and a percent written the Indonesian way.
+#include "data/form_po.h"
+#include "widgets/grid.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace pembelian_page {
+
+// The titles laid out by the columns with a gap of 6: light grey, small,
+// semi-bold and spaced; the first left-aligned, the others right-aligned.
+QWidget* _kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul);
+// A part's name over its meta line (monospace, in that colour), each on one
+// line cut with an ellipsis. The name is child "nama", the meta "meta".
+QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna);
+// 10.0 gives "10", 2.5 gives "2,5".
+inline constexpr auto _angkaPersen = &form_po::angkaPersen;
+
+} // namespace pembelian_page
