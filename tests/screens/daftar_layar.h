@@ -18,7 +18,10 @@
 #include "screens/login/login_screen.h"
 #include "screens/opname/opname_page.h"
 #include "screens/opname/opname_page_state.h"
+#include "screens/pembelian/belanja_view.h"
+#include "screens/pembelian/belanja_view_state.h"
 #include "screens/pembelian/pembelian_page.h"
+#include "screens/pembelian/pembelian_page_state.h"
 #include "screens/pembelian/po_view.h"
 #include "screens/pembelian/po_view_state.h"
 #include "screens/transfer_stok/transfer_stok_page.h"
@@ -691,6 +694,32 @@ inline QList<Layar> semuaLayar()
                 // A draft, armed for deleting.
                 pilih("draft");
                 p.klik(QStringLiteral("tombolHapusBatalPo"));
+            }},
+        {QStringLiteral("pembelian:belanja"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po()); }();
+                page->state()->aturBelanja(true);
+                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+                BelanjaViewState* s = page->belanja()->state();
+                const auto pilih = [&](const char* status, const char* toko) {
+                    for (const BelanjaRuvo& r : s->daftar()->baris())
+                        if (r.status == QLatin1String(status) && r.toko.startsWith(QLatin1String(toko))) {
+                            s->pilih(r.id);
+                            [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
+                            return;
+                        }
+                };
+                // Out of pocket, approved: the amber note.
+                pilih("posted", "SPBU");
+                p.periksa(QStringLiteral("talangan"));
+                // A draft without proofs, armed for deleting.
+                pilih("draft", "Warung");
+                p.klik(QStringLiteral("tombolHapusDraf"));
+                p.periksa(QStringLiteral("hapus siap"));
+                // The stock draft with its proof and three lines.
+                pilih("draft", "Toko Sparepart");
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {
