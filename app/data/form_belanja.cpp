@@ -75,6 +75,12 @@ qint64 BarisFormBelanja::jumlah() const
     return bulat::kali(qty, harga);
 }
 
+BarisFormBelanja BarisFormBelanja::dari(const BarisBelanja& b)
+{
+    return {b.partId, b.satuanId, b.nama, b.satuan, QString(), b.qty, b.hargaBeli, !b.partId && b.manual,
+            std::nullopt};
+}
+
 QString BarisFormBelanja::meta() const
 {
     if (nonKatalog())
@@ -91,6 +97,58 @@ FormBelanja FormBelanja::baru(const QList<AkunDana>& akun, const QDateTime& seka
     f.akunId = form_belanja::akunPertama(form_belanja::kas, akun);
     f.waktu = form_belanja::teksWaktu(sekarang.toLocalTime());
     return f;
+}
+
+FormBelanja FormBelanja::dari(const DetailBelanja& d, const QDateTime& sekarang)
+{
+    FormBelanja f;
+    f.id = d.id;
+    f.kode = d.kode;
+    f.toko = d.toko;
+    f.noNota = d.noNota;
+    f.keperluan = d.keperluan;
+    f.sumber = d.sumber;
+    f.catatan = d.catatan;
+    f.akunId = d.akunId;
+    f.ongkir = d.ongkir;
+    f.pembulatan = d.pembulatan;
+    f.waktu = form_belanja::teksWaktu((d.waktu ? *d.waktu : sekarang).toLocalTime());
+    for (const BarisBelanja& b : d.baris)
+        f.baris << BarisFormBelanja::dari(b);
+    f.lampiran = d.lampiran;
+    return f;
+}
+
+FormBelanja FormBelanja::salinanDari(const DetailBelanja& d, const QDateTime& sekarang)
+{
+    FormBelanja f;
+    f.akunId = d.akunId;
+    f.toko = d.toko;
+    f.keperluan = d.keperluan == QLatin1String("wo") ? QStringLiteral("stok") : d.keperluan;
+    f.sumber = d.sumber;
+    f.waktu = form_belanja::teksWaktu(sekarang.toLocalTime());
+    for (const BarisBelanja& b : d.baris)
+        f.baris << BarisFormBelanja::dari(b);
+    return f;
+}
+
+QList<BarisKirimBelanja> FormBelanja::kirimBaris() const
+{
+    QList<BarisKirimBelanja> hasil;
+    for (const BarisFormBelanja& b : baris)
+        hasil.append({b.partId, b.satuanId, b.partId ? std::nullopt : std::optional(b.nama), b.qty, b.harga});
+    return hasil;
+}
+
+void FormBelanja::masukkanBarang(const BarangBeli& part)
+{
+    for (BarisFormBelanja& b : baris)
+        if (b.partId == part.id) {
+            b.qty = bulat::tambah(b.qty, 1);
+            return;
+        }
+    baris << BarisFormBelanja{part.id, part.satuanId, part.nama, part.satuan, part.sku, 1, part.hargaBeli, false,
+                              part.stok};
 }
 
 qint64 FormBelanja::subtotal() const

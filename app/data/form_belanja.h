@@ -5,6 +5,7 @@
 // picked while editing. No widgets; the direct-purchase view holds one
 // while the form is open, and the rules here decide its totals, what is
 // still missing and which account a fund source takes.
+#include "data/belanja.h"
 #include "data/pembelian.h"
 
 #include <QByteArray>
@@ -51,6 +52,8 @@ struct BarisFormBelanja {
     bool manual = false;
     std::optional<qint64> stok; // as the part search answered, shown only
 
+    // A line of a saved purchase; "manual" only counts without a part.
+    static BarisFormBelanja dari(const BarisBelanja& b);
     bool nonKatalog() const { return manual && !partId; }
     qint64 jumlah() const;
     // The small grey line under the name: "Non-katalog · pcs", or the SKU
@@ -79,10 +82,18 @@ struct FormBelanja {
     qint64 pembulatan = 0; // may be negative on a loaded draft
     QString waktu; // "YYYY-MM-DD HH:MM:SS", local
     QList<BarisFormBelanja> baris;
+    QList<LampiranBelanja> lampiran; // proofs already on the service
     QList<BerkasTunda> berkasTunda;
 
     // A blank form made now, paying from the first cash account.
     static FormBelanja baru(const QList<AkunDana>& akun, const QDateTime& sekarang);
+    // "Ubah Draf": the draft as saved, its own time kept to the second
+    // (now when it has none).
+    static FormBelanja dari(const DetailBelanja& d, const QDateTime& sekarang);
+    // "Catat lagi (duplikat)": a new purchase made now with the copy's
+    // seller, purpose ("stok" for a work-order one), fund source, account
+    // and lines; no receipt number, note, shipping, rounding or proofs.
+    static FormBelanja salinanDari(const DetailBelanja& d, const QDateTime& sekarang);
 
     qint64 subtotal() const;
     qint64 total() const;
@@ -99,6 +110,11 @@ struct FormBelanja {
     // A new fund source; every source but "pribadi" takes its first
     // suitable account, "pribadi" none.
     void aturSumber(const QString& s, const QList<AkunDana>& akun);
+    // The lines as they are sent: a catalog part by its id, else by name.
+    QList<BarisKirimBelanja> kirimBaris() const;
+    // A part from the search: one more on its line (the price kept), else
+    // a new line of 1 at its cost price.
+    void masukkanBarang(const BarangBeli& part);
     // A typed quantity or price: its digits, 0 when there are none.
     void ketikQty(int i, const QString& teks);
     void ketikHarga(int i, const QString& teks);

@@ -101,16 +101,13 @@ QCoro::Task<void> postingBelanja(qint64 id, bool lanjutkanSaldoKurang)
 
 QCoro::Task<void> hapusDrafBelanja(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"),
-                            Json::object());
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<void> unggahLampiranBelanja(qint64 id, QString nama, QByteArray isi)
 {
-    BerkasUnggah berkas{
-        .namaField = QStringLiteral("file"), .bytes = std::move(isi), .namaBerkas = std::move(nama)};
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/attachments"), QStringLiteral("POST"),
-                            std::move(berkas));
+    BerkasUnggah berkas{.namaField = QStringLiteral("file"), .bytes = std::move(isi), .namaBerkas = std::move(nama)};
+    co_await _klien().ambil(jalur(id) + QStringLiteral("/attachments"), QStringLiteral("POST"), std::move(berkas));
 }
 
 QCoro::Task<void> hapusLampiranBelanja(qint64 id, qint64 idLampiran)
@@ -130,6 +127,23 @@ QCoro::Task<QList<AkunDana>> muatAkunBelanja()
 {
     const Json data = co_await _klien().ambil(akar + QStringLiteral("/accounts"));
     co_return baca::daftarRekaman<AkunDana>(data);
+}
+
+QString jalurBarangBelanja(const QString& kata)
+{
+    QList<std::pair<QString, QString>> p;
+    if (const QString q = kata.trimmed(); !q.isEmpty())
+        p.append({QStringLiteral("q"), q});
+    return akar + QStringLiteral("/parts?") + _qs(p);
+}
+
+QCoro::Task<QList<BarangBeli>> cariBarangBelanja(QString kata)
+{
+    const Json data = co_await _klien().ambil(jalurBarangBelanja(kata));
+    QList<BarangBeli> hasil;
+    for (const Json& j : baca::wajibDaftar(data, "parts"))
+        hasil << BarangBeli::dariJson(j);
+    co_return hasil;
 }
 
 } // namespace pembelian_api

@@ -60,5 +60,9 @@ QCoro::Task<void> unggahLampiranBelanja(qint64 id, QString nama, QByteArray isi)
 QCoro::Task<void> hapusLampiranBelanja(qint64 id, qint64 idLampiran);
 QCoro::Task<QList<SatuanRuvo>> muatSatuanBelanja();
 QCoro::Task<QList<AkunDana>> muatAkunBelanja();
+// The parts the form may buy: "/direct-purchases/parts?" with the trimmed
+// search as "q" when it is not empty.
+QString jalurBarangBelanja(const QString& kata);
+QCoro::Task<QList<BarangBeli>> cariBarangBelanja(QString kata);
 
 } // namespace pembelian_api

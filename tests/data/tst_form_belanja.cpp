@@ -1,4 +1,5 @@
 #include "data/form_belanja.h"
+#include "utils/json.h"
 #include "utils/format.h"
 
 #include <QTest>
@@ -160,6 +161,72 @@ private Q_SLOTS:
         QCOMPARE(f.teksPosting(), QString());
         f.keperluan = QStringLiteral("wo");
         QCOMPARE(f.keperluanTampil(), QStringLiteral("stok"));
+    }
+
+    void dariDraf()
+    {
+        const DetailBelanja d = DetailBelanja::dariJson(Json::parse(R"({
+            "id": 31, "code": "BL-0031", "status": "draft", "purpose": "wo", "store_name": "Toko A",
+            "receipt_no": "N-9", "fund_source": "transfer", "note": "titip", "account_id": 4,
+            "purchased_at": "2025-03-05 14:30:07", "shipping_cost": 2000, "rounding_amount": -300,
+            "items": [{"part_id": 7, "unit_id": 2, "name": "Oli", "unit": "btl", "qty": 2, "cost_price": 45000,
+                       "manual": true},
+                      {"part_id": null, "unit_id": 3, "name": "Kawat", "unit": "m", "qty": 5, "cost_price": 900,
+                       "manual": true}],
+            "attachments": [{"id": 5, "name": "nota.jpg"}]})"));
+        const QDateTime kini(QDate(2025, 3, 9), QTime(8, 0, 1));
+        const FormBelanja f = FormBelanja::dari(d, kini);
+        QCOMPARE(f.id, std::optional<qint64>(31));
+        QCOMPARE(f.kode, QStringLiteral("BL-0031"));
+        QCOMPARE(f.waktu, QStringLiteral("2025-03-05 14:30:07"));
+        QCOMPARE(f.pembulatan, -300);
+        QCOMPARE(f.total(), 90000 + 4500 + 2000 - 300);
+        QCOMPARE(f.lampiran.size(), 1);
+        QVERIFY(!f.baris[0].manual); // a catalog line is never manual
+        QVERIFY(f.baris[1].nonKatalog());
+        QVERIFY(f.baris[0].sku.isEmpty() && !f.baris[0].stok);
+        QCOMPARE(f.baris[0].meta(), QStringLiteral("btl"));
+
+        const FormBelanja salin = FormBelanja::salinanDari(d, kini);
+        QVERIFY(!salin.id);
+        QCOMPARE(salin.keperluan, QStringLiteral("stok"));
+        QCOMPARE(salin.sumber, QStringLiteral("transfer"));
+        QCOMPARE(salin.akunId, std::optional<qint64>(4));
+        QCOMPARE(salin.toko, QStringLiteral("Toko A"));
+        QCOMPARE(salin.waktu, QStringLiteral("2025-03-09 08:00:01"));
+        QVERIFY(salin.noNota.isEmpty() && salin.catatan.isEmpty() && salin.lampiran.isEmpty());
+        QCOMPARE(salin.ongkir, 0);
+        QCOMPARE(salin.pembulatan, 0);
+        QCOMPARE(salin.baris, f.baris);
+
+        // Without its own time a draft takes the time it is opened.
+        const DetailBelanja tanpaWaktu = DetailBelanja::dariJson(Json::parse(R"({"id": 1})"));
+        QCOMPARE(FormBelanja::dari(tanpaWaktu, kini).waktu, QStringLiteral("2025-03-09 08:00:01"));
+    }
+
+    void kirimBaris()
+    {
+        FormBelanja f;
+        BarangBeli oli;
+        oli.id = 7;
+        oli.sku = QStringLiteral("OLI-1");
+        oli.nama = QStringLiteral("Oli");
+        oli.satuan = QStringLiteral("btl");
+        oli.hargaBeli = 45000;
+        oli.stok = 12;
+        oli.satuanId = 2;
+        f.masukkanBarang(oli);
+        f.baris[0].harga = 40000;
+        f.masukkanBarang(oli); // one more; the typed price stays
+        QCOMPARE(f.baris.size(), 1);
+        QCOMPARE(f.baris[0].qty, 2);
+        QCOMPARE(f.baris[0].harga, 40000);
+        QCOMPARE(f.baris[0].meta(), QStringLiteral("OLI-1 · btl · stok 12"));
+        f.tambahManual(BarisBelanja{std::nullopt, std::nullopt, QStringLiteral("Lem"), QStringLiteral("tube"), 1, 8000,
+                                    true});
+        const QList<BarisKirimBelanja> kirim = f.kirimBaris();
+        QCOMPARE(kirim[0].json().dump(), std::string(R"({"part_id":7,"unit_id":2,"qty":2,"cost_price":40000})"));
+        QCOMPARE(kirim[1].json().dump(), std::string(R"({"manual_name":"Lem","qty":1,"cost_price":8000})"));
     }
 
     void pesanSimpan()

@@ -260,10 +260,6 @@ private Q_SLOTS:
         uji::tampak::klik(barisBerkas.first()->tandaHapus());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(int(server->log().size()), sebelum);
-        // The form is not here yet: its buttons say so.
-        QCOMPARE(w(QStringLiteral("tombolDuplikat"))->toolTip(), Kilasan::teksBelumTersedia);
-        tekan(Qt::Key_F4);
-        QCOMPARE(pesan(), Kilasan::teksBelumTersedia);
 
         // A work-order draft: delete and post, not changed in the form.
         pilihKode(QStringLiteral("Toko Bangunan"), QStringLiteral("draft"));

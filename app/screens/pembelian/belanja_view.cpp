@@ -2,6 +2,8 @@
 
 #include "screens/pembelian/belanja_view_state.h"
 #include "screens/pembelian/daftar_belanja.h"
+#include "screens/pembelian/form_belanja_state.h"
+#include "screens/pembelian/panel_form_belanja.h"
 #include "screens/pembelian/panel_detail_belanja.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -16,6 +18,7 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QStackedWidget>
 
 namespace {
 
@@ -41,16 +44,24 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .tengah = _saring(),
                                  .labelBaru = QStringLiteral("+ Catat Belanja"),
                                  .namaBaru = QStringLiteral("tombolCatatBelanja"),
-                                 .saatBaru = {}});
-    // The form is not here yet.
-    jadikanBelumTersedia(_tombolBaru);
+                                 .saatBaru = [this] { _s->bukaForm(); }});
 
     _daftar = new DaftarBelanja(_s);
     _detail = new PanelDetailBelanja(_s);
+    _form = new PanelFormBelanja(_s->form(),
+                                 {.batal = [this] { _s->batalForm(); },
+                                  .pilihBerkas = [this] { _s->tambahBuktiForm(); },
+                                  .hapusLampiran = [this](qint64 id, LampiranBelanja l) { _s->hapusLampiran(id, l); }});
+    // The right panel: the selected purchase, or the form while it is open.
+    auto* kanan = new QStackedWidget;
+    kanan->addWidget(_detail);
+    kanan->addWidget(_form);
+    const auto tukar = [this, kanan] { kanan->setCurrentWidget(_s->formTerbuka() ? _form : static_cast<QWidget*>(_detail)); };
+    connect(_s->form(), &FormBelanjaState::formBerubah, kanan, tukar);
     _susun(fokus, _pintasan(),
            {.atas = {atas, alat},
             .daftar = _daftar,
-            .detail = _detail,
+            .detail = kanan,
             .lebarDetail = 440,
             .petunjuk = {"F2 Cari", "F4 Catat belanja", "Ctrl+S Simpan draf", "↑↓ Pilih",
                          "Posting: stok masuk & HPP rata-rata diperbarui otomatis"},
@@ -65,8 +76,8 @@ HalamanDaftar::Pintasan BelanjaView::_pintasan()
     return {
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
         {Qt::Key_F4, [this] { _s->bukaForm(); }},
-        // Saves the open form; without one (and until the form is here) nothing.
-        {QKeyCombination(Qt::CTRL, Qt::Key_S), [] {}},
+        // Saves the open form; without one nothing.
+        {QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }},
         {Qt::Key_Down, [this] { _s->gerak(1); }},
         {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };

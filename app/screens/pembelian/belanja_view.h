@@ -16,6 +16,7 @@
 class DaftarBelanja;
 class QHBoxLayout;
 class PanelDetailBelanja;
+class PanelFormBelanja;
 class BelanjaViewState;
 class Statistik;
 class TabHitung;
@@ -38,6 +39,7 @@ public:
     BelanjaViewState* state() const { return _s; }
     DaftarBelanja* daftar() const { return _daftar; }
     PanelDetailBelanja* detail() const { return _detail; }
+    PanelFormBelanja* form() const { return _form; }
 
 private:
     Pintasan _pintasan();
@@ -60,4 +62,5 @@ private:
     Pilih<QString>* _keperluan = nullptr;
     DaftarBelanja* _daftar = nullptr;
     PanelDetailBelanja* _detail = nullptr;
+    PanelFormBelanja* _form = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "screens/pembelian/belanja_view_state.h"
 
+#include "data/form_belanja.h"
+#include "screens/pembelian/form_belanja_state.h"
+#include "utils/jam.h"
+
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/pembelian_api.h"
@@ -123,6 +127,13 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
                                             .pilihanTetap = true},
                                            this))
 {
+    _form = new FormBelanjaState({.kilasan = _kilasan,
+                                  .pelaksana = _pelaksana,
+                                  .setelahSimpan = [this](qint64 id) { return _setelahSimpan(id); },
+                                  .akun = [this] { return _akun; },
+                                  .satuan = [this] { return _satuan; },
+                                  .muatRef = [this] { muatRef(); }},
+                                 this);
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
@@ -187,7 +198,7 @@ QCoro::Task<void> BelanjaViewState::muat(bool diam)
     }
     _kpi = hasil->kpi;
     const std::optional<qint64> lama = _daftar->idTerpilih();
-    _daftar->isi(std::move(hasil->baris), hasil->total, !_formTerbuka);
+    _daftar->isi(std::move(hasil->baris), hasil->total, !formTerbuka());
     Q_EMIT daftarBerubah();
     const std::optional<qint64> kini = _daftar->idTerpilih();
     if (kini && kini != lama) {
@@ -263,7 +274,7 @@ QCoro::Task<void> BelanjaViewState::segarkan(std::optional<qint64> pilih)
 
 void BelanjaViewState::segarSaatTampil()
 {
-    if (!_formTerbuka)
+    if (!formTerbuka())
         segarkan();
 }
 
@@ -293,7 +304,7 @@ void BelanjaViewState::aturKeperluan(std::optional<QString> keperluan)
 
 void BelanjaViewState::pilih(qint64 id)
 {
-    _formTerbuka = false;
+    _form->tutup();
     _daftar->tandaiPilihan(true);
     _daftar->pilih(id);
     if (_detail && _detail->id != id)
@@ -306,7 +317,7 @@ void BelanjaViewState::pilih(qint64 id)
 void BelanjaViewState::gerak(int langkah)
 {
     const std::optional<qint64> tujuan = _daftar->idGerak(langkah);
-    if (tujuan && (tujuan != _daftar->idTerpilih() || _formTerbuka))
+    if (tujuan && (tujuan != _daftar->idTerpilih() || formTerbuka()))
         pilih(*tujuan);
 }
 
@@ -316,10 +327,56 @@ void BelanjaViewState::_reset()
     _galatAksi.clear();
 }
 
+bool BelanjaViewState::formTerbuka() const
+{
+    return _form->terbuka();
+}
+
 void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)
 {
-    Q_UNUSED(sumber);
-    _kilasan->belumTersedia();
+    std::optional<FormBelanja> f;
+    if (sumber)
+        f = sumber->salinan ? FormBelanja::salinanDari(sumber->belanja, jam::sekarang())
+                            : FormBelanja::dari(sumber->belanja, jam::sekarang());
+    _daftar->tandaiPilihan(false);
+    _daftar->pilih(std::nullopt);
+    _detail.reset();
+    ++_detailKe; // a detail still on its way is not shown over the form
+    _memuatDetail = false;
+    _reset();
+    _form->buka(std::move(f));
+    Q_EMIT detailBerubah();
+}
+
+void BelanjaViewState::batalForm()
+{
+    const std::optional<qint64> draf = _form->form() ? _form->form()->id : std::nullopt;
+    _form->tutup();
+    _daftar->tandaiPilihan(true);
+    const QList<BelanjaRuvo>& baris = _daftar->baris();
+    if (baris.isEmpty()) {
+        Q_EMIT detailBerubah();
+        return;
+    }
+    pilih(draf ? *draf : baris.first().id);
+}
+
+QCoro::Task<void> BelanjaViewState::tambahBuktiForm()
+{
+    const QPointer<BelanjaViewState> diri(this);
+    std::optional<berkas_bukti::Berkas> berkas = co_await ambilBerkas();
+    if (!berkas || !diri)
+        co_return;
+    _form->tambahBerkas(berkas->nama, berkas->isi);
+}
+
+QCoro::Task<void> BelanjaViewState::_setelahSimpan(qint64 id)
+{
+    _status.reset();
+    _daftar->keHalamanPertama();
+    _daftar->tandaiPilihan(true);
+    Q_EMIT daftarBerubah();
+    co_await segarkan(id);
 }
 
 QCoro::Task<void> BelanjaViewState::muatRef()
@@ -337,6 +394,7 @@ QCoro::Task<void> BelanjaViewState::muatRef()
         _akun = std::move(a);
         _satuan = std::move(s);
         Q_EMIT detailBerubah();
+        _form->refTermuat();
     } catch (...) {
         qCWarning(logBelanja) << "akun dan satuan tidak termuat:"
                               << galat_halaman::teks(std::current_exception());
@@ -415,6 +473,7 @@ QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBela
     if (!diri)
         co_return;
     _kilasan->kilas(QStringLiteral("Bukti dihapus: ") + lampiran.nama);
+    _form->lampiranDihapus(idBelanja, lampiran.id);
     if (_daftar->idTerpilih() == idBelanja)
         co_await _muatDetailId(idBelanja);
 }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <utility>
 
+class FormBelanjaState;
 class Kilasan;
 class PelaksanaAksi;
 
@@ -87,11 +88,19 @@ public:
     void gerak(int langkah);
 
     // ---- The form ----
+    // The form of a new purchase, a copy or a draft being changed.
+    FormBelanjaState* form() const { return _form; }
     // Whether the right panel shows the form (the rows then mark nothing).
-    bool formTerbuka() const { return _formTerbuka; }
-    // Opens the form: blank, or from a draft or a copy. The form is not
-    // here yet: its controls show the disabled look and this says so.
+    bool formTerbuka() const;
+    // Opens the form (F4, "+ Catat Belanja", "Ubah Draf", "Catat lagi
+    // (duplikat)"): blank with the first cash account, or from a draft or a
+    // copy; the selection is dropped and an open form replaced.
     void bukaForm(std::optional<SumberForm> sumber = std::nullopt);
+    // "Batal": the form closes; the draft it changed, else the first row,
+    // is selected again.
+    void batalForm();
+    // "+ Lampirkan foto / PDF" in the form: a proof that waits for the save.
+    QCoro::Task<void> tambahBuktiForm();
     const QList<AkunDana>& akun() const { return _akun; }
     const QList<SatuanRuvo>& satuan() const { return _satuan; }
     QCoro::Task<void> muatRef();
@@ -124,6 +133,9 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> _muatDetailId(qint64 id);
+    // After a saved form: every status from the first page, the saved
+    // purchase selected and shown.
+    QCoro::Task<void> _setelahSimpan(qint64 id);
     void _ganti(const std::function<void()>& ubah);
     // The per-purchase working state: disarmed, no action error.
     void _reset();
@@ -141,7 +153,7 @@ private:
     std::optional<DetailBelanja> _detail;
     bool _memuatDetail = false;
     int _detailKe = 0;
-    bool _formTerbuka = false;
+    FormBelanjaState* _form;
     bool _hapusSiap = false;
     QString _galatAksi;
     QList<AkunDana> _akun;

@@ -196,9 +196,6 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     _duplikat->setObjectName(QStringLiteral("tombolDuplikat"));
     _ubah = new Tbl({.label = QStringLiteral("Ubah Draf")});
     _ubah->setObjectName(QStringLiteral("tombolUbahDraf"));
-    // The form is not here yet: what opens it shows the disabled look.
-    jadikanBelumTersedia(_duplikat);
-    jadikanBelumTersedia(_ubah);
     _posting = new Tbl({.label = QStringLiteral("Posting"), .gaya = GayaTombol::merah, .tebal = 700});
     _posting->setObjectName(QStringLiteral("tombolPosting"));
     // Tab reaches the two actions; Space or Enter presses them.
@@ -354,7 +351,13 @@ void PanelDetailBelanja::_segarkanKaki(const DetailBelanja& d)
     }
     _hapus->aturBilaBerubah(std::move(ph));
     _duplikat->setVisible(!d.draf());
+    _duplikat->aturBilaBerubah({.label = QStringLiteral("Catat lagi (duplikat)"), .saatTekan = [this, rekaman] {
+                                    _s->bukaForm(BelanjaViewState::SumberForm{rekaman, true});
+                                }});
     _ubah->setVisible(d.bisaUbah());
+    _ubah->aturBilaBerubah({.label = QStringLiteral("Ubah Draf"), .saatTekan = [this, rekaman] {
+                                _s->bukaForm(BelanjaViewState::SumberForm{rekaman, false});
+                            }});
     _kunciPosting->setVisible(d.draf());
     _kunciPosting->aturAksi({.tekan = posting});
     _posting->aturBilaBerubah({.label = QStringLiteral("Posting"),
