@@ -86,6 +86,7 @@ void FormBelanjaState::buka(std::optional<FormBelanja> form)
     ++_formKe;
     _tampilGalat = false;
     Q_EMIT formBerubah();
+    Q_EMIT dibuka();
 }
 
 void FormBelanjaState::tutup()

@@ -92,6 +92,9 @@ public:
 
 Q_SIGNALS:
     void formBerubah();
+    // A form was opened (new, copied or a draft): the seller's field takes
+    // the focus.
+    void dibuka();
 
 private:
     Opsi _opsi;

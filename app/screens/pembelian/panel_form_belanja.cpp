@@ -388,6 +388,8 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
                    fokusLampirkan, fokusBatal,      fokusSimpan};
 
     connect(s, &FormBelanjaState::formBerubah, this, &PanelFormBelanja::_segarkan);
+    // Shown by the same signal in the view: focus once the stack has switched.
+    connect(s, &FormBelanjaState::dibuka, this, [this] { _toko->fokuskan(); }, Qt::QueuedConnection);
     _segarkan();
 }
 
