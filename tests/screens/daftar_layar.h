@@ -20,6 +20,7 @@
 #include "screens/opname/opname_page_state.h"
 #include "screens/pembelian/belanja_view.h"
 #include "screens/pembelian/belanja_view_state.h"
+#include "screens/pembelian/form_belanja_state.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/pembelian/pembelian_page_state.h"
 #include "screens/pembelian/po_view.h"
@@ -720,6 +721,33 @@ inline QList<Layar> semuaLayar()
                 p.periksa(QStringLiteral("hapus siap"));
                 // The stock draft with its proof and three lines.
                 pilih("draft", "Toko Sparepart");
+            }},
+        {QStringLiteral("pembelian:belanja-form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po()); }();
+                page->state()->aturBelanja(true);
+                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+                BelanjaViewState* s = page->belanja()->state();
+                [&] { QTRY_VERIFY(!s->akun().isEmpty()); }();
+                // The stock draft in the form: its lines, proof and totals,
+                // with a pending file beside the saved proof.
+                for (const BelanjaRuvo& r : s->daftar()->baris())
+                    if (r.status == QLatin1String("draft") && r.toko.startsWith(QLatin1String("Toko Sparepart"))) {
+                        s->pilih(r.id);
+                        [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
+                        s->bukaForm(BelanjaViewState::SumberForm{*s->detail(), false});
+                    }
+                [&] { QTRY_VERIFY(s->formTerbuka()); }();
+                s->form()->tambahBerkas(QStringLiteral("nota-bengkel-maret-2025-halaman-2.pdf"), QByteArray(10, 'x'));
+                s->form()->aturOngkir(QStringLiteral("15000"));
+                s->form()->aturPembulatan(QStringLiteral("500"));
+                p.periksa(QStringLiteral("ubah draf"));
+                // A blank form refused, out of pocket.
+                p.tekan(Qt::Key_F4);
+                s->form()->aturSumber(QStringLiteral("pribadi"));
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {
