@@ -228,6 +228,10 @@ struct HalamanBarangBeli {
 struct SatuanRuvo {
     qint64 id = 0;
     QString nama;
+
+    // GalatBaca when "id" is no number; a "name" of another kind in its
+    // text form.
+    static SatuanRuvo dariJson(const Json& j);
     bool operator==(const SatuanRuvo&) const = default;
 };
 
@@ -240,5 +244,8 @@ struct BarisBelanja {
     qint64 qty = 0;
     qint64 hargaBeli = 0; // whole rupiah per unit
     bool manual = false; // becomes a new catalog part when posted
+
+    // "manual" only for the JSON value true.
+    static BarisBelanja dariJson(const Json& j);
     bool operator==(const BarisBelanja&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "fake_server.h"
 
+#include <algorithm>
+
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -311,13 +313,26 @@ Balasan FakeServer::_jawab(Permintaan& p)
             _skrip.removeAt(i);
         return b;
     }
+    // A route with fewer "{name}" segments wins ("/x/units" over "/x/{id}"),
+    // whatever order the modules registered them in; else the first one.
     const QList<QByteArray> segmen = p.jalur.split('/');
+    const Rute* terbaik = nullptr;
+    qsizetype liarTerbaik = 0;
     for (const auto& r : std::as_const(_rute)) {
-        QHash<QString, QString> arg;
-        if (r.method == p.method && cocokPola(r.segmen, segmen, &arg)) {
-            p.argumen = arg;
-            return r.penangan(p);
+        if (r.method != p.method || !cocokPola(r.segmen, segmen, nullptr))
+            continue;
+        const qsizetype liar = std::count_if(r.segmen.begin(), r.segmen.end(),
+                                             [](const QByteArray& x) { return x.startsWith('{'); });
+        if (!terbaik || liar < liarTerbaik) {
+            terbaik = &r;
+            liarTerbaik = liar;
         }
+    }
+    if (terbaik) {
+        QHash<QString, QString> arg;
+        cocokPola(terbaik->segmen, segmen, &arg);
+        p.argumen = arg;
+        return terbaik->penangan(p);
     }
     return Balasan::galat(404, QStringLiteral("not_found"),
         QStringLiteral("Tidak ditemukan: %1 %2").arg(QString::fromUtf8(p.method), QString::fromUtf8(p.jalur)));

@@ -27,6 +27,7 @@ struct OpsiSampel {
     int opnameTambahan = 0;        // extra generated opname sessions (for timing the opname page)
     int transferTambahan = 0;      // extra generated stock transfers (for timing the transfer page)
     int poTambahan = 0;            // extra generated purchase orders (for timing the purchasing page)
+    int belanjaTambahan = 0;       // extra generated direct purchases (for timing their view)
     // How far the service's clock runs ahead of the client's: with it the
     // service finds tokens expired that the client still counts as valid.
     int jamMajuDetik = 0;

@@ -18,7 +18,11 @@
 #include "screens/login/login_screen.h"
 #include "screens/opname/opname_page.h"
 #include "screens/opname/opname_page_state.h"
+#include "screens/pembelian/belanja_view.h"
+#include "screens/pembelian/belanja_view_state.h"
+#include "screens/pembelian/form_belanja_state.h"
 #include "screens/pembelian/pembelian_page.h"
+#include "screens/pembelian/pembelian_page_state.h"
 #include "screens/pembelian/po_view.h"
 #include "screens/pembelian/po_view_state.h"
 #include "screens/transfer_stok/transfer_stok_page.h"
@@ -749,6 +753,59 @@ inline QList<Layar> semuaLayar()
                             99999, 9999999, std::nullopt, std::nullopt}};
                 s->poBaru(f);
                 s->simpanForm(false);
+            }},
+        {QStringLiteral("pembelian:belanja"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po()); }();
+                page->state()->aturBelanja(true);
+                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+                BelanjaViewState* s = page->belanja()->state();
+                const auto pilih = [&](const char* status, const char* toko) {
+                    for (const BelanjaRuvo& r : s->daftar()->baris())
+                        if (r.status == QLatin1String(status) && r.toko.startsWith(QLatin1String(toko))) {
+                            s->pilih(r.id);
+                            [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
+                            return;
+                        }
+                };
+                // Out of pocket, approved: the amber note.
+                pilih("posted", "SPBU");
+                p.periksa(QStringLiteral("talangan"));
+                // A draft without proofs, armed for deleting.
+                pilih("draft", "Warung");
+                p.klik(QStringLiteral("tombolHapusDraf"));
+                p.periksa(QStringLiteral("hapus siap"));
+                // The stock draft with its proof and three lines.
+                pilih("draft", "Toko Sparepart");
+            }},
+        {QStringLiteral("pembelian:belanja-form"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::pembelian);
+                auto* page = p.halaman<PembelianPage>(Menu::pembelian);
+                [&] { QTRY_VERIFY(page->po()); }();
+                page->state()->aturBelanja(true);
+                [&] { QTRY_VERIFY(page->belanja() && page->belanja()->state()->detail()); }();
+                BelanjaViewState* s = page->belanja()->state();
+                [&] { QTRY_VERIFY(!s->akun().isEmpty()); }();
+                // The stock draft in the form: its lines, proof and totals,
+                // with a pending file beside the saved proof.
+                for (const BelanjaRuvo& r : s->daftar()->baris())
+                    if (r.status == QLatin1String("draft") && r.toko.startsWith(QLatin1String("Toko Sparepart"))) {
+                        s->pilih(r.id);
+                        [&] { QTRY_VERIFY(s->detail() && s->detail()->id == r.id); }();
+                        s->bukaForm(BelanjaViewState::SumberForm{*s->detail(), false});
+                    }
+                [&] { QTRY_VERIFY(s->formTerbuka()); }();
+                s->form()->tambahBerkas(QStringLiteral("nota-bengkel-maret-2025-halaman-2.pdf"), QByteArray(10, 'x'));
+                s->form()->aturOngkir(QStringLiteral("15000"));
+                s->form()->aturPembulatan(QStringLiteral("500"));
+                p.periksa(QStringLiteral("ubah draf"));
+                // A blank form refused, out of pocket.
+                p.tekan(Qt::Key_F4);
+                s->form()->aturSumber(QStringLiteral("pribadi"));
+                p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
             }},
         {QStringLiteral("pilih-tanggal"),
             [](Panggung& p) {

@@ -8,6 +8,7 @@
 #include "data/form_po.h"
 #include "screens/pembelian/daftar_po.h"
 #include "screens/pembelian/panel_detail_po.h"
+#include "screens/pembelian/belanja_view.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/pembelian/pembelian_page_state.h"
 #include "screens/pembelian/po_view.h"
@@ -201,8 +202,7 @@ private Q_SLOTS:
         QCOMPARE(sakelar->segmen().size(), size_t(2));
         QTest::mouseClick(sakelar->segmen().at(1), Qt::LeftButton);
         QTRY_VERIFY(!page()->po());
-        QTRY_VERIFY(w(QStringLiteral("belanjaBelumTersedia")));
-        QCOMPARE(teksDi(QStringLiteral("belanjaBelumTersedia")), QStringLiteral("Belum tersedia."));
+        QTRY_VERIFY(page()->belanja() && w(QStringLiteral("daftarBelanja")));
         // Back again: a fresh view that loads from its first page.
         server->bersihkanLog();
         sakelar = qobject_cast<SegmenDasar*>(w(QStringLiteral("sakelarPembelian")));
@@ -224,7 +224,7 @@ private Q_SLOTS:
         auto* sakelar = qobject_cast<SegmenDasar*>(w(QStringLiteral("sakelarPembelian")));
         QVERIFY(sakelar);
         QCOMPARE(sakelar->segmen().size(), size_t(1));
-        QTRY_VERIFY(w(QStringLiteral("belanjaBelumTersedia")));
+        QTRY_VERIFY(page()->belanja() && w(QStringLiteral("daftarBelanja")));
         QVERIFY(uji::tungguMenganggur());
         QVERIFY2(poTerkirim().isEmpty(), qPrintable(poTerkirim().join(u'\n')));
     }

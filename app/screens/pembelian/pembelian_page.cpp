@@ -1,5 +1,7 @@
 #include "screens/pembelian/pembelian_page.h"
 
+#include "screens/pembelian/belanja_view.h"
+#include "screens/pembelian/belanja_view_state.h"
 #include "screens/pembelian/pembelian_page_state.h"
 #include "screens/pembelian/po_view.h"
 #include "screens/pembelian/po_view_state.h"
@@ -27,6 +29,8 @@ PembelianPage::PembelianPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     new SegarSaatTampil(this, [this] {
         if (PoView* v = po())
             v->state()->segarSaatTampil();
+        if (BelanjaView* v = belanja())
+            v->state()->segarSaatTampil();
     });
 }
 
@@ -46,6 +50,11 @@ PoView* PembelianPage::po() const
     return qobject_cast<PoView*>(_tampilan);
 }
 
+BelanjaView* PembelianPage::belanja() const
+{
+    return qobject_cast<BelanjaView*>(_tampilan);
+}
+
 void PembelianPage::_tampilkan()
 {
     if (_tampilan) {
@@ -56,7 +65,9 @@ void PembelianPage::_tampilkan()
         _tampilan->deleteLater();
     }
     if (_s->belanja() || !_s->bolehPo())
-        _tampilan = _belanjaSementara();
+        _tampilan = new BelanjaView(_fokus, {.tundaCari = _opsi.tundaCari,
+                                             .sakelar = [this] { return _sakelar(); },
+                                             .pilihBerkas = _opsi.pilihBerkas});
     else
         _tampilan =
             new PoView(_fokus, {.tundaCari = _opsi.tundaCari, .sakelar = [this] { return _sakelar(); }});
@@ -77,29 +88,4 @@ QWidget* PembelianPage::_sakelar()
                                 .saatUbah = [this](const bool& b) { _s->aturBelanja(b); }});
     s->setObjectName(QStringLiteral("sakelarPembelian"));
     return s;
-}
-
-QWidget* PembelianPage::_belanjaSementara()
-{
-    // The direct-purchase view is not here yet: its header with the switch
-    // and the disabled look of what is to come.
-    auto* isi = new QWidget;
-    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
-    auto* atas = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
-    auto* la = tataKotak<QHBoxLayout>(atas, atas->tepi({8, 6, 12, 6}), 0);
-    la->addWidget(_sakelar());
-    la->addStretch(1);
-    atas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    kolom->addWidget(atas);
-    auto* teks = ringkas::tx2(Kilasan::teksBelumTersedia, kit::t(13, 500, kit::rgba(warna::samar)));
-    teks->aturRata(Qt::AlignCenter);
-    teks->setObjectName(QStringLiteral("belanjaBelumTersedia"));
-    // The note sits in the middle of the page, the switch stays on top.
-    kolom->addStretch(1);
-    kolom->addWidget(teks);
-    kolom->addStretch(1);
-    auto* w = new QWidget;
-    tataKotak<QVBoxLayout>(w, {}, 0)->addWidget(new KerangkaHalaman(_fokus, {}, isi, w));
-    w->setObjectName(QStringLiteral("tampilanBelanja"));
-    return w;
 }

@@ -2,10 +2,15 @@
 // The purchasing page: its two views behind a two-way switch, purchase
 // orders and direct purchases. Switching discards the other view, so a view
 // switched back to starts afresh; each view draws the switch in its header.
+#include <QCoroTask>
+#include <QString>
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
+class BelanjaView;
 class FokusHalaman;
 class PembelianPageState;
 class PoView;
@@ -16,6 +21,8 @@ class PembelianPage : public QWidget {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
+        // The proof dialog of direct purchases (tests); none: the platform's.
+        std::function<QCoro::Task<std::optional<QString>>()> pilihBerkas{};
     };
 
     // fokus: the page's focus node, made and kept by the shell.
@@ -26,6 +33,8 @@ public:
     PembelianPageState* state() const { return _s; }
     // The purchase-order view while it shows, else none.
     PoView* po() const;
+    // The direct-purchase view while it shows, else none.
+    BelanjaView* belanja() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -33,7 +42,6 @@ protected:
 private:
     void _tampilkan();
     QWidget* _sakelar();
-    QWidget* _belanjaSementara();
 
     FokusHalaman* _fokus;
     Opsi _opsi;

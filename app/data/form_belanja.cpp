@@ -1,0 +1,230 @@
+#include "data/form_belanja.h"
+
+#include "utils/bulat.h"
+#include "utils/format.h"
+
+namespace form_belanja {
+
+namespace {
+const QString pribadi = QStringLiteral("pribadi");
+const QString kas = QStringLiteral("kas");
+} // namespace
+
+QString teksWaktu(const QDateTime& waktu)
+{
+    const QDate t = waktu.date();
+    const QTime j = waktu.time();
+    return QString::number(t.year()) + u'-' + format::_dua(t.month()) + u'-' + format::_dua(t.day()) + u' '
+           + format::_dua(j.hour()) + u':' + format::_dua(j.minute()) + u':' + format::_dua(j.second());
+}
+
+QList<AkunDana> akunCocok(const QString& sumber, const QList<AkunDana>& akun)
+{
+    QList<AkunDana> hasil;
+    if (sumber == pribadi)
+        return hasil;
+    for (const AkunDana& a : akun)
+        if (a.tunai() == (sumber == kas))
+            hasil << a;
+    return hasil;
+}
+
+std::optional<qint64> akunPertama(const QString& sumber, const QList<AkunDana>& akun)
+{
+    const QList<AkunDana> cocok = akunCocok(sumber, akun);
+    if (cocok.isEmpty())
+        return std::nullopt;
+    return cocok.first().id;
+}
+
+QString labelAkun(const QString& sumber)
+{
+    return sumber == kas ? QStringLiteral("Akun kas") : QStringLiteral("Rekening bank");
+}
+
+QString petunjukAkun(const QString& sumber, const QList<AkunDana>& akun)
+{
+    if (!akunCocok(sumber, akun).isEmpty())
+        return QStringLiteral("Pilih akun…");
+    return QStringLiteral("Belum ada akun ") + (sumber == kas ? QStringLiteral("kas") : QStringLiteral("bank"))
+           + QStringLiteral(" aktif");
+}
+
+QString keteranganSumber(const QString& sumber)
+{
+    if (sumber == kas)
+        return QStringLiteral("Dari laci kasir / kas kecil — tercatat sebagai kas keluar");
+    if (sumber == pribadi)
+        return QStringLiteral("Staf menalangi — masuk Pencairan Dana (reimburse) untuk pemilik");
+    return QStringLiteral("Dibayar via transfer dari rekening bengkel");
+}
+
+std::pair<QString, bool> pesanSimpan(qint64 total, int gagalUnggah)
+{
+    if (gagalUnggah == 0)
+        return {QStringLiteral("Draf belanja disimpan · ") + format::rp(total), false};
+    return {QStringLiteral("Draf disimpan, tetapi ") + format::angka(gagalUnggah)
+                + QStringLiteral(" bukti gagal diunggah — lampirkan lagi dari detail."),
+            true};
+}
+
+} // namespace form_belanja
+
+qint64 BarisFormBelanja::jumlah() const
+{
+    return bulat::kali(qty, harga);
+}
+
+BarisFormBelanja BarisFormBelanja::dari(const BarisBelanja& b)
+{
+    return {b.partId, b.satuanId, b.nama, b.satuan, QString(), b.qty, b.hargaBeli, !b.partId && b.manual,
+            std::nullopt};
+}
+
+QString BarisFormBelanja::meta() const
+{
+    if (nonKatalog())
+        return QStringLiteral("Non-katalog · ") + satuan;
+    QString teks = sku.isEmpty() ? satuan : sku + QStringLiteral(" · ") + satuan;
+    if (stok)
+        teks += QStringLiteral(" · stok ") + format::angka(*stok);
+    return teks;
+}
+
+FormBelanja FormBelanja::baru(const QList<AkunDana>& akun, const QDateTime& sekarang)
+{
+    FormBelanja f;
+    f.akunId = form_belanja::akunPertama(form_belanja::kas, akun);
+    f.waktu = form_belanja::teksWaktu(sekarang.toLocalTime());
+    return f;
+}
+
+FormBelanja FormBelanja::dari(const DetailBelanja& d, const QDateTime& sekarang)
+{
+    FormBelanja f;
+    f.id = d.id;
+    f.kode = d.kode;
+    f.toko = d.toko;
+    f.noNota = d.noNota;
+    f.keperluan = d.keperluan;
+    f.sumber = d.sumber;
+    f.catatan = d.catatan;
+    f.akunId = d.akunId;
+    f.ongkir = d.ongkir;
+    f.pembulatan = d.pembulatan;
+    f.waktu = form_belanja::teksWaktu((d.waktu ? *d.waktu : sekarang).toLocalTime());
+    for (const BarisBelanja& b : d.baris)
+        f.baris << BarisFormBelanja::dari(b);
+    f.lampiran = d.lampiran;
+    return f;
+}
+
+FormBelanja FormBelanja::salinanDari(const DetailBelanja& d, const QDateTime& sekarang)
+{
+    FormBelanja f;
+    f.akunId = d.akunId;
+    f.toko = d.toko;
+    f.keperluan = d.keperluan == QLatin1String("wo") ? QStringLiteral("stok") : d.keperluan;
+    f.sumber = d.sumber;
+    f.waktu = form_belanja::teksWaktu(sekarang.toLocalTime());
+    for (const BarisBelanja& b : d.baris)
+        f.baris << BarisFormBelanja::dari(b);
+    return f;
+}
+
+QList<BarisKirimBelanja> FormBelanja::kirimBaris() const
+{
+    QList<BarisKirimBelanja> hasil;
+    for (const BarisFormBelanja& b : baris)
+        hasil.append({b.partId, b.satuanId, b.partId ? std::nullopt : std::optional(b.nama), b.qty, b.harga});
+    return hasil;
+}
+
+void FormBelanja::masukkanBarang(const BarangBeli& part)
+{
+    for (BarisFormBelanja& b : baris)
+        if (b.partId == part.id) {
+            b.qty = bulat::tambah(b.qty, 1);
+            return;
+        }
+    baris << BarisFormBelanja{part.id, part.satuanId, part.nama, part.satuan, part.sku, 1, part.hargaBeli, false,
+                              part.stok};
+}
+
+qint64 FormBelanja::subtotal() const
+{
+    qint64 s = 0;
+    for (const BarisFormBelanja& b : baris)
+        s = bulat::tambah(s, b.jumlah());
+    return s;
+}
+
+qint64 FormBelanja::total() const
+{
+    return bulat::tambah(bulat::tambah(subtotal(), ongkir), pembulatan);
+}
+
+qint64 FormBelanja::jumlahUnit() const
+{
+    qint64 n = 0;
+    for (const BarisFormBelanja& b : baris)
+        n = bulat::tambah(n, b.qty);
+    return n;
+}
+
+QString FormBelanja::galat() const
+{
+    if (toko.trimmed().isEmpty())
+        return QStringLiteral("Isi nama toko / penjual");
+    if (baris.isEmpty())
+        return QStringLiteral("Tambahkan minimal 1 barang");
+    for (const BarisFormBelanja& b : baris)
+        if (b.qty < 1 || b.harga < 1)
+            return QStringLiteral("Jumlah dan harga wajib diisi");
+    if (sumber == form_belanja::pribadi || akunId)
+        return {};
+    return QStringLiteral("Pilih akun sumber dana");
+}
+
+QString FormBelanja::keperluanTampil() const
+{
+    return keperluan == QLatin1String("wo") ? QStringLiteral("stok") : keperluan;
+}
+
+QString FormBelanja::teksPosting() const
+{
+    if (keperluan != QLatin1String("stok") || baris.isEmpty())
+        return {};
+    return QStringLiteral("· Saat diposting: stok bertambah ") + format::angka(jumlahUnit())
+           + QStringLiteral(" unit dan HPP dirata-ratakan");
+}
+
+void FormBelanja::aturSumber(const QString& s, const QList<AkunDana>& akun)
+{
+    sumber = s;
+    akunId = form_belanja::akunPertama(s, akun);
+}
+
+void FormBelanja::ketikQty(int i, const QString& teks)
+{
+    if (i >= 0 && i < baris.size())
+        baris[i].qty = format::digit(teks);
+}
+
+void FormBelanja::ketikHarga(int i, const QString& teks)
+{
+    if (i >= 0 && i < baris.size())
+        baris[i].harga = format::digit(teks);
+}
+
+void FormBelanja::hapusBaris(int i)
+{
+    if (i >= 0 && i < baris.size())
+        baris.removeAt(i);
+}
+
+void FormBelanja::tambahManual(const BarisBelanja& b)
+{
+    baris << BarisFormBelanja{std::nullopt, b.satuanId, b.nama, b.satuan, QString(), b.qty, b.hargaBeli, true,
+                              std::nullopt};
+}

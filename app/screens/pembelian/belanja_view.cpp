@@ -1,0 +1,189 @@
+#include "screens/pembelian/belanja_view.h"
+
+#include "screens/pembelian/belanja_view_state.h"
+#include "screens/pembelian/daftar_belanja.h"
+#include "screens/pembelian/form_belanja_state.h"
+#include "screens/pembelian/panel_form_belanja.h"
+#include "screens/pembelian/panel_detail_belanja.h"
+#include "ui_state/kilasan.h"
+#include "utils/format.h"
+#include "widgets/bantu_panel.h"
+#include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
+#include "widgets/info.h"
+#include "widgets/isian.h"
+#include "widgets/pilih.h"
+#include "widgets/pita.h"
+#include "widgets/segmen.h"
+#include "widgets/tombol.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr QRgb biruNilai = 0xFF2A5BB8;
+
+} // namespace
+
+BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
+    : HalamanDaftar(parent), _opsi(std::move(opsi)),
+      _s(new BelanjaViewState(
+          {.tundaCari = _opsi.tundaCari,
+           .konfirmasiSaldo = [this](QString judul, QString pesan,
+                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); },
+           .pilihBerkas = _opsi.pilihBerkas},
+          this))
+{
+    QWidget* atas = _barAtas();
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariBelanja"),
+                                 .lebarCari = 260,
+                                 .petunjukCari = QStringLiteral("Cari kode / toko / pembeli…"),
+                                 .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
+                                 .tengah = _saring(),
+                                 .labelBaru = QStringLiteral("+ Catat Belanja"),
+                                 .namaBaru = QStringLiteral("tombolCatatBelanja"),
+                                 .saatBaru = [this] { _s->bukaForm(); }});
+
+    _daftar = new DaftarBelanja(_s);
+    _detail = new PanelDetailBelanja(_s);
+    _form = new PanelFormBelanja(_s->form(),
+                                 {.batal = [this] { _s->batalForm(); },
+                                  .pilihBerkas = [this] { _s->tambahBuktiForm(); },
+                                  .hapusLampiran = [this](qint64 id, LampiranBelanja l) { _s->hapusLampiran(id, l); }});
+    // The right panel: the selected purchase, or the form while it is open.
+    auto* kanan = new QStackedWidget;
+    kanan->addWidget(_detail);
+    kanan->addWidget(_form);
+    const auto tukar = [this, kanan] { kanan->setCurrentWidget(_s->formTerbuka() ? _form : static_cast<QWidget*>(_detail)); };
+    connect(_s->form(), &FormBelanjaState::formBerubah, kanan, tukar);
+    _susun(fokus, _pintasan(),
+           {.atas = {atas, alat},
+            .daftar = _daftar,
+            .detail = kanan,
+            .lebarDetail = 440,
+            .petunjuk = {"F2 Cari", "F4 Catat belanja", "Ctrl+S Simpan draf", "↑↓ Pilih",
+                         "Posting: stok masuk & HPP rata-rata diperbarui otomatis"},
+            .kilasan = _s->kilasan()});
+    connect(_s, &BelanjaViewState::daftarBerubah, this, &BelanjaView::_segarkanAtas);
+    _segarkanAtas();
+    _s->mulai();
+}
+
+HalamanDaftar::Pintasan BelanjaView::_pintasan()
+{
+    return {
+        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
+        {Qt::Key_F4, [this] { _s->bukaForm(); }},
+        // Saves the open form; without one nothing.
+        {QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
+    };
+}
+
+QWidget* BelanjaView::_barAtas()
+{
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* l = tataKotak<QHBoxLayout>(w, w->tepi({8, 4, 12, 4}), 0);
+    if (_opsi.sakelar) {
+        l->addWidget(_opsi.sakelar(), 0, Qt::AlignVCenter);
+        l->addSpacing(8);
+    }
+    for (const auto& [label, status] : BelanjaViewState::tabs()) {
+        auto* t = new TabHitung({.label = label});
+        t->setObjectName(QStringLiteral("tab:") + label);
+        l->addWidget(t);
+        _tab.append(t);
+    }
+    l->addStretch(1);
+    _statDraf = Statistik::selebarIsi(QStringLiteral("Draf menunggu posting"), QStringLiteral("0"),
+                                      kit::rgba(warna::peringatan),
+                                      [this] { _s->aturStatus(QStringLiteral("draft")); });
+    _statDraf->setObjectName(QStringLiteral("statDrafMenunggu"));
+    l->addWidget(_statDraf);
+    l->addSpacing(8);
+    _tataAtas = l;
+    _segarkanStatPosting();
+    return w;
+}
+
+void BelanjaView::_segarkanStatPosting()
+{
+    // The tile's label names the period: a new period, a new tile.
+    const QString label = QStringLiteral("Diposting · ") + _s->periode();
+    const QString nilai = format::rp(_s->kpiPeriode().nilai);
+    if (_statPosting && label == _labelPosting) {
+        _statPosting->aturNilai(nilai, kit::rgba(biruNilai));
+        return;
+    }
+    _labelPosting = label;
+    auto* baru = Statistik::selebarIsi(label, nilai, kit::rgba(biruNilai));
+    baru->setObjectName(QStringLiteral("statDiposting"));
+    gantiWidget(_tataAtas, _statPosting, baru);
+}
+
+QWidget* BelanjaView::_saring()
+{
+    auto* w = new QWidget;
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 10);
+    _periode = new Segmen<QString>({});
+    _periode->setObjectName(QStringLiteral("segmenPeriodeBelanja"));
+    l->addWidget(_periode);
+    _keperluan = new Pilih<QString>({});
+    _keperluan->setFixedWidth(150);
+    _keperluan->setObjectName(QStringLiteral("pilihKeperluan"));
+    l->addWidget(_keperluan);
+    _segarkanSaring();
+    return w;
+}
+
+void BelanjaView::_segarkanSaring()
+{
+    std::vector<Segmen<QString>::Opsi> periode;
+    for (const QString& p : BelanjaViewState::periodePilihan())
+        periode.emplace_back(p, p);
+    _periode->atur({.pilihan = periode, .nilai = _s->periode(), .saatUbah = [this](const QString& p) {
+                        _s->aturPeriode(p);
+                    }});
+    // "" stands for every purpose.
+    std::vector<Pilih<QString>::Opsi> keperluan{{QString(), QStringLiteral("Semua keperluan")}};
+    for (const auto& [kode, label] : belanja::keperluan())
+        keperluan.emplace_back(kode, label);
+    const QString kini = _s->keperluan().value_or(QString());
+    _keperluan->atur(
+        {.nilai = kini,
+         .pilihan = keperluan,
+         .saatUbah =
+             [this](const QString& k) { _s->aturKeperluan(k.isEmpty() ? std::nullopt : std::optional(k)); },
+         .tampilan = {.tinggi = 26,
+                      .petunjuk = {},
+                      .gaya = std::nullopt,
+                      .warnaBingkai = kini.isEmpty() ? std::nullopt : std::optional(kit::aksen()),
+                      .lebarMenu = 0}});
+}
+
+void BelanjaView::_segarkanAtas()
+{
+    const KpiBelanja& k = _s->kpiPeriode();
+    const auto& tabs = BelanjaViewState::tabs();
+    for (int i = 0; i < _tab.size(); ++i) {
+        const auto& [label, status] = tabs[i];
+        const qint64 n = !status ? k.total : *status == QLatin1String("draft") ? k.draf : k.diposting;
+        _tab[i]->atur({.label = label,
+                       .jumlah = QString::number(n),
+                       .aktif = _s->status() == status,
+                       .saatTekan = [this, status] { _s->aturStatus(status); }});
+    }
+    _statDraf->aturNilai(QString::number(k.draf), kit::rgba(warna::peringatan));
+    _segarkanStatPosting();
+    _segarkanSaring();
+}
+
+QCoro::Task<bool> BelanjaView::_konfirmasi(QString judul, QString pesan, QString tombol)
+{
+    auto tanya =
+        dialog_pembelian::tampilkanKonfirmasi(this, std::move(pesan), std::move(judul), std::move(tombol));
+    co_return co_await std::move(tanya);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The direct-purchase view of the purchasing page: the switch, the status
+// tabs with the period's counts and two tiles, the search with the period
+// and purpose filters and the new-purchase button, the list beside the
+// selected purchase's panel, and the status bar. The view lays out its
+// parts and maps the keys; what it holds and does is BelanjaViewState.
+#include "screens/shell/halaman_daftar.h"
+
+#include <QCoroTask>
+#include <QList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class DaftarBelanja;
+class QHBoxLayout;
+class PanelDetailBelanja;
+class PanelFormBelanja;
+class BelanjaViewState;
+class Statistik;
+class TabHitung;
+template <typename T> class Pilih;
+template <typename T> class Segmen;
+
+class BelanjaView : public HalamanDaftar {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+        // Builds the page's two-way switch for the header.
+        std::function<QWidget*()> sakelar{};
+        // The proof dialog (tests); none: the platform's.
+        std::function<QCoro::Task<std::optional<QString>>()> pilihBerkas{};
+    };
+
+    BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
+
+    BelanjaViewState* state() const { return _s; }
+    DaftarBelanja* daftar() const { return _daftar; }
+    PanelDetailBelanja* detail() const { return _detail; }
+    PanelFormBelanja* form() const { return _form; }
+
+private:
+    Pintasan _pintasan();
+    QWidget* _barAtas();
+    QWidget* _saring();
+    void _segarkanAtas();
+    void _segarkanStatPosting();
+    void _segarkanSaring();
+    // The low-balance question of a posting.
+    QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
+
+    Opsi _opsi;
+    BelanjaViewState* _s;
+    QList<TabHitung*> _tab;
+    Statistik* _statDraf = nullptr;
+    Statistik* _statPosting = nullptr;
+    QString _labelPosting;
+    QHBoxLayout* _tataAtas = nullptr;
+    Segmen<QString>* _periode = nullptr;
+    Pilih<QString>* _keperluan = nullptr;
+    DaftarBelanja* _daftar = nullptr;
+    PanelDetailBelanja* _detail = nullptr;
+    PanelFormBelanja* _form = nullptr;
+};

@@ -1,0 +1,525 @@
+#include "screens/pembelian/belanja_view_state.h"
+
+#include "data/form_belanja.h"
+#include "screens/pembelian/form_belanja_state.h"
+#include "utils/jam.h"
+
+#include "services/galat_halaman.h"
+#include "services/layanan.h"
+#include "services/pembelian_api.h"
+#include "services/pembelian_api_belanja.h"
+#include "services/platform_host.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(logBelanja, "ovra.belanja")
+
+namespace {
+
+// The user declined to post past the balance: nothing to show.
+struct Ditolak {};
+
+using Tanya = std::function<QCoro::Task<bool>(QString, QString, QString)>;
+
+bool ditolak(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const Ditolak&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The posting; refused for the account's balance, the user is asked and it
+// goes again with the confirmation.
+QCoro::Task<void> kirimPosting(QPointer<QObject> pemilik, qint64 id, Tanya tanya)
+{
+    std::exception_ptr gagal;
+    try {
+        co_await pembelian_api::postingBelanja(id);
+        co_return;
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!pemilik || !pembelian_api::saldoKurang(gagal))
+        std::rethrow_exception(gagal);
+    bool lanjut = false;
+    if (tanya) {
+        auto t = tanya(QStringLiteral("Saldo akun kurang"), galat_halaman::teks(gagal),
+                       QStringLiteral("Tetap posting"));
+        lanjut = co_await std::move(t);
+    }
+    if (!lanjut || !pemilik)
+        throw Ditolak{};
+    co_await pembelian_api::postingBelanja(id, true);
+}
+
+QCoro::Task<void> mintaHapus(qint64 id)
+{
+    co_await pembelian_api::hapusDrafBelanja(id);
+}
+
+// After a deletion: the list (which selects its first row) and the counters.
+QCoro::Task<void> muatLaluHitung(QPointer<BelanjaViewState> s)
+{
+    if (s)
+        co_await s->muat(true);
+    if (s)
+        s->muatHitung();
+}
+
+QCoro::Task<std::optional<QString>> dialogPlatform()
+{
+    const auto pemilih = platform_host::aktif().pemilihBerkas;
+    if (!pemilih)
+        co_return std::nullopt;
+    co_return co_await pemilih->pilihBerkas(BelanjaViewState::labelBerkas(),
+                                            BelanjaViewState::ekstensiBerkas());
+}
+
+} // namespace
+
+const QList<std::pair<QString, std::optional<QString>>>& BelanjaViewState::tabs()
+{
+    static const QList<std::pair<QString, std::optional<QString>>> t{
+        {QStringLiteral("Semua"), std::nullopt},
+        {QStringLiteral("Draf"), QStringLiteral("draft")},
+        {QStringLiteral("Diposting"), QStringLiteral("posted")}};
+    return t;
+}
+
+const QStringList& BelanjaViewState::periodePilihan()
+{
+    static const QStringList p{QStringLiteral("Hari ini"), QStringLiteral("7 hari"),
+                               QStringLiteral("Bulan ini"), QStringLiteral("30 hari"),
+                               QStringLiteral("Semua")};
+    return p;
+}
+
+const QString& BelanjaViewState::labelBerkas()
+{
+    static const QString l = QStringLiteral("Foto / dokumen nota");
+    return l;
+}
+
+const QStringList& BelanjaViewState::ekstensiBerkas()
+{
+    static const QStringList e{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                               QStringLiteral("webp"), QStringLiteral("pdf")};
+    return e;
+}
+
+BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
+    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({}, this)),
+      _daftar(new DaftarBaris<BelanjaRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                            .halamanMuatMaks = muat_halaman::halamanMaks,
+                                            .teksNol = QStringLiteral("0–0 dari 0"),
+                                            .tundaCari = _opsi.tundaCari,
+                                            .kategori = logBelanja,
+                                            .pilihanTetap = true},
+                                           this))
+{
+    _form = new FormBelanjaState({.kilasan = _kilasan,
+                                  .pelaksana = _pelaksana,
+                                  .setelahSimpan = [this](qint64 id) { return _setelahSimpan(id); },
+                                  .akun = [this] { return _akun; },
+                                  .satuan = [this] { return _satuan; },
+                                  .muatRef = [this] { muatRef(); }},
+                                 this);
+    if (!_opsi.pilihBerkas)
+        _opsi.pilihBerkas = &dialogPlatform;
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+    connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &BelanjaViewState::daftarBerubah);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &BelanjaViewState::detailBerubah);
+}
+
+BelanjaViewState::~BelanjaViewState()
+{
+    _kilasan->dispose();
+}
+
+void BelanjaViewState::mulai()
+{
+    muatRef();
+    muat();
+    muatHitung();
+}
+
+std::pair<std::optional<QString>, std::optional<QString>> BelanjaViewState::rentang() const
+{
+    const QDate hari = jam::sekarang().toLocalTime().date();
+    const auto dari = [&](QDate awal) {
+        return std::pair{std::optional(pembelian::isoTanggal(awal)),
+                         std::optional(pembelian::isoTanggal(hari))};
+    };
+    if (_periode == QLatin1String("Hari ini"))
+        return dari(hari);
+    if (_periode == QLatin1String("7 hari"))
+        return dari(hari.addDays(-6));
+    if (_periode == QLatin1String("Bulan ini"))
+        return dari(QDate(hari.year(), hari.month(), 1));
+    if (_periode == QLatin1String("30 hari"))
+        return dari(hari.addDays(-29));
+    return {};
+}
+
+QCoro::Task<void> BelanjaViewState::muat(bool diam)
+{
+    if (!layanan::klien()) {
+        _daftar->tanpaKlien();
+        co_return;
+    }
+    const auto periode = rentang();
+    // Named before the call: a braced temporary handed to a coroutine is
+    // destroyed twice by GCC 12.
+    const pembelian_api::SaringBelanja saring{.dari = periode.first,
+                                              .sampai = periode.second,
+                                              .halaman = _daftar->halaman() + 1,
+                                              .ukuran = _daftar->ukuran(),
+                                              .kata = _daftar->teksCari(),
+                                              .status = _status,
+                                              .keperluan = _keperluan};
+    auto permintaan = pembelian_api::muatHalamanBelanja(saring);
+    std::optional<HalamanBelanja> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    if (!hasil)
+        co_return;
+    // Fewer purchases than the page shown: the last page, loaded again.
+    if (_daftar->mundurKeAkhir(hasil->total)) {
+        co_await muat(diam);
+        co_return;
+    }
+    _kpi = hasil->kpi;
+    const std::optional<qint64> lama = _daftar->idTerpilih();
+    _daftar->isi(std::move(hasil->baris), hasil->total, !formTerbuka());
+    Q_EMIT daftarBerubah();
+    const std::optional<qint64> kini = _daftar->idTerpilih();
+    if (kini && kini != lama) {
+        _detail.reset();
+        _reset();
+        Q_EMIT detailBerubah();
+        co_await _muatDetailId(*kini);
+    }
+}
+
+QCoro::Task<void> BelanjaViewState::muatHitung()
+{
+    if (!layanan::klien())
+        co_return;
+    const int nomor = ++_hitungKe;
+    const auto periode = rentang();
+    const pembelian_api::SaringBelanja saring{
+        .dari = periode.first, .sampai = periode.second, .halaman = 1, .ukuran = 10};
+    const QPointer<BelanjaViewState> diri(this);
+    try {
+        auto permintaan = pembelian_api::muatHalamanBelanja(saring);
+        const HalamanBelanja h = co_await std::move(permintaan);
+        // An answer for a period chosen before is dropped.
+        if (!diri || _hitungKe != nomor)
+            co_return;
+        _kpiPeriode = h.kpi;
+        Q_EMIT daftarBerubah();
+    } catch (...) {
+        qCWarning(logBelanja) << "hitungan periode tidak termuat:"
+                              << galat_halaman::teks(std::current_exception());
+    }
+}
+
+QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
+{
+    const int nomor = ++_detailKe;
+    _memuatDetail = true;
+    Q_EMIT detailBerubah();
+    const QPointer<BelanjaViewState> diri(this);
+    try {
+        DetailBelanja d = co_await pembelian_api::muatDetailBelanja(id);
+        if (!diri || _detailKe != nomor)
+            co_return;
+        _detail = std::move(d);
+        _memuatDetail = false;
+        Q_EMIT detailBerubah();
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logBelanja) << "belanja" << id << "tidak termuat:" << teks;
+        if (!diri || _detailKe != nomor)
+            co_return;
+        _detail.reset();
+        _memuatDetail = false;
+        Q_EMIT detailBerubah();
+        _kilasan->kilas(teks, true, 6000);
+    }
+}
+
+QCoro::Task<void> BelanjaViewState::segarkan(std::optional<qint64> pilih)
+{
+    const QPointer<BelanjaViewState> diri(this);
+    co_await muat(true);
+    if (!diri)
+        co_return;
+    muatHitung();
+    const std::optional<qint64> tujuan = pilih ? pilih : _daftar->idTerpilih();
+    if (!tujuan)
+        co_return;
+    if (_daftar->idTerpilih() != tujuan)
+        _daftar->pilih(tujuan);
+    co_await _muatDetailId(*tujuan);
+}
+
+void BelanjaViewState::segarSaatTampil()
+{
+    if (!formTerbuka())
+        segarkan();
+}
+
+void BelanjaViewState::_ganti(const std::function<void()>& ubah)
+{
+    ubah();
+    _daftar->keHalamanPertama();
+    Q_EMIT daftarBerubah();
+    muat();
+    muatHitung();
+}
+
+void BelanjaViewState::aturStatus(std::optional<QString> status)
+{
+    _ganti([&] { _status = std::move(status); });
+}
+
+void BelanjaViewState::aturPeriode(QString periode)
+{
+    _ganti([&] { _periode = std::move(periode); });
+}
+
+void BelanjaViewState::aturKeperluan(std::optional<QString> keperluan)
+{
+    _ganti([&] { _keperluan = std::move(keperluan); });
+}
+
+void BelanjaViewState::pilih(qint64 id)
+{
+    _form->tutup();
+    _daftar->tandaiPilihan(true);
+    _daftar->pilih(id);
+    if (_detail && _detail->id != id)
+        _detail.reset();
+    _reset();
+    Q_EMIT detailBerubah();
+    _muatDetailId(id);
+}
+
+void BelanjaViewState::gerak(int langkah)
+{
+    const std::optional<qint64> tujuan = _daftar->idGerak(langkah);
+    if (tujuan && (tujuan != _daftar->idTerpilih() || formTerbuka()))
+        pilih(*tujuan);
+}
+
+void BelanjaViewState::_reset()
+{
+    _hapusSiap = false;
+    _galatAksi.clear();
+}
+
+bool BelanjaViewState::formTerbuka() const
+{
+    return _form->terbuka();
+}
+
+void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)
+{
+    std::optional<FormBelanja> f;
+    if (sumber)
+        f = sumber->salinan ? FormBelanja::salinanDari(sumber->belanja, jam::sekarang())
+                            : FormBelanja::dari(sumber->belanja, jam::sekarang());
+    _daftar->tandaiPilihan(false);
+    _daftar->pilih(std::nullopt);
+    _detail.reset();
+    ++_detailKe; // a detail still on its way is not shown over the form
+    _memuatDetail = false;
+    _reset();
+    _form->buka(std::move(f));
+    Q_EMIT detailBerubah();
+}
+
+void BelanjaViewState::batalForm()
+{
+    const std::optional<qint64> draf = _form->form() ? _form->form()->id : std::nullopt;
+    _form->tutup();
+    _daftar->tandaiPilihan(true);
+    const QList<BelanjaRuvo>& baris = _daftar->baris();
+    if (baris.isEmpty()) {
+        Q_EMIT detailBerubah();
+        return;
+    }
+    pilih(draf ? *draf : baris.first().id);
+}
+
+QCoro::Task<void> BelanjaViewState::tambahBuktiForm()
+{
+    const QPointer<BelanjaViewState> diri(this);
+    std::optional<berkas_bukti::Berkas> berkas = co_await ambilBerkas();
+    if (!berkas || !diri)
+        co_return;
+    _form->tambahBerkas(berkas->nama, berkas->isi);
+}
+
+QCoro::Task<void> BelanjaViewState::_setelahSimpan(qint64 id)
+{
+    _status.reset();
+    _daftar->keHalamanPertama();
+    _daftar->tandaiPilihan(true);
+    Q_EMIT daftarBerubah();
+    co_await segarkan(id);
+}
+
+QCoro::Task<void> BelanjaViewState::muatRef()
+{
+    if (!layanan::klien())
+        co_return;
+    const QPointer<BelanjaViewState> diri(this);
+    try {
+        auto akun = pembelian_api::muatAkunBelanja();
+        auto satuan = pembelian_api::muatSatuanBelanja();
+        QList<AkunDana> a = co_await std::move(akun);
+        QList<SatuanRuvo> s = co_await std::move(satuan);
+        if (!diri)
+            co_return;
+        _akun = std::move(a);
+        _satuan = std::move(s);
+        Q_EMIT detailBerubah();
+        _form->refTermuat();
+    } catch (...) {
+        qCWarning(logBelanja) << "akun dan satuan tidak termuat:"
+                              << galat_halaman::teks(std::current_exception());
+    }
+}
+
+bool BelanjaViewState::sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
+QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
+{
+    if (!_detail || _detail->id != d.id || _pelaksana->sibuk())
+        co_return;
+    _galatAksi.clear();
+    Q_EMIT detailBerubah();
+    const QPointer<BelanjaViewState> diri(this);
+    const auto hasil = [this, d](std::exception_ptr gagal) {
+        if (!gagal) {
+            _kilasan->kilas(d.keperluan == QLatin1String("stok")
+                                ? d.kode + QStringLiteral(" diposting · stok bertambah")
+                                : d.kode + QStringLiteral(" diposting · ") + format::rp(d.total));
+        } else if (!ditolak(gagal)) {
+            _galatAksi = galat_halaman::teks(gagal);
+        }
+        Q_EMIT detailBerubah();
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [diri, id = d.id,
+                  tanya = _opsi.konfirmasiSaldo] { return kirimPosting(diri.data(), id, tanya); },
+        .hasil = hasil,
+        .sesudah = [this] { return segarkan(); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
+{
+    if (!_detail || _detail->id != d.id || _pelaksana->sibuk())
+        co_return;
+    if (!_hapusSiap) {
+        _hapusSiap = true;
+        Q_EMIT detailBerubah();
+        co_return;
+    }
+    const QPointer<BelanjaViewState> diri(this);
+    const auto hasil = [this, kode = d.kode](std::exception_ptr gagal) {
+        _hapusSiap = false;
+        if (gagal) {
+            _galatAksi = galat_halaman::teks(gagal);
+        } else {
+            _kilasan->kilas(QStringLiteral("Draf ") + kode + QStringLiteral(" dihapus"));
+            _daftar->pilih(std::nullopt);
+            _detail.reset();
+        }
+        Q_EMIT detailBerubah();
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [id = d.id] { return mintaHapus(id); },
+                                   .hasil = hasil,
+                                   .sesudah = [diri] { return muatLaluHitung(diri); }};
+    co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBelanja lampiran)
+{
+    const QPointer<BelanjaViewState> diri(this);
+    try {
+        co_await pembelian_api::hapusLampiranBelanja(idBelanja, lampiran.id);
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logBelanja) << "bukti" << lampiran.id << "tidak terhapus:" << teks;
+        if (diri)
+            _kilasan->kilas(teks, true, 6000);
+        co_return;
+    }
+    if (!diri)
+        co_return;
+    _kilasan->kilas(QStringLiteral("Bukti dihapus: ") + lampiran.nama);
+    _form->lampiranDihapus(idBelanja, lampiran.id);
+    if (_daftar->idTerpilih() == idBelanja)
+        co_await _muatDetailId(idBelanja);
+}
+
+QCoro::Task<std::optional<berkas_bukti::Berkas>> BelanjaViewState::ambilBerkas()
+{
+    const QPointer<BelanjaViewState> diri(this);
+    try {
+        auto dialog = _opsi.pilihBerkas();
+        const std::optional<QString> jalur = co_await std::move(dialog);
+        if (!jalur || !diri)
+            co_return std::nullopt;
+        auto baca = berkas_bukti::bacaLatar(*jalur);
+        co_return co_await std::move(baca);
+    } catch (const berkas_bukti::TerlaluBesar&) {
+        if (diri)
+            _kilasan->kilas(QString::fromUtf8(berkas_bukti::teksTerlaluBesar), true, 5000);
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logBelanja) << "bukti tidak terbaca:" << teks;
+        if (diri)
+            _kilasan->kilas(teks, true, 6000);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> BelanjaViewState::unggahBukti(qint64 idDraf)
+{
+    const QPointer<BelanjaViewState> diri(this);
+    std::optional<berkas_bukti::Berkas> berkas = co_await ambilBerkas();
+    if (!berkas || !diri)
+        co_return;
+    try {
+        auto kirim = pembelian_api::unggahLampiranBelanja(idDraf, berkas->nama, std::move(berkas->isi));
+        co_await std::move(kirim);
+    } catch (...) {
+        const QString teks = galat_halaman::teks(std::current_exception());
+        qCWarning(logBelanja) << "bukti tidak terunggah:" << teks;
+        if (diri)
+            _kilasan->kilas(teks, true, 6000);
+        co_return;
+    }
+    if (!diri)
+        co_return;
+    _kilasan->kilas(QStringLiteral("Bukti nota diunggah: ") + berkas->nama);
+    // The purchase shown again, unless the user went on to another one.
+    if (_daftar->idTerpilih() == idDraf)
+        co_await _muatDetailId(idDraf);
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The direct-purchase view without its widgets: the list by status, period,
+// purpose and search with the list's and the period's counters, the
+// selection with the loaded purchase, posting it (asked again when the
+// paying account runs short), deleting a draft on a second click, adding
+// and removing proofs, and the accounts and units a form offers. The view's
+// panels read it and refresh on its signals; the rows, paging, search and
+// selection are its list (daftar()).
+//
+// Public names are the view rules' names without their leading underscore.
+#include "data/belanja.h"
+#include "services/berkas_bukti.h"
+#include "ui_state/daftar_berhalaman.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class FormBelanjaState;
+class Kilasan;
+class PelaksanaAksi;
+
+class BelanjaViewState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        std::chrono::milliseconds tundaCari{300};
+        // Asks (title, the service's message, confirm label) whether to post
+        // past the paying account's balance.
+        std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+        // The file-open dialog for one proof: its path, none when cancelled.
+        // By default the platform's dialog.
+        std::function<QCoro::Task<std::optional<QString>>()> pilihBerkas{};
+    };
+
+    // What opens the form: a draft to change, or a purchase to copy.
+    struct SumberForm {
+        DetailBelanja belanja;
+        bool salinan = false;
+    };
+
+    // The status tabs in order: label and filter (none for "Semua").
+    static const QList<std::pair<QString, std::optional<QString>>>& tabs();
+    // The period choices; "7 hari" at first.
+    static const QStringList& periodePilihan();
+    // The filter group of the proof dialog.
+    static const QString& labelBerkas();
+    static const QStringList& ekstensiBerkas();
+
+    explicit BelanjaViewState(Opsi opsi, QObject* parent = nullptr);
+    ~BelanjaViewState() override;
+
+    // The view starts: accounts and units, the first load (which selects
+    // its first row) and the period counters.
+    void mulai();
+
+    // ---- The list ----
+    DaftarBaris<BelanjaRuvo>* daftar() const { return _daftar; }
+    // The counters of the last list answer, and of the period alone.
+    const KpiBelanja& kpi() const { return _kpi; }
+    const KpiBelanja& kpiPeriode() const { return _kpiPeriode; }
+    const std::optional<QString>& status() const { return _status; }
+    const QString& periode() const { return _periode; }
+    const std::optional<QString>& keperluan() const { return _keperluan; }
+    // The period's dates (YYYY-MM-DD) from today; none for "Semua".
+    std::pair<std::optional<QString>, std::optional<QString>> rentang() const;
+    Kilasan* kilasan() const { return _kilasan; }
+
+    QCoro::Task<void> muat(bool diam = false);
+    QCoro::Task<void> muatHitung();
+    // After an action: the list silently, the counters, then the given
+    // purchase (or the selection) and its detail.
+    QCoro::Task<void> segarkan(std::optional<qint64> pilih = std::nullopt);
+    // Shown again in the shell: refreshed unless a form is open.
+    void segarSaatTampil();
+    // A filter changed: back to the first page, the list and the counters.
+    void aturStatus(std::optional<QString> status);
+    void aturPeriode(QString periode);
+    void aturKeperluan(std::optional<QString> keperluan);
+    void pilih(qint64 id);
+    void gerak(int langkah);
+
+    // ---- The form ----
+    // The form of a new purchase, a copy or a draft being changed.
+    FormBelanjaState* form() const { return _form; }
+    // Whether the right panel shows the form (the rows then mark nothing).
+    bool formTerbuka() const;
+    // Opens the form (F4, "+ Catat Belanja", "Ubah Draf", "Catat lagi
+    // (duplikat)"): blank with the first cash account, or from a draft or a
+    // copy; the selection is dropped and an open form replaced.
+    void bukaForm(std::optional<SumberForm> sumber = std::nullopt);
+    // "Batal": the form closes; the draft it changed, else the first row,
+    // is selected again.
+    void batalForm();
+    // "+ Lampirkan foto / PDF" in the form: a proof that waits for the save.
+    QCoro::Task<void> tambahBuktiForm();
+    const QList<AkunDana>& akun() const { return _akun; }
+    const QList<SatuanRuvo>& satuan() const { return _satuan; }
+    QCoro::Task<void> muatRef();
+
+    // ---- The selected purchase ----
+    const std::optional<DetailBelanja>& detail() const { return _detail; }
+    bool memuatDetail() const { return _memuatDetail; }
+    // A posting (or a deletion) runs, until the reload after it.
+    bool sibuk() const;
+    // "Hapus Draf" waits for its second click.
+    bool hapusSiap() const { return _hapusSiap; }
+    const QString& galatAksi() const { return _galatAksi; }
+    // Posts the draft shown (d, as pressed).
+    QCoro::Task<void> posting(DetailBelanja d);
+    // Deletes the draft shown, on the second click.
+    QCoro::Task<void> hapusDraf(DetailBelanja d);
+    // Removes a proof of a draft at once.
+    QCoro::Task<void> hapusLampiran(qint64 idBelanja, LampiranBelanja lampiran);
+    // Picks a proof and uploads it to the draft.
+    QCoro::Task<void> unggahBukti(qint64 idDraf);
+    // Picks a proof and reads it: none when cancelled, too large or
+    // unreadable (each said in a flash message).
+    QCoro::Task<std::optional<berkas_bukti::Berkas>> ambilBerkas();
+
+Q_SIGNALS:
+    // The counters, filters or the loading hint changed.
+    void daftarBerubah();
+    // The detail, its loading, the arm or an action's state changed.
+    void detailBerubah();
+
+private:
+    QCoro::Task<void> _muatDetailId(qint64 id);
+    // After a saved form: every status from the first page, the saved
+    // purchase selected and shown.
+    QCoro::Task<void> _setelahSimpan(qint64 id);
+    void _ganti(const std::function<void()>& ubah);
+    // The per-purchase working state: disarmed, no action error.
+    void _reset();
+
+    Opsi _opsi;
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
+    DaftarBaris<BelanjaRuvo>* _daftar;
+    KpiBelanja _kpi;
+    KpiBelanja _kpiPeriode;
+    int _hitungKe = 0;
+    std::optional<QString> _status;
+    QString _periode = QStringLiteral("7 hari");
+    std::optional<QString> _keperluan;
+    std::optional<DetailBelanja> _detail;
+    bool _memuatDetail = false;
+    int _detailKe = 0;
+    FormBelanjaState* _form;
+    bool _hapusSiap = false;
+    QString _galatAksi;
+    QList<AkunDana> _akun;
+    QList<SatuanRuvo> _satuan;
+};

@@ -1,0 +1,293 @@
+#include "screens/pembelian/form_belanja_state.h"
+
+#include "services/galat_halaman.h"
+#include "services/pembelian_api_belanja.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
+#include "utils/jam.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <memory>
+#include <utility>
+
+Q_LOGGING_CATEGORY(logFormBelanja, "ovra.pembelian.belanja")
+
+namespace {
+
+struct HasilSimpan {
+    qint64 id = 0;
+    int gagal = 0; // proofs that did not go up
+};
+
+pembelian_api::IsiBelanja isiDari(const FormBelanja& f)
+{
+    return {.akunId = f.akunId,
+            .baris = f.kirimBaris(),
+            .catatan = f.catatan,
+            .keperluan = f.keperluan,
+            .noNota = f.noNota,
+            .ongkir = f.ongkir,
+            .pembulatan = f.pembulatan,
+            .sumber = f.sumber,
+            .toko = f.toko,
+            .waktu = f.waktu};
+}
+
+// The draft first; its proofs only once it exists, each on its own: a
+// failed one is counted and the next one still goes.
+QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<HasilSimpan> hasil)
+{
+    if (f.id) {
+        co_await pembelian_api::ubahBelanja(*f.id, isiDari(f));
+        hasil->id = *f.id;
+    } else {
+        hasil->id = co_await pembelian_api::buatBelanja(isiDari(f));
+    }
+    for (const BerkasTunda& b : f.berkasTunda) {
+        try {
+            co_await pembelian_api::unggahLampiranBelanja(hasil->id, b.nama, b.isi);
+        } catch (...) {
+            qCWarning(logFormBelanja) << "bukti gagal diunggah:"
+                                      << galat_halaman::teks(std::current_exception());
+            ++hasil->gagal;
+        }
+    }
+}
+
+} // namespace
+
+FormBelanjaState::FormBelanjaState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
+{
+    if (_opsi.pelaksana)
+        connect(_opsi.pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormBelanjaState::formBerubah);
+}
+
+QList<AkunDana> FormBelanjaState::akun() const
+{
+    return _opsi.akun ? _opsi.akun() : QList<AkunDana>();
+}
+
+QList<SatuanRuvo> FormBelanjaState::satuan() const
+{
+    return _opsi.satuan ? _opsi.satuan() : QList<SatuanRuvo>();
+}
+
+bool FormBelanjaState::sibuk() const
+{
+    return _opsi.pelaksana && _opsi.pelaksana->sibuk();
+}
+
+void FormBelanjaState::buka(std::optional<FormBelanja> form)
+{
+    _form = form ? std::move(*form) : FormBelanja::baru(akun(), jam::sekarang());
+    ++_formKe;
+    _tampilGalat = false;
+    Q_EMIT formBerubah();
+    Q_EMIT dibuka();
+}
+
+void FormBelanjaState::tutup()
+{
+    if (!_form && !_tampilGalat)
+        return;
+    _form.reset();
+    ++_formKe;
+    _tampilGalat = false;
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturToko(const QString& teks)
+{
+    if (!_form || _form->toko == teks)
+        return;
+    _form->toko = teks;
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturNoNota(const QString& teks)
+{
+    if (_form)
+        _form->noNota = teks; // nothing else follows it
+}
+
+void FormBelanjaState::aturCatatan(const QString& teks)
+{
+    if (_form)
+        _form->catatan = teks;
+}
+
+void FormBelanjaState::aturKeperluan(const QString& kode)
+{
+    if (!_form)
+        return;
+    _form->keperluan = kode;
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturSumber(const QString& kode)
+{
+    if (!_form)
+        return;
+    _form->aturSumber(kode, akun());
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturAkun(qint64 id)
+{
+    if (!_form)
+        return;
+    _form->akunId = id;
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturQty(int baris, const QString& teks)
+{
+    if (!_form)
+        return;
+    _form->ketikQty(baris, teks);
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturHarga(int baris, const QString& teks)
+{
+    if (!_form)
+        return;
+    _form->ketikHarga(baris, teks);
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturOngkir(const QString& teks)
+{
+    if (!_form)
+        return;
+    _form->ongkir = format::digit(teks);
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::aturPembulatan(const QString& teks)
+{
+    if (!_form)
+        return;
+    _form->pembulatan = format::digit(teks);
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::hapusBaris(int baris)
+{
+    if (!_form)
+        return;
+    _form->hapusBaris(baris);
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::masukkanBarang(const BarangBeli& part)
+{
+    if (!_form)
+        return;
+    _form->masukkanBarang(part);
+    Q_EMIT formBerubah();
+}
+
+bool FormBelanjaState::adaPart(qint64 partId) const
+{
+    if (!_form)
+        return false;
+    for (const BarisFormBelanja& b : _form->baris)
+        if (b.partId == partId)
+            return true;
+    return false;
+}
+
+void FormBelanjaState::tambahManual(const BarisBelanja& b)
+{
+    if (!_form)
+        return;
+    _form->tambahManual(b);
+    Q_EMIT formBerubah();
+}
+
+QCoro::Task<QList<BarangBeli>> FormBelanjaState::cariBarang(QString kata)
+{
+    return pembelian_api::cariBarangBelanja(std::move(kata));
+}
+
+bool FormBelanjaState::siapManual()
+{
+    if (!satuan().isEmpty())
+        return true;
+    if (_opsi.kilasan)
+        _opsi.kilasan->kilas(QStringLiteral("Daftar satuan belum termuat — coba lagi sebentar."), true, 6000);
+    if (_opsi.muatRef)
+        _opsi.muatRef();
+    return false;
+}
+
+void FormBelanjaState::tambahBerkas(const QString& nama, const QByteArray& isi)
+{
+    if (!_form)
+        return;
+    _form->berkasTunda.append({nama, isi});
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::hapusBerkas(int i)
+{
+    if (!_form || i < 0 || i >= _form->berkasTunda.size())
+        return;
+    _form->berkasTunda.removeAt(i);
+    Q_EMIT formBerubah();
+}
+
+void FormBelanjaState::lampiranDihapus(qint64 idBelanja, qint64 idLampiran)
+{
+    if (!_form || _form->id != idBelanja)
+        return;
+    _form->lampiran.removeIf([idLampiran](const LampiranBelanja& l) { return l.id == idLampiran; });
+    Q_EMIT formBerubah();
+}
+
+QCoro::Task<void> FormBelanjaState::simpan()
+{
+    if (!_form || sibuk() || !_opsi.pelaksana)
+        co_return;
+    if (!_form->galat().isEmpty()) {
+        _tampilGalat = true;
+        Q_EMIT formBerubah();
+        co_return;
+    }
+    const FormBelanja f = *_form;
+    const int ke = _formKe;
+    auto hasil = std::make_shared<HasilSimpan>();
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [f, hasil] { return kirimForm(f, hasil); },
+        .hasil =
+            [this, total = f.total(), ke, hasil](std::exception_ptr gagal) {
+                if (gagal) {
+                    // The form stays open as it was, pending proofs too.
+                    if (_opsi.kilasan)
+                        _opsi.kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+                    return;
+                }
+                const auto [pesan, galat] = form_belanja::pesanSimpan(total, hasil->gagal);
+                if (_opsi.kilasan)
+                    _opsi.kilasan->kilas(pesan, galat, galat ? 6000 : Kilasan::msBawaan);
+                // A form opened meanwhile (F4, a copy) is the user's new work.
+                if (_formKe == ke) {
+                    _form.reset();
+                    ++_formKe;
+                    _tampilGalat = false;
+                }
+                Q_EMIT formBerubah();
+            },
+        .sesudah =
+            [this, hasil]() -> QCoro::Task<void> {
+                if (_opsi.setelahSimpan)
+                    return _opsi.setelahSimpan(hasil->id);
+                return []() -> QCoro::Task<void> { co_return; }();
+            },
+    };
+    co_await _opsi.pelaksana->jalankan(std::move(langkah));
+}

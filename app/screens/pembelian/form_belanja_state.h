@@ -1,0 +1,104 @@
+#pragma once
+// The direct-purchase form without its widgets: the open form (a new
+// purchase, a copy or a draft being changed), its validation marks, the lines added from the part search or
+// the non-catalog dialog, and saving the draft with the proofs picked
+// while editing. The direct-purchase view owns it, opens and drops the
+// form, and refreshes itself after a save (setelahSimpan).
+//
+// Public names are the form rules' names without their leading underscore.
+#include "data/form_belanja.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Kilasan;
+class PelaksanaAksi;
+struct BarangBeli;
+
+class FormBelanjaState : public QObject {
+    Q_OBJECT
+public:
+    struct Opsi {
+        // The flash messages of the view.
+        Kilasan* kilasan = nullptr;
+        // The view's guard of actions that change a purchase (a save, a
+        // posting); its reload runs after a completed save.
+        PelaksanaAksi* pelaksana = nullptr;
+        // After a save, still under the guard: the view shows all statuses
+        // from the first page and selects the saved purchase.
+        std::function<QCoro::Task<void>(qint64)> setelahSimpan{};
+        // The view's accounts and units, and asking for them again.
+        std::function<QList<AkunDana>()> akun{};
+        std::function<QList<SatuanRuvo>()> satuan{};
+        std::function<void()> muatRef{};
+    };
+
+    explicit FormBelanjaState(Opsi opsi, QObject* parent = nullptr);
+
+    const std::optional<FormBelanja>& form() const { return _form; }
+    bool terbuka() const { return _form.has_value(); }
+    // A refused save turned the validation marks on.
+    bool tampilGalat() const { return _tampilGalat; }
+    // A save (or a posting) runs.
+    bool sibuk() const;
+    QList<AkunDana> akun() const;
+    QList<SatuanRuvo> satuan() const;
+    // The view's accounts and units arrived: the form shows them.
+    void refTermuat() { Q_EMIT formBerubah(); }
+
+    // Opens the given form, or a blank one paying from the first cash
+    // account; an open form is replaced without a question.
+    void buka(std::optional<FormBelanja> form = std::nullopt);
+    // Drops the open form and its marks.
+    void tutup();
+
+    // ---- Editing (each redraws) ----
+    void aturToko(const QString& teks);
+    void aturNoNota(const QString& teks);
+    void aturCatatan(const QString& teks);
+    void aturKeperluan(const QString& kode);
+    void aturSumber(const QString& kode);
+    void aturAkun(qint64 id);
+    void aturQty(int baris, const QString& teks);
+    void aturHarga(int baris, const QString& teks);
+    void aturOngkir(const QString& teks);
+    void aturPembulatan(const QString& teks);
+    void hapusBaris(int baris);
+    // A part from the search: one more on its line, else a new line of 1 at
+    // its cost price.
+    void masukkanBarang(const BarangBeli& part);
+    // Whether a line holds this catalog part.
+    bool adaPart(qint64 partId) const;
+    void tambahManual(const BarisBelanja& b);
+    // The part search of the picker.
+    static QCoro::Task<QList<BarangBeli>> cariBarang(QString kata);
+    // Whether the non-catalog dialog may open: without units it flashes
+    // that they are not loaded yet and asks for them again.
+    bool siapManual();
+    // A picked proof, sent after the next save.
+    void tambahBerkas(const QString& nama, const QByteArray& isi);
+    void hapusBerkas(int i);
+    // A proof removed on the service leaves the open draft's list.
+    void lampiranDihapus(qint64 idBelanja, qint64 idLampiran);
+
+    // Ctrl+S / "Simpan Draf": refuses an invalid form with its marks, else
+    // saves the draft and uploads the pending proofs.
+    QCoro::Task<void> simpan();
+
+Q_SIGNALS:
+    void formBerubah();
+    // A form was opened (new, copied or a draft): the seller's field takes
+    // the focus.
+    void dibuka();
+
+private:
+    Opsi _opsi;
+    std::optional<FormBelanja> _form;
+    int _formKe = 0; // which opening of the form is shown
+    bool _tampilGalat = false;
+};

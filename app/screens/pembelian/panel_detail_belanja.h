@@ -1,0 +1,73 @@
+#pragma once
+// The direct-purchase view's right-hand panel while no form is open: the
+// selected purchase's code, status and time, its facts, lines, totals, the
+// out-of-pocket note, the note and the proofs, the action error, and the
+// delete, duplicate, edit and post buttons as its status allows. Built once
+// and set in place on the state's signals.
+#include "data/belanja.h"
+
+#include <QList>
+#include <QWidget>
+
+class BarisBarangBelanja;
+class BarisBerkas;
+class BarisTotalBelanja;
+class BelanjaViewState;
+class KendaliFokus;
+class Lencana;
+class QStackedWidget;
+class QVBoxLayout;
+class SelInfo;
+class Tautan;
+class Tbl;
+class Teks;
+
+class PanelDetailBelanja : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelDetailBelanja(BelanjaViewState* s, QWidget* parent = nullptr);
+
+private:
+    QWidget* _bangunIsi();
+    QWidget* _bangunTotal();
+    QWidget* _bangunBukti();
+    void _segarkan();
+    void _segarkanInfo(const DetailBelanja& d);
+    void _segarkanBukti(const DetailBelanja& d);
+    void _segarkanKaki(const DetailBelanja& d);
+
+    BelanjaViewState* _s;
+    QStackedWidget* _tumpuk;
+    Teks* _kosong;
+    Teks* _kode;
+    Lencana* _lencana;
+    Teks* _waktu;
+    SelInfo* _toko;
+    SelInfo* _oleh;
+    SelInfo* _sumber;
+    SelInfo* _keperluan;
+    SelInfo* _nota;
+    SelInfo* _bukti;
+    QVBoxLayout* _tataBarang;
+    QList<BarisBarangBelanja*> _barang;
+    BarisTotalBelanja* _subtotal;
+    BarisTotalBelanja* _ongkir;
+    BarisTotalBelanja* _pembulatan;
+    Teks* _total;
+    QWidget* _kotakTalangan;
+    Teks* _talangan;
+    Teks* _catatan;
+    QWidget* _blokBukti;
+    Tautan* _lampirkan;
+    Teks* _tanpaBukti;
+    QVBoxLayout* _tataBukti;
+    QList<BarisBerkas*> _berkas;
+    Teks* _galat;
+    Tbl* _hapus;
+    Tbl* _duplikat;
+    Tbl* _ubah;
+    Tbl* _posting;
+    KendaliFokus* _kunciHapus;
+    KendaliFokus* _kunciPosting;
+    qint64 _idTampil = -1;
+};
