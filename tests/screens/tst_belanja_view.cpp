@@ -418,13 +418,15 @@ private Q_SLOTS:
             R"(Content-Disposition: form-data; name="file"; filename="nota warung.jpg")"));
         QVERIFY(unggah[0].badan.size() > ukuran);
         QTRY_VERIFY(s()->detail() && s()->detail()->lampiran.size() == 1);
-        // Removed at once, without a question.
+        // Removed at once, without a question; a double click removes once.
         auto* baris = page()->findChild<BarisBerkas*>(QStringLiteral("barisBerkas"));
         QTRY_VERIFY(baris && baris->isVisible());
         QCOMPARE(baris->nama(), QStringLiteral("nota warung.jpg"));
-        uji::tampak::klik(baris->tandaHapus());
+        jedaKlik();
+        uji::klikGanda(baris->tandaHapus(), [] {});
         QTRY_COMPARE(pesan(), QStringLiteral("Bukti dihapus: nota warung.jpg"));
         QTRY_VERIFY(s()->detail() && s()->detail()->lampiran.isEmpty());
+        QVERIFY(uji::tungguMenganggur());
         QCOMPARE(kiriman("/remove").size(), 1);
     }
 

@@ -26,7 +26,15 @@ void BarisBerkas::atur(const Isi& isi)
     _nama->aturTeks(isi.nama);
     _nama->setToolTip(isi.nama);
     _tunggu->setVisible(isi.menunggu);
-    _hapus->aturSaatTekan(isi.hapus);
+    // One press removes: a second one (a double click) finds no action
+    // until the row is set again after the removal or its failure.
+    Aksi hapus;
+    if (isi.hapus)
+        hapus = [this, aksi = isi.hapus] {
+            _hapus->aturSaatTekan({});
+            aksi();
+        };
+    _hapus->aturSaatTekan(std::move(hapus));
 }
 
 QString BarisBerkas::nama() const

@@ -466,8 +466,11 @@ QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBela
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
         qCWarning(logBelanja) << "bukti" << lampiran.id << "tidak terhapus:" << teks;
-        if (diri)
+        if (diri) {
             _kilasan->kilas(teks, true, 6000);
+            // The proof stays: its row takes a press again.
+            Q_EMIT detailBerubah();
+        }
         co_return;
     }
     if (!diri)
