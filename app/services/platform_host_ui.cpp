@@ -21,16 +21,22 @@ public:
         QStringList pola;
         for (const QString& e : ekstensi)
             pola << QStringLiteral("*.") + e;
+        // The dialog stays alive until its answer is read: the wait for
+        // "finished" resumes through the event loop, after a dialog deleted
+        // on close would be gone (and the wait with it).
         QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow(), judul);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setFileMode(QFileDialog::ExistingFile);
         if (!pola.isEmpty())
             dialog->setNameFilter(pola.join(QLatin1Char(' ')));
         dialog->open();
         const int hasil = co_await qCoro(dialog.data(), &QDialog::finished);
-        if (hasil != QDialog::Accepted || !dialog || dialog->selectedFiles().isEmpty())
+        if (!dialog)
             co_return std::nullopt;
-        co_return dialog->selectedFiles().constFirst();
+        const QStringList dipilih = dialog->selectedFiles();
+        dialog->deleteLater();
+        if (hasil != QDialog::Accepted || dipilih.isEmpty())
+            co_return std::nullopt;
+        co_return dipilih.constFirst();
     }
 };
 

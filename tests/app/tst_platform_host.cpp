@@ -7,7 +7,13 @@
 
 #include "uji.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 // What the host resolves (main.h, whose namespace `main` a test's main() hides).
@@ -63,6 +69,21 @@ public:
 
 } // namespace
 
+QCoro::Task<void> pilihKe(std::shared_ptr<PemilihBerkas> pemilih, std::optional<std::optional<QString>>* ke)
+{
+    const QString judul = QStringLiteral("Pilih bukti nota");
+    const QStringList ekstensi{QStringLiteral("jpg")};
+    *ke = co_await pemilih->pilihBerkas(judul, ekstensi);
+}
+
+QFileDialog* dialogTerbuka()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
 class TstPlatformHost : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -75,6 +96,43 @@ private Q_SLOTS:
         QVERIFY(sendiri->pemilihBerkas && sendiri->penyimpananAman && sendiri->pencetakan &&
                 sendiri->infoLayar && sendiri->pengelolaJendela);
         QCOMPARE(ovra_layanan_platform(), sendiri);
+    }
+
+    // The application's own file-open dialog answers the file typed and
+    // opened with Enter, and nothing when it is closed with Esc.
+    void pemilihSendiriMenjawab_data()
+    {
+        QTest::addColumn<bool>("buka");
+        QTest::newRow("berkas dibuka") << true;
+        QTest::newRow("ditutup") << false;
+    }
+    void pemilihSendiriMenjawab()
+    {
+        QFETCH(bool, buka);
+        QTemporaryDir folder;
+        const QString jalur = folder.filePath(QStringLiteral("nota.jpg"));
+        QFile berkas(jalur);
+        QVERIFY(berkas.open(QIODevice::WriteOnly));
+        berkas.write("jpg");
+        berkas.close();
+
+        std::optional<std::optional<QString>> hasil;
+        auto tugas = pilihKe(ovra_layanan_platform()->pemilihBerkas, &hasil);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogTerbuka(), 5000);
+        QFileDialog* dialog = dialogTerbuka();
+        if (buka) {
+            auto* nama = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nama);
+            // Typed whole (the name box's completion list would take keys
+            // typed one by one), then opened with Enter.
+            nama->setText(jalur);
+            QTest::keyClick(nama, Qt::Key_Return);
+        } else {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(hasil.has_value(), 5000);
+        QCOMPARE(*hasil, buka ? std::optional<QString>(jalur) : std::nullopt);
+        QTRY_VERIFY(!dialogTerbuka());
     }
 
     // The application starts on what the host handed: the window is set up

@@ -7,6 +7,7 @@
 // relative to today; more can be generated for timing the view
 // (OpsiSampel::belanjaTambahan).
 #include "auth.h"
+#include "sampel_stok.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -318,8 +319,23 @@ Balasan tidakSah(const char* pesan)
     return Balasan::galat(422, QStringLiteral("validation_error"), QString::fromUtf8(pesan));
 }
 
+// A catalog line takes the part's own name and unit.
+void dariKatalog(const DataStok& stok, BarisSampel& x)
+{
+    x.nama = QStringLiteral("Sparepart #%1").arg(*x.partId);
+    for (const PartStokSampel& part : stok.part) {
+        if (part.id != *x.partId)
+            continue;
+        x.nama = part.nama;
+        x.satuanId = part.satuanId;
+        for (const RefSampel& r : stok.satuan)
+            if (r.id == part.satuanId)
+                x.satuan = r.nama;
+    }
+}
+
 // Reads a create or update body into b; an answer when it is refused.
-std::optional<Balasan> isiDari(const DataBelanja& d, BelanjaSampel& b, const Json& j)
+std::optional<Balasan> isiDari(const DataBelanja& d, const DataStok& stok, BelanjaSampel& b, const Json& j)
 {
     if (!j.is_object() || !j.value("items", Json()).is_array())
         return tidakSah("Data belanja tidak lengkap.");
@@ -334,12 +350,13 @@ std::optional<Balasan> isiDari(const DataBelanja& d, BelanjaSampel& b, const Jso
         BarisSampel x;
         if (l.contains("part_id") && l["part_id"].is_number_integer()) {
             x.partId = l["part_id"].get<int>();
-            x.nama = QStringLiteral("Sparepart #%1").arg(*x.partId);
         } else {
             x.nama = QString::fromStdString(l.value("manual_name", std::string()));
             x.manual = true;
         }
-        if (l.contains("unit_id") && l["unit_id"].is_number_integer()) {
+        if (x.partId) {
+            dariKatalog(stok, x);
+        } else if (l.contains("unit_id") && l["unit_id"].is_number_integer()) {
             x.satuanId = l["unit_id"].get<int>();
             for (const auto& [id, nama] : d.satuan)
                 if (id == *x.satuanId)
@@ -449,6 +466,7 @@ Balasan unggah(DataBelanja& d, const Permintaan& p)
 void pasang(FakeServer& server, Sampel& sampel)
 {
     DataBelanja& d = sampel.bagian<DataBelanja>();
+    const DataStok& stok = sampel.bagian<DataStok>();
     isiSampel(d, sampel.opsi.belanjaTambahan);
     Auth::rute(server, sampel, "GET", "/direct-purchases",
                [&d](const Permintaan& p, PenggunaSampel&) { return halaman(d, p); });
@@ -469,9 +487,9 @@ void pasang(FakeServer& server, Sampel& sampel)
         const BelanjaSampel* b = cari(d, p);
         return b ? Balasan::data(jsonDetail(d, *b)) : tidakAda();
     });
-    Auth::rute(server, sampel, "POST", "/direct-purchases", [&d](const Permintaan& p, PenggunaSampel& u) {
+    Auth::rute(server, sampel, "POST", "/direct-purchases", [&d, &stok](const Permintaan& p, PenggunaSampel& u) {
         BelanjaSampel b;
-        if (auto tolak = isiDari(d, b, p.json()))
+        if (auto tolak = isiDari(d, stok, b, p.json()))
             return *tolak;
         b.id = d.idBerikut++;
         b.kode = kode(b);
@@ -479,14 +497,14 @@ void pasang(FakeServer& server, Sampel& sampel)
         d.daftar.prepend(b);
         return Balasan::data(Json{{"id", b.id}}, 201);
     });
-    Auth::rute(server, sampel, "PUT", "/direct-purchases/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
+    Auth::rute(server, sampel, "PUT", "/direct-purchases/{id}", [&d, &stok](const Permintaan& p, PenggunaSampel&) {
         BelanjaSampel* b = cari(d, p);
         if (!b)
             return tidakAda();
         if (b->status != QLatin1String("draft"))
             return bukanDraf();
         BelanjaSampel baru = *b;
-        if (auto tolak = isiDari(d, baru, p.json()))
+        if (auto tolak = isiDari(d, stok, baru, p.json()))
             return *tolak;
         *b = baru;
         return Balasan::data(Json{{"id", b->id}});
