@@ -163,14 +163,17 @@ private Q_SLOTS:
         // period's counters.
         jam::aturSumber([] { return QDateTime(QDate(2025, 3, 10), QTime(9, 30)); });
         buka();
+        // The two go out together: the service may take either first.
         QTRY_COMPARE(belanjaTerkirim().size(), 2);
+        QStringList terkirim = belanjaTerkirim();
+        terkirim.sort();
         QCOMPARE(
-            belanjaTerkirim(),
+            terkirim,
             QStringList(
                 {QStringLiteral(
-                     "GET /direct-purchases?page=1&page_size=25&date_from=2025-03-04&date_to=2025-03-10"),
+                     "GET /direct-purchases?page=1&page_size=10&date_from=2025-03-04&date_to=2025-03-10"),
                  QStringLiteral(
-                     "GET /direct-purchases?page=1&page_size=10&date_from=2025-03-04&date_to=2025-03-10")}));
+                     "GET /direct-purchases?page=1&page_size=25&date_from=2025-03-04&date_to=2025-03-10")}));
         // Nothing in that week: the empty texts, no selection.
         QTRY_VERIFY(uji::tampak::tampil(QStringLiteral("Tidak ada catatan belanja pada filter ini.")));
         QVERIFY(
@@ -204,9 +207,10 @@ private Q_SLOTS:
         QTest::mouseClick(segmen->segmen().at(size_t(BelanjaViewState::periodePilihan().indexOf(periode))),
                           Qt::LeftButton);
         QTRY_COMPARE(belanjaTerkirim().size(), 2);
-        QCOMPARE(belanjaTerkirim(),
-                 QStringList({QStringLiteral("GET /direct-purchases?page=1&page_size=25") + kueri,
-                              QStringLiteral("GET /direct-purchases?page=1&page_size=10") + kueri}));
+        QStringList terkirim = belanjaTerkirim();
+        terkirim.sort();
+        QCOMPARE(terkirim, QStringList({QStringLiteral("GET /direct-purchases?page=1&page_size=10") + kueri,
+                                        QStringLiteral("GET /direct-purchases?page=1&page_size=25") + kueri}));
         QTRY_VERIFY(w(QStringLiteral("statDiposting")));
     }
 
