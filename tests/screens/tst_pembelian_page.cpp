@@ -194,6 +194,20 @@ private Q_SLOTS:
         QCOMPARE(s()->daftar()->jumlahBaris(), 2);
     }
 
+    // A page past the last one (the orders shrank) moves to the last page
+    // and loads it.
+    void halamanLewatAkhir()
+    {
+        buka();
+        server->bersihkanLog();
+        s()->daftar()->aturHalaman(3);
+        QTRY_VERIFY(!s()->daftar()->memuat() && poTerkirim().size() == 2);
+        QCOMPARE(poTerkirim(), QStringList({QStringLiteral("GET /purchase-orders?page=4&page_size=25"),
+                                            QStringLiteral("GET /purchase-orders?page=1&page_size=25")}));
+        QCOMPARE(s()->daftar()->halaman(), 0);
+        QCOMPARE(s()->daftar()->jumlahBaris(), 7);
+    }
+
     void sakelarMembuangTampilan()
     {
         buka();

@@ -46,6 +46,7 @@ const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
 PoViewState::PoViewState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({}, this)),
       _daftar(new DaftarBaris<PoRuvo>({.halamanMaks = muat_halaman::halamanMaks,
+                                       .halamanMuatMaks = muat_halaman::halamanMaks,
                                        .teksNol = QStringLiteral("0–0 dari 0"),
                                        .tundaCari = _opsi.tundaCari,
                                        .kategori = logPembelian,
@@ -98,6 +99,11 @@ QCoro::Task<void> PoViewState::muat(bool diam)
     std::optional<HalamanPo> hasil = co_await _daftar->muat(std::move(permintaan), diam);
     if (!hasil)
         co_return;
+    // Fewer orders than the page shown: the last page, loaded again.
+    if (_daftar->mundurKeAkhir(hasil->total)) {
+        co_await muat(diam);
+        co_return;
+    }
     _kpi = std::move(hasil->kpi);
     const std::optional<qint64> lama = _daftar->idTerpilih();
     const qint64 total = hasil->total;
