@@ -18,10 +18,8 @@ QCoro::Task<saldo_kurang::Hasil> saldo_kurang::kirim(QPointer<QObject> pemilik, 
         auto t = tanya(galat_halaman::teks(h.gagal));
         lanjut = co_await std::move(t);
     }
-    if (!pemilik)
-        co_return h;
     h.gagal = nullptr;
-    if (!lanjut) {
+    if (!pemilik || !lanjut) {
         h.ditolak = true;
         co_return h;
     }
@@ -31,4 +29,47 @@ QCoro::Task<saldo_kurang::Hasil> saldo_kurang::kirim(QPointer<QObject> pemilik, 
         h.gagal = std::current_exception();
     }
     co_return h;
+}
+
+namespace {
+
+QCoro::Task<std::optional<qint64>> tanpaId(saldo_kurang::KirimSaja kirim, bool konfirmasi)
+{
+    auto t = kirim(konfirmasi);
+    co_await std::move(t);
+    co_return std::nullopt;
+}
+
+} // namespace
+
+saldo_kurang::Tanya saldo_kurang::bertanya(TanyaLengkap tanya, QString judul, QString tombol)
+{
+    if (!tanya)
+        return {};
+    return [tanya = std::move(tanya), judul = std::move(judul), tombol = std::move(tombol)](QString pesan) {
+        return tanya(judul, pesan, tombol);
+    };
+}
+
+QCoro::Task<void> saldo_kurang::langkah(QPointer<QObject> pemilik, KirimSaja kirimSaja, TanyaLengkap tanya,
+                                        QString judul, QString tombol)
+{
+    const Kirim k = [kirimSaja](bool konfirmasi) { return tanpaId(kirimSaja, konfirmasi); };
+    auto tugas = kirim(pemilik, k, bertanya(std::move(tanya), std::move(judul), std::move(tombol)));
+    const Hasil h = co_await std::move(tugas);
+    if (h.ditolak)
+        throw Ditolak{};
+    if (h.gagal)
+        std::rethrow_exception(h.gagal);
+}
+
+bool saldo_kurang::ditolak(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const Ditolak&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }

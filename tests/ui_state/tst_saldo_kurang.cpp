@@ -3,6 +3,8 @@
 #include "services/api_klien.h"
 #include "ui_state/saldo_kurang.h"
 
+#include "uji.h"
+
 #include <QTest>
 
 #include <memory>
@@ -25,6 +27,12 @@ QCoro::Task<std::optional<qint64>> jawab(std::shared_ptr<Jawaban> j, bool konfir
     if (a == QLatin1String("lain"))
         throw ApiException(422, QStringLiteral("invalid"), QStringLiteral("Tanggal tidak valid."));
     co_return a.toLongLong();
+}
+
+QCoro::Task<void> jawabSaja(std::shared_ptr<Jawaban> j, bool konfirmasi)
+{
+    auto t = jawab(j, konfirmasi);
+    co_await std::move(t);
 }
 
 QCoro::Task<bool> jawabTanya(bool ya)
@@ -103,6 +111,60 @@ private Q_SLOTS:
         const saldo_kurang::Hasil h = QCoro::waitFor(saldo_kurang::kirim(pemilik.get(), kirim, penanya));
         QCOMPARE(j->konfirmasi, QList<bool>{false});
         QVERIFY(!h.id);
+        QVERIFY(h.ditolak && !h.gagal);
+    }
+
+    // As one step of a page action: the question carries its title and
+    // button; a no ends the step with what ditolak() recognises, a failure
+    // ends it with that failure.
+    void langkah_data()
+    {
+        QTest::addColumn<QStringList>("urutan");
+        QTest::addColumn<bool>("ya");
+        QTest::addColumn<QList<bool>>("kiriman");
+        QTest::addColumn<QString>("akhir"); // "", "ditolak" or the failure's code
+
+        QTest::newRow("terkirim") << QStringList{"0"} << true << QList<bool>{false} << QString();
+        QTest::newRow("galat lain") << QStringList{"lain"} << true << QList<bool>{false} << "invalid";
+        QTest::newRow("pengguna menolak") << QStringList{"saldo"} << false << QList<bool>{false} << "ditolak";
+        QTest::newRow("pengguna setuju") << QStringList{"saldo", "0"} << true << QList<bool>{false, true}
+                                         << QString();
+        QTest::newRow("kiriman kedua ditolak lagi")
+            << QStringList{"saldo", "saldo"} << true << QList<bool>{false, true} << "low_balance";
+    }
+    void langkah()
+    {
+        QFETCH(QStringList, urutan);
+        QFETCH(bool, ya);
+        QFETCH(QList<bool>, kiriman);
+        QFETCH(QString, akhir);
+
+        QObject pemilik;
+        auto j = std::make_shared<Jawaban>(Jawaban{.urutan = urutan});
+        QStringList pertanyaan;
+        const saldo_kurang::TanyaLengkap penanya = [&pertanyaan, ya](QString judul, QString pesan, QString tombol) {
+            pertanyaan << judul + u'|' + pesan + u'|' + tombol;
+            return jawabTanya(ya);
+        };
+        const saldo_kurang::KirimSaja kirim = [j](bool k) { return jawabSaja(j, k); };
+        QString hasil;
+        try {
+            // (uji::tunggu rethrows what the step ends with; QCoro::waitFor
+            // would hang on it.)
+            uji::tunggu(saldo_kurang::langkah(&pemilik, kirim, penanya, QStringLiteral("Saldo akun kurang"),
+                                              QStringLiteral("Tetap bayar")));
+        } catch (const ApiException& e) {
+            QVERIFY(!saldo_kurang::ditolak(std::current_exception()));
+            hasil = e.code;
+        } catch (...) {
+            QVERIFY(saldo_kurang::ditolak(std::current_exception()));
+            hasil = QStringLiteral("ditolak");
+        }
+        QCOMPARE(hasil, akhir);
+        QCOMPARE(j->konfirmasi, kiriman);
+        QCOMPARE(pertanyaan.size(), urutan.first() == QLatin1String("saldo") ? 1 : 0);
+        if (!pertanyaan.isEmpty())
+            QCOMPARE(pertanyaan.first(), QStringLiteral("Saldo akun kurang|Saldo Kas Laci kurang.|Tetap bayar"));
     }
 };
 

@@ -96,33 +96,14 @@ bool KasBankPageState::membatalkan() const
 
 namespace {
 
-// A low-balance question the user declined: the cancellation stops quietly.
-struct Ditolak {};
-
-using Tanya = std::function<QCoro::Task<bool>(QString, QString, QString)>;
-
 // The cancellation's request; refused for the target account's balance, the
 // user is asked and the same goes again with the confirm flag.
-QCoro::Task<void> kirimBatal(QPointer<QObject> pemilik, qint64 id, QString alasan, Tanya tanya)
+QCoro::Task<void> kirimBatal(QPointer<QObject> pemilik, qint64 id, QString alasan,
+                             saldo_kurang::TanyaLengkap tanya)
 {
-    std::exception_ptr gagal;
-    try {
-        co_await kas_bank_api::batalkanTransfer(id, alasan);
-        co_return;
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!pemilik || !pembelian_api::saldoKurang(gagal))
-        std::rethrow_exception(gagal);
-    bool lanjut = false;
-    if (tanya) {
-        auto t = tanya(QStringLiteral("Saldo akun tujuan kurang"), galat_halaman::teks(gagal),
-                       QStringLiteral("Tetap batalkan"));
-        lanjut = co_await std::move(t);
-    }
-    if (!lanjut || !pemilik)
-        throw Ditolak{};
-    co_await kas_bank_api::batalkanTransfer(id, alasan, true);
+    return saldo_kurang::langkah(
+        pemilik, [id, alasan](bool konfirmasi) { return kas_bank_api::batalkanTransfer(id, alasan, konfirmasi); },
+        std::move(tanya), QStringLiteral("Saldo akun tujuan kurang"), QStringLiteral("Tetap batalkan"));
 }
 
 // Balances changed: the form's accounts and the ledger, silently.
@@ -134,17 +115,6 @@ QCoro::Task<void> segarkanSaldo(QPointer<KasBankPageState> s)
         co_await s->muatMutasi(true);
 }
 
-bool ditolak(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const Ditolak&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
 
 QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
@@ -154,7 +124,7 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
     const auto hasil = [this, id = t.id](std::exception_ptr gagal) {
         if (!gagal)
             _kilasan->kilas(QStringLiteral("Transfer #") + QString::number(id) + QStringLiteral(" dibatalkan"));
-        else if (!ditolak(gagal))
+        else if (!saldo_kurang::ditolak(gagal))
             _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
     };
     PelaksanaAksi::Langkah langkah{
@@ -255,11 +225,8 @@ QCoro::Task<void> KasBankPageState::simpan()
     const FormTransfer f = *_form;
     const QPointer<KasBankPageState> diri(this);
     const saldo_kurang::Kirim kirim = [f](bool konfirmasi) { return kirimTransfer(f, konfirmasi); };
-    saldo_kurang::Tanya tanya;
-    if (_opsi.konfirmasiSaldo)
-        tanya = [konfirmasi = _opsi.konfirmasiSaldo](QString pesan) {
-            return konfirmasi(QStringLiteral("Saldo akun kurang"), pesan, QStringLiteral("Tetap transfer"));
-        };
+    const saldo_kurang::Tanya tanya = saldo_kurang::bertanya(_opsi.konfirmasiSaldo, QStringLiteral("Saldo akun kurang"),
+                                                             QStringLiteral("Tetap transfer"));
     auto tugas = saldo_kurang::kirim(this, kirim, tanya);
     const saldo_kurang::Hasil hasil = co_await std::move(tugas);
     if (!diri)

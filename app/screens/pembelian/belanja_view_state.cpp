@@ -11,6 +11,7 @@
 #include "services/platform_host.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/saldo_kurang.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -21,44 +22,13 @@ Q_LOGGING_CATEGORY(logBelanja, "ovra.belanja")
 
 namespace {
 
-// The user declined to post past the balance: nothing to show.
-struct Ditolak {};
-
-using Tanya = std::function<QCoro::Task<bool>(QString, QString, QString)>;
-
-bool ditolak(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const Ditolak&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // The posting; refused for the account's balance, the user is asked and it
 // goes again with the confirmation.
-QCoro::Task<void> kirimPosting(QPointer<QObject> pemilik, qint64 id, Tanya tanya)
+QCoro::Task<void> kirimPosting(QPointer<QObject> pemilik, qint64 id, saldo_kurang::TanyaLengkap tanya)
 {
-    std::exception_ptr gagal;
-    try {
-        co_await pembelian_api::postingBelanja(id);
-        co_return;
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!pemilik || !pembelian_api::saldoKurang(gagal))
-        std::rethrow_exception(gagal);
-    bool lanjut = false;
-    if (tanya) {
-        auto t = tanya(QStringLiteral("Saldo akun kurang"), galat_halaman::teks(gagal),
-                       QStringLiteral("Tetap posting"));
-        lanjut = co_await std::move(t);
-    }
-    if (!lanjut || !pemilik)
-        throw Ditolak{};
-    co_await pembelian_api::postingBelanja(id, true);
+    return saldo_kurang::langkah(
+        pemilik, [id](bool konfirmasi) { return pembelian_api::postingBelanja(id, konfirmasi); },
+        std::move(tanya), QStringLiteral("Saldo akun kurang"), QStringLiteral("Tetap posting"));
 }
 
 QCoro::Task<void> mintaHapus(qint64 id)
@@ -418,7 +388,7 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
             _kilasan->kilas(d.keperluan == QLatin1String("stok")
                                 ? d.kode + QStringLiteral(" diposting · stok bertambah")
                                 : d.kode + QStringLiteral(" diposting · ") + format::rp(d.total));
-        } else if (!ditolak(gagal)) {
+        } else if (!saldo_kurang::ditolak(gagal)) {
             _galatAksi = galat_halaman::teks(gagal);
         }
         Q_EMIT detailBerubah();

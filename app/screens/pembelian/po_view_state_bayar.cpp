@@ -7,6 +7,7 @@
 #include "services/pembelian_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "ui_state/saldo_kurang.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -16,11 +17,6 @@
 Q_DECLARE_LOGGING_CATEGORY(logPembelian)
 
 namespace {
-
-// The user declined to pay past the balance: nothing to show.
-struct Ditolak {};
-
-using Tanya = std::function<QCoro::Task<bool>(QString, QString, QString)>;
 
 struct Bayar {
     qint64 poId;
@@ -32,26 +28,14 @@ struct Bayar {
 
 // The payment; refused for the account's balance, the user is asked and the
 // same goes again with the confirm flag.
-QCoro::Task<void> kirimBayar(QPointer<QObject> pemilik, Bayar b, Tanya tanya)
+QCoro::Task<void> kirimBayar(QPointer<QObject> pemilik, Bayar b, saldo_kurang::TanyaLengkap tanya)
 {
-    std::exception_ptr gagal;
-    try {
-        co_await pembelian_api::bayarPo(b.poId, b.akunId, b.catatan, b.jumlah, b.tanggal);
-        co_return;
-    } catch (...) {
-        gagal = std::current_exception();
-    }
-    if (!pemilik || !pembelian_api::saldoKurang(gagal))
-        std::rethrow_exception(gagal);
-    bool lanjut = false;
-    if (tanya) {
-        auto t = tanya(QStringLiteral("Saldo akun kurang"), galat_halaman::teks(gagal),
-                       QStringLiteral("Tetap bayar"));
-        lanjut = co_await std::move(t);
-    }
-    if (!lanjut || !pemilik)
-        throw Ditolak{};
-    co_await pembelian_api::bayarPo(b.poId, b.akunId, b.catatan, b.jumlah, b.tanggal, true);
+    return saldo_kurang::langkah(
+        pemilik,
+        [b](bool konfirmasi) {
+            return pembelian_api::bayarPo(b.poId, b.akunId, b.catatan, b.jumlah, b.tanggal, konfirmasi);
+        },
+        std::move(tanya), QStringLiteral("Saldo akun kurang"), QStringLiteral("Tetap bayar"));
 }
 
 // After a payment: the list and the order, then the balances.
@@ -76,17 +60,6 @@ QCoro::Task<void> catatKoreksi(QPointer<PoViewState> s, std::function<QCoro::Tas
         co_return;
     s->kilasan()->kilas(pesan);
     co_await segarkanLaluAkun(s);
-}
-
-bool ditolak(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const Ditolak&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 } // namespace
@@ -178,7 +151,7 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
             _kilasan->kilas(QStringLiteral("Bayar ") + format::rp(jumlah) + QStringLiteral(" ke ") + nama);
             _nominal.clear();
             _catatanBayar.clear();
-        } else if (!ditolak(gagal)) {
+        } else if (!saldo_kurang::ditolak(gagal)) {
             _galatAksi = galat_halaman::teks(gagal);
         }
         Q_EMIT bayarBerubah();
