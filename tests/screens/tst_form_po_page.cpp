@@ -321,6 +321,37 @@ private Q_SLOTS:
         QTRY_VERIFY(s()->detail() && s()->detail()->id == d.id && s()->detail()->baris[0].qty == 7);
     }
 
+    // A search that finds nothing while "Ubah Draft" is open keeps the
+    // selection, the form and its marks; "Batal" then shows the draft.
+    void daftarKosongDenganForm()
+    {
+        buka();
+        for (const PoRuvo& r : s()->daftar()->baris())
+            if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty()) {
+                s()->pilih(r.id);
+                break;
+            }
+        QTRY_VERIFY(s()->detail() && s()->detail()->status == QLatin1String("draft") && !s()->memuatDetail());
+        const DetailPo d = *s()->detail();
+        klik(QStringLiteral("tombolUbahDraft"));
+        QTRY_VERIFY(w(QStringLiteral("panelFormPo")));
+        ketik(diBaris(0, QStringLiteral("qtyBarisPo")), QStringLiteral("0"));
+        klik(QStringLiteral("tombolKirimPo"));
+        QTRY_VERIFY(s()->tampilGalat());
+        QCOMPARE(teks(QStringLiteral("galatFormPo")), QStringLiteral("Jumlah barang tidak boleh 0"));
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("tidak ada po begini"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->total() == 0);
+        QVERIFY(w(QStringLiteral("panelFormPo")));
+        QVERIFY(s()->tampilGalat());
+        QCOMPARE(teks(QStringLiteral("galatFormPo")), QStringLiteral("Jumlah barang tidak boleh 0"));
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(d.id));
+        klik(QStringLiteral("tombolBatalFormPo"));
+        QTRY_VERIFY(w(QStringLiteral("panelDetailPo")) && s()->detail() && s()->detail()->id == d.id &&
+                    !s()->memuatDetail());
+        QVERIFY(simpanan().isEmpty());
+    }
+
     // A refused save leaves the form as it was with the service's message;
     // a double click on "Simpan Draft" sends one request.
     void gagalDanKlikGanda()

@@ -109,7 +109,7 @@ QCoro::Task<void> PoViewState::muat(bool diam)
     const qint64 total = hasil->total;
     // An open form keeps the list from selecting a row by itself.
     _daftar->isi(std::move(hasil->baris), total, !_form);
-    if (_daftar->jumlahBaris() == 0 && lama) {
+    if (_daftar->jumlahBaris() == 0 && lama && !_form) {
         _daftar->pilih(std::nullopt);
         _detail.reset();
         _reset();
