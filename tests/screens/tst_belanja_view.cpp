@@ -10,6 +10,7 @@
 #include "screens/pembelian/belanja_view_state.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/shell/daftar_halaman.h"
+#include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/shell.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -317,6 +318,48 @@ private Q_SLOTS:
         // The first row of the new answer is selected.
         QCOMPARE(s()->daftar()->idTerpilih(), s()->daftar()->baris().first().id);
         QCOMPARE(s()->daftar()->total(), 5);
+    }
+
+    // An arrow that lands on the purchase already shown selects it again:
+    // its detail reloads, and an armed deletion or an open form goes.
+    void panahPilihLagi_data()
+    {
+        QTest::addColumn<QString>("keadaan");
+        QTest::newRow("hapus siap") << "hapus";
+        QTest::newRow("ubah draf") << "ubah";
+        QTest::newRow("form baru") << "baru";
+    }
+    void panahPilihLagi()
+    {
+        QFETCH(QString, keadaan);
+        bukaSiap();
+        klik(QStringLiteral("tab:Draf"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->jumlahBaris() == 3);
+        QWidget* kerangka = page()->belanja()->findChild<KerangkaHalaman*>();
+        QVERIFY(kerangka);
+        QTest::keyClick(kerangka, Qt::Key_Up);
+        const qint64 id = s()->daftar()->idBaris(0);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == id && !s()->memuatDetail());
+        jedaKlik();
+        if (keadaan == QLatin1String("hapus")) {
+            klik(QStringLiteral("tombolHapusDraf"));
+            QTRY_VERIFY(s()->hapusSiap());
+        } else if (keadaan == QLatin1String("ubah")) {
+            klik(QStringLiteral("tombolUbahDraf"));
+            QTRY_VERIFY(s()->formTerbuka());
+        } else {
+            QTest::keyClick(kerangka, Qt::Key_F4);
+            QTRY_VERIFY(s()->formTerbuka());
+        }
+        const QByteArray jalur = "/direct-purchases/" + QByteArray::number(id);
+        const int dimuat = hitung("GET", jalur);
+        QTest::keyClick(kerangka, Qt::Key_Up);
+        QTRY_COMPARE(hitung("GET", jalur), dimuat + 1);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == id && !s()->memuatDetail());
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(id));
+        QVERIFY(!s()->hapusSiap());
+        QVERIFY(!s()->formTerbuka());
+        QCOMPARE(label(QStringLiteral("tombolHapusDraf")), QStringLiteral("Hapus Draf"));
     }
 
     void postingSaldoKurang_data()

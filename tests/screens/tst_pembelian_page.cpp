@@ -14,6 +14,7 @@
 #include "screens/pembelian/po_view.h"
 #include "screens/pembelian/po_view_state.h"
 #include "screens/shell/daftar_halaman.h"
+#include "screens/shell/kerangka_halaman.h"
 #include "screens/shell/shell.h"
 #include "services/pengaturan_cetak.h"
 #include "theme/warna.h"
@@ -509,6 +510,58 @@ private Q_SLOTS:
         QCOMPARE(kirimanBayar().size(), 1);
         QCOMPARE(kirimanBayar()[0].json()["amount"].get<qint64>(), qint64(100000));
         QCOMPARE(s()->detail()->sisa, d.sisa - 100000);
+    }
+
+    // An arrow that lands on the order already shown selects it again: its
+    // detail reloads, and what was typed or armed for it goes, as does an
+    // open form.
+    void panahPilihLagi_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("keadaan");
+        QTest::newRow("nominal bayar") << "Sebagian" << "bayar";
+        QTest::newRow("penerimaan") << "Sebagian" << "terima";
+        QTest::newRow("hapus siap") << "Draft" << "hapus";
+        QTest::newRow("form PO") << "Draft" << "form";
+    }
+    void panahPilihLagi()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, keadaan);
+        buka();
+        klik(QStringLiteral("tab:") + tab);
+        QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->jumlahBaris() > 0);
+        QWidget* kerangka = page()->po()->findChild<KerangkaHalaman*>();
+        QVERIFY(kerangka);
+        // The selection is not on this tab: Up takes the first row.
+        QTest::keyClick(kerangka, Qt::Key_Up);
+        const qint64 id = s()->daftar()->idBaris(0);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == id && !s()->memuatDetail());
+        if (keadaan == QLatin1String("bayar")) {
+            QTRY_VERIFY(s()->akun() && w(QStringLiteral("tombolBayarPo")));
+            ketik(QStringLiteral("nominalBayarPo"), QStringLiteral("50000"));
+            QTRY_VERIFY(!s()->nominal().isEmpty());
+        } else if (keadaan == QLatin1String("terima")) {
+            klik(QStringLiteral("tombolTerimaBarang"));
+            QTRY_VERIFY(s()->menerima());
+        } else if (keadaan == QLatin1String("hapus")) {
+            klik(QStringLiteral("tombolHapusBatalPo"));
+            QTRY_VERIFY(s()->konfirmHapus());
+        } else {
+            QTest::keyClick(kerangka, Qt::Key_F4);
+            QTRY_VERIFY(s()->form() && w(QStringLiteral("panelFormPo")));
+        }
+        const QByteArray jalur = "/purchase-orders/" + QByteArray::number(id);
+        const int dimuat = hitung("GET", jalur);
+        QTest::keyClick(kerangka, Qt::Key_Up);
+        QTRY_COMPARE(hitung("GET", jalur), dimuat + 1);
+        QTRY_VERIFY(s()->detail() && s()->detail()->id == id && !s()->memuatDetail());
+        QCOMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(id));
+        QVERIFY(s()->nominal().isEmpty());
+        QVERIFY(!s()->menerima());
+        QVERIFY(!s()->konfirmHapus());
+        QVERIFY(!s()->form());
+        QVERIFY(w(QStringLiteral("panelDetailPo")));
     }
 
     void cetak_data()

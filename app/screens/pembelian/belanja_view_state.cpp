@@ -286,8 +286,8 @@ void BelanjaViewState::pilih(qint64 id)
 
 void BelanjaViewState::gerak(int langkah)
 {
-    const std::optional<qint64> tujuan = _daftar->idGerak(langkah);
-    if (tujuan && (tujuan != _daftar->idTerpilih() || formTerbuka()))
+    // The row already shown is selected again too: its detail reloads.
+    if (const std::optional<qint64> tujuan = _daftar->idGerak(langkah))
         pilih(*tujuan);
 }
 

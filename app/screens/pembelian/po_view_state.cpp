@@ -210,8 +210,8 @@ void PoViewState::pilih(qint64 id)
 
 void PoViewState::gerak(int langkah)
 {
-    const std::optional<qint64> tujuan = _daftar->idGerak(langkah);
-    if (tujuan && tujuan != _daftar->idTerpilih())
+    // The row already shown is selected again too: its detail reloads.
+    if (const std::optional<qint64> tujuan = _daftar->idGerak(langkah))
         pilih(*tujuan);
 }
 
