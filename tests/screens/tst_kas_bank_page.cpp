@@ -2,8 +2,8 @@
 // service on 10 March 2026, driven by real keys and clicks: the first load
 // and the ledger's filters (by clicks and by Tab and the arrows), a
 // truncated ledger, a refused and a dropped account list, the form's checks
-// and kinds, a save above the balance, the cancellation (clicked or F8) with
-// its fee, its low-balance question and a second start, and a user without
+// and kinds, a save above the balance, the cancellation (by its button
+// only) with its fee, its low-balance question and a second start, and a user without
 // the right to manage transfers.
 #include "data/kas_bank_aturan.h"
 #include "screens/kas_bank/daftar_mutasi.h"
@@ -420,15 +420,16 @@ private Q_SLOTS:
         }());
     }
 
-    // Transfer 12 with a fee of 5 000, cancelled by a click or by F8: the
-    // reason dialog says so; "salah akun" goes out, the target's low balance
-    // asks "Tetap batalkan" and the same goes again confirmed; while that
-    // runs a second start sends nothing; once cancelled F8 asks nothing.
+    // Transfer 12 with a fee of 5 000, cancelled by a click (the page gives
+    // it no key: F8 and the arrows do nothing): the reason dialog says so;
+    // "salah akun" goes out, the target's low balance asks "Tetap batalkan",
+    // confirmed by a click or Enter, and the same goes again confirmed;
+    // while that runs a second start sends nothing.
     void batalkan_data()
     {
         QTest::addColumn<bool>("kunci");
         QTest::newRow("klik") << false;
-        QTest::newRow("F8") << true;
+        QTest::newRow("Enter") << true;
     }
     void batalkan()
     {
@@ -453,15 +454,14 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(shell->grab().toImage().save(folder.filePath(QStringLiteral("tangkapan/kas_bank_transfer.png"))));
 
-        QCOMPARE(qobject_cast<Tbl*>(w(QStringLiteral("tombolBatalkanTransferKas")))->param().pintasan,
-                 QStringLiteral("F8"));
-        QVERIFY(w(QStringLiteral("petunjukF8")));
-        const auto mulaiBatal = [&] {
-            if (kunci)
-                tekan(Qt::Key_F8);
-            else
-                klik(QStringLiteral("tombolBatalkanTransferKas"));
-        };
+        QVERIFY(qobject_cast<Tbl*>(w(QStringLiteral("tombolBatalkanTransferKas")))->param().pintasan.isEmpty());
+        QVERIFY(!w(QStringLiteral("petunjukF8")));
+        for (Qt::Key k : {Qt::Key_F8, Qt::Key_Down, Qt::Key_Up})
+            tekan(k);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!w(QStringLiteral("alasan-isian")));
+        QCOMPARE(s()->kini()->id, 12);
+        const auto mulaiBatal = [&] { klik(QStringLiteral("tombolBatalkanTransferKas")); };
         mulaiBatal();
         QTRY_VERIFY(w(QStringLiteral("alasan-isian")));
         QVERIFY(uji::tampak::tampil(QStringLiteral("Batalkan transfer #12?")) ||
@@ -499,9 +499,6 @@ private Q_SLOTS:
         tekan(Qt::Key_F5);
         QTRY_VERIFY(s()->kini() && s()->kini()->id == 12 && s()->kini()->batal());
         QVERIFY(!w(QStringLiteral("tombolBatalkanTransferKas")));
-        tekan(Qt::Key_F8);
-        QVERIFY(uji::tungguMenganggur());
-        QVERIFY(!w(QStringLiteral("alasan-isian")));
         const auto post = kiriman("/account-transfers/12/void");
         QCOMPARE(post.size(), 2);
         QCOMPARE(json::keBytes(post[0].json()), QByteArray(R"({"reason":"salah akun"})"));

@@ -25,7 +25,6 @@
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QStackedWidget>
@@ -89,11 +88,8 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 200,
                                  .petunjukCari = QStringLiteral("Cari keterangan…"),
                                  .saatCari = [this](const QString& t) { _s->mutasi()->aturCari(t); },
-                                 .gerak =
-                                     [this](int d) {
-                                         if (_s->tab() == Tab::transfer)
-                                             _s->gerak(d);
-                                     },
+                                 // The ledger has no selection to move.
+                                 .gerak = [](int) {},
                                  .tengah = _alatTransfer,
                                  .memuat = true,
                                  .labelBaru = QStringLiteral("Setoran / Transfer"),
@@ -137,11 +133,6 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan KasBankPage::_pintasan()
 {
-    const auto gerak = [this](int d) {
-        // Arrows typed in the form stay there.
-        if (_s->tab() == Tab::transfer && !_form->isAncestorOf(QApplication::focusWidget()))
-            _s->gerak(d);
-    };
     return {
         {Qt::Key_F2,
          [this] {
@@ -153,13 +144,6 @@ HalamanDaftar::Pintasan KasBankPage::_pintasan()
         {Qt::Key_F5, [this] { _s->segarSaatTampil(); }},
         {Qt::Key_F6, [this] { _s->gantiTab(); }},
         {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-        {Qt::Key_F8,
-         [this] {
-             if (_s->tab() == Tab::transfer && _s->bisaBatalkan())
-                 _batalkan(*_s->kini());
-         }},
-        {Qt::Key_Down, [gerak] { gerak(1); }},
-        {Qt::Key_Up, [gerak] { gerak(-1); }},
     };
 }
 
@@ -276,10 +260,8 @@ QWidget* KasBankPage::_petunjukKunci()
     l->addWidget(ringkas::txLepas(QStringLiteral("F5 Segarkan"), gaya));
     _petunjukF6 = ringkas::txLepas(QStringLiteral("F6 Ganti Mutasi/Transfer"), gaya);
     _petunjukF4 = ringkas::txLepas(QStringLiteral("F4 Setoran / Transfer"), gaya);
-    _petunjukF8 = ringkas::txLepas(QStringLiteral("F8 Batalkan transfer"), gaya);
     l->addWidget(_petunjukF6);
     l->addWidget(_petunjukF4);
-    l->addWidget(_petunjukF8);
     return w;
 }
 
@@ -299,7 +281,6 @@ void KasBankPage::_segarkanAtas()
     _tumpuk->setCurrentIndex(mutasi ? 0 : 1);
     pool_baris::tampilkan(_petunjukF6, QStringLiteral("petunjukF6"), _s->bisaMutasi());
     pool_baris::tampilkan(_petunjukF4, QStringLiteral("petunjukF4"), _s->bisaKelola());
-    pool_baris::tampilkan(_petunjukF8, QStringLiteral("petunjukF8"), !mutasi && _s->bisaKelola());
 }
 
 void KasBankPage::_segarkanAlat()

@@ -69,7 +69,6 @@ private:
     QList<ChipSaring*> _chipStatus;
     QWidget* _petunjukF6 = nullptr;
     QWidget* _petunjukF4 = nullptr;
-    QWidget* _petunjukF8 = nullptr;
     QStackedWidget* _tumpuk = nullptr;
     DaftarMutasi* _daftarMutasi = nullptr;
     DaftarTransferKas* _daftarTransfer = nullptr;

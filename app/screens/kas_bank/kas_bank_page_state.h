@@ -112,7 +112,6 @@ public:
     void aturStatus(std::optional<QString> status);
     // Selects a transfer; an open form closes without saving.
     void pilih(qint64 id);
-    void gerak(int langkah);
     QCoro::Task<void> muatTransfer(bool diam = false);
     QCoro::Task<void> muatAkunTransfer();
     // The transfer shown may be cancelled: it stands and the user may manage.

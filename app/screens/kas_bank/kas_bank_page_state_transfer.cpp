@@ -77,12 +77,6 @@ void KasBankPageState::pilih(qint64 id)
     _transfer->pilih(id);
 }
 
-void KasBankPageState::gerak(int langkah)
-{
-    if (const std::optional<qint64> id = _transfer->idGerak(langkah))
-        pilih(*id);
-}
-
 bool KasBankPageState::bisaBatalkan() const
 {
     const TransferRuvo* t = kini();

@@ -90,7 +90,6 @@ PanelDetailTransferKas::PanelDetailTransferKas(KasBankPageState* s, std::functio
     kolom->addWidget(gulirPanel(badan), 1);
 
     _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan transfer"),
-                            .pintasan = QStringLiteral("F8"),
                             .warnaTeks = kit::rgba(warna::galat)});
     _tombolBatal->setObjectName(QStringLiteral("tombolBatalkanTransferKas"));
     _kaki = new KakiPanel({}, {_tombolBatal});
@@ -145,7 +144,6 @@ void PanelDetailTransferKas::_segarkan()
     _tombolBatal->aturBilaBerubah(
         {.label = QStringLiteral("Batalkan transfer"),
          .saatTekan = sibuk ? Aksi{} : Aksi([this, rekaman] { _batalkan(rekaman); }),
-         .pintasan = QStringLiteral("F8"),
          .warnaTeks = kit::rgba(warna::galat),
          .mati = sibuk});
 }
