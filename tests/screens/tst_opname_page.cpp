@@ -14,6 +14,7 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/model_daftar.h"
 #include "widgets/ringkas.h"
+#include "widgets/tombol.h"
 
 #include "layanan_sampel.h"
 #include "shell_uji.h"
@@ -223,18 +224,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!s()->daftar()->memuat() && s()->daftar()->jumlahBaris() == 3);
     }
 
-    // Posting by keys alone, with its key from the count being typed or by
-    // Tab to its button: the first press asks, the second creates the
-    // session and posts it.
-    void postingLewatKunci_data()
-    {
-        QTest::addColumn<bool>("lewatTab");
-        QTest::newRow("Ctrl+Enter") << false;
-        QTest::newRow("Tab lalu Enter, Spasi") << true;
-    }
+    // Posting has no key of its own: Ctrl+Enter from the count being typed
+    // asks nothing, and no hint names it. Tab to its button and Enter asks;
+    // Space then creates the session and posts it.
     void postingLewatKunci()
     {
-        QFETCH(bool, lewatTab);
         buka();
         server->skrip("GET", "/stock-opnames/pickable-parts", Balasan::data(Json::array({partJson(6, 15, 3)})), 5);
         tekan(Qt::Key_F4);
@@ -243,21 +237,29 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "isianHitung");
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
         QTRY_COMPARE(s()->baris()[0].fisik, std::optional<qint64>(12));
+        QStringList petunjuk;
+        for (const Teks* t : w(QStringLiteral("barStatusEditor"))->findChildren<Teks*>())
+            petunjuk << t->teks();
+        QVERIFY2(petunjuk.contains(QStringLiteral("Ctrl+S Simpan draf")), qPrintable(petunjuk.join(u'|')));
+        QVERIFY2(!petunjuk.join(u'|').contains(QStringLiteral("Ctrl+Enter")), qPrintable(petunjuk.join(u'|')));
+        QVERIFY(qobject_cast<Tbl*>(w(QStringLiteral("tombolPosting")))->param().pintasan.isEmpty());
         server->bersihkanLog();
-        if (lewatTab) {
-            QWidget* catatan = w(QStringLiteral("catatanOpname"));
-            QTest::mouseClick(catatan, Qt::LeftButton, {}, catatan->rect().center());
-            QTRY_VERIFY(QApplication::focusWidget() && catatan->isAncestorOf(QApplication::focusWidget()));
-            QVERIFY(tabKe(QStringLiteral("tombolPosting")));
-            tekan(Qt::Key_Return);
-        } else {
-            tekan(Qt::CTRL | Qt::Key_Return);
-        }
+        tekan(Qt::CTRL | Qt::Key_Return);
+        tekan(Qt::CTRL | Qt::Key_Enter);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!s()->yakinPosting());
+        QVERIFY(kiriman("POST").isEmpty());
+
+        QWidget* catatan = w(QStringLiteral("catatanOpname"));
+        QTest::mouseClick(catatan, Qt::LeftButton, {}, catatan->rect().center());
+        QTRY_VERIFY(QApplication::focusWidget() && catatan->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(tabKe(QStringLiteral("tombolPosting")));
+        tekan(Qt::Key_Return);
         QTRY_VERIFY(s()->yakinPosting());
         QVERIFY(s()->editor());
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(kiriman("POST").isEmpty());
-        tekan(lewatTab ? QKeyCombination(Qt::Key_Space) : (Qt::CTRL | Qt::Key_Enter));
+        tekan(Qt::Key_Space);
         QTRY_VERIFY(!s()->editor());
         const auto post = kiriman("POST");
         QCOMPARE(post.size(), 2);

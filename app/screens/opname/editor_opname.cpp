@@ -163,7 +163,6 @@ QWidget* EditorOpname::_bangunKaki()
     _simpan = tombol("tombolSimpanDraf", {.label = QStringLiteral("Simpan Draf"), .pintasan = QStringLiteral("Ctrl+S")});
     _posting = tombol("tombolPosting", {.label = QStringLiteral("Posting & Sesuaikan Stok"),
                                         .gaya = GayaTombol::merah,
-                                        .pintasan = QStringLiteral("Ctrl+Enter"),
                                         .tebal = 700});
     ld->addWidget(_catatan);
     ld->addWidget(lewatTab(_hapus, [this] { _s->hapusDraf(); }));
@@ -255,6 +254,5 @@ void EditorOpname::_segarkan()
                                                            : QStringLiteral("Posting & Sesuaikan Stok"),
                                .saatTekan = sibuk ? Aksi{} : Aksi([this] { _s->posting(); }),
                                .gaya = GayaTombol::merah,
-                               .pintasan = QStringLiteral("Ctrl+Enter"),
                                .tebal = 700});
 }

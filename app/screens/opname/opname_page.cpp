@@ -76,9 +76,6 @@ OpnamePage::OpnamePage(FokusHalaman* fokus, QWidget* parent) : QWidget(parent), 
              if (_s->editor() && _s->draf())
                  _s->simpanDraf();
          }},
-        // Posting, like its button: the first press asks, the second posts.
-        {Qt::CTRL | Qt::Key_Return, [this] { _posting(); }},
-        {Qt::CTRL | Qt::Key_Enter, [this] { _posting(); }},
     };
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     tata->addWidget(new KerangkaHalaman(fokus, pintasan, _tumpuk, this));
@@ -161,7 +158,6 @@ BarStatus* OpnamePage::_barStatusEditor()
     if (_s->draf()) {
         petunjuk.emplace_back("F4 Tambah sparepart");
         petunjuk.emplace_back("Ctrl+S Simpan draf");
-        petunjuk.emplace_back("Ctrl+Enter Posting");
     }
     petunjuk.emplace_back(_s->hitungRak() ? "Ketik hitungan di RAK; part tertahan WO/nota tersimpan ditambahkan otomatis"
                                           : "Ketik total fisik");
@@ -180,12 +176,6 @@ void OpnamePage::_tampilan()
         _editor->tabel()->setFocus();
     else
         _daftar->tampilan()->setFocus();
-}
-
-void OpnamePage::_posting()
-{
-    if (_s->editor() && _s->draf())
-        _s->posting();
 }
 
 void OpnamePage::_segarkanPesan()

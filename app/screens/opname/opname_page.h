@@ -35,7 +35,6 @@ private:
     void _segarkanTab();
     void _tampilan();
     void _segarkanPesan();
-    void _posting();
 
     OpnamePageState* _s;
     QStackedWidget* _tumpuk = nullptr;

@@ -250,10 +250,5 @@ void TabelHitungOpname::keyPressEvent(QKeyEvent* e)
         _s->ubahPilih(currentIndex().data(K::PeranIndeks).toInt());
         return;
     }
-    // Ctrl+Enter (posting) goes on to the page, from a count being typed too.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
-        e->ignore();
-        return;
-    }
     QTableView::keyPressEvent(e);
 }

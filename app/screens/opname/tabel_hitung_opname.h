@@ -5,8 +5,7 @@
 // names and held stock that wrap, the count as a field, the difference in
 // its colour, the "Sesuai" link and the remove mark or the adjustment) and
 // edits the count in place: every keystroke reaches the state. A click on
-// the box, the link or the mark and Space on a row's box act on the row;
-// Ctrl+Enter is left to the page.
+// the box, the link or the mark and Space on a row's box act on the row.
 #include <QStyledItemDelegate>
 #include <QTableView>
 
