@@ -296,8 +296,12 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), editor(QStringLiteral("noSjTerima")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sj-9"));
-        // Enter in the delivery note saves, as "Simpan Penerimaan" does.
+        // Enter in the delivery note saves nothing; the button does.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(kiriman("/goods-receipts/receive").isEmpty());
+        QVERIFY(s()->menerima());
+        klik(QStringLiteral("tombolSimpanPenerimaan"));
         QTRY_VERIFY(pesan().startsWith(QStringLiteral("Stok bertambah 18 unit dari ")));
         QCOMPARE(kiriman("/goods-receipts/receive").size(), 1);
         QVERIFY(kiriman("/goods-receipts/receive")[0].badan.contains(R"("sj_no":"SJ-9")"));
@@ -379,8 +383,12 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("isiDiskonPo")));
         ketik(QStringLiteral("jumlahDiskonPo"), QStringLiteral("25000"));
         ketik(QStringLiteral("alasanDiskonPo"), QStringLiteral("potongan harga"));
-        // Enter in a field records it as the button does.
+        // Enter in a field records nothing; the button does.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(kiriman("/supplier-discount").isEmpty());
+        QVERIFY(w(QStringLiteral("isiDiskonPo")));
+        klik(QStringLiteral("tombolCatatDiskonPo"));
         QTRY_COMPARE(pesan(), QStringLiteral("Diskon dari ") + d.namaPemasok + QStringLiteral(" tercatat"));
         QTRY_COMPARE(s()->detail()->sisa, d.sisa - 25000);
         QCOMPARE(kiriman("/supplier-discount").size(), 1);

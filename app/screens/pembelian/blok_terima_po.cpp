@@ -123,9 +123,7 @@ BlokTerimaPo::BlokTerimaPo(PoViewState* s, QWidget* parent) : QWidget(parent), _
     _tataBaris->addStretch(1);
     l->addWidget(daftar);
 
-    // Enter in the last field saves the receipt, as "Simpan Penerimaan" does.
     _noSj = new Isian({.saatUbah = [s](const QString& t) { s->aturNoSj(t); },
-                       .saatKirim = [s](const QString&) { s->simpanTerima(); },
                        .petunjuk = QStringLiteral("SJ-…"),
                        .gaya = kit::mono(12, 500),
                        .kapital = true});

@@ -30,12 +30,10 @@ IsiDiskonPo::IsiDiskonPo(DetailPo po, QWidget* parent)
     tagihan->setObjectName(QStringLiteral("tagihanDiskonPo"));
     l->addWidget(tagihan);
 
-    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); },
-                                         [this](const QString&) { _simpan(); });
+    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); });
     _jumlah->setObjectName(QStringLiteral("jumlahDiskonPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Jumlah diskon")), _jumlah));
     _alasan = new Isian({.saatUbah = [this](const QString& t) { _s->aturAlasan(t); },
-                         .saatKirim = [this](const QString&) { _simpan(); },
                          .petunjuk = QStringLiteral("mis. potongan harga dari supplier")});
     _alasan->setObjectName(QStringLiteral("alasanDiskonPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Alasan")), _alasan));
@@ -59,8 +57,7 @@ IsiDiskonPo::IsiDiskonPo(DetailPo po, QWidget* parent)
 void IsiDiskonPo::_segarkan()
 {
     _jumlah->atur(isi_dialog_po::paramRupiah(
-        _s->jumlah(), [this](const QString& t) { _s->aturJumlah(t); },
-        [this](const QString&) { _simpan(); }));
+        _s->jumlah(), [this](const QString& t) { _s->aturJumlah(t); }));
     isi_dialog_po::aturGalat(_galat, _s->galat());
     _catat->aturBilaBerubah({.label = QStringLiteral("Catat diskon"),
                              .saatTekan = [this] { _simpan(); },

@@ -47,8 +47,7 @@ IsiKembalikanPo::IsiKembalikanPo(DetailPo po, QWidget* parent)
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Pembayaran yang dikembalikan")), kunciBayar,
                                 {_maksimal}));
 
-    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); },
-                                         [this](const QString&) { _simpan(); });
+    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); });
     _jumlah->setObjectName(QStringLiteral("jumlahKembaliPo"));
     _tumpukAkun = new QStackedWidget;
     _infoAkun = ringkas::tx2(QString(), kit::t(11.5));
@@ -72,7 +71,6 @@ IsiKembalikanPo::IsiKembalikanPo(DetailPo po, QWidget* parent)
                           10, Qt::AlignTop));
 
     _alasan = new Isian({.saatUbah = [this](const QString& t) { _s->aturAlasan(t); },
-                         .saatKirim = [this](const QString&) { _simpan(); },
                          .petunjuk = QStringLiteral("mis. supplier tidak punya barangnya")});
     _alasan->setObjectName(QStringLiteral("alasanKembaliPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Alasan")), _alasan));
@@ -105,8 +103,7 @@ void IsiKembalikanPo::_segarkan()
                   }});
     _maksimal->aturTeks(QStringLiteral("Maksimal bisa dikembalikan ") + format::rp(s->dapatKembali()));
     _jumlah->atur(isi_dialog_po::paramRupiah(
-        s->jumlahTampil(), [s](const QString& t) { s->aturJumlah(t); },
-        [this](const QString&) { _simpan(); }));
+        s->jumlahTampil(), [s](const QString& t) { s->aturJumlah(t); }));
 
     const auto& akun = s->akun();
     if (akun && !akun->isEmpty()) {

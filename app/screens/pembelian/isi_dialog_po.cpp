@@ -23,19 +23,18 @@ Paragraf* keterangan(const QString& teks)
     return new Paragraf(teks, kit::t(12, 400, kit::rgba(warna::sekunder)));
 }
 
-Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah, AksiTeks saatKirim)
+Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah)
 {
     return {.teks = teks,
             .saatUbah = std::move(saatUbah),
-            .saatKirim = std::move(saatKirim),
             .gaya = kit::mono(13, 700),
             .rata = Qt::AlignRight,
             .angka = true};
 }
 
-Isian* isianRupiah(AksiTeks saatUbah, AksiTeks saatKirim)
+Isian* isianRupiah(AksiTeks saatUbah)
 {
-    Isian::Param p = paramRupiah(QString(), std::move(saatUbah), std::move(saatKirim));
+    Isian::Param p = paramRupiah(QString(), std::move(saatUbah));
     p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(12, 600, kit::rgba(warna::sekunder)));
     return new Isian(std::move(p));
 }

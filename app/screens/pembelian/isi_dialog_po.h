@@ -19,9 +19,9 @@ namespace isi_dialog_po {
 Teks* judul(const QString& teks);
 Paragraf* keterangan(const QString& teks);
 // Digits only, right-aligned, monospace bold, "Rp" before it.
-Isian* isianRupiah(AksiTeks saatUbah, AksiTeks saatKirim);
+Isian* isianRupiah(AksiTeks saatUbah);
 // Its parameters for a redraw showing teks.
-Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah, AksiTeks saatKirim);
+Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah);
 // Hidden while empty.
 Paragraf* teksGalat();
 void aturGalat(Paragraf* p, const QString& teks);
