@@ -1,6 +1,7 @@
 #include "data/penyesuaian_stok.h"
 
 #include "utils/format.h"
+#include "utils/frt.h"
 
 #include <algorithm>
 
@@ -27,15 +28,15 @@ Petunjuk petunjuk(const QString& mode, qint64 stok, const QString& teksQty, cons
 {
     const qint64 q = format::digit(teksQty);
     if (mode == keluar && q > stok)
-        return {QStringLiteral("Melebihi stok: hanya %1 %2 yang tersedia").arg(format::angka(stok), satuan),
+        return {QStringLiteral("Melebihi stok: hanya %1 %2 yang tersedia").arg(frt::qtyTeks(stok), satuan),
                 true};
     if (!teksQty.isEmpty()) {
         const qint64 t = target(mode, stok, q);
-        QString s = QStringLiteral("Stok %1 → %2 %3").arg(format::angka(stok), format::angka(t), satuan);
+        QString s = QStringLiteral("Stok %1 → %2 %3").arg(frt::qtyTeks(stok), frt::qtyTeks(t), satuan);
         if (mode == opname) {
             const qint64 d = t - stok;
             s += QStringLiteral(" (selisih %1%2)")
-                     .arg(d >= 1 ? QStringLiteral("+") : QString(), format::angka(d));
+                     .arg(d >= 1 ? QStringLiteral("+") : QString(), frt::qtyTeks(d));
         }
         return {s, false};
     }

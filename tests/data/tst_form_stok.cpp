@@ -140,6 +140,12 @@ private Q_SLOTS:
                                      << false << qint64(0) << "Penyesuaian opname";
         QTest::newRow("opname 0") << opname << qint64(4) << "0" << true << "Stok 4 → 0 pcs (selisih -4)"
                                   << false << qint64(-4) << "Penyesuaian opname";
+        QTest::newRow("ribuan polos") << opname << qint64(1200) << "2500" << true
+                                      << "Stok 1200 → 2500 pcs (selisih +1300)" << false << qint64(1300)
+                                      << "Penyesuaian opname";
+        QTest::newRow("keluar ribuan") << keluar << qint64(1200) << "1500" << false
+                                       << "Melebihi stok: hanya 1200 pcs yang tersedia" << true << qint64(-1500)
+                                       << "Pengeluaran manual";
         QTest::newRow("opname kosong")
             << opname << qint64(4) << "" << false << "Masukkan hasil hitung fisik; sistem mencatat selisihnya"
             << false << qint64(-999) << "Penyesuaian opname";

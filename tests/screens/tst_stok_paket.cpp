@@ -2,7 +2,7 @@
 // against the sample service: a package with its tariffs and components,
 // one made by another branch (only switched on or off here), "Ubah Paket"
 // before the components came, the two-click delete whose arm never passes
-// to another package, the editor saved with Ctrl+S, and the branch tariffs
+// to another package, the editor without a save key, and the branch tariffs
 // opened at their first field.
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
@@ -16,9 +16,9 @@ class TstStokPaket : public QObject, StokUji {
     Q_OBJECT
 
     // The package tab with the first row selected and its components loaded.
-    void bukaPaket()
+    void bukaPaket(bool pusat = true)
     {
-        masuk();
+        masuk(pusat);
         s()->aturMode(StokPageState::modePaket);
         QTRY_VERIFY(!s()->daftarPaket()->memuat() && s()->paket() && !s()->paket()->isi.isEmpty());
         server->bersihkanLog();
@@ -104,6 +104,8 @@ private Q_SLOTS:
         QVERIFY(w(QStringLiteral("memuatIsiPaket")));
         klik(QStringLiteral("paket-ubah"));
         QCOMPARE(pesan(), galat(QStringLiteral("Isi paket masih dimuat, coba sebentar lagi.")));
+        // A refused action stays 6 s.
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 6000);
         QTRY_VERIFY(!s()->paket()->isi.isEmpty());
     }
 
@@ -168,27 +170,27 @@ private Q_SLOTS:
         QTRY_COMPARE(pesan(), QStringLiteral("Paket servis ditambahkan"));
     }
 
-    // Ctrl+S saves the editor as its button does (which shows the key):
-    // nothing while nothing changed, once while the save runs.
-    void simpanCtrlS()
+    // The editor has no save key: Ctrl+S after a change sends nothing and
+    // its button shows no key. A second click while the save runs sends
+    // nothing more.
+    void simpanTanpaKunci()
     {
         bukaPaket();
         pilihPaket(202);
         klik(QStringLiteral("paket-ubah"));
         QTRY_VERIFY(w(QStringLiteral("dialogPaket")));
-        QCOMPARE(qobject_cast<Tbl*>(w(QStringLiteral("paket-simpan")))->param().pintasan,
-                 QStringLiteral("Ctrl+S"));
+        QVERIFY(qobject_cast<Tbl*>(w(QStringLiteral("paket-simpan")))->param().pintasan.isEmpty());
         QTRY_VERIFY(isian(QStringLiteral("paket-nama"))->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Plus"));
         tekan(Qt::CTRL | Qt::Key_S);
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(w(QStringLiteral("dialogPaket")));
         QVERIFY(badan("PUT", "/manage/service-packages/202").isEmpty());
 
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Plus"));
         server->gangguan("/manage/service-packages/{id}", Gangguan::tunda(600));
-        tekan(Qt::CTRL | Qt::Key_S);
+        klik(QStringLiteral("paket-simpan"));
         QTRY_COMPARE(labelTbl(QStringLiteral("paket-simpan")), QStringLiteral("Menyimpan…"));
-        tekan(Qt::CTRL | Qt::Key_S);
+        klik(QStringLiteral("paket-simpan"));
         QTRY_VERIFY(!w(QStringLiteral("dialogPaket")));
         const QList<std::string> put = badan("PUT", "/manage/service-packages/202");
         QCOMPARE(put.size(), 1);
@@ -249,6 +251,27 @@ private Q_SLOTS:
         QVERIFY2(QString::fromStdString(badan("PUT", jalur).first()).contains(dikirim),
                  badan("PUT", jalur).first().c_str());
         QTRY_VERIFY(!w(QStringLiteral("dialogTarifPaket")));
+    }
+
+    // The tariff dialog names the active branch once, as the per-branch
+    // price dialog does, whether or not its name already says "Cabang".
+    void tarifCabangNama_data()
+    {
+        QTest::addColumn<bool>("pusat");
+        QTest::addColumn<QString>("baris");
+        QTest::newRow("pusat") << true
+                               << "Cabang Bengkel Maju Jaya Pusat. Kosongkan kolom untuk mengikuti tarif utama paket.";
+        QTest::newRow("depok") << false << "Cabang Depok. Kosongkan kolom untuk mengikuti tarif utama paket.";
+    }
+    void tarifCabangNama()
+    {
+        QFETCH(bool, pusat);
+        QFETCH(QString, baris);
+        bukaPaket(pusat);
+        pilihPaket(203);
+        klik(QStringLiteral("paket-tarif-cabang"));
+        QTRY_VERIFY(w(QStringLiteral("cabangTarifPaket")));
+        QCOMPARE(teks(QStringLiteral("cabangTarifPaket")), baris);
     }
 
     // "Tarif per cabang" where an item has a master car price in package:

@@ -37,7 +37,7 @@ class TstStokPart : public QObject, StokUji {
 
     // The store keeper at the head office or at Cabang Depok, with a part of
     // 10 pieces found by its name and selected.
-    void buka(bool pusat = true)
+    void buka(bool pusat = true, qint64 stok = 10)
     {
         fake::PartStokSampel p;
         p.id = idUji;
@@ -45,7 +45,7 @@ class TstStokPart : public QObject, StokUji {
         p.nama = QStringLiteral("Busi Uji");
         p.kategoriId = 3;
         p.satuanId = 1;
-        p.stok = 10;
+        p.stok = stok;
         p.stokMin = 2;
         p.hargaModal = 15000;
         p.hargaJual = 20000;
@@ -112,6 +112,37 @@ private Q_SLOTS:
         QCOMPARE(badan("POST", "/stock/adjust").size(), 1);
     }
 
+    // A stock in the thousands is written as a plain number in the hint
+    // and in the messages, refused or done.
+    void penyesuaianRibuan_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("petunjuk");
+        QTest::addColumn<QString>("hasil");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("keluar melebihi")
+            << 1 << "1500" << "Melebihi stok: hanya 1200 pcs yang tersedia"
+            << galat(QStringLiteral("Stok hanya 1200 — tidak bisa dikeluarkan 1500.")) << 6000;
+        QTest::newRow("masuk") << 0 << "1300" << "Stok 1200 → 2500 pcs" << "Stok UJI-01 → 2500" << 2800;
+        QTest::newRow("opname") << 2 << "1" << "Stok 1200 → 1 pcs (selisih -1199)" << "Stok UJI-01 → 1" << 2800;
+    }
+    void penyesuaianRibuan()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, qty);
+        QFETCH(QString, petunjuk);
+        QFETCH(QString, hasil);
+        QFETCH(int, ms);
+        buka(true, 1200);
+        modeAdj(mode);
+        ketik(QStringLiteral("isianQtyAdj"), qty);
+        QCOMPARE(petunjukAdj(), petunjuk);
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(pesan(), hasil);
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), ms);
+    }
+
     // F4 with a name and a sell price only: the new part goes out with an
     // empty barcode and no opening stock, and is selected once saved.
     void barangBaru()
@@ -164,6 +195,27 @@ private Q_SLOTS:
             pesan(),
             galat(QStringLiteral("Data utama hanya diubah dari Cabang Pusat. Pakai \"Atur per Cabang\".")));
         QVERIFY(badan("PUT", "/master/parts/9001").isEmpty());
+    }
+
+    // The per-branch dialog names the active branch once, whether or not
+    // its name already says "Cabang".
+    void aturCabangNama_data()
+    {
+        QTest::addColumn<bool>("pusat");
+        QTest::addColumn<QString>("cabang");
+        QTest::newRow("pusat") << true << "Cabang Bengkel Maju Jaya Pusat";
+        QTest::newRow("depok") << false << "Cabang Depok";
+    }
+    void aturCabangNama()
+    {
+        QFETCH(bool, pusat);
+        QFETCH(QString, cabang);
+        buka(pusat);
+        klik(QStringLiteral("tombolAturCabang"));
+        QTRY_VERIFY(w(QStringLiteral("cabangHargaCabang")));
+        QCOMPARE(qobject_cast<Paragraf*>(w(QStringLiteral("cabangHargaCabang")))->teks(),
+                 cabang + QStringLiteral(". Kosongkan kolom untuk mengikuti nilai utama. Nama, kategori, dan "
+                                         "barcode hanya diubah dari Cabang Pusat."));
     }
 
     // "Atur per cabang": falling tiers are refused; 2.5 pieces go out as 3;

@@ -128,11 +128,12 @@ QWidget* IsiHargaCabang::_bangunIsi()
         new Paragraf(QStringLiteral("Atur per cabang · ") + _nama, kit::t(14, 700, kit::rgba(warna::judul)));
     judul->setObjectName(QStringLiteral("judulHargaCabang"));
     l->addWidget(judul);
-    l->addWidget(
-        new Paragraf(QStringLiteral("%1. Kosongkan kolom untuk mengikuti nilai utama. Nama, kategori, "
-                                    "dan barcode hanya diubah dari Cabang Pusat.")
-                         .arg(sebutanCabang(h.namaCabang)),
-                     kit::t(11.5, 400, kit::rgba(warna::sekunder))));
+    auto* cabang = new Paragraf(QStringLiteral("%1. Kosongkan kolom untuk mengikuti nilai utama. Nama, kategori, "
+                                               "dan barcode hanya diubah dari Cabang Pusat.")
+                                    .arg(sebutanCabang(h.namaCabang)),
+                                kit::t(11.5, 400, kit::rgba(warna::sekunder)));
+    cabang->setObjectName(QStringLiteral("cabangHargaCabang"));
+    l->addWidget(cabang);
 
     auto* daftar = new QWidget;
     latarPutih(daftar);

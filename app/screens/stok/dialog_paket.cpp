@@ -22,7 +22,6 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -177,7 +176,6 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     const auto simpan = [this] { _simpan(); };
     _simpanTbl = new Tbl({.saatTekan = simpan,
                           .gaya = GayaTombol::merah,
-                          .pintasan = QStringLiteral("Ctrl+S"),
                           .tinggi = 30,
                           .tebal = 700});
     _simpanTbl->setObjectName(QStringLiteral("paket-simpan"));
@@ -346,16 +344,6 @@ void IsiPaketDialog::_segarkan()
                                : QStringLiteral("Simpan Perubahan");
     ps.mati = !_s->kotor() || _s->menyimpan();
     _simpanTbl->aturBilaBerubah(ps);
-}
-
-void IsiPaketDialog::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_S && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-        e->accept();
-        _simpan();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void IsiPaketDialog::_simpan()

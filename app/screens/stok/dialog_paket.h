@@ -2,7 +2,7 @@
 // The package editor: name, the head-office tariffs (locked to the sum for
 // a kind whose components carry in-package prices), note, components with
 // quantities and in-package prices, the component search, the totals and
-// the above-normal warnings. Ctrl+S saves, as the save button does.
+// the above-normal warnings.
 // Answers true when saved; "Batal" and Esc answer false, neither while a
 // save runs.
 #include "data/isi_paket.h"
@@ -19,7 +19,6 @@ class Isian;
 class IsiPaketState;
 class PanahHasil;
 class PeringatanHargaPaket;
-class QKeyEvent;
 class QVBoxLayout;
 class Tbl;
 class Teks;
@@ -29,9 +28,6 @@ class IsiPaketDialog : public QWidget {
 public:
     IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari, QWidget* parent = nullptr);
     IsiPaketState* state() const { return _s; }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     StepperQtyKetik::Param _paramQty(int i, const BarisPaket& b);

@@ -1,5 +1,6 @@
 #include "screens/stok/dialog_tarif_paket.h"
 
+#include "data/harga_cabang.h"
 #include "screens/stok/peringatan_harga_paket.h"
 #include "screens/stok/tarif_paket_state.h"
 #include "theme/warna.h"
@@ -77,9 +78,11 @@ QWidget* IsiTarifPaket::_bangunIsi()
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
     l->addWidget(ringkas::tx(QStringLiteral("Tarif per cabang · ") + _nama, kit::t(15, 700)));
-    l->addWidget(ringkas::tx2(QStringLiteral("Cabang ") + d.namaCabang +
-                                  QStringLiteral(". Kosongkan kolom untuk mengikuti tarif utama paket."),
-                              abu()));
+    // Named as the per-branch price dialog names it.
+    auto* cabang = ringkas::tx2(
+        sebutanCabang(d.namaCabang) + QStringLiteral(". Kosongkan kolom untuk mengikuti tarif utama paket."), abu());
+    cabang->setObjectName(QStringLiteral("cabangTarifPaket"));
+    l->addWidget(cabang);
     const auto tarif = [&](bool mobil) {
         auto* r = new QWidget;
         auto* lr = tataKotak<QHBoxLayout>(r, {}, 8);

@@ -10,6 +10,7 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
+#include "utils/frt.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -158,7 +159,7 @@ QCoro::Task<void> StokPageState::terapkanAdj()
     const qint64 q = format::digit(_qtyAdj);
     if (_modeAdj == penyesuaian_stok::keluar && *stok < q) {
         _kilasan->kilas(QStringLiteral("Stok hanya %1 — tidak bisa dikeluarkan %2.")
-                            .arg(format::angka(*stok), format::angka(q)),
+                            .arg(frt::qtyTeks(*stok), frt::qtyTeks(q)),
                         true, 6000);
         co_return;
     }
@@ -174,7 +175,7 @@ QCoro::Task<void> StokPageState::terapkanAdj()
             _kilasan->kilas(galat_halaman::teks(e), true, 6000);
             return;
         }
-        _kilasan->kilas(QStringLiteral("Stok %1 → %2").arg(sku, format::angka(*stokBaru)));
+        _kilasan->kilas(QStringLiteral("Stok %1 → %2").arg(sku, frt::qtyTeks(*stokBaru)));
         _qtyAdj.clear();
         _catatanAdj.clear();
         Q_EMIT adjBerubah();

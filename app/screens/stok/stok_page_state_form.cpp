@@ -172,7 +172,7 @@ QCoro::Task<void> StokPageState::_muatDasarJasa(JasaRuvo baris)
 void StokPageState::tambahBaru()
 {
     if (!bolehTambah()) {
-        _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin menambah."), true);
+        _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin menambah."), true, 5000);
         return;
     }
     if (_mode == modePaket) {

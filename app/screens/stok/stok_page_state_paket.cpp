@@ -49,7 +49,7 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
     if (!baru && !_paketPilih)
         co_return;
     if (!baru && _paketPilih->isi.isEmpty()) {
-        _kilasan->kilas(QStringLiteral("Isi paket masih dimuat, coba sebentar lagi."), true);
+        _kilasan->kilas(QStringLiteral("Isi paket masih dimuat, coba sebentar lagi."), true, 6000);
         co_return;
     }
     if (!_opsi.editPaket) {
