@@ -28,8 +28,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QListView>
 #include <QTest>
+#include <QToolTip>
 
 using fake::Gangguan;
 
@@ -172,6 +174,63 @@ private Q_SLOTS:
         QCOMPARE(d->jumlahHalaman(), 1);
         QCOMPARE(page()->daftar(StokPageState::modePart)->teksKosong(),
                  QStringLiteral("Tidak ada data yang cocok dengan filter."));
+    }
+
+    // On the last page, the parts shrank to 50: Page Down reloads page 5,
+    // which is past the end now; the list moves to page 2 and loads it, and
+    // the pager never reads "0 dari 0" on the way.
+    void halamanLewatAkhir()
+    {
+        buka();
+        DaftarBerhalaman* d = s()->daftarPart();
+        for (int i = 0; i < 4; ++i) {
+            tekan(Qt::Key_PageDown);
+            QTRY_COMPARE(kueriStok().size(), 1 + i);
+            tungguMuat();
+        }
+        QCOMPARE(d->teksPaginasi(), QStringLiteral("101–120 dari 120"));
+        auto& part = sampel->bagian<fake::DataStok>().part;
+        part.erase(part.begin() + 50, part.end());
+        QStringList teks;
+        connect(d, &DaftarBerhalaman::barisBerubah, this, [&] { teks << d->teksPaginasi(); });
+        server->bersihkanLog();
+        tekan(Qt::Key_PageDown);
+        QTRY_COMPARE(kueriStok().size(), 2);
+        tungguMuat();
+        QCOMPARE(kueriStok(), (QList<QByteArray>{"sort=kritis&page=5&page_size=25", "sort=kritis&page=2&page_size=25"}));
+        QVERIFY2(!teks.isEmpty() && !teks.contains(QStringLiteral("0 dari 0")), qPrintable(teks.join(u'|')));
+        QCOMPARE(d->teksPaginasi(), QStringLiteral("26–50 dari 50"));
+        QCOMPARE(d->halaman(), 1);
+        QCOMPARE(page()->daftar(StokPageState::modePart)->tampilan()->model()->rowCount(), 25);
+    }
+
+    // Rows are 26 high; a name too long for its cell is cut and its whole
+    // text is the cell's tooltip.
+    void barisNamaPanjang()
+    {
+        fake::PartStokSampel p;
+        p.id = 9101;
+        p.sku = QStringLiteral("PNJ-01");
+        p.nama = QStringLiteral("Kampas rem depan cakram ganda untuk skuter matik seratus lima puluh cc edisi "
+                                "khusus bengkel resmi wilayah Jabodetabek dan sekitarnya");
+        p.kategoriId = 3;
+        p.satuanId = 1;
+        p.stok = 4;
+        sampel->bagian<fake::DataStok>().part.append(p);
+        buka();
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("PNJ-01"));
+        QTRY_COMPARE(s()->daftarPart()->jumlahBaris(), 1);
+        tungguMuat();
+        QListView* v = page()->daftar(StokPageState::modePart)->tampilan();
+        const QRect r = v->visualRect(v->model()->index(0, 0));
+        QCOMPARE(r.height(), 26);
+        // The name cell: after the padding and the code column.
+        const QPoint titik(r.left() + 10 + 78 + 8 + 20, r.center().y());
+        QHelpEvent tanya(QEvent::ToolTip, titik, v->viewport()->mapToGlobal(titik));
+        QApplication::sendEvent(v->viewport(), &tanya);
+        QTRY_COMPARE(QToolTip::text(), p.nama);
+        QToolTip::hideText();
     }
 
     // Selection by the arrows, kept while another page is browsed.
@@ -352,6 +411,8 @@ private Q_SLOTS:
         buka();
         tekan(Qt::Key_F4);
         QCOMPARE(s()->kilasan()->pesan(), Kilasan::tandaGalat + QStringLiteral("Akun ini tidak punya izin menambah."));
+        // A missing permission stays 5 s.
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5000);
         QVERIFY(!s()->baru());
         QVERIFY(!w(QStringLiteral("tombolStokBaru")));
         // Nor the keys to change a part or its stock: a view-only panel.

@@ -8,13 +8,16 @@
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
+#include "widgets/sel_teks.h"
 #include "widgets/tampilan_daftar.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 
 namespace {
 
-constexpr int tinggiBaris = 32; // two lines of a wrapped name or code
+constexpr int tinggiBaris = 26;
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 
@@ -45,6 +48,10 @@ kit::Gaya gayaAngka()
 {
     return kit::mono(11, 500);
 }
+kit::Gaya gayaNama()
+{
+    return kit::t(11.5, 500);
+}
 
 KepalaTabel* kepala(const std::vector<Kol>& kolom, std::vector<Unsur> judul, std::set<int> kanan)
 {
@@ -55,19 +62,24 @@ KepalaTabel* kepala(const std::vector<Kol>& kolom, std::vector<Unsur> judul, std
                             .pad = {10, 4, 10, 4}});
 }
 
+template <typename T> const T* rekaman(const QModelIndex& i)
+{
+    const auto* m = modelDari<T>(i);
+    return m && i.row() < m->rowCount() ? &m->baris(i.row()) : nullptr;
+}
+
 // Starts a row: its fill, and the opacity of an inactive record.
 template <typename T> const T* mulaiBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
-    const auto* m = modelDari<T>(i);
-    if (!m || i.row() >= m->rowCount())
+    const T* b = rekaman<T>(i);
+    if (!b)
         return nullptr;
-    const T& b = m->baris(i.row());
     p.setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(p, o.rect, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    if (!b.aktif)
+    if (!b->aktif)
         p.setOpacity(0.45);
-    return &b;
+    return b;
 }
 
 void angka(QPainter& p, const QRect& sel, qint64 n)
@@ -88,21 +100,54 @@ QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
     return kit::rgba(hitam);
 }
 
-// The name, then the "Titipan" badge of a consignment part.
-void namaPart(QPainter& p, const QRect& sel, const PartRuvo& b)
+QString labelTitipan()
 {
-    if (!b.konsinyasi) {
-        Teks::lukisBungkus(p, sel, b.nama, kit::t(11.5, 500), Qt::AlignLeft);
-        return;
-    }
-    const QString label = QStringLiteral("Titipan");
-    const int lebarLencana = int(std::ceil(Teks::lebarTeks(label, kit::t(10, 700)))) + 12;
-    const int lebarNama =
-        std::min(sel.width() - lebarLencana - 6, int(std::ceil(Teks::lebarTeks(b.nama, kit::t(11.5, 500)))));
-    Teks::lukisBungkus(p, QRect(sel.left(), sel.top(), lebarNama, sel.height()), b.nama, kit::t(11.5, 500),
-                       Qt::AlignLeft);
-    Lencana::lukis(p, QRect(sel.left() + lebarNama + 6, sel.top(), lebarLencana, sel.height()), label,
-                   kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8));
+    return QStringLiteral("Titipan");
+}
+
+int lebarTitipan()
+{
+    return int(std::ceil(Teks::lebarTeks(labelTitipan(), kit::t(10, 700)))) + 12;
+}
+
+// The name's cell: for a consignment part, up to the "Titipan" badge.
+QRect selNama(const QRect& sel, const PartRuvo& b)
+{
+    if (!b.konsinyasi)
+        return sel;
+    const int nama = int(std::ceil(Teks::lebarTeks(b.nama, gayaNama())));
+    return {sel.left(), sel.top(), std::min(sel.width() - lebarTitipan() - 6, nama), sel.height()};
+}
+
+std::vector<SelTeks> selPart(const QRect& r, const QModelIndex& i)
+{
+    const PartRuvo* b = rekaman<PartRuvo>(i);
+    if (!b)
+        return {};
+    const auto k = grid::selKolom(kolomPart, jarak, pad, r);
+    return {{k[0], b->sku, gayaKode()},
+            {selNama(k[1], *b), b->nama, gayaNama()},
+            {k[2], b->kategori, gayaAbu()},
+            {k[3], b->merek, gayaAbu()},
+            {k[8], b->rak, gayaKode()}};
+}
+
+std::vector<SelTeks> selJasa(const QRect& r, const QModelIndex& i)
+{
+    const JasaRuvo* b = rekaman<JasaRuvo>(i);
+    if (!b)
+        return {};
+    const auto k = grid::selKolom(kolomJasa, jarak, pad, r);
+    return {{k[0], b->kode, gayaKode()}, {k[1], b->nama, gayaNama()}, {k[2], b->kategori, gayaAbu()}};
+}
+
+std::vector<SelTeks> selPaket(const QRect& r, const QModelIndex& i)
+{
+    const PaketRuvo* b = rekaman<PaketRuvo>(i);
+    if (!b)
+        return {};
+    const auto k = grid::selKolom(kolomPaket, jarak, pad, r);
+    return {{k[0], b->kode, gayaKode()}, {k[1], b->nama, gayaNama()}};
 }
 
 // The free stock in bold in its colour, a small bar, and the minimum in grey.
@@ -133,17 +178,19 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PartRuvo* b = mulaiBaris<PartRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomPart, jarak, pad, o.rect);
-        Teks::lukisBungkus(p, k[0], b->sku, gayaKode(), Qt::AlignLeft);
-        namaPart(p, k[1], *b);
-        Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
-        Teks::lukisBungkus(p, k[3], b->merek, gayaAbu(), Qt::AlignLeft);
+        const std::vector<SelTeks> sel = selPart(o.rect, i);
+        sel_teks::lukis(p, sel);
+        if (b->konsinyasi) {
+            const QRect nama = sel[1].sel;
+            Lencana::lukis(p, QRect(nama.left() + nama.width() + 6, nama.top(), lebarTitipan(), nama.height()),
+                           labelTitipan(), kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8));
+        }
         selStok(p, k[4], *b);
         angka(p, k[5], b->hargaModal);
         angka(p, k[6], b->hargaJual);
         const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merah : abu);
         Teks::lukis(p, k[7], QString::number(stok_page::margin(*b)) + QLatin1Char('%'),
                     kit::mono(11, 600, warnaMargin), Qt::AlignRight);
-        Teks::lukisBungkus(p, k[8], b->rak, gayaKode(), Qt::AlignLeft);
     }
 }
 
@@ -151,9 +198,7 @@ void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomJasa, jarak, pad, o.rect);
-        Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
-        Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
-        Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
+        sel_teks::lukis(p, selJasa(o.rect, i));
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
         Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(0xFF3A3F47)), Qt::AlignRight);
@@ -164,8 +209,7 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 {
     if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomPaket, jarak, pad, o.rect);
-        Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
-        Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
+        sel_teks::lukis(p, selPaket(o.rect, i));
         angka(p, k[2], b->jumlahItem);
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
@@ -187,6 +231,14 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return {200, tinggiBaris};
+}
+
+bool DelegasiStok::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
+                             const QModelIndex& i)
+{
+    if (e->type() == QEvent::ToolTip && sel_teks::tip(e, v->viewport(), _sel(o.rect, i)))
+        return true;
+    return QStyledItemDelegate::helpEvent(e, v, o, i);
 }
 
 void DelegasiStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
@@ -220,7 +272,7 @@ DaftarStok* DaftarStok::part(StokPageState* s)
         kepala(kolomPart,
                {"KODE", "NAMA BARANG", "KATEGORI", "MEREK", "STOK / MIN", "HPP", "HARGA JUAL", "MRG", "RAK"},
                {5, 6, 7}),
-        new DelegasiStok(&lukisPart), QStringLiteral("Part"));
+        new DelegasiStok(&lukisPart, &selPart), QStringLiteral("Part"));
 }
 
 DaftarStok* DaftarStok::jasa(StokPageState* s)
@@ -228,7 +280,7 @@ DaftarStok* DaftarStok::jasa(StokPageState* s)
     return buat(s, s->daftarJasa(), new ModelDaftar<JasaRuvo>(s->daftarJasa()),
                 kepala(kolomJasa, {"KODE", "NAMA JASA", "KATEGORI", "TARIF MOBIL", "TARIF MOTOR", "KOMISI"},
                        {3, 4, 5}),
-                new DelegasiStok(&lukisJasa), QStringLiteral("Jasa"));
+                new DelegasiStok(&lukisJasa, &selJasa), QStringLiteral("Jasa"));
 }
 
 DaftarStok* DaftarStok::paket(StokPageState* s)
@@ -236,5 +288,5 @@ DaftarStok* DaftarStok::paket(StokPageState* s)
     return buat(
         s, s->daftarPaket(), new ModelDaftar<PaketRuvo>(s->daftarPaket()),
         kepala(kolomPaket, {"KODE", "NAMA PAKET", "ISI", "HARGA MOBIL", "HARGA MOTOR", "STATUS"}, {2, 3, 4}),
-        new DelegasiStok(&lukisPaket), QStringLiteral("Paket"));
+        new DelegasiStok(&lukisPaket, &selPaket), QStringLiteral("Paket"));
 }

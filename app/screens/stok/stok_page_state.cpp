@@ -18,7 +18,8 @@ namespace {
 template <typename T> DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda, QObject* induk)
 {
     return new DaftarBaris<T>(
-        {.halamanMaks = 999, .tundaCari = tunda, .kategori = logStok, .pilihanTetap = true}, induk);
+        {.halamanMaks = 999, .halamanMuatMaks = 999, .tundaCari = tunda, .kategori = logStok, .pilihanTetap = true},
+        induk);
 }
 
 } // namespace
@@ -112,6 +113,11 @@ QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar,
     // None: the page is gone, a newer load of this list started, or it failed.
     if (!h)
         co_return false;
+    // Fewer rows than the page shown: the last page, loaded again.
+    if (daftar->mundurKeAkhir(h->total)) {
+        co_await muat(diam);
+        co_return false;
+    }
     if (kpi)
         *kpi = std::move(h->kpi);
     // While a new item is entered nothing gets selected.

@@ -8,8 +8,11 @@
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
+#include "widgets/sel_teks.h"
 #include "widgets/tampilan_daftar.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 
 namespace tampilan_transfer {
@@ -33,16 +36,40 @@ const std::vector<Kol> kolom{Kol::tetap(104), Kol::tetap(62), Kol::tetap(70), Ko
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 
+const TransferStokRuvo* rekaman(const QModelIndex& i)
+{
+    const auto* m = modelDari<TransferStokRuvo>(i);
+    return m && i.row() < m->rowCount() ? &m->baris(i.row()) : nullptr;
+}
+
+// The code and the two branch names, one line each.
+std::vector<SelTeks> selTeks(const TransferStokRuvo& t, const std::vector<QRect>& k)
+{
+    return {{k[0], t.kode, kit::mono(11, 700)},
+            {k[3], t.dariCabang, kit::t(11.5)},
+            {k[4], t.keCabang, kit::t(11.5)}};
+}
+
 } // namespace
 
-QSize DelegasiTransferStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 32}; }
+QSize DelegasiTransferStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 26}; }
+
+bool DelegasiTransferStok::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
+                                     const QModelIndex& i)
+{
+    const TransferStokRuvo* t = rekaman(i);
+    if (t && e->type() == QEvent::ToolTip &&
+        sel_teks::tip(e, v->viewport(), selTeks(*t, grid::selKolom(kolom, jarak, pad, o.rect))))
+        return true;
+    return QStyledItemDelegate::helpEvent(e, v, o, i);
+}
 
 void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    const auto* m = modelDari<TransferStokRuvo>(i);
-    if (!m || i.row() >= m->rowCount())
+    const TransferStokRuvo* r = rekaman(i);
+    if (!r)
         return;
-    const TransferStokRuvo& t = m->baris(i.row());
+    const TransferStokRuvo& t = *r;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, o.rect, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
@@ -50,14 +77,12 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
     if (t.status == StatusTransfer::cancelled)
         p->setOpacity(0.55);
     const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
-    Teks::lukis(*p, k[0], t.kode, kit::mono(11, 700), Qt::AlignLeft);
+    sel_teks::lukis(*p, selTeks(t, k));
     if (t.keluar)
         Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(0xFFFDECED), kit::rgba(warna::galat));
     else
         Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(0xFFDCF3E6), kit::rgba(warna::sukses));
     Teks::lukis(*p, k[2], pembelian::tglRingkas(t.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], t.dariCabang, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[4], t.keCabang, kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[5], frt::qtyTeks(double(t.jumlahItem)), kit::mono(11, 700), Qt::AlignRight);
     const auto [isi, teks] = tampilan_transfer::warnaStatus(t.status);
     Lencana::lukis(*p, k[6], t.status.label().toUpper(), isi, teks);
