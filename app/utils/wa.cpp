@@ -120,7 +120,7 @@ QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, co
     for (const QString& t : {s.kendaraan, s.plat})
         if (!t.isEmpty())
             unit << t;
-    baris << QStringLiteral("terima kasih sudah servis") + (namaToko.trimmed().isEmpty() ? QString() : QStringLiteral(" di ") + namaToko)
+    baris << QStringLiteral("terima kasih sudah servis") + bagianToko(QStringLiteral(" di "), namaToko)
             + QStringLiteral(". Berikut ringkasan servis ") + s.kode + QStringLiteral(" (") + _tanggalWa(tanggal)
             + QLatin1Char(')') + (unit.isEmpty() ? QString() : QStringLiteral(" untuk ") + unit.join(QStringLiteral(" · ")))
             + QLatin1Char(':');

@@ -1,4 +1,5 @@
-// The WhatsApp number, link and reminder text.
+// The WhatsApp number, link and reminder text, and the shop's name in
+// every message.
 #include "utils/wa.h"
 
 #include <QTest>
@@ -46,6 +47,32 @@ private Q_SLOTS:
         QCOMPARE(wa::susunPesanWaPengingat({}, QString(), QStringLiteral("  "), false),
             QStringLiteral("Halo,\nkami mengingatkan jadwal servis berkala kendaraan Anda:\n\n\n"
                            "Silakan hubungi kami untuk jadwal servis. Terima kasih."));
+    }
+
+    // Every message names the shop trimmed, after " di " in the two
+    // thank-you messages and after " dari " in the other three.
+    void namaToko_data()
+    {
+        QTest::addColumn<QString>("pesan");
+        QTest::addColumn<QString>("bagian");
+        const QString toko = QStringLiteral("  Bengkel Maju ");
+        wa::RincianPesan r;
+        r.kode = QStringLiteral("X-1");
+        QTest::newRow("pengingat") << wa::susunPesanWaPengingat({}, QString(), toko, false)
+                                   << "kami dari Bengkel Maju mengingatkan";
+        QTest::newRow("estimasi") << wa::susunPesanWaEstimasi({r, std::nullopt, std::nullopt}, toko)
+                                  << "berikut estimasi biaya dari Bengkel Maju:";
+        QTest::newRow("servis") << wa::susunPesanWaServis({r, {}}, toko, QDateTime(QDate(2026, 1, 2), QTime()))
+                                << "terima kasih sudah servis di Bengkel Maju. Berikut";
+        QTest::newRow("tagih") << wa::susunPesanWaTagih({}, toko) << "kami dari Bengkel Maju mengingatkan tagihan";
+        QTest::newRow("nota") << wa::susunPesanWaNota({r, QDateTime(QDate(2026, 1, 2), QTime()), 0, false, 0}, toko)
+                              << "terima kasih sudah servis di Bengkel Maju";
+    }
+    void namaToko()
+    {
+        QFETCH(QString, pesan);
+        QFETCH(QString, bagian);
+        QVERIFY2(pesan.contains(bagian), qPrintable(pesan));
     }
 };
 
