@@ -1,8 +1,9 @@
 // The stock-transfer page as staff meet it, inside the shell against the
 // sample service, driven by real keys and clicks: the first load with its
 // selection and filters, a new transfer filled by keys and sent (and an
-// empty one refused), receiving after the confirmation, and F4 without the
-// permission.
+// empty one refused), receiving after the confirmation, cancelling after
+// the danger question, printing the delivery note, the rows with a long
+// branch name, and F4 without the permission.
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
 #include "screens/transfer_stok/daftar_transfer_stok.h"
@@ -13,13 +14,21 @@
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 
+#include "services/pengaturan_cetak.h"
+#include "widgets/tombol.h"
+
+#include "antrean_cups.h"
 #include "layanan_sampel.h"
 #include "shell_uji.h"
 #include "uji.h"
 #include "uji_json.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 
 using fake::Balasan;
 
@@ -27,6 +36,7 @@ class TstTransferStokPage : public QObject, uji::LayananSampel {
     Q_OBJECT
 
     std::unique_ptr<Shell> shell;
+    std::unique_ptr<uji::AntreanCups> antrean;
 
     TransferStokPage* page() { return static_cast<TransferStokPage*>(shell->halaman(Menu::transferStok)); }
     TransferStokPageState* s() { return page()->state(); }
@@ -72,6 +82,22 @@ class TstTransferStokPage : public QObject, uji::LayananSampel {
         return Kilasan::adalahGalat(p) ? p.mid(1) : p;
     }
     bool pesanGalat() { return Kilasan::adalahGalat(s()->kilasan()->pesan()); }
+    // Transfer 4, sent from Cabang A with 12 units in three lines.
+    static Json detail4(bool bisaBatal)
+    {
+        Json j = Json::parse(R"({"id": 4, "code": "TS-2412-0004", "from_branch": "Cabang A", "to_branch": "Cabang B",
+            "status": "sent", "items": [{"qty": 3, "sku": "A", "name": "Oli"}, {"qty": 5, "sku": "B", "name": "Busi"},
+                                        {"qty": 4, "sku": "C", "name": "Aki"}]})");
+        j[bisaBatal ? "can_cancel" : "can_receive"] = true;
+        return j;
+    }
+    static QPrintDialog* dialogCetak()
+    {
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(x); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
@@ -79,6 +105,8 @@ private Q_SLOTS:
     void cleanup()
     {
         shell.reset();
+        antrean.reset();
+        pengaturan_cetak::pengaturanCetak().aturPaksa({});
         selesai();
     }
 
@@ -159,10 +187,7 @@ private Q_SLOTS:
     // receives and reloads.
     void terima()
     {
-        server->skrip("GET", "/stock-transfers/4", Balasan::data(Json::parse(R"({"id": 4, "code": "TS-2412-0004",
-            "from_branch": "Cabang A", "to_branch": "Cabang B", "status": "sent", "can_receive": true,
-            "items": [{"qty": 3, "sku": "A", "name": "Oli"}, {"qty": 5, "sku": "B", "name": "Busi"},
-                      {"qty": 4, "sku": "C", "name": "Aki"}]})")));
+        server->skrip("GET", "/stock-transfers/4", Balasan::data(detail4(false)));
         buka();
         QCOMPARE(s()->detail()->id, 4);
         server->bersihkanLog();
@@ -176,6 +201,114 @@ private Q_SLOTS:
         QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/stock-transfers/4/receive"));
         QCOMPARE(kiriman("POST")[0].json(), Json::object());
         QTRY_VERIFY(!s()->memproses() && s()->detail() && s()->detail()->status == StatusTransfer::received);
+    }
+
+    // "Batalkan Transfer" asks the danger question (Enter does not confirm)
+    // with the units going back; confirmed, it cancels and flashes the
+    // result: 2800 ms done, 7000 ms refused.
+    void batalkan_data()
+    {
+        QTest::addColumn<bool>("berhasil");
+        QTest::addColumn<QString>("hasil");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("berhasil") << true << "TS-2412-0004 dibatalkan — stok kembali" << 2800;
+        QTest::newRow("ditolak") << false << "Transfer sudah diterima." << 7000;
+    }
+    void batalkan()
+    {
+        QFETCH(bool, berhasil);
+        QFETCH(QString, hasil);
+        QFETCH(int, ms);
+        server->skrip("GET", "/stock-transfers/4", Balasan::data(detail4(true)));
+        server->skrip("POST", "/stock-transfers/4/cancel",
+                      berhasil ? Balasan::data(Json::object())
+                               : Balasan::galat(409, QStringLiteral("conflict"), QStringLiteral("Transfer sudah diterima.")));
+        buka();
+        QCOMPARE(s()->detail()->id, 4);
+        server->bersihkanLog();
+        klik(QStringLiteral("tombolBatalkanTransfer"));
+        QTRY_VERIFY(w(QStringLiteral("pesan-konfirmasi")));
+        QVERIFY(uji::tampak::tampil(QStringLiteral("Batalkan TS-2412-0004?")));
+        QCOMPARE(qobject_cast<Paragraf*>(w(QStringLiteral("pesan-konfirmasi")))->teks(),
+                 QStringLiteral("12 unit dikembalikan ke stok Cabang A. Transfer yang sudah dibatalkan tidak bisa "
+                                "dibuka lagi."));
+        QCOMPARE(qobject_cast<Tbl*>(w(QStringLiteral("tombol-konfirmasi")))->param().label,
+                 QStringLiteral("Batalkan transfer"));
+        tekan(Qt::Key_Return);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(w(QStringLiteral("pesan-konfirmasi")));
+        QVERIFY(kiriman("POST").isEmpty());
+        klik(QStringLiteral("tombol-konfirmasi"));
+        QTRY_COMPARE(pesan(), hasil);
+        QCOMPARE(pesanGalat(), !berhasil);
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), ms);
+        QCOMPARE(kiriman("POST").size(), 1);
+        QCOMPARE(kiriman("POST")[0].jalur, QByteArray("/stock-transfers/4/cancel"));
+        QTRY_VERIFY(!s()->memproses());
+    }
+
+    // A double press on "Cetak Surat Jalan" prints one job; the result
+    // stays 5000 ms.
+    void cetakSekali()
+    {
+        UJI_PERLU_CUPS();
+        antrean = std::make_unique<uji::AntreanCups>();
+        QVERIFY(antrean->siapkan());
+        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::suratJalan);
+        a.printer = antrean->nama();
+        PetaPengaturanCetak peta;
+        peta[JenisCetak::suratJalan] = a;
+        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        buka();
+        const QString kode = s()->detail()->kode;
+        klik(QStringLiteral("tombolCetakSuratJalan"));
+        klik(QStringLiteral("tombolCetakSuratJalan"));
+        QCOMPARE(pesan(), QStringLiteral("Mengirim surat jalan ") + kode + QStringLiteral(" ke printer…"));
+        QTRY_VERIFY2_WITH_TIMEOUT(!s()->mencetak(), qPrintable(pesan()), 20000);
+        QVERIFY2(!pesanGalat(), qPrintable(pesan()));
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5000);
+        QVERIFY(antrean->tungguSelesai(1));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(antrean->sambungan(), 1);
+    }
+
+    // Without a printer the system print dialog opens; closed with Esc, the
+    // page says "Cetak dibatalkan." as a plain message.
+    void cetakDibatalkan()
+    {
+        buka();
+        klik(QStringLiteral("tombolCetakSuratJalan"));
+        QTRY_VERIFY(dialogCetak());
+        QTimer::singleShot(0, qApp, [] {
+            if (QPrintDialog* d = dialogCetak())
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTRY_COMPARE(pesan(), QStringLiteral("Cetak dibatalkan."));
+        QVERIFY(!pesanGalat());
+        QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5000);
+        QVERIFY(!s()->mencetak());
+    }
+
+    // Rows are 26 high; a branch name too long for its cell is cut and its
+    // whole text is the cell's tooltip.
+    void barisPanjang()
+    {
+        const QString panjang = QStringLiteral("Cabang Bengkel Maju Jaya Cibinong Raya Kilometer Empat Puluh Dua");
+        Json daftar = Json::parse(R"({"rows": [{"id": 4, "code": "TS-2412-0004", "to_branch": "Cabang B",
+            "status": "sent", "direction": "keluar", "item_count": 3, "created_at": "2026-03-09T08:00:00"}],
+            "kpi": {"total": 1}})");
+        daftar["rows"][0]["from_branch"] = panjang.toStdString();
+        server->skrip("GET", "/stock-transfers", Balasan::data(daftar));
+        buka();
+        auto* v = page()->daftar()->tampilan();
+        const QRect r = v->visualRect(v->model()->index(0, 0));
+        QCOMPARE(r.height(), 26);
+        // The "DARI" cell: after the code, direction and date columns.
+        const QPoint titik(r.left() + 10 + 104 + 8 + 62 + 8 + 70 + 8 + 10, r.center().y());
+        QHelpEvent tanya(QEvent::ToolTip, titik, v->viewport()->mapToGlobal(titik));
+        QApplication::sendEvent(v->viewport(), &tanya);
+        QTRY_COMPARE(QToolTip::text(), panjang);
+        QToolTip::hideText();
     }
 
     // Without "transfer-stok.create" an employee sees no new-transfer button
