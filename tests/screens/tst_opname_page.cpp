@@ -244,8 +244,9 @@ private Q_SLOTS:
         QVERIFY2(!petunjuk.join(u'|').contains(QStringLiteral("Ctrl+Enter")), qPrintable(petunjuk.join(u'|')));
         QVERIFY(qobject_cast<Tbl*>(w(QStringLiteral("tombolPosting")))->param().pintasan.isEmpty());
         server->bersihkanLog();
+        // It only ends the count being typed, as Enter does.
         tekan(Qt::CTRL | Qt::Key_Return);
-        tekan(Qt::CTRL | Qt::Key_Enter);
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() != "isianHitung");
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(!s()->yakinPosting());
         QVERIFY(kiriman("POST").isEmpty());

@@ -9,15 +9,15 @@
 #include "screens/transfer_stok/daftar_transfer_stok.h"
 #include "screens/transfer_stok/transfer_stok_page.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
+#include "services/pengaturan_cetak.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/model_daftar.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
-
-#include "services/pengaturan_cetak.h"
 #include "widgets/tombol.h"
 
 #include "antrean_cups.h"
+#include "dialog_uji.h"
 #include "layanan_sampel.h"
 #include "shell_uji.h"
 #include "uji.h"
@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QListView>
 #include <QPrintDialog>
 #include <QTest>
 #include <QTimer>
