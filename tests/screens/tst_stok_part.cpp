@@ -112,6 +112,46 @@ private Q_SLOTS:
         QCOMPARE(badan("POST", "/stock/adjust").size(), 1);
     }
 
+    // A count past the largest stock is refused digit by digit: the field
+    // and the form keep 999999, never a number read as 0.
+    void angkaTerbesar_data()
+    {
+        QTest::addColumn<QString>("isian");
+        QTest::addColumn<bool>("baru");
+        QTest::newRow("penyesuaian") << "isianQtyAdj" << false;
+        QTest::newRow("stok minimum") << "isianStokMin" << false;
+        QTest::newRow("stok awal") << "isianStokAwal" << true;
+    }
+    void angkaTerbesar()
+    {
+        QFETCH(QString, isian);
+        QFETCH(bool, baru);
+        buka();
+        if (baru)
+            tekan(Qt::Key_F4);
+        this->isian(isian)->aturTeks(QString());
+        ketik(isian, QString(20, u'9'));
+        QCOMPARE(this->isian(isian)->teks(), QStringLiteral("999999"));
+        const QString tersimpan = isian == QLatin1String("isianQtyAdj") ? s()->qtyAdj()
+            : isian == QLatin1String("isianStokMin")                    ? s()->formPart()->stokMin
+                                                                        : s()->formPart()->stokAwal;
+        QCOMPARE(tersimpan, QStringLiteral("999999"));
+    }
+
+    // The overlong count of a part with stock 10 stops at 999999 and sets
+    // the stock there, not to 0.
+    void opnameTerbesar()
+    {
+        buka();
+        modeAdj(2);
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("99999999999999999999"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 10 → 999.999 pcs (selisih +999.989)"));
+        klik(QStringLiteral("tombolTerapkan"));
+        QTRY_COMPARE(badan("POST", "/stock/adjust"),
+                     QList<std::string>{R"({"part_id":9001,"delta":999989,"note":"Penyesuaian opname"})"});
+        QTRY_VERIFY(!s()->sibuk() && s()->detail() && s()->detail()->part.stok == 999999);
+    }
+
     // F4 with a name and a sell price only: the new part goes out with an
     // empty barcode and no opening stock, and is selected once saved.
     void barangBaru()

@@ -10,6 +10,7 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
+#include "utils/format_isian.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -122,7 +123,8 @@ void StokPageState::aturModeAdj(const QString& mode)
 void StokPageState::aturQtyAdj(const QString& teks)
 {
     const QString digit = format::hanyaDigit(teks);
-    if (digit == _qtyAdj)
+    // A count past the largest stock is not taken (the field refuses it).
+    if (digit == _qtyAdj || BatasAngka::lewat(digit, stok::jumlahMaks))
         return;
     _qtyAdj = digit;
     Q_EMIT adjBerubah();
