@@ -44,6 +44,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrlQuery>
 
 using fake::Balasan;
 
@@ -836,6 +837,46 @@ private Q_SLOTS:
                      qPrintable(b));
         if (pdf)
             QCOMPARE(antrean.atributJobTerakhir("job-name"), QStringLiteral("INV-2603-0501"));
+    }
+
+    // The shop's record outlives every use: a second reprint and a second
+    // message still carry it.
+    void tokoTiapCetakDanPesan()
+    {
+        UJI_PERLU_CUPS();
+        uji::AntreanCups antrean;
+        QVERIFY(antrean.siapkan());
+        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
+        a.kertas = KertasCetak::mm80;
+        a.teksLangsung = true;
+        a.printer = antrean.nama();
+        PetaPengaturanCetak peta;
+        peta[JenisCetak::struk] = a;
+        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
+        buka(10);
+        QTRY_VERIFY(s()->toko());
+        qsizetype awal = 0;
+        for (int kali = 1; kali <= 2; ++kali) {
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_P));
+            QVERIFY(antrean.tungguSelesai(kali));
+            QTRY_VERIFY2(!s()->kilasan()->pesan().startsWith(QStringLiteral("Mengirim")),
+                         qPrintable(s()->kilasan()->pesan()));
+            const QString struk = QString::fromLatin1(antrean.data().mid(awal));
+            awal = antrean.data().size();
+            for (const char* bagian : {"BENGKEL MAJU JAYA", "Jl. Raya Bogor No. 27", "021-8770 1234",
+                                       "01.234.567.8-412.000", "Terima kasih atas kepercayaan"})
+                QVERIFY2(struk.contains(QLatin1String(bagian)),
+                         qPrintable(QStringLiteral("cetak %1 tanpa %2:\n%3")
+                                        .arg(kali)
+                                        .arg(bagian, QString(struk).replace(QChar(0), u'.'))));
+            klik(QStringLiteral("riwayat-kirim-wa"));
+            QTRY_COMPARE(pembuka.dibuka.size(), kali);
+            const QString pesan =
+                QUrlQuery(pembuka.dibuka.last()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded);
+            QVERIFY2(pesan.contains(QStringLiteral("terima kasih sudah servis di Bengkel Maju Jaya Pusat")),
+                     qPrintable(pesan));
+        }
     }
 
     // Review pictures: a paid note, and the return dialog over a credit note.
