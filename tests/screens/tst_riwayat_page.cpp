@@ -128,6 +128,18 @@ class TstRiwayatPage : public QObject, uji::LayananSampel {
         QTRY_VERIFY2((x = w(nama)) != nullptr, qPrintable(nama));
         QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
     }
+    // Receipts go to that printer on that paper, as raw text or not.
+    static PengaturanCetak aturStruk(KertasCetak kertas, bool teksLangsung, const QString& printer)
+    {
+        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
+        a.kertas = kertas;
+        a.teksLangsung = teksLangsung;
+        a.printer = printer;
+        PetaPengaturanCetak peta;
+        peta[JenisCetak::struk] = a;
+        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        return a;
+    }
     void tekan(QKeyCombination k)
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page(), k.key(),
@@ -802,13 +814,8 @@ private Q_SLOTS:
         UJI_PERLU_CUPS();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
-        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
-        a.kertas = KertasCetak(static_cast<KertasCetak::Nilai>(kertas));
-        a.teksLangsung = teksLangsung;
-        a.printer = antrean.nama();
-        PetaPengaturanCetak peta;
-        peta[JenisCetak::struk] = a;
-        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        const PengaturanCetak a =
+            aturStruk(KertasCetak(static_cast<KertasCetak::Nilai>(kertas)), teksLangsung, antrean.nama());
         sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
         buka(10);
         QTRY_VERIFY(s()->toko());
@@ -846,13 +853,7 @@ private Q_SLOTS:
         UJI_PERLU_CUPS();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
-        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
-        a.kertas = KertasCetak::mm80;
-        a.teksLangsung = true;
-        a.printer = antrean.nama();
-        PetaPengaturanCetak peta;
-        peta[JenisCetak::struk] = a;
-        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        aturStruk(KertasCetak::mm80, true, antrean.nama());
         sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
         buka(10);
         QTRY_VERIFY(s()->toko());

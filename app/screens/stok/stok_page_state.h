@@ -228,6 +228,8 @@ private:
     // it; else a part from its detail, and a service's form closes.
     QCoro::Task<void> _pilihLagi(bool part, qint64 id);
     QCoro::Task<void> _pilihLewatDetail(qint64 id);
+    // Nothing selected in that list, and the forms cleared.
+    void _tutupForm(DaftarBerhalaman* daftar);
     // Clears the forms, detail, new mode and adjustment (a tab switch).
     void _kosongkanForm();
     void _yakinHabis();

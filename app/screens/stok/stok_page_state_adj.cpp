@@ -87,14 +87,16 @@ QCoro::Task<void> StokPageState::_pilihLagi(bool part, qint64 id)
         }
     // Off the reloaded page: the saved service is not shown half (a form
     // without its code, whose edits nothing would save); the form closes.
-    if (_mode == modeJasa && _jasa->idTerpilih() == id) {
-        _memilih = true;
-        _jasa->pilih(std::nullopt);
-        _memilih = false;
-        _dasarJasa.reset();
-        _formJasa.reset();
-        Q_EMIT formBerubah();
-    }
+    if (_mode == modeJasa && _jasa->idTerpilih() == id)
+        _tutupForm(_jasa);
+}
+
+void StokPageState::_tutupForm(DaftarBerhalaman* daftar)
+{
+    _memilih = true;
+    daftar->pilih(std::nullopt);
+    _memilih = false;
+    _kosongkanForm();
 }
 
 QCoro::Task<void> StokPageState::_pilihLewatDetail(qint64 id)
@@ -120,17 +122,7 @@ QCoro::Task<void> StokPageState::_pilihLewatDetail(qint64 id)
         co_return;
     }
     // Not loaded: the form closes rather than show figures from before.
-    _memilih = true;
-    _part->pilih(std::nullopt);
-    _memilih = false;
-    _dasarPart.reset();
-    _formPart.reset();
-    _detail.reset();
-    _qtyAdj.clear();
-    _catatanAdj.clear();
-    Q_EMIT formBerubah();
-    Q_EMIT detailBerubah();
-    Q_EMIT adjBerubah();
+    _tutupForm(_part);
 }
 
 std::optional<PartRuvo> StokPageState::partTampil() const
