@@ -1,7 +1,9 @@
 #include "data/form_belanja.h"
 
+#include "data/stok.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
+#include "utils/format_isian.h"
 
 namespace form_belanja {
 
@@ -207,7 +209,8 @@ void FormBelanja::aturSumber(const QString& s, const QList<AkunDana>& akun)
 
 void FormBelanja::ketikQty(int i, const QString& teks)
 {
-    if (i >= 0 && i < baris.size())
+    // A quantity past the largest stock is not taken (the field refuses it).
+    if (i >= 0 && i < baris.size() && !BatasAngka::lewat(teks, stok::jumlahMaks))
         baris[i].qty = format::digit(teks);
 }
 

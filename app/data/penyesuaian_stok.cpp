@@ -1,5 +1,6 @@
 #include "data/penyesuaian_stok.h"
 
+#include "data/stok.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 
@@ -10,7 +11,7 @@ namespace penyesuaian_stok {
 qint64 target(const QString& mode, qint64 stok, qint64 qty)
 {
     if (mode == keluar)
-        return std::clamp<qint64>(stok - qty, 0, 999999);
+        return std::clamp<qint64>(stok - qty, 0, stok::jumlahMaks);
     if (mode == opname)
         return qty;
     return stok + qty;

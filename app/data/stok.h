@@ -141,6 +141,10 @@ struct BarisIsiPaket {
 
 namespace stok {
 
+// The largest stock figure: a part's stock is kept within 0 … 999 999, and a
+// count or part quantity typed in a field stops there.
+inline constexpr qint64 jumlahMaks = 999999;
+
 // The package of the detail reply with what only the list row knows (the
 // branch's tariffs, the override flag, active and blocked) and the reply's
 // own tariffs as the head office's.

@@ -27,18 +27,24 @@ NilaiIsian saring(const NilaiIsian& baru, const std::function<bool(QChar)>& bole
 
 } // namespace format_isian
 
-bool BatasAngka::lewat(const QString& teks)
+bool BatasAngka::lewat(const QString& teks, qint64 maks)
 {
     const QString digit = format::hanyaDigit(teks);
-    bool ok = true;
-    if (!digit.isEmpty())
-        digit.toLongLong(&ok);
-    return !ok;
+    if (digit.isEmpty())
+        return false;
+    bool ok = false;
+    const qint64 n = digit.toLongLong(&ok);
+    return !ok || n > maks;
 }
 
 NilaiIsian BatasAngka::terapkan(const NilaiIsian& baru)
 {
     return lewat(baru.teks) ? NilaiIsian::tolak() : baru;
+}
+
+PemformatIsian BatasAngka::sampai(qint64 maks)
+{
+    return [maks](const NilaiIsian& baru) { return lewat(baru.teks, maks) ? NilaiIsian::tolak() : baru; };
 }
 
 NilaiIsian FormatRibuan::terapkan(const NilaiIsian& baru)

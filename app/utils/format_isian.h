@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 struct NilaiIsian {
     QString teks;
@@ -33,14 +34,19 @@ NilaiIsian saring(const NilaiIsian& baru, const std::function<bool(QChar)>& bole
 
 } // namespace format_isian
 
-// The largest number an amount field takes is the largest format::digit
-// reads (a signed 64-bit number): a change whose digits read past it is
-// refused, whatever else the text holds.
+// The largest number a number field takes: a change whose digits read past
+// it is refused, whatever else the text holds, so that a field never shows a
+// number it cannot read. Amount fields stop at the largest format::digit
+// reads (a signed 64-bit number); counts and quantities at their own limit.
 class BatasAngka {
 public:
+    static constexpr qint64 maksUang = std::numeric_limits<qint64>::max();
+    // Refuses past maksUang.
     static NilaiIsian terapkan(const NilaiIsian& baru);
-    // True when the digits of the text read past that largest number.
-    static bool lewat(const QString& teks);
+    // True when the digits of the text read past maks.
+    static bool lewat(const QString& teks, qint64 maks = maksUang);
+    // The formatter that refuses past maks.
+    static PemformatIsian sampai(qint64 maks);
 };
 
 // Thousands grouping while typing: keeps the digits only, writes "." between

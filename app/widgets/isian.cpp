@@ -302,9 +302,14 @@ PemformatIsian Isian::saring(std::function<bool(QChar)> boleh)
     return [boleh = std::move(boleh)](const NilaiIsian& v) { return format_isian::saring(v, boleh); };
 }
 
-std::vector<PemformatIsian> Isian::pemformatAngka()
+std::vector<PemformatIsian> Isian::pemformatAngka(qint64 maks)
 {
-    return {saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; }), &BatasAngka::terapkan};
+    return {saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; }), BatasAngka::sampai(maks)};
+}
+
+std::vector<PemformatIsian> Isian::pemformatJumlah(qint64 maks)
+{
+    return {saring([](QChar c) { return c >= u'0' && c <= u'9'; }), BatasAngka::sampai(maks)};
 }
 
 KotakIsian::Param Isian::keKotak(const Param& p)
@@ -320,7 +325,7 @@ KotakIsian::Param Isian::keKotak(const Param& p)
     if (p.formatter)
         k.formatter = *p.formatter;
     else if (p.angka)
-        k.formatter = pemformatAngka();
+        k.formatter = pemformatAngka(p.maks);
     k.saatUbah = p.saatUbah;
     k.saatKirim = p.saatKirim;
     k.autofokus = p.autofokus;

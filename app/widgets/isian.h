@@ -107,7 +107,8 @@ public:
         Qt::Alignment rata = Qt::AlignLeft;
         bool galat = false;
         bool kapital = false;
-        bool angka = false; // only 0-9 and ".", up to the largest amount
+        bool angka = false; // only 0-9 and ".", up to maks
+        qint64 maks = BatasAngka::maksUang; // the largest number an `angka` field takes
         QColor warnaIsi = Qt::white;
         double sudut = 2;
         int padH = 6;
@@ -124,8 +125,11 @@ public:
     // A formatter that keeps only the characters for which boleh holds.
     static PemformatIsian saring(std::function<bool(QChar)> boleh);
     // The formatters of a number field (`angka`): digits and "." only, and
-    // no digit past the largest amount (BatasAngka).
-    static std::vector<PemformatIsian> pemformatAngka();
+    // no digit past maks (BatasAngka).
+    static std::vector<PemformatIsian> pemformatAngka(qint64 maks = BatasAngka::maksUang);
+    // The formatters of a count or quantity typed as digits only (0-9; every
+    // other character dropped), refusing a digit past maks.
+    static std::vector<PemformatIsian> pemformatJumlah(qint64 maks);
 
 private:
     static KotakIsian::Param keKotak(const Param& p);

@@ -130,6 +130,11 @@ private Q_SLOTS:
         f.ketikHarga(0, QStringLiteral("12.500"));
         QCOMPARE(f.baris[0].harga, 12500);
         QCOMPARE(format::angka(f.baris[0].harga), QStringLiteral("12.500"));
+        f.ketikQty(0, QStringLiteral("999.999"));
+        QCOMPARE(f.baris[0].qty, 999999);
+        // Past the largest quantity the text is not taken.
+        f.ketikQty(0, QStringLiteral("1.000.000"));
+        QCOMPARE(f.baris[0].qty, 999999);
         f.ketikQty(0, QStringLiteral("abc"));
         QCOMPARE(f.baris[0].qty, 0);
         f.ketikQty(5, QStringLiteral("3")); // no such line: nothing changes

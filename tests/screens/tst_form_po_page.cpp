@@ -209,6 +209,11 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<Teks*>(diBaris(0, QStringLiteral("subtotalBarisPo")))->teks(),
                  QStringLiteral("37.500"));
 
+        // An overlong quantity stops at 99999 and reads as that.
+        ketik(diBaris(0, QStringLiteral("qtyBarisPo")), QString(20, u'9'));
+        QCOMPARE(editor(diBaris(0, QStringLiteral("qtyBarisPo")))->text(), QStringLiteral("99999"));
+        QCOMPARE(s()->form()->baris.first().qty, 99999);
+
         // 0 empties the quantity; the line then blocks saving.
         ketik(diBaris(0, QStringLiteral("qtyBarisPo")), QStringLiteral("0"));
         QCOMPARE(editor(diBaris(0, QStringLiteral("qtyBarisPo")))->text(), QString());

@@ -18,11 +18,13 @@
 #include "utils/jam.h"
 #include "widgets/isian.h"
 #include "widgets/paragraf.h"
+#include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
 #include "dialog_uji.h"
 #include "layanan_sampel.h"
+#include "sampel_kas_bank.h"
 #include "shell_uji.h"
 #include "uji.h"
 #include "uji_json.h"
@@ -30,6 +32,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+
+#include <algorithm>
 
 using fake::Balasan;
 
@@ -285,6 +289,52 @@ private Q_SLOTS:
         QCOMPARE(pesan(), QStringLiteral("Pengeluaran Rp 999.999.999 dicatat"));
         // The list reloads after the save; the new expense is selected then.
         QTRY_VERIFY(s()->kini() && s()->kini()->id == 42);
+    }
+
+    // Money moved elsewhere after the page loaded its accounts: the form
+    // shows the balance as it is now, whether it opens afterwards or was
+    // open while the user went to another page and came back.
+    void saldoSegar_data()
+    {
+        QTest::addColumn<bool>("formTerbuka");
+        QTest::newRow("form dibuka sesudahnya") << false;
+        QTest::newRow("kembali ke halaman") << true;
+    }
+    void saldoSegar()
+    {
+        QFETCH(bool, formTerbuka);
+        buka();
+        QTRY_VERIFY(!s()->akun().isEmpty());
+        const AkunKeluar tunai = *std::find_if(s()->akun().begin(), s()->akun().end(),
+                                               [](const AkunKeluar& a) { return a.tunai; });
+        QVERIFY(tunai.saldo);
+        const qint64 lama = *tunai.saldo;
+        const auto pindahkan = [this, &tunai] {
+            sampel->bagian<fake::DataKasBank>().catat(int(tunai.id), QDateTime::currentDateTime(), true,
+                                                      5000000, QStringLiteral("Setoran dari bank"),
+                                                      QStringLiteral("transfer"));
+        };
+        if (formTerbuka) {
+            isiForm(QString::number(lama + 1), QStringLiteral("Beli oli"));
+            QTRY_VERIFY(w(QStringLiteral("keluar-saldo-kurang")));
+            pindahkan();
+            shell->buka(Menu::kasBank);
+            shell->buka(Menu::pengeluaran);
+        } else {
+            pindahkan();
+            isiForm(QString::number(lama + 1), QStringLiteral("Beli oli"));
+        }
+        const auto saldoKini = [this, &tunai] {
+            const AkunKeluar* a = pengeluaran::cariAkun(s()->akun(), tunai.id);
+            return a && a->saldo ? *a->saldo : -1;
+        };
+        QTRY_COMPARE(saldoKini(), lama + 5000000);
+        QCOMPARE(s()->form()->akunId, std::optional<qint64>(tunai.id));
+        QTRY_VERIFY(!w(QStringLiteral("keluar-saldo-kurang")));
+        auto* pilihAkun = qobject_cast<PilihDasar*>(w(QStringLiteral("pilihAkunForm")));
+        QVERIFY(pilihAkun);
+        QVERIFY2(pilihAkun->teksTampil().contains(format::rp(lama + 5000000)),
+                 qPrintable(pilihAkun->teksTampil()));
     }
 
     // Dated yesterday while "Hari ini" is chosen, with a category filter

@@ -178,6 +178,16 @@ private Q_SLOTS:
                      QStringLiteral("Jumlah terima melebihi sisa pesanan"));
         QVERIFY(kiriman("/goods-receipts/receive").isEmpty());
 
+        // An overlong count stops at 999999: still over what is left, never
+        // read as nothing typed.
+        ketik(QStringLiteral("qtyTerima:1"), QString(20, u'9'));
+        QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->text(), QStringLiteral("999999"));
+        QCOMPARE(s()->qtyTerima().value(1), QStringLiteral("999999"));
+        klik(QStringLiteral("tombolSimpanPenerimaan"));
+        QTRY_COMPARE(teksDi(QStringLiteral("galatAksiPo")),
+                     QStringLiteral("Jumlah terima melebihi sisa pesanan"));
+        QVERIFY(kiriman("/goods-receipts/receive").isEmpty());
+
         // 4: short, so the rest needs a choice; letters are dropped.
         QVERIFY(!w(QStringLiteral("blokSelisihTerima")));
         ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("4x"));

@@ -44,6 +44,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrlQuery>
 
 using fake::Balasan;
 
@@ -126,6 +127,18 @@ class TstRiwayatPage : public QObject, uji::LayananSampel {
         QWidget* x = nullptr;
         QTRY_VERIFY2((x = w(nama)) != nullptr, qPrintable(nama));
         QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
+    }
+    // Receipts go to that printer on that paper, as raw text or not.
+    static PengaturanCetak aturStruk(KertasCetak kertas, bool teksLangsung, const QString& printer)
+    {
+        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
+        a.kertas = kertas;
+        a.teksLangsung = teksLangsung;
+        a.printer = printer;
+        PetaPengaturanCetak peta;
+        peta[JenisCetak::struk] = a;
+        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        return a;
     }
     void tekan(QKeyCombination k)
     {
@@ -801,13 +814,8 @@ private Q_SLOTS:
         UJI_PERLU_CUPS();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
-        PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
-        a.kertas = KertasCetak(static_cast<KertasCetak::Nilai>(kertas));
-        a.teksLangsung = teksLangsung;
-        a.printer = antrean.nama();
-        PetaPengaturanCetak peta;
-        peta[JenisCetak::struk] = a;
-        pengaturan_cetak::pengaturanCetak().aturPaksa(peta);
+        const PengaturanCetak a =
+            aturStruk(KertasCetak(static_cast<KertasCetak::Nilai>(kertas)), teksLangsung, antrean.nama());
         sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
         buka(10);
         QTRY_VERIFY(s()->toko());
@@ -836,6 +844,40 @@ private Q_SLOTS:
                      qPrintable(b));
         if (pdf)
             QCOMPARE(antrean.atributJobTerakhir("job-name"), QStringLiteral("INV-2603-0501"));
+    }
+
+    // The shop's record outlives every use: a second reprint and a second
+    // message still carry it.
+    void tokoTiapCetakDanPesan()
+    {
+        UJI_PERLU_CUPS();
+        uji::AntreanCups antrean;
+        QVERIFY(antrean.siapkan());
+        aturStruk(KertasCetak::mm80, true, antrean.nama());
+        sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
+        buka(10);
+        QTRY_VERIFY(s()->toko());
+        qsizetype awal = 0;
+        for (int kali = 1; kali <= 2; ++kali) {
+            tekan(QKeyCombination(Qt::CTRL, Qt::Key_P));
+            QVERIFY(antrean.tungguSelesai(kali));
+            QTRY_VERIFY2(!s()->kilasan()->pesan().startsWith(QStringLiteral("Mengirim")),
+                         qPrintable(s()->kilasan()->pesan()));
+            const QString struk = QString::fromLatin1(antrean.data().mid(awal));
+            awal = antrean.data().size();
+            for (const char* bagian : {"BENGKEL MAJU JAYA", "Jl. Raya Bogor No. 27", "021-8770 1234",
+                                       "01.234.567.8-412.000", "Terima kasih atas kepercayaan"})
+                QVERIFY2(struk.contains(QLatin1String(bagian)),
+                         qPrintable(QStringLiteral("cetak %1 tanpa %2:\n%3")
+                                        .arg(kali)
+                                        .arg(bagian, QString(struk).replace(QChar(0), u'.'))));
+            klik(QStringLiteral("riwayat-kirim-wa"));
+            QTRY_COMPARE(pembuka.dibuka.size(), kali);
+            const QString pesan =
+                QUrlQuery(pembuka.dibuka.last()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded);
+            QVERIFY2(pesan.contains(QStringLiteral("terima kasih sudah servis di Bengkel Maju Jaya Pusat")),
+                     qPrintable(pesan));
+        }
     }
 
     // Review pictures: a paid note, and the return dialog over a credit note.

@@ -143,6 +143,76 @@ private Q_SLOTS:
         QCOMPARE(s()->kilasan()->pewaktu()->interval(), ms);
     }
 
+    // A count past the largest stock is refused digit by digit: the field
+    // and the form keep 999999, never a number read as 0.
+    void angkaTerbesar_data()
+    {
+        QTest::addColumn<QString>("isian");
+        QTest::addColumn<bool>("baru");
+        QTest::newRow("penyesuaian") << "isianQtyAdj" << false;
+        QTest::newRow("stok minimum") << "isianStokMin" << false;
+        QTest::newRow("stok awal") << "isianStokAwal" << true;
+    }
+    void angkaTerbesar()
+    {
+        QFETCH(QString, isian);
+        QFETCH(bool, baru);
+        buka();
+        if (baru)
+            tekan(Qt::Key_F4);
+        this->isian(isian)->aturTeks(QString());
+        ketik(isian, QString(20, u'9'));
+        QCOMPARE(this->isian(isian)->teks(), QStringLiteral("999999"));
+        const QString tersimpan = isian == QLatin1String("isianQtyAdj") ? s()->qtyAdj()
+            : isian == QLatin1String("isianStokMin")                    ? s()->formPart()->stokMin
+                                                                        : s()->formPart()->stokAwal;
+        QCOMPARE(tersimpan, QStringLiteral("999999"));
+    }
+
+    // The overlong count of a part with stock 10 stops at 999999 and sets
+    // the stock there, not to 0.
+    void opnameTerbesar()
+    {
+        buka();
+        modeAdj(2);
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("99999999999999999999"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 10 → 999999 pcs (selisih +999989)"));
+        klik(QStringLiteral("tombolTerapkan"));
+        QTRY_COMPARE(badan("POST", "/stock/adjust"),
+                     QList<std::string>{R"({"part_id":9001,"delta":999989,"note":"Penyesuaian opname"})"});
+        QTRY_VERIFY(!s()->sibuk() && s()->detail() && s()->detail()->part.stok == 999999);
+    }
+
+    // With a search that hides the selected part, an adjustment still
+    // brings its new stock into the panel before the next one computes
+    // from it: "Masuk" 5 then the count 40 leave the stock at 40.
+    void stokSegarDiLuarDaftar()
+    {
+        buka();
+        auto* cari = qobject_cast<KotakIsian*>(w(QStringLiteral("cariStok")));
+        QTest::keyClicks(cari->editor(), QStringLiteral("zzz"));
+        QTRY_VERIFY(!s()->daftarPart()->memuat() && s()->daftarPart()->jumlahBaris() == 0);
+        QVERIFY(s()->detail() && s()->detail()->part.stok == 10);
+        modeAdj(0);
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
+        klik(QStringLiteral("tombolTerapkan"));
+        QTRY_VERIFY(!s()->sibuk() && s()->qtyAdj().isEmpty());
+        QVERIFY(s()->detail());
+        QCOMPARE(s()->detail()->part.stok, 15);
+        QCOMPARE(s()->stokKini(), 15);
+        QCOMPARE(s()->detail()->gerak.first().qty, 5);
+        modeAdj(2);
+        ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("40"));
+        QCOMPARE(petunjukAdj(), QStringLiteral("Stok 15 → 40 pcs (selisih +25)"));
+        klik(QStringLiteral("tombolTerapkan"));
+        QTRY_VERIFY(!s()->sibuk() && s()->qtyAdj().isEmpty());
+        QCOMPARE(badan("POST", "/stock/adjust"),
+                 (QList<std::string>{R"({"part_id":9001,"delta":5,"note":"Stok masuk manual"})",
+                                     R"({"part_id":9001,"delta":25,"note":"Penyesuaian opname"})"}));
+        QCOMPARE(sampel->bagian<fake::DataStok>().cariPart(idUji)->stok, 40);
+        QCOMPARE(s()->detail()->part.stok, 40);
+    }
+
     // F4 with a name and a sell price only: the new part goes out with an
     // empty barcode and no opening stock, and is selected once saved.
     void barangBaru()
@@ -175,6 +245,44 @@ private Q_SLOTS:
         QTRY_VERIFY(!s()->sibuk());
         QVERIFY(!s()->baru());
         QCOMPARE(s()->formPart()->nama, QStringLiteral("Kampas Rem Uji"));
+    }
+
+    // A new part that sorts past the first page is shown from its detail
+    // once saved: its code as the title, its stock, and a form whose edits
+    // Ctrl+S saves.
+    void barangBaruDiLuarHalaman()
+    {
+        sampel->bagian<fake::DataStok>().tambahPartBuatan(80);
+        masuk();
+        QTRY_VERIFY(s()->daftarPart()->jumlahBaris() > 0);
+        tekan(Qt::Key_F4);
+        QVERIFY(s()->baru());
+        ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Kampas Rem Uji"));
+        ketik(QStringLiteral("isianHargaJual"), QStringLiteral("150000"));
+        ketik(QStringLiteral("isianStokAwal"), QStringLiteral("6"));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(pesan(), QStringLiteral("Ditambahkan: Kampas Rem Uji"));
+        QTRY_VERIFY(!s()->sibuk());
+        const qint64 id = sampel->bagian<fake::DataStok>().part.last().id;
+        QVERIFY2(s()->daftarPart()->barisDari(id) < 0, "barang baru tidak di halaman pertama");
+        QVERIFY(!s()->baru());
+        QVERIFY(s()->formPart() && s()->formPart()->id == id);
+        const QString sku = QStringLiteral("PRT-%1").arg(id);
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("judulFormStok")))->teks(), sku);
+        QVERIFY(s()->detail() && s()->detail()->part.stok == 6);
+        QVERIFY(w(QStringLiteral("kotakPenyesuaian")));
+        QVERIFY(!s()->kotor());
+
+        isian(QStringLiteral("isianNamaPart"))->fokuskan();
+        QTest::keyClicks(isian(QStringLiteral("isianNamaPart"))->editor(), QStringLiteral(" Depan"));
+        QVERIFY(s()->kotor());
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(pesan(), QStringLiteral("Disimpan: Kampas Rem Uji Depan"));
+        QTRY_VERIFY(!s()->sibuk());
+        QCOMPARE(sampel->bagian<fake::DataStok>().cariPart(int(id))->nama,
+                 QStringLiteral("Kampas Rem Uji Depan"));
+        QCOMPARE(s()->formPart()->nama, QStringLiteral("Kampas Rem Uji Depan"));
+        QVERIFY(!s()->kotor());
     }
 
     // At a branch the master data is locked: the keyboard still types into

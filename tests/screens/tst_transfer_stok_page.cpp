@@ -12,6 +12,7 @@
 #include "services/pengaturan_cetak.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/model_daftar.h"
+#include "widgets/isian.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
@@ -27,6 +28,7 @@
 #include <QHelpEvent>
 #include <QListView>
 #include <QPrintDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -173,6 +175,19 @@ private Q_SLOTS:
         tekan(Qt::Key_Return); // free stock 1: stays 1
         QTRY_COMPARE(s()->form()->total(), 4);
         QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("ringkasanForm")))->teks(), QStringLiteral("2 jenis · 4 unit"));
+
+        // An overlong quantity stops at 999999 (over the free stock, never 0);
+        // typing 3 over it takes 3 again.
+        auto* qty =
+            qobject_cast<QLineEdit*>(qobject_cast<KotakIsian*>(w(QStringLiteral("qtyKirim")))->editor());
+        QTest::mouseClick(qty, Qt::LeftButton);
+        QTest::keyClick(qty, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(qty, QString(20, u'9'));
+        QCOMPARE(qty->text(), QStringLiteral("999999"));
+        QCOMPARE(s()->form()->baris.first().qty, 999999);
+        QTest::keyClick(qty, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(qty, QStringLiteral("3"));
+        QCOMPARE(s()->form()->baris.first().qty, 3);
 
         server->skrip("POST", "/stock-transfers", Balasan::data(Json{{"transfer_code", "TS-0007"}}));
         tekan(Qt::CTRL | Qt::Key_S);

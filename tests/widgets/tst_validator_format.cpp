@@ -86,6 +86,51 @@ private Q_SLOTS:
         QCOMPARE(format::digit(isian->teks()) / 10, format::digit(tampil) / 100);
     }
 
+    // A count or quantity stops at its field's largest number: a digit past
+    // it is refused and the field keeps what it showed, never a number it
+    // cannot read; a pasted number past it is refused whole.
+    void jumlahTerbesar_data()
+    {
+        QTest::addColumn<bool>("titik"); // the number field that takes "." (else digits only)
+        QTest::addColumn<qint64>("maks");
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("tampil");
+        const QString duaPuluh(20, u'9');
+        QTest::newRow("digit, 20 sembilan") << false << qint64(999999) << duaPuluh << "999999";
+        QTest::newRow("digit, titik dibuang") << false << qint64(999999) << "1.2"
+                                              << "12";
+        QTest::newRow("digit, terbesar lalu 0") << false << qint64(999999) << "9999990"
+                                                << "999999";
+        QTest::newRow("digit, nol di depan") << false << qint64(99999) << "000012345"
+                                             << "000012345";
+        QTest::newRow("digit, batas lain") << false << qint64(99999) << "123456"
+                                           << "12345";
+        QTest::newRow("angka, 20 sembilan") << true << qint64(999999) << duaPuluh << "999999";
+        QTest::newRow("angka, ribuan bertitik") << true << qint64(999999) << "1.000.0000"
+                                                << "1.000.00";
+    }
+    void jumlahTerbesar()
+    {
+        QFETCH(bool, titik);
+        QFETCH(qint64, maks);
+        QFETCH(QString, ketik);
+        QFETCH(QString, tampil);
+        QString diterima;
+        Isian isian({.saatUbah = [&diterima](const QString& t) { diterima = t; },
+                     .angka = titik,
+                     .maks = maks,
+                     .formatter = titik ? std::nullopt : std::optional(Isian::pemformatJumlah(maks))});
+        QTest::keyClicks(isian.editor(), ketik);
+        QCOMPARE(isian.teks(), tampil);
+        QCOMPARE(diterima, tampil);
+        QVERIFY(format::digit(diterima) <= maks);
+
+        QApplication::clipboard()->setText(QString(7, u'1'));
+        qobject_cast<QLineEdit*>(isian.editor())->paste();
+        QCOMPARE(isian.teks(), tampil);
+        QCOMPARE(diterima, tampil);
+    }
+
     void hurufBesarMenjagaKursor()
     {
         QLineEdit isian;

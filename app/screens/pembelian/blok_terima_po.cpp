@@ -1,5 +1,6 @@
 #include "screens/pembelian/blok_terima_po.h"
 
+#include "data/stok.h"
 #include "data/terima_po.h"
 #include "screens/pembelian/po_view_state.h"
 #include "screens/pembelian/sel_pembelian.h"
@@ -56,10 +57,9 @@ public:
         _meta = nama->findChild<Teks*>(QStringLiteral("meta"));
         _pesan = angkaKanan();
         _sudah = angkaKanan();
-        _qty = new Isian(
-            {.gaya = kit::mono(12, 700),
-             .rata = Qt::AlignRight,
-             .formatter = std::vector<PemformatIsian>{Isian::saring([](QChar c) { return c.isDigit(); })}});
+        _qty = new Isian({.gaya = kit::mono(12, 700),
+                          .rata = Qt::AlignRight,
+                          .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
         _qty->setObjectName(QStringLiteral("qtyTerima"));
         setFixedHeight(30);
         tataKotak<QVBoxLayout>(this, {}, 0)
@@ -76,15 +76,14 @@ public:
         _sudah->aturTeks(QString::number(b.diterima));
         PoViewState* s = i.s;
         const qint64 id = b.idPart;
-        _qty->atur(
-            {.teks = i.teks,
-             .saatUbah = [s, id](const QString& t) { s->aturQtyTerima(id, t); },
-             .petunjuk = b.sisa > 0 ? QString::number(b.sisa) : QStringLiteral("✓"),
-             .gaya = kit::mono(12, 700),
-             .rata = Qt::AlignRight,
-             .galat = i.lebih,
-             .aktif = b.sisa > 0,
-             .formatter = std::vector<PemformatIsian>{Isian::saring([](QChar c) { return c.isDigit(); })}});
+        _qty->atur({.teks = i.teks,
+                    .saatUbah = [s, id](const QString& t) { s->aturQtyTerima(id, t); },
+                    .petunjuk = b.sisa > 0 ? QString::number(b.sisa) : QStringLiteral("✓"),
+                    .gaya = kit::mono(12, 700),
+                    .rata = Qt::AlignRight,
+                    .galat = i.lebih,
+                    .aktif = b.sisa > 0,
+                    .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
     }
     Isian* qty() const { return _qty; }
 

@@ -1,5 +1,6 @@
 #include "screens/pembelian/panel_form_belanja.h"
 
+#include "data/stok.h"
 #include "screens/pembelian/baris_berkas.h"
 #include "screens/pembelian/form_belanja_state.h"
 #include "screens/pembelian/warna_belanja.h"
@@ -12,8 +13,8 @@
 #include "widgets/label.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
-#include "widgets/pita.h"
 #include "widgets/pilih.h"
+#include "widgets/pita.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
@@ -99,7 +100,7 @@ public:
         lk->addWidget(_nama);
         lk->addWidget(_meta);
         l->addWidget(kiri, 1);
-        _qty = new Isian({.tinggi = 26, .rata = Qt::AlignRight, .angka = true});
+        _qty = new Isian({.tinggi = 26, .rata = Qt::AlignRight, .angka = true, .maks = stok::jumlahMaks});
         _qty->setObjectName(QStringLiteral("qtyBelanja"));
         _qty->setFixedWidth(46);
         _harga = new Isian({.tinggi = 26, .petunjuk = QStringLiteral("harga"), .rata = Qt::AlignRight, .angka = true});
@@ -127,7 +128,8 @@ public:
                     .gaya = kit::mono(12, 700),
                     .rata = Qt::AlignRight,
                     .galat = tandai && b.qty < 1,
-                    .angka = true});
+                    .angka = true,
+                    .maks = stok::jumlahMaks});
         _harga->atur({.teks = teksAngka(b.harga),
                       .saatUbah = [this](const QString& t) { _s->aturHarga(_i, t); },
                       .tinggi = 26,

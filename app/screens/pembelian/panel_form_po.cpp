@@ -145,7 +145,7 @@ public:
                     .gaya = kit::mono(12, 700),
                     .rata = Qt::AlignRight,
                     .galat = isi.tandai && b.qty < 1,
-                    .formatter = hanya([](QChar ch) { return ch.isDigit(); })});
+                    .formatter = Isian::pemformatJumlah(form_po::qtyMaks)});
         _harga->atur({.teks = angkaAtauKosong(b.hargaBeli),
                       .saatUbah =
                           [s, i](const QString& t) {

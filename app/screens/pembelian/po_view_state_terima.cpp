@@ -3,10 +3,12 @@
 // and the receipt itself.
 #include "screens/pembelian/po_view_state.h"
 
+#include "data/stok.h"
 #include "services/galat_halaman.h"
 #include "services/pembelian_api_terima.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/format_isian.h"
 
 void PoViewState::mulaiTerima()
 {
@@ -37,7 +39,9 @@ void PoViewState::aturQtyTerima(qint64 partId, const QString& teks)
     for (const QChar c : teks)
         if (c >= u'0' && c <= u'9')
             digit += c;
-    if (_qtyTerima.value(partId) == digit && _qtyTerima.contains(partId))
+    // A quantity past the largest stock is not taken (the field refuses it).
+    if ((_qtyTerima.value(partId) == digit && _qtyTerima.contains(partId)) ||
+        BatasAngka::lewat(digit, stok::jumlahMaks))
         return;
     _qtyTerima.insert(partId, digit);
     Q_EMIT terimaBerubah();

@@ -100,9 +100,11 @@ QCoro::Task<void> PengeluaranPageState::muatRef()
     }
     if (!diri)
         co_return;
+    // Only the latest load's balances are shown.
+    const int nomor = ++_nomorAkun;
     try {
         QList<AkunKeluar> akun = co_await pengeluaran_api::muatAkunKeluar();
-        if (!diri)
+        if (!diri || nomor != _nomorAkun)
             co_return;
         _akun = std::move(akun);
         if (_form && !_form->id && !_form->akunId)
@@ -118,6 +120,10 @@ QCoro::Task<void> PengeluaranPageState::muatRef()
 void PengeluaranPageState::segarSaatTampil()
 {
     muat(true);
+    // An open form shows the balances as they are now (money may have moved
+    // on another page meanwhile).
+    if (_form)
+        muatRef();
 }
 
 void PengeluaranPageState::aturPeriode(const QString& label)
@@ -220,8 +226,8 @@ void PengeluaranPageState::baru()
         _kilasan->kilas(teksTanpaIzinBuat, true, 5000);
         return;
     }
-    if (_kategori.isEmpty() || _akun.isEmpty())
-        muatRef();
+    // The balances as they are now, whatever moved since the last load.
+    muatRef();
     _form = FormKeluar::baru(_akun, hariIni());
     _tampilKurang = false;
     _lucuti();
@@ -239,6 +245,7 @@ void PengeluaranPageState::ubah(const PengeluaranRuvo& p)
     _tampilKurang = false;
     _lucuti();
     _kabarForm();
+    muatRef();
 }
 
 void PengeluaranPageState::tutupForm()

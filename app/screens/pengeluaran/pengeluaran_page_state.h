@@ -138,6 +138,7 @@ private:
     std::optional<qint64> _kategoriId;
     QList<KategoriBiaya> _kategori;
     QList<AkunKeluar> _akun;
+    int _nomorAkun = 0; // the account load whose answer counts
     std::optional<FormKeluar> _form;
     bool _tampilKurang = false;
     bool _menyimpan = false;

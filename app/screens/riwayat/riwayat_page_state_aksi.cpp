@@ -129,8 +129,11 @@ QCoro::Task<void> RiwayatPageState::returTercatat(QString kodeRetur, QString kod
 
 QCoro::Task<std::optional<TokoKasir>> RiwayatPageState::_tokoUntukPesan()
 {
-    if (_toko)
-        co_return _toko;
+    if (_toko) {
+        // A copy: a member given to co_return would be moved out.
+        std::optional<TokoKasir> kopi = _toko;
+        co_return kopi;
+    }
     try {
         co_return co_await kasir_api::muatTokoKasir();
     } catch (...) {

@@ -172,11 +172,6 @@ QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi)
     return w;
 }
 
-std::vector<PemformatIsian> hanyaDigit()
-{
-    return {Isian::saring([](QChar c) { return c.isDigit() && c.unicode() < 128; })};
-}
-
 QWidget* petunjuk(const QString& teks, const QString& nama)
 {
     auto* w = new QWidget;

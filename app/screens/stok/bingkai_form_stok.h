@@ -93,7 +93,6 @@ namespace bingkai_stok {
 QWidget* kolom(const QString& label, QWidget* isian, bool wajib = false);
 // Fields side by side, each with its stretch.
 QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi);
-std::vector<PemformatIsian> hanyaDigit();
 // A panel's centred grey hint while nothing is selected, named `nama`.
 QWidget* petunjuk(const QString& teks, const QString& nama);
 std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref);

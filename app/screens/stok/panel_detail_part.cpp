@@ -23,7 +23,6 @@
 namespace {
 
 using bingkai_stok::baris;
-using bingkai_stok::hanyaDigit;
 using bingkai_stok::kolom;
 using bingkai_stok::pilihan;
 
@@ -149,7 +148,7 @@ QWidget* PanelDetailPart::_bangunAdj()
                          .petunjuk = QStringLiteral("Qty"),
                          .gaya = kit::mono(12, 600),
                          .rata = Qt::AlignRight,
-                         .formatter = hanyaDigit()});
+                         .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
     _qtyAdj->setObjectName(QStringLiteral("isianQtyAdj"));
     _qtyAdj->setFixedWidth(96);
     l->addWidget(baris({{kunciMode, 0}, {new QWidget, 1}, {_qtyAdj, 0}}));
@@ -228,14 +227,14 @@ QWidget* PanelDetailPart::_bangunData()
     _stokMin = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.stokMin = t; }),
                           .gaya = kit::mono(12),
                           .rata = Qt::AlignRight,
-                          .formatter = hanyaDigit()});
+                          .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
     _stokMin->setObjectName(QStringLiteral("isianStokMin"));
     _rak = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.rak = t; })});
     _rak->setObjectName(QStringLiteral("isianRak"));
     _stokAwal = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.stokAwal = t; }),
                            .gaya = kit::mono(12),
                            .rata = Qt::AlignRight,
-                           .formatter = hanyaDigit()});
+                           .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
     _stokAwal->setObjectName(QStringLiteral("isianStokAwal"));
     _kolomStokAwal = kolom(QStringLiteral("Stok awal"), _stokAwal);
     li->addWidget(baris({{kolom(QStringLiteral("Stok minimum"), _stokMin), 1},

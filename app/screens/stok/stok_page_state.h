@@ -222,8 +222,14 @@ private:
     QCoro::Task<void> _muatDasarPart(PartRuvo baris);
     QCoro::Task<void> _muatDasarJasa(JasaRuvo baris);
     QCoro::Task<void> _muatDetail(qint64 id);
-    // After an action: the row of the id again when the reloaded page holds it.
+    // _pilihPart without the detail request.
+    void _isiPilihanPart(const PartRuvo& baris);
+    // After an action: the row of the id again when the reloaded page holds
+    // it; else a part from its detail, and a service's form closes.
     QCoro::Task<void> _pilihLagi(bool part, qint64 id);
+    QCoro::Task<void> _pilihLewatDetail(qint64 id);
+    // Nothing selected in that list, and the forms cleared.
+    void _tutupForm(DaftarBerhalaman* daftar);
     // Clears the forms, detail, new mode and adjustment (a tab switch).
     void _kosongkanForm();
     void _yakinHabis();
@@ -254,6 +260,7 @@ private:
     std::optional<FormJasa> _formJasa;
     std::optional<FormJasa> _dasarJasa;
     std::optional<DetailPartRuvo> _detail;
+    int _nomorDetail = 0; // the detail request whose answer counts
     bool _baru = false;
     bool _cobaSimpan = false;
     bool _yakinStatus = false;

@@ -11,6 +11,7 @@
 #include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "utils/format_isian.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -29,6 +30,12 @@ QCoro::Task<void> sesuaikanKe(std::shared_ptr<qint64> stokBaru, qint64 id, qint6
 
 QCoro::Task<void> StokPageState::pilihPart(PartRuvo baris)
 {
+    _isiPilihanPart(baris);
+    co_await _muatDetail(baris.id);
+}
+
+void StokPageState::_isiPilihanPart(const PartRuvo& baris)
+{
     _baru = false;
     _cobaSimpan = false;
     // A confirmation armed for another record does not carry over.
@@ -45,15 +52,15 @@ QCoro::Task<void> StokPageState::pilihPart(PartRuvo baris)
     Q_EMIT adjBerubah();
     Q_EMIT keadaanBerubah();
     _muatDasarPart(baris);
-    co_await _muatDetail(baris.id);
 }
 
 QCoro::Task<void> StokPageState::_muatDetail(qint64 id)
 {
     const QPointer<StokPageState> diri(this);
+    const int nomor = ++_nomorDetail;
     try {
         DetailPartRuvo d = co_await stok_api::muatDetailPart(id);
-        if (!diri || _baru || _mode != modePart || _part->idTerpilih() != id)
+        if (!diri || nomor != _nomorDetail || _baru || _mode != modePart || _part->idTerpilih() != id)
             co_return;
         _detail = std::move(d);
         Q_EMIT detailBerubah();
@@ -71,13 +78,52 @@ QCoro::Task<void> StokPageState::_pilihLagi(bool part, qint64 id)
                 co_await pilihPart(p);
                 co_return;
             }
-    } else {
-        for (const JasaRuvo& j : _jasa->baris())
-            if (j.id == id) {
-                pilihJasa(j);
-                co_return;
-            }
+        co_await _pilihLewatDetail(id);
+        co_return;
     }
+    for (const JasaRuvo& j : _jasa->baris())
+        if (j.id == id) {
+            pilihJasa(j);
+            co_return;
+        }
+    // Off the reloaded page: the saved service is not shown half (a form
+    // without its code, whose edits nothing would save); the form closes.
+    if (_mode == modeJasa && _jasa->idTerpilih() == id)
+        _tutupForm(_jasa);
+}
+
+void StokPageState::_tutupForm(DaftarBerhalaman* daftar)
+{
+    _memilih = true;
+    daftar->pilih(std::nullopt);
+    _memilih = false;
+    _kosongkanForm();
+}
+
+QCoro::Task<void> StokPageState::_pilihLewatDetail(qint64 id)
+{
+    // The part is off the reloaded page (the search hides it, or a new part
+    // sorts past this page): it is shown from its detail all the same, so
+    // the form and stock are those just saved and nothing computes from the
+    // figures before the change.
+    const QPointer<StokPageState> diri(this);
+    const int nomor = ++_nomorDetail;
+    std::optional<DetailPartRuvo> d;
+    try {
+        d = co_await stok_api::muatDetailPart(id);
+    } catch (...) {
+        qCWarning(logStok) << "rincian barang tidak termuat:" << catatan::sebab(std::current_exception());
+    }
+    if (!diri || nomor != _nomorDetail || _baru || _mode != modePart || _part->idTerpilih() != id)
+        co_return;
+    if (d) {
+        _isiPilihanPart(d->part);
+        _detail = std::move(d);
+        Q_EMIT detailBerubah();
+        co_return;
+    }
+    // Not loaded: the form closes rather than show figures from before.
+    _tutupForm(_part);
 }
 
 std::optional<PartRuvo> StokPageState::partTampil() const
@@ -123,7 +169,8 @@ void StokPageState::aturModeAdj(const QString& mode)
 void StokPageState::aturQtyAdj(const QString& teks)
 {
     const QString digit = format::hanyaDigit(teks);
-    if (digit == _qtyAdj)
+    // A count past the largest stock is not taken (the field refuses it).
+    if (digit == _qtyAdj || BatasAngka::lewat(digit, stok::jumlahMaks))
         return;
     _qtyAdj = digit;
     Q_EMIT adjBerubah();

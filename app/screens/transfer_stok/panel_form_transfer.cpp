@@ -1,5 +1,6 @@
 #include "screens/transfer_stok/panel_form_transfer.h"
 
+#include "data/stok.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
 #include "utils/format.h"
 #include "utils/frt.h"
@@ -78,7 +79,8 @@ public:
         _qty = new Isian({.saatUbah = [this](const QString& t) { _s->aturQty(_i, t); },
                           .tinggi = 26,
                           .rata = Qt::AlignRight,
-                          .angka = true});
+                          .angka = true,
+                          .maks = stok::jumlahMaks});
         _qty->setObjectName(QStringLiteral("qtyKirim"));
         _qty->setFixedWidth(70);
         l->addWidget(_qty);
@@ -101,7 +103,8 @@ public:
                     .tinggi = 26,
                     .rata = Qt::AlignRight,
                     .galat = salah,
-                    .angka = true});
+                    .angka = true,
+                    .maks = stok::jumlahMaks});
     }
 
 private:

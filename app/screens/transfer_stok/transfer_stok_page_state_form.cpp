@@ -4,11 +4,13 @@
 #include "screens/transfer_stok/transfer_stok_page_state.h"
 
 #include "data/akses.h"
+#include "data/stok.h"
 #include "services/galat_halaman.h"
 #include "services/transfer_stok_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/format.h"
+#include "utils/format_isian.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -104,7 +106,8 @@ void TransferStokPageState::aturTujuan(qint64 id)
 
 void TransferStokPageState::aturQty(int baris, const QString& teks)
 {
-    if (!_form || baris < 0 || baris >= _form->baris.size())
+    // A quantity past the largest stock is not taken (the field refuses it).
+    if (!_form || baris < 0 || baris >= _form->baris.size() || BatasAngka::lewat(teks, stok::jumlahMaks))
         return;
     _form->baris[baris].qty = format::digit(teks);
     Q_EMIT formBerubah();
