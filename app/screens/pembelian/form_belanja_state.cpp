@@ -57,6 +57,14 @@ QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<HasilSimpan> hasil)
     }
 }
 
+// What the save sends, in the user's words.
+QString kiriman(const FormBelanja& f)
+{
+    return (f.id ? QStringLiteral("Perubahan draf belanja") : QStringLiteral("Draf belanja")) +
+        (f.toko.isEmpty() ? QString() : QStringLiteral(" di ") + f.toko) + QStringLiteral(" (") +
+        format::rp(f.total()) + u')';
+}
+
 } // namespace
 
 FormBelanjaState::FormBelanjaState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
@@ -282,12 +290,13 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 }
                 Q_EMIT formBerubah();
             },
-        .sesudah =
-            [this, hasil]() -> QCoro::Task<void> {
-                if (_opsi.setelahSimpan)
-                    return _opsi.setelahSimpan(hasil->id);
-                return []() -> QCoro::Task<void> { co_return; }();
-            },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
+                                          .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
+                                              if (_opsi.setelahSimpan)
+                                                  return _opsi.setelahSimpan(
+                                                      hasil->id ? std::optional(hasil->id) : std::nullopt);
+                                              return []() -> QCoro::Task<void> { co_return; }();
+                                          }},
     };
     co_await _opsi.pelaksana->jalankan(std::move(langkah));
 }

@@ -44,7 +44,8 @@ const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
 }
 
 PoViewState::PoViewState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({}, this)),
+    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanyaUlang}, this)),
       _daftar(new DaftarBaris<PoRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                        .halamanMuatMaks = muat_halaman::halamanMaks,
                                        .teksNol = QStringLiteral("0–0 dari 0"),
@@ -249,6 +250,9 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         _konfirmHapus = false;
         if (gagal) {
             _galatAksi = galat_halaman::teks(gagal);
+            // A draft deleted after all leaves the list, and this line with it.
+            if (draf && PelaksanaAksi::hasilTakPasti(gagal))
+                _kilasan->kilas(_galatAksi, true, 6000);
         } else if (draf) {
             _kilasan->kilas(QStringLiteral("Draft ") + kode + QStringLiteral(" dihapus"));
             _daftar->pilih(std::nullopt);
@@ -261,7 +265,9 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [draf, id = d.id] { return draf ? mintaHapus(id) : mintaBatal(id); },
         .hasil = hasil,
-        .sesudah = [this, draf] { return draf ? muat(true) : segarkan(); }};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
+            .muatTersentuh = [this, draf] { return draf ? muat(true) : segarkan(); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -8,6 +8,8 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 
+#include <QPointer>
+
 void PoViewState::mulaiTerima()
 {
     if (!_detail || _pelaksana->sibuk())
@@ -94,6 +96,17 @@ QCoro::Task<void> PoViewState::simpanTerima()
         .kirim = [id = d.id, baris = cek.baris, sj = _noSj,
                   tindak] { return pembelian_api::terimaBarangPo(id, baris, sj, tindak); },
         .hasil = hasil,
-        .sesudah = [this] { return segarkan(); }};
+        // The order with its received counts, after the receipt and after
+        // a lost answer.
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penerimaan ") + QString::number(cek.jumlah) +
+                                       QStringLiteral(" unit dari ") + d.kode,
+                                   .muatTersentuh = [this] { return segarkan(); }}};
+    const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: nothing went.
+    if (diri && _menyimpan) {
+        _menyimpan = false;
+        Q_EMIT detailBerubah();
+    }
 }
