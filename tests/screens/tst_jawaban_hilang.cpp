@@ -6,6 +6,8 @@
 // user's "Kembali" leaves exactly one stored record on screen.
 #include "screens/kas_bank/kas_bank_page.h"
 #include "screens/kas_bank/kas_bank_page_state.h"
+#include "screens/pembelian/belanja_view.h"
+#include "screens/pembelian/belanja_view_state.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/pembelian/po_view.h"
 #include "screens/pembelian/po_view_state.h"
@@ -20,6 +22,7 @@
 #include "widgets/isian.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
+#include "widgets/segmen.h"
 
 #include "dialog_uji.h"
 #include "layanan_sampel.h"
@@ -32,7 +35,7 @@
 
 namespace {
 
-enum class Tulis { bayarPo, terimaPo, diskonPo, pengeluaran, transferKas, uangMuka };
+enum class Tulis { bayarPo, terimaPo, diskonPo, postingBelanja, pengeluaran, transferKas, uangMuka };
 
 const QString mungkin = QStringLiteral("mungkin sudah tersimpan");
 
@@ -48,6 +51,7 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
 
     template <typename P> P* page(Menu m) { return static_cast<P*>(shell->halaman(m)); }
     PoViewState* po() { return page<PembelianPage>(Menu::pembelian)->po()->state(); }
+    BelanjaViewState* bl() { return page<PembelianPage>(Menu::pembelian)->belanja()->state(); }
     PengeluaranPageState* keluar() { return page<PengeluaranPage>(Menu::pengeluaran)->state(); }
     KasBankPageState* kas() { return page<KasBankPage>(Menu::kasBank)->state(); }
     UangMukaPageState* dp() { return page<UangMukaPage>(Menu::uangMuka)->state(); }
@@ -149,6 +153,22 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             bukaPo();
             QTRY_VERIFY(w(QStringLiteral("tombolDiskonPo")));
             break;
+        case Tulis::postingBelanja: {
+            buka(Menu::pembelian);
+            QTRY_VERIFY(page<PembelianPage>(Menu::pembelian)->po());
+            auto* sakelar = qobject_cast<SegmenDasar*>(w(QStringLiteral("sakelarPembelian")));
+            QVERIFY(sakelar);
+            QTest::mouseClick(sakelar->segmen().at(1), Qt::LeftButton);
+            QTRY_VERIFY(page<PembelianPage>(Menu::pembelian)->belanja());
+            QTRY_VERIFY(!bl()->daftar()->memuat() && bl()->detail());
+            for (const BelanjaRuvo& r : bl()->daftar()->baris())
+                if (r.toko == QLatin1String("Warung Bu Tini") && r.status == QLatin1String("draft"))
+                    bl()->pilih(r.id);
+            QTRY_VERIFY(bl()->detail() && bl()->detail()->toko == QLatin1String("Warung Bu Tini") &&
+                        bl()->detail()->draf() && !bl()->memuatDetail());
+            QTRY_VERIFY(w(QStringLiteral("tombolPosting")));
+            break;
+        }
         case Tulis::pengeluaran:
             buka(Menu::pengeluaran);
             QTRY_VERIFY(!keluar()->daftar()->memuat());
@@ -199,6 +219,9 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
         case Tulis::diskonPo:
             isiDiskon();
             break;
+        case Tulis::postingBelanja:
+            klik(QStringLiteral("tombolPosting"));
+            break;
         case Tulis::pengeluaran:
         case Tulis::transferKas:
             tekan(Qt::Key_S, Qt::ControlModifier);
@@ -216,6 +239,8 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
         case Tulis::terimaPo:
         case Tulis::diskonPo:
             return teks(QStringLiteral("galatAksiPo"));
+        case Tulis::postingBelanja:
+            return bl()->galatAksi();
         case Tulis::pengeluaran:
             return tanpaTanda(keluar()->kilasan()->pesan());
         case Tulis::transferKas:
@@ -237,6 +262,9 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             break;
         case Tulis::diskonPo:
             QTRY_COMPARE(teks(QStringLiteral("sisaHutangPo")), format::rp(awal->sisa - 25000));
+            break;
+        case Tulis::postingBelanja:
+            QTRY_VERIFY(bl()->detail() && !bl()->detail()->draf());
             break;
         case Tulis::pengeluaran: {
             int n = 0;
@@ -279,8 +307,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<Tulis>("tulis");
         QTest::addColumn<QByteArray>("pola"); // the write's path
-        QTest::addColumn<QString>("kiriman"); // how the question names it ("" : none is asked)
-        QTest::addColumn<QString>("tolakLokal"); // the page's own refusal of the retry instead
+        // How the retry ends: the question names the write; or the page
+        // refuses it itself; or (both empty) the screen offers no retry.
+        QTest::addColumn<QString>("kiriman");
+        QTest::addColumn<QString>("tolakLokal");
         QTest::newRow("bayar hutang PO Rp 500.000")
             << Tulis::bayarPo << QByteArray("/purchase-orders/{id}/payments")
             << QStringLiteral("Pembayaran Rp 500.000 ke ") << QString();
@@ -290,6 +320,9 @@ private Q_SLOTS:
         QTest::newRow("diskon supplier Rp 25.000")
             << Tulis::diskonPo << QByteArray("/purchase-orders/{id}/supplier-discount")
             << QStringLiteral("Diskon supplier Rp 25.000 untuk ") << QString();
+        // Shown posted: the posting control is gone.
+        QTest::newRow("posting belanja")
+            << Tulis::postingBelanja << QByteArray("/direct-purchases/{id}/post") << QString() << QString();
         QTest::newRow("pengeluaran Rp 15.000") << Tulis::pengeluaran << QByteArray("/expenses")
                                                << QStringLiteral("Pengeluaran Rp 15.000") << QString();
         QTest::newRow("transfer kas Rp 50.000") << Tulis::transferKas << QByteArray("/account-transfers")
@@ -323,6 +356,10 @@ private Q_SLOTS:
 
         // The retry as the screen invites it.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
+        if (kiriman.isEmpty() && tolakLokal.isEmpty()) {
+            QVERIFY(!w(QStringLiteral("tombolPosting")));
+            return;
+        }
         kirim(tulis);
         if (!kiriman.isEmpty()) {
             QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
@@ -338,7 +375,10 @@ private Q_SLOTS:
         QCOMPARE(tertulis(akhir), 1);
         cekTersimpan(tulis);
         if (tulis == Tulis::diskonPo) {
-            // The dialog of the declined retry stays open with its input.
+            // The dialog of the declined retry stays open with its input
+            // (its "Batal" may sit where "Kembali" was: a new click).
+            QCOMPARE(teks(QStringLiteral("galatDiskonPo")), QString());
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
             klik(QStringLiteral("tombolBatalDiskonPo"));
             QTRY_VERIFY(!w(QStringLiteral("isiDiskonPo")));
         }

@@ -1,7 +1,6 @@
 #include "screens/pembelian/dialog_diskon_po_state.h"
 
 #include "data/koreksi_po.h"
-#include "services/galat_halaman.h"
 #include "services/pembelian_api_terima.h"
 #include "utils/format.h"
 #include "utils/jam.h"
@@ -45,10 +44,7 @@ QCoro::Task<bool> IsiDiskonPoState::simpan()
     const kirim_koreksi_po::Hasil h = co_await std::move(kirim);
     if (!diri)
         co_return false;
-    _sibuk = false;
-    _tercatat = h.terkirim && !h.gagal;
-    if (h.gagal && !kirim_koreksi_po::tutup(h))
-        _galat = galat_halaman::teksSimpan(h.gagal);
+    const bool tutup = kirim_koreksi_po::akhiri(h, _sibuk, _tercatat, _galat);
     Q_EMIT berubah();
-    co_return kirim_koreksi_po::tutup(h);
+    co_return tutup;
 }

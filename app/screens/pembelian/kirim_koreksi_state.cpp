@@ -1,5 +1,6 @@
 #include "screens/pembelian/kirim_koreksi_state.h"
 
+#include "services/galat_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
 QCoro::Task<kirim_koreksi_po::Hasil> kirim_koreksi_po::kirim(Kirim lewat, Tugas tugas, QString kiriman)
@@ -17,7 +18,12 @@ QCoro::Task<kirim_koreksi_po::Hasil> kirim_koreksi_po::kirim(Kirim lewat, Tugas 
     co_return h;
 }
 
-bool kirim_koreksi_po::tutup(const Hasil& h)
+bool kirim_koreksi_po::akhiri(const Hasil& h, bool& sibuk, bool& tercatat, QString& galat)
 {
-    return h.terkirim && (!h.gagal || PelaksanaAksi::hasilTakPasti(h.gagal));
+    sibuk = false;
+    tercatat = h.terkirim && !h.gagal;
+    const bool tutup = h.terkirim && (!h.gagal || PelaksanaAksi::hasilTakPasti(h.gagal));
+    if (h.gagal && !tutup)
+        galat = galat_halaman::teksSimpan(h.gagal);
+    return tutup;
 }

@@ -24,8 +24,10 @@ using Kirim = std::function<QCoro::Task<Hasil>(Tugas tugas, QString kiriman)>;
 // Through `lewat`, or straight when it is empty.
 QCoro::Task<Hasil> kirim(Kirim lewat, Tugas tugas, QString kiriman);
 
-// Whether the dialog closes after h: once recorded, and after a lost answer
-// (the page behind shows what was stored and says so).
-bool tutup(const Hasil& h);
+// Ends a dialog's send: no longer busy, whether it was recorded, and a
+// plain failure's text into `galat`. Gives whether the dialog closes: once
+// recorded, and after a lost answer (the page behind shows what was stored
+// and says so).
+bool akhiri(const Hasil& h, bool& sibuk, bool& tercatat, QString& galat);
 
 } // namespace kirim_koreksi_po
