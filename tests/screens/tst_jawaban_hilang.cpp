@@ -35,7 +35,17 @@
 
 namespace {
 
-enum class Tulis { bayarPo, terimaPo, diskonPo, postingBelanja, pengeluaran, transferKas, uangMuka };
+enum class Tulis {
+    bayarPo,
+    terimaPo,
+    diskonPo,
+    batalPo,
+    postingBelanja,
+    hapusDrafBelanja,
+    pengeluaran,
+    transferKas,
+    uangMuka
+};
 
 const QString mungkin = QStringLiteral("mungkin sudah tersimpan");
 
@@ -48,6 +58,8 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
 
     std::unique_ptr<Shell> shell;
     std::optional<DetailPo> awal; // the order before the write
+    qint64 awalPo = 0; // the order cancelled
+    qint64 awalBelanja = 0; // the direct purchase written
 
     template <typename P> P* page(Menu m) { return static_cast<P*>(shell->halaman(m)); }
     PoViewState* po() { return page<PembelianPage>(Menu::pembelian)->po()->state(); }
@@ -66,6 +78,13 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
     }
     QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
     void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
+    // A control's two clicks: the first arms it.
+    void duaKlik(const QString& nama)
+    {
+        klik(nama);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        klik(nama);
+    }
     void tekan(int k, Qt::KeyboardModifiers m = {})
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shell.get(), Qt::Key(k),
@@ -153,7 +172,19 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             bukaPo();
             QTRY_VERIFY(w(QStringLiteral("tombolDiskonPo")));
             break;
-        case Tulis::postingBelanja: {
+        case Tulis::batalPo:
+            buka(Menu::pembelian);
+            QTRY_VERIFY(!po()->daftar()->memuat() && po()->detail());
+            for (const PoRuvo& r : po()->daftar()->baris())
+                if (r.status == QLatin1String("pending"))
+                    awalPo = r.id;
+            QVERIFY(awalPo > 0);
+            po()->pilih(awalPo);
+            QTRY_VERIFY(po()->detail() && po()->detail()->id == awalPo && !po()->memuatDetail());
+            QTRY_VERIFY(w(QStringLiteral("tombolHapusBatalPo")));
+            break;
+        case Tulis::postingBelanja:
+        case Tulis::hapusDrafBelanja: {
             buka(Menu::pembelian);
             QTRY_VERIFY(page<PembelianPage>(Menu::pembelian)->po());
             auto* sakelar = qobject_cast<SegmenDasar*>(w(QStringLiteral("sakelarPembelian")));
@@ -167,6 +198,7 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             QTRY_VERIFY(bl()->detail() && bl()->detail()->toko == QLatin1String("Warung Bu Tini") &&
                         bl()->detail()->draf() && !bl()->memuatDetail());
             QTRY_VERIFY(w(QStringLiteral("tombolPosting")));
+            awalBelanja = bl()->detail()->id;
             break;
         }
         case Tulis::pengeluaran:
@@ -219,8 +251,14 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
         case Tulis::diskonPo:
             isiDiskon();
             break;
+        case Tulis::batalPo:
+            duaKlik(QStringLiteral("tombolHapusBatalPo"));
+            break;
         case Tulis::postingBelanja:
             klik(QStringLiteral("tombolPosting"));
+            break;
+        case Tulis::hapusDrafBelanja:
+            duaKlik(QStringLiteral("tombolHapusDraf"));
             break;
         case Tulis::pengeluaran:
         case Tulis::transferKas:
@@ -238,9 +276,12 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
         case Tulis::bayarPo:
         case Tulis::terimaPo:
         case Tulis::diskonPo:
+        case Tulis::batalPo:
             return teks(QStringLiteral("galatAksiPo"));
         case Tulis::postingBelanja:
             return bl()->galatAksi();
+        case Tulis::hapusDrafBelanja: // its line leaves with the draft: the flash
+            return tanpaTanda(bl()->kilasan()->pesan());
         case Tulis::pengeluaran:
             return tanpaTanda(keluar()->kilasan()->pesan());
         case Tulis::transferKas:
@@ -249,6 +290,17 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             return tanpaTanda(dp()->kilasan()->pesan());
         }
         return QString();
+    }
+    // Nothing on screen offers the write again.
+    bool tanpaUlang(Tulis t)
+    {
+        if (t == Tulis::batalPo)
+            return po()->detail()->id == awalPo && !w(QStringLiteral("tombolHapusBatalPo"));
+        if (t == Tulis::postingBelanja)
+            return bl()->detail()->id == awalBelanja && !w(QStringLiteral("tombolPosting"));
+        // The deleted draft left the list; another purchase is shown.
+        return bl()->daftar()->barisDari(awalBelanja) < 0 && bl()->detail() &&
+            bl()->detail()->id != awalBelanja;
     }
     // The screen shows the write stored once.
     void cekTersimpan(Tulis t)
@@ -263,8 +315,14 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
         case Tulis::diskonPo:
             QTRY_COMPARE(teks(QStringLiteral("sisaHutangPo")), format::rp(awal->sisa - 25000));
             break;
+        case Tulis::batalPo:
+            QTRY_VERIFY(po()->detail() && po()->detail()->status == QLatin1String("cancelled"));
+            break;
         case Tulis::postingBelanja:
             QTRY_VERIFY(bl()->detail() && !bl()->detail()->draf());
+            break;
+        case Tulis::hapusDrafBelanja:
+            QTRY_COMPARE(bl()->daftar()->barisDari(awalBelanja), -1);
             break;
         case Tulis::pengeluaran: {
             int n = 0;
@@ -300,6 +358,7 @@ private Q_SLOTS:
     {
         shell.reset();
         awal.reset();
+        awalPo = awalBelanja = 0;
         selesai();
     }
 
@@ -320,7 +379,12 @@ private Q_SLOTS:
         QTest::newRow("diskon supplier Rp 25.000")
             << Tulis::diskonPo << QByteArray("/purchase-orders/{id}/supplier-discount")
             << QStringLiteral("Diskon supplier Rp 25.000 untuk ") << QString();
-        // Shown posted: the posting control is gone.
+        // Shown stored, the control is gone: no retry is offered.
+        QTest::newRow("batalkan PO") << Tulis::batalPo << QByteArray("/purchase-orders/{id}/cancel")
+                                     << QString() << QString();
+        QTest::newRow("hapus draf belanja")
+            << Tulis::hapusDrafBelanja << QByteArray("/direct-purchases/{id}/delete-draft") << QString()
+            << QString();
         QTest::newRow("posting belanja")
             << Tulis::postingBelanja << QByteArray("/direct-purchases/{id}/post") << QString() << QString();
         QTest::newRow("pengeluaran Rp 15.000") << Tulis::pengeluaran << QByteArray("/expenses")
@@ -357,7 +421,7 @@ private Q_SLOTS:
         // The retry as the screen invites it.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         if (kiriman.isEmpty() && tolakLokal.isEmpty()) {
-            QVERIFY(!w(QStringLiteral("tombolPosting")));
+            QVERIFY(tanpaUlang(tulis));
             return;
         }
         kirim(tulis);

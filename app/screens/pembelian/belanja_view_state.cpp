@@ -36,13 +36,19 @@ QCoro::Task<void> mintaHapus(qint64 id)
     co_await pembelian_api::hapusDrafBelanja(id);
 }
 
-// After a deletion: the list (which selects its first row) and the counters.
-QCoro::Task<void> muatLaluHitung(QPointer<BelanjaViewState> s)
+// After a deletion of draft `id`, and after a lost answer to one: the list
+// and the counters; a draft gone from the list is no longer shown, the
+// first row is.
+QCoro::Task<void> muatLaluHitung(QPointer<BelanjaViewState> s, qint64 id)
 {
     if (s)
         co_await s->muat(true);
-    if (s)
-        s->muatHitung();
+    if (!s)
+        co_return;
+    s->muatHitung();
+    DaftarBaris<BelanjaRuvo>* d = s->daftar();
+    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
+        s->pilih(d->idBaris(0));
 }
 
 // After a posting: the purchase, its row and the counters, then the
@@ -444,8 +450,9 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = d.id] { return mintaHapus(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
-                                          .muatTersentuh = [diri] { return muatLaluHitung(diri); }}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
+                                   .muatTersentuh = [diri, id = d.id] { return muatLaluHitung(diri, id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

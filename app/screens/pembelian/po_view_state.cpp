@@ -29,6 +29,19 @@ QCoro::Task<void> mintaBatal(qint64 id)
     co_await pembelian_api::batalkanPo(id);
 }
 
+// After a draft `id` was deleted, and after a lost answer to its deletion:
+// the list; a draft gone from it is no longer shown, the first row is.
+QCoro::Task<void> muatTanpaDraf(QPointer<PoViewState> s, qint64 id)
+{
+    if (s)
+        co_await s->muat(true);
+    if (!s)
+        co_return;
+    DaftarBaris<PoRuvo>* d = s->daftar();
+    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
+        s->pilih(d->idBaris(0));
+}
+
 } // namespace
 
 const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
@@ -267,7 +280,9 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
-            .muatTersentuh = [this, draf] { return draf ? muat(true) : segarkan(); }}};
+            .muatTersentuh = [this, draf, id = d.id] {
+                return draf ? muatTanpaDraf(this, id) : segarkan();
+            }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
