@@ -39,6 +39,7 @@ enum class Tulis {
     bayarPo,
     terimaPo,
     diskonPo,
+    kembaliPo,
     batalPo,
     postingBelanja,
     hapusDrafBelanja,
@@ -143,13 +144,18 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
                 return &b;
         return nullptr;
     }
-    void isiDiskon()
+    // A correction dialog of the order: opened, amount and reason typed, sent.
+    void isiDialog(const QString& buka, const QString& dialog, const QString& jumlah, const QString& alasan,
+                   const QString& catat)
     {
-        klik(QStringLiteral("tombolDiskonPo"));
-        QTRY_VERIFY(w(QStringLiteral("isiDiskonPo")));
-        isi(QStringLiteral("jumlahDiskonPo"), QStringLiteral("25000"));
-        isi(QStringLiteral("alasanDiskonPo"), QStringLiteral("potongan harga"));
-        klik(QStringLiteral("tombolCatatDiskonPo"));
+        klik(buka);
+        QTRY_VERIFY(w(dialog));
+        if (dialog == QLatin1String("isiKembalikanPo")) // its accounts come first
+            QTRY_VERIFY(w(QStringLiteral("pilihAkunKembaliPo")));
+        isi(jumlah,
+            dialog == QLatin1String("isiDiskonPo") ? QStringLiteral("25000") : QStringLiteral("100000"));
+        isi(alasan, QStringLiteral("potongan harga"));
+        klik(catat);
     }
 
     // Opens the page and fills what the write sends.
@@ -169,8 +175,9 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             isi(QStringLiteral("qtyTerima:1"), QStringLiteral("5"));
             break;
         case Tulis::diskonPo:
+        case Tulis::kembaliPo:
             bukaPo();
-            QTRY_VERIFY(w(QStringLiteral("tombolDiskonPo")));
+            QTRY_VERIFY(w(QStringLiteral("tombolDiskonPo")) && w(QStringLiteral("tombolKembalikanPo")));
             break;
         case Tulis::batalPo:
             buka(Menu::pembelian);
@@ -249,7 +256,14 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             klik(QStringLiteral("tombolSimpanPenerimaan"));
             break;
         case Tulis::diskonPo:
-            isiDiskon();
+            isiDialog(QStringLiteral("tombolDiskonPo"), QStringLiteral("isiDiskonPo"),
+                      QStringLiteral("jumlahDiskonPo"), QStringLiteral("alasanDiskonPo"),
+                      QStringLiteral("tombolCatatDiskonPo"));
+            break;
+        case Tulis::kembaliPo:
+            isiDialog(QStringLiteral("tombolKembalikanPo"), QStringLiteral("isiKembalikanPo"),
+                      QStringLiteral("jumlahKembaliPo"), QStringLiteral("alasanKembaliPo"),
+                      QStringLiteral("tombolKembalikanUangPo"));
             break;
         case Tulis::batalPo:
             duaKlik(QStringLiteral("tombolHapusBatalPo"));
@@ -276,6 +290,7 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
         case Tulis::bayarPo:
         case Tulis::terimaPo:
         case Tulis::diskonPo:
+        case Tulis::kembaliPo:
         case Tulis::batalPo:
             return teks(QStringLiteral("galatAksiPo"));
         case Tulis::postingBelanja:
@@ -314,6 +329,9 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
             break;
         case Tulis::diskonPo:
             QTRY_COMPARE(teks(QStringLiteral("sisaHutangPo")), format::rp(awal->sisa - 25000));
+            break;
+        case Tulis::kembaliPo: // money back from the supplier: the debt grows again
+            QTRY_COMPARE(teks(QStringLiteral("sisaHutangPo")), format::rp(awal->sisa + 100000));
             break;
         case Tulis::batalPo:
             QTRY_VERIFY(po()->detail() && po()->detail()->status == QLatin1String("cancelled"));
@@ -376,6 +394,9 @@ private Q_SLOTS:
         // 5 of 6 left are stored: the retry of 5 exceeds the 1 left.
         QTest::newRow("terima 5 unit") << Tulis::terimaPo << QByteArray("/goods-receipts/receive")
                                        << QString() << QStringLiteral("Jumlah terima melebihi sisa pesanan");
+        QTest::newRow("uang kembali Rp 100.000")
+            << Tulis::kembaliPo << QByteArray("/purchase-orders/{id}/payments/{bayar}/refund")
+            << QStringLiteral("Uang kembali Rp 100.000 dari ") << QString();
         QTest::newRow("diskon supplier Rp 25.000")
             << Tulis::diskonPo << QByteArray("/purchase-orders/{id}/supplier-discount")
             << QStringLiteral("Diskon supplier Rp 25.000 untuk ") << QString();
@@ -438,13 +459,15 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(tertulis(akhir), 1);
         cekTersimpan(tulis);
-        if (tulis == Tulis::diskonPo) {
+        if (tulis == Tulis::diskonPo || tulis == Tulis::kembaliPo) {
             // The dialog of the declined retry stays open with its input
             // (its "Batal" may sit where "Kembali" was: a new click).
-            QCOMPARE(teks(QStringLiteral("galatDiskonPo")), QString());
+            const bool diskon = tulis == Tulis::diskonPo;
+            QCOMPARE(teks(diskon ? QStringLiteral("galatDiskonPo") : QStringLiteral("galatKembaliPo")),
+                     QString());
             QTest::qWait(QApplication::doubleClickInterval() + 50);
-            klik(QStringLiteral("tombolBatalDiskonPo"));
-            QTRY_VERIFY(!w(QStringLiteral("isiDiskonPo")));
+            klik(diskon ? QStringLiteral("tombolBatalDiskonPo") : QStringLiteral("tombolBatalKembaliPo"));
+            QTRY_VERIFY(!w(diskon ? QStringLiteral("isiDiskonPo") : QStringLiteral("isiKembalikanPo")));
         }
     }
 };
