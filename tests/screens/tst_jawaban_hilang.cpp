@@ -92,15 +92,7 @@ class TstJawabanHilang : public QObject, uji::LayananSampel {
                         m);
     }
     void ketik(const QString& t) { QTest::keyClicks(QApplication::focusWidget(), t); }
-    QString teks(const QString& nama)
-    {
-        QWidget* x = w(nama);
-        if (auto* t = qobject_cast<Teks*>(x))
-            return t->teks();
-        if (auto* p = qobject_cast<Paragraf*>(x))
-            return p->teks();
-        return QString();
-    }
+    QString teks(const QString& nama) { return uji::teksTerlihat(shell.get(), nama); }
     // Types into a field as a user does: click, select all, the keys.
     void isi(const QString& nama, const QString& t)
     {
