@@ -61,8 +61,16 @@ QString keteranganSumber(const QString& sumber)
     return QStringLiteral("Dibayar via transfer dari rekening bengkel");
 }
 
-std::pair<QString, bool> pesanSimpan(qint64 total, int gagalUnggah)
+std::pair<QString, bool> pesanSimpan(qint64 total, int gagalUnggah, int takPastiUnggah)
 {
+    if (takPastiUnggah > 0)
+        return {QStringLiteral("Draf disimpan; ") + format::angka(takPastiUnggah) +
+                    QStringLiteral(" bukti mungkin sudah terunggah") +
+                    (gagalUnggah > 0 ? QStringLiteral(", ") + format::angka(gagalUnggah) +
+                             QStringLiteral(" gagal diunggah")
+                                     : QString()) +
+                    QStringLiteral(" — periksa lampiran di detail sebelum melampirkan lagi."),
+                true};
     if (gagalUnggah == 0)
         return {QStringLiteral("Draf belanja disimpan · ") + format::rp(total), false};
     return {QStringLiteral("Draf disimpan, tetapi ") + format::angka(gagalUnggah)

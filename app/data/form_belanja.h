@@ -35,8 +35,9 @@ QString petunjukAkun(const QString& sumber, const QList<AkunDana>& akun);
 QString keteranganSumber(const QString& sumber);
 
 // The message after a save: the total when every proof went up, else how
-// many failed. The bool is true for the error kind.
-std::pair<QString, bool> pesanSimpan(qint64 total, int gagalUnggah);
+// many failed, and how many may be up though their answer was lost (those
+// are not to be attached again unseen). The bool is true for the error kind.
+std::pair<QString, bool> pesanSimpan(qint64 total, int gagalUnggah, int takPastiUnggah = 0);
 
 } // namespace form_belanja
 

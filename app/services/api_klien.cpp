@@ -267,6 +267,14 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
     QTimer batas;
     batas.setSingleShot(true);
     bool habis = false;
+    // Whether any of the request left this machine: a refused connection
+    // sends nothing, so its write surely did not happen.
+    bool terkirim = false;
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&terkirim] { terkirim = true; });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [&terkirim](qint64 n, qint64) {
+        if (n > 0)
+            terkirim = true;
+    });
     QObject::connect(&batas, &QTimer::timeout, reply, [reply, &habis] {
         habis = true;
         reply->abort();
@@ -289,6 +297,17 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
             sebab = QStringLiteral("server tidak menjawab dalam %1 detik.").arg(std::chrono::duration<double>(_opsi.batasBalasan).count());
         else if (err == QNetworkReply::ContentReSendError)
             sebab = QStringLiteral("koneksi terputus sebelum server menjawab.");
+        // Only a write the network stack may not repeat (see bolehDiulang)
+        // has an unknown outcome; a read or a PUT goes again unharmed.
+        if (terkirim && !bolehDiulang(method, body)) {
+            const QString awal = habis ? QStringLiteral("Server tidak menjawab dalam %1 detik.")
+                                             .arg(std::chrono::duration<double>(_opsi.batasBalasan).count())
+                                       : QStringLiteral("Koneksi terputus sebelum server menjawab.");
+            ApiException e(0, QStringLiteral("tak_pasti"),
+                           awal + QStringLiteral(" Data mungkin sudah tersimpan."));
+            e.takPasti = true;
+            throw e;
+        }
         throw ApiException(0, QStringLiteral("jaringan"), QStringLiteral("Tidak bisa terhubung ke server: ") + sebab);
     }
     koneksi::catatHubungan(true);

@@ -34,6 +34,13 @@ public:
     int status = 0;   // HTTP status; 0 when no reply arrived
     QString code;     // the service's "code" or one of the client's own codes
     QString message;  // text for the user
+    // Status 0 only: a POST or PATCH without a client request id (one the
+    // service cannot recognise when it comes again) went out and its answer
+    // was lost (the connection dropped after sending, or the deadline
+    // passed), so the service may have done the work; code "tak_pasti". False
+    // when nothing was sent (a refused connection, an unknown host) and for
+    // requests that may be repeated unharmed.
+    bool takPasti = false;
 
     // "ApiException(<status>, <code>): <message>"
     QString teks() const;

@@ -13,7 +13,7 @@ QString teks(std::exception_ptr e, const QString& tanpaJawaban)
     try {
         std::rethrow_exception(e);
     } catch (const ApiException& a) {
-        return a.status != 0 ? a.message : tanpaJawaban;
+        return a.status != 0 || a.takPasti ? a.message : tanpaJawaban;
     } catch (const std::exception& lain) {
         qCWarning(logGalatHalaman) << "galat tak terduga:" << lain.what();
     } catch (...) {

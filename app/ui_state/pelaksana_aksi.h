@@ -9,17 +9,40 @@
 // Enter) finds either the running action or the record's new state, never
 // the next record with the old one's buttons. What a page keeps outside the
 // guard (printing, ticking a line, an editor dialog, a hand-off) does not
-// use it. Widget-free.
+// use it.
+//
+// A write the service cannot recognise when it comes again (it carries no
+// request id) names itself in Langkah::tanpaId. When its request went out
+// and the answer was lost (ApiException::takPasti: the connection dropped
+// after sending, or the deadline passed), the outcome is unknown, not a
+// failure: the page's reload and the reload of what the write touches run,
+// and hasil() gets an ApiException whose message says, in the user's words,
+// that the data may already be stored (galat_halaman::teks shows it). The
+// next press of the same write (the same `kiriman`) first asks the page's
+// question once, naming what was sent; only a yes sends it again. A refused
+// connection (nothing sent) stays a plain failure.
+//
+//   _pelaksana->jalankan({.kirim = ..., .hasil = flash,
+//                         .tanpaId = PelaksanaAksi::TanpaId{
+//                             .kiriman = "Penyesuaian stok OLI-01 (Masuk 5)",
+//                             .muatTersentuh = [this] { return _muatDetail(id); }}});
+//
+// Widget-free.
 #include <QCoroTask>
 #include <QObject>
+#include <QString>
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class PelaksanaAksi : public QObject {
     Q_OBJECT
 public:
     using Tugas = std::function<QCoro::Task<void>()>;
+    // A yes/no question (title, text, confirming button's label); true to go
+    // on. Pages give dialog_pembelian::penanyaBahaya(this).
+    using Tanya = std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)>;
 
     struct Opsi {
         // The page's silent reload, awaited after an action before the guard
@@ -28,6 +51,20 @@ public:
         // Whether a failed action reloads too (to show the service's state
         // again); by default only a completed one does.
         bool muatUlangSaatGagal = false;
+        // Asked before a write with an unknown outcome is sent again;
+        // without it such a write is not sent again.
+        Tanya tanya{};
+    };
+
+    // A write without a request id.
+    struct TanpaId {
+        // What it sends, in the user's words ("Penyesuaian stok OLI-01
+        // (Masuk 5)"): the texts name it, and an equal one is the same write.
+        QString kiriman;
+        // The reload of what the write touches (the record, its list row,
+        // balances, stock), awaited after the page's reload once the write
+        // completed or its outcome went unknown, still under the guard.
+        Tugas muatTersentuh{};
     };
 
     // One action.
@@ -40,6 +77,8 @@ public:
         // Awaited after the reload when the request completed, still under
         // the guard (reloading the shown record, emptying an input).
         Tugas sesudah{};
+        // Set for a write the service cannot recognise when it comes again.
+        std::optional<TanpaId> tanpaId{};
     };
 
     explicit PelaksanaAksi(Opsi opsi, QObject* parent = nullptr);
@@ -48,9 +87,16 @@ public:
     bool sibuk() const { return _sibuk; }
 
     // Runs one action, or refuses it at once (false, nothing sent) while
-    // another runs. Gives whether the request completed. When the runner is
-    // destroyed meanwhile nothing after the request runs.
+    // another runs or when the user declines sending a write with an
+    // unknown outcome again. Gives whether the request completed. When the
+    // runner is destroyed meanwhile nothing after the request runs.
     QCoro::Task<bool> jalankan(Langkah langkah);
+
+    // The `kiriman` of the write under this guard whose outcome is unknown
+    // and not sent again since.
+    const std::optional<QString>& takPasti() const { return _takPasti; }
+    // Whether a failure is an unknown outcome (as hasil() gets it).
+    static bool hasilTakPasti(std::exception_ptr e);
 
 Q_SIGNALS:
     // sibuk() changed.
@@ -58,7 +104,10 @@ Q_SIGNALS:
 
 private:
     void _aturSibuk(bool sibuk);
+    // Asks before a write with an unknown outcome goes again; true to send.
+    QCoro::Task<bool> _bolehKirim(const Langkah& langkah);
 
     Opsi _opsi;
     bool _sibuk = false;
+    std::optional<QString> _takPasti;
 };

@@ -51,16 +51,23 @@ saldo_kurang::Tanya saldo_kurang::bertanya(TanyaLengkap tanya, QString judul, QS
     };
 }
 
-QCoro::Task<void> saldo_kurang::langkah(QPointer<QObject> pemilik, KirimSaja kirimSaja, TanyaLengkap tanya,
-                                        QString judul, QString tombol)
+QCoro::Task<std::optional<qint64>> saldo_kurang::langkahId(QPointer<QObject> pemilik, Kirim k, Tanya tanya)
 {
-    const Kirim k = [kirimSaja](bool konfirmasi) { return tanpaId(kirimSaja, konfirmasi); };
-    auto tugas = kirim(pemilik, k, bertanya(std::move(tanya), std::move(judul), std::move(tombol)));
+    auto tugas = kirim(pemilik, std::move(k), std::move(tanya));
     const Hasil h = co_await std::move(tugas);
     if (h.ditolak)
         throw Ditolak{};
     if (h.gagal)
         std::rethrow_exception(h.gagal);
+    co_return h.id;
+}
+
+QCoro::Task<void> saldo_kurang::langkah(QPointer<QObject> pemilik, KirimSaja kirimSaja, TanyaLengkap tanya,
+                                        QString judul, QString tombol)
+{
+    const Kirim k = [kirimSaja](bool konfirmasi) { return tanpaId(kirimSaja, konfirmasi); };
+    auto tugas = langkahId(pemilik, k, bertanya(std::move(tanya), std::move(judul), std::move(tombol)));
+    co_await std::move(tugas);
 }
 
 bool saldo_kurang::ditolak(std::exception_ptr e)

@@ -41,6 +41,9 @@ Tanya bertanya(TanyaLengkap tanya, QString judul, QString tombol);
 // the send ended, and the user's no ends it with Ditolak, which ditolak()
 // tells apart from a failure (nothing to show).
 struct Ditolak {};
+// Gives the saved record's id.
+QCoro::Task<std::optional<qint64>> langkahId(QPointer<QObject> pemilik, Kirim kirim, Tanya tanya);
+// A send that gives no id, with the question's title and button.
 using KirimSaja = std::function<QCoro::Task<void>(bool konfirmasi)>;
 QCoro::Task<void> langkah(QPointer<QObject> pemilik, KirimSaja kirim, TanyaLengkap tanya, QString judul,
                           QString tombol);

@@ -242,6 +242,12 @@ private Q_SLOTS:
                  std::make_pair(QStringLiteral("Draf disimpan, tetapi 1 bukti gagal diunggah — lampirkan lagi dari "
                                                "detail."),
                                 true));
+        // A proof whose answer was lost is not to be attached again unseen.
+        QCOMPARE(form_belanja::pesanSimpan(28500, 1, 2),
+                 std::make_pair(
+                     QStringLiteral("Draf disimpan; 2 bukti mungkin sudah terunggah, 1 gagal diunggah — "
+                                    "periksa lampiran di detail sebelum melampirkan lagi."),
+                     true));
         QCOMPARE(form_belanja::keteranganSumber(QStringLiteral("pribadi")),
                  QStringLiteral("Staf menalangi — masuk Pencairan Dana (reimburse) untuk pemilik"));
         QCOMPARE(form_belanja::labelAkun(QStringLiteral("transfer")), QStringLiteral("Rekening bank"));

@@ -166,7 +166,23 @@ bool FakeServer::dengar(quint16 port, const QHostAddress& alamat)
     return _server->listen(alamat, port);
 }
 
-quint16 FakeServer::port() const { return _server->serverPort(); }
+quint16 FakeServer::port() const
+{
+    return _server->isListening() ? _server->serverPort() : _portTertutup;
+}
+
+void FakeServer::tolakSambungan(bool tolak)
+{
+    if (!tolak) {
+        if (!_server->isListening())
+            _server->listen(QHostAddress::LocalHost, _portTertutup);
+        return;
+    }
+    _portTertutup = _server->serverPort();
+    _server->close();
+    for (QTcpSocket* s : _koneksi.keys())
+        s->abort();
+}
 
 QString FakeServer::baseUrl() const
 {

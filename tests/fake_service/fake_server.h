@@ -85,6 +85,10 @@ public:
     // Listens on loopback; port 0 picks a free one.
     bool dengar(quint16 port = 0, const QHostAddress& alamat = QHostAddress::LocalHost);
     quint16 port() const;
+    // Stops listening and drops every open connection, so that the next
+    // request is refused before anything is sent; false listens again on
+    // the same port.
+    void tolakSambungan(bool tolak);
     // "http://127.0.0.1:<port>/api/mobile/v1"
     QString baseUrl() const;
 
@@ -142,6 +146,7 @@ private:
     QList<PolaGangguan> _gangguan;
     QList<Permintaan> _log;
     QHash<QTcpSocket*, Koneksi*> _koneksi;
+    quint16 _portTertutup = 0;
 };
 
 } // namespace fake

@@ -2,6 +2,8 @@
 // Users for the shell's tests, built directly, and showing a shell.
 #include "data/pengguna.h"
 #include "screens/shell/shell.h"
+#include "widgets/paragraf.h"
+#include "widgets/ringkas.h"
 
 #include <QStringList>
 #include <QTest>
@@ -57,6 +59,18 @@ inline QWidget* terlihat(QWidget* akar, const QString& nama)
         if (x->isVisible())
             return x;
     return nullptr;
+}
+
+// The text of the visible text or paragraph of that name under akar; ""
+// when there is none.
+inline QString teksTerlihat(QWidget* akar, const QString& nama)
+{
+    QWidget* x = terlihat(akar, nama);
+    if (auto* t = qobject_cast<Teks*>(x))
+        return t->teks();
+    if (auto* p = qobject_cast<Paragraf*>(x))
+        return p->teks();
+    return QString();
 }
 
 // Waits for the visible widget of that name and clicks its middle.

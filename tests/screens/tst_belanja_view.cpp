@@ -93,6 +93,8 @@ class TstBelanjaView : public QObject, uji::LayananSampel {
     bool pesanGalat() { return Kilasan::adalahGalat(s()->kilasan()->pesan()); }
     QString teksDi(const QString& nama)
     {
+        if (auto* p = qobject_cast<Paragraf*>(w(nama)))
+            return p->teks();
         auto* t = qobject_cast<Teks*>(w(nama));
         return t ? t->teks() : QString();
     }

@@ -47,12 +47,13 @@ class TstFormBelanjaPanel : public QObject, uji::LayananSampel {
         auto* pelaksana = new PelaksanaAksi({}, jendela.get());
         akun = uji::tunggu(pembelian_api::muatAkunBelanja());
         satuan = uji::tunggu(pembelian_api::muatSatuanBelanja());
-        s = new FormBelanjaState({.kilasan = kilasan,
-                                  .pelaksana = pelaksana,
-                                  .setelahSimpan = [this](qint64 id) { return catatSimpan(id); },
-                                  .akun = [this] { return akun; },
-                                  .satuan = [this] { return satuan; }},
-                                 jendela.get());
+        s = new FormBelanjaState(
+            {.kilasan = kilasan,
+             .pelaksana = pelaksana,
+             .setelahSimpan = [this](std::optional<qint64> id) { return catatSimpan(id.value_or(0)); },
+             .akun = [this] { return akun; },
+             .satuan = [this] { return satuan; }},
+            jendela.get());
         s->buka();
         auto* panel = new PanelFormBelanja(s, {}, jendela.get());
         panel->resize(440, 740);

@@ -88,6 +88,8 @@ class TstPembelianPage : public QObject, uji::LayananSampel {
     }
     QString teksDi(const QString& nama)
     {
+        if (auto* p = qobject_cast<Paragraf*>(w(nama)))
+            return p->teks();
         auto* t = qobject_cast<Teks*>(w(nama));
         return t ? t->teks() : QString();
     }

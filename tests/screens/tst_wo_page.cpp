@@ -481,7 +481,8 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         klik(QStringLiteral("jasa:") + baris.nama);
         QCOMPARE(selesai(), !baris.selesai);
-        tungguPesan(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."), true);
+        tungguPesan(QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan."),
+                    true);
         QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5500);
         QCOMPARE(selesai(), baris.selesai);
 

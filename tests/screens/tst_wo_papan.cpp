@@ -317,8 +317,9 @@ private Q_SLOTS:
         QVERIFY(!uji::tunggu(
             s.aksi([] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
         QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
+        // Sent and unanswered: it may have been carried out.
         QCOMPARE(Kilasan::teksTampil(s.kilasan()->pesan()),
-                 QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
+                 QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan."));
         QCOMPARE(s.kilasan()->pewaktu()->interval(), 5500);
         QCOMPARE(server->hitung("GET", "/work-orders"), 1);
         QVERIFY(!s.sibuk());

@@ -592,8 +592,10 @@ private Q_SLOTS:
         server->gangguan("/uji/catat", fake::Gangguan::terputus());
         const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/uji/catat"), method, isi));
         QCOMPARE(e.status, 0);
-        QCOMPARE(e.code, QStringLiteral("jaringan"));
-        QVERIFY2(e.message.startsWith(QStringLiteral("Tidak bisa terhubung ke server: ")), qPrintable(e.message));
+        QCOMPARE(e.code, QStringLiteral("tak_pasti"));
+        QVERIFY(e.takPasti);
+        QCOMPARE(e.message,
+                 QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan."));
         // The network stack resends before it reports the failure.
         QCOMPARE(server->hitung(method.toLatin1(), "/uji/catat"), 1);
 
@@ -611,6 +613,64 @@ private Q_SLOTS:
             QVERIFY(diterima.contains("\r\n\r\nbukti\r\n--"));
     }
 
+    // A POST without a request id whose request went out and whose answer
+    // was lost has an unknown outcome; one never sent (refused), a lost read
+    // and a lost PUT are plain failures without an answer.
+    void hasilTakPasti_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("cara"); // 0 dropped after the work, 1 past the deadline, 2 refused
+        QTest::addColumn<bool>("takPasti");
+        QTest::addColumn<QString>("awalPesan");
+        QTest::newRow("POST dropped") << "POST" << 0 << true << "Koneksi terputus sebelum server menjawab.";
+        QTest::newRow("PUT dropped") << "PUT" << 0 << false << "Tidak bisa terhubung ke server: ";
+        QTest::newRow("POST past the deadline")
+            << "POST" << 1 << true << "Server tidak menjawab dalam 0.3 detik.";
+        QTest::newRow("POST refused") << "POST" << 2 << false << "Tidak bisa terhubung ke server: ";
+        QTest::newRow("GET dropped") << "GET" << 0 << false << "Tidak bisa terhubung ke server: ";
+    }
+    void hasilTakPasti()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, cara);
+        QFETCH(bool, takPasti);
+        QFETCH(QString, awalPesan);
+        buatKlien(std::chrono::milliseconds(300));
+        layananContoh();
+        fake::Auth::rute(*server, *sampel, method.toLatin1(), "/uji/catat",
+                         [](const fake::Permintaan&, fake::PenggunaSampel&) {
+                             return Balasan::data(Json{{"ok", true}});
+                         });
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        const BadanPermintaan isi =
+            method == QLatin1String("POST") ? BadanPermintaan(Json{{"qty", 5}}) : BadanPermintaan();
+        std::unique_ptr<ApiKlien> mati;
+        ApiKlien* k = klien.get();
+        if (cara == 0) {
+            server->gangguan("/uji/catat", fake::Gangguan::terputus());
+        } else if (cara == 1) {
+            server->gangguan("/uji/catat", fake::Gangguan::tunda(3000));
+        } else {
+            QTcpServer tutup;
+            QVERIFY(tutup.listen(QHostAddress::LocalHost));
+            ApiKlien::Opsi o = klien->opsi();
+            o.baseUrl = QStringLiteral("http://127.0.0.1:%1/api/mobile/v1").arg(tutup.serverPort());
+            tutup.close();
+            mati = std::make_unique<ApiKlien>(o, token.get());
+            k = mati.get();
+        }
+        const ApiException e = uji::galatApi(k->ambil(QStringLiteral("/uji/catat"), method, isi));
+        QCOMPARE(e.status, 0);
+        QCOMPARE(e.takPasti, takPasti);
+        QCOMPARE(e.code, takPasti ? QStringLiteral("tak_pasti") : QStringLiteral("jaringan"));
+        QVERIFY2(e.message.startsWith(awalPesan), qPrintable(e.message));
+        if (takPasti)
+            QVERIFY(e.message.endsWith(QStringLiteral(" Data mungkin sudah tersimpan.")));
+        // A POST reached the service once, or not at all when refused.
+        if (method == QLatin1String("POST"))
+            QTRY_COMPARE(server->hitung("POST", "/uji/catat"), cara == 2 ? 0 : 1);
+    }
+
     void bukaShiftKasSekaliSaja()
     {
         // The sample service's own cash-session opening, a POST without a
@@ -620,7 +680,7 @@ private Q_SLOTS:
         server->gangguan("/cash-sessions/open", fake::Gangguan::terputus());
         const ApiException e = uji::galatApi(
             klien->ambil(QStringLiteral("/cash-sessions/open"), QStringLiteral("POST"), Json{{"opening_cash", 100000}}));
-        QCOMPARE(e.code, QStringLiteral("jaringan"));
+        QCOMPARE(e.code, QStringLiteral("tak_pasti"));
         QCOMPARE(server->hitung("POST", "/cash-sessions/open"), 1);
     }
 

@@ -77,10 +77,12 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, QWidget* parent) : KasBankPage(fok
 
 KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent),
-      _s(new KasBankPageState({.tundaCari = opsi.tundaCari,
-                               .konfirmasiSaldo = [this](QString judul, QString pesan,
-                                                         QString tombol) { return _konfirmasi(judul, pesan, tombol); }},
-                              this))
+      _s(new KasBankPageState(
+          {.tundaCari = opsi.tundaCari,
+           .konfirmasiSaldo = [this](QString judul, QString pesan,
+                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); },
+           .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
+          this))
 {
     _strip = new QWidget;
     _alatTransfer = _saringTransfer();

@@ -37,17 +37,20 @@ const QList<std::pair<QString, QString>>& KasBankPageState::pilihanArah()
 
 KasBankPageState::KasBankPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pembatal(new PelaksanaAksi({.muatUlang = [this] { return muatTransfer(true); }}, this)),
+      _pelaksana(new PelaksanaAksi(
+          {.muatUlang = [this] { return muatTransfer(true); }, .tanya = _opsi.tanyaUlang}, this)),
       _mutasi(new DaftarBaris<BarisMutasi>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank}, this)),
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank},
+          this)),
       _transfer(new DaftarBaris<TransferRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank}, this))
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank},
+          this))
 {
     connect(_mutasi, &DaftarBerhalaman::perluMuat, this, [this] { muatMutasi(); });
     connect(_mutasi, &DaftarBerhalaman::keadaanBerubah, this, &KasBankPageState::mutasiBerubah);
     connect(_transfer, &DaftarBerhalaman::keadaanBerubah, this, &KasBankPageState::transferBerubah);
     connect(_transfer, &DaftarBerhalaman::pilihanBerubah, this, &KasBankPageState::pilihanBerubah);
-    connect(_pembatal, &PelaksanaAksi::sibukBerubah, this, &KasBankPageState::pilihanBerubah);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &KasBankPageState::pilihanBerubah);
 }
 
 KasBankPageState::~KasBankPageState()

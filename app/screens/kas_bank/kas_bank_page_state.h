@@ -11,6 +11,7 @@
 // Public names are the page rules' names without their leading underscore.
 #include "data/kas_bank.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -25,7 +26,6 @@
 #include <utility>
 
 class Kilasan;
-class PelaksanaAksi;
 
 // One ledger row as its list holds it: its place in the answer is its id
 // (the service's row id is not kept).
@@ -54,6 +54,9 @@ public:
         // Asks whether to go on above an account's balance: the title, the
         // service's message and the confirm button. None: never.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+        // Asks whether to send a write again whose answer was lost. None:
+        // never.
+        PelaksanaAksi::Tanya tanyaUlang{};
     };
 
     static inline const QString teksTanpaIzin = QStringLiteral("Akun ini tidak punya izin membuat transfer.");
@@ -154,10 +157,12 @@ Q_SIGNALS:
 private:
     void _isiBawaan(FormTransfer& f) const;
     void _kabarForm();
+    // What a save of f sends, in the user's words.
+    QString _kiriman(const FormTransfer& f) const;
 
     Opsi _opsi;
     Kilasan* _kilasan;
-    PelaksanaAksi* _pembatal;
+    PelaksanaAksi* _pelaksana;
     DaftarBaris<BarisMutasi>* _mutasi;
     DaftarBaris<TransferRuvo>* _transfer;
 

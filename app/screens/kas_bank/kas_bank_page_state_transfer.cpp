@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(logKasBank)
 
@@ -85,7 +86,7 @@ bool KasBankPageState::bisaBatalkan() const
 
 bool KasBankPageState::membatalkan() const
 {
-    return _pembatal->sibuk();
+    return _pelaksana->sibuk();
 }
 
 namespace {
@@ -122,12 +123,16 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
             _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
     };
     PelaksanaAksi::Langkah langkah{
-        .kirim = [pemilik, id = t.id, alasan, tanya = _opsi.konfirmasiSaldo] {
-            return kirimBatal(pemilik, id, alasan, tanya);
-        },
+        .kirim = [pemilik, id = t.id, alasan,
+                  tanya = _opsi.konfirmasiSaldo] { return kirimBatal(pemilik, id, alasan, tanya); },
         .hasil = hasil,
-        .sesudah = [diri] { return segarkanSaldo(diri); }};
-    co_await _pembatal->jalankan(std::move(langkah));
+        // The list (the page's reload) and the balances, after the
+        // cancellation and after a lost answer.
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan transfer #") +
+                                              QString::number(t.id) + QStringLiteral(" (") +
+                                              format::rp(t.jumlah) + u')',
+                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
+    co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 // ---- The form ----
@@ -202,11 +207,33 @@ QCoro::Task<std::optional<qint64>> kirimTransfer(KasBankPageState::FormTransfer 
                                                   konfirmasi);
 }
 
+// The transfer, asked again when the source account's balance falls short;
+// the saved transfer's id goes into `id`.
+QCoro::Task<void> kirimSimpan(QPointer<QObject> pemilik, KasBankPageState::FormTransfer f,
+                              saldo_kurang::Tanya tanya, std::shared_ptr<std::optional<qint64>> id)
+{
+    const saldo_kurang::Kirim k = [f](bool konfirmasi) { return kirimTransfer(f, konfirmasi); };
+    auto tugas = saldo_kurang::langkahId(pemilik, k, std::move(tanya));
+    *id = co_await std::move(tugas);
+}
+
 } // namespace
+
+QString KasBankPageState::_kiriman(const FormTransfer& f) const
+{
+    const auto nama = [this](std::optional<qint64> id) {
+        for (const AkunKas& a : _akunTransfer)
+            if (id == a.id)
+                return a.nama;
+        return QStringLiteral("akun #") + QString::number(id.value_or(0));
+    };
+    return QStringLiteral("Transfer ") + format::rp(f.jumlah) + QStringLiteral(" dari ") + nama(f.dari) +
+        QStringLiteral(" ke ") + nama(f.ke);
+}
 
 QCoro::Task<void> KasBankPageState::simpan()
 {
-    if (!_form || _menyimpan)
+    if (!_form || _menyimpan || _pelaksana->sibuk())
         co_return;
     if (!kurang().isEmpty()) {
         _cobaSimpan = true;
@@ -217,40 +244,46 @@ QCoro::Task<void> KasBankPageState::simpan()
     Q_EMIT isiFormBerubah();
     // The form as it was when the save was pressed, for the resend too.
     const FormTransfer f = *_form;
+    auto id = std::make_shared<std::optional<qint64>>();
+    // Before the page's reload: the form closes and the list loses its
+    // filter, so that the reload lists the new transfer.
+    const auto hasil = [this, jumlah = f.jumlah](std::exception_ptr gagal) {
+        _menyimpan = false;
+        if (gagal) {
+            // The form stays as it was.
+            if (!saldo_kurang::ditolak(gagal))
+                _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
+            Q_EMIT isiFormBerubah();
+            return;
+        }
+        _kilasan->kilas(QStringLiteral("Transfer ") + format::rp(jumlah) + QStringLiteral(" tersimpan"));
+        _form.reset();
+        _status.reset();
+        _transfer->pilih(std::nullopt);
+        _kabarForm();
+        Q_EMIT transferBerubah();
+    };
+    const auto sesudah = [this, id]() -> QCoro::Task<void> {
+        if (*id && _transfer->barisDari(**id) >= 0)
+            _transfer->pilih(**id);
+        co_return;
+    };
+    const QPointer<QObject> pemilik(this);
     const QPointer<KasBankPageState> diri(this);
-    const saldo_kurang::Kirim kirim = [f](bool konfirmasi) { return kirimTransfer(f, konfirmasi); };
     const saldo_kurang::Tanya tanya = saldo_kurang::bertanya(_opsi.konfirmasiSaldo, QStringLiteral("Saldo akun kurang"),
                                                              QStringLiteral("Tetap transfer"));
-    auto tugas = saldo_kurang::kirim(this, kirim, tanya);
-    const saldo_kurang::Hasil hasil = co_await std::move(tugas);
-    if (!diri)
-        co_return;
-    if (hasil.ditolak) {
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [pemilik, f, tanya, id] { return kirimSimpan(pemilik, f, tanya, id); },
+        .hasil = hasil,
+        .sesudah = sesudah,
+        // The list (the page's reload) and the balances, after the transfer
+        // and after a lost answer.
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = _kiriman(f),
+                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
+    co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: nothing went.
+    if (diri && _menyimpan) {
         _menyimpan = false;
         Q_EMIT isiFormBerubah();
-        co_return;
     }
-    if (hasil.gagal) {
-        _menyimpan = false;
-        _kilasan->kilas(galat_halaman::teks(hasil.gagal), true, 7000);
-        Q_EMIT isiFormBerubah();
-        co_return;
-    }
-    const std::optional<qint64> id = hasil.id;
-    _kilasan->kilas(QStringLiteral("Transfer ") + format::rp(f.jumlah) + QStringLiteral(" tersimpan"));
-    _menyimpan = false;
-    _form.reset();
-    _status.reset();
-    _transfer->pilih(std::nullopt);
-    _kabarForm();
-    Q_EMIT transferBerubah();
-    co_await muatTransfer(true);
-    if (!diri)
-        co_return;
-    if (id && _transfer->barisDari(*id) >= 0)
-        _transfer->pilih(*id);
-    co_await muatAkunTransfer();
-    if (!diri)
-        co_return;
-    co_await muatMutasi(true);
 }

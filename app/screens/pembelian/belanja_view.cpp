@@ -32,6 +32,7 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
           {.tundaCari = _opsi.tundaCari,
            .konfirmasiSaldo = [this](QString judul, QString pesan,
                                      QString tombol) { return _konfirmasi(judul, pesan, tombol); },
+           .tanyaUlang = dialog_pembelian::penanyaBahaya(this),
            .pilihBerkas = _opsi.pilihBerkas},
           this))
 {

@@ -36,13 +36,29 @@ QCoro::Task<void> mintaHapus(qint64 id)
     co_await pembelian_api::hapusDrafBelanja(id);
 }
 
-// After a deletion: the list (which selects its first row) and the counters.
-QCoro::Task<void> muatLaluHitung(QPointer<BelanjaViewState> s)
+// After a deletion of draft `id`, and after a lost answer to one: the list
+// and the counters; a draft gone from the list is no longer shown, the
+// first row is.
+QCoro::Task<void> muatLaluHitung(QPointer<BelanjaViewState> s, qint64 id)
 {
     if (s)
         co_await s->muat(true);
+    if (!s)
+        co_return;
+    s->muatHitung();
+    DaftarBaris<BelanjaRuvo>* d = s->daftar();
+    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
+        s->pilih(d->idBaris(0));
+}
+
+// After a posting: the purchase, its row and the counters, then the
+// accounts' balances the next form offers.
+QCoro::Task<void> segarkanLaluRef(QPointer<BelanjaViewState> s)
+{
     if (s)
-        s->muatHitung();
+        co_await s->segarkan();
+    if (s)
+        co_await s->muatRef();
 }
 
 QCoro::Task<std::optional<QString>> dialogPlatform()
@@ -88,7 +104,8 @@ const QStringList& BelanjaViewState::ekstensiBerkas()
 
 BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({}, this)),
+      _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanyaUlang}, this)),
+      _bukti(new PelaksanaAksi({.tanya = _opsi.tanyaUlang}, this)),
       _daftar(new DaftarBaris<BelanjaRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                             .halamanMuatMaks = muat_halaman::halamanMaks,
                                             .teksNol = QStringLiteral("0–0 dari 0"),
@@ -97,13 +114,14 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
                                             .pilihanTetap = true},
                                            this))
 {
-    _form = new FormBelanjaState({.kilasan = _kilasan,
-                                  .pelaksana = _pelaksana,
-                                  .setelahSimpan = [this](qint64 id) { return _setelahSimpan(id); },
-                                  .akun = [this] { return _akun; },
-                                  .satuan = [this] { return _satuan; },
-                                  .muatRef = [this] { muatRef(); }},
-                                 this);
+    _form = new FormBelanjaState(
+        {.kilasan = _kilasan,
+         .pelaksana = _pelaksana,
+         .setelahSimpan = [this](std::optional<qint64> id) { return _setelahSimpan(id); },
+         .akun = [this] { return _akun; },
+         .satuan = [this] { return _satuan; },
+         .muatRef = [this] { muatRef(); }},
+        this);
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
@@ -340,11 +358,12 @@ QCoro::Task<void> BelanjaViewState::tambahBuktiForm()
     _form->tambahBerkas(berkas->nama, berkas->isi);
 }
 
-QCoro::Task<void> BelanjaViewState::_setelahSimpan(qint64 id)
+QCoro::Task<void> BelanjaViewState::_setelahSimpan(std::optional<qint64> id)
 {
     _status.reset();
     _daftar->keHalamanPertama();
-    _daftar->tandaiPilihan(true);
+    if (id)
+        _daftar->tandaiPilihan(true);
     Q_EMIT daftarBerubah();
     co_await segarkan(id);
 }
@@ -397,7 +416,10 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
         .kirim = [diri, id = d.id,
                   tanya = _opsi.konfirmasiSaldo] { return kirimPosting(diri.data(), id, tanya); },
         .hasil = hasil,
-        .sesudah = [this] { return segarkan(); }};
+        // After the posting and after a lost answer.
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode +
+                                              QStringLiteral(" (") + format::rp(d.total) + u')',
+                                          .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -415,6 +437,9 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         _hapusSiap = false;
         if (gagal) {
             _galatAksi = galat_halaman::teks(gagal);
+            // A draft deleted after all leaves the list, and this line with it.
+            if (PelaksanaAksi::hasilTakPasti(gagal))
+                _kilasan->kilas(_galatAksi, true, 6000);
         } else {
             _kilasan->kilas(QStringLiteral("Draf ") + kode + QStringLiteral(" dihapus"));
             _daftar->pilih(std::nullopt);
@@ -422,33 +447,43 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         }
         Q_EMIT detailBerubah();
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id = d.id] { return mintaHapus(id); },
-                                   .hasil = hasil,
-                                   .sesudah = [diri] { return muatLaluHitung(diri); }};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = d.id] { return mintaHapus(id); },
+        .hasil = hasil,
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
+                                   .muatTersentuh = [diri, id = d.id] { return muatLaluHitung(diri, id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> BelanjaViewState::_muatJikaTerpilih(qint64 id)
+{
+    // The purchase shown again, unless the user went on to another one.
+    if (_daftar->idTerpilih() == id)
+        co_await _muatDetailId(id);
 }
 
 QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBelanja lampiran)
 {
-    const QPointer<BelanjaViewState> diri(this);
-    try {
-        co_await pembelian_api::hapusLampiranBelanja(idBelanja, lampiran.id);
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(logBelanja) << "bukti" << lampiran.id << "tidak terhapus:" << teks;
-        if (diri) {
+    const auto hasil = [this, idBelanja, lampiran](std::exception_ptr gagal) {
+        if (gagal) {
+            const QString teks = galat_halaman::teks(gagal);
+            qCWarning(logBelanja) << "bukti" << lampiran.id << "tidak terhapus:" << teks;
             _kilasan->kilas(teks, true, 6000);
             // The proof stays: its row takes a press again.
             Q_EMIT detailBerubah();
+            return;
         }
-        co_return;
-    }
-    if (!diri)
-        co_return;
-    _kilasan->kilas(QStringLiteral("Bukti dihapus: ") + lampiran.nama);
-    _form->lampiranDihapus(idBelanja, lampiran.id);
-    if (_daftar->idTerpilih() == idBelanja)
-        co_await _muatDetailId(idBelanja);
+        _kilasan->kilas(QStringLiteral("Bukti dihapus: ") + lampiran.nama);
+        _form->lampiranDihapus(idBelanja, lampiran.id);
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [idBelanja, id = lampiran.id] { return pembelian_api::hapusLampiranBelanja(idBelanja, id); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Penghapusan bukti ") + lampiran.nama,
+            .muatTersentuh = [this, idBelanja] { return _muatJikaTerpilih(idBelanja); }}};
+    co_await _bukti->jalankan(std::move(langkah));
 }
 
 QCoro::Task<std::optional<berkas_bukti::Berkas>> BelanjaViewState::ambilBerkas()
@@ -475,24 +510,29 @@ QCoro::Task<std::optional<berkas_bukti::Berkas>> BelanjaViewState::ambilBerkas()
 
 QCoro::Task<void> BelanjaViewState::unggahBukti(qint64 idDraf)
 {
+    if (_bukti->sibuk())
+        co_return;
     const QPointer<BelanjaViewState> diri(this);
     std::optional<berkas_bukti::Berkas> berkas = co_await ambilBerkas();
     if (!berkas || !diri)
         co_return;
-    try {
-        auto kirim = pembelian_api::unggahLampiranBelanja(idDraf, berkas->nama, std::move(berkas->isi));
-        co_await std::move(kirim);
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
+    const auto hasil = [this, nama = berkas->nama](std::exception_ptr gagal) {
+        if (!gagal) {
+            _kilasan->kilas(QStringLiteral("Bukti nota diunggah: ") + nama);
+            return;
+        }
+        const QString teks = galat_halaman::teks(gagal);
         qCWarning(logBelanja) << "bukti tidak terunggah:" << teks;
-        if (diri)
-            _kilasan->kilas(teks, true, 6000);
-        co_return;
-    }
-    if (!diri)
-        co_return;
-    _kilasan->kilas(QStringLiteral("Bukti nota diunggah: ") + berkas->nama);
-    // The purchase shown again, unless the user went on to another one.
-    if (_daftar->idTerpilih() == idDraf)
-        co_await _muatDetailId(idDraf);
+        _kilasan->kilas(teks, true, 6000);
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim =
+            [idDraf, nama = berkas->nama, isi = std::move(berkas->isi)] {
+                return pembelian_api::unggahLampiranBelanja(idDraf, nama, isi);
+            },
+        .hasil = hasil,
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Bukti ") + berkas->nama,
+                                   .muatTersentuh = [this, idDraf] { return _muatJikaTerpilih(idDraf); }}};
+    co_await _bukti->jalankan(std::move(langkah));
 }

@@ -11,6 +11,7 @@
 #include "data/belanja.h"
 #include "services/berkas_bukti.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,7 +26,6 @@
 
 class FormBelanjaState;
 class Kilasan;
-class PelaksanaAksi;
 
 class BelanjaViewState : public QObject {
     Q_OBJECT
@@ -35,6 +35,8 @@ public:
         // Asks (title, the service's message, confirm label) whether to post
         // past the paying account's balance.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+        // Asks whether to send a write again whose answer was lost.
+        PelaksanaAksi::Tanya tanyaUlang{};
         // The file-open dialog for one proof: its path, none when cancelled.
         // By default the platform's dialog.
         std::function<QCoro::Task<std::optional<QString>>()> pilihBerkas{};
@@ -133,9 +135,12 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> _muatDetailId(qint64 id);
+    // The detail again when that purchase is still the selected one.
+    QCoro::Task<void> _muatJikaTerpilih(qint64 id);
     // After a saved form: every status from the first page, the saved
-    // purchase selected and shown.
-    QCoro::Task<void> _setelahSimpan(qint64 id);
+    // purchase selected and shown; without an id (a lost answer, the form
+    // still open) the list alone.
+    QCoro::Task<void> _setelahSimpan(std::optional<qint64> id);
     void _ganti(const std::function<void()>& ubah);
     // The per-purchase working state: disarmed, no action error.
     void _reset();
@@ -143,6 +148,8 @@ private:
     Opsi _opsi;
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;
+    // Adding and removing proofs, beside the other actions.
+    PelaksanaAksi* _bukti;
     DaftarBaris<BelanjaRuvo>* _daftar;
     KpiBelanja _kpi;
     KpiBelanja _kpiPeriode;

@@ -15,8 +15,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-IsiDiskonPo::IsiDiskonPo(DetailPo po, QWidget* parent)
-    : QWidget(parent), _s(new IsiDiskonPoState(std::move(po), this))
+IsiDiskonPo::IsiDiskonPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWidget* parent)
+    : QWidget(parent), _s(new IsiDiskonPoState(std::move(po), std::move(kirim), this))
 {
     setObjectName(QStringLiteral("isiDiskonPo"));
     const DetailPo& d = _s->po();
@@ -68,17 +68,17 @@ void IsiDiskonPo::_segarkan()
 void IsiDiskonPo::_simpan()
 {
     const QPointer<IsiDiskonPo> diri(this);
-    QCoro::connect(_s->simpan(), this, [diri](bool tersimpan) {
-        if (diri && tersimpan)
-            dialog::jawab(diri.data(), true);
+    QCoro::connect(_s->simpan(), this, [diri](bool tutup) {
+        if (diri && tutup)
+            dialog::jawab(diri.data(), diri->_s->tercatat());
     });
 }
 
 namespace dialog_diskon_po {
 
-QCoro::Task<bool> tampilkanDialogDiskonPo(QWidget* konteks, DetailPo po)
+QCoro::Task<bool> tampilkanDialogDiskonPo(QWidget* konteks, DetailPo po, kirim_koreksi_po::Kirim kirim)
 {
-    auto* isi = new IsiDiskonPo(std::move(po));
+    auto* isi = new IsiDiskonPo(std::move(po), std::move(kirim));
     QPointer<IsiDiskonPoState> s(isi->state());
     return isi_dialog_po::buka(konteks, isi, 440, [s] { return !s || !s->sibuk(); });
 }

@@ -4,6 +4,7 @@
 // (false for "Batal" and Esc); the barrier does not close it, nor does Esc
 // while the request runs.
 #include "data/pembelian.h"
+#include "screens/pembelian/kirim_koreksi_state.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -16,7 +17,7 @@ class Tbl;
 class IsiDiskonPo : public QWidget {
     Q_OBJECT
 public:
-    explicit IsiDiskonPo(DetailPo po, QWidget* parent = nullptr);
+    explicit IsiDiskonPo(DetailPo po, kirim_koreksi_po::Kirim kirim = {}, QWidget* parent = nullptr);
     IsiDiskonPoState* state() const { return _s; }
 
 private:
@@ -32,6 +33,7 @@ private:
 
 namespace dialog_diskon_po {
 
-QCoro::Task<bool> tampilkanDialogDiskonPo(QWidget* konteks, DetailPo po);
+// `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+QCoro::Task<bool> tampilkanDialogDiskonPo(QWidget* konteks, DetailPo po, kirim_koreksi_po::Kirim kirim = {});
 
 } // namespace dialog_diskon_po

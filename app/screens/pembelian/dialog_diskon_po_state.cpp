@@ -1,14 +1,14 @@
 #include "screens/pembelian/dialog_diskon_po_state.h"
 
 #include "data/koreksi_po.h"
-#include "services/galat_halaman.h"
 #include "services/pembelian_api_terima.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
 #include <QPointer>
 
-IsiDiskonPoState::IsiDiskonPoState(DetailPo po, QObject* parent) : QObject(parent), _po(std::move(po))
+IsiDiskonPoState::IsiDiskonPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent)
+    : QObject(parent), _po(std::move(po)), _kirim(std::move(kirim))
 {}
 
 void IsiDiskonPoState::aturJumlah(const QString& teks)
@@ -35,21 +35,16 @@ QCoro::Task<bool> IsiDiskonPoState::simpan()
     _sibuk = true;
     Q_EMIT berubah();
     const QPointer<IsiDiskonPoState> diri(this);
-    try {
-        co_await pembelian_api::diskonSupplierPo(_po.id, _alasan, jumlah,
-                                                 pembelian::isoTanggal(jam::sekarang()));
-    } catch (...) {
-        const QString teks = galat_halaman::teksSimpan(std::current_exception());
-        if (!diri)
-            co_return false;
-        _sibuk = false;
-        _galat = teks;
-        Q_EMIT berubah();
+    const kirim_koreksi_po::Tugas tugas = [id = _po.id, alasan = _alasan, jumlah] {
+        return pembelian_api::diskonSupplierPo(id, alasan, jumlah, pembelian::isoTanggal(jam::sekarang()));
+    };
+    auto kirim = kirim_koreksi_po::kirim(_kirim, tugas,
+                                         QStringLiteral("Diskon supplier ") + format::rp(jumlah) +
+                                             QStringLiteral(" untuk ") + _po.kode);
+    const kirim_koreksi_po::Hasil h = co_await std::move(kirim);
+    if (!diri)
         co_return false;
-    }
-    if (diri) {
-        _sibuk = false;
-        Q_EMIT berubah();
-    }
-    co_return true;
+    const bool tutup = kirim_koreksi_po::akhiri(h, _sibuk, _tercatat, _galat);
+    Q_EMIT berubah();
+    co_return tutup;
 }

@@ -19,8 +19,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-IsiKembalikanPo::IsiKembalikanPo(DetailPo po, QWidget* parent)
-    : QWidget(parent), _s(new IsiKembalikanPoState(std::move(po), this))
+IsiKembalikanPo::IsiKembalikanPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWidget* parent)
+    : QWidget(parent), _s(new IsiKembalikanPoState(std::move(po), std::move(kirim), this))
 {
     setObjectName(QStringLiteral("isiKembalikanPo"));
     const DetailPo& d = _s->po();
@@ -130,17 +130,17 @@ void IsiKembalikanPo::_segarkan()
 void IsiKembalikanPo::_simpan()
 {
     const QPointer<IsiKembalikanPo> diri(this);
-    QCoro::connect(_s->simpan(), this, [diri](bool tersimpan) {
-        if (diri && tersimpan)
-            dialog::jawab(diri.data(), true);
+    QCoro::connect(_s->simpan(), this, [diri](bool tutup) {
+        if (diri && tutup)
+            dialog::jawab(diri.data(), diri->_s->tercatat());
     });
 }
 
 namespace dialog_kembalikan_po {
 
-QCoro::Task<bool> tampilkanDialogKembalikanPo(QWidget* konteks, DetailPo po)
+QCoro::Task<bool> tampilkanDialogKembalikanPo(QWidget* konteks, DetailPo po, kirim_koreksi_po::Kirim kirim)
 {
-    auto* isi = new IsiKembalikanPo(std::move(po));
+    auto* isi = new IsiKembalikanPo(std::move(po), std::move(kirim));
     QPointer<IsiKembalikanPoState> s(isi->state());
     return isi_dialog_po::buka(konteks, isi, 460, [s] { return !s || !s->sibuk(); });
 }

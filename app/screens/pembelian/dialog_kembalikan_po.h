@@ -4,6 +4,7 @@
 // recorded (false for "Batal" and Esc); the barrier does not close it, nor
 // does Esc while the request runs.
 #include "data/pembelian.h"
+#include "screens/pembelian/kirim_koreksi_state.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -21,7 +22,7 @@ class IsiKembalikanPo : public QWidget {
     Q_OBJECT
 public:
     // Starts loading the accounts.
-    explicit IsiKembalikanPo(DetailPo po, QWidget* parent = nullptr);
+    explicit IsiKembalikanPo(DetailPo po, kirim_koreksi_po::Kirim kirim = {}, QWidget* parent = nullptr);
     IsiKembalikanPoState* state() const { return _s; }
 
 private:
@@ -43,6 +44,8 @@ private:
 
 namespace dialog_kembalikan_po {
 
-QCoro::Task<bool> tampilkanDialogKembalikanPo(QWidget* konteks, DetailPo po);
+// `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+QCoro::Task<bool> tampilkanDialogKembalikanPo(QWidget* konteks, DetailPo po,
+                                              kirim_koreksi_po::Kirim kirim = {});
 
 } // namespace dialog_kembalikan_po

@@ -14,8 +14,8 @@
 
 Q_DECLARE_LOGGING_CATEGORY(logPembelian)
 
-IsiKembalikanPoState::IsiKembalikanPoState(DetailPo po, QObject* parent)
-    : QObject(parent), _po(std::move(po)), _bisa(koreksi_po::bisaKembali(_po))
+IsiKembalikanPoState::IsiKembalikanPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent)
+    : QObject(parent), _po(std::move(po)), _kirim(std::move(kirim)), _bisa(koreksi_po::bisaKembali(_po))
 {
     if (!_bisa.isEmpty())
         _pilihId = _bisa.constFirst().id;
@@ -99,21 +99,19 @@ QCoro::Task<bool> IsiKembalikanPoState::simpan()
     _sibuk = true;
     Q_EMIT berubah();
     const QPointer<IsiKembalikanPoState> diri(this);
-    try {
-        co_await pembelian_api::kembalikanPembayaranPo(_po.id, p()->id, *_akunId, _alasan, jumlah,
-                                                       pembelian::isoTanggal(jam::sekarang()));
-    } catch (...) {
-        const QString teks = galat_halaman::teksSimpan(std::current_exception());
-        if (!diri)
-            co_return false;
-        _sibuk = false;
-        _galat = teks;
-        Q_EMIT berubah();
+    const kirim_koreksi_po::Tugas tugas = [id = _po.id, bayarId = p()->id, akunId = *_akunId,
+                                           alasan = _alasan, jumlah] {
+        return pembelian_api::kembalikanPembayaranPo(id, bayarId, akunId, alasan, jumlah,
+                                                     pembelian::isoTanggal(jam::sekarang()));
+    };
+    auto kirim = kirim_koreksi_po::kirim(_kirim, tugas,
+                                         QStringLiteral("Uang kembali ") + format::rp(jumlah) +
+                                             QStringLiteral(" dari ") + _po.namaPemasok +
+                                             QStringLiteral(" untuk ") + _po.kode);
+    const kirim_koreksi_po::Hasil h = co_await std::move(kirim);
+    if (!diri)
         co_return false;
-    }
-    if (diri) {
-        _sibuk = false;
-        Q_EMIT berubah();
-    }
-    co_return true;
+    const bool tutup = kirim_koreksi_po::akhiri(h, _sibuk, _tercatat, _galat);
+    Q_EMIT berubah();
+    co_return tutup;
 }

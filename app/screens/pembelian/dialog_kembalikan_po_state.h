@@ -5,6 +5,7 @@
 // cash account, else the first), the reason, the refusal or failure text,
 // and the request that records the refund.
 #include "data/pembelian.h"
+#include "screens/pembelian/kirim_koreksi_state.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -16,7 +17,8 @@
 class IsiKembalikanPoState : public QObject {
     Q_OBJECT
 public:
-    explicit IsiKembalikanPoState(DetailPo po, QObject* parent = nullptr);
+    // `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+    explicit IsiKembalikanPoState(DetailPo po, kirim_koreksi_po::Kirim kirim = {}, QObject* parent = nullptr);
 
     const DetailPo& po() const { return _po; }
     // The payments that can be refunded, in the order's order.
@@ -35,6 +37,8 @@ public:
     const QString& alasan() const { return _alasan; }
     const QString& galat() const { return _galat; }
     bool sibuk() const { return _sibuk; }
+    // The refund was recorded.
+    bool tercatat() const { return _tercatat; }
 
     QCoro::Task<void> muatAkun();
     // Another payment: the amount goes back to its whole refundable amount.
@@ -42,7 +46,8 @@ public:
     void aturJumlah(const QString& teks);
     void aturAkun(qint64 id);
     void aturAlasan(const QString& teks);
-    // Checks, then sends; true once the refund is recorded.
+    // Checks, then sends; true when the dialog closes: once the refund is
+    // recorded (tercatat()) or its answer was lost.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -50,6 +55,7 @@ Q_SIGNALS:
 
 private:
     DetailPo _po;
+    kirim_koreksi_po::Kirim _kirim;
     QList<BayarPo> _bisa;
     std::optional<qint64> _pilihId;
     std::optional<QList<AkunDana>> _akun;
@@ -58,4 +64,5 @@ private:
     QString _alasan;
     QString _galat;
     bool _sibuk = false;
+    bool _tercatat = false;
 };

@@ -20,6 +20,7 @@ namespace {
 struct HasilSimpan {
     qint64 id = 0;
     int gagal = 0; // proofs that did not go up
+    int takPasti = 0; // proofs whose answer was lost: they may be up
 };
 
 pembelian_api::IsiBelanja isiDari(const FormBelanja& f)
@@ -50,11 +51,19 @@ QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<HasilSimpan> hasil)
         try {
             co_await pembelian_api::unggahLampiranBelanja(hasil->id, b.nama, b.isi);
         } catch (...) {
-            qCWarning(logFormBelanja) << "bukti gagal diunggah:"
-                                      << galat_halaman::teks(std::current_exception());
-            ++hasil->gagal;
+            const std::exception_ptr e = std::current_exception();
+            qCWarning(logFormBelanja) << "bukti gagal diunggah:" << galat_halaman::teks(e);
+            ++(PelaksanaAksi::hasilTakPasti(e) ? hasil->takPasti : hasil->gagal);
         }
     }
+}
+
+// What the save sends, in the user's words.
+QString kiriman(const FormBelanja& f)
+{
+    return (f.id ? QStringLiteral("Perubahan draf belanja") : QStringLiteral("Draf belanja")) +
+        (f.toko.isEmpty() ? QString() : QStringLiteral(" di ") + f.toko) + QStringLiteral(" (") +
+        format::rp(f.total()) + u')';
 }
 
 } // namespace
@@ -271,7 +280,7 @@ QCoro::Task<void> FormBelanjaState::simpan()
                         _opsi.kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
                     return;
                 }
-                const auto [pesan, galat] = form_belanja::pesanSimpan(total, hasil->gagal);
+                const auto [pesan, galat] = form_belanja::pesanSimpan(total, hasil->gagal, hasil->takPasti);
                 if (_opsi.kilasan)
                     _opsi.kilasan->kilas(pesan, galat, galat ? 6000 : Kilasan::msBawaan);
                 // A form opened meanwhile (F4, a copy) is the user's new work.
@@ -282,12 +291,13 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 }
                 Q_EMIT formBerubah();
             },
-        .sesudah =
-            [this, hasil]() -> QCoro::Task<void> {
-                if (_opsi.setelahSimpan)
-                    return _opsi.setelahSimpan(hasil->id);
-                return []() -> QCoro::Task<void> { co_return; }();
-            },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
+                                          .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
+                                              if (_opsi.setelahSimpan)
+                                                  return _opsi.setelahSimpan(
+                                                      hasil->id ? std::optional(hasil->id) : std::nullopt);
+                                              return []() -> QCoro::Task<void> { co_return; }();
+                                          }},
     };
     co_await _opsi.pelaksana->jalankan(std::move(langkah));
 }

@@ -30,8 +30,9 @@ public:
         // posting); its reload runs after a completed save.
         PelaksanaAksi* pelaksana = nullptr;
         // After a save, still under the guard: the view shows all statuses
-        // from the first page and selects the saved purchase.
-        std::function<QCoro::Task<void>(qint64)> setelahSimpan{};
+        // from the first page and selects the saved purchase; after a lost
+        // answer (no id) it shows the list where a stored draft would be.
+        std::function<QCoro::Task<void>(std::optional<qint64>)> setelahSimpan{};
         // The view's accounts and units, and asking for them again.
         std::function<QList<AkunDana>()> akun{};
         std::function<QList<SatuanRuvo>()> satuan{};

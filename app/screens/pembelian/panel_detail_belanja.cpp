@@ -11,6 +11,7 @@
 #include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/paragraf.h"
 #include "widgets/pita.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
@@ -184,7 +185,8 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     lb->addStretch(1);
     kolom->addWidget(gulirPanel(badan), 1);
 
-    _galat = ringkas::tx2(QString(), kit::t(11.5, 500, c(warna::galat)));
+    // Wrapped in full: a lost answer's text runs to several lines.
+    _galat = new Paragraf(QString(), kit::t(11.5, 500, c(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatAksiBelanja"));
     auto* bungkusGalat = new QWidget;
     tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);

@@ -20,6 +20,7 @@ class QVBoxLayout;
 class SelInfo;
 class Tautan;
 class Tbl;
+class Paragraf;
 class Teks;
 
 class PanelDetailBelanja : public QWidget {
@@ -62,7 +63,7 @@ private:
     Teks* _tanpaBukti;
     QVBoxLayout* _tataBukti;
     QList<BarisBerkas*> _berkas;
-    Teks* _galat;
+    Paragraf* _galat;
     Tbl* _hapus;
     Tbl* _duplikat;
     Tbl* _ubah;

@@ -14,6 +14,7 @@
 #include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
+#include "widgets/paragraf.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
@@ -274,7 +275,8 @@ QWidget* PanelDetailPo::_bangunIsi()
     lb->addStretch(1);
     kolom->addWidget(gulirPanel(badan), 1);
 
-    _galat = ringkas::tx2(QString(), kit::t(11.5, 500, c(warna::galat)));
+    // Wrapped in full: a lost answer's text runs to several lines.
+    _galat = new Paragraf(QString(), kit::t(11.5, 500, c(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatAksiPo"));
     auto* bungkusGalat = new QWidget;
     tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);

@@ -21,6 +21,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class SelInfo;
 class Tbl;
+class Paragraf;
 class Teks;
 
 class PanelDetailPo : public QWidget {
@@ -63,7 +64,7 @@ private:
     BlokBayarPo* _blokBayar;
     QVBoxLayout* _tataLog;
     QList<BarisLogPo*> _log;
-    Teks* _galat;
+    Paragraf* _galat;
     Tbl* _cetak;
     Tbl* _hapus;
     Tbl* _ubah;

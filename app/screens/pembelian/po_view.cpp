@@ -19,6 +19,7 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStackedWidget>
 
 namespace {
@@ -39,14 +40,20 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
           {.tundaCari = _opsi.tundaCari,
            .konfirmasiSaldo = [this](QString judul, QString pesan,
                                      QString tombol) { return _konfirmasi(judul, pesan, tombol); },
+           .tanyaUlang = dialog_pembelian::penanyaBahaya(this),
            .pilihPemasok = [this] { return pemilih_po::pilihPemasok(this); },
            .tambahBarang =
                [this](auto sudah, auto pilih) {
                    return pemilih_po::tambahBarang(this, std::move(sudah), std::move(pilih));
                },
-           .dialogDiskon = [this](DetailPo d) { return dialog_diskon_po::tampilkanDialogDiskonPo(this, d); },
+           .dialogDiskon =
+               [this](DetailPo d) {
+                   return dialog_diskon_po::tampilkanDialogDiskonPo(this, d, _kirimKoreksi());
+               },
            .dialogKembalikan =
-               [this](DetailPo d) { return dialog_kembalikan_po::tampilkanDialogKembalikanPo(this, d); }},
+               [this](DetailPo d) {
+                   return dialog_kembalikan_po::tampilkanDialogKembalikanPo(this, d, _kirimKoreksi());
+               }},
           this))
 {
     _atas = _barAtas();
@@ -153,6 +160,27 @@ void PoView::_segarkanKanan()
 void PoView::_segarkanAtas()
 {
     gantiWidget<QWidget>(_kolom, _atas, _barAtas());
+}
+
+namespace {
+
+QCoro::Task<kirim_koreksi_po::Hasil> lewatView(QPointer<PoViewState> s, kirim_koreksi_po::Tugas tugas,
+                                               QString kiriman)
+{
+    if (!s)
+        co_return kirim_koreksi_po::Hasil{};
+    auto kirim = s->kirimKoreksi(std::move(tugas), std::move(kiriman));
+    co_return co_await std::move(kirim);
+}
+
+} // namespace
+
+kirim_koreksi_po::Kirim PoView::_kirimKoreksi() const
+{
+    const QPointer<PoViewState> s(_s);
+    return [s](kirim_koreksi_po::Tugas tugas, QString kiriman) {
+        return lewatView(s, std::move(tugas), std::move(kiriman));
+    };
 }
 
 QCoro::Task<bool> PoView::_konfirmasi(QString judul, QString pesan, QString tombol)

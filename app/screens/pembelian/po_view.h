@@ -4,6 +4,7 @@
 // suggestion and new-order buttons, the list beside the selected order's
 // panel, and the status bar. The view lays out its parts and maps the keys;
 // what it holds and does is PoViewState.
+#include "screens/pembelian/kirim_koreksi_state.h"
 #include "screens/shell/halaman_daftar.h"
 
 #include <QCoroTask>
@@ -42,6 +43,8 @@ private:
     // "+ PO Baru" and F4.
     void _poBaru();
     // The low-balance question of a payment.
+    // The dialogs' discount or refund, sent under the view's guard.
+    kirim_koreksi_po::Kirim _kirimKoreksi() const;
     QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
     Opsi _opsi;

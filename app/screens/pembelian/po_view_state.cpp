@@ -29,6 +29,19 @@ QCoro::Task<void> mintaBatal(qint64 id)
     co_await pembelian_api::batalkanPo(id);
 }
 
+// After a draft `id` was deleted, and after a lost answer to its deletion:
+// the list; a draft gone from it is no longer shown, the first row is.
+QCoro::Task<void> muatTanpaDraf(QPointer<PoViewState> s, qint64 id)
+{
+    if (s)
+        co_await s->muat(true);
+    if (!s)
+        co_return;
+    DaftarBaris<PoRuvo>* d = s->daftar();
+    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
+        s->pilih(d->idBaris(0));
+}
+
 } // namespace
 
 const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
@@ -44,7 +57,8 @@ const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
 }
 
 PoViewState::PoViewState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({}, this)),
+    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanyaUlang}, this)),
       _daftar(new DaftarBaris<PoRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                        .halamanMuatMaks = muat_halaman::halamanMaks,
                                        .teksNol = QStringLiteral("0–0 dari 0"),
@@ -249,6 +263,9 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         _konfirmHapus = false;
         if (gagal) {
             _galatAksi = galat_halaman::teks(gagal);
+            // A draft deleted after all leaves the list, and this line with it.
+            if (draf && PelaksanaAksi::hasilTakPasti(gagal))
+                _kilasan->kilas(_galatAksi, true, 6000);
         } else if (draf) {
             _kilasan->kilas(QStringLiteral("Draft ") + kode + QStringLiteral(" dihapus"));
             _daftar->pilih(std::nullopt);
@@ -261,7 +278,11 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [draf, id = d.id] { return draf ? mintaHapus(id) : mintaBatal(id); },
         .hasil = hasil,
-        .sesudah = [this, draf] { return draf ? muat(true) : segarkan(); }};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
+            .muatTersentuh = [this, draf, id = d.id] {
+                return draf ? muatTanpaDraf(this, id) : segarkan();
+            }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

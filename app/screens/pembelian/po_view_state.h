@@ -10,7 +10,9 @@
 #include "data/label_po.h"
 #include "data/pembelian.h"
 #include "data/terima_po.h"
+#include "screens/pembelian/kirim_koreksi_state.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -24,7 +26,6 @@
 #include <utility>
 
 class Kilasan;
-class PelaksanaAksi;
 
 class PoViewState : public QObject {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
         // Asks (title, the service's message, confirm label) whether to send
         // a payment again that the account's balance cannot cover.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+        // Asks whether to send a write again whose answer was lost.
+        PelaksanaAksi::Tanya tanyaUlang{};
         // The supplier picker: the chosen one, or none when dismissed.
         std::function<QCoro::Task<std::optional<PemasokRuvo>>()> pilihPemasok{};
         // The part picker, open until done: whether a part is in the form
@@ -42,7 +45,7 @@ public:
                                         std::function<void(const BarangBeli&)>)>
             tambahBarang{};
         // The supplier-discount and refund dialogs: true once they recorded
-        // something.
+        // something. They send through kirimKoreksi().
         std::function<QCoro::Task<bool>(DetailPo)> dialogDiskon{};
         std::function<QCoro::Task<bool>(DetailPo)> dialogKembalikan{};
     };
@@ -115,6 +118,10 @@ public:
     // a flash, the reload and the accounts again.
     QCoro::Task<void> diskonSupplier(DetailPo d);
     QCoro::Task<void> kembalikan(DetailPo d);
+    // A dialog's discount or refund (kirim_koreksi_po) under the view's
+    // guard: the order and the balances are reloaded after it and after a
+    // lost answer, which the action error line then names.
+    QCoro::Task<kirim_koreksi_po::Hasil> kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman);
 
     // ---- Receiving goods ----
     // Receipt mode: the panel shows the receipt block instead of its lines.

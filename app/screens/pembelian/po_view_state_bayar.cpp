@@ -14,6 +14,8 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <memory>
+
 Q_DECLARE_LOGGING_CATEGORY(logPembelian)
 
 namespace {
@@ -47,8 +49,8 @@ QCoro::Task<void> segarkanLaluAkun(QPointer<PoViewState> s)
         co_await s->muatAkun();
 }
 
-// A supplier discount or refund through its dialog; once recorded, the
-// flash, the reload and the balances.
+// A supplier discount or refund through its dialog (which reloaded the
+// order and the balances through kirimKoreksi); once recorded, the flash.
 QCoro::Task<void> catatKoreksi(QPointer<PoViewState> s, std::function<QCoro::Task<bool>(DetailPo)> dialog,
                                DetailPo d, QString pesan)
 {
@@ -56,10 +58,8 @@ QCoro::Task<void> catatKoreksi(QPointer<PoViewState> s, std::function<QCoro::Tas
         co_return;
     auto buka = dialog(std::move(d));
     const bool tercatat = co_await std::move(buka);
-    if (!s || !tercatat)
-        co_return;
-    s->kilasan()->kilas(pesan);
-    co_await segarkanLaluAkun(s);
+    if (s && tercatat)
+        s->kilasan()->kilas(pesan);
 }
 
 } // namespace
@@ -157,11 +157,21 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
         Q_EMIT bayarBerubah();
         Q_EMIT detailBerubah();
     };
+    // The order and the balances, after the payment and after a lost answer.
     PelaksanaAksi::Langkah langkah{
         .kirim = [diri, b, tanya = _opsi.konfirmasiSaldo] { return kirimBayar(diri.data(), b, tanya); },
         .hasil = hasil,
-        .sesudah = [diri] { return segarkanLaluAkun(diri); }};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(jumlah) +
+                                              QStringLiteral(" ke ") + d.namaPemasok +
+                                              QStringLiteral(" untuk ") + d.kode,
+                                          .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: nothing went.
+    if (diri && _membayar) {
+        _membayar = false;
+        Q_EMIT bayarBerubah();
+        Q_EMIT detailBerubah();
+    }
 }
 
 QCoro::Task<void> PoViewState::diskonSupplier(DetailPo d)
@@ -174,4 +184,26 @@ QCoro::Task<void> PoViewState::kembalikan(DetailPo d)
 {
     QString pesan = QStringLiteral("Uang kembali dari ") + d.namaPemasok + QStringLiteral(" tercatat");
     co_await catatKoreksi(this, _opsi.dialogKembalikan, std::move(d), std::move(pesan));
+}
+
+QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman)
+{
+    auto hasil = std::make_shared<kirim_koreksi_po::Hasil>();
+    const QPointer<PoViewState> diri(this);
+    const auto catat = [this, hasil](std::exception_ptr gagal) {
+        hasil->terkirim = true;
+        hasil->gagal = gagal;
+        // The dialog closes on a lost answer: the detail says what happened.
+        if (PelaksanaAksi::hasilTakPasti(gagal)) {
+            _galatAksi = galat_halaman::teks(gagal);
+            Q_EMIT detailBerubah();
+        }
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = std::move(tugas),
+        .hasil = catat,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
+                                          .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
+    co_await _pelaksana->jalankan(std::move(langkah));
+    co_return *hasil;
 }

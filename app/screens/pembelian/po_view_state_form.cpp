@@ -7,11 +7,14 @@
 #include "services/layanan.h"
 #include "services/pembelian_api.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
 #include "utils/jam.h"
 
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -32,17 +35,31 @@ pembelian_api::IsiPo isiDari(const FormPo& f)
     return isi;
 }
 
-QCoro::Task<qint64> kirimForm(FormPo f, bool kirim)
+// The saved order's id goes into `id`.
+QCoro::Task<void> kirimForm(FormPo f, bool kirim, std::shared_ptr<std::optional<qint64>> id)
 {
     // Each request is named before it is awaited: a temporary in the
     // awaited expression would be destroyed twice.
     if (!f.id) {
         auto buat = pembelian_api::buatPo(isiDari(f), !kirim);
-        co_return co_await std::move(buat);
+        *id = co_await std::move(buat);
+        co_return;
     }
     auto ubah = pembelian_api::ubahDrafPo(*f.id, isiDari(f), kirim);
     co_await std::move(ubah);
-    co_return *f.id;
+    *id = f.id;
+}
+
+// What the save sends, in the user's words.
+QString kirimanForm(const FormPo& f, bool kirim)
+{
+    QString s = kirim ? QStringLiteral("PO") : QStringLiteral("Draft PO");
+    if (f.id)
+        s += u' ' + f.kode;
+    if (f.pemasok)
+        s += QStringLiteral(" ke ") + f.pemasok->nama;
+    return s + QStringLiteral(" (") + QString::number(f.baris.size()) + QStringLiteral(" barang, ") +
+        format::rp(f.hitung().total) + u')';
 }
 
 } // namespace
@@ -138,7 +155,7 @@ void PoViewState::batalForm()
 
 QCoro::Task<void> PoViewState::simpanForm(bool kirim)
 {
-    if (!_form || _menyimpan)
+    if (!_form || _menyimpan || _pelaksana->sibuk())
         co_return;
     const std::shared_ptr<FormPo> form = _form;
     if ((kirim && !form->galat().isEmpty()) || !form->bolehDraf()) {
@@ -148,32 +165,42 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
     }
     _menyimpan = true;
     Q_EMIT formBerubah();
+    auto id = std::make_shared<std::optional<qint64>>();
+    const auto hasil = [this, form, kirim](std::exception_ptr gagal) {
+        _menyimpan = false;
+        if (gagal) {
+            // The form stays as it was.
+            Q_EMIT formBerubah();
+            _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            return;
+        }
+        _kilasan->kilas(kirim ? QStringLiteral("PO dikirim ke ") +
+                                (form->pemasok ? form->pemasok->nama : QStringLiteral("supplier"))
+                              : QStringLiteral("Draft PO disimpan"));
+        _tampilGalat = false;
+        // A form opened meanwhile (a suggested draft) is the user's new work.
+        if (_form == form)
+            _tutupForm();
+    };
+    // Every status from the first page, then the saved order; after a lost
+    // answer the list alone, where a stored order would show.
+    const auto muatTersentuh = [this, id] {
+        _status.reset();
+        _daftar->keHalamanPertama();
+        Q_EMIT daftarBerubah();
+        return segarkan(*id);
+    };
+    PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimForm(f, kirim, id); },
+                                   .hasil = hasil,
+                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
+                                                                     .muatTersentuh = muatTersentuh}};
     const QPointer<PoViewState> diri(this);
-    std::optional<qint64> id;
-    QString gagal;
-    try {
-        auto simpan = kirimForm(*form, kirim);
-        id = co_await std::move(simpan);
-    } catch (...) {
-        gagal = galat_halaman::teks(std::current_exception());
-    }
-    if (!diri)
-        co_return;
-    _menyimpan = false;
-    if (!id) {
+    co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: nothing went.
+    if (diri && _menyimpan) {
+        _menyimpan = false;
         Q_EMIT formBerubah();
-        _kilasan->kilas(gagal, true, 6000);
-        co_return;
     }
-    _kilasan->kilas(kirim ? QStringLiteral("PO dikirim ke ") +
-                            (form->pemasok ? form->pemasok->nama : QStringLiteral("supplier"))
-                          : QStringLiteral("Draft PO disimpan"));
-    _tampilGalat = false;
-    _tutupForm();
-    _status.reset();
-    _daftar->keHalamanPertama();
-    Q_EMIT daftarBerubah();
-    co_await segarkan(*id);
 }
 
 QCoro::Task<void> PoViewState::muatRendah()

@@ -10,6 +10,8 @@
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/format_isian.h"
 
+#include <QPointer>
+
 void PoViewState::mulaiTerima()
 {
     if (!_detail || _pelaksana->sibuk())
@@ -98,6 +100,17 @@ QCoro::Task<void> PoViewState::simpanTerima()
         .kirim = [id = d.id, baris = cek.baris, sj = _noSj,
                   tindak] { return pembelian_api::terimaBarangPo(id, baris, sj, tindak); },
         .hasil = hasil,
-        .sesudah = [this] { return segarkan(); }};
+        // The order with its received counts, after the receipt and after
+        // a lost answer.
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penerimaan ") + QString::number(cek.jumlah) +
+                                       QStringLiteral(" unit dari ") + d.kode,
+                                   .muatTersentuh = [this] { return segarkan(); }}};
+    const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: nothing went.
+    if (diri && _menyimpan) {
+        _menyimpan = false;
+        Q_EMIT detailBerubah();
+    }
 }

@@ -74,6 +74,7 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
     : HalamanDaftar(parent),
       _s(new PengeluaranPageState({.tundaCari = opsi.tundaCari,
                                    .konfirmasiSaldo = [this](QString p) { return _konfirmasiSaldo(p); },
+                                   .tanyaUlang = dialog_pembelian::penanyaBahaya(this),
                                    .cetak = std::move(opsi.cetak)},
                                   this))
 {

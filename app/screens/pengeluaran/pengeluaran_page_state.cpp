@@ -15,11 +15,14 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <memory>
+
 Q_LOGGING_CATEGORY(logPengeluaran, "ovra.pengeluaran")
 
 PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _pelaksana(
+          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanyaUlang}, this)),
       _daftar(new DaftarBaris<PengeluaranRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                                 .teksNol = QStringLiteral("0–0 dari 0"),
                                                 .tundaCari = _opsi.tundaCari,
@@ -286,11 +289,34 @@ QCoro::Task<std::optional<qint64>> kirim(FormKeluar f, bool konfirmasi)
                                                           f.keterangan, konfirmasi, f.tanggal);
 }
 
+// The save, asked again when the account's balance falls short; the
+// saved expense's id goes into `id`.
+QCoro::Task<void> kirimSimpan(QPointer<QObject> pemilik, FormKeluar f, saldo_kurang::Tanya tanya,
+                              std::shared_ptr<std::optional<qint64>> id)
+{
+    const saldo_kurang::Kirim k = [f](bool konfirmasi) { return kirim(f, konfirmasi); };
+    auto tugas = saldo_kurang::langkahId(pemilik, k, std::move(tanya));
+    *id = co_await std::move(tugas);
+}
+
 } // namespace
+
+QString PengeluaranPageState::_kiriman(const FormKeluar& f) const
+{
+    QString s = (f.id ? QStringLiteral("Perubahan pengeluaran ") : QStringLiteral("Pengeluaran ")) +
+        format::rp(f.jumlah);
+    for (const KategoriBiaya& k : _kategori)
+        if (f.kategoriId == k.id)
+            s += QStringLiteral(" (") + k.nama + u')';
+    for (const AkunKeluar& a : _akun)
+        if (f.akunId == a.id)
+            s += QStringLiteral(" dari ") + a.nama;
+    return s;
+}
 
 QCoro::Task<void> PengeluaranPageState::simpan()
 {
-    if (!_form || _menyimpan)
+    if (!_form || _menyimpan || _pelaksana->sibuk())
         co_return;
     if (!_form->kurang().isEmpty()) {
         _tampilKurang = true;
@@ -301,50 +327,61 @@ QCoro::Task<void> PengeluaranPageState::simpan()
     Q_EMIT isiFormBerubah();
     // The form as it was when the save was pressed, for the resend too.
     const FormKeluar f = *_form;
-    QPointer<PengeluaranPageState> diri(this);
-    const saldo_kurang::Kirim kirimIni = [f](bool konfirmasi) { return kirim(f, konfirmasi); };
-    auto tugas = saldo_kurang::kirim(this, kirimIni, _opsi.konfirmasiSaldo);
-    const saldo_kurang::Hasil hasil = co_await std::move(tugas);
-    if (!diri)
-        co_return;
-    if (hasil.ditolak) {
-        _menyimpan = false;
-        Q_EMIT isiFormBerubah();
-        co_return;
-    }
-    if (hasil.gagal) {
-        _menyimpan = false;
-        _kilasan->kilas(galat_halaman::teks(hasil.gagal), true, 6000);
-        Q_EMIT isiFormBerubah();
-        co_return;
-    }
-    const std::optional<qint64> id = hasil.id;
     const bool baruDicatat = !f.id;
-    _kilasan->kilas(baruDicatat
-                        ? QStringLiteral("Pengeluaran ") + format::rp(f.jumlah) + QStringLiteral(" dicatat")
-                        : QStringLiteral("Perubahan pengeluaran tersimpan"));
-    _menyimpan = false;
-    _form.reset();
-    if (baruDicatat) {
-        if (!tanggalDalamPeriode(f.tanggal))
-            _periode = QStringLiteral("Semua");
-        _kategoriId.reset();
-        _daftar->gantiCari(QString());
-    }
-    _daftar->keHalamanPertama();
-    _daftar->pilih(std::nullopt);
-    _kabarForm();
-    Q_EMIT keadaanBerubah();
-    co_await muat(true);
-    if (!diri)
+    auto id = std::make_shared<std::optional<qint64>>();
+    // Before the page's reload: the form closes and the filters are set so
+    // that the reload lists the saved expense.
+    const auto hasil = [this, f, baruDicatat](std::exception_ptr gagal) {
+        _menyimpan = false;
+        if (gagal) {
+            // The form and its input stay.
+            if (!saldo_kurang::ditolak(gagal))
+                _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+            Q_EMIT isiFormBerubah();
+            return;
+        }
+        _kilasan->kilas(baruDicatat ? QStringLiteral("Pengeluaran ") + format::rp(f.jumlah) +
+                                QStringLiteral(" dicatat")
+                                    : QStringLiteral("Perubahan pengeluaran tersimpan"));
+        _form.reset();
+        if (baruDicatat) {
+            if (!tanggalDalamPeriode(f.tanggal))
+                _periode = QStringLiteral("Semua");
+            _kategoriId.reset();
+            _daftar->gantiCari(QString());
+        }
+        _daftar->keHalamanPertama();
+        _daftar->pilih(std::nullopt);
+        _kabarForm();
+        Q_EMIT keadaanBerubah();
+    };
+    // After the page's reload: the saved expense selected (and its voucher
+    // printed when that is set), else the first row.
+    const auto sesudah = [this, id, baruDicatat]() -> QCoro::Task<void> {
+        if (*id && _daftar->barisDari(**id) >= 0) {
+            _daftar->pilih(**id);
+            const bool otomatis = pengaturan_cetak::pengaturanUntuk(JenisCetak::kasKeluar).otomatis;
+            if (baruDicatat && otomatis)
+                cetak(*_daftar->kini());
+        } else if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0) {
+            _daftar->pilih(_daftar->idBaris(0));
+        }
         co_return;
-    if (id && _daftar->barisDari(*id) >= 0) {
-        _daftar->pilih(*id);
-        const bool otomatis = pengaturan_cetak::pengaturanUntuk(JenisCetak::kasKeluar).otomatis;
-        if (baruDicatat && otomatis)
-            cetak(*_daftar->kini());
-    } else if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0) {
-        _daftar->pilih(_daftar->idBaris(0));
+    };
+    const QPointer<QObject> pemilik(this);
+    const saldo_kurang::Tanya tanya = _opsi.konfirmasiSaldo;
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [pemilik, f, tanya, id] { return kirimSimpan(pemilik, f, tanya, id); },
+        .hasil = hasil,
+        .sesudah = sesudah,
+        // The accounts' balances, after the save and after a lost answer.
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = _kiriman(f), .muatTersentuh = [this] { return muatRef(); }}};
+    const QPointer<PengeluaranPageState> diri(this);
+    co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: nothing went.
+    if (diri && _menyimpan) {
+        _menyimpan = false;
+        Q_EMIT isiFormBerubah();
     }
-    muatRef();
 }

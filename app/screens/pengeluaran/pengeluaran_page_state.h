@@ -13,6 +13,7 @@
 #include "data/pengeluaran.h"
 #include "services/pencetak.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -25,7 +26,6 @@
 #include <optional>
 
 class Kilasan;
-class PelaksanaAksi;
 
 class PengeluaranPageState : public QObject {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
         // Asks whether to save above the account's balance, with the
         // service's message; true goes on. None: never.
         std::function<QCoro::Task<bool>(QString)> konfirmasiSaldo{};
+        // Asks whether to send a save again whose answer was lost. None:
+        // never.
+        PelaksanaAksi::Tanya tanyaUlang{};
         // Prints one voucher; none: cetak_kas_keluar_layanan.
         std::function<QCoro::Task<HasilCetak>(PengeluaranRuvo)> cetak{};
     };
@@ -121,6 +124,8 @@ Q_SIGNALS:
 
 private:
     void _kabarForm();
+    // What a save of f sends, in the user's words.
+    QString _kiriman(const FormKeluar& f) const;
     void _lucuti();
 
     Opsi _opsi;

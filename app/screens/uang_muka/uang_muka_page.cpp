@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/pita.h"
@@ -52,7 +53,9 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, QWidget* parent) : UangMukaPage(
 {}
 
 UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new UangMukaPageState({.tundaCari = opsi.tundaCari}, this))
+    : HalamanDaftar(parent),
+      _s(new UangMukaPageState(
+          {.tundaCari = opsi.tundaCari, .tanyaUlang = dialog_pembelian::penanyaBahaya(this)}, this))
 {
     _tab = _barTab();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariUangMuka"),

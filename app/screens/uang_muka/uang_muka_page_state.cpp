@@ -27,7 +27,8 @@ const QList<std::pair<QString, std::optional<StatusDp>>>& UangMukaPageState::tab
 
 UangMukaPageState::UangMukaPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _pelaksana(
+          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanyaUlang}, this)),
       _daftar(new DaftarBaris<DpRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                        .teksNol = QStringLiteral("0–0 dari 0"),
                                        .tundaCari = _opsi.tundaCari,
@@ -170,6 +171,20 @@ QCoro::Task<void> kirimTerima(PermintaanDp p, std::shared_ptr<DpRuvo> baru)
     *baru = co_await uang_muka_api::terimaDp(std::move(p));
 }
 
+// What a receipt of f sends, in the user's words.
+QString kirimanTerima(const FormDp& f)
+{
+    QString dari;
+    if (f.untuk == QLatin1String("wo") && f.wo)
+        dari = f.wo->kode;
+    else if (f.untuk == QLatin1String("pelanggan") && f.pelanggan)
+        dari = f.pelanggan->nama;
+    else
+        dari = f.namaPenitip;
+    return QStringLiteral("Uang muka ") + format::rp(f.jumlah) +
+        (dari.isEmpty() ? QString() : QStringLiteral(" untuk ") + dari);
+}
+
 } // namespace
 
 QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
@@ -180,8 +195,13 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
         else
             _kilasan->kilas(dp.kode + QStringLiteral(" dikembalikan · ") + format::rp(dp.jumlah));
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
-                                   .hasil = hasil};
+    // The page's reload shows the deposit's state, after the refund and
+    // after a lost answer.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pengembalian ") + dp.kode +
+                                              QStringLiteral(" (") + format::rp(dp.jumlah) + u')'}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -215,7 +235,16 @@ QCoro::Task<void> UangMukaPageState::simpan()
         _daftar->pilih(baru->id);
         Q_EMIT keadaanBerubah();
     };
+    // The page's reload lists the deposit, after the save and after a lost
+    // answer (the form then stays open over the list).
     PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
-                                   .hasil = hasil};
+                                   .hasil = hasil,
+                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form)}};
+    const QPointer<UangMukaPageState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: nothing went.
+    if (diri && _menyimpan) {
+        _menyimpan = false;
+        Q_EMIT isiFormBerubah();
+    }
 }

@@ -10,6 +10,7 @@
 #include "data/kasir.h"
 #include "data/uang_muka.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -22,13 +23,15 @@
 #include <utility>
 
 class Kilasan;
-class PelaksanaAksi;
 
 class UangMukaPageState : public QObject {
     Q_OBJECT
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
+        // Asks whether to send a deposit or a refund again whose answer was
+        // lost. None: never.
+        PelaksanaAksi::Tanya tanyaUlang{};
     };
 
     // The tabs in order: label and state filter (none for "Semua").

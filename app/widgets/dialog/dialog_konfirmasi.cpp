@@ -7,6 +7,7 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace dialog_pembelian {
@@ -53,6 +54,26 @@ QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString j
     QWidget* isi = isiKonfirmasi(pesan, judul, labelKonfirmasi, bahaya);
     const std::optional<bool> jawab = co_await _dialog<bool>(konteks, isi);
     co_return jawab.value_or(false);
+}
+
+namespace {
+
+QCoro::Task<bool> tanyaBila(QPointer<QWidget> konteks, QString judul, QString pesan, QString tombol)
+{
+    if (!konteks)
+        co_return false;
+    auto tanya =
+        tampilkanKonfirmasi(konteks.data(), std::move(pesan), std::move(judul), std::move(tombol), true);
+    co_return co_await std::move(tanya);
+}
+
+} // namespace
+
+std::function<QCoro::Task<bool>(QString, QString, QString)> penanyaBahaya(QWidget* konteks)
+{
+    return [k = QPointer<QWidget>(konteks)](QString judul, QString pesan, QString tombol) {
+        return tanyaBila(k, std::move(judul), std::move(pesan), std::move(tombol));
+    };
 }
 
 } // namespace dialog_pembelian

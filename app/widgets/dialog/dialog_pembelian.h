@@ -98,6 +98,11 @@ QCoro::Task<std::optional<T>> tampilkanPencarian(QWidget* konteks, Pemuat<T> pem
 QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString judul, QString labelKonfirmasi,
                                       bool bahaya = false);
 
+// That question as a page state asks it (title, text, confirming label), for
+// a state's Opsi: with bahaya, and false once konteks is gone.
+std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)>
+penanyaBahaya(QWidget* konteks);
+
 // The non-catalog item: a new manual line with the typed name, the chosen
 // unit, the quantity and the unit price; none when closed without adding.
 QCoro::Task<std::optional<BarisBelanja>> tampilkanDialogBarangManual(QWidget* konteks,

@@ -1,0 +1,33 @@
+#pragma once
+// How the supplier-discount and refund dialogs send their request: through
+// the purchase-order view's guard (PoViewState::kirimKoreksi), which reloads
+// the order and the balances after it and asks before a write whose answer
+// was lost goes again; or straight, when a dialog is opened without a view.
+// Widget-free.
+#include <QCoroTask>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace kirim_koreksi_po {
+
+struct Hasil {
+    bool terkirim = false; // false: refused, nothing sent
+    std::exception_ptr gagal; // null once recorded
+};
+
+using Tugas = std::function<QCoro::Task<void>()>;
+// `kiriman` names the write in the user's words.
+using Kirim = std::function<QCoro::Task<Hasil>(Tugas tugas, QString kiriman)>;
+
+// Through `lewat`, or straight when it is empty.
+QCoro::Task<Hasil> kirim(Kirim lewat, Tugas tugas, QString kiriman);
+
+// Ends a dialog's send: no longer busy, whether it was recorded, and a
+// plain failure's text into `galat`. Gives whether the dialog closes: once
+// recorded, and after a lost answer (the page behind shows what was stored
+// and says so).
+bool akhiri(const Hasil& h, bool& sibuk, bool& tercatat, QString& galat);
+
+} // namespace kirim_koreksi_po
