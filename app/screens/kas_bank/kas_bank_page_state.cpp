@@ -9,14 +9,13 @@
 #include "services/layanan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(logKasBank, "ovra.kasbank")
 
 const QList<std::pair<std::optional<QString>, QString>>& KasBankPageState::chipStatus()
 {
@@ -38,10 +37,16 @@ const QList<std::pair<QString, QString>>& KasBankPageState::pilihanArah()
 KasBankPageState::KasBankPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pembatal(new PelaksanaAksi({.muatUlang = [this] { return muatTransfer(true); }}, this)),
-      _mutasi(new DaftarBaris<BarisMutasi>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank}, this)),
-      _transfer(new DaftarBaris<TransferRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank}, this))
+      _mutasi(new DaftarBaris<BarisMutasi>({.halamanMaks = 1,
+                                            .teksNol = QString(),
+                                            .tundaCari = _opsi.tundaCari,
+                                            .kategori = catatan::kasBank},
+                                           this)),
+      _transfer(new DaftarBaris<TransferRuvo>({.halamanMaks = 1,
+                                               .teksNol = QString(),
+                                               .tundaCari = _opsi.tundaCari,
+                                               .kategori = catatan::kasBank},
+                                              this))
 {
     connect(_mutasi, &DaftarBerhalaman::perluMuat, this, [this] { muatMutasi(); });
     connect(_mutasi, &DaftarBerhalaman::keadaanBerubah, this, &KasBankPageState::mutasiBerubah);
@@ -70,7 +75,8 @@ QCoro::Task<void> KasBankPageState::mulai()
                 co_return;
             _akunKasId = toko.akunKasId;
         } catch (...) {
-            qCWarning(logKasBank) << "toko tidak termuat:" << galat_halaman::teks(std::current_exception());
+            qCWarning(catatan::kasBank)
+                << "toko tidak termuat:" << galat_halaman::teks(std::current_exception());
         }
         if (!diri)
             co_return;

@@ -10,14 +10,13 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(logKasBank)
 
 const TransferRuvo* KasBankPageState::kini() const
 {
@@ -64,7 +63,8 @@ QCoro::Task<void> KasBankPageState::muatAkunTransfer()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logKasBank) << "akun transfer tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::kasBank) << "akun transfer tidak termuat:"
+                                    << galat_halaman::teks(std::current_exception());
     }
 }
 

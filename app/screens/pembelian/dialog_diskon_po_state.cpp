@@ -37,7 +37,7 @@ QCoro::Task<bool> IsiDiskonPoState::simpan()
     const QPointer<IsiDiskonPoState> diri(this);
     try {
         co_await pembelian_api::diskonSupplierPo(_po.id, _alasan, jumlah,
-                                                 pembelian::isoTanggal(jam::sekarang()));
+                                                 format::isoTanggal(jam::sekarang()));
     } catch (...) {
         const QString teks = galat_halaman::teksSimpan(std::current_exception());
         if (!diri)

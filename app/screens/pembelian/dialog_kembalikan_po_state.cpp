@@ -4,6 +4,7 @@
 #include "services/galat_halaman.h"
 #include "services/pembelian_api.h"
 #include "services/pembelian_api_terima.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -11,8 +12,6 @@
 #include <QPointer>
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(logPembelian)
 
 IsiKembalikanPoState::IsiKembalikanPoState(DetailPo po, QObject* parent)
     : QObject(parent), _po(std::move(po)), _bisa(koreksi_po::bisaKembali(_po))
@@ -47,8 +46,8 @@ QCoro::Task<void> IsiKembalikanPoState::muatAkun()
     try {
         daftar = co_await pembelian_api::muatAkunBayarPo();
     } catch (...) {
-        qCWarning(logPembelian) << "akun uang kembali tidak termuat:"
-                                << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pembelian)
+            << "akun uang kembali tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
     if (!diri)
         co_return;
@@ -101,7 +100,7 @@ QCoro::Task<bool> IsiKembalikanPoState::simpan()
     const QPointer<IsiKembalikanPoState> diri(this);
     try {
         co_await pembelian_api::kembalikanPembayaranPo(_po.id, p()->id, *_akunId, _alasan, jumlah,
-                                                       pembelian::isoTanggal(jam::sekarang()));
+                                                       format::isoTanggal(jam::sekarang()));
     } catch (...) {
         const QString teks = galat_halaman::teksSimpan(std::current_exception());
         if (!diri)

@@ -4,6 +4,7 @@
 #include "services/pembelian_api_belanja.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -12,8 +13,6 @@
 
 #include <memory>
 #include <utility>
-
-Q_LOGGING_CATEGORY(logFormBelanja, "ovra.pembelian.belanja")
 
 namespace {
 
@@ -50,8 +49,8 @@ QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<HasilSimpan> hasil)
         try {
             co_await pembelian_api::unggahLampiranBelanja(hasil->id, b.nama, b.isi);
         } catch (...) {
-            qCWarning(logFormBelanja) << "bukti gagal diunggah:"
-                                      << galat_halaman::teks(std::current_exception());
+            qCWarning(catatan::formBelanja)
+                << "bukti gagal diunggah:" << galat_halaman::teks(std::current_exception());
             ++hasil->gagal;
         }
     }

@@ -9,13 +9,12 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(logPengeluaran, "ovra.pengeluaran")
 
 PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
@@ -23,7 +22,7 @@ PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
       _daftar(new DaftarBaris<PengeluaranRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                                 .teksNol = QStringLiteral("0–0 dari 0"),
                                                 .tundaCari = _opsi.tundaCari,
-                                                .kategori = logPengeluaran},
+                                                .kategori = catatan::pengeluaran},
                                                this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PengeluaranPageState::keadaanBerubah);
@@ -95,8 +94,8 @@ QCoro::Task<void> PengeluaranPageState::muatRef()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logPengeluaran) << "kategori tidak termuat:"
-                                  << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pengeluaran)
+            << "kategori tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
     if (!diri)
         co_return;
@@ -111,7 +110,8 @@ QCoro::Task<void> PengeluaranPageState::muatRef()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logPengeluaran) << "akun tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pengeluaran)
+            << "akun tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
 }
 
