@@ -27,6 +27,7 @@ namespace {
 struct Jawaban {
     Gerbang gerbang;
     QString nilai;
+    bool dibaca = false; // the request got its answer
 };
 
 template <typename T> T baca(const QString& s);
@@ -45,6 +46,7 @@ template <> QList<int> baca<QList<int>>(const QString& s)
 template <typename T> QCoro::Task<T> tunggu(std::shared_ptr<Jawaban> j)
 {
     co_await qCoro(&j->gerbang, &Gerbang::buka);
+    j->dibaca = true;
     if (j->nilai == QLatin1String("!"))
         throw std::runtime_error("putus");
     co_return baca<T>(j->nilai);
@@ -159,6 +161,7 @@ private Q_SLOTS:
                 const int sebelum = berubah;
                 minta.at(kunci)->nilai = isi.section(u'=', 1);
                 Q_EMIT minta.at(kunci)->gerbang.buka();
+                QTRY_VERIFY(minta.at(kunci)->dibaca);
                 QCOMPARE(berubah, sebelum + (kunci == c.teks() ? 1 : 0));
             }
         }
