@@ -171,8 +171,8 @@ private Q_SLOTS:
     {
         QCOMPARE(label_po::labelStatus(QStringLiteral("partial")), QStringLiteral("Sebagian"));
         QCOMPARE(label_po::labelStatus(QStringLiteral("aneh")), QStringLiteral("—"));
-        QCOMPARE(label_po::warnaStatus(QStringLiteral("aneh")),
-                 label_po::warnaStatus(QStringLiteral("draft")));
+        QCOMPARE(label_po::nadaStatus(QStringLiteral("aneh")),
+                 label_po::nadaStatus(QStringLiteral("draft")));
     }
 
     void log()
