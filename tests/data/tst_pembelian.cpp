@@ -1,5 +1,6 @@
 #include "data/baca_json.h"
 #include "data/pembelian.h"
+#include "utils/format.h"
 
 #include <QTest>
 
