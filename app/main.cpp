@@ -10,6 +10,7 @@
 #include "services/platform_host_ui.h"
 #include "services/terjemahan_qt_ui.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -17,7 +18,7 @@
 namespace {
 
 // Background of the window until the root view paints its own.
-constexpr QRgb warnaLatar = 0xFFF4F5F7;
+constexpr QRgb warnaLatar = warna::abu35;
 
 QCoro::Task<void> mulai()
 {

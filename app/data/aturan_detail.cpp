@@ -106,17 +106,17 @@ bool tampilPiutang(qint64 piutang)
     return piutang >= 1;
 }
 
-std::pair<QRgb, QRgb> warnaTipe(const QString& namaTipe)
+Nada nadaTipe(const QString& namaTipe)
 {
     const QString n = namaTipe.toLower();
     const auto ada = [&n](std::initializer_list<const char*> kata) {
         return std::any_of(kata.begin(), kata.end(), [&n](const char* k) { return n.contains(QLatin1String(k)); });
     };
     if (ada({"member", "gold", "vip"}))
-        return {0xFFFBF0D6, 0xFF946500};
+        return Nada::peringatan;
     if (ada({"fleet", "korporat", "perusahaan"}))
-        return {0xFFE6EEFB, 0xFF2A5BB8};
-    return {0xFFEEF0F3, 0xFF3A3F47};
+        return Nada::info;
+    return Nada::netral;
 }
 
 } // namespace detail_pelanggan

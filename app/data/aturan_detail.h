@@ -7,8 +7,8 @@
 #include "data/estimasi.h"
 #include "data/riwayat_servis.h"
 #include "data/work_order.h"
+#include "utils/nada.h"
 
-#include <QRgb>
 #include <QString>
 
 #include <optional>
@@ -92,9 +92,9 @@ struct Keadaan {
 Kaki kaki(const Keadaan& k);
 // The summary's third cell shows the receivable from one rupiah up, else the status.
 bool tampilPiutang(qint64 piutang);
-// Fill and text colour of a tier badge (the list's and the header's), from
-// the tier's name in any case: member, gold or VIP amber; fleet, korporat or
+// The tone of a tier badge (the list's and the header's), from the tier's
+// name in any case: member, gold or VIP amber; fleet, korporat or
 // perusahaan blue; any other grey.
-std::pair<QRgb, QRgb> warnaTipe(const QString& namaTipe);
+Nada nadaTipe(const QString& namaTipe);
 
 } // namespace detail_pelanggan

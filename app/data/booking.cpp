@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "data/pembelian.h"
+#include "utils/format.h"
 #include "utils/telepon.h"
 
 #include <QRegularExpression>
@@ -177,7 +178,7 @@ BentrokJam BentrokJam::dariJson(const Json& j)
 Json IsianBooking::keJson() const
 {
     Json o = Json::object();
-    o["date"] = json::keStd(pembelian::isoTanggal(tanggal));
+    o["date"] = json::keStd(format::isoTanggal(tanggal));
     if (jam)
         o["time"] = json::keStd(*jam);
     o["complaint"] = json::keStd(keluhan.trimmed());

@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "data/pembelian.h"
+#include "utils/format.h"
 
 #include <QRegularExpression>
 
@@ -38,7 +39,7 @@ QString _tglPanjang(const QDateTime& tanggal)
     static const std::array<const char*, 7> hari{"Sen", "Sel", "Rab", "Kam", "Jum", "Sab", "Min"};
     const QDate d = tanggal.date();
     return QString::fromLatin1(hari[size_t(d.dayOfWeek() - 1)]) + QStringLiteral(", ") +
-        pembelian::tglRingkas(tanggal, QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        format::tglRingkas(tanggal, QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
 }
 
 QDateTime tengahMalam(QDate hari)

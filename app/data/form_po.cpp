@@ -114,7 +114,7 @@ FormPo FormPo::dari(const DetailPo& d, const QDateTime& kini)
 
 QString FormPo::tanggalEta(const QDateTime& kini) const
 {
-    return pembelian::isoTanggal(kini.toLocalTime().addSecs(qint64(etaHari) * 24 * 3600));
+    return format::isoTanggal(kini.toLocalTime().addSecs(qint64(etaHari) * 24 * 3600));
 }
 
 double FormPo::diskonPersen() const

@@ -61,7 +61,7 @@ QList<BayarPo> bisaKembali(const DetailPo& d)
 
 QString labelBayar(const BayarPo& b)
 {
-    const QString tanggal = pembelian::tglRingkas(b.waktu());
+    const QString tanggal = format::tglRingkas(b.waktu());
     return tanggal + QStringLiteral(" · ") + (b.akun.isEmpty() ? QStringLiteral("—") : b.akun) +
         QStringLiteral(" · ") + format::angka(b.jumlah);
 }

@@ -1,22 +1,10 @@
 #include "data/label_po.h"
 
-#include "theme/warna.h"
 #include "utils/format.h"
 
 #include <algorithm>
 
 namespace label_po {
-
-namespace {
-
-constexpr QRgb abuJt = warna::sekunder;
-
-QColor c(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
-
-} // namespace
 
 QString labelStatus(const QString& kode)
 {
@@ -33,17 +21,17 @@ QString labelStatus(const QString& kode)
     return QStringLiteral("—");
 }
 
-std::pair<QColor, QColor> warnaStatus(const QString& kode)
+Nada nadaStatus(const QString& kode)
 {
     if (kode == QLatin1String("pending"))
-        return {c(0xFFE6EEFB), c(0xFF2A5BB8)};
+        return Nada::info;
     if (kode == QLatin1String("partial"))
-        return {c(0xFFFBF0D6), c(warna::peringatan)};
+        return Nada::peringatan;
     if (kode == QLatin1String("received"))
-        return {c(0xFFDCF3E6), c(warna::sukses)};
+        return Nada::sukses;
     if (kode == QLatin1String("cancelled"))
-        return {c(0xFFE6E8EC), c(label_po::redup)};
-    return {c(0xFFEEF0F3), c(0xFF3A3F47)};
+        return Nada::redup;
+    return Nada::netral;
 }
 
 qint64 selisihHari(const QDateTime& tanggal, const QDateTime& kini)
@@ -55,15 +43,15 @@ Label tiba(const PoRuvo& r, const QDateTime& kini)
 {
     const std::optional<QDateTime> t = r.etaTanggal();
     if (!t || r.status == QLatin1String("received") || r.status == QLatin1String("cancelled"))
-        return {QStringLiteral("—"), label_po::redup};
+        return {QStringLiteral("—"), Nada::redup};
     if (r.status == QLatin1String("draft"))
-        return {pembelian::tglRingkas(t, kini), label_po::redup};
+        return {format::tglRingkas(t, kini), Nada::redup};
     const qint64 d = selisihHari(*t, kini);
     if (d > 0)
-        return {QStringLiteral("telat %1h").arg(d), warna::galat};
+        return {QStringLiteral("telat %1h").arg(d), Nada::galat};
     if (d == 0)
-        return {QStringLiteral("hari ini"), warna::peringatan};
-    return {pembelian::tglRingkas(t, kini), label_po::redup};
+        return {QStringLiteral("hari ini"), Nada::peringatan};
+    return {format::tglRingkas(t, kini), Nada::redup};
 }
 
 std::optional<Label> jt(const std::optional<QDateTime>& tanggal, const QDateTime& kini)
@@ -72,11 +60,11 @@ std::optional<Label> jt(const std::optional<QDateTime>& tanggal, const QDateTime
         return std::nullopt;
     const qint64 d = selisihHari(*tanggal, kini);
     if (d > 0)
-        return Label{QStringLiteral("JT lewat %1 hr").arg(d), warna::galat};
+        return Label{QStringLiteral("JT lewat %1 hr").arg(d), Nada::galat};
     if (d == 0)
-        return Label{QStringLiteral("JT hari ini"), warna::peringatan};
-    return Label{QStringLiteral("JT ") + pembelian::tglRingkas(tanggal, kini),
-                 d >= -7 ? warna::peringatan : abuJt};
+        return Label{QStringLiteral("JT hari ini"), Nada::peringatan};
+    return Label{QStringLiteral("JT ") + format::tglRingkas(tanggal, kini),
+                 d >= -7 ? Nada::peringatan : Nada::sekunder};
 }
 
 QList<Log> log(const DetailPo& d)
@@ -122,8 +110,8 @@ QString teksWaktu(const Log& l)
     if (!l.waktu)
         return QStringLiteral("—");
     if (l.tanpaJam)
-        return pembelian::tglRingkas(l.waktu);
-    return pembelian::tglRingkas(l.waktu) + u' ' + pembelian::jamTeks(l.waktu);
+        return format::tglRingkas(l.waktu);
+    return format::tglRingkas(l.waktu) + u' ' + format::jamTeks(l.waktu);
 }
 
 } // namespace label_po

@@ -1,33 +1,29 @@
 #pragma once
 // What the purchase-order list and detail say about an order beyond its
-// figures: the status label and badge colours, the arrival and due-date
+// figures: the status label and badge tone, the arrival and due-date
 // labels (days counted against today's local date), and the order's log
 // of creation, receipts, money movements and cancellation.
 #include "data/pembelian.h"
+#include "utils/nada.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 
 #include <optional>
-#include <utility>
 
 namespace label_po {
 
-// The muted text of a cancelled order and of a date that needs no notice.
-inline constexpr QRgb redup = 0xFF5D636D;
-
-// A short text in its colour.
+// A short text in its tone.
 struct Label {
     QString teks;
-    QRgb warna = 0;
+    Nada nada = Nada::netral;
     bool operator==(const Label&) const = default;
 };
 
 // "Draft", "Dipesan", "Sebagian", "Selesai", "Batal"; "—" for another code.
 QString labelStatus(const QString& kode);
-// Fill and text colour of the status badge.
-std::pair<QColor, QColor> warnaStatus(const QString& kode);
+// The status badge's tone.
+Nada nadaStatus(const QString& kode);
 
 // Whole days from the date to today (both local dates): positive when the
 // date lies in the past.

@@ -32,10 +32,10 @@ Delta deltaBiaya(double kini, double lalu)
 
 QString teksRentang(const RentangLap& r, const QDateTime& acuan)
 {
-    const QString dari = pembelian::tglRingkas(r.dari.startOfDay(), acuan);
+    const QString dari = format::tglRingkas(r.dari.startOfDay(), acuan);
     if (r.dari == r.sampai)
         return dari;
-    return dari + QStringLiteral(" – ") + pembelian::tglRingkas(r.sampai.startOfDay(), acuan);
+    return dari + QStringLiteral(" – ") + format::tglRingkas(r.sampai.startOfDay(), acuan);
 }
 
 QString labelPeriode(const QString& kode)

@@ -1,6 +1,6 @@
 #pragma once
-// Purchase orders as the service sends them, the date and number helpers of
-// purchasing that many pages share, and the direct-purchase lines that the
+// Purchase orders as the service sends them, the time readers and number
+// helpers of purchasing that many pages share, and the direct-purchase lines that the
 // shared non-catalog item dialog makes and takes.
 #include "utils/json.h"
 
@@ -14,13 +14,6 @@
 
 namespace pembelian {
 
-// "2025-03-05" from the date's own fields, nothing converted.
-QString isoTanggal(const QDateTime& waktu);
-QString isoTanggal(QDate tanggal);
-// "09:05"; "" for none.
-QString jamTeks(const std::optional<QDateTime>& waktu);
-// "5 Mar", with " 25" when the year differs from the reference's; "—" for none.
-QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTime> acuan = std::nullopt);
 // A service time (a blank between date and time allowed) in local time.
 std::optional<QDateTime> waktuDari(const Json& v);
 // waktuDari at local midnight of its day.

@@ -138,7 +138,7 @@ QString teksDiterima(const std::optional<QDateTime>& waktu, std::optional<QDateT
 {
     if (!waktu)
         return QStringLiteral("—");
-    return pembelian::tglRingkas(waktu, acuan) + u' ' + pembelian::jamTeks(waktu);
+    return format::tglRingkas(waktu, acuan) + u' ' + format::jamTeks(waktu);
 }
 
 QString judulKembalikan(const DpRuvo& dp)

@@ -1,6 +1,7 @@
 #include "print/dm_dasar.h"
 
 #include "print/pdf/font_pdf.h"
+#include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@ using namespace pdf;
 
 namespace {
 
-const QColor hitam(0, 0, 0);
+const QColor hitam = QColor::fromRgba(warna::hitam);
 
 bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
 

@@ -4,6 +4,7 @@
 #include "print/nota_a4.h"
 #include "print/nota_a4_dokumen.h"
 #include "print/struk_teks.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 
 using namespace pdf;
@@ -21,7 +22,7 @@ Elemen kotakKeterangan(const QString& keterangan)
 {
     GayaKotak g;
     g.dalam = Tepi::semua(9);
-    g.garisSemua(Garis{0.75, QColor(221, 221, 221)});
+    g.garisSemua(Garis{0.75, QColor::fromRgba(::warna::kelabu135)});
     g.sudut = 3;
     return kotak(_teks(ada(keterangan), 13, {.tinggi = 1.5}), g);
 }

@@ -3,8 +3,9 @@
 // and cell styles with the document scale, the logo box and the recurring
 // blocks. Designs are measured in px of 1/96 inch (× 0.75 gives points);
 // gaps the documents add themselves are in points.
-#include "print/pdf/dokumen_pdf.h"
 #include "data/atur_cetak.h"
+#include "print/pdf/dokumen_pdf.h"
+#include "theme/warna_tetap.h"
 
 #include <QCoroTask>
 #include <QPair>
@@ -13,13 +14,13 @@ namespace nota_a4 {
 
 // Colours of the blocks.
 namespace warna {
-inline const QColor tinta{32, 30, 29};
-inline const QColor judul{85, 85, 85};
-inline const QColor redup{68, 68, 68};
-inline const QColor sekunder{102, 102, 102};
-inline const QColor garisKotak{117, 117, 117};
-inline const QColor logo{0, 0, 0};
-inline const QColor inisial{255, 255, 255};
+inline const QColor tinta = QColor::fromRgba(::warna::pasir880);
+inline const QColor judul = QColor::fromRgba(::warna::kelabu665);
+inline const QColor redup = QColor::fromRgba(::warna::kelabu735);
+inline const QColor sekunder = QColor::fromRgba(::warna::kelabu600);
+inline const QColor garisKotak = QColor::fromRgba(::warna::kelabu540);
+inline const QColor logo = QColor::fromRgba(::warna::hitam);
+inline const QColor inisial = QColor::fromRgba(::warna::putih);
 } // namespace warna
 
 // The document scale: every text size is multiplied by it. Each A4 document

@@ -2,6 +2,7 @@
 
 #include "print/nota_a4.h"
 #include "print/struk_teks.h"
+#include "theme/warna_tetap.h"
 #include "utils/jam.h"
 
 using namespace pdf;
@@ -9,8 +10,8 @@ using namespace pdf;
 namespace nota_a4 {
 
 namespace {
-const QColor abu888(136, 136, 136);
-const QColor garisTipis(221, 221, 221);
+const QColor abu888 = QColor::fromRgba(::warna::kelabu465);
+const QColor garisTipis = QColor::fromRgba(::warna::kelabu135);
 } // namespace
 
 QString _kontak(const QString& alamat, const QString& telepon, const IsiDokumen& isi)

@@ -1,6 +1,7 @@
 #include "print/nota_a4_halaman.h"
 
 #include "print/nota_a4.h"
+#include "theme/warna_tetap.h"
 
 using namespace pdf;
 
@@ -13,7 +14,7 @@ Elemen _platPil(const QString& plat)
     g.dalam = Tepi::hv(9, 3.75);
     g.latar = warna::tinta;
     g.sudut = 6;
-    return kotak(_teks(plat, 15, {.tebal = true, .warna = QColor(255, 255, 255)}), g);
+    return kotak(_teks(plat, 15, {.tebal = true, .warna = QColor::fromRgba(::warna::putih)}), g);
 }
 
 QByteArray _halamanTunggal(const Format& format, const QList<Elemen>& isi, const Elemen& kaki)

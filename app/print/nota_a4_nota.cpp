@@ -3,6 +3,7 @@
 #include "print/nota_a4.h"
 #include "print/nota_a4_halaman.h"
 #include "print/struk_teks.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "utils/jam.h"
@@ -15,12 +16,12 @@ namespace nota_a4 {
 
 namespace {
 
-const QColor abu444(68, 68, 68);
-const QColor abu555(85, 85, 85);
-const QColor abu777(119, 119, 119);
-const QColor abuAAA(170, 170, 170);
-const QColor garisTipis(221, 221, 221);
-const QColor putih(255, 255, 255);
+const QColor abu444 = QColor::fromRgba(::warna::kelabu735);
+const QColor abu555 = QColor::fromRgba(::warna::kelabu665);
+const QColor abu777 = QColor::fromRgba(::warna::kelabu535);
+const QColor abuAAA = QColor::fromRgba(::warna::kelabu335);
+const QColor garisTipis = QColor::fromRgba(::warna::kelabu135);
+const QColor putih = QColor::fromRgba(::warna::putih);
 const QString minus = QString(QChar(0x2212));
 
 // Column widths of the item table in px; 0 takes the rest.
@@ -50,14 +51,14 @@ Elemen barisKolom(const QList<Elemen>& sel, const QColor& latar)
 {
     GayaKotak g;
     g.latar = latar;
-    g.bawah = Garis{0.75, QColor(238, 238, 238)};
+    g.bawah = Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
     return kotak(pdf::barisKolom(lebarKolom, sel), g);
 }
 
 Elemen pitaGrup(const QString& nama)
 {
     GayaKotak g;
-    g.latar = QColor(242, 241, 239);
+    g.latar = QColor::fromRgba(::warna::pasir55);
     g.dalam = Tepi::hv(6, 5.25);
     return kotak(_teks(nama.toUpper(), 10.5, {.jarakHuruf = 0.45, .tebal = true, .warna = abu444}), g);
 }
@@ -69,13 +70,14 @@ Elemen barisItem(int no, const BarisStruk& b)
     };
     QList<Elemen> uraian{_teks(b.nama, 12.5)};
     if (b.labelDiskon)
-        uraian << _teks(*b.labelDiskon, 10.5, {.warna = QColor(51, 51, 51)});
-    return barisKolom({_sel(QString::number(no), 12.5, {.padKanan = 8, .padKiri = 8, .padV = 11, .warna = warna::sekunder}),
-                       kotak(kolom(uraian), {.dalam = Tepi::hv(6, 8.25)}),
-                       sel(b.jasa ? QString() : frt::qtyTeks(b.qty), Rata::tengah),
-                       sel(format::rp(b.jasa ? b.jumlah : b.harga), Rata::kanan),
-                       sel(format::rp(b.jumlah), Rata::kanan, 12)},
-                      no % 2 == 1 ? QColor(250, 250, 250) : putih);
+        uraian << _teks(*b.labelDiskon, 10.5, {.warna = QColor::fromRgba(::warna::kelabu800)});
+    return barisKolom(
+        {_sel(QString::number(no), 12.5, {.padKanan = 8, .padKiri = 8, .padV = 11, .warna = warna::sekunder}),
+         kotak(kolom(uraian), {.dalam = Tepi::hv(6, 8.25)}),
+         sel(b.jasa ? QString() : frt::qtyTeks(b.qty), Rata::tengah),
+         sel(format::rp(b.jasa ? b.jumlah : b.harga), Rata::kanan),
+         sel(format::rp(b.jumlah), Rata::kanan, 12)},
+        no % 2 == 1 ? QColor::fromRgba(::warna::kelabu20) : putih);
 }
 
 Elemen tabelItem(const DataStruk& d)

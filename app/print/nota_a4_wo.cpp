@@ -3,6 +3,7 @@
 #include "print/nota_a4.h"
 #include "print/nota_a4_halaman.h"
 #include "print/struk_teks.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "utils/jam.h"
@@ -16,15 +17,15 @@ namespace nota_a4 {
 
 namespace {
 
-const QColor abu444(68, 68, 68);
-const QColor abu555(85, 85, 85);
-const QColor abu666(102, 102, 102);
-const QColor abu888(136, 136, 136);
-const QColor abuBDB(189, 189, 189);
-const QColor garisDDD(221, 221, 221);
-const QColor garisEEE(238, 238, 238);
-const QColor merah(236, 48, 19);
-const QColor putih(255, 255, 255);
+const QColor abu444 = QColor::fromRgba(::warna::kelabu735);
+const QColor abu555 = QColor::fromRgba(::warna::kelabu665);
+const QColor abu666 = QColor::fromRgba(::warna::kelabu600);
+const QColor abu888 = QColor::fromRgba(::warna::kelabu465);
+const QColor abuBDB = QColor::fromRgba(::warna::kelabu260);
+const QColor garisDDD = QColor::fromRgba(::warna::kelabu135);
+const QColor garisEEE = QColor::fromRgba(::warna::kelabu65);
+const QColor merah = QColor::fromRgba(::warna::merah500);
+const QColor putih = QColor::fromRgba(::warna::putih);
 
 // Column widths of the item table; 0 takes the rest.
 const QList<double> lebarKolom{27, 0, 34.5, 75, 46.5};
@@ -141,7 +142,7 @@ Elemen tabelItem(const WoRuvo& wo)
         if (daftar.isEmpty())
             return;
         isi << kotak(_teks(nama, 9.5, {.jarakHuruf = 0.45, .tebal = true}),
-                     {.dalam = Tepi::hv(5.25, 2.25), .latar = QColor(236, 234, 230)});
+                     {.dalam = Tepi::hv(5.25, 2.25), .latar = QColor::fromRgba(::warna::pasir85)});
         for (const ItemWoRuvo& i : daftar) {
             isi << barisKolomWo({_sel(QString::number(++no), 11.5, {.warna = abu666}), _sel(i.nama, 11.5),
                                  _sel(i.jasa ? QString() : frt::qtyTeks(i.qty), 11.5, {.rata = Rata::tengah}),
@@ -154,12 +155,11 @@ Elemen tabelItem(const WoRuvo& wo)
     grup(QStringLiteral("JASA"), wo.pekerjaan());
     if (no == 0)
         isi << kotak(_teks(QStringLiteral("Belum ada item."), 12, {.warna = abu666}), {.dalam = Tepi::semua(6)});
-    isi << barisKolomWo({kolom({}),
-                         _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444}),
-                         kolom({}),
-                         _sel(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = Rata::kanan, .tebal = true}),
-                         kolom({})},
-                        QColor(247, 246, 244));
+    isi << barisKolomWo(
+        {kolom({}), _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444}),
+         kolom({}), _sel(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = Rata::kanan, .tebal = true}),
+         kolom({})},
+        QColor::fromRgba(::warna::pasir35));
     return tabel(kepala, isi, Garis{0.75, garisDDD});
 }
 
@@ -251,7 +251,7 @@ Elemen kaki(const WoRuvo& wo, const IsiDokumen& isi)
 
 Elemen _kotakCentang(bool dicentang)
 {
-    const QColor tepi = dicentang ? QColor(0, 0, 0) : warna::garisKotak;
+    const QColor tepi = dicentang ? QColor::fromRgba(::warna::hitam) : warna::garisKotak;
     return lukisan(QSizeF(10.5, 10.5), [dicentang, tepi](QPainter& p, QSizeF uk) {
         const double t = 0.975;
         p.setPen(QPen(tepi, t));
@@ -264,7 +264,7 @@ Elemen _kotakCentang(bool dicentang)
         QPainterPath jalur(titik(0.22, 0.50));
         jalur.lineTo(titik(0.42, 0.28));
         jalur.lineTo(titik(0.80, 0.76));
-        p.setPen(QPen(QColor(0, 0, 0), 1.2));
+        p.setPen(QPen(QColor::fromRgba(::warna::hitam), 1.2));
         p.drawPath(jalur);
     });
 }

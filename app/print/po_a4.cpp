@@ -4,6 +4,7 @@
 #include "print/nota_a4_dokumen.h"
 #include "print/nota_a4_halaman.h"
 #include "print/struk_teks.h"
+#include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
 
@@ -24,9 +25,9 @@ TotalPo _totalPo(const DetailPo& po)
 
 namespace {
 
-const QColor abu555(85, 85, 85);
-const QColor abu666(102, 102, 102);
-const QColor putih(255, 255, 255);
+const QColor abu555 = QColor::fromRgba(::warna::kelabu665);
+const QColor abu666 = QColor::fromRgba(::warna::kelabu600);
+const QColor putih = QColor::fromRgba(::warna::putih);
 const QList<double> lebarKolom{_p(28), _p(78), 0, _p(44), _p(52), _p(84), _p(92)};
 
 QString ada(const QString& s)
@@ -57,7 +58,7 @@ Elemen tabelBarang(const DetailPo& po)
          kepala(QStringLiteral("Jumlah"), Rata::kanan)},
         {.latar = warna::tinta})};
     GayaKotak garis;
-    garis.atas = Garis{0.75, QColor(238, 238, 238)};
+    garis.atas = Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
     QList<Elemen> baris;
     for (qsizetype i = 0; i < po.baris.size(); ++i) {
         const BarisPo& b = po.baris.at(i);
@@ -72,7 +73,7 @@ Elemen tabelBarang(const DetailPo& po)
     if (baris.isEmpty())
         baris << _sel(QStringLiteral("Belum ada barang."), 12,
                       {.padKanan = 6, .padKiri = 6, .padV = 6, .warna = abu666});
-    return tabel(judul, baris, Garis{0.75, QColor(221, 221, 221)});
+    return tabel(judul, baris, Garis{0.75, QColor::fromRgba(::warna::kelabu135)});
 }
 
 Elemen barisTotal(const QString& label, const QString& nilai, bool tebal)

@@ -3,6 +3,7 @@
 #include "print/cetak_surat_jalan.h"
 #include "print/nota_a4.h"
 #include "print/nota_a4_dokumen.h"
+#include "theme/warna_tetap.h"
 
 using namespace pdf;
 
@@ -11,8 +12,8 @@ namespace nota_a4 {
 namespace {
 
 const QList<double> lebarKolom{24, 72, 0, 52.5, 48};
-const Garis garisLuar{0.75, QColor(221, 221, 221)};
-const Garis garisDalam{0.75, QColor(238, 238, 238)};
+const Garis garisLuar{0.75, QColor::fromRgba(::warna::kelabu135)};
+const Garis garisDalam{0.75, QColor::fromRgba(::warna::kelabu65)};
 
 QString atauStrip(const QString& s)
 {

@@ -4,6 +4,7 @@
 #include "data/pembelian.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
+#include "utils/format.h"
 #include "utils/kueri.h"
 
 #include <QRegularExpression>
@@ -33,9 +34,9 @@ QString jalurHalaman(const QString& kata, std::optional<StatusBooking> status, s
     if (status)
         q.tambah(QStringLiteral("status"), status_booking::kode(*status));
     if (dari)
-        q.tambah(QStringLiteral("date_from"), pembelian::isoTanggal(*dari));
+        q.tambah(QStringLiteral("date_from"), format::isoTanggal(*dari));
     if (sampai)
-        q.tambah(QStringLiteral("date_to"), pembelian::isoTanggal(*sampai));
+        q.tambah(QStringLiteral("date_to"), format::isoTanggal(*sampai));
     q.tambah(QStringLiteral("page"), halaman);
     q.tambah(QStringLiteral("page_size"), ukuran);
     return q.dengan(QStringLiteral("/bookings"));
@@ -46,7 +47,7 @@ QString jalurSlot(const QDateTime& tanggal, const QString& jam, std::optional<qi
     // A slot "HH:MM" goes as it is; anything else is encoded, so that no
     // text can add parameters of its own.
     static const QRegularExpression slot(QStringLiteral("^\\d{2}:\\d{2}$"));
-    QString j = QStringLiteral("/bookings/slot?date=") + pembelian::isoTanggal(tanggal) +
+    QString j = QStringLiteral("/bookings/slot?date=") + format::isoTanggal(tanggal) +
         QStringLiteral("&time=") + (slot.match(jam).hasMatch() ? jam : kueri::enkode(jam));
     if (kecualiId)
         j += QStringLiteral("&exclude_id=") + QString::number(*kecualiId);
@@ -57,7 +58,7 @@ Json badanUbahJadwal(const QString& catatan, const std::optional<QString>& jam, 
                      const QDateTime& tanggal)
 {
     Json b = Json::object();
-    b["booking_date"] = json::keStd(pembelian::isoTanggal(tanggal));
+    b["booking_date"] = json::keStd(format::isoTanggal(tanggal));
     b["booking_time"] = json::keStd(jam.value_or(QString()));
     b["complaint_text"] = json::keStd(keluhan.trimmed());
     b["note"] = json::keStd(catatan.trimmed());

@@ -7,10 +7,9 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(logCetakWo, "ovra.cetak.wo")
 
 namespace cetak_wo_layanan {
 
@@ -25,7 +24,7 @@ QCoro::Task<TokoKasir> identitasToko()
     try {
         toko = co_await kasir_api::muatTokoKasir();
     } catch (const std::exception& e) {
-        qCWarning(logCetakWo) << "identitas toko tidak termuat:" << e.what();
+        qCWarning(catatan::cetakWo) << "identitas toko tidak termuat:" << e.what();
     }
     co_return toko;
 }
@@ -37,7 +36,8 @@ QCoro::Task<HasilCetak> cetakWoLengkap(WoRuvo wo)
     try {
         wo = co_await wo_api::muatDetailWo(wo.id);
     } catch (const std::exception& e) {
-        qCWarning(logCetakWo) << "WO" << wo.id << "tidak termuat ulang, dicetak seperti adanya:" << e.what();
+        qCWarning(catatan::cetakWo) << "WO" << wo.id
+                                    << "tidak termuat ulang, dicetak seperti adanya:" << e.what();
     }
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::wo);
     const QString namaJob = wo.kode;

@@ -1,10 +1,9 @@
 #include "services/galat_halaman.h"
 
 #include "services/api_klien.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(logGalatHalaman, "ovra.halaman")
 
 namespace galat_halaman {
 
@@ -15,9 +14,9 @@ QString teks(std::exception_ptr e, const QString& tanpaJawaban)
     } catch (const ApiException& a) {
         return a.status != 0 || a.takPasti ? a.message : tanpaJawaban;
     } catch (const std::exception& lain) {
-        qCWarning(logGalatHalaman) << "galat tak terduga:" << lain.what();
+        qCWarning(catatan::halaman) << "galat tak terduga:" << lain.what();
     } catch (...) {
-        qCWarning(logGalatHalaman) << "galat tak terduga tanpa keterangan";
+        qCWarning(catatan::halaman) << "galat tak terduga tanpa keterangan";
     }
     return QString::fromUtf8(takTerduga);
 }
@@ -34,7 +33,7 @@ QString teksSimpan(std::exception_ptr e)
     } catch (...) {
         sebab = QStringLiteral("galat tanpa keterangan");
     }
-    qCWarning(logGalatHalaman) << "gagal menyimpan:" << sebab;
+    qCWarning(catatan::halaman) << "gagal menyimpan:" << sebab;
     return QStringLiteral("Gagal menyimpan: ") + sebab;
 }
 

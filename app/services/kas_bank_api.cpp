@@ -4,6 +4,7 @@
 #include "data/pembelian.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
+#include "utils/format.h"
 #include "utils/kueri.h"
 
 namespace kas_bank_api {
@@ -23,9 +24,9 @@ QString jalurMutasi(qint64 akunId, const std::optional<QString>& arah, std::opti
     kueri::Pembangun q;
     q.tambah(QStringLiteral("account_id"), akunId);
     if (dari)
-        q.tambah(QStringLiteral("date_from"), pembelian::isoTanggal(*dari));
+        q.tambah(QStringLiteral("date_from"), format::isoTanggal(*dari));
     if (sampai)
-        q.tambah(QStringLiteral("date_to"), pembelian::isoTanggal(*sampai));
+        q.tambah(QStringLiteral("date_to"), format::isoTanggal(*sampai));
     if (arah)
         q.tambahBila(QStringLiteral("direction"), *arah);
     q.tambahBila(QStringLiteral("q"), cari.trimmed());
@@ -48,7 +49,7 @@ Json badanTransfer(qint64 dariId, qint64 keId, qint64 jumlah, qint64 biayaAdmin,
     Json b{{"from_account_id", dariId}, {"to_account_id", keId}, {"amount", jumlah}};
     if (biayaAdmin > 0)
         b["admin_fee"] = biayaAdmin;
-    b["transfer_date"] = json::keStd(pembelian::isoTanggal(tanggal));
+    b["transfer_date"] = json::keStd(format::isoTanggal(tanggal));
     if (const QString c = catatan.trimmed(); !c.isEmpty())
         b["note"] = json::keStd(c);
     if (konfirmasiSaldoKurang)

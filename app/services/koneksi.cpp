@@ -2,13 +2,12 @@
 
 #include "services/permintaan_publik.h"
 #include "utils/berkala.h"
+#include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(logKoneksi, "ovra.koneksi")
 
 namespace koneksi {
 namespace {
@@ -54,7 +53,7 @@ QCoro::Task<bool> pingServer()
         h.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
         co_await permintaan_publik::ambil(dasar + QStringLiteral("/app-version"), h, batasPing);
     } catch (const std::exception& e) {
-        qCWarning(logKoneksi) << "ping tanpa jawaban:" << e.what();
+        qCWarning(catatan::koneksi) << "ping tanpa jawaban:" << e.what();
         catatHubungan(false);
         co_return false;
     }

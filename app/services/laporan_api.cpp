@@ -3,6 +3,7 @@
 #include "data/pembelian.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
+#include "utils/format.h"
 #include "utils/kueri.h"
 
 namespace laporan_api {
@@ -12,8 +13,8 @@ namespace {
 QString denganRentang(const QString& jalur, const RentangLap& r)
 {
     return jalur + QLatin1Char('?') +
-        kueri::susun({{QStringLiteral("date_from"), pembelian::isoTanggal(r.dari)},
-                      {QStringLiteral("date_to"), pembelian::isoTanggal(r.sampai)}});
+        kueri::susun({{QStringLiteral("date_from"), format::isoTanggal(r.dari)},
+                      {QStringLiteral("date_to"), format::isoTanggal(r.sampai)}});
 }
 
 } // namespace
@@ -62,8 +63,8 @@ QCoro::Task<LabaRugiLap> muatLabaRugi(RentangLap r)
 QString jalurKasSetoran(const RentangLap& r)
 {
     return QStringLiteral("/reports/cash-sessions?") +
-        kueri::susun({{QStringLiteral("date_from"), pembelian::isoTanggal(r.dari)},
-                      {QStringLiteral("date_to"), pembelian::isoTanggal(r.sampai)},
+        kueri::susun({{QStringLiteral("date_from"), format::isoTanggal(r.dari)},
+                      {QStringLiteral("date_to"), format::isoTanggal(r.sampai)},
                       {QStringLiteral("page"), QStringLiteral("1")},
                       {QStringLiteral("page_size"), QStringLiteral("50")}});
 }

@@ -3,15 +3,13 @@
 #include "services/api_klien.h"
 #include "services/koneksi.h"
 #include "services/layanan.h"
-#include "services/pembuka_tautan.h"
 #include "services/permintaan_publik.h"
 #include "utils/berkala.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(logPembaruan, "ovra.pembaruan")
 
 namespace pembaruan {
 namespace {
@@ -63,7 +61,7 @@ QCoro::Task<void> cekPembaruan()
         h.append({QByteArrayLiteral("X-App-Key"), opsi.appKey.toUtf8()});
         b = co_await permintaan_publik::ambil(opsi.baseUrl + QStringLiteral("/app-version"), h, batasCek);
     } catch (const std::exception& e) {
-        qCWarning(logPembaruan) << "cek versi tanpa jawaban:" << e.what();
+        qCWarning(catatan::pembaruan) << "cek versi tanpa jawaban:" << e.what();
         koneksi::catatHubungan(false);
         co_return;
     }
@@ -78,7 +76,5 @@ QCoro::Task<void> cekPembaruan()
         co_return;
     infoPembaruan().atur(InfoPembaruan::dariJson(*data));
 }
-
-bool alamatAmanDibuka(const QString& alamat) { return pembuka_tautan::tautanAman(alamat); }
 
 } // namespace pembaruan

@@ -28,7 +28,4 @@ QTimer* pewaktuPemeriksaan();
 // an 8 s limit; reports to the connection monitor; never fails.
 QCoro::Task<void> cekPembaruan();
 
-// A trimmed https link with a host and no backslash anywhere.
-bool alamatAmanDibuka(const QString& alamat);
-
 } // namespace pembaruan

@@ -5,6 +5,7 @@
 // serves the money pages, which send a money-out request again with
 // "confirm_low_balance" true once the user agrees.
 #include "data/pembelian.h"
+#include "utils/format.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -31,7 +32,7 @@ Json badanBayarPo(qint64 akunId, const QString& catatan, qint64 jumlah, const QS
 QCoro::Task<HalamanPo> muatHalamanPo(int halaman, QString cari, std::optional<QString> status, int ukuran);
 QCoro::Task<DetailPo> muatDetailPo(qint64 id);
 QCoro::Task<QList<AkunDana>> muatAkunBayarPo();
-// `tanggal`: the payment date as pembelian::isoTanggal writes it.
+// `tanggal`: the payment date as format::isoTanggal writes it.
 QCoro::Task<void> bayarPo(qint64 id, qint64 akunId, QString catatan, qint64 jumlah, QString tanggal,
                           bool lanjutkanSaldoKurang = false);
 QCoro::Task<void> batalkanPo(qint64 id);

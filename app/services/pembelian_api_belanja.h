@@ -4,6 +4,7 @@
 // with "confirm_low_balance" once the user agrees), deleting a draft, its
 // proofs, and the units and accounts the form offers.
 #include "data/belanja.h"
+#include "utils/format.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -14,7 +15,7 @@
 
 namespace pembelian_api {
 
-// The filters of one list request; dates as pembelian::isoTanggal writes them.
+// The filters of one list request; dates as format::isoTanggal writes them.
 struct SaringBelanja {
     std::optional<QString> dari;
     std::optional<QString> sampai;

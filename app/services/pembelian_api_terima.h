@@ -4,6 +4,7 @@
 // earlier payment. The bodies are built by plain functions (members in a
 // fixed order); the replies are not read.
 #include "data/terima_po.h"
+#include "utils/format.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,7 +26,7 @@ Json badanKembalikanPo(qint64 akunId, const QString& alasan, qint64 jumlah, cons
 // POST "/goods-receipts/receive".
 QCoro::Task<void> terimaBarangPo(qint64 poId, QList<BarisTerimaPo> baris, QString noSj,
                                  std::optional<QString> tindak);
-// POST ".../supplier-discount"; `tanggal` as pembelian::isoTanggal writes it.
+// POST ".../supplier-discount"; `tanggal` as format::isoTanggal writes it.
 QCoro::Task<void> diskonSupplierPo(qint64 poId, QString alasan, qint64 jumlah, QString tanggal);
 // POST ".../payments/{payment id}/refund".
 QCoro::Task<void> kembalikanPembayaranPo(qint64 poId, qint64 bayarId, qint64 akunId, QString alasan,

@@ -1,8 +1,8 @@
 #include "services/pembuka_tautan.h"
 
-#include <QLoggingCategory>
+#include "utils/catatan.h"
 
-Q_LOGGING_CATEGORY(logTautan, "ovra.tautan")
+#include <QLoggingCategory>
 
 namespace pembuka_tautan {
 
@@ -18,11 +18,11 @@ bool tautanAman(const QString& teks)
 bool bukaAman(PembukaTautan& pembuka, const QString& teks)
 {
     if (!tautanAman(teks)) {
-        qCWarning(logTautan) << "tautan ditolak";
+        qCWarning(catatan::tautan) << "tautan ditolak";
         return false;
     }
     if (!pembuka.buka(QUrl(teks.trimmed(), QUrl::StrictMode))) {
-        qCWarning(logTautan) << "tautan tidak bisa dibuka";
+        qCWarning(catatan::tautan) << "tautan tidak bisa dibuka";
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "services/api_klien.h"
 #include "services/kas_bank_api.h"
 #include "services/layanan.h"
+#include "utils/format.h"
 #include "utils/kueri.h"
 
 namespace pengeluaran_api {
@@ -15,9 +16,9 @@ QString jalurHalaman(std::optional<QDate> dari, qint64 halaman, const QString& c
     kueri::Pembangun q;
     q.tambahBila(QStringLiteral("q"), cari.trimmed());
     if (dari)
-        q.tambah(QStringLiteral("date_from"), pembelian::isoTanggal(*dari));
+        q.tambah(QStringLiteral("date_from"), format::isoTanggal(*dari));
     if (sampai)
-        q.tambah(QStringLiteral("date_to"), pembelian::isoTanggal(*sampai));
+        q.tambah(QStringLiteral("date_to"), format::isoTanggal(*sampai));
     if (kategoriId)
         q.tambah(QStringLiteral("category_id"), *kategoriId);
     q.tambah(QStringLiteral("page"), halaman);
@@ -32,7 +33,7 @@ Json badanSimpan(qint64 akunId, qint64 jumlah, qint64 kategoriId, const QString&
            {"account_id", akunId},
            {"description", json::keStd(keterangan.trimmed())},
            {"amount", jumlah},
-           {"expense_date", json::keStd(pembelian::isoTanggal(tanggal))}};
+           {"expense_date", json::keStd(format::isoTanggal(tanggal))}};
     if (konfirmasiSaldoKurang)
         b["confirm_low_balance"] = true;
     return b;

@@ -3,12 +3,11 @@
 #include "services/layanan.h"
 #include "services/preferensi.h"
 #include "utils/berkala.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(logPengumuman, "ovra.pengumuman")
 
 namespace pengumuman_api {
 namespace {
@@ -27,7 +26,7 @@ void muatDitutup()
         const QStringList d = Preferensi::instance().daftarTeks(kunciDitutup).value_or(QStringList{});
         pengumumanDitutup().atur(QSet<QString>(d.begin(), d.end()));
     } catch (const std::exception& e) {
-        qCWarning(logPengumuman) << "daftar pengumuman yang ditutup tak terbaca:" << e.what();
+        qCWarning(catatan::pengumuman) << "daftar pengumuman yang ditutup tak terbaca:" << e.what();
     }
 }
 
@@ -78,7 +77,7 @@ QCoro::Task<void> muatPengumuman()
                 baru.append(Pengumuman::dariJson(e));
     } catch (const std::exception& e) {
         // Fetch failures are silent: the banner keeps what it shows.
-        qCWarning(logPengumuman) << "pengumuman tidak dimuat:" << e.what();
+        qCWarning(catatan::pengumuman) << "pengumuman tidak dimuat:" << e.what();
         co_return;
     }
     daftarPengumuman().atur(baru);
@@ -100,7 +99,7 @@ void tutupPengumuman(const Pengumuman& p)
     pengumumanDitutup().atur(ditutup);
     const QStringList daftar(ditutup.begin(), ditutup.end());
     if (!Preferensi::instance().simpanDaftarTeks(kunciDitutup, daftar))
-        qCWarning(logPengumuman) << "daftar pengumuman yang ditutup tak tersimpan";
+        qCWarning(catatan::pengumuman) << "daftar pengumuman yang ditutup tak tersimpan";
 }
 
 } // namespace pengumuman_api

@@ -4,6 +4,7 @@
 #include "data/pembelian.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
+#include "utils/format.h"
 #include "utils/jam.h"
 #include "utils/kueri.h"
 #include "utils/latar.h"
@@ -32,8 +33,8 @@ QString jalurHalaman(const OpsiRiwayat& o)
 {
     kueri::Pembangun q;
     q.tambah(QStringLiteral("paged"), 1);
-    q.tambah(QStringLiteral("date_from"), pembelian::isoTanggal(o.dari));
-    q.tambah(QStringLiteral("date_to"), pembelian::isoTanggal(o.sampai));
+    q.tambah(QStringLiteral("date_from"), format::isoTanggal(o.dari));
+    q.tambah(QStringLiteral("date_to"), format::isoTanggal(o.sampai));
     q.tambah(QStringLiteral("page"), o.halaman);
     q.tambah(QStringLiteral("page_size"), o.ukuran);
     q.tambahBila(QStringLiteral("q"), o.kata.trimmed());
@@ -47,7 +48,7 @@ QString jalurHalaman(const OpsiRiwayat& o)
 Json badanTerimaPiutang(qint64 akunId, qint64 jumlah, QDate hariIni)
 {
     return Json{
-        {"amount", jumlah}, {"paid_at", json::keStd(pembelian::isoTanggal(hariIni))}, {"account_id", akunId}};
+        {"amount", jumlah}, {"paid_at", json::keStd(format::isoTanggal(hariIni))}, {"account_id", akunId}};
 }
 
 Json badanRetur(const NotaRiwayat& nota, std::optional<qint64> akunId, const QString& alasan,

@@ -3,6 +3,7 @@
 #include "data/pembelian.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
+#include "utils/format.h"
 #include "utils/kueri.h"
 
 #include <stdexcept>
@@ -28,9 +29,9 @@ QString jalurHalamanServis(int halaman, std::optional<qint64> kendaraanId, std::
     if (o.mekanikId)
         q.tambah(QStringLiteral("mechanic_id"), *o.mekanikId);
     if (o.dari)
-        q.tambah(QStringLiteral("date_from"), pembelian::isoTanggal(*o.dari));
+        q.tambah(QStringLiteral("date_from"), format::isoTanggal(*o.dari));
     if (o.sampai)
-        q.tambah(QStringLiteral("date_to"), pembelian::isoTanggal(*o.sampai));
+        q.tambah(QStringLiteral("date_to"), format::isoTanggal(*o.sampai));
     return q.dengan(QStringLiteral("/service-history"));
 }
 

@@ -3,11 +3,10 @@
 #include "data/baca_json.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
+#include "utils/catatan.h"
 #include "utils/kueri.h"
 
 #include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(logWo, "ovra.wo")
 
 namespace wo_api {
 
@@ -93,7 +92,7 @@ QCoro::Task<ChecklistCetak> muatChecklistCetak()
         co_return bacaChecklist(
             co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders/print-checklists")));
     } catch (const std::exception& e) {
-        qCWarning(logWo) << "check-list cetak tidak termuat:" << e.what();
+        qCWarning(catatan::wo) << "check-list cetak tidak termuat:" << e.what();
     }
     co_return ChecklistCetak{};
 }

@@ -11,7 +11,7 @@ int keByte(double v) { return static_cast<int>(std::clamp<qint64>(bulat::utuh(v 
 
 } // namespace
 
-QColor Palet::_gelapkan(QColor c, double t)
+QColor Palet::gelapkan(QColor c, double t)
 {
     // HSL in doubles, so the result does not depend on QColor's 16-bit
     // internal precision.
@@ -53,7 +53,7 @@ QColor Palet::_gelapkan(QColor c, double t)
     return QColor(keByte(rr + m), keByte(gg + m), keByte(bb + m), c.alpha());
 }
 
-QColor Palet::_campurPutih(QColor c, double t)
+QColor Palet::campurPutih(QColor c, double t)
 {
     auto ke = [t](int ch) { return static_cast<int>(std::clamp<qint64>(bulat::utuh(ch + (255 - ch) * t), 0, 255)); };
     return QColor(ke(c.red()), ke(c.green()), ke(c.blue()), ke(c.alpha()));
@@ -63,14 +63,14 @@ Palet Palet::dari(QColor aksen)
 {
     return Palet{
         aksen,
-        _gelapkan(aksen, 0.04),
-        _gelapkan(aksen, 0.10),
-        _campurPutih(aksen, 0.92),
-        _campurPutih(aksen, 0.85),
-        _campurPutih(aksen, 0.77),
-        _campurPutih(aksen, 0.97),
-        _campurPutih(aksen, 0.65),
-        _gelapkan(aksen, 0.30),
+        gelapkan(aksen, 0.04),
+        gelapkan(aksen, 0.10),
+        campurPutih(aksen, 0.92),
+        campurPutih(aksen, 0.85),
+        campurPutih(aksen, 0.77),
+        campurPutih(aksen, 0.97),
+        campurPutih(aksen, 0.65),
+        gelapkan(aksen, 0.30),
     };
 }
 

@@ -22,7 +22,7 @@ struct Palet {
 
     // Lightness (HSL, 0..1) lowered by t, clamped; hue, saturation and
     // alpha unchanged.
-    static QColor _gelapkan(QColor c, double t);
+    static QColor gelapkan(QColor c, double t);
     // Each channel, alpha included, moved towards white by the fraction t.
-    static QColor _campurPutih(QColor c, double t);
+    static QColor campurPutih(QColor c, double t);
 };

@@ -60,8 +60,6 @@ Nilai<qint64>& Tema::versi()
 
 QTimer* Tema::pewaktuSinyal() { return k().pewaktu; }
 
-bool Tema::hijauOtomatis() { return k().hijau; }
-
 void Tema::pasangStatusMasuk(NilaiDasar* berubah, std::function<bool()> sedangMasuk)
 {
     k().sumberMasuk = berubah;

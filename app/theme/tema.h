@@ -46,8 +46,6 @@ public:
 
     // The running signal timer, or null when none runs.
     static QTimer* pewaktuSinyal();
-    // The last profit signal received (also kept in the preferences).
-    static bool hijauOtomatis();
     // Back to the state before muat(), without a signal source (tests).
     static void aturUlang();
 

@@ -61,7 +61,6 @@ public:
     // ---- The load ----
     bool memuat() const { return _memuat; }
     const std::optional<QString>& galat() const { return _galat; }
-    int nomorMuat() const { return _nomor; }
 
     // ---- Selection ----
     std::optional<qint64> idTerpilih() const { return _pilihan; }

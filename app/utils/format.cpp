@@ -165,6 +165,35 @@ QString tglPendekTahun(QDate tanggal)
     return tglPendek(tanggal) + QLatin1Char(' ') + QString::number(tanggal.year() % 100);
 }
 
+QString isoTanggal(const QDateTime& waktu)
+{
+    return isoTanggal(waktu.date());
+}
+
+QString isoTanggal(QDate t)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(t.year(), 4, 10, QLatin1Char('0'))
+        .arg(t.month(), 2, 10, QLatin1Char('0'))
+        .arg(t.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString jamTeks(const std::optional<QDateTime>& waktu)
+{
+    return waktu ? jamMenit(*waktu) : QString();
+}
+
+QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTime> acuan)
+{
+    if (!waktu)
+        return QStringLiteral("—");
+    const QDate d = waktu->date();
+    QString s = tglPendek(d);
+    if (d.year() != acuan.value_or(jam::sekarang().toLocalTime()).date().year())
+        s += QLatin1Char(' ') + QString::number(d.year() % 100);
+    return s;
+}
+
 QString jatuhTempoTeks(QDate tanggal)
 {
     if (!tanggal.isValid())

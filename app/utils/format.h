@@ -61,6 +61,14 @@ QString tglPendek(QDate tanggal);
 QString tglPanjang(QDate tanggal);
 // "5 Mar 25": tglPendek and the year modulo 100, unpadded ("20 Nov 7").
 QString tglPendekTahun(QDate tanggal);
+// "5 Mar", with " 25" when the year differs from the reference's (else
+// this year's); "—" for none.
+QString tglRingkas(const std::optional<QDateTime>& waktu, std::optional<QDateTime> acuan = std::nullopt);
+// "2025-03-05" from the date's own fields, nothing converted.
+QString isoTanggal(const QDateTime& waktu);
+QString isoTanggal(QDate tanggal);
+// "09:05"; "" for none.
+QString jamTeks(const std::optional<QDateTime>& waktu);
 // "Jatuh tempo 5 Mar 2025".
 QString jatuhTempoTeks(QDate tanggal);
 // Today's local date plus a number of days.

@@ -1,5 +1,6 @@
 #include "widgets/bagian_panel.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/pita.h"
@@ -12,12 +13,12 @@ namespace bagian_panel {
 
 Teks* teksJudul(const QString& teks)
 {
-    return ringkas::txLepas(teks, kit::t(10, 700, kit::rgba(0xFF8A9099), 0.8));
+    return ringkas::txLepas(teks, kit::t(10, 700, kit::rgba(warna::abu430), 0.8));
 }
 
 QWidget* judul(Teks* teks, QWidget* kanan)
 {
-    auto* w = new Pita(Qt::white, {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
+    auto* w = new Pita(Qt::white, {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({0, 8, 0, 4}));
     l->setSpacing(8);
@@ -32,7 +33,7 @@ Teks* barisNilai(QVBoxLayout* tata, const QString& label, const kit::Gaya& gayaN
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {0, 2, 0, 2}, 6);
-    Teks* teksLabel = ringkas::txLepas(label, kit::t(12, 500, kit::rgba(0xFF5D636D)));
+    Teks* teksLabel = ringkas::txLepas(label, kit::t(12, 500, kit::rgba(warna::abu605)));
     if (labelKeluar)
         *labelKeluar = teksLabel;
     l->addWidget(teksLabel);

@@ -1,17 +1,19 @@
 #include "widgets/bar_status.h"
 
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>
 
-BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan, QColor warna, QWidget* parent)
-    : Pita(warna, {.atas = kit::rgba(0xFFDCDFE4), .bawah = std::nullopt}, parent)
+BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan, QColor warna,
+                     QWidget* parent)
+    : Pita(warna, {.atas = kit::rgba(warna::abu120), .bawah = std::nullopt}, parent)
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi({10, 0, 10, 0}));
     l->setSpacing(0);
-    const kit::Gaya gayaPetunjuk = kit::t(10.5, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya gayaPetunjuk = kit::t(10.5, 400, kit::rgba(warna::sekunder));
     for (size_t i = 0; i < petunjuk.size(); ++i) {
         if (i)
             l->addSpacing(14);
@@ -34,7 +36,7 @@ void BarStatus::aturPesan(const QString& pesan)
     const bool galat = Kilasan::adalahGalat(pesan);
     _keadaan = pesan.isEmpty() ? Keadaan::kosong : galat ? Keadaan::galat : Keadaan::sukses;
     _pesan->aturTeks(Kilasan::teksTampil(pesan));
-    _pesan->aturGaya(kit::t(10.5, 600, kit::rgba(galat ? 0xFFD8323A : 0xFF1D8A52)));
+    _pesan->aturGaya(kit::t(10.5, 600, kit::rgba(galat ? warna::merah480 : warna::sukses)));
     _pesan->setVisible(!pesan.isEmpty());
     if (_kanan)
         _kanan->setVisible(pesan.isEmpty());

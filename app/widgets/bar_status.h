@@ -3,6 +3,8 @@
 // message (or an element) at the right.
 #include "widgets/pita.h"
 
+#include "theme/warna_tetap.h"
+
 #include <vector>
 
 class Teks;
@@ -13,7 +15,7 @@ public:
     // pesan: the page's flash message (Kilasan); one that begins with
     // Kilasan::tandaGalat is an error. kanan shows while there is no message.
     BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan = nullptr,
-        QColor warna = QColor::fromRgba(0xFFF5F6F8), QWidget* parent = nullptr);
+              QColor warna = QColor::fromRgba(warna::hover), QWidget* parent = nullptr);
     // Shows another message (typically on Kilasan::berubah).
     void aturPesan(const QString& pesan);
 

@@ -1,5 +1,6 @@
 #include "widgets/baris_item_detail.h"
 
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
@@ -13,9 +14,9 @@
 BarisItemDetail::BarisItemDetail(const std::vector<Kol>& kolom, QWidget* parent)
     : QWidget(parent), _jasa(new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())),
       _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx(QString(), kit::t(12))),
-      _diskon(ringkas::tx(QString(), kit::t(10.5, 400, kit::rgba(0xFFC8262D)))),
+      _diskon(ringkas::tx(QString(), kit::t(10.5, 400, kit::rgba(warna::galat)))),
       _qty(ringkas::txKanan(QString(), kit::mono(11))),
-      _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(0xFF5D636D)))),
+      _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::abu605)))),
       _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 600)))
 {
     auto* tipe = new QWidget;

@@ -3,6 +3,8 @@
 // that becomes selected scrolls itself into view.
 #include "widgets/sorot.h"
 
+#include "theme/warna_tetap.h"
+
 #include <QMargins>
 
 #include <optional>
@@ -21,7 +23,7 @@ public:
         QWidget* anak = nullptr; // taken over; a different one replaces the old
         QMargins pad{8, 0, 10, 0};
         double opasitas = 1;
-        QColor warnaGaris = QColor::fromRgba(0xFFECEEF1);
+        QColor warnaGaris = QColor::fromRgba(warna::abu65);
         QColor warnaIsi = Qt::transparent;
     };
     explicit BarisPilih(Param p, QWidget* parent = nullptr);

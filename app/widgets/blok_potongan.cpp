@@ -2,6 +2,7 @@
 
 #include "data/bayar_nota.h"
 #include "data/kasir.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
@@ -16,7 +17,8 @@ BlokPotongan::BlokPotongan(Param p, QWidget* parent) : QWidget(parent)
     l->setSpacing(3);
     auto* baris = new QHBoxLayout;
     baris->setSpacing(6);
-    baris->addWidget(ringkas::tx(QStringLiteral("Potongan bank (%)"), kit::t(11.5, 500, kit::rgba(0xFF3A3F47))), 1);
+    baris->addWidget(
+        ringkas::tx(QStringLiteral("Potongan bank (%)"), kit::t(11.5, 500, kit::rgba(warna::abu745))), 1);
     _isi = new Isian({.tinggi = p.tinggi,
         .petunjuk = QStringLiteral("0"),
         .rata = Qt::AlignRight,
@@ -26,7 +28,7 @@ BlokPotongan::BlokPotongan(Param p, QWidget* parent) : QWidget(parent)
     _isi->setObjectName(QStringLiteral("isianPotongan"));
     baris->addWidget(_isi);
     l->addLayout(baris);
-    _catatan = ringkas::tx2(QString(), kit::t(10.5, 400, kit::rgba(0xFF6B717B)));
+    _catatan = ringkas::tx2(QString(), kit::t(10.5, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_catatan);
     atur(std::move(p));
 }
@@ -55,7 +57,7 @@ void BlokPotongan::atur(Param p)
             Isian::saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u','; })}};
     _isi->atur(std::move(ip));
     _catatan->aturTeks(teksCatatan());
-    _catatan->aturGaya(kit::t(10.5, galat ? 600 : 400, kit::rgba(galat ? 0xFFC8262D : 0xFF6B717B)));
+    _catatan->aturGaya(kit::t(10.5, galat ? 600 : 400, kit::rgba(galat ? warna::galat : warna::sekunder)));
 }
 
 QString BlokPotongan::teksCatatan() const

@@ -1,5 +1,6 @@
 #pragma once
 // Dashed frames and lines: dashes 3 long with gaps 3 long.
+#include "theme/warna_tetap.h"
 #include <QColor>
 #include <QWidget>
 
@@ -19,7 +20,7 @@ std::vector<std::pair<double, double>> potonganGaris(double lebar);
 class KotakPutus : public QWidget {
     Q_OBJECT
 public:
-    KotakPutus(QWidget* anak, QColor warna = QColor::fromRgba(0xFFCFD3D9), QWidget* parent = nullptr);
+    KotakPutus(QWidget* anak, QColor warna = QColor::fromRgba(warna::garis), QWidget* parent = nullptr);
     // Repaints only when the colour changes.
     void aturWarna(QColor warna);
 
@@ -36,7 +37,7 @@ private:
 class GarisPutus : public QWidget {
     Q_OBJECT
 public:
-    explicit GarisPutus(QColor warna = QColor::fromRgba(0xFF1C1E22), QWidget* parent = nullptr);
+    explicit GarisPutus(QColor warna = QColor::fromRgba(warna::teks), QWidget* parent = nullptr);
     void aturWarna(QColor warna);
 
 protected:

@@ -1,5 +1,6 @@
 #include "widgets/grid.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>
@@ -138,12 +139,12 @@ Grid::Grid(std::vector<Kol> kolom, std::vector<QWidget*> anak, int jarak, Qt::Al
 
 const kit::Gaya& KepalaTabel::gaya()
 {
-    static const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF6B717B), 0.6);
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::sekunder), 0.6);
     return g;
 }
 
 KepalaTabel::KepalaTabel(Param p, QWidget* parent)
-    : Pita(kit::rgba(0xFFF5F6F8), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)}, parent)
+    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)}, parent)
 {
     std::vector<QWidget*> sel;
     for (size_t i = 0; i < p.judul.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "widgets/info.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QEvent>
@@ -13,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-const QColor garis = kit::rgba(0xFFDCDFE4);
+const QColor garis = kit::rgba(warna::abu120);
 
 class SelPutih : public QWidget {
     Q_OBJECT
@@ -48,9 +49,9 @@ SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(pad);
     l->setSpacing(0);
-    _label = ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B)));
+    _label = ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_label);
-    _nilai = ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(0xFF14161A))));
+    _nilai = ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(warna::judul))));
     l->addWidget(_nilai);
     l->addStretch(1);
 }
@@ -82,7 +83,8 @@ BarisNilai::BarisNilai(const QString& label, const QString& nilai, std::optional
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    l->addWidget(ringkas::tx(label, gayaLabel.value_or(kit::t(12, 400, kit::rgba(0xFF5D636D)))), 1, Qt::AlignVCenter);
+    l->addWidget(ringkas::tx(label, gayaLabel.value_or(kit::t(12, 400, kit::rgba(warna::abu605)))), 1,
+                 Qt::AlignVCenter);
     l->addWidget(ringkas::txLepas(nilai, gayaNilai.value_or(kit::mono(12))), 0, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -94,8 +96,8 @@ Statistik::Statistik(const QString& label, const QString& nilai, std::optional<Q
     auto* l = new QVBoxLayout(this);
     l->setSpacing(0);
     l->addStretch(1);
-    l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(0xFF6B717B))));
-    _nilai = ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(0xFF1C1E22))));
+    l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder))));
+    _nilai = ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
     l->addWidget(_nilai);
     l->addStretch(1);
     aturSaatTekan(std::move(saatTekan));
@@ -105,7 +107,7 @@ Statistik::Statistik(const QString& label, const QString& nilai, std::optional<Q
 void Statistik::aturNilai(const QString& nilai, std::optional<QColor> warna)
 {
     _nilai->aturTeks(nilai);
-    _nilai->aturGaya(kit::mono(13, 700, warna.value_or(kit::rgba(0xFF1C1E22))));
+    _nilai->aturGaya(kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
     if (_selebarIsi)
         _aturLebar();
 }
@@ -153,7 +155,7 @@ bool Statistik::eventFilter(QObject* o, QEvent* e)
 
 void Statistik::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(QRect(0, 0, 1, height()), kit::rgba(0xFFECEEF1));
+    QPainter(this).fillRect(QRect(0, 0, 1, height()), kit::rgba(warna::abu65));
 }
 
 BatangKecil::BatangKecil(double persen, QColor warna, int tinggi, QWidget* parent)
@@ -172,7 +174,7 @@ void BatangKecil::paintEvent(QPaintEvent*)
     QPainterPath jalur;
     jalur.addRoundedRect(QRectF(rect()), 2, 2);
     p.setClipPath(jalur);
-    p.fillRect(rect(), kit::rgba(0xFFECEEF1));
+    p.fillRect(rect(), kit::rgba(warna::abu65));
     p.fillRect(QRectF(0, 0, width() * porsi(), height()), _warna);
 }
 
@@ -181,7 +183,7 @@ Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(12, padV, 12, padV);
     auto* label = new QLabel(teks);
-    const kit::Gaya g = kit::t(12, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::sekunder));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "widgets/isian.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ikon.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
@@ -20,7 +21,7 @@ void pasangPalet(QWidget* w, const kit::Gaya& gaya)
 {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Text, gaya.c);
-    pal.setColor(QPalette::PlaceholderText, kit::rgba(0xFFA3A8B0));
+    pal.setColor(QPalette::PlaceholderText, kit::rgba(warna::samar));
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Window, Qt::transparent);
     w->setPalette(pal);
@@ -246,8 +247,8 @@ void KotakIsian::ubahBanyakBaris()
 QColor KotakIsian::bingkaiTujuan() const
 {
     if (_p.galat)
-        return kit::rgba(0xFFD8323A);
-    return _fokus ? kit::aksen() : kit::rgba(0xFFCFD3D9);
+        return kit::rgba(warna::merah480);
+    return _fokus ? kit::aksen() : kit::rgba(warna::garis);
 }
 
 void KotakIsian::perbaruiBingkai()
@@ -357,10 +358,10 @@ KotakIsian::Param KolomCari::keKotak(const Param& p)
     k.petunjuk = p.petunjuk;
     k.tinggi = 26;
     k.gaya = kit::t(12);
-    k.awalan = new Ikon(JenisIkon::cari, 15, kit::rgba(0xFF5D636D));
+    k.awalan = new Ikon(JenisIkon::cari, 15, kit::rgba(warna::abu605));
     k.jarakAwalan = 6;
     if (p.info) {
-        auto* info = ringkas::txLepas(*p.info, kit::mono(10, 400, kit::rgba(0xFF6B717B)));
+        auto* info = ringkas::txLepas(*p.info, kit::mono(10, 400, kit::rgba(warna::sekunder)));
         info->setContentsMargins(8, 0, 0, 0);
         k.akhiran = info;
     } else if (!p.pintasan.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "widgets/kbd.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QPainter>
@@ -55,14 +56,17 @@ Kbd::Kbd(const QString& teks, bool terang, QWidget* parent)
 
 kit::Gaya Kbd::gaya(bool terang)
 {
-    const QColor c = terang ? kit::redup(Qt::white, 0.75) : kit::rgba(0xFFA3A8B0);
+    const QColor c = terang ? kit::redup(Qt::white, 0.75) : kit::rgba(warna::samar);
     return kit::denganTinggi(kit::mono(9, 400, c), 1.4);
 }
 
-QColor Kbd::bingkai(bool terang) { return terang ? kit::redup(Qt::white, 0.45) : kit::rgba(0xFFDCDFE4); }
+QColor Kbd::bingkai(bool terang)
+{
+    return terang ? kit::redup(Qt::white, 0.45) : kit::rgba(warna::abu120);
+}
 
 KbdAbu::KbdAbu(const QString& teks, double ukuran, QWidget* parent)
-    : KotakTombolKunci(teks, kit::denganTinggi(kit::mono(ukuran, 400, kit::rgba(0xFF5D636D)), 1.35),
-          kit::rgba(0xFFCFD3D9), parent)
+    : KotakTombolKunci(teks, kit::denganTinggi(kit::mono(ukuran, 400, kit::rgba(warna::abu605)), 1.35),
+                       kit::rgba(warna::garis), parent)
 {
 }

@@ -39,12 +39,6 @@ inline Gaya denganTinggi(Gaya g, double tinggi)
     return g;
 }
 
-inline Gaya denganTebal(Gaya g, int tebal)
-{
-    g.font.setWeight(static_cast<QFont::Weight>(tebal));
-    return g;
-}
-
 inline QColor aksen() { return W::aksen(); }
 inline QColor aksenTua() { return W::aksenTua(); }
 inline QColor aksenGelap() { return W::aksenGelap(); }
@@ -53,7 +47,10 @@ inline QColor aksenMuda() { return W::aksenMuda(); }
 inline QColor aksenMati() { return W::aksenMati(); }
 
 // c mixed toward white by the fraction t.
-inline QColor campurPutih(QColor c, double t) { return Palet::_campurPutih(c, t); }
+inline QColor campurPutih(QColor c, double t)
+{
+    return Palet::campurPutih(c, t);
+}
 // c with its opacity multiplied by f.
 inline QColor redup(QColor c, double f)
 {

@@ -1,5 +1,6 @@
 #include "widgets/kotak_modal.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -36,7 +37,7 @@ void KotakModal::paintEvent(QPaintEvent*)
     QPainterPath bentuk;
     bentuk.addRoundedRect(QRectF(rect()), 4, 4);
     p.setClipPath(bentuk);
-    const QColor abu = kit::rgba(0xFFCFD3D9);
+    const QColor abu = kit::rgba(warna::garis);
     p.fillRect(rect(), Qt::white);
     p.fillRect(QRect(0, 0, 1, height()), abu);
     p.fillRect(QRect(width() - 1, 0, 1, height()), abu);

@@ -17,7 +17,6 @@ public:
         QWidget* anak = nullptr;
     };
     explicit KotakModal(Param p, QWidget* parent = nullptr);
-    bool adaBayangan() const { return graphicsEffect() != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,5 +1,6 @@
 #include "widgets/label.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QPainter>
@@ -9,10 +10,22 @@
 
 namespace {
 
-kit::Gaya gayaLabel() { return kit::t(10, 600, kit::rgba(0xFF6B717B)); }
-kit::Gaya gayaWajib() { return kit::t(10, 600, kit::rgba(0xFFD8323A)); }
-kit::Gaya gayaCatatan() { return kit::t(10, 400, kit::rgba(0xFF6B717B)); }
-kit::Gaya gayaKolom() { return kit::t(10.5, 600, kit::rgba(0xFF6B717B)); }
+kit::Gaya gayaLabel()
+{
+    return kit::t(10, 600, kit::rgba(warna::sekunder));
+}
+kit::Gaya gayaWajib()
+{
+    return kit::t(10, 600, kit::rgba(warna::merah480));
+}
+kit::Gaya gayaCatatan()
+{
+    return kit::t(10, 400, kit::rgba(warna::sekunder));
+}
+kit::Gaya gayaKolom()
+{
+    return kit::t(10.5, 600, kit::rgba(warna::sekunder));
+}
 
 struct Potongan {
     QString teks;

@@ -1,5 +1,6 @@
 #include "widgets/lencana.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QPainter>
@@ -10,7 +11,9 @@ Lencana::Param Lencana::paramJenis(bool jasa)
 {
     if (jasa)
         return {.teks = QStringLiteral("JASA"), .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksen()};
-    return {.teks = QStringLiteral("PART"), .warnaIsi = kit::rgba(0xFFE6EEFB), .warnaTeks = kit::rgba(0xFF2A5BB8)};
+    return {.teks = QStringLiteral("PART"),
+            .warnaIsi = kit::rgba(warna::biru55),
+            .warnaTeks = kit::rgba(warna::biru555)};
 }
 
 Lencana* Lencana::jenis(bool jasa)

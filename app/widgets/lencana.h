@@ -2,6 +2,8 @@
 // Badges, dots and section titles.
 #include "widgets/kit.h"
 
+#include "theme/warna_tetap.h"
+
 #include <QMarginsF>
 #include <QWidget>
 
@@ -21,8 +23,8 @@ public:
 
     struct Param {
         QString teks{};
-        QColor warnaIsi = QColor::fromRgba(0xFFEEF0F3);
-        QColor warnaTeks = QColor::fromRgba(0xFF3A3F47);
+        QColor warnaIsi = QColor::fromRgba(warna::abu55);
+        QColor warnaTeks = QColor::fromRgba(warna::abu745);
         double ukuran = 10;
         int tebal = 700;
         QMarginsF pad{6, 1, 6, 2};
@@ -53,8 +55,8 @@ private:
 class LencanaTipe : public QWidget {
     Q_OBJECT
 public:
-    LencanaTipe(const QString& teks, QColor warnaIsi = QColor::fromRgba(0xFFE6EEFB),
-        QColor warnaTeks = QColor::fromRgba(0xFF2A5BB8), QWidget* parent = nullptr);
+    LencanaTipe(const QString& teks, QColor warnaIsi = QColor::fromRgba(warna::biru55),
+                QColor warnaTeks = QColor::fromRgba(warna::biru555), QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:

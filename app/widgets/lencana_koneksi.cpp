@@ -1,6 +1,7 @@
 #include "widgets/lencana_koneksi.h"
 
 #include "services/koneksi.h"
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QHelpEvent>
@@ -11,7 +12,7 @@ namespace {
 
 kit::Gaya gaya(bool terputus)
 {
-    return kit::t(11, 600, kit::rgba(terputus ? 0xFFC8262D : 0xFF1D8A52));
+    return kit::t(11, 600, kit::rgba(terputus ? warna::galat : warna::sukses));
 }
 
 QString dua(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
@@ -69,13 +70,13 @@ void LencanaKoneksi::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     QColor latar = Qt::transparent;
     if (putus)
-        latar = kit::rgba(0xFFFDECED);
+        latar = kit::rgba(warna::merah41);
     else if (sorot())
-        latar = kit::rgba(0xFFDCF3E6);
+        latar = kit::rgba(warna::hijau90);
     p.setPen(Qt::NoPen);
     p.setBrush(latar);
     p.drawRoundedRect(QRectF(rect()), 10, 10);
-    p.setBrush(kit::rgba(putus ? 0xFFD8323A : 0xFF22995A));
+    p.setBrush(kit::rgba(putus ? warna::merah480 : warna::hijau636));
     p.drawEllipse(QRectF(8, height() / 2.0 - 3.5, 7, 7));
     Teks::lukis(p, QRectF(20, 0, width() - 20, height()), teks(), gaya(putus), Qt::AlignLeft, false);
 }

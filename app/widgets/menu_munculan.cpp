@@ -1,11 +1,14 @@
 #include "widgets/menu_munculan.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 // One choosable row: the label on a light grey while highlighted.
 class BarisMenuMunculan : public QWidget {
@@ -57,7 +60,7 @@ MenuMunculan::MenuMunculan(QList<Entri> entri, int lebar, QWidget* parent)
             w->setFixedHeight(1);
             w->setAutoFillBackground(true);
             QPalette pal = w->palette();
-            pal.setColor(QPalette::Window, kit::rgba(0xFFE6E8EC));
+            pal.setColor(QPalette::Window, kit::rgba(warna::abu85));
             w->setPalette(pal);
         } else if (e.kepala) {
             w = e.kepala;
@@ -132,9 +135,7 @@ void MenuMunculan::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     // Run the choice once the menu is gone; the action may open a dialog.
-    auto aksi = _dipilih ? _dipilih : _saatBatal;
-    _dipilih = nullptr;
-    _saatBatal = nullptr;
+    auto aksi = std::exchange(_dipilih, nullptr);
     if (aksi)
         QTimer::singleShot(0, aksi);
 }

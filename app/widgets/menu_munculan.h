@@ -28,8 +28,6 @@ public:
 
     // Shows the menu with its top-left corner at the global point.
     void tampilkanDi(QPoint global);
-    // Runs when the menu closed without a choice.
-    void aturSaatBatal(std::function<void()> saat) { _saatBatal = std::move(saat); }
 
     // The row widgets, one per entry (dividers included).
     const QList<QWidget*>& baris() const { return _baris; }
@@ -52,5 +50,4 @@ private:
     QList<QWidget*> _baris;
     int _sorot = -1;
     std::function<void()> _dipilih;
-    std::function<void()> _saatBatal;
 };

@@ -1,5 +1,6 @@
 #include "widgets/paginasi.h"
 
+#include "theme/warna_tetap.h"
 #include "utils/nomor_halaman.h"
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
@@ -39,10 +40,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(_dipilih ? kit::aksen() : kit::rgba(0xFFEEF0F3));
+        p.setBrush(_dipilih ? kit::aksen() : kit::rgba(warna::abu55));
         p.drawRoundedRect(QRectF(rect()), 2, 2);
         if (_ikon) {
-            const QColor c = kit::rgba(adaAksi() ? 0xFF3A3F47 : 0xFFA3A8B0);
+            const QColor c = kit::rgba(adaAksi() ? warna::abu745 : warna::samar);
             Ikon::lukis(p, QRectF(5, 3, 14, 14), *_ikon, c);
         } else {
             Teks::lukis(p, QRectF(rect()).adjusted(5, 0, -5, 0), _teks, gaya(), Qt::AlignHCenter, false);
@@ -52,7 +53,7 @@ protected:
 private:
     kit::Gaya gaya() const
     {
-        return kit::mono(11, _tebal, _dipilih ? QColor(Qt::white) : kit::rgba(0xFF3A3F47));
+        return kit::mono(11, _tebal, _dipilih ? QColor(Qt::white) : kit::rgba(warna::abu745));
     }
 
     QString _teks;
@@ -66,7 +67,7 @@ private:
 std::vector<int> Paginasi::nomorTampil(int jumlah, int halaman) { return nomor_halaman::tampil(jumlah, halaman); }
 
 Paginasi::Paginasi(Param p, QWidget* parent)
-    : Pita(Qt::transparent, {.atas = kit::rgba(0xFFDCDFE4), .bawah = std::nullopt}, parent)
+    : Pita(Qt::transparent, {.atas = kit::rgba(warna::abu120), .bawah = std::nullopt}, parent)
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi({10, 3, 10, 3}));
@@ -92,10 +93,11 @@ void Paginasi::atur(Param p)
         l->addSpacing(2);
         l->addWidget(w, 0, Qt::AlignVCenter);
     };
-    const kit::Gaya abu = kit::mono(11, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya abu = kit::mono(11, 400, kit::rgba(warna::sekunder));
     l->addWidget(ringkas::txLepas(p.info, abu), 0, Qt::AlignVCenter);
     l->addSpacing(8);
-    l->addWidget(ringkas::txLepas(QStringLiteral("Per hal."), kit::t(11, 400, kit::rgba(0xFF6B717B))), 0, Qt::AlignVCenter);
+    l->addWidget(ringkas::txLepas(QStringLiteral("Per hal."), kit::t(11, 400, kit::rgba(warna::sekunder))), 0,
+                 Qt::AlignVCenter);
     l->addSpacing(1);
     for (int u : p.ukuranPilihan) {
         auto saat = p.saatUkuran;
@@ -122,7 +124,7 @@ void Paginasi::atur(Param p)
     QStringList teks;
     for (int i : nomorTampil(n, p.halaman)) {
         if (i == nomor_halaman::jeda) {
-            auto* jeda = ringkas::txLepas(QStringLiteral("…"), kit::mono(11, 400, kit::rgba(0xFFA3A8B0)));
+            auto* jeda = ringkas::txLepas(QStringLiteral("…"), kit::mono(11, 400, kit::rgba(warna::samar)));
             jeda->setContentsMargins(3, 0, 3, 0);
             l->addWidget(jeda, 0, Qt::AlignVCenter);
             teks << QStringLiteral("…");

@@ -1,10 +1,12 @@
 #include "widgets/panel.h"
 
+#include "theme/warna_tetap.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 
 namespace {
-const QColor garis = kit::rgba(0xFFDCDFE4);
+const QColor garis = kit::rgba(warna::abu120);
 } // namespace
 
 DuaPanel::DuaPanel(std::vector<QWidget*> anak, std::vector<Kol> kolom, QWidget* parent) : QWidget(parent)
@@ -20,8 +22,9 @@ void DuaPanel::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), garis);
 }
 
-KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiMin, QMargins pad, QWidget* parent)
-    : Pita(kit::rgba(0xFFF5F6F8), {.atas = std::nullopt, .bawah = garis}, parent)
+KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiMin, QMargins pad,
+                         QWidget* parent)
+    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = garis}, parent)
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi(pad));
@@ -55,8 +58,9 @@ KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QM
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-BarisRincian::BarisRincian(std::optional<int> tinggi, QWidget* anak, QMargins pad, QColor warnaIsi, QWidget* parent)
-    : Pita(warnaIsi, {.atas = kit::rgba(0xFFECEEF1), .bawah = std::nullopt}, parent)
+BarisRincian::BarisRincian(std::optional<int> tinggi, QWidget* anak, QMargins pad, QColor warnaIsi,
+                           QWidget* parent)
+    : Pita(warnaIsi, {.atas = kit::rgba(warna::abu65), .bawah = std::nullopt}, parent)
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi(pad));

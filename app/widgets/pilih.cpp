@@ -1,5 +1,6 @@
 #include "widgets/pilih.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
 
@@ -23,11 +24,13 @@ public:
     {
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("menuPilih"));
-        setStyleSheet(QStringLiteral(
-            "#menuPilih { background: white; border: 1px solid #CFD3D9; border-radius: 2px; }"
-            "QListWidget { border: none; background: white; outline: 0; }"
-            "QListWidget::item { padding-left: 8px; padding-right: 8px; color: #1C1E22; border: none; }"
-            "QListWidget::item:selected, QListWidget::item:hover { background: #F5F6F8; color: #1C1E22; }"));
+        setStyleSheet(
+            QStringLiteral(
+                "#menuPilih { background: white; border: 1px solid %1; border-radius: 2px; }"
+                "QListWidget { border: none; background: white; outline: 0; }"
+                "QListWidget::item { padding-left: 8px; padding-right: 8px; color: %2; border: none; }"
+                "QListWidget::item:selected, QListWidget::item:hover { background: %3; color: %2; }")
+                .arg(warna::css(warna::garis), warna::css(warna::teks), warna::css(warna::hover)));
         // The 1 px frame comes from the style sheet's border.
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +150,7 @@ void PilihDasar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor bingkai = _t.warnaBingkai.value_or(kit::rgba(sorot() ? 0xFFA3A8B0 : 0xFFCFD3D9));
+    const QColor bingkai = _t.warnaBingkai.value_or(kit::rgba(sorot() ? warna::samar : warna::garis));
     p.setPen(QPen(bingkai, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
@@ -155,7 +158,8 @@ void PilihDasar::paintEvent(QPaintEvent*)
     // Padding 6 left and 4 right, the arrow 14 px at the right.
     const QRectF teks(6, 0, width() - 6 - 4 - 14, height() - dasar::angkat(g));
     Teks::lukis(p, teks, teksTampil(), g, Qt::AlignLeft);
-    Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(0xFF5D636D));
+    Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah,
+                kit::rgba(warna::abu605));
 }
 
 #include "pilih.moc"

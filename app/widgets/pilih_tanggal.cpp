@@ -1,5 +1,6 @@
 #include "widgets/pilih_tanggal.h"
 
+#include "theme/warna_tetap.h"
 #include "utils/jam.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/kotak_modal.h"
@@ -138,10 +139,10 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (_aktif && sorot()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(kit::rgba(0xFFE6E8EC));
+            p.setBrush(kit::rgba(warna::abu85));
             p.drawRoundedRect(QRectF(rect()), 4, 4);
         }
-        p.setPen(QPen(kit::rgba(_aktif ? 0xFF1C1E22 : 0xFFCFD3D9), 1.8, Qt::SolidLine, Qt::RoundCap,
+        p.setPen(QPen(kit::rgba(_aktif ? warna::teks : warna::garis), 1.8, Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
         const double x = width() / 2.0, y = height() / 2.0, d = _kiri ? 2.5 : -2.5;
         p.drawPolyline(QPolygonF({QPointF(x + d, y - 5), QPointF(x - d, y), QPointF(x + d, y + 5)}));
@@ -217,7 +218,7 @@ protected:
                 p.drawRoundedRect(sel, 4, 4);
             } else {
                 if (boleh && d == _sorot) {
-                    p.setBrush(kit::rgba(0xFFF3F4F6));
+                    p.setBrush(kit::rgba(warna::abu41));
                     p.drawRoundedRect(sel, 4, 4);
                 }
                 if (d == kini) {
@@ -226,11 +227,11 @@ protected:
                     p.drawRoundedRect(sel.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
                 }
             }
-            QRgb warna = 0xFFCFD3D9;
+            QRgb warna = warna::garis;
             if (dipilih)
-                warna = 0xFFFFFFFF;
+                warna = warna::putih;
             else if (boleh)
-                warna = d.month() == s.bulan().month() ? 0xFF1C1E22 : 0xFFA3A8B0;
+                warna = d.month() == s.bulan().month() ? warna::teks : warna::samar;
             const bool tebal = dipilih || d == kini;
             Teks::lukis(p, sel, QString::number(d.day()), kit::t(12, tebal ? 700 : 400, kit::rgba(warna)),
                         Qt::AlignHCenter, false);

@@ -9,12 +9,6 @@ QMargins Pita::tepi(QMargins pad) const
     return pad + QMargins(0, _garis.atas ? 1 : 0, 0, _garis.bawah ? 1 : 0);
 }
 
-void Pita::aturIsi(QColor isi)
-{
-    _isi = isi;
-    update();
-}
-
 void Pita::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

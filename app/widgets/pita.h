@@ -19,7 +19,6 @@ public:
     Pita(QColor isi, Garis garis, QWidget* parent = nullptr);
     // Content margins: the padding plus the lines.
     QMargins tepi(QMargins pad) const;
-    void aturIsi(QColor isi);
 
 protected:
     void paintEvent(QPaintEvent*) override;

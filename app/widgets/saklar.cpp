@@ -1,5 +1,6 @@
 #include "widgets/saklar.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 
@@ -35,7 +36,7 @@ void Saklar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor mati = kit::rgba(0xFFCFD3D9);
+    const QColor mati = kit::rgba(warna::garis);
     const QColor isi = QColor::fromRgbF(mati.redF() + (_warna.redF() - mati.redF()) * _posisi,
         mati.greenF() + (_warna.greenF() - mati.greenF()) * _posisi,
         mati.blueF() + (_warna.blueF() - mati.blueF()) * _posisi);
@@ -88,7 +89,7 @@ void Centang::paintEvent(QPaintEvent*)
         p.drawRoundedRect(kotak, 2, 2);
         lukisTanda(p, QRectF(rect()));
     } else {
-        p.setPen(QPen(kit::rgba(0xFFA3A8B0), 1.5));
+        p.setPen(QPen(kit::rgba(warna::samar), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(kotak, 2, 2);
     }

@@ -2,6 +2,8 @@
 // The switch and the check box, each also with a clickable label.
 #include "widgets/sorot.h"
 
+#include "theme/warna_tetap.h"
+
 #include <optional>
 
 class QVariantAnimation;
@@ -10,7 +12,7 @@ class QVariantAnimation;
 class Saklar : public QWidget {
     Q_OBJECT
 public:
-    explicit Saklar(bool nilai, QColor warna = QColor::fromRgba(0xFF22995A), QWidget* parent = nullptr);
+    explicit Saklar(bool nilai, QColor warna = QColor::fromRgba(warna::hijau636), QWidget* parent = nullptr);
     void atur(bool nilai);
     bool nilai() const { return _nilai; }
 

@@ -1,5 +1,6 @@
 #include "widgets/segmen.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
@@ -18,7 +19,8 @@ QWidget* labelSegmenTitik(const QString& label, bool dipilih, std::optional<QCol
     l->addStretch(1);
     if (titik)
         l->addWidget(new Titik(*titik, 6), 0, Qt::AlignVCenter);
-    l->addWidget(ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(0xFF3A3F47))));
+    l->addWidget(
+        ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(warna::abu745))));
     l->addStretch(1);
     return w;
 }
@@ -50,7 +52,7 @@ void SegmenDasar::aturDasar(QStringList label, int terpilih, std::function<void(
         if (pembangun) {
             isi = pembangun(i, _label[i], dipilih);
         } else {
-            const QColor c = dipilih ? QColor(Qt::white) : kit::rgba(0xFF3A3F47);
+            const QColor c = dipilih ? QColor(Qt::white) : kit::rgba(warna::abu745);
             const kit::Gaya g = _t.mono ? kit::mono(_t.ukuran, _t.tebal, c) : kit::t(_t.ukuran, _t.tebal, c);
             Teks* teks = ringkas::tx(_label[i], g, Qt::AlignHCenter);
             if (!_t.mono)
@@ -106,7 +108,7 @@ void SegmenDasar::paintEvent(QPaintEvent*)
             p.fillRect(QRect(_segmen[i]->geometry().right(), 1, 1, height() - 2), _t.warnaPemisah);
     }
     p.restore();
-    p.setPen(QPen(kit::rgba(0xFFCFD3D9), 1));
+    p.setPen(QPen(kit::rgba(warna::garis), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(bentuk);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The segmented control: one segment per option in one row; the selected
 // one dark.
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/opsi.h"
 
@@ -26,8 +27,8 @@ public:
         int tebal = 500;
         bool mono = false;
         int padH = 9;
-        QColor warnaPemisah = QColor::fromRgba(0xFFCFD3D9);
-        QColor warnaPilih = QColor::fromRgba(0xFF14161A);
+        QColor warnaPemisah = QColor::fromRgba(warna::garis);
+        QColor warnaPilih = QColor::fromRgba(warna::judul);
         QColor warnaIsi = Qt::white;
     };
     // Custom content of a segment: (index, label, selected) -> element.

@@ -1,5 +1,6 @@
 #include "widgets/stepper.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
 #include "widgets/seleksi_teks.h"
@@ -26,14 +27,14 @@ protected:
         if (sorot())
             p.fillRect(rect(), kit::aksenMuda());
         const QRectF kotak(QPointF((width() - 13) / 2.0, (height() - 13) / 2.0), QSizeF(13, 13));
-        Ikon::lukis(p, kotak, _jenis, kit::rgba(sorot() ? 0xFF14161A : 0xFF5D636D));
+        Ikon::lukis(p, kotak, _jenis, kit::rgba(sorot() ? warna::judul : warna::abu605));
     }
 
 private:
     JenisIkon _jenis;
 };
 
-const QColor garis = kit::rgba(0xFFCFD3D9);
+const QColor garis = kit::rgba(warna::garis);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "widgets/tampilan_daftar.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 
 #include <QPainter>
@@ -29,5 +30,5 @@ void TampilanDaftar::latarBaris(QPainter& p, const QRect& r, bool dipilih, bool 
         p.fillRect(r, isiBaris(dipilih, sorot));
     if (dipilih)
         p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFECEEF1));
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu65));
 }

@@ -1,5 +1,6 @@
 #include "widgets/tautan.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QPainter>
@@ -38,7 +39,8 @@ void TeksSorot::paintEvent(QPaintEvent*)
 }
 
 Tautan::Tautan(const QString& teks, Aksi saatTekan, Qt::Alignment rata, QWidget* parent)
-    : TeksSorot(teks, kit::t(12, 600), kit::aksenTua, [] { return kit::rgba(0xFFA81E24); },
+    : TeksSorot(
+          teks, kit::t(12, 600), kit::aksenTua, [] { return kit::rgba(warna::merah610); },
           std::move(saatTekan), rata, parent)
 {
     setCursor(Qt::PointingHandCursor);
@@ -51,7 +53,8 @@ TautanKecil::TautanKecil(const QString& teks, Aksi saatTekan, double ukuran, QWi
 }
 
 TandaHapus::TandaHapus(Aksi saatTekan, double ukuran, QWidget* parent)
-    : TeksSorot(QStringLiteral("×"), kit::t(ukuran), [] { return kit::rgba(0xFFA3A8B0); },
-          [] { return kit::rgba(0xFFC8262D); }, std::move(saatTekan), Qt::AlignHCenter, parent)
+    : TeksSorot(
+          QStringLiteral("×"), kit::t(ukuran), [] { return kit::rgba(warna::samar); },
+          [] { return kit::rgba(warna::galat); }, std::move(saatTekan), Qt::AlignHCenter, parent)
 {
 }

@@ -1,5 +1,6 @@
 #include "widgets/tombol.h"
 
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
@@ -23,19 +24,21 @@ Tbl::Warna Tbl::warnaUntuk(GayaTombol gaya, bool sorot, bool mati)
         return {isi, isi, Qt::white, 700};
     }
     case GayaTombol::garis:
-        return {Qt::white, c(sorot ? 0xFFA3A8B0 : 0xFFCFD3D9), c(sorot ? 0xFF14161A : 0xFF3A3F47), 400};
+        return {Qt::white, c(sorot ? warna::samar : warna::garis), c(sorot ? warna::judul : warna::abu745),
+                400};
     case GayaTombol::abu: {
-        const QColor isi = c(sorot ? 0xFFE3E6EA : 0xFFEEF0F3);
-        return {isi, isi, c(sorot ? 0xFF14161A : 0xFF3A3F47), 400};
+        const QColor isi = c(sorot ? warna::abu95 : warna::abu55);
+        return {isi, isi, c(sorot ? warna::judul : warna::abu745), 400};
     }
     case GayaTombol::gelap: {
-        const QColor isi = c(sorot ? 0xFF3A3F47 : 0xFF14161A);
+        const QColor isi = c(sorot ? warna::abu745 : warna::judul);
         return {isi, isi, Qt::white, 700};
     }
     case GayaTombol::merahGaris:
         return {sorot ? kit::aksenPucat() : QColor(Qt::white), kit::aksen(), kit::aksenTua(), 600};
     case GayaTombol::bahaya:
-        return {c(sorot ? 0xFFFDECED : 0xFFFFFFFF), c(sorot ? 0xFFC8262D : 0xFFCFD3D9), c(0xFFC8262D), 600};
+        return {c(sorot ? warna::merah41 : warna::putih), c(sorot ? warna::galat : warna::garis),
+                c(warna::galat), 600};
     }
     return {};
 }
@@ -206,8 +209,8 @@ void jadikanBelumTersedia(Tbl* t)
         p.gaya = GayaTombol::merah;
         p.mati = true;
     } else {
-        p.warnaTeks = c(0xFFA3A8B0);
-        p.warnaBingkai = c(0xFFE3E6EA);
+        p.warnaTeks = c(warna::samar);
+        p.warnaBingkai = c(warna::abu95);
     }
     t->aturBilaBerubah(std::move(p));
     t->setToolTip(Kilasan::teksBelumTersedia);

@@ -177,27 +177,24 @@ private Q_SLOTS:
         QVERIFY(detail_pelanggan::tampilPiutang(1));
     }
 
-    void warnaTipe_data()
+    void nadaTipe_data()
     {
         QTest::addColumn<QString>("nama");
-        QTest::addColumn<uint>("isi");
-        QTest::addColumn<uint>("teks");
-        QTest::newRow("member") << "Member" << 0xFFFBF0D6u << 0xFF946500u;
-        QTest::newRow("gold di tengah") << "Pelanggan GOLD" << 0xFFFBF0D6u << 0xFF946500u;
-        QTest::newRow("vip") << "vip" << 0xFFFBF0D6u << 0xFF946500u;
-        QTest::newRow("fleet") << "Fleet / Korporat" << 0xFFE6EEFBu << 0xFF2A5BB8u;
-        QTest::newRow("perusahaan") << "Perusahaan" << 0xFFE6EEFBu << 0xFF2A5BB8u;
+        QTest::addColumn<Nada>("nada");
+        QTest::newRow("member") << "Member" << Nada::peringatan;
+        QTest::newRow("gold di tengah") << "Pelanggan GOLD" << Nada::peringatan;
+        QTest::newRow("vip") << "vip" << Nada::peringatan;
+        QTest::newRow("fleet") << "Fleet / Korporat" << Nada::info;
+        QTest::newRow("perusahaan") << "Perusahaan" << Nada::info;
         // Member before fleet: a name with both is amber.
-        QTest::newRow("keduanya") << "Fleet Member" << 0xFFFBF0D6u << 0xFF946500u;
-        QTest::newRow("umum") << "Umum" << 0xFFEEF0F3u << 0xFF3A3F47u;
-        QTest::newRow("kosong") << "" << 0xFFEEF0F3u << 0xFF3A3F47u;
+        QTest::newRow("keduanya") << "Fleet Member" << Nada::peringatan;
+        QTest::newRow("umum") << "Umum" << Nada::netral;
+        QTest::newRow("kosong") << "" << Nada::netral;
     }
-    void warnaTipe()
+    void nadaTipe()
     {
         QFETCH(QString, nama);
-        const auto [isi, teks] = detail_pelanggan::warnaTipe(nama);
-        QTEST(uint(isi), "isi");
-        QTEST(uint(teks), "teks");
+        QTEST(detail_pelanggan::nadaTipe(nama), "nada");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "data/baca_json.h"
 #include "data/pembelian.h"
+#include "utils/format.h"
 
 #include <QTest>
 
@@ -65,17 +66,16 @@ private Q_SLOTS:
 
     void bantuTanggalDanAngka()
     {
-        QCOMPARE(pembelian::isoTanggal(QDate(999, 1, 5)), QStringLiteral("0999-01-05"));
+        QCOMPARE(format::isoTanggal(QDate(999, 1, 5)), QStringLiteral("0999-01-05"));
         // The date as held: a UTC time late on the 4th stays the 4th.
-        QCOMPARE(pembelian::isoTanggal(QDateTime(QDate(2025, 1, 4), QTime(23, 0), Qt::UTC)),
+        QCOMPARE(format::isoTanggal(QDateTime(QDate(2025, 1, 4), QTime(23, 0), Qt::UTC)),
                  QStringLiteral("2025-01-04"));
-        QCOMPARE(pembelian::jamTeks(std::nullopt), QString());
-        QCOMPARE(pembelian::jamTeks(QDateTime(QDate(2025, 1, 4), QTime(9, 5))), QStringLiteral("09:05"));
+        QCOMPARE(format::jamTeks(std::nullopt), QString());
+        QCOMPARE(format::jamTeks(QDateTime(QDate(2025, 1, 4), QTime(9, 5))), QStringLiteral("09:05"));
         const QDateTime acuan(QDate(2026, 6, 1), QTime(8, 0));
-        QCOMPARE(pembelian::tglRingkas(std::nullopt, acuan), QStringLiteral("—"));
-        QCOMPARE(pembelian::tglRingkas(QDateTime(QDate(2026, 3, 5), QTime()), acuan),
-                 QStringLiteral("5 Mar"));
-        QCOMPARE(pembelian::tglRingkas(QDateTime(QDate(2005, 12, 31), QTime()), acuan),
+        QCOMPARE(format::tglRingkas(std::nullopt, acuan), QStringLiteral("—"));
+        QCOMPARE(format::tglRingkas(QDateTime(QDate(2026, 3, 5), QTime()), acuan), QStringLiteral("5 Mar"));
+        QCOMPARE(format::tglRingkas(QDateTime(QDate(2005, 12, 31), QTime()), acuan),
                  QStringLiteral("31 Des 5"));
         QVERIFY(!pembelian::_iN(Json()));
         QCOMPARE(pembelian::_iN(Json("kata")), 0);
@@ -146,3 +146,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TstPembelian)
 #include "tst_pembelian.moc"
+#include "utils/format.h"

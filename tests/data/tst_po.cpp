@@ -5,7 +5,6 @@
 #include "data/form_po.h"
 #include "data/label_po.h"
 #include "data/pembelian.h"
-#include "theme/warna.h"
 
 #include <QTest>
 
@@ -118,14 +117,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("hari"); // arrival relative to today; 99: none
         QTest::addColumn<QString>("teks");
-        QTest::addColumn<uint>("warna");
-        QTest::newRow("dipesan tiba hari ini") << "pending" << 0 << "hari ini" << uint(warna::peringatan);
-        QTest::newRow("selesai hari ini") << "received" << 0 << "—" << uint(label_po::redup);
-        QTest::newRow("batal") << "cancelled" << -3 << "—" << uint(label_po::redup);
-        QTest::newRow("sebagian telat 2 hari") << "partial" << -2 << "telat 2h" << uint(warna::galat);
-        QTest::newRow("dipesan nanti") << "pending" << 3 << "18 Jun" << uint(label_po::redup);
-        QTest::newRow("draft lewat tetap tanggal") << "draft" << -4 << "11 Jun" << uint(label_po::redup);
-        QTest::newRow("tanpa tanggal") << "pending" << 99 << "—" << uint(label_po::redup);
+        QTest::addColumn<Nada>("nada");
+        QTest::newRow("dipesan tiba hari ini") << "pending" << 0 << "hari ini" << Nada::peringatan;
+        QTest::newRow("selesai hari ini") << "received" << 0 << "—" << Nada::redup;
+        QTest::newRow("batal") << "cancelled" << -3 << "—" << Nada::redup;
+        QTest::newRow("sebagian telat 2 hari") << "partial" << -2 << "telat 2h" << Nada::galat;
+        QTest::newRow("dipesan nanti") << "pending" << 3 << "18 Jun" << Nada::redup;
+        QTest::newRow("draft lewat tetap tanggal") << "draft" << -4 << "11 Jun" << Nada::redup;
+        QTest::newRow("tanpa tanggal") << "pending" << 99 << "—" << Nada::redup;
     }
     void tiba()
     {
@@ -137,19 +136,19 @@ private Q_SLOTS:
             r.eta = kini.date().addDays(hari).toString(Qt::ISODate);
         const label_po::Label l = label_po::tiba(r, kini);
         QTEST(l.teks, "teks");
-        QTEST(uint(l.warna), "warna");
+        QTEST(l.nada, "nada");
     }
 
     void jt_data()
     {
         QTest::addColumn<int>("hari");
         QTest::addColumn<QString>("teks");
-        QTest::addColumn<uint>("warna");
-        QTest::newRow("lewat 3") << -3 << "JT lewat 3 hr" << uint(warna::galat);
-        QTest::newRow("hari ini") << 0 << "JT hari ini" << uint(warna::peringatan);
-        QTest::newRow("tepat 7 hari lagi") << 7 << "JT 22 Jun" << uint(warna::peringatan);
-        QTest::newRow("8 hari lagi") << 8 << "JT 23 Jun" << uint(warna::sekunder);
-        QTest::newRow("tahun depan") << 200 << "JT 1 Jan 26" << uint(warna::sekunder);
+        QTest::addColumn<Nada>("nada");
+        QTest::newRow("lewat 3") << -3 << "JT lewat 3 hr" << Nada::galat;
+        QTest::newRow("hari ini") << 0 << "JT hari ini" << Nada::peringatan;
+        QTest::newRow("tepat 7 hari lagi") << 7 << "JT 22 Jun" << Nada::peringatan;
+        QTest::newRow("8 hari lagi") << 8 << "JT 23 Jun" << Nada::sekunder;
+        QTest::newRow("tahun depan") << 200 << "JT 1 Jan 26" << Nada::sekunder;
     }
     void jt()
     {
@@ -157,7 +156,7 @@ private Q_SLOTS:
         const auto l = label_po::jt(QDateTime(kini.date().addDays(hari), QTime(0, 0)), kini);
         QVERIFY(l);
         QTEST(l->teks, "teks");
-        QTEST(uint(l->warna), "warna");
+        QTEST(l->nada, "nada");
         QVERIFY(!label_po::jt(std::nullopt, kini));
     }
 
@@ -172,8 +171,8 @@ private Q_SLOTS:
     {
         QCOMPARE(label_po::labelStatus(QStringLiteral("partial")), QStringLiteral("Sebagian"));
         QCOMPARE(label_po::labelStatus(QStringLiteral("aneh")), QStringLiteral("—"));
-        QCOMPARE(label_po::warnaStatus(QStringLiteral("aneh")),
-                 label_po::warnaStatus(QStringLiteral("draft")));
+        QCOMPARE(label_po::nadaStatus(QStringLiteral("aneh")),
+                 label_po::nadaStatus(QStringLiteral("draft")));
     }
 
     void log()

@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(sebagian && sebagian->sisa >= 1);
         const auto jt = s()->jt(sebagian->jatuhTempoTanggal());
         QVERIFY(jt);
-        QCOMPARE(jt->teks, QStringLiteral("JT ") + pembelian::tglRingkas(sebagian->jatuhTempoTanggal()));
+        QCOMPARE(jt->teks, QStringLiteral("JT ") + format::tglRingkas(sebagian->jatuhTempoTanggal()));
         QCOMPARE(jt->warna, warna::peringatan);
         // Arriving today: "hari ini" while ordered, "—" once received.
         const PoRuvo* dipesan = nullptr;
@@ -393,7 +393,7 @@ private Q_SLOTS:
                          QStringLiteral("Diskon supplier · Diskon supplier | 100.000")}));
         QVERIFY(w(QStringLiteral("catatanKembaliPo")));
         // Due in a week: its date twice.
-        const QString jt = pembelian::tglRingkas(d.jatuhTempoTanggal());
+        const QString jt = format::tglRingkas(d.jatuhTempoTanggal());
         QCOMPARE(teksDi(QStringLiteral("jatuhTempoPo")), jt + QStringLiteral(" · ") + jt);
         QVERIFY(w(QStringLiteral("tombolDiskonPo")) && w(QStringLiteral("tombolKembalikanPo")));
         const QByteArray jalur = QStringLiteral("/purchase-orders/%1/payments").arg(d.id).toUtf8();

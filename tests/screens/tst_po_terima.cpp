@@ -13,6 +13,7 @@
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
 #include "ui_state/kilasan.h"
+#include "utils/format.h"
 #include "utils/jam.h"
 #include "utils/json.h"
 #include "widgets/isian.h"
@@ -114,7 +115,7 @@ class TstPoTerima : public QObject, uji::LayananSampel {
                 out << p;
         return out;
     }
-    static QString hariIni() { return pembelian::isoTanggal(jam::sekarang()); }
+    static QString hariIni() { return format::isoTanggal(jam::sekarang()); }
     // The texts of the receipt row that holds part id's field.
     QStringList barisTerima(qint64 id)
     {

@@ -135,7 +135,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, alamat);
         QFETCH(bool, aman);
-        QCOMPARE(pembaruan::alamatAmanDibuka(alamat), aman);
+        QCOMPARE(pembuka_tautan::tautanAman(alamat), aman);
         // A refused link never reaches the opener.
         PembukaCatat pembuka;
         QCOMPARE(pembuka_tautan::bukaAman(pembuka, alamat), aman);

@@ -46,7 +46,7 @@ private Q_SLOTS:
     void campurPutihTermasukAlfa()
     {
         // Alpha moves towards opaque with the other channels.
-        QCOMPARE(Palet::_campurPutih(QColor::fromRgba(0x00000000), 0.5).rgba(), 0x80808080u);
+        QCOMPARE(Palet::campurPutih(QColor::fromRgba(0x00000000), 0.5).rgba(), 0x80808080u);
     }
     void merahAdalahTabelTetap()
     {

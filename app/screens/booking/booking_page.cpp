@@ -6,12 +6,13 @@
 #include "screens/booking/panel_form_booking.h"
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
+#include "theme/warna_tetap.h"
+#include "ui_state/kilasan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "ui_state/kilasan.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/segar_saat_tampil.h"
@@ -91,17 +92,14 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 BookingPage::Pintasan BookingPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    return p;
 }
 
 QWidget* BookingPage::_barTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 0, 12, 0}));
     l->setSpacing(0);
@@ -114,11 +112,11 @@ QWidget* BookingPage::_barTab()
         l->addWidget(t);
     }
     l->addStretch(1);
-    auto* terjadwal = Statistik::selebarIsi(QStringLiteral("Terjadwal"),
-                                            QString::number(_s->kpi().terjadwal), kit::rgba(0xFF2A5BB8));
+    auto* terjadwal = Statistik::selebarIsi(QStringLiteral("Terjadwal"), QString::number(_s->kpi().terjadwal),
+                                            kit::rgba(warna::biru555));
     terjadwal->setObjectName(QStringLiteral("statTerjadwal"));
     auto* absen = Statistik::selebarIsi(QStringLiteral("Tidak hadir"), QString::number(_s->kpi().tidakHadir),
-                                        kit::rgba(0xFF946500));
+                                        kit::rgba(warna::peringatan));
     absen->setObjectName(QStringLiteral("statTidakHadir"));
     l->addWidget(terjadwal);
     l->addWidget(absen);

@@ -4,9 +4,10 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
-#include "utils/jam.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
+#include "utils/jam.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -14,8 +15,6 @@
 
 #include <algorithm>
 #include <memory>
-
-Q_LOGGING_CATEGORY(logBooking, "ovra.booking")
 
 namespace {
 
@@ -80,7 +79,7 @@ BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
       _daftar(new DaftarBaris<BookingRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                             .teksNol = QStringLiteral("0–0 dari 0"),
                                             .tundaCari = _opsi.tundaCari,
-                                            .kategori = logBooking},
+                                            .kategori = catatan::booking},
                                            this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &BookingPageState::keadaanBerubah);
@@ -157,7 +156,7 @@ QCoro::Task<void> BookingPageState::_muatTipe()
         _tipe = std::move(tipe);
         Q_EMIT isiFormBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logBooking) << "tipe pelanggan tidak termuat:" << e.what();
+        qCWarning(catatan::booking) << "tipe pelanggan tidak termuat:" << e.what();
     }
 }
 
@@ -372,7 +371,7 @@ QCoro::Task<void> BookingPageState::_lookupPlat(QString teks, int nomorForm, int
     try {
         hasil = co_await wo_api::cariKendaraan(teks);
     } catch (const std::exception& e) {
-        qCWarning(logBooking) << "cari kendaraan gagal:" << e.what();
+        qCWarning(catatan::booking) << "cari kendaraan gagal:" << e.what();
         co_return;
     }
     if (!diri || !_formBk || _nomorForm != nomorForm || _nomorPlat != nomorPlat)
@@ -436,7 +435,7 @@ QCoro::Task<void> BookingPageState::_cekBentrok()
         _bentrokJam = std::move(bentrok);
         Q_EMIT isiFormBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logBooking) << "cek jam gagal:" << e.what();
+        qCWarning(catatan::booking) << "cek jam gagal:" << e.what();
     }
 }
 

@@ -3,7 +3,9 @@
 #include "data/pembelian.h"
 #include "screens/booking/booking_page_state.h"
 #include "screens/booking/tampilan_booking.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
+#include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/ringkas.h"
@@ -76,13 +78,13 @@ void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     const auto k = kolomDi(r);
     const bool lewat = b.status == StatusBooking::terjadwal && b.tanggal.date() < _s->hariIni();
     const QDateTime acuan = booking_page::tengahMalam(_s->hariIni());
-    Teks::lukis(*p, k[0], pembelian::tglRingkas(b.tanggal, acuan),
-                kit::mono(10.5, 400, kit::rgba(lewat ? 0xFFC8262D : 0xFF5D636D)), Qt::AlignLeft);
+    Teks::lukis(*p, k[0], format::tglRingkas(b.tanggal, acuan),
+                kit::mono(10.5, 400, kit::rgba(lewat ? warna::galat : warna::abu605)), Qt::AlignLeft);
     Teks::lukis(*p, k[1], b.jam.value_or(QStringLiteral("—")), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], b.plat, kit::mono(11, 600), Qt::AlignLeft);
     Teks::lukis(*p, k[3], atauStrip(b.kendaraan), kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], b.pelanggan, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukis(*p, k[5], atauStrip(b.keluhan), kit::t(11, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+    Teks::lukis(*p, k[5], atauStrip(b.keluhan), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     lencanaStatus(*p, k[6], b.status);
     p->restore();
 }

@@ -1,10 +1,12 @@
 #include "screens/booking/panel_detail_booking.h"
 
 #include "data/aturan_detail.h"
+#include "data/form_booking.h"
 #include "data/pembelian.h"
 #include "screens/booking/booking_page_state.h"
-#include "data/form_booking.h"
 #include "screens/booking/tampilan_booking.h"
+#include "theme/warna_tetap.h"
+#include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
@@ -25,7 +27,7 @@ QString atauStrip(const QString& t)
 
 Teks* judul(const QString& teks)
 {
-    auto* t = ringkas::txLepas(teks, kit::t(10, 600, kit::rgba(0xFF8A9099), 0.6));
+    auto* t = ringkas::txLepas(teks, kit::t(10, 600, kit::rgba(warna::abu430), 0.6));
     t->setContentsMargins(0, 8, 0, 2);
     return t;
 }
@@ -76,7 +78,7 @@ QWidget* PanelDetailBooking::_buatAtas()
     baris->addWidget(_lencana);
     baris->addStretch(1);
     lk->addLayout(baris);
-    _waktu = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(0xFF5D636D)));
+    _waktu = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(warna::abu605)));
     _waktu->setObjectName(QStringLiteral("waktuBooking"));
     lk->addWidget(_waktu);
     l->addWidget(kepala);
@@ -153,8 +155,8 @@ void PanelDetailBooking::segarkan()
     if (b->jam)
         waktu += QStringLiteral(" · ") + *b->jam;
     _waktu->aturTeks(waktu);
-    const QStringList nilai{b->plat,          atauStrip(b->kendaraan), b->pelanggan, atauStrip(b->hp),
-                            pembelian::tglRingkas(b->tanggal), detail_booking::teksJam(*b)};
+    const QStringList nilai{b->plat,          atauStrip(b->kendaraan),        b->pelanggan,
+                            atauStrip(b->hp), format::tglRingkas(b->tanggal), detail_booking::teksJam(*b)};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
     _keluhan->aturTeks(atauStrip(b->keluhan));
@@ -180,12 +182,12 @@ void PanelDetailBooking::_segarkanTombol()
         t->aturBilaBerubah(std::move(p));
     }
     const bool siap = _s->konfirmasiBatal();
-    _batal->aturBilaBerubah(
-        {.label = detail_booking::labelBatal(siap),
-         .saatTekan = _padaKini([this](const BookingRuvo& b) { _s->klikBatalkan(b); }),
-         .gaya = siap ? GayaTombol::bahaya : GayaTombol::abu,
-         .tinggi = 30,
-         .warnaTeks = siap ? std::optional<QColor>(Qt::white) : std::optional<QColor>(kit::rgba(0xFFC8262D)),
-         .warnaIsi = siap ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt,
-         .mati = jalan});
+    _batal->aturBilaBerubah({.label = detail_booking::labelBatal(siap),
+                             .saatTekan = _padaKini([this](const BookingRuvo& b) { _s->klikBatalkan(b); }),
+                             .gaya = siap ? GayaTombol::bahaya : GayaTombol::abu,
+                             .tinggi = 30,
+                             .warnaTeks = siap ? std::optional<QColor>(Qt::white)
+                                               : std::optional<QColor>(kit::rgba(warna::galat)),
+                             .warnaIsi = siap ? std::optional<QColor>(kit::rgba(warna::galat)) : std::nullopt,
+                             .mati = jalan});
 }

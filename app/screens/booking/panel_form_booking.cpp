@@ -2,6 +2,7 @@
 
 #include "data/form_booking.h"
 #include "screens/booking/booking_page_state.h"
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
 #include "widgets/label.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const QColor garisAbu = QColor::fromRgba(0xFFCFD3D9);
+const QColor garisAbu = QColor::fromRgba(warna::garis);
 
 // Brand and model that are set, joined by a blank.
 QString unit(const KendaraanDitemukan& k)
@@ -214,8 +215,8 @@ void PanelFormBooking::_bangun()
                                    ubah ? kit::mono(13, 700) : kit::t(13, 700));
     judul->setObjectName(QStringLiteral("judulForm"));
     auto* lencana = new Lencana({.teks = ubah ? QStringLiteral("UBAH JADWAL") : QStringLiteral("BARU"),
-                                 .warnaIsi = kit::rgba(0xFFE6EEFB),
-                                 .warnaTeks = kit::rgba(0xFF2A5BB8)});
+                                 .warnaIsi = kit::rgba(warna::biru55),
+                                 .warnaTeks = kit::rgba(warna::biru555)});
     l->addWidget(new KepalaPanel({judul, lencana}, nullptr, 40, {12, 8, 12, 8}));
 
     auto* badan = new QWidget;
@@ -232,9 +233,9 @@ void PanelFormBooking::_bangun()
                 (b.kendaraan.isEmpty() ? QStringLiteral("kendaraan") : b.kendaraan) + QStringLiteral(" · ") +
                 b.pelanggan + u'\n' +
                 QStringLiteral("Kendaraan dan pelanggan tidak bisa diganti; buat booking baru bila salah."),
-            kit::t(11.5, 400, kit::rgba(0xFF3A3F47)));
+            kit::t(11.5, 400, kit::rgba(warna::abu745)));
         teks->setObjectName(QStringLiteral("kendaraanTetap"));
-        lb->addWidget(kotakWarna(kit::rgba(0xFFF5F6F8), std::nullopt, teks));
+        lb->addWidget(kotakWarna(kit::rgba(warna::hover), std::nullopt, teks));
     }
     lb->addWidget(_bagianJadwal());
     lb->addStretch(1);
@@ -244,7 +245,7 @@ void PanelFormBooking::_bangun()
     gulir->setWidget(badan);
     l->addWidget(gulir, 1);
 
-    _kurang = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(0xFFC8262D)));
+    _kurang = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::galat)));
     _kurang->setObjectName(QStringLiteral("teksKurang"));
     auto* barisKurang = new QWidget;
     auto* lkr = new QVBoxLayout(barisKurang);
@@ -298,11 +299,11 @@ QWidget* PanelFormBooking::_bagianBaru()
     _tataSaran->setSpacing(0);
     l->addWidget(_saran);
 
-    _teksTerdaftar = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(0xFF1D8A52)));
+    _teksTerdaftar = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::sukses)));
     _teksTerdaftar->setObjectName(QStringLiteral("teksTerdaftar"));
     auto* ganti = new TautanKecil(QStringLiteral("Ganti"), [this] { _s->gantiKendaraan(); });
     ganti->setObjectName(QStringLiteral("tautanGanti"));
-    _terdaftar = kotakWarna(kit::rgba(0xFFDCF3E6), std::nullopt, _teksTerdaftar, ganti);
+    _terdaftar = kotakWarna(kit::rgba(warna::hijau90), std::nullopt, _teksTerdaftar, ganti);
     _terdaftar->setObjectName(QStringLiteral("kotakTerdaftar"));
     l->addWidget(_terdaftar);
 
@@ -387,9 +388,9 @@ QWidget* PanelFormBooking::_bagianJadwal()
     lh->addStretch(1);
     l->addWidget(barisHari);
 
-    _teksBentrok = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(0xFF946500)));
+    _teksBentrok = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::peringatan)));
     _teksBentrok->setObjectName(QStringLiteral("teksBentrok"));
-    _kotakBentrok = kotakWarna(kit::rgba(0xFFFDF7E6), kit::rgba(0xFFF0D58A), _teksBentrok);
+    _kotakBentrok = kotakWarna(kit::rgba(warna::jingga55), kit::rgba(warna::jingga260), _teksBentrok);
     l->addWidget(_kotakBentrok);
 
     // The fields start from the form: a reschedule shows the booking's

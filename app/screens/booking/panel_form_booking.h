@@ -45,10 +45,10 @@ public:
     explicit PanelFormBooking(BookingPageState* s, QWidget* parent = nullptr);
 
     Isian* isianPlat() const { return _plat; }
-    // Opens the date picker for the form's day (from today to a year ahead).
-    QCoro::Task<void> _pilihTanggal();
 
 private:
+    // Opens the date picker for the form's day (from today to a year ahead).
+    QCoro::Task<void> _pilihTanggal();
     // Typing in the plate field drops the highlight.
     void _ubahPlat(const QString& teks);
     void _bangun();

@@ -1,20 +1,22 @@
 #include "screens/booking/tampilan_booking.h"
 
+#include "theme/warna_tetap.h"
+
 namespace tampilan_booking {
 
 std::pair<QColor, QColor> warnaStatus(StatusBooking s)
 {
     switch (s) {
     case StatusBooking::selesai:
-        return {QColor::fromRgba(0xFFDCF3E6), QColor::fromRgba(0xFF1D8A52)};
+        return {QColor::fromRgba(warna::hijau90), QColor::fromRgba(warna::sukses)};
     case StatusBooking::batal:
-        return {QColor::fromRgba(0xFFE6E8EC), QColor::fromRgba(0xFF5D636D)};
+        return {QColor::fromRgba(warna::abu85), QColor::fromRgba(warna::abu605)};
     case StatusBooking::tidakHadir:
-        return {QColor::fromRgba(0xFFFBF0D6), QColor::fromRgba(0xFF946500)};
+        return {QColor::fromRgba(warna::jingga90), QColor::fromRgba(warna::peringatan)};
     case StatusBooking::terjadwal:
         break;
     }
-    return {QColor::fromRgba(0xFFE6EEFB), QColor::fromRgba(0xFF2A5BB8)};
+    return {QColor::fromRgba(warna::biru55), QColor::fromRgba(warna::biru555)};
 }
 
 } // namespace tampilan_booking

@@ -2,6 +2,7 @@
 
 #include "screens/cabang/dialog_pilih_cabang.h"
 #include "services/cabang_api.h"
+#include "theme/warna_tetap.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/lencana.h"
 #include "widgets/paragraf.h"
@@ -39,7 +40,8 @@ public:
                 .warnaTeks = W::aksenGelap()}));
         if (asal)
             baris->addWidget(new Lencana({.teks = QStringLiteral("CABANG ASAL"),
-                .warnaIsi = kit::rgba(0xFFE6E8EC), .warnaTeks = kit::rgba(0xFF5D636D)}));
+                                          .warnaIsi = kit::rgba(warna::abu85),
+                                          .warnaTeks = kit::rgba(warna::abu605)}));
     }
 
 protected:
@@ -58,11 +60,11 @@ protected:
         if (_aktif)
             latar = W::aksenPucat();
         else if (disorot)
-            latar = kit::rgba(0xFFF3F4F6);
+            latar = kit::rgba(warna::abu41);
         p.fillRect(rect(), latar);
         if (disorot)
             p.fillRect(QRect(0, 0, 2, height()), W::aksen());
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFECEEF1));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
         if (_aktif) {
             p.setPen(QPen(W::aksen(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             const double x = 13, y = height() / 2.0;
@@ -96,7 +98,7 @@ IsiPilihCabang::IsiPilihCabang()
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(10);
     kolom->addWidget(new Teks(QStringLiteral("Pilih Cabang Aktif"), kit::t(16, 700, kit::rgba(warna::judul))));
-    _catatan = new Paragraf(catatan(std::nullopt), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    _catatan = new Paragraf(catatan(std::nullopt), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _catatan->setObjectName(QStringLiteral("catatan-cabang"));
     kolom->addWidget(_catatan);
     _status = new Teks(QStringLiteral("Memuat cabang…"), kit::t(12, 400, kit::rgba(warna::sekunder)),
@@ -107,7 +109,8 @@ IsiPilihCabang::IsiPilihCabang()
     gulir->setObjectName(QStringLiteral("daftar-cabang"));
     gulir->setWidgetResizable(true);
     gulir->setFrameShape(QFrame::NoFrame);
-    gulir->setStyleSheet(QStringLiteral("QScrollArea#daftar-cabang { border: 1px solid #DCDFE4; }"));
+    gulir->setStyleSheet(
+        QStringLiteral("QScrollArea#daftar-cabang { border: 1px solid %1; }").arg(warna::css(warna::abu120)));
     gulir->setMaximumHeight(360);
     gulir->setFocusPolicy(Qt::NoFocus);
     auto* dalam = new QWidget;

@@ -1,6 +1,7 @@
 #include "screens/cabang/pemilih_cabang.h"
 
 #include "services/cabang_api.h"
+#include "theme/warna_tetap.h"
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
 
@@ -64,7 +65,7 @@ void PemilihCabang::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()), 4, 4);
     double x = 8;
     if (lihatCabangLain()) {
-        p.setBrush(kit::rgba(0xFFD9A520));
+        p.setBrush(kit::rgba(warna::jingga510));
         p.drawEllipse(QRectF(x, height() / 2.0 - 3, 6, 6));
         x += 6 + 5;
     }

@@ -2,6 +2,7 @@
 
 #include "data/pembelian.h"
 #include "screens/estimasi/estimasi_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -23,15 +24,20 @@ QString labelStatus(const EstimasiRuvo& e)
 std::pair<QColor, QColor> warnaStatus(const EstimasiRuvo& e)
 {
     if (e.kedaluwarsa)
-        return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
+        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
     switch (e.status) {
-    case StatusEstimasi::menunggu: return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
-    case StatusEstimasi::disetujui: return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
-    case StatusEstimasi::ditolak: return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
-    case StatusEstimasi::dibatalkan: return {kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D)};
-    case StatusEstimasi::jadiWo: return {kit::rgba(0xFFDCF3E6), kit::rgba(0xFF1D8A52)};
+    case StatusEstimasi::menunggu:
+        return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+    case StatusEstimasi::disetujui:
+        return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+    case StatusEstimasi::ditolak:
+        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
+    case StatusEstimasi::dibatalkan:
+        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+    case StatusEstimasi::jadiWo:
+        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
     }
-    return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
+    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_estimasi
@@ -74,10 +80,10 @@ void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const Q
     if (e.status == StatusEstimasi::ditolak || e.status == StatusEstimasi::dibatalkan)
         p->setOpacity(0.6);
     const auto k = grid::selKolom(kolom, jarak, pad, r);
-    const QString dibuat = e.dibuat ? pembelian::tglRingkas(e.dibuat) + u' ' + pembelian::jamTeks(e.dibuat)
-                                    : QStringLiteral("—");
+    const QString dibuat =
+        e.dibuat ? format::tglRingkas(e.dibuat) + u' ' + format::jamTeks(e.dibuat) : QStringLiteral("—");
     Teks::lukis(*p, k[0], e.kode, kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], dibuat, kit::t(11, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], dibuat, kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[2], e.pelanggan.isEmpty() ? QStringLiteral("—") : e.pelanggan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[3], gabung(e.plat, e.kendaraan), kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], format::angka(e.total), kit::mono(11, 700), Qt::AlignRight);

@@ -7,6 +7,7 @@
 #include "screens/wo/form_wo_baru_buka.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
@@ -75,12 +76,9 @@ EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 EstimasiPage::Pintasan EstimasiPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _estimasiBaru(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _estimasiBaru(); }});
+    return p;
 }
 
 QCoro::Task<void> EstimasiPage::_estimasiBaru()
@@ -95,7 +93,7 @@ QCoro::Task<void> EstimasiPage::_estimasiBaru()
 
 QWidget* EstimasiPage::_barTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 4, 12, 4}));
     l->setSpacing(0);
@@ -114,8 +112,8 @@ QWidget* EstimasiPage::_barTab()
         l->addWidget(t);
     }
     l->addStretch(1);
-    l->addWidget(tile(QStringLiteral("Nilai berpotensi"), format::rp(r.nilaiBerpotensi), kit::rgba(0xFF2A5BB8),
-                      "statNilaiBerpotensi"));
+    l->addWidget(tile(QStringLiteral("Nilai berpotensi"), format::rp(r.nilaiBerpotensi),
+                      kit::rgba(warna::biru555), "statNilaiBerpotensi"));
     l->addSpacing(8);
     l->addWidget(tile(QStringLiteral("Total estimasi"), QString::number(r.total), std::nullopt, "statTotalEstimasi"));
     return w;

@@ -8,17 +8,16 @@
 #include "services/layanan.h"
 #include "services/pembuka_wa.h"
 #include "services/wo_api.h"
-#include "ui_state/pelaksana_aksi.h"
-#include "utils/wa.h"
 #include "ui_state/kilasan.h"
+#include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
+#include "utils/wa.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
 #include <memory>
-
-Q_LOGGING_CATEGORY(logEstimasi, "ovra.estimasi")
 
 const QList<std::pair<QString, std::optional<StatusEstimasi>>>& EstimasiPageState::tabs()
 {
@@ -38,8 +37,9 @@ EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
       _daftar(new DaftarBaris<EstimasiRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                              .teksNol = QStringLiteral("0–0 dari 0"),
                                              .tundaCari = _opsi.tundaCari,
-                                             .kategori = logEstimasi},
-                                            this))
+                                             .kategori = catatan::estimasi},
+                                            this)),
+      _detail(SaatGagal::simpan, catatan::estimasi, "rincian estimasi")
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &EstimasiPageState::keadaanBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
@@ -66,8 +66,8 @@ std::optional<EstimasiRuvo> EstimasiPageState::kini() const
     const std::optional<qint64> pilihan = _daftar->idTerpilih();
     if (!pilihan)
         return std::nullopt;
-    if (_detailEst && _detailEst->id == *pilihan)
-        return _detailEst;
+    if (detail() && detail()->id == *pilihan)
+        return detail();
     if (const EstimasiRuvo* e = _daftar->kini())
         return *e;
     return std::nullopt;
@@ -78,11 +78,18 @@ std::optional<QString> EstimasiPageState::alasanTanpaRincian(const EstimasiRuvo&
     if (!e.item.isEmpty())
         return std::nullopt;
     const bool milikPilihan = _daftar->idTerpilih() == e.id;
-    if (milikPilihan && _rincian == Rincian::gagal)
-        return QStringLiteral("Rincian estimasi gagal dimuat: ") + _galatRinci;
-    if (milikPilihan && _rincian == Rincian::termuat)
+    if (milikPilihan && rincian() == Rincian::gagal)
+        return QStringLiteral("Rincian estimasi gagal dimuat: ") + galatRincian();
+    if (milikPilihan && rincian() == Rincian::termuat)
         return QStringLiteral("Estimasi ini belum punya item.");
     return teksMemuatRincian;
+}
+
+EstimasiPageState::Rincian EstimasiPageState::rincian() const
+{
+    if (_detail.galat())
+        return Rincian::gagal;
+    return _detail.rekaman() ? Rincian::termuat : Rincian::memuat;
 }
 
 bool EstimasiPageState::bolehModal() const
@@ -106,10 +113,8 @@ QCoro::Task<void> EstimasiPageState::muat(bool diam)
     const std::optional<qint64> lama = _daftar->idTerpilih();
     _daftar->isi(std::move(hasil->baris), hasil->total);
     const std::optional<qint64> pilihan = _daftar->idTerpilih();
-    if (!pilihan || pilihan != lama) {
-        _detailEst.reset();
-        _rincian = Rincian::memuat;
-    }
+    if (!pilihan || pilihan != lama)
+        _detail.kosongkan();
     Q_EMIT daftarBerubah();
     Q_EMIT pilihanBerubah();
     if (pilihan)
@@ -119,26 +124,9 @@ QCoro::Task<void> EstimasiPageState::muat(bool diam)
 QCoro::Task<void> EstimasiPageState::_muatDetail(qint64 id)
 {
     QPointer<EstimasiPageState> diri(this);
-    try {
-        EstimasiRuvo e = co_await estimasi_api::muatDetailEstimasi(id);
-        if (!diri || _daftar->idTerpilih() != id)
-            co_return;
-        _detailEst = std::move(e);
-        _rincian = Rincian::termuat;
-        _galatRinci.clear();
+    const bool berubah = co_await _detail.muat(id, estimasi_api::muatDetailEstimasi(id), this);
+    if (diri && berubah)
         Q_EMIT pilihanBerubah();
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(logEstimasi) << "rincian estimasi" << id << "tidak termuat:" << teks;
-        if (!diri || _daftar->idTerpilih() != id)
-            co_return;
-        // A refresh that fails keeps the record already shown.
-        if (_detailEst && _detailEst->id == id)
-            co_return;
-        _rincian = Rincian::gagal;
-        _galatRinci = teks;
-        Q_EMIT pilihanBerubah();
-    }
 }
 
 void EstimasiPageState::segarSaatTampil()
@@ -151,8 +139,7 @@ void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
     _filter = status;
     _daftar->keHalamanPertama();
     _daftar->pilih(std::nullopt);
-    _detailEst.reset();
-    _rincian = Rincian::memuat;
+    _detail.kosongkan();
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
     muat();
@@ -161,9 +148,7 @@ void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
 void EstimasiPageState::pilih(qint64 id)
 {
     _daftar->pilih(id);
-    _detailEst.reset();
-    _rincian = Rincian::memuat;
-    _galatRinci.clear();
+    _detail.kosongkan();
     Q_EMIT pilihanBerubah();
     _muatDetail(id);
 }
@@ -253,7 +238,8 @@ QCoro::Task<std::optional<TokoKasir>> tokoAtauTiada()
     try {
         co_return co_await kasir_api::muatTokoKasir();
     } catch (...) {
-        qCWarning(logEstimasi) << "data toko tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::estimasi) << "data toko tidak termuat:"
+                                     << galat_halaman::teks(std::current_exception());
     }
     co_return std::nullopt;
 }
@@ -314,8 +300,7 @@ void EstimasiPageState::_saatEstimasiBaru()
     _filter = StatusEstimasi::menunggu;
     _daftar->keHalamanPertama();
     _daftar->pilih(id);
-    _detailEst.reset();
-    _rincian = Rincian::memuat;
+    _detail.kosongkan();
     baru.atur(std::nullopt);
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();

@@ -15,6 +15,7 @@
 #include "data/pengguna.h"
 #include "data/wo_baru.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -60,11 +61,11 @@ public:
     const std::optional<StatusEstimasi>& status() const { return _filter; }
     // A decision, cancel or convert runs (until the reload after it).
     bool sibuk() const;
-    const std::optional<EstimasiRuvo>& detail() const { return _detailEst; }
+    const std::optional<EstimasiRuvo>& detail() const { return _detail.rekaman(); }
     // The full record when loaded for the selection, else its row, else none.
     std::optional<EstimasiRuvo> kini() const;
-    Rincian rincian() const { return _rincian; }
-    const QString& galatRincian() const { return _galatRinci; }
+    Rincian rincian() const;
+    QString galatRincian() const { return _detail.galat().value_or(QString()); }
     // Why an estimate cannot be printed or sent yet; none when its lines are there.
     std::optional<QString> alasanTanpaRincian(const EstimasiRuvo& e) const;
     bool bolehModal() const;
@@ -122,7 +123,6 @@ private:
 
     RingkasanEstimasi _kpi;
     std::optional<StatusEstimasi> _filter = StatusEstimasi::menunggu;
-    std::optional<EstimasiRuvo> _detailEst;
-    Rincian _rincian = Rincian::memuat;
-    QString _galatRinci;
+    // A refresh that fails keeps the record already shown.
+    MuatRincian<EstimasiRuvo> _detail;
 };

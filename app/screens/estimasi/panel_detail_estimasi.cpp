@@ -5,6 +5,7 @@
 #include "screens/estimasi/dialog_ubah_item_estimasi.h"
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/wo/dialog_aksi_wo.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor abu = QColor::fromRgba(warna::abu430);
 
 QString atauStrip(const std::optional<QString>& t)
 {
@@ -135,10 +136,10 @@ QWidget* PanelDetailEstimasi::_buatRincian()
         _tataRincian->addWidget(t);
         return t;
     };
-    _keluhan = teks(0xFF3A3F47, 400);
-    _catatan = teks(0xFF6B717B, 400);
-    _ditolak = teks(0xFFC8262D, 400);
-    _sudahWo = teks(0xFF1D8A52, 600);
+    _keluhan = teks(warna::abu745, 400);
+    _catatan = teks(warna::sekunder, 400);
+    _ditolak = teks(warna::galat, 400);
+    _sudahWo = teks(warna::sukses, 600);
 
     auto* judul = new QWidget;
     auto* lj = tataKotak<QHBoxLayout>(judul, {0, 8, 0, 4}, 10);
@@ -154,7 +155,7 @@ QWidget* PanelDetailEstimasi::_buatRincian()
     _tataRincian->addWidget(_statusRincian);
     _muatUlang = new TautanKecil(QStringLiteral("Muat ulang"), _padaKini([this](const EstimasiRuvo& e) { _s->pilih(e.id); }));
     _tataRincian->addWidget(_muatUlang, 0, Qt::AlignLeft);
-    _subtotal = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFF6B717B)), Qt::AlignRight);
+    _subtotal = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)), Qt::AlignRight);
     _tataRincian->addWidget(_subtotal);
     _tataRincian->addStretch(1);
 
@@ -175,7 +176,7 @@ QWidget* PanelDetailEstimasi::_buatKaki()
                     GayaTombol::garis);
     _cetak->setObjectName(QStringLiteral("estimasi-cetak"));
     _batal = tombol(QStringLiteral("Batalkan"), _padaKini([this](const EstimasiRuvo& e) { batalkan(e); }),
-                    GayaTombol::garis, kit::rgba(0xFFC8262D));
+                    GayaTombol::garis, kit::rgba(warna::galat));
     _tolak = tombol(QStringLiteral("Tolak"), _padaKini([this](const EstimasiRuvo& e) { tolak(e); }), GayaTombol::garis);
     _setuju = tombol(QStringLiteral("Pelanggan Setuju"),
                      _padaKini([this](const EstimasiRuvo& e) { _s->setujui(e); }), GayaTombol::merah);
@@ -235,10 +236,10 @@ void PanelDetailEstimasi::_segarkanRincian(const EstimasiRuvo& e)
     const bool adaItem = !e.item.isEmpty();
     if (!adaItem) {
         QString pesan = QStringLiteral("Memuat rincian…");
-        QRgb warna = 0xFF8A9099;
+        QRgb warna = warna::abu430;
         if (_s->daftar()->idTerpilih() == e.id && _s->rincian() == EstimasiPageState::Rincian::gagal) {
             pesan = QStringLiteral("Rincian tidak termuat: ") + _s->galatRincian();
-            warna = 0xFFC8262D;
+            warna = warna::galat;
         } else if (_s->daftar()->idTerpilih() == e.id && _s->rincian() == EstimasiPageState::Rincian::termuat) {
             pesan = QStringLiteral("Estimasi ini belum punya item.");
         }

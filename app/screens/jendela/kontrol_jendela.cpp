@@ -1,6 +1,7 @@
 #include "screens/jendela/kontrol_jendela.h"
 
 #include "services/operasi_jendela_ui.h"
+#include "theme/warna_tetap.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -42,12 +43,12 @@ QColor TombolJendela::warnaLatar() const
 {
     if (!sorot())
         return Qt::transparent;
-    return QColor::fromRgba(_ikon == Ikon::tutup ? 0xFFE81123 : 0x14000000);
+    return QColor::fromRgba(_ikon == Ikon::tutup ? warna::merah510 : 0x14000000);
 }
 
 QColor TombolJendela::warnaIkon() const
 {
-    return sorot() && _ikon == Ikon::tutup ? QColor(Qt::white) : QColor::fromRgba(0xFF5D636D);
+    return sorot() && _ikon == Ikon::tutup ? QColor(Qt::white) : QColor::fromRgba(warna::abu605);
 }
 
 void TombolJendela::paintEvent(QPaintEvent*)

@@ -38,7 +38,7 @@ void DelegasiMutasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
     const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
     const QColor abu = kit::rgba(warna::sekunder);
-    Teks::lukis(*p, k[0], pembelian::tglRingkas(b.waktu) + u' ' + pembelian::jamTeks(b.waktu),
+    Teks::lukis(*p, k[0], format::tglRingkas(b.waktu) + u' ' + format::jamTeks(b.waktu),
                 kit::mono(10.5, 400, abu), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[1], b.jenis, kit::t(11.5, 600), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], b.keterangan, kit::t(11.5), Qt::AlignLeft);

@@ -2,6 +2,7 @@
 
 #include "data/kas_bank_aturan.h"
 #include "data/pembelian.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
@@ -41,7 +42,7 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
     const QColor abu = kit::rgba(warna::sekunder);
     Teks::lukis(*p, k[0], u'#' + QString::number(t.id), kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], pembelian::tglRingkas(t.tanggal), kit::mono(10.5, 400, abu), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::tglRingkas(t.tanggal), kit::mono(10.5, 400, abu), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], kas_bank_aturan::jenis(t.dariTunai, t.keTunai), kit::t(11.5, 600), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[3], t.dariLabel, kit::t(11.5), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[4], t.keLabel, kit::t(11.5), Qt::AlignLeft);
@@ -52,9 +53,9 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                               .dekor = t.batal() ? warna::Dekor::coret : warna::Dekor::tidak});
     Teks::lukisBungkus(*p, k[5], format::angka(t.jumlah), jumlah, Qt::AlignRight);
     if (t.batal())
-        Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D));
+        Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(warna::abu85), kit::rgba(warna::abu605));
     else
-        Lencana::lukis(*p, k[6], QStringLiteral("OK"), kit::rgba(0xFFDCF3E6), kit::rgba(warna::sukses));
+        Lencana::lukis(*p, k[6], QStringLiteral("OK"), kit::rgba(warna::hijau90), kit::rgba(warna::sukses));
     p->restore();
 }
 

@@ -9,6 +9,7 @@
 #include "screens/kas_bank/panel_form_transfer_kas.h"
 #include "screens/uang_muka/kotak_pilih.h"
 #include "screens/wo/dialog_aksi_wo.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
@@ -151,7 +152,7 @@ HalamanDaftar::Pintasan KasBankPage::_pintasan()
 
 QWidget* KasBankPage::_kepala()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({6, 4, 12, 4}), 0);
     if (_s->bisaMutasi()) {
         auto* t = new TabHitung({.label = QStringLiteral("Mutasi Akun"),
@@ -255,7 +256,7 @@ QWidget* KasBankPage::_saringTransfer()
 
 QWidget* KasBankPage::_petunjukKunci()
 {
-    const kit::Gaya gaya = kit::t(10.5, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya gaya = kit::t(10.5, 400, kit::rgba(warna::sekunder));
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 14);
     l->addWidget(ringkas::txLepas(QStringLiteral("F2 Cari"), gaya));

@@ -9,14 +9,13 @@
 #include "services/layanan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(logKasBank, "ovra.kasbank")
 
 const QList<std::pair<std::optional<QString>, QString>>& KasBankPageState::chipStatus()
 {
@@ -40,10 +39,10 @@ KasBankPageState::KasBankPageState(Opsi opsi, QObject* parent)
       _pelaksana(new PelaksanaAksi(
           {.muatUlang = [this] { return muatTransfer(true); }, .tanya = _opsi.tanyaUlang}, this)),
       _mutasi(new DaftarBaris<BarisMutasi>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank},
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = catatan::kasBank},
           this)),
       _transfer(new DaftarBaris<TransferRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = logKasBank},
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = catatan::kasBank},
           this))
 {
     connect(_mutasi, &DaftarBerhalaman::perluMuat, this, [this] { muatMutasi(); });
@@ -73,7 +72,8 @@ QCoro::Task<void> KasBankPageState::mulai()
                 co_return;
             _akunKasId = toko.akunKasId;
         } catch (...) {
-            qCWarning(logKasBank) << "toko tidak termuat:" << galat_halaman::teks(std::current_exception());
+            qCWarning(catatan::kasBank)
+                << "toko tidak termuat:" << galat_halaman::teks(std::current_exception());
         }
         if (!diri)
             co_return;

@@ -10,6 +10,7 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 
 #include <QLoggingCategory>
@@ -17,8 +18,6 @@
 
 #include <algorithm>
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(logKasBank)
 
 const TransferRuvo* KasBankPageState::kini() const
 {
@@ -65,7 +64,8 @@ QCoro::Task<void> KasBankPageState::muatAkunTransfer()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logKasBank) << "akun transfer tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::kasBank) << "akun transfer tidak termuat:"
+                                    << galat_halaman::teks(std::current_exception());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/kas_bank_aturan.h"
 #include "data/pembelian.h"
 #include "screens/kas_bank/kas_bank_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
@@ -21,7 +22,7 @@ namespace {
 
 QString waktu(const std::optional<QDateTime>& w)
 {
-    return w ? pembelian::tglRingkas(w) + u' ' + pembelian::jamTeks(w) : QStringLiteral("—");
+    return w ? format::tglRingkas(w) + u' ' + format::jamTeks(w) : QStringLiteral("—");
 }
 
 SelInfo* sel(const QString& label, const char* nama)
@@ -41,7 +42,7 @@ PanelDetailTransferKas::PanelDetailTransferKas(KasBankPageState* s, std::functio
     latarPutih(this);
     _tumpuk = new QStackedWidget;
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)));
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::abu430)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetailTransferKas"));
     _tumpuk->addWidget(_kosong);
@@ -115,11 +116,11 @@ void PanelDetailTransferKas::_segarkan()
     const QString jenis = kas_bank_aturan::jenis(t->dariTunai, t->keTunai);
     _judul->aturTeks(jenis + QStringLiteral(" #") + QString::number(t->id));
     Lencana::Param lp{.teks = t->batal() ? QStringLiteral("DIBATALKAN") : QStringLiteral("BERHASIL")};
-    lp.warnaIsi = t->batal() ? kit::rgba(0xFFE6E8EC) : kit::rgba(0xFFDCF3E6);
-    lp.warnaTeks = t->batal() ? kit::rgba(0xFF5D636D) : kit::rgba(warna::sukses);
+    lp.warnaIsi = t->batal() ? kit::rgba(warna::abu85) : kit::rgba(warna::hijau90);
+    lp.warnaTeks = t->batal() ? kit::rgba(warna::abu605) : kit::rgba(warna::sukses);
     _lencana->atur(lp);
     _jumlah->aturTeks(format::rp(t->jumlah));
-    _tanggal->aturNilai(pembelian::tglRingkas(t->tanggal));
+    _tanggal->aturNilai(format::tglRingkas(t->tanggal));
     _biaya->aturNilai(t->biayaAdmin < 1 ? QStringLiteral("—") : format::rp(t->biayaAdmin));
     _dari->aturNilai(t->dariLabel);
     _ke->aturNilai(t->keLabel);

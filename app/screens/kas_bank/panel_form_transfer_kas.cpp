@@ -213,7 +213,7 @@ void PanelFormTransferKas::_segarkan()
     pool_baris::tampilkan(_lewatSaldo, QStringLiteral("lewatSaldoTransfer"), lewat);
     pool_baris::tampilkan(_catatanLaci, QStringLiteral("catatanLaciTransfer"), asal && asal->tunai);
 
-    _tanggal->atur(pembelian::tglRingkas(QDateTime(f.tanggal, QTime(0, 0))), false, false);
+    _tanggal->atur(format::tglRingkas(QDateTime(f.tanggal, QTime(0, 0))), false, false);
 
     const QStringList kurang = _s->kurang();
     const bool tampilKurang = tandai && !kurang.isEmpty();

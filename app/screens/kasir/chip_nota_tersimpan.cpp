@@ -1,5 +1,6 @@
 #include "screens/kasir/chip_nota_tersimpan.h"
 
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/ringkas.h"
 
@@ -7,9 +8,9 @@
 #include <QPainter>
 
 namespace {
-const QColor isi = kit::rgba(0xFFEEF0F3);
-const QColor teks = kit::rgba(0xFF3A3F47);
-const QColor isiLencana = kit::rgba(0xFFDDE1E6);
+const QColor isi = kit::rgba(warna::abu55);
+const QColor teks = kit::rgba(warna::abu745);
+const QColor isiLencana = kit::rgba(warna::abu115);
 // The badge's text sits this far inside its pill on either side.
 constexpr int padLencana = 5;
 } // namespace

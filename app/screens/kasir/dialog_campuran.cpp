@@ -3,6 +3,7 @@
 #include "data/bayar_nota.h"
 #include "data/kasir_campuran.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/blok_potongan.h"
 #include "widgets/dialog/overlay.h"
@@ -165,7 +166,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(kit::rgba(0xFFF5F6F8));
+        p.setBrush(kit::rgba(warna::hover));
         p.drawRoundedRect(QRectF(rect()), 4, 4);
     }
 

@@ -6,6 +6,7 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/geser_daftar.h"
@@ -30,8 +31,8 @@
 
 namespace {
 
-constexpr QRgb abu = 0xFF6B717B;
-constexpr QRgb garis = 0xFFE3E6EA;
+constexpr QRgb abu = warna::sekunder;
+constexpr QRgb garis = warna::abu95;
 
 // One row of the list: a click highlights, a double click continues.
 class BarisDraf : public QWidget {
@@ -52,7 +53,7 @@ protected:
             p.fillRect(rect(), W::aksenPucat());
             p.fillRect(QRect(0, 0, 3, height()), W::aksen());
         }
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFEEF0F3));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu55));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -105,7 +106,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     auto* baris = new QWidget;
     baris->setAutoFillBackground(true);
     QPalette pal = baris->palette();
-    pal.setColor(QPalette::Window, kit::rgba(0xFFF5F6F8));
+    pal.setColor(QPalette::Window, kit::rgba(warna::hover));
     baris->setPalette(pal);
     auto* lc = barisKolom(baris);
     _kolomCari = new KolomCari({.lebar = 320, .petunjuk = QStringLiteral("Cari nama nota / pelanggan"),
@@ -359,7 +360,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     auto* kepala = new QWidget;
     kepala->setAutoFillBackground(true);
     QPalette pal = kepala->palette();
-    pal.setColor(QPalette::Window, kit::rgba(0xFFF5F6F8));
+    pal.setColor(QPalette::Window, kit::rgba(warna::hover));
     kepala->setPalette(pal);
     auto* lk = new QVBoxLayout(kepala);
     lk->setContentsMargins(12, 8, 12, 8);
@@ -428,8 +429,10 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
         .gaya = GayaTombol::merah, .mati = nota.kodeWo.has_value(), .penuh = true});
     lanjut->setObjectName(QStringLiteral("tombolLanjutkan"));
     tombol->addWidget(lanjut, 1);
-    auto* hapusT = new Tbl({.label = QStringLiteral("Hapus"), .saatTekan = [this, nota] { hapus(nota); },
-        .gaya = GayaTombol::abu, .warnaTeks = kit::rgba(0xFFC8262D)});
+    auto* hapusT = new Tbl({.label = QStringLiteral("Hapus"),
+                            .saatTekan = [this, nota] { hapus(nota); },
+                            .gaya = GayaTombol::abu,
+                            .warnaTeks = kit::rgba(warna::galat)});
     hapusT->setFixedWidth(64);
     hapusT->setObjectName(QStringLiteral("tombolHapusDraf"));
     tombol->addWidget(hapusT);

@@ -3,6 +3,7 @@
 #include "data/form_pelanggan.h"
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
+#include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/telepon.h"
 #include "widgets/dialog/overlay.h"
@@ -75,7 +76,7 @@ IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, QWidget* parent) : QWidget(
         {kolomIsian(QStringLiteral("No. HP / WhatsApp"), _telepon), kolomIsian(QStringLiteral("Tipe"), _tipe)}, 8,
         Qt::AlignTop));
 
-    _pesan = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(0xFFC8262D)));
+    _pesan = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::galat)));
     _pesan->setObjectName(QStringLiteral("pesanPelangganBaru"));
     kolom->addWidget(_pesan);
 

@@ -1,6 +1,7 @@
 #include "screens/kasir/dialog_scan.h"
 
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -52,7 +53,8 @@ public:
         _riwayat = new QVBoxLayout(isi);
         _riwayat->setContentsMargins(0, 0, 0, 0);
         _riwayat->setSpacing(3);
-        _kosong = ringkas::tx(QStringLiteral("Belum ada yang dipindai."), kit::t(11.5, 400, kit::rgba(0xFFA3A8B0)));
+        _kosong = ringkas::tx(QStringLiteral("Belum ada yang dipindai."),
+                              kit::t(11.5, 400, kit::rgba(warna::samar)));
         _riwayat->addWidget(_kosong);
         _riwayat->addStretch(1);
         gulir->setWidget(isi);

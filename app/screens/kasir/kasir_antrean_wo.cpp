@@ -3,6 +3,7 @@
 #include "data/kasir_tahan.h"
 #include "screens/kasir/kasir_page_state.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr QRgb garis = 0xFFE3E6EA;
+constexpr QRgb garis = warna::abu95;
 
 struct WarnaTahap {
     QRgb isi;
@@ -25,10 +26,10 @@ struct WarnaTahap {
 WarnaTahap warnaTahap(const QString& tahap)
 {
     if (tahap == QLatin1String("ready"))
-        return {0xFFDCF3E6, 0xFF1D8A52};
+        return {warna::hijau90, warna::sukses};
     if (tahap == QLatin1String("work") || tahap == QLatin1String("hold"))
-        return {0xFFFBF0D6, 0xFF946500};
-    return {0xFFE6E8EC, 0xFF5D636D};
+        return {warna::jingga90, warna::peringatan};
+    return {warna::abu85, warna::abu605};
 }
 
 // A cell with a right border, and for the work order being billed the
@@ -60,7 +61,8 @@ QWidget* entri(const WoAntrean& wo, bool aktif)
     l->setContentsMargins(10, 0, 11, 0);
     l->setSpacing(6);
     l->addWidget(ringkas::txLepas(wo.plat, kit::mono(11.5, 700)), 0, Qt::AlignVCenter);
-    l->addWidget(ringkas::txLepas(wo.kendaraan, kit::t(11, 400, kit::rgba(0xFF6B717B))), 0, Qt::AlignVCenter);
+    l->addWidget(ringkas::txLepas(wo.kendaraan, kit::t(11, 400, kit::rgba(warna::sekunder))), 0,
+                 Qt::AlignVCenter);
     const WarnaTahap w = warnaTahap(wo.tahap);
     l->addWidget(new Lencana({.teks = kasir::labelTahapWo(wo.tahap), .warnaIsi = kit::rgba(w.isi),
                      .warnaTeks = kit::rgba(w.teks), .ukuran = 9.5}),
@@ -86,7 +88,7 @@ StripAntreanWo::StripAntreanWo(KasirPageState* state, QWidget* parent) : QWidget
     auto* label = new SelStrip(false);
     auto* ll = new QHBoxLayout(label);
     ll->setContentsMargins(12, 0, 12, 0);
-    const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF6B717B), 0.8);
+    const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::sekunder), 0.8);
     ll->addWidget(ringkas::txLepas(QStringLiteral("ANTRIAN WO"), g), 0, Qt::AlignVCenter);
     luar->addWidget(label);
 
@@ -127,8 +129,9 @@ void StripAntreanWo::segarkan()
     const QList<WoAntrean>& antrean = _state->antrean();
     if (antrean.isEmpty()) {
         auto* kosong = _state->galatAntrean()
-            ? ringkas::txLepas(*_state->galatAntrean(), kit::t(11.5, 400, kit::rgba(0xFFC8262D)))
-            : ringkas::txLepas(QStringLiteral("Tidak ada Work Order aktif."), kit::t(11.5, 400, kit::rgba(0xFF8A9099)));
+            ? ringkas::txLepas(*_state->galatAntrean(), kit::t(11.5, 400, kit::rgba(warna::galat)))
+            : ringkas::txLepas(QStringLiteral("Tidak ada Work Order aktif."),
+                               kit::t(11.5, 400, kit::rgba(warna::abu430)));
         kosong->setObjectName(QStringLiteral("teksAntreanKosong"));
         kosong->setContentsMargins(12, 0, 0, 0);
         _isi->addWidget(kosong, 0, Qt::AlignVCenter);

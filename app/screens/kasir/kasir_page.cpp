@@ -15,10 +15,11 @@
 #include "screens/shell/kerangka_halaman.h"
 #include "services/pengaturan_cetak.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
+#include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
-#include "ui_state/kilasan.h"
 #include "widgets/lencana.h"
 #include "widgets/panah_hasil.h"
 #include "widgets/panel.h"
@@ -279,7 +280,7 @@ QWidget* statusPrinter(std::function<void()> saatTekan)
         + QStringLiteral(" · ") + atur.kertas.label();
     if (atur.otomatis)
         teks += QStringLiteral(" · otomatis");
-    const QColor titik = atur.printer ? kit::rgba(0xFF22995A) : kit::rgba(0xFFD9A520);
+    const QColor titik = atur.printer ? kit::rgba(warna::hijau636) : kit::rgba(warna::jingga510);
     return new Sorot(
         [teks, titik](bool sorot) {
             auto* w = new QWidget;
@@ -287,7 +288,8 @@ QWidget* statusPrinter(std::function<void()> saatTekan)
             l->setContentsMargins(0, 0, 0, 0);
             l->setSpacing(5);
             l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
-            auto* label = ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? 0xFF1C1E22 : 0xFF6B717B)));
+            auto* label =
+                ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? warna::teks : warna::sekunder)));
             label->setObjectName(QStringLiteral("teksStatusPrinter"));
             l->addWidget(label);
             return w;
@@ -301,8 +303,8 @@ QWidget* barisSesi(int nota, qint64 omzet)
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    const kit::Gaya abu = kit::t(10.5, 400, kit::rgba(0xFF6B717B));
-    const kit::Gaya angka = kit::mono(10.5, 700, kit::rgba(0xFF3A3F47));
+    const kit::Gaya abu = kit::t(10.5, 400, kit::rgba(warna::sekunder));
+    const kit::Gaya angka = kit::mono(10.5, 700, kit::rgba(warna::abu745));
     l->addWidget(ringkas::txLepas(QStringLiteral("Sesi ini: "), abu));
     l->addWidget(ringkas::txLepas(QString::number(nota), angka));
     l->addWidget(ringkas::txLepas(QStringLiteral(" nota · Omzet "), abu));

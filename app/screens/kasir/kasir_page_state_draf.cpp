@@ -9,6 +9,7 @@
 #include "data/pengguna.h"
 #include "services/layanan.h"
 #include "utils/bulat.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -17,9 +18,7 @@
 #include <map>
 #include <vector>
 
-namespace {
-Q_LOGGING_CATEGORY(logDraf, "ovra.kasir.draf")
-}
+namespace {}
 
 QCoro::Task<void> KasirPageState::muatDraf()
 {
@@ -31,7 +30,7 @@ QCoro::Task<void> KasirPageState::muatDraf()
         _daftarDraf = std::move(daftar);
         emit drafBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logDraf) << "held notes not listed:" << e.what();
+        qCWarning(catatan::kasirDraf) << "held notes not listed:" << e.what();
     }
 }
 
@@ -109,7 +108,7 @@ QCoro::Task<std::optional<ItemKatalog>> KasirPageState::segarkanItem(Json item, 
             if (k.id == itemId && k.jasa == jasa)
                 co_return k;
     } catch (const std::exception& e) {
-        qCWarning(logDraf) << "held item not found again:" << e.what();
+        qCWarning(catatan::kasirDraf) << "held item not found again:" << e.what();
     }
     co_return std::nullopt;
 }
@@ -223,7 +222,7 @@ QCoro::Task<bool> KasirPageState::lanjutkan(RingkasanDraft draf)
                     break;
                 }
         } catch (const std::exception& e) {
-            qCWarning(logDraf) << "held customer not found again:" << e.what();
+            qCWarning(catatan::kasirDraf) << "held customer not found again:" << e.what();
         }
     }
     if (!self || terkunci())

@@ -3,13 +3,12 @@
 #include "screens/kasir/kasir_page_state.h"
 
 #include "data/kasir_tahan.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
-namespace {
-Q_LOGGING_CATEGORY(logPelangganKasir, "ovra.kasir.pelanggan")
-}
+namespace {}
 
 std::optional<QString> KasirPageState::tolakPilihPelanggan() const
 {
@@ -46,7 +45,7 @@ QCoro::Task<void> KasirPageState::segarkanTingkat()
         info = co_await kasir_api::muatInfoHarga(ids, pelangganId);
     } catch (const std::exception& e) {
         // The lines keep their prices.
-        qCWarning(logPelangganKasir) << "wholesale prices not loaded:" << e.what();
+        qCWarning(catatan::kasirPelanggan) << "wholesale prices not loaded:" << e.what();
         co_return;
     }
     // A later choice prices the note for its own customer; a sale under

@@ -1,6 +1,7 @@
 #include "screens/kasir/kotak_selesai.h"
 
 #include "screens/kasir/kasir_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/info.h"
 #include "widgets/kotak_modal.h"
@@ -31,13 +32,14 @@ void KotakSelesai::segarkan()
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
     l->addWidget(ringkas::tx(QStringLiteral("Transaksi berhasil"), kit::t(15, 700)));
-    l->addWidget(ringkas::tx(QStringLiteral("Nota ") + h.kode + QStringLiteral(" tercatat."), kit::t(12, 400, kit::rgba(0xFF5D636D))));
+    l->addWidget(ringkas::tx(QStringLiteral("Nota ") + h.kode + QStringLiteral(" tercatat."),
+                             kit::t(12, 400, kit::rgba(warna::abu605))));
     auto garis = [] {
         auto* g = new QWidget;
         g->setFixedHeight(1);
         g->setAutoFillBackground(true);
         QPalette pal = g->palette();
-        pal.setColor(QPalette::Window, kit::rgba(0xFFE3E6EA));
+        pal.setColor(QPalette::Window, kit::rgba(warna::abu95));
         g->setPalette(pal);
         return g;
     };
@@ -50,9 +52,9 @@ void KotakSelesai::segarkan()
         || (satuMetode && _state->pilihan().metode == MetodeBayar::tunai && s && !s->lunasUangMuka);
     if (tampilKembali)
         l->addWidget(new BarisNilai(QStringLiteral("Kembalian"), format::rp(h.kembalian), kit::t(13, 600),
-            kit::mono(20, 700, kit::rgba(0xFF1D8A52))));
+                                    kit::mono(20, 700, kit::rgba(warna::sukses))));
     if (!_state->statusCetak().isEmpty()) {
-        auto* status = ringkas::tx2(_state->statusCetak(), kit::t(11.5, 500, kit::rgba(0xFF5D636D)));
+        auto* status = ringkas::tx2(_state->statusCetak(), kit::t(11.5, 500, kit::rgba(warna::abu605)));
         status->setObjectName(QStringLiteral("statusCetak"));
         l->addWidget(status);
     }
@@ -75,7 +77,7 @@ void KotakSelesai::segarkan()
 
 void KotakSelesai::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), QColor::fromRgba(0x7314161A));
+    QPainter(this).fillRect(rect(), QColor::fromRgba(warna::penghalang));
 }
 
 void KotakSelesai::mousePressEvent(QMouseEvent* e)

@@ -1,6 +1,7 @@
 #include "screens/kasir/panel_bayar.h"
 
 #include "screens/kasir/kasir_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/blok_potongan.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF6B717B);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor hijau = QColor::fromRgba(0xFF1D8A52);
+const QColor abu = QColor::fromRgba(warna::sekunder);
+const QColor merah = QColor::fromRgba(warna::galat);
+const QColor hijau = QColor::fromRgba(warna::sukses);
 const QString minus = QStringLiteral("−");
 
 using Kotak = KotakGaris;
@@ -43,7 +44,7 @@ QVBoxLayout* isiKotak(QWidget* w, int pad = 10)
 
 Teks* judul(const QString& teks) { return ringkas::tx(teks, kit::t(10, 600, abu, 0.5)); }
 
-const QColor hitam = QColor::fromRgba(0xFF14161A);
+const QColor hitam = QColor::fromRgba(warna::judul);
 
 // A button of the method buttons' look, chosen or not.
 Tbl::Param paramMetode(Tbl::Param p, bool pilih)
@@ -67,7 +68,7 @@ public:
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(8);
-        _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(0xFF5D636D)));
+        _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::abu605)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12, 500, warna), Qt::AlignRight);
         l->addWidget(_label, 1);
         l->addWidget(_nilai);
@@ -247,7 +248,7 @@ QWidget* PanelBayar::_bangunRingkasan()
         auto* lb = new QHBoxLayout(b);
         lb->setContentsMargins(0, 0, 0, 0);
         // A voucher's label is long: it wraps beside the chip.
-        _labelDiskon = ringkas::tx2(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(0xFF5D636D)));
+        _labelDiskon = ringkas::tx2(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(warna::abu605)));
         lb->addWidget(_labelDiskon, 1);
         _chipDiskon = new Tbl({.label = QStringLiteral("Tambah diskon"), .saatTekan = [this] { _aksi.diskon(); },
             .gaya = GayaTombol::abu, .tinggi = 22, .padH = 8, .ukuran = 10.5});
@@ -260,7 +261,7 @@ QWidget* PanelBayar::_bangunRingkasan()
     _total = new PitaTotal;
     l->addWidget(_total);
 
-    auto* kotak = new Kotak(kit::rgba(0xFFE9F6EE), kit::rgba(0xFFBFE3CC));
+    auto* kotak = new Kotak(kit::rgba(warna::abu60), kit::rgba(warna::hijau180));
     auto* lk = isiKotak(kotak, 8);
     _dpTersedia = new BarisUang(QStringLiteral("Uang muka tersedia"), hijau);
     lk->addWidget(_dpTersedia);
@@ -392,7 +393,7 @@ QWidget* PanelBayar::_bangunTunai()
             1);
     }
     l->addLayout(cepat);
-    l->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+    l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     auto* kembali = new QHBoxLayout;
     kembali->addWidget(ringkas::tx(QStringLiteral("Kembalian"), kit::t(12.5, 600)), 1);
     _kembali = ringkas::txLepas(QString(), kit::mono(15, 700, hijau));
@@ -429,7 +430,7 @@ void PanelBayar::_aturTunai(const RingkasBayar& r)
 
 QWidget* PanelBayar::_bangunKotakMetode()
 {
-    _kotakMetode = new Kotak(kit::rgba(0xFFF5F6F8), kit::rgba(0xFFE3E6EA));
+    _kotakMetode = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
     auto* l = isiKotak(_kotakMetode);
     _judulMetode = judul(QString());
     l->addWidget(_judulMetode);
@@ -592,7 +593,7 @@ void PanelBayar::_aturPotongan(const RingkasBayar& r)
 
 QWidget* PanelBayar::_bangunCampuran()
 {
-    _kotakCampuran = new Kotak(kit::rgba(0xFFF5F6F8), kit::rgba(0xFFE3E6EA));
+    _kotakCampuran = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
     auto* l = isiKotak(_kotakCampuran);
     l->addWidget(judul(QStringLiteral("PEMBAYARAN CAMPURAN")));
     // At most five rows: a fixed set, shown as needed.

@@ -1,6 +1,7 @@
 #include "screens/kasir/panel_katalog.h"
 
 #include "screens/kasir/kasir_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const kit::Gaya gayaKode = kit::mono(10, 400, kit::rgba(0xFF6B717B));
+const kit::Gaya gayaKode = kit::mono(10, 400, kit::rgba(warna::sekunder));
 // Between columns: narrower than the kit's 8 px, so that codes and names
 // both show whole on the smallest window.
 const int jarakKolom = 6;
@@ -70,13 +71,13 @@ QString teksStok(const ItemKatalog& it)
 QRgb warnaStok(const ItemKatalog& it)
 {
     if (it.paket || !it.stok)
-        return 0xFFA3A8B0;
+        return warna::samar;
     const qint64 ada = *it.tersedia();
     if (ada <= 0)
-        return 0xFFC8262D;
+        return warna::galat;
     if (ada <= 5)
-        return 0xFF946500;
-    return 0xFF5D636D;
+        return warna::peringatan;
+    return warna::abu605;
 }
 
 QString teksHarga(const ItemKatalog& it)
@@ -232,10 +233,10 @@ QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
         l->setSpacing(1);
         l->addWidget(nama);
         l->addWidget(new Lencana({.teks = QStringLiteral("tertahan %1").arg(it.dipesan),
-                         .warnaIsi = kit::rgba(0xFFFFF1D6),
-                         .warnaTeks = kit::rgba(0xFF946500),
-                         .ukuran = 9.5}),
-            0, Qt::AlignLeft);
+                                  .warnaIsi = kit::rgba(warna::jingga80),
+                                  .warnaTeks = kit::rgba(warna::peringatan),
+                                  .ukuran = 9.5}),
+                     0, Qt::AlignLeft);
         sel->setToolTip(QStringLiteral("Stok fisik %1 · tertahan %2 (dipakai WO aktif / nota tersimpan) · tersedia %3")
                             .arg(*it.stok)
                             .arg(it.dipesan)

@@ -26,7 +26,6 @@ public:
     // Redraws tabs, rows and pager from the catalog state.
     void segarkan();
     void fokusCari();
-    KolomCari* kolomCari() const { return _cari; }
 
 private:
     QWidget* _tab();

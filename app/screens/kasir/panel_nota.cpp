@@ -2,6 +2,7 @@
 
 #include "screens/kasir/chip_nota_tersimpan.h"
 #include "screens/kasir/kasir_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -30,7 +31,7 @@ namespace {
 
 const std::vector<Kol> kolomNota{
     Kol::tetap(22), Kol::fleks(), Kol::tetap(78), Kol::tetap(76), Kol::tetap(86), Kol::tetap(18)};
-const QColor abu = QColor::fromRgba(0xFF6B717B);
+const QColor abu = QColor::fromRgba(warna::sekunder);
 const int tinggiBaris = 44;
 // A line with a discount shows it on a line of its own under the name.
 const int tinggiBarisDiskon = 58;
@@ -58,7 +59,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QColor garis = kit::rgba(0xFFE3E6EA);
+        const QColor garis = kit::rgba(warna::abu95);
         p.fillRect(QRect(0, height() - 1, width(), 1), garis);
         if (!_akhir)
             p.fillRect(QRect(width() - 1, 0, 1, height()), garis);
@@ -201,8 +202,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, 0, 2, height()), _jasa ? kit::aksen() : kit::rgba(0xFFB5BAC2));
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFECEEF1));
+        p.fillRect(QRect(0, 0, 2, height()), _jasa ? kit::aksen() : kit::rgba(warna::abu265));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
     }
 
 private:
@@ -342,7 +343,8 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     _l->setContentsMargins(0, 0, 0, 0);
     _l->setSpacing(0);
 
-    auto* kepala = new Pita(kit::rgba(0xFFF5F6F8), {.atas = std::nullopt, .bawah = kit::rgba(0xFFE3E6EA)});
+    auto* kepala =
+        new Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu95)});
     auto* lk = new QHBoxLayout(kepala);
     lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
     _judul = ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abu, 0.6));
@@ -362,8 +364,8 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     lk->addWidget(draf);
     lk->addSpacing(6);
     lk->addWidget(new Lencana({.teks = QStringLiteral("DRAFT"),
-        .warnaIsi = kit::rgba(0xFFFFF1D6),
-        .warnaTeks = kit::rgba(0xFF946500)}));
+                               .warnaIsi = kit::rgba(warna::jingga80),
+                               .warnaTeks = kit::rgba(warna::peringatan)}));
     _l->addWidget(kepala);
 
     _l->addWidget(_info());
@@ -530,7 +532,7 @@ void PanelNota::_segarInfo()
 QWidget* PanelNota::_ringkas()
 {
     auto sel = [](const QString& nama, Teks*& label, Teks*& nilai) {
-        auto* p = new Pita(kit::rgba(0xFFF5F6F8), {.atas = kit::rgba(0xFFE3E6EA), .bawah = std::nullopt});
+        auto* p = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
         auto* l = new QHBoxLayout(p);
         l->setContentsMargins(p->tepi({10, 6, 10, 6}));
         label = ringkas::txLepas(nama, kit::t(12, 400, abu));

@@ -1,6 +1,7 @@
 #include "screens/label/daftar_label.h"
 
 #include "screens/label/cetak_label_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr QRgb sorotBaris = 0xFFF7F8FA;
-constexpr QRgb pembagi = 0xFFEEF0F3;
+constexpr QRgb sorotBaris = warna::abu25;
+constexpr QRgb pembagi = warna::abu55;
 
 // The cross that removes a row: red under the pointer, grey otherwise.
 Sorot* tombolSilang(Aksi hapus)

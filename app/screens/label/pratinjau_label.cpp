@@ -1,6 +1,7 @@
 #include "screens/label/pratinjau_label.h"
 
 #include "screens/label/cetak_label_state.h"
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/kotak_garis.h"
 #include "widgets/label.h"
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QRgb latarPratinjau = 0xFFF1F2F4;
+constexpr QRgb latarPratinjau = warna::abu50;
 constexpr int tinggiKotak = 150;
 } // namespace
 

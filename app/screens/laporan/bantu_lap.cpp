@@ -1,5 +1,6 @@
 #include "screens/laporan/bantu_lap.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
@@ -26,7 +27,7 @@ QRgb warnaNada(laporan_page::Nada n)
 
 Teks* judulKartu(const QString& teks)
 {
-    return ringkas::tx(teks, kit::t(11, 700, kit::rgba(0xFF3A3F47)));
+    return ringkas::tx(teks, kit::t(11, 700, kit::rgba(warna::abu745)));
 }
 
 QWidget* barisKpi(const std::vector<QWidget*>& kartu)
@@ -61,7 +62,7 @@ void KartuLap::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     QRgb garis = _bingkai;
     if (adaAksi() && sorot() && _bingkai == bantu_lap::bingkaiBawaan)
-        garis = 0xFFA3A8B0;
+        garis = warna::samar;
     p.setPen(QPen(kit::rgba(garis), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);

@@ -2,6 +2,7 @@
 // The pieces every report panel is made of: the card, its title, the KPI
 // card and their row, the small grey note, and the colours of the texts.
 #include "data/laporan_tampil.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/sorot.h"
 
@@ -16,13 +17,13 @@ class Teks;
 
 namespace bantu_lap {
 
-inline constexpr QRgb bingkaiBawaan = 0xFFDCDFE4;
-inline constexpr QRgb hijau = 0xFF1D8A52;
-inline constexpr QRgb merah = 0xFFC8262D;
-inline constexpr QRgb amber = 0xFFB07A00;
-inline constexpr QRgb abu = 0xFF6B717B;
-inline constexpr QRgb samar = 0xFFA3A8B0;
-inline constexpr QRgb gelap = 0xFF14161A;
+inline constexpr QRgb bingkaiBawaan = warna::abu120;
+inline constexpr QRgb hijau = warna::sukses;
+inline constexpr QRgb merah = warna::galat;
+inline constexpr QRgb amber = warna::jingga655;
+inline constexpr QRgb abu = warna::sekunder;
+inline constexpr QRgb samar = warna::samar;
+inline constexpr QRgb gelap = warna::judul;
 
 QRgb warnaNada(laporan_page::Nada n);
 

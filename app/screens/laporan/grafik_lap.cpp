@@ -3,6 +3,7 @@
 #include "data/laporan_tampil.h"
 #include "data/pembelian.h"
 #include "screens/laporan/bantu_lap.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/garis_putus.h"
 #include "widgets/kit.h"
@@ -19,10 +20,14 @@ QColor warnaSeri(int i)
 {
     switch (i % 5) {
     case 0: return kit::aksen();
-    case 1: return kit::rgba(0xFF5D636D);
-    case 2: return kit::rgba(0xFFD9A520);
-    case 3: return kit::rgba(0xFF2A5BB8);
-    default: return kit::rgba(0xFF22995A);
+    case 1:
+        return kit::rgba(warna::abu605);
+    case 2:
+        return kit::rgba(warna::jingga510);
+    case 3:
+        return kit::rgba(warna::biru555);
+    default:
+        return kit::rgba(warna::hijau636);
     }
 }
 
@@ -73,10 +78,10 @@ void GrafikHarian::paintEvent(QPaintEvent*)
     for (double y : {0.0, 95.0}) {
         p.save();
         p.translate(kiri, y);
-        putus::lukisGaris(p, lebar, kit::rgba(0xFFDCDFE4));
+        putus::lukisGaris(p, lebar, kit::rgba(warna::abu120));
         p.restore();
     }
-    p.fillRect(QRectF(kiri, tinggiGrafik - 1, lebar, 1), kit::rgba(0xFFB9BEC6));
+    p.fillRect(QRectF(kiri, tinggiGrafik - 1, lebar, 1), kit::rgba(warna::abu250));
     const int n = int(_hari.size());
     const kit::Gaya gHari = kit::mono(10, 400, kit::rgba(bantu_lap::abu));
     const kit::Gaya gMinggu = kit::mono(10, 400, kit::rgba(bantu_lap::merah));
@@ -139,9 +144,9 @@ void GrafikHarian::_tampilkanTip()
     if (_sorot < 0 || _sorot >= _hari.size())
         return;
     const HariOmzet& h = _hari.at(_sorot);
-    const QString teks = laporan_page::namaHariPendek(h.tanggal) + QLatin1Char(' ')
-        + pembelian::tglRingkas(h.tanggal.startOfDay()) + QLatin1Char('\n') + QStringLiteral("Omzet Rp ")
-        + format::angka(h.omzet);
+    const QString teks = laporan_page::namaHariPendek(h.tanggal) + QLatin1Char(' ') +
+        format::tglRingkas(h.tanggal.startOfDay()) + QLatin1Char('\n') + QStringLiteral("Omzet Rp ") +
+        format::angka(h.omzet);
     QToolTip::showText(mapToGlobal(batang(_sorot).topLeft().toPoint()), teks, this);
 }
 

@@ -11,6 +11,7 @@
 #include "screens/laporan/panel_umur_piutang.h"
 #include "screens/shell/sesi.h"
 #include "services/tautan_ui.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
@@ -149,7 +150,7 @@ QWidget* LaporanPage::_navigasi()
 
 QWidget* LaporanPage::_kepala()
 {
-    auto* pita = new Pita(Qt::white, {.atas = {}, .bawah = kit::rgba(0xFFE3E6EA)});
+    auto* pita = new Pita(Qt::white, {.atas = {}, .bawah = kit::rgba(warna::abu95)});
     auto* l = tataKotak<QHBoxLayout>(pita, pita->tepi({14, 8, 12, 8}), 10);
     auto* kiri = new QWidget;
     auto* kl = tataKotak<QVBoxLayout>(kiri, {}, 2);
@@ -181,7 +182,7 @@ QWidget* LaporanPage::_isi()
     latar->setObjectName(QStringLiteral("laporan-isi"));
     latar->setAutoFillBackground(true);
     QPalette pal = latar->palette();
-    pal.setColor(QPalette::Window, kit::rgba(0xFFF3F4F6));
+    pal.setColor(QPalette::Window, kit::rgba(warna::abu41));
     latar->setPalette(pal);
     auto* l = tataKotak<QVBoxLayout>(latar, {}, 0);
     _tumpuk = new QStackedWidget;

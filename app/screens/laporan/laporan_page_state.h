@@ -53,7 +53,6 @@ public:
     QString subJudul() const;
     bool memuat() const { return _memuat; }
     const std::optional<QString>& galat() const { return _galat; }
-    const std::optional<QDateTime>& waktuMuat() const { return _waktuMuat; }
     // "Memuat…" or "Data dimuat 09:05".
     QString teksMuat() const;
 

@@ -4,6 +4,7 @@
 #include "screens/laporan/bantu_lap.h"
 #include "screens/laporan/laporan_page_state.h"
 #include "screens/laporan/tabel_lap.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -47,7 +48,7 @@ PanelItem::PanelItem(LaporanPageState* s, QWidget* parent)
     auto* kartu = new KartuLap({0, 0, 0, 0});
     l->addWidget(kartu);
 
-    auto* atas = new Pita(Qt::transparent, {.atas = {}, .bawah = kit::rgba(0xFFE3E6EA)});
+    auto* atas = new Pita(Qt::transparent, {.atas = {}, .bawah = kit::rgba(warna::abu95)});
     auto* al = tataKotak<QHBoxLayout>(atas, atas->tepi({10, 8, 10, 8}), 12);
     _segmen = new Segmen<QString>({});
     _segmen->setObjectName(QStringLiteral("laporan-item-jenis"));
@@ -64,7 +65,7 @@ PanelItem::PanelItem(LaporanPageState* s, QWidget* parent)
         _saring);
     kartu->tata()->addWidget(_tabel);
 
-    auto* total = new Pita(kit::rgba(0xFFF5F6F8), {.atas = kit::rgba(0xFFE3E6EA), .bawah = {}});
+    auto* total = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = {}});
     total->setFixedHeight(30);
     auto* tl = tataKotak<QHBoxLayout>(total, total->tepi({10, 0, 10, 0}), 0);
     _totalLabel = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(gelap)));

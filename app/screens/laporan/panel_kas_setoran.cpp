@@ -29,11 +29,11 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
     const laporan_page::Delta selisih = laporan_page::teksSelisih(k.selisih);
     SelLap setor{.teks = QStringLiteral("—"), .warna = samar};
     if (k.disetor)
-        setor = {.teks = pembelian::tglRingkas(k.disetor) + QLatin1Char(' ') + laporan_page::_jam(*k.disetor),
+        setor = {.teks = format::tglRingkas(k.disetor) + QLatin1Char(' ') + laporan_page::_jam(*k.disetor),
                  .warna = hijau};
     const bool berjalan = k.status == QLatin1String("open");
     return {
-        {.teks = pembelian::tglRingkas(k.tanggalKerja), .mono = true},
+        {.teks = format::tglRingkas(k.tanggalKerja), .mono = true},
         {.teks = k.karyawan},
         {.teks = format::angka(k.kasAwal), .mono = true, .kanan = true},
         {.teks = angkaAtau(k.kasDiharapkan), .mono = true, .kanan = true},

@@ -4,6 +4,7 @@
 #include "data/pembelian.h"
 #include "screens/laporan/bantu_lap.h"
 #include "screens/laporan/laporan_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
@@ -118,8 +119,8 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         const QRect r(0, y, width(), tinggi(b));
         y += r.height();
         if (b.jenis == Baris::Jenis::band) {
-            p.fillRect(r, kit::rgba(0xFFFBFBFC));
-            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(0xFFECEEF1));
+            p.fillRect(r, kit::rgba(warna::abu15));
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(warna::abu65));
             Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(abu)), Qt::AlignLeft);
             continue;
         }
@@ -128,12 +129,13 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
             continue;
         }
         if (b.sorot)
-            p.fillRect(r, kit::rgba(0xFFF5F6F8));
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? 0xFFB9BEC6 : 0xFFECEEF1));
+            p.fillRect(r, kit::rgba(warna::hover));
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::abu250 : warna::abu65));
         const std::vector<QRect> sel = grid::selKolom(kolomLr(), jarak, padBaris, r);
         const int tebal = b.tebal ? 700 : 400;
         Teks::lukis(p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
-            kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? 0xFF3A3F47 : gelap)), Qt::AlignLeft);
+                    kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : gelap)),
+                    Qt::AlignLeft);
         for (int i = 0; i < 3; ++i)
             Teks::lukis(p, sel[size_t(i) + 1], b.teks[size_t(i)], kit::mono(12, tebal, kit::rgba(b.warna[size_t(i)])),
                 Qt::AlignRight);
@@ -185,9 +187,9 @@ void PanelLabaRugi::_segarkan()
                                                .tengah = {},
                                                .pad = {10, 4, 10, 4}})));
     _tabel->atur(*kini, *lalu);
-    _kaki->aturTeks(QStringLiteral("Margin kotor ") + format::persen1(kini->marginKotor)
-        + QStringLiteral(" · margin bersih ") + format::persen1(kini->marginBersih) + QStringLiteral(". Pembanding: ")
-        + pembelian::tglRingkas(rentangLalu->dari.startOfDay()) + QStringLiteral(" – ")
-        + pembelian::tglRingkas(rentangLalu->sampai.startOfDay())
-        + QStringLiteral(". Biaya operasional di luar pembelian stok dan cicilan utang."));
+    _kaki->aturTeks(QStringLiteral("Margin kotor ") + format::persen1(kini->marginKotor) +
+                    QStringLiteral(" · margin bersih ") + format::persen1(kini->marginBersih) +
+                    QStringLiteral(". Pembanding: ") + format::tglRingkas(rentangLalu->dari.startOfDay()) +
+                    QStringLiteral(" – ") + format::tglRingkas(rentangLalu->sampai.startOfDay()) +
+                    QStringLiteral(". Biaya operasional di luar pembelian stok dan cicilan utang."));
 }

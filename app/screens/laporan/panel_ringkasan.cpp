@@ -4,6 +4,7 @@
 #include "screens/laporan/bantu_lap.h"
 #include "screens/laporan/grafik_lap.h"
 #include "screens/laporan/laporan_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -146,7 +147,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         garis->setFixedHeight(1);
         garis->setAutoFillBackground(true);
         QPalette pal = garis->palette();
-        pal.setColor(QPalette::Window, kit::rgba(0xFFECEEF1));
+        pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
         garis->setPalette(pal);
         l->addWidget(garis);
         l->addSpacing(6);

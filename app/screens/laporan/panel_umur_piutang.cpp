@@ -5,6 +5,7 @@
 #include "screens/laporan/bantu_lap.h"
 #include "screens/laporan/laporan_page_state.h"
 #include "screens/laporan/tabel_lap.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 #include "widgets/bantu_panel.h"
@@ -25,8 +26,9 @@ struct WarnaEmber {
 };
 
 constexpr WarnaEmber warnaEmber[5] = {
-    {0xFFE6EEFB, 0xFF2A5BB8}, {0xFFFBF0D6, 0xFF946500}, {0xFFFDE3D0, 0xFFB45309},
-    {0xFFFDECED, 0xFFC8262D}, {0xFFDCDFE4, 0xFF6B717B},
+    {warna::biru55, warna::biru555},     {warna::jingga90, warna::peringatan},
+    {warna::jingga95, warna::jingga630}, {warna::merah41, warna::galat},
+    {warna::abu120, warna::sekunder},
 };
 
 QDate hariIni()
@@ -84,7 +86,7 @@ PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
                            }},
         _saring);
     kartuTabel->tata()->addWidget(_tabel);
-    auto* kaki = new Pita(kit::rgba(0xFFF5F6F8), {.atas = kit::rgba(0xFFE3E6EA), .bawah = {}});
+    auto* kaki = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = {}});
     auto* kl = tataKotak<QHBoxLayout>(kaki, kaki->tepi({10, 7, 10, 7}), 8);
     _kakiKiri = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(gelap)));
     _kakiKiri->setObjectName(QStringLiteral("laporan-ar-kaki"));
@@ -117,12 +119,15 @@ BarisSel PanelUmurPiutang::sel(const PiutangLap& p, QDate hari)
         {.teks = p.pihak},
         {.teks = p.ref, .mono = true},
         {.teks = p.sumber, .warna = abu},
-        {.teks = pembelian::tglRingkas(p.tanggal)},
-        {.teks = pembelian::tglRingkas(p.jatuhTempo), .warna = p.hariLewat >= 1 ? merah : gelap},
-        {.teks = umur ? QString::number(*umur) + QStringLiteral(" hr") : QStringLiteral("—"), .mono = true,
+        {.teks = format::tglRingkas(p.tanggal)},
+        {.teks = format::tglRingkas(p.jatuhTempo), .warna = p.hariLewat >= 1 ? merah : gelap},
+        {.teks = umur ? QString::number(*umur) + QStringLiteral(" hr") : QStringLiteral("—"),
+         .mono = true,
          .kanan = true},
         {.teks = format::angka(p.total), .mono = true, .kanan = true},
-        {.teks = p.dibayar < 1 ? QStringLiteral("—") : format::angka(p.dibayar), .warna = hijau, .mono = true,
+        {.teks = p.dibayar < 1 ? QStringLiteral("—") : format::angka(p.dibayar),
+         .warna = hijau,
+         .mono = true,
          .kanan = true},
         {.teks = format::angka(p.sisa), .warna = merah, .tebal = 700, .mono = true, .kanan = true},
         {.teks = laporan_page::lencanaEmber(e), .warna = warnaEmber[e].teks, .lencana = warnaEmber[e].isi},

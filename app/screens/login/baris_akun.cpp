@@ -2,6 +2,7 @@
 
 #include "screens/login/elemen_login.h"
 #include "screens/login/login_teks.h"
+#include "theme/warna_tetap.h"
 #include "utils/jam.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
@@ -55,7 +56,7 @@ void BarisAkun::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, sorot() ? kit::aksenPucat() : _disorot ? kit::rgba(0xFFF7F8FA) : QColor(Qt::white));
+    p.fillRect(r, sorot() ? kit::aksenPucat() : _disorot ? kit::rgba(warna::abu25) : QColor(Qt::white));
     if (_disorot)
         p.fillRect(QRect(r.left(), r.top(), 3, r.height()), kit::aksen());
 }

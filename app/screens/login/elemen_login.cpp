@@ -1,6 +1,7 @@
 #include "screens/login/elemen_login.h"
 
 #include "screens/login/login_teks.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
@@ -11,7 +12,7 @@
 
 namespace {
 QColor c(QRgb v) { return QColor::fromRgba(v); }
-constexpr QRgb gelap = 0xFF14161A;
+constexpr QRgb gelap = warna::judul;
 } // namespace
 
 Avatar::Avatar(QString inisial, bool pemilik, int ukuran, QWidget* parent)
@@ -57,7 +58,7 @@ void CentangIngat::aturNilai(bool nilai)
 
 QSize CentangIngat::sizeHint() const
 {
-    const kit::Gaya g = kit::t(12, 400, c(0xFF3A3F47));
+    const kit::Gaya g = kit::t(12, 400, c(warna::abu745));
     return {16 + 8 + static_cast<int>(std::ceil(Teks::lebarTeks(_teks, g))) + 2, 20};
 }
 
@@ -69,7 +70,7 @@ void CentangIngat::paintEvent(QPaintEvent*)
     const QColor aksen = kit::aksen();
     QColor isi = aksen;
     isi.setAlphaF(_isi);
-    QColor bingkai = c(0xFFA3A8B0);
+    QColor bingkai = c(warna::samar);
     bingkai = QColor::fromRgbF(bingkai.redF() + (aksen.redF() - bingkai.redF()) * _isi,
         bingkai.greenF() + (aksen.greenF() - bingkai.greenF()) * _isi,
         bingkai.blueF() + (aksen.blueF() - bingkai.blueF()) * _isi);
@@ -80,7 +81,7 @@ void CentangIngat::paintEvent(QPaintEvent*)
     p.drawRoundedRect(kotak, 3, 3);
     if (_isi > 0.5)
         Centang::lukisTanda(p, kotak);
-    const kit::Gaya g = kit::t(12, 400, c(0xFF3A3F47));
+    const kit::Gaya g = kit::t(12, 400, c(warna::abu745));
     Teks::lukis(p, QRectF(24, 0, width() - 24, height()).adjusted(0, 0, 0, -dasar::angkat(g)), _teks, g,
         Qt::AlignLeft);
 }
@@ -123,7 +124,7 @@ void BulatLangkah::paintEvent(QPaintEvent*)
 SegmenShift::SegmenShift(const QString& nama, const QString& jam, QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background:#14161A;border-radius:3px;"));
+    setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(warna::css(warna::judul)));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(12, 8, 12, 8);
     l->setSpacing(2);
@@ -159,7 +160,7 @@ void ChipNominal::paintEvent(QPaintEvent*)
         p.setPen(QPen(c(gelap), 1));
         p.setBrush(c(gelap));
     } else {
-        p.setPen(QPen(c(sorot() ? 0xFF6B717B : 0xFFCFD3D9), 1));
+        p.setPen(QPen(c(sorot() ? warna::sekunder : warna::garis), 1));
         p.setBrush(Qt::white);
     }
     p.drawRoundedRect(r, 3, 3);

@@ -1,5 +1,6 @@
 #include "screens/login/kartu_login.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 
@@ -17,7 +18,7 @@ void KartuLogin::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kit::rgba(0xFFDCDFE4), 1));
+    p.setPen(QPen(kit::rgba(warna::abu120), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }

@@ -2,6 +2,7 @@
 
 #include "screens/login/baris_akun.h"
 #include "screens/login/login_teks.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
@@ -27,8 +28,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), kit::rgba(0xFFECEEF1));
-        p.setPen(kit::rgba(0xFFDCDFE4));
+        p.fillRect(rect(), kit::rgba(warna::abu65));
+        p.setPen(kit::rgba(warna::abu120));
         p.drawRect(QRectF(rect()).adjusted(0, 0, -1, -1));
     }
 };

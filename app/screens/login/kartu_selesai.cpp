@@ -1,5 +1,6 @@
 #include "screens/login/kartu_selesai.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 
@@ -19,7 +20,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(kit::rgba(0xFFDCF3E6));
+        p.setBrush(kit::rgba(warna::hijau90));
         p.drawEllipse(QRectF(rect()));
         Teks::lukis(p, QRectF(rect()), QStringLiteral("✓"), kit::t(26, 700, kit::rgba(warna::sukses)),
             Qt::AlignHCenter, false);

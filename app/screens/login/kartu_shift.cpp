@@ -2,6 +2,7 @@
 
 #include "screens/login/elemen_login.h"
 #include "screens/login/perbandingan_kas.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
@@ -34,7 +35,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kit::rgba(0xFFDCDFE4), 1));
+        p.setPen(QPen(kit::rgba(warna::abu120), 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }

@@ -1,6 +1,7 @@
 #include "screens/login/langkah_atas.h"
 
 #include "screens/login/elemen_login.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 const QStringList semuaLabel{QStringLiteral("Masuk akun"), QStringLiteral("Buka shift")};
-constexpr QRgb hijau = 0xFF1D8A52;
+constexpr QRgb hijau = warna::sukses;
 } // namespace
 
 LangkahAtas::LangkahAtas(QWidget* parent) : QWidget(parent)
@@ -21,7 +22,7 @@ LangkahAtas::LangkahAtas(QWidget* parent) : QWidget(parent)
             auto* garis = new QWidget;
             garis->setFixedSize(28, 1);
             garis->setAttribute(Qt::WA_StyledBackground);
-            garis->setStyleSheet(QStringLiteral("background:#CFD3D9;"));
+            garis->setStyleSheet(QStringLiteral("background:%1;").arg(warna::css(warna::garis)));
             l->addWidget(garis, 0, Qt::AlignVCenter);
             _pemisah << garis;
         }
@@ -53,7 +54,7 @@ void LangkahAtas::segarkan(const StatusLogin& s)
             _bulat.at(i)->atur(QString::number(i + 1), kit::aksen(), Qt::white);
             _label.at(i)->aturGaya(kit::t(12, 700, kit::rgba(warna::judul)));
         } else {
-            _bulat.at(i)->atur(QString::number(i + 1), kit::rgba(0xFFE6E8EC), kit::rgba(warna::samar));
+            _bulat.at(i)->atur(QString::number(i + 1), kit::rgba(warna::abu85), kit::rgba(warna::samar));
             _label.at(i)->aturGaya(kit::t(12, 500, kit::rgba(warna::samar)));
         }
     }

@@ -13,6 +13,7 @@
 #include "screens/login/wadah_kartu.h"
 #include "screens/tema/dialog_tema.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -78,7 +79,7 @@ void LoginScreen::_bangunTata()
     setAutoFillBackground(true);
     // only the background: every other colour still comes from the root view
     QPalette pal;
-    pal.setColor(QPalette::Window, kit::rgba(0xFFECEEF1));
+    pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
     setPalette(pal);
 
     _aksi.pilihAkun = [this](const AkunTersimpan& a) { _pilihAkun(a); };

@@ -3,6 +3,7 @@
 #include "screens/login/info_sistem.h"
 #include "screens/login/login_teks.h"
 #include "services/pengaturan_cetak.h"
+#include "theme/warna_tetap.h"
 #include "utils/aset.h"
 #include "utils/jam.h"
 #include "widgets/kit.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr QRgb hijau = 0xFF3DDC84;
-constexpr QRgb kuning = 0xFFF5B83D;
+constexpr QRgb hijau = warna::hijau450;
+constexpr QRgb kuning = warna::jingga401;
 
 QWidget* logo()
 {

@@ -1,6 +1,7 @@
 #include "screens/login/perbandingan_kas.h"
 
 #include "screens/login/login_teks.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -11,9 +12,9 @@
 #include <QVariantAnimation>
 
 namespace {
-constexpr QRgb abuMuda = 0xFFF3F4F6;
-constexpr QRgb kuningPucat = 0xFFFDF4E1;
-constexpr QRgb kuning = 0xFFB26B00;
+constexpr QRgb abuMuda = warna::abu41;
+constexpr QRgb kuningPucat = warna::jingga65;
+constexpr QRgb kuning = warna::jingga651;
 } // namespace
 
 PerbandinganKas::PerbandinganKas(QWidget* parent)

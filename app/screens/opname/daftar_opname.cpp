@@ -3,7 +3,9 @@
 #include "data/pembelian.h"
 #include "screens/opname/opname_page_state.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
+#include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
@@ -46,7 +48,7 @@ void DelegasiOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
     const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
     const QString dibuat =
-        s.dibuat ? pembelian::tglRingkas(s.dibuat) + u' ' + pembelian::jamTeks(s.dibuat) : QStringLiteral("—");
+        s.dibuat ? format::tglRingkas(s.dibuat) + u' ' + format::jamTeks(s.dibuat) : QStringLiteral("—");
     const kit::Gaya biasa = kit::t(11.5);
     Teks::lukis(*p, k[0], s.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], dibuat, kit::t(11, 400, QColor::fromRgba(warna::sekunder)), Qt::AlignLeft);
@@ -56,9 +58,11 @@ void DelegasiOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     Teks::lukis(*p, k[5], s.draf ? QStringLiteral("—") : frt::qtyTeks(double(s.jumlahDisesuaikan)),
                 kit::mono(11, s.draf ? 400 : 700), Qt::AlignRight);
     if (s.draf)
-        Lencana::lukis(*p, k[6], QStringLiteral("Draf"), kit::rgba(0xFFFBF0D6), QColor::fromRgba(warna::peringatan));
+        Lencana::lukis(*p, k[6], QStringLiteral("Draf"), kit::rgba(warna::jingga90),
+                       QColor::fromRgba(warna::peringatan));
     else
-        Lencana::lukis(*p, k[6], QStringLiteral("Diposting"), kit::rgba(0xFFDCF3E6), QColor::fromRgba(warna::sukses));
+        Lencana::lukis(*p, k[6], QStringLiteral("Diposting"), kit::rgba(warna::hijau90),
+                       QColor::fromRgba(warna::sukses));
     p->restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "screens/opname/opname_page_state.h"
 #include "screens/opname/tabel_hitung_opname.h"
+#include "theme/warna_tetap.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
@@ -26,7 +27,7 @@ QString n(qint64 v)
 
 Pita* pita(QColor isi, bool garisAtas)
 {
-    const QColor garis = kit::rgba(0xFFDCDFE4);
+    const QColor garis = kit::rgba(warna::abu120);
     return new Pita(isi, {.atas = garisAtas ? std::optional(garis) : std::nullopt,
                           .bawah = garisAtas ? std::nullopt : std::optional(garis)});
 }
@@ -55,7 +56,7 @@ EditorOpname::EditorOpname(OpnamePageState* s, std::function<void()> tambah, QWi
     kolom->addWidget(_bangunKepala());
     kolom->addWidget(_bangunAlat());
     _badan = new QStackedWidget;
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongHitung"));
     _tabel = new TabelHitungOpname(s);
     _badan->addWidget(_kosong);
@@ -93,7 +94,7 @@ QWidget* EditorOpname::_bangunKepala()
 
 QWidget* EditorOpname::_bangunAlat()
 {
-    auto* w = pita(kit::rgba(0xFFF7F8FA), false);
+    auto* w = pita(kit::rgba(warna::abu25), false);
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({10, 7, 10, 7}), 10);
     _filter = new KolomCari({.lebar = 280,
                              .petunjuk = QStringLiteral("Filter nama / kode…"),
@@ -216,7 +217,7 @@ void EditorOpname::_segarkan()
                                .tinggi = 28});
     _judul->aturTeks(_s->detail() ? _s->detail()->kode : QStringLiteral("Opname baru"));
     Lencana::Param lp{.teks = draf ? QStringLiteral("DRAF") : QStringLiteral("DIPOSTING")};
-    lp.warnaIsi = draf ? kit::rgba(0xFFFBF0D6) : kit::rgba(0xFFDCF3E6);
+    lp.warnaIsi = draf ? kit::rgba(warna::jingga90) : kit::rgba(warna::hijau90);
     lp.warnaTeks = QColor::fromRgba(draf ? warna::peringatan : warna::sukses);
     _lencana->atur(lp);
     const RingkasanHitung r = _s->ringkasan();

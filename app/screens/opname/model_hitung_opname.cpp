@@ -2,6 +2,7 @@
 
 #include "screens/opname/opname_page_state.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "utils/frt.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 namespace {
 
 // A difference above the system's quantity.
-constexpr QRgb biruLebih = 0xFF2A5BB8;
+constexpr QRgb biruLebih = warna::biru555;
 
 QString angka(qint64 n)
 {

@@ -6,6 +6,7 @@
 #include "screens/opname/tabel_hitung_opname.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "services/opname_api.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -95,7 +96,8 @@ QWidget* OpnamePage::_bangunDaftar()
     _tab = _barTab();
     _kolomDaftar->addWidget(_tab);
 
-    auto* garis = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* garis =
+        new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = tataKotak<QHBoxLayout>(garis, garis->tepi({10, 7, 10, 7}), 12);
     l->addWidget(ringkas::tx2(QStringLiteral("Hitung fisik banyak sparepart sekaligus, lalu posting untuk "
                                              "menyesuaikan stok."),
@@ -122,7 +124,7 @@ QWidget* OpnamePage::_bangunDaftar()
 
 QWidget* OpnamePage::_barTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 4, 12, 4}));
     l->setSpacing(0);

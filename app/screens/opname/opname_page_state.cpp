@@ -5,6 +5,7 @@
 #include "services/opname_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/frt.h"
 #include "utils/latar.h"
 
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <utility>
-
-Q_LOGGING_CATEGORY(logOpname, "ovra.opname")
 
 const QList<std::pair<QString, std::optional<bool>>>& OpnamePageState::tabs()
 {
@@ -28,7 +27,7 @@ OpnamePageState::OpnamePageState(QObject* parent)
       _daftar(new DaftarBaris<SesiOpnameRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                                .halamanMuatMaks = muat_halaman::halamanMaks,
                                                .teksNol = QStringLiteral("0–0 dari 0"),
-                                               .kategori = logOpname},
+                                               .kategori = catatan::opname},
                                               this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &OpnamePageState::editorBerubah);
@@ -92,7 +91,7 @@ QCoro::Task<void> OpnamePageState::buka(qint64 id)
         Q_EMIT tampilanBerubah();
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(logOpname) << "sesi opname" << id << "tidak terbuka:" << teks;
+        qCWarning(catatan::opname) << "sesi opname" << id << "tidak terbuka:" << teks;
         if (diri && _nomorBuka == nomor)
             _kilasan->kilas(teks, true, 6000);
     }

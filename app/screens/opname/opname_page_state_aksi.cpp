@@ -8,14 +8,13 @@
 #include "services/opname_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/frt.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(logOpname)
 
 namespace {
 
@@ -123,8 +122,8 @@ QCoro::Task<void> OpnamePageState::_muatDetailBaru(qint64 id, int nomor)
         _detail = std::move(d);
         Q_EMIT editorBerubah();
     } catch (...) {
-        qCWarning(logOpname) << "sesi opname baru" << id << "tidak termuat:"
-                             << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::opname) << "sesi opname baru" << id
+                                   << "tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "screens/opname/model_hitung_opname.h"
 #include "screens/opname/opname_page_state.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -72,7 +73,7 @@ void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, con
     p->fillRect(r, TampilanDaftar::isiBaris(dipilih, false, Qt::white));
     // The row's rule is one pixel row: filled, not drawn as a smoothed line
     // (which costs more than the rest of the cell).
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(0xFFEEF0F3));
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu55));
     p->setRenderHint(QPainter::Antialiasing);
     const QString teks = i.data(Qt::DisplayRole).toString();
     const kit::Gaya biasa = kit::t(11.5);
@@ -211,9 +212,11 @@ TabelHitungOpname::TabelHitungOpname(OpnamePageState* s, QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setFont(kit::t(10, 700).font);
-    horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section { background: #F7F8FA; color: #6B717B; border: none; border-bottom: 1px solid #DCDFE4;"
-        " padding: 0 6px; }"));
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral(
+            "QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px solid %3;"
+            " padding: 0 6px; }")
+            .arg(warna::css(warna::abu25), warna::css(warna::sekunder), warna::css(warna::abu120)));
     setStyleSheet(QStringLiteral("QTableView { background: white; selection-background-color: transparent; }"));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         if (k == K::kPilih && _s->draf())

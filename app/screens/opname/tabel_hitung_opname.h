@@ -36,7 +36,6 @@ class TabelHitungOpname : public QTableView {
     Q_OBJECT
 public:
     explicit TabelHitungOpname(OpnamePageState* s, QWidget* parent = nullptr);
-    ModelHitungOpname* modelHitung() const { return _model; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

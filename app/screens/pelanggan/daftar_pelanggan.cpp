@@ -2,6 +2,7 @@
 
 #include "data/aturan_detail.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "utils/telepon.h"
@@ -34,15 +35,15 @@ std::pair<QRgb, QRgb> warnaServis(const KendaraanRuvo& k)
 {
     switch (tandaServis(k)) {
     case TandaServis::tanpaInterval:
-        return {0xFFEEF0F3, 0xFF5D636D};
+        return {warna::abu55, warna::abu605};
     case TandaServis::lewat:
-        return {0xFFFDECED, 0xFFC8262D};
+        return {warna::merah41, warna::galat};
     case TandaServis::aman:
-        return {0xFFDCF3E6, 0xFF1D8A52};
+        return {warna::hijau90, warna::sukses};
     case TandaServis::dekat:
         break;
     }
-    return {0xFFFBF0D6, 0xFF946500};
+    return {warna::jingga90, warna::peringatan};
 }
 
 std::vector<QRect> kolomDi(const QRect& r, const std::vector<Kol>& kolom)
@@ -63,7 +64,7 @@ const kit::Gaya& gayaTeks()
 }
 const kit::Gaya& gayaAbu()
 {
-    static const kit::Gaya g = kit::t(11, 400, kit::rgba(0xFF6B717B));
+    static const kit::Gaya g = kit::t(11, 400, kit::rgba(warna::sekunder));
     return g;
 }
 const kit::Gaya& gayaMono()
@@ -107,9 +108,9 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
         if (!c.aktif)
             p.setOpacity(0.55);
         const auto k = kolomDi(r, kolomPlg);
-        Teks::lukis(p, k[0], c.kode, kit::mono(10.5, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+        Teks::lukis(p, k[0], c.kode, kit::mono(10.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
         Teks::lukisBungkus(p, k[1], c.nama, kit::t(12, 500), Qt::AlignLeft);
-        lencana(p, k[2], c.tipe, detail_pelanggan::warnaTipe(c.tipe));
+        lencana(p, k[2], c.tipe, warna::nada(detail_pelanggan::nadaTipe(c.tipe)));
         Teks::lukis(p, k[3], telepon::hpTampil(c.telepon), gayaMono(), Qt::AlignLeft);
         // The plate, its count of other vehicles and the due dot; the unit in
         // grey below them.
@@ -129,7 +130,7 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
             Teks::lukis(p, QRectF(kend.left(), y + tb, kend.width(), tb), unit, gayaAbu(), Qt::AlignLeft);
         if (c.jatuhTempo) {
             p.setPen(Qt::NoPen);
-            p.setBrush(kit::rgba(0xFFD9A520));
+            p.setBrush(kit::rgba(warna::jingga510));
             p.drawEllipse(QPointF(x + 2, y + tb / 2), 3.5, 3.5);
         }
         Teks::lukis(p, k[5], QString::number(c.jumlahKunjungan), gayaMono(), Qt::AlignRight);
@@ -140,7 +141,7 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
         if (c.piutang < 1)
             Teks::lukis(p, k[7], QStringLiteral("—"), gayaAbu(), Qt::AlignRight);
         else
-            Teks::lukis(p, k[7], format::angka(c.piutang), kit::mono(11, 700, kit::rgba(0xFFC8262D)),
+            Teks::lukis(p, k[7], format::angka(c.piutang), kit::mono(11, 700, kit::rgba(warna::galat)),
                         Qt::AlignRight);
         Teks::lukis(p, k[8], format::angka(c.totalBelanja), gayaMono(), Qt::AlignRight);
     });

@@ -2,6 +2,7 @@
 
 #include "data/aturan_detail.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
@@ -25,14 +26,14 @@
 
 namespace {
 
-constexpr QRgb merah = 0xFFC8262D;
-constexpr QRgb hijau = 0xFF1D8A52;
-constexpr QRgb abu = 0xFF5D636D;
-constexpr QRgb amber = 0xFF946500;
+constexpr QRgb merah = warna::galat;
+constexpr QRgb hijau = warna::sukses;
+constexpr QRgb abu = warna::abu605;
+constexpr QRgb amber = warna::peringatan;
 
 const kit::Gaya& gayaKecilAbu()
 {
-    static const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF8A9099), 0.5);
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::abu430), 0.5);
     return g;
 }
 
@@ -144,7 +145,7 @@ public:
         auto* b =
             new BarisRiwayatPlg(ringkas::tx(QString(), kit::mono(11)), ringkas::tx(QString(), kit::mono(11)),
                                 ringkas::tx(QString(), kit::t(11.5)),
-                                ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFFA3A8B0))),
+                                ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::samar))),
                                 ringkas::txKanan(QString(), kit::mono(11, 700)));
         return b;
     }
@@ -188,7 +189,7 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
 {
     latarPutih(this);
     _tumpuk = new QStackedLayout(this);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetail"));
     _tumpuk->addWidget(_kosong);
 
@@ -207,7 +208,7 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
     auto* kend = new QWidget;
     _tataKend = tataKotak<QVBoxLayout>(kend, {}, 0);
     _tanpaKendaraan = ringkas::tx(QStringLiteral("Belum ada kendaraan terdaftar."),
-                                  kit::t(11, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+                                  kit::t(11, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
     _tanpaKendaraan->setMinimumHeight(36);
     _tataKend->addWidget(_tanpaKendaraan);
     _tataKend->addSpacing(0);
@@ -318,7 +319,7 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
     bawah->addStretch(1);
     bawah->addWidget(hapus);
     l->addLayout(bawah);
-    return bungkus(w, {0, 0, 0, 0}, kit::rgba(0xFFF7F8FA));
+    return bungkus(w, {0, 0, 0, 0}, kit::rgba(warna::abu25));
 }
 
 void PanelDetailPelanggan::_segarkan()
@@ -448,8 +449,9 @@ QWidget* PanelDetailPelanggan::_bangunKepala()
 {
     _kode = ringkas::tx(QString(), kit::mono(12, 700));
     _lencanaTipe = new Lencana({});
-    _lencanaNonaktif = new Lencana(
-        {.teks = QStringLiteral("NONAKTIF"), .warnaIsi = kit::rgba(0xFFE6E8EC), .warnaTeks = kit::rgba(abu)});
+    _lencanaNonaktif = new Lencana({.teks = QStringLiteral("NONAKTIF"),
+                                    .warnaIsi = kit::rgba(warna::abu85),
+                                    .warnaTeks = kit::rgba(abu)});
     _tandaKotor = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(amber)));
     _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(abu)));
     auto* w = new KepalaPanel({_kode, _lencanaTipe, _lencanaNonaktif, _tandaKotor}, _kananKepala);
@@ -461,11 +463,11 @@ void PanelDetailPelanggan::_segarkanKepala()
 {
     const FormPlg& f = *_s->form();
     _kode->aturTeks(_s->baru() ? QStringLiteral("BARU") : f.kode);
-    const auto warna =
-        _s->baru() ? std::pair<QRgb, QRgb>{0xFFFBF0D6, amber} : detail_pelanggan::warnaTipe(_s->namaTipe());
+    const auto isiTeks =
+        warna::nada(_s->baru() ? Nada::peringatan : detail_pelanggan::nadaTipe(_s->namaTipe()));
     _lencanaTipe->atur({.teks = _s->baru() ? QStringLiteral("BARU") : _s->namaTipe().toUpper(),
-                        .warnaIsi = kit::rgba(warna.first),
-                        .warnaTeks = kit::rgba(warna.second)});
+                        .warnaIsi = kit::rgba(isiTeks.first),
+                        .warnaTeks = kit::rgba(isiTeks.second)});
     _lencanaNonaktif->setVisible(!_s->baru() && !f.aktif);
     pool_baris::tampilkan(_tandaKotor, QStringLiteral("tandaKotor"), _s->kotor());
     _kananKepala->aturTeks(_s->baru() ? QStringLiteral("Pelanggan baru")
@@ -477,16 +479,16 @@ QWidget* PanelDetailPelanggan::_bangunRingkasan()
     auto* kunjungan = new QWidget;
     kunjungan->setAutoFillBackground(true);
     auto* kl = tataKotak<QVBoxLayout>(kunjungan, {10, 4, 10, 4}, 0);
-    kl->addWidget(ringkas::tx(QStringLiteral("Kunjungan"), kit::t(10, 400, kit::rgba(0xFF6B717B))));
+    kl->addWidget(ringkas::tx(QStringLiteral("Kunjungan"), kit::t(10, 400, kit::rgba(warna::sekunder))));
     auto* angka = new QHBoxLayout;
     angka->setSpacing(4);
     _kunjungan = ringkas::txLepas(QString(), kit::mono(15, 700));
     angka->addWidget(_kunjungan);
-    _terakhir = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(0xFF8A9099)));
+    _terakhir = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::abu430)));
     angka->addWidget(_terakhir);
     angka->addStretch(1);
     kl->addLayout(angka);
-    _belanja = selAngka(QStringLiteral("Total belanja"), QString(), 0xFF14161A);
+    _belanja = selAngka(QStringLiteral("Total belanja"), QString(), warna::judul);
     // The third cell: the status, or the receivable when there is one.
     auto* ketiga = new QWidget;
     auto* lk = tataKotak<QVBoxLayout>(ketiga, {}, 0);
@@ -565,7 +567,7 @@ QWidget* PanelDetailPelanggan::_bangunRiwayat()
     judul->addWidget(
         new TautanKecil(QStringLiteral("Semua riwayat"), [this] { _s->bukaMenu(Menu::riwayatServis); }));
     _tataRiwayat->addLayout(judul);
-    const kit::Gaya kepala = kit::t(9.5, 600, kit::rgba(0xFFA3A8B0), 0.5);
+    const kit::Gaya kepala = kit::t(9.5, 600, kit::rgba(warna::samar), 0.5);
     _tataRiwayat->addWidget(new Grid(BarisRiwayatPlg::kolom(),
                                      {ringkas::tx(QStringLiteral("TANGGAL"), kepala),
                                       ringkas::tx(QStringLiteral("NO. WO"), kepala),

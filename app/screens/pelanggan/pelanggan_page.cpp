@@ -5,6 +5,7 @@
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-constexpr QRgb merah = 0xFFC8262D;
-constexpr QRgb amber = 0xFF946500;
+constexpr QRgb merah = warna::galat;
+constexpr QRgb amber = warna::peringatan;
 
 PelangganPageState::Opsi opsiState(QWidget* page, const PelangganPage::Opsi& o)
 {
@@ -41,11 +42,11 @@ QWidget* labelSaring(const QString& label, bool dipilih)
 {
     std::optional<QColor> titik;
     if (label == QLatin1String("Jatuh tempo"))
-        titik = kit::rgba(0xFFD9A520);
+        titik = kit::rgba(warna::jingga510);
     else if (label == QLatin1String("Piutang"))
-        titik = kit::rgba(0xFFD8323A);
+        titik = kit::rgba(warna::merah480);
     else if (label == QLatin1String("Nonaktif"))
-        titik = kit::rgba(0xFFA3A8B0);
+        titik = kit::rgba(warna::samar);
     return labelSegmenTitik(label, dipilih, titik);
 }
 
@@ -96,16 +97,12 @@ PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 PelangganPage::Pintasan PelangganPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _pelangganBaru(); }},
-        {Qt::Key_F6, [this] { _s->gantiMode(); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-        {Qt::Key_Down, [this] { _gerak(1); }},
-        {Qt::Key_Up, [this] { _gerak(-1); }},
-        {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
-        {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
-    };
+    Pintasan p = _kunciDaftar(
+        {.gerak = [this](int d) { _gerak(d); }, .geserHalaman = [this](int d) { _s->geserHalaman(d); }});
+    p.append({Qt::Key_F4, [this] { _pelangganBaru(); }});
+    p.append({Qt::Key_F6, [this] { _s->gantiMode(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }});
+    return p;
 }
 
 void PelangganPage::_pelangganBaru()
@@ -170,7 +167,7 @@ QWidget* PelangganPage::_stripKpi()
                                    .saatTekan = [this] { _s->aturMode(Mode::kendaraan); }});
     tabKend->setObjectName(QStringLiteral("tabKendaraan"));
 
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 0, 0, 0}));
     l->setSpacing(0);

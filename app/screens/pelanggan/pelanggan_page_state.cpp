@@ -9,13 +9,12 @@
 #include "services/pelanggan_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(logPelanggan, "ovra.pelanggan")
 
 namespace {
 
@@ -33,10 +32,10 @@ QStringList PelangganPageState::pilihanSaring(Mode mode)
 PelangganPageState::PelangganPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
-      _daftarPlg(
-          new DaftarBaris<PelangganRuvo>({.tundaCari = _opsi.tundaCari, .kategori = logPelanggan}, this)),
-      _daftarKend(
-          new DaftarBaris<KendaraanRuvo>({.tundaCari = _opsi.tundaCari, .kategori = logPelanggan}, this))
+      _daftarPlg(new DaftarBaris<PelangganRuvo>(
+          {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this)),
+      _daftarKend(new DaftarBaris<KendaraanRuvo>(
+          {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PelangganPageState::detailBerubah);
     // The hidden list's paging (a page size taken over) loads nothing.
@@ -176,8 +175,8 @@ QCoro::Task<void> PelangganPageState::_muatTipe()
         Q_EMIT keadaanBerubah();
         _kabarDetail();
     } catch (...) {
-        qCWarning(logPelanggan) << "tipe pelanggan tidak termuat:"
-                                << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pelanggan)
+            << "tipe pelanggan tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
 }
 
@@ -200,8 +199,8 @@ QCoro::Task<void> PelangganPageState::_muatKpiLain()
         }
         Q_EMIT keadaanBerubah();
     } catch (...) {
-        qCWarning(logPelanggan) << "angka daftar lain tidak termuat:"
-                                << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pelanggan)
+            << "angka daftar lain tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
 }
 

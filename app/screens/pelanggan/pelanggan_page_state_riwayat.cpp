@@ -7,14 +7,13 @@
 #include "services/pelanggan_api.h"
 #include "services/pembuka_wa.h"
 #include "ui_state/kilasan.h"
+#include "utils/catatan.h"
 #include "utils/wa.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(logPelanggan)
 
 QCoro::Task<void> PelangganPageState::_muatRiwayat()
 {
@@ -44,8 +43,8 @@ QCoro::Task<void> PelangganPageState::_muatRiwayat()
         _riwayat = std::move(rows);
         _kabarDetail();
     } catch (...) {
-        qCWarning(logPelanggan) << "riwayat servis tidak termuat:"
-                                << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pelanggan)
+            << "riwayat servis tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
 }
 
@@ -67,8 +66,8 @@ QCoro::Task<void> PelangganPageState::kirimPengingat(FormPlg form)
     try {
         toko = (co_await kasir_api::muatTokoKasir()).nama;
     } catch (...) {
-        qCWarning(logPelanggan) << "nama toko tidak termuat:"
-                                << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pelanggan)
+            << "nama toko tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
     if (!self || !_opsi.pembuka)
         co_return;

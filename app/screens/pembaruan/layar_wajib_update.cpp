@@ -6,6 +6,7 @@
 #include "services/pembaruan.h"
 #include "services/pembuka_tautan.h"
 #include "services/tautan_ui.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
@@ -25,7 +26,7 @@ public:
     {
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(12, 10, 12, 10);
-        l->addWidget(new Paragraf(catatan, kit::t(12, 400, kit::rgba(0xFF3A3F47))));
+        l->addWidget(new Paragraf(catatan, kit::t(12, 400, kit::rgba(warna::abu745))));
     }
 
 protected:
@@ -34,7 +35,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(kit::rgba(0xFFF5F6F8));
+        p.setBrush(kit::rgba(warna::hover));
         p.drawRoundedRect(QRectF(rect()), 4, 4);
     }
 };
@@ -92,7 +93,7 @@ void LayarWajibUpdate::_bangun()
             QStringLiteral(" wajib dipasang untuk melanjutkan. Versi terpasang: ") +
             QString::fromUtf8(build_config::appVersion) + QLatin1Char('.')
         : QStringLiteral("Versi Ovra POS ini sudah terlalu lama. Pasang versi terbaru untuk melanjutkan.");
-    auto* teks = new Paragraf(pesan, kit::t(13, 400, kit::rgba(0xFF3A3F47)));
+    auto* teks = new Paragraf(pesan, kit::t(13, 400, kit::rgba(warna::abu745)));
     teks->setObjectName(QStringLiteral("teks-wajib-update"));
     k->addWidget(teks);
     if (_info.catatan)
@@ -139,7 +140,7 @@ void LayarWajibUpdate::unduh()
 
 void LayarWajibUpdate::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), kit::rgba(0xFFECEEF1));
+    QPainter(this).fillRect(rect(), kit::rgba(warna::abu65));
 }
 
 #include "layar_wajib_update.moc"

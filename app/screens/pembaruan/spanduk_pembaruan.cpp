@@ -4,6 +4,7 @@
 #include "services/pembaruan.h"
 #include "services/pembuka_tautan.h"
 #include "services/tautan_ui.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ void SpandukPembaruan::_segarkan()
                   .replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString versi = *info->terbaru;
     StripSpanduk::Param p{
-        .warna = {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)},
+        .warna = {kit::rgba(warna::biru55), kit::rgba(warna::biru555)},
         .judul = QStringLiteral("Versi ") + versi + QStringLiteral(" tersedia"),
         .isi = isi,
         .saatTutup = [versi] { pembaruan::versiSpandukDitutup().atur(versi); },

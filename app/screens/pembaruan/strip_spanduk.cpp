@@ -1,5 +1,6 @@
 #include "screens/pembaruan/strip_spanduk.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/tautan.h"
 #include "widgets/teks_potong.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr QRgb warnaSorot = 0xFF14161A;
+constexpr QRgb warnaSorot = warna::judul;
 
 // The link and the close mark: bold in the banner's text colour, near-black
 // under the pointer.

@@ -3,8 +3,9 @@
 #include "screens/pembelian/belanja_view_state.h"
 #include "screens/pembelian/daftar_belanja.h"
 #include "screens/pembelian/form_belanja_state.h"
-#include "screens/pembelian/panel_form_belanja.h"
 #include "screens/pembelian/panel_detail_belanja.h"
+#include "screens/pembelian/panel_form_belanja.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr QRgb biruNilai = 0xFF2A5BB8;
+constexpr QRgb biruNilai = warna::biru555;
 
 } // namespace
 
@@ -86,7 +87,7 @@ HalamanDaftar::Pintasan BelanjaView::_pintasan()
 
 QWidget* BelanjaView::_barAtas()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({8, 4, 12, 4}), 0);
     if (_opsi.sakelar) {
         l->addWidget(_opsi.sakelar(), 0, Qt::AlignVCenter);

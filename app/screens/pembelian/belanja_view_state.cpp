@@ -2,6 +2,7 @@
 
 #include "data/form_belanja.h"
 #include "screens/pembelian/form_belanja_state.h"
+#include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include "services/galat_halaman.h"
@@ -17,8 +18,6 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(logBelanja, "ovra.belanja")
 
 namespace {
 
@@ -110,7 +109,7 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
                                             .halamanMuatMaks = muat_halaman::halamanMaks,
                                             .teksNol = QStringLiteral("0–0 dari 0"),
                                             .tundaCari = _opsi.tundaCari,
-                                            .kategori = logBelanja,
+                                            .kategori = catatan::belanja,
                                             .pilihanTetap = true},
                                            this))
 {
@@ -145,8 +144,7 @@ std::pair<std::optional<QString>, std::optional<QString>> BelanjaViewState::rent
 {
     const QDate hari = jam::sekarang().toLocalTime().date();
     const auto dari = [&](QDate awal) {
-        return std::pair{std::optional(pembelian::isoTanggal(awal)),
-                         std::optional(pembelian::isoTanggal(hari))};
+        return std::pair{std::optional(format::isoTanggal(awal)), std::optional(format::isoTanggal(hari))};
     };
     if (_periode == QLatin1String("Hari ini"))
         return dari(hari);
@@ -215,8 +213,8 @@ QCoro::Task<void> BelanjaViewState::muatHitung()
         _kpiPeriode = h.kpi;
         Q_EMIT daftarBerubah();
     } catch (...) {
-        qCWarning(logBelanja) << "hitungan periode tidak termuat:"
-                              << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::belanja) << "hitungan periode tidak termuat:"
+                                    << galat_halaman::teks(std::current_exception());
     }
 }
 
@@ -235,7 +233,7 @@ QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
         Q_EMIT detailBerubah();
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(logBelanja) << "belanja" << id << "tidak termuat:" << teks;
+        qCWarning(catatan::belanja) << "belanja" << id << "tidak termuat:" << teks;
         if (!diri || _detailKe != nomor)
             co_return;
         _detail.reset();
@@ -385,8 +383,8 @@ QCoro::Task<void> BelanjaViewState::muatRef()
         Q_EMIT detailBerubah();
         _form->refTermuat();
     } catch (...) {
-        qCWarning(logBelanja) << "akun dan satuan tidak termuat:"
-                              << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::belanja) << "akun dan satuan tidak termuat:"
+                                    << galat_halaman::teks(std::current_exception());
     }
 }
 
@@ -468,7 +466,7 @@ QCoro::Task<void> BelanjaViewState::hapusLampiran(qint64 idBelanja, LampiranBela
     const auto hasil = [this, idBelanja, lampiran](std::exception_ptr gagal) {
         if (gagal) {
             const QString teks = galat_halaman::teks(gagal);
-            qCWarning(logBelanja) << "bukti" << lampiran.id << "tidak terhapus:" << teks;
+            qCWarning(catatan::belanja) << "bukti" << lampiran.id << "tidak terhapus:" << teks;
             _kilasan->kilas(teks, true, 6000);
             // The proof stays: its row takes a press again.
             Q_EMIT detailBerubah();
@@ -501,7 +499,7 @@ QCoro::Task<std::optional<berkas_bukti::Berkas>> BelanjaViewState::ambilBerkas()
             _kilasan->kilas(QString::fromUtf8(berkas_bukti::teksTerlaluBesar), true, 5000);
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(logBelanja) << "bukti tidak terbaca:" << teks;
+        qCWarning(catatan::belanja) << "bukti tidak terbaca:" << teks;
         if (diri)
             _kilasan->kilas(teks, true, 6000);
     }
@@ -522,7 +520,7 @@ QCoro::Task<void> BelanjaViewState::unggahBukti(qint64 idDraf)
             return;
         }
         const QString teks = galat_halaman::teks(gagal);
-        qCWarning(logBelanja) << "bukti tidak terunggah:" << teks;
+        qCWarning(catatan::belanja) << "bukti tidak terunggah:" << teks;
         _kilasan->kilas(teks, true, 6000);
     };
     PelaksanaAksi::Langkah langkah{

@@ -2,6 +2,7 @@
 
 #include "screens/pembelian/po_view_state.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -23,7 +24,7 @@ QColor c(QRgb v)
     return QColor::fromRgba(v);
 }
 
-constexpr QRgb abuTua = 0xFF3A3F47;
+constexpr QRgb abuTua = warna::abu745;
 const std::vector<Kol> kolomBayar{Kol::tetap(70), Kol::fleks(), Kol::tetap(96)};
 
 bool lunas(const DetailPo& d)
@@ -40,7 +41,7 @@ struct TeksBayar {
 TeksBayar teksBayar(const BayarPo& b)
 {
     TeksBayar t;
-    t.tanggal = pembelian::tglRingkas(b.waktu());
+    t.tanggal = format::tglRingkas(b.waktu());
     if (b.diskon)
         t.keterangan = QStringLiteral("Diskon supplier") +
             (b.alasan.isEmpty() ? QString() : QStringLiteral(" · ") + b.alasan);
@@ -208,8 +209,8 @@ void BlokBayarPo::atur(const DetailPo& d)
             QString sisa = label->teks;
             if (sisa.startsWith(QLatin1String("JT ")))
                 sisa.remove(0, 3);
-            _nilaiJt->aturTeks(pembelian::tglRingkas(jt) + QStringLiteral(" · ") + sisa);
-            _nilaiJt->aturGaya(kit::t(12, 600, c(label->warna)));
+            _nilaiJt->aturTeks(format::tglRingkas(jt) + QStringLiteral(" · ") + sisa);
+            _nilaiJt->aturGaya(kit::t(12, 600, warna::teksNada(label->nada)));
         }
     }
     _sisa->aturTeks(format::rp(d.sisa));

@@ -4,6 +4,7 @@
 #include "data/terima_po.h"
 #include "screens/pembelian/po_view_state.h"
 #include "screens/pembelian/sel_pembelian.h"
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
@@ -22,7 +23,7 @@ namespace {
 
 const std::vector<Kol> kolomTerima{Kol::fleks(), Kol::tetap(44), Kol::tetap(44), Kol::tetap(64)};
 constexpr int jarak = 6;
-constexpr QRgb abuMuda = 0xFFF7F8FA;
+constexpr QRgb abuMuda = warna::abu25;
 
 const opsi::Daftar<QString>& pilihanSelisih()
 {

@@ -65,7 +65,7 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
     const QColor abu = c(warna::sekunder);
     Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
-    const QString waktu = (pembelian::tglRingkas(r.waktu) + u' ' + pembelian::jamTeks(r.waktu)).trimmed();
+    const QString waktu = (format::tglRingkas(r.waktu) + u' ' + format::jamTeks(r.waktu)).trimmed();
     Teks::lukisBungkus(*p, k[1], waktu, kit::t(11, 400, abu), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], atauStrip(r.toko), kit::t(11.5, 500), Qt::AlignLeft);
     const auto [isiK, teksK] = warna_belanja::keperluan(r.keperluan);

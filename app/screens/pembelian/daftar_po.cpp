@@ -2,6 +2,7 @@
 
 #include "data/label_po.h"
 #include "screens/pembelian/po_view_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
@@ -26,24 +27,24 @@ QColor c(QRgb v)
 // The payment cell: what is paid, and the due label while money is owed.
 void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewState& s)
 {
-    label_po::Label atas{QStringLiteral("—"), warna::samar};
+    label_po::Label atas{QStringLiteral("—"), Nada::samar};
     const QString status = r.statusBayar.value_or(QString());
     if (status == QLatin1String("lunas"))
-        atas = {QStringLiteral("Lunas"), warna::sukses};
+        atas = {QStringLiteral("Lunas"), Nada::sukses};
     else if (status == QLatin1String("sebagian"))
-        atas = {QStringLiteral("Sisa ") + format::angka(r.sisa), warna::peringatan};
+        atas = {QStringLiteral("Sisa ") + format::angka(r.sisa), Nada::peringatan};
     else if (status == QLatin1String("belum"))
-        atas = {QStringLiteral("Belum dibayar"), warna::galat};
+        atas = {QStringLiteral("Belum dibayar"), Nada::galat};
     const std::optional<label_po::Label> jt = r.sisa >= 1 ? s.jt(r.jatuhTempoTanggal()) : std::nullopt;
     if (!jt) {
-        Teks::lukisBungkus(p, sel, atas.teks, kit::t(11, 600, c(atas.warna)), Qt::AlignLeft);
+        Teks::lukisBungkus(p, sel, atas.teks, kit::t(11, 600, warna::teksNada(atas.nada)), Qt::AlignLeft);
         return;
     }
     const QRect a(sel.left(), sel.top(), sel.width(), sel.height() / 2);
     const QRect b(sel.left(), sel.top() + sel.height() / 2, sel.width(), sel.height() - sel.height() / 2);
-    Teks::lukis(p, a.adjusted(0, 4, 0, 0), atas.teks, kit::t(11, 600, c(atas.warna)),
+    Teks::lukis(p, a.adjusted(0, 4, 0, 0), atas.teks, kit::t(11, 600, warna::teksNada(atas.nada)),
                 Qt::AlignLeft | Qt::AlignBottom);
-    Teks::lukis(p, b.adjusted(0, 0, 0, -4), jt->teks, kit::t(10, 500, c(jt->warna)),
+    Teks::lukis(p, b.adjusted(0, 0, 0, -4), jt->teks, kit::t(10, 500, warna::teksNada(jt->nada)),
                 Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -78,7 +79,7 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const auto k = grid::selKolom(kolom, jarak, pad, rect);
     const QColor abu = c(warna::sekunder);
     Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], pembelian::tglRingkas(r.dibuat), kit::t(11, 400, abu), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, abu), Qt::AlignLeft);
     QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
     if (!r.oleh.isEmpty())
         meta += QStringLiteral(" · ") + r.oleh;
@@ -92,10 +93,10 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
         11, {.c = c(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
     Teks::lukisBungkus(*p, k[4], format::angka(r.totalAkhir), total, Qt::AlignRight);
     lukisBayar(*p, k[5], r, *_s);
-    const auto [isi, teks] = label_po::warnaStatus(r.status);
+    const auto [isi, teks] = warna::nada(label_po::nadaStatus(r.status));
     Lencana::lukis(*p, k[6], label_po::labelStatus(r.status), isi, teks);
     const label_po::Label tiba = _s->tiba(r);
-    Teks::lukisBungkus(*p, k[7], tiba.teks, kit::t(11, 500, c(tiba.warna)), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[7], tiba.teks, kit::t(11, 500, warna::teksNada(tiba.nada)), Qt::AlignLeft);
     p->restore();
 }
 

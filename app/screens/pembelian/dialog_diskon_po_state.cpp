@@ -36,7 +36,7 @@ QCoro::Task<bool> IsiDiskonPoState::simpan()
     Q_EMIT berubah();
     const QPointer<IsiDiskonPoState> diri(this);
     const kirim_koreksi_po::Tugas tugas = [id = _po.id, alasan = _alasan, jumlah] {
-        return pembelian_api::diskonSupplierPo(id, alasan, jumlah, pembelian::isoTanggal(jam::sekarang()));
+        return pembelian_api::diskonSupplierPo(id, alasan, jumlah, format::isoTanggal(jam::sekarang()));
     };
     auto kirim = kirim_koreksi_po::kirim(_kirim, tugas,
                                          QStringLiteral("Diskon supplier ") + format::rp(jumlah) +

@@ -4,6 +4,7 @@
 #include "services/galat_halaman.h"
 #include "services/pembelian_api.h"
 #include "services/pembelian_api_terima.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -11,8 +12,6 @@
 #include <QPointer>
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(logPembelian)
 
 IsiKembalikanPoState::IsiKembalikanPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent)
     : QObject(parent), _po(std::move(po)), _kirim(std::move(kirim)), _bisa(koreksi_po::bisaKembali(_po))
@@ -47,8 +46,8 @@ QCoro::Task<void> IsiKembalikanPoState::muatAkun()
     try {
         daftar = co_await pembelian_api::muatAkunBayarPo();
     } catch (...) {
-        qCWarning(logPembelian) << "akun uang kembali tidak termuat:"
-                                << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pembelian)
+            << "akun uang kembali tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
     if (!diri)
         co_return;
@@ -102,7 +101,7 @@ QCoro::Task<bool> IsiKembalikanPoState::simpan()
     const kirim_koreksi_po::Tugas tugas = [id = _po.id, bayarId = p()->id, akunId = *_akunId,
                                            alasan = _alasan, jumlah] {
         return pembelian_api::kembalikanPembayaranPo(id, bayarId, akunId, alasan, jumlah,
-                                                     pembelian::isoTanggal(jam::sekarang()));
+                                                     format::isoTanggal(jam::sekarang()));
     };
     auto kirim = kirim_koreksi_po::kirim(_kirim, tugas,
                                          QStringLiteral("Uang kembali ") + format::rp(jumlah) +

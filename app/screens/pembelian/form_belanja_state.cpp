@@ -4,6 +4,7 @@
 #include "services/pembelian_api_belanja.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -12,8 +13,6 @@
 
 #include <memory>
 #include <utility>
-
-Q_LOGGING_CATEGORY(logFormBelanja, "ovra.pembelian.belanja")
 
 namespace {
 
@@ -52,7 +51,7 @@ QCoro::Task<void> kirimForm(FormBelanja f, std::shared_ptr<HasilSimpan> hasil)
             co_await pembelian_api::unggahLampiranBelanja(hasil->id, b.nama, b.isi);
         } catch (...) {
             const std::exception_ptr e = std::current_exception();
-            qCWarning(logFormBelanja) << "bukti gagal diunggah:" << galat_halaman::teks(e);
+            qCWarning(catatan::formBelanja) << "bukti gagal diunggah:" << galat_halaman::teks(e);
             ++(PelaksanaAksi::hasilTakPasti(e) ? hasil->takPasti : hasil->gagal);
         }
     }

@@ -301,7 +301,7 @@ void PanelDetailBelanja::_segarkanInfo(const DetailBelanja& d)
     lp.warnaIsi = isi;
     lp.warnaTeks = teks;
     _lencana->atur(lp);
-    _waktu->aturTeks(pembelian::tglRingkas(d.waktu) + QStringLiteral(" · ") + pembelian::jamTeks(d.waktu));
+    _waktu->aturTeks(format::tglRingkas(d.waktu) + QStringLiteral(" · ") + format::jamTeks(d.waktu));
     _toko->aturNilai(atauStrip(d.toko));
     _oleh->aturNilai(atauStrip(d.dibeliOleh));
     const bool pribadi = d.sumber == QLatin1String("pribadi");

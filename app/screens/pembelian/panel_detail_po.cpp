@@ -5,6 +5,7 @@
 #include "screens/pembelian/blok_bayar_po.h"
 #include "screens/pembelian/blok_terima_po.h"
 #include "screens/pembelian/po_view_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -87,7 +88,7 @@ public:
         _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
         if (pesan) {
             _qty->aturTeks(QString::number(b.qty) + u' ' + b.satuan);
-            _qty->aturGaya(kit::mono(11, 600, c(label_po::redup)));
+            _qty->aturGaya(kit::mono(11, 600, c(warna::abu605)));
         } else {
             const QRgb w = b.diterima >= b.qty ? warna::sukses
                 : b.diterima >= 1              ? warna::peringatan
@@ -142,7 +143,7 @@ public:
     {
         setObjectName(QString::fromLatin1(nama));
         auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
-        _label = ringkas::tx2(QString(), kit::t(12, 400, c(label_po::redup)));
+        _label = ringkas::tx2(QString(), kit::t(12, 400, c(warna::abu605)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12));
         l->addWidget(_label, 1);
         l->addWidget(_nilai, 0, Qt::AlignTop);
@@ -337,7 +338,8 @@ void PanelDetailPo::_segarkan()
     const bool terima = _s->menerima();
     // While goods are received the badge takes the amber of a partly
     // received order.
-    const auto [isi, teks] = label_po::warnaStatus(terima ? QStringLiteral("partial") : d->status);
+    const auto [isi, teks] =
+        warna::nada(label_po::nadaStatus(terima ? QStringLiteral("partial") : d->status));
     Lencana::Param lp{.teks = terima ? QStringLiteral("PENERIMAAN") : label_po::labelStatus(d->status).toUpper()};
     lp.warnaIsi = isi;
     lp.warnaTeks = teks;
@@ -347,11 +349,11 @@ void PanelDetailPo::_segarkan()
     _pemasok->aturNilai(atauStrip(d->namaPemasok));
     _kontak->aturNilai(atauStrip(d->teleponPemasok.value_or(QString())));
     _oleh->aturNilai(atauStrip(d->oleh));
-    _tanggal->aturNilai(pembelian::tglRingkas(d->dibuat));
+    _tanggal->aturNilai(format::tglRingkas(d->dibuat));
     const std::optional<QDateTime> eta = d->etaTanggal();
     const bool terbuka = d->status == QLatin1String("pending") || d->status == QLatin1String("partial");
     const bool telat = eta && terbuka && _s->selisihHari(*eta) >= 1;
-    _tiba->aturNilai(pembelian::tglRingkas(eta));
+    _tiba->aturNilai(format::tglRingkas(eta));
     _tiba->aturGayaNilai(kit::t(12, 600, c(telat ? warna::galat : warna::judul)));
     if (d->kodePermintaan) {
         _asal->aturLabel(QStringLiteral("Dari permintaan"));

@@ -4,6 +4,7 @@
 #include "screens/pembelian/po_view_state.h"
 #include "screens/pembelian/sel_pembelian.h"
 #include "screens/uang_muka/kotak_pilih.h"
+#include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -297,7 +298,7 @@ QWidget* PanelFormPo::_barisIsianKanan(const QString& label, Isian* isian)
 
 QWidget* PanelFormPo::_bangunRingkasan()
 {
-    auto* w = new Pita(c(0xFFF7F8FA), {.atas = c(0xFFDCDFE4), .bawah = std::nullopt});
+    auto* w = new Pita(c(warna::abu25), {.atas = c(warna::abu120), .bawah = std::nullopt});
     auto* l = tataKotak<QVBoxLayout>(w, {12, 8, 12, 8}, 3);
     const auto baris = [](QWidget* kiri, QWidget* kanan) {
         auto* b = new QWidget;

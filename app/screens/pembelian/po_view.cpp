@@ -7,6 +7,7 @@
 #include "screens/pembelian/panel_form_po.h"
 #include "screens/pembelian/pemilih_po.h"
 #include "screens/pembelian/po_view_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -68,7 +69,7 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     auto* saran = new Tbl({.label = QStringLiteral("Saran PO dari stok menipis"),
                            .saatTekan = [this] { _s->saran(); },
                            .tinggi = 28,
-                           .ikon = new Titik(kit::rgba(0xFFD9A520), 6)});
+                           .ikon = new Titik(kit::rgba(warna::jingga510), 6)});
     saran->setObjectName(QStringLiteral("tombolSaranPo"));
     _barisAlat->insertWidget(_barisAlat->indexOf(_tombolBaru), saran);
 
@@ -102,7 +103,7 @@ HalamanDaftar::Pintasan PoView::_pintasan()
 
 QWidget* PoView::_barAtas()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({8, 4, 12, 4}), 0);
     if (_opsi.sakelar) {
         l->addWidget(_opsi.sakelar(), 0, Qt::AlignVCenter);

@@ -32,7 +32,6 @@ public:
     PoViewState* state() const { return _s; }
     DaftarPo* daftar() const { return _daftar; }
     PanelDetailPo* detail() const { return _detail; }
-    PanelFormPo* formPo() const { return _form; }
 
 private:
     Pintasan _pintasan();

@@ -6,12 +6,11 @@
 #include "services/pembelian_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(logPembelian, "ovra.pembelian")
 
 namespace {
 
@@ -63,7 +62,7 @@ PoViewState::PoViewState(Opsi opsi, QObject* parent)
                                        .halamanMuatMaks = muat_halaman::halamanMaks,
                                        .teksNol = QStringLiteral("0–0 dari 0"),
                                        .tundaCari = _opsi.tundaCari,
-                                       .kategori = logPembelian,
+                                       .kategori = catatan::pembelian,
                                        .pilihanTetap = true},
                                       this))
 {
@@ -156,7 +155,7 @@ QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
             muatAkun();
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(logPembelian) << "PO" << id << "tidak termuat:" << teks;
+        qCWarning(catatan::pembelian) << "PO" << id << "tidak termuat:" << teks;
         if (!diri || _detailKe != nomor)
             co_return;
         _detail.reset();
@@ -301,7 +300,7 @@ QCoro::Task<void> PoViewState::cetakPo(DetailPo d)
         // The print service answers its failures; whatever escapes it still
         // ends the printing state.
         hasil.pesan = QStringLiteral("Gagal mencetak: ") + galat_halaman::teks(std::current_exception());
-        qCWarning(logPembelian) << "PO" << d.kode << hasil.pesan;
+        qCWarning(catatan::pembelian) << "PO" << d.kode << hasil.pesan;
     }
     if (!diri)
         co_return;

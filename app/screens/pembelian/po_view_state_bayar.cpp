@@ -8,6 +8,7 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -15,8 +16,6 @@
 #include <QPointer>
 
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(logPembelian)
 
 namespace {
 
@@ -102,8 +101,8 @@ QCoro::Task<void> PoViewState::muatAkun()
     try {
         daftar = co_await pembelian_api::muatAkunBayarPo();
     } catch (...) {
-        qCWarning(logPembelian) << "akun bayar tidak termuat:"
-                                << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pembelian)
+            << "akun bayar tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
     if (!diri)
         co_return;
@@ -144,7 +143,7 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
     Q_EMIT detailBerubah();
     Q_EMIT bayarBerubah();
     const QPointer<PoViewState> diri(this);
-    const Bayar b{d.id, *_akunId, _catatanBayar, jumlah, pembelian::isoTanggal(jam::sekarang())};
+    const Bayar b{d.id, *_akunId, _catatanBayar, jumlah, format::isoTanggal(jam::sekarang())};
     const auto hasil = [this, jumlah, nama = d.namaPemasok](std::exception_ptr gagal) {
         _membayar = false;
         if (!gagal) {

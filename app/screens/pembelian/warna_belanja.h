@@ -2,19 +2,21 @@
 // The badge colours of the direct-purchase view: text on fill.
 #include "theme/warna.h"
 
+#include "theme/warna_tetap.h"
+
 #include <QColor>
 
 #include <utility>
 
 namespace warna_belanja {
 
-inline constexpr QRgb biruTeks = 0xFF2A5BB8;
-inline constexpr QRgb biruIsi = 0xFFE6EEFB;
-inline constexpr QRgb abuTeks = 0xFF3A3F47;
-inline constexpr QRgb abuIsi = 0xFFEEF0F3;
-inline constexpr QRgb amberIsi = 0xFFFBF0D6;
-inline constexpr QRgb hijauIsi = 0xFFDCF3E6;
-inline constexpr QRgb kotakTotal = 0xFFF6F7F9;
+inline constexpr QRgb biruTeks = warna::biru555;
+inline constexpr QRgb biruIsi = warna::biru55;
+inline constexpr QRgb abuTeks = warna::abu745;
+inline constexpr QRgb abuIsi = warna::abu55;
+inline constexpr QRgb amberIsi = warna::jingga90;
+inline constexpr QRgb hijauIsi = warna::hijau90;
+inline constexpr QRgb kotakTotal = warna::abu30;
 
 // (fill, text) of a purpose: blue for stock, grey for a work order, amber
 // for anything else.

@@ -2,6 +2,7 @@
 
 #include "data/pembelian.h"
 #include "screens/pengeluaran/pengeluaran_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -28,9 +29,9 @@ const std::vector<Kol> kolom{Kol::tetap(64),  Kol::fleks(0.9), Kol::fleks(1.6),
                              Kol::fleks(1.0), Kol::tetap(84),  Kol::tetap(96)};
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
-const QColor abu = QColor::fromRgba(0xFF6B717B);
-const QColor abuMuda = QColor::fromRgba(0xFF9AA0A8);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
+const QColor abu = QColor::fromRgba(warna::sekunder);
+const QColor abuMuda = QColor::fromRgba(warna::abu370);
+const QColor merah = QColor::fromRgba(warna::galat);
 
 } // namespace
 
@@ -51,7 +52,7 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
     const auto k = grid::selKolom(kolom, jarak, pad, r);
-    Teks::lukis(*p, k[0], pembelian::tglRingkas(e.tanggal), kit::t(11, 400, abu), Qt::AlignLeft);
+    Teks::lukis(*p, k[0], format::tglRingkas(e.tanggal), kit::t(11, 400, abu), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[1], e.kategori, kit::t(11.5, 600), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], e.keterangan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[3], tampilan_pengeluaran::dibayarDari(e),

@@ -3,6 +3,7 @@
 #include "data/pembelian.h"
 #include "screens/pengeluaran/daftar_pengeluaran.h"
 #include "screens/pengeluaran/pengeluaran_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor kuning = QColor::fromRgba(0xFF946500);
+const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor merah = QColor::fromRgba(warna::galat);
+const QColor kuning = QColor::fromRgba(warna::peringatan);
 
 } // namespace
 
@@ -130,15 +131,15 @@ void PanelDetailPengeluaran::segarkan()
         _judul->aturTeks(QStringLiteral("Pengeluaran #") + QString::number(p->id));
         pool_baris::tampilkan(_otomatis, QStringLiteral("lencanaOtomatis"), sistem);
         _jumlah->aturTeks(format::rp(p->jumlah));
-        const QStringList nilai{pembelian::tglRingkas(p->tanggal), p->kategori,
+        const QStringList nilai{format::tglRingkas(p->tanggal), p->kategori,
                                 tampilan_pengeluaran::dibayarDari(*p),
                                 p->oleh.isEmpty() ? QStringLiteral("—") : p->oleh};
         for (int i = 0; i < _info.size(); ++i)
             _info[i]->aturNilai(nilai[i]);
         _keterangan->aturTeks(p->keterangan);
         if (p->dicatat)
-            _dicatat->aturTeks(QStringLiteral("Dicatat ") + pembelian::tglRingkas(p->dicatat) + u' ' +
-                               pembelian::jamTeks(p->dicatat));
+            _dicatat->aturTeks(QStringLiteral("Dicatat ") + format::tglRingkas(p->dicatat) + u' ' +
+                               format::jamTeks(p->dicatat));
         pool_baris::tampilkan(_dicatat, QStringLiteral("teksDicatat"), p->dicatat.has_value());
         pool_baris::tampilkan(_catatanSistem, QStringLiteral("catatanOtomatis"), sistem);
         const bool bisaHapus = !sistem && _s->bisaHapus();

@@ -3,6 +3,7 @@
 #include "data/pembelian.h"
 #include "screens/pengeluaran/pengeluaran_page_state.h"
 #include "screens/uang_muka/kotak_pilih.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF6B717B);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor kuning = QColor::fromRgba(0xFF946500);
+const QColor abu = QColor::fromRgba(warna::sekunder);
+const QColor merah = QColor::fromRgba(warna::galat);
+const QColor kuning = QColor::fromRgba(warna::peringatan);
 constexpr int panjangKeterangan = 255;
 const QDate tanggalPertama(2020, 1, 1);
 
@@ -165,7 +166,7 @@ void PanelFormPengeluaran::_segarkan()
         return;
     const FormKeluar& f = *form;
     const bool tandai = _s->tampilKurang();
-    _tanggal->atur(pembelian::tglRingkas(QDateTime(f.tanggal, QTime(0, 0))), false, false);
+    _tanggal->atur(format::tglRingkas(QDateTime(f.tanggal, QTime(0, 0))), false, false);
 
     const auto kategori = pilihanKategori(_s);
     _kategori->atur(

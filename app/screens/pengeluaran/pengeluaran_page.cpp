@@ -5,6 +5,7 @@
 #include "screens/pengeluaran/panel_form_pengeluaran.h"
 #include "screens/pengeluaran/pengeluaran_page_state.h"
 #include "screens/uang_muka/kotak_pilih.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
@@ -47,7 +48,7 @@ struct Stat {
 std::array<Stat, 3> statDari(const PengeluaranPageState* s)
 {
     return {Stat{QStringLiteral("Catatan"), QString::number(s->kpiCatatan()), std::nullopt, "statCatatan"},
-            Stat{QStringLiteral("Total pengeluaran"), format::rp(s->kpiTotal()), kit::rgba(0xFFC8262D),
+            Stat{QStringLiteral("Total pengeluaran"), format::rp(s->kpiTotal()), kit::rgba(warna::galat),
                  "statTotalPengeluaran"},
             Stat{QStringLiteral("Rata-rata"), format::rp(s->kpiRataRata()), std::nullopt, "statRataRata"}};
 }
@@ -130,7 +131,7 @@ PengeluaranPage::Pintasan PengeluaranPage::pintasan()
 
 QWidget* PengeluaranPage::_barPeriode()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     _tataPeriode = new QHBoxLayout(w);
     _tataPeriode->setContentsMargins(w->tepi({6, 4, 12, 4}));
     _tataPeriode->setSpacing(0);
@@ -183,7 +184,7 @@ QWidget* PengeluaranPage::_petunjukKunci()
 {
     // "F4 Catat pengeluaran" shows only while the user may record; hidden,
     // it leaves no gap.
-    const kit::Gaya gaya = kit::t(10.5, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya gaya = kit::t(10.5, 400, kit::rgba(warna::sekunder));
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 14);
     l->addWidget(ringkas::txLepas(QStringLiteral("F2 Cari"), gaya));

@@ -9,6 +9,7 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -17,8 +18,6 @@
 
 #include <memory>
 
-Q_LOGGING_CATEGORY(logPengeluaran, "ovra.pengeluaran")
-
 PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pelaksana(
@@ -26,7 +25,7 @@ PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
       _daftar(new DaftarBaris<PengeluaranRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                                 .teksNol = QStringLiteral("0–0 dari 0"),
                                                 .tundaCari = _opsi.tundaCari,
-                                                .kategori = logPengeluaran},
+                                                .kategori = catatan::pengeluaran},
                                                this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PengeluaranPageState::keadaanBerubah);
@@ -98,8 +97,8 @@ QCoro::Task<void> PengeluaranPageState::muatRef()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logPengeluaran) << "kategori tidak termuat:"
-                                  << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pengeluaran)
+            << "kategori tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
     if (!diri)
         co_return;
@@ -116,7 +115,8 @@ QCoro::Task<void> PengeluaranPageState::muatRef()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logPengeluaran) << "akun tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::pengeluaran)
+            << "akun tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "screens/pembaruan/strip_spanduk.h"
 #include "services/pengumuman_api.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 
 #include <QVBoxLayout>
@@ -12,13 +13,13 @@ StripSpanduk::Warna warnaUntuk(TingkatPengumuman t)
 {
     switch (t) {
     case TingkatPengumuman::peringatan:
-        return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
+        return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
     case TingkatPengumuman::penting:
-        return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
+        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
     case TingkatPengumuman::info:
         break;
     }
-    return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
+    return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
 }
 
 } // namespace

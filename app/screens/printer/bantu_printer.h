@@ -4,23 +4,25 @@
 // position, and a fixed-width text line.
 #include "widgets/kit.h"
 
+#include "theme/warna_tetap.h"
+
 #include <QColor>
 
 class QScrollArea;
 class QWidget;
 
 namespace warna_printer {
-inline const QColor hijau = QColor::fromRgba(0xFF22995A);
-inline const QColor kuning = QColor::fromRgba(0xFFD9A520);
-inline const QColor kuningTua = QColor::fromRgba(0xFFA86A00);
-inline const QColor garis = QColor::fromRgba(0xFFE3E6EA);
-inline const QColor latarKolom = QColor::fromRgba(0xFFF7F8FA);
-inline const QColor latarPratinjau = QColor::fromRgba(0xFFE9EBEE);
-inline const QColor kertasDm = QColor::fromRgba(0xFFFBFAF3);
-inline const QColor lubang = QColor::fromRgba(0xFFD5D8DD);
-inline const QColor tinta = QColor::fromRgba(0xFF1C1E22);
-inline const QColor abu = QColor::fromRgba(0xFF6B717B);
-inline const QColor pitaKelompok = QColor::fromRgba(0xFFF1EEE9);
+inline const QColor hijau = QColor::fromRgba(warna::hijau636);
+inline const QColor kuning = QColor::fromRgba(warna::jingga510);
+inline const QColor kuningTua = QColor::fromRgba(warna::jingga670);
+inline const QColor garis = QColor::fromRgba(warna::abu95);
+inline const QColor latarKolom = QColor::fromRgba(warna::abu25);
+inline const QColor latarPratinjau = QColor::fromRgba(warna::abu75);
+inline const QColor kertasDm = QColor::fromRgba(warna::pasir30);
+inline const QColor lubang = QColor::fromRgba(warna::abu150);
+inline const QColor tinta = QColor::fromRgba(warna::teks);
+inline const QColor abu = QColor::fromRgba(warna::sekunder);
+inline const QColor pitaKelompok = QColor::fromRgba(warna::pasir70);
 } // namespace warna_printer
 
 namespace bantu_printer {

@@ -1,6 +1,7 @@
 #include "screens/printer/kartu_kertas.h"
 
 #include "screens/printer/bantu_printer.h"
+#include "theme/warna_tetap.h"
 #include "widgets/ringkas.h"
 
 #include <QGraphicsOpacityEffect>
@@ -76,7 +77,7 @@ KartuKertas::KartuKertas(const printer_page::PilihanKertas& k, bool dipilih, boo
     auto* lk = new QVBoxLayout(kotak);
     lk->setContentsMargins(0, 0, 0, 0);
     lk->addStretch(1);
-    const QColor warnaIkon = dipilih ? kit::aksen() : kit::rgba(0xFF9AA0A8);
+    const QColor warnaIkon = dipilih ? kit::aksen() : kit::rgba(warna::abu370);
     lk->addWidget(new GambarIkonKertas({warnaIkon, k.kunci == u"dm"}, k.ikon), 0, Qt::AlignHCenter);
     l->addWidget(kotak);
     l->addSpacing(4);
@@ -97,7 +98,9 @@ void KartuKertas::paintEvent(QPaintEvent*)
     QPainterPath jalur;
     jalur.addRoundedRect(r, 5, 5);
     p.fillPath(jalur, _dipilih ? kit::aksenPucat() : QColor(Qt::white));
-    const QColor bingkai = _dipilih ? kit::aksen() : sorot() ? kit::rgba(0xFFA3A8B0) : kit::rgba(0xFFD5D8DD);
+    const QColor bingkai = _dipilih ? kit::aksen()
+        : sorot()                   ? kit::rgba(warna::samar)
+                                    : kit::rgba(warna::abu150);
     p.setPen(QPen(bingkai, _dipilih ? 1.5 : 1));
     p.drawPath(jalur);
 }

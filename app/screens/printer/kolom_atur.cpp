@@ -3,8 +3,9 @@
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/kartu_kertas.h"
 #include "screens/printer/printer_page_state.h"
-#include "widgets/paragraf.h"
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/paragraf.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
@@ -115,8 +116,9 @@ protected:
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath jalur;
         jalur.addRoundedRect(r, 13, 13);
-        p.fillPath(jalur, _nyala ? kit::aksenPucat() : (sorot() ? kit::rgba(0xFFEEF0F3) : QColor(Qt::white)));
-        p.setPen(QPen(_nyala ? kit::aksen() : kit::rgba(0xFFCFD3D9), 1));
+        p.fillPath(jalur,
+                   _nyala ? kit::aksenPucat() : (sorot() ? kit::rgba(warna::abu55) : QColor(Qt::white)));
+        p.setPen(QPen(_nyala ? kit::aksen() : kit::rgba(warna::garis), 1));
         p.drawPath(jalur);
         const QColor c = _nyala ? kit::aksenTua() : wp::abu;
         p.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -382,7 +384,8 @@ QWidget* KolomAtur::_bagianIsi()
         auto* kotak = new QWidget;
         kotak->setObjectName(QStringLiteral("catatanKaki"));
         kotak->setAttribute(Qt::WA_StyledBackground);
-        kotak->setStyleSheet(QStringLiteral("#catatanKaki { background: #EEF0F3; border-radius: 3px; }"));
+        kotak->setStyleSheet(QStringLiteral("#catatanKaki { background: %1; border-radius: 3px; }")
+                                 .arg(warna::css(warna::abu55)));
         auto* lk = new QVBoxLayout(kotak);
         lk->setContentsMargins(10, 8, 10, 8);
         auto* t = new Teks(teks, kit::t(11.5, 400, wp::abu), Qt::AlignLeft, Teks::Mode::duaBaris);

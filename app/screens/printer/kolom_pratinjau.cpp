@@ -4,6 +4,7 @@
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/lembar_pratinjau.h"
 #include "screens/printer/printer_page_state.h"
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
@@ -24,7 +25,8 @@ KolomPratinjau::KolomPratinjau(PrinterPageState* state, QWidget* parent) : QWidg
     _area = bantu_printer::areaGulir(this);
     _area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#wadahPratinjau "
-                                        "{ background: #E9EBEE; }"));
+                                        "{ background: %1; }")
+                             .arg(warna::css(warna::abu75)));
     _tata->addWidget(_area, 1);
     bantu_printer::gantiIsi(_area, _isi());
 }

@@ -4,6 +4,7 @@
 #include "print/struk_teks.h"
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/kartu_kertas.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/garis_putus.h"
@@ -455,7 +456,7 @@ QWidget* a4(const Masukan& m)
                 auto* kotak = new QWidget;
                 kotak->setObjectName(QStringLiteral("kotakSelesai"));
                 kotak->setFixedSize(9, 9);
-                kotak->setStyleSheet(QStringLiteral("border: 1px solid #1C1E22;"));
+                kotak->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(warna::css(warna::teks)));
                 kotak->setAttribute(Qt::WA_StyledBackground);
                 lw->addWidget(kotak, 0, Qt::AlignCenter);
                 c = wadah;

@@ -7,8 +7,9 @@
 #include "screens/printer/printer_page_state.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "services/layanan.h"
-#include "widgets/bar_status.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
+#include "widgets/bar_status.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -33,10 +34,10 @@ PrinterPage::PrinterPage(FokusHalaman* fokus, QWidget* parent)
     baris->addWidget(bantu_printer::garis(true));
     baris->addWidget(_pratinjau, 1);
     kolom->addLayout(baris, 1);
-    _bar = new BarStatus({"Ctrl+S Simpan",
-                          QStringLiteral("Pengaturan berlaku untuk komputer ini (") + layanan::namaPc()
-                              + QLatin1Char(')')},
-                         _state->kilasan()->pesan(), nullptr, QColor::fromRgba(0xFFF5F6F8));
+    _bar = new BarStatus(
+        {"Ctrl+S Simpan",
+         QStringLiteral("Pengaturan berlaku untuk komputer ini (") + layanan::namaPc() + QLatin1Char(')')},
+        _state->kilasan()->pesan(), nullptr, QColor::fromRgba(warna::hover));
     _bar->setObjectName(QStringLiteral("barStatus"));
     kolom->addWidget(_bar);
 

@@ -5,6 +5,7 @@
 #include "services/pencetak.h"
 #include "services/pengaturan_cetak.h"
 #include "ui_state/kilasan.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -13,9 +14,7 @@
 
 using namespace printer_page;
 
-namespace {
-Q_LOGGING_CATEGORY(lcPrinter, "ovra.cetak")
-} // namespace
+namespace {} // namespace
 
 PrinterPageState::PrinterPageState(QObject* parent) : QObject(parent), _kilasan(new Kilasan(this))
 {
@@ -147,7 +146,7 @@ QCoro::Task<void> PrinterPageState::muatFooterServer()
     try {
         footer = (co_await kasir_api::muatTokoKasir()).footer;
     } catch (const std::exception& e) {
-        qCWarning(lcPrinter) << "receipt footer not loaded:" << e.what();
+        qCWarning(catatan::cetak) << "receipt footer not loaded:" << e.what();
     }
     if (!diri)
         co_return;

@@ -2,6 +2,7 @@
 
 #include "screens/riwayat/model_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
@@ -18,15 +19,15 @@ namespace tampilan_riwayat {
 std::pair<QColor, QColor> warnaStatus(const QString& label)
 {
     if (label == QLatin1String("LUNAS"))
-        return {kit::rgba(0xFFDCF3E6), kit::rgba(0xFF1D8A52)};
+        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
     if (label == QLatin1String("PIUTANG"))
-        return {kit::rgba(0xFFFDECED), kit::rgba(0xFFC8262D)};
-    return {kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D)};
+        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
+    return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
 }
 
 std::pair<QColor, QColor> warnaRetur()
 {
-    return {kit::rgba(0xFFFBF0D6), kit::rgba(0xFF946500)};
+    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_riwayat
@@ -39,8 +40,8 @@ const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(38), Kol::fleks(1.3), K
                              Kol::tetap(108), Kol::tetap(84)};
 constexpr int jarak = 6;
 const QMargins pad{10, 0, 10, 0};
-const QColor abu = QColor::fromRgba(0xFF8A9099);
-const QColor biru = QColor::fromRgba(0xFF2A5BB8);
+const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor biru = QColor::fromRgba(warna::biru555);
 
 void lencana(QPainter& p, const QRect& sel, const NotaRiwayat& n)
 {
@@ -60,7 +61,7 @@ QWidget* totalTampil()
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
-    const kit::Gaya g = kit::t(11.5, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya g = kit::t(11.5, 400, kit::rgba(warna::sekunder));
     l->addWidget(ringkas::txLepas(QStringLiteral("·"), g));
     l->addWidget(ringkas::txLepas(QStringLiteral("Total tampil"), g));
     auto* total = ringkas::txLepas(QString(), kit::mono(11.5, 700));
@@ -127,7 +128,7 @@ DaftarRiwayat::DaftarRiwayat(RiwayatPageState* s, QWidget* parent)
            .saatKlik =
                [s](const QModelIndex& i) {
                    if (!i.data(ModelDaftarDasar::PeranKepala).toBool())
-                       s->_pilih(i.data(ModelDaftarDasar::PeranId).toLongLong());
+                       s->pilih(i.data(ModelDaftarDasar::PeranId).toLongLong());
                }},
           parent),
       _s(s), _total(findChild<Teks*>(QStringLiteral("totalTampil")))

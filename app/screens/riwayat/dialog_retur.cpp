@@ -2,6 +2,7 @@
 
 #include "screens/riwayat/dialog_retur_state.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bagian_panel.h"
@@ -35,10 +36,10 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
-const QColor abuMuda = QColor::fromRgba(0xFFC4C8CE);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor garis = QColor::fromRgba(0xFFECEEF1);
+const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor abuMuda = QColor::fromRgba(warna::abu210);
+const QColor merah = QColor::fromRgba(warna::galat);
+const QColor garis = QColor::fromRgba(warna::abu65);
 
 const QStringList alasanCepat{QStringLiteral("Barang cacat"), QStringLiteral("Salah beli"),
                               QStringLiteral("Tukar tipe/ukuran"), QStringLiteral("Salah input kasir")};
@@ -162,7 +163,7 @@ protected:
         if (_panah->indeks() == _indeks)
             p.fillRect(rect(), W::aksenPucat());
         else if (sorot())
-            p.fillRect(rect(), QColor::fromRgba(0xFFF1F2F4));
+            p.fillRect(rect(), QColor::fromRgba(warna::abu50));
         Sorot::paintEvent(e);
     }
 
@@ -253,7 +254,7 @@ public:
         pemisah->setFixedWidth(1);
         pemisah->setAutoFillBackground(true);
         QPalette pal = pemisah->palette();
-        pal.setColor(QPalette::Window, QColor::fromRgba(0xFFE4E6EA));
+        pal.setColor(QPalette::Window, QColor::fromRgba(warna::abu96));
         pemisah->setPalette(pal);
         tengah->addWidget(pemisah);
         tengah->addWidget(gulir(_kanan()), 4);
@@ -351,7 +352,7 @@ private:
         _nilaiPengganti =
             bagian_panel::barisNilai(l, QStringLiteral("Nilai barang pengganti"), kit::mono(12));
         _nilaiPengganti->setObjectName(QStringLiteral("retur-nilai-pengganti"));
-        l->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+        l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
         _hasil1 = bagian_panel::barisNilai(l, QString(), kit::mono(15, 700), &_label1);
         _hasil1->setObjectName(QStringLiteral("retur-nilai-1"));
         _label1->setObjectName(QStringLiteral("retur-label-1"));
@@ -395,7 +396,7 @@ private:
         auto* lc = new TataAlir(6, 6, chip);
         for (const QString& a : alasanCepat) {
             auto* c = new ChipSaring(
-                a, false, [this, a] { _s->aturAlasan(a); }, QColor::fromRgba(0xFFF1F2F4));
+                a, false, [this, a] { _s->aturAlasan(a); }, QColor::fromRgba(warna::abu50));
             c->setObjectName(QStringLiteral("retur-chip:") + a);
             lc->addWidget(new KendaliFokus(c, {.tekan = [this, a] { _s->aturAlasan(a); }}));
             _chip.append(c);

@@ -4,6 +4,7 @@
 #include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/riwayat_api.h"
+#include "utils/catatan.h"
 #include "utils/frt.h"
 
 #include <QLoggingCategory>
@@ -11,8 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(logRiwayat)
 
 IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
                              Opsi opsi, QObject* parent)
@@ -210,7 +209,7 @@ QCoro::Task<void> IsiReturState::_jalankanCari(QString teks)
                 _hasil.append(k);
         }
     } catch (const std::exception& e) {
-        qCWarning(logRiwayat) << "cari part pengganti gagal:" << e.what();
+        qCWarning(catatan::riwayat) << "cari part pengganti gagal:" << e.what();
         if (!ada || nomor != _nomorCari)
             co_return;
     }
@@ -246,7 +245,7 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
     } catch (const std::exception& e) {
         if (!ada)
             co_return std::nullopt;
-        qCWarning(logRiwayat) << "retur gagal:" << e.what();
+        qCWarning(catatan::riwayat) << "retur gagal:" << e.what();
         _galat = QStringLiteral("Terjadi galat tak terduga.");
     }
     _sibuk = false;

@@ -2,6 +2,7 @@
 
 #include "screens/riwayat/riwayat_page_state.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
@@ -86,7 +87,7 @@ KotakTerimaRiwayat::KotakTerimaRiwayat(RiwayatPageState* s, QWidget* parent) : Q
         1);
     l->addWidget(_barisAkun);
 
-    _catatan = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(0xFF5D636D)));
+    _catatan = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::abu605)));
     _catatan->setObjectName(QStringLiteral("catatanTerima"));
     l->addWidget(_catatan);
 }

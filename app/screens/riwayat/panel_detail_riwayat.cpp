@@ -5,6 +5,7 @@
 #include "screens/riwayat/dialog_retur.h"
 #include "screens/riwayat/kotak_terima_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bagian_panel.h"
@@ -37,9 +38,9 @@ using bagian_panel::wadah;
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor hijau = QColor::fromRgba(0xFF1D8A52);
+const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor merah = QColor::fromRgba(warna::galat);
+const QColor hijau = QColor::fromRgba(warna::sukses);
 
 const std::vector<Kol> kolomItem{Kol::tetap(36), Kol::fleks(), Kol::tetap(30), Kol::tetap(70), Kol::tetap(76)};
 
@@ -99,7 +100,7 @@ public:
     {
         _waktu->aturTeks(riwayat_page::waktuLog(e.waktu));
         _teks->aturTeks(e.teks);
-        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? merah : kit::rgba(0xFF1F2329)));
+        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? merah : kit::rgba(warna::abu860)));
         _oleh->aturTeks(e.oleh);
     }
 
@@ -131,7 +132,7 @@ QWidget* PanelDetailRiwayat::_buatKepala()
     _status = new Lencana({});
     const auto [isiRetur, teksRetur] = tampilan_riwayat::warnaRetur();
     _retur = new Lencana({.teks = QStringLiteral("RETUR"), .warnaIsi = isiRetur, .warnaTeks = teksRetur});
-    _waktu = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    _waktu = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     return new KepalaPanel({_kode, _status, _retur}, _waktu);
 }
 
@@ -182,7 +183,7 @@ QWidget* PanelDetailRiwayat::_buatGulir()
 
 QWidget* PanelDetailRiwayat::_buatTotal()
 {
-    auto* kotak = new Pita(kit::rgba(0xFFF7F8FA), {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
+    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
     auto* l = new QVBoxLayout(kotak);
     l->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
     l->setSpacing(2);
@@ -191,7 +192,7 @@ QWidget* PanelDetailRiwayat::_buatTotal()
     _diskonOtomatis = barisNilai(l, QStringLiteral("Diskon otomatis"), kit::mono(12, 400, merah));
     _diskonManual = barisNilai(l, QString(), kit::mono(12, 400, merah), &_labelDiskonManual);
     _ppn = barisNilai(l, QString(), kit::mono(12), &_labelPpn);
-    l->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+    l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     _total = barisNilai(l, QStringLiteral("Total"), kit::mono(17, 700));
     _total->setObjectName(QStringLiteral("totalDetail"));
     _dibayar = barisNilai(l, QStringLiteral("Dibayar"), kit::mono(12, 700));
@@ -213,7 +214,7 @@ QWidget* PanelDetailRiwayat::_buatKaki()
     };
     const auto wa = [this] {
         if (const NotaRiwayat* n = _s->kini())
-            _s->_kirimWa(*n);
+            _s->kirimWa(*n);
     };
     const auto batal = [this] {
         _s->bukaKotakBatal();
@@ -221,7 +222,7 @@ QWidget* PanelDetailRiwayat::_buatKaki()
         // Once laid out, the box scrolls into view.
         QTimer::singleShot(0, this, [this] { _gulir->ensureWidgetVisible(_kotakBatal); });
     };
-    const auto cetakUlang = [this] { _s->_cetakUlang(); };
+    const auto cetakUlang = [this] { _s->cetakUlang(); };
     _tombolRetur = new Tbl({.label = QStringLiteral("Retur"), .saatTekan = retur, .gaya = GayaTombol::garis});
     _tombolRetur->setObjectName(QStringLiteral("riwayat-retur"));
     _tombolWa = new Tbl({.label = QStringLiteral("Kirim WA"), .saatTekan = wa, .gaya = GayaTombol::garis});
@@ -249,7 +250,7 @@ QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
         co_return;
     _returBuka = true;
     const QPointer<PanelDetailRiwayat> ada(this);
-    co_await _s->_muatRef();
+    co_await _s->muatRef();
     if (!ada)
         co_return;
     const std::optional<qint64> akunKas = _s->toko() ? _s->toko()->akunKasId : std::nullopt;
@@ -362,15 +363,15 @@ void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
 
 QWidget* PanelDetailRiwayat::_buatKotakBatal()
 {
-    _kotakBatal = new KotakGaris(kit::rgba(0xFFFDF1F1), merah);
+    _kotakBatal = new KotakGaris(kit::rgba(warna::pasir31), merah);
     _kotakBatal->setObjectName(QStringLiteral("kotakBatal"));
     auto* l = tataKotak<QVBoxLayout>(_kotakBatal, {10, 8, 10, 8}, 6);
-    _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(0xFFA81E24), 0.8));
+    _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(warna::merah610), 0.8));
     l->addWidget(_judulBatal);
     auto* catatan = new QLabel(QStringLiteral("Stok part akan dikembalikan dan pembayaran dicatat sebagai refund. "
                                               "Nota yang sudah pernah diretur tidak bisa dibatalkan. "
                                               "Tindakan ini tercatat di log."));
-    const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(0xFF5D636D));
+    const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(warna::abu605));
     catatan->setTextFormat(Qt::PlainText);
     catatan->setWordWrap(true);
     catatan->setFont(gayaCatatan.font);
@@ -395,13 +396,13 @@ QWidget* PanelDetailRiwayat::_buatKotakBatal()
                          .saatTekan =
                              [this] {
                                  if (const NotaRiwayat* n = _s->kini())
-                                     _s->_batalkanNota(*n);
+                                     _s->batalkanNota(*n);
                              },
                          .gaya = GayaTombol::merah});
     _tombolYa->setObjectName(QStringLiteral("batal-ya"));
     lb->addWidget(new KendaliFokus(_tombolYa, {.tekan = [this] {
                                        if (const NotaRiwayat* n = _s->kini())
-                                           _s->_batalkanNota(*n);
+                                           _s->batalkanNota(*n);
                                    }}));
     l->addWidget(baris);
     return _kotakBatal;
@@ -417,7 +418,7 @@ void PanelDetailRiwayat::_segarkanBatal(const NotaRiwayat& n)
         _alasan->aturTeks(_s->alasanBatal());
     Tbl::Param p = _tombolYa->param();
     p.label = _s->sibuk() ? QStringLiteral("Membatalkan…") : QStringLiteral("Ya, batalkan nota");
-    p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? 0xFFEAA9AC : 0xFFC8262D);
+    p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? warna::merah210 : warna::galat);
     p.warnaBingkai = p.warnaIsi;
     _tombolYa->aturBilaBerubah(std::move(p));
 }

@@ -4,6 +4,7 @@
 #include "screens/riwayat/panel_detail_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
 #include "services/tautan_ui.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -53,7 +54,7 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .lebarCari = 260,
                                  .petunjukCari = QStringLiteral("Cari nota / pelanggan / plat…"),
                                  .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
-                                 .gerak = [this](int d) { _s->_gerak(d); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
                                  .tengah = _saring(),
                                  .memuat = true});
 
@@ -81,20 +82,20 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 RiwayatPage::Pintasan RiwayatPage::pintasan()
 {
     return {
-        {Qt::Key_F5, [this] { _s->_muat(true); }},
+        {Qt::Key_F5, [this] { _s->muat(true); }},
         {Qt::Key_F2, [this] { _cari->fokuskan(); }},
         {Qt::Key_F6, [this] { _s->tabBerikut(); }},
-        {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->_cetakUlang(); }},
+        {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->cetakUlang(); }},
         {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
         {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
-        {Qt::Key_Down, [this] { _s->_gerak(1); }},
-        {Qt::Key_Up, [this] { _s->_gerak(-1); }},
+        {Qt::Key_Down, [this] { _s->gerak(1); }},
+        {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
 }
 
 QWidget* RiwayatPage::_barStatus()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 4, 12, 4}));
     l->setSpacing(0);
@@ -138,7 +139,7 @@ void RiwayatPage::_segarkanUbin()
     _stat[0]->aturNilai(QString::number(r.lunas));
     _stat[1]->aturNilai(format::rp(r.omzet));
     _stat[2]->aturNilai(format::rp(_s->rataRataNota()));
-    _stat[3]->aturNilai(format::rp(_s->piutangHalaman()), kit::rgba(0xFFC8262D));
+    _stat[3]->aturNilai(format::rp(_s->piutangHalaman()), kit::rgba(warna::galat));
 }
 
 QWidget* RiwayatPage::_saring()
@@ -156,7 +157,7 @@ QWidget* RiwayatPage::_saring()
         if (const QString baru = langkah(label, _s->periode(), arah); baru != _s->periode())
             _s->aturPeriode(baru);
     }));
-    _rentang = ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(0xFF8A9099)));
+    _rentang = ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(warna::abu430)));
     _rentang->setObjectName(QStringLiteral("teksRentang"));
     l->addWidget(_rentang);
     _metode = new Pilih<QString>({});

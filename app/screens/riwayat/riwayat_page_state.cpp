@@ -6,6 +6,7 @@
 #include "services/riwayat_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -13,8 +14,6 @@
 #include <QPointer>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(logRiwayat, "ovra.riwayat")
 
 namespace {
 
@@ -85,12 +84,15 @@ QList<NotaRiwayat> RiwayatPageState::saring(const QList<NotaRiwayat>& nota, cons
 
 RiwayatPageState::RiwayatPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
-      _daftar(new DaftarNota(
-          {.halamanMaks = 999, .halamanMuatMaks = 9999, .tundaCari = _opsi.tundaCari, .kategori = logRiwayat},
-          this))
+      _pelaksana(
+          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _daftar(new DaftarNota({.halamanMaks = 999,
+                              .halamanMuatMaks = 9999,
+                              .tundaCari = _opsi.tundaCari,
+                              .kategori = catatan::riwayat},
+                             this))
 {
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { _muat(); });
+    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &RiwayatPageState::pilihanBerubah);
 }
 
@@ -106,13 +108,13 @@ RiwayatPageState::~RiwayatPageState()
 
 void RiwayatPageState::mulai()
 {
-    _muat();
-    _muatRef();
+    muat();
+    muatRef();
 }
 
 void RiwayatPageState::segarSaatTampil()
 {
-    _muat(true);
+    muat(true);
 }
 
 std::pair<QDate, QDate> RiwayatPageState::rentang() const
@@ -178,7 +180,7 @@ std::optional<QString> RiwayatPageState::_kodeStatus() const
     return std::nullopt;
 }
 
-QCoro::Task<void> RiwayatPageState::_muat(bool diam)
+QCoro::Task<void> RiwayatPageState::muat(bool diam)
 {
     if (!layanan::klien()) {
         _daftar->tanpaKlien();
@@ -198,7 +200,7 @@ QCoro::Task<void> RiwayatPageState::_muat(bool diam)
         co_return;
     // The matching notes became fewer: the last page, loaded again.
     if (_daftar->mundurKeAkhir(h->total)) {
-        co_await _muat(diam);
+        co_await muat(diam);
         co_return;
     }
     _nota = std::move(h->baris);
@@ -216,7 +218,7 @@ QCoro::Task<void> RiwayatPageState::_muat(bool diam)
         Q_EMIT pilihanBerubah();
 }
 
-QCoro::Task<void> RiwayatPageState::_muatRef()
+QCoro::Task<void> RiwayatPageState::muatRef()
 {
     const QPointer<RiwayatPageState> ada(this);
     if (!_adaRef) {
@@ -232,8 +234,8 @@ QCoro::Task<void> RiwayatPageState::_muatRef()
         } catch (...) {
             if (!ada)
                 co_return;
-            qCWarning(logRiwayat) << "rekening tidak termuat:"
-                                  << galat_halaman::teks(std::current_exception());
+            qCWarning(catatan::riwayat)
+                << "rekening tidak termuat:" << galat_halaman::teks(std::current_exception());
         }
     }
     if (!_toko) {
@@ -248,7 +250,7 @@ QCoro::Task<void> RiwayatPageState::_muatRef()
             if (!ada)
                 co_return;
             _galatToko = galat_halaman::teks(std::current_exception());
-            qCWarning(logRiwayat) << "data toko tidak termuat:" << _galatToko;
+            qCWarning(catatan::riwayat) << "data toko tidak termuat:" << _galatToko;
         }
     }
 }
@@ -257,7 +259,7 @@ void RiwayatPageState::_ganti()
 {
     _daftar->keHalamanPertama();
     Q_EMIT saringBerubah();
-    _muat();
+    muat();
 }
 
 void RiwayatPageState::aturStatus(const QString& status)
@@ -284,7 +286,7 @@ void RiwayatPageState::tabBerikut()
     aturStatus(tab.at((tab.indexOf(_status) + 1) % tab.size()));
 }
 
-void RiwayatPageState::_pilih(qint64 id)
+void RiwayatPageState::pilih(qint64 id)
 {
     _jumlahTerima.clear();
     _alasanBatal.clear();
@@ -293,10 +295,10 @@ void RiwayatPageState::_pilih(qint64 id)
     Q_EMIT pilihanBerubah();
 }
 
-void RiwayatPageState::_gerak(int langkah)
+void RiwayatPageState::gerak(int langkah)
 {
     if (const std::optional<qint64> id = _daftar->idGerak(langkah))
-        _pilih(*id);
+        pilih(*id);
 }
 
 void RiwayatPageState::geserHalaman(int langkah)
@@ -334,7 +336,7 @@ QCoro::Task<void> mintaBatal(qint64 id, QString alasan)
 
 } // namespace
 
-QCoro::Task<void> RiwayatPageState::_batalkanNota(NotaRiwayat n)
+QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
 {
     const QString alasan = _alasanBatal.trimmed();
     if (alasan.isEmpty() || sibuk())

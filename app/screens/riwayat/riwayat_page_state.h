@@ -135,11 +135,11 @@ public:
     const std::optional<TokoKasir>& toko() const { return _toko; }
 
     // ---- Loads ----
-    QCoro::Task<void> _muat(bool diam = false);
+    QCoro::Task<void> muat(bool diam = false);
     // The bank accounts of the payment references and the shop record,
     // each only while the page has none (a failed load is tried again by
     // the actions that need it).
-    QCoro::Task<void> _muatRef();
+    QCoro::Task<void> muatRef();
 
     // ---- Filters, selection and paging (search: daftar()) ----
     void aturStatus(const QString& status);
@@ -147,8 +147,8 @@ public:
     void aturMetode(const QString& metode);
     // F6: the next status tab, after "Batal" "Semua" again.
     void tabBerikut();
-    void _pilih(qint64 id);
-    void _gerak(int langkah);
+    void pilih(qint64 id);
+    void gerak(int langkah);
     // PgDn (+1) and PgUp (-1): the page next to the shown one within the
     // pages, loaded again also when it stays the same.
     void geserHalaman(int langkah);
@@ -162,7 +162,7 @@ public:
     // Voids the note with the trimmed reason; nothing without a reason or
     // while an action runs. Then "<code> dibatalkan" (or the failure text),
     // and a silent reload.
-    QCoro::Task<void> _batalkanNota(NotaRiwayat n);
+    QCoro::Task<void> batalkanNota(NotaRiwayat n);
 
     // ---- Receivable payment ----
     void aturMetodeTerima(const QString& metode);
@@ -176,15 +176,15 @@ public:
     QCoro::Task<void> terimaDari(NotaRiwayat n);
     // Books a payment on the note's receivable into the method's account
     // (the branch's cash account for "Tunai"); nothing while an action runs.
-    QCoro::Task<void> _terima(NotaRiwayat n, qint64 dibukukan, qint64 diketik);
+    QCoro::Task<void> terima(NotaRiwayat n, qint64 dibukukan, qint64 diketik);
 
     // ---- Return, WhatsApp, reprint ----
     // A return was recorded: its flash, then a silent reload.
     QCoro::Task<void> returTercatat(QString kodeRetur, QString kodeNota);
     // The note to the customer's WhatsApp; the opener's answer flashes.
-    QCoro::Task<void> _kirimWa(NotaRiwayat n);
+    QCoro::Task<void> kirimWa(NotaRiwayat n);
     // The current note (else nothing) to the receipt printer.
-    QCoro::Task<void> _cetakUlang();
+    QCoro::Task<void> cetakUlang();
 
 Q_SIGNALS:
     // The page's notes and counters were replaced.

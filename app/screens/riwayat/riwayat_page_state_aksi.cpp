@@ -14,14 +14,13 @@
 #include "services/riwayat_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(logRiwayat)
 
 void RiwayatPageState::aturMetodeTerima(const QString& metode)
 {
@@ -59,7 +58,7 @@ QCoro::Task<void> RiwayatPageState::terimaDari(NotaRiwayat n)
     if (diketik <= 0)
         co_return;
     const qint64 dibukukan = std::clamp<qint64>(diketik, 1, std::max<qint64>(1, n.sisaPiutang));
-    co_await _terima(std::move(n), dibukukan, diketik);
+    co_await terima(std::move(n), dibukukan, diketik);
 }
 
 namespace {
@@ -71,7 +70,7 @@ QCoro::Task<void> mintaTerima(qint64 id, qint64 akun, qint64 jumlah)
 
 } // namespace
 
-QCoro::Task<void> RiwayatPageState::_terima(NotaRiwayat n, qint64 dibukukan, qint64 diketik)
+QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint64 diketik)
 {
     if (sibuk())
         co_return;
@@ -80,7 +79,7 @@ QCoro::Task<void> RiwayatPageState::_terima(NotaRiwayat n, qint64 dibukukan, qin
     // A shop record that failed to load at the start is asked for again.
     if (tunai && !_toko) {
         const QPointer<RiwayatPageState> ada(this);
-        co_await _muatRef();
+        co_await muatRef();
         if (!ada)
             co_return;
         if (!_toko) {
@@ -124,7 +123,7 @@ QCoro::Task<void> RiwayatPageState::_terima(NotaRiwayat n, qint64 dibukukan, qin
 QCoro::Task<void> RiwayatPageState::returTercatat(QString kodeRetur, QString kodeNota)
 {
     _kilasan->kilas(QStringLiteral("Retur ") + kodeRetur + QStringLiteral(" dicatat untuk ") + kodeNota);
-    co_await _muat(true);
+    co_await muat(true);
 }
 
 QCoro::Task<std::optional<TokoKasir>> RiwayatPageState::_tokoUntukPesan()
@@ -137,12 +136,13 @@ QCoro::Task<std::optional<TokoKasir>> RiwayatPageState::_tokoUntukPesan()
     try {
         co_return co_await kasir_api::muatTokoKasir();
     } catch (...) {
-        qCWarning(logRiwayat) << "data toko tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::riwayat) << "data toko tidak termuat:"
+                                    << galat_halaman::teks(std::current_exception());
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<void> RiwayatPageState::_kirimWa(NotaRiwayat n)
+QCoro::Task<void> RiwayatPageState::kirimWa(NotaRiwayat n)
 {
     const QPointer<RiwayatPageState> ada(this);
     const std::optional<TokoKasir> toko = co_await _tokoUntukPesan();
@@ -154,7 +154,7 @@ QCoro::Task<void> RiwayatPageState::_kirimWa(NotaRiwayat n)
         _kilasan->kilas(hasil, false, 6000);
 }
 
-QCoro::Task<void> RiwayatPageState::_cetakUlang()
+QCoro::Task<void> RiwayatPageState::cetakUlang()
 {
     const NotaRiwayat* kini = this->kini();
     if (!kini)

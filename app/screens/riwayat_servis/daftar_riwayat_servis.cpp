@@ -2,6 +2,7 @@
 
 #include "screens/riwayat_servis/model_riwayat_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
@@ -20,7 +21,7 @@ const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol
     Kol::fleks(1.8), Kol::tetap(64), Kol::tetap(92), Kol::tetap(86)};
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
-const QColor biru = QColor::fromRgba(0xFF2A5BB8);
+const QColor biru = QColor::fromRgba(warna::biru555);
 
 std::vector<QRect> kolomDi(const QRect& r)
 {
@@ -46,9 +47,9 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
 {
     double x = sel.left();
     if (s.garansi)
-        x = lencana(p, x, sel, QStringLiteral("GARANSI"), 0xFFFBF0D6, 0xFF946500);
+        x = lencana(p, x, sel, QStringLiteral("GARANSI"), warna::jingga90, warna::peringatan);
     if (s.tahap != QLatin1String("done") && !s.batal())
-        x = lencana(p, x, sel, s.label().toUpper(), 0xFFE6EEFB, 0xFF2A5BB8);
+        x = lencana(p, x, sel, s.label().toUpper(), warna::biru55, warna::biru555);
     const kit::Gaya g = kit::t(11.5);
     const double sisa = sel.right() - x - (s.adaCatatan ? 10 : 0);
     const QString teks = riwayat_servis::teksPekerjaan(s);
@@ -79,7 +80,7 @@ void DelegasiRiwayatServis::lukisBaris(QPainter& p, const QStyleOptionViewItem& 
         p.setOpacity(0.55);
     const auto k = kolomDi(r);
     const kit::Gaya biasa = kit::t(11.5);
-    const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(0xFF8A9099));
+    const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::abu430));
     Teks::lukis(p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
     Teks::lukis(p, k[1], format::jamMenit(s.masuk), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
@@ -109,7 +110,8 @@ QWidget* legenda()
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(5);
     l->addWidget(new Titik(biru, 6));
-    l->addWidget(ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(0xFF6B717B))));
+    l->addWidget(
+        ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(warna::sekunder))));
     return w;
 }
 

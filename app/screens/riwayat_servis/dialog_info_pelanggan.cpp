@@ -1,5 +1,6 @@
 #include "screens/riwayat_servis/dialog_info_pelanggan.h"
 
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/telepon.h"
 #include "widgets/bantu_panel.h"
@@ -21,10 +22,10 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor abu = QColor::fromRgba(warna::abu430);
 
-QWidget* statistik(const QString& label, const QString& nilai, QColor warna = kit::rgba(0xFF1F2329),
-    const QString& nama = {})
+QWidget* statistik(const QString& label, const QString& nilai, QColor warna = kit::rgba(warna::abu860),
+                   const QString& nama = {})
 {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
@@ -76,7 +77,7 @@ void IsiInfoPelanggan::_segarkan()
         badan = ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, abu), Qt::AlignCenter);
         badan->setMinimumHeight(80);
     } else if (_s->galat()) {
-        badan = ringkas::tx2(*_s->galat(), kit::t(12.5, 500, kit::rgba(0xFFD8323A)));
+        badan = ringkas::tx2(*_s->galat(), kit::t(12.5, 500, kit::rgba(warna::merah480)));
     } else {
         auto* gulir = new QScrollArea;
         gulir->setFrameShape(QFrame::NoFrame);
@@ -157,14 +158,16 @@ QWidget* IsiInfoPelanggan::_kartu()
             new SelInfo(QStringLiteral("Alamat"), atauStrip(p.alamat)),
             new SelInfo(QStringLiteral("Catatan"), atauStrip(p.catatan)), jumlahKend}));
 
-    auto* stat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = kit::rgba(0xFFE4E6EA), .bawah = kit::rgba(0xFFE4E6EA)});
+    auto* stat = new Pita(kit::rgba(warna::abu25),
+                          {.atas = kit::rgba(warna::abu96), .bawah = kit::rgba(warna::abu96)});
     auto* ls = new QHBoxLayout(stat);
     ls->setContentsMargins(stat->tepi({0, 0, 0, 0}));
     ls->addWidget(statistik(QStringLiteral("Kunjungan"), format::angka(p.jumlahKunjungan)), 1);
     ls->addWidget(statistik(QStringLiteral("Total belanja"), format::rp(p.totalBelanja)), 1);
     ls->addWidget(statistik(QStringLiteral("Piutang"), format::rp(p.piutang),
-                      p.piutang >= 1 ? kit::rgba(0xFFD8323A) : kit::rgba(0xFF1F2329), QStringLiteral("info-piutang")),
-        1);
+                            p.piutang >= 1 ? kit::rgba(warna::merah480) : kit::rgba(warna::abu860),
+                            QStringLiteral("info-piutang")),
+                  1);
     l->addWidget(stat);
 
     l->addWidget(bagian(QStringLiteral("KENDARAAN")));
@@ -178,8 +181,9 @@ QWidget* IsiInfoPelanggan::_kartu()
                 unit << t;
         QWidget* kanan = nullptr;
         if (k.jatuhTempo)
-            kanan = new Lencana({.teks = QStringLiteral("JATUH TEMPO"), .warnaIsi = kit::rgba(0xFFFBF0D6),
-                .warnaTeks = kit::rgba(0xFF946500)});
+            kanan = new Lencana({.teks = QStringLiteral("JATUH TEMPO"),
+                                 .warnaIsi = kit::rgba(warna::jingga90),
+                                 .warnaTeks = kit::rgba(warna::peringatan)});
         else if (k.odoBerikut >= 1)
             kanan = ringkas::txKanan(QStringLiteral("servis ") + format::angka(k.odoBerikut) + QStringLiteral(" km"),
                 kit::t(11, 400, abu));

@@ -2,6 +2,7 @@
 
 #include "data/aturan_detail.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
@@ -28,7 +29,7 @@ using bagian_panel::wadah;
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor abu = QColor::fromRgba(warna::abu430);
 
 QString atauStrip(const QString& t)
 {
@@ -41,14 +42,14 @@ QString atauStrip(const QString& t)
 class BarisCatatanServis : public Pita {
     Q_OBJECT
 public:
-    BarisCatatanServis() : Pita(kit::rgba(0xFFEEF3FC), {}), _teks(ringkas::tx2(QString(), kit::t(11.5)))
+    BarisCatatanServis() : Pita(kit::rgba(warna::abu40), {}), _teks(ringkas::tx2(QString(), kit::t(11.5)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {10, 5, 8, 5}, 6);
         l->addWidget(_teks);
         auto* garis = new QWidget(this);
         garis->setAutoFillBackground(true);
         QPalette pal = garis->palette();
-        pal.setColor(QPalette::Window, kit::rgba(0xFF2A5BB8));
+        pal.setColor(QPalette::Window, kit::rgba(warna::biru555));
         garis->setPalette(pal);
         garis->setGeometry(0, 0, 2, 400);
     }
@@ -87,7 +88,7 @@ public:
         _tgl->aturTeks(format::tglPendek(r.masuk.date()));
         _kode->aturTeks(r.kode);
         _keluhan->aturTeks(atauStrip(r.keluhan));
-        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abu : kit::rgba(0xFF1F2329)));
+        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abu : kit::rgba(warna::abu860)));
         _km->aturTeks(r.km ? format::angka(*r.km) : QStringLiteral("—"));
         _total->aturTeks(format::angka(r.total));
         if (t.dipilih != _dipilih)
@@ -145,9 +146,10 @@ QWidget* PanelRincianServis::_buatKepala()
     _kode = ringkas::txLepas(QString(), kit::mono(13, 700));
     _kode->setObjectName(QStringLiteral("kodeRincian"));
     _lencanaTahap = new Lencana({});
-    _lencanaGaransi = new Lencana({.teks = QStringLiteral("GARANSI"), .warnaIsi = kit::rgba(0xFFFBF0D6),
-                                   .warnaTeks = kit::rgba(0xFF946500)});
-    _masuk = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    _lencanaGaransi = new Lencana({.teks = QStringLiteral("GARANSI"),
+                                   .warnaIsi = kit::rgba(warna::jingga90),
+                                   .warnaTeks = kit::rgba(warna::peringatan)});
+    _masuk = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     return new KepalaPanel({_kode, _lencanaTahap, _lencanaGaransi}, _masuk);
 }
 
@@ -172,7 +174,7 @@ QWidget* PanelRincianServis::_buatGulir()
     b->addWidget(judul(teksJudul(QStringLiteral("KELUHAN")), _saringPlg));
     _keluhan = ringkas::tx2(QString(), kit::t(12));
     b->addWidget(_keluhan);
-    _klaim = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(0xFF946500)));
+    _klaim = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::peringatan)));
     b->addWidget(_klaim);
     _buatItem(b);
     _buatKendaraan(b);
@@ -194,13 +196,13 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     l->addWidget(_statusRincian);
     wadah(_wadahItem, 2);
     l->addWidget(_wadahItem);
-    auto* kotak = new Pita(kit::rgba(0xFFF7F8FA), {.atas = kit::rgba(0xFFE4E6EA), .bawah = std::nullopt});
+    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
     auto* lk = new QVBoxLayout(kotak);
     lk->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
     lk->setSpacing(2);
     _totalJasa = bagian_panel::barisNilai(lk, QStringLiteral("Jasa"), kit::mono(12));
     _totalPart = bagian_panel::barisNilai(lk, QStringLiteral("Sparepart"), kit::mono(12));
-    lk->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+    lk->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     _total = bagian_panel::barisNilai(lk, QStringLiteral("Total"), kit::mono(17, 700));
     _total->setObjectName(QStringLiteral("totalRincian"));
     l->addSpacing(6);
@@ -244,7 +246,7 @@ QWidget* PanelRincianServis::_buatKaki()
                         .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->kirimWa(s); }),
                         .gaya = GayaTombol::garis,
                         .tinggi = 28,
-                        .warnaTeks = kit::rgba(0xFF1D8A52)});
+                        .warnaTeks = kit::rgba(warna::sukses)});
     wa->setObjectName(QStringLiteral("rs-kirim-wa"));
     _cetak = new Tbl({.label = QStringLiteral("Cetak WO"),
                       .saatTekan = _padaKini([this](const ServisRiwayat& s) { _s->cetak(s); }),
@@ -278,13 +280,13 @@ void PanelRincianServis::segarkan()
 
 void PanelRincianServis::_segarkanKepala(const ServisRiwayat& s)
 {
-    QRgb isi = 0xFFE6EEFB, teks = 0xFF2A5BB8;
+    QRgb isi = warna::biru55, teks = warna::biru555;
     if (s.batal()) {
-        isi = 0xFFE6E8EC;
-        teks = 0xFF5D636D;
+        isi = warna::abu85;
+        teks = warna::abu605;
     } else if (s.tahap == QLatin1String("done")) {
-        isi = 0xFFDCF3E6;
-        teks = 0xFF1D8A52;
+        isi = warna::hijau90;
+        teks = warna::sukses;
     }
     _kode->aturTeks(s.kode);
     _lencanaTahap->atur({.teks = s.label().toUpper(), .warnaIsi = kit::rgba(isi), .warnaTeks = kit::rgba(teks)});
@@ -320,7 +322,7 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
     if (!wo) {
         if (_s->galatRincian()) {
             _statusRincian->aturTeks(*_s->galatRincian());
-            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(0xFFD8323A)));
+            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::merah480)));
         } else {
             _statusRincian->aturTeks(QStringLiteral("Memuat rincian…"));
             _statusRincian->aturGaya(kit::t(11.5, 400, abu));

@@ -9,13 +9,14 @@
 #include "screens/wo/form_wo_baru_buka.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
+#include "theme/warna_tetap.h"
+#include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "ui_state/kilasan.h"
 #include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/pilih.h"
@@ -122,7 +123,7 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* pa
         .saatUbah = [this](const QString& t) { _s->daftar()->aturCari(t); }, .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(QStringLiteral("cariRiwayat"));
     auto* nav = new NavDaftar([this] { _s->gerak(1); }, [this] { _s->gerak(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* alat = new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     _barisAlat = new QHBoxLayout(alat);
     _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
     _barisAlat->setSpacing(10);
@@ -130,7 +131,7 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* pa
     _saring = _alatSaring();
     _barisAlat->addWidget(_saring);
     _barisAlat->addStretch(1);
-    _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
+    _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(warna::abu430)));
     _barisAlat->addWidget(_memuat);
     auto* segarkan = new Tbl({.label = QStringLiteral("Segarkan"), .saatTekan = [this] { _s->muat(true); },
         .gaya = GayaTombol::garis, .pintasan = QStringLiteral("F5"), .tinggi = 28});
@@ -211,7 +212,7 @@ void RiwayatServisPage::bukaInfoPelanggan()
 
 QWidget* RiwayatServisPage::_barAtas()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 0, 0, 0}));
     l->setSpacing(0);

@@ -4,17 +4,16 @@
 #include "services/layanan.h"
 #include "services/riwayat_servis_api.h"
 #include "services/wo_api.h"
+#include "ui_state/kilasan.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
-#include "ui_state/kilasan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(logRiwayatServis, "ovra.riwayat_servis")
 
 namespace riwayat_servis_page {
 
@@ -39,8 +38,10 @@ RiwayatServisPageState::RiwayatServisPageState(Lingkungan lingkungan, QObject* p
       _daftar(new DaftarBaris<ServisRiwayat>({.halamanMaks = halamanLayarMaks,
                                               .halamanMuatMaks = halamanMaks,
                                               .tundaCari = _ling.tundaCari,
-                                              .kategori = logRiwayatServis},
-                                             this))
+                                              .kategori = catatan::riwayatServis},
+                                             this)),
+      _rincian(SaatGagal::kosongkan, catatan::riwayatServis, "rincian servis"),
+      _kendaraan(SaatGagal::kosongkan, catatan::riwayatServis, "riwayat kendaraan")
 {
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
 }
@@ -197,6 +198,7 @@ QCoro::Task<void> RiwayatServisPageState::_muatMekanik()
         _mekanik = std::move(daftar);
         Q_EMIT keadaanBerubah();
     } catch (...) {
-        qCWarning(logRiwayatServis) << "daftar mekanik tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::riwayatServis)
+            << "daftar mekanik tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
 }

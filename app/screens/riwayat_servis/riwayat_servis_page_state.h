@@ -13,6 +13,7 @@
 #include "data/wo_baru.h"
 #include "data/work_order.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -99,14 +100,13 @@ public:
 
     // ---- The selected service (riwayat_servis_page_state_rincian.cpp)
     // Its work order once loaded, or the error of that load.
-    const std::optional<WoRuvo>& rincian() const { return _rincian; }
-    const std::optional<QString>& galatRincian() const { return _galatRincian; }
+    const std::optional<WoRuvo>& rincian() const { return _rincian.rekaman(); }
+    const std::optional<QString>& galatRincian() const { return _rincian.galat(); }
     // The vehicle's other finished services, their counters or the error of
     // their load, and the vehicle they are (being) loaded for.
-    const QList<ServisRiwayat>& riwayatKendaraan() const { return _riwayatKendaraan; }
-    const std::optional<KpiRiwayatServis>& kpiKendaraan() const { return _kpiKendaraan; }
-    const std::optional<QString>& galatKendaraan() const { return _galatKendaraan; }
-    const std::optional<qint64>& idKendaraanDimuat() const { return _idKendaraanDimuat; }
+    const QList<ServisRiwayat>& riwayatKendaraan() const;
+    std::optional<KpiRiwayatServis> kpiKendaraan() const;
+    const std::optional<qint64>& idKendaraanDimuat() const { return _kendaraan.id(); }
     bool mencetak() const { return _mencetak; }
     // The kilometres shown for the selection: the work order's, else the row's.
     std::optional<qint64> kmTampil() const;
@@ -163,13 +163,9 @@ private:
     bool _dariKendaraan = false;
 
     // the selected service
-    std::optional<WoRuvo> _rincian;
-    std::optional<qint64> _idRincian;
-    std::optional<QString> _galatRincian;
-    int _nomorRincian = 0;
-    QList<ServisRiwayat> _riwayatKendaraan;
-    std::optional<KpiRiwayatServis> _kpiKendaraan;
-    std::optional<QString> _galatKendaraan;
-    std::optional<qint64> _idKendaraanDimuat;
+    MuatRincian<WoRuvo> _rincian;
+    // The vehicle's finished services: another vehicle's never stand under
+    // this one's title, not even while this one's are on their way.
+    MuatRincian<HalamanServis> _kendaraan;
     bool _mencetak = false;
 };

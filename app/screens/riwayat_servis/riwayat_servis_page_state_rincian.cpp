@@ -13,94 +13,82 @@
 #include "services/pembuka_wa.h"
 #include "services/riwayat_servis_api.h"
 #include "services/wo_api.h"
-#include "utils/format.h"
 #include "ui_state/kilasan.h"
+#include "utils/catatan.h"
+#include "utils/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_DECLARE_LOGGING_CATEGORY(logRiwayatServis)
-
 void RiwayatServisPageState::_muatRincianBilaBerganti()
 {
     if (!_terpilih) {
-        if (_rincian || _idRincian) {
-            _rincian.reset();
-            _idRincian.reset();
+        if (_rincian.rekaman() || _rincian.id()) {
+            _rincian.kosongkan();
             Q_EMIT rincianBerubah();
         }
         return;
     }
-    if (_idRincian != _terpilih->id)
+    if (_rincian.id() != _terpilih->id)
         _muatRincian(*_terpilih);
-    if (_terpilih->kendaraanId && _terpilih->kendaraanId != _idKendaraanDimuat)
+    if (_terpilih->kendaraanId && _terpilih->kendaraanId != _kendaraan.id())
         _muatRiwayatKendaraan(*_terpilih->kendaraanId);
 }
 
 QCoro::Task<void> RiwayatServisPageState::_muatRincian(ServisRiwayat s)
 {
-    const int nomor = ++_nomorRincian;
-    _idRincian = s.id;
-    _rincian.reset();
-    _galatRincian.reset();
-    Q_EMIT rincianBerubah();
     QPointer<RiwayatServisPageState> diri(this);
-    try {
-        WoRuvo wo = co_await wo_api::muatDetailWo(s.id);
-        if (!diri || _nomorRincian != nomor)
-            co_return;
-        _rincian = std::move(wo);
-    } catch (...) {
-        if (!diri || _nomorRincian != nomor)
-            co_return;
-        _galatRincian = galat_halaman::teks(std::current_exception());
-    }
+    auto muat = _rincian.muat(s.id, wo_api::muatDetailWo(s.id), this);
     Q_EMIT rincianBerubah();
+    const bool berubah = co_await std::move(muat);
+    if (diri && berubah)
+        Q_EMIT rincianBerubah();
 }
 
 QCoro::Task<void> RiwayatServisPageState::_muatRiwayatKendaraan(qint64 kendaraanId)
 {
-    // Another vehicle's services never stand under this one's title, not
-    // even while this one's are on their way.
-    _idKendaraanDimuat = kendaraanId;
-    _riwayatKendaraan.clear();
-    _kpiKendaraan.reset();
-    _galatKendaraan.reset();
-    Q_EMIT rincianBerubah();
     QPointer<RiwayatServisPageState> diri(this);
-    try {
-        HalamanServis h = co_await riwayat_servis_api::muatHalamanServis(1, kendaraanId, QStringLiteral("done"), 10,
-            {.rinci = false});
-        if (!diri || _idKendaraanDimuat != kendaraanId)
-            co_return;
-        _riwayatKendaraan = std::move(h.baris);
-        _kpiKendaraan = h.kpi;
-    } catch (...) {
-        if (!diri || _idKendaraanDimuat != kendaraanId)
-            co_return;
-        _riwayatKendaraan.clear();
-        _kpiKendaraan.reset();
-        _galatKendaraan = galat_halaman::teks(std::current_exception());
-    }
+    auto muat = _kendaraan.muat(
+        kendaraanId,
+        riwayat_servis_api::muatHalamanServis(1, kendaraanId, QStringLiteral("done"), 10, {.rinci = false}),
+        this);
     Q_EMIT rincianBerubah();
+    const bool berubah = co_await std::move(muat);
+    if (diri && berubah)
+        Q_EMIT rincianBerubah();
+}
+
+const QList<ServisRiwayat>& RiwayatServisPageState::riwayatKendaraan() const
+{
+    static const QList<ServisRiwayat> kosong;
+    return _kendaraan.rekaman() ? _kendaraan.rekaman()->baris : kosong;
+}
+
+std::optional<KpiRiwayatServis> RiwayatServisPageState::kpiKendaraan() const
+{
+    if (!_kendaraan.rekaman())
+        return std::nullopt;
+    return _kendaraan.rekaman()->kpi;
 }
 
 std::optional<qint64> RiwayatServisPageState::kmTampil() const
 {
-    if (_rincian && _terpilih && _rincian->id == _terpilih->id && _rincian->odometer)
-        return _rincian->odometer;
+    const std::optional<WoRuvo>& wo = _rincian.rekaman();
+    if (wo && _terpilih && wo->id == _terpilih->id && wo->odometer)
+        return wo->odometer;
     return _terpilih ? _terpilih->km : std::nullopt;
 }
 
 QString RiwayatServisPageState::teksRingkasKendaraan() const
 {
-    if (!_kpiKendaraan)
-        return _galatKendaraan.value_or(QStringLiteral("Memuat…"));
-    QString t = QString::number(_kpiKendaraan->total) + QStringLiteral("× servis selesai · total ")
-        + format::rp(_kpiKendaraan->totalNilai);
+    const std::optional<KpiRiwayatServis> kpi = kpiKendaraan();
+    if (!kpi)
+        return _kendaraan.galat().value_or(QStringLiteral("Memuat…"));
+    QString t = QString::number(kpi->total) + QStringLiteral("× servis selesai · total ") +
+        format::rp(kpi->totalNilai);
     if (!_terpilih)
         return t;
-    if (const auto lalu = riwayat_servis::servisSebelumnya(_riwayatKendaraan, *_terpilih)) {
+    if (const auto lalu = riwayat_servis::servisSebelumnya(riwayatKendaraan(), *_terpilih)) {
         t += QStringLiteral(" · servis sebelumnya ") + format::tglPendek(lalu->masuk.date());
         if (const auto jarak = riwayat_servis::jarakKm(kmTampil(), *lalu))
             t += QStringLiteral(" (") + format::angka(*jarak) + QStringLiteral(" km lalu)");
@@ -161,7 +149,7 @@ QCoro::Task<void> RiwayatServisPageState::cetak(ServisRiwayat s)
     _mencetak = true;
     Q_EMIT rincianBerubah();
     _kilasan->kilas(QStringLiteral("Mengirim ") + s.kode + QStringLiteral(" ke printer…"));
-    const WoRuvo wo = _rincian && _rincian->id == s.id ? *_rincian : _wo(s);
+    const WoRuvo wo = rincian() && rincian()->id == s.id ? *rincian() : _wo(s);
     QPointer<RiwayatServisPageState> diri(this);
     try {
         const HasilCetak hasil = co_await cetak_wo_layanan::cetakWoLengkap(wo);
@@ -179,17 +167,18 @@ QCoro::Task<void> RiwayatServisPageState::cetak(ServisRiwayat s)
 
 QCoro::Task<void> RiwayatServisPageState::kirimWa(ServisRiwayat s)
 {
-    if (!_rincian || _rincian->id != s.id) {
+    if (!rincian() || rincian()->id != s.id) {
         _kilasan->kilas(QStringLiteral("Rincian servis belum termuat."), true);
         co_return;
     }
-    const WoRuvo wo = *_rincian;
+    const WoRuvo wo = *rincian();
     QString toko = layanan::namaTokoAktif()();
     QPointer<RiwayatServisPageState> diri(this);
     try {
         toko = (co_await kasir_api::muatTokoKasir()).nama;
     } catch (...) {
-        qCWarning(logRiwayatServis) << "nama toko tidak termuat:" << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::riwayatServis)
+            << "nama toko tidak termuat:" << galat_halaman::teks(std::current_exception());
     }
     if (!diri || !_ling.pembuka)
         co_return;
@@ -203,7 +192,7 @@ void RiwayatServisPageState::bukaDiPelanggan()
 {
     if (!_terpilih || !_terpilih->pelangganId)
         return;
-    const QString hp = _rincian && _rincian->id == _terpilih->id ? _rincian->hpPelanggan : QString();
+    const QString hp = rincian() && rincian()->id == _terpilih->id ? rincian()->hpPelanggan : QString();
     pelanggan_api::pelangganUntukDibuka().aturPaksa(
         pelanggan_api::PermintaanBuka{hp, *_terpilih->pelangganId, _terpilih->kendaraanId, _terpilih->pelanggan});
     if (_ling.bukaMenu)

@@ -2,6 +2,7 @@
 
 #include "screens/root/layar_polos.h"
 #include "services/layanan.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
@@ -26,7 +27,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPen pena(kit::rgba(0xFFA3A8B0), 3.2);
+        QPen pena(kit::rgba(warna::samar), 3.2);
         pena.setCapStyle(Qt::RoundCap);
         pena.setJoinStyle(Qt::RoundJoin);
         p.setPen(pena);

@@ -9,6 +9,7 @@
 #include "services/layanan.h"
 #include "services/pembaruan.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ PeltaApp::PeltaApp(PembukaTautan* pembuka, QWidget* parent)
     setFont(kit::t(12).font);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kit::rgba(0xFFECEEF1));
+    pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
     pal.setColor(QPalette::Highlight, kit::redup(kit::aksen(), 0.22));
     pal.setColor(QPalette::HighlightedText, kit::rgba(warna::teks));
     setPalette(pal);

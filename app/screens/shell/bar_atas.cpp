@@ -9,6 +9,7 @@
 #include "screens/tema/dialog_tema.h"
 #include "services/koneksi.h"
 #include "services/layanan.h"
+#include "theme/warna_tetap.h"
 #include "utils/aset.h"
 #include "utils/format.h"
 #include "utils/jam.h"
@@ -203,7 +204,7 @@ void BarAtas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFDCDFE4));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu120));
 }
 
 void BarAtas::bukaMenuPengguna()

@@ -1,9 +1,10 @@
 #include "screens/shell/halaman_daftar.h"
 
+#include "theme/warna_tetap.h"
+#include "ui_state/kilasan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/isian.h"
-#include "ui_state/kilasan.h"
 #include "widgets/nav_daftar.h"
 #include "widgets/panel.h"
 #include "widgets/ringkas.h"
@@ -21,6 +22,22 @@ HalamanDaftar::HalamanDaftar(QWidget* parent) : QWidget(parent)
     _kolom->setSpacing(0);
 }
 
+HalamanDaftar::Pintasan HalamanDaftar::_kunciDaftar(KunciDaftar k)
+{
+    Pintasan p{{Qt::Key_F2, [this] { _cari->fokuskan(); }}};
+    if (k.gerak) {
+        p.append({Qt::Key_Down, [g = k.gerak] { g(1); }});
+        p.append({Qt::Key_Up, [g = k.gerak] { g(-1); }});
+    }
+    if (k.geserHalaman) {
+        p.append({Qt::Key_PageDown, [g = k.geserHalaman] { g(1); }});
+        p.append({Qt::Key_PageUp, [g = k.geserHalaman] { g(-1); }});
+    }
+    if (k.muatUlang)
+        p.append({Qt::Key_F5, k.muatUlang});
+    return p;
+}
+
 QWidget* HalamanDaftar::_bangunAlat(Alat a)
 {
     _cari = new KolomCari({.lebar = a.lebarCari,
@@ -29,7 +46,7 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
                            .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(a.namaCari);
     auto* nav = new NavDaftar([g = a.gerak] { g(1); }, [g = a.gerak] { g(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(0xFFF7F8FA), {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* alat = new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     _barisAlat = new QHBoxLayout(alat);
     _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
     _barisAlat->setSpacing(12);
@@ -39,7 +56,7 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
     if (!a.tengah || !a.tengahLebar)
         _barisAlat->addStretch(1);
     if (a.memuat) {
-        _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(0xFF8A9099)));
+        _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(warna::abu430)));
         _barisAlat->addWidget(_memuat);
     }
     if (a.labelBaru.isEmpty())

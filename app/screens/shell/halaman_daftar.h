@@ -56,7 +56,17 @@ protected:
         Kilasan* kilasan = nullptr;
     };
 
+    // The keys the list pages share; each page switches on those it has.
+    struct KunciDaftar {
+        std::function<void(int)> gerak{}; // ↓ +1, ↑ -1: step the list
+        std::function<void(int)> geserHalaman{}; // PgDn +1, PgUp -1: turn its pages
+        std::function<void()> muatUlang{}; // F5: load it again
+    };
+
     explicit HalamanDaftar(QWidget* parent = nullptr);
+
+    // F2 to the search, and the keys of `k` that are given.
+    Pintasan _kunciDaftar(KunciDaftar k);
 
     // Builds the toolbar; the strip it returns goes among Susunan::atas.
     QWidget* _bangunAlat(Alat a);

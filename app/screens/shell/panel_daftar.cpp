@@ -1,5 +1,6 @@
 #include "screens/shell/panel_daftar.h"
 
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/paginasi.h"
@@ -25,7 +26,7 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
 
     auto* badan = new QWidget;
     _tumpuk = new QStackedLayout(badan);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
     _kosong->setObjectName(b.namaKosong);
     b.model->setParent(this);
     b.delegasi->setParent(this);

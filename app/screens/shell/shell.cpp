@@ -10,6 +10,8 @@
 #include "services/cabang_api.h"
 #include "services/koneksi.h"
 #include "services/pengumuman_api.h"
+#include "theme/warna_tetap.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPainter>
@@ -17,8 +19,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-Q_LOGGING_CATEGORY(logShell, "ovra.shell")
 
 Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_halaman::Pembuat pembuat,
     PembukaTautan* pembuka)
@@ -163,7 +163,7 @@ QCoro::Task<void> Shell::_muatCabang()
     try {
         co_await cabang_api::muatCabang();
     } catch (const std::exception& e) {
-        qCWarning(logShell) << "daftar cabang tidak dimuat:" << e.what();
+        qCWarning(catatan::shell) << "daftar cabang tidak dimuat:" << e.what();
     }
     // A list that arrives after its shell is gone belongs to no one.
     if (!diri)
@@ -179,5 +179,5 @@ void Shell::_cabangBerubah()
 
 void Shell::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), QColor::fromRgba(0xFFECEEF1));
+    QPainter(this).fillRect(rect(), QColor::fromRgba(warna::abu65));
 }

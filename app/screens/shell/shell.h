@@ -55,8 +55,6 @@ public:
     void buka(Menu m);
     // The branch switch of the top bar.
     QCoro::Task<void> pilihCabang();
-    // Replaces the branch chooser (tests).
-    void aturPemilihCabang(PemilihCabang p) { _pemilihCabang = std::move(p); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

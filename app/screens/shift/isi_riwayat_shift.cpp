@@ -2,6 +2,7 @@
 
 #include "print/struk_teks.h"
 #include "screens/shift/riwayat_shift_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -27,7 +28,7 @@ const std::vector<Kol> kolom{Kol::fleks(),   Kol::fleks(),   Kol::tetap(44), Kol
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 constexpr int tinggiBaris = 30;
-constexpr QRgb abu = 0xFF8A9099;
+constexpr QRgb abu = warna::abu430;
 
 kit::Gaya gayaCatatan()
 {

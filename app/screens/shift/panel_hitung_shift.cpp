@@ -1,6 +1,7 @@
 #include "screens/shift/panel_hitung_shift.h"
 
 #include "screens/shift/tutup_shift_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
@@ -32,7 +33,7 @@ BarisNilai* baris(const QString& label, qint64 jumlah, bool minus = false, bool 
     const QColor c = minus ? kit::rgba(warna::galat) : kit::rgba(warna::teks);
     return new BarisNilai(
         label, teks_tutup_shift::nilai(jumlah, minus),
-        kit::t(12, tebal ? 700 : 400, tebal ? kit::rgba(warna::teks) : kit::rgba(0xFF5D636D)),
+        kit::t(12, tebal ? 700 : 400, tebal ? kit::rgba(warna::teks) : kit::rgba(warna::abu605)),
         kit::mono(12, tebal ? 700 : 400, c));
 }
 
@@ -138,7 +139,7 @@ QWidget* PanelHitungShift::fokusAwal() const
 QWidget* PanelHitungShift::_bangunRingkasan()
 {
     const ShiftBerjalan& s = *_s->shift();
-    auto* kotak = new KotakGaris(kit::rgba(0xFFF7F8FA), kit::rgba(0xFFE6E8EC));
+    auto* kotak = new KotakGaris(kit::rgba(warna::abu25), kit::rgba(warna::abu85));
     kotak->setObjectName(QStringLiteral("tutup-shift-ringkasan"));
     auto* l = tataKotak<QVBoxLayout>(kotak, {12, 10, 12, 10}, 5);
     l->addWidget(baris(QStringLiteral("Kas awal"), s.kasAwal));
@@ -155,7 +156,7 @@ QWidget* PanelHitungShift::_bangunRingkasan()
     bila("Setoran / tarik tunai (bersih)", s.setoranTarikTunai, true);
     bila("Kas bon (bersih)", s.kasBon, true);
     l->addSpacing(2);
-    l->addWidget(new GarisPutus(kit::rgba(0xFFCFD3D9)));
+    l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     l->addSpacing(2);
     auto* harap = baris(QStringLiteral("Kas diharapkan di laci"), s.kasDiharapkan(), false, true);
     harap->setObjectName(QStringLiteral("tutup-shift-diharapkan"));

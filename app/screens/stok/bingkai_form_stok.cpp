@@ -2,6 +2,7 @@
 
 #include "screens/stok/stok_page_state.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/label.h"
@@ -44,11 +45,11 @@ void KepalaFormStok::atur(const QString& judul, std::optional<bool> aktif, const
 {
     _judul->aturTeks(judul);
     if (_s->baru())
-        _lencana->atur(badge(QStringLiteral("BARU"), 0xFFFFF1D6, warna::peringatan));
+        _lencana->atur(badge(QStringLiteral("BARU"), warna::jingga80, warna::peringatan));
     else if (aktif == false)
-        _lencana->atur(badge(QStringLiteral("NONAKTIF"), 0xFFEEF0F3, warna::sekunder));
+        _lencana->atur(badge(QStringLiteral("NONAKTIF"), warna::abu55, warna::sekunder));
     else
-        _lencana->atur(badge(QStringLiteral("AKTIF"), 0xFFE3F4EA, warna::sukses));
+        _lencana->atur(badge(QStringLiteral("AKTIF"), warna::hijau75, warna::sukses));
     pool_baris::tampilkan(_kotor, QStringLiteral("tandaBelumDisimpan"), _s->kotor());
     _catatan->aturTeks(catatan);
 }
@@ -176,7 +177,7 @@ QWidget* petunjuk(const QString& teks, const QString& nama)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {16, 16, 16, 16}, 0);
-    auto* t = ringkas::tx2(teks, kit::t(12, 400, kit::rgba(0xFF8A9099)));
+    auto* t = ringkas::tx2(teks, kit::t(12, 400, kit::rgba(warna::abu430)));
     t->aturRata(Qt::AlignHCenter);
     t->setObjectName(nama);
     l->addStretch(1);

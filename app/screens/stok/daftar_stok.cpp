@@ -3,6 +3,7 @@
 #include "data/aturan_stok.h"
 #include "data/stok.h"
 #include "screens/stok/stok_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
@@ -21,12 +22,12 @@ constexpr int tinggiBaris = 26;
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 
-constexpr QRgb merah = 0xFFC8262D;
-constexpr QRgb amber = 0xFF946500;
-constexpr QRgb amberBatang = 0xFFD9A520;
-constexpr QRgb hijau = 0xFF1D8A52;
-constexpr QRgb abu = 0xFF8A9099;
-constexpr QRgb hitam = 0xFF14161A;
+constexpr QRgb merah = warna::galat;
+constexpr QRgb amber = warna::peringatan;
+constexpr QRgb amberBatang = warna::jingga510;
+constexpr QRgb hijau = warna::sukses;
+constexpr QRgb abu = warna::abu430;
+constexpr QRgb hitam = warna::judul;
 
 const std::vector<Kol> kolomPart{Kol::tetap(78),  Kol::fleks(1.6), Kol::tetap(96),
                                  Kol::fleks(0.8), Kol::tetap(120), Kol::tetap(70),
@@ -38,11 +39,11 @@ const std::vector<Kol> kolomPaket{Kol::tetap(70), Kol::fleks(1.5), Kol::tetap(54
 
 kit::Gaya gayaKode()
 {
-    return kit::mono(10.5, 500, kit::rgba(0xFF3A3F47));
+    return kit::mono(10.5, 500, kit::rgba(warna::abu745));
 }
 kit::Gaya gayaAbu()
 {
-    return kit::t(11, 400, kit::rgba(0xFF5D636D));
+    return kit::t(11, 400, kit::rgba(warna::abu605));
 }
 kit::Gaya gayaAngka()
 {
@@ -162,7 +163,7 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
                         sel.width() - lebarAngka - lebarMin - 12, 5);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(kit::rgba(0xFFECEEF1));
+    p.setBrush(kit::rgba(warna::abu65));
     p.drawRoundedRect(batang, 2, 2);
     const double porsi = stok_page::isiBatang(b) / 100.0;
     if (porsi > 0) {
@@ -201,7 +202,7 @@ void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
         sel_teks::lukis(p, selJasa(o.rect, i));
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
-        Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(0xFF3A3F47)), Qt::AlignRight);
+        Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(warna::abu745)), Qt::AlignRight);
     }
 }
 
@@ -216,13 +217,14 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
         // The badge at full strength, whatever the row's.
         p.setOpacity(1);
         if (b->terblokir >= 1)
-            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(0xFFFDECED), kit::rgba(merah),
+            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(warna::merah41), kit::rgba(merah),
                            true);
         else if (b->aktif)
-            Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(0xFFDCF3E6), kit::rgba(hijau), true);
-        else
-            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D),
+            Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(warna::hijau90), kit::rgba(hijau),
                            true);
+        else
+            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(warna::abu85),
+                           kit::rgba(warna::abu605), true);
     }
 }
 

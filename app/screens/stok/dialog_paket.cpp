@@ -3,6 +3,7 @@
 #include "screens/stok/isi_paket_state.h"
 #include "screens/stok/peringatan_harga_paket.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -29,14 +30,16 @@
 namespace {
 
 constexpr int lebarOv = 96;
-constexpr QRgb amberPucat = 0xFFFFF1D6;
+constexpr QRgb amberPucat = warna::jingga80;
 
 Lencana::Param badge(bool jasa)
 {
-    return jasa ? Lencana::Param{.teks = QStringLiteral("JASA"), .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksenTua()}
+    return jasa ? Lencana::Param{.teks = QStringLiteral("JASA"),
+                                 .warnaIsi = kit::aksenPucat(),
+                                 .warnaTeks = kit::aksenTua()}
                 : Lencana::Param{.teks = QStringLiteral("PART"),
-                                 .warnaIsi = kit::rgba(0xFFE4EEFB),
-                                 .warnaTeks = kit::rgba(0xFF1F5FBF)};
+                                 .warnaIsi = kit::rgba(warna::biru60),
+                                 .warnaTeks = kit::rgba(warna::biru565)};
 }
 
 QString kunciRef(const BarisPaket& b)
@@ -285,8 +288,9 @@ void IsiPaketDialog::_isiCalon()
                     w->setPalette(pal);
                 }
                 auto* l = tataKotak<QHBoxLayout>(w, {6, 0, 6, 0}, 8);
-                auto* jenis = ringkas::txLepas(c.jasa ? QStringLiteral("JASA") : QStringLiteral("PART"),
-                                               kit::t(10, 700, c.jasa ? kit::aksen() : kit::rgba(0xFF1F5FBF)));
+                auto* jenis =
+                    ringkas::txLepas(c.jasa ? QStringLiteral("JASA") : QStringLiteral("PART"),
+                                     kit::t(10, 700, c.jasa ? kit::aksen() : kit::rgba(warna::biru565)));
                 jenis->setFixedWidth(34);
                 l->addWidget(jenis);
                 l->addWidget(ringkas::tx(c.nama, kit::t(12)), 1);

@@ -4,6 +4,7 @@
 #include "screens/stok/peringatan_harga_paket.h"
 #include "screens/stok/tarif_paket_state.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -128,8 +129,8 @@ QWidget* IsiTarifPaket::_bangunIsi()
                                                                    .warnaIsi = kit::aksenPucat(),
                                                                    .warnaTeks = kit::aksenTua()}
                                                   : Lencana::Param{.teks = QStringLiteral("PART"),
-                                                                   .warnaIsi = kit::rgba(0xFFE4EEFB),
-                                                                   .warnaTeks = kit::rgba(0xFF1F5FBF)}));
+                                                                   .warnaIsi = kit::rgba(warna::biru60),
+                                                                   .warnaTeks = kit::rgba(warna::biru565)}));
             lr->addWidget(ringkas::tx(c.item.nama, kit::t(12)), 1);
             lr->addWidget(ringkas::txLepas(QStringLiteral("×") + frt::qtyTeks(c.item.qty), kit::mono(11, 600)));
             std::pair<Isian*, Isian*> sel;
@@ -219,7 +220,7 @@ void IsiTarifPaket::_segarkan()
                      .petunjuk = petunjukSel(c, m),
                      .gaya = kit::mono(12, 600),
                      .rata = Qt::AlignRight,
-                     .warnaIsi = diAtas ? kit::rgba(0xFFFFF1D6) : QColor(Qt::white),
+                     .warnaIsi = diAtas ? kit::rgba(warna::jingga80) : QColor(Qt::white),
                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
         }
     }

@@ -3,6 +3,7 @@
 #include "screens/stok/bingkai_form_stok.h"
 #include "screens/stok/stok_page_state.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -53,8 +54,8 @@ public:
                                              .warnaIsi = kit::aksenPucat(),
                                              .warnaTeks = kit::aksenTua()}
                             : Lencana::Param{.teks = QStringLiteral("PART"),
-                                             .warnaIsi = kit::rgba(0xFFE4EEFB),
-                                             .warnaTeks = kit::rgba(0xFF1F5FBF)});
+                                             .warnaIsi = kit::rgba(warna::biru60),
+                                             .warnaTeks = kit::rgba(warna::biru565)});
         _nama->aturTeks(i.nama);
         _qty->aturTeks(QStringLiteral("×") + frt::qtyTeksTitik(i.qty));
     }

@@ -5,6 +5,7 @@
 #include "screens/stok/bingkai_form_stok.h"
 #include "screens/stok/stok_page_state.h"
 #include "theme/warna.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
@@ -72,15 +73,15 @@ public:
         _waktu->aturTeks(stok_page::waktuGerak(g.waktu));
         if (g.tipe == QLatin1String("masuk"))
             _jenis->atur({.teks = QStringLiteral("Masuk"),
-                          .warnaIsi = kit::rgba(0xFFE3F4EA),
+                          .warnaIsi = kit::rgba(warna::hijau75),
                           .warnaTeks = kit::rgba(warna::sukses)});
         else if (g.tipe == QLatin1String("keluar"))
             _jenis->atur({.teks = QStringLiteral("Keluar"),
-                          .warnaIsi = kit::rgba(0xFFFBE6E7),
+                          .warnaIsi = kit::rgba(warna::merah55),
                           .warnaTeks = kit::rgba(warna::galat)});
         else
             _jenis->atur({.teks = QStringLiteral("Koreksi"),
-                          .warnaIsi = kit::rgba(0xFFFFF1D6),
+                          .warnaIsi = kit::rgba(warna::jingga80),
                           .warnaTeks = kit::rgba(warna::peringatan)});
         _catatan->aturTeks(g.catatan);
         _qty->aturTeks((g.qty >= 1 ? QStringLiteral("+") : QString()) + format::angka(g.qty));

@@ -1,5 +1,6 @@
 #include "screens/stok/peringatan_harga_paket.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/paragraf.h"
 #include "widgets/pita.h"
@@ -11,8 +12,9 @@ namespace {
 
 QWidget* kotak(Paragraf*& teks)
 {
-    auto* w = new Pita(kit::rgba(0xFFFFF6DF), {.atas = kit::rgba(0xFFE8B54A), .bawah = kit::rgba(0xFFE8B54A)});
-    teks = new Paragraf(QString(), kit::t(11, 600, kit::rgba(0xFF7A5200)));
+    auto* w = new Pita(kit::rgba(warna::jingga66),
+                       {.atas = kit::rgba(warna::jingga400), .bawah = kit::rgba(warna::jingga400)});
+    teks = new Paragraf(QString(), kit::t(11, 600, kit::rgba(warna::jingga760)));
     tataKotak<QVBoxLayout>(w, {8, 5, 8, 5}, 0)->addWidget(teks);
     return w;
 }

@@ -10,6 +10,7 @@
 #include "screens/stok/panel_detail_paket.h"
 #include "screens/stok/panel_detail_part.h"
 #include "screens/stok/stok_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr QRgb merah = 0xFFC8262D;
-constexpr QRgb amber = 0xFF946500;
+constexpr QRgb merah = warna::galat;
+constexpr QRgb amber = warna::peringatan;
 
 StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
 {
@@ -161,7 +162,7 @@ void StokPage::_tambahBaru()
 
 QWidget* StokPage::_barTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 4, 12, 4}));
     l->setSpacing(0);
@@ -230,20 +231,20 @@ QWidget* StokPage::_alatTengah()
         }
     }
     if (mode == StokPageState::modePart) {
-        auto* seg =
-            new Segmen<QString>({.pilihan = {{StokPageState::segmenSemua, StokPageState::segmenSemua},
-                                             {StokPageState::segmenKritis, StokPageState::segmenKritis}},
-                                 .nilai = _s->segmen(),
-                                 .saatUbah = [this](const QString& s) { _s->aturSegmen(s); },
-                                 .tampilan = {},
-                                 // "Kritis" carries an amber dot.
-                                 .pembangun =
-                                     [](const QString& nilai, const QString& label, bool dipilih) {
-                                         return labelSegmenTitik(label, dipilih,
-                                                                 nilai == StokPageState::segmenKritis
-                                                                     ? std::optional(kit::rgba(0xFFD9A520))
-                                                                     : std::nullopt);
-                                     }});
+        auto* seg = new Segmen<QString>(
+            {.pilihan = {{StokPageState::segmenSemua, StokPageState::segmenSemua},
+                         {StokPageState::segmenKritis, StokPageState::segmenKritis}},
+             .nilai = _s->segmen(),
+             .saatUbah = [this](const QString& s) { _s->aturSegmen(s); },
+             .tampilan = {},
+             // "Kritis" carries an amber dot.
+             .pembangun =
+                 [](const QString& nilai, const QString& label, bool dipilih) {
+                     return labelSegmenTitik(label, dipilih,
+                                             nilai == StokPageState::segmenKritis
+                                                 ? std::optional(kit::rgba(warna::jingga510))
+                                                 : std::nullopt);
+                 }});
         seg->setObjectName(QStringLiteral("segmenStok"));
         l->addWidget(seg);
         auto* terima = new Tbl({.label = QStringLiteral("Penerimaan Supplier"),

@@ -11,14 +11,12 @@
 #include <QPointer>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(logStok, "ovra.stok")
-
 namespace {
 
 template <typename T> DaftarBaris<T>* daftarBaru(std::chrono::milliseconds tunda, QObject* induk)
 {
     return new DaftarBaris<T>(
-        {.halamanMaks = 999, .halamanMuatMaks = 999, .tundaCari = tunda, .kategori = logStok, .pilihanTetap = true},
+        {.halamanMaks = 999, .halamanMuatMaks = 999, .tundaCari = tunda, .kategori = catatan::stok, .pilihanTetap = true},
         induk);
 }
 
@@ -165,7 +163,7 @@ QCoro::Task<void> StokPageState::muatRef()
     bool gagal = false;
     const auto catat = [&gagal](std::exception_ptr e) {
         gagal = true;
-        qCWarning(logStok) << "daftar rujukan tidak termuat:" << catatan::sebab(e);
+        qCWarning(catatan::stok) << "daftar rujukan tidak termuat:" << catatan::sebab(e);
     };
     try {
         kp = co_await std::move(part);

@@ -79,12 +79,9 @@ public:
     Kilasan* kilasan() const { return _kilasan; }
 
     // ---- The open form (part and service tabs) ----
-    // Working copies edited by the fields, and the bases they are compared
-    // with (none for a new item).
+    // Working copies edited by the fields.
     const std::optional<FormPart>& formPart() const { return _formPart; }
-    const std::optional<FormPart>& dasarPart() const { return _dasarPart; }
     const std::optional<FormJasa>& formJasa() const { return _formJasa; }
-    const std::optional<FormJasa>& dasarJasa() const { return _dasarJasa; }
     // The selected part's stock detail and movements, once they came.
     const std::optional<DetailPartRuvo>& detail() const { return _detail; }
     // A new part or service is being entered.

@@ -17,8 +17,6 @@
 #include <QPointer>
 #include <QTimer>
 
-Q_DECLARE_LOGGING_CATEGORY(logStok)
-
 namespace {
 
 QCoro::Task<void> sesuaikanKe(std::shared_ptr<qint64> stokBaru, qint64 id, qint64 delta, QString catatan)
@@ -66,7 +64,8 @@ QCoro::Task<void> StokPageState::_muatDetail(qint64 id)
         Q_EMIT detailBerubah();
     } catch (...) {
         // The panel goes on with the list row's figures and no movements.
-        qCWarning(logStok) << "rincian barang tidak termuat:" << catatan::sebab(std::current_exception());
+        qCWarning(catatan::stok) << "rincian barang tidak termuat:"
+                                 << catatan::sebab(std::current_exception());
     }
 }
 
@@ -112,7 +111,7 @@ QCoro::Task<void> StokPageState::_pilihLewatDetail(qint64 id)
     try {
         d = co_await stok_api::muatDetailPart(id);
     } catch (...) {
-        qCWarning(logStok) << "rincian barang tidak termuat:" << catatan::sebab(std::current_exception());
+        qCWarning(catatan::stok) << "rincian barang tidak termuat:" << catatan::sebab(std::current_exception());
     }
     if (!diri || nomor != _nomorDetail || _baru || _mode != modePart || _part->idTerpilih() != id)
         co_return;

@@ -15,8 +15,6 @@
 #include <QPointer>
 #include <QTimer>
 
-Q_DECLARE_LOGGING_CATEGORY(logStok)
-
 namespace {
 
 constexpr int msGalat = 6000;
@@ -150,7 +148,8 @@ QCoro::Task<void> StokPageState::_muatDasarPart(PartRuvo baris)
         _formPart = _dasarPart;
         Q_EMIT formBerubah();
     } catch (...) {
-        qCWarning(logStok) << "nilai utama barang tidak termuat:" << catatan::sebab(std::current_exception());
+        qCWarning(catatan::stok) << "nilai utama barang tidak termuat:"
+                                 << catatan::sebab(std::current_exception());
     }
 }
 
@@ -165,7 +164,8 @@ QCoro::Task<void> StokPageState::_muatDasarJasa(JasaRuvo baris)
         _formJasa = _dasarJasa;
         Q_EMIT formBerubah();
     } catch (...) {
-        qCWarning(logStok) << "nilai utama jasa tidak termuat:" << catatan::sebab(std::current_exception());
+        qCWarning(catatan::stok) << "nilai utama jasa tidak termuat:"
+                                 << catatan::sebab(std::current_exception());
     }
 }
 

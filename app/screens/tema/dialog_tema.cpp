@@ -2,6 +2,7 @@
 
 #include "theme/pilihan_tema.h"
 #include "theme/tema.h"
+#include "theme/warna_tetap.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/kotak_modal.h"
@@ -36,8 +37,8 @@ protected:
         QPainter g(this);
         g.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-        g.setBrush(kini ? W::aksenPucat() : (sorot() ? kit::rgba(0xFFF5F6F8) : QColor(Qt::white)));
-        g.setPen(QPen(kini ? W::aksen() : kit::rgba(0xFFCFD3D9), kini ? 1.5 : 1));
+        g.setBrush(kini ? W::aksenPucat() : (sorot() ? kit::rgba(warna::hover) : QColor(Qt::white)));
+        g.setPen(QPen(kini ? W::aksen() : kit::rgba(warna::garis), kini ? 1.5 : 1));
         g.drawRoundedRect(r, 4, 4);
 
         const QRectF contoh(12, (height() - 20) / 2.0, 20, 20);
@@ -47,9 +48,9 @@ protected:
             lingkar.addEllipse(contoh);
             g.setClipPath(lingkar);
             // A hard edge across the circle: green to the upper left, red to the lower right.
-            g.setBrush(kit::rgba(0xFF16A34A));
+            g.setBrush(kit::rgba(warna::hijau635));
             g.drawPolygon(QPolygonF({contoh.topLeft(), contoh.topRight(), contoh.bottomLeft()}));
-            g.setBrush(kit::rgba(0xFFD8323A));
+            g.setBrush(kit::rgba(warna::merah480));
             g.drawPolygon(QPolygonF({contoh.topRight(), contoh.bottomRight(), contoh.bottomLeft()}));
             g.setClipping(false);
         } else {

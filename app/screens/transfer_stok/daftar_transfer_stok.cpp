@@ -2,7 +2,9 @@
 
 #include "data/pembelian.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
+#include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
@@ -20,11 +22,13 @@ namespace tampilan_transfer {
 std::pair<QColor, QColor> warnaStatus(StatusTransfer s)
 {
     switch (s) {
-    case StatusTransfer::received: return {kit::rgba(0xFFDCF3E6), kit::rgba(warna::sukses)};
-    case StatusTransfer::cancelled: return {kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D)};
+    case StatusTransfer::received:
+        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+    case StatusTransfer::cancelled:
+        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
     case StatusTransfer::sent: break;
     }
-    return {kit::rgba(0xFFFBF0D6), kit::rgba(warna::peringatan)};
+    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_transfer
@@ -79,10 +83,11 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
     const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
     sel_teks::lukis(*p, selTeks(t, k));
     if (t.keluar)
-        Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(0xFFFDECED), kit::rgba(warna::galat));
+        Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::merah41),
+                       kit::rgba(warna::galat));
     else
         Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(0xFFDCF3E6), kit::rgba(warna::sukses));
-    Teks::lukis(*p, k[2], pembelian::tglRingkas(t.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
+    Teks::lukis(*p, k[2], format::tglRingkas(t.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[5], frt::qtyTeks(double(t.jumlahItem)), kit::mono(11, 700), Qt::AlignRight);
     const auto [isi, teks] = tampilan_transfer::warnaStatus(t.status);
     Lencana::lukis(*p, k[6], t.status.label().toUpper(), isi, teks);

@@ -3,6 +3,8 @@
 #include "data/pembelian.h"
 #include "screens/transfer_stok/daftar_transfer_stok.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
+#include "theme/warna_tetap.h"
+#include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
@@ -22,7 +24,7 @@ namespace {
 
 QString waktu(const std::optional<QDateTime>& w)
 {
-    return w ? pembelian::tglRingkas(w) + u' ' + pembelian::jamTeks(w) : QStringLiteral("—");
+    return w ? format::tglRingkas(w) + u' ' + format::jamTeks(w) : QStringLiteral("—");
 }
 
 } // namespace
@@ -64,7 +66,7 @@ PanelDetailTransfer::PanelDetailTransfer(TransferStokPageState* s, std::function
     latarPutih(this);
     _tumpuk = new QStackedWidget;
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(0xFF8A9099)));
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::abu430)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetailTransfer"));
     _tumpuk->addWidget(_kosong);

@@ -2,6 +2,7 @@
 
 #include "data/stok.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -143,13 +144,15 @@ PanelFormTransfer::PanelFormTransfer(TransferStokPageState* s, QWidget* parent)
     auto* kotak = new QFrame;
     kotak->setObjectName(QStringLiteral("hasilBarangTransfer"));
     kotak->setFrameShape(QFrame::Box);
-    kotak->setStyleSheet(QStringLiteral("QFrame#hasilBarangTransfer { border: 1px solid #DCDFE4; border-radius: 3px; }"));
+    kotak->setStyleSheet(
+        QStringLiteral("QFrame#hasilBarangTransfer { border: 1px solid %1; border-radius: 3px; }")
+            .arg(warna::css(warna::abu120)));
     kotak->setFixedHeight(132);
     auto* lkotak = tataKotak<QVBoxLayout>(kotak, {1, 1, 1, 1}, 0);
     auto* daftar = new QWidget;
     latarPutih(daftar);
     _tataHasil = tataKotak<QVBoxLayout>(daftar, {}, 0);
-    _kosongHasil = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(0xFF8A9099)), Qt::AlignCenter);
+    _kosongHasil = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
     _tataHasil->addWidget(_kosongHasil);
     _tataHasil->addStretch(1);
     lkotak->addWidget(gulirPanel(daftar));
@@ -160,7 +163,7 @@ PanelFormTransfer::PanelFormTransfer(TransferStokPageState* s, QWidget* parent)
     auto* kirim = new QWidget;
     _tataKirim = tataKotak<QVBoxLayout>(kirim, {}, 0);
     _kosongKirim = ringkas::tx(QStringLiteral("Klik barang di atas untuk menambahkan."),
-                               kit::t(11.5, 400, kit::rgba(0xFF8A9099)));
+                               kit::t(11.5, 400, kit::rgba(warna::abu430)));
     _tataKirim->addWidget(_kosongKirim);
     _tataKirim->addStretch(1);
     lb->addWidget(kirim);

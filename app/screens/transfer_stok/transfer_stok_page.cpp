@@ -5,6 +5,7 @@
 #include "screens/transfer_stok/panel_detail_transfer.h"
 #include "screens/transfer_stok/panel_form_transfer.h"
 #include "screens/transfer_stok/transfer_stok_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
@@ -97,7 +98,7 @@ HalamanDaftar::Pintasan TransferStokPage::_pintasan()
 
 QWidget* TransferStokPage::_barTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({6, 4, 12, 4}), 0);
     const std::optional<HalamanTransferStok>& h = _s->halaman();
     auto* tab = new TabHitung({.label = QStringLiteral("Transfer Stok"), .jumlah = h ? n(h->total) : QString(), .aktif = true});

@@ -7,6 +7,7 @@
 #include "services/transfer_stok_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -14,17 +15,13 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(logTransfer, "ovra.transfer")
-
 TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
       _pengirim(new PelaksanaAksi({}, this)),
-      _daftar(new DaftarBaris<TransferStokRuvo>({.halamanMaks = 1,
-                                                 .teksNol = QString(),
-                                                 .tundaCari = _opsi.tunda,
-                                                 .kategori = logTransfer},
-                                                this)),
+      _daftar(new DaftarBaris<TransferStokRuvo>(
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer},
+          this)),
       _tundaBarang(new QTimer(this))
 {
     _tundaBarang->setSingleShot(true);
@@ -95,7 +92,7 @@ QCoro::Task<void> TransferStokPageState::_muatDetail(qint64 id, bool diam)
         Q_EMIT detailBerubah();
     } catch (...) {
         const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(logTransfer) << "transfer" << id << "tidak termuat:" << teks;
+        qCWarning(catatan::transfer) << "transfer" << id << "tidak termuat:" << teks;
         if (!diri || _versiDetail != versi)
             co_return;
         _memuatDetail = false;
@@ -194,7 +191,7 @@ QCoro::Task<void> TransferStokPageState::cetak(DetailTransferStok d)
         // The print service answers its failures; whatever escapes it still
         // ends the printing state.
         hasil.pesan = QStringLiteral("Gagal mencetak: ") + galat_halaman::teks(std::current_exception());
-        qCWarning(logTransfer) << "surat jalan" << d.kode << hasil.pesan;
+        qCWarning(catatan::transfer) << "surat jalan" << d.kode << hasil.pesan;
     }
     if (!diri)
         co_return;

@@ -9,6 +9,7 @@
 #include "services/transfer_stok_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/format_isian.h"
 
@@ -17,8 +18,6 @@
 #include <QTimer>
 
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(logTransfer)
 
 bool TransferStokPageState::boleh() const
 {

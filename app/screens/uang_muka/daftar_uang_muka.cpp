@@ -1,6 +1,7 @@
 #include "screens/uang_muka/daftar_uang_muka.h"
 
 #include "screens/uang_muka/uang_muka_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
@@ -16,13 +17,13 @@ std::pair<QColor, QColor> warnaStatus(StatusDp status)
 {
     switch (status) {
     case StatusDp::dipegang:
-        return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
+        return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
     case StatusDp::terpakai:
-        return {kit::rgba(0xFFDCF3E6), kit::rgba(0xFF1D8A52)};
+        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
     case StatusDp::dikembalikan:
-        return {kit::rgba(0xFFE6E8EC), kit::rgba(0xFF5D636D)};
+        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
     }
-    return {kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8)};
+    return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
 }
 
 } // namespace tampilan_dp
@@ -65,8 +66,8 @@ void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
         p->setOpacity(0.6);
     const auto k = grid::selKolom(kolom, jarak, pad, r);
     Teks::lukisBungkus(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada), kit::t(11, 400, kit::rgba(0xFF6B717B)),
-                Qt::AlignLeft);
+    Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada),
+                kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], d.atasNama.value_or(QStringLiteral("—")), kit::t(11.5), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[3], woPlat(d), kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], uang_muka::labelMetode(d.metode), kit::t(11.5), Qt::AlignLeft);
@@ -77,7 +78,7 @@ void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 }
 
 DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, QWidget* parent)
-    : DaftarUangMuka(s, ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B))), parent)
+    : DaftarUangMuka(s, ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder))), parent)
 {}
 
 DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, Teks* jumlah, QWidget* parent)

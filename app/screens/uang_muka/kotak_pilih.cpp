@@ -1,5 +1,6 @@
 #include "screens/uang_muka/kotak_pilih.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/ikon.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -10,9 +11,9 @@
 
 namespace {
 
-const QColor garisAbu = QColor::fromRgba(0xFFCFD3D9);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor garisAbu = QColor::fromRgba(warna::garis);
+const QColor merah = QColor::fromRgba(warna::galat);
+const QColor abu = QColor::fromRgba(warna::abu430);
 
 } // namespace
 
@@ -54,7 +55,7 @@ void KotakPilih::paintEvent(QPaintEvent*)
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     const QRectF r = QRectF(rect()).adjusted(8, 0, -26, 0);
-    Teks::lukisBungkus(p, r, _teks, kit::t(12, 600, _kosong ? abu : kit::rgba(0xFF14161A)), Qt::AlignLeft);
+    Teks::lukisBungkus(p, r, _teks, kit::t(12, 600, _kosong ? abu : kit::rgba(warna::judul)), Qt::AlignLeft);
     Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abu);
 }
 

@@ -3,6 +3,7 @@
 #include "screens/uang_muka/daftar_uang_muka.h"
 #include "screens/uang_muka/uang_muka_page_state.h"
 #include "screens/wo/dialog_aksi_wo.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
+const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor merah = QColor::fromRgba(warna::galat);
 
 QString atauStrip(const std::optional<QString>& t)
 {
@@ -96,7 +97,7 @@ QWidget* PanelDetailDp::_buatRincian()
     auto* isi = new QWidget;
     latarPutih(isi);
     auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 6);
-    _diterima = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(0xFF3A3F47)));
+    _diterima = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu745)));
     _diterima->setObjectName(QStringLiteral("teksDiterima"));
     l->addWidget(_diterima);
     const auto paragraf = [&](QRgb warna, int tebal) {
@@ -104,10 +105,10 @@ QWidget* PanelDetailDp::_buatRincian()
         l->addWidget(p);
         return p;
     };
-    _nota = paragraf(0xFF1D8A52, 600);
-    _alasan = paragraf(0xFF3A3F47, 400);
-    _catatan = paragraf(0xFF6B717B, 400);
-    _qris = paragraf(0xFF946500, 500);
+    _nota = paragraf(warna::sukses, 600);
+    _alasan = paragraf(warna::abu745, 400);
+    _catatan = paragraf(warna::sekunder, 400);
+    _qris = paragraf(warna::peringatan, 500);
     l->addStretch(1);
     return gulirPanel(isi);
 }

@@ -4,6 +4,7 @@
 #include "screens/uang_muka/uang_muka_page_state.h"
 #include "services/kasir_api.h"
 #include "services/wo_api.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF6B717B);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor kuning = QColor::fromRgba(0xFF946500);
+const QColor abu = QColor::fromRgba(warna::sekunder);
+const QColor merah = QColor::fromRgba(warna::galat);
+const QColor kuning = QColor::fromRgba(warna::peringatan);
 
 using Pilihan = std::vector<std::pair<QString, QString>>;
 

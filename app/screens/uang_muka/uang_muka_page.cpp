@@ -4,6 +4,7 @@
 #include "screens/uang_muka/panel_detail_dp.h"
 #include "screens/uang_muka/panel_form_dp.h"
 #include "screens/uang_muka/uang_muka_page_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
@@ -33,11 +34,11 @@ struct Tile {
 
 std::array<Tile, 3> tileDari(const RingkasanDp& r)
 {
-    return {
-        Tile{QStringLiteral("Uang muka dipegang"), r.totalDipegang, kit::rgba(0xFF2A5BB8), "statDipegang"},
-        Tile{QStringLiteral("Total diterima"), r.totalDiterima, std::nullopt, "statDiterima"},
-        Tile{QStringLiteral("Total dikembalikan"), r.totalDikembalikan, kit::rgba(0xFF5D636D),
-             "statDikembalikan"}};
+    return {Tile{QStringLiteral("Uang muka dipegang"), r.totalDipegang, kit::rgba(warna::biru555),
+                 "statDipegang"},
+            Tile{QStringLiteral("Total diterima"), r.totalDiterima, std::nullopt, "statDiterima"},
+            Tile{QStringLiteral("Total dikembalikan"), r.totalDikembalikan, kit::rgba(warna::abu605),
+                 "statDikembalikan"}};
 }
 
 Statistik* buatTile(const Tile& t)
@@ -107,7 +108,7 @@ UangMukaPage::Pintasan UangMukaPage::pintasan()
 
 QWidget* UangMukaPage::_barTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     _tataTab = new QHBoxLayout(w);
     _tataTab->setContentsMargins(w->tepi({6, 4, 12, 4}));
     _tataTab->setSpacing(0);
@@ -132,7 +133,7 @@ QWidget* UangMukaPage::_petunjukKunci()
 {
     // "F4 Terima uang muka" shows only while the service allows receiving;
     // hidden, it leaves no gap.
-    const kit::Gaya gaya = kit::t(10.5, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya gaya = kit::t(10.5, 400, kit::rgba(warna::sekunder));
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 14);
     l->addWidget(ringkas::txLepas(QStringLiteral("F2 Cari"), gaya));

@@ -6,14 +6,13 @@
 #include "services/uang_muka_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(logUangMuka, "ovra.uangmuka")
 
 const QList<std::pair<QString, std::optional<StatusDp>>>& UangMukaPageState::tabs()
 {
@@ -32,7 +31,7 @@ UangMukaPageState::UangMukaPageState(Opsi opsi, QObject* parent)
       _daftar(new DaftarBaris<DpRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                        .teksNol = QStringLiteral("0–0 dari 0"),
                                        .tundaCari = _opsi.tundaCari,
-                                       .kategori = logUangMuka},
+                                       .kategori = catatan::uangMuka},
                                       this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &UangMukaPageState::keadaanBerubah);
@@ -90,8 +89,8 @@ QCoro::Task<void> UangMukaPageState::muatBank()
         if (_form)
             Q_EMIT isiFormBerubah();
     } catch (...) {
-        qCWarning(logUangMuka) << "rekening bank tidak termuat:"
-                               << galat_halaman::teks(std::current_exception());
+        qCWarning(catatan::uangMuka) << "rekening bank tidak termuat:"
+                                     << galat_halaman::teks(std::current_exception());
     }
 }
 

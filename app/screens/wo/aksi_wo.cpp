@@ -7,13 +7,12 @@
 #include "services/cetak_wo_layanan.h"
 #include "services/galat_halaman.h"
 #include "services/wo_api.h"
-#include "utils/format.h"
 #include "ui_state/kilasan.h"
+#include "utils/catatan.h"
+#include "utils/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(logAksiWo, "ovra.wo.aksi")
 
 // Every task and text below is named before the co_await that takes it:
 // this compiler destroys a lambda temporary of a co_await expression twice.
@@ -239,7 +238,7 @@ QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
         galat = galat_halaman::teks(std::current_exception());
     }
     if (galat) {
-        qCWarning(logAksiWo) << "centang WO" << wo.id << "baris" << baris.id << "gagal:" << *galat;
+        qCWarning(catatan::woAksi) << "centang WO" << wo.id << "baris" << baris.id << "gagal:" << *galat;
         if (s) {
             s->kilasan()->kilas(*galat, true, 5500);
             s->balikCentang(wo.id, baris.id);

@@ -1,6 +1,7 @@
 #include "screens/wo/baris_detail_wo.h"
 
 #include "data/pembelian.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -14,7 +15,7 @@ namespace {
 
 const kit::Gaya& gayaJudul()
 {
-    static const kit::Gaya g = kit::t(10, 600, kit::rgba(0xFF8A9099), 0.6);
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::abu430), 0.6);
     return g;
 }
 
@@ -27,7 +28,7 @@ QHBoxLayout* baris(QWidget* w, QMargins tepi, int jarak)
 
 JudulDetailWo::JudulDetailWo(const QString& teks, QWidget* tautan, QWidget* parent)
     : QWidget(parent), _teks(ringkas::tx2(teks, gayaJudul())),
-      _kanan(ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(0xFF8A9099))))
+      _kanan(ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::abu430))))
 {
     // A long title (a work order on hold names its reason) wraps; the text
     // and the link at the right keep their room.
@@ -51,7 +52,7 @@ void JudulDetailWo::aturKanan(const QString& kanan)
 }
 
 BarisJasaWo::BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidget* parent)
-    : Sorot(parent), _centang(new Centang(false, kit::rgba(0xFF22995A))),
+    : Sorot(parent), _centang(new Centang(false, kit::rgba(warna::hijau636))),
       _nama(ringkas::tx(QString(), kit::t(12))), _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     setAutoFillBackground(true);
@@ -69,20 +70,20 @@ void BarisJasaWo::atur(const ItemWoRuvo& b)
     setObjectName(QStringLiteral("jasa:") + b.nama);
     _centang->atur(b.selesai);
     _nama->aturTeks(b.nama);
-    _nama->aturGaya(kit::t(12, 400, kit::rgba(b.selesai ? 0xFF8A9099 : 0xFF1F2329)));
+    _nama->aturGaya(kit::t(12, 400, kit::rgba(b.selesai ? warna::abu430 : warna::abu860)));
     _jumlah->aturTeks(format::angka(b.jumlah()));
 }
 
 void BarisJasaWo::sorotBerubah()
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, sorot() ? kit::rgba(0xFFF3F4F6) : QColor(Qt::white));
+    pal.setColor(QPalette::Window, sorot() ? kit::rgba(warna::abu41) : QColor(Qt::white));
     setPalette(pal);
 }
 
 BarisPartWo::BarisPartWo(QWidget* parent)
     : QWidget(parent), _nama(ringkas::tx(QString(), kit::t(12))),
-      _qty(ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(0xFF6B717B)))),
+      _qty(ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(warna::sekunder)))),
       _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     auto* kiri = new QWidget;
@@ -102,8 +103,8 @@ void BarisPartWo::atur(const ItemWoRuvo& b)
 }
 
 BarisCatatanWo::BarisCatatanWo(QWidget* parent)
-    : QWidget(parent), _jam(ringkas::txLepas(QString(), kit::mono(10.5, 400, kit::rgba(0xFF8A9099)))),
-      _titik(new Titik(kit::rgba(0xFFA3A8B0), 7)), _isi(ringkas::tx2(QString(), kit::t(11.5)))
+    : QWidget(parent), _jam(ringkas::txLepas(QString(), kit::mono(10.5, 400, kit::rgba(warna::abu430)))),
+      _titik(new Titik(kit::rgba(warna::samar), 7)), _isi(ringkas::tx2(QString(), kit::t(11.5)))
 {
     QHBoxLayout* l = baris(this, {0, 3, 0, 3}, 6);
     _jam->setFixedWidth(38);
@@ -114,8 +115,8 @@ BarisCatatanWo::BarisCatatanWo(QWidget* parent)
 
 void BarisCatatanWo::atur(const CatatanWoRuvo& c)
 {
-    _jam->aturTeks(pembelian::jamTeks(c.waktu));
-    _titik->aturWarna(c.manual ? kit::aksen() : kit::rgba(0xFFA3A8B0));
+    _jam->aturTeks(format::jamTeks(c.waktu));
+    _titik->aturWarna(c.manual ? kit::aksen() : kit::rgba(warna::samar));
     _isi->aturTeks(c.teks + QStringLiteral("  — ") + c.oleh);
 }
 

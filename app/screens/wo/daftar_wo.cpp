@@ -3,6 +3,7 @@
 #include "data/pembelian.h"
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
+#include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -38,17 +39,17 @@ void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
 {
     const int semua = int(w.pekerjaan().size());
     const int selesai = w.jasaSelesai();
-    const QColor warna = kit::rgba(selesai >= semua ? 0xFF22995A : 0xFFD9A520);
+    const QColor warna = kit::rgba(selesai >= semua ? warna::hijau636 : warna::jingga510);
     const QRectF jalur(sel.left(), sel.center().y() - 2, 22, 4);
     p.setPen(Qt::NoPen);
-    p.setBrush(kit::rgba(0xFFE6E8EC));
+    p.setBrush(kit::rgba(warna::abu85));
     p.drawRoundedRect(jalur, 2, 2);
     if (semua > 0 && selesai > 0) {
         p.setBrush(warna);
         p.drawRoundedRect(QRectF(jalur.left(), jalur.top(), jalur.width() * selesai / semua, jalur.height()), 2, 2);
     }
     Teks::lukis(p, QRectF(sel.left() + 26, sel.top(), sel.width() - 26, sel.height()), w.progres(),
-        kit::mono(10, 400, kit::rgba(0xFF6B717B)), Qt::AlignLeft);
+                kit::mono(10, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
 }
 
 // The header; its two sortable columns show the sort.
@@ -85,9 +86,9 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
     const auto k = kolomDi(r);
-    const kit::Gaya abu = kit::t(11, 400, kit::rgba(0xFF6B717B));
+    const kit::Gaya abu = kit::t(11, 400, kit::rgba(warna::sekunder));
     Teks::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], pembelian::jamTeks(w.masuk), kit::mono(10.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::jamTeks(w.masuk), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], w.plat, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[3], w.kendaraan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], w.pelanggan, kit::t(11.5), Qt::AlignLeft);
@@ -95,7 +96,8 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     if (w.mekanikNama)
         Teks::lukis(*p, k[6], *w.mekanikNama, kit::t(11.5), Qt::AlignLeft);
     else
-        Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(0xFFB5BAC2)), Qt::AlignLeft);
+        Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(warna::abu265)),
+                    Qt::AlignLeft);
     lencanaTahap(*p, k[7], w.tahapWo());
     batang(*p, k[8], w);
     Teks::lukis(*p, k[9], format::angka(w.total()), kit::mono(11), Qt::AlignRight);

@@ -1,6 +1,7 @@
 // The mechanic picker of the work-order board.
 #include "screens/wo/dialog_aksi_wo.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/kotak_modal.h"
@@ -20,10 +21,10 @@ namespace {
 QRgb warnaKetersediaan(const QString& k)
 {
     if (k == QLatin1String("busy"))
-        return 0xFFD8323A;
+        return warna::merah480;
     if (k == QLatin1String("hold"))
-        return 0xFFD9A520;
-    return 0xFF22995A;
+        return warna::jingga510;
+    return warna::hijau636;
 }
 
 QWidget* barisMekanik(const MekanikRuvo& m, bool sorot)
@@ -42,7 +43,7 @@ QWidget* barisMekanik(const MekanikRuvo& m, bool sorot)
     l->addWidget(ringkas::txLepas(m.nama, kit::t(12.5, 500)));
     l->addStretch(1);
     if (m.catatan)
-        l->addWidget(ringkas::txLepas(*m.catatan, kit::t(10.5, 400, kit::rgba(0xFF8A9099))));
+        l->addWidget(ringkas::txLepas(*m.catatan, kit::t(10.5, 400, kit::rgba(warna::abu430))));
     return w;
 }
 
@@ -59,8 +60,8 @@ public:
         kolom->addWidget(teksJudul);
         kolom->addSpacing(10);
         if (daftar.isEmpty()) {
-            kolom->addWidget(ringkas::txLepas(
-                QStringLiteral("Belum ada mekanik aktif di cabang ini."), kit::t(12, 400, kit::rgba(0xFF8A9099))));
+            kolom->addWidget(ringkas::txLepas(QStringLiteral("Belum ada mekanik aktif di cabang ini."),
+                                              kit::t(12, 400, kit::rgba(warna::abu430))));
         } else {
             auto* isi = new QWidget;
             auto* l = new QVBoxLayout(isi);

@@ -2,6 +2,7 @@
 
 #include "data/pembelian.h"
 #include "screens/wo/form_wo_baru.h"
+#include "utils/format.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
@@ -29,7 +30,7 @@ std::optional<IsiSimpanEstimasi> StatusSimpanEstimasi::hasil() const
     if (!bolehSimpan())
         return std::nullopt;
     const std::optional<QDate> b = berlaku();
-    return IsiSimpanEstimasi{b ? std::optional<QString>(pembelian::isoTanggal(*b)) : std::nullopt,
+    return IsiSimpanEstimasi{b ? std::optional<QString>(format::isoTanggal(*b)) : std::nullopt,
                              _catatan.trimmed()};
 }
 

@@ -3,6 +3,7 @@
 #include "screens/kasir/dialog_item_manual.h"
 #include "screens/wo/dialog_diskon_baris.h"
 #include "screens/wo/ubah_item_state.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor abu = QColor::fromRgba(warna::abu430);
 // The line list shows this much before it scrolls.
 constexpr int tinggiDaftarMaks = 280;
 
@@ -70,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFECEEF1));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
     }
 
 private:
@@ -297,7 +298,9 @@ private:
         b->addWidget(new Teks(harga, kit::mono(11.5, 400), Qt::AlignRight));
         _panah->kunci(i).pasang(s);
         connect(_panah, &PanahHasil::berubah, s, [this, s, i] {
-            s->setStyleSheet(_panah->indeks() == i ? QStringLiteral("background: #FDECEC;") : QString());
+            s->setStyleSheet(_panah->indeks() == i
+                                 ? QStringLiteral("background: %1;").arg(warna::css(warna::merah40))
+                                 : QString());
         });
         return s;
     }

@@ -4,6 +4,7 @@
 
 #include "screens/wo/dialog_simpan_estimasi.h"
 #include "screens/wo/form_wo_baru_bantu.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
@@ -87,14 +88,14 @@ FormWoBaru::FormWoBaru(Param p, QWidget* parent)
     badan->addWidget(new GarisTegak);
     badan->addWidget(gulir(_panelTengah(), Qt::white), 1);
     badan->addWidget(new GarisTegak);
-    badan->addWidget(gulir(_panelKanan(), kit::rgba(0xFFF7F8FA)), 0);
+    badan->addWidget(gulir(_panelKanan(), kit::rgba(warna::abu25)), 0);
     kolom->addLayout(badan, 1);
     _galat = ringkas::tx(QString(), kit::t(12, 500, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatForm"));
     _galat->setContentsMargins(14, 6, 14, 6);
     _galat->setAutoFillBackground(true);
     QPalette pal = _galat->palette();
-    pal.setColor(QPalette::Window, kit::rgba(0xFFFDECEC));
+    pal.setColor(QPalette::Window, kit::rgba(warna::merah40));
     _galat->setPalette(pal);
     kolom->addWidget(_galat);
     kolom->addWidget(_kaki());
@@ -349,7 +350,7 @@ QWidget* FormWoBaru::_tipePelanggan()
 
 QWidget* FormWoBaru::_kaki()
 {
-    auto* w = new Pita(kit::rgba(0xFFF7F8FA), {.atas = kit::rgba(warna::garis), .bawah = std::nullopt});
+    auto* w = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::garis), .bawah = std::nullopt});
     w->setFixedHeight(44);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(14, 0, 12, 0);

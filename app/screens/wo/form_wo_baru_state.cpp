@@ -6,12 +6,11 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(logFormWo, "ovra.wo.form")
 
 namespace {
 
@@ -174,7 +173,7 @@ QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
         try {
             co_await booking_api::ubahStatusBooking(*bookingId, StatusBooking::selesai);
         } catch (const std::exception& e) {
-            qCWarning(logFormWo) << "booking" << *bookingId << "tidak tertandai selesai:" << e.what();
+            qCWarning(catatan::woForm) << "booking" << *bookingId << "tidak tertandai selesai:" << e.what();
         }
     }
     if (!diri)

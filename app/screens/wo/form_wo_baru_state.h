@@ -93,7 +93,6 @@ public:
     bool enterJasa(std::optional<int> sorot);
 
     // ---- Parts ----
-    const QString& teksPart() const { return _teksPart; }
     const QList<qint64>& hasilPart() const { return _hasilPart; }
     QList<qint64> kandidatPart() const;
     int sorotPart() const { return _sorot; }

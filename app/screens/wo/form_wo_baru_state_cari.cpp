@@ -8,12 +8,11 @@
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/wo_api.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(logFormWo)
 
 // ---- Catalogue and master data ----
 
@@ -64,7 +63,7 @@ QCoro::Task<void> FormWoBaruState::_muatMasterForm()
         gejala = co_await wo_api::muatGejala();
         tipe = co_await wo_api::muatTipePelanggan();
     } catch (const std::exception& e) {
-        qCWarning(logFormWo) << "data master form tidak termuat:" << e.what();
+        qCWarning(catatan::woForm) << "data master form tidak termuat:" << e.what();
         co_return;
     }
     if (!diri)
@@ -103,7 +102,7 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariPlat()
     try {
         hasil = co_await wo_api::cariKendaraan(teks);
     } catch (const std::exception& e) {
-        qCWarning(logFormWo) << "cari plat gagal:" << e.what();
+        qCWarning(catatan::woForm) << "cari plat gagal:" << e.what();
         co_return;
     }
     if (!diri || nomor != _nomorPlat)
@@ -172,7 +171,7 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariJasa()
         kasir_api::OpsiKatalog opsi{.q = teks, .jenis = QStringLiteral("jasa"), .mobil = mobil};
         hasil = co_await kasir_api::muatKatalog(std::move(opsi));
     } catch (const std::exception& e) {
-        qCWarning(logFormWo) << "cari jasa gagal:" << e.what();
+        qCWarning(catatan::woForm) << "cari jasa gagal:" << e.what();
         co_return;
     }
     if (!diri || _teksJasa.trimmed().toLower() != q || q.isEmpty())
@@ -254,7 +253,7 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariPart()
         kasir_api::OpsiKatalog opsi{.q = _teksPart, .jenis = QStringLiteral("part"), .mobil = _isi.mobil};
         hasil = co_await kasir_api::muatKatalog(std::move(opsi));
     } catch (const std::exception& e) {
-        qCWarning(logFormWo) << "cari sparepart gagal:" << e.what();
+        qCWarning(catatan::woForm) << "cari sparepart gagal:" << e.what();
         co_return;
     }
     if (!diri || nomor != _nomorPart)

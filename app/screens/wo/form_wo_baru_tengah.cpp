@@ -4,6 +4,7 @@
 #include "screens/wo/form_wo_baru.h"
 
 #include "screens/wo/form_wo_baru_bantu.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/chip.h"
 #include "widgets/isian.h"
@@ -153,7 +154,9 @@ QWidget* FormWoBaru::_chipJasa()
         const bool disorot = _panahJasa->indeks() == i;
         auto* chip = new Sorot(
             [j, dipilih, disorot](bool sorot) {
-                const QColor isi = dipilih ? kit::aksenPucat() : disorot ? kit::rgba(0xFFF1F2F4) : QColor(Qt::white);
+                const QColor isi = dipilih ? kit::aksenPucat()
+                    : disorot              ? kit::rgba(warna::abu50)
+                                           : QColor(Qt::white);
                 const QColor garis = dipilih || disorot || sorot ? kit::aksen() : kit::rgba(warna::garis);
                 auto* b = new KotakGaris(isi, garis, 3);
                 auto* bl = new QHBoxLayout(b);
@@ -186,7 +189,7 @@ QWidget* FormWoBaru::_tabelPart()
     k->setContentsMargins(1, 1, 1, 1);
     k->setSpacing(0);
     const kit::Gaya kepala = kit::t(9.5, 700, kit::rgba(warna::sekunder));
-    auto* h = isiLatar(new QWidget, kit::rgba(0xFFF7F8FA));
+    auto* h = isiLatar(new QWidget, kit::rgba(warna::abu25));
     auto* hl = new QHBoxLayout(h);
     hl->setContentsMargins(8, 5, 8, 5);
     hl->setSpacing(4);
@@ -303,9 +306,9 @@ QWidget* FormWoBaru::_popupIsi()
                 kode->setFixedWidth(lebarKode);
                 bl->addWidget(kode);
                 bl->addWidget(ringkas::tx2(part.nama, kit::t(11.5)), 1);
-                const QColor warnaStok = stok <= 0  ? kit::rgba(warna::galat)
-                                         : stok <= 5 ? kit::rgba(0xFFB26A00)
-                                                     : kit::rgba(warna::sekunder);
+                const QColor warnaStok = stok <= 0 ? kit::rgba(warna::galat)
+                    : stok <= 5                    ? kit::rgba(warna::jingga650)
+                                                   : kit::rgba(warna::sekunder);
                 auto* st = ringkas::tx(stok <= 0 ? QStringLiteral("Habis") : QStringLiteral("Stok ") +
                                                                                  QString::number(stok),
                                        kit::t(10.5, 500, warnaStok));
@@ -332,7 +335,7 @@ QWidget* FormWoBaru::_popupIsi()
         r->setProperty("barisPopup", i);
         k->addWidget(r);
     }
-    auto* kaki = isiLatar(new QWidget, kit::rgba(0xFFF7F8FA));
+    auto* kaki = isiLatar(new QWidget, kit::rgba(warna::abu25));
     auto* kl = new QHBoxLayout(kaki);
     kl->setContentsMargins(8, 4, 8, 4);
     kl->setSpacing(10);

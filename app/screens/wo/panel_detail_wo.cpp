@@ -8,6 +8,7 @@
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/layanan.h"
+#include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
@@ -31,7 +32,7 @@ namespace {
 
 kit::Gaya gayaAbu()
 {
-    return kit::t(11.5, 400, kit::rgba(0xFF8A9099));
+    return kit::t(11.5, 400, kit::rgba(warna::abu430));
 }
 
 QWidget* tautanUbah(const QString& teks, Aksi aksi)
@@ -90,11 +91,12 @@ QWidget* PanelDetailWo::_buatAtas()
         _lencanaTahap.insert(t->label(), lencana);
         kiri.push_back(lencana);
     }
-    _lencanaGaransi = new Lencana(
-        {.teks = QStringLiteral("Garansi"), .warnaIsi = kit::rgba(0xFFFBF0D6), .warnaTeks = kit::rgba(0xFF946500)});
+    _lencanaGaransi = new Lencana({.teks = QStringLiteral("Garansi"),
+                                   .warnaIsi = kit::rgba(warna::jingga90),
+                                   .warnaTeks = kit::rgba(warna::peringatan)});
     _lencanaGaransi->setVisible(false);
     kiri.push_back(_lencanaGaransi);
-    _masuk = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    _masuk = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     auto* kepala = new KepalaPanel(kiri, _masuk);
     kepala->setObjectName(QStringLiteral("kepalaDetailWo"));
     l->addWidget(kepala);
@@ -123,7 +125,7 @@ QWidget* PanelDetailWo::_buatKeluhan()
     _keluhan = ringkas::tx2(QString(), kit::t(12));
     _keluhan->setObjectName(QStringLiteral("keluhanWo"));
     l->addWidget(_keluhan);
-    _garansi = ringkas::tx2(QString(), kit::t(11, 500, kit::rgba(0xFF946500)));
+    _garansi = ringkas::tx2(QString(), kit::t(11, 500, kit::rgba(warna::peringatan)));
     _garansi->setObjectName(QStringLiteral("wo-info-garansi"));
     l->addWidget(_garansi);
     return w;
@@ -289,7 +291,7 @@ void PanelDetailWo::_segarkanAtas(const WoRuvo& wo, bool ubah)
     for (auto it = _lencanaTahap.cbegin(); it != _lencanaTahap.cend(); ++it)
         it.value()->setVisible(it.key() == tahap);
     _lencanaGaransi->setVisible(wo.garansi);
-    _masuk->aturTeks(QStringLiteral("Masuk ") + pembelian::jamTeks(wo.masuk));
+    _masuk->aturTeks(QStringLiteral("Masuk ") + format::jamTeks(wo.masuk));
 
     const auto atauStrip = [](const QString& t) { return t.isEmpty() ? QStringLiteral("—") : t; };
     const QStringList nilai{wo.plat, atauStrip(wo.kendaraan), wo.pelanggan, atauStrip(wo.hpPelanggan),
@@ -359,7 +361,8 @@ void PanelDetailWo::_segarkanKaki()
             t = _tombolAksi(j, l);
         Tbl::Param p = t->param();
         const bool merah = j == JenisAksi::batalkan || (j == JenisAksi::klaim && klaimSiap);
-        const std::optional<QColor> warna = merah ? std::optional<QColor>(kit::rgba(0xFFC8262D)) : std::nullopt;
+        const std::optional<QColor> warna =
+            merah ? std::optional<QColor>(kit::rgba(warna::galat)) : std::nullopt;
         // Printing runs beside the other actions; the rest wait for the one
         // running.
         const bool mati = j != JenisAksi::cetak && _s->sibuk();

@@ -1,24 +1,43 @@
 #include "screens/wo/ubah_item_state.h"
 
-#include "services/galat_halaman.h"
 #include "services/estimasi_api.h"
+#include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/wo_api.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QTimer>
 
-Q_LOGGING_CATEGORY(logUbahItem, "ovra.wo.item")
+namespace {
+
+// The catalog's first eight items that are no package.
+QCoro::Task<QList<ItemKatalog>> cariKatalogItem(QString teks, bool mobil)
+{
+    // Named, not a braced temporary: GCC 12 destroys aggregate temporaries
+    // of an awaited call twice.
+    kasir_api::OpsiKatalog opsi;
+    opsi.q = std::move(teks);
+    opsi.mobil = mobil;
+    const QList<ItemKatalog> katalog = co_await kasir_api::muatKatalog(std::move(opsi));
+    QList<ItemKatalog> hasil;
+    for (const ItemKatalog& k : katalog) {
+        if (hasil.size() == 8)
+            break;
+        if (!k.paket)
+            hasil.append(k);
+    }
+    co_return hasil;
+}
+
+} // namespace
 
 UbahItemState::UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent)
     : QObject(parent), _sumber(std::move(sumber)), _opsi(opsi), _baris(_sumber.baris),
-      _tunda(new QTimer(this))
-{
-    _tunda->setSingleShot(true);
-    _tunda->setInterval(_opsi.tundaCari);
-    connect(_tunda, &QTimer::timeout, this, [this] { _jalankanCari(_teksCari); });
-}
+      _cari(
+          this, _opsi.tundaCari, [this](QString teks) { return cariKatalogItem(std::move(teks), mobil()); },
+          [this] { Q_EMIT hasilBerubah(); }, catatan::woItem)
+{}
 
 const BarisEditorItem* UbahItemState::cariBaris(int urut) const
 {
@@ -43,57 +62,13 @@ BarisEditorItem* UbahItemState::_baris_(int urut)
 
 void UbahItemState::cari(const QString& teks)
 {
-    _tunda->stop();
-    _teksCari = teks;
-    if (teks.trimmed().isEmpty()) {
-        ++_nomorCari;
-        _hasil.clear();
-        _mencari = false;
-        Q_EMIT hasilBerubah();
-        return;
-    }
-    _tunda->start();
-}
-
-QCoro::Task<void> UbahItemState::_jalankanCari(QString teks)
-{
-    const int nomor = ++_nomorCari;
-    _mencari = true;
-    Q_EMIT hasilBerubah();
-    QPointer<UbahItemState> diri(this);
-    try {
-        // Named, not a braced temporary: GCC 12 destroys aggregate temporaries
-        // of an awaited call twice.
-        kasir_api::OpsiKatalog opsi;
-        opsi.q = teks;
-        opsi.mobil = mobil();
-        const QList<ItemKatalog> katalog = co_await kasir_api::muatKatalog(std::move(opsi));
-        if (!diri || nomor != _nomorCari)
-            co_return;
-        _hasil.clear();
-        for (const ItemKatalog& k : katalog) {
-            if (_hasil.size() == 8)
-                break;
-            if (!k.paket)
-                _hasil.append(k);
-        }
-    } catch (const std::exception& e) {
-        qCWarning(logUbahItem) << "cari katalog gagal:" << e.what();
-        if (!diri || nomor != _nomorCari)
-            co_return;
-    }
-    _mencari = false;
-    Q_EMIT hasilBerubah();
+    _cari.ketik(teks);
 }
 
 void UbahItemState::tambah(const ItemKatalog& item)
 {
     ubah_item::tambahKatalog(_baris, item, estimasi());
-    _tunda->stop();
-    ++_nomorCari;
-    _teksCari.clear();
-    _hasil.clear();
-    _mencari = false;
+    _cari.hentikan();
     Q_EMIT cariSelesai();
     Q_EMIT hasilBerubah();
     Q_EMIT barisBerubah();

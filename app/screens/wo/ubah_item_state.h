@@ -6,6 +6,7 @@
 #include "data/kasir.h"
 #include "data/ubah_item_wo.h"
 #include "data/work_order.h"
+#include "ui_state/cari_tertunda.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -14,8 +15,6 @@
 
 #include <chrono>
 #include <optional>
-
-class QTimer;
 
 class UbahItemState : public QObject {
     Q_OBJECT
@@ -32,8 +31,8 @@ public:
     bool estimasi() const { return _sumber.estimasi; }
     const Opsi& opsi() const { return _opsi; }
     const QList<BarisEditorItem>& baris() const { return _baris; }
-    const QList<ItemKatalog>& hasil() const { return _hasil; }
-    bool mencari() const { return _mencari; }
+    const QList<ItemKatalog>& hasil() const { return _cari.hasil(); }
+    bool mencari() const { return _cari.mencari(); }
     bool menyimpan() const { return _menyimpan; }
     const QString& galat() const { return _galat; }
     // The lines differ from those the editor opened with (_berubah in the
@@ -67,17 +66,12 @@ Q_SIGNALS:
 
 private:
     BarisEditorItem* _baris_(int urut);
-    QCoro::Task<void> _jalankanCari(QString teks);
     void _aturGalat(const QString& teks);
 
     SumberUbahItem _sumber;
     Opsi _opsi;
     QList<BarisEditorItem> _baris;
-    QList<ItemKatalog> _hasil;
-    bool _mencari = false;
     bool _menyimpan = false;
     QString _galat;
-    int _nomorCari = 0;
-    QString _teksCari;
-    QTimer* _tunda;
+    CariTertunda<ItemKatalog> _cari;
 };

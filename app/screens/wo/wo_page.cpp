@@ -9,13 +9,14 @@
 #include "screens/wo/tampilan_wo.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/layanan.h"
+#include "theme/warna_tetap.h"
+#include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
-#include "ui_state/kilasan.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -63,7 +64,7 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     _aksi = new AksiWo(_s, this, Sesi::penggunaDari(this), this);
     _detail = new PanelDetailWo(_s, _aksi);
     _detail->setObjectName(QStringLiteral("panelDetailWo"));
-    _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(0xFF6B717B)));
+    _kanan = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _susun(fokus, pintasan(),
            {.atas = {alat, _tab},
             .daftar = _daftar,
@@ -128,16 +129,12 @@ QCoro::Task<void> WoPage::_tampilkanForm()
 
 WoPage::Pintasan WoPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->bukaBaru(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-        {Qt::Key_PageDown, [this] { _geserHalaman(1); }},
-        {Qt::Key_PageUp, [this] { _geserHalaman(-1); }},
-        {Qt::Key_Return, [this] { _enter(); }},
-        {Qt::Key_Enter, [this] { _enter(); }},
-    };
+    Pintasan p = _kunciDaftar(
+        {.gerak = [this](int d) { _s->gerak(d); }, .geserHalaman = [this](int d) { _geserHalaman(d); }});
+    p.append({Qt::Key_F4, [this] { _s->bukaBaru(); }});
+    p.append({Qt::Key_Return, [this] { _enter(); }});
+    p.append({Qt::Key_Enter, [this] { _enter(); }});
+    return p;
 }
 
 void WoPage::_enter()
@@ -163,7 +160,7 @@ QWidget* WoPage::_chipMekanik()
     l->setSpacing(6);
     if (_s->daftarMekanik().isEmpty())
         return w;
-    l->addWidget(ringkas::txLepas(QStringLiteral("Mekanik"), kit::t(11, 500, kit::rgba(0xFF6B717B))));
+    l->addWidget(ringkas::txLepas(QStringLiteral("Mekanik"), kit::t(11, 500, kit::rgba(warna::sekunder))));
     QStringList nama{QStringLiteral("Semua")};
     for (const MekanikRuvo& m : _s->daftarMekanik())
         nama << m.nama;
@@ -177,7 +174,7 @@ QWidget* WoPage::_chipMekanik()
 
 QWidget* WoPage::_barTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(0xFFDCDFE4)});
+    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(w->tepi({6, 0, 12, 0}));
     l->setSpacing(0);
@@ -198,8 +195,9 @@ QWidget* WoPage::_barTab()
     qint64 jumlah = 0;
     for (const WoRuvo& wo : _s->daftarWo())
         jumlah += wo.total();
-    auto* nilai = ringkas::txLepas(
-        QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)), kit::t(11, 500, kit::rgba(0xFF5D636D)));
+    auto* nilai =
+        ringkas::txLepas(QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)),
+                         kit::t(11, 500, kit::rgba(warna::abu605)));
     nilai->setObjectName(QStringLiteral("nilaiHalaman"));
     l->addWidget(nilai);
     return w;

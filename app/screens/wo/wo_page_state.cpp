@@ -6,14 +6,13 @@
 #include "services/layanan.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(logPapanWo, "ovra.wo.papan")
 
 std::optional<QString> WoPageState::kodeTab(const QString& tab)
 {
@@ -30,13 +29,14 @@ std::optional<QString> WoPageState::kodeTab(const QString& tab)
 
 WoPageState::WoPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true}, this)),
-      _timerSegar(new QTimer(this)),
-      _daftar(new DaftarBaris<WoRuvo>({.halamanMaks = halamanTampilMaks,
-                                       .halamanMuatMaks = halamanMaks,
-                                       .tundaCari = _opsi.tundaCari,
-                                       .kategori = logPapanWo},
-                                      this))
+      _pelaksana(
+          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _timerSegar(new QTimer(this)), _daftar(new DaftarBaris<WoRuvo>({.halamanMaks = halamanTampilMaks,
+                                                                      .halamanMuatMaks = halamanMaks,
+                                                                      .tundaCari = _opsi.tundaCari,
+                                                                      .kategori = catatan::woPapan},
+                                                                     this)),
+      _detail(SaatGagal::simpan, catatan::woPapan, "detail WO")
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);
@@ -90,8 +90,8 @@ std::optional<WoRuvo> WoPageState::terpilih() const
     const std::optional<qint64> pilihan = _daftar->idTerpilih();
     if (!pilihan)
         return std::nullopt;
-    if (_detailWo && _detailWo->id == *pilihan)
-        return _detailWo;
+    if (detail() && detail()->id == *pilihan)
+        return detail();
     if (const WoRuvo* w = _daftar->kini())
         return *w;
     return std::nullopt;
@@ -120,10 +120,10 @@ QCoro::Task<void> WoPageState::muat(bool diam)
     _daftar->isi(_urutkan(_data), hasil->total, true, pertama);
     const bool masihAda = lama && _daftar->idTerpilih() == lama;
     if (!masihAda)
-        _detailWo.reset();
+        _detail.kosongkan();
     Q_EMIT daftarBerubah();
     // A kept selection whose full record is in shows nothing new.
-    if (!masihAda || !_detailWo)
+    if (!masihAda || !detail())
         Q_EMIT pilihanBerubah();
     muatDetail();
 }
@@ -133,19 +133,10 @@ QCoro::Task<void> WoPageState::muatDetail()
     if (!_daftar->idTerpilih())
         co_return;
     const qint64 id = *_daftar->idTerpilih();
-    // Loads of the same work order overlap (a reload after an action, the
-    // board shown again): only the last one started is applied.
-    const int nomor = ++_nomorDetail;
     QPointer<WoPageState> diri(this);
-    try {
-        WoRuvo wo = co_await wo_api::muatDetailWo(id);
-        if (!diri || _daftar->idTerpilih() != id || _nomorDetail != nomor)
-            co_return;
-        _detailWo = std::move(wo);
+    const bool berubah = co_await _detail.muat(id, wo_api::muatDetailWo(id), this);
+    if (diri && berubah && detail())
         Q_EMIT pilihanBerubah();
-    } catch (const std::exception& e) {
-        qCWarning(logPapanWo) << "detail WO" << id << "tidak termuat:" << e.what();
-    }
 }
 
 QCoro::Task<void> WoPageState::_muatMekanik()
@@ -158,7 +149,7 @@ QCoro::Task<void> WoPageState::_muatMekanik()
         _mekanik = std::move(daftar);
         Q_EMIT mekanikBerubah();
     } catch (const std::exception& e) {
-        qCWarning(logPapanWo) << "daftar mekanik tidak termuat:" << e.what();
+        qCWarning(catatan::woPapan) << "daftar mekanik tidak termuat:" << e.what();
     }
 }
 
@@ -217,7 +208,7 @@ void WoPageState::pilih(qint64 id)
     if (_daftar->idTerpilih() == id)
         return;
     _daftar->pilih(id);
-    _detailWo.reset();
+    _detail.kosongkan();
     _catatan.clear();
     Q_EMIT pilihanBerubah();
     muatDetail();
@@ -240,8 +231,7 @@ void WoPageState::balikCentang(qint64 idWo, qint64 idBaris)
             if (i.id == idBaris)
                 i.selesai = !i.selesai;
     };
-    if (_detailWo)
-        balik(*_detailWo);
+    _detail.ubah(balik);
     for (WoRuvo& wo : _data)
         balik(wo);
     _daftar->ubahBaris([&](QList<WoRuvo>& baris) {
@@ -250,7 +240,7 @@ void WoPageState::balikCentang(qint64 idWo, qint64 idBaris)
     });
     // A detail answer still on its way was read before this tick and would
     // take it back; the reload after the tick brings the record instead.
-    ++_nomorDetail;
+    _detail.batalkan();
     Q_EMIT daftarBerubah();
     Q_EMIT pilihanBerubah();
 }
@@ -314,7 +304,7 @@ void WoPageState::_woDiminta()
     _namaMekanik = QStringLiteral("Semua");
     _daftar->gantiCari(QString());
     _daftar->pilih(id);
-    _detailWo.reset();
+    _detail.kosongkan();
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();
     muat();
@@ -327,7 +317,7 @@ QCoro::Task<void> WoPageState::woTersimpan(HasilBuat hasil, bool cetak)
     _namaMekanik = QStringLiteral("Semua");
     _daftar->gantiCari(QString());
     _daftar->pilih(hasil.id);
-    _detailWo.reset();
+    _detail.kosongkan();
     Q_EMIT formBerubah();
     Q_EMIT keadaanBerubah();
     Q_EMIT pilihanBerubah();

@@ -8,8 +8,9 @@
 #include "data/menu.h"
 #include "data/wo_baru.h"
 #include "data/work_order.h"
-#include "ui_state/daftar_berhalaman.h"
 #include "services/wo_api.h"
+#include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -76,7 +77,7 @@ public:
     const QString& filterMekanik() const { return _namaMekanik; }
     const QString& urut() const { return _urutan; }
     int arah() const { return _arahUrut; }
-    const std::optional<WoRuvo>& detail() const { return _detailWo; }
+    const std::optional<WoRuvo>& detail() const { return _detail.rekaman(); }
     bool formBuka() const { return _formTerbuka; }
     const std::optional<wo_api::BookingUntukWo>& dariBooking() const { return _booking; }
     Kilasan* kilasan() const { return _kilasan; }
@@ -156,14 +157,16 @@ private:
     QList<WoRuvo> _data;
     QMap<QString, qint64> _jumlahTahap;
     QList<MekanikRuvo> _mekanik;
-    int _nomorDetail = 0;
     QString _tabAktif = QStringLiteral("Aktif");
     QString _namaMekanik = QStringLiteral("Semua");
     QString _urutan = QStringLiteral("wo");
     int _arahUrut = -1;
     std::optional<qint64> _klaim;
     QString _catatan;
-    std::optional<WoRuvo> _detailWo;
+    // Loads of the same work order overlap (a reload after an action, the
+    // board shown again): only the last one started is applied. A failure
+    // is only logged.
+    MuatRincian<WoRuvo> _detail;
     bool _formTerbuka = false;
     std::optional<wo_api::BookingUntukWo> _booking;
 };

@@ -1,5 +1,6 @@
 #include "widgets/dialog/dialog_pembelian.h"
 
+#include "theme/warna_tetap.h"
 #include "widgets/enter_aksi.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
@@ -22,7 +23,7 @@ QWidget* isiKonfirmasi(const QString& pesan, const QString& judul, const QString
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(8);
     kolom->addWidget(ringkas::tx(judul, kit::t(15, 700, kit::rgba(warna::judul))));
-    auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(0xFF3A3F47)), Qt::AlignLeft, 1.4);
+    auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(warna::abu745)), Qt::AlignLeft, 1.4);
     teks->setObjectName(QStringLiteral("pesan-konfirmasi"));
     kolom->addWidget(teks);
     kolom->addSpacing(6);

@@ -1,6 +1,8 @@
 #include "widgets/dialog/isi_pencarian.h"
 
 #include "services/api_klien.h"
+#include "theme/warna_tetap.h"
+#include "utils/catatan.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
@@ -17,8 +19,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-
-Q_LOGGING_CATEGORY(logPencarian, "ovra.pencarian")
 
 namespace {
 
@@ -64,9 +64,9 @@ protected:
         if (_isi->sorot()->indeks() == _i)
             latar = W::aksenPucat();
         else if (underMouse())
-            latar = kit::rgba(0xFFF5F6F8);
+            latar = kit::rgba(warna::hover);
         p.fillRect(rect(), latar);
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(0xFFECEEF1));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
 
         const bool dipilih = _isi->dipilih(_i);
         const bool bisaUlang = _isi->property("bisaUlang").toBool();
@@ -227,7 +227,7 @@ QCoro::Task<void> IsiPencarian::_muat()
     } catch (const ApiException& e) {
         gagal = e.message;
     } catch (const std::exception& e) {
-        qCWarning(logPencarian) << "pencarian gagal:" << e.what();
+        qCWarning(catatan::pencarian) << "pencarian gagal:" << e.what();
         gagal = QStringLiteral("Gagal memuat. Coba lagi.");
     }
     // A closed dialog or a newer load: this answer is no longer wanted.

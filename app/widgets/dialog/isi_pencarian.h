@@ -65,7 +65,6 @@ public:
     bool memuat() const { return _memuat; }
     QString galat() const { return _galat.value_or(QString()); }
     int jumlahItem() const { return int(_item.size()); }
-    int jumlahPilih() const { return _jumlahPilih; }
     // What the result area shows now: the error, the loading text, the
     // empty text, or empty while it shows the rows.
     QString teksArea() const;

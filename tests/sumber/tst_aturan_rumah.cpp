@@ -1,0 +1,420 @@
+// The house rules no compiler checks, read from the sources under app/: no
+// public name in a header starts with "_", no colour literal outside the
+// theme, logging categories only in utils/catatan, includes go downwards.
+// Each rule is first shown to catch a planted fault, then run on the tree.
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct Berkas {
+    QString jalur; // relative to app/, e.g. "screens/wo/wo_page.h"
+    QString teks;
+};
+
+// The text with comments blanked (and, when asked, the contents of string
+// and character literals), line breaks kept so that line numbers hold.
+QString kosongkan(const QString& s, bool jugaString)
+{
+    QString r = s;
+    enum { biasa, baris, blok, str, chr, mentah } k = biasa;
+    QString akhirMentah;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const QChar c = r[i];
+        const QChar n = i + 1 < r.size() ? r[i + 1] : QChar();
+        switch (k) {
+        case biasa:
+            if (c == u'/' && n == u'/') {
+                k = baris;
+                r[i] = u' ';
+            } else if (c == u'/' && n == u'*') {
+                k = blok;
+                r[i] = u' ';
+            } else if (c == u'R' && n == u'"' && (i == 0 || !r[i - 1].isLetterOrNumber())) {
+                const qsizetype buka = r.indexOf(u'(', i);
+                akhirMentah = u')' + r.mid(i + 2, buka - i - 2) + u'"';
+                k = mentah;
+                i = buka;
+            } else if (c == u'"') {
+                k = str;
+            } else if (c == u'\'' && !(i > 0 && r[i - 1].isLetterOrNumber())) {
+                k = chr; // not a digit separator (1'000)
+            }
+            break;
+        case baris:
+            if (c == u'\n')
+                k = biasa;
+            else
+                r[i] = u' ';
+            break;
+        case blok:
+            if (c == u'*' && n == u'/') {
+                r[i] = r[i + 1] = u' ';
+                ++i;
+                k = biasa;
+            } else if (c != u'\n') {
+                r[i] = u' ';
+            }
+            break;
+        case mentah:
+            if (r.mid(i, akhirMentah.size()) == akhirMentah) {
+                i += akhirMentah.size() - 1;
+                k = biasa;
+            } else if (jugaString && c != u'\n') {
+                r[i] = u' ';
+            }
+            break;
+        case str:
+        case chr:
+            if (c == u'\\') {
+                if (jugaString)
+                    r[i] = r[i + 1] = u' ';
+                ++i;
+            } else if (c == (k == str ? u'"' : u'\'')) {
+                k = biasa;
+            } else if (jugaString && c != u'\n') {
+                r[i] = u' ';
+            }
+            break;
+        }
+    }
+    return r;
+}
+
+int nomorBaris(const QString& teks, qsizetype posisi)
+{
+    return int(teks.left(posisi).count(u'\n')) + 1;
+}
+
+QString tempat(const Berkas& b, qsizetype posisi)
+{
+    return QStringLiteral("%1:%2").arg(b.jalur).arg(nomorBaris(b.teks, posisi));
+}
+
+// The name a declaration at class or namespace scope declares.
+QString namaDideklarasikan(QString d)
+{
+    static const QRegularExpression argTemplat(QStringLiteral("<[^<>]*>"));
+    QString lama;
+    while (lama != d) {
+        lama = d;
+        d.replace(argTemplat, QStringLiteral("<>"));
+    }
+    static const QRegularExpression sama(QStringLiteral("(?<![=!<>])=(?!=)"));
+    const qsizetype kurung = d.indexOf(u'(');
+    const qsizetype tetapan = d.indexOf(sama);
+    if (kurung >= 0 && (tetapan < 0 || kurung < tetapan))
+        d = d.left(kurung);
+    else if (tetapan >= 0)
+        d = d.left(tetapan);
+    static const QRegularExpression terakhir(QStringLiteral("([A-Za-z_]\\w*)\\s*(\\[[^\\]]*\\]\\s*)*$"));
+    const auto m = terakhir.match(d);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Public members (a struct's or class's public part) that start with "_"
+// in a header. Free functions keep the names their rule gives them
+// (kas_bank::_s).
+QStringList namaGarisBawahPublik(const Berkas& b)
+{
+    if (!b.jalur.endsWith(QLatin1String(".h")))
+        return {};
+    const QString t = kosongkan(b.teks, true);
+    enum class Ruang { ns, kelas, lain };
+    struct Lingkup {
+        Ruang ruang;
+        bool publik;
+    };
+    QList<Lingkup> tumpukan{{Ruang::ns, true}};
+    QString kalimat;
+    qsizetype awal = 0;
+    QStringList hasil;
+    auto periksa = [&] {
+        const Lingkup& l = tumpukan.last();
+        if (l.ruang != Ruang::kelas || !l.publik)
+            return;
+        const QString nama = namaDideklarasikan(kalimat);
+        if (nama.startsWith(u'_'))
+            hasil << QStringLiteral("%1: %2").arg(tempat(b, awal), nama);
+    };
+    static const QRegularExpression akses(
+        QStringLiteral("\\b(public|private|protected|signals|Q_SIGNALS)(\\s+(slots|Q_SLOTS))?\\s*$"));
+    static const QRegularExpression pembuka(
+        QStringLiteral("^\\s*(template\\s*<.*>\\s*)?(class|struct|union)\\b[^(]*$"));
+    static const QRegularExpression ruangNama(QStringLiteral("\\bnamespace\\b|^\\s*extern\\s*\"\\s*\"\\s*$"));
+    bool awalBaris = true;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'#' && awalBaris) {
+            i = t.indexOf(u'\n', i); // a preprocessor line
+            if (i < 0)
+                break;
+            continue;
+        }
+        awalBaris = c == u'\n' || (awalBaris && c.isSpace());
+        if (kalimat.trimmed().isEmpty())
+            awal = i;
+        if (c == u'{') {
+            const Lingkup& l = tumpukan.last();
+            if (l.ruang != Ruang::lain && ruangNama.match(kalimat).hasMatch()) {
+                tumpukan << Lingkup{Ruang::ns, true};
+            } else if (l.ruang != Ruang::lain && pembuka.match(kalimat).hasMatch()) {
+                tumpukan << Lingkup{Ruang::kelas, !kalimat.contains(QLatin1String("class"))};
+            } else {
+                if (!kalimat.contains(QLatin1String("enum")))
+                    periksa(); // a function defined in place, or a braced initialiser
+                tumpukan << Lingkup{Ruang::lain, false};
+            }
+            kalimat.clear();
+        } else if (c == u'}') {
+            if (tumpukan.size() > 1)
+                tumpukan.removeLast();
+            kalimat.clear();
+        } else if (c == u';') {
+            periksa();
+            kalimat.clear();
+        } else if (c == u':' && tumpukan.last().ruang == Ruang::kelas && t.mid(i - 1, 3).count(u':') == 1 &&
+                   akses.match(kalimat).hasMatch()) {
+            tumpukan.last().publik =
+                !kalimat.contains(QLatin1String("private")) && !kalimat.contains(QLatin1String("protected"));
+            kalimat.clear();
+        } else {
+            kalimat += c;
+        }
+    }
+    return hasil;
+}
+
+// The few colour literals that are truly one-off and stay where they are
+// ("file|literal").
+const QStringList& warnaSekali()
+{
+    static const QStringList daftar{
+        // shades laid over the accent or over a photo-like surface
+        QStringLiteral("screens/cabang/pemilih_cabang.cpp|QColor(255, 255, 255, sorot()"),
+        QStringLiteral("screens/jendela/kontrol_jendela.cpp|0x14000000"),
+        QStringLiteral("screens/kasir/panel_bayar.cpp|0xE6FFFFFF"),
+        QStringLiteral("screens/login/pesan_mengambang.cpp|0xF0303338"),
+        QStringLiteral("widgets/kotak_modal.cpp|0x2E14161A"),
+    };
+    return daftar;
+}
+
+// Colour literals (0xAARRGGBB, QColor(r, g, b), qRgb, "#RRGGBB") outside app/theme/.
+QStringList warnaLiteral(const Berkas& b)
+{
+    if (b.jalur.startsWith(QLatin1String("theme/")))
+        return {};
+    static const QRegularExpression literal(QStringLiteral(
+        "\\b0x[0-9A-Fa-f]{8}\\b|\\bQColor(\\s+\\w+)?\\s*[({]\\s*\\d|\\bQColor::fromRgba?\\s*\\(\\s*(\\d|0x)"
+        "|\\bqRgba?\\s*\\(\\s*\\d|#[0-9A-Fa-f]{8}\\b|#[0-9A-Fa-f]{6}\\b|#[0-9A-Fa-f]{3}\\b"));
+    static const QRegularExpression sampaiAkhir(QStringLiteral("^[^)}\\n]*[)}]?"));
+    const QString t = kosongkan(b.teks, false);
+    QStringList hasil;
+    for (auto it = literal.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        const QString teks = m.captured().startsWith(u'Q') || m.captured().startsWith(u'q')
+            ? m.captured() + sampaiAkhir.match(t.mid(m.capturedEnd())).captured()
+            : m.captured();
+        if (warnaSekali().contains(b.jalur + u'|' + teks))
+            continue;
+        hasil << QStringLiteral("%1: %2").arg(tempat(b, m.capturedStart()), teks);
+    }
+    return hasil;
+}
+
+// Logging categories defined or declared anywhere but utils/catatan.*, and
+// a category name defined twice.
+QStringList kategoriLog(const QList<Berkas>& semua)
+{
+    static const QRegularExpression definisi(
+        QStringLiteral("\\bQ_LOGGING_CATEGORY\\s*\\(\\s*\\w+\\s*,\\s*\"([^\"]*)\""));
+    static const QRegularExpression deklarasi(QStringLiteral("\\bQ_DECLARE_LOGGING_CATEGORY\\s*\\("));
+    QStringList hasil;
+    QHash<QString, QString> nama;
+    for (const Berkas& b : semua) {
+        const QString t = kosongkan(b.teks, false);
+        for (auto it = definisi.globalMatch(t); it.hasNext();) {
+            const auto m = it.next();
+            if (b.jalur != QLatin1String("utils/catatan.cpp"))
+                hasil << QStringLiteral("%1: defined outside utils/catatan.cpp")
+                             .arg(tempat(b, m.capturedStart()));
+            if (nama.contains(m.captured(1)))
+                hasil << QStringLiteral("%1: \"%2\" defined again (first at %3)")
+                             .arg(tempat(b, m.capturedStart()), m.captured(1), nama.value(m.captured(1)));
+            else
+                nama.insert(m.captured(1), tempat(b, m.capturedStart()));
+        }
+        if (b.jalur == QLatin1String("utils/catatan.h"))
+            continue;
+        for (auto it = deklarasi.globalMatch(t); it.hasNext();)
+            hasil << QStringLiteral("%1: declared outside utils/catatan.h")
+                         .arg(tempat(b, it.next().capturedStart()));
+    }
+    return hasil;
+}
+
+// The folders a file of a layer may not include (README, "Layout";
+// CONTRIBUTING.md, "Layers").
+QStringList terlarang(const QString& jalur)
+{
+    const QString lapisan = jalur.section(u'/', 0, 0);
+    const bool ui = QRegularExpression(QStringLiteral("_ui\\.(h|cpp)$")).match(jalur).hasMatch();
+    const QStringList atas{QStringLiteral("screens"), QStringLiteral("widgets"), QStringLiteral("ui_state")};
+    if (lapisan == QLatin1String("utils"))
+        return atas + QStringList{"data", "services", "print", "theme"};
+    if (lapisan == QLatin1String("data"))
+        return atas + QStringList{"services", "print", "theme"};
+    if (lapisan == QLatin1String("print"))
+        return ui ? QStringList{"services"} : atas + QStringList{"services"};
+    if ((lapisan == QLatin1String("services") || lapisan == QLatin1String("theme")) && !ui)
+        return atas;
+    if (lapisan == QLatin1String("theme") || lapisan == QLatin1String("ui_state") ||
+        lapisan == QLatin1String("widgets"))
+        return {QStringLiteral("screens")};
+    return {};
+}
+
+QStringList arahInclude(const Berkas& b)
+{
+    const QStringList larangan = terlarang(b.jalur);
+    static const QRegularExpression include(QStringLiteral("^[ \\t]*#\\s*include\\s*\"([^/\"]+)/"),
+                                            QRegularExpression::MultilineOption);
+    const QString t = kosongkan(b.teks, false);
+    QStringList hasil;
+    for (auto it = include.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        if (larangan.contains(m.captured(1)))
+            hasil << QStringLiteral("%1: includes %2/").arg(tempat(b, m.capturedStart()), m.captured(1));
+    }
+    return hasil;
+}
+
+QList<Berkas> semuaSumber()
+{
+    const QString akar = qEnvironmentVariable("OVRA_SUMBER_APP");
+    QList<Berkas> hasil;
+    for (QDirIterator it(akar, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            hasil << Berkas{QDir(akar).relativeFilePath(f.fileName()), QString::fromUtf8(f.readAll())};
+    }
+    return hasil;
+}
+
+using Aturan = QStringList (*)(const QList<Berkas>&);
+
+template <QStringList (*F)(const Berkas&)> QStringList tiapBerkas(const QList<Berkas>& semua)
+{
+    QStringList hasil;
+    for (const Berkas& b : semua)
+        hasil << F(b);
+    return hasil;
+}
+
+Aturan aturan(const QString& nama)
+{
+    if (nama == QLatin1String("nama"))
+        return tiapBerkas<namaGarisBawahPublik>;
+    if (nama == QLatin1String("warna"))
+        return tiapBerkas<warnaLiteral>;
+    if (nama == QLatin1String("log"))
+        return kategoriLog;
+    return tiapBerkas<arahInclude>;
+}
+
+} // namespace
+
+class TestAturanRumah : public QObject {
+    Q_OBJECT
+private slots:
+    // A planted file (or two) and the places the rule must name in it.
+    void tertanam_data()
+    {
+        QTest::addColumn<QString>("aturan");
+        QTest::addColumn<QStringList>("jalur");
+        QTest::addColumn<QStringList>("teks");
+        QTest::addColumn<QStringList>("temuan");
+        const QString kelas = QStringLiteral("class A : public B {\n    Q_OBJECT\npublic:\n%1\nprivate:\n"
+                                             "    int _boleh = 0;\n    void _bolehJuga();\n};\n");
+        QTest::newRow("public method")
+            << "nama" << QStringList{"a.h"} << QStringList{kelas.arg("    void _muat(int a = 1);")}
+            << QStringList{"a.h:4: _muat"};
+        QTest::newRow("public static in place")
+            << "nama" << QStringList{"a.h"}
+            << QStringList{kelas.arg("    static QColor _gelapkan(QColor c) { return c; }")}
+            << QStringList{"a.h:4: _gelapkan"};
+        QTest::newRow("public field")
+            << "nama" << QStringList{"a.h"} << QStringList{kelas.arg("    std::function<void()> _f = {};")}
+            << QStringList{"a.h:4: _f"};
+        QTest::newRow("struct member")
+            << "nama" << QStringList{"a.h"} << QStringList{"struct S {\n    int _x;\n};\n"}
+            << QStringList{"a.h:2: _x"};
+        QTest::newRow("private, bodies, sources and comments pass")
+            << "nama" << QStringList{"a.h", "a.cpp", "b.h"}
+            << QStringList{kelas.arg("    int f() const { return _x; } // _y();\n    A() : _z(1) {}"),
+                           "int _lokal();\n", "namespace n {\nint _i(const Json& j);\n}\n"}
+            << QStringList{};
+        QTest::newRow("colour literals")
+            << "warna" << QStringList{"screens/a.cpp"}
+            << QStringList{"auto a = kit::rgba(0xFF6B717B);\nconst QColor b{1, 2, 3}; QColor c = QColor(221, "
+                           "221, 221);\n"
+                           "s = \"color: #1C1E22;\"; // #FFFFFF in a comment\n"}
+            << QStringList{"screens/a.cpp:1: 0xFF6B717B", "screens/a.cpp:2: QColor b{1, 2, 3}",
+                           "screens/a.cpp:2: QColor(221, 221, 221)", "screens/a.cpp:3: #1C1E22"};
+        QTest::newRow("the theme holds them")
+            << "warna" << QStringList{"theme/warna.h"} << QStringList{"constexpr QRgb teks = 0xFF1C1E22;\n"}
+            << QStringList{};
+        QTest::newRow("category outside catatan, twice")
+            << "log" << QStringList{"utils/catatan.cpp", "screens/a.cpp", "screens/b.cpp"}
+            << QStringList{"Q_LOGGING_CATEGORY(api, \"ovra.api\")\n",
+                           "\nQ_LOGGING_CATEGORY(logA, \"ovra.api\")\n", "Q_DECLARE_LOGGING_CATEGORY(logA)\n"}
+            << QStringList{"screens/a.cpp:2: defined outside utils/catatan.cpp",
+                           "screens/a.cpp:2: \"ovra.api\" defined again (first at utils/catatan.cpp:1)",
+                           "screens/b.cpp:1: declared outside utils/catatan.h"};
+        QTest::newRow("includes upwards")
+            << "include"
+            << QStringList{"utils/a.cpp", "data/b.h", "services/c.cpp", "services/c_ui.cpp", "print/d.cpp"}
+            << QStringList{"#include \"data/x.h\"\n#include \"utils/y.h\"\n", "#include \"theme/warna.h\"\n",
+                           "#include \"screens/x.h\"\n", "#include \"screens/x.h\"\n",
+                           "\n#include \"services/x.h\"\n"}
+            << QStringList{"utils/a.cpp:1: includes data/", "data/b.h:1: includes theme/",
+                           "services/c.cpp:1: includes screens/", "print/d.cpp:2: includes services/"};
+    }
+    void tertanam()
+    {
+        QFETCH(QString, aturan);
+        QFETCH(QStringList, jalur);
+        QFETCH(QStringList, teks);
+        QFETCH(QStringList, temuan);
+        QList<Berkas> berkas;
+        for (qsizetype i = 0; i < jalur.size(); ++i)
+            berkas << Berkas{jalur[i], teks[i]};
+        QCOMPARE(::aturan(aturan)(berkas), temuan);
+    }
+
+    void pohon_data()
+    {
+        QTest::addColumn<QString>("aturan");
+        for (const char* a : {"nama", "warna", "log", "include"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void pohon()
+    {
+        QFETCH(QString, aturan);
+        const QList<Berkas> semua = semuaSumber();
+        QVERIFY2(semua.size() > 100, "the sources under app/ were not found (OVRA_SUMBER_APP)");
+        const QStringList temuan = ::aturan(aturan)(semua);
+        for (const QString& t : temuan)
+            qInfo().noquote() << t;
+        QVERIFY2(temuan.isEmpty(), qPrintable(QStringLiteral("%1 places break the rule").arg(temuan.size())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAturanRumah)
+#include "tst_aturan_rumah.moc"

@@ -1,0 +1,174 @@
+// The detail loader and the debounced lookup of the pages, driven by
+// requests the test answers in the order it chooses: an answer to an older
+// request is dropped, a failure keeps or clears what is shown as the page
+// chose, and a blank text clears the results at once.
+#include "ui_state/cari_tertunda.h"
+#include "ui_state/muat_rincian.h"
+
+#include <QCoroSignal>
+#include <QLoggingCategory>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(ujiRincian, "ovra.uji")
+
+class Gerbang : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void buka();
+};
+
+namespace {
+
+// One request the test answers: a value, or a failure ("!").
+struct Jawaban {
+    Gerbang gerbang;
+    QString nilai;
+    bool dibaca = false; // the request got its answer
+};
+
+template <typename T> T baca(const QString& s);
+template <> int baca<int>(const QString& s)
+{
+    return s.toInt();
+}
+template <> QList<int> baca<QList<int>>(const QString& s)
+{
+    QList<int> hasil;
+    for (const QString& b : s.split(u',', Qt::SkipEmptyParts))
+        hasil << b.toInt();
+    return hasil;
+}
+
+template <typename T> QCoro::Task<T> tunggu(std::shared_ptr<Jawaban> j)
+{
+    co_await qCoro(&j->gerbang, &Gerbang::buka);
+    j->dibaca = true;
+    if (j->nilai == QLatin1String("!"))
+        throw std::runtime_error("putus");
+    co_return baca<T>(j->nilai);
+}
+
+QString teks(const QList<int>& l)
+{
+    QStringList s;
+    for (int i : l)
+        s << QString::number(i);
+    return s.join(u',');
+}
+
+} // namespace
+
+class TstMuatRincian : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Steps: "m1" starts the load of id 1, "j1=10" answers the load started
+    // as the first with 10 ("!": a failure); the record shown at the end
+    // ("-": none) and whether an error text is set.
+    void rincian_data()
+    {
+        QTest::addColumn<SaatGagal>("saatGagal");
+        QTest::addColumn<QStringList>("langkah");
+        QTest::addColumn<QString>("rekaman");
+        QTest::addColumn<bool>("galat");
+        QTest::newRow("jawaban lama untuk id lain dibuang")
+            << SaatGagal::simpan << QStringList{"m1", "m2", "j2=20", "j1=10"} << "20" << false;
+        QTest::newRow("jawaban lama untuk id sama dibuang")
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "m1", "j3=12", "j2=11"} << "12" << false;
+        QTest::newRow("gagal menyimpan yang tampil")
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "10" << false;
+        QTest::newRow("gagal mengosongkan")
+            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "-" << true;
+        QTest::newRow("gagal tanpa rekaman") << SaatGagal::simpan << QStringList{"m1", "j1=!"} << "-" << true;
+        QTest::newRow("gagal lama dibuang")
+            << SaatGagal::kosongkan << QStringList{"m1", "m2", "j2=20", "j1=!"} << "20" << false;
+        // Another id drops the record at once: it never stands under the
+        // new one's title.
+        QTest::newRow("id baru membuang rekaman lama")
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m2"} << "-" << false;
+        QTest::newRow("kosongkan membuang jawaban di jalan")
+            << SaatGagal::simpan << QStringList{"m1", "k", "j1=10"} << "-" << false;
+    }
+    void rincian()
+    {
+        QFETCH(SaatGagal, saatGagal);
+        QFETCH(QStringList, langkah);
+        QObject pemilik;
+        MuatRincian<int> m(saatGagal, ujiRincian, "uji");
+        QList<std::shared_ptr<Jawaban>> jawaban;
+        QList<std::shared_ptr<bool>> selesai;
+        for (const QString& l : langkah) {
+            if (l == QLatin1String("k")) {
+                m.kosongkan();
+            } else if (l.startsWith(u'm')) {
+                auto j = std::make_shared<Jawaban>();
+                auto s = std::make_shared<bool>(false);
+                jawaban << j;
+                selesai << s;
+                QCoro::connect(m.muat(l.mid(1).toLongLong(), tunggu<int>(j), &pemilik), &pemilik,
+                               [s](bool) { *s = true; });
+                QVERIFY(m.memuat());
+                QCOMPARE(m.id(), std::optional<qint64>(l.mid(1).toLongLong()));
+            } else {
+                const int i = l.mid(1, l.indexOf(u'=') - 1).toInt() - 1;
+                jawaban[i]->nilai = l.section(u'=', 1);
+                Q_EMIT jawaban[i]->gerbang.buka();
+                QTRY_VERIFY(*selesai[i]);
+            }
+        }
+        QTEST(m.rekaman() ? QString::number(*m.rekaman()) : QStringLiteral("-"), "rekaman");
+        QTEST(m.galat().has_value(), "galat");
+    }
+
+    // Steps: "k:ab" types the text (and, when not blank, waits for its
+    // request), "j:ab=1,2" answers the request for "ab" ("!": a failure).
+    void cari_data()
+    {
+        QTest::addColumn<QStringList>("langkah");
+        QTest::addColumn<QString>("hasil");
+        QTest::newRow("jawaban teks lama dibuang") << QStringList{"k:a", "k:ab", "j:ab=2", "j:a=1"} << "2";
+        QTest::newRow("gagal menyimpan hasil") << QStringList{"k:a", "j:a=1", "k:ab", "j:ab=!"} << "1";
+        QTest::newRow("teks kosong mengosongkan") << QStringList{"k:a", "j:a=1", "k:  "} << "";
+        QTest::newRow("teks kosong membuang jawaban di jalan") << QStringList{"k:a", "k:", "j:a=1"} << "";
+    }
+    void cari()
+    {
+        QFETCH(QStringList, langkah);
+        QObject pemilik;
+        std::map<QString, std::shared_ptr<Jawaban>> minta;
+        int berubah = 0;
+        CariTertunda<int> c(
+            &pemilik, std::chrono::milliseconds(5),
+            [&minta](QString t) {
+                auto j = std::make_shared<Jawaban>();
+                minta[t] = j;
+                return tunggu<QList<int>>(j);
+            },
+            [&berubah] { ++berubah; }, ujiRincian);
+        for (const QString& l : langkah) {
+            const QString isi = l.mid(2);
+            if (l.startsWith(QLatin1String("k:"))) {
+                c.ketik(isi);
+                if (!isi.trimmed().isEmpty())
+                    QTRY_VERIFY(c.mencari() && minta.count(isi));
+                else
+                    QVERIFY(!c.mencari() && c.hasil().isEmpty());
+            } else {
+                const QString kunci = isi.section(u'=', 0, 0);
+                const int sebelum = berubah;
+                minta.at(kunci)->nilai = isi.section(u'=', 1);
+                Q_EMIT minta.at(kunci)->gerbang.buka();
+                QTRY_VERIFY(minta.at(kunci)->dibaca);
+                QCOMPARE(berubah, sebelum + (kunci == c.teks() ? 1 : 0));
+            }
+        }
+        QTEST(teks(c.hasil()), "hasil");
+        QVERIFY(!c.mencari());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstMuatRincian)
+#include "tst_muat_rincian.moc"
