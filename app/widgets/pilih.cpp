@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -103,6 +104,7 @@ void PilihDasar::aturDasar(QStringList label, int terpilih, std::function<void(i
     _saatIndeks = std::move(saatIndeks);
     _t = std::move(t);
     setFixedHeight(_t.tinggi);
+    setToolTip(_terpilih >= 0 ? _label[_terpilih] : QString());
     aturSaatTekan([this] { buka(); });
     update();
 }
@@ -154,7 +156,15 @@ void PilihDasar::paintEvent(QPaintEvent*)
     const kit::Gaya g = _t.gaya.value_or(kit::t(12));
     // Padding 6 left and 4 right, the arrow 14 px at the right.
     const QRectF teks(6, 0, width() - 6 - 4 - 14, height() - dasar::angkat(g));
-    Teks::lukis(p, teks, teksTampil(), g, Qt::AlignLeft);
+    const QString tampil = teksTampil();
+    if (_terpilih >= 0 && Teks::lebarTeks(tampil, g) > teks.width()) {
+        // A chosen value too long for the field keeps its start and its end
+        // (an account's balance), the ellipsis between; whole in the tooltip.
+        const QString pendek = QFontMetricsF(g.font).elidedText(tampil, Qt::ElideMiddle, teks.width());
+        Teks::lukis(p, teks, pendek, g, Qt::AlignLeft, false);
+    } else {
+        Teks::lukis(p, teks, tampil, g, Qt::AlignLeft);
+    }
     Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(0xFF5D636D));
 }
 

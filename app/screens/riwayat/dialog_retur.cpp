@@ -7,6 +7,7 @@
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
+#include "widgets/enter_aksi.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/garis_putus.h"
@@ -25,7 +26,6 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -274,15 +274,12 @@ public:
             dialog::jawab(this, *kode);
     }
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override
+    // Enter, from whichever field has the focus (a key a field takes for
+    // itself, like Enter on a highlighted replacement, stays that field's).
+    void enter()
     {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-            if (_s->siap())
-                proses();
-            return;
-        }
-        QWidget::keyPressEvent(e);
+        if (_s->siap())
+            proses();
     }
 
 private:
@@ -565,7 +562,8 @@ QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota
     auto* s = new IsiReturState(std::move(nota), akunKasId, std::move(akunBank), {.tundaCari = tundaCari});
     auto* isi = new IsiRetur(s);
     const int tinggi = std::clamp(konteks->window()->height() - 40, 420, 660);
-    auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 900, .tinggi = tinggi, .anak = isi}));
+    auto* enter = new EnterAksi([isi] { isi->enter(); }, true, isi);
+    auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 900, .tinggi = tinggi, .anak = enter}));
     RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
     const QPointer<IsiReturState> state(s);
     rute->aturBolehTutup([state] { return !state || !state->sibuk(); });

@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 QColor abu()
@@ -182,8 +184,13 @@ QWidget* PanelHitungShift::_bangunPecahan()
         stepper->setObjectName(QStringLiteral("pecahan-") + QString::number(nilai));
         stepper->setFixedWidth(96);
         kisi->addWidget(stepper, r, k + 1);
-        auto* total = ringkas::txLepas(QString(), kit::mono(11.5, 400, abu()), Qt::AlignRight);
+        const kit::Gaya gayaTotal = kit::mono(11.5, 400, abu());
+        auto* total = ringkas::txLepas(QString(), gayaTotal, Qt::AlignRight);
         total->setObjectName(QStringLiteral("pecahan-total-") + QString::number(nilai));
+        // Room for the largest total from the start: the steppers stay where
+        // they are when a total appears.
+        total->setFixedWidth(
+            int(std::ceil(Teks::lebarTeks(format::angka(nilai * TutupShiftState::jumlahMaks), gayaTotal))) + 1);
         kisi->addWidget(total, r, k + 2);
         _barisPecahan.append({nilai, stepper, total});
     }

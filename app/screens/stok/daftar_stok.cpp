@@ -9,12 +9,13 @@
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
 namespace {
 
-constexpr int tinggiBaris = 32; // two lines of a wrapped name or code
+constexpr int tinggiBaris = 32; // two lines of a wrapped name
 constexpr int jarak = 8;
 const QMargins pad{10, 0, 10, 0};
 
@@ -70,9 +71,16 @@ template <typename T> const T* mulaiBaris(QPainter& p, const QStyleOptionViewIte
     return &b;
 }
 
+// An amount on one line, whole in the cell's tooltip when the column cuts it.
 void angka(QPainter& p, const QRect& sel, qint64 n)
 {
-    Teks::lukis(p, sel, format::angka(n), gayaAngka(), Qt::AlignRight);
+    tip_sel::lukis(p, sel, format::angka(n), gayaAngka(), Qt::AlignRight);
+}
+
+// A code on one line, whole in the cell's tooltip when the column cuts it.
+void kode(QPainter& p, const QRect& sel, const QString& k)
+{
+    tip_sel::lukis(p, sel, k, gayaKode(), Qt::AlignLeft);
 }
 
 QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
@@ -88,19 +96,20 @@ QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
     return kit::rgba(hitam);
 }
 
-// The name, then the "Titipan" badge of a consignment part.
+// The name (whole in the cell's tooltip when two lines cannot hold it),
+// then the "Titipan" badge of a consignment part.
 void namaPart(QPainter& p, const QRect& sel, const PartRuvo& b)
 {
     if (!b.konsinyasi) {
-        Teks::lukisBungkus(p, sel, b.nama, kit::t(11.5, 500), Qt::AlignLeft);
+        tip_sel::lukisBungkus(p, sel, b.nama, kit::t(11.5, 500), Qt::AlignLeft);
         return;
     }
     const QString label = QStringLiteral("Titipan");
     const int lebarLencana = int(std::ceil(Teks::lebarTeks(label, kit::t(10, 700)))) + 12;
     const int lebarNama =
         std::min(sel.width() - lebarLencana - 6, int(std::ceil(Teks::lebarTeks(b.nama, kit::t(11.5, 500)))));
-    Teks::lukisBungkus(p, QRect(sel.left(), sel.top(), lebarNama, sel.height()), b.nama, kit::t(11.5, 500),
-                       Qt::AlignLeft);
+    tip_sel::lukisBungkus(p, QRect(sel.left(), sel.top(), lebarNama, sel.height()), b.nama, kit::t(11.5, 500),
+                          Qt::AlignLeft);
     Lencana::lukis(p, QRect(sel.left() + lebarNama + 6, sel.top(), lebarLencana, sel.height()), label,
                    kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8));
 }
@@ -133,7 +142,7 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PartRuvo* b = mulaiBaris<PartRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomPart, jarak, pad, o.rect);
-        Teks::lukisBungkus(p, k[0], b->sku, gayaKode(), Qt::AlignLeft);
+        kode(p, k[0], b->sku);
         namaPart(p, k[1], *b);
         Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
         Teks::lukisBungkus(p, k[3], b->merek, gayaAbu(), Qt::AlignLeft);
@@ -151,8 +160,8 @@ void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomJasa, jarak, pad, o.rect);
-        Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
-        Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
+        kode(p, k[0], b->kode);
+        tip_sel::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
         Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
@@ -164,8 +173,8 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 {
     if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomPaket, jarak, pad, o.rect);
-        Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
-        Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
+        kode(p, k[0], b->kode);
+        tip_sel::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
         angka(p, k[2], b->jumlahItem);
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);

@@ -9,6 +9,7 @@
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
@@ -56,8 +57,9 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
     else
         Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(0xFFDCF3E6), kit::rgba(warna::sukses));
     Teks::lukis(*p, k[2], pembelian::tglRingkas(t.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], t.dariCabang, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[4], t.keCabang, kit::t(11.5), Qt::AlignLeft);
+    // Branch names whole, or in the cell's tooltip when two lines cannot hold them.
+    tip_sel::lukisBungkus(*p, k[3], t.dariCabang, kit::t(11.5), Qt::AlignLeft);
+    tip_sel::lukisBungkus(*p, k[4], t.keCabang, kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[5], frt::qtyTeks(double(t.jumlahItem)), kit::mono(11, 700), Qt::AlignRight);
     const auto [isi, teks] = tampilan_transfer::warnaStatus(t.status);
     Lencana::lukis(*p, k[6], t.status.label().toUpper(), isi, teks);
