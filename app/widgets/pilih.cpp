@@ -4,9 +4,9 @@
 #include "widgets/ringkas.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -44,6 +44,7 @@ public:
         _daftar->setCurrentRow(terpilih >= 0 ? terpilih : 0);
         connect(_daftar, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { pilih(_daftar->row(it)); });
         connect(_daftar, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { pilih(_daftar->row(it)); });
+        _daftar->installEventFilter(this);
     }
 
     int lebarAlami() const
@@ -64,6 +65,19 @@ public:
     }
 
 protected:
+    // Enter chooses in the list: a dialog's Enter beneath does not take it.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == _daftar && e->type() == QEvent::ShortcutOverride) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                e->accept();
+                return true;
+            }
+        }
+        return QFrame::eventFilter(o, e);
+    }
+
     void hideEvent(QHideEvent* e) override
     {
         QFrame::hideEvent(e);

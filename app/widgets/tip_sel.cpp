@@ -92,7 +92,7 @@ void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::
         return;
     }
     const double tb = QFontMetricsF(gaya.font).height();
-    if (2 * tb > r.height() + 1) {
+    if (2 * tb > r.height() + 2) {
         lukis(p, r, teks, gaya, rata);
         return;
     }

@@ -21,9 +21,12 @@ constexpr qint64 kaliHarga = 1'000'000;
 const QString isiNama = QStringLiteral(" Original Suku Cadang Resmi Kualitas Utama Garansi Pabrik Indonesia");
 
 
-// The name made 60 characters long of whole words and a last long one.
+// The name made 60 characters long of whole words and a last long one
+// (none stays none).
 QString nama(const QString& n)
 {
+    if (n.trimmed().isEmpty())
+        return n;
     QString hasil = (n + isiNama).left(panjangNama);
     if (hasil.endsWith(QLatin1Char(' ')))
         hasil[hasil.size() - 1] = QLatin1Char('X');

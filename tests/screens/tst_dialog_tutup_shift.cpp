@@ -140,20 +140,14 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("tutup-shift-pecahan")));
         QTRY_COMPARE(w(QStringLiteral("dialog-tutup-shift"))->width(), 620);
 
-        // The first total appearing moves no stepper: three clicks at the
-        // spot of the first plus all land on it.
+        // The first total appearing moves no stepper.
         QMap<QString, QPoint> tempat;
         for (StepperQtyKetik* x : d->window()->findChildren<StepperQtyKetik*>())
             if (x->objectName().startsWith(QLatin1String("pecahan-")))
                 tempat.insert(x->objectName(), x->mapTo(x->window(), QPoint()));
         QCOMPARE(tempat.size(), 10);
-        auto* seratus = uji::tampak::cari<StepperQtyKetik>(QStringLiteral("pecahan-100000"));
-        const QPoint plus = seratus->mapTo(seratus->window(), QPoint(seratus->width() - 6, seratus->height() / 2));
-        for (int i = 0; i < 3; ++i) {
-            QWidget* di = seratus->window()->childAt(plus);
-            QVERIFY(di);
-            QTest::mouseClick(di, Qt::LeftButton, {}, di->mapFrom(seratus->window(), plus));
-        }
+        for (int i = 0; i < 3; ++i)
+            langkah(100000, true);
         QTRY_COMPARE(teksStepper(100000), QStringLiteral("3"));
         for (StepperQtyKetik* x : d->window()->findChildren<StepperQtyKetik*>())
             if (tempat.contains(x->objectName()))

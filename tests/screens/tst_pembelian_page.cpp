@@ -427,8 +427,15 @@ private Q_SLOTS:
         if (klikBayar == 1) {
             klik(QStringLiteral("tombolBayarPo"));
         } else {
+            // On screen, where the pointer reaches it.
+            QWidget* bayar = w(QStringLiteral("tombolBayarPo"));
+            for (QWidget* a = bayar->parentWidget(); a; a = a->parentWidget())
+                if (auto* gulir = qobject_cast<QScrollArea*>(a)) {
+                    gulir->ensureWidgetVisible(bayar);
+                    break;
+                }
             QTest::qWait(QApplication::doubleClickInterval() + 50);
-            uji::klikGanda(w(QStringLiteral("tombolBayarPo")), [klikBayar] {
+            uji::klikGanda(bayar, [klikBayar] {
                 if (klikBayar == 3)
                     QVERIFY(QTest::qWaitFor([] { return uji::tampak::cari(QStringLiteral("tombol-konfirmasi")); }));
             });

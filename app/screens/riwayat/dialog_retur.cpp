@@ -26,6 +26,7 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -280,6 +281,18 @@ public:
     {
         if (_s->siap())
             proses();
+    }
+
+protected:
+    // An Enter the dialog's shortcut did not take (the focus outside it)
+    // that reaches the dialog from a field.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+            enter();
+            return;
+        }
+        QWidget::keyPressEvent(e);
     }
 
 private:

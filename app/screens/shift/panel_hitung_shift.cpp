@@ -78,6 +78,11 @@ PanelHitungShift::PanelHitungShift(TutupShiftState* s, QWidget* parent) : QWidge
     kolom->addWidget(_pecahan);
 
     _barisSelisih = new QWidget;
+    // Its room is kept while it is hidden: the box does not grow, and the
+    // steppers do not move, when the first count brings it.
+    QSizePolicy tetap = _barisSelisih->sizePolicy();
+    tetap.setRetainSizeWhenHidden(true);
+    _barisSelisih->setSizePolicy(tetap);
     auto* selisih = tataKotak<QHBoxLayout>(_barisSelisih, {0, 10, 0, 0}, 8);
     _selisih = ringkas::txLepas(QString(), kit::t(13, 700));
     _selisih->setObjectName(QStringLiteral("tutup-shift-selisih"));
