@@ -8,7 +8,6 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPicture>
-#include <QTextLayout>
 #include <QToolTip>
 
 namespace tip_sel {
@@ -96,22 +95,17 @@ void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::
         lukis(p, r, teks, gaya, rata);
         return;
     }
-    // The first line up to the last blank that fits; the rest below it.
-    QTextLayout tl(teks, gaya.font);
-    QTextOption opsi;
-    opsi.setWrapMode(QTextOption::WordWrap);
-    tl.setTextOption(opsi);
-    tl.beginLayout();
-    QTextLine pertama = tl.createLine();
-    pertama.setLineWidth(std::max(1.0, r.width()));
-    const QString atas = teks.left(pertama.textLength()).trimmed();
-    const QString bawah = teks.mid(pertama.textLength()).trimmed();
-    tl.endLayout();
-    if (Teks::lebarTeks(atas, gaya) <= r.width() && Teks::lebarTeks(bawah, gaya) <= r.width()) {
-        Teks::lukisBungkus(p, r, teks, gaya, rata);
-        return;
+    // The first line: the most whole words that fit; the rest below it.
+    qsizetype potong = -1;
+    for (qsizetype i = teks.indexOf(QLatin1Char(' ')); i > 0; i = teks.indexOf(QLatin1Char(' '), i + 1)) {
+        if (Teks::lebarTeks(teks.left(i), gaya) > r.width())
+            break;
+        potong = i;
     }
-    if (pengumpul())
+    const QString atas = potong > 0 ? teks.left(potong) : teks;
+    const QString bawah = potong > 0 ? teks.mid(potong + 1).trimmed() : QString();
+    const bool muat = Teks::lebarTeks(atas, gaya) <= r.width() && Teks::lebarTeks(bawah, gaya) <= r.width();
+    if (!muat && pengumpul())
         pengumpul()(r, teks);
     const double y = r.top() + (r.height() - 2 * tb) / 2;
     Teks::lukisRingkasan(p, QRectF(r.left(), y, r.width(), tb), atas, gaya, rata);
