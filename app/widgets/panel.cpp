@@ -22,7 +22,8 @@ protected:
     {
         if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) {
             const QMargins m = _l->contentsMargins();
-            const int perlu = _kiri->sizeHint().width() + _kanan->sizeHint().width() + 8 + m.left() + m.right();
+            const int perlu =
+                _kiri->sizeHint().width() + _kanan->sizeHint().width() + 8 + m.left() + m.right();
             const auto arah = _kaki->width() >= perlu ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
             if (_l->direction() != arah)
                 _l->setDirection(arah);

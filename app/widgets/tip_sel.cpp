@@ -3,8 +3,8 @@
 #include "widgets/ringkas.h"
 
 #include <QAbstractItemDelegate>
-#include <QFontMetricsF>
 #include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPicture>
@@ -84,7 +84,8 @@ void lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& g
     Teks::lukisRingkasan(p, r, teks, gaya, rata);
 }
 
-void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
+void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+                  Qt::Alignment rata)
 {
     if (Teks::lebarTeks(teks, gaya) <= r.width()) {
         Teks::lukis(p, r, teks, gaya, rata);

@@ -25,7 +25,8 @@ void lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& g
 // two lines (Teks::lukisBungkus); when two lines hold it neither in width
 // nor in height, the rest is cut with an ellipsis and the whole is the
 // cell's tip.
-void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata);
+void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+                  Qt::Alignment rata);
 
 // Shows the tips of v's cells: `opsi` fills the view's item options
 // (QAbstractItemView::initViewItemOption, which only the view may call).

@@ -50,7 +50,7 @@ public:
     // user without it gets the service's 403 refusal (tolakIzin) and
     // nothing changes.
     static void rute(FakeServer& server, Sampel& sampel, const QByteArray& method, const QByteArray& pola,
-        const char* izin, PenanganPengguna penangan);
+                     const char* izin, PenanganPengguna penangan);
     // Whether the user holds the permission key; a user without an employee
     // record (the owner) holds every one, as the service has it.
     static bool boleh(const PenggunaSampel& u, const char* izin);

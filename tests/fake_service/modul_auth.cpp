@@ -117,11 +117,12 @@ void Auth::rute(FakeServer& server, Sampel& sampel, const QByteArray& method, co
 }
 
 void Auth::rute(FakeServer& server, Sampel& sampel, const QByteArray& method, const QByteArray& pola,
-    const char* izin, PenanganPengguna penangan)
+                const char* izin, PenanganPengguna penangan)
 {
-    rute(server, sampel, method, pola, [izin, penangan = std::move(penangan)](const Permintaan& p, PenggunaSampel& u) {
-        return !izin || boleh(u, izin) ? penangan(p, u) : tolakIzin();
-    });
+    rute(server, sampel, method, pola,
+         [izin, penangan = std::move(penangan)](const Permintaan& p, PenggunaSampel& u) {
+             return !izin || boleh(u, izin) ? penangan(p, u) : tolakIzin();
+         });
 }
 
 bool Auth::boleh(const PenggunaSampel& u, const char* izin)

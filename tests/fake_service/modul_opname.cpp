@@ -294,7 +294,8 @@ void pasang(FakeServer& server, Sampel& sampel)
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
-    const auto tulis = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
+    const auto tulis = [&](const QByteArray& method, const QByteArray& pola,
+                           Balasan (*f)(Konteks, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, "stok-opname.update",
                    [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };

@@ -451,8 +451,9 @@ void pasang(FakeServer& server, Sampel& sampel)
                 Json{{"id", a.id}, {"type", s(a.jenis)}, {"name", s(a.nama)}, {"balance", a.saldo}});
         return Balasan::data(rows);
     });
-    Auth::rute(server, sampel, "POST", "/purchase-orders", "purchase-order.create",
-               [&d, &sampel](const Permintaan& p, PenggunaSampel& u) { return simpan(d, sampel, p, u, nullptr); });
+    Auth::rute(
+        server, sampel, "POST", "/purchase-orders", "purchase-order.create",
+        [&d, &sampel](const Permintaan& p, PenggunaSampel& u) { return simpan(d, sampel, p, u, nullptr); });
     Auth::rute(server, sampel, "PUT", "/purchase-orders/{id}", "purchase-order.update",
                [&d, &sampel](const Permintaan& p, PenggunaSampel& u) {
                    PoSampel* po = cari(d, p);
@@ -464,8 +465,9 @@ void pasang(FakeServer& server, Sampel& sampel)
     });
     Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments", "purchase-order.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return bayar(d, p, u); });
-    for (const auto& [jalur, izin] : {std::pair{"/purchase-orders/{id}/cancel", "purchase-order.update"},
-                                       std::pair{"/purchase-orders/{id}/delete-draft", "purchase-order.delete"}})
+    for (const auto& [jalur, izin] :
+         {std::pair{"/purchase-orders/{id}/cancel", "purchase-order.update"},
+          std::pair{"/purchase-orders/{id}/delete-draft", "purchase-order.delete"}})
         Auth::rute(server, sampel, "POST", jalur, izin,
                    [&d](const Permintaan& p, PenggunaSampel&) { return aksi(d, p); });
 

@@ -129,7 +129,8 @@ void pasang(FakeServer& server, Sampel& sampel)
                [&sampel](const Permintaan& p, PenggunaSampel&) { return terima(sampel, p); });
     Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/supplier-discount", "purchase-order.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return diskon(d, p, u); });
-    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments/{bayar}/refund", "purchase-order.update",
+    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments/{bayar}/refund",
+               "purchase-order.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return kembali(d, p, u); });
     tambahCatatanSampel(
         QStringLiteral("Pembelian: terima barang, diskon supplier, dan uang kembali pada PO contoh"));

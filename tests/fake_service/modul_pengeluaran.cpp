@@ -261,13 +261,12 @@ void pasang(FakeServer& server, Sampel& sampel)
     auto& kb = sampel.bagian<DataKasBank>();
     kb.isi();
     isiSampel(d);
-    const auto r =
-        [&](const QByteArray& method, const QByteArray& pola,
-            Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&),
-            const char* izin = nullptr) {
-            Auth::rute(server, sampel, method, pola, izin,
-                       [&d, &kb, f](const Permintaan& p, PenggunaSampel& u) { return f(d, kb, p, u); });
-        };
+    const auto r = [&](const QByteArray& method, const QByteArray& pola,
+                       Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&),
+                       const char* izin = nullptr) {
+        Auth::rute(server, sampel, method, pola, izin,
+                   [&d, &kb, f](const Permintaan& p, PenggunaSampel& u) { return f(d, kb, p, u); });
+    };
     r("GET", "/expenses", &halaman);
     r("POST", "/expenses", &simpan, "pengeluaran.create");
     r("PUT", "/expenses/{id}", &simpan, "pengeluaran.update");

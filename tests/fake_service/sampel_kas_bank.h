@@ -64,7 +64,8 @@ struct DataKasBank {
                const QString& jenis, std::optional<int> transferId = std::nullopt);
     Json akunJson(const AkunKasSampel& a) const;
     // Cancels a transfer: its amount and its admin fee go back.
-    void batalkanTransfer(TransferSampel& t, const QString& alasan, const QString& oleh, const QDateTime& pada);
+    void batalkanTransfer(TransferSampel& t, const QString& alasan, const QString& oleh,
+                          const QDateTime& pada);
 };
 
 } // namespace fake

@@ -20,7 +20,6 @@ constexpr qint64 kaliHarga = 1'000'000;
 
 const QString isiNama = QStringLiteral(" Original Suku Cadang Resmi Kualitas Utama Garansi Pabrik Indonesia");
 
-
 // The name made 60 characters long of whole words and a last long one
 // (none stays none).
 QString nama(const QString& n)

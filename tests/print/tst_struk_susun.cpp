@@ -327,14 +327,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("kolom");
         QTest::addColumn<QStringList>("harap");
         const QString nama23 = QStringLiteral("Bambang Sutrisno Wijaya");
-        QTest::newRow("58 mm, satu kata") << "Pelanggan" << nama23 << 32
-                                          << QStringList{QStringLiteral("Pelanggan"), nama23.rightJustified(32)};
+        QTest::newRow("58 mm, satu kata")
+            << "Pelanggan" << nama23 << 32
+            << QStringList{QStringLiteral("Pelanggan"), nama23.rightJustified(32)};
         const QString nama39 = QStringLiteral("CV Sumber Jaya Motor Sejahtera Abadi XY");
-        QTest::newRow("80 mm, satu kata") << "Pelanggan" << nama39 << 48
-                                          << QStringList{QStringLiteral("Pelanggan"), nama39.rightJustified(48)};
+        QTest::newRow("80 mm, satu kata")
+            << "Pelanggan" << nama39 << 48
+            << QStringList{QStringLiteral("Pelanggan"), nama39.rightJustified(48)};
         QTest::newRow("58 mm, dibungkus antarkata")
-            << "Diskon otomatis (Member)" << "-Rp 12.000" << 32
-            << QStringList{QStringLiteral("Diskon otomatis"), QStringLiteral("(Member)              -Rp 12.000")};
+            << "Diskon otomatis (Member)"
+            << "-Rp 12.000" << 32
+            << QStringList{QStringLiteral("Diskon otomatis"),
+                           QStringLiteral("(Member)              -Rp 12.000")};
     }
     void kolomBungkusUtuhKata()
     {

@@ -27,8 +27,8 @@ struct Panggung : LayananSampel {
     std::unique_ptr<QWidget> jendela; // the shell, or a screen shown without it
     QStringList temuan;               // what periksa found, each after its step
     QStringList abaikan;              // names of widgets periksa leaves out
-    bool panjang = false;             // the sample with long values (sampel_panjang.cpp)
-    QString tangkapan;                // when set, periksa saves a picture of each step under this name
+    bool panjang = false; // the sample with long values (sampel_panjang.cpp)
+    QString tangkapan; // when set, periksa saves a picture of each step under this name
 
     explicit Panggung(QSize u, bool panjang = false) : ukuran(u), panjang(panjang) {}
 

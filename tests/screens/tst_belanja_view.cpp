@@ -344,7 +344,8 @@ private Q_SLOTS:
         jedaKlik();
         uji::klikGanda(posting, [diAntara] {
             if (diAntara)
-                QVERIFY(QTest::qWaitFor([] { return uji::tampak::cari(QStringLiteral("tombol-konfirmasi")); }));
+                QVERIFY(
+                    QTest::qWaitFor([] { return uji::tampak::cari(QStringLiteral("tombol-konfirmasi")); }));
         });
         QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
         QVERIFY(uji::tampak::tampil(QStringLiteral("Saldo akun kurang")));

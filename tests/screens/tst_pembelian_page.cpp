@@ -6,10 +6,10 @@
 // printing on A4, and paying the supplier (the body sent, the low-balance
 // question, a double click, amounts refused before sending).
 #include "data/form_po.h"
-#include "screens/pembelian/daftar_po.h"
-#include "screens/pembelian/panel_detail_po.h"
 #include "screens/pembelian/belanja_view.h"
 #include "screens/pembelian/belanja_view_state.h"
+#include "screens/pembelian/daftar_po.h"
+#include "screens/pembelian/panel_detail_po.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/pembelian/pembelian_page_state.h"
 #include "screens/pembelian/po_view.h"
@@ -437,7 +437,8 @@ private Q_SLOTS:
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             uji::klikGanda(bayar, [klikBayar] {
                 if (klikBayar == 3)
-                    QVERIFY(QTest::qWaitFor([] { return uji::tampak::cari(QStringLiteral("tombol-konfirmasi")); }));
+                    QVERIFY(QTest::qWaitFor(
+                        [] { return uji::tampak::cari(QStringLiteral("tombol-konfirmasi")); }));
             });
         }
         QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));

@@ -75,7 +75,8 @@ private:
 QWidget* daftarContoh(const QString& teks, int lebar, bool bungkus, int tinggi)
 {
     auto* model = new QStringListModel({teks});
-    auto* v = new TampilanDaftar(QStringLiteral("daftarContoh"), model, new DelegasiContoh(lebar, bungkus, tinggi));
+    auto* v =
+        new TampilanDaftar(QStringLiteral("daftarContoh"), model, new DelegasiContoh(lebar, bungkus, tinggi));
     model->setParent(v);
     v->itemDelegate()->setParent(v);
     v->setFixedSize(300, 120);
@@ -87,27 +88,33 @@ const QList<Contoh>& contoh()
     static const QList<Contoh> c{
         {"text that fits", [] { return dalam(ringkas::tx(QStringLiteral("Diskon"), kit::t(12)), 300); }, 0},
         {"one line cut", [] { return dalam(ringkas::tx(panjang, kit::t(12)), 120); }, 1},
-        {"two lines cut", [] { return dalam(ringkas::tx2(panjang + QLatin1Char(' ') + panjang, kit::t(12)), 120); }, 1},
+        {"two lines cut",
+         [] { return dalam(ringkas::tx2(panjang + QLatin1Char(' ') + panjang, kit::t(12)), 120); }, 1},
         {"two lines that fit", [] { return dalam(ringkas::tx2(panjang, kit::t(12)), 200); }, 0},
         // A painted label: only its painting knows it cut the text.
         {"painted label cut", [] { return dalam(new LabelIsian(panjang, true), 90); }, 1},
         {"QLabel cut", [] { return dalam(new QLabel(panjang), 90); }, 1},
-        {"QLabel wrapped", [] {
+        {"QLabel wrapped",
+         [] {
              auto* l = new QLabel(panjang);
              l->setWordWrap(true);
              return dalam(l, 90);
-         }, 0},
+         },
+         0},
         {"code cut, whole in its tooltip", [] { return daftarContoh(kodePanjang, 78, false, 26); }, 0},
         {"name over two lines of a row", [] { return daftarContoh(panjang, 200, true, 32); }, 0},
         {"name over two lines of a short row", [] { return daftarContoh(panjang, 200, true, 26); }, 1},
-        {"button out of reach", [] {
+        {"button out of reach",
+         [] {
              auto* w = new QWidget;
              w->setFixedSize(200, 40);
              auto* b = new Tbl({.label = QStringLiteral("Simpan"), .saatTekan = [] {}}, w);
              b->setGeometry(150, 5, 80, 30);
              return w;
-         }, 1},
-        {"button below a scroll", [] {
+         },
+         1},
+        {"button below a scroll",
+         [] {
              auto* isi = new QWidget;
              isi->setFixedSize(180, 600);
              auto* b = new Tbl({.label = QStringLiteral("Simpan"), .saatTekan = [] {}}, isi);
@@ -116,7 +123,8 @@ const QList<Contoh>& contoh()
              gulir->setWidget(isi);
              gulir->setFixedSize(200, 150);
              return gulir;
-         }, 0},
+         },
+         0},
     };
     return c;
 }
@@ -258,7 +266,8 @@ private Q_SLOTS:
         for (const QString& t : std::as_const(p.temuan))
             qWarning("%s", qPrintable(t));
         const QString ukuranTeks = QStringLiteral(" @ %1x%2").arg(ukuran.width()).arg(ukuran.height());
-        if (panjang && (belumUtuhPanjang.contains(layar.nama) || belumUtuhPanjang.contains(layar.nama + ukuranTeks)))
+        if (panjang &&
+            (belumUtuhPanjang.contains(layar.nama) || belumUtuhPanjang.contains(layar.nama + ukuranTeks)))
             QEXPECT_FAIL("", "long values still cut here", Abort);
         QVERIFY2(p.temuan.isEmpty(), qPrintable(QStringLiteral("%1 cut texts or controls out of reach").arg(p.temuan.size())));
     }

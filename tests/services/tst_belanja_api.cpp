@@ -176,7 +176,8 @@ private Q_SLOTS:
         mulaiMasuk(41);
         const DetailBelanja awal = uji::tunggu(pa::muatDetailBelanja(id));
         const auto ditolak = [](const ApiException& e) {
-            return e.status == 403 && e.code == QLatin1String("forbidden") && e.message == QLatin1String("Akses ditolak.");
+            return e.status == 403 && e.code == QLatin1String("forbidden") &&
+                e.message == QLatin1String("Akses ditolak.");
         };
         QVERIFY(ditolak(uji::galatApi(pa::buatBelanja(isiContoh()))));
         QVERIFY(ditolak(uji::galatApi(pa::ubahBelanja(id, isiContoh()))));

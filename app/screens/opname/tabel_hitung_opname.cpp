@@ -80,7 +80,9 @@ void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, con
     const kit::Gaya angka = kit::mono(11);
     switch (i.column()) {
     case K::kPilih: kotakPilih(*p, r, dipilih); break;
-    case K::kKode: tip_sel::lukis(*p, dalam(r), teks, kit::mono(10.5), Qt::AlignLeft); break;
+    case K::kKode:
+        tip_sel::lukis(*p, dalam(r), teks, kit::mono(10.5), Qt::AlignLeft);
+        break;
     case K::kNama:
     case K::kTertahan:
         tip_sel::lukisBungkus(*p, dalam(r), teks,

@@ -93,8 +93,8 @@ public:
             const QRgb w = b.diterima >= b.qty ? warna::sukses
                 : b.diterima >= 1              ? warna::peringatan
                                                : warna::samar;
-            _qty->aturTeks(
-                tanpa_putus::teks(QString::number(b.diterima) + u'/' + QString::number(b.qty) + u' ' + b.satuan));
+            _qty->aturTeks(tanpa_putus::teks(QString::number(b.diterima) + u'/' + QString::number(b.qty) +
+                                             u' ' + b.satuan));
             _qty->aturGaya(kit::mono(11, 600, c(w)));
         }
         _harga->aturTeks(format::angka(b.hargaBeli));

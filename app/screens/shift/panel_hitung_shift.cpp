@@ -195,7 +195,8 @@ QWidget* PanelHitungShift::_bangunPecahan()
         // Room for the largest total from the start: the steppers stay where
         // they are when a total appears.
         total->setFixedWidth(
-            int(std::ceil(Teks::lebarTeks(format::angka(nilai * TutupShiftState::jumlahMaks), gayaTotal))) + 1);
+            int(std::ceil(Teks::lebarTeks(format::angka(nilai * TutupShiftState::jumlahMaks), gayaTotal))) +
+            1);
         kisi->addWidget(total, r, k + 2);
         _barisPecahan.append({nilai, stepper, total});
     }

@@ -351,8 +351,9 @@ void PanelDetailPart::_segarkanStok()
     QString catatan;
     if (_s->detail() && _s->detail()->tertahan > 0)
         // Each figure stays with its word when the note wraps.
-        catatan = tanpa_putus::teks(QStringLiteral("tertahan ") + format::angka(_s->detail()->tertahan))
-            + QStringLiteral(" · ") + tanpa_putus::teks(QStringLiteral("tersedia ") + format::angka(p->tersedia));
+        catatan = tanpa_putus::teks(QStringLiteral("tertahan ") + format::angka(_s->detail()->tertahan)) +
+            QStringLiteral(" · ") +
+            tanpa_putus::teks(QStringLiteral("tersedia ") + format::angka(p->tersedia));
     _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
                    warnaStok(*p), 18);
     _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal),
