@@ -141,7 +141,7 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("halaman:pembelian"),
     QStringLiteral("halaman:pengeluaran"),
     QStringLiteral("halaman:riwayat"),
-    QStringLiteral("halaman:uangMuka"),
+    QStringLiteral("halaman:uangMuka @ 1280x720"),
     QStringLiteral("halaman:workOrder"),
     QStringLiteral("kasbank:transfer+form"),
     QStringLiteral("kasir:campuran"),
