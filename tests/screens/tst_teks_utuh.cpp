@@ -154,7 +154,7 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("kasir:scan"),
     QStringLiteral("kasir:terjual"),
     QStringLiteral("opname:editor"),
-    QStringLiteral("pembelian:form-po"),
+    QStringLiteral("pembelian:form-po @ 1280x720"),
     QStringLiteral("pembelian:po"),
     QStringLiteral("pembelian:po-terima"),
     QStringLiteral("pengeluaran:form @ 1280x720"),
