@@ -93,12 +93,20 @@ BarisFormBelanja BarisFormBelanja::dari(const BarisBelanja& b)
 
 QString BarisFormBelanja::meta() const
 {
+    const QString s = teksStok();
+    return s.isEmpty() ? metaKode() : metaKode() + QStringLiteral(" · ") + s;
+}
+
+QString BarisFormBelanja::metaKode() const
+{
     if (nonKatalog())
         return QStringLiteral("Non-katalog · ") + satuan;
-    QString teks = sku.isEmpty() ? satuan : sku + QStringLiteral(" · ") + satuan;
-    if (stok)
-        teks += QStringLiteral(" · stok ") + format::angka(*stok);
-    return teks;
+    return sku.isEmpty() ? satuan : sku + QStringLiteral(" · ") + satuan;
+}
+
+QString BarisFormBelanja::teksStok() const
+{
+    return stok && !nonKatalog() ? QStringLiteral("stok ") + format::angka(*stok) : QString();
 }
 
 FormBelanja FormBelanja::baru(const QList<AkunDana>& akun, const QDateTime& sekarang)

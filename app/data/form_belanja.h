@@ -60,6 +60,10 @@ struct BarisFormBelanja {
     // The small grey line under the name: "Non-katalog · pcs", or the SKU
     // and unit with " · stok N" when the stock is known.
     QString meta() const;
+    // The same in two parts: the SKU and unit (or "Non-katalog · unit"),
+    // and "stok N" when the stock is known (else "").
+    QString metaKode() const;
+    QString teksStok() const;
     bool operator==(const BarisFormBelanja&) const = default;
 };
 

@@ -183,7 +183,12 @@ QStringList _kolomBungkus(const QString& label, const QString& nilai, int kolom)
     const int ruang = kolom - static_cast<int>(nilai.size());
     if (label.size() <= ruang - 1)
         return {label.leftJustified(ruang) + nilai};
-    if (ruang - 1 < 8)
+    // A label breaks between its words, never inside one: when a word does
+    // not fit beside the value, the label takes its own lines.
+    qsizetype kataTerpanjang = 0;
+    for (const QString& kata : label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        kataTerpanjang = std::max(kataTerpanjang, kata.size());
+    if (ruang - 1 < 8 || kataTerpanjang > ruang - 1)
         return bungkusTeks(label, kolom) << bungkusKanan(nilai, kolom);
     QStringList b = bungkusTeks(label, ruang - 1);
     b.last() = b.last().leftJustified(ruang) + nilai;

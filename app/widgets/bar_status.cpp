@@ -20,15 +20,21 @@ BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget*
         QWidget* w = petunjuk[i].widget ? petunjuk[i].widget : ringkas::txLepas(petunjuk[i].teks, gayaPetunjuk);
         l->addWidget(w, 0, Qt::AlignVCenter);
     }
-    l->addStretch(1);
-    _pesan = ringkas::txLepas(QString(), kit::t(10.5, 600));
-    l->addWidget(_pesan, 0, Qt::AlignVCenter);
+    // The message takes the room the hints leave, right-aligned; a long one
+    // wraps onto a second line and the strip grows with it.
+    l->addSpacing(14);
+    _pesan = ringkas::tx2(QString(), kit::t(10.5, 600));
+    _pesan->aturRata(Qt::AlignRight);
+    l->addWidget(_pesan, 1, Qt::AlignVCenter);
+    // Room only while the message is hidden (the message's stretch takes
+    // it otherwise): it keeps the hints together and kanan at the right.
+    l->addStretch(0);
     _kanan = kanan;
     if (_kanan)
         l->addWidget(_kanan, 0, Qt::AlignVCenter);
     aturPesan(pesan);
-    setFixedHeight(22);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumHeight(22);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void BarStatus::aturPesan(const QString& pesan)

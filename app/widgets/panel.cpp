@@ -7,6 +7,51 @@
 
 namespace {
 const QColor garis = kit::rgba(warna::abu120);
+
+// A footer's two groups of controls side by side while they fit its
+// width, else the right group on a row of its own under the left one.
+class AlirKaki : public QObject {
+    Q_OBJECT
+public:
+    AlirKaki(QWidget* kaki, QBoxLayout* l, QWidget* kiri, QWidget* kanan)
+        : QObject(kaki), _kaki(kaki), _l(l), _kiri(kiri), _kanan(kanan)
+    {
+        kaki->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) {
+            const QMargins m = _l->contentsMargins();
+            const int perlu =
+                _kiri->sizeHint().width() + _kanan->sizeHint().width() + 8 + m.left() + m.right();
+            const auto arah = _kaki->width() >= perlu ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+            if (_l->direction() != arah)
+                _l->setDirection(arah);
+        }
+        return false;
+    }
+
+private:
+    QWidget* _kaki;
+    QBoxLayout* _l;
+    QWidget* _kiri;
+    QWidget* _kanan;
+};
+
+// The controls in a row 4 px apart, in a widget of their own.
+QWidget* kelompok(const std::vector<QWidget*>& anak)
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    for (QWidget* a : anak)
+        l->addWidget(a, 0, Qt::AlignVCenter);
+    return w;
+}
+
 } // namespace
 
 DuaPanel::DuaPanel(std::vector<QWidget*> anak, std::vector<Kol> kolom, QWidget* parent) : QWidget(parent)
@@ -41,20 +86,15 @@ KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiM
 KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QMargins pad, QWidget* parent)
     : Pita(Qt::transparent, {.atas = garis, .bawah = std::nullopt}, parent)
 {
-    auto* l = new QHBoxLayout(this);
+    auto* l = new QBoxLayout(QBoxLayout::LeftToRight, this);
     l->setContentsMargins(tepi(pad));
-    l->setSpacing(0);
-    for (size_t i = 0; i < kiri.size(); ++i) {
-        if (i)
-            l->addSpacing(4);
-        l->addWidget(kiri[i], 0, Qt::AlignVCenter);
-    }
+    l->setSpacing(4);
+    QWidget* gKiri = kelompok(kiri);
+    QWidget* gKanan = kelompok(kanan);
+    l->addWidget(gKiri, 0, Qt::AlignVCenter | Qt::AlignLeft);
     l->addStretch(1);
-    for (size_t i = 0; i < kanan.size(); ++i) {
-        if (i)
-            l->addSpacing(4);
-        l->addWidget(kanan[i], 0, Qt::AlignVCenter);
-    }
+    l->addWidget(gKanan, 0, Qt::AlignVCenter | Qt::AlignRight);
+    new AlirKaki(this, l, gKiri, gKanan);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -78,3 +118,5 @@ void PemisahTegak::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), garis);
 }
+
+#include "panel.moc"

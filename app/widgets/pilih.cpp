@@ -5,6 +5,7 @@
 #include "widgets/ringkas.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -46,6 +47,7 @@ public:
         _daftar->setCurrentRow(terpilih >= 0 ? terpilih : 0);
         connect(_daftar, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { pilih(_daftar->row(it)); });
         connect(_daftar, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { pilih(_daftar->row(it)); });
+        _daftar->installEventFilter(this);
     }
 
     int lebarAlami() const
@@ -66,6 +68,19 @@ public:
     }
 
 protected:
+    // Enter chooses in the list: a dialog's Enter beneath does not take it.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == _daftar && e->type() == QEvent::ShortcutOverride) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                e->accept();
+                return true;
+            }
+        }
+        return QFrame::eventFilter(o, e);
+    }
+
     void hideEvent(QHideEvent* e) override
     {
         QFrame::hideEvent(e);
@@ -106,6 +121,7 @@ void PilihDasar::aturDasar(QStringList label, int terpilih, std::function<void(i
     _saatIndeks = std::move(saatIndeks);
     _t = std::move(t);
     setFixedHeight(_t.tinggi);
+    setToolTip(_terpilih >= 0 ? _label[_terpilih] : QString());
     aturSaatTekan([this] { buka(); });
     update();
 }
@@ -157,9 +173,16 @@ void PilihDasar::paintEvent(QPaintEvent*)
     const kit::Gaya g = _t.gaya.value_or(kit::t(12));
     // Padding 6 left and 4 right, the arrow 14 px at the right.
     const QRectF teks(6, 0, width() - 6 - 4 - 14, height() - dasar::angkat(g));
-    Teks::lukis(p, teks, teksTampil(), g, Qt::AlignLeft);
-    Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah,
-                kit::rgba(warna::abu605));
+    const QString tampil = teksTampil();
+    if (_terpilih >= 0 && Teks::lebarTeks(tampil, g) > teks.width()) {
+        // A chosen value too long for the field keeps its start and its end
+        // (an account's balance), the ellipsis between; whole in the tooltip.
+        const QString pendek = QFontMetricsF(g.font).elidedText(tampil, Qt::ElideMiddle, teks.width());
+        Teks::lukis(p, teks, pendek, g, Qt::AlignLeft, false);
+    } else {
+        Teks::lukis(p, teks, tampil, g, Qt::AlignLeft);
+    }
+    Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(warna::abu605));
 }
 
 #include "pilih.moc"

@@ -181,6 +181,10 @@ void Teks::lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const
     const QString bawah = teks.mid(pertama.textLength()).trimmed();
     tl.endLayout();
     const double tb = QFontMetricsF(gaya.font).height();
+    // Two lines taller than the room (a pixel of each line's leading
+    // allowed): the row cuts one of them.
+    if (2 * tb > r.height() + 2)
+        teks_potong::lapor(p, teks, 2 * tb, r.height());
     const double y = r.top() + (r.height() - 2 * tb) / 2;
     lukis(p, QRectF(r.left(), y, r.width(), tb), atas, gaya, rata);
     lukis(p, QRectF(r.left(), y + tb, r.width(), tb), bawah, gaya, rata);

@@ -2,6 +2,7 @@
 
 #include "theme/warna_tetap.h"
 #include "widgets/kit.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
@@ -17,6 +18,8 @@ TampilanDaftar::TampilanDaftar(const QString& nama, QAbstractItemModel* model, Q
     setMouseTracking(true);
     setModel(model);
     setItemDelegate(delegasi);
+    // A text a row cuts shows whole as its tooltip.
+    tip_sel::pasang(this, [this](QStyleOptionViewItem* o) { initViewItemOption(o); });
 }
 
 QColor TampilanDaftar::isiBaris(bool dipilih, bool sorot, QColor biasa)

@@ -46,6 +46,16 @@ public:
     // Registers a route that answers only requests with a good token.
     static void rute(FakeServer& server, Sampel& sampel, const QByteArray& method, const QByteArray& pola,
         PenanganPengguna penangan);
+    // The same for a write that needs a permission key (none: no check): a
+    // user without it gets the service's 403 refusal (tolakIzin) and
+    // nothing changes.
+    static void rute(FakeServer& server, Sampel& sampel, const QByteArray& method, const QByteArray& pola,
+                     const char* izin, PenanganPengguna penangan);
+    // Whether the user holds the permission key; a user without an employee
+    // record (the owner) holds every one, as the service has it.
+    static bool boleh(const PenggunaSampel& u, const char* izin);
+    // The service's answer to a request the user has no right to.
+    static Balasan tolakIzin();
 
     // Issues a new token pair of a login family: the "data" of the login and
     // refresh replies, without "user".

@@ -116,6 +116,25 @@ void Auth::rute(FakeServer& server, Sampel& sampel, const QByteArray& method, co
     });
 }
 
+void Auth::rute(FakeServer& server, Sampel& sampel, const QByteArray& method, const QByteArray& pola,
+                const char* izin, PenanganPengguna penangan)
+{
+    rute(server, sampel, method, pola,
+         [izin, penangan = std::move(penangan)](const Permintaan& p, PenggunaSampel& u) {
+             return !izin || boleh(u, izin) ? penangan(p, u) : tolakIzin();
+         });
+}
+
+bool Auth::boleh(const PenggunaSampel& u, const char* izin)
+{
+    return !u.idKaryawan || u.izin.contains(QString::fromLatin1(izin));
+}
+
+Balasan Auth::tolakIzin()
+{
+    return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak."));
+}
+
 Json Auth::terbitkan(Sampel& sampel, int idPengguna, const QString& keluarga)
 {
     auto& auth = sampel.bagian<DataAuth>();

@@ -487,7 +487,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         const BelanjaSampel* b = cari(d, p);
         return b ? Balasan::data(jsonDetail(d, *b)) : tidakAda();
     });
-    Auth::rute(server, sampel, "POST", "/direct-purchases", [&d, &stok](const Permintaan& p, PenggunaSampel& u) {
+    Auth::rute(server, sampel, "POST", "/direct-purchases", "pembelian-langsung.create", [&d, &stok](const Permintaan& p, PenggunaSampel& u) {
         BelanjaSampel b;
         if (auto tolak = isiDari(d, stok, b, p.json()))
             return *tolak;
@@ -497,7 +497,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         d.daftar.prepend(b);
         return Balasan::data(Json{{"id", b.id}}, 201);
     });
-    Auth::rute(server, sampel, "PUT", "/direct-purchases/{id}", [&d, &stok](const Permintaan& p, PenggunaSampel&) {
+    Auth::rute(server, sampel, "PUT", "/direct-purchases/{id}", "pembelian-langsung.update", [&d, &stok](const Permintaan& p, PenggunaSampel&) {
         BelanjaSampel* b = cari(d, p);
         if (!b)
             return tidakAda();
@@ -509,9 +509,9 @@ void pasang(FakeServer& server, Sampel& sampel)
         *b = baru;
         return Balasan::data(Json{{"id", b->id}});
     });
-    Auth::rute(server, sampel, "POST", "/direct-purchases/{id}/post",
+    Auth::rute(server, sampel, "POST", "/direct-purchases/{id}/post", "pembelian-langsung.update",
                [&d](const Permintaan& p, PenggunaSampel&) { return posting(d, p); });
-    Auth::rute(server, sampel, "POST", "/direct-purchases/{id}/delete-draft",
+    Auth::rute(server, sampel, "POST", "/direct-purchases/{id}/delete-draft", "pembelian-langsung.delete",
                [&d](const Permintaan& p, PenggunaSampel&) {
                    BelanjaSampel* b = cari(d, p);
                    if (!b)
@@ -521,9 +521,10 @@ void pasang(FakeServer& server, Sampel& sampel)
                    d.daftar.removeIf([id = b->id](const BelanjaSampel& x) { return x.id == id; });
                    return Balasan::data(Json::object());
                });
-    Auth::rute(server, sampel, "POST", "/direct-purchases/{id}/attachments",
+    Auth::rute(server, sampel, "POST", "/direct-purchases/{id}/attachments", "pembelian-langsung.update",
                [&d](const Permintaan& p, PenggunaSampel&) { return unggah(d, p); });
     Auth::rute(server, sampel, "POST", "/direct-purchases/{id}/attachments/{lampiran}/remove",
+               "pembelian-langsung.update",
                [&d](const Permintaan& p, PenggunaSampel&) {
                    BelanjaSampel* b = cari(d, p);
                    if (!b)

@@ -67,6 +67,21 @@ Json DataKasBank::akunJson(const AkunKasSampel& a) const
             {"balance", saldo(a.id)}};
 }
 
+void DataKasBank::batalkanTransfer(TransferSampel& t, const QString& alasan, const QString& oleh,
+                                   const QDateTime& pada)
+{
+    t.batal = true;
+    t.alasanBatal = alasan;
+    t.batalOleh = oleh;
+    t.batalPada = pada;
+    const QString ket = QStringLiteral("Batal transfer #%1").arg(t.id);
+    catat(t.keId, pada, false, t.jumlah, ket, QStringLiteral("Transfer"), t.id);
+    catat(t.dariId, pada, true, t.jumlah, ket, QStringLiteral("Transfer"), t.id);
+    if (t.biaya > 0)
+        catat(t.dariId, pada, true, t.biaya, QStringLiteral("Batal biaya admin transfer #%1").arg(t.id),
+              QStringLiteral("Biaya"), t.id);
+}
+
 void DataKasBank::isi()
 {
     if (!akun.isEmpty())
@@ -118,16 +133,9 @@ void DataKasBank::isi()
                   QStringLiteral("Biaya"), t.id);
         catat(t.keId, t.dicatat, true, t.jumlah, QStringLiteral("Transfer dari ") + cariAkun(t.dariId)->nama,
               QStringLiteral("Transfer"), t.id);
-        if (lalu == 19) {
-            t.batal = true;
-            t.alasanBatal = QStringLiteral("Salah pilih rekening");
-            t.batalOleh = QStringLiteral("Budi Santoso");
-            t.batalPada = t.dicatat.addSecs(900);
-            catat(t.keId, t.batalPada, false, t.jumlah, QStringLiteral("Batal transfer #%1").arg(t.id),
-                  QStringLiteral("Transfer"), t.id);
-            catat(t.dariId, t.batalPada, true, t.jumlah, QStringLiteral("Batal transfer #%1").arg(t.id),
-                  QStringLiteral("Transfer"), t.id);
-        }
+        if (lalu == 19)
+            batalkanTransfer(t, QStringLiteral("Salah pilih rekening"), QStringLiteral("Budi Santoso"),
+                             t.dicatat.addSecs(900));
         transfer.append(t);
     }
 }
@@ -246,7 +254,7 @@ Balasan daftarTransfer(const DataKasBank& d, const Permintaan& p, const Pengguna
     for (qsizetype i = qsizetype(hal - 1) * ukuran;
          i < std::min<qsizetype>(cocok.size(), qsizetype(hal) * ukuran); ++i)
         rows.push_back(transferJson(d, *cocok[i]));
-    const bool kelola = u.pemilik || u.izin.contains(QStringLiteral("kas-bank.update"));
+    const bool kelola = Auth::boleh(u, "kas-bank.update");
     return Balasan::data({{"rows", rows},
                           {"total", cocok.size()},
                           {"kpi",
@@ -313,13 +321,7 @@ Balasan batalkan(DataKasBank& d, const Permintaan& p, const PenggunaSampel& u)
                               QStringLiteral("Transfer sudah dibatalkan."));
     if (d.saldo(t->keId) < t->jumlah && !b.value("confirm_low_balance", false))
         return tolakSaldo(d, t->keId, t->jumlah);
-    t->batal = true;
-    t->alasanBatal = alasan;
-    t->batalOleh = u.nama;
-    t->batalPada = jam::sekarang().toLocalTime();
-    const QString ket = QStringLiteral("Batal transfer #%1").arg(t->id);
-    d.catat(t->keId, t->batalPada, false, t->jumlah, ket, QStringLiteral("Transfer"), t->id);
-    d.catat(t->dariId, t->batalPada, true, t->jumlah, ket, QStringLiteral("Transfer"), t->id);
+    d.batalkanTransfer(*t, alasan, u.nama, jam::sekarang().toLocalTime());
     return Balasan::data(Json::object());
 }
 
@@ -338,9 +340,9 @@ void pasang(FakeServer& server, Sampel& sampel)
                        out.push_back(d.akunJson(a));
                    return Balasan::data(out);
                });
-    Auth::rute(server, sampel, "POST", "/account-transfers",
+    Auth::rute(server, sampel, "POST", "/account-transfers", "kas-bank.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return buat(d, p, u); });
-    Auth::rute(server, sampel, "POST", "/account-transfers/{id}/void",
+    Auth::rute(server, sampel, "POST", "/account-transfers/{id}/void", "kas-bank.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return batalkan(d, p, u); });
     tambahCatatanSampel(QStringLiteral(
         "Kas & bank: Kas Laci, BCA, Mandiri dan BRI dengan mutasi sebulan dan transfer mingguan"));

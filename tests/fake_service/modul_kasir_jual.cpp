@@ -215,14 +215,7 @@ qint64 bulatLayanan(long double x) { return static_cast<qint64>(x < 0 ? -std::fl
 qint64 bersihBaris(const DataKasir& d, const Json& l, bool mobil)
 {
     const double qty = baca::riil(l, "qty", 1);
-    qint64 harga = 0;
-    if (baca::bendera(l, "manual")) {
-        harga = baca::dibulatkan(l, "price");
-    } else {
-        const ItemSampel* it = d.cariItem(static_cast<int>(baca::utuhWajib(l, "id")));
-        const bool daftar = baca::anggota(l, "dd") && it->hargaDaftar && !baca::anggota(l, "package_id");
-        harga = daftar ? *it->hargaDaftar : DataKasir::hargaUntuk(*it, mobil);
-    }
+    const qint64 harga = d.hargaAwalBaris(l, mobil);
     const qint64 kotor = bulatLayanan(static_cast<long double>(harga) * qty);
     qint64 potong = 0;
     if (const auto paket = baca::utuhAtauTiada(l, "package_id")) {

@@ -294,16 +294,21 @@ void pasang(FakeServer& server, Sampel& sampel)
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
+    const auto tulis = [&](const QByteArray& method, const QByteArray& pola,
+                           Balasan (*f)(Konteks, const Permintaan&)) {
+        Auth::rute(server, sampel, method, pola, "stok-opname.update",
+                   [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
+    };
     r("GET", "/stock-opnames", &halaman);
     r("GET", "/stock-opnames/pickable-parts", &pilihan);
     r("GET", "/stock-opnames/{id}", [](Konteks c, const Permintaan& p) {
         const Json* e = cari(c.d, p);
         return e ? Balasan::data(detail(*e, c)) : tidakAda();
     });
-    Auth::rute(server, sampel, "POST", "/stock-opnames",
+    Auth::rute(server, sampel, "POST", "/stock-opnames", "stok-opname.create",
                [c](const Permintaan& p, PenggunaSampel& u) { return buat(c, p, u); });
-    r("PUT", "/stock-opnames/{id}", &ganti);
-    r("POST", "/stock-opnames/{id}/{aksi}", &aksi);
+    tulis("PUT", "/stock-opnames/{id}", &ganti);
+    tulis("POST", "/stock-opnames/{id}/{aksi}", &aksi);
     tambahCatatanSampel(QStringLiteral("Stok opname: dua draf (OP-2412-…) dan dua sesi terposting"));
 }
 

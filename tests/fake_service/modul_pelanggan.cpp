@@ -9,13 +9,6 @@
 namespace fake {
 namespace {
 
-bool boleh(const PenggunaSampel& u, const char* izin)
-{
-    return !u.idKaryawan || u.izin.contains(QString::fromLatin1(izin));
-}
-
-Balasan tolak() { return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak.")); }
-
 std::optional<int> idParam(const Permintaan& p, const QString& nama)
 {
     bool ok = false;
@@ -198,8 +191,8 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(out);
     });
     r("POST", "/master/customers", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "pelanggan.create"))
-            return tolak();
+        if (!Auth::boleh(u, "pelanggan.create"))
+            return Auth::tolakIzin();
         PelangganMaster c;
         if (auto galat = isiPelanggan(d, c, p.json()))
             return *galat;
@@ -209,8 +202,8 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(Json{{"id", c.id}, {"code", json::keStd(c.kode)}}, 201);
     });
     r("PUT", "/master/customers/{id}", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "pelanggan.update"))
-            return tolak();
+        if (!Auth::boleh(u, "pelanggan.update"))
+            return Auth::tolakIzin();
         PelangganMaster* c = d.cariPelanggan(p.argumen.value(QStringLiteral("id")).toInt());
         if (!c)
             return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Pelanggan tidak ditemukan."));
@@ -221,8 +214,8 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(d.pelangganJson(*c));
     });
     r("POST", "/master/customers/{id}/status", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "pelanggan.update"))
-            return tolak();
+        if (!Auth::boleh(u, "pelanggan.update"))
+            return Auth::tolakIzin();
         PelangganMaster* c = d.cariPelanggan(p.argumen.value(QStringLiteral("id")).toInt());
         if (!c)
             return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Pelanggan tidak ditemukan."));
@@ -230,8 +223,8 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(Json{{"id", c->id}, {"is_active", c->aktif ? 1 : 0}});
     });
     r("POST", "/master/vehicles", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "pelanggan.create") && !boleh(u, "pelanggan.update"))
-            return tolak();
+        if (!Auth::boleh(u, "pelanggan.create") && !Auth::boleh(u, "pelanggan.update"))
+            return Auth::tolakIzin();
         KendaraanMaster k;
         k.id = d.idKendaraanBerikut++;
         if (auto galat = isiKendaraan(d, k, p.json())) {
@@ -242,8 +235,8 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(d.kendaraanJson(k), 201);
     });
     r("PUT", "/master/vehicles/{id}", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "pelanggan.update"))
-            return tolak();
+        if (!Auth::boleh(u, "pelanggan.update"))
+            return Auth::tolakIzin();
         KendaraanMaster* k = d.cariKendaraan(p.argumen.value(QStringLiteral("id")).toInt());
         if (!k)
             return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Kendaraan tidak ditemukan."));
@@ -254,8 +247,8 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(d.kendaraanJson(*k));
     });
     r("DELETE", "/master/vehicles/{id}", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "pelanggan.update"))
-            return tolak();
+        if (!Auth::boleh(u, "pelanggan.update"))
+            return Auth::tolakIzin();
         const int id = p.argumen.value(QStringLiteral("id")).toInt();
         const auto n = d.kendaraan.removeIf([id](const KendaraanMaster& k) { return k.id == id; });
         if (n == 0)

@@ -451,9 +451,10 @@ void pasang(FakeServer& server, Sampel& sampel)
                 Json{{"id", a.id}, {"type", s(a.jenis)}, {"name", s(a.nama)}, {"balance", a.saldo}});
         return Balasan::data(rows);
     });
-    Auth::rute(server, sampel, "POST", "/purchase-orders",
-               [&d, &sampel](const Permintaan& p, PenggunaSampel& u) { return simpan(d, sampel, p, u, nullptr); });
-    Auth::rute(server, sampel, "PUT", "/purchase-orders/{id}",
+    Auth::rute(
+        server, sampel, "POST", "/purchase-orders", "purchase-order.create",
+        [&d, &sampel](const Permintaan& p, PenggunaSampel& u) { return simpan(d, sampel, p, u, nullptr); });
+    Auth::rute(server, sampel, "PUT", "/purchase-orders/{id}", "purchase-order.update",
                [&d, &sampel](const Permintaan& p, PenggunaSampel& u) {
                    PoSampel* po = cari(d, p);
                    return po ? simpan(d, sampel, p, u, po) : tidakAda();
@@ -462,10 +463,13 @@ void pasang(FakeServer& server, Sampel& sampel)
         const PoSampel* po = cari(d, p);
         return po ? Balasan::data(jsonDetail(*po)) : tidakAda();
     });
-    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments",
+    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments", "purchase-order.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return bayar(d, p, u); });
-    for (const char* jalur : {"/purchase-orders/{id}/cancel", "/purchase-orders/{id}/delete-draft"})
-        Auth::rute(server, sampel, "POST", jalur, [&d](const Permintaan& p, PenggunaSampel&) { return aksi(d, p); });
+    for (const auto& [jalur, izin] :
+         {std::pair{"/purchase-orders/{id}/cancel", "purchase-order.update"},
+          std::pair{"/purchase-orders/{id}/delete-draft", "purchase-order.delete"}})
+        Auth::rute(server, sampel, "POST", jalur, izin,
+                   [&d](const Permintaan& p, PenggunaSampel&) { return aksi(d, p); });
 
     auto& pengguna = sampel.bagian<DataPengguna>();
     if (!pengguna.cari(QStringLiteral("belanja"))) {

@@ -125,11 +125,12 @@ Balasan kembali(DataPo& d, const Permintaan& p, PenggunaSampel& u)
 void pasang(FakeServer& server, Sampel& sampel)
 {
     DataPo& d = sampel.bagian<DataPo>();
-    Auth::rute(server, sampel, "POST", "/goods-receipts/receive",
+    Auth::rute(server, sampel, "POST", "/goods-receipts/receive", "purchase-order.update",
                [&sampel](const Permintaan& p, PenggunaSampel&) { return terima(sampel, p); });
-    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/supplier-discount",
+    Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/supplier-discount", "purchase-order.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return diskon(d, p, u); });
     Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments/{bayar}/refund",
+               "purchase-order.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return kembali(d, p, u); });
     tambahCatatanSampel(
         QStringLiteral("Pembelian: terima barang, diskon supplier, dan uang kembali pada PO contoh"));

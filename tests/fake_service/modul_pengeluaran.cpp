@@ -72,11 +72,6 @@ Json rekamJson(const DataPengeluaran& d, const DataKasBank& kb, const KeluarSamp
             {"created_at", s(k.dicatat.toUTC().toString(Qt::ISODate))}};
 }
 
-bool boleh(const PenggunaSampel& u, const char* izin)
-{
-    return !u.idKaryawan || u.izin.contains(QString::fromLatin1(izin));
-}
-
 Balasan halaman(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const PenggunaSampel& u)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed();
@@ -111,9 +106,9 @@ Balasan halaman(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const 
                           {"total", n},
                           {"kpi", {{"total", n}, {"amount", jumlah}, {"average", rataRata}}},
                           {"can",
-                           {{"create", boleh(u, "pengeluaran.create")},
-                            {"update", boleh(u, "pengeluaran.update")},
-                            {"delete", boleh(u, "pengeluaran.delete")}}}});
+                           {{"create", Auth::boleh(u, "pengeluaran.create")},
+                            {"update", Auth::boleh(u, "pengeluaran.update")},
+                            {"delete", Auth::boleh(u, "pengeluaran.delete")}}}});
 }
 
 Balasan tolak(const QString& pesan)
@@ -266,16 +261,16 @@ void pasang(FakeServer& server, Sampel& sampel)
     auto& kb = sampel.bagian<DataKasBank>();
     kb.isi();
     isiSampel(d);
-    const auto r =
-        [&](const QByteArray& method, const QByteArray& pola,
-            Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&)) {
-            Auth::rute(server, sampel, method, pola,
-                       [&d, &kb, f](const Permintaan& p, PenggunaSampel& u) { return f(d, kb, p, u); });
-        };
+    const auto r = [&](const QByteArray& method, const QByteArray& pola,
+                       Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&),
+                       const char* izin = nullptr) {
+        Auth::rute(server, sampel, method, pola, izin,
+                   [&d, &kb, f](const Permintaan& p, PenggunaSampel& u) { return f(d, kb, p, u); });
+    };
     r("GET", "/expenses", &halaman);
-    r("POST", "/expenses", &simpan);
-    r("PUT", "/expenses/{id}", &simpan);
-    r("DELETE", "/expenses/{id}", &hapus);
+    r("POST", "/expenses", &simpan, "pengeluaran.create");
+    r("PUT", "/expenses/{id}", &simpan, "pengeluaran.update");
+    r("DELETE", "/expenses/{id}", &hapus, "pengeluaran.delete");
     Auth::rute(server, sampel, "GET", "/expenses/accounts", [&kb](const Permintaan&, PenggunaSampel&) {
         Json daftar = Json::array();
         for (int id : akunKeluar)

@@ -87,7 +87,7 @@ Json notaDariKasir(const DataKasir& d, double persenPpn, const DataKasir::JualTe
         for (const Json& l : baca::daftarAtauKosong(b, "lines")) {
             const ItemSampel* it =
                 baca::bendera(l, "manual") ? nullptr : d.cariItem(int(baca::utuh(l, "id")));
-            const qint64 harga = it ? DataKasir::hargaUntuk(*it, mobil) : baca::dibulatkan(l, "price");
+            const qint64 harga = d.hargaAwalBaris(l, mobil);
             const double qty = baca::riil(l, "qty", 1);
             qint64 diskon = 0;
             if (const auto tipe = baca::teksAtauTiada(l, "discount_type"))

@@ -18,15 +18,6 @@ struct Konteks {
     DataKasir& k;
 };
 
-bool boleh(const PenggunaSampel& u, const char* izin)
-{
-    return !u.idKaryawan || u.izin.contains(QString::fromLatin1(izin));
-}
-
-Balasan tolak()
-{
-    return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Akses ditolak."));
-}
 Balasan tidakAda(const char* apa)
 {
     return Balasan::galat(404, QStringLiteral("not_found"),
@@ -214,11 +205,11 @@ void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
     r("GET", "/stock", [c](const Permintaan& p, PenggunaSampel&) { return daftarStok(c, p); });
     r("GET", "/stock/{id}", [c](const Permintaan& p, PenggunaSampel&) { return detailPart(c, p); });
     r("POST", "/stock/adjust", [c](const Permintaan& p, PenggunaSampel& u) {
-        return boleh(u, "stok.update") ? sesuaikan(c, p) : tolak();
+        return Auth::boleh(u, "stok.update") ? sesuaikan(c, p) : Auth::tolakIzin();
     });
     r("POST", "/master/parts", [c](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "katalog.create"))
-            return tolak();
+        if (!Auth::boleh(u, "katalog.create"))
+            return Auth::tolakIzin();
         PartStokSampel x;
         x.id = c.d.idPartBerikut;
         if (auto galat = isiPart(x, p.json(), true))
@@ -232,8 +223,8 @@ void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
         return Balasan::data(Json{{"id", x.id}}, 201);
     });
     r("PUT", "/master/parts/{id}", [c](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "katalog.update"))
-            return tolak();
+        if (!Auth::boleh(u, "katalog.update"))
+            return Auth::tolakIzin();
         PartStokSampel* x = c.d.cariPart(idArg(p));
         if (!x)
             return tidakAda("Barang");
@@ -244,8 +235,8 @@ void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
         return Balasan::data(c.d.partJson(*x, c.k));
     });
     r("POST", "/master/parts/{id}/status", [c](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "katalog.update"))
-            return tolak();
+        if (!Auth::boleh(u, "katalog.update"))
+            return Auth::tolakIzin();
         PartStokSampel* x = c.d.cariPart(idArg(p));
         if (!x)
             return tidakAda("Barang");
@@ -269,8 +260,8 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
         return Balasan::data(halaman(hasil, p, [&d](const JasaStokSampel& j) { return d.jasaJson(j); }));
     });
     r("POST", "/master/services", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "katalog.create"))
-            return tolak();
+        if (!Auth::boleh(u, "katalog.create"))
+            return Auth::tolakIzin();
         JasaStokSampel j;
         j.id = d.idJasaBerikut;
         if (auto galat = isiJasa(j, p.json()))
@@ -280,8 +271,8 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
         return Balasan::data(Json{{"id", j.id}}, 201);
     });
     r("PUT", "/master/services/{id}", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "katalog.update"))
-            return tolak();
+        if (!Auth::boleh(u, "katalog.update"))
+            return Auth::tolakIzin();
         JasaStokSampel* j = d.cariJasa(idArg(p));
         if (!j)
             return tidakAda("Jasa");
@@ -292,8 +283,8 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
         return Balasan::data(d.jasaJson(*j));
     });
     r("POST", "/master/services/{id}/status", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "katalog.update"))
-            return tolak();
+        if (!Auth::boleh(u, "katalog.update"))
+            return Auth::tolakIzin();
         JasaStokSampel* j = d.cariJasa(idArg(p));
         if (!j)
             return tidakAda("Jasa");
@@ -318,8 +309,8 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
         return k ? Balasan::data(d.paketJson(*k, true)) : tidakAda("Paket");
     });
     r("POST", "/manage/service-packages", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "paket.create"))
-            return tolak();
+        if (!Auth::boleh(u, "paket.create"))
+            return Auth::tolakIzin();
         PaketStokSampel k;
         k.id = d.idPaketBerikut;
         if (auto galat = isiPaket(k, p.json()))
@@ -329,8 +320,8 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
         return Balasan::data(Json{{"id", k.id}}, 201);
     });
     r("PUT", "/manage/service-packages/{id}", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "paket.update"))
-            return tolak();
+        if (!Auth::boleh(u, "paket.update"))
+            return Auth::tolakIzin();
         PaketStokSampel* k = d.cariPaket(idArg(p));
         if (!k)
             return tidakAda("Paket");
@@ -341,16 +332,16 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
         return Balasan::data(d.paketJson(*k, true));
     });
     r("DELETE", "/manage/service-packages/{id}", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "paket.delete"))
-            return tolak();
+        if (!Auth::boleh(u, "paket.delete"))
+            return Auth::tolakIzin();
         const int id = idArg(p);
         if (d.paket.removeIf([id](const PaketStokSampel& k) { return k.id == id; }) == 0)
             return tidakAda("Paket");
         return Balasan::data(Json{{"id", id}});
     });
     r("POST", "/manage/service-packages/{id}/status", [&d](const Permintaan& p, PenggunaSampel& u) {
-        if (!boleh(u, "paket.update"))
-            return tolak();
+        if (!Auth::boleh(u, "paket.update"))
+            return Auth::tolakIzin();
         PaketStokSampel* k = d.cariPaket(idArg(p));
         if (!k)
             return tidakAda("Paket");

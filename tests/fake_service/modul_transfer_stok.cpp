@@ -269,6 +269,11 @@ void pasang(FakeServer& server, Sampel& sampel)
                        Balasan (*f)(Konteks, const Permintaan&, PenggunaSampel&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel& u) { return f(c, p, u); });
     };
+    const auto tulis = [&](const QByteArray& pola, const char* izin,
+                           Balasan (*f)(Konteks, const Permintaan&, PenggunaSampel&)) {
+        Auth::rute(server, sampel, "POST", pola, izin,
+                   [c, f](const Permintaan& p, PenggunaSampel& u) { return f(c, p, u); });
+    };
     r("GET", "/stock-transfers", &halaman);
     r("GET", "/stock-transfers/branches", [](Konteks, const Permintaan&, PenggunaSampel& u) {
         Json rows = Json::array();
@@ -283,8 +288,8 @@ void pasang(FakeServer& server, Sampel& sampel)
         const TransferSampel* t = cari(c.d, p);
         return t ? Balasan::data(detail(*t, cabangAktif(u), c)) : tidakAda();
     });
-    r("POST", "/stock-transfers", &kirim);
-    r("POST", "/stock-transfers/{id}/{aksi}", &aksi);
+    tulis("/stock-transfers", "transfer-stok.create", &kirim);
+    tulis("/stock-transfers/{id}/{aksi}", "transfer-stok.update", &aksi);
     tambahCatatanSampel(QStringLiteral("Transfer stok: kiriman masuk dari Cabang Depok menunggu diterima (TS-2412-…)"));
 }
 

@@ -80,11 +80,6 @@ Json rekamJson(const DataKasir& d, const DepositSampel& dp)
         {"refund_reason", dp.alasanKembali ? Json(s(*dp.alasanKembali)) : Json()}};
 }
 
-bool boleh(const PenggunaSampel& u, const char* izin)
-{
-    return !u.idKaryawan || u.izin.contains(QString::fromLatin1(izin));
-}
-
 Balasan halaman(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
 {
     const QString st = p.param(QStringLiteral("status"));
@@ -130,7 +125,7 @@ Balasan halaman(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
            {"active_total", dipegang},
            {"received_total", diterima},
            {"refunded_total", dikembalikan}}},
-         {"can", {{"create", boleh(u, "kasir.create")}, {"refund", boleh(u, "kasir.update")}}}});
+         {"can", {{"create", Auth::boleh(u, "kasir.create")}, {"refund", Auth::boleh(u, "kasir.update")}}}});
 }
 
 Balasan tolak(const char* code, const QString& pesan)
@@ -306,13 +301,14 @@ void pasang(FakeServer& server, Sampel& sampel)
     auto& d = sampel.bagian<DataKasir>();
     isiSampel(d);
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
-                       Balasan (*f)(DataKasir&, const Permintaan&, const PenggunaSampel&)) {
-        Auth::rute(server, sampel, method, pola,
+                       Balasan (*f)(DataKasir&, const Permintaan&, const PenggunaSampel&),
+                       const char* izin = nullptr) {
+        Auth::rute(server, sampel, method, pola, izin,
                    [&d, f](const Permintaan& p, PenggunaSampel& u) { return f(d, p, u); });
     };
     r("GET", "/deposits", &halaman);
-    r("POST", "/deposits", &terima);
-    r("POST", "/deposits/{id}/refund", &kembalikan);
+    r("POST", "/deposits", &terima, "kasir.create");
+    r("POST", "/deposits/{id}/refund", &kembalikan, "kasir.update");
     tambahCatatanSampel(
         QStringLiteral("Uang Muka: contoh dipegang, terpakai dan dikembalikan; QRIS Mandiri 0,7% "
                        "(DP-2412-004), uang muka tunai pelanggan muncul di Kasir"));

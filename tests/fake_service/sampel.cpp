@@ -25,6 +25,8 @@ void pasangSampel(FakeServer& server, Sampel& sampel)
 {
     for (const auto& [nama, pasang] : daftar())
         pasang(server, sampel);
+    if (sampel.opsi.nilaiPanjang)
+        panjangkanSampel(sampel);
 }
 
 void tambahCatatanSampel(const QString& baris)

@@ -33,6 +33,9 @@ struct OpsiSampel {
     int jamMajuDetik = 0;
     // Held notes at the cashier to start with (the standalone service).
     bool notaTersimpanContoh = false;
+    // Long codes, names, amounts and branch and account names
+    // (sampel_panjang.cpp), for the whole-text check's second pass.
+    bool nilaiPanjang = false;
 };
 
 class Sampel {
@@ -63,7 +66,11 @@ struct DaftarModul {
 
 // Installs every registered module (in name order) on the server.
 // The Sampel must live as long as the server answers.
+// With OpsiSampel::nilaiPanjang, the sample data then made long.
 void pasangSampel(FakeServer& server, Sampel& sampel);
+void panjangkanSampel(Sampel& sampel);
+// A code as the long sample has it: 24 characters, no blanks.
+QString kodePanjang(const QString& kode);
 
 // Lines for the sample run's banner (accounts and passwords), from modules
 // that registered any.

@@ -63,6 +63,9 @@ struct DataKasBank {
     void catat(int akunId, const QDateTime& waktu, bool masuk, qint64 jumlah, const QString& keterangan,
                const QString& jenis, std::optional<int> transferId = std::nullopt);
     Json akunJson(const AkunKasSampel& a) const;
+    // Cancels a transfer: its amount and its admin fee go back.
+    void batalkanTransfer(TransferSampel& t, const QString& alasan, const QString& oleh,
+                          const QDateTime& pada);
 };
 
 } // namespace fake

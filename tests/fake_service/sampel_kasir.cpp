@@ -193,6 +193,15 @@ qint64 DataKasir::hargaUntuk(const ItemSampel& it, bool mobil)
     return mobil && it.hargaMobil ? *it.hargaMobil : it.harga;
 }
 
+qint64 DataKasir::hargaAwalBaris(const Json& l, bool mobil) const
+{
+    if (baca::bendera(l, "manual"))
+        return baca::dibulatkan(l, "price");
+    const ItemSampel* it = cariItem(static_cast<int>(baca::utuhWajib(l, "id")));
+    const bool daftar = baca::anggota(l, "dd") && it->hargaDaftar && !baca::anggota(l, "package_id");
+    return daftar ? *it->hargaDaftar : hargaUntuk(*it, mobil);
+}
+
 Json DataKasir::itemJson(const ItemSampel& it, bool mobil, std::optional<int> pelangganId, bool denganTingkat) const
 {
     Json o{{"id", it.id}, {"type", it.jasa ? "jasa" : "part"}, {"code", json::keStd(it.kode)},

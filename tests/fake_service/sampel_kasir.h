@@ -144,6 +144,10 @@ struct DataKasir {
     Json itemJson(const ItemSampel& it, bool mobil, std::optional<int> pelangganId, bool denganTingkat) const;
     // Price of an item for a vehicle kind.
     static qint64 hargaUntuk(const ItemSampel& it, bool mobil);
+    // The price a sold line starts from, before its own discount: a manual
+    // line's own, the list price where the catalog discount was applied
+    // ("dd") outside a package, else the catalog price.
+    qint64 hargaAwalBaris(const Json& baris, bool mobil) const;
     // Package detail: components with their share of the saving.
     Json detailPaket(const PaketSampel& p, bool mobil) const;
     Json woJson(const WoSampel& w) const;

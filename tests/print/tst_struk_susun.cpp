@@ -317,6 +317,41 @@ private Q_SLOTS:
                  (QStringList{label30, QStringLiteral("      ") + nilai26}));
     }
 
+    // A label breaks between its words, never inside one, on 58 and 80 mm
+    // rolls: a word that does not fit beside the value moves the label to
+    // lines of its own.
+    void kolomBungkusUtuhKata_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("nilai");
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QStringList>("harap");
+        const QString nama23 = QStringLiteral("Bambang Sutrisno Wijaya");
+        QTest::newRow("58 mm, satu kata")
+            << "Pelanggan" << nama23 << 32
+            << QStringList{QStringLiteral("Pelanggan"), nama23.rightJustified(32)};
+        const QString nama39 = QStringLiteral("CV Sumber Jaya Motor Sejahtera Abadi XY");
+        QTest::newRow("80 mm, satu kata")
+            << "Pelanggan" << nama39 << 48
+            << QStringList{QStringLiteral("Pelanggan"), nama39.rightJustified(48)};
+        QTest::newRow("58 mm, dibungkus antarkata")
+            << "Diskon otomatis (Member)"
+            << "-Rp 12.000" << 32
+            << QStringList{QStringLiteral("Diskon otomatis"),
+                           QStringLiteral("(Member)              -Rp 12.000")};
+    }
+    void kolomBungkusUtuhKata()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, nilai);
+        QFETCH(int, kolom);
+        QFETCH(QStringList, harap);
+        const QStringList b = struk::_kolomBungkus(label, nilai, kolom);
+        QCOMPARE(b, harap);
+        for (const QString& baris : b)
+            QVERIFY(baris.size() <= kolom);
+    }
+
     void bungkusTeks_data()
     {
         QTest::addColumn<QString>("teks");

@@ -30,7 +30,10 @@
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/shift/dialog_riwayat_shift.h"
 #include "screens/shift/dialog_shift.h"
+#include "screens/stok/stok_page.h"
+#include "screens/stok/stok_page_state.h"
 #include "screens/tema/dialog_tema.h"
+#include "ui_state/kilasan.h"
 #include "ui_state/model_daftar.h"
 #include "screens/wo/daftar_wo.h"
 #include "screens/wo/wo_page.h"
@@ -77,7 +80,7 @@ inline KasirPage* kasirBerisi(Panggung& p)
     for (const char* kode : {"JS-SRV-MTR", "KMP-VARIO-DP", "OLI-MPX2-08"}) {
         const auto n = page->barisNota().size();
         p.tekan(Qt::Key_F2);
-        p.ketik(QString::fromLatin1(kode));
+        p.ketik(p.panjang ? fake::kodePanjang(QString::fromLatin1(kode)) : QString::fromLatin1(kode));
         p.tekan(Qt::Key_Return);
         [&] { QTRY_VERIFY(page->barisNota().size() > n); }();
     }
@@ -290,6 +293,30 @@ inline QList<Layar> semuaLayar()
                 p.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
                 p.tunggu(300);
                 p.periksa(QStringLiteral("jasa baru ditolak"));
+            }},
+        {QStringLiteral("stok:jasa-di-luar-daftar"),
+            [](Panggung& p) {
+                // A service kept in the detail while a search leaves it out
+                // of the list: its status is not known, the footer says both.
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                p.tunggu(300);
+                p.tekan(Qt::Key_F6);
+                p.tunggu(500);
+                p.tekan(Qt::Key_F2);
+                p.ketik(QStringLiteral("zzzz"));
+                p.tunggu(600);
+            }},
+        {QStringLiteral("stok:kilasan-panjang"),
+            [](Panggung& p) {
+                // A long success message in the status bar beside the hints.
+                p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+                auto* page = p.halaman<StokPage>(Menu::stok);
+                [&] { QVERIFY(page); }();
+                if (!page)
+                    return;
+                page->state()->kilasan()->kilas(
+                    QStringLiteral("Ditambahkan: Kampas Rem Depan Innova Reborn Original Bendix Suku Cadang Resmi"));
+                p.tunggu(100);
             }},
         {QStringLiteral("stok:paket"),
             [](Panggung& p) {

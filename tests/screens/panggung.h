@@ -13,6 +13,9 @@
 #include "uji.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -24,8 +27,10 @@ struct Panggung : LayananSampel {
     std::unique_ptr<QWidget> jendela; // the shell, or a screen shown without it
     QStringList temuan;               // what periksa found, each after its step
     QStringList abaikan;              // names of widgets periksa leaves out
+    bool panjang = false; // the sample with long values (sampel_panjang.cpp)
+    QString tangkapan; // when set, periksa saves a picture of each step under this name
 
-    explicit Panggung(QSize u) : ukuran(u) {}
+    explicit Panggung(QSize u, bool panjang = false) : ukuran(u), panjang(panjang) {}
 
     Shell* shell() const { return qobject_cast<Shell*>(jendela.get()); }
 
@@ -33,7 +38,7 @@ struct Panggung : LayananSampel {
     // cashier), and its answer to the version check (the update banner).
     void mulaiSeperti()
     {
-        mulai(fake::OpsiSampel{.notaTersimpanContoh = true});
+        mulai(fake::OpsiSampel{.notaTersimpanContoh = true, .nilaiPanjang = panjang});
         uji::tunggu(pembaruan::cekPembaruan());
     }
 
@@ -120,6 +125,17 @@ struct Panggung : LayananSampel {
         tunggu();
         for (const QString& t : periksaTeksUtuh(jendela.get(), abaikan))
             temuan << langkah + QStringLiteral(": ") + t;
+        if (!tangkapan.isEmpty())
+            simpanGambar(QStringLiteral("tangkapan/") + tangkapan + QLatin1Char('_') + langkah);
+    }
+
+    // A picture of the window beside the test program, for review.
+    void simpanGambar(QString nama) const
+    {
+        nama.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9/_-]")), QStringLiteral("_"));
+        const QDir folder(QCoreApplication::applicationDirPath());
+        folder.mkpath(QFileInfo(nama).path());
+        jendela->grab().save(folder.filePath(nama + QStringLiteral(".png")));
     }
 
     void tutup()

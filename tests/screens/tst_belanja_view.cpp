@@ -364,22 +364,34 @@ private Q_SLOTS:
         QCOMPARE(label(QStringLiteral("tombolHapusDraf")), QStringLiteral("Hapus Draf"));
     }
 
+    // A double click on "Posting" (the question may come up between its
+    // clicks), then the question answered by a click or by Enter.
     void postingSaldoKurang_data()
     {
         QTest::addColumn<bool>("tetap");
-        QTest::newRow("Tetap posting") << true;
-        QTest::newRow("Kembali") << false;
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("diAntara");
+        QTest::newRow("Tetap posting") << true << false << false;
+        QTest::newRow("Enter") << true << true << false;
+        QTest::newRow("Enter, tanya di antara klik") << true << true << true;
+        QTest::newRow("Kembali") << false << false << false;
     }
     void postingSaldoKurang()
     {
         QFETCH(bool, tetap);
+        QFETCH(bool, enter);
+        QFETCH(bool, diAntara);
         bukaSiap();
         // The stock draft from the small till, which cannot cover it.
         pilihKode(QStringLiteral("Toko Sparepart"), QStringLiteral("draft"));
         const DetailBelanja d = *s()->detail();
         auto* posting = w(QStringLiteral("tombolPosting"));
         jedaKlik();
-        uji::klikGanda(posting, [] {});
+        uji::klikGanda(posting, [diAntara] {
+            if (diAntara)
+                QVERIFY(
+                    QTest::qWaitFor([] { return uji::tampak::cari(QStringLiteral("tombol-konfirmasi")); }));
+        });
         QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
         QVERIFY(uji::tampak::tampil(QStringLiteral("Saldo akun kurang")));
         QVERIFY(uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi"))
@@ -389,8 +401,11 @@ private Q_SLOTS:
         QCOMPARE(ya->param().label, QStringLiteral("Tetap posting"));
         QCOMPARE(kiriman("/post").size(), 1);
         QCOMPARE(kiriman("/post")[0].badan, QByteArray("{}"));
-        uji::tampak::klik(tetap ? static_cast<QWidget*>(ya)
-                                : uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        if (enter)
+            tekan(Qt::Key_Return);
+        else
+            uji::tampak::klik(tetap ? static_cast<QWidget*>(ya)
+                                    : uji::tampak::cari(QStringLiteral("tombol-kembali")));
         if (!tetap) {
             QTRY_VERIFY(!s()->sibuk());
             QVERIFY(uji::tungguMenganggur());

@@ -217,6 +217,36 @@ private Q_SLOTS:
                 R"({"reason":"salah servis","returned_items":[{"sale_item_id":50102,"qty":0.1}],"account_id":1})"));
     }
 
+    // Enter saves from the field that has the focus, whichever it is.
+    void enterDariIsian_data()
+    {
+        QTest::addColumn<QString>("isian");
+        QTest::newRow("jumlah") << "retur-qty-0";
+        QTest::newRow("cari pengganti") << "retur-cari";
+        QTest::newRow("alasan") << "retur-alasan";
+        QTest::newRow("kotak dialog") << "";
+    }
+    void enterDariIsian()
+    {
+        QFETCH(QString, isian);
+        buka(0);
+        langkah(cari(QStringLiteral("retur-qty-0")), true);
+        klik(cari(QStringLiteral("retur-chip:Salah beli")));
+        pilihAkunPertama();
+        QVERIFY(bisaProses());
+        QWidget* tujuan = isian.isEmpty() ? cari(QStringLiteral("retur-judul-akun")) : cari(isian);
+        QVERIFY(tujuan);
+        if (auto* stepper = qobject_cast<StepperQtyKetik*>(tujuan))
+            tujuan = stepper->editor();
+        else if (auto* kotak = qobject_cast<KotakIsian*>(tujuan))
+            tujuan = kotak->editor();
+        QTest::mouseClick(tujuan, Qt::LeftButton);
+        server->bersihkanLog();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(_hasil.has_value() && _hasil->has_value());
+        QCOMPARE(kirimanRetur().size(), 1);
+    }
+
     // "oli" then "ban", the "oli" answer coming last: only "ban" parts show,
     // at most five, none without free stock. The sample workshop asks for
     // motorcycle prices; a car workshop for car prices.

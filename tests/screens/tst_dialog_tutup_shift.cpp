@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
 class TstDialogTutupShift : public QObject, uji::LayananSampel {
@@ -139,8 +140,18 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("tutup-shift-pecahan")));
         QTRY_COMPARE(w(QStringLiteral("dialog-tutup-shift"))->width(), 620);
 
+        // The first total appearing moves no stepper.
+        QMap<QString, QPoint> tempat;
+        for (StepperQtyKetik* x : d->window()->findChildren<StepperQtyKetik*>())
+            if (x->objectName().startsWith(QLatin1String("pecahan-")))
+                tempat.insert(x->objectName(), x->mapTo(x->window(), QPoint()));
+        QCOMPARE(tempat.size(), 10);
         for (int i = 0; i < 3; ++i)
             langkah(100000, true);
+        QTRY_COMPARE(teksStepper(100000), QStringLiteral("3"));
+        for (StepperQtyKetik* x : d->window()->findChildren<StepperQtyKetik*>())
+            if (tempat.contains(x->objectName()))
+                QCOMPARE(x->mapTo(x->window(), QPoint()), tempat.value(x->objectName()));
         ketikJumlah(5000, QStringLiteral("2"));
         QTRY_COMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QStringLiteral("310.000"));
         QCOMPARE(teks(QStringLiteral("pecahan-total-100000"))->teks(), QStringLiteral("300.000"));

@@ -6,9 +6,10 @@
 // printing on A4, and paying the supplier (the body sent, the low-balance
 // question, a double click, amounts refused before sending).
 #include "data/form_po.h"
+#include "screens/pembelian/belanja_view.h"
+#include "screens/pembelian/belanja_view_state.h"
 #include "screens/pembelian/daftar_po.h"
 #include "screens/pembelian/panel_detail_po.h"
-#include "screens/pembelian/belanja_view.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/pembelian/pembelian_page_state.h"
 #include "screens/pembelian/po_view.h"
@@ -244,6 +245,23 @@ private Q_SLOTS:
         QTRY_VERIFY(page()->belanja() && w(QStringLiteral("daftarBelanja")));
         QVERIFY(uji::tungguMenganggur());
         QVERIFY2(poTerkirim().isEmpty(), qPrintable(poTerkirim().join(u'\n')));
+        // Reading only: the service refuses the posting of a draft, and the
+        // detail shows its message as the action's error.
+        BelanjaViewState* b = page()->belanja()->state();
+        QTRY_VERIFY(b->detail());
+        for (const BelanjaRuvo& r : b->daftar()->baris())
+            if (r.status == QLatin1String("draft")) {
+                b->pilih(r.id);
+                break;
+            }
+        QTRY_VERIFY(b->detail() && b->detail()->draf());
+        klik(QStringLiteral("tombolPosting"));
+        QTRY_COMPARE(b->galatAksi(), QStringLiteral("Akses ditolak."));
+        auto* galat = qobject_cast<Teks*>(w(QStringLiteral("galatAksiBelanja")));
+        QVERIFY(galat && galat->isVisible());
+        QCOMPARE(galat->teks(), QStringLiteral("Akses ditolak."));
+        QTRY_VERIFY(!b->sibuk());
+        QVERIFY(b->detail()->draf());
     }
 
     void labelTanggalDaftar()
@@ -364,15 +382,23 @@ private Q_SLOTS:
         QCOMPARE(s()->daftar()->barisDari(id), -1);
     }
 
+    // "Bayar" clicked once or twice (the question may come up between the
+    // clicks), then the question answered by a click or by Enter.
     void bayarSaldoKurang_data()
     {
         QTest::addColumn<bool>("tetap");
-        QTest::newRow("Tetap bayar: dikirim lagi") << true;
-        QTest::newRow("Kembali: tidak ada lagi") << false;
+        QTest::addColumn<int>("klikBayar"); // 1, 2, or 3: twice with the question between
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Tetap bayar: dikirim lagi") << true << 1 << false;
+        QTest::newRow("Kembali: tidak ada lagi") << false << 1 << false;
+        QTest::newRow("Enter setelah klik ganda") << true << 2 << true;
+        QTest::newRow("Enter, tanya di antara klik") << true << 3 << true;
     }
     void bayarSaldoKurang()
     {
         QFETCH(bool, tetap);
+        QFETCH(int, klikBayar);
+        QFETCH(bool, enter);
         bukaBayar();
         const DetailPo d = *s()->detail();
         // Nothing typed: the whole debt from the first cash account.
@@ -401,7 +427,23 @@ private Q_SLOTS:
                       fake::Balasan::galat(409, QStringLiteral("low_balance"),
                                            QStringLiteral("Saldo Kas Toko tidak cukup.")));
         server->bersihkanLog();
-        klik(QStringLiteral("tombolBayarPo"));
+        if (klikBayar == 1) {
+            klik(QStringLiteral("tombolBayarPo"));
+        } else {
+            // On screen, where the pointer reaches it.
+            QWidget* bayar = w(QStringLiteral("tombolBayarPo"));
+            for (QWidget* a = bayar->parentWidget(); a; a = a->parentWidget())
+                if (auto* gulir = qobject_cast<QScrollArea*>(a)) {
+                    gulir->ensureWidgetVisible(bayar);
+                    break;
+                }
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            uji::klikGanda(bayar, [klikBayar] {
+                if (klikBayar == 3)
+                    QVERIFY(QTest::qWaitFor(
+                        [] { return uji::tampak::cari(QStringLiteral("tombol-konfirmasi")); }));
+            });
+        }
         QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
         QVERIFY(uji::tampak::tampil(QStringLiteral("Saldo akun kurang")));
         QCOMPARE(uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi"))->teks(),
@@ -414,8 +456,11 @@ private Q_SLOTS:
                    {"account_id", 1}};
         QCOMPARE(kirimanBayar().size(), 1);
         QCOMPARE(json::keBytes(kirimanBayar()[0].json()), json::keBytes(badan));
-        uji::tampak::klik(tetap ? static_cast<QWidget*>(ya)
-                                : uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        if (enter)
+            tekan(Qt::Key_Return);
+        else
+            uji::tampak::klik(tetap ? static_cast<QWidget*>(ya)
+                                    : uji::tampak::cari(QStringLiteral("tombol-kembali")));
         if (!tetap) {
             QTRY_VERIFY(!s()->membayar() && !s()->memproses());
             QVERIFY(uji::tungguMenganggur());

@@ -272,6 +272,14 @@ private Q_SLOTS:
                 QCOMPARE(teks(QStringLiteral("sisaDetail")), format::rp(n.sisaPiutang));
             QCOMPARE(w(QStringLiteral("infoDuaKolom")) != nullptr, n.plat.has_value());
             QCOMPARE(w(QStringLiteral("infoTigaKolom")) != nullptr, !n.plat.has_value());
+            if (n.plat && !n.plat->isEmpty()) {
+                // The plate ends the vehicle line as one piece a wrap never splits.
+                const QString plat = QString(*n.plat).replace(QLatin1Char(' '), QChar(0x00A0));
+                bool utuh = false;
+                for (Teks* t : w(QStringLiteral("infoDuaKolom"))->findChildren<Teks*>())
+                    utuh = utuh || t->teks().endsWith(plat);
+                QVERIFY2(utuh, qPrintable(*n.plat));
+            }
             bool tombolBatal = false;
             for (Tbl* t : page()->detail()->findChildren<Tbl*>())
                 tombolBatal = tombolBatal || (t->isVisible() && t->param().label == QStringLiteral("Batalkan Nota"));

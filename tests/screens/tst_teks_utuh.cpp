@@ -1,19 +1,27 @@
 // No cut text anywhere: every page and dialog of daftar_layar.h opened with
 // the sample data at 1280 × 720 and 1366 × 768, every text shown whole and
-// every control within reach; and the check itself, on small windows that
-// cut a text or hide a control in each way it looks for.
+// every control within reach, once with the sample as it is and once with
+// its long values (long codes, names, amounts, branch and account names);
+// and the check itself, on small windows that cut a text or hide a control
+// in each way it looks for. The long pass leaves a picture of every checked
+// step in tangkapan/ beside the program for review.
 #include "widgets/label.h"
 #include "widgets/ringkas.h"
+#include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 #include "widgets/tombol.h"
 
 #include "daftar_layar.h"
 #include "panggung.h"
 #include "teks_utuh.h"
 
-#include <QDir>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -39,30 +47,74 @@ QWidget* dalam(QWidget* anak, int lebar)
 }
 
 const QString panjang = QStringLiteral("Diskon (Voucher HEMAT10) untuk semua jasa");
+const QString kodePanjang = QStringLiteral("KMP-INV-DP-ORIGINAL-XX-0");
+
+// List rows of one height: a code on one line (whole in the cell's
+// tooltip) or a name wrapped over two lines, in a cell of that width.
+class DelegasiContoh : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    DelegasiContoh(int lebar, bool bungkus, int tinggi) : _lebar(lebar), _bungkus(bungkus), _tinggi(tinggi) {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {200, _tinggi}; }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const QRect sel(o.rect.left() + 10, o.rect.top(), _lebar, o.rect.height());
+        const QString t = i.data().toString();
+        if (_bungkus)
+            Teks::lukisBungkus(*p, sel, t, kit::t(11.5), Qt::AlignLeft);
+        else
+            tip_sel::lukis(*p, sel, t, kit::mono(10.5), Qt::AlignLeft);
+    }
+
+private:
+    int _lebar;
+    bool _bungkus;
+    int _tinggi;
+};
+
+QWidget* daftarContoh(const QString& teks, int lebar, bool bungkus, int tinggi)
+{
+    auto* model = new QStringListModel({teks});
+    auto* v =
+        new TampilanDaftar(QStringLiteral("daftarContoh"), model, new DelegasiContoh(lebar, bungkus, tinggi));
+    model->setParent(v);
+    v->itemDelegate()->setParent(v);
+    v->setFixedSize(300, 120);
+    return v;
+}
 
 const QList<Contoh>& contoh()
 {
     static const QList<Contoh> c{
         {"text that fits", [] { return dalam(ringkas::tx(QStringLiteral("Diskon"), kit::t(12)), 300); }, 0},
         {"one line cut", [] { return dalam(ringkas::tx(panjang, kit::t(12)), 120); }, 1},
-        {"two lines cut", [] { return dalam(ringkas::tx2(panjang + QLatin1Char(' ') + panjang, kit::t(12)), 120); }, 1},
+        {"two lines cut",
+         [] { return dalam(ringkas::tx2(panjang + QLatin1Char(' ') + panjang, kit::t(12)), 120); }, 1},
         {"two lines that fit", [] { return dalam(ringkas::tx2(panjang, kit::t(12)), 200); }, 0},
         // A painted label: only its painting knows it cut the text.
         {"painted label cut", [] { return dalam(new LabelIsian(panjang, true), 90); }, 1},
         {"QLabel cut", [] { return dalam(new QLabel(panjang), 90); }, 1},
-        {"QLabel wrapped", [] {
+        {"QLabel wrapped",
+         [] {
              auto* l = new QLabel(panjang);
              l->setWordWrap(true);
              return dalam(l, 90);
-         }, 0},
-        {"button out of reach", [] {
+         },
+         0},
+        {"code cut, whole in its tooltip", [] { return daftarContoh(kodePanjang, 78, false, 26); }, 0},
+        {"name over two lines of a row", [] { return daftarContoh(panjang, 200, true, 32); }, 0},
+        {"name over two lines of a short row", [] { return daftarContoh(panjang, 200, true, 26); }, 1},
+        {"button out of reach",
+         [] {
              auto* w = new QWidget;
              w->setFixedSize(200, 40);
              auto* b = new Tbl({.label = QStringLiteral("Simpan"), .saatTekan = [] {}}, w);
              b->setGeometry(150, 5, 80, 30);
              return w;
-         }, 1},
-        {"button below a scroll", [] {
+         },
+         1},
+        {"button below a scroll",
+         [] {
              auto* isi = new QWidget;
              isi->setFixedSize(180, 600);
              auto* b = new Tbl({.label = QStringLiteral("Simpan"), .saatTekan = [] {}}, isi);
@@ -71,10 +123,63 @@ const QList<Contoh>& contoh()
              gulir->setWidget(isi);
              gulir->setFixedSize(200, 150);
              return gulir;
-         }, 0},
+         },
+         0},
     };
     return c;
 }
+
+// Rows that still cut a long code, name or amount in the long pass (at
+// both sizes, or at the one given): each leaves the list with its mend,
+// and a listed row that passes fails as unexpected, so the list stays
+// exact.
+const QStringList belumUtuhPanjang{
+    QStringLiteral("bar:riwayat-shift"),
+    QStringLiteral("bar:tema"),
+    QStringLiteral("bar:tutup-shift"),
+    QStringLiteral("halaman:kasir"),
+    QStringLiteral("halaman:pembelian"),
+    QStringLiteral("halaman:pengeluaran"),
+    QStringLiteral("halaman:riwayat"),
+    QStringLiteral("halaman:uangMuka @ 1280x720"),
+    QStringLiteral("halaman:workOrder"),
+    QStringLiteral("kasbank:transfer+form"),
+    QStringLiteral("kasir:campuran"),
+    QStringLiteral("kasir:diskon-baris"),
+    QStringLiteral("kasir:item-manual"),
+    QStringLiteral("kasir:nota+voucher+antrean"),
+    QStringLiteral("kasir:nota-tersimpan"),
+    QStringLiteral("kasir:pelanggan"),
+    QStringLiteral("kasir:printer-struk"),
+    QStringLiteral("kasir:scan"),
+    QStringLiteral("kasir:terjual"),
+    QStringLiteral("opname:editor"),
+    QStringLiteral("pembelian:form-po @ 1280x720"),
+    QStringLiteral("pembelian:po"),
+    QStringLiteral("pembelian:po-terima"),
+    QStringLiteral("pengeluaran:form @ 1280x720"),
+    QStringLiteral("pengeluaran:otomatis @ 1280x720"),
+    QStringLiteral("riwayat:kotak-batal"),
+    QStringLiteral("riwayat:piutang-30-hari"),
+    QStringLiteral("riwayat:terima+retur"),
+    QStringLiteral("stok:gudang"),
+    QStringLiteral("stok:paket"),
+    QStringLiteral("stok:paket-tarif"),
+    QStringLiteral("stok:paket-ubah"),
+    QStringLiteral("transfer:form"),
+    QStringLiteral("uang-muka:form"),
+    QStringLiteral("uang-muka:kembalikan"),
+    QStringLiteral("wo:batalkan"),
+    QStringLiteral("wo:form-baru"),
+    QStringLiteral("wo:form-estimasi"),
+    QStringLiteral("wo:garansi"),
+    QStringLiteral("wo:mekanik"),
+    QStringLiteral("wo:menunggu-part"),
+    QStringLiteral("wo:tunggu-part"),
+    QStringLiteral("wo:ubah-item"),
+    QStringLiteral("wo:ubah-keluhan"),
+    QStringLiteral("wo:ubah-km"),
+};
 
 } // namespace
 
@@ -102,35 +207,68 @@ private Q_SLOTS:
         QVERIFY2(temuan.size() == c.temuan, qPrintable(temuan.join(QLatin1Char('\n'))));
     }
 
+    // The tooltip over a cut code is the whole code; over the rest of the
+    // row there is none.
+    void tipKodeTerpotong()
+    {
+        std::unique_ptr<QWidget> w(daftarContoh(kodePanjang, 78, false, 26));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* v = qobject_cast<QAbstractItemView*>(w.get());
+        const QRect sel = v->visualRect(v->model()->index(0, 0));
+        const auto tanya = [v](QPoint pos) {
+            QHelpEvent e(QEvent::ToolTip, pos, v->viewport()->mapToGlobal(pos));
+            QApplication::sendEvent(v->viewport(), &e);
+        };
+        tanya(sel.topLeft() + QPoint(30, sel.height() / 2));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), kodePanjang);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        tanya(sel.topLeft() + QPoint(200, sel.height() / 2));
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
     void semuaLayar_data()
     {
         QTest::addColumn<int>("indeks");
         QTest::addColumn<QSize>("ukuran");
+        QTest::addColumn<bool>("panjang");
         const QList<uji::Layar> daftar = uji::semuaLayar();
-        for (QSize u : {QSize(1280, 720), QSize(1366, 768)})
-            for (int i = 0; i < daftar.size(); ++i)
-                QTest::addRow("%s @ %dx%d", qPrintable(daftar[i].nama), u.width(), u.height()) << i << u;
+        for (bool panjang : {false, true})
+            for (QSize u : {QSize(1280, 720), QSize(1366, 768)})
+                for (int i = 0; i < daftar.size(); ++i)
+                    QTest::addRow("%s @ %dx%d%s", qPrintable(daftar[i].nama), u.width(), u.height(),
+                                  panjang ? " panjang" : "")
+                        << i << u << panjang;
     }
 
     void semuaLayar()
     {
         QFETCH(int, indeks);
         QFETCH(QSize, ukuran);
+        QFETCH(bool, panjang);
         const uji::Layar layar = uji::semuaLayar().at(indeks);
-        uji::Panggung p(ukuran);
+        uji::Panggung p(ukuran, panjang);
+        const QString berkas = QStringLiteral("%1_%2").arg(layar.nama.toLower()).arg(ukuran.width());
+        if (panjang)
+            p.tangkapan = QStringLiteral("panjang_") + berkas;
         layar.buka(p);
         if (!QTest::currentTestFailed()) {
             p.periksa(QStringLiteral("akhir"));
             // For review: the last state of each row beside the program.
-            QString berkas = layar.nama.toLower();
-            berkas.replace(QRegularExpression(QStringLiteral("[^a-z0-9-]")), QStringLiteral("_"));
-            p.jendela->grab().save(QDir(QCoreApplication::applicationDirPath())
-                                       .filePath(QStringLiteral("teks_utuh_%1_%2.png").arg(berkas).arg(ukuran.width())));
+            if (!panjang)
+                p.simpanGambar(QStringLiteral("teks_utuh_") + berkas);
         }
         p.tutup();
         // One line each: a long message would be cut in the log.
         for (const QString& t : std::as_const(p.temuan))
             qWarning("%s", qPrintable(t));
+        const QString ukuranTeks = QStringLiteral(" @ %1x%2").arg(ukuran.width()).arg(ukuran.height());
+        if (panjang &&
+            (belumUtuhPanjang.contains(layar.nama) || belumUtuhPanjang.contains(layar.nama + ukuranTeks)))
+            QEXPECT_FAIL("", "long values still cut here", Abort);
         QVERIFY2(p.temuan.isEmpty(), qPrintable(QStringLiteral("%1 cut texts or controls out of reach").arg(p.temuan.size())));
     }
 };

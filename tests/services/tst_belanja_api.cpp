@@ -165,6 +165,32 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ApiException, uji::tunggu(pa::muatDetailBelanja(id)));
     }
 
+    // The read-only buyer reads but every write is refused with 403 and the
+    // service's message; nothing changes.
+    void hanyaBacaDitolak()
+    {
+        const pa::SaringBelanja drafSaja{.dari = {}, .sampai = {}, .status = QStringLiteral("draft")};
+        const HalamanBelanja sebelum = uji::tunggu(pa::muatHalamanBelanja(drafSaja));
+        const qint64 id = sebelum.baris.first().id;
+        selesai();
+        mulaiMasuk(41);
+        const DetailBelanja awal = uji::tunggu(pa::muatDetailBelanja(id));
+        const auto ditolak = [](const ApiException& e) {
+            return e.status == 403 && e.code == QLatin1String("forbidden") &&
+                e.message == QLatin1String("Akses ditolak.");
+        };
+        QVERIFY(ditolak(uji::galatApi(pa::buatBelanja(isiContoh()))));
+        QVERIFY(ditolak(uji::galatApi(pa::ubahBelanja(id, isiContoh()))));
+        QVERIFY(ditolak(uji::galatApi(pa::postingBelanja(id, true))));
+        QVERIFY(ditolak(uji::galatApi(pa::hapusDrafBelanja(id))));
+        QVERIFY(ditolak(uji::galatApi(pa::unggahLampiranBelanja(id, QStringLiteral("a.jpg"), isi(10)))));
+        const DetailBelanja akhir = uji::tunggu(pa::muatDetailBelanja(id));
+        QCOMPARE(akhir.status, awal.status);
+        QCOMPARE(akhir.total, awal.total);
+        QCOMPARE(akhir.lampiran.size(), awal.lampiran.size());
+        QCOMPARE(uji::tunggu(pa::muatHalamanBelanja(drafSaja)).total, sebelum.total);
+    }
+
     void salahBentuk()
     {
         server->skrip("GET", "/direct-purchases/units", Balasan::data(Json::parse(R"([{"id": "1"}])")));

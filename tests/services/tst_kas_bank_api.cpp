@@ -192,6 +192,7 @@ private Q_SLOTS:
     void transferSaldoKurangLaluBatal()
     {
         const qint64 saldoKas = data().saldo(1);
+        const qint64 saldoBca = data().saldo(4);
         const QDate tgl(2026, 3, 10);
         const ApiException e = uji::galatApi(
             kas_bank_api::buatTransfer(1, 4, saldoKas + 1, 0, tgl, QStringLiteral("setor"), false));
@@ -214,6 +215,9 @@ private Q_SLOTS:
         const HalamanTransfer batal = uji::tunggu(kas_bank_api::muatTransfer(QStringLiteral("void")));
         QCOMPARE(batal.baris.at(0).id, *id);
         QCOMPARE(*batal.baris.at(0).alasanBatal, QStringLiteral("salah akun"));
+        // The amount and the admin fee both went back.
+        QCOMPARE(data().saldo(1), saldoKas);
+        QCOMPARE(data().saldo(4), saldoBca);
         QCOMPARE(uji::tunggu(kas_bank_api::muatAkunTransfer()).size(), 4);
     }
 };

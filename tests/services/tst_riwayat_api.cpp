@@ -229,6 +229,13 @@ private Q_SLOTS:
         QCOMPARE(n.waktu, kini);
         QCOMPARE(n.kasir, QStringLiteral("Budi Santoso"));
         QCOMPARE(n.item.at(0).nama, katalog.at(0).nama);
+        // The line as sold, its catalog discount once: from the list price
+        // less the discount, and the note's amounts add up to its total.
+        QVERIFY(m.baris.at(0).layakOtomatis() && m.baris.at(0).diskon() > 0);
+        QCOMPARE(n.item.at(0).harga, m.baris.at(0).hargaSatuan());
+        QCOMPARE(n.item.at(0).diskon, m.baris.at(0).diskon());
+        QCOMPARE(n.item.at(0).jumlah(), m.baris.at(0).kotor() - m.baris.at(0).diskon());
+        QCOMPARE(n.subtotalJasa + n.subtotalPart - n.diskonManual + n.ppn, n.total);
         QCOMPARE(n.pembayaran.at(0).kembali, 5000);
         QCOMPARE(n.labelStatus(), QStringLiteral("LUNAS"));
     }

@@ -1,4 +1,5 @@
 #include "screens/laporan/panel_kas_setoran.h"
+#include "theme/warna_tetap.h"
 
 #include "data/laporan_tampil.h"
 #include "data/pembelian.h"
@@ -41,8 +42,8 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
         {.teks = selisih.teks, .warna = warnaNada(selisih.nada), .tebal = 700, .mono = true, .kanan = true},
         setor,
         {.teks = berjalan ? QStringLiteral("Berjalan") : QStringLiteral("Ditutup"),
-         .warna = berjalan ? 0xFF946500u : 0xFF1D8A52u,
-         .lencana = berjalan ? 0xFFFBF0D6u : 0xFFE3F4EAu},
+         .warna = berjalan ? warna::peringatan : warna::sukses,
+         .lencana = berjalan ? warna::jingga90 : warna::hijau75},
     };
 }
 

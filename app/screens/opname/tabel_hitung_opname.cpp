@@ -6,6 +6,7 @@
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -80,11 +81,14 @@ void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, con
     const kit::Gaya angka = kit::mono(11);
     switch (i.column()) {
     case K::kPilih: kotakPilih(*p, r, dipilih); break;
-    case K::kKode: Teks::lukisBungkus(*p, dalam(r), teks, kit::mono(10.5), Qt::AlignLeft); break;
+    case K::kKode:
+        tip_sel::lukis(*p, dalam(r), teks, kit::mono(10.5), Qt::AlignLeft);
+        break;
     case K::kNama:
     case K::kTertahan:
-        Teks::lukisBungkus(*p, dalam(r), teks, i.column() == K::kNama ? biasa : kit::t(11, 400, kit::rgba(warna::sekunder)),
-                           Qt::AlignLeft);
+        tip_sel::lukisBungkus(*p, dalam(r), teks,
+                              i.column() == K::kNama ? biasa : kit::t(11, 400, kit::rgba(warna::sekunder)),
+                              Qt::AlignLeft);
         break;
     case K::kSistem:
     case K::kTotal: Teks::lukis(*p, dalam(r), teks, angka, Qt::AlignRight); break;
@@ -224,6 +228,8 @@ TabelHitungOpname::TabelHitungOpname(OpnamePageState* s, QWidget* parent)
     });
     connect(s, &OpnamePageState::tampilanBerubah, this, &TabelHitungOpname::_aturKolom);
     _aturKolom();
+    // A code the column cuts shows whole as its tooltip.
+    tip_sel::pasang(this, [this](QStyleOptionViewItem* o) { initViewItemOption(o); });
 }
 
 void TabelHitungOpname::_aturKolom()

@@ -8,6 +8,7 @@
 #include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
+#include "utils/tanpa_putus.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
@@ -34,7 +35,7 @@ QColor c(QRgb v)
     return QColor::fromRgba(v);
 }
 
-const std::vector<Kol> kolomBarang{Kol::fleks(), Kol::tetap(62), Kol::tetap(76), Kol::tetap(84)};
+const std::vector<Kol> kolomBarang{Kol::fleks(), Kol::tetap(84), Kol::tetap(76), Kol::tetap(84)};
 const std::vector<Kol> kolomLog{Kol::tetap(96), Kol::fleks(), Kol::tetap(70)};
 constexpr int jarak = 6;
 
@@ -87,13 +88,15 @@ public:
         _nama->aturTeks(b.nama);
         _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
         if (pesan) {
-            _qty->aturTeks(QString::number(b.qty) + u' ' + b.satuan);
+            // The figure stays with its unit when the cell wraps.
+            _qty->aturTeks(tanpa_putus::teks(QString::number(b.qty) + u' ' + b.satuan));
             _qty->aturGaya(kit::mono(11, 600, c(warna::abu605)));
         } else {
             const QRgb w = b.diterima >= b.qty ? warna::sukses
                 : b.diterima >= 1              ? warna::peringatan
                                                : warna::samar;
-            _qty->aturTeks(QString::number(b.diterima) + u'/' + QString::number(b.qty) + u' ' + b.satuan);
+            _qty->aturTeks(tanpa_putus::teks(QString::number(b.diterima) + u'/' + QString::number(b.qty) +
+                                             u' ' + b.satuan));
             _qty->aturGaya(kit::mono(11, 600, c(w)));
         }
         _harga->aturTeks(format::angka(b.hargaBeli));

@@ -3,6 +3,7 @@
 #include "data/stok.h"
 #include "screens/pembelian/baris_berkas.h"
 #include "screens/pembelian/form_belanja_state.h"
+#include "screens/pembelian/sel_pembelian.h"
 #include "screens/pembelian/warna_belanja.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -95,10 +96,13 @@ public:
         auto* l = tataKotak<QHBoxLayout>(this, {0, 2, 0, 2}, 6);
         auto* kiri = new QWidget;
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 0);
-        _nama = ringkas::tx(QString(), kit::t(12, 500));
-        _meta = ringkas::tx(QString(), kit::mono(9.5, 400, c(warna::sekunder)));
-        lk->addWidget(_nama);
-        lk->addWidget(_meta);
+        // The name and code may be cut (whole in their tooltips); the stock
+        // beside the code stays whole.
+        QWidget* namaMeta = pembelian_page::_namaMeta(QString(), QString(), c(warna::sekunder));
+        _nama = namaMeta->findChild<Teks*>(QStringLiteral("nama"));
+        _meta = namaMeta->findChild<Teks*>(QStringLiteral("meta"));
+        _stok = namaMeta->findChild<Teks*>(QStringLiteral("metaAngka"));
+        lk->addWidget(namaMeta);
         l->addWidget(kiri, 1);
         _qty = new Isian({.tinggi = 26, .rata = Qt::AlignRight, .angka = true, .maks = stok::jumlahMaks});
         _qty->setObjectName(QStringLiteral("qtyBelanja"));
@@ -119,8 +123,11 @@ public:
     void atur(const BarisFormBelanja& b)
     {
         setObjectName(QStringLiteral("barisBelanja"));
-        _nama->aturTeks(b.nama);
-        _meta->aturTeks(b.meta());
+        pembelian_page::_aturTip(_nama, b.nama);
+        const QString stok = b.teksStok();
+        pembelian_page::_aturTip(_meta, stok.isEmpty() ? b.metaKode() : b.metaKode() + QStringLiteral(" ·"));
+        _stok->aturTeks(stok);
+        _stok->setVisible(!stok.isEmpty());
         const bool tandai = _s->tampilGalat();
         _qty->atur({.teks = teksAngka(b.qty),
                     .saatUbah = [this](const QString& t) { _s->aturQty(_i, t); },
@@ -147,6 +154,7 @@ private:
     int _i;
     Teks* _nama;
     Teks* _meta;
+    Teks* _stok;
     Isian* _qty;
     Isian* _harga;
     Teks* _jumlah;

@@ -103,6 +103,7 @@ public:
         _namaMeta = pembelian_page::_namaMeta(QString(), QString(), c(warna::samar));
         _nama = _namaMeta->findChild<Teks*>(QStringLiteral("nama"));
         _meta = _namaMeta->findChild<Teks*>(QStringLiteral("meta"));
+        _stok = _namaMeta->findChild<Teks*>(QStringLiteral("metaAngka"));
         _qty = new Isian({.rata = Qt::AlignRight});
         _qty->setObjectName(QStringLiteral("qtyBarisPo"));
         _harga = new Isian({.rata = Qt::AlignRight, .angka = true});
@@ -126,15 +127,21 @@ public:
         setObjectName(QStringLiteral("barisFormPo"));
         _i = isi.indeks;
         const BarisFormPo& b = isi.baris;
-        _nama->aturTeks(b.nama);
+        pembelian_page::_aturTip(_nama, b.nama);
+        // The code may be cut; the stock beside it stays whole.
         if (!b.stok) {
-            _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
+            pembelian_page::_aturTip(_meta, b.sku + QStringLiteral(" · ") + b.satuan);
             _meta->aturGaya(kit::mono(9.5, 400, c(warna::sekunder)));
+            _stok->hide();
         } else {
             const bool tipis = *b.stok <= b.stokMin.value_or(0);
-            _meta->aturTeks(b.sku + QStringLiteral(" · stok ") + QString::number(*b.stok) + u'/' +
-                            QString::number(b.stokMin.value_or(0)));
-            _meta->aturGaya(kit::mono(9.5, 400, c(tipis ? warna::galat : warna::sekunder)));
+            const kit::Gaya gaya = kit::mono(9.5, 400, c(tipis ? warna::galat : warna::sekunder));
+            pembelian_page::_aturTip(_meta, b.sku + QStringLiteral(" ·"));
+            _meta->aturGaya(gaya);
+            _stok->aturTeks(QStringLiteral("stok ") + format::angka(*b.stok) + u'/' +
+                            format::angka(b.stokMin.value_or(0)));
+            _stok->aturGaya(gaya);
+            _stok->show();
         }
         PoViewState* s = _s;
         const int i = _i;
@@ -174,6 +181,7 @@ private:
     QWidget* _namaMeta;
     Teks* _nama;
     Teks* _meta;
+    Teks* _stok;
     Isian* _qty;
     Isian* _harga;
     Teks* _sub;

@@ -25,14 +25,29 @@ QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 1);
-    // Each line cut is shown whole one click away.
+    // Each line cut is shown whole one click away, or in its tooltip.
     Teks* atas = ringkas::txRingkasan(nama, kit::t(12, 500));
     atas->setObjectName(QStringLiteral("nama"));
     Teks* bawah = ringkas::txRingkasan(meta, kit::mono(9.5, 400, warna));
     bawah->setObjectName(QStringLiteral("meta"));
+    // A figure beside the code (its stock), shown whole when there is one.
+    Teks* angka = ringkas::tx(QString(), kit::mono(9.5, 400, warna), Qt::AlignRight);
+    angka->setObjectName(QStringLiteral("metaAngka"));
+    angka->hide();
     l->addWidget(atas);
-    l->addWidget(bawah);
+    auto* baris = new QHBoxLayout;
+    baris->setContentsMargins(0, 0, 0, 0);
+    baris->setSpacing(4);
+    baris->addWidget(bawah, 1);
+    baris->addWidget(angka);
+    l->addLayout(baris);
     return w;
+}
+
+void _aturTip(Teks* t, const QString& teks)
+{
+    t->aturTeks(teks);
+    t->setToolTip(teks);
 }
 
 } // namespace pembelian_page

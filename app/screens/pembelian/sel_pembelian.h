@@ -12,15 +12,20 @@
 
 #include <vector>
 
+class Teks;
+
 namespace pembelian_page {
 
 // The titles laid out by the columns with a gap of 6: light grey, small,
 // semi-bold and spaced; the first left-aligned, the others right-aligned.
 QWidget* _kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul);
 // A part's name over its meta line (monospace, in that colour), each on one
-// line cut with an ellipsis and shown whole on a click. The name is child
-// "nama", the meta "meta".
+// line cut with an ellipsis and shown whole on a click or in its tooltip
+// (_aturTip). The name is child "nama", the meta "meta"; beside the meta,
+// a figure shown whole (its stock) is child "metaAngka", hidden until used.
 QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna);
+// Sets a cut-able text and its tooltip, the whole text.
+void _aturTip(Teks* t, const QString& teks);
 // 10.0 gives "10", 2.5 gives "2,5".
 inline constexpr auto _angkaPersen = &form_po::angkaPersen;
 

@@ -10,6 +10,7 @@
 #include "widgets/chip.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
+#include "widgets/enter_aksi.h"
 #include "widgets/garis_putus.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
@@ -275,12 +276,21 @@ public:
             dialog::jawab(this, *kode);
     }
 
+    // Enter, from whichever field has the focus (a key a field takes for
+    // itself, like Enter on a highlighted replacement, stays that field's).
+    void enter()
+    {
+        if (_s->siap())
+            proses();
+    }
+
 protected:
+    // An Enter the dialog's shortcut did not take (the focus outside it)
+    // that reaches the dialog from a field.
     void keyPressEvent(QKeyEvent* e) override
     {
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-            if (_s->siap())
-                proses();
+            enter();
             return;
         }
         QWidget::keyPressEvent(e);
@@ -566,7 +576,8 @@ QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota
     auto* s = new IsiReturState(std::move(nota), akunKasId, std::move(akunBank), {.tundaCari = tundaCari});
     auto* isi = new IsiRetur(s);
     const int tinggi = std::clamp(konteks->window()->height() - 40, 420, 660);
-    auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 900, .tinggi = tinggi, .anak = isi}));
+    auto* enter = new EnterAksi([isi] { isi->enter(); }, true, isi);
+    auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 900, .tinggi = tinggi, .anak = enter}));
     RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
     const QPointer<IsiReturState> state(s);
     rute->aturBolehTutup([state] { return !state || !state->sibuk(); });

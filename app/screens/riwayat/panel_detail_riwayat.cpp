@@ -8,6 +8,7 @@
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "utils/tanpa_putus.h"
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/baris_item_detail.h"
@@ -318,9 +319,11 @@ void PanelDetailRiwayat::_segarkanInfo(const NotaRiwayat& n)
     const bool plat = n.plat.has_value();
     if (plat) {
         QStringList kendaraan;
-        for (const std::optional<QString>& t : {n.kendaraan, n.plat})
-            if (t && !t->isEmpty())
-                kendaraan << *t;
+        if (n.kendaraan && !n.kendaraan->isEmpty())
+            kendaraan << *n.kendaraan;
+        // The plate is never split over two lines.
+        if (!n.plat->isEmpty())
+            kendaraan << tanpa_putus::teks(*n.plat);
         const QStringList nilai{n.pelanggan, kendaraan.join(QStringLiteral(" · ")), sumber, n.kasir};
         for (int i = 0; i < _sel2.size(); ++i)
             _sel2[i]->aturNilai(nilai[i]);

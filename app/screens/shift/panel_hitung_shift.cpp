@@ -20,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 QColor abu()
@@ -77,6 +79,11 @@ PanelHitungShift::PanelHitungShift(TutupShiftState* s, QWidget* parent) : QWidge
     kolom->addWidget(_pecahan);
 
     _barisSelisih = new QWidget;
+    // Its room is kept while it is hidden: the box does not grow, and the
+    // steppers do not move, when the first count brings it.
+    QSizePolicy tetap = _barisSelisih->sizePolicy();
+    tetap.setRetainSizeWhenHidden(true);
+    _barisSelisih->setSizePolicy(tetap);
     auto* selisih = tataKotak<QHBoxLayout>(_barisSelisih, {0, 10, 0, 0}, 8);
     _selisih = ringkas::txLepas(QString(), kit::t(13, 700));
     _selisih->setObjectName(QStringLiteral("tutup-shift-selisih"));
@@ -183,8 +190,14 @@ QWidget* PanelHitungShift::_bangunPecahan()
         stepper->setObjectName(QStringLiteral("pecahan-") + QString::number(nilai));
         stepper->setFixedWidth(96);
         kisi->addWidget(stepper, r, k + 1);
-        auto* total = ringkas::txLepas(QString(), kit::mono(11.5, 400, abu()), Qt::AlignRight);
+        const kit::Gaya gayaTotal = kit::mono(11.5, 400, abu());
+        auto* total = ringkas::txLepas(QString(), gayaTotal, Qt::AlignRight);
         total->setObjectName(QStringLiteral("pecahan-total-") + QString::number(nilai));
+        // Room for the largest total from the start: the steppers stay where
+        // they are when a total appears.
+        total->setFixedWidth(
+            int(std::ceil(Teks::lebarTeks(format::angka(nilai * TutupShiftState::jumlahMaks), gayaTotal))) +
+            1);
         kisi->addWidget(total, r, k + 2);
         _barisPecahan.append({nilai, stepper, total});
     }

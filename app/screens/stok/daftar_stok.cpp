@@ -11,6 +11,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/sel_teks.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -83,9 +84,16 @@ template <typename T> const T* mulaiBaris(QPainter& p, const QStyleOptionViewIte
     return b;
 }
 
+// An amount on one line, whole in the cell's tooltip when the column cuts it.
 void angka(QPainter& p, const QRect& sel, qint64 n)
 {
-    Teks::lukis(p, sel, format::angka(n), gayaAngka(), Qt::AlignRight);
+    tip_sel::lukis(p, sel, format::angka(n), gayaAngka(), Qt::AlignRight);
+}
+
+// A code on one line, whole in the cell's tooltip when the column cuts it.
+void kode(QPainter& p, const QRect& sel, const QString& k)
+{
+    tip_sel::lukis(p, sel, k, gayaKode(), Qt::AlignLeft);
 }
 
 QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
@@ -184,7 +192,7 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
         if (b->konsinyasi) {
             const QRect nama = sel[1].sel;
             Lencana::lukis(p, QRect(nama.left() + nama.width() + 6, nama.top(), lebarTitipan(), nama.height()),
-                           labelTitipan(), kit::rgba(0xFFE6EEFB), kit::rgba(0xFF2A5BB8));
+                           labelTitipan(), kit::rgba(warna::biru55), kit::rgba(warna::biru555));
         }
         selStok(p, k[4], *b);
         angka(p, k[5], b->hargaModal);

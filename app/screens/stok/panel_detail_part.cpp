@@ -7,6 +7,7 @@
 #include "theme/warna.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "utils/tanpa_putus.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
@@ -349,8 +350,10 @@ void PanelDetailPart::_segarkanStok()
     const qint64 s = p->stok;
     QString catatan;
     if (_s->detail() && _s->detail()->tertahan > 0)
-        catatan = QStringLiteral("tertahan %1 · tersedia %2")
-                      .arg(format::angka(_s->detail()->tertahan), format::angka(p->tersedia));
+        // Each figure stays with its word when the note wraps.
+        catatan = tanpa_putus::teks(QStringLiteral("tertahan ") + format::angka(_s->detail()->tertahan)) +
+            QStringLiteral(" · ") +
+            tanpa_putus::teks(QStringLiteral("tersedia ") + format::angka(p->tersedia));
     _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
                    warnaStok(*p), 18);
     _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal),

@@ -12,6 +12,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/sel_teks.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -86,7 +87,7 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
         Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::merah41),
                        kit::rgba(warna::galat));
     else
-        Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(0xFFDCF3E6), kit::rgba(warna::sukses));
+        Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(warna::hijau90), kit::rgba(warna::sukses));
     Teks::lukis(*p, k[2], format::tglRingkas(t.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[5], frt::qtyTeks(double(t.jumlahItem)), kit::mono(11, 700), Qt::AlignRight);
     const auto [isi, teks] = tampilan_transfer::warnaStatus(t.status);

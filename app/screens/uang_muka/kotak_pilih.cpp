@@ -32,6 +32,8 @@ void KotakPilih::atur(const QString& teks, bool kosong, bool tandai)
     _kosong = kosong;
     _tandai = tandai;
     setAccessibleName(teks);
+    // A choice too long for the box is cut; its whole is the tooltip.
+    setToolTip(kosong ? QString() : teks);
     updateGeometry();
     update();
 }
@@ -55,7 +57,12 @@ void KotakPilih::paintEvent(QPaintEvent*)
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     const QRectF r = QRectF(rect()).adjusted(8, 0, -26, 0);
-    Teks::lukisBungkus(p, r, _teks, kit::t(12, 600, _kosong ? abu : kit::rgba(warna::judul)), Qt::AlignLeft);
+    // One line in a box of one line's height.
+    const kit::Gaya gaya = kit::t(12, 600, _kosong ? abu : kit::rgba(warna::judul));
+    if (_kosong)
+        Teks::lukis(p, r, _teks, gaya, Qt::AlignLeft);
+    else
+        Teks::lukisRingkasan(p, r, _teks, gaya, Qt::AlignLeft);
     Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abu);
 }
 

@@ -17,7 +17,10 @@ RuteDialog::RuteDialog(QWidget* jendela, QWidget* isi, AturanDialog aturan)
     : QWidget(jendela), _isi(isi), _aturan(aturan), _fokusSebelum(QApplication::focusWidget())
 {
     setObjectName(QStringLiteral("ruteDialog"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The barrier holds the focus of a dialog without controls, but a click
+    // on it takes the focus from none (the second click of a double click
+    // that opened the dialog leaves the dialog's Enter where it was).
+    setFocusPolicy(Qt::TabFocus);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(tepiBingkai, tepiBingkai, tepiBingkai, tepiBingkai);
     QWidget* tampil = isi;

@@ -1,0 +1,35 @@
+#pragma once
+// Codes and amounts on one line of a list cell (rows of one height): cut
+// with an ellipsis when too long, the whole text then shown as the cell's
+// tooltip. A view that paints such cells asks for the tip on a tooltip
+// event: the cell is painted once more, unseen, and the cut text under the
+// pointer is the tip.
+#include "widgets/kit.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemView;
+class QPainter;
+class QStyleOptionViewItem;
+
+namespace tip_sel {
+
+// Paints teks on one line of r, cut with an ellipsis when too long (the
+// cell's tip then); not reported as a cut text.
+void lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata);
+
+// Paints a name on one line of r when it fits, else broken at blanks over
+// two lines (Teks::lukisBungkus); when two lines hold it neither in width
+// nor in height, the rest is cut with an ellipsis and the whole is the
+// cell's tip.
+void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
+                  Qt::Alignment rata);
+
+// Shows the tips of v's cells: `opsi` fills the view's item options
+// (QAbstractItemView::initViewItemOption, which only the view may call).
+void pasang(QAbstractItemView* v, std::function<void(QStyleOptionViewItem*)> opsi);
+
+} // namespace tip_sel
