@@ -19,7 +19,7 @@ const QColor abu444(68, 68, 68);
 const QColor abu555(85, 85, 85);
 const QColor abu777(119, 119, 119);
 const QColor abuAAA(170, 170, 170);
-const QColor garisTipis(221, 221, 221);
+const QColor garisTipisNotaA4Nota(221, 221, 221);
 const QColor putih(255, 255, 255);
 const QString minus = QString(QChar(0x2212));
 
@@ -97,7 +97,7 @@ Elemen tabelItem(const DataStruk& d)
         if (!grup.isEmpty())
             baris << pitaGrup(jasa ? QStringLiteral("Jasa Servis") : QStringLiteral("Sparepart & Bahan")) << grup;
     }
-    return tabel(kepala, baris, Garis{0.75, garisTipis});
+    return tabel(kepala, baris, Garis{0.75, garisTipisNotaA4Nota});
 }
 
 QList<QPair<QString, QString>> barisTotal(const DataStruk& d, bool estimasi, const QString& tipe)
@@ -120,7 +120,7 @@ Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
     for (const auto& [label, nilai] : barisTotal(d, estimasi, tipe))
         isi << kotak(baris({fleks(_teks(label, 12.5, {.warna = abu555})), _teks(nilai, 12.5, {.tebal = true})}),
                      {.dalam = Tepi::hv(0, 1.5)});
-    isi << kotak(nullptr, {.luar = Tepi::hv(0, 9), .latar = garisTipis, .tinggi = 0.75});
+    isi << kotak(nullptr, {.luar = Tepi::hv(0, 9), .latar = garisTipisNotaA4Nota, .tinggi = 0.75});
     isi << baris({fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"), 13,
                               {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
                   _teks(_rp(d.total), 27, {.tebal = true})},
@@ -197,7 +197,7 @@ Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
     QString dicetak = d.noNota.isEmpty() ? QString() : d.noNota + QStringLiteral(" · ");
     dicetak += QStringLiteral("dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
     GayaKotak g;
-    g.atas = Garis{0.75, garisTipis};
+    g.atas = Garis{0.75, garisTipisNotaA4Nota};
     g.dalam.atas = 16.5;
     return kotak(kolom({baris(sel, Silang::akhir), jarak(12), _teks(dicetak, 10.5, {.warna = abuAAA})}), g);
 }

@@ -16,18 +16,18 @@ namespace nota_a4 {
 
 namespace {
 
-const QColor abu444(68, 68, 68);
-const QColor abu555(85, 85, 85);
+const QColor abu444NotaA4Wo(68, 68, 68);
+const QColor abu555NotaA4Wo(85, 85, 85);
 const QColor abu666(102, 102, 102);
-const QColor abu888(136, 136, 136);
+const QColor abu888NotaA4Wo(136, 136, 136);
 const QColor abuBDB(189, 189, 189);
 const QColor garisDDD(221, 221, 221);
 const QColor garisEEE(238, 238, 238);
 const QColor merah(236, 48, 19);
-const QColor putih(255, 255, 255);
+const QColor putihNotaA4Wo(255, 255, 255);
 
 // Column widths of the item table; 0 takes the rest.
-const QList<double> lebarKolom{27, 0, 34.5, 75, 46.5};
+const QList<double> lebarKolomNotaA4Wo{27, 0, 34.5, 75, 46.5};
 
 QString atauStrip(const QString& s)
 {
@@ -43,7 +43,7 @@ Elemen barisKolomWo(const QList<Elemen>& sel, std::optional<QColor> latar = std:
     GayaKotak g;
     g.atas = Garis{0.75, garisEEE};
     g.latar = latar;
-    return kotak(pdf::barisKolom(lebarKolom, sel, Silang::tengah), g);
+    return kotak(pdf::barisKolom(lebarKolomNotaA4Wo, sel, Silang::tengah), g);
 }
 
 Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& alamat, const QString& telepon,
@@ -60,9 +60,9 @@ Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& alamat, 
     if (isi.logo)
         sel << _kotakLogo(namaToko, 44) << sela(9);
     sel << fleks(kolom({_teks(namaToko, 18, {.tebal = true}), jarak(1.5),
-                        _teks(kontak.join(QStringLiteral(" · ")), 11.5, {.tinggi = 1.5, .warna = abu444})}));
+                        _teks(kontak.join(QStringLiteral(" · ")), 11.5, {.tinggi = 1.5, .warna = abu444NotaA4Wo})}));
     QList<Elemen> judul{_teks(QStringLiteral("PERINTAH KERJA"), 23, {.tebal = true, .rata = Rata::kanan}), jarak(2.25),
-                        _teks(wo.kode, 12, {.warna = abu444, .rata = Rata::kanan})};
+                        _teks(wo.kode, 12, {.warna = abu444NotaA4Wo, .rata = Rata::kanan})};
     if (isi.kendaraan && !wo.plat.trimmed().isEmpty())
         judul << _platPil(wo.plat.trimmed());
     sel << sela(16.5) << kolom(judul, Silang::akhir);
@@ -104,14 +104,14 @@ Elemen keluhan(const WoRuvo& wo)
     QString label = QStringLiteral("KELUHAN PELANGGAN");
     if (!gejala.isEmpty())
         label += QStringLiteral(" · ") + gejala.toUpper();
-    const Elemen kiri = kolom({_teks(label, 10, {.jarakHuruf = 0.75, .warna = abu555}), jarak(2.25),
+    const Elemen kiri = kolom({_teks(label, 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}), jarak(2.25),
                                _teks(atauStrip(wo.keluhan), 12.5, {.tinggi = 1.55})});
     GayaKotak gEst;
     gEst.lebar = 135;
     gEst.luar.kiri = 10.5;
     gEst.dalam.kiri = 10.5;
     gEst.kiri = Garis{0.75, garisEEE};
-    const Elemen est = kotak(kolom({_teks(QStringLiteral("ESTIMASI"), 10, {.jarakHuruf = 0.75, .warna = abu555}),
+    const Elemen est = kotak(kolom({_teks(QStringLiteral("ESTIMASI"), 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}),
                                     jarak(1.5), _teks(teksJumlah(wo, wo.total()), 17, {.tebal = true})}),
                              gEst);
     GayaKotak g;
@@ -122,12 +122,12 @@ Elemen keluhan(const WoRuvo& wo)
     return kotak(baris({fleks(kiri), est}), g);
 }
 
-Elemen tabelItem(const WoRuvo& wo)
+Elemen tabelItemNotaA4Wo(const WoRuvo& wo)
 {
     const auto kepalaSel = [](const QString& t, Rata rata) {
-        return _sel(t, 11.5, {.padV = 5, .rata = rata, .tebal = true, .warna = putih});
+        return _sel(t, 11.5, {.padV = 5, .rata = rata, .tebal = true, .warna = putihNotaA4Wo});
     };
-    const QList<Elemen> kepala{kotak(pdf::barisKolom(lebarKolom,
+    const QList<Elemen> kepala{kotak(pdf::barisKolom(lebarKolomNotaA4Wo,
                                                      {kepalaSel(QStringLiteral("NO"), Rata::kiri),
                                                       kepalaSel(QStringLiteral("URAIAN PEKERJAAN & PART"), Rata::kiri),
                                                       kepalaSel(QStringLiteral("QTY"), Rata::tengah),
@@ -155,7 +155,7 @@ Elemen tabelItem(const WoRuvo& wo)
     if (no == 0)
         isi << kotak(_teks(QStringLiteral("Belum ada item."), 12, {.warna = abu666}), {.dalam = Tepi::semua(6)});
     isi << barisKolomWo({kolom({}),
-                         _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444}),
+                         _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444NotaA4Wo}),
                          kolom({}),
                          _sel(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = Rata::kanan, .tebal = true}),
                          kolom({})},
@@ -244,7 +244,7 @@ Elemen kaki(const WoRuvo& wo, const IsiDokumen& isi)
     g.dalam.atas = 10.5;
     const QString dicetak =
         wo.kode + QStringLiteral(" · dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
-    return kolom({kotak(kolom(blok), g), jarak(9), _teks(dicetak, 10, {.warna = abu888})});
+    return kolom({kotak(kolom(blok), g), jarak(9), _teks(dicetak, 10, {.warna = abu888NotaA4Wo})});
 }
 
 } // namespace
@@ -281,7 +281,7 @@ QCoro::Task<QByteArray> pdfPerintahKerjaA4(WoRuvo wo, QString alamatToko, QStrin
                               info(wo, isi),
                               keluhan(wo),
                               jarak(12),
-                              tabelItem(wo),
+                              tabelItemNotaA4Wo(wo),
                               jarak(12),
                               baris({fleks(daftarPemeriksaan(pemeriksaan)), sela(13.5),
                                      tetap(172.5, daftarKondisi(kondisi))})};

@@ -11,7 +11,7 @@ namespace {
 
 kit::Gaya gayaLabel() { return kit::t(10, 600, kit::rgba(0xFF6B717B)); }
 kit::Gaya gayaWajib() { return kit::t(10, 600, kit::rgba(0xFFD8323A)); }
-kit::Gaya gayaCatatan() { return kit::t(10, 400, kit::rgba(0xFF6B717B)); }
+kit::Gaya gayaCatatanLabel() { return kit::t(10, 400, kit::rgba(0xFF6B717B)); }
 kit::Gaya gayaKolom() { return kit::t(10.5, 600, kit::rgba(0xFF6B717B)); }
 
 struct Potongan {
@@ -34,7 +34,7 @@ QSize LabelIsian::sizeHint() const
     if (_wajib)
         w += Teks::lebarTeks(QStringLiteral(" *"), gayaWajib());
     if (!_catatan.isEmpty())
-        w += Teks::lebarTeks(QLatin1Char(' ') + _catatan, gayaCatatan());
+        w += Teks::lebarTeks(QLatin1Char(' ') + _catatan, gayaCatatanLabel());
     return {int(std::ceil(w)), int(std::ceil(gayaLabel().tinggiBaris())) + 2};
 }
 
@@ -47,7 +47,7 @@ void LabelIsian::paintEvent(QPaintEvent*)
     if (_wajib)
         bagian.push_back({QStringLiteral(" *"), gayaWajib()});
     if (!_catatan.isEmpty())
-        bagian.push_back({QLatin1Char(' ') + _catatan, gayaCatatan()});
+        bagian.push_back({QLatin1Char(' ') + _catatan, gayaCatatanLabel()});
     QPainter p(this);
     const double h = height() - 2;
     double x = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-kit::Gaya gaya(bool terputus)
+kit::Gaya gayaLencanaKoneksi(bool terputus)
 {
     return kit::t(11, 600, kit::rgba(terputus ? 0xFFC8262D : 0xFF1D8A52));
 }
@@ -49,7 +49,7 @@ QString LencanaKoneksi::petunjuk() const
 QSize LencanaKoneksi::sizeHint() const
 {
     // 8 + dot 7 + 5 + text + 8
-    return {int(std::ceil(28 + Teks::lebarTeks(teks(), gaya(terputus())))), 20};
+    return {int(std::ceil(28 + Teks::lebarTeks(teks(), gayaLencanaKoneksi(terputus())))), 20};
 }
 
 bool LencanaKoneksi::event(QEvent* e)
@@ -77,5 +77,5 @@ void LencanaKoneksi::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()), 10, 10);
     p.setBrush(kit::rgba(putus ? 0xFFD8323A : 0xFF22995A));
     p.drawEllipse(QRectF(8, height() / 2.0 - 3.5, 7, 7));
-    Teks::lukis(p, QRectF(20, 0, width() - 20, height()), teks(), gaya(putus), Qt::AlignLeft, false);
+    Teks::lukis(p, QRectF(20, 0, width() - 20, height()), teks(), gayaLencanaKoneksi(putus), Qt::AlignLeft, false);
 }

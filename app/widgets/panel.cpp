@@ -4,7 +4,7 @@
 #include <QPainter>
 
 namespace {
-const QColor garis = kit::rgba(0xFFDCDFE4);
+const QColor garisPanel = kit::rgba(0xFFDCDFE4);
 } // namespace
 
 DuaPanel::DuaPanel(std::vector<QWidget*> anak, std::vector<Kol> kolom, QWidget* parent) : QWidget(parent)
@@ -17,11 +17,11 @@ DuaPanel::DuaPanel(std::vector<QWidget*> anak, std::vector<Kol> kolom, QWidget* 
 
 void DuaPanel::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garis);
+    QPainter(this).fillRect(rect(), garisPanel);
 }
 
 KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiMin, QMargins pad, QWidget* parent)
-    : Pita(kit::rgba(0xFFF5F6F8), {.atas = std::nullopt, .bawah = garis}, parent)
+    : Pita(kit::rgba(0xFFF5F6F8), {.atas = std::nullopt, .bawah = garisPanel}, parent)
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi(pad));
@@ -36,7 +36,7 @@ KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiM
 }
 
 KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QMargins pad, QWidget* parent)
-    : Pita(Qt::transparent, {.atas = garis, .bawah = std::nullopt}, parent)
+    : Pita(Qt::transparent, {.atas = garisPanel, .bawah = std::nullopt}, parent)
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi(pad));
@@ -72,5 +72,5 @@ PemisahTegak::PemisahTegak(QWidget* parent) : QWidget(parent) { setFixedSize(1, 
 
 void PemisahTegak::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garis);
+    QPainter(this).fillRect(rect(), garisPanel);
 }

@@ -71,7 +71,7 @@ struct AkunSampel {
 };
 
 struct DataBelanja {
-    QList<BelanjaSampel> daftar; // newest first
+    QList<BelanjaSampel> daftarModulBelanja; // newest first
     QList<AkunSampel> akun{{11, QStringLiteral("cash"), QStringLiteral("Kas Kecil Bengkel"), 150000},
                            {12, QStringLiteral("cash"), QStringLiteral("Kas Toko"), 2500000},
                            {13, QStringLiteral("bank"), QStringLiteral("BCA Operasional"), 45000000}};
@@ -463,7 +463,7 @@ Balasan unggah(DataBelanja& d, const Permintaan& p)
     return Balasan::data(Json{{"id", b->lampiran.last().id}});
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulBelanja(FakeServer& server, Sampel& sampel)
 {
     DataBelanja& d = sampel.bagian<DataBelanja>();
     const DataStok& stok = sampel.bagian<DataStok>();
@@ -540,7 +540,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         "talangan)"));
 }
 
-const DaftarModul daftar("belanja", &pasang);
+const DaftarModul daftarModulBelanja("belanja", &pasangModulBelanja);
 
 } // namespace
 

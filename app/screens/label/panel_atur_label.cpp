@@ -143,7 +143,7 @@ QVBoxLayout* tataDari(QWidget* w)
     return static_cast<QVBoxLayout*>(w->layout());
 }
 
-Paragraf* catatan(const QString& teks, QRgb warna)
+Paragraf* catatanPanelAturLabel(const QString& teks, QRgb warna)
 {
     return new Paragraf(teks, kit::t(10.5, warna == warna::peringatan ? 500 : 400, kit::rgba(warna)));
 }
@@ -171,9 +171,9 @@ PanelAturLabel::PanelAturLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
     tataDari(b)->addWidget(_fokuskan(_bahasa, [s](int arah) {
         geser<BahasaLabel::Nilai>(pilihanBahasa(), s->atur().bahasa, arah, ubahBahasa(s));
     }));
-    _ketBahasa = catatan(QString(), warna::sekunder);
+    _ketBahasa = catatanPanelAturLabel(QString(), warna::sekunder);
     _peringatanBahasa =
-        catatan(QStringLiteral("Kirim langsung butuh printer dipilih (tidak bisa lewat dialog ") +
+        catatanPanelAturLabel(QStringLiteral("Kirim langsung butuh printer dipilih (tidak bisa lewat dialog ") +
                     atur_cetak::namaDialog() + QStringLiteral(")."),
                 warna::peringatan);
     _peringatanBahasa->setObjectName(QStringLiteral("label-peringatan-bahasa"));
@@ -187,7 +187,7 @@ PanelAturLabel::PanelAturLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
     tataDari(_opsiTspl)->addWidget(_fokuskan(
         _celah, [s](int arah) { geser<double>(pilihanCelah, s->atur().celah, arah, ubahCelah(s)); }));
     tataDari(_opsiTspl)->addWidget(
-        catatan(QStringLiteral("Ukur celah di antara dua stiker; \"Tanpa\" untuk gulungan tanpa celah."),
+        catatanPanelAturLabel(QStringLiteral("Ukur celah di antara dua stiker; \"Tanpa\" untuk gulungan tanpa celah."),
                 warna::sekunder));
     const auto balikPutar = [s] { s->ubah({.putar = !s->atur().putar}); };
     const auto balikWarna = [s] { s->ubah({.balik = !s->atur().balik}); };

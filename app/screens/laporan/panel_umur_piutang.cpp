@@ -29,7 +29,7 @@ constexpr WarnaEmber warnaEmber[5] = {
     {0xFFFDECED, 0xFFC8262D}, {0xFFDCDFE4, 0xFF6B717B},
 };
 
-QDate hariIni()
+QDate hariIniPanelUmurPiutang()
 {
     return jam::sekarang().toLocalTime().date();
 }
@@ -39,7 +39,7 @@ QDate hariIni()
 PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
     : QWidget(parent), _s(s),
       _model(new ModelLap<PiutangLap>(
-          {.sel = [](const PiutangLap& p) { return sel(p, hariIni()); },
+          {.sel = [](const PiutangLap& p) { return sel(p, hariIniPanelUmurPiutang()); },
            .saring = [](const PiutangLap& p) { return QVariant(laporan::emberUmur(p.ember)); },
            .urut1 = [](const PiutangLap& p) { return QVariant(p.hariLewat); }},
           this)),

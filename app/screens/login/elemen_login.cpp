@@ -10,7 +10,7 @@
 #include <QVariantAnimation>
 
 namespace {
-QColor c(QRgb v) { return QColor::fromRgba(v); }
+QColor cElemenLogin(QRgb v) { return QColor::fromRgba(v); }
 constexpr QRgb gelap = 0xFF14161A;
 } // namespace
 
@@ -26,7 +26,7 @@ void Avatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(_pemilik ? c(gelap) : kit::aksenPucat());
+    p.setBrush(_pemilik ? cElemenLogin(gelap) : kit::aksenPucat());
     p.drawEllipse(QRectF(rect()));
     const kit::Gaya g = kit::t(_ukuran * 0.36, 700, _pemilik ? QColor(Qt::white) : kit::aksenTua());
     Teks::lukis(p, QRectF(rect()).adjusted(0, 0, 0, -dasar::angkat(g) * 0.5), _inisial, g, Qt::AlignHCenter, false);
@@ -57,7 +57,7 @@ void CentangIngat::aturNilai(bool nilai)
 
 QSize CentangIngat::sizeHint() const
 {
-    const kit::Gaya g = kit::t(12, 400, c(0xFF3A3F47));
+    const kit::Gaya g = kit::t(12, 400, cElemenLogin(0xFF3A3F47));
     return {16 + 8 + static_cast<int>(std::ceil(Teks::lebarTeks(_teks, g))) + 2, 20};
 }
 
@@ -69,7 +69,7 @@ void CentangIngat::paintEvent(QPaintEvent*)
     const QColor aksen = kit::aksen();
     QColor isi = aksen;
     isi.setAlphaF(_isi);
-    QColor bingkai = c(0xFFA3A8B0);
+    QColor bingkai = cElemenLogin(0xFFA3A8B0);
     bingkai = QColor::fromRgbF(bingkai.redF() + (aksen.redF() - bingkai.redF()) * _isi,
         bingkai.greenF() + (aksen.greenF() - bingkai.greenF()) * _isi,
         bingkai.blueF() + (aksen.blueF() - bingkai.blueF()) * _isi);
@@ -80,7 +80,7 @@ void CentangIngat::paintEvent(QPaintEvent*)
     p.drawRoundedRect(kotak, 3, 3);
     if (_isi > 0.5)
         Centang::lukisTanda(p, kotak);
-    const kit::Gaya g = kit::t(12, 400, c(0xFF3A3F47));
+    const kit::Gaya g = kit::t(12, 400, cElemenLogin(0xFF3A3F47));
     Teks::lukis(p, QRectF(24, 0, width() - 24, height()).adjusted(0, 0, 0, -dasar::angkat(g)), _teks, g,
         Qt::AlignLeft);
 }
@@ -156,13 +156,13 @@ void ChipNominal::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (_terpilih) {
-        p.setPen(QPen(c(gelap), 1));
-        p.setBrush(c(gelap));
+        p.setPen(QPen(cElemenLogin(gelap), 1));
+        p.setBrush(cElemenLogin(gelap));
     } else {
-        p.setPen(QPen(c(sorot() ? 0xFF6B717B : 0xFFCFD3D9), 1));
+        p.setPen(QPen(cElemenLogin(sorot() ? 0xFF6B717B : 0xFFCFD3D9), 1));
         p.setBrush(Qt::white);
     }
     p.drawRoundedRect(r, 3, 3);
-    Teks::lukis(p, QRectF(rect()), label(), kit::mono(12, 600, _terpilih ? QColor(Qt::white) : c(gelap)),
+    Teks::lukis(p, QRectF(rect()), label(), kit::mono(12, 600, _terpilih ? QColor(Qt::white) : cElemenLogin(gelap)),
         Qt::AlignHCenter, false);
 }

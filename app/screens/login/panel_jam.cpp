@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr QRgb hijau = 0xFF3DDC84;
-constexpr QRgb kuning = 0xFFF5B83D;
+constexpr QRgb hijauPanelJam = 0xFF3DDC84;
+constexpr QRgb kuningPanelJam = 0xFFF5B83D;
 
 QWidget* logo()
 {
@@ -132,7 +132,7 @@ QString PanelJam::teksServer() const
 
 QColor PanelJam::titikServer() const
 {
-    return QColor::fromRgba(_terjangkau == true ? hijau : kuning);
+    return QColor::fromRgba(_terjangkau == true ? hijauPanelJam : kuningPanelJam);
 }
 
 void PanelJam::_segarkan()

@@ -13,7 +13,7 @@
 namespace {
 constexpr QRgb abuMuda = 0xFFF3F4F6;
 constexpr QRgb kuningPucat = 0xFFFDF4E1;
-constexpr QRgb kuning = 0xFFB26B00;
+constexpr QRgb kuningPerbandinganKas = 0xFFB26B00;
 } // namespace
 
 PerbandinganKas::PerbandinganKas(QWidget* parent)
@@ -55,7 +55,7 @@ void PerbandinganKas::atur(const std::optional<ShiftTerakhir>& terakhir, qint64 
         _saldo->aturTeks(QStringLiteral("Rp ") + format::_ribuan(terakhir->kasPenutupan));
         _ditutup->aturTeks(login_screen::teksDitutup(terakhir->waktuTutup));
         _selisih->aturTeks(login_screen::teksSelisih(selisih));
-        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : kuning)));
+        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : kuningPerbandinganKas)));
     } else {
         _selisih->aturTeks(QString());
     }

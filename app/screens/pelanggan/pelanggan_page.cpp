@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr QRgb merah = 0xFFC8262D;
-constexpr QRgb amber = 0xFF946500;
+constexpr QRgb merahPelangganPage = 0xFFC8262D;
+constexpr QRgb amberPelangganPage = 0xFF946500;
 
-PelangganPageState::Opsi opsiState(QWidget* page, const PelangganPage::Opsi& o)
+PelangganPageState::Opsi opsiStatePelangganPage(QWidget* page, const PelangganPage::Opsi& o)
 {
     return {.pengguna = Sesi::penggunaDari(page),
             .bukaMenu = Sesi::bukaMenuDari(page),
@@ -55,7 +55,7 @@ PelangganPage::PelangganPage(FokusHalaman* fokus, QWidget* parent) : PelangganPa
 {}
 
 PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new PelangganPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new PelangganPageState(opsiStatePelangganPage(this, opsi), this))
 {
     _kpi = new QWidget;
     _alat = new QWidget;
@@ -182,11 +182,11 @@ QWidget* PelangganPage::_stripKpi()
                                        QString::number(plg ? kpiPlg.kendaraan : kpiKend.total)));
     if (plg)
         l->addWidget(Statistik::selebarIsi(QStringLiteral("Total piutang"), format::rp(kpiPlg.piutang),
-                                           kit::rgba(merah),
+                                           kit::rgba(merahPelangganPage),
                                            [this] { _s->aturSaring(QStringLiteral("Piutang")); }));
     l->addWidget(Statistik::selebarIsi(
         QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
-        kit::rgba(amber), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
+        kit::rgba(amberPelangganPage), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
     return w;
 }
 

@@ -13,12 +13,12 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
+const std::vector<Kol> kolomDaftarPo{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
                              Kol::tetap(90),  Kol::tetap(120), Kol::tetap(70), Kol::tetap(62)};
-constexpr int jarak = 6;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarPo = 6;
+const QMargins padDaftarPo{10, 0, 10, 0};
 
-QColor c(QRgb v)
+QColor cDaftarPo(QRgb v)
 {
     return QColor::fromRgba(v);
 }
@@ -36,20 +36,20 @@ void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewStat
         atas = {QStringLiteral("Belum dibayar"), warna::galat};
     const std::optional<label_po::Label> jt = r.sisa >= 1 ? s.jt(r.jatuhTempoTanggal()) : std::nullopt;
     if (!jt) {
-        Teks::lukisBungkus(p, sel, atas.teks, kit::t(11, 600, c(atas.warna)), Qt::AlignLeft);
+        Teks::lukisBungkus(p, sel, atas.teks, kit::t(11, 600, cDaftarPo(atas.warna)), Qt::AlignLeft);
         return;
     }
     const QRect a(sel.left(), sel.top(), sel.width(), sel.height() / 2);
     const QRect b(sel.left(), sel.top() + sel.height() / 2, sel.width(), sel.height() - sel.height() / 2);
-    Teks::lukis(p, a.adjusted(0, 4, 0, 0), atas.teks, kit::t(11, 600, c(atas.warna)),
+    Teks::lukis(p, a.adjusted(0, 4, 0, 0), atas.teks, kit::t(11, 600, cDaftarPo(atas.warna)),
                 Qt::AlignLeft | Qt::AlignBottom);
-    Teks::lukis(p, b.adjusted(0, 0, 0, -4), jt->teks, kit::t(10, 500, c(jt->warna)),
+    Teks::lukis(p, b.adjusted(0, 0, 0, -4), jt->teks, kit::t(10, 500, cDaftarPo(jt->warna)),
                 Qt::AlignLeft | Qt::AlignTop);
 }
 
 Teks* teksRingkasan()
 {
-    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, c(warna::sekunder)));
+    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, cDaftarPo(warna::sekunder)));
     t->setObjectName(QStringLiteral("ringkasanPo"));
     return t;
 }
@@ -75,8 +75,8 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const bool batal = r.status == QLatin1String("cancelled");
     if (batal)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolom, jarak, pad, rect);
-    const QColor abu = c(warna::sekunder);
+    const auto k = grid::selKolom(kolomDaftarPo, jarakDaftarPo, padDaftarPo, rect);
+    const QColor abu = cDaftarPo(warna::sekunder);
     Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
     Teks::lukis(*p, k[1], pembelian::tglRingkas(r.dibuat), kit::t(11, 400, abu), Qt::AlignLeft);
     QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
@@ -89,22 +89,22 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     Teks::lukisBungkus(*p, bawah, meta, kit::t(10, 400, abu), Qt::AlignLeft);
     Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
     kit::Gaya total = warna::mono(
-        11, {.c = c(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
+        11, {.c = cDaftarPo(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
     Teks::lukisBungkus(*p, k[4], format::angka(r.totalAkhir), total, Qt::AlignRight);
     lukisBayar(*p, k[5], r, *_s);
     const auto [isi, teks] = label_po::warnaStatus(r.status);
     Lencana::lukis(*p, k[6], label_po::labelStatus(r.status), isi, teks);
     const label_po::Label tiba = _s->tiba(r);
-    Teks::lukisBungkus(*p, k[7], tiba.teks, kit::t(11, 500, c(tiba.warna)), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[7], tiba.teks, kit::t(11, 500, cDaftarPo(tiba.warna)), Qt::AlignLeft);
     p->restore();
 }
 
 DaftarPo::DaftarPo(PoViewState* s, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolom,
+               {.kolom = kolomDaftarPo,
                 .judul = {"NO. PO", "TGL PO", "SUPPLIER", "ITEM", "TOTAL", "PEMBAYARAN", "STATUS", "TIBA"},
-                .jarak = jarak,
+                .jarak = jarakDaftarPo,
                 .kanan = {3, 4},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),

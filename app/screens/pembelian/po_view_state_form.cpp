@@ -17,7 +17,7 @@ namespace {
 
 constexpr int halamanSaranMaks = 4;
 
-pembelian_api::IsiPo isiDari(const FormPo& f)
+pembelian_api::IsiPo isiDariPoViewStateForm(const FormPo& f)
 {
     pembelian_api::IsiPo isi{.baris = {},
                              .catatan = f.catatan,
@@ -32,15 +32,15 @@ pembelian_api::IsiPo isiDari(const FormPo& f)
     return isi;
 }
 
-QCoro::Task<qint64> kirimForm(FormPo f, bool kirim)
+QCoro::Task<qint64> kirimFormPoViewStateForm(FormPo f, bool kirim)
 {
     // Each request is named before it is awaited: a temporary in the
     // awaited expression would be destroyed twice.
     if (!f.id) {
-        auto buat = pembelian_api::buatPo(isiDari(f), !kirim);
+        auto buat = pembelian_api::buatPo(isiDariPoViewStateForm(f), !kirim);
         co_return co_await std::move(buat);
     }
-    auto ubah = pembelian_api::ubahDrafPo(*f.id, isiDari(f), kirim);
+    auto ubah = pembelian_api::ubahDrafPo(*f.id, isiDariPoViewStateForm(f), kirim);
     co_await std::move(ubah);
     co_return *f.id;
 }
@@ -152,7 +152,7 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
     std::optional<qint64> id;
     QString gagal;
     try {
-        auto simpan = kirimForm(*form, kirim);
+        auto simpan = kirimFormPoViewStateForm(*form, kirim);
         id = co_await std::move(simpan);
     } catch (...) {
         gagal = galat_halaman::teks(std::current_exception());

@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr int tinggiBaris = 32; // two lines of a wrapped name or code
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int tinggiBarisDaftarStok = 32; // two lines of a wrapped name or code
+constexpr int jarakDaftarStok = 8;
+const QMargins padDaftarStok{10, 0, 10, 0};
 
-constexpr QRgb merah = 0xFFC8262D;
+constexpr QRgb merahDaftarStok = 0xFFC8262D;
 constexpr QRgb amber = 0xFF946500;
 constexpr QRgb amberBatang = 0xFFD9A520;
 constexpr QRgb hijau = 0xFF1D8A52;
-constexpr QRgb abu = 0xFF8A9099;
+constexpr QRgb abuDaftarStok = 0xFF8A9099;
 constexpr QRgb hitam = 0xFF14161A;
 
 const std::vector<Kol> kolomPart{Kol::tetap(78),  Kol::fleks(1.6), Kol::tetap(96),
@@ -50,7 +50,7 @@ KepalaTabel* kepala(const std::vector<Kol>& kolom, std::vector<Unsur> judul, std
 {
     return new KepalaTabel({.kolom = kolom,
                             .judul = std::move(judul),
-                            .jarak = jarak,
+                            .jarak = jarakDaftarStok,
                             .kanan = std::move(kanan),
                             .pad = {10, 4, 10, 4}});
 }
@@ -79,7 +79,7 @@ QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
 {
     switch (t) {
     case stok_page::TingkatStok::habis:
-        return kit::rgba(merah);
+        return kit::rgba(merahDaftarStok);
     case stok_page::TingkatStok::kritis:
         return kit::rgba(batang ? amberBatang : amber);
     case stok_page::TingkatStok::aman:
@@ -126,13 +126,13 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
     }
     p.restore();
     Teks::lukis(p, QRect(sel.right() + 1 - lebarMin, sel.top(), lebarMin, sel.height()),
-                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(abu)), Qt::AlignLeft);
+                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(abuDaftarStok)), Qt::AlignLeft);
 }
 
 void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PartRuvo* b = mulaiBaris<PartRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomPart, jarak, pad, o.rect);
+        const auto k = grid::selKolom(kolomPart, jarakDaftarStok, padDaftarStok, o.rect);
         Teks::lukisBungkus(p, k[0], b->sku, gayaKode(), Qt::AlignLeft);
         namaPart(p, k[1], *b);
         Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
@@ -140,7 +140,7 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
         selStok(p, k[4], *b);
         angka(p, k[5], b->hargaModal);
         angka(p, k[6], b->hargaJual);
-        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merah : abu);
+        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merahDaftarStok : abuDaftarStok);
         Teks::lukis(p, k[7], QString::number(stok_page::margin(*b)) + QLatin1Char('%'),
                     kit::mono(11, 600, warnaMargin), Qt::AlignRight);
         Teks::lukisBungkus(p, k[8], b->rak, gayaKode(), Qt::AlignLeft);
@@ -150,7 +150,7 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomJasa, jarak, pad, o.rect);
+        const auto k = grid::selKolom(kolomJasa, jarakDaftarStok, padDaftarStok, o.rect);
         Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
         Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
         Teks::lukisBungkus(p, k[2], b->kategori, gayaAbu(), Qt::AlignLeft);
@@ -163,7 +163,7 @@ void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomPaket, jarak, pad, o.rect);
+        const auto k = grid::selKolom(kolomPaket, jarakDaftarStok, padDaftarStok, o.rect);
         Teks::lukisBungkus(p, k[0], b->kode, gayaKode(), Qt::AlignLeft);
         Teks::lukisBungkus(p, k[1], b->nama, kit::t(11.5, 500), Qt::AlignLeft);
         angka(p, k[2], b->jumlahItem);
@@ -172,7 +172,7 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
         // The badge at full strength, whatever the row's.
         p.setOpacity(1);
         if (b->terblokir >= 1)
-            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(0xFFFDECED), kit::rgba(merah),
+            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(0xFFFDECED), kit::rgba(merahDaftarStok),
                            true);
         else if (b->aktif)
             Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(0xFFDCF3E6), kit::rgba(hijau), true);
@@ -186,7 +186,7 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 
 QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {200, tinggiBaris};
+    return {200, tinggiBarisDaftarStok};
 }
 
 void DelegasiStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const

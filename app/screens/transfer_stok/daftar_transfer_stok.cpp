@@ -28,10 +28,10 @@ std::pair<QColor, QColor> warnaStatus(StatusTransfer s)
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(104), Kol::tetap(62), Kol::tetap(70), Kol::fleks(1),
+const std::vector<Kol> kolomDaftarTransferStok{Kol::tetap(104), Kol::tetap(62), Kol::tetap(70), Kol::fleks(1),
                              Kol::fleks(1),   Kol::tetap(44), Kol::tetap(78)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarTransferStok = 8;
+const QMargins padDaftarTransferStok{10, 0, 10, 0};
 
 } // namespace
 
@@ -49,7 +49,7 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
                                o.state & QStyle::State_MouseOver);
     if (t.status == StatusTransfer::cancelled)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
+    const auto k = grid::selKolom(kolomDaftarTransferStok, jarakDaftarTransferStok, padDaftarTransferStok, o.rect);
     Teks::lukis(*p, k[0], t.kode, kit::mono(11, 700), Qt::AlignLeft);
     if (t.keluar)
         Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(0xFFFDECED), kit::rgba(warna::galat));
@@ -65,9 +65,9 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
 }
 
 DaftarTransferStok::DaftarTransferStok(TransferStokPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarTransferStok,
                                               .judul = {"KODE", "ARAH", "TANGGAL", "DARI", "KE", "ITEM", "STATUS"},
-                                              .jarak = jarak,
+                                              .jarak = jarakDaftarTransferStok,
                                               .kanan = {5},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

@@ -10,9 +10,9 @@
 
 namespace {
 
-const QColor garisAbu = QColor::fromRgba(0xFFCFD3D9);
-const QColor merah = QColor::fromRgba(0xFFC8262D);
-const QColor abu = QColor::fromRgba(0xFF8A9099);
+const QColor garisAbuKotakPilih = QColor::fromRgba(0xFFCFD3D9);
+const QColor merahKotakPilih = QColor::fromRgba(0xFFC8262D);
+const QColor abuKotakPilih = QColor::fromRgba(0xFF8A9099);
 
 } // namespace
 
@@ -49,13 +49,13 @@ void KotakPilih::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor garis = _tandai ? merah : (sorot() || hasFocus()) ? kit::aksen() : garisAbu;
+    const QColor garis = _tandai ? merahKotakPilih : (sorot() || hasFocus()) ? kit::aksen() : garisAbuKotakPilih;
     p.setPen(QPen(garis, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     const QRectF r = QRectF(rect()).adjusted(8, 0, -26, 0);
-    Teks::lukisBungkus(p, r, _teks, kit::t(12, 600, _kosong ? abu : kit::rgba(0xFF14161A)), Qt::AlignLeft);
-    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abu);
+    Teks::lukisBungkus(p, r, _teks, kit::t(12, 600, _kosong ? abuKotakPilih : kit::rgba(0xFF14161A)), Qt::AlignLeft);
+    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abuKotakPilih);
 }
 
 void KotakPilih::keyPressEvent(QKeyEvent* e)
