@@ -29,7 +29,7 @@ for batch in sorted(build.glob("**/gabung/*.cpp")):
 
 def local_names(path):
     out = subprocess.run(
-        ["ctags", "--output-format=json", "--language-force=C++", "--kinds-C++=+p-p",
+        ["ctags", "--output-format=json", "--language-force=C++",
          "--fields=+{scope}{extras}{file}", "-o", "-", str(path)],
         capture_output=True, text=True, check=True).stdout
     names = set()

@@ -49,7 +49,7 @@ void KotakTombolKunci::paintEvent(QPaintEvent*)
 }
 
 Kbd::Kbd(const QString& teks, bool terang, QWidget* parent)
-    : KotakTombolKunci(teks, gaya(terang), bingkaiKbd(terang), parent)
+    : KotakTombolKunci(teks, gaya(terang), bingkai(terang), parent)
 {
 }
 

@@ -71,7 +71,7 @@ struct AkunSampel {
 };
 
 struct DataBelanja {
-    QList<BelanjaSampel> daftarModulBelanja; // newest first
+    QList<BelanjaSampel> daftar; // newest first
     QList<AkunSampel> akun{{11, QStringLiteral("cash"), QStringLiteral("Kas Kecil Bengkel"), 150000},
                            {12, QStringLiteral("cash"), QStringLiteral("Kas Toko"), 2500000},
                            {13, QStringLiteral("bank"), QStringLiteral("BCA Operasional"), 45000000}};

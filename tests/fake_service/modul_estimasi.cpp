@@ -19,7 +19,7 @@ namespace fake {
 namespace {
 
 struct DataEstimasi {
-    QList<Json> daftarModulEstimasi; // full records, newest first
+    QList<Json> daftar; // full records, newest first
     qsizetype diimpor = 0; // intake-form estimates already taken in
     int idBarisBerikut = 1;
 };

@@ -25,7 +25,7 @@ struct DataOpname {
 
 struct KonteksModulOpname {
     DataOpname& d;
-    DataStok& sModulOpname;
+    DataStok& s;
     DataKasir& k;
 };
 

@@ -38,17 +38,17 @@ struct TransferSampel {
     QString oleh;
     QDateTime dibuat;
     std::optional<QDateTime> diterima;
-    QList<BarisTs> barisModulTransferStok;
+    QList<BarisTs> baris;
 };
 
 struct DataTransfer {
-    QList<TransferSampel> daftarModulTransferStok; // newest first
+    QList<TransferSampel> daftar; // newest first
     int idBerikut = 1;
 };
 
 struct KonteksModulTransferStok {
     DataTransfer& d;
-    DataStok& sModulTransferStok;
+    DataStok& s;
     DataKasir& k;
 };
 
@@ -192,7 +192,7 @@ Balasan kirim(KonteksModulTransferStok c, const Permintaan& p, PenggunaSampel& u
         return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Cabang tujuan tidak valid."));
     if (!b.contains("lines") || !b["lines"].is_array() || b["lines"].empty())
         return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Minimal 1 barang."));
-    QList<BarisTs> barisModulTransferStok;
+    QList<BarisTs> barisKirim;
     for (const Json& l : b["lines"]) {
         PartStokSampel* part = c.s.cariPart(l.value("part_id", 0));
         const qint64 qty = l.value("qty", 0LL);
@@ -201,11 +201,11 @@ Balasan kirim(KonteksModulTransferStok c, const Permintaan& p, PenggunaSampel& u
         if (qty > c.s.tersediaDi(*part, c.k))
             return Balasan::galat(422, QStringLiteral("stok_kurang"),
                                   QStringLiteral("Stok tersedia %1 tidak cukup.").arg(part->nama));
-        barisModulTransferStok.append({part->id, qty});
+        barisKirim.append({part->id, qty});
     }
-    for (const BarisTs& l : barisModulTransferStok)
+    for (const BarisTs& l : barisKirim)
         c.s.ubahStok(*c.s.cariPart(l.partId), c.k, -l.qty);
-    TransferSampel t = transfer(c.d, 0, aktif, ke, "sent", "", barisModulTransferStok);
+    TransferSampel t = transfer(c.d, 0, aktif, ke, "sent", "", barisKirim);
     t.oleh = u.nama;
     t.dibuat = QDateTime::currentDateTime();
     c.d.daftar.prepend(t);

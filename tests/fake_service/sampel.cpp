@@ -12,7 +12,7 @@ std::map<std::string, PasangModul>& daftarSampel()
     static std::map<std::string, PasangModul> m;
     return m;
 }
-QStringList& catatanSampel()
+QStringList& catatanTerkumpul()
 {
     static QStringList c;
     return c;
@@ -29,10 +29,10 @@ void pasangSampel(FakeServer& server, Sampel& sampel)
 
 void tambahCatatanSampel(const QString& baris)
 {
-    if (!catatanSampel().contains(baris))
-        catatanSampel().append(baris);
+    if (!catatanTerkumpul().contains(baris))
+        catatanTerkumpul().append(baris);
 }
 
-QStringList catatanSampel() { return catatanSampel(); }
+QStringList catatanSampel() { return catatanTerkumpul(); }
 
 } // namespace fake

@@ -11,7 +11,7 @@
 
 namespace {
 QColor cElemenLogin(QRgb v) { return QColor::fromRgba(v); }
-constexpr QRgb gelap = 0xFF14161A;
+constexpr QRgb gelapElemenLogin = 0xFF14161A;
 } // namespace
 
 Avatar::Avatar(QString inisial, bool pemilik, int ukuran, QWidget* parent)
@@ -26,7 +26,7 @@ void Avatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(_pemilik ? cElemenLogin(gelap) : kit::aksenPucat());
+    p.setBrush(_pemilik ? cElemenLogin(gelapElemenLogin) : kit::aksenPucat());
     p.drawEllipse(QRectF(rect()));
     const kit::Gaya g = kit::t(_ukuran * 0.36, 700, _pemilik ? QColor(Qt::white) : kit::aksenTua());
     Teks::lukis(p, QRectF(rect()).adjusted(0, 0, 0, -dasar::angkat(g) * 0.5), _inisial, g, Qt::AlignHCenter, false);
@@ -156,13 +156,13 @@ void ChipNominal::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (_terpilih) {
-        p.setPen(QPen(cElemenLogin(gelap), 1));
-        p.setBrush(cElemenLogin(gelap));
+        p.setPen(QPen(cElemenLogin(gelapElemenLogin), 1));
+        p.setBrush(cElemenLogin(gelapElemenLogin));
     } else {
         p.setPen(QPen(cElemenLogin(sorot() ? 0xFF6B717B : 0xFFCFD3D9), 1));
         p.setBrush(Qt::white);
     }
     p.drawRoundedRect(r, 3, 3);
-    Teks::lukis(p, QRectF(rect()), label(), kit::mono(12, 600, _terpilih ? QColor(Qt::white) : cElemenLogin(gelap)),
+    Teks::lukis(p, QRectF(rect()), label(), kit::mono(12, 600, _terpilih ? QColor(Qt::white) : cElemenLogin(gelapElemenLogin)),
         Qt::AlignHCenter, false);
 }
