@@ -10,6 +10,8 @@ PAKET=(
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev
   qt6-l10n-tools qt6-tools-dev
   libcups2-dev libqrencode-dev
+  # the check of file-local names in unity batches (scripts/cek-nama-lokal.py)
+  universal-ctags python3
   # run
   libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
   # tests: PDFs, secure storage, raw print queue, a display for the run command

@@ -65,7 +65,7 @@ template <typename T> QList<T> daftar(const Json& j, const char* kunci, T (*baca
 }
 
 // An object member; an empty object when absent or null.
-const Json& objekAtauKosong(const Json& j, const char* kunci)
+const Json& objekAtauKosongLaporan(const Json& j, const char* kunci)
 {
     static const Json kosong = Json::object();
     const Json* o = baca::objek(j, kunci);
@@ -197,7 +197,7 @@ RincianItemLap RincianItemLap::dariJson(const Json& j)
     RincianItemLap r;
     r.item = daftar(j, "items", &itemJualLap);
     r.jumlahItem = _i(anggota(j, "items_total"));
-    for (const auto& [jenis, nilai] : objekAtauKosong(j, "totals").items()) {
+    for (const auto& [jenis, nilai] : objekAtauKosongLaporan(j, "totals").items()) {
         const Json& t = baca::wajibObjek(nilai, "totals");
         r.totalJenis << QPair<QString, TotalJenis>(
             json::keQ(jenis),
@@ -209,7 +209,7 @@ RincianItemLap RincianItemLap::dariJson(const Json& j)
 
 MekanikLap MekanikLap::dariJson(const Json& j)
 {
-    const Json& lalu = objekAtauKosong(j, "prev");
+    const Json& lalu = objekAtauKosongLaporan(j, "prev");
     MekanikLap m;
     m.nama = _s(anggota(j, "name"));
     m.aktif = anggota(j, "is_active") != Json(false);
@@ -228,9 +228,9 @@ MekanikLap MekanikLap::dariJson(const Json& j)
 KinerjaMekanikLap KinerjaMekanikLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "kinerja mekanik");
-    const Json& total = objekAtauKosong(j, "total");
-    const Json& lalu = objekAtauKosong(j, "prev_total");
-    const Json& tanpa = objekAtauKosong(j, "unassigned");
+    const Json& total = objekAtauKosongLaporan(j, "total");
+    const Json& lalu = objekAtauKosongLaporan(j, "prev_total");
+    const Json& tanpa = objekAtauKosongLaporan(j, "unassigned");
     KinerjaMekanikLap k;
     k.bisaKomisi = baca::bendera(j, "can_commission");
     k.jasa = _i(anggota(total, "jasa"));
@@ -296,7 +296,7 @@ UmurPiutangLap UmurPiutangLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "umur piutang");
     UmurPiutangLap u;
-    u.total = _i(anggota(objekAtauKosong(j, "kpi"), "total"));
+    u.total = _i(anggota(objekAtauKosongLaporan(j, "kpi"), "total"));
     u.jumlahBaris = _i(anggota(j, "rows_total"));
     u.baris = daftar(j, "rows", &PiutangLap::dariJson);
     return u;
@@ -320,7 +320,7 @@ SesiKas SesiKas::dariJson(const Json& j)
 KasSetoranLap KasSetoranLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "kas & setoran");
-    const Json& kpi = objekAtauKosong(j, "kpi");
+    const Json& kpi = objekAtauKosongLaporan(j, "kpi");
     KasSetoranLap k;
     k.baris = daftar(j, "rows", &SesiKas::dariJson);
     k.total = _i(anggota(j, "total"));

@@ -42,7 +42,7 @@ qint64 _totalDariKomponen(qint64 nilaiBarang, const Json& baris)
 
 namespace {
 
-const Json& objekAtauKosong(const Json& j, const char* kunci)
+const Json& objekAtauKosongPembelian(const Json& j, const char* kunci)
 {
     static const Json kosong = Json::object();
     const Json* o = baca::objek(j, kunci);
@@ -96,7 +96,7 @@ std::optional<QDateTime> BayarPo::waktu() const
 DetailPo DetailPo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "DetailPo");
-    const Json& pemasok = objekAtauKosong(j, "supplier");
+    const Json& pemasok = objekAtauKosongPembelian(j, "supplier");
     const Json* pr = baca::objek(j, "source_pr");
     DetailPo d;
     d.id = kas_bank::_i(anggota(j, "id"));

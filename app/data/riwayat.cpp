@@ -11,7 +11,7 @@ namespace {
 
 const QString walkIn = QStringLiteral("Umum (walk-in)");
 
-QString teks(const Json& j, const char* kunci, const QString& bawaan = QString())
+QString teksRiwayat(const Json& j, const char* kunci, const QString& bawaan = QString())
 {
     return baca::teks(j, kunci).value_or(bawaan);
 }
@@ -75,7 +75,7 @@ ItemRiwayat ItemRiwayat::dariJson(const Json& j)
     baca::wajibObjek(j, "items");
     ItemRiwayat it;
     it.id = baca::utuhWajib(j, "id");
-    it.nama = teks(j, "name");
+    it.nama = teksRiwayat(j, "name");
     it.jasa = baca::samaDengan(j, "type", "jasa");
     it.qty = baca::riil(j, "qty", 1);
     it.harga = baca::utuh(j, "price");
@@ -104,16 +104,16 @@ BayarRiwayat BayarRiwayat::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "payments");
     BayarRiwayat b;
-    b.metode = teks(j, "method", QStringLiteral("cash"));
+    b.metode = teksRiwayat(j, "method", QStringLiteral("cash"));
     b.jumlah = baca::utuh(j, "amount");
     b.diterima = baca::utuhAtauTiada(j, "tendered");
     b.kembali = baca::utuhAtauTiada(j, "change");
     if (b.metode == QLatin1String("qris") || b.metode == QLatin1String("transfer")) {
         if (const Json* bank = baca::objek(j, "bank"))
-            b.detail = (teks(*bank, "bank") + u' ' + teks(*bank, "account_no")).trimmed();
+            b.detail = (teksRiwayat(*bank, "bank") + u' ' + teksRiwayat(*bank, "account_no")).trimmed();
     } else if (b.metode == QLatin1String("card")) {
         const Json* edc = baca::objek(j, "edc");
-        QString d = edc ? teks(*edc, "label") : QString();
+        QString d = edc ? teksRiwayat(*edc, "label") : QString();
         if (const auto digit = baca::teks(j, "card_last4"); digit && !digit->isEmpty())
             d += QStringLiteral(" \u2022\u2022") + *digit;
         b.detail = d.trimmed();
@@ -139,10 +139,10 @@ ReturRiwayat ReturRiwayat::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "returns");
     ReturRiwayat r;
-    r.kode = teks(j, "code");
+    r.kode = teksRiwayat(j, "code");
     r.waktu = waktuAtauKini(j, "created_at");
-    r.oleh = teks(j, "by", QStringLiteral("-"));
-    r.alasan = teks(j, "reason");
+    r.oleh = teksRiwayat(j, "by", QStringLiteral("-"));
+    r.alasan = teksRiwayat(j, "reason");
     for (const Json& e : baca::daftarAtauKosong(j, "items")) {
         baca::wajibObjek(e, "returns.items");
         r.item.append({static_cast<int>(baca::utuh(e, "item_index")), baca::riil(e, "qty")});
@@ -270,13 +270,13 @@ NotaRiwayat NotaRiwayat::dariJson(const Json& j)
     baca::wajibObjek(j, "rows");
     NotaRiwayat n;
     n.id = baca::utuhWajib(j, "id");
-    n.kode = teks(j, "code");
+    n.kode = teksRiwayat(j, "code");
     n.waktu = waktuAtauKini(j, "created_at");
     n.batal = baca::samaDengan(j, "status", "void");
-    n.kasir = teks(j, "cashier", QStringLiteral("-"));
+    n.kasir = teksRiwayat(j, "cashier", QStringLiteral("-"));
     const auto nama = baca::teksAtauTiada(j, "customer");
     n.pelanggan = nama && !nama->trimmed().isEmpty() ? *nama : walkIn;
-    if (const QString hp = telepon::hpTampil(teks(j, "customer_phone")); !hp.isEmpty())
+    if (const QString hp = telepon::hpTampil(teksRiwayat(j, "customer_phone")); !hp.isEmpty())
         n.telepon = hp;
     n.kodeWo = baca::teks(j, "wo_code");
     n.plat = teksRapi(j, "plate_number");
@@ -290,7 +290,7 @@ NotaRiwayat NotaRiwayat::dariJson(const Json& j)
     n.diskonManual = baca::utuh(j, "manual_discount");
     n.alasanDiskon = baca::teks(j, "discount_reason");
     n.kodeVoucher = baca::teks(j, "voucher_code");
-    n.cakupanDiskon = teks(j, "discount_scope", QStringLiteral("all"));
+    n.cakupanDiskon = teksRiwayat(j, "discount_scope", QStringLiteral("all"));
     n.diskonJasa = baca::utuh(j, "discount_jasa");
     n.diskonPart = baca::utuh(j, "discount_part");
     n.persenPpn = baca::riil(j, "tax_percent");

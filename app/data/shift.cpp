@@ -8,14 +8,14 @@
 namespace {
 
 // A number rounded half away from zero; any other value, text included, 0.
-qint64 angka(const Json& v)
+qint64 angkaShift(const Json& v)
 {
     return v.is_number() ? baca::bulatNilai(v) : 0;
 }
 
-qint64 angka(const Json& j, const char* kunci)
+qint64 angkaShift(const Json& j, const char* kunci)
 {
-    return angka(kas_bank::anggota(j, kunci));
+    return angkaShift(kas_bank::anggota(j, kunci));
 }
 
 } // namespace
@@ -24,19 +24,19 @@ ShiftBerjalan ShiftBerjalan::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "ShiftBerjalan");
     ShiftBerjalan s;
-    s.kasAwal = angka(j, "opening_cash");
-    s.jumlahNota = angka(j, "sale_count");
+    s.kasAwal = angkaShift(j, "opening_cash");
+    s.jumlahNota = angkaShift(j, "sale_count");
     s.dibuka = kas_bank::waktuLokal(kas_bank::anggota(j, "opened_at"));
     if (const Json& m = kas_bank::anggota(j, "by_method"); m.is_object())
         for (const auto& [kunci, nilai] : m.items())
-            s.perMetode << QPair<QString, qint64>(json::keQ(kunci), angka(nilai));
-    s.pengeluaranTunai = angka(j, "cash_out");
-    s.returTunai = angka(j, "cash_return");
-    s.setoranTarikTunai = angka(j, "cash_transfer");
-    s.kasBon = angka(j, "cash_advance");
-    s.uangMukaTunai = angka(j, "cash_deposit");
-    s.cicilanPiutangTunai = angka(j, "cash_receivable");
-    s.penerimaanGratisTunai = angka(j, "cash_free");
+            s.perMetode << QPair<QString, qint64>(json::keQ(kunci), angkaShift(nilai));
+    s.pengeluaranTunai = angkaShift(j, "cash_out");
+    s.returTunai = angkaShift(j, "cash_return");
+    s.setoranTarikTunai = angkaShift(j, "cash_transfer");
+    s.kasBon = angkaShift(j, "cash_advance");
+    s.uangMukaTunai = angkaShift(j, "cash_deposit");
+    s.cicilanPiutangTunai = angkaShift(j, "cash_receivable");
+    s.penerimaanGratisTunai = angkaShift(j, "cash_free");
     return s;
 }
 
@@ -66,9 +66,9 @@ ShiftSelesai ShiftSelesai::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "ShiftSelesai");
     ShiftSelesai s;
-    s.id = angka(j, "id");
-    s.kasAwal = angka(j, "opening_cash");
-    s.jumlahNota = angka(j, "sale_count");
+    s.id = angkaShift(j, "id");
+    s.kasAwal = angkaShift(j, "opening_cash");
+    s.jumlahNota = angkaShift(j, "sale_count");
     s.kasTutup = baca::dibulatkanAtauTiada(j, "closing_cash");
     s.kasDiharapkan = baca::dibulatkanAtauTiada(j, "expected_cash");
     s.selisih = baca::dibulatkanAtauTiada(j, "difference");
@@ -84,17 +84,17 @@ HalamanRiwayatShift HalamanRiwayatShift::dariJson(const Json& j, qint64 diminta)
     baca::wajibObjek(j, "HalamanRiwayatShift");
     HalamanRiwayatShift h;
     h.baris = baca::daftarRekaman<ShiftSelesai>(baca::daftarAtauKosong(j, "rows"));
-    h.total = angka(j, "total");
-    h.halaman = angka(j, "page");
+    h.total = angkaShift(j, "total");
+    h.halaman = angkaShift(j, "page");
     if (h.halaman == 0)
         h.halaman = diminta;
-    h.ukuranHalaman = angka(j, "page_size");
+    h.ukuranHalaman = angkaShift(j, "page_size");
     if (h.ukuranHalaman == 0)
         h.ukuranHalaman = 25;
     if (const Json* kpi = baca::objek(j, "kpi")) {
-        h.totalSesi = angka(*kpi, "total_sesi");
-        h.sesiCocok = angka(*kpi, "sesi_cocok");
-        h.totalSelisih = angka(*kpi, "total_selisih");
+        h.totalSesi = angkaShift(*kpi, "total_sesi");
+        h.sesiCocok = angkaShift(*kpi, "sesi_cocok");
+        h.totalSelisih = angkaShift(*kpi, "total_selisih");
     }
     return h;
 }

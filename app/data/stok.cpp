@@ -8,7 +8,7 @@
 
 namespace {
 
-QString teks(const Json& j, const char* kunci, const QString& bawaan = QString())
+QString teksStok(const Json& j, const char* kunci, const QString& bawaan = QString())
 {
     return baca::teks(j, kunci).value_or(bawaan);
 }
@@ -25,15 +25,15 @@ PartRuvo PartRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "PartRuvo");
     PartRuvo p;
     p.id = baca::utuhWajib(j, "id");
-    p.sku = teks(j, "sku");
-    p.nama = teks(j, "name");
-    p.merek = teks(j, "brand");
+    p.sku = teksStok(j, "sku");
+    p.nama = teksStok(j, "name");
+    p.merek = teksStok(j, "brand");
     p.kategoriId = baca::utuhAtauTiada(j, "category_id");
-    p.kategori = teks(j, "category", QStringLiteral("—"));
+    p.kategori = teksStok(j, "category", QStringLiteral("—"));
     p.satuanId = baca::utuhAtauTiada(j, "unit_id");
-    p.barcode = teks(j, "barcode");
+    p.barcode = teksStok(j, "barcode");
     const auto rak = baca::teks(j, "shelf");
-    p.rak = rak ? *rak : teks(j, "shelf_location");
+    p.rak = rak ? *rak : teksStok(j, "shelf_location");
     p.stok = baca::utuh(j, "stock");
     p.stokMin = baca::utuh(j, "min_stock");
     p.tersedia = baca::utuhAtauTiada(j, "available").value_or(p.stok);
@@ -49,13 +49,13 @@ JasaRuvo JasaRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "JasaRuvo");
     JasaRuvo s;
     s.id = baca::utuhWajib(j, "id");
-    s.kode = teks(j, "code");
-    s.nama = teks(j, "name");
+    s.kode = teksStok(j, "code");
+    s.nama = teksStok(j, "name");
     s.kategoriId = baca::utuhAtauTiada(j, "category_id");
-    s.kategori = teks(j, "category", QStringLiteral("—"));
+    s.kategori = teksStok(j, "category", QStringLiteral("—"));
     s.hargaMobil = baca::dibulatkan(j, "price_car");
     s.hargaMotor = baca::dibulatkan(j, "price_moto");
-    s.komisiTipe = teks(j, "commission_type", QStringLiteral("persen"));
+    s.komisiTipe = teksStok(j, "commission_type", QStringLiteral("persen"));
     s.komisiNilai = baca::riil(j, "commission_value");
     s.aktif = baca::kecualiFalse(j, "is_active");
     return s;
@@ -74,7 +74,7 @@ IsiPaketRuvo IsiPaketRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "IsiPaketRuvo");
     IsiPaketRuvo i;
     i.jasa = baca::samaDengan(j, "type", "jasa");
-    i.nama = teks(j, "name");
+    i.nama = teksStok(j, "name");
     i.kode = baca::teks(j, "code");
     i.qty = baca::riil(j, "qty", 1);
     i.refId = baca::utuhAtauTiada(j, "ref_id");
@@ -90,8 +90,8 @@ PaketRuvo PaketRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "PaketRuvo");
     PaketRuvo p;
     p.id = baca::utuhWajib(j, "id");
-    p.kode = teks(j, "code");
-    p.nama = teks(j, "name");
+    p.kode = teksStok(j, "code");
+    p.nama = teksStok(j, "name");
     p.hargaMobil = baca::dibulatkan(j, "price_car");
     p.hargaMotor = baca::dibulatkan(j, "price_moto");
     p.tarifCabang = baca::bendera(j, "overridden");
@@ -115,9 +115,9 @@ GerakStokRuvo GerakStokRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "GerakStokRuvo");
     GerakStokRuvo g;
-    g.tipe = teks(j, "type", QStringLiteral("penyesuaian"));
+    g.tipe = teksStok(j, "type", QStringLiteral("penyesuaian"));
     g.qty = baca::utuh(j, "qty");
-    g.catatan = teks(j, "note", QStringLiteral("-"));
+    g.catatan = teksStok(j, "note", QStringLiteral("-"));
     g.waktu = pembelian::waktuDari(kas_bank::anggota(j, "created_at"));
     return g;
 }
@@ -135,7 +135,7 @@ DetailPartRuvo DetailPartRuvo::dariJson(const Json& j)
 RefRuvo RefRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "RefRuvo");
-    return RefRuvo{baca::utuhWajib(j, "id"), teks(j, "name")};
+    return RefRuvo{baca::utuhWajib(j, "id"), teksStok(j, "name")};
 }
 
 Json BarisIsiPaket::keJson() const

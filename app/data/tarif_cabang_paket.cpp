@@ -4,7 +4,7 @@
 
 namespace {
 
-Json atauNull(std::optional<qint64> v)
+Json atauNullTarifCabangPaket(std::optional<qint64> v)
 {
     return v ? Json(*v) : Json(nullptr);
 }
@@ -32,8 +32,8 @@ Json ItemHargaCabangPaket::keJson() const
     Json o = Json::object();
     o["item_type"] = jasa ? "jasa" : "part";
     o["ref_id"] = refId;
-    o["price_car_override"] = atauNull(cabangMobil);
-    o["price_moto_override"] = atauNull(cabangMotor);
+    o["price_car_override"] = atauNullTarifCabangPaket(cabangMobil);
+    o["price_moto_override"] = atauNullTarifCabangPaket(cabangMotor);
     return o;
 }
 
@@ -61,8 +61,8 @@ Json badan(const std::optional<QList<ItemHargaCabangPaket>>& item, std::optional
            std::optional<qint64> motor)
 {
     Json o = Json::object();
-    o["price_car"] = atauNull(mobil);
-    o["price_moto"] = atauNull(motor);
+    o["price_car"] = atauNullTarifCabangPaket(mobil);
+    o["price_moto"] = atauNullTarifCabangPaket(motor);
     if (item) {
         Json d = Json::array();
         for (const ItemHargaCabangPaket& i : *item)

@@ -12,7 +12,7 @@ namespace {
 
 const QColor hitam = QColor::fromRgba(warna::hitam);
 
-bool kosong(const QString& s) { return s.trimmed().isEmpty(); }
+bool kosongDmDasar(const QString& s) { return s.trimmed().isEmpty(); }
 
 } // namespace
 
@@ -122,13 +122,13 @@ QList<Elemen> DmDasar::kop(const QString& alamat, const QString& judul, const QS
                            const QString& telp, const QString& npwp) const
 {
     QStringList kontak;
-    if (atur.isi.alamat && !kosong(telp))
+    if (atur.isi.alamat && !kosongDmDasar(telp))
         kontak << QStringLiteral("Telp ") + telp;
-    if (atur.isi.npwp && !kosong(npwp))
+    if (atur.isi.npwp && !kosongDmDasar(npwp))
         kontak << QStringLiteral("NPWP ") + npwp;
 
     QStringList barisKop;
-    if (atur.isi.alamat && !kosong(alamat))
+    if (atur.isi.alamat && !kosongDmDasar(alamat))
         barisKop << alamat.trimmed();
     if (!kontak.isEmpty())
         barisKop << kontak.join(QStringLiteral(" · "));
@@ -136,7 +136,7 @@ QList<Elemen> DmDasar::kop(const QString& alamat, const QString& judul, const QS
         barisKop = QStringList{barisKop.join(QStringLiteral(" · "))};
 
     QList<Elemen> kiri;
-    if (!kosong(namaToko))
+    if (!kosongDmDasar(namaToko))
         kiri << teks(namaToko.toUpper(), {.tebal = true, .ukuran = 1.45 * ukuranDasar});
     for (const QString& b : barisKop)
         kiri << teks(b);

@@ -85,7 +85,7 @@ QString tengah(const QString& teks, int n)
     return (QString((n - t.size()) / 2, QLatin1Char(' ')) + t).leftJustified(n);
 }
 
-QList<BarisDm> barisTabel(const DmTeks& dm, const QString& no, const QString& nama, const QString& qty,
+QList<BarisDm> barisTabelDokumenDmWo(const DmTeks& dm, const QString& no, const QString& nama, const QString& qty,
                           const QString& tanda, bool tebal = false)
 {
     const int wUraian = dm.lebar() - 20;
@@ -112,7 +112,7 @@ DokumenDmTeks teksPerintahKerjaDotMatrix(const WoRuvo& wo, const QString& alamat
     b << dm.dataDuaKolom(pasanganData(wo, atur.isi));
     b << dm.garis(putus) << dm.teks(QStringLiteral("KELUHAN"), true) << dm.paragraf(teksKeluhan(wo));
     b << dm.garis(putus)
-      << barisTabel(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
+      << barisTabelDokumenDmWo(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
                     QStringLiteral("SELESAI"), true)
       << dm.garis(putus);
     const QList<GrupItem> grup = grupItem(wo);
@@ -121,7 +121,7 @@ DokumenDmTeks teksPerintahKerjaDotMatrix(const WoRuvo& wo, const QString& alamat
     for (const GrupItem& g : grup) {
         b << dm.teks(g.nama, true);
         for (const BarisItem& i : g.item)
-            b << barisTabel(dm, i.no, i.nama, i.qty, i.centang ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+            b << barisTabelDokumenDmWo(dm, i.no, i.nama, i.qty, i.centang ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
     }
 
     dok.kaki << dm.garis(putus);
@@ -145,7 +145,7 @@ Elemen beri(Elemen isi, double atas, double bawah)
     return kotak(std::move(isi), {.dalam = Tepi{0, atas, 0, bawah}});
 }
 
-Elemen barisTabel(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty, Elemen tanda,
+Elemen barisTabelDokumenDmWo(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty, Elemen tanda,
                   bool tebal = false)
 {
     return baris({tetap(28, dm.teks(no, {.tebal = tebal})), fleks(dm.teks(nama, {.tebal = tebal})),
@@ -168,7 +168,7 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
     b << dm.teks(QStringLiteral("KELUHAN"), {.tebal = true}) << dm.teks(teksKeluhan(wo));
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
-    b << barisTabel(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
+    b << barisTabelDokumenDmWo(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
                     dm.teks(QStringLiteral("SELESAI"), {.rata = Rata::tengah, .tebal = true}), true);
     b << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     const QList<GrupItem> grup = grupItem(wo);
@@ -177,7 +177,7 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
     for (const GrupItem& g : grup) {
         b << beri(dm.teks(g.nama, {.tebal = true}), penuh ? 2 : 1, penuh ? 3 : 1);
         for (const BarisItem& i : g.item)
-            b << beri(barisTabel(dm, i.no, i.nama, i.qty, dm.kotak(i.centang)), penuh ? 2 : 1, penuh ? 2 : 1);
+            b << beri(barisTabelDokumenDmWo(dm, i.no, i.nama, i.qty, dm.kotak(i.centang)), penuh ? 2 : 1, penuh ? 2 : 1);
     }
     QList<Elemen> penutup{dm.jarak(4), dm.garis(true)};
     if (dm.isi().ttd) {

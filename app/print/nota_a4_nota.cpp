@@ -20,7 +20,7 @@ const QColor abu444 = QColor::fromRgba(::warna::kelabu735);
 const QColor abu555 = QColor::fromRgba(::warna::kelabu665);
 const QColor abu777 = QColor::fromRgba(::warna::kelabu535);
 const QColor abuAAA = QColor::fromRgba(::warna::kelabu335);
-const QColor garisTipis = QColor::fromRgba(::warna::kelabu135);
+const QColor garisTipisNotaA4Nota = QColor::fromRgba(::warna::kelabu135);
 const QColor putih = QColor::fromRgba(::warna::putih);
 const QString minus = QString(QChar(0x2212));
 
@@ -99,7 +99,7 @@ Elemen tabelItem(const DataStruk& d)
         if (!grup.isEmpty())
             baris << pitaGrup(jasa ? QStringLiteral("Jasa Servis") : QStringLiteral("Sparepart & Bahan")) << grup;
     }
-    return tabel(kepala, baris, Garis{0.75, garisTipis});
+    return tabel(kepala, baris, Garis{0.75, garisTipisNotaA4Nota});
 }
 
 QList<QPair<QString, QString>> barisTotal(const DataStruk& d, bool estimasi, const QString& tipe)
@@ -122,7 +122,7 @@ Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
     for (const auto& [label, nilai] : barisTotal(d, estimasi, tipe))
         isi << kotak(baris({fleks(_teks(label, 12.5, {.warna = abu555})), _teks(nilai, 12.5, {.tebal = true})}),
                      {.dalam = Tepi::hv(0, 1.5)});
-    isi << kotak(nullptr, {.luar = Tepi::hv(0, 9), .latar = garisTipis, .tinggi = 0.75});
+    isi << kotak(nullptr, {.luar = Tepi::hv(0, 9), .latar = garisTipisNotaA4Nota, .tinggi = 0.75});
     isi << baris({fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"), 13,
                               {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
                   _teks(_rp(d.total), 27, {.tebal = true})},
@@ -199,7 +199,7 @@ Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
     QString dicetak = d.noNota.isEmpty() ? QString() : d.noNota + QStringLiteral(" · ");
     dicetak += QStringLiteral("dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
     GayaKotak g;
-    g.atas = Garis{0.75, garisTipis};
+    g.atas = Garis{0.75, garisTipisNotaA4Nota};
     g.dalam.atas = 16.5;
     return kotak(kolom({baris(sel, Silang::akhir), jarak(12), _teks(dicetak, 10.5, {.warna = abuAAA})}), g);
 }

@@ -17,18 +17,18 @@ namespace nota_a4 {
 
 namespace {
 
-const QColor abu444 = QColor::fromRgba(::warna::kelabu735);
-const QColor abu555 = QColor::fromRgba(::warna::kelabu665);
+const QColor abu444NotaA4Wo = QColor::fromRgba(::warna::kelabu735);
+const QColor abu555NotaA4Wo = QColor::fromRgba(::warna::kelabu665);
 const QColor abu666 = QColor::fromRgba(::warna::kelabu600);
-const QColor abu888 = QColor::fromRgba(::warna::kelabu465);
+const QColor abu888NotaA4Wo = QColor::fromRgba(::warna::kelabu465);
 const QColor abuBDB = QColor::fromRgba(::warna::kelabu260);
 const QColor garisDDD = QColor::fromRgba(::warna::kelabu135);
 const QColor garisEEE = QColor::fromRgba(::warna::kelabu65);
 const QColor merah = QColor::fromRgba(::warna::merah500);
-const QColor putih = QColor::fromRgba(::warna::putih);
+const QColor putihNotaA4Wo = QColor::fromRgba(::warna::putih);
 
 // Column widths of the item table; 0 takes the rest.
-const QList<double> lebarKolom{27, 0, 34.5, 75, 46.5};
+const QList<double> lebarKolomNotaA4Wo{27, 0, 34.5, 75, 46.5};
 
 QString atauStrip(const QString& s)
 {
@@ -44,7 +44,7 @@ Elemen barisKolomWo(const QList<Elemen>& sel, std::optional<QColor> latar = std:
     GayaKotak g;
     g.atas = Garis{0.75, garisEEE};
     g.latar = latar;
-    return kotak(pdf::barisKolom(lebarKolom, sel, Silang::tengah), g);
+    return kotak(pdf::barisKolom(lebarKolomNotaA4Wo, sel, Silang::tengah), g);
 }
 
 Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& alamat, const QString& telepon,
@@ -61,9 +61,9 @@ Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& alamat, 
     if (isi.logo)
         sel << _kotakLogo(namaToko, 44) << sela(9);
     sel << fleks(kolom({_teks(namaToko, 18, {.tebal = true}), jarak(1.5),
-                        _teks(kontak.join(QStringLiteral(" · ")), 11.5, {.tinggi = 1.5, .warna = abu444})}));
+                        _teks(kontak.join(QStringLiteral(" · ")), 11.5, {.tinggi = 1.5, .warna = abu444NotaA4Wo})}));
     QList<Elemen> judul{_teks(QStringLiteral("PERINTAH KERJA"), 23, {.tebal = true, .rata = Rata::kanan}), jarak(2.25),
-                        _teks(wo.kode, 12, {.warna = abu444, .rata = Rata::kanan})};
+                        _teks(wo.kode, 12, {.warna = abu444NotaA4Wo, .rata = Rata::kanan})};
     if (isi.kendaraan && !wo.plat.trimmed().isEmpty())
         judul << _platPil(wo.plat.trimmed());
     sel << sela(16.5) << kolom(judul, Silang::akhir);
@@ -105,14 +105,14 @@ Elemen keluhan(const WoRuvo& wo)
     QString label = QStringLiteral("KELUHAN PELANGGAN");
     if (!gejala.isEmpty())
         label += QStringLiteral(" · ") + gejala.toUpper();
-    const Elemen kiri = kolom({_teks(label, 10, {.jarakHuruf = 0.75, .warna = abu555}), jarak(2.25),
+    const Elemen kiri = kolom({_teks(label, 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}), jarak(2.25),
                                _teks(atauStrip(wo.keluhan), 12.5, {.tinggi = 1.55})});
     GayaKotak gEst;
     gEst.lebar = 135;
     gEst.luar.kiri = 10.5;
     gEst.dalam.kiri = 10.5;
     gEst.kiri = Garis{0.75, garisEEE};
-    const Elemen est = kotak(kolom({_teks(QStringLiteral("ESTIMASI"), 10, {.jarakHuruf = 0.75, .warna = abu555}),
+    const Elemen est = kotak(kolom({_teks(QStringLiteral("ESTIMASI"), 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}),
                                     jarak(1.5), _teks(teksJumlah(wo, wo.total()), 17, {.tebal = true})}),
                              gEst);
     GayaKotak g;
@@ -123,12 +123,12 @@ Elemen keluhan(const WoRuvo& wo)
     return kotak(baris({fleks(kiri), est}), g);
 }
 
-Elemen tabelItem(const WoRuvo& wo)
+Elemen tabelItemNotaA4Wo(const WoRuvo& wo)
 {
     const auto kepalaSel = [](const QString& t, Rata rata) {
-        return _sel(t, 11.5, {.padV = 5, .rata = rata, .tebal = true, .warna = putih});
+        return _sel(t, 11.5, {.padV = 5, .rata = rata, .tebal = true, .warna = putihNotaA4Wo});
     };
-    const QList<Elemen> kepala{kotak(pdf::barisKolom(lebarKolom,
+    const QList<Elemen> kepala{kotak(pdf::barisKolom(lebarKolomNotaA4Wo,
                                                      {kepalaSel(QStringLiteral("NO"), Rata::kiri),
                                                       kepalaSel(QStringLiteral("URAIAN PEKERJAAN & PART"), Rata::kiri),
                                                       kepalaSel(QStringLiteral("QTY"), Rata::tengah),
@@ -156,7 +156,7 @@ Elemen tabelItem(const WoRuvo& wo)
     if (no == 0)
         isi << kotak(_teks(QStringLiteral("Belum ada item."), 12, {.warna = abu666}), {.dalam = Tepi::semua(6)});
     isi << barisKolomWo(
-        {kolom({}), _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444}),
+        {kolom({}), _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444NotaA4Wo}),
          kolom({}), _sel(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = Rata::kanan, .tebal = true}),
          kolom({})},
         QColor::fromRgba(::warna::pasir35));
@@ -244,7 +244,7 @@ Elemen kaki(const WoRuvo& wo, const IsiDokumen& isi)
     g.dalam.atas = 10.5;
     const QString dicetak =
         wo.kode + QStringLiteral(" · dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
-    return kolom({kotak(kolom(blok), g), jarak(9), _teks(dicetak, 10, {.warna = abu888})});
+    return kolom({kotak(kolom(blok), g), jarak(9), _teks(dicetak, 10, {.warna = abu888NotaA4Wo})});
 }
 
 } // namespace
@@ -281,7 +281,7 @@ QCoro::Task<QByteArray> pdfPerintahKerjaA4(WoRuvo wo, QString alamatToko, QStrin
                               info(wo, isi),
                               keluhan(wo),
                               jarak(12),
-                              tabelItem(wo),
+                              tabelItemNotaA4Wo(wo),
                               jarak(12),
                               baris({fleks(daftarPemeriksaan(pemeriksaan)), sela(13.5),
                                      tetap(172.5, daftarKondisi(kondisi))})};

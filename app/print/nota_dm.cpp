@@ -10,12 +10,12 @@ namespace dokumen_dm {
 
 namespace {
 
-Elemen beri(Elemen isi, double atas, double bawah, double kiri = 0)
+Elemen beriNotaDm(Elemen isi, double atas, double bawah, double kiri = 0)
 {
     return kotak(std::move(isi), {.dalam = Tepi{kiri, atas, 0, bawah}});
 }
 
-Elemen barisTabel(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
+Elemen barisTabelNotaDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
                   const QString& harga, const QString& jumlah, bool tebal = false)
 {
     return baris({tetap(28, dm.teks(no, {.tebal = tebal})), fleks(dm.teks(nama, {.tebal = tebal})),
@@ -28,7 +28,7 @@ Elemen barisNilai(const DmDasar& dm, const QString& label, const QString& nilai,
                   std::optional<double> uk = std::nullopt)
 {
     const double v = dm.atur.dmPenuh ? 1 : 0;
-    return beri(baris({fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), sela(8),
+    return beriNotaDm(baris({fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), sela(8),
                        dm.teks(nilai, {.rata = Rata::kanan, .tebal = tebal, .ukuran = uk})}),
                 v, v);
 }
@@ -50,17 +50,17 @@ QList<Elemen> badan(const DmDasar& dm, const DataStruk& d, bool estimasi)
     if (isi_nota_dm::kendaraanSendiri(d, dm.atur))
         b << dm.dataSatuBaris(QStringLiteral("KENDARAAN"), d.unitDenganKm());
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4)
-      << barisTabel(dm, QStringLiteral("NO"), QStringLiteral("URAIAN"), QStringLiteral("QTY"), QStringLiteral("HARGA"),
+      << barisTabelNotaDm(dm, QStringLiteral("NO"), QStringLiteral("URAIAN"), QStringLiteral("QTY"), QStringLiteral("HARGA"),
                     QStringLiteral("JUMLAH"), true)
       << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     const double vItem = penuh ? 1.5 : 0.5;
     for (const isi_nota_dm::Grup& g : isi_nota_dm::grup(d)) {
         if (!g.nama.isEmpty())
-            b << beri(dm.teks(g.nama, {.tebal = true}), penuh ? 2 : 1, penuh ? 3 : 1);
+            b << beriNotaDm(dm.teks(g.nama, {.tebal = true}), penuh ? 2 : 1, penuh ? 3 : 1);
         for (const isi_nota_dm::Item& i : g.item) {
-            b << beri(barisTabel(dm, i.no, i.nama, i.qty, i.harga, i.jumlah), vItem, vItem);
+            b << beriNotaDm(barisTabelNotaDm(dm, i.no, i.nama, i.qty, i.harga, i.jumlah), vItem, vItem);
             if (i.labelDiskon)
-                b << beri(dm.teks(*i.labelDiskon, {.ukuran = 0.88 * s}), 0, 1.5, 28);
+                b << beriNotaDm(dm.teks(*i.labelDiskon, {.ukuran = 0.88 * s}), 0, 1.5, 28);
         }
     }
     return b;
@@ -76,7 +76,7 @@ Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
 
     QList<Elemen> total = nilaiDari(dm, isi_nota_dm::barisTotal(d, estimasi));
     total << dm.jarak(5) << dm.garis()
-          << beri(barisNilai(dm, QStringLiteral("TOTAL (Rp)"), format::angka(d.total), true, 1.25 * s), 2, 2)
+          << beriNotaDm(barisNilai(dm, QStringLiteral("TOTAL (Rp)"), format::angka(d.total), true, 1.25 * s), 2, 2)
           << dm.garis();
 
     QList<Elemen> blok{dm.jarak(4), dm.garis(true), dm.jarak(8),

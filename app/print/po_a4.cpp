@@ -25,33 +25,33 @@ TotalPo _totalPo(const DetailPo& po)
 
 namespace {
 
-const QColor abu555 = QColor::fromRgba(::warna::kelabu665);
-const QColor abu666 = QColor::fromRgba(::warna::kelabu600);
-const QColor putih = QColor::fromRgba(::warna::putih);
-const QList<double> lebarKolom{_p(28), _p(78), 0, _p(44), _p(52), _p(84), _p(92)};
+const QColor abu555PoA4 = QColor::fromRgba(::warna::kelabu665);
+const QColor abu666PoA4 = QColor::fromRgba(::warna::kelabu600);
+const QColor putihPoA4 = QColor::fromRgba(::warna::putih);
+const QList<double> lebarKolomPoA4{_p(28), _p(78), 0, _p(44), _p(52), _p(84), _p(92)};
 
-QString ada(const QString& s)
+QString adaPoA4(const QString& s)
 {
     return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
 }
-QString ada(const std::optional<QString>& s)
+QString adaPoA4(const std::optional<QString>& s)
 {
-    return ada(s.value_or(QString()));
+    return adaPoA4(s.value_or(QString()));
 }
 
-Elemen barisKolom(const QList<Elemen>& sel, const GayaKotak& gaya)
+Elemen barisKolomPoA4(const QList<Elemen>& sel, const GayaKotak& gaya)
 {
-    return kotak(pdf::barisKolom(lebarKolom, sel, Silang::tengah), gaya);
+    return kotak(pdf::barisKolom(lebarKolomPoA4, sel, Silang::tengah), gaya);
 }
 
 Elemen tabelBarang(const DetailPo& po)
 {
     const auto kepala = [](const QString& s, Rata rata, double padKanan = 7) {
-        return _sel(s, 11.5, {.padKanan = padKanan, .padV = 5, .rata = rata, .tebal = true, .warna = putih});
+        return _sel(s, 11.5, {.padKanan = padKanan, .padV = 5, .rata = rata, .tebal = true, .warna = putihPoA4});
     };
     // The number column keeps little room on its right, so that "No" and
     // two-digit numbers stay on one line in its 28 px.
-    const QList<Elemen> judul{barisKolom(
+    const QList<Elemen> judul{barisKolomPoA4(
         {kepala(QStringLiteral("No"), Rata::kiri, 2), kepala(QStringLiteral("Kode"), Rata::kiri),
          kepala(QStringLiteral("Nama barang"), Rata::kiri), kepala(QStringLiteral("Qty"), Rata::tengah),
          kepala(QStringLiteral("Satuan"), Rata::tengah), kepala(QStringLiteral("Harga"), Rata::kanan),
@@ -62,44 +62,44 @@ Elemen tabelBarang(const DetailPo& po)
     QList<Elemen> baris;
     for (qsizetype i = 0; i < po.baris.size(); ++i) {
         const BarisPo& b = po.baris.at(i);
-        baris << barisKolom({_sel(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = abu666}),
-                             _sel(ada(b.sku), 10.5, {.warna = abu666}), _sel(b.nama, 11.5, {.tebal = true}),
+        baris << barisKolomPoA4({_sel(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = abu666PoA4}),
+                             _sel(adaPoA4(b.sku), 10.5, {.warna = abu666PoA4}), _sel(b.nama, 11.5, {.tebal = true}),
                              _sel(QString::number(b.qty), 11.5, {.rata = Rata::tengah}),
-                             _sel(ada(b.satuan), 11, {.rata = Rata::tengah}),
+                             _sel(adaPoA4(b.satuan), 11, {.rata = Rata::tengah}),
                              _sel(format::rp(b.hargaBeli), 11.5, {.rata = Rata::kanan}),
                              _sel(format::rp(b.totalBaris), 11.5, {.rata = Rata::kanan, .tebal = true})},
                             garis);
     }
     if (baris.isEmpty())
         baris << _sel(QStringLiteral("Belum ada barang."), 12,
-                      {.padKanan = 6, .padKiri = 6, .padV = 6, .warna = abu666});
+                      {.padKanan = 6, .padKiri = 6, .padV = 6, .warna = abu666PoA4});
     return tabel(judul, baris, Garis{0.75, QColor::fromRgba(::warna::kelabu135)});
 }
 
-Elemen barisTotal(const QString& label, const QString& nilai, bool tebal)
+Elemen barisTotalPoA4(const QString& label, const QString& nilai, bool tebal)
 {
-    return kotak(baris({fleks(_teks(label, tebal ? 13 : 12, {.tebal = tebal, .warna = abu555})),
+    return kotak(baris({fleks(_teks(label, tebal ? 13 : 12, {.tebal = tebal, .warna = abu555PoA4})),
                         _teks(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = Rata::kanan})},
                        Silang::tengah),
                  {.dalam = Tepi::hv(0, 2.25)});
 }
 
-Elemen kolomTotal(const DetailPo& po)
+Elemen kolomTotalPoA4(const DetailPo& po)
 {
     const TotalPo t = _totalPo(po);
-    QList<Elemen> isi{barisTotal(QStringLiteral("Subtotal"), format::rp(t.subtotal), false)};
+    QList<Elemen> isi{barisTotalPoA4(QStringLiteral("Subtotal"), format::rp(t.subtotal), false)};
     if (t.diskon > 0)
-        isi << barisTotal(QStringLiteral("Diskon ") + format::persenTeks(po.diskonPersen),
+        isi << barisTotalPoA4(QStringLiteral("Diskon ") + format::persenTeks(po.diskonPersen),
                           QString(QChar(0x2212)) + format::rp(t.diskon), false);
     if (t.pajak > 0)
-        isi << barisTotal(QStringLiteral("PPN ") + format::persenTeks(po.pajakPersen), format::rp(t.pajak),
+        isi << barisTotalPoA4(QStringLiteral("PPN ") + format::persenTeks(po.pajakPersen), format::rp(t.pajak),
                           false);
     if (t.ongkir > 0)
-        isi << barisTotal(QStringLiteral("Ongkos kirim"), format::rp(t.ongkir), false);
+        isi << barisTotalPoA4(QStringLiteral("Ongkos kirim"), format::rp(t.ongkir), false);
     GayaKotak akhir;
     akhir.luar.atas = 3;
     akhir.atas = Garis{1.2, warna::tinta};
-    isi << kotak(barisTotal(QStringLiteral("TOTAL PESANAN"), format::rp(t.total), true), akhir);
+    isi << kotak(barisTotalPoA4(QStringLiteral("TOTAL PESANAN"), format::rp(t.total), true), akhir);
     return kolom(isi);
 }
 
@@ -118,9 +118,9 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
     const IsiDokumen isi = atur.isi;
     aturSkala(isi);
 
-    QList<QPair<QString, QString>> dikirim{{QStringLiteral("Cabang"), ada(po.cabang)}};
+    QList<QPair<QString, QString>> dikirim{{QStringLiteral("Cabang"), adaPoA4(po.cabang)}};
     if (isi.staf)
-        dikirim.push_back({QStringLiteral("Dibuat oleh"), ada(po.oleh)});
+        dikirim.push_back({QStringLiteral("Dibuat oleh"), adaPoA4(po.oleh)});
     if (po.kodePermintaan)
         dikirim.push_back({QStringLiteral("Dari PR"), *po.kodePermintaan});
 
@@ -128,23 +128,23 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
         _kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("PURCHASE ORDER"), po.kode, isi)};
     halaman << _garisKop();
     halaman << _tigaKolom({_blokInfo(QStringLiteral("Kepada pemasok"),
-                                     {{QStringLiteral("Nama"), ada(po.namaPemasok)},
-                                      {QStringLiteral("Telepon"), ada(po.teleponPemasok)}},
+                                     {{QStringLiteral("Nama"), adaPoA4(po.namaPemasok)},
+                                      {QStringLiteral("Telepon"), adaPoA4(po.teleponPemasok)}},
                                      60),
                            _blokInfo(QStringLiteral("Pesanan"),
                                      {{QStringLiteral("Tanggal"),
                                        po.dibuat ? struk::tanggalWaktuWeb(*po.dibuat) : QStringLiteral("-")},
-                                      {QStringLiteral("Estimasi tiba"), ada(po.eta)},
-                                      {QStringLiteral("Pembayaran"), ada(po.metode)}},
+                                      {QStringLiteral("Estimasi tiba"), adaPoA4(po.eta)},
+                                      {QStringLiteral("Pembayaran"), adaPoA4(po.metode)}},
                                      84),
                            _blokInfo(QStringLiteral("Dikirim ke"), dikirim, 70)});
     halaman << jarak(12) << tabelBarang(po) << jarak(12);
-    halaman << baris({fleks(blokCatatan(po.catatan)), sela(18), tetap(187.5, kolomTotal(po))});
+    halaman << baris({fleks(blokCatatan(po.catatan)), sela(18), tetap(187.5, kolomTotalPoA4(po))});
 
     const Elemen ttd = isi.ttd
-        ? _barisTtd({{QStringLiteral("Dipesan oleh"), isi.staf ? ada(po.oleh) : QString()},
+        ? _barisTtd({{QStringLiteral("Dipesan oleh"), isi.staf ? adaPoA4(po.oleh) : QString()},
                      {QStringLiteral("Disetujui"), QString()},
-                     {QStringLiteral("Pemasok"), ada(po.namaPemasok)}},
+                     {QStringLiteral("Pemasok"), adaPoA4(po.namaPemasok)}},
                     34.5)
         : nullptr;
     const Elemen kaki = kolom({_areaTtd(ttd), jarak(9), _barisDicetak(po.kode)});

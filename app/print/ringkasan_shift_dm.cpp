@@ -60,7 +60,7 @@ QList<BarisNilai> barisPecahan(const PecahanHitung& pecahan)
     return dari(ringkasan_shift::pecahan(pecahan));
 }
 
-QList<PasanganDm> pasanganData(const RingkasanShift& r)
+QList<PasanganDm> pasanganDataRingkasanShiftDm(const RingkasanShift& r)
 {
     QList<PasanganDm> p;
     if (!r.namaKasir.trimmed().isEmpty())
@@ -111,7 +111,7 @@ DokumenDmTeks teksRingkasanShiftDotMatrix(const RingkasanShift& r, const Pengatu
     DokumenDmTeks dok;
     QList<BarisDm>& b = dok.baris;
     b << dm.kop(r.alamatToko, judul, r.namaToko, r.teleponToko);
-    b << dm.dataDuaKolom(pasanganData(r));
+    b << dm.dataDuaKolom(pasanganDataRingkasanShiftDm(r));
     b << dm.garis({.putus = true});
     b << dm.berdampingan(kas, c, jual, 4);
     const QString catatan = r.catatan.trimmed();
@@ -175,7 +175,7 @@ QCoro::Task<QByteArray> pdfRingkasanShiftDotMatrix(RingkasanShift r, PengaturanC
              << pecahanBerpasangan(dm, barisPecahan(r.pecahan));
 
     QList<Elemen> isi = dm.kop(r.alamatToko, judul, r.namaToko, r.teleponToko);
-    isi << dm.dataDuaKolom(pasanganData(r), 90);
+    isi << dm.dataDuaKolom(pasanganDataRingkasanShiftDm(r), 90);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
     isi << baris({fleks(kolom(kas)), sela(28), fleks(kolom(jual))});
     const QString catatan = r.catatan.trimmed();

@@ -11,11 +11,11 @@ namespace nota_a4 {
 
 namespace {
 
-const QList<double> lebarKolom{24, 72, 0, 52.5, 48};
+const QList<double> lebarKolomSuratJalanA4{24, 72, 0, 52.5, 48};
 const Garis garisLuar{0.75, QColor::fromRgba(::warna::kelabu135)};
 const Garis garisDalam{0.75, QColor::fromRgba(::warna::kelabu65)};
 
-QString atauStrip(const QString& s)
+QString atauStripSuratJalanA4(const QString& s)
 {
     return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
 }
@@ -25,10 +25,10 @@ Elemen barisTabel(const QList<Elemen>& sel, const Garis& atas, const Garis& bawa
     GayaKotak g;
     g.atas = atas;
     g.bawah = bawah;
-    return kotak(pdf::barisKolom(lebarKolom, sel, Silang::tengah), g);
+    return kotak(pdf::barisKolom(lebarKolomSuratJalanA4, sel, Silang::tengah), g);
 }
 
-Elemen tabelBarang(const DetailTransferStok& t)
+Elemen tabelBarangSuratJalanA4(const DetailTransferStok& t)
 {
     const auto kepala = [](const QString& s, Rata rata = Rata::kiri) {
         return _sel(s, 10, {.padV = 5, .rata = rata, .tebal = true, .warna = warna::judul});
@@ -44,7 +44,7 @@ Elemen tabelBarang(const DetailTransferStok& t)
         GayaKotak tengah;
         tengah.rataIsi = Silang::tengah;
         baris << barisTabel({sel(QString::number(i + 1), 12, {.warna = warna::judul}),
-                             sel(atauStrip(b.sku), 11.5, {.warna = warna::judul}),
+                             sel(atauStripSuratJalanA4(b.sku), 11.5, {.warna = warna::judul}),
                              sel(b.nama, 12.5, {.tebal = true}),
                              sel(QString::number(b.qty), 13, {.rata = Rata::kanan, .tebal = true}),
                              kotak(_kotakKecil(), tengah)},
@@ -72,9 +72,9 @@ QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QS
                    {{QStringLiteral("Nomor"), t.kode},
                     {QStringLiteral("Dikirim"), cetak_surat_jalan::waktuSuratJalan(t.dibuat)}},
                    46),
-         _blokInfo(QStringLiteral("Dari cabang"), {{QStringLiteral("Cabang"), atauStrip(t.dariCabang)}}, 46),
-         _blokInfo(QStringLiteral("Ke cabang"), {{QStringLiteral("Cabang"), atauStrip(t.keCabang)}}, 46)});
-    halaman << jarak(13.5) << _judulKecil(QStringLiteral("Daftar barang")) << tabelBarang(t);
+         _blokInfo(QStringLiteral("Dari cabang"), {{QStringLiteral("Cabang"), atauStripSuratJalanA4(t.dariCabang)}}, 46),
+         _blokInfo(QStringLiteral("Ke cabang"), {{QStringLiteral("Cabang"), atauStripSuratJalanA4(t.keCabang)}}, 46)});
+    halaman << jarak(13.5) << _judulKecil(QStringLiteral("Daftar barang")) << tabelBarangSuratJalanA4(t);
     halaman << jarak(7.5)
             << _teks(QStringLiteral("Total %1 jenis · %2 unit").arg(t.baris.size()).arg(t.totalQty()), 13,
                      {.tebal = true, .rata = Rata::kanan});

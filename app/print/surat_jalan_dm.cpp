@@ -9,7 +9,7 @@ namespace {
 
 const QString dicetak = QStringLiteral("Dicetak dari OvraPOS");
 
-QList<PasanganDm> pasanganData(const DetailTransferStok& t)
+QList<PasanganDm> pasanganDataSuratJalanDm(const DetailTransferStok& t)
 {
     return {{QStringLiteral("NO."), t.kode},
             {QStringLiteral("TANGGAL"), cetak_surat_jalan::waktuSuratJalan(t.dibuat)},
@@ -57,7 +57,7 @@ DokumenDmTeks teksSuratJalanDotMatrix(const DetailTransferStok& t, const QString
     dok.judul = t.kode;
     QList<BarisDm>& b = dok.baris;
     b << dm.kop(alamat, QStringLiteral("SURAT JALAN TRANSFER"), namaToko, telepon);
-    b << dm.dataDuaKolom(pasanganData(t));
+    b << dm.dataDuaKolom(pasanganDataSuratJalanDm(t));
     b << dm.garis(putus)
       << barisTabel(dm, QStringLiteral("NO"), QStringLiteral("NAMA BARANG"), QStringLiteral("SKU"),
                     QStringLiteral("QTY"), true)
@@ -88,7 +88,7 @@ namespace dokumen_dm {
 
 namespace {
 
-Elemen barisPdf(const DmDasar& dm, const QString& no, const QString& nama, const QString& sku,
+Elemen barisPdfSuratJalanDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& sku,
                 const QString& qty, bool tebal)
 {
     return baris({tetap(28, dm.teks(no, {.tebal = tebal})), fleks(dm.teks(nama, {.tebal = tebal})),
@@ -103,14 +103,14 @@ QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString ala
 {
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     QList<Elemen> isi = dm.kop(alamat, QStringLiteral("SURAT JALAN TRANSFER"), namaToko, telepon);
-    isi << dm.dataDuaKolom(pasanganData(t), 90);
+    isi << dm.dataDuaKolom(pasanganDataSuratJalanDm(t), 90);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(4)
-        << barisPdf(dm, QStringLiteral("NO"), QStringLiteral("NAMA BARANG"), QStringLiteral("SKU"),
+        << barisPdfSuratJalanDm(dm, QStringLiteral("NO"), QStringLiteral("NAMA BARANG"), QStringLiteral("SKU"),
                     QStringLiteral("QTY"), true)
         << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     for (qsizetype i = 0; i < t.baris.size(); ++i) {
         const BarisTransfer& b = t.baris.at(i);
-        isi << kotak(barisPdf(dm, nomor(i), b.nama, b.sku, QString::number(b.qty), false),
+        isi << kotak(barisPdfSuratJalanDm(dm, nomor(i), b.nama, b.sku, QString::number(b.qty), false),
                      {.dalam = Tepi::hv(0, 1.5)});
     }
 

@@ -9,14 +9,14 @@ namespace pembelian_api {
 
 namespace {
 
-const QString akar = QStringLiteral("/direct-purchases");
+const QString akarPembelianApiBelanja = QStringLiteral("/direct-purchases");
 
-QString jalur(qint64 id)
+QString jalurPembelianApiBelanja(qint64 id)
 {
-    return akar + u'/' + QString::number(id);
+    return akarPembelianApiBelanja + u'/' + QString::number(id);
 }
 
-ApiKlien& _klien()
+ApiKlien& _klienPembelianApiBelanja()
 {
     return layanan::klienWajib();
 }
@@ -37,7 +37,7 @@ QString jalurHalamanBelanja(const SaringBelanja& s)
         p.append({QStringLiteral("date_from"), *s.dari});
     if (s.sampai)
         p.append({QStringLiteral("date_to"), *s.sampai});
-    return akar + u'?' + _qs(p);
+    return akarPembelianApiBelanja + u'?' + _qs(p);
 }
 
 Json _badanBelanja(const IsiBelanja& isi)
@@ -69,20 +69,20 @@ Json badanPostingBelanja(bool lanjutkanSaldoKurang)
 
 QCoro::Task<HalamanBelanja> muatHalamanBelanja(SaringBelanja s)
 {
-    const Json data = co_await _klien().ambil(jalurHalamanBelanja(s));
+    const Json data = co_await _klienPembelianApiBelanja().ambil(jalurHalamanBelanja(s));
     co_return HalamanBelanja::dariJson(data);
 }
 
 QCoro::Task<DetailBelanja> muatDetailBelanja(qint64 id)
 {
-    const Json data = co_await _klien().ambil(jalur(id));
+    const Json data = co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id));
     co_return DetailBelanja::dariJson(data);
 }
 
 QCoro::Task<qint64> buatBelanja(IsiBelanja isi)
 {
     Json badan = _badanBelanja(isi);
-    const Json data = co_await _klien().ambil(akar, QStringLiteral("POST"), std::move(badan));
+    const Json data = co_await _klienPembelianApiBelanja().ambil(akarPembelianApiBelanja, QStringLiteral("POST"), std::move(badan));
     baca::wajibObjek(data, "buatBelanja");
     co_return baca::utuhWajib(data, "id");
 }
@@ -90,42 +90,42 @@ QCoro::Task<qint64> buatBelanja(IsiBelanja isi)
 QCoro::Task<void> ubahBelanja(qint64 id, IsiBelanja isi)
 {
     Json badan = _badanBelanja(isi);
-    co_await _klien().ambil(jalur(id), QStringLiteral("PUT"), std::move(badan));
+    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id), QStringLiteral("PUT"), std::move(badan));
 }
 
 QCoro::Task<void> postingBelanja(qint64 id, bool lanjutkanSaldoKurang)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/post"), QStringLiteral("POST"),
+    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/post"), QStringLiteral("POST"),
                             badanPostingBelanja(lanjutkanSaldoKurang));
 }
 
 QCoro::Task<void> hapusDrafBelanja(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
+    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<void> unggahLampiranBelanja(qint64 id, QString nama, QByteArray isi)
 {
     BerkasUnggah berkas{.namaField = QStringLiteral("file"), .bytes = std::move(isi), .namaBerkas = std::move(nama)};
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/attachments"), QStringLiteral("POST"), std::move(berkas));
+    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/attachments"), QStringLiteral("POST"), std::move(berkas));
 }
 
 QCoro::Task<void> hapusLampiranBelanja(qint64 id, qint64 idLampiran)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/attachments/") + QString::number(idLampiran) +
+    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/attachments/") + QString::number(idLampiran) +
                                 QStringLiteral("/remove"),
                             QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<QList<SatuanRuvo>> muatSatuanBelanja()
 {
-    const Json data = co_await _klien().ambil(akar + QStringLiteral("/units"));
+    const Json data = co_await _klienPembelianApiBelanja().ambil(akarPembelianApiBelanja + QStringLiteral("/units"));
     co_return baca::daftarRekaman<SatuanRuvo>(data);
 }
 
 QCoro::Task<QList<AkunDana>> muatAkunBelanja()
 {
-    const Json data = co_await _klien().ambil(akar + QStringLiteral("/accounts"));
+    const Json data = co_await _klienPembelianApiBelanja().ambil(akarPembelianApiBelanja + QStringLiteral("/accounts"));
     co_return baca::daftarRekaman<AkunDana>(data);
 }
 
@@ -134,12 +134,12 @@ QString jalurBarangBelanja(const QString& kata)
     QList<std::pair<QString, QString>> p;
     if (const QString q = kata.trimmed(); !q.isEmpty())
         p.append({QStringLiteral("q"), q});
-    return akar + QStringLiteral("/parts?") + _qs(p);
+    return akarPembelianApiBelanja + QStringLiteral("/parts?") + _qs(p);
 }
 
 QCoro::Task<QList<BarangBeli>> cariBarangBelanja(QString kata)
 {
-    const Json data = co_await _klien().ambil(jalurBarangBelanja(kata));
+    const Json data = co_await _klienPembelianApiBelanja().ambil(jalurBarangBelanja(kata));
     QList<BarangBeli> hasil;
     for (const Json& j : baca::wajibDaftar(data, "parts"))
         hasil << BarangBeli::dariJson(j);

@@ -11,7 +11,7 @@ namespace {
 
 std::optional<QString> _fontMono;
 
-const double mm = 72.0 / 25.4;
+const double mmPencetakPdf = 72.0 / 25.4;
 
 // One line in a box of fixed height (empty lines keep it too).
 pdf::Elemen barisKotak(const QString& teks, const QString& keluarga, double ukuran, double tinggi)
@@ -26,17 +26,17 @@ pdf::Elemen barisKotak(const QString& teks, const QString& keluarga, double ukur
 QByteArray pdfThermal(const QStringList& baris, KertasCetak kertas, double skala, const QString& keluarga)
 {
     const double w = pencetak::_formatKertas(kertas, false).lebar;
-    const double f = (w - 6 * mm) / kertas.kolom() / 0.6 * skala;
+    const double f = (w - 6 * mmPencetakPdf) / kertas.kolom() / 0.6 * skala;
     const double h = f * 1.18;
     QList<pdf::Elemen> isi;
     for (const QString& b : baris)
         isi << barisKotak(b, keluarga, f, h);
     // The roll runs on past the last line, so that the tear-off leaves it whole.
-    isi << pdf::jarak(12 * mm);
+    isi << pdf::jarak(12 * mmPencetakPdf);
     pdf::Format format;
     format.lebar = w;
     format.tinggi = pdf::Format::tanpaBatas;
-    format.margin = pdf::Tepi::semua(3 * mm);
+    format.margin = pdf::Tepi::semua(3 * mmPencetakPdf);
     return pdf::satuHalaman(format, isi, {});
 }
 
@@ -57,7 +57,7 @@ QByteArray pdfLembar(const QStringList& baris, KertasCetak kertas, const QString
                      const QString& keluarga)
 {
     const FormatHalaman halaman = pencetak::_formatKertas(kertas, false);
-    const double m = (margin == u"s" ? 8 : margin == u"l" ? 20 : 14) * mm;
+    const double m = (margin == u"s" ? 8 : margin == u"l" ? 20 : 14) * mmPencetakPdf;
     pdf::Gaya g;
     g.keluarga = keluarga;
     g.ukuran = (halaman.lebar - 2 * m) / kertas.kolom() / 0.6 * skala;

@@ -9,11 +9,11 @@
 
 namespace {
 // Padding: 4 left, 4 right, 1 below; plus the 1 px frame.
-constexpr double padKiri = 4, padKanan = 4, padBawah = 1, bingkai = 1;
+constexpr double padKiri = 4, padKanan = 4, padBawah = 1, bingkaiKbd = 1;
 } // namespace
 
-KotakTombolKunci::KotakTombolKunci(QString teks, kit::Gaya gaya, QColor bingkai, QWidget* parent)
-    : QWidget(parent), _teks(std::move(teks)), _gaya(std::move(gaya)), _bingkai(bingkai)
+KotakTombolKunci::KotakTombolKunci(QString teks, kit::Gaya gaya, QColor bingkaiKbd, QWidget* parent)
+    : QWidget(parent), _teks(std::move(teks)), _gaya(std::move(gaya)), _bingkai(bingkaiKbd)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -21,18 +21,18 @@ KotakTombolKunci::KotakTombolKunci(QString teks, kit::Gaya gaya, QColor bingkai,
 
 QSizeF KotakTombolKunci::ukuran(const QString& teks, const kit::Gaya& gaya)
 {
-    return {Teks::lebarTeks(teks, gaya) + padKiri + padKanan + 2 * bingkai,
-        Teks::tinggiBaris(gaya) + padBawah + 2 * bingkai};
+    return {Teks::lebarTeks(teks, gaya) + padKiri + padKanan + 2 * bingkaiKbd,
+        Teks::tinggiBaris(gaya) + padBawah + 2 * bingkaiKbd};
 }
 
 void KotakTombolKunci::lukis(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya, QColor warnaBingkai)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(warnaBingkai, bingkai));
+    p.setPen(QPen(warnaBingkai, bingkaiKbd));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    const QRectF isi = r.adjusted(bingkai + padKiri, bingkai, -bingkai - padKanan, -bingkai - padBawah);
+    const QRectF isi = r.adjusted(bingkaiKbd + padKiri, bingkaiKbd, -bingkaiKbd - padKanan, -bingkaiKbd - padBawah);
     Teks::lukis(p, isi, teks, gaya, Qt::AlignHCenter, false);
     p.restore();
 }

@@ -18,7 +18,7 @@ kit::Gaya gayaWajib()
 {
     return kit::t(10, 600, kit::rgba(warna::merah480));
 }
-kit::Gaya gayaCatatan()
+kit::Gaya gayaCatatanLabel()
 {
     return kit::t(10, 400, kit::rgba(warna::sekunder));
 }
@@ -47,7 +47,7 @@ QSize LabelIsian::sizeHint() const
     if (_wajib)
         w += Teks::lebarTeks(QStringLiteral(" *"), gayaWajib());
     if (!_catatan.isEmpty())
-        w += Teks::lebarTeks(QLatin1Char(' ') + _catatan, gayaCatatan());
+        w += Teks::lebarTeks(QLatin1Char(' ') + _catatan, gayaCatatanLabel());
     return {int(std::ceil(w)), int(std::ceil(gayaLabel().tinggiBaris())) + 2};
 }
 
@@ -60,7 +60,7 @@ void LabelIsian::paintEvent(QPaintEvent*)
     if (_wajib)
         bagian.push_back({QStringLiteral(" *"), gayaWajib()});
     if (!_catatan.isEmpty())
-        bagian.push_back({QLatin1Char(' ') + _catatan, gayaCatatan()});
+        bagian.push_back({QLatin1Char(' ') + _catatan, gayaCatatanLabel()});
     QPainter p(this);
     const double h = height() - 2;
     double x = 0;

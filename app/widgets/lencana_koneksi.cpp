@@ -10,7 +10,7 @@
 
 namespace {
 
-kit::Gaya gaya(bool terputus)
+kit::Gaya gayaLencanaKoneksi(bool terputus)
 {
     return kit::t(11, 600, kit::rgba(terputus ? warna::galat : warna::sukses));
 }
@@ -50,7 +50,7 @@ QString LencanaKoneksi::petunjuk() const
 QSize LencanaKoneksi::sizeHint() const
 {
     // 8 + dot 7 + 5 + text + 8
-    return {int(std::ceil(28 + Teks::lebarTeks(teks(), gaya(terputus())))), 20};
+    return {int(std::ceil(28 + Teks::lebarTeks(teks(), gayaLencanaKoneksi(terputus())))), 20};
 }
 
 bool LencanaKoneksi::event(QEvent* e)
@@ -78,5 +78,5 @@ void LencanaKoneksi::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()), 10, 10);
     p.setBrush(kit::rgba(putus ? warna::merah480 : warna::hijau636));
     p.drawEllipse(QRectF(8, height() / 2.0 - 3.5, 7, 7));
-    Teks::lukis(p, QRectF(20, 0, width() - 20, height()), teks(), gaya(putus), Qt::AlignLeft, false);
+    Teks::lukis(p, QRectF(20, 0, width() - 20, height()), teks(), gayaLencanaKoneksi(putus), Qt::AlignLeft, false);
 }

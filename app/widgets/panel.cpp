@@ -6,7 +6,7 @@
 #include <QPainter>
 
 namespace {
-const QColor garis = kit::rgba(warna::abu120);
+const QColor garisPanel = kit::rgba(warna::abu120);
 
 // A footer's two groups of controls side by side while they fit its
 // width, else the right group on a row of its own under the left one.
@@ -64,12 +64,12 @@ DuaPanel::DuaPanel(std::vector<QWidget*> anak, std::vector<Kol> kolom, QWidget* 
 
 void DuaPanel::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garis);
+    QPainter(this).fillRect(rect(), garisPanel);
 }
 
 KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiMin, QMargins pad,
                          QWidget* parent)
-    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = garis}, parent)
+    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = garisPanel}, parent)
 {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi(pad));
@@ -84,7 +84,7 @@ KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiM
 }
 
 KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QMargins pad, QWidget* parent)
-    : Pita(Qt::transparent, {.atas = garis, .bawah = std::nullopt}, parent)
+    : Pita(Qt::transparent, {.atas = garisPanel, .bawah = std::nullopt}, parent)
 {
     auto* l = new QBoxLayout(QBoxLayout::LeftToRight, this);
     l->setContentsMargins(tepi(pad));
@@ -116,7 +116,7 @@ PemisahTegak::PemisahTegak(QWidget* parent) : QWidget(parent) { setFixedSize(1, 
 
 void PemisahTegak::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garis);
+    QPainter(this).fillRect(rect(), garisPanel);
 }
 
 #include "panel.moc"

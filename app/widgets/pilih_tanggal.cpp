@@ -24,7 +24,7 @@ const std::array<const char*, 12> namaBulan{"Januari",   "Februari", "Maret",   
                                             "Mei",       "Juni",     "Juli",     "Agustus",
                                             "September", "Oktober",  "November", "Desember"};
 
-constexpr int lebarSel = 36;
+constexpr int lebarSelPilihTanggal = 36;
 
 QDate hariIni()
 {
@@ -161,7 +161,7 @@ public:
     explicit GridTanggal(IsiPilihTanggal* isi) : _isi(isi)
     {
         setObjectName(QStringLiteral("grid-tanggal"));
-        setFixedSize(7 * lebarSel, 6 * tinggiSel);
+        setFixedSize(7 * lebarSelPilihTanggal, 6 * tinggiSel);
         setMouseTracking(true);
     }
     // The date under a point of the grid.
@@ -169,7 +169,7 @@ public:
     {
         if (!rect().contains(p))
             return {};
-        return _isi->status().awalGrid().addDays((p.y() / tinggiSel) * 7 + p.x() / lebarSel);
+        return _isi->status().awalGrid().addDays((p.y() / tinggiSel) * 7 + p.x() / lebarSelPilihTanggal);
     }
     // The centre of a date's cell, or none when it is not shown.
     std::optional<QPoint> pusatSel(QDate d) const
@@ -177,7 +177,7 @@ public:
         const qint64 i = _isi->status().awalGrid().daysTo(d);
         if (i < 0 || i >= 42)
             return std::nullopt;
-        return QPoint(int(i % 7) * lebarSel + lebarSel / 2, int(i / 7) * tinggiSel + tinggiSel / 2);
+        return QPoint(int(i % 7) * lebarSelPilihTanggal + lebarSelPilihTanggal / 2, int(i / 7) * tinggiSel + tinggiSel / 2);
     }
 
 protected:
@@ -209,7 +209,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QDate d = s.awalGrid();
         for (int i = 0; i < 42; ++i, d = d.addDays(1)) {
-            const QRectF sel(i % 7 * lebarSel + 2, i / 7 * tinggiSel + 2, lebarSel - 4, tinggiSel - 4);
+            const QRectF sel(i % 7 * lebarSelPilihTanggal + 2, i / 7 * tinggiSel + 2, lebarSelPilihTanggal - 4, tinggiSel - 4);
             const bool dipilih = d == s.dipilih();
             const bool boleh = s.boleh(d);
             p.setPen(Qt::NoPen);
@@ -274,7 +274,7 @@ IsiPilihTanggal::IsiPilihTanggal(QDate awal, QDate pertama, QDate terakhir, QWid
     for (const char* h : hariSingkat) {
         auto* t = ringkas::tx(QString::fromLatin1(h), kit::t(11, 600, kit::rgba(warna::sekunder)),
                               Qt::AlignHCenter);
-        t->setFixedWidth(lebarSel);
+        t->setFixedWidth(lebarSelPilihTanggal);
         kepala->addWidget(t);
     }
     kolom->addLayout(kepala);

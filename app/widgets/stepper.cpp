@@ -34,7 +34,7 @@ private:
     JenisIkon _jenis;
 };
 
-const QColor garis = kit::rgba(warna::garis);
+const QColor garisStepper = kit::rgba(warna::garis);
 
 } // namespace
 
@@ -65,11 +65,11 @@ void KotakStepper::aturAksi(Aksi saatKurang, Aksi saatTambah)
 void KotakStepper::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(_kurang->geometry().right() + 1, 1, 1, height() - 2), garis);
-    p.fillRect(QRect(_tambah->geometry().left() - 1, 1, 1, height() - 2), garis);
+    p.fillRect(QRect(_kurang->geometry().right() + 1, 1, 1, height() - 2), garisStepper);
+    p.fillRect(QRect(_tambah->geometry().left() - 1, 1, 1, height() - 2), garisStepper);
     p.setRenderHint(QPainter::Antialiasing);
     // The kit's focus frame while the number is being typed.
-    p.setPen(QPen(_tengah->hasFocus() ? kit::aksen() : garis, 1));
+    p.setPen(QPen(_tengah->hasFocus() ? kit::aksen() : garisStepper, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }

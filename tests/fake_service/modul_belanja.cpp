@@ -463,7 +463,7 @@ Balasan unggah(DataBelanja& d, const Permintaan& p)
     return Balasan::data(Json{{"id", b->lampiran.last().id}});
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulBelanja(FakeServer& server, Sampel& sampel)
 {
     DataBelanja& d = sampel.bagian<DataBelanja>();
     const DataStok& stok = sampel.bagian<DataStok>();
@@ -541,7 +541,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         "talangan)"));
 }
 
-const DaftarModul daftar("belanja", &pasang);
+const DaftarModul daftarModulBelanja("belanja", &pasangModulBelanja);
 
 } // namespace
 

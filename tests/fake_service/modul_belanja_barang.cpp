@@ -9,9 +9,9 @@ namespace fake {
 
 namespace {
 
-std::string s(const QString& t) { return json::keStd(t); }
+std::string sModulBelanjaBarang(const QString& t) { return json::keStd(t); }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulBelanjaBarang(FakeServer& server, Sampel& sampel)
 {
     DataStok& stok = sampel.bagian<DataStok>();
     DataKasir& kasir = sampel.bagian<DataKasir>();
@@ -30,9 +30,9 @@ void pasang(FakeServer& server, Sampel& sampel)
                            if (r.id == part.satuanId)
                                satuan = r.nama;
                        rows.push_back(Json{{"id", part.id},
-                                           {"sku", s(part.sku)},
-                                           {"name", s(part.nama)},
-                                           {"unit", s(satuan)},
+                                           {"sku", sModulBelanjaBarang(part.sku)},
+                                           {"name", sModulBelanjaBarang(part.nama)},
+                                           {"unit", sModulBelanjaBarang(satuan)},
                                            {"unit_id", part.satuanId},
                                            {"stock", stok.stokDi(part, kasir)},
                                            {"min_stock", part.stokMin},
@@ -44,7 +44,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                });
 }
 
-const DaftarModul daftar("belanja_barang", &pasang);
+const DaftarModul daftarModulBelanjaBarang("belanja_barang", &pasangModulBelanjaBarang);
 
 } // namespace
 

@@ -39,12 +39,12 @@ BookingSampel* DataBooking::cari(int id)
 
 namespace {
 
-Balasan tidakAda()
+Balasan tidakAdaModulBooking()
 {
     return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Booking tidak ditemukan."));
 }
 
-Balasan tidakValid(const QString& pesan)
+Balasan tidakValidModulBooking(const QString& pesan)
 {
     return Balasan::galat(422, QStringLiteral("validation_error"), pesan);
 }
@@ -76,7 +76,7 @@ bool lebihAwal(const BookingSampel* a, const BookingSampel* b)
     return ja != jb ? ja < jb : a->id < b->id;
 }
 
-Balasan daftar(DataBooking& d, const Permintaan& p)
+Balasan daftarModulBooking(DataBooking& d, const Permintaan& p)
 {
     const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
     const int ukuran = std::clamp(p.param(QStringLiteral("page_size")).toInt(), 1, 200);
@@ -109,7 +109,7 @@ Balasan slot(DataBooking& d, const Permintaan& p)
     const QDate tanggal = QDate::fromString(p.param(QStringLiteral("date")), Qt::ISODate);
     const QString jam = p.param(QStringLiteral("time")).left(5);
     if (!tanggal.isValid() || jam.isEmpty())
-        return tidakValid(QStringLiteral("Tanggal dan jam wajib diisi."));
+        return tidakValidModulBooking(QStringLiteral("Tanggal dan jam wajib diisi."));
     const int kecuali = p.param(QStringLiteral("exclude_id")).toInt();
     Json rows = Json::array();
     for (const BookingSampel& b : d.booking)
@@ -142,16 +142,16 @@ Balasan buat(DataBooking& d, DataWo& w, const Permintaan& p)
 {
     const Json b = p.json();
     if (!b.is_object())
-        return tidakValid(QStringLiteral("Data booking tidak terbaca."));
+        return tidakValidModulBooking(QStringLiteral("Data booking tidak terbaca."));
     BookingSampel baru;
     baru.tanggal = QDate::fromString(teks(b, "date"), Qt::ISODate);
     if (!baru.tanggal.isValid())
-        return tidakValid(QStringLiteral("Tanggal booking tidak valid."));
+        return tidakValidModulBooking(QStringLiteral("Tanggal booking tidak valid."));
     if (baru.tanggal < jam::sekarang().date())
-        return tidakValid(QStringLiteral("Tanggal booking tidak boleh sebelum hari ini."));
+        return tidakValidModulBooking(QStringLiteral("Tanggal booking tidak boleh sebelum hari ini."));
     const std::optional<QString> jam = jamDari(teks(b, "time"));
     if (!jam)
-        return tidakValid(QStringLiteral("Jam booking tidak valid."));
+        return tidakValidModulBooking(QStringLiteral("Jam booking tidak valid."));
     baru.jam = *jam;
     baru.keluhan = teks(b, "complaint");
     baru.catatan = teks(b, "note");
@@ -176,9 +176,9 @@ Balasan buat(DataBooking& d, DataWo& w, const Permintaan& p)
         baru.pelanggan = teks(c, "name");
         baru.hp = teks(c, "phone");
         if (baru.plat.isEmpty())
-            return tidakValid(QStringLiteral("No. polisi wajib diisi."));
+            return tidakValidModulBooking(QStringLiteral("No. polisi wajib diisi."));
         if (baru.pelanggan.isEmpty() || baru.hp.isEmpty())
-            return tidakValid(QStringLiteral("Nama dan no. HP pelanggan wajib diisi."));
+            return tidakValidModulBooking(QStringLiteral("Nama dan no. HP pelanggan wajib diisi."));
     }
     baru.id = d.idBerikut++;
     baru.kode = kodeBaru(baru);
@@ -190,7 +190,7 @@ Balasan ubahJadwal(DataBooking& d, const Permintaan& p)
 {
     BookingSampel* b = d.cari(p.argumen.value(QStringLiteral("id")).toInt());
     if (!b)
-        return tidakAda();
+        return tidakAdaModulBooking();
     if (b->status != QLatin1String("scheduled"))
         return Balasan::galat(409, QStringLiteral("invalid_status"),
                               QStringLiteral("Hanya booking terjadwal yang bisa diubah jadwalnya."));
@@ -198,7 +198,7 @@ Balasan ubahJadwal(DataBooking& d, const Permintaan& p)
     const QDate tanggal = QDate::fromString(teks(isi, "booking_date"), Qt::ISODate);
     const std::optional<QString> jam = jamDari(teks(isi, "booking_time"));
     if (!tanggal.isValid() || !jam)
-        return tidakValid(QStringLiteral("Tanggal atau jam tidak valid."));
+        return tidakValidModulBooking(QStringLiteral("Tanggal atau jam tidak valid."));
     b->tanggal = tanggal;
     b->jam = *jam;
     b->keluhan = teks(isi, "complaint_text");
@@ -215,7 +215,7 @@ Balasan ubahStatus(DataBooking& d, DataWo& w, const Permintaan& p)
                                                          : QString();
     BookingSampel* b = d.cari(p.argumen.value(QStringLiteral("id")).toInt());
     if (status.isEmpty() || !b)
-        return tidakAda();
+        return tidakAdaModulBooking();
     if (b->status != QLatin1String("scheduled"))
         return Balasan::galat(409, QStringLiteral("invalid_status"),
                               QStringLiteral("Booking %1 sudah tidak terjadwal.").arg(b->kode));
@@ -225,7 +225,7 @@ Balasan ubahStatus(DataBooking& d, DataWo& w, const Permintaan& p)
     return Balasan::data(b->json());
 }
 
-void isiSampel(DataBooking& d, int tambahan)
+void isiSampelModulBooking(DataBooking& d, int tambahan)
 {
     const QDate hari = jam::sekarang().date();
     struct Baris {
@@ -308,15 +308,15 @@ void isiSampel(DataBooking& d, int tambahan)
     }
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulBooking(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataBooking>();
     auto& w = sampel.bagian<DataWo>();
-    isiSampel(d, sampel.opsi.bookingTambahan);
+    isiSampelModulBooking(d, sampel.opsi.bookingTambahan);
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Auth::PenanganPengguna f) {
         Auth::rute(server, sampel, method, pola, std::move(f));
     };
-    r("GET", "/bookings", [&d](const Permintaan& p, PenggunaSampel&) { return daftar(d, p); });
+    r("GET", "/bookings", [&d](const Permintaan& p, PenggunaSampel&) { return daftarModulBooking(d, p); });
     r("GET", "/bookings/slot", [&d](const Permintaan& p, PenggunaSampel&) { return slot(d, p); });
     r("POST", "/bookings", [&d, &w](const Permintaan& p, PenggunaSampel&) { return buat(d, w, p); });
     r("PUT", "/bookings/{id}", [&d](const Permintaan& p, PenggunaSampel&) { return ubahJadwal(d, p); });
@@ -326,7 +326,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         QStringLiteral("Booking: seminggu booking di setiap status, dua booking jam 10:00 hari ini"));
 }
 
-const DaftarModul daftarModul("booking", &pasang);
+const DaftarModul daftarModul("booking", &pasangModulBooking);
 
 } // namespace
 } // namespace fake

@@ -30,7 +30,7 @@ Balasan ganti(DataCabang& d, const Permintaan& p, PenggunaSampel& u)
     return Balasan::data(d.daftar(u));
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulCabang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataCabang>();
     auto& pengguna = sampel.bagian<DataPengguna>();
@@ -56,7 +56,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         [&d](const Permintaan& p, PenggunaSampel& u) { return ganti(d, p, u); });
 }
 
-const DaftarModul daftar("cabang", &pasang);
+const DaftarModul daftarModulCabang("cabang", &pasangModulCabang);
 
 } // namespace
 } // namespace fake

@@ -24,7 +24,7 @@ struct DataEstimasi {
     int idBarisBerikut = 1;
 };
 
-std::string s(const QString& t) { return json::keStd(t); }
+std::string sModulEstimasi(const QString& t) { return json::keStd(t); }
 
 QString waktu(int hariLalu, int jam)
 {
@@ -64,7 +64,7 @@ Json estimasi(int id, const char* kode, const char* status, int hariLalu, Json k
 {
     Json e{{"id", id}, {"code", kode}, {"status", status}, {"vehicle", std::move(kendaraan)},
            {"customer", std::move(pelanggan)}, {"complaint", keluhan}, {"note", Json()}, {"valid_until", std::move(berlaku)},
-           {"reject_reason", Json()}, {"is_expired", false}, {"created_at", s(waktu(hariLalu, 9 + id % 8))},
+           {"reject_reason", Json()}, {"is_expired", false}, {"created_at", sModulEstimasi(waktu(hariLalu, 9 + id % 8))},
            {"created_by", "Rina"}, {"converted_wo_code", Json()}, {"discount", 0}, {"items", std::move(items)}};
     hitung(e);
     return e;
@@ -82,7 +82,7 @@ Json mobil(const char* plat, const char* merek, const char* model)
 
 Json orang(const char* nama, const char* hp) { return Json{{"name", nama}, {"phone", hp}}; }
 
-void isiSampel(DataEstimasi& d, int tambahan)
+void isiSampelModulEstimasi(DataEstimasi& d, int tambahan)
 {
     d.daftar = {
         estimasi(912, "EST-2411-0012", "pending", 0, motor("B 3456 KJT", "Honda", "Vario 125"),
@@ -128,9 +128,9 @@ void isiSampel(DataEstimasi& d, int tambahan)
     // Older generated estimates, in every state the service gives.
     const char* status[] = {"pending", "approved", "pending", "rejected", "cancelled", "converted"};
     for (int i = 0; i < tambahan; ++i) {
-        const std::string kode = s(QStringLiteral("EST-2410-%1").arg(i + 1, 4, 10, QLatin1Char('0')));
-        const std::string plat = s(QStringLiteral("B %1 ES").arg(2000 + i));
-        const std::string nama = s(QStringLiteral("Pelanggan Estimasi %1").arg(i + 1));
+        const std::string kode = sModulEstimasi(QStringLiteral("EST-2410-%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        const std::string plat = sModulEstimasi(QStringLiteral("B %1 ES").arg(2000 + i));
+        const std::string nama = sModulEstimasi(QStringLiteral("Pelanggan Estimasi %1").arg(i + 1));
         Json items = Json::array({baris(d, "jasa", "Servis Ringan Motor", 60000, 1, 101),
                                   baris(d, "part", "Oli AHM MPX2 0,8L", 58000, 1 + i % 3, 1)});
         d.daftar.push_back(estimasi(1000 + i, kode.c_str(), status[i % 6], 14 + i / 20,
@@ -149,7 +149,7 @@ void impor(DataEstimasi& d, const DataWo& w, const DataKasir& k)
             const int id = l.value("id", 0);
             const ItemSampel* it = k.cariItem(id);
             items.push_back(baris(d, l.value("type", "part") == "jasa" ? "jasa" : "part",
-                                  it ? s(it->nama).c_str() : "Item", it ? it->harga : 0, l.value("qty", 1.0),
+                                  it ? sModulEstimasi(it->nama).c_str() : "Item", it ? it->harga : 0, l.value("qty", 1.0),
                                   id ? std::optional<int>(id) : std::nullopt));
         }
         Json v = b.value("vehicle", Json::object());
@@ -167,14 +167,14 @@ void impor(DataEstimasi& d, const DataWo& w, const DataKasir& k)
                {"customer", {{"name", c.value("name", "")}, {"phone", c.value("phone", "")}}},
                {"complaint", b.value("complaint", "")}, {"note", b.value("note", Json())},
                {"valid_until", b.value("valid_until", Json())}, {"is_expired", false},
-               {"created_at", s(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))}, {"created_by", "Rina"},
+               {"created_at", sModulEstimasi(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))}, {"created_by", "Rina"},
                {"discount", 0}, {"items", items}};
         hitung(e);
         d.daftar.prepend(e);
     }
 }
 
-bool cocok(const Json& e, const QString& q)
+bool cocokModulEstimasi(const Json& e, const QString& q)
 {
     if (q.isEmpty())
         return true;
@@ -192,7 +192,7 @@ struct Konteks {
     DataKasir& k;
 };
 
-Json* cari(DataEstimasi& d, const Permintaan& p)
+Json* cariModulEstimasi(DataEstimasi& d, const Permintaan& p)
 {
     const int id = p.argumen.value(QStringLiteral("id")).toInt();
     for (Json& e : d.daftar)
@@ -201,9 +201,9 @@ Json* cari(DataEstimasi& d, const Permintaan& p)
     return nullptr;
 }
 
-Balasan tidakAda() { return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Estimasi tidak ditemukan.")); }
+Balasan tidakAdaModulEstimasi() { return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Estimasi tidak ditemukan.")); }
 
-Balasan halaman(Konteks c, const Permintaan& p)
+Balasan halamanModulEstimasi(Konteks c, const Permintaan& p)
 {
     impor(c.d, c.w, c.k);
     const QString status = p.param(QStringLiteral("status"));
@@ -220,7 +220,7 @@ Balasan halaman(Konteks c, const Permintaan& p)
         if ((st == "pending" || st == "approved") && !e.value("is_expired", false))
             potensi += e.value("total", 0LL);
         ++total;
-        if ((!status.isEmpty() && json::keQ(st) != status) || !cocok(e, q))
+        if ((!status.isEmpty() && json::keQ(st) != status) || !cocokModulEstimasi(e, q))
             continue;
         if (cocokN >= (hal - 1) * ukuran && cocokN < hal * ukuran) {
             Json row = e;
@@ -237,9 +237,9 @@ Balasan halaman(Konteks c, const Permintaan& p)
 
 Balasan aksi(Konteks c, const Permintaan& p)
 {
-    Json* e = cari(c.d, p);
+    Json* e = cariModulEstimasi(c.d, p);
     if (!e)
-        return tidakAda();
+        return tidakAdaModulEstimasi();
     const QString nama = p.argumen.value(QStringLiteral("aksi"));
     const Json b = p.json();
     if (nama == QLatin1String("approve") || nama == QLatin1String("reject")) {
@@ -275,9 +275,9 @@ Balasan aksi(Konteks c, const Permintaan& p)
         c.k.antrean.append(wo);
         c.w.tambahan.insert(id, Json{{"complaint", e->value("complaint", "")}, {"notes", Json::array()}});
         (*e)["status"] = "converted";
-        (*e)["converted_wo_code"] = s(wo.kode);
+        (*e)["converted_wo_code"] = sModulEstimasi(wo.kode);
         hitung(*e);
-        return Balasan::data({{"wo_id", id}, {"wo_code", s(wo.kode)}});
+        return Balasan::data({{"wo_id", id}, {"wo_code", sModulEstimasi(wo.kode)}});
     } else {
         return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Aksi tidak dikenal."));
     }
@@ -287,9 +287,9 @@ Balasan aksi(Konteks c, const Permintaan& p)
 
 Balasan gantiItem(Konteks c, const Permintaan& p)
 {
-    Json* e = cari(c.d, p);
+    Json* e = cariModulEstimasi(c.d, p);
     if (!e)
-        return tidakAda();
+        return tidakAdaModulEstimasi();
     if (!(*e)["can_edit_items"].get<bool>())
         return Balasan::galat(422, QStringLiteral("status_salah"), QStringLiteral("Item estimasi ini tidak bisa diubah."));
     const Json b = p.json();
@@ -320,7 +320,7 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
                 x["qty"] = qty;
                 baru.push_back(x);
             } else if (const ItemSampel* it = c.k.cariItem(id)) {
-                baru.push_back(baris(c.d, jasa ? "jasa" : "part", s(it->nama).c_str(), it->harga, qty, id));
+                baru.push_back(baris(c.d, jasa ? "jasa" : "part", sModulEstimasi(it->nama).c_str(), it->harga, qty, id));
             } else {
                 return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Item katalog tidak dikenal."));
             }
@@ -331,20 +331,20 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
     return Balasan::data(Json::object());
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulEstimasi(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataEstimasi>();
     auto& w = sampel.bagian<DataWo>();
-    isiSampel(d, sampel.opsi.estimasiTambahan);
+    isiSampelModulEstimasi(d, sampel.opsi.estimasiTambahan);
     const Konteks c{d, w, sampel.bagian<DataKasir>()};
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
-    r("GET", "/estimates", &halaman);
+    r("GET", "/estimates", &halamanModulEstimasi);
     r("GET", "/estimates/{id}", [](Konteks c, const Permintaan& p) {
         impor(c.d, c.w, c.k);
-        const Json* e = cari(c.d, p);
-        return e ? Balasan::data(*e) : tidakAda();
+        const Json* e = cariModulEstimasi(c.d, p);
+        return e ? Balasan::data(*e) : tidakAdaModulEstimasi();
     });
     r("POST", "/estimates/{id}/{aksi}", &aksi);
     r("PUT", "/estimates/{id}/items", &gantiItem);
@@ -352,7 +352,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                                        "EST-2411-0011 dengan diskon); EST-2411-0010 siap dijadikan WO"));
 }
 
-const DaftarModul daftar("estimasi", &pasang);
+const DaftarModul daftarModulEstimasi("estimasi", &pasangModulEstimasi);
 
 } // namespace
 

@@ -6,7 +6,7 @@
 namespace fake {
 namespace {
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulFormWo(FakeServer& server, Sampel& sampel)
 {
     Auth::rute(server, sampel, "GET", "/customer-tiers", [&sampel](const Permintaan&, PenggunaSampel&) {
         Json out = Json::array();
@@ -16,7 +16,7 @@ void pasang(FakeServer& server, Sampel& sampel)
     });
 }
 
-const DaftarModul daftar("form_wo", &pasang);
+const DaftarModul daftarModulFormWo("form_wo", &pasangModulFormWo);
 
 } // namespace
 } // namespace fake

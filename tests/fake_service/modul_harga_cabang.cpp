@@ -47,7 +47,7 @@ template <size_t N> Json saring(const Json& badan, const char* const (&kunci)[N]
     return out;
 }
 
-Balasan tidakAda()
+Balasan tidakAdaModulHargaCabang()
 {
     return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Data tidak ditemukan."));
 }
@@ -57,7 +57,7 @@ bool boleh(const PenggunaSampel& u)
     return !u.idKaryawan || u.izin.contains(QStringLiteral("katalog.update"));
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulHargaCabang(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataHargaCabang>();
     auto& stok = sampel.bagian<DataStok>();
@@ -74,7 +74,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                    const int id = p.argumen.value(QStringLiteral("id")).toInt();
                    const PartStokSampel* x = stok.cariPart(id);
                    if (!x)
-                       return tidakAda();
+                       return tidakAdaModulHargaCabang();
                    const QPair<int, int> k{cabang.aktifDari(u), id};
                    const Json part{{"id", x->id},
                                    {"name", json::keStd(x->nama)},
@@ -97,7 +97,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                                              QStringLiteral("Akses ditolak."));
                    const int id = p.argumen.value(QStringLiteral("id")).toInt();
                    if (!stok.cariPart(id))
-                       return tidakAda();
+                       return tidakAdaModulHargaCabang();
                    const Json b = p.json();
                    const QPair<int, int> k{cabang.aktifDari(u), id};
                    d.part.insert(k, saring(b, kunciPart));
@@ -109,7 +109,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                    const int id = p.argumen.value(QStringLiteral("id")).toInt();
                    const JasaStokSampel* j = stok.cariJasa(id);
                    if (!j)
-                       return tidakAda();
+                       return tidakAdaModulHargaCabang();
                    const Json jasa{{"id", j->id},
                                    {"name", json::keStd(j->nama)},
                                    {"price_car", j->hargaMobil},
@@ -130,7 +130,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                                              QStringLiteral("Akses ditolak."));
                    const int id = p.argumen.value(QStringLiteral("id")).toInt();
                    if (!stok.cariJasa(id))
-                       return tidakAda();
+                       return tidakAdaModulHargaCabang();
                    d.jasa.insert({cabang.aktifDari(u), id}, saring(p.json(), kunciJasa));
                    return Balasan::data(Json{{"id", id}});
                });
@@ -138,7 +138,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                                        "untuk sparepart pertama"));
 }
 
-const DaftarModul daftar("harga_cabang", &pasang);
+const DaftarModul daftarModulHargaCabang("harga_cabang", &pasangModulHargaCabang);
 
 } // namespace
 } // namespace fake

@@ -18,13 +18,13 @@ namespace fake {
 
 namespace {
 
-std::string s(const QString& t)
+std::string sModulKasBank(const QString& t)
 {
     return json::keStd(t);
 }
 std::string iso(const QDateTime& w)
 {
-    return s(w.toUTC().toString(Qt::ISODate));
+    return sModulKasBank(w.toUTC().toString(Qt::ISODate));
 }
 QString rupiah(qint64 n)
 {
@@ -62,8 +62,8 @@ Json DataKasBank::akunJson(const AkunKasSampel& a) const
 {
     return {{"id", a.id},
             {"type", a.tunai ? "cash" : "bank"},
-            {"name", s(a.nama)},
-            {"branch", s(a.cabang)},
+            {"name", sModulKasBank(a.nama)},
+            {"branch", sModulKasBank(a.cabang)},
             {"balance", saldo(a.id)}};
 }
 
@@ -193,9 +193,9 @@ Balasan mutasi(const DataKasBank& d, const Permintaan& p)
                          {"direction", m.masuk ? "in" : "out"},
                          {"amount", m.jumlah},
                          {"balance", saldo},
-                         {"description", s(m.keterangan)},
-                         {"type_label", s(m.jenis)},
-                         {"branch", s(a->cabang)}});
+                         {"description", sModulKasBank(m.keterangan)},
+                         {"type_label", sModulKasBank(m.jenis)},
+                         {"branch", sModulKasBank(a->cabang)}});
     }
     constexpr size_t batas = 200;
     hasil["kpi"] = {{"opening", awal}, {"in", masuk}, {"out", keluar}, {"closing", akhir}};
@@ -212,7 +212,7 @@ Json transferJson(const DataKasBank& d, const TransferSampel& t)
     const auto sisi = [&](int id) {
         const AkunKasSampel* a = d.cariAkun(id);
         return Json{
-            {"id", id}, {"label", s(a ? a->nama : QString())}, {"type", a && a->tunai ? "cash" : "bank"}};
+            {"id", id}, {"label", sModulKasBank(a ? a->nama : QString())}, {"type", a && a->tunai ? "cash" : "bank"}};
     };
     Json o{{"id", t.id},
            {"amount", t.jumlah},
@@ -220,12 +220,12 @@ Json transferJson(const DataKasBank& d, const TransferSampel& t)
            {"status", t.batal ? "void" : "posted"},
            {"from", sisi(t.dariId)},
            {"to", sisi(t.keId)},
-           {"date", s(t.tanggal.toString(Qt::ISODate))},
-           {"note", t.catatan.isEmpty() ? Json() : Json(s(t.catatan))},
-           {"by", s(t.oleh)},
+           {"date", sModulKasBank(t.tanggal.toString(Qt::ISODate))},
+           {"note", t.catatan.isEmpty() ? Json() : Json(sModulKasBank(t.catatan))},
+           {"by", sModulKasBank(t.oleh)},
            {"created_at", iso(t.dicatat)}};
     if (t.batal)
-        o["void"] = {{"reason", s(t.alasanBatal)}, {"by", s(t.batalOleh)}, {"at", iso(t.batalPada)}};
+        o["void"] = {{"reason", sModulKasBank(t.alasanBatal)}, {"by", sModulKasBank(t.batalOleh)}, {"at", iso(t.batalPada)}};
     return o;
 }
 
@@ -265,7 +265,7 @@ Balasan daftarTransfer(const DataKasBank& d, const Permintaan& p, const Pengguna
                           {"can_manage", kelola}});
 }
 
-Balasan buat(DataKasBank& d, const Permintaan& p, const PenggunaSampel& u)
+Balasan buatModulKasBank(DataKasBank& d, const Permintaan& p, const PenggunaSampel& u)
 {
     const Json b = p.json();
     if (!b.is_object())
@@ -325,7 +325,7 @@ Balasan batalkan(DataKasBank& d, const Permintaan& p, const PenggunaSampel& u)
     return Balasan::data(Json::object());
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulKasBank(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasBank>();
     d.isi();
@@ -341,14 +341,14 @@ void pasang(FakeServer& server, Sampel& sampel)
                    return Balasan::data(out);
                });
     Auth::rute(server, sampel, "POST", "/account-transfers", "kas-bank.update",
-               [&d](const Permintaan& p, PenggunaSampel& u) { return buat(d, p, u); });
+               [&d](const Permintaan& p, PenggunaSampel& u) { return buatModulKasBank(d, p, u); });
     Auth::rute(server, sampel, "POST", "/account-transfers/{id}/void", "kas-bank.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return batalkan(d, p, u); });
     tambahCatatanSampel(QStringLiteral(
         "Kas & bank: Kas Laci, BCA, Mandiri dan BRI dengan mutasi sebulan dan transfer mingguan"));
 }
 
-const DaftarModul daftarModul("kas_bank", &pasang);
+const DaftarModul daftarModulModulKasBank("kas_bank", &pasangModulKasBank);
 
 } // namespace
 } // namespace fake

@@ -34,7 +34,7 @@ bool cocokTeks(const QString& q, std::initializer_list<QString> isi)
     return std::any_of(isi.begin(), isi.end(), [&q](const QString& s) { return s.contains(q, Qt::CaseInsensitive); });
 }
 
-Balasan katalog(DataKasir& d, const Permintaan& p)
+Balasan katalogModulKasir(DataKasir& d, const Permintaan& p)
 {
     const bool mobil = mobilDari(p);
     const QString q = p.param(QStringLiteral("q")).trimmed();
@@ -159,13 +159,13 @@ Balasan voucher(DataKasir& d, const Permintaan& p)
     return Balasan::data(v);
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulKasir(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(DataKasir&, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, [&d, f](const Permintaan& p, PenggunaSampel&) { return f(d, p); });
     };
-    r("GET", "/catalog", &katalog);
+    r("GET", "/catalog", &katalogModulKasir);
     r("GET", "/catalog/scan", &pindai);
     r("GET", "/catalog/packages", &daftarPaket);
     r("GET", "/catalog/packages/{id}", &detailPaket);
@@ -188,7 +188,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                                        "WO siap bayar WO-2412-0031 dan WO-2412-0033"));
 }
 
-const DaftarModul daftar("kasir", &pasang);
+const DaftarModul daftarModulKasir("kasir", &pasangModulKasir);
 
 } // namespace
 

@@ -29,7 +29,7 @@ struct Tolak {
 
 [[noreturn]] void tolak(int status, const char* code, const QString& pesan) { throw Tolak{status, code, pesan}; }
 
-QString rupiah(qint64 n) { return QStringLiteral("Rp ") + kasir::_titik(n); }
+QString rupiahModulKasirJual(qint64 n) { return QStringLiteral("Rp ") + kasir::_titik(n); }
 
 // The note's lines as the service prices them.
 struct NotaJual {
@@ -161,7 +161,7 @@ qint64 depositDipakai(DataKasir& d, const Json& b)
         saldo += s->sisa;
     }
     if (jumlah > saldo)
-        tolak(422, "deposit_insufficient", QStringLiteral("Saldo uang muka tidak cukup (%1).").arg(rupiah(saldo)));
+        tolak(422, "deposit_insufficient", QStringLiteral("Saldo uang muka tidak cukup (%1).").arg(rupiahModulKasirJual(saldo)));
     return jumlah;
 }
 
@@ -173,7 +173,7 @@ qint64 periksaBayar(const Json& b, const Json& toko, qint64 sisa, bool adaPelang
         if (metode == QLatin1String("cash")) {
             const qint64 diterima = baca::dibulatkan(p, "tendered");
             if (diterima < jumlah)
-                tolak(422, "cash_short", QStringLiteral("Uang diterima kurang dari %1.").arg(rupiah(jumlah)));
+                tolak(422, "cash_short", QStringLiteral("Uang diterima kurang dari %1.").arg(rupiahModulKasirJual(jumlah)));
             return diterima - jumlah;
         }
         // A method the shop switched off is refused.
@@ -203,7 +203,7 @@ qint64 periksaBayar(const Json& b, const Json& toko, qint64 sisa, bool adaPelang
         kembali += satu(row, a);
     }
     if (jumlah != sisa)
-        tolak(422, "payment_mismatch", QStringLiteral("Jumlah pembayaran tidak sama dengan %1.").arg(rupiah(sisa)));
+        tolak(422, "payment_mismatch", QStringLiteral("Jumlah pembayaran tidak sama dengan %1.").arg(rupiahModulKasirJual(sisa)));
     return kembali;
 }
 
@@ -287,7 +287,7 @@ Balasan catatJual(DataKasir& d, const Json& toko, const Json& b, const QString& 
     const JumlahLayanan awal = jumlahNota(d, b, n, std::nullopt, ppn);
     const JumlahLayanan t = jumlahNota(d, b, n, diskonDari(d, b, awal), ppn);
     if (baca::dibulatkan(b, "expected_total", -1) != t.total)
-        tolak(409, "total_changed", QStringLiteral("Total nota berubah menjadi %1. Periksa ulang nota.").arg(rupiah(t.total)));
+        tolak(409, "total_changed", QStringLiteral("Total nota berubah menjadi %1. Periksa ulang nota.").arg(rupiahModulKasirJual(t.total)));
     qint64 dp = std::min(depositDipakai(d, b), t.total);
     const qint64 kembalian = periksaBayar(b, toko, t.total - dp, n.pelangganId.has_value());
 
@@ -381,7 +381,7 @@ Balasan simpanDraft(DataKasir& d, const Permintaan& p, const QString& pegawai)
     return Balasan::data({{"id", s->id}});
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulKasirJual(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
     const Json& toko = sampel.bagian<DataSesi>().toko;
@@ -412,6 +412,6 @@ void pasang(FakeServer& server, Sampel& sampel)
 
 } // namespace
 
-void pasangJualKasir(FakeServer& server, Sampel& sampel) { pasang(server, sampel); }
+void pasangJualKasir(FakeServer& server, Sampel& sampel) { pasangModulKasirJual(server, sampel); }
 
 } // namespace fake

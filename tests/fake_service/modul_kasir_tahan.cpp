@@ -15,7 +15,7 @@ Json item(int id, const char* type, const char* nama, qint64 harga, double qty)
     return {{"type", type}, {"id", id}, {"name", nama}, {"price", harga}, {"qty", qty}, {"manual", false}};
 }
 
-void pasang(FakeServer&, Sampel& sampel)
+void pasangModulKasirTahan(FakeServer&, Sampel& sampel)
 {
     if (!sampel.opsi.notaTersimpanContoh)
         return;
@@ -38,7 +38,7 @@ void pasang(FakeServer&, Sampel& sampel)
     tambahCatatanSampel(QStringLiteral("Kasir: tiga nota tersimpan (F3), satu dari WO-2412-0032"));
 }
 
-const DaftarModul daftar("kasir_tahan", &pasang);
+const DaftarModul daftarModulKasirTahan("kasir_tahan", &pasangModulKasirTahan);
 
 } // namespace
 } // namespace fake

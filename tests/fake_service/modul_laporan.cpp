@@ -14,7 +14,7 @@
 namespace fake {
 namespace {
 
-std::string s(const QString& t)
+std::string sModulLaporan(const QString& t)
 {
     return json::keStd(t);
 }
@@ -70,7 +70,7 @@ struct Item {
     qint64 harga;
 };
 
-const std::array<Item, 14> item{{
+const std::array<Item, 14> itemModulLaporan{{
     {"Servis Ringan", "jasa", "Servis berkala", 95, 65000},
     {"Servis Besar", "jasa", "Servis berkala", 80, 185000},
     {"Ganti Oli", "jasa", "Servis berkala", 40, 15000},
@@ -87,7 +87,7 @@ const std::array<Item, 14> item{{
     {"Lampu LED H4", "part", nullptr, 25, 85000},
 }};
 
-Json ringkasan(const Permintaan& p)
+Json ringkasanModulLaporan(const Permintaan& p)
 {
     const QDate kini = hariIni();
     const RentangLap r = RentangLap::untuk(p.param(QStringLiteral("range")), kini);
@@ -99,22 +99,22 @@ Json ringkasan(const Permintaan& p)
 
     Json harian = Json::array();
     for (QDate d = r.dari; d <= r.sampai; d = d.addDays(1))
-        harian.push_back({{"date", s(d.toString(Qt::ISODate))}, {"revenue", omzetHari(d, kini)}});
+        harian.push_back({{"date", sModulLaporan(d.toString(Qt::ISODate))}, {"revenue", omzetHari(d, kini)}});
     const QString vs = QStringLiteral("vs %1 hari sebelumnya").arg(r.hari());
     const Json kpi = Json::array({
         {{"key", "omzet"},
          {"label", "Omzet bersih"},
-         {"sub", s(vs)},
+         {"sub", sModulLaporan(vs)},
          {"value", t},
          {"delta_pct", delta(t, tLalu)}},
         {{"key", "laba"},
          {"label", "Laba kotor"},
-         {"sub", s(vs)},
+         {"sub", sModulLaporan(vs)},
          {"value", bagian(t, 380)},
          {"delta_pct", delta(bagian(t, 380), bagian(tLalu, 380))}},
         {{"key", "nota"},
          {"label", "Jumlah nota"},
-         {"sub", s(vs)},
+         {"sub", sModulLaporan(vs)},
          {"value", nota},
          {"delta_pct", delta(nota, notaLalu)}},
         {{"key", "wo"},
@@ -137,7 +137,7 @@ Json ringkasan(const Permintaan& p)
                          {"count", bagian(nota, perseribu)},
                          {"pct", perseribu / 10.0}});
     Json top = Json::array();
-    for (const Item& i : item) {
+    for (const Item& i : itemModulLaporan) {
         const qint64 nilai = bagian(t, i.perseribu);
         top.push_back({{"name", i.nama},
                        {"type", i.jenis},
@@ -160,9 +160,9 @@ Json ringkasan(const Permintaan& p)
          {"body", "Pembayaran QRIS kini hampir seperempat dari semua pembayaran."}},
     });
     return Json{{"period",
-                 {{"range", s(r.kode)},
-                  {"from", s(r.dari.toString(Qt::ISODate))},
-                  {"to", s(r.sampai.toString(Qt::ISODate))}}},
+                 {{"range", sModulLaporan(r.kode)},
+                  {"from", sModulLaporan(r.dari.toString(Qt::ISODate))},
+                  {"to", sModulLaporan(r.sampai.toString(Qt::ISODate))}}},
                 {"kpis", kpi},
                 {"daily", harian},
                 {"avg_daily", t / r.hari()},
@@ -177,12 +177,12 @@ Json ringkasan(const Permintaan& p)
 Json itemJual(QDate dari, QDate sampai)
 {
     const qint64 t = omzetRentang(dari, sampai, hariIni());
-    Json daftar = Json::array();
+    Json daftarModulLaporan = Json::array();
     Json totals = Json::object();
-    for (const Item& i : item) {
+    for (const Item& i : itemModulLaporan) {
         const qint64 nilai = bagian(t, i.perseribu);
         const double qty = double(nilai / i.harga);
-        daftar.push_back({{"name", i.nama},
+        daftarModulLaporan.push_back({{"name", i.nama},
                           {"type", i.jenis},
                           {"category", i.kategori ? Json(i.kategori) : Json()},
                           {"qty", qty},
@@ -194,7 +194,7 @@ Json itemJual(QDate dari, QDate sampai)
         k["revenue"] = k["revenue"].get<qint64>() + nilai;
         k["qty"] = k["qty"].get<double>() + qty;
     }
-    return Json{{"items", daftar}, {"items_total", item.size()}, {"totals", totals}, {"truncated", false}};
+    return Json{{"items", daftarModulLaporan}, {"items_total", itemModulLaporan.size()}, {"totals", totals}, {"truncated", false}};
 }
 
 Json kinerjaMekanik(const QString& bulan, bool bolehKomisi)
@@ -215,7 +215,7 @@ Json kinerjaMekanik(const QString& bulan, bool bolehKomisi)
                                           {92, "Dedi Kurniawan", true, 330, 81.0},
                                           {93, "Wahyu Hidayat", true, 200, 52.5},
                                           {94, "Slamet Riyadi", false, 0, 0}}};
-    Json daftar = Json::array();
+    Json daftarModulLaporan = Json::array();
     qint64 woTotal = 0, komisiTotal = 0;
     for (const Mekanik& m : mekanik) {
         const qint64 j = bagian(jasa, m.perseribu);
@@ -236,7 +236,7 @@ Json kinerjaMekanik(const QString& bulan, bool bolehKomisi)
                  {"jasa", bagian(jasaLalu, m.perseribu)}}}};
         o["commission"] = bolehKomisi ? Json(komisi) : Json();
         o["commission_pct"] = bolehKomisi ? Json(10) : Json();
-        daftar.push_back(o);
+        daftarModulLaporan.push_back(o);
     }
     Json total{
         {"jasa", bagian(jasa, 950)}, {"wo", woTotal}, {"part", bagian(jasa, 1330)}, {"revenue_per_wo", 0}};
@@ -245,12 +245,12 @@ Json kinerjaMekanik(const QString& bulan, bool bolehKomisi)
         total["commission"] = komisiTotal;
         lalu["commission"] = bagian(bagian(jasaLalu, 950), 100);
     }
-    return Json{{"month", s(mulai.toString(QStringLiteral("yyyy-MM")))},
+    return Json{{"month", sModulLaporan(mulai.toString(QStringLiteral("yyyy-MM")))},
                 {"can_commission", bolehKomisi},
                 {"total", total},
                 {"prev_total", lalu},
                 {"unassigned", {{"jasa", bagian(jasa, 50)}, {"wo", 3}}},
-                {"mechanics", daftar}};
+                {"mechanics", daftarModulLaporan}};
 }
 
 Json labaRugi(QDate dari, QDate sampai)
@@ -289,10 +289,10 @@ Balasan rentang(const Permintaan& p, Json (*susun)(QDate, QDate))
     return Balasan::data(susun(*dari, *sampai));
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulLaporan(FakeServer& server, Sampel& sampel)
 {
     Auth::rute(server, sampel, "GET", "/reports/summary",
-               [](const Permintaan& p, PenggunaSampel&) { return Balasan::data(ringkasan(p)); });
+               [](const Permintaan& p, PenggunaSampel&) { return Balasan::data(ringkasanModulLaporan(p)); });
     Auth::rute(server, sampel, "GET", "/reports/item-sales",
                [](const Permintaan& p, PenggunaSampel&) { return rentang(p, &itemJual); });
     Auth::rute(server, sampel, "GET", "/reports/income-statement",
@@ -304,7 +304,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                });
 }
 
-const DaftarModul daftar("laporan", &pasang);
+const DaftarModul daftarModulLaporan("laporan", &pasangModulLaporan);
 
 } // namespace
 } // namespace fake

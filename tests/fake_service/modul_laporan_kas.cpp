@@ -14,12 +14,12 @@
 namespace fake {
 namespace {
 
-QDate hariIni()
+QDate hariIniModulLaporanKas()
 {
     return jam::sekarang().toLocalTime().date();
 }
 
-std::string iso(QDate d)
+std::string isoModulLaporanKas(QDate d)
 {
     return d.toString(Qt::ISODate).toStdString();
 }
@@ -53,7 +53,7 @@ const std::array<Piutang, 12> piutang{{
 
 Json umurPiutang()
 {
-    const QDate hari = hariIni();
+    const QDate hari = hariIniModulLaporanKas();
     Json baris = Json::array();
     qint64 total = 0, lewat = 0;
     for (const Piutang& p : piutang) {
@@ -68,8 +68,8 @@ Json umurPiutang()
                          {"counterparty", p.pihak},
                          {"bucket", p.ember},
                          {"phone", p.telepon ? Json(p.telepon) : Json()},
-                         {"date", iso(tgl) + "T09:30:00+07:00"},
-                         {"due_date", p.tempo < 0 ? Json() : Json(iso(tgl.addDays(p.tempo)))},
+                         {"date", isoModulLaporanKas(tgl) + "T09:30:00+07:00"},
+                         {"due_date", p.tempo < 0 ? Json() : Json(isoModulLaporanKas(tgl.addDays(p.tempo)))},
                          {"total", p.total},
                          {"paid", p.dibayar},
                          {"outstanding", sisa},
@@ -92,8 +92,8 @@ Json sesi(QDate d, int ke, bool berjalan)
            {"branch", "Pusat"},
            {"employee", kasir[ke]},
            {"status", berjalan ? "open" : "closed"},
-           {"work_date", iso(d)},
-           {"opened_at", iso(d) + (ke == 0 ? "T08:00:00+07:00" : "T14:00:00+07:00")},
+           {"work_date", isoModulLaporanKas(d)},
+           {"opened_at", isoModulLaporanKas(d) + (ke == 0 ? "T08:00:00+07:00" : "T14:00:00+07:00")},
            {"opening_cash", awal}};
     if (berjalan) {
         s["closed_at"] = Json();
@@ -102,11 +102,11 @@ Json sesi(QDate d, int ke, bool berjalan)
         s["difference"] = Json();
         s["deposited_at"] = Json();
     } else {
-        s["closed_at"] = iso(d) + (ke == 0 ? "T14:00:00+07:00" : "T21:00:00+07:00");
+        s["closed_at"] = isoModulLaporanKas(d) + (ke == 0 ? "T14:00:00+07:00" : "T21:00:00+07:00");
         s["closing_cash"] = diharapkan + selisih;
         s["expected_cash"] = diharapkan;
         s["difference"] = selisih;
-        s["deposited_at"] = iso(d) + (ke == 0 ? "T14:20:00+07:00" : "T21:15:00+07:00");
+        s["deposited_at"] = isoModulLaporanKas(d) + (ke == 0 ? "T14:20:00+07:00" : "T21:15:00+07:00");
     }
     return s;
 }
@@ -118,7 +118,7 @@ Balasan kasSetoran(const Permintaan& p)
     if (!dari.isValid() || !sampai.isValid() || dari > sampai)
         return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Rentang tanggal tidak valid."));
     const int ukuran = std::clamp(p.param(QStringLiteral("page_size")).toInt(), 1, 200);
-    const QDate hari = hariIni();
+    const QDate hari = hariIniModulLaporanKas();
     Json semua = Json::array();
     for (QDate d = std::min(sampai, hari); d >= dari; d = d.addDays(-1)) {
         if (d.dayOfWeek() == 7)
@@ -148,7 +148,7 @@ Balasan kasSetoran(const Permintaan& p)
                                 {"problem", masalah}}}});
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulLaporanKas(FakeServer& server, Sampel& sampel)
 {
     Auth::rute(server, sampel, "GET", "/reports/ap-ar-aging",
                [](const Permintaan&, PenggunaSampel&) { return Balasan::data(umurPiutang()); });
@@ -156,7 +156,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                [](const Permintaan& p, PenggunaSampel&) { return kasSetoran(p); });
 }
 
-const DaftarModul daftar("laporan_kas", &pasang);
+const DaftarModul daftarModulLaporanKas("laporan_kas", &pasangModulLaporanKas);
 
 } // namespace
 } // namespace fake

@@ -23,15 +23,15 @@ struct DataOpname {
     int nomorBerikut = 1;
 };
 
-struct Konteks {
+struct KonteksModulOpname {
     DataOpname& d;
     DataStok& s;
     DataKasir& k;
 };
 
-std::string s(const QString& t) { return json::keStd(t); }
+std::string sModulOpname(const QString& t) { return json::keStd(t); }
 
-QString waktu(int hariLalu, int jam)
+QString waktuModulOpname(int hariLalu, int jam)
 {
     return QDateTime(QDate(2024, 12, 14).addDays(-hariLalu), QTime(jam, 10), QTimeZone(7 * 3600))
         .toString(Qt::ISODate);
@@ -50,17 +50,17 @@ qint64 tahanWo(int partId)
 }
 
 // A part's held quantities and stock as a session or the picker reads them.
-void isiPart(Json& j, const PartStokSampel& p, const Konteks& c)
+void isiPart(Json& j, const PartStokSampel& p, const KonteksModulOpname& c)
 {
     const qint64 nota = c.s.stokDi(p, c.k) - c.s.tersediaDi(p, c.k);
     const qint64 wo = tahanWo(p.id);
-    j["sku"] = s(p.sku);
-    j["name"] = s(p.nama);
+    j["sku"] = sModulOpname(p.sku);
+    j["name"] = sModulOpname(p.nama);
     QString satuan;
     for (const RefSampel& r : c.s.satuan)
         if (r.id == p.satuanId)
             satuan = r.nama;
-    j["unit"] = satuan.isEmpty() ? Json() : Json(s(satuan));
+    j["unit"] = satuan.isEmpty() ? Json() : Json(sModulOpname(satuan));
     j["reserved"] = wo + nota;
     j["reserved_wo"] = wo;
     j["reserved_draft"] = nota;
@@ -71,12 +71,12 @@ Json sesiBaru(DataOpname& d, int hariLalu, const char* status, const char* mode,
 {
     const int id = d.idBerikut++;
     Json j{{"id", id},
-           {"code", s(QStringLiteral("OP-2412-%1").arg(d.nomorBerikut++, 4, 10, QLatin1Char('0')))},
+           {"code", sModulOpname(QStringLiteral("OP-2412-%1").arg(d.nomorBerikut++, 4, 10, QLatin1Char('0')))},
            {"status", status},
            {"count_mode", mode},
            {"note", catatan ? Json(catatan) : Json()},
            {"created_by", oleh},
-           {"created_at", s(waktu(hariLalu, 8 + id % 9))},
+           {"created_at", sModulOpname(waktuModulOpname(hariLalu, 8 + id % 9))},
            {"adjusted_count", 0},
            {"items", Json::array()}};
     for (auto& [part, fisik] : items)
@@ -87,7 +87,7 @@ Json sesiBaru(DataOpname& d, int hariLalu, const char* status, const char* mode,
 // Posting: every counted row's stock becomes its count (with the held stock
 // in shelf mode); the rows keep what the stock was. The sample's own posted
 // sessions leave the stock as it is (terapkan false).
-int posting(Json& e, const Konteks& c, bool terapkan = true)
+int postingModulOpname(Json& e, const KonteksModulOpname& c, bool terapkan = true)
 {
     int disesuaikan = 0;
     const bool rak = e.value("count_mode", "") == "shelf";
@@ -117,7 +117,7 @@ int posting(Json& e, const Konteks& c, bool terapkan = true)
     return disesuaikan;
 }
 
-void isiSampel(const Konteks& c, int tambahan)
+void isiSampelModulOpname(const KonteksModulOpname& c, int tambahan)
 {
     DataOpname& d = c.d;
     QList<Json> lama;
@@ -131,9 +131,9 @@ void isiSampel(const Konteks& c, int tambahan)
     }
     Json pos = sesiBaru(d, 12, "posted", "total", "Opname akhir bulan", "Budi Santoso",
                         {{1, Json(20)}, {2, Json(14)}, {6, Json(40)}});
-    posting(pos, c, false);
+    postingModulOpname(pos, c, false);
     Json rak = sesiBaru(d, 5, "posted", "shelf", "Rak oli", "Rina", {{1, Json(7)}, {3, Json(5)}});
-    posting(rak, c, false);
+    postingModulOpname(rak, c, false);
     const Json draf1 = sesiBaru(d, 1, "draft", "shelf", "Rak busi & aki", "Rina",
                                 {{6, Json(12)}, {7, Json()}, {11, Json(3)}});
     const Json draf2 = sesiBaru(d, 0, "draft", "shelf", nullptr, "Budi Santoso",
@@ -142,7 +142,7 @@ void isiSampel(const Konteks& c, int tambahan)
     d.sesi += lama;
 }
 
-Json* cari(DataOpname& d, const Permintaan& p)
+Json* cariModulOpname(DataOpname& d, const Permintaan& p)
 {
     const int id = p.argumen.value(QStringLiteral("id")).toInt();
     for (Json& e : d.sesi)
@@ -151,7 +151,7 @@ Json* cari(DataOpname& d, const Permintaan& p)
     return nullptr;
 }
 
-Balasan tidakAda() { return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Sesi opname tidak ditemukan.")); }
+Balasan tidakAdaModulOpname() { return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Sesi opname tidak ditemukan.")); }
 
 Json ringkas(const Json& e)
 {
@@ -160,7 +160,7 @@ Json ringkas(const Json& e)
                 {"item_count", e["items"].size()}, {"adjusted_count", e["adjusted_count"]}};
 }
 
-Balasan halaman(Konteks c, const Permintaan& p)
+Balasan halamanModulOpname(KonteksModulOpname c, const Permintaan& p)
 {
     const QString status = p.param(QStringLiteral("status"));
     const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
@@ -172,7 +172,7 @@ Balasan halaman(Konteks c, const Permintaan& p)
         ++total;
         (d ? draf : diposting) += 1;
         disesuaikan += e.value("adjusted_count", 0);
-        if (!status.isEmpty() && s(status) != e.value("status", ""))
+        if (!status.isEmpty() && sModulOpname(status) != e.value("status", ""))
             continue;
         if (cocok >= qint64(hal - 1) * ukuran && cocok < qint64(hal) * ukuran)
             rows.push_back(ringkas(e));
@@ -183,7 +183,7 @@ Balasan halaman(Konteks c, const Permintaan& p)
                           {"kpi", {{"total", total}, {"draft", draf}, {"posted", diposting}, {"adjusted", disesuaikan}}}});
 }
 
-Json detail(const Json& e, const Konteks& c)
+Json detail(const Json& e, const KonteksModulOpname& c)
 {
     Json j = e;
     const bool d = e["status"] == "draft";
@@ -202,7 +202,7 @@ Json detail(const Json& e, const Konteks& c)
 }
 
 // The rows of a save: every part must be known, counts whole and not negative.
-std::optional<Balasan> bacaSimpan(const Konteks& c, const Json& b, Json& e)
+std::optional<Balasan> bacaSimpan(const KonteksModulOpname& c, const Json& b, Json& e)
 {
     if (!b.is_object() || !b.contains("items") || !b["items"].is_array())
         return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("items wajib diisi."));
@@ -222,22 +222,22 @@ std::optional<Balasan> bacaSimpan(const Konteks& c, const Json& b, Json& e)
     return std::nullopt;
 }
 
-Balasan buat(Konteks c, const Permintaan& p, PenggunaSampel& u)
+Balasan buatModulOpname(KonteksModulOpname c, const Permintaan& p, PenggunaSampel& u)
 {
     Json e = sesiBaru(c.d, 0, "draft", "shelf", nullptr, "", {});
-    e["created_by"] = s(u.nama);
-    e["created_at"] = s(QDateTime::currentDateTime().toOffsetFromUtc(7 * 3600).toString(Qt::ISODate));
+    e["created_by"] = sModulOpname(u.nama);
+    e["created_at"] = sModulOpname(QDateTime::currentDateTime().toOffsetFromUtc(7 * 3600).toString(Qt::ISODate));
     if (auto gagal = bacaSimpan(c, p.json(), e))
         return *gagal;
     c.d.sesi.prepend(e);
     return Balasan::data({{"id", e["id"]}, {"code", e["code"]}});
 }
 
-Balasan ganti(Konteks c, const Permintaan& p)
+Balasan gantiModulOpname(KonteksModulOpname c, const Permintaan& p)
 {
-    Json* e = cari(c.d, p);
+    Json* e = cariModulOpname(c.d, p);
     if (!e)
-        return tidakAda();
+        return tidakAdaModulOpname();
     if ((*e)["status"] != "draft")
         return Balasan::galat(422, QStringLiteral("status_salah"), QStringLiteral("Sesi sudah diposting."));
     if (auto gagal = bacaSimpan(c, p.json(), *e))
@@ -245,11 +245,11 @@ Balasan ganti(Konteks c, const Permintaan& p)
     return Balasan::data({{"id", (*e)["id"]}});
 }
 
-Balasan aksi(Konteks c, const Permintaan& p)
+Balasan aksiModulOpname(KonteksModulOpname c, const Permintaan& p)
 {
-    Json* e = cari(c.d, p);
+    Json* e = cariModulOpname(c.d, p);
     if (!e)
-        return tidakAda();
+        return tidakAdaModulOpname();
     if ((*e)["status"] != "draft")
         return Balasan::galat(422, QStringLiteral("status_salah"), QStringLiteral("Sesi sudah diposting."));
     const QString nama = p.argumen.value(QStringLiteral("aksi"));
@@ -258,7 +258,7 @@ Balasan aksi(Konteks c, const Permintaan& p)
                                            [](const Json& i) { return !i["physical_qty"].is_null(); });
         if (!adaHitung)
             return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Belum ada hitungan."));
-        return Balasan::data({{"adjusted_count", posting(*e, c)}});
+        return Balasan::data({{"adjusted_count", postingModulOpname(*e, c)}});
     }
     if (nama == QLatin1String("delete-draft")) {
         const auto id = (*e)["id"];
@@ -268,7 +268,7 @@ Balasan aksi(Konteks c, const Permintaan& p)
     return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Aksi tidak dikenal."));
 }
 
-Balasan pilihan(Konteks c, const Permintaan& p)
+Balasan pilihan(KonteksModulOpname c, const Permintaan& p)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed().toLower();
     const bool semua = p.param(QStringLiteral("all")) == QLatin1String("1");
@@ -287,32 +287,32 @@ Balasan pilihan(Konteks c, const Permintaan& p)
     return Balasan::data(rows);
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulOpname(FakeServer& server, Sampel& sampel)
 {
-    const Konteks c{sampel.bagian<DataOpname>(), sampel.bagian<DataStok>(), sampel.bagian<DataKasir>()};
-    isiSampel(c, sampel.opsi.opnameTambahan);
-    const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
+    const KonteksModulOpname c{sampel.bagian<DataOpname>(), sampel.bagian<DataStok>(), sampel.bagian<DataKasir>()};
+    isiSampelModulOpname(c, sampel.opsi.opnameTambahan);
+    const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(KonteksModulOpname, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
     const auto tulis = [&](const QByteArray& method, const QByteArray& pola,
-                           Balasan (*f)(Konteks, const Permintaan&)) {
+                           Balasan (*f)(KonteksModulOpname, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola, "stok-opname.update",
                    [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
-    r("GET", "/stock-opnames", &halaman);
+    r("GET", "/stock-opnames", &halamanModulOpname);
     r("GET", "/stock-opnames/pickable-parts", &pilihan);
-    r("GET", "/stock-opnames/{id}", [](Konteks c, const Permintaan& p) {
-        const Json* e = cari(c.d, p);
-        return e ? Balasan::data(detail(*e, c)) : tidakAda();
+    r("GET", "/stock-opnames/{id}", [](KonteksModulOpname c, const Permintaan& p) {
+        const Json* e = cariModulOpname(c.d, p);
+        return e ? Balasan::data(detail(*e, c)) : tidakAdaModulOpname();
     });
     Auth::rute(server, sampel, "POST", "/stock-opnames", "stok-opname.create",
-               [c](const Permintaan& p, PenggunaSampel& u) { return buat(c, p, u); });
-    tulis("PUT", "/stock-opnames/{id}", &ganti);
-    tulis("POST", "/stock-opnames/{id}/{aksi}", &aksi);
+               [c](const Permintaan& p, PenggunaSampel& u) { return buatModulOpname(c, p, u); });
+    tulis("PUT", "/stock-opnames/{id}", &gantiModulOpname);
+    tulis("POST", "/stock-opnames/{id}/{aksi}", &aksiModulOpname);
     tambahCatatanSampel(QStringLiteral("Stok opname: dua draf (OP-2412-…) dan dua sesi terposting"));
 }
 
-const DaftarModul daftar("opname", &pasang);
+const DaftarModul daftarModulOpname("opname", &pasangModulOpname);
 
 } // namespace
 

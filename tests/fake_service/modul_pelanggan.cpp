@@ -9,7 +9,7 @@
 namespace fake {
 namespace {
 
-std::optional<int> idParam(const Permintaan& p, const QString& nama)
+std::optional<int> idParamModulPelanggan(const Permintaan& p, const QString& nama)
 {
     bool ok = false;
     const int id = p.param(nama).toInt(&ok);
@@ -18,7 +18,7 @@ std::optional<int> idParam(const Permintaan& p, const QString& nama)
 
 // The rows of one page and the paging members.
 template <typename T, typename F>
-Json halaman(const QList<const T*>& semua, const Permintaan& p, F keJson)
+Json halamanModulPelanggan(const QList<const T*>& semua, const Permintaan& p, F keJson)
 {
     const int ukuran = std::clamp(p.param(QStringLiteral("page_size")).toInt(), 1, 200);
     const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
@@ -28,7 +28,7 @@ Json halaman(const QList<const T*>& semua, const Permintaan& p, F keJson)
     return Json{{"rows", rows}, {"total", semua.size()}};
 }
 
-bool cocok(const QString& q, std::initializer_list<QString> isi)
+bool cocokModulPelanggan(const QString& q, std::initializer_list<QString> isi)
 {
     if (q.isEmpty())
         return true;
@@ -43,7 +43,7 @@ bool cocok(const QString& q, std::initializer_list<QString> isi)
 Balasan daftarPelanggan(DataPelanggan& d, const Permintaan& p)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed();
-    const auto tier = idParam(p, QStringLiteral("tier_id"));
+    const auto tier = idParamModulPelanggan(p, QStringLiteral("tier_id"));
     const bool nonaktif = p.param(QStringLiteral("status")) == QLatin1String("nonaktif");
     const bool tempo = p.param(QStringLiteral("due_only")) == QLatin1String("1");
     const bool piutang = p.param(QStringLiteral("receivable_only")) == QLatin1String("1");
@@ -54,7 +54,7 @@ Balasan daftarPelanggan(DataPelanggan& d, const Permintaan& p)
         for (const KendaraanMaster& k : d.kendaraan)
             if (k.pemilikId == c.id)
                 plat << k.plat;
-        if (!cocok(q, {c.nama, c.telepon, c.kode, plat.join(QLatin1Char(','))}))
+        if (!cocokModulPelanggan(q, {c.nama, c.telepon, c.kode, plat.join(QLatin1Char(','))}))
             continue;
         if ((tier && c.tierId != *tier) || (nonaktif && c.aktif) || (tempo && !d.jatuhTempo(c)) || (piutang && c.piutang < 1))
             continue;
@@ -62,7 +62,7 @@ Balasan daftarPelanggan(DataPelanggan& d, const Permintaan& p)
     }
     if (p.param(QStringLiteral("sort")) == QLatin1String("piutang"))
         std::stable_sort(hasil.begin(), hasil.end(), [](auto* a, auto* b) { return a->piutang > b->piutang; });
-    Json out = halaman(hasil, p, [&d](const PelangganMaster& c) { return d.pelangganJson(c); });
+    Json out = halamanModulPelanggan(hasil, p, [&d](const PelangganMaster& c) { return d.pelangganJson(c); });
     qint64 totalPiutang = 0;
     int tempoN = 0;
     for (const PelangganMaster& c : d.pelanggan) {
@@ -79,11 +79,11 @@ Balasan daftarKendaraan(DataPelanggan& d, const Permintaan& p)
     const QString q = p.param(QStringLiteral("q")).trimmed();
     const QString jenis = p.param(QStringLiteral("kind"));
     const bool tempo = p.param(QStringLiteral("due_only")) == QLatin1String("1");
-    const auto pemilik = idParam(p, QStringLiteral("customer_id"));
+    const auto pemilik = idParamModulPelanggan(p, QStringLiteral("customer_id"));
     QList<const KendaraanMaster*> hasil;
     for (const KendaraanMaster& k : d.kendaraan) {
         const PelangganMaster* c = k.pemilikId ? d.cariPelanggan(*k.pemilikId) : nullptr;
-        if (!cocok(q, {k.plat, k.merek, k.model, c ? c->nama : QString(), c ? c->telepon : QString()}))
+        if (!cocokModulPelanggan(q, {k.plat, k.merek, k.model, c ? c->nama : QString(), c ? c->telepon : QString()}))
             continue;
         if ((!jenis.isEmpty() && jenis != (k.mobil ? QLatin1String("mobil") : QLatin1String("motor")))
             || (tempo && !k.jatuhTempo()) || (pemilik && k.pemilikId != *pemilik))
@@ -96,7 +96,7 @@ Balasan daftarKendaraan(DataPelanggan& d, const Permintaan& p)
             return a->interval > 0;
         return a->interval > 0 && a->sisa() < b->sisa();
     });
-    Json out = halaman(hasil, p, [&d](const KendaraanMaster& k) { return d.kendaraanJson(k); });
+    Json out = halamanModulPelanggan(hasil, p, [&d](const KendaraanMaster& k) { return d.kendaraanJson(k); });
     const auto due = std::count_if(d.kendaraan.begin(), d.kendaraan.end(), [](auto& k) { return k.jatuhTempo(); });
     out["kpi"] = {{"total", d.kendaraan.size()}, {"due", due}};
     return Balasan::data(out);
@@ -152,15 +152,15 @@ std::optional<Balasan> isiKendaraan(DataPelanggan& d, KendaraanMaster& k, const 
 
 Balasan riwayat(DataPelanggan& d, const Permintaan& p)
 {
-    const auto kend = idParam(p, QStringLiteral("vehicle_id"));
-    const auto plg = idParam(p, QStringLiteral("customer_id"));
+    const auto kend = idParamModulPelanggan(p, QStringLiteral("vehicle_id"));
+    const auto plg = idParamModulPelanggan(p, QStringLiteral("customer_id"));
     const QString tahap = p.param(QStringLiteral("stage"));
     QList<const ServisSampel*> hasil;
     for (const ServisSampel& s : d.servis)
         if ((!kend || s.kendaraanId == *kend) && (!plg || s.pelangganId == *plg) && (tahap.isEmpty() || s.tahap == tahap))
             hasil.append(&s);
     std::stable_sort(hasil.begin(), hasil.end(), [](auto* a, auto* b) { return a->masuk > b->masuk; });
-    Json out = halaman(hasil, p, [&d](const ServisSampel& s) {
+    Json out = halamanModulPelanggan(hasil, p, [&d](const ServisSampel& s) {
         Json j = d.servisJson(s);
         if (const KendaraanMaster* k = d.cariKendaraan(s.kendaraanId)) {
             j["plate"] = json::keStd(k->plat);
@@ -174,7 +174,7 @@ Balasan riwayat(DataPelanggan& d, const Permintaan& p)
     return Balasan::data(out);
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulPelanggan(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataPelanggan>();
     d.tambahContoh(sampel.opsi.pelangganTambahan);
@@ -259,7 +259,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                                        "kendaraan dengan interval servis; B 9001 SNM sudah lewat jadwal"));
 }
 
-const DaftarModul daftar("pelanggan", &pasang);
+const DaftarModul daftarModulPelanggan("pelanggan", &pasangModulPelanggan);
 
 } // namespace
 } // namespace fake

@@ -44,14 +44,14 @@ Json pengumuman()
     });
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulPembaruan(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataPembaruan>();
     server.rute("GET", "/app-version", [&d](const Permintaan&) { return Balasan::data(versi(d)); });
     server.rute("GET", "/announcements", [](const Permintaan&) { return Balasan::data(pengumuman()); });
 }
 
-const DaftarModul daftar("pembaruan", &pasang);
+const DaftarModul daftarModulPembaruan("pembaruan", &pasangModulPembaruan);
 
 } // namespace
 } // namespace fake

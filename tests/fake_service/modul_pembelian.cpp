@@ -20,12 +20,12 @@ namespace fake {
 
 namespace {
 
-std::string s(const QString& t)
+std::string sModulPembelian(const QString& t)
 {
     return json::keStd(t);
 }
 
-QString iso(QDate d)
+QString isoModulPembelian(QDate d)
 {
     return d.toString(Qt::ISODate);
 }
@@ -44,7 +44,7 @@ const BarisPoSampel barang[] = {
     {6, "Aki Kering 5Ah", "AKI-5AH", "pcs", 0, 0, 310000},
 };
 
-BarisPoSampel baris(int i, qint64 qty, qint64 diterima = 0, qint64 hargaTerima = 0)
+BarisPoSampel barisModulPembelian(int i, qint64 qty, qint64 diterima = 0, qint64 hargaTerima = 0)
 {
     BarisPoSampel b = barang[i];
     b.qty = qty;
@@ -77,14 +77,14 @@ PoSampel po(DataPo& d, const char* status, int idPemasok, int hariLalu, QList<Ba
     return p;
 }
 
-void isiSampel(DataPo& d, int tambahan)
+void isiSampelModulPembelian(DataPo& d, int tambahan)
 {
     const QDate hari = QDate::currentDate();
     QList<PoSampel> buatan;
     static const char* const status[] = {"received", "pending", "partial", "draft", "cancelled"};
     for (int i = 0; i < tambahan; ++i) {
         PoSampel p =
-            po(d, status[i % 5], 1 + i % 4, 40 + i / 20, {baris(i % 6, 2 + i % 5), baris((i + 3) % 6, 1)});
+            po(d, status[i % 5], 1 + i % 4, 40 + i / 20, {barisModulPembelian(i % 6, 2 + i % 5), barisModulPembelian((i + 3) % 6, 1)});
         p.eta = p.dibuat.date().addDays(3);
         if (p.status == QLatin1String("received") || p.status == QLatin1String("partial")) {
             for (auto& b : p.baris)
@@ -93,7 +93,7 @@ void isiSampel(DataPo& d, int tambahan)
         if (p.status == QLatin1String("received"))
             p.bayar.append({d.idBayar++,
                             p.totalAkhir(),
-                            iso(p.dibuat.date().addDays(5)),
+                            isoModulPembelian(p.dibuat.date().addDays(5)),
                             QStringLiteral("Kas Toko"),
                             QStringLiteral("Budi Santoso"),
                             {},
@@ -104,11 +104,11 @@ void isiSampel(DataPo& d, int tambahan)
 
     QList<PoSampel> contoh;
     // A received order, paid off.
-    PoSampel selesai = po(d, "received", 1, 12, {baris(0, 24, 24), baris(3, 10, 10)});
+    PoSampel selesai = po(d, "received", 1, 12, {barisModulPembelian(0, 24, 24), barisModulPembelian(3, 10, 10)});
     selesai.eta = hari;
     selesai.bayar.append({d.idBayar++,
                           selesai.totalAkhir(),
-                          iso(hari.addDays(-8)),
+                          isoModulPembelian(hari.addDays(-8)),
                           QStringLiteral("BCA Operasional"),
                           QStringLiteral("Budi Santoso"),
                           {},
@@ -117,13 +117,13 @@ void isiSampel(DataPo& d, int tambahan)
     selesai.terima.append({QStringLiteral("GR-0001"), QStringLiteral("posted"), jamDi(hari.addDays(-9), 14)});
     contoh.append(selesai);
     // A cancelled order.
-    PoSampel batal = po(d, "cancelled", 4, 10, {baris(4, 8)});
+    PoSampel batal = po(d, "cancelled", 4, 10, {barisModulPembelian(4, 8)});
     batal.eta = hari.addDays(-6);
     contoh.append(batal);
     // Partly received with another price than ordered, partly paid, a
     // refund, a supplier discount and a voided receipt; due in a week.
     PoSampel sebagian =
-        po(d, "partial", 2, 6, {baris(1, 20, 12, 87000), baris(2, 30, 30), baris(5, 4, 0), baris(0, 10, 4)});
+        po(d, "partial", 2, 6, {barisModulPembelian(1, 20, 12, 87000), barisModulPembelian(2, 30, 30), barisModulPembelian(5, 4, 0), barisModulPembelian(0, 10, 4)});
     sebagian.metode = QStringLiteral("Tempo");
     sebagian.termin = 30;
     sebagian.diskon = 5;
@@ -137,60 +137,60 @@ void isiSampel(DataPo& d, int tambahan)
         {QStringLiteral("GR-0003"), QStringLiteral("posted"), jamDi(hari.addDays(-3), 11)});
     sebagian.bayar.append({d.idBayar++,
                            2000000,
-                           iso(hari.addDays(-3)),
+                           isoModulPembelian(hari.addDays(-3)),
                            QStringLiteral("BCA Operasional"),
                            QStringLiteral("Budi Santoso"),
                            {},
                            false,
                            false});
     sebagian.bayar.last().dikembalikan = 50000;
-    sebagian.bayar.append({d.idBayar++, -50000, iso(hari.addDays(-2)), QStringLiteral("Kas Toko"),
+    sebagian.bayar.append({d.idBayar++, -50000, isoModulPembelian(hari.addDays(-2)), QStringLiteral("Kas Toko"),
                            QStringLiteral("Budi Santoso"), QStringLiteral("Barang cacat"), true, false});
-    sebagian.bayar.append({d.idBayar++, 100000, iso(hari.addDays(-1)), QString(),
+    sebagian.bayar.append({d.idBayar++, 100000, isoModulPembelian(hari.addDays(-1)), QString(),
                            QStringLiteral("Budi Santoso"), QStringLiteral("Diskon supplier"), false, true});
     contoh.append(sebagian);
     // Ordered, late, on terms already overdue.
-    PoSampel telat = po(d, "pending", 3, 5, {baris(0, 12), baris(2, 6)});
+    PoSampel telat = po(d, "pending", 3, 5, {barisModulPembelian(0, 12), barisModulPembelian(2, 6)});
     telat.metode = QStringLiteral("Tempo");
     telat.eta = hari.addDays(-2);
     telat.jatuhTempo = hari.addDays(-1);
     contoh.append(telat);
     // Ordered, arriving today.
-    PoSampel hariIni = po(d, "pending", 1, 2, {baris(3, 15), baris(1, 6)});
+    PoSampel hariIni = po(d, "pending", 1, 2, {barisModulPembelian(3, 15), barisModulPembelian(1, 6)});
     hariIni.metode = QStringLiteral("Transfer Bank");
     hariIni.eta = hari;
     contoh.append(hariIni);
     // A draft without a supplier, and one with.
-    PoSampel draf = po(d, "draft", 2, 1, {baris(5, 3), baris(4, 4)});
+    PoSampel draf = po(d, "draft", 2, 1, {barisModulPembelian(5, 3), barisModulPembelian(4, 4)});
     draf.diskon = 2.5;
     draf.ongkir = 40000;
     draf.eta = hari.addDays(2);
     contoh.append(draf);
-    contoh.append(po(d, "draft", 0, 0, {baris(2, 10)}));
+    contoh.append(po(d, "draft", 0, 0, {barisModulPembelian(2, 10)}));
     std::reverse(contoh.begin(), contoh.end());
     d.daftar = contoh + buatan;
 }
 
-Json jsonBaris(const PoSampel& p)
+Json jsonBarisModulPembelian(const PoSampel& p)
 {
     Json j{{"id", p.id},
-           {"code", s(p.kode)},
-           {"status", s(p.status)},
-           {"supplier", s(p.pemasok)},
-           {"by", s(p.oleh)},
-           {"created_at", s(p.dibuat.toString(Qt::ISODate))},
-           {"eta_date", p.eta ? Json(s(iso(*p.eta))) : Json()},
+           {"code", sModulPembelian(p.kode)},
+           {"status", sModulPembelian(p.status)},
+           {"supplier", sModulPembelian(p.pemasok)},
+           {"by", sModulPembelian(p.oleh)},
+           {"created_at", sModulPembelian(p.dibuat.toString(Qt::ISODate))},
+           {"eta_date", p.eta ? Json(sModulPembelian(isoModulPembelian(*p.eta))) : Json()},
            {"payment_status", Json()},
            {"item_count", p.baris.size()},
            {"grand_total", p.totalAkhir()},
            {"outstanding", p.sisa()},
-           {"due_date", p.jatuhTempo && p.aktif() ? Json(s(iso(*p.jatuhTempo))) : Json()}};
+           {"due_date", p.jatuhTempo && p.aktif() ? Json(sModulPembelian(isoModulPembelian(*p.jatuhTempo))) : Json()}};
     if (p.aktif())
         j["payment_status"] = p.sisa() == 0 ? "lunas" : p.dibayar() > 0 ? "sebagian" : "belum";
     return j;
 }
 
-Json jsonDetail(const PoSampel& p)
+Json jsonDetailModulPembelian(const PoSampel& p)
 {
     const bool draf = p.status == QLatin1String("draft");
     Json items = Json::array();
@@ -201,9 +201,9 @@ Json jsonDetail(const PoSampel& p)
                              {"cost_price", b.hargaBaris()},
                              {"line_total", b.qty * b.hargaBaris()},
                              {"remaining", b.qty - b.diterima},
-                             {"name", s(b.nama)},
-                             {"sku", s(b.sku)},
-                             {"unit", s(b.satuan)}});
+                             {"name", sModulPembelian(b.nama)},
+                             {"sku", sModulPembelian(b.sku)},
+                             {"unit", sModulPembelian(b.satuan)}});
     Json bayar = Json::array();
     bool bisaKembali = false;
     for (const auto& b : p.bayar) {
@@ -212,32 +212,32 @@ Json jsonDetail(const PoSampel& p)
         bayar.push_back(Json{{"id", b.id},
                              {"amount", b.jumlah},
                              {"refundable", dapat},
-                             {"paid_at", s(b.tanggal)},
-                             {"account", s(b.akun)},
-                             {"by", s(b.oleh)},
-                             {"reason", s(b.alasan)},
+                             {"paid_at", sModulPembelian(b.tanggal)},
+                             {"account", sModulPembelian(b.akun)},
+                             {"by", sModulPembelian(b.oleh)},
+                             {"reason", sModulPembelian(b.alasan)},
                              {"is_refund", b.kembali},
                              {"is_discount", b.diskon}});
     }
     Json terima = Json::array();
     for (const auto& t : p.terima)
         terima.push_back(Json{
-            {"code", s(t.kode)}, {"status", s(t.status)}, {"received_at", s(t.waktu.toString(Qt::ISODate))}});
+            {"code", sModulPembelian(t.kode)}, {"status", sModulPembelian(t.status)}, {"received_at", sModulPembelian(t.waktu.toString(Qt::ISODate))}});
     Json j{{"id", p.id},
-           {"code", s(p.kode)},
-           {"status", s(p.status)},
+           {"code", sModulPembelian(p.kode)},
+           {"status", sModulPembelian(p.status)},
            {"supplier",
             p.idPemasok ? Json{{"id", *p.idPemasok},
-                               {"name", s(p.pemasok)},
-                               {"phone", p.telepon.isEmpty() ? Json() : Json(s(p.telepon))}}
+                               {"name", sModulPembelian(p.pemasok)},
+                               {"phone", p.telepon.isEmpty() ? Json() : Json(sModulPembelian(p.telepon))}}
                         : Json()},
-           {"note", s(p.catatan)},
-           {"branch", s(p.cabang)},
-           {"by", s(p.oleh)},
-           {"payment_method", s(p.metode)},
-           {"eta_date", p.eta ? Json(s(iso(*p.eta))) : Json()},
-           {"source_pr", p.permintaan.isEmpty() ? Json() : Json{{"code", s(p.permintaan)}}},
-           {"created_at", s(p.dibuat.toString(Qt::ISODate))},
+           {"note", sModulPembelian(p.catatan)},
+           {"branch", sModulPembelian(p.cabang)},
+           {"by", sModulPembelian(p.oleh)},
+           {"payment_method", sModulPembelian(p.metode)},
+           {"eta_date", p.eta ? Json(sModulPembelian(isoModulPembelian(*p.eta))) : Json()},
+           {"source_pr", p.permintaan.isEmpty() ? Json() : Json{{"code", sModulPembelian(p.permintaan)}}},
+           {"created_at", sModulPembelian(p.dibuat.toString(Qt::ISODate))},
            {"discount_percent", p.diskon},
            {"tax_percent", p.pajak},
            {"shipping_cost", p.ongkir},
@@ -245,7 +245,7 @@ Json jsonDetail(const PoSampel& p)
            {"total_value", p.nilaiTotal()},
            {"grand_total", p.totalAkhir()},
            {"outstanding", p.sisa()},
-           {"due_date", p.jatuhTempo && p.aktif() ? Json(s(iso(*p.jatuhTempo))) : Json()},
+           {"due_date", p.jatuhTempo && p.aktif() ? Json(sModulPembelian(isoModulPembelian(*p.jatuhTempo))) : Json()},
            {"terms_days", p.termin ? Json(*p.termin) : Json()},
            {"can_pay", p.aktif() && p.sisa() > 0},
            {"can_receive", p.status == QLatin1String("pending") || p.status == QLatin1String("partial")},
@@ -260,7 +260,7 @@ Json jsonDetail(const PoSampel& p)
     return j;
 }
 
-Balasan halaman(DataPo& d, const Permintaan& p)
+Balasan halamanModulPembelian(DataPo& d, const Permintaan& p)
 {
     const QString status = p.param(QStringLiteral("status"));
     const QString q = p.param(QStringLiteral("q")).trimmed().toLower();
@@ -292,12 +292,12 @@ Balasan halaman(DataPo& d, const Permintaan& p)
         if (!q.isEmpty() && !po.kode.toLower().contains(q) && !po.pemasok.toLower().contains(q))
             continue;
         if (cocok >= qint64(hal - 1) * ukuran && cocok < qint64(hal) * ukuran)
-            rows.push_back(jsonBaris(po));
+            rows.push_back(jsonBarisModulPembelian(po));
         ++cocok;
     }
     Json perStatus = Json::object();
     for (const auto& [k, n] : per)
-        perStatus[s(k)] = n;
+        perStatus[sModulPembelian(k)] = n;
     return Balasan::data({{"rows", rows},
                           {"total", cocok},
                           {"kpi",
@@ -311,12 +311,12 @@ Balasan halaman(DataPo& d, const Permintaan& p)
                             {"by_status", perStatus}}}});
 }
 
-PoSampel* cari(DataPo& d, const Permintaan& p)
+PoSampel* cariModulPembelian(DataPo& d, const Permintaan& p)
 {
     return d.cari(p.argumen.value(QStringLiteral("id")).toInt());
 }
 
-Balasan tidakAda()
+Balasan tidakAdaModulPembelian()
 {
     return poTidakAda();
 }
@@ -329,9 +329,9 @@ Balasan salahStatus()
 
 Balasan bayar(DataPo& d, const Permintaan& p, PenggunaSampel& u)
 {
-    PoSampel* po = cari(d, p);
+    PoSampel* po = cariModulPembelian(d, p);
     if (!po)
-        return tidakAda();
+        return tidakAdaModulPembelian();
     const Json b = p.json();
     if (!b.is_object() || !b.value("amount", Json()).is_number_integer() ||
         !b.value("account_id", Json()).is_number_integer())
@@ -361,11 +361,11 @@ Balasan bayar(DataPo& d, const Permintaan& p, PenggunaSampel& u)
     return Balasan::data(Json::object());
 }
 
-Balasan aksi(DataPo& d, const Permintaan& p)
+Balasan aksiModulPembelian(DataPo& d, const Permintaan& p)
 {
-    PoSampel* po = cari(d, p);
+    PoSampel* po = cariModulPembelian(d, p);
     if (!po)
-        return tidakAda();
+        return tidakAdaModulPembelian();
     const QString nama = QString::fromUtf8(p.jalur).section(u'/', -1);
     if (nama == QLatin1String("cancel")) {
         if (po->status != QLatin1String("pending"))
@@ -379,7 +379,7 @@ Balasan aksi(DataPo& d, const Permintaan& p)
         d.daftar.removeIf([id = po->id](const PoSampel& x) { return x.id == id; });
         return Balasan::data(Json::object());
     }
-    return tidakAda();
+    return tidakAdaModulPembelian();
 }
 
 // A new order or a changed draft from the form's body: the supplier by
@@ -435,20 +435,20 @@ Balasan simpan(DataPo& d, Sampel& sampel, const Permintaan& p, PenggunaSampel& u
         return Balasan::data(Json{{"id", baru.id}});
     }
     d.daftar.prepend(baru);
-    return Balasan::data(Json{{"id", baru.id}, {"code", s(baru.kode)}}, 201);
+    return Balasan::data(Json{{"id", baru.id}, {"code", sModulPembelian(baru.kode)}}, 201);
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulPembelian(FakeServer& server, Sampel& sampel)
 {
     DataPo& d = sampel.bagian<DataPo>();
-    isiSampel(d, sampel.opsi.poTambahan);
+    isiSampelModulPembelian(d, sampel.opsi.poTambahan);
     Auth::rute(server, sampel, "GET", "/purchase-orders",
-               [&d](const Permintaan& p, PenggunaSampel&) { return halaman(d, p); });
+               [&d](const Permintaan& p, PenggunaSampel&) { return halamanModulPembelian(d, p); });
     Auth::rute(server, sampel, "GET", "/purchase-orders/accounts", [&d](const Permintaan&, PenggunaSampel&) {
         Json rows = Json::array();
         for (const Akun& a : d.akun)
             rows.push_back(
-                Json{{"id", a.id}, {"type", s(a.jenis)}, {"name", s(a.nama)}, {"balance", a.saldo}});
+                Json{{"id", a.id}, {"type", sModulPembelian(a.jenis)}, {"name", sModulPembelian(a.nama)}, {"balance", a.saldo}});
         return Balasan::data(rows);
     });
     Auth::rute(
@@ -456,12 +456,12 @@ void pasang(FakeServer& server, Sampel& sampel)
         [&d, &sampel](const Permintaan& p, PenggunaSampel& u) { return simpan(d, sampel, p, u, nullptr); });
     Auth::rute(server, sampel, "PUT", "/purchase-orders/{id}", "purchase-order.update",
                [&d, &sampel](const Permintaan& p, PenggunaSampel& u) {
-                   PoSampel* po = cari(d, p);
-                   return po ? simpan(d, sampel, p, u, po) : tidakAda();
+                   PoSampel* po = cariModulPembelian(d, p);
+                   return po ? simpan(d, sampel, p, u, po) : tidakAdaModulPembelian();
                });
     Auth::rute(server, sampel, "GET", "/purchase-orders/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
-        const PoSampel* po = cari(d, p);
-        return po ? Balasan::data(jsonDetail(*po)) : tidakAda();
+        const PoSampel* po = cariModulPembelian(d, p);
+        return po ? Balasan::data(jsonDetailModulPembelian(*po)) : tidakAdaModulPembelian();
     });
     Auth::rute(server, sampel, "POST", "/purchase-orders/{id}/payments", "purchase-order.update",
                [&d](const Permintaan& p, PenggunaSampel& u) { return bayar(d, p, u); });
@@ -469,7 +469,7 @@ void pasang(FakeServer& server, Sampel& sampel)
          {std::pair{"/purchase-orders/{id}/cancel", "purchase-order.update"},
           std::pair{"/purchase-orders/{id}/delete-draft", "purchase-order.delete"}})
         Auth::rute(server, sampel, "POST", jalur, izin,
-                   [&d](const Permintaan& p, PenggunaSampel&) { return aksi(d, p); });
+                   [&d](const Permintaan& p, PenggunaSampel&) { return aksiModulPembelian(d, p); });
 
     auto& pengguna = sampel.bagian<DataPengguna>();
     if (!pengguna.cari(QStringLiteral("belanja"))) {
@@ -491,7 +491,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         QStringLiteral("Pembelian: 7 PO contoh (draft, dipesan, sebagian diterima, selesai, batal)"));
 }
 
-const DaftarModul daftar("pembelian", &pasang);
+const DaftarModul daftarModulPembelian("pembelian", &pasangModulPembelian);
 
 } // namespace
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int ukuranHalaman = 20;
 
-std::string s(const QString& t)
+std::string sModulPembelianForm(const QString& t)
 {
     return json::keStd(t);
 }
@@ -43,9 +43,9 @@ Json jsonBarang(const DataStok& d, const DataKasir& k, const PartStokSampel& p)
         if (r.id == p.satuanId)
             satuan = r.nama;
     return Json{{"id", p.id},
-                {"sku", s(p.sku)},
-                {"name", s(p.nama)},
-                {"unit", s(satuan)},
+                {"sku", sModulPembelianForm(p.sku)},
+                {"name", sModulPembelianForm(p.nama)},
+                {"unit", sModulPembelianForm(satuan)},
                 {"unit_id", p.satuanId},
                 {"stock", d.stokDi(p, k)},
                 {"min_stock", p.stokMin},
@@ -54,7 +54,7 @@ Json jsonBarang(const DataStok& d, const DataKasir& k, const PartStokSampel& p)
                 {"last_supplier", pernah ? Json(asal.nama) : Json()}};
 }
 
-Balasan barang(const DataStok& d, const DataKasir& k, const Permintaan& p)
+Balasan barangModulPembelianForm(const DataStok& d, const DataKasir& k, const Permintaan& p)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed().toLower();
     const bool rendah = p.param(QStringLiteral("low")) == QLatin1String("1");
@@ -76,7 +76,7 @@ Balasan barang(const DataStok& d, const DataKasir& k, const Permintaan& p)
     return Balasan::data({{"rows", rows}, {"total", cocok}});
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulPembelianForm(FakeServer& server, Sampel& sampel)
 {
     Auth::rute(server, sampel, "GET", "/purchase-orders/suppliers", [](const Permintaan& p, PenggunaSampel&) {
         const QString q = p.param(QStringLiteral("q")).trimmed().toLower();
@@ -89,12 +89,12 @@ void pasang(FakeServer& server, Sampel& sampel)
     });
     Auth::rute(server, sampel, "GET", "/purchase-orders/parts",
                [&sampel](const Permintaan& p, PenggunaSampel&) {
-                   return barang(sampel.bagian<DataStok>(), sampel.bagian<DataKasir>(), p);
+                   return barangModulPembelianForm(sampel.bagian<DataStok>(), sampel.bagian<DataKasir>(), p);
                });
 }
 
 // "pemasok" sorts before "pembelian": its routes come first.
-const DaftarModul daftar("pemasok_po", &pasang);
+const DaftarModul daftarModulPembelianForm("pemasok_po", &pasangModulPembelianForm);
 
 } // namespace
 

@@ -11,12 +11,12 @@ namespace fake {
 
 namespace {
 
-Balasan tolak(const QString& pesan)
+Balasan tolakModulPembelianTerima(const QString& pesan)
 {
     return Balasan::galat(422, QStringLiteral("validation_error"), pesan);
 }
 
-QString teks(const Json& b, const char* kunci)
+QString teksModulPembelianTerima(const Json& b, const char* kunci)
 {
     const Json v = b.value(kunci, Json());
     return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
@@ -32,7 +32,7 @@ Balasan terima(Sampel& sampel, const Permintaan& p)
     DataPo& d = sampel.bagian<DataPo>();
     const Json b = p.json();
     if (!bulat(b, "po_id") || !b.value("items", Json()).is_array())
-        return tolak(QStringLiteral("PO dan barang wajib diisi."));
+        return tolakModulPembelianTerima(QStringLiteral("PO dan barang wajib diisi."));
     PoSampel* po = d.cari(b["po_id"].get<int>());
     if (!po)
         return poTidakAda();
@@ -42,18 +42,18 @@ Balasan terima(Sampel& sampel, const Permintaan& p)
     QList<std::pair<BarisPoSampel*, qint64>> masuk;
     for (const Json& i : b["items"]) {
         if (!bulat(i, "part_id") || !bulat(i, "qty") || i["qty"].get<qint64>() < 1)
-            return tolak(QStringLiteral("Jumlah terima tidak valid."));
+            return tolakModulPembelianTerima(QStringLiteral("Jumlah terima tidak valid."));
         auto baris = std::find_if(po->baris.begin(), po->baris.end(), [&](const BarisPoSampel& x) {
             return x.partId == i["part_id"].get<int>();
         });
         if (baris == po->baris.end())
-            return tolak(QStringLiteral("Barang tidak ada di PO ini."));
+            return tolakModulPembelianTerima(QStringLiteral("Barang tidak ada di PO ini."));
         if (i["qty"].get<qint64>() > baris->qty - baris->diterima)
-            return tolak(QStringLiteral("Jumlah terima melebihi sisa pesanan."));
+            return tolakModulPembelianTerima(QStringLiteral("Jumlah terima melebihi sisa pesanan."));
         masuk.append({&*baris, i["qty"].get<qint64>()});
     }
     if (masuk.isEmpty())
-        return tolak(QStringLiteral("Isi jumlah yang diterima."));
+        return tolakModulPembelianTerima(QStringLiteral("Isi jumlah yang diterima."));
     const QString kode = QStringLiteral("GR-%1").arg(d.idTerima++, 4, 10, QLatin1Char('0'));
     DataStok& stok = sampel.bagian<DataStok>();
     DataKasir& kasir = sampel.bagian<DataKasir>();
@@ -68,14 +68,14 @@ Balasan terima(Sampel& sampel, const Permintaan& p)
     po->terima.append({kode, QStringLiteral("posted"), QDateTime::currentDateTime()});
     const bool lengkap = std::all_of(po->baris.begin(), po->baris.end(),
                                      [](const BarisPoSampel& x) { return x.diterima >= x.qty; });
-    const bool tutup = teks(b, "discrepancy_action") == QLatin1String("tutup");
+    const bool tutup = teksModulPembelianTerima(b, "discrepancy_action") == QLatin1String("tutup");
     po->status = lengkap || tutup ? QStringLiteral("received") : QStringLiteral("partial");
     return Balasan::data(Json{{"code", json::keStd(kode)}});
 }
 
 bool alasanCukup(const Json& b)
 {
-    return teks(b, "reason").trimmed().size() >= 3;
+    return teksModulPembelianTerima(b, "reason").trimmed().size() >= 3;
 }
 
 Balasan diskon(DataPo& d, const Permintaan& p, PenggunaSampel& u)
@@ -85,11 +85,11 @@ Balasan diskon(DataPo& d, const Permintaan& p, PenggunaSampel& u)
         return poTidakAda();
     const Json b = p.json();
     if (!bulat(b, "amount") || !alasanCukup(b))
-        return tolak(QStringLiteral("Jumlah dan alasan wajib diisi."));
+        return tolakModulPembelianTerima(QStringLiteral("Jumlah dan alasan wajib diisi."));
     const qint64 jumlah = b["amount"].get<qint64>();
     if (!po->aktif() || jumlah < 1 || jumlah > po->sisa())
-        return tolak(QStringLiteral("Diskon melebihi sisa tagihan."));
-    po->bayar.append({d.idBayar++, jumlah, teks(b, "paid_at"), QString(), u.nama, teks(b, "reason").trimmed(),
+        return tolakModulPembelianTerima(QStringLiteral("Diskon melebihi sisa tagihan."));
+    po->bayar.append({d.idBayar++, jumlah, teksModulPembelianTerima(b, "paid_at"), QString(), u.nama, teksModulPembelianTerima(b, "reason").trimmed(),
                       false, true});
     return Balasan::data(Json::object());
 }
@@ -107,22 +107,22 @@ Balasan kembali(DataPo& d, const Permintaan& p, PenggunaSampel& u)
                               QStringLiteral("Pembayaran tidak ditemukan."));
     const Json b = p.json();
     if (!bulat(b, "amount") || !bulat(b, "account_id") || !alasanCukup(b))
-        return tolak(QStringLiteral("Jumlah, akun, dan alasan wajib diisi."));
+        return tolakModulPembelianTerima(QStringLiteral("Jumlah, akun, dan alasan wajib diisi."));
     const qint64 jumlah = b["amount"].get<qint64>();
     if (jumlah < 1 || jumlah > asal->dapatKembali())
-        return tolak(QStringLiteral("Jumlah melebihi yang bisa dikembalikan."));
+        return tolakModulPembelianTerima(QStringLiteral("Jumlah melebihi yang bisa dikembalikan."));
     auto akun = std::find_if(d.akun.begin(), d.akun.end(),
                              [&](const Akun& a) { return a.id == b["account_id"].get<int>(); });
     if (akun == d.akun.end())
-        return tolak(QStringLiteral("Akun tidak ditemukan."));
+        return tolakModulPembelianTerima(QStringLiteral("Akun tidak ditemukan."));
     asal->dikembalikan += jumlah;
     akun->saldo += jumlah;
-    po->bayar.append({d.idBayar++, -jumlah, teks(b, "paid_at"), akun->nama, u.nama,
-                      teks(b, "reason").trimmed(), true, false});
+    po->bayar.append({d.idBayar++, -jumlah, teksModulPembelianTerima(b, "paid_at"), akun->nama, u.nama,
+                      teksModulPembelianTerima(b, "reason").trimmed(), true, false});
     return Balasan::data(Json::object());
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulPembelianTerima(FakeServer& server, Sampel& sampel)
 {
     DataPo& d = sampel.bagian<DataPo>();
     Auth::rute(server, sampel, "POST", "/goods-receipts/receive", "purchase-order.update",
@@ -136,7 +136,7 @@ void pasang(FakeServer& server, Sampel& sampel)
         QStringLiteral("Pembelian: terima barang, diskon supplier, dan uang kembali pada PO contoh"));
 }
 
-const DaftarModul daftar("pembelian_terima", &pasang);
+const DaftarModul daftarModulPembelianTerima("pembelian_terima", &pasangModulPembelianTerima);
 
 } // namespace
 

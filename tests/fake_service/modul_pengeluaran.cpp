@@ -25,7 +25,7 @@ namespace fake {
 
 namespace {
 
-std::string s(const QString& t)
+std::string sModulPengeluaran(const QString& t)
 {
     return json::keStd(t);
 }
@@ -64,15 +64,15 @@ Json rekamJson(const DataPengeluaran& d, const DataKasBank& kb, const KeluarSamp
     const AkunKasSampel* a = k.akunId ? kb.cariAkun(*k.akunId) : nullptr;
     return {{"id", k.id},
             {"amount", k.jumlah},
-            {"expense_date", s(k.tanggal.toString(Qt::ISODate))},
-            {"category", {{"id", k.kategoriId}, {"name", s(namaKategori(d, k.kategoriId))}}},
-            {"description", s(k.keterangan)},
-            {"created_by", s(k.oleh)},
-            {"account", a ? Json{{"id", a->id}, {"name", s(a->nama)}} : Json()},
-            {"created_at", s(k.dicatat.toUTC().toString(Qt::ISODate))}};
+            {"expense_date", sModulPengeluaran(k.tanggal.toString(Qt::ISODate))},
+            {"category", {{"id", k.kategoriId}, {"name", sModulPengeluaran(namaKategori(d, k.kategoriId))}}},
+            {"description", sModulPengeluaran(k.keterangan)},
+            {"created_by", sModulPengeluaran(k.oleh)},
+            {"account", a ? Json{{"id", a->id}, {"name", sModulPengeluaran(a->nama)}} : Json()},
+            {"created_at", sModulPengeluaran(k.dicatat.toUTC().toString(Qt::ISODate))}};
 }
 
-Balasan halaman(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const PenggunaSampel& u)
+Balasan halamanModulPengeluaran(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const PenggunaSampel& u)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed();
     const QDate dari = QDate::fromString(p.param(QStringLiteral("date_from")), Qt::ISODate);
@@ -111,7 +111,7 @@ Balasan halaman(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const 
                             {"delete", Auth::boleh(u, "pengeluaran.delete")}}}});
 }
 
-Balasan tolak(const QString& pesan)
+Balasan tolakModulPengeluaran(const QString& pesan)
 {
     return Balasan::galat(422, QStringLiteral("validation_error"), pesan);
 }
@@ -135,7 +135,7 @@ void catatMutasi(DataKasBank& kb, KeluarSampel& k)
     k.mutasiId = kb.idMutasiBerikut - 1;
 }
 
-Balasan simpan(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const PenggunaSampel& u)
+Balasan simpanModulPengeluaran(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const PenggunaSampel& u)
 {
     KeluarSampel* lama = nullptr;
     if (p.argumen.contains(QStringLiteral("id"))) {
@@ -144,11 +144,11 @@ Balasan simpan(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const P
             return Balasan::galat(404, QStringLiteral("not_found"),
                                   QStringLiteral("Pengeluaran tidak ditemukan."));
         if (!lama->akunId)
-            return tolak(QStringLiteral("Pengeluaran otomatis tidak bisa diubah."));
+            return tolakModulPengeluaran(QStringLiteral("Pengeluaran otomatis tidak bisa diubah."));
     }
     const Json b = p.json();
     if (!b.is_object())
-        return tolak(QStringLiteral("Data pengeluaran tidak valid."));
+        return tolakModulPengeluaran(QStringLiteral("Data pengeluaran tidak valid."));
     try {
         KeluarSampel k = lama ? *lama : KeluarSampel{};
         k.kategoriId = int(baca::utuh(b, "category_id"));
@@ -157,15 +157,15 @@ Balasan simpan(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const P
         k.keterangan = baca::teksAtau(b, "description").trimmed();
         k.tanggal = QDate::fromString(baca::teksAtau(b, "expense_date"), Qt::ISODate);
         if (namaKategori(d, k.kategoriId).isEmpty())
-            return tolak(QStringLiteral("Kategori tidak ditemukan."));
+            return tolakModulPengeluaran(QStringLiteral("Kategori tidak ditemukan."));
         if (!akunKeluar.contains(akun) || !kb.cariAkun(akun))
-            return tolak(QStringLiteral("Akun tidak ditemukan."));
+            return tolakModulPengeluaran(QStringLiteral("Akun tidak ditemukan."));
         if (k.jumlah < 1)
-            return tolak(QStringLiteral("Jumlah harus lebih dari 0."));
+            return tolakModulPengeluaran(QStringLiteral("Jumlah harus lebih dari 0."));
         if (k.keterangan.isEmpty())
-            return tolak(QStringLiteral("Keterangan wajib diisi."));
+            return tolakModulPengeluaran(QStringLiteral("Keterangan wajib diisi."));
         if (!k.tanggal.isValid())
-            return tolak(QStringLiteral("Tanggal tidak valid."));
+            return tolakModulPengeluaran(QStringLiteral("Tanggal tidak valid."));
         qint64 saldo = kb.saldo(akun);
         if (lama && lama->akunId == akun && lama->mutasiId)
             saldo += lama->jumlah;
@@ -188,7 +188,7 @@ Balasan simpan(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const P
         d.keluar.append(k);
         return Balasan::data({{"id", k.id}});
     } catch (const GalatBaca&) {
-        return tolak(QStringLiteral("Data pengeluaran tidak valid."));
+        return tolakModulPengeluaran(QStringLiteral("Data pengeluaran tidak valid."));
     }
 }
 
@@ -199,7 +199,7 @@ Balasan hapus(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const Pe
         return Balasan::galat(404, QStringLiteral("not_found"),
                               QStringLiteral("Pengeluaran tidak ditemukan."));
     if (!k->akunId)
-        return tolak(QStringLiteral("Pengeluaran otomatis tidak bisa dihapus."));
+        return tolakModulPengeluaran(QStringLiteral("Pengeluaran otomatis tidak bisa dihapus."));
     lepasMutasi(kb, *k);
     const int id = k->id;
     d.keluar.removeIf([id](const KeluarSampel& x) { return x.id == id; });
@@ -208,7 +208,7 @@ Balasan hapus(DataPengeluaran& d, DataKasBank& kb, const Permintaan& p, const Pe
 
 // 41 expenses over the last 40 days, three of them today and a few made by
 // the system; the next one gets id 42.
-void isiSampel(DataPengeluaran& d)
+void isiSampelModulPengeluaran(DataPengeluaran& d)
 {
     const QStringList kategori{QStringLiteral("Operasional"),    QStringLiteral("Listrik & Air"),
                                QStringLiteral("Konsumsi"),       QStringLiteral("Transportasi"),
@@ -255,21 +255,21 @@ void isiSampel(DataPengeluaran& d)
     }
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulPengeluaran(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataPengeluaran>();
     auto& kb = sampel.bagian<DataKasBank>();
     kb.isi();
-    isiSampel(d);
+    isiSampelModulPengeluaran(d);
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
                        Balasan (*f)(DataPengeluaran&, DataKasBank&, const Permintaan&, const PenggunaSampel&),
                        const char* izin = nullptr) {
         Auth::rute(server, sampel, method, pola, izin,
                    [&d, &kb, f](const Permintaan& p, PenggunaSampel& u) { return f(d, kb, p, u); });
     };
-    r("GET", "/expenses", &halaman);
-    r("POST", "/expenses", &simpan, "pengeluaran.create");
-    r("PUT", "/expenses/{id}", &simpan, "pengeluaran.update");
+    r("GET", "/expenses", &halamanModulPengeluaran);
+    r("POST", "/expenses", &simpanModulPengeluaran, "pengeluaran.create");
+    r("PUT", "/expenses/{id}", &simpanModulPengeluaran, "pengeluaran.update");
     r("DELETE", "/expenses/{id}", &hapus, "pengeluaran.delete");
     Auth::rute(server, sampel, "GET", "/expenses/accounts", [&kb](const Permintaan&, PenggunaSampel&) {
         Json daftar = Json::array();
@@ -281,14 +281,14 @@ void pasang(FakeServer& server, Sampel& sampel)
     Auth::rute(server, sampel, "GET", "/expense-categories", [&d](const Permintaan&, PenggunaSampel&) {
         Json daftar = Json::array();
         for (const auto& [id, nama] : d.kategori)
-            daftar.push_back({{"id", id}, {"name", s(nama)}});
+            daftar.push_back({{"id", id}, {"name", sModulPengeluaran(nama)}});
         return Balasan::data(daftar);
     });
     tambahCatatanSampel(QStringLiteral("Pengeluaran: 41 contoh (3 hari ini, beberapa otomatis sistem); "
                                        "melebihi saldo Kas Laci meminta konfirmasi"));
 }
 
-const DaftarModul daftar("pengeluaran", &pasang);
+const DaftarModul daftarModulPengeluaran("pengeluaran", &pasangModulPengeluaran);
 
 } // namespace
 

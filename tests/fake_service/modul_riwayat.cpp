@@ -16,15 +16,15 @@
 namespace fake {
 namespace {
 
-std::string s(const QString& t)
+std::string sModulRiwayat(const QString& t)
 {
     return json::keStd(t);
 }
-std::string iso(const QDateTime& w)
+std::string isoModulRiwayat(const QDateTime& w)
 {
-    return s(w.toUTC().toString(Qt::ISODate));
+    return sModulRiwayat(w.toUTC().toString(Qt::ISODate));
 }
-QDateTime waktu(const Json& n)
+QDateTime waktuModulRiwayat(const Json& n)
 {
     return QDateTime::fromString(json::keQ(n.value("created_at", "")), Qt::ISODate);
 }
@@ -51,7 +51,7 @@ Json bayarDari(const DataKasir& d, const Json& baris, qint64 jumlah, qint64 kemb
         o["edc"] = {{"label", "EDC"}};
         o["card_last4"] = baris.value("card_last4", "");
     } else if (m == "tempo") {
-        o["tempo_due_date"] = s(w.date().addDays(baris.value("tempo_days", 30)).toString(Qt::ISODate));
+        o["tempo_due_date"] = sModulRiwayat(w.date().addDays(baris.value("tempo_days", 30)).toString(Qt::ISODate));
     }
     return o;
 }
@@ -65,16 +65,16 @@ Json notaDariKasir(const DataKasir& d, double persenPpn, const DataKasir::JualTe
     const qint64 total = j.jawaban["total"].get<qint64>();
     Json n{{"id", id},
            {"code", j.jawaban["code"]},
-           {"created_at", iso(j.waktu)},
+           {"created_at", isoModulRiwayat(j.waktu)},
            {"status", "paid"},
-           {"cashier", s(j.kasir)}};
+           {"cashier", sModulRiwayat(j.kasir)}};
     std::optional<int> pelangganId;
     Json items = Json::array();
     if (const auto woId = baca::utuhAtauTiada(b, "wo_id")) {
         const WoSampel* w = cariId(d.antrean, int(*woId));
-        n["wo_code"] = s(w->kode);
-        n["plate_number"] = s(w->plat);
-        n["vehicle"] = s(w->kendaraan);
+        n["wo_code"] = sModulRiwayat(w->kode);
+        n["plate_number"] = sModulRiwayat(w->plat);
+        n["vehicle"] = sModulRiwayat(w->kendaraan);
         if (w->odometer)
             n["odometer"] = *w->odometer;
         pelangganId = w->pelangganId;
@@ -95,7 +95,7 @@ Json notaDariKasir(const DataKasir& d, double persenPpn, const DataKasir::JualTe
                     ? bulat::utuh(harga * qty * baca::riil(l, "discount_value") / 100)
                     : baca::dibulatkan(l, "discount_value");
             items.push_back({{"type", l.value("type", "part")},
-                             {"name", it ? s(it->nama) : l.value("name", "")},
+                             {"name", it ? sModulRiwayat(it->nama) : l.value("name", "")},
                              {"price", harga},
                              {"qty", qty},
                              {"discount", diskon}});
@@ -103,9 +103,9 @@ Json notaDariKasir(const DataKasir& d, double persenPpn, const DataKasir::JualTe
     }
     if (pelangganId)
         if (const PelangganSampel* c = d.cariPelanggan(*pelangganId)) {
-            n["customer"] = s(c->nama);
-            n["customer_phone"] = s(c->telepon);
-            n["customer_tier"] = s(c->tier);
+            n["customer"] = sModulRiwayat(c->nama);
+            n["customer_phone"] = sModulRiwayat(c->telepon);
+            n["customer_tier"] = sModulRiwayat(c->tier);
         }
     qint64 subJasa = 0, subPart = 0;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -170,7 +170,7 @@ bool adaMetode(const Json& n, const QString& m)
     return false;
 }
 
-Balasan daftar(DataRiwayat& r, const Permintaan& p, const PenggunaSampel&)
+Balasan daftarModulRiwayat(DataRiwayat& r, const Permintaan& p, const PenggunaSampel&)
 {
     const QDate dari = QDate::fromString(p.param(QStringLiteral("date_from")), Qt::ISODate);
     const QDate sampai = QDate::fromString(p.param(QStringLiteral("date_to")), Qt::ISODate);
@@ -180,7 +180,7 @@ Balasan daftar(DataRiwayat& r, const Permintaan& p, const PenggunaSampel&)
     QList<const Json*> cocok;
     Json ringkas{{"total", 0}, {"paid", 0}, {"void", 0}, {"revenue", 0}};
     for (const Json& n : r.nota) {
-        const QDate hari = waktu(n).toLocalTime().date();
+        const QDate hari = waktuModulRiwayat(n).toLocalTime().date();
         if ((dari.isValid() && hari < dari) || (sampai.isValid() && hari > sampai) || !cocokKata(n, q) ||
             (!metode.isEmpty() && !adaMetode(n, metode)))
             continue;
@@ -194,7 +194,7 @@ Balasan daftar(DataRiwayat& r, const Permintaan& p, const PenggunaSampel&)
         cocok.append(&n);
     }
     std::stable_sort(cocok.begin(), cocok.end(),
-                     [](const Json* a, const Json* b) { return waktu(*a) > waktu(*b); });
+                     [](const Json* a, const Json* b) { return waktuModulRiwayat(*a) > waktuModulRiwayat(*b); });
     const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
     const int ukuran = std::clamp(p.param(QStringLiteral("page_size")).toInt(), 1, 500);
     Json rows = Json::array();
@@ -213,16 +213,16 @@ Json* cariNota(DataRiwayat& r, const Permintaan& p)
     return nullptr;
 }
 
-Balasan tidakAda()
+Balasan tidakAdaModulRiwayat()
 {
     return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tidak ditemukan."));
 }
 
-Balasan batalkan(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
+Balasan batalkanModulRiwayat(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
 {
     Json* n = cariNota(r, p);
     if (!n)
-        return tidakAda();
+        return tidakAdaModulRiwayat();
     const QString alasan = baca::teksAtau(p.json(), "reason").trimmed();
     if (alasan.isEmpty())
         return Balasan::galat(422, QStringLiteral("reason_required"),
@@ -233,16 +233,16 @@ Balasan batalkan(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
         return Balasan::galat(422, QStringLiteral("has_returns"),
                               QStringLiteral("Nota yang sudah pernah diretur tidak bisa dibatalkan."));
     (*n)["status"] = "void";
-    (*n)["void"] = {{"reason", s(alasan)}, {"by", s(u.nama)}, {"at", iso(jam::sekarang())}};
+    (*n)["void"] = {{"reason", sModulRiwayat(alasan)}, {"by", sModulRiwayat(u.nama)}, {"at", isoModulRiwayat(jam::sekarang())}};
     (*n)["receivable_outstanding"] = 0;
     return Balasan::data(Json::object());
 }
 
-Balasan terima(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
+Balasan terimaModulRiwayat(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
 {
     Json* n = cariNota(r, p);
     if (!n)
-        return tidakAda();
+        return tidakAdaModulRiwayat();
     const Json b = p.json();
     const qint64 jumlah = b.is_object() ? baca::dibulatkan(b, "amount") : 0;
     const qint64 sisa = n->value("receivable_outstanding", qint64(0));
@@ -258,10 +258,10 @@ Balasan terima(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
     Json& cicilan = (*n)["receivable_payments"];
     if (!cicilan.is_array())
         cicilan = Json::array();
-    cicilan.push_back({{"paid_at", iso(jam::sekarang())},
+    cicilan.push_back({{"paid_at", isoModulRiwayat(jam::sekarang())},
                        {"amount", jumlah},
-                       {"account", s(QStringLiteral("Akun #%1").arg(baca::utuh(b, "account_id")))},
-                       {"by", s(u.nama)}});
+                       {"account", sModulRiwayat(QStringLiteral("Akun #%1").arg(baca::utuh(b, "account_id")))},
+                       {"by", sModulRiwayat(u.nama)}});
     (*n)["receivable_outstanding"] = sisa - jumlah;
     return Balasan::data(Json::object());
 }
@@ -270,7 +270,7 @@ Balasan retur(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
 {
     Json* n = cariNota(r, p);
     if (!n)
-        return tidakAda();
+        return tidakAdaModulRiwayat();
     const Json b = p.json();
     if (!b.is_object() || (*n)["status"] == "void")
         return Balasan::galat(422, QStringLiteral("invalid_return"), QStringLiteral("Retur tidak valid."));
@@ -293,9 +293,9 @@ Balasan retur(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
     Json& daftarRetur = (*n)["returns"];
     if (!daftarRetur.is_array())
         daftarRetur = Json::array();
-    daftarRetur.push_back({{"code", s(kode)},
-                           {"created_at", iso(jam::sekarang())},
-                           {"by", s(u.nama)},
+    daftarRetur.push_back({{"code", sModulRiwayat(kode)},
+                           {"created_at", isoModulRiwayat(jam::sekarang())},
+                           {"by", sModulRiwayat(u.nama)},
                            {"reason", b.value("reason", "")},
                            {"items", barisRetur}});
     // A return on a credit note lowers the receivable first.
@@ -307,12 +307,12 @@ Balasan retur(DataRiwayat& r, const Permintaan& p, const PenggunaSampel& u)
         if (!cicilan.is_array())
             cicilan = Json::array();
         cicilan.push_back(
-            {{"paid_at", iso(jam::sekarang())}, {"amount", kurang}, {"account", nullptr}, {"by", s(u.nama)}});
+            {{"paid_at", isoModulRiwayat(jam::sekarang())}, {"amount", kurang}, {"account", nullptr}, {"by", sModulRiwayat(u.nama)}});
     }
-    return Balasan::data({{"code", s(kode)}});
+    return Balasan::data({{"code", sModulRiwayat(kode)}});
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulRiwayat(FakeServer& server, Sampel& sampel)
 {
     auto& r = sampel.bagian<DataRiwayat>();
     r.isi();
@@ -327,16 +327,16 @@ void pasang(FakeServer& server, Sampel& sampel)
                        return jawab(r, p, u);
                    });
     };
-    rute("GET", "/sales", &daftar);
-    rute("POST", "/sales/{id}/void", &batalkan);
-    rute("POST", "/receivables/{id}/payments", &terima);
+    rute("GET", "/sales", &daftarModulRiwayat);
+    rute("POST", "/sales/{id}/void", &batalkanModulRiwayat);
+    rute("POST", "/receivables/{id}/payments", &terimaModulRiwayat);
     rute("POST", "/sales/{id}/returns", &retur);
     tambahCatatanSampel(
         QStringLiteral("Riwayat transaksi: sebulan nota sampai hari ini (lunas, piutang, batal, retur; "
                        "tunai, QRIS, kartu, transfer, tempo, campuran, uang muka) dan penjualan kasir"));
 }
 
-const DaftarModul daftarModul("riwayat", &pasang);
+const DaftarModul daftarModulModulRiwayat("riwayat", &pasangModulRiwayat);
 
 } // namespace
 } // namespace fake

@@ -26,28 +26,28 @@ qint64 ServisLengkap::total() const
     return t;
 }
 
-void tambahServis(Sampel& sampel, ServisLengkap s)
+void tambahServis(Sampel& sampel, ServisLengkap sModulRiwayatServis)
 {
     auto& d = sampel.bagian<DataRiwayatServis>();
-    for (Json& i : s.items)
+    for (Json& i : sModulRiwayatServis.items)
         if (!i.contains("id"))
             i["id"] = d.idBarisBerikut++;
-    WoSampel wo{s.id, s.kode, s.tahap, s.plat, s.kendaraan, 0, s.mobil,
-        s.odometer ? std::optional<int>(*s.odometer) : std::nullopt, s.mekanik, s.items};
+    WoSampel wo{sModulRiwayatServis.id, sModulRiwayatServis.kode, sModulRiwayatServis.tahap, sModulRiwayatServis.plat, sModulRiwayatServis.kendaraan, 0, sModulRiwayatServis.mobil,
+        sModulRiwayatServis.odometer ? std::optional<int>(*sModulRiwayatServis.odometer) : std::nullopt, sModulRiwayatServis.mekanik, sModulRiwayatServis.items};
     sampel.bagian<DataKasir>().antrean.append(wo);
-    Json tambahan{{"complaint", json::keStd(s.keluhan)}, {"checked_in_at", json::keStd(s.masuk)},
-        {"customer", json::keStd(s.pelanggan)}, {"customer_phone", json::keStd(s.telepon)},
-        {"customer_id", s.pelangganId ? Json(*s.pelangganId) : Json()}, {"notes", s.notes},
-        {"mechanic", s.mekanik.isEmpty() ? Json() : Json{{"id", 90 + s.mekanik.size()}, {"name", json::keStd(s.mekanik)}}}};
-    if (s.garansi)
-        tambahan["warranty"] = {{"reference", json::keStd(s.refGaransi)}, {"reason", json::keStd(s.alasanGaransi)}};
-    sampel.bagian<DataWo>().tambahan.insert(s.id, tambahan);
-    d.servis.append(std::move(s));
+    Json tambahan{{"complaint", json::keStd(sModulRiwayatServis.keluhan)}, {"checked_in_at", json::keStd(sModulRiwayatServis.masuk)},
+        {"customer", json::keStd(sModulRiwayatServis.pelanggan)}, {"customer_phone", json::keStd(sModulRiwayatServis.telepon)},
+        {"customer_id", sModulRiwayatServis.pelangganId ? Json(*sModulRiwayatServis.pelangganId) : Json()}, {"notes", sModulRiwayatServis.notes},
+        {"mechanic", sModulRiwayatServis.mekanik.isEmpty() ? Json() : Json{{"id", 90 + sModulRiwayatServis.mekanik.size()}, {"name", json::keStd(sModulRiwayatServis.mekanik)}}}};
+    if (sModulRiwayatServis.garansi)
+        tambahan["warranty"] = {{"reference", json::keStd(sModulRiwayatServis.refGaransi)}, {"reason", json::keStd(sModulRiwayatServis.alasanGaransi)}};
+    sampel.bagian<DataWo>().tambahan.insert(sModulRiwayatServis.id, tambahan);
+    d.servis.append(std::move(sModulRiwayatServis));
 }
 
 namespace {
 
-std::string s(const QString& t)
+std::string sModulRiwayatServis(const QString& t)
 {
     return json::keStd(t);
 }
@@ -62,9 +62,9 @@ Json part(const char* nama, qint64 harga, double qty = 1)
     return Json{{"type", "part"}, {"name", nama}, {"price", harga}, {"qty", qty}, {"discount", 0}};
 }
 
-Json catatan(const QString& teks, const char* oleh, const QString& waktu, bool manual = true)
+Json catatan(const QString& teks, const char* oleh, const QString& waktuModulRiwayatServis, bool manual = true)
 {
-    return Json{{"text", s(teks)}, {"by", oleh}, {"at", s(waktu)}, {"manual", manual}};
+    return Json{{"text", sModulRiwayatServis(teks)}, {"by", oleh}, {"at", sModulRiwayatServis(waktuModulRiwayatServis)}, {"manual", manual}};
 }
 
 // One kind of job of the sample month.
@@ -103,13 +103,13 @@ QList<Pekerjaan> pekerjaanMobil()
     };
 }
 
-QString waktu(int hariLalu, int jam, int menit)
+QString waktuModulRiwayatServis(int hariLalu, int jam, int menit)
 {
     const QDateTime t(QDate(2026, 12, 13).addDays(-hariLalu), QTime(jam, menit), QTimeZone(7 * 3600));
     return t.toString(Qt::ISODate);
 }
 
-void isiSampel(Sampel& sampel)
+void isiSampelModulRiwayatServis(Sampel& sampel)
 {
     DataPelanggan& p = sampel.bagian<DataPelanggan>();
     const QStringList mekanik{QStringLiteral("Joko"), QStringLiteral("Rudi"), QStringLiteral("Slamet"),
@@ -167,7 +167,7 @@ void isiSampel(Sampel& sampel)
         std::sort(hari.begin(), hari.end(), std::greater<>());
         for (int i = 0; i < kali; ++i, ++n) {
             const int odo = k.odometer - (kali - 1 - i) * (k.mobil ? 1800 : 650) - (k.id % 4) * 40;
-            ServisLengkap l = baru(id++, k, waktu(hari[i], 8 + (n % 9), (n * 13) % 60), odo);
+            ServisLengkap l = baru(id++, k, waktuModulRiwayatServis(hari[i], 8 + (n % 9), (n * 13) % 60), odo);
             const Pekerjaan& kerja = jenis[(k.id + i) % jenis.size()];
             l.keluhan = QString::fromUtf8(kerja.keluhan);
             l.items = kerja.items;
@@ -184,7 +184,7 @@ void isiSampel(Sampel& sampel)
         if (k.id < DataPelanggan::idKendaraanAwal)
             continue;
         const QList<Pekerjaan> jenis = pekerjaanMotor();
-        ServisLengkap l = baru(20000 + nomor, k, waktu(1 + nomor % 29, 8 + nomor % 9, (nomor * 13) % 60), k.odometer);
+        ServisLengkap l = baru(20000 + nomor, k, waktuModulRiwayatServis(1 + nomor % 29, 8 + nomor % 9, (nomor * 13) % 60), k.odometer);
         l.kode = QStringLiteral("WO-2611-%1").arg(5000 + nomor % 5000, 4, 10, QLatin1Char('0'));
         const Pekerjaan& kerja = jenis[nomor % jenis.size()];
         l.keluhan = QString::fromUtf8(kerja.keluhan);
@@ -201,7 +201,7 @@ void isiSampel(Sampel& sampel)
         for (const ServisLengkap& asal : QList<ServisLengkap>(semua))
             if (asal.kode == kodeAsal && asal.kendaraanId) {
                 const KendaraanMaster& k = *p.cariKendaraan(*asal.kendaraanId);
-                ServisLengkap l = baru(idKlaim, k, waktu(0, jam, 15), k.odometer + 60);
+                ServisLengkap l = baru(idKlaim, k, waktuModulRiwayatServis(0, jam, 15), k.odometer + 60);
                 l.garansi = true;
                 l.refGaransi = asal.kode;
                 l.alasanGaransi = QString::fromUtf8(alasan);
@@ -222,7 +222,7 @@ void isiSampel(Sampel& sampel)
         }
     // A work order cancelled at the counter.
     if (const KendaraanMaster* k = p.cariKendaraan(12)) {
-        ServisLengkap l = baru(3950, *k, waktu(3, 15, 40), k->odometer);
+        ServisLengkap l = baru(3950, *k, waktuModulRiwayatServis(3, 15, 40), k->odometer);
         l.tahap = QStringLiteral("cancelled");
         l.keluhan = QStringLiteral("Pelanggan batal, part tidak tersedia");
         l.items = Json::array({jasa("Ganti ban", 20000), part("Ban depan 110/70-13", 310000)});
@@ -230,7 +230,7 @@ void isiSampel(Sampel& sampel)
     }
 }
 
-bool cocokKata(const ServisLengkap& l, const QString& q)
+bool cocokKataModulRiwayatServis(const ServisLengkap& l, const QString& q)
 {
     if (q.isEmpty())
         return true;
@@ -248,7 +248,7 @@ bool cocokKata(const ServisLengkap& l, const QString& q)
     return false;
 }
 
-std::optional<int> idParam(const Permintaan& p, const char* nama)
+std::optional<int> idParamModulRiwayatServis(const Permintaan& p, const char* nama)
 {
     if (!p.adaParam(QString::fromLatin1(nama)))
         return std::nullopt;
@@ -257,9 +257,9 @@ std::optional<int> idParam(const Permintaan& p, const char* nama)
 
 Json barisJson(const ServisLengkap& l, bool rinci)
 {
-    Json j{{"id", l.id}, {"code", s(l.kode)}, {"stage", s(l.tahap)}, {"plate", s(l.plat)}, {"vehicle", s(l.kendaraan)},
-        {"customer", s(l.pelanggan)}, {"complaint", s(l.keluhan)},
-        {"mechanic", l.mekanik.isEmpty() ? Json() : Json(s(l.mekanik))}, {"checked_in_at", s(l.masuk)},
+    Json j{{"id", l.id}, {"code", sModulRiwayatServis(l.kode)}, {"stage", sModulRiwayatServis(l.tahap)}, {"plate", sModulRiwayatServis(l.plat)}, {"vehicle", sModulRiwayatServis(l.kendaraan)},
+        {"customer", sModulRiwayatServis(l.pelanggan)}, {"complaint", sModulRiwayatServis(l.keluhan)},
+        {"mechanic", l.mekanik.isEmpty() ? Json() : Json(sModulRiwayatServis(l.mekanik))}, {"checked_in_at", sModulRiwayatServis(l.masuk)},
         {"total", l.total()}, {"item_count", l.items.size()},
         {"vehicle_id", l.kendaraanId ? Json(*l.kendaraanId) : Json()},
         {"customer_id", l.pelangganId ? Json(*l.pelangganId) : Json()},
@@ -274,20 +274,20 @@ Json barisJson(const ServisLengkap& l, bool rinci)
     return j;
 }
 
-Balasan riwayat(const DataRiwayatServis& d, const DataWo& w, const Permintaan& p)
+Balasan riwayatModulRiwayatServis(const DataRiwayatServis& d, const DataWo& w, const Permintaan& p)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed();
     const QString tahap = p.param(QStringLiteral("stage"));
     const bool garansi = p.param(QStringLiteral("warranty")) == QLatin1String("1");
-    const auto kend = idParam(p, "vehicle_id");
-    const auto plg = idParam(p, "customer_id");
-    const auto mek = idParam(p, "mechanic_id");
+    const auto kend = idParamModulRiwayatServis(p, "vehicle_id");
+    const auto plg = idParamModulRiwayatServis(p, "customer_id");
+    const auto mek = idParamModulRiwayatServis(p, "mechanic_id");
     const QDate dari = QDate::fromString(p.param(QStringLiteral("date_from")), Qt::ISODate);
     const QDate sampai = QDate::fromString(p.param(QStringLiteral("date_to")), Qt::ISODate);
     QList<const ServisLengkap*> cocok;
     for (const ServisLengkap& l : d.servis) {
         const QDate hari = QDateTime::fromString(l.masuk, Qt::ISODate).toOffsetFromUtc(7 * 3600).date();
-        if ((kend && l.kendaraanId != *kend) || (plg && l.pelangganId != *plg) || !cocokKata(l, q)
+        if ((kend && l.kendaraanId != *kend) || (plg && l.pelangganId != *plg) || !cocokKataModulRiwayatServis(l, q)
             || (dari.isValid() && hari < dari) || (sampai.isValid() && hari > sampai))
             continue;
         if (mek) {
@@ -334,19 +334,19 @@ Balasan riwayat(const DataRiwayatServis& d, const DataWo& w, const Permintaan& p
     return Balasan::data({{"rows", rows}, {"total", baris.size()}, {"kpi", kpi}});
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulRiwayatServis(FakeServer& server, Sampel& sampel)
 {
-    isiSampel(sampel);
+    isiSampelModulRiwayatServis(sampel);
     auto& d = sampel.bagian<DataRiwayatServis>();
     auto& w = sampel.bagian<DataWo>();
     Auth::rute(server, sampel, "GET", "/service-history", [&d, &w](const Permintaan& p, PenggunaSampel&) {
-        return riwayat(d, w, p);
+        return riwayatModulRiwayatServis(d, w, p);
     });
     tambahCatatanSampel(QStringLiteral("Riwayat servis: sebulan servis selesai (13 Des 2026 ke belakang), "
                                        "beberapa per kendaraan, klaim garansi dan satu WO batal"));
 }
 
-const DaftarModul daftar("riwayat_servis", &pasang);
+const DaftarModul daftarModulRiwayatServis("riwayat_servis", &pasangModulRiwayatServis);
 
 } // namespace
 } // namespace fake

@@ -55,7 +55,7 @@ namespace {
 
 QString sekarangIso() { return jam::sekarang().toUTC().toString(Qt::ISODate); }
 
-Balasan riwayat(DataSesi& d, const Permintaan& p, const PenggunaSampel& u)
+Balasan riwayatModulSesi(DataSesi& d, const Permintaan& p, const PenggunaSampel& u)
 {
     const int halaman = std::max(1, p.param(QStringLiteral("page")).toInt());
     const int ukuran = p.adaParam(QStringLiteral("page_size")) ? std::max(1, p.param(QStringLiteral("page_size")).toInt()) : 25;
@@ -92,7 +92,7 @@ Balasan buka(DataSesi& d, const Permintaan& p, PenggunaSampel& u)
     return Balasan::data(s.json(), 201);
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulSesi(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataSesi>();
     Auth::rute(server, sampel, "GET", "/me", [](const Permintaan&, PenggunaSampel& u) { return Balasan::data(u.profil()); });
@@ -101,12 +101,12 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(Json{{"is_profit", d.untung}});
     });
     Auth::rute(server, sampel, "GET", "/cash-sessions",
-        [&d](const Permintaan& p, PenggunaSampel& u) { return riwayat(d, p, u); });
+        [&d](const Permintaan& p, PenggunaSampel& u) { return riwayatModulSesi(d, p, u); });
     Auth::rute(server, sampel, "POST", "/cash-sessions/open",
         [&d](const Permintaan& p, PenggunaSampel& u) { return buka(d, p, u); });
 }
 
-const DaftarModul daftar("sesi", &pasang);
+const DaftarModul daftarModulSesi("sesi", &pasangModulSesi);
 
 } // namespace
 } // namespace fake

@@ -117,7 +117,7 @@ Balasan tutup(DataSesi& d, const Permintaan& p, PenggunaSampel& u)
     return Balasan::data(s->json());
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulShift(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataSesi>();
     Auth::rute(server, sampel, "GET", "/cash-sessions/current",
@@ -126,7 +126,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                [&d](const Permintaan& p, PenggunaSampel& u) { return tutup(d, p, u); });
 }
 
-const DaftarModul daftar("shift", &pasang);
+const DaftarModul daftarModulShift("shift", &pasangModulShift);
 
 } // namespace
 } // namespace fake

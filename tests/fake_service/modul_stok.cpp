@@ -13,17 +13,17 @@
 namespace fake {
 namespace {
 
-struct Konteks {
+struct KonteksModulStok {
     DataStok& d;
     DataKasir& k;
 };
 
-Balasan tidakAda(const char* apa)
+Balasan tidakAdaModulStok(const char* apa)
 {
     return Balasan::galat(404, QStringLiteral("not_found"),
                           QStringLiteral("%1 tidak ditemukan.").arg(QLatin1String(apa)));
 }
-Balasan tidakSah(const QString& pesan)
+Balasan tidakSahModulStok(const QString& pesan)
 {
     return Balasan::galat(422, QStringLiteral("validation"), pesan);
 }
@@ -33,14 +33,14 @@ int idArg(const Permintaan& p)
     return p.argumen.value(QStringLiteral("id")).toInt();
 }
 
-std::optional<int> idParam(const Permintaan& p, const QString& nama)
+std::optional<int> idParamModulStok(const Permintaan& p, const QString& nama)
 {
     bool ok = false;
     const int id = p.param(nama).toInt(&ok);
     return ok ? std::optional<int>(id) : std::nullopt;
 }
 
-bool memuat(const QString& q, std::initializer_list<QString> isi)
+bool memuatModulStok(const QString& q, std::initializer_list<QString> isi)
 {
     return q.isEmpty() || std::any_of(isi.begin(), isi.end(), [&](const QString& s) {
                return s.contains(q, Qt::CaseInsensitive);
@@ -48,7 +48,7 @@ bool memuat(const QString& q, std::initializer_list<QString> isi)
 }
 
 // The rows of one page and the total.
-template <typename T, typename F> Json halaman(const QList<const T*>& semua, const Permintaan& p, F keJson)
+template <typename T, typename F> Json halamanModulStok(const QList<const T*>& semua, const Permintaan& p, F keJson)
 {
     const int ukuran = std::clamp(p.param(QStringLiteral("page_size")).toInt(), 1, 200);
     const int hal = std::max(1, p.param(QStringLiteral("page")).toInt());
@@ -58,7 +58,7 @@ template <typename T, typename F> Json halaman(const QList<const T*>& semua, con
     return Json{{"rows", rows}, {"total", semua.size()}};
 }
 
-QString teks(const Json& b, const char* kunci)
+QString teksModulStok(const Json& b, const char* kunci)
 {
     return baca::teksAtau(b, kunci).trimmed();
 }
@@ -70,20 +70,20 @@ std::optional<qint64> angkaAtauNull(const Json& b, const char* kunci)
 }
 
 // 0: out of stock, 1: at or under its minimum, 2: enough.
-int tingkat(const Konteks& c, const PartStokSampel& p)
+int tingkat(const KonteksModulStok& c, const PartStokSampel& p)
 {
     const qint64 t = c.d.tersediaDi(p, c.k);
     return t <= 0 ? 0 : t <= p.stokMin ? 1 : 2;
 }
 
-Balasan daftarStok(Konteks c, const Permintaan& p)
+Balasan daftarStok(KonteksModulStok c, const Permintaan& p)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed();
-    const auto kategori = idParam(p, QStringLiteral("category_id"));
+    const auto kategori = idParamModulStok(p, QStringLiteral("category_id"));
     const bool kritis = p.param(QStringLiteral("critical")) == QLatin1String("1");
     QList<const PartStokSampel*> hasil;
     for (const PartStokSampel& x : c.d.part) {
-        if (!memuat(q, {x.sku, x.nama, x.merek, x.barcode}) || (kategori && x.kategoriId != *kategori))
+        if (!memuatModulStok(q, {x.sku, x.nama, x.merek, x.barcode}) || (kategori && x.kategoriId != *kategori))
             continue;
         if (kritis && (!x.aktif || tingkat(c, x) == 2))
             continue;
@@ -93,7 +93,7 @@ Balasan daftarStok(Konteks c, const Permintaan& p)
         std::stable_sort(hasil.begin(), hasil.end(), [&c](const PartStokSampel* a, const PartStokSampel* b) {
             return std::pair(!a->aktif, tingkat(c, *a)) < std::pair(!b->aktif, tingkat(c, *b));
         });
-    Json out = halaman(hasil, p, [&c](const PartStokSampel& x) { return c.d.partJson(x, c.k); });
+    Json out = halamanModulStok(hasil, p, [&c](const PartStokSampel& x) { return c.d.partJson(x, c.k); });
     qint64 aktif = 0, nilai = 0, kurang = 0, habis = 0;
     for (const PartStokSampel& x : c.d.part) {
         if (!x.aktif)
@@ -107,11 +107,11 @@ Balasan daftarStok(Konteks c, const Permintaan& p)
     return Balasan::data(out);
 }
 
-Balasan detailPart(Konteks c, const Permintaan& p)
+Balasan detailPart(KonteksModulStok c, const Permintaan& p)
 {
     const PartStokSampel* x = c.d.cariPart(idArg(p));
     if (!x)
-        return tidakAda("Barang");
+        return tidakAdaModulStok("Barang");
     Json o = c.d.partJson(*x, c.k);
     o["reserved"] = c.d.stokDi(*x, c.k) - c.d.tersediaDi(*x, c.k);
     Json gerak = Json::array();
@@ -124,19 +124,19 @@ Balasan detailPart(Konteks c, const Permintaan& p)
     return Balasan::data(o);
 }
 
-Balasan sesuaikan(Konteks c, const Permintaan& p)
+Balasan sesuaikan(KonteksModulStok c, const Permintaan& p)
 {
     const Json b = p.json();
     PartStokSampel* x = c.d.cariPart(int(angkaAtauNull(b, "part_id").value_or(0)));
     if (!x)
-        return tidakAda("Barang");
+        return tidakAdaModulStok("Barang");
     const qint64 delta = angkaAtauNull(b, "delta").value_or(0);
     if (delta == 0)
-        return tidakSah(QStringLiteral("Jumlah penyesuaian tidak boleh 0."));
+        return tidakSahModulStok(QStringLiteral("Jumlah penyesuaian tidak boleh 0."));
     if (c.d.stokDi(*x, c.k) + delta < 0)
-        return tidakSah(QStringLiteral("Stok tidak boleh kurang dari 0."));
+        return tidakSahModulStok(QStringLiteral("Stok tidak boleh kurang dari 0."));
     c.d.ubahStok(*x, c.k, delta);
-    const QString catatan = teks(b, "note");
+    const QString catatan = teksModulStok(b, "note");
     x->gerak.prepend({QStringLiteral("penyesuaian"), delta,
                       catatan.isEmpty() ? QStringLiteral("Penyesuaian stok") : catatan,
                       QDateTime::currentDateTime()});
@@ -144,47 +144,47 @@ Balasan sesuaikan(Konteks c, const Permintaan& p)
 }
 
 // Fills a part from a save body; an error answer when it cannot be saved.
-std::optional<Balasan> isiPart(PartStokSampel& x, const Json& b, bool baru)
+std::optional<Balasan> isiPartModulStok(PartStokSampel& x, const Json& b, bool baru)
 {
-    x.nama = teks(b, "name");
+    x.nama = teksModulStok(b, "name");
     if (x.nama.isEmpty())
-        return tidakSah(QStringLiteral("Nama barang wajib diisi."));
-    x.merek = teks(b, "brand");
+        return tidakSahModulStok(QStringLiteral("Nama barang wajib diisi."));
+    x.merek = teksModulStok(b, "brand");
     x.kategoriId = int(angkaAtauNull(b, "category_id").value_or(0));
     x.satuanId = int(angkaAtauNull(b, "unit_id").value_or(x.satuanId));
     if (b.contains("sku"))
-        x.sku = teks(b, "sku");
+        x.sku = teksModulStok(b, "sku");
     else if (baru)
         x.sku = QStringLiteral("PRT-%1").arg(x.id);
-    x.barcode = teks(b, "barcode");
+    x.barcode = teksModulStok(b, "barcode");
     x.hargaModal = angkaAtauNull(b, "cost_price").value_or(0);
     x.hargaJual = angkaAtauNull(b, "sell_price").value_or(0);
     x.stokMin = angkaAtauNull(b, "min_stock").value_or(0);
-    x.rak = teks(b, "shelf_location");
+    x.rak = teksModulStok(b, "shelf_location");
     return std::nullopt;
 }
 
 std::optional<Balasan> isiJasa(JasaStokSampel& j, const Json& b)
 {
-    j.nama = teks(b, "name");
+    j.nama = teksModulStok(b, "name");
     if (j.nama.isEmpty())
-        return tidakSah(QStringLiteral("Nama jasa wajib diisi."));
+        return tidakSahModulStok(QStringLiteral("Nama jasa wajib diisi."));
     j.kategoriId = int(angkaAtauNull(b, "category_id").value_or(0));
     j.hargaMobil = angkaAtauNull(b, "price_car").value_or(0);
     j.hargaMotor = angkaAtauNull(b, "price_moto").value_or(0);
-    j.komisiTipe = teks(b, "commission_type");
+    j.komisiTipe = teksModulStok(b, "commission_type");
     j.komisiNilai = baca::riil(b, "commission_value");
     return std::nullopt;
 }
 
 std::optional<Balasan> isiPaket(PaketStokSampel& k, const Json& b)
 {
-    k.nama = teks(b, "name");
+    k.nama = teksModulStok(b, "name");
     if (k.nama.isEmpty())
-        return tidakSah(QStringLiteral("Nama paket wajib diisi."));
+        return tidakSahModulStok(QStringLiteral("Nama paket wajib diisi."));
     k.hargaMobil = angkaAtauNull(b, "price_car").value_or(0);
     k.hargaMotor = angkaAtauNull(b, "price_moto").value_or(0);
-    k.catatan = teks(b, "note");
+    k.catatan = teksModulStok(b, "note");
     k.isi.clear();
     for (const Json& i : baca::daftarAtauKosong(b, "items")) {
         const bool jasa = baca::samaDengan(i, "item_type", "jasa");
@@ -193,11 +193,11 @@ std::optional<Balasan> isiPaket(PaketStokSampel& k, const Json& b)
                       angkaAtauNull(i, "price_moto_override")});
     }
     if (k.isi.isEmpty())
-        return tidakSah(QStringLiteral("Paket harus berisi minimal satu item."));
+        return tidakSahModulStok(QStringLiteral("Paket harus berisi minimal satu item."));
     return std::nullopt;
 }
 
-void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
+void pasangPart(FakeServer& server, Sampel& sampel, KonteksModulStok c)
 {
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Auth::PenanganPengguna f) {
         Auth::rute(server, sampel, method, pola, std::move(f));
@@ -212,7 +212,7 @@ void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
             return Auth::tolakIzin();
         PartStokSampel x;
         x.id = c.d.idPartBerikut;
-        if (auto galat = isiPart(x, p.json(), true))
+        if (auto galat = isiPartModulStok(x, p.json(), true))
             return *galat;
         ++c.d.idPartBerikut;
         x.stok = std::max<qint64>(angkaAtauNull(p.json(), "initial_stock").value_or(0), 0);
@@ -227,9 +227,9 @@ void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
             return Auth::tolakIzin();
         PartStokSampel* x = c.d.cariPart(idArg(p));
         if (!x)
-            return tidakAda("Barang");
+            return tidakAdaModulStok("Barang");
         PartStokSampel baru = *x;
-        if (auto galat = isiPart(baru, p.json(), false))
+        if (auto galat = isiPartModulStok(baru, p.json(), false))
             return *galat;
         *x = baru;
         return Balasan::data(c.d.partJson(*x, c.k));
@@ -239,7 +239,7 @@ void pasangPart(FakeServer& server, Sampel& sampel, Konteks c)
             return Auth::tolakIzin();
         PartStokSampel* x = c.d.cariPart(idArg(p));
         if (!x)
-            return tidakAda("Barang");
+            return tidakAdaModulStok("Barang");
         x->aktif = !x->aktif;
         return Balasan::data(Json{{"id", x->id}, {"is_active", x->aktif ? 1 : 0}});
     });
@@ -252,12 +252,12 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
     };
     r("GET", "/master/services", [&d](const Permintaan& p, PenggunaSampel&) {
         const QString q = p.param(QStringLiteral("q")).trimmed();
-        const auto kategori = idParam(p, QStringLiteral("category_id"));
+        const auto kategori = idParamModulStok(p, QStringLiteral("category_id"));
         QList<const JasaStokSampel*> hasil;
         for (const JasaStokSampel& j : d.jasa)
-            if (memuat(q, {j.kode, j.nama}) && (!kategori || j.kategoriId == *kategori))
+            if (memuatModulStok(q, {j.kode, j.nama}) && (!kategori || j.kategoriId == *kategori))
                 hasil.append(&j);
-        return Balasan::data(halaman(hasil, p, [&d](const JasaStokSampel& j) { return d.jasaJson(j); }));
+        return Balasan::data(halamanModulStok(hasil, p, [&d](const JasaStokSampel& j) { return d.jasaJson(j); }));
     });
     r("POST", "/master/services", [&d](const Permintaan& p, PenggunaSampel& u) {
         if (!Auth::boleh(u, "katalog.create"))
@@ -275,7 +275,7 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
             return Auth::tolakIzin();
         JasaStokSampel* j = d.cariJasa(idArg(p));
         if (!j)
-            return tidakAda("Jasa");
+            return tidakAdaModulStok("Jasa");
         JasaStokSampel baru = *j;
         if (auto galat = isiJasa(baru, p.json()))
             return *galat;
@@ -287,7 +287,7 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
             return Auth::tolakIzin();
         JasaStokSampel* j = d.cariJasa(idArg(p));
         if (!j)
-            return tidakAda("Jasa");
+            return tidakAdaModulStok("Jasa");
         j->aktif = !j->aktif;
         return Balasan::data(Json{{"id", j->id}, {"is_active", j->aktif ? 1 : 0}});
     });
@@ -297,16 +297,16 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
         qint64 aktif = 0;
         for (const PaketStokSampel& k : d.paket) {
             aktif += k.aktif ? 1 : 0;
-            if (memuat(q, {k.kode, k.nama}))
+            if (memuatModulStok(q, {k.kode, k.nama}))
                 hasil.append(&k);
         }
-        Json out = halaman(hasil, p, [&d](const PaketStokSampel& k) { return d.paketJson(k, false); });
+        Json out = halamanModulStok(hasil, p, [&d](const PaketStokSampel& k) { return d.paketJson(k, false); });
         out["kpi"] = {{"active", aktif}, {"inactive", d.paket.size() - aktif}};
         return Balasan::data(out);
     });
     r("GET", "/manage/service-packages/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
         const PaketStokSampel* k = d.cariPaket(idArg(p));
-        return k ? Balasan::data(d.paketJson(*k, true)) : tidakAda("Paket");
+        return k ? Balasan::data(d.paketJson(*k, true)) : tidakAdaModulStok("Paket");
     });
     r("POST", "/manage/service-packages", [&d](const Permintaan& p, PenggunaSampel& u) {
         if (!Auth::boleh(u, "paket.create"))
@@ -324,7 +324,7 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
             return Auth::tolakIzin();
         PaketStokSampel* k = d.cariPaket(idArg(p));
         if (!k)
-            return tidakAda("Paket");
+            return tidakAdaModulStok("Paket");
         PaketStokSampel baru = *k;
         if (auto galat = isiPaket(baru, p.json()))
             return *galat;
@@ -336,7 +336,7 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
             return Auth::tolakIzin();
         const int id = idArg(p);
         if (d.paket.removeIf([id](const PaketStokSampel& k) { return k.id == id; }) == 0)
-            return tidakAda("Paket");
+            return tidakAdaModulStok("Paket");
         return Balasan::data(Json{{"id", id}});
     });
     r("POST", "/manage/service-packages/{id}/status", [&d](const Permintaan& p, PenggunaSampel& u) {
@@ -344,7 +344,7 @@ void pasangJasaPaket(FakeServer& server, Sampel& sampel, DataStok& d)
             return Auth::tolakIzin();
         PaketStokSampel* k = d.cariPaket(idArg(p));
         if (!k)
-            return tidakAda("Paket");
+            return tidakAdaModulStok("Paket");
         k->aktif = !k->aktif;
         return Balasan::data(Json{{"id", k->id}, {"active", k->aktif}});
     });
@@ -358,11 +358,11 @@ Json refJson(const QList<RefSampel>& daftar)
     return out;
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulStok(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataStok>();
     d.tambahPartBuatan(sampel.opsi.partTambahan);
-    pasangPart(server, sampel, Konteks{d, sampel.bagian<DataKasir>()});
+    pasangPart(server, sampel, KonteksModulStok{d, sampel.bagian<DataKasir>()});
     pasangJasaPaket(server, sampel, d);
     Auth::rute(server, sampel, "GET", "/stock-categories",
                [&d](const Permintaan&, PenggunaSampel&) { return Balasan::data(refJson(d.kategoriPart)); });
@@ -396,7 +396,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                        "12 jasa, 6 paket (1 nonaktif, 1 terblokir)"));
 }
 
-const DaftarModul daftar("stok", &pasang);
+const DaftarModul daftarModulStok("stok", &pasangModulStok);
 
 } // namespace
 } // namespace fake

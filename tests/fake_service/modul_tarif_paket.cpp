@@ -24,7 +24,7 @@ Json nilaiAtauNull(const Json& badan, const char* kunci)
     return v ? *v : Json(nullptr);
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulTarifPaket(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataTarifPaket>();
     auto& stok = sampel.bagian<DataStok>();
@@ -80,7 +80,7 @@ void pasang(FakeServer& server, Sampel& sampel)
                });
 }
 
-const DaftarModul daftar("tarif_paket", &pasang);
+const DaftarModul daftarModulTarifPaket("tarif_paket", &pasangModulTarifPaket);
 
 } // namespace
 } // namespace fake

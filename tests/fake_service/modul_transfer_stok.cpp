@@ -46,13 +46,13 @@ struct DataTransfer {
     int idBerikut = 1;
 };
 
-struct Konteks {
+struct KonteksModulTransferStok {
     DataTransfer& d;
     DataStok& s;
     DataKasir& k;
 };
 
-std::string s(const QString& t) { return json::keStd(t); }
+std::string sModulTransferStok(const QString& t) { return json::keStd(t); }
 
 const char* namaCabang(int id)
 {
@@ -62,7 +62,7 @@ const char* namaCabang(int id)
     return "";
 }
 
-QDateTime waktu(int hariLalu, int jam)
+QDateTime waktuModulTransferStok(int hariLalu, int jam)
 {
     return QDateTime(QDate(2024, 12, 14).addDays(-hariLalu), QTime(jam, 20), QTimeZone(7 * 3600));
 }
@@ -77,14 +77,14 @@ TransferSampel transfer(DataTransfer& d, int hariLalu, int dari, int ke, const c
     t.ke = ke;
     t.status = QString::fromLatin1(status);
     t.oleh = QString::fromLatin1(oleh);
-    t.dibuat = waktu(hariLalu, 9 + t.id % 8);
+    t.dibuat = waktuModulTransferStok(hariLalu, 9 + t.id % 8);
     if (t.status == QLatin1String("received"))
         t.diterima = t.dibuat.addSecs(6 * 3600);
     t.baris = std::move(baris);
     return t;
 }
 
-void isiSampel(DataTransfer& d, int tambahan)
+void isiSampelModulTransferStok(DataTransfer& d, int tambahan)
 {
     QList<TransferSampel> buatan;
     for (int i = 0; i < tambahan; ++i) {
@@ -105,30 +105,30 @@ void isiSampel(DataTransfer& d, int tambahan)
 
 int cabangAktif(const PenggunaSampel& u) { return u.idCabang; }
 
-Json baris(const TransferSampel& t, int aktif)
+Json barisModulTransferStok(const TransferSampel& t, int aktif)
 {
     return Json{{"id", t.id},
-                {"code", s(t.kode)},
+                {"code", sModulTransferStok(t.kode)},
                 {"from_branch", namaCabang(t.dari)},
                 {"to_branch", namaCabang(t.ke)},
-                {"status", s(t.status)},
+                {"status", sModulTransferStok(t.status)},
                 {"direction", t.dari == aktif ? "keluar" : "masuk"},
                 {"item_count", t.baris.size()},
-                {"created_at", s(t.dibuat.toString(Qt::ISODate))}};
+                {"created_at", sModulTransferStok(t.dibuat.toString(Qt::ISODate))}};
 }
 
-Json detail(const TransferSampel& t, int aktif, const Konteks& c)
+Json detailModulTransferStok(const TransferSampel& t, int aktif, const KonteksModulTransferStok& c)
 {
-    Json j = baris(t, aktif);
-    j["created_by"] = t.oleh.isEmpty() ? Json() : Json(s(t.oleh));
-    j["received_at"] = t.diterima ? Json(s(t.diterima->toString(Qt::ISODate))) : Json();
+    Json j = barisModulTransferStok(t, aktif);
+    j["created_by"] = t.oleh.isEmpty() ? Json() : Json(sModulTransferStok(t.oleh));
+    j["received_at"] = t.diterima ? Json(sModulTransferStok(t.diterima->toString(Qt::ISODate))) : Json();
     Json items = Json::array();
     for (const BarisTs& b : t.baris) {
         const PartStokSampel* p = c.s.cariPart(b.partId);
         items.push_back(Json{{"part_id", b.partId},
                              {"qty", b.qty},
-                             {"sku", p ? s(p->sku) : ""},
-                             {"name", p ? s(p->nama) : ""}});
+                             {"sku", p ? sModulTransferStok(p->sku) : ""},
+                             {"name", p ? sModulTransferStok(p->nama) : ""}});
     }
     j["items"] = items;
     const bool dikirim = t.status == QLatin1String("sent");
@@ -137,7 +137,7 @@ Json detail(const TransferSampel& t, int aktif, const Konteks& c)
     return j;
 }
 
-Balasan halaman(Konteks c, const Permintaan& p, PenggunaSampel& u)
+Balasan halamanModulTransferStok(KonteksModulTransferStok c, const Permintaan& p, PenggunaSampel& u)
 {
     const int aktif = cabangAktif(u);
     const QString arah = p.param(QStringLiteral("direction"));
@@ -162,7 +162,7 @@ Balasan halaman(Konteks c, const Permintaan& p, PenggunaSampel& u)
         if (!q.isEmpty() && !t.kode.toLower().contains(q))
             continue;
         if (cocok++ < ukuran)
-            rows.push_back(baris(t, aktif));
+            rows.push_back(barisModulTransferStok(t, aktif));
     }
     return Balasan::data({{"rows", rows},
                           {"total", cocok},
@@ -170,7 +170,7 @@ Balasan halaman(Konteks c, const Permintaan& p, PenggunaSampel& u)
                                    {"received_month", diterima}}}});
 }
 
-TransferSampel* cari(DataTransfer& d, const Permintaan& p)
+TransferSampel* cariModulTransferStok(DataTransfer& d, const Permintaan& p)
 {
     const int id = p.argumen.value(QStringLiteral("id")).toInt();
     for (TransferSampel& t : d.daftar)
@@ -179,9 +179,9 @@ TransferSampel* cari(DataTransfer& d, const Permintaan& p)
     return nullptr;
 }
 
-Balasan tidakAda() { return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Transfer tidak ditemukan.")); }
+Balasan tidakAdaModulTransferStok() { return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Transfer tidak ditemukan.")); }
 
-Balasan kirim(Konteks c, const Permintaan& p, PenggunaSampel& u)
+Balasan kirim(KonteksModulTransferStok c, const Permintaan& p, PenggunaSampel& u)
 {
     const Json b = p.json();
     const int aktif = cabangAktif(u);
@@ -209,14 +209,14 @@ Balasan kirim(Konteks c, const Permintaan& p, PenggunaSampel& u)
     t.oleh = u.nama;
     t.dibuat = QDateTime::currentDateTime();
     c.d.daftar.prepend(t);
-    return Balasan::data({{"id", t.id}, {"transfer_code", s(t.kode)}});
+    return Balasan::data({{"id", t.id}, {"transfer_code", sModulTransferStok(t.kode)}});
 }
 
-Balasan aksi(Konteks c, const Permintaan& p, PenggunaSampel& u)
+Balasan aksiModulTransferStok(KonteksModulTransferStok c, const Permintaan& p, PenggunaSampel& u)
 {
-    TransferSampel* t = cari(c.d, p);
+    TransferSampel* t = cariModulTransferStok(c.d, p);
     if (!t)
-        return tidakAda();
+        return tidakAdaModulTransferStok();
     const QString nama = p.argumen.value(QStringLiteral("aksi"));
     const int aktif = cabangAktif(u);
     if (t->status != QLatin1String("sent"))
@@ -239,7 +239,7 @@ Balasan aksi(Konteks c, const Permintaan& p, PenggunaSampel& u)
     return Balasan::galat(403, QStringLiteral("forbidden"), QStringLiteral("Cabang ini tidak bisa melakukan aksi tersebut."));
 }
 
-Balasan pilihan(Konteks c, const Permintaan& p)
+Balasan pilihanModulTransferStok(KonteksModulTransferStok c, const Permintaan& p)
 {
     const QString q = p.param(QStringLiteral("q")).trimmed().toLower();
     Json rows = Json::array();
@@ -253,29 +253,29 @@ Balasan pilihan(Konteks c, const Permintaan& p)
         for (const RefSampel& r : c.s.satuan)
             if (r.id == part.satuanId)
                 satuan = r.nama;
-        rows.push_back(Json{{"id", part.id}, {"free", bebas}, {"sku", s(part.sku)}, {"name", s(part.nama)},
-                            {"unit", satuan.isEmpty() ? Json() : Json(s(satuan))}});
+        rows.push_back(Json{{"id", part.id}, {"free", bebas}, {"sku", sModulTransferStok(part.sku)}, {"name", sModulTransferStok(part.nama)},
+                            {"unit", satuan.isEmpty() ? Json() : Json(sModulTransferStok(satuan))}});
         if (rows.size() >= 30)
             break;
     }
     return Balasan::data(rows);
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulTransferStok(FakeServer& server, Sampel& sampel)
 {
-    const Konteks c{sampel.bagian<DataTransfer>(), sampel.bagian<DataStok>(), sampel.bagian<DataKasir>()};
-    isiSampel(c.d, sampel.opsi.transferTambahan);
+    const KonteksModulTransferStok c{sampel.bagian<DataTransfer>(), sampel.bagian<DataStok>(), sampel.bagian<DataKasir>()};
+    isiSampelModulTransferStok(c.d, sampel.opsi.transferTambahan);
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
-                       Balasan (*f)(Konteks, const Permintaan&, PenggunaSampel&)) {
+                       Balasan (*f)(KonteksModulTransferStok, const Permintaan&, PenggunaSampel&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel& u) { return f(c, p, u); });
     };
     const auto tulis = [&](const QByteArray& pola, const char* izin,
-                           Balasan (*f)(Konteks, const Permintaan&, PenggunaSampel&)) {
+                           Balasan (*f)(KonteksModulTransferStok, const Permintaan&, PenggunaSampel&)) {
         Auth::rute(server, sampel, "POST", pola, izin,
                    [c, f](const Permintaan& p, PenggunaSampel& u) { return f(c, p, u); });
     };
-    r("GET", "/stock-transfers", &halaman);
-    r("GET", "/stock-transfers/branches", [](Konteks, const Permintaan&, PenggunaSampel& u) {
+    r("GET", "/stock-transfers", &halamanModulTransferStok);
+    r("GET", "/stock-transfers/branches", [](KonteksModulTransferStok, const Permintaan&, PenggunaSampel& u) {
         Json rows = Json::array();
         for (const CabangTs& cb : cabang)
             if (cb.id != cabangAktif(u))
@@ -283,17 +283,17 @@ void pasang(FakeServer& server, Sampel& sampel)
         return Balasan::data(rows);
     });
     r("GET", "/stock-transfers/pickable-parts",
-      [](Konteks c, const Permintaan& p, PenggunaSampel&) { return pilihan(c, p); });
-    r("GET", "/stock-transfers/{id}", [](Konteks c, const Permintaan& p, PenggunaSampel& u) {
-        const TransferSampel* t = cari(c.d, p);
-        return t ? Balasan::data(detail(*t, cabangAktif(u), c)) : tidakAda();
+      [](KonteksModulTransferStok c, const Permintaan& p, PenggunaSampel&) { return pilihanModulTransferStok(c, p); });
+    r("GET", "/stock-transfers/{id}", [](KonteksModulTransferStok c, const Permintaan& p, PenggunaSampel& u) {
+        const TransferSampel* t = cariModulTransferStok(c.d, p);
+        return t ? Balasan::data(detailModulTransferStok(*t, cabangAktif(u), c)) : tidakAdaModulTransferStok();
     });
     tulis("/stock-transfers", "transfer-stok.create", &kirim);
-    tulis("/stock-transfers/{id}/{aksi}", "transfer-stok.update", &aksi);
+    tulis("/stock-transfers/{id}/{aksi}", "transfer-stok.update", &aksiModulTransferStok);
     tambahCatatanSampel(QStringLiteral("Transfer stok: kiriman masuk dari Cabang Depok menunggu diterima (TS-2412-…)"));
 }
 
-const DaftarModul daftar("transfer_stok", &pasang);
+const DaftarModul daftarModulTransferStok("transfer_stok", &pasangModulTransferStok);
 
 } // namespace
 

@@ -18,7 +18,7 @@ namespace fake {
 
 namespace {
 
-std::string s(const QString& t)
+std::string sModulUangMuka(const QString& t)
 {
     return json::keStd(t);
 }
@@ -47,10 +47,10 @@ qint64 jumlahDp(const DepositSampel& dp)
 
 Json opsional(const QString& t)
 {
-    return t.isEmpty() ? Json() : Json(s(t));
+    return t.isEmpty() ? Json() : Json(sModulUangMuka(t));
 }
 
-Json rekamJson(const DataKasir& d, const DepositSampel& dp)
+Json rekamJsonModulUangMuka(const DataKasir& d, const DepositSampel& dp)
 {
     const WoSampel* wo = dp.woId ? cariId(d.antrean, *dp.woId) : nullptr;
     const PelangganSampel* c = d.cariPelanggan(dp.pelangganId ? dp.pelangganId : (wo ? wo->pelangganId : 0));
@@ -60,27 +60,27 @@ Json rekamJson(const DataKasir& d, const DepositSampel& dp)
         a ? json::keQ(a->value("bank", "") + " · " + a->value("account_no", "")) : QString();
     return {
         {"id", dp.id},
-        {"code", s(dp.kode)},
+        {"code", sModulUangMuka(dp.kode)},
         {"amount", jumlahDp(dp)},
         {"mdr_fee", dp.potonganMdr},
         {"mdr_percent", dp.persenMdr ? Json(*dp.persenMdr) : Json()},
         {"mdr_reversed", dp.alasanKembali && dp.potonganMdr > 0},
-        {"method", s(dp.metode)},
-        {"status", s(statusDp(dp))},
+        {"method", sModulUangMuka(dp.metode)},
+        {"status", sModulUangMuka(statusDp(dp))},
         {"wo_id", dp.woId ? Json(*dp.woId) : Json()},
-        {"wo_code", wo ? Json(s(wo->kode)) : Json()},
-        {"plate", wo ? Json(s(wo->plat)) : Json()},
+        {"wo_code", wo ? Json(sModulUangMuka(wo->kode)) : Json()},
+        {"plate", wo ? Json(sModulUangMuka(wo->plat)) : Json()},
         {"customer_id", dp.pelangganId ? Json(dp.pelangganId) : Json()},
         {"display_name", opsional(nama)},
         {"account", opsional(namaAkun)},
         {"note", opsional(dp.catatan)},
         {"received_by", opsional(dp.oleh)},
-        {"received_at", dp.diterima.isValid() ? Json(s(dp.diterima.toUTC().toString(Qt::ISODate))) : Json()},
+        {"received_at", dp.diterima.isValid() ? Json(sModulUangMuka(dp.diterima.toUTC().toString(Qt::ISODate))) : Json()},
         {"sale_code", opsional(dp.kodeNota)},
-        {"refund_reason", dp.alasanKembali ? Json(s(*dp.alasanKembali)) : Json()}};
+        {"refund_reason", dp.alasanKembali ? Json(sModulUangMuka(*dp.alasanKembali)) : Json()}};
 }
 
-Balasan halaman(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
+Balasan halamanModulUangMuka(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
 {
     const QString st = p.param(QStringLiteral("status"));
     const QString q = p.param(QStringLiteral("q")).trimmed();
@@ -107,7 +107,7 @@ Balasan halaman(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
         }
         if (!st.isEmpty() && st != status)
             continue;
-        const Json r = rekamJson(d, *dp);
+        const Json r = rekamJsonModulUangMuka(d, *dp);
         QString teks;
         for (const char* k : {"code", "wo_code", "plate", "display_name"})
             teks += baca::teksAtau(r, k) + u' ';
@@ -128,7 +128,7 @@ Balasan halaman(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
          {"can", {{"create", Auth::boleh(u, "kasir.create")}, {"refund", Auth::boleh(u, "kasir.update")}}}});
 }
 
-Balasan tolak(const char* code, const QString& pesan)
+Balasan tolakModulUangMuka(const char* code, const QString& pesan)
 {
     return Balasan::galat(422, QString::fromLatin1(code), pesan);
 }
@@ -141,48 +141,48 @@ qint64 tagihanWo(const WoSampel& w)
     return t;
 }
 
-Balasan terima(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
+Balasan terimaModulUangMuka(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
 {
     const Json b = p.json();
     if (!b.is_object())
-        return tolak("invalid_body", QStringLiteral("Data uang muka tidak valid."));
+        return tolakModulUangMuka("invalid_body", QStringLiteral("Data uang muka tidak valid."));
     try {
         DepositSampel dp;
         dp.jumlah = baca::dibulatkan(b, "amount");
         if (dp.jumlah < 1)
-            return tolak("validation_error", QStringLiteral("Jumlah uang muka harus lebih dari 0."));
+            return tolakModulUangMuka("validation_error", QStringLiteral("Jumlah uang muka harus lebih dari 0."));
         dp.metode = baca::teksAtau(b, "method", QStringLiteral("cash"));
         if (dp.metode != QLatin1String("cash") && dp.metode != QLatin1String("transfer") &&
             dp.metode != QLatin1String("qris"))
-            return tolak("validation_error", QStringLiteral("Metode tidak dikenal."));
+            return tolakModulUangMuka("validation_error", QStringLiteral("Metode tidak dikenal."));
         const auto idAkun = baca::utuhAtauTiada(b, "bank_account_id");
         const Json* a = idAkun ? akun(d, static_cast<int>(*idAkun)) : nullptr;
         if (dp.metode != QLatin1String("cash") && !a)
-            return tolak("validation_error", QStringLiteral("Rekening penerima wajib dipilih."));
+            return tolakModulUangMuka("validation_error", QStringLiteral("Rekening penerima wajib dipilih."));
         if (dp.metode != QLatin1String("cash"))
             dp.akunId = static_cast<int>(*idAkun);
         if (const auto woId = baca::utuhAtauTiada(b, "wo_id")) {
             const WoSampel* w = cariId(d.antrean, static_cast<int>(*woId));
             if (!w)
-                return tolak("validation_error", QStringLiteral("Work order tidak ditemukan."));
+                return tolakModulUangMuka("validation_error", QStringLiteral("Work order tidak ditemukan."));
             qint64 sudah = 0;
             for (const DepositSampel& x : d.deposit)
                 if (x.woId == w->id && !x.alasanKembali)
                     sudah += jumlahDp(x);
             if (sudah + dp.jumlah > tagihanWo(*w))
-                return tolak("deposit_exceeds_bill",
+                return tolakModulUangMuka("deposit_exceeds_bill",
                              QStringLiteral("Total uang muka WO melebihi perkiraan tagihan WO (%1).")
                                  .arg(QStringLiteral("Rp ") + kasir::_titik(tagihanWo(*w))));
             dp.woId = w->id;
             dp.pelangganId = w->pelangganId;
         } else if (const auto idPel = baca::utuhAtauTiada(b, "customer_id")) {
             if (!d.cariPelanggan(static_cast<int>(*idPel)))
-                return tolak("validation_error", QStringLiteral("Pelanggan tidak ditemukan."));
+                return tolakModulUangMuka("validation_error", QStringLiteral("Pelanggan tidak ditemukan."));
             dp.pelangganId = static_cast<int>(*idPel);
         } else {
             dp.namaPenitip = baca::teksAtau(b, "payer_name").trimmed();
             if (dp.namaPenitip.isEmpty())
-                return tolak("validation_error",
+                return tolakModulUangMuka("validation_error",
                              QStringLiteral("Pilih work order, pelanggan, atau isi nama penitip."));
         }
         if (dp.metode == QLatin1String("qris")) {
@@ -192,7 +192,7 @@ Balasan terima(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
             else if (dp.jumlah >= a->value("qris_mdr_min_amount", 0LL))
                 persen = a->value("qris_mdr_percent", 0.0);
             if (persen < 0 || persen > 10)
-                return tolak("validation_error", QStringLiteral("Potongan QRIS harus 0–10%."));
+                return tolakModulUangMuka("validation_error", QStringLiteral("Potongan QRIS harus 0–10%."));
             dp.persenMdr = persen;
             dp.potonganMdr = bulat::utuh(static_cast<double>(dp.jumlah) * persen / 100.0);
         }
@@ -208,9 +208,9 @@ Balasan terima(DataKasir& d, const Permintaan& p, const PenggunaSampel& u)
         dp.sisa = dp.jumlah;
         dp.oleh = u.nama;
         d.deposit.append(dp);
-        return Balasan::data(rekamJson(d, dp));
+        return Balasan::data(rekamJsonModulUangMuka(d, dp));
     } catch (const GalatBaca&) {
-        return tolak("invalid_body", QStringLiteral("Data uang muka tidak valid."));
+        return tolakModulUangMuka("invalid_body", QStringLiteral("Data uang muka tidak valid."));
     }
 }
 
@@ -220,18 +220,18 @@ Balasan kembalikan(DataKasir& d, const Permintaan& p, const PenggunaSampel&)
     if (!dp)
         return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Uang muka tidak ditemukan."));
     if (statusDp(*dp) != QLatin1String("active"))
-        return tolak("status_salah", QStringLiteral("Uang muka ini sudah tidak dipegang."));
+        return tolakModulUangMuka("status_salah", QStringLiteral("Uang muka ini sudah tidak dipegang."));
     const Json b = p.json();
     const QString alasan = b.is_object() && b.value("reason", Json()).is_string()
         ? json::keQ(b["reason"].get<std::string>()).trimmed()
         : QString();
     if (alasan.isEmpty())
-        return tolak("validation_error", QStringLiteral("Alasan wajib diisi."));
+        return tolakModulUangMuka("validation_error", QStringLiteral("Alasan wajib diisi."));
     if (dp->jumlah == 0)
         dp->jumlah = dp->sisa;
     dp->sisa = 0;
     dp->alasanKembali = alasan;
-    return Balasan::data(rekamJson(d, *dp));
+    return Balasan::data(rekamJsonModulUangMuka(d, *dp));
 }
 
 DepositSampel contoh(int id, const char* kode, int pelanggan, std::optional<int> wo, qint64 jumlah,
@@ -260,7 +260,7 @@ void qris(DepositSampel& dp, double persen)
 // The cashier's three held deposits get their receipt details; deposits in
 // every other state join them. New held ones go to walk-in payers and a work
 // order not yet ready, so the cashier's own samples keep their deposits.
-void isiSampel(DataKasir& d)
+void isiSampelModulUangMuka(DataKasir& d)
 {
     for (DepositSampel& dp : d.deposit) {
         dp.jumlah = dp.sisa;
@@ -296,25 +296,25 @@ void isiSampel(DataKasir& d)
     d.deposit << penitip << nmax << terpakai << dibalik << salah << lunas;
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulUangMuka(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
-    isiSampel(d);
+    isiSampelModulUangMuka(d);
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
                        Balasan (*f)(DataKasir&, const Permintaan&, const PenggunaSampel&),
                        const char* izin = nullptr) {
         Auth::rute(server, sampel, method, pola, izin,
                    [&d, f](const Permintaan& p, PenggunaSampel& u) { return f(d, p, u); });
     };
-    r("GET", "/deposits", &halaman);
-    r("POST", "/deposits", &terima, "kasir.create");
+    r("GET", "/deposits", &halamanModulUangMuka);
+    r("POST", "/deposits", &terimaModulUangMuka, "kasir.create");
     r("POST", "/deposits/{id}/refund", &kembalikan, "kasir.update");
     tambahCatatanSampel(
         QStringLiteral("Uang Muka: contoh dipegang, terpakai dan dikembalikan; QRIS Mandiri 0,7% "
                        "(DP-2412-004), uang muka tunai pelanggan muncul di Kasir"));
 }
 
-const DaftarModul daftar("uang_muka", &pasang);
+const DaftarModul daftarModulUangMuka("uang_muka", &pasangModulUangMuka);
 
 } // namespace
 

@@ -31,7 +31,7 @@ namespace {
 const QStringList tahapAktif{QStringLiteral("queue"), QStringLiteral("work"), QStringLiteral("hold"),
                              QStringLiteral("ready")};
 
-std::string s(const QString& t)
+std::string sModulWo(const QString& t)
 {
     return json::keStd(t);
 }
@@ -43,12 +43,12 @@ QString waktuIso(int menitLalu)
     return t.toString(Qt::ISODate);
 }
 
-Json catatan(const char* teks, const char* oleh, int menitLalu, bool manual)
+Json catatanModulWo(const char* teks, const char* oleh, int menitLalu, bool manual)
 {
-    return Json{{"text", teks}, {"by", oleh}, {"at", s(waktuIso(menitLalu))}, {"manual", manual}};
+    return Json{{"text", teks}, {"by", oleh}, {"at", sModulWo(waktuIso(menitLalu))}, {"manual", manual}};
 }
 
-struct Konteks {
+struct KonteksModulWo {
     DataKasir& k;
     DataWo& w;
     DataPelanggan& p;
@@ -74,7 +74,7 @@ Json kendaraanLookup(const DataPelanggan& d, const KendaraanMaster& v)
 
 // Every registered vehicle: those of the sample work orders first, then the
 // customer master's under plates the first do not have.
-QList<Json> semuaKendaraan(const Konteks& c)
+QList<Json> semuaKendaraan(const KonteksModulWo& c)
 {
     QList<Json> out(c.w.kendaraan.begin(), c.w.kendaraan.end());
     QSet<QString> plat;
@@ -86,7 +86,7 @@ QList<Json> semuaKendaraan(const Konteks& c)
     return out;
 }
 
-void kenalkanPemilik(const Konteks& c, const Json& pemilik)
+void kenalkanPemilik(const KonteksModulWo& c, const Json& pemilik)
 {
     const int id = pemilik["id"].get<int>();
     if (c.k.cariPelanggan(id))
@@ -102,19 +102,19 @@ void kenalkanPemilik(const Konteks& c, const Json& pemilik)
     c.k.pelanggan.append(baru);
 }
 
-Json woJson(const Konteks& c, const WoSampel& wo)
+Json woJson(const KonteksModulWo& c, const WoSampel& wo)
 {
     Json o = c.k.woJson(wo);
     const MekanikSampel* m = c.w.cariMekanik(wo.mekanik);
-    o["mechanic"] = m ? Json{{"id", m->id}, {"name", s(m->nama)}} : Json();
-    o["checked_in_at"] = s(waktuIso(30 + wo.id * 17));
+    o["mechanic"] = m ? Json{{"id", m->id}, {"name", sModulWo(m->nama)}} : Json();
+    o["checked_in_at"] = sModulWo(waktuIso(30 + wo.id * 17));
     const Json tambahan = c.w.tambahan.value(wo.id, Json::object());
     for (const auto& [kunci, nilai] : tambahan.items())
         o[kunci] = nilai;
     return o;
 }
 
-bool cocok(const Konteks& c, const WoSampel& wo, const QString& q, std::optional<int> mekanikId)
+bool cocokModulWo(const KonteksModulWo& c, const WoSampel& wo, const QString& q, std::optional<int> mekanikId)
 {
     if (mekanikId) {
         const MekanikSampel* m = c.w.cariMekanik(wo.mekanik);
@@ -132,7 +132,7 @@ bool cocok(const Konteks& c, const WoSampel& wo, const QString& q, std::optional
         wo.kendaraan.contains(q, Qt::CaseInsensitive) || (p && p->nama.contains(q, Qt::CaseInsensitive));
 }
 
-Balasan halaman(Konteks c, const Permintaan& p)
+Balasan halamanModulWo(KonteksModulWo c, const Permintaan& p)
 {
     // Without paging this is the cashier's queue: every open work order
     // that is billed (warranty claims are not).
@@ -152,12 +152,12 @@ Balasan halaman(Konteks c, const Permintaan& p)
         mekanikId = p.param(QStringLiteral("mechanic_id")).toInt();
     QList<const WoSampel*> cocokSemua;
     for (auto it = c.k.antrean.crbegin(); it != c.k.antrean.crend(); ++it)
-        if (tahapAktif.contains(it->tahap) && cocok(c, *it, q, mekanikId))
+        if (tahapAktif.contains(it->tahap) && cocokModulWo(c, *it, q, mekanikId))
             cocokSemua.append(&*it);
     Json counts{{"queue", 0}, {"work", 0}, {"hold", 0}, {"ready", 0}};
     QList<const WoSampel*> baris;
     for (const WoSampel* wo : cocokSemua) {
-        counts[s(wo->tahap)] = counts[s(wo->tahap)].get<int>() + 1;
+        counts[sModulWo(wo->tahap)] = counts[sModulWo(wo->tahap)].get<int>() + 1;
         if (tahap.isEmpty() || wo->tahap == tahap)
             baris.append(wo);
     }
@@ -167,7 +167,7 @@ Balasan halaman(Konteks c, const Permintaan& p)
     return Balasan::data({{"rows", rows}, {"total", baris.size()}, {"counts", counts}});
 }
 
-Balasan detail(Konteks c, const Permintaan& p)
+Balasan detailModulWo(KonteksModulWo c, const Permintaan& p)
 {
     const WoSampel* wo = c.k.cariWo(p.argumen.value(QStringLiteral("id")).toInt());
     if (!wo)
@@ -183,7 +183,7 @@ std::optional<Json> barisKatalog(const DataKasir& k, int id, bool jasa, double q
     if (!it || it->jasa != jasa)
         return std::nullopt;
     return Json{{"catalog_id", id},    {"type", jasa ? "jasa" : "part"},
-                {"name", s(it->nama)}, {"price", DataKasir::hargaUntuk(*it, mobil)},
+                {"name", sModulWo(it->nama)}, {"price", DataKasir::hargaUntuk(*it, mobil)},
                 {"qty", qty},          {"discount", 0},
                 {"done", false}};
 }
@@ -197,7 +197,7 @@ int idBarisBerikut(const DataKasir& k)
     return maks + 1;
 }
 
-Balasan buat(Konteks c, const Permintaan& p)
+Balasan buatModulWo(KonteksModulWo c, const Permintaan& p)
 {
     const Json b = p.json();
     if (!b.is_object() || !b.contains("lines") || !b["lines"].is_array() || b["lines"].empty())
@@ -269,11 +269,11 @@ Balasan buat(Konteks c, const Permintaan& p)
     tambahan["notes"] = Json::array();
     c.w.tambahan.insert(wo.id, tambahan);
     c.k.antrean.append(wo);
-    return Balasan::data({{"id", wo.id}, {"code", s(wo.kode)}}, 201);
+    return Balasan::data({{"id", wo.id}, {"code", sModulWo(wo.kode)}}, 201);
 }
 
 // The editor's replace of a work order's lines.
-Balasan gantiItem(Konteks c, const Permintaan& p)
+Balasan gantiItemModulWo(KonteksModulWo c, const Permintaan& p)
 {
     WoSampel* wo = c.k.cariWo(p.argumen.value(QStringLiteral("id")).toInt());
     if (!wo)
@@ -337,7 +337,7 @@ Balasan gantiItem(Konteks c, const Permintaan& p)
     return Balasan::data(woJson(c, *wo));
 }
 
-Balasan cariKendaraan(Konteks c, const Permintaan& p)
+Balasan cariKendaraan(KonteksModulWo c, const Permintaan& p)
 {
     QString q = p.param(QStringLiteral("q")).toUpper();
     q.remove(u' ');
@@ -351,14 +351,14 @@ Balasan cariKendaraan(Konteks c, const Permintaan& p)
     return Balasan::data(out);
 }
 
-Balasan buatEstimasi(Konteks c, const Permintaan& p)
+Balasan buatEstimasi(KonteksModulWo c, const Permintaan& p)
 {
     const Json b = p.json();
     if (!b.is_object() || !b.contains("lines") || b["lines"].empty())
         return Balasan::galat(422, QStringLiteral("validation_error"),
                               QStringLiteral("Pilih minimal satu pekerjaan atau sparepart."));
     const int id = c.w.idEstimasiBerikut++;
-    const std::string kode = s(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')));
+    const std::string kode = sModulWo(QStringLiteral("EST-2412-%1").arg(id, 4, 10, QLatin1Char('0')));
     Json simpan = b;
     simpan["id"] = id;
     simpan["code"] = kode;
@@ -366,7 +366,7 @@ Balasan buatEstimasi(Konteks c, const Permintaan& p)
     return Balasan::data({{"id", id}, {"code", kode}}, 201);
 }
 
-void isiSampel(DataKasir& k, DataWo& w, int tambahan)
+void isiSampelModulWo(DataKasir& k, DataWo& w, int tambahan)
 {
     w.mekanik = {{7, QStringLiteral("Joko"), QStringLiteral("busy"), QStringLiteral("Vario B 3456")},
                  {8, QStringLiteral("Rudi"), QStringLiteral("busy"), QString()},
@@ -454,13 +454,13 @@ void isiSampel(DataKasir& k, DataWo& w, int tambahan)
                            {"created_by", "Rina"},
                            {"symptoms", {"Rem bunyi"}},
                            {"notes",
-                            {catatan("Kampas rem depan tipis, diganti", "Joko", 40, true),
-                             catatan("Tahap: Dikerjakan → Selesai", "Sistem", 20, false)}}});
+                            {catatanModulWo("Kampas rem depan tipis, diganti", "Joko", 40, true),
+                             catatanModulWo("Tahap: Dikerjakan → Selesai", "Sistem", 20, false)}}});
     w.tambahan.insert(2,
                       Json{{"complaint", "CVT getar saat akselerasi"},
                            {"vehicle_color", "Biru"},
-                           {"eta", s(waktuIso(-90))},
-                           {"notes", {catatan("Roller aus, cek kampas ganda", "Rudi", 15, true)}}});
+                           {"eta", sModulWo(waktuIso(-90))},
+                           {"notes", {catatanModulWo("Roller aus, cek kampas ganda", "Rudi", 15, true)}}});
     w.tambahan.insert(3,
                       Json{{"complaint", "Tune up dan ganti oli"},
                            {"vehicle_color", "Silver"},
@@ -469,7 +469,7 @@ void isiSampel(DataKasir& k, DataWo& w, int tambahan)
     w.tambahan.insert(4,
                       Json{{"complaint", "Rem depan bunyi dan dalam"},
                            {"hold_reason", "Kampas rem Brio indent"},
-                           {"notes", {catatan("Part dipesan ke supplier", "Rina", 60, true)}}});
+                           {"notes", {catatanModulWo("Part dipesan ke supplier", "Rina", 60, true)}}});
     w.tambahan.insert(5, Json{{"complaint", "Mesin brebet saat dingin"}, {"symptoms", {"Mesin brebet"}}});
     w.tambahan.insert(
         6,
@@ -487,56 +487,56 @@ void isiSampel(DataKasir& k, DataWo& w, int tambahan)
         const qsizetype spasi = wo.kendaraan.indexOf(u' ');
         w.kendaraan.push_back(Json{
             {"id", idKendaraan++},
-            {"plate", s(wo.plat)},
+            {"plate", sModulWo(wo.plat)},
             {"kind", wo.mobil ? "mobil" : "motor"},
-            {"brand", s(wo.kendaraan.left(spasi))},
-            {"model", s(wo.kendaraan.mid(spasi + 1))},
+            {"brand", sModulWo(wo.kendaraan.left(spasi))},
+            {"model", sModulWo(wo.kendaraan.mid(spasi + 1))},
             {"year", 2019 + wo.id % 5},
             {"odometer", wo.odometer.value_or(0)},
             {"owner",
-             {{"id", wo.pelangganId}, {"name", p ? s(p->nama) : ""}, {"phone", p ? s(p->telepon) : ""}}}});
+             {{"id", wo.pelangganId}, {"name", p ? sModulWo(p->nama) : ""}, {"phone", p ? sModulWo(p->telepon) : ""}}}});
     }
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulWo(FakeServer& server, Sampel& sampel)
 {
     auto& k = sampel.bagian<DataKasir>();
     auto& w = sampel.bagian<DataWo>();
-    isiSampel(k, w, sampel.opsi.woTambahan);
-    const Konteks c{k, w, sampel.bagian<DataPelanggan>()};
+    isiSampelModulWo(k, w, sampel.opsi.woTambahan);
+    const KonteksModulWo c{k, w, sampel.bagian<DataPelanggan>()};
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
-                       Balasan (*f)(Konteks, const Permintaan&)) {
+                       Balasan (*f)(KonteksModulWo, const Permintaan&)) {
         Auth::rute(server, sampel, method, pola,
                    [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
-    r("GET", "/work-orders", &halaman);
+    r("GET", "/work-orders", &halamanModulWo);
     // Before "{id}", which would take "print-checklists" for an id.
-    r("GET", "/work-orders/print-checklists", [](Konteks, const Permintaan&) {
+    r("GET", "/work-orders/print-checklists", [](KonteksModulWo, const Permintaan&) {
         return Balasan::data(
             {{"inspection", {"Rem depan & belakang", "Lampu & klakson", "Tekanan ban", "Rantai / CVT"}},
              {"condition", {"Lecet bodi", "Spion lengkap", "Kunci & STNK"}}});
     });
-    r("GET", "/work-orders/{id}", &detail);
-    r("POST", "/work-orders", &buat);
-    r("PUT", "/work-orders/{id}/items", &gantiItem);
+    r("GET", "/work-orders/{id}", &detailModulWo);
+    r("POST", "/work-orders", &buatModulWo);
+    r("PUT", "/work-orders/{id}/items", &gantiItemModulWo);
     r("GET", "/vehicles/lookup", &cariKendaraan);
     r("POST", "/estimates", &buatEstimasi);
-    r("GET", "/mechanics", [](Konteks c, const Permintaan&) {
+    r("GET", "/mechanics", [](KonteksModulWo c, const Permintaan&) {
         Json out = Json::array();
         for (const MekanikSampel& m : c.w.mekanik)
             out.push_back(Json{{"id", m.id},
-                               {"name", s(m.nama)},
-                               {"availability", s(m.ketersediaan)},
-                               {"note", m.catatan.isEmpty() ? Json() : Json(s(m.catatan))}});
+                               {"name", sModulWo(m.nama)},
+                               {"availability", sModulWo(m.ketersediaan)},
+                               {"note", m.catatan.isEmpty() ? Json() : Json(sModulWo(m.catatan))}});
         return Balasan::data(out);
     });
-    r("GET", "/symptoms", [](Konteks c, const Permintaan&) { return Balasan::data(c.w.gejala); });
+    r("GET", "/symptoms", [](KonteksModulWo c, const Permintaan&) { return Balasan::data(c.w.gejala); });
     tambahCatatanSampel(QStringLiteral("Work order: WO di setiap tahap, klaim garansi "
                                        "WO-2412-0036; mekanik Joko, Rudi, "
                                        "Slamet, Agus; cari kendaraan dengan plat (mis. B 3456)"));
 }
 
-const DaftarModul daftar("wo", &pasang);
+const DaftarModul daftarModulWo("wo", &pasangModulWo);
 
 } // namespace
 } // namespace fake

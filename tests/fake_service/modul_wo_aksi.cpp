@@ -25,7 +25,7 @@ WoSampel* woTerbuka(DataKasir& k, const Permintaan& p)
     return wo;
 }
 
-Balasan tidakAda()
+Balasan tidakAdaModulWoAksi()
 {
     return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Work order tidak ditemukan."));
 }
@@ -47,11 +47,11 @@ void catat(Json& tambahan, const QString& teks, const QString& oleh, bool manual
         {"manual", manual}});
 }
 
-Balasan aksi(DataKasir& k, DataWo& w, const Permintaan& p, const PenggunaSampel& u)
+Balasan aksiModulWoAksi(DataKasir& k, DataWo& w, const Permintaan& p, const PenggunaSampel& u)
 {
     WoSampel* wo = woTerbuka(k, p);
     if (!wo)
-        return tidakAda();
+        return tidakAdaModulWoAksi();
     const QString nama = p.argumen.value(QStringLiteral("aksi"));
     const Json b = p.json();
     Json& tambahan = tambahanDari(w, wo->id);
@@ -101,7 +101,7 @@ Balasan centang(DataKasir& k, const Permintaan& p)
 {
     WoSampel* wo = woTerbuka(k, p);
     if (!wo)
-        return tidakAda();
+        return tidakAdaModulWoAksi();
     const int idBaris = p.argumen.value(QStringLiteral("baris")).toInt();
     for (Json& i : wo->items)
         if (i.value("id", 0) == idBaris && i.value("type", "") == "jasa") {
@@ -115,7 +115,7 @@ Balasan ubahKeluhan(DataKasir& k, DataWo& w, const Permintaan& p, const Pengguna
 {
     WoSampel* wo = woTerbuka(k, p);
     if (!wo)
-        return tidakAda();
+        return tidakAdaModulWoAksi();
     const Json b = p.json();
     if (!b.is_object() || !b.contains("complaint_text") || !b["complaint_text"].is_string())
         return Balasan::galat(422, QStringLiteral("validation_error"), QStringLiteral("Keluhan tidak valid."));
@@ -135,7 +135,7 @@ Balasan ubahOdometer(DataKasir& k, DataWo& w, const Permintaan& p)
 {
     WoSampel* wo = woTerbuka(k, p);
     if (!wo)
-        return tidakAda();
+        return tidakAdaModulWoAksi();
     const Json b = p.json();
     if (!b.is_object() || !b.contains("odometer") || !b["odometer"].is_number_integer() || b["odometer"].get<qint64>() < 0
         || b["odometer"].get<qint64>() > 9999999)
@@ -148,12 +148,12 @@ Balasan ubahOdometer(DataKasir& k, DataWo& w, const Permintaan& p)
     return Balasan::data(Json::object());
 }
 
-void pasang(FakeServer& server, Sampel& sampel)
+void pasangModulWoAksi(FakeServer& server, Sampel& sampel)
 {
     auto* k = &sampel.bagian<DataKasir>();
     auto* w = &sampel.bagian<DataWo>();
     Auth::rute(server, sampel, "POST", "/work-orders/{id}/{aksi}",
-        [k, w](const Permintaan& p, PenggunaSampel& u) { return aksi(*k, *w, p, u); });
+        [k, w](const Permintaan& p, PenggunaSampel& u) { return aksiModulWoAksi(*k, *w, p, u); });
     Auth::rute(server, sampel, "POST", "/work-orders/{id}/items/{baris}/toggle",
         [k](const Permintaan& p, PenggunaSampel&) { return centang(*k, p); });
     Auth::rute(server, sampel, "PUT", "/work-orders/{id}/complaint",
@@ -180,7 +180,7 @@ void pasang(FakeServer& server, Sampel& sampel)
     }
 }
 
-const DaftarModul daftar("wo-aksi", &pasang);
+const DaftarModul daftarModulWoAksi("wo-aksi", &pasangModulWoAksi);
 
 } // namespace
 

@@ -7,23 +7,23 @@
 
 namespace fake {
 namespace {
-std::map<std::string, PasangModul>& daftar()
+std::map<std::string, PasangModul>& daftarSampel()
 {
     static std::map<std::string, PasangModul> m;
     return m;
 }
-QStringList& catatan()
+QStringList& catatanTerkumpul()
 {
     static QStringList c;
     return c;
 }
 } // namespace
 
-DaftarModul::DaftarModul(const char* nama, PasangModul pasang) { daftar()[nama] = pasang; }
+DaftarModul::DaftarModul(const char* nama, PasangModul pasang) { daftarSampel()[nama] = pasang; }
 
 void pasangSampel(FakeServer& server, Sampel& sampel)
 {
-    for (const auto& [nama, pasang] : daftar())
+    for (const auto& [nama, pasang] : daftarSampel())
         pasang(server, sampel);
     if (sampel.opsi.nilaiPanjang)
         panjangkanSampel(sampel);
@@ -31,10 +31,10 @@ void pasangSampel(FakeServer& server, Sampel& sampel)
 
 void tambahCatatanSampel(const QString& baris)
 {
-    if (!catatan().contains(baris))
-        catatan().append(baris);
+    if (!catatanTerkumpul().contains(baris))
+        catatanTerkumpul().append(baris);
 }
 
-QStringList catatanSampel() { return catatan(); }
+QStringList catatanSampel() { return catatanTerkumpul(); }
 
 } // namespace fake

@@ -10,7 +10,7 @@ Json persen(double v) { return Json{{"type", "persen"}, {"value", v}}; }
 Json nominal(double v) { return Json{{"type", "nominal"}, {"value", v}}; }
 Json tier(int minQty, double persenDiskon) { return Json{{"min_qty", minQty}, {"discount_percent", persenDiskon}}; }
 
-ItemSampel part(int id, const char* kode, const char* barcode, const char* nama, const char* grup, const char* jenis,
+ItemSampel partSampelKasir(int id, const char* kode, const char* barcode, const char* nama, const char* grup, const char* jenis,
     qint64 harga, qint64 stok, int kategori, int populer)
 {
     ItemSampel it;
@@ -27,7 +27,7 @@ ItemSampel part(int id, const char* kode, const char* barcode, const char* nama,
     return it;
 }
 
-ItemSampel jasa(int id, const char* kode, const char* nama, const char* jenis, qint64 harga,
+ItemSampel jasaSampelKasir(int id, const char* kode, const char* nama, const char* jenis, qint64 harga,
     std::optional<qint64> hargaMobil, int populer)
 {
     ItemSampel it;
@@ -60,24 +60,24 @@ DataKasir::DataKasir()
 {
     // Parts. Oil and coolant carry list prices, default discounts and tiers.
     item = {
-        part(1, "OLI-MPX2-08", "8997001100012", "Oli AHM MPX2 0,8L", "Oli & Pelumas", "motor", 58000, 24, 1, 95),
-        part(2, "OLI-AX7-1L", "8997001100029", "Oli Shell Advance AX7 1L", "Oli & Pelumas", "motor", 65000, 12, 1, 70),
-        part(3, "OLI-HX7-4L", "8997001100036", "Oli Shell Helix HX7 10W-40 4L", "Oli & Pelumas", "mobil", 385000, 8, 1, 60),
-        part(4, "KMP-VARIO-DP", "8997001100043", "Kampas Rem Depan Vario 125", "Rem", "motor", 45000, 15, 2, 80),
-        part(5, "KMP-AVZ-DP", "8997001100050", "Kampas Rem Depan Avanza", "Rem", "mobil", 285000, 4, 2, 40),
-        part(6, "BUSI-CPR9", "8997001100067", "Busi NGK CPR9EA-9", "Kelistrikan", "motor", 23000, 40, 3, 75),
-        part(7, "AKI-GTZ5S", "8997001100074", "Aki GS Astra GTZ5S", "Kelistrikan", "motor", 285000, 3, 3, 30),
-        part(8, "FLT-UDR-BEAT", "8997001100081", "Filter Udara Beat FI", "Filter", "motor", 52000, 6, 5, 50),
-        part(9, "FLT-OLI-AVZ", "8997001100098", "Filter Oli Avanza/Xenia", "Filter", "mobil", 45000, 2, 5, 45),
-        part(10, "BAN-IRC-8090", "8997001100104", "Ban IRC 80/90-14 Tubeless", "Ban & Velg", "motor", 215000, 5, 4, 35),
-        part(11, "LAMPU-H4", "8997001100111", "Bohlam H4 12V 60/55W", "Kelistrikan", "semua", 35000, 0, 3, 20),
-        part(12, "COOLANT-1L", "8997001100128", "Air Radiator Coolant 1L", "Oli & Pelumas", "semua", 28500, 30, 1, 65),
-        jasa(101, "JS-SRV-MTR", "Servis Ringan Motor", "motor", 60000, std::nullopt, 100),
-        jasa(102, "JS-CVT", "Servis CVT", "motor", 75000, std::nullopt, 85),
-        jasa(103, "JS-TUNEUP-MBL", "Tune Up Mesin Mobil", "mobil", 350000, std::nullopt, 55),
-        jasa(104, "JS-SPOORING", "Spooring & Balancing", "mobil", 200000, std::nullopt, 50),
-        jasa(105, "JS-GANTI-OLI", "Jasa Ganti Oli", "semua", 15000, 35000, 90),
-        jasa(106, "JS-REM", "Jasa Servis Rem", "semua", 50000, 125000, 60),
+        partSampelKasir(1, "OLI-MPX2-08", "8997001100012", "Oli AHM MPX2 0,8L", "Oli & Pelumas", "motor", 58000, 24, 1, 95),
+        partSampelKasir(2, "OLI-AX7-1L", "8997001100029", "Oli Shell Advance AX7 1L", "Oli & Pelumas", "motor", 65000, 12, 1, 70),
+        partSampelKasir(3, "OLI-HX7-4L", "8997001100036", "Oli Shell Helix HX7 10W-40 4L", "Oli & Pelumas", "mobil", 385000, 8, 1, 60),
+        partSampelKasir(4, "KMP-VARIO-DP", "8997001100043", "Kampas Rem Depan Vario 125", "Rem", "motor", 45000, 15, 2, 80),
+        partSampelKasir(5, "KMP-AVZ-DP", "8997001100050", "Kampas Rem Depan Avanza", "Rem", "mobil", 285000, 4, 2, 40),
+        partSampelKasir(6, "BUSI-CPR9", "8997001100067", "Busi NGK CPR9EA-9", "Kelistrikan", "motor", 23000, 40, 3, 75),
+        partSampelKasir(7, "AKI-GTZ5S", "8997001100074", "Aki GS Astra GTZ5S", "Kelistrikan", "motor", 285000, 3, 3, 30),
+        partSampelKasir(8, "FLT-UDR-BEAT", "8997001100081", "Filter Udara Beat FI", "Filter", "motor", 52000, 6, 5, 50),
+        partSampelKasir(9, "FLT-OLI-AVZ", "8997001100098", "Filter Oli Avanza/Xenia", "Filter", "mobil", 45000, 2, 5, 45),
+        partSampelKasir(10, "BAN-IRC-8090", "8997001100104", "Ban IRC 80/90-14 Tubeless", "Ban & Velg", "motor", 215000, 5, 4, 35),
+        partSampelKasir(11, "LAMPU-H4", "8997001100111", "Bohlam H4 12V 60/55W", "Kelistrikan", "semua", 35000, 0, 3, 20),
+        partSampelKasir(12, "COOLANT-1L", "8997001100128", "Air Radiator Coolant 1L", "Oli & Pelumas", "semua", 28500, 30, 1, 65),
+        jasaSampelKasir(101, "JS-SRV-MTR", "Servis Ringan Motor", "motor", 60000, std::nullopt, 100),
+        jasaSampelKasir(102, "JS-CVT", "Servis CVT", "motor", 75000, std::nullopt, 85),
+        jasaSampelKasir(103, "JS-TUNEUP-MBL", "Tune Up Mesin Mobil", "mobil", 350000, std::nullopt, 55),
+        jasaSampelKasir(104, "JS-SPOORING", "Spooring & Balancing", "mobil", 200000, std::nullopt, 50),
+        jasaSampelKasir(105, "JS-GANTI-OLI", "Jasa Ganti Oli", "semua", 15000, 35000, 90),
+        jasaSampelKasir(106, "JS-REM", "Jasa Servis Rem", "semua", 50000, 125000, 60),
     };
     item[0].hargaDaftar = 62000;
     item[0].diskonBawaan = nominal(4000);

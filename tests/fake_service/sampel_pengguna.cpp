@@ -28,7 +28,7 @@ Json PenggunaSampel::profil() const
 }
 
 namespace {
-PenggunaSampel akun(int id, const char* username, const char* telepon, const char* password, const char* nama, const char* peran)
+PenggunaSampel akunSampelPengguna(int id, const char* username, const char* telepon, const char* password, const char* nama, const char* peran)
 {
     PenggunaSampel u;
     u.id = id;
@@ -44,11 +44,11 @@ PenggunaSampel akun(int id, const char* username, const char* telepon, const cha
 
 DataPengguna::DataPengguna()
 {
-    PenggunaSampel pemilik = akun(1, "pemilik", "081200000001", "pemilik123", "Budi Santoso", "Pemilik");
+    PenggunaSampel pemilik = akunSampelPengguna(1, "pemilik", "081200000001", "pemilik123", "Budi Santoso", "Pemilik");
     pemilik.pemilik = true;
     daftar.push_back(pemilik);
 
-    PenggunaSampel kasir = akun(2, "kasir", "081200000002", "kasir123", "Rina Lestari", "Kasir");
+    PenggunaSampel kasir = akunSampelPengguna(2, "kasir", "081200000002", "kasir123", "Rina Lestari", "Kasir");
     kasir.idKaryawan = 12;
     kasir.izin = QStringList{QStringLiteral("kasir.read"), QStringLiteral("kasir.create"), QStringLiteral("kasir.update"),
         QStringLiteral("pelanggan.read"), QStringLiteral("pelanggan.create"), QStringLiteral("riwayat-transaksi.read"),

@@ -36,11 +36,11 @@ const std::array<PelangganContoh, 7> pelanggan{{
 
 const std::array<const char*, 3> kasir{"Rina Lestari", "Agus Setiawan", "Budi Santoso"};
 
-Json jasa(const char* nama, qint64 harga, double qty = 1)
+Json jasaSampelRiwayat(const char* nama, qint64 harga, double qty = 1)
 {
     return {{"type", "jasa"}, {"name", nama}, {"price", harga}, {"qty", qty}};
 }
-Json part(const char* nama, qint64 harga, double qty = 1)
+Json partSampelRiwayat(const char* nama, qint64 harga, double qty = 1)
 {
     return {{"type", "part"}, {"name", nama}, {"price", harga}, {"qty", qty}};
 }
@@ -50,35 +50,35 @@ Json pekerjaan(bool mobil, int varian)
     if (mobil) {
         switch (varian % 3) {
         case 0:
-            return Json::array({jasa("Tune Up Mesin Mobil", 350000, 1.5),
-                                part("Oli Shell Helix HX7 10W-40 4L", 385000),
-                                part("Filter Oli Avanza/Xenia", 45000)});
+            return Json::array({jasaSampelRiwayat("Tune Up Mesin Mobil", 350000, 1.5),
+                                partSampelRiwayat("Oli Shell Helix HX7 10W-40 4L", 385000),
+                                partSampelRiwayat("Filter Oli Avanza/Xenia", 45000)});
         case 1: {
-            Json b = jasa("Balancing", 100000);
+            Json b = jasaSampelRiwayat("Balancing", 100000);
             b["discount_type"] = "persen";
             b["discount_value"] = 10;
             b["discount"] = 10000;
-            return Json::array({jasa("Spooring", 150000), b});
+            return Json::array({jasaSampelRiwayat("Spooring", 150000), b});
         }
         default:
-            return Json::array({jasa("Servis Rem Mobil", 120000), part("Kampas Rem Depan Avanza", 285000)});
+            return Json::array({jasaSampelRiwayat("Servis Rem Mobil", 120000), partSampelRiwayat("Kampas Rem Depan Avanza", 285000)});
         }
     }
     switch (varian % 4) {
     case 0:
-        return Json::array({jasa("Servis Ringan Motor", 60000), part("Oli AHM MPX2 0,8L", 58000)});
+        return Json::array({jasaSampelRiwayat("Servis Ringan Motor", 60000), partSampelRiwayat("Oli AHM MPX2 0,8L", 58000)});
     case 1:
         return Json::array(
-            {jasa("Servis CVT", 75000), part("Roller Set Vario", 85000), part("Oli Gardan", 18000)});
+            {jasaSampelRiwayat("Servis CVT", 75000), partSampelRiwayat("Roller Set Vario", 85000), partSampelRiwayat("Oli Gardan", 18000)});
     case 2: {
-        Json b = part("Ban Belakang 100/80-14", 285000);
+        Json b = partSampelRiwayat("Ban Belakang 100/80-14", 285000);
         b["discount_type"] = "nominal";
         b["discount_value"] = 15000;
         b["discount"] = 15000;
-        return Json::array({jasa("Ganti Ban", 20000), b});
+        return Json::array({jasaSampelRiwayat("Ganti Ban", 20000), b});
     }
     default:
-        return Json::array({part("Busi NGK CPR7EA", 25000, 2)});
+        return Json::array({partSampelRiwayat("Busi NGK CPR7EA", 25000, 2)});
     }
 }
 
@@ -87,7 +87,7 @@ Json bank(const char* nama, const char* rekening)
     return {{"bank", nama}, {"account_no", rekening}};
 }
 
-Json bayar(const char* metode, qint64 jumlah)
+Json bayarSampelRiwayat(const char* metode, qint64 jumlah)
 {
     return {{"method", metode}, {"amount", jumlah}};
 }
@@ -98,7 +98,7 @@ Json tunai(qint64 jumlah)
     return {{"method", "cash"}, {"amount", jumlah}, {"tendered", diterima}, {"change", diterima - jumlah}};
 }
 
-std::string iso(const QDateTime& w)
+std::string isoSampelRiwayat(const QDateTime& w)
 {
     return json::keStd(w.toUTC().toString(Qt::ISODate));
 }
@@ -133,7 +133,7 @@ Json notaSampel(int id, const QDateTime& waktu, int varian)
             json::keStd(QStringLiteral("INV/%1/%2")
                             .arg(waktu.toString(QStringLiteral("yyMM")))
                             .arg(id, 4, 10, QLatin1Char('0')))},
-           {"created_at", iso(waktu)},
+           {"created_at", isoSampelRiwayat(waktu)},
            {"status", "paid"},
            {"cashier", kasir[size_t(varian % 3)]},
            {"customer", p.nama ? Json(p.nama) : Json()},
@@ -164,32 +164,32 @@ Json notaSampel(int id, const QDateTime& waktu, int varian)
     const std::string jatuhTempo = json::keStd(waktu.date().addDays(30).toString(Qt::ISODate));
     switch (jenisBayar) {
     case 1:
-        bayarNota.push_back(bayar("qris", total));
+        bayarNota.push_back(bayarSampelRiwayat("qris", total));
         bayarNota[0]["bank"] = bank("BCA", "1234567890");
         break;
     case 2:
-        bayarNota.push_back(bayar("card", total));
+        bayarNota.push_back(bayarSampelRiwayat("card", total));
         bayarNota[0]["edc"] = {{"label", "EDC BCA"}};
         bayarNota[0]["card_last4"] = "4321";
         break;
     case 3:
-        bayarNota.push_back(bayar("transfer", total));
+        bayarNota.push_back(bayarSampelRiwayat("transfer", total));
         bayarNota[0]["bank"] = bank("Mandiri", "1370012345678");
         break;
     case 4:
-        bayarNota.push_back(bayar("tempo", total));
+        bayarNota.push_back(bayarSampelRiwayat("tempo", total));
         bayarNota[0]["tempo_due_date"] = jatuhTempo;
         piutang = total;
         break;
     case 5:
         bayarNota.push_back(tunai(100000));
-        bayarNota.push_back(bayar("tempo", total - 100000));
+        bayarNota.push_back(bayarSampelRiwayat("tempo", total - 100000));
         bayarNota[1]["tempo_due_date"] = jatuhTempo;
         piutang = total - 100000;
         break;
     case 6:
         bayarNota.push_back(tunai(total / 2));
-        bayarNota.push_back(bayar("qris", total - total / 2));
+        bayarNota.push_back(bayarSampelRiwayat("qris", total - total / 2));
         bayarNota[1]["bank"] = bank("BCA", "1234567890");
         break;
     case 7:
@@ -205,7 +205,7 @@ Json notaSampel(int id, const QDateTime& waktu, int varian)
 
     // Some credit notes were paid off later.
     if (piutang > 0 && varian % 4 == 1) {
-        n["receivable_payments"] = Json::array({{{"paid_at", iso(waktu.addDays(2))},
+        n["receivable_payments"] = Json::array({{{"paid_at", isoSampelRiwayat(waktu.addDays(2))},
                                                  {"amount", piutang},
                                                  {"account", "BCA 1234567890"},
                                                  {"by", "Budi Santoso"}}});
@@ -214,10 +214,10 @@ Json notaSampel(int id, const QDateTime& waktu, int varian)
     n["receivable_outstanding"] = piutang;
     if (jenisBayar == 8 && varian % 2 == 0) {
         n["status"] = "void";
-        n["void"] = {{"reason", "Salah input item"}, {"by", "Budi Santoso"}, {"at", iso(waktu.addSecs(600))}};
+        n["void"] = {{"reason", "Salah input item"}, {"by", "Budi Santoso"}, {"at", isoSampelRiwayat(waktu.addSecs(600))}};
     } else if (varian % 11 == 0 && piutang == 0) {
         n["returns"] = Json::array({{{"code", json::keStd(QStringLiteral("RT-%1").arg(id))},
-                                     {"created_at", iso(waktu.addDays(1))},
+                                     {"created_at", isoSampelRiwayat(waktu.addDays(1))},
                                      {"by", "Rina Lestari"},
                                      {"reason", "Part tidak cocok"},
                                      {"items", Json::array({{{"item_index", 0}, {"qty", 1}}})}}});

@@ -7,7 +7,7 @@
 namespace fake {
 namespace {
 
-std::string s(const QString& t)
+std::string sSampelStok(const QString& t)
 {
     return json::keStd(t);
 }
@@ -92,7 +92,7 @@ QList<GerakSampel> gerakContoh(const PartStokSampel& p)
     return g;
 }
 
-template <typename Daftar> auto cari(Daftar& daftar, int id) -> decltype(&daftar.first())
+template <typename Daftar> auto cariSampelStok(Daftar& daftar, int id) -> decltype(&daftar.first())
 {
     for (auto& x : daftar)
         if (x.id == id)
@@ -277,23 +277,23 @@ void DataStok::tambahPartBuatan(int jumlah)
 
 PartStokSampel* DataStok::cariPart(int id)
 {
-    return cari(part, id);
+    return cariSampelStok(part, id);
 }
 const PartStokSampel* DataStok::cariPart(int id) const
 {
-    return cari(part, id);
+    return cariSampelStok(part, id);
 }
 JasaStokSampel* DataStok::cariJasa(int id)
 {
-    return cari(jasa, id);
+    return cariSampelStok(jasa, id);
 }
 const JasaStokSampel* DataStok::cariJasa(int id) const
 {
-    return cari(jasa, id);
+    return cariSampelStok(jasa, id);
 }
 PaketStokSampel* DataStok::cariPaket(int id)
 {
-    return cari(paket, id);
+    return cariSampelStok(paket, id);
 }
 QString DataStok::namaKategoriPart(int id) const
 {
@@ -328,15 +328,15 @@ void DataStok::ubahStok(PartStokSampel& p, DataKasir& k, qint64 delta)
 Json DataStok::partJson(const PartStokSampel& p, const DataKasir& k) const
 {
     return Json{{"id", p.id},
-                {"sku", s(p.sku)},
-                {"name", s(p.nama)},
-                {"brand", s(p.merek)},
+                {"sku", sSampelStok(p.sku)},
+                {"name", sSampelStok(p.nama)},
+                {"brand", sSampelStok(p.merek)},
                 {"category_id", p.kategoriId},
-                {"category", s(namaKategoriPart(p.kategoriId))},
+                {"category", sSampelStok(namaKategoriPart(p.kategoriId))},
                 {"unit_id", p.satuanId},
-                {"barcode", s(p.barcode)},
-                {"shelf", p.rak.isEmpty() ? Json() : Json(s(p.rak))},
-                {"shelf_location", s(p.rak)},
+                {"barcode", sSampelStok(p.barcode)},
+                {"shelf", p.rak.isEmpty() ? Json() : Json(sSampelStok(p.rak))},
+                {"shelf_location", sSampelStok(p.rak)},
                 {"stock", stokDi(p, k)},
                 {"min_stock", p.stokMin},
                 {"available", tersediaDi(p, k)},
@@ -349,13 +349,13 @@ Json DataStok::partJson(const PartStokSampel& p, const DataKasir& k) const
 Json DataStok::jasaJson(const JasaStokSampel& j) const
 {
     return Json{{"id", j.id},
-                {"code", s(j.kode)},
-                {"name", s(j.nama)},
+                {"code", sSampelStok(j.kode)},
+                {"name", sSampelStok(j.nama)},
                 {"category_id", j.kategoriId},
-                {"category", s(namaKategoriJasa(j.kategoriId))},
+                {"category", sSampelStok(namaKategoriJasa(j.kategoriId))},
                 {"price_car", j.hargaMobil},
                 {"price_moto", j.hargaMotor},
-                {"commission_type", s(j.komisiTipe)},
+                {"commission_type", sSampelStok(j.komisiTipe)},
                 {"commission_value", j.komisiNilai},
                 {"is_active", j.aktif}};
 }
@@ -374,22 +374,22 @@ Json DataStok::paketJson(const PaketStokSampel& p, bool rinci) const
         if (i.jasa) {
             const JasaStokSampel* j = cariJasa(i.refId);
             aktif = j && j->aktif;
-            o["name"] = j ? s(j->nama) : "";
-            o["code"] = j ? s(j->kode) : "";
+            o["name"] = j ? sSampelStok(j->nama) : "";
+            o["code"] = j ? sSampelStok(j->kode) : "";
             o["price_car"] = j ? j->hargaMobil : 0;
             o["price_moto"] = j ? j->hargaMotor : 0;
         } else {
             const PartStokSampel* q = cariPart(i.refId);
             aktif = q && q->aktif;
-            o["name"] = q ? s(q->nama) : "";
-            o["code"] = q ? s(q->sku) : "";
+            o["name"] = q ? sSampelStok(q->nama) : "";
+            o["code"] = q ? sSampelStok(q->sku) : "";
             o["price_car"] = q ? q->hargaJual : 0;
             o["price_moto"] = q ? q->hargaJual : 0;
         }
         blokir += aktif ? 0 : 1;
         isi.push_back(o);
     }
-    Json o{{"id", p.id}, {"code", s(p.kode)}, {"name", s(p.nama)}};
+    Json o{{"id", p.id}, {"code", sSampelStok(p.kode)}, {"name", sSampelStok(p.nama)}};
     if (rinci) {
         o["price_car"] = p.hargaMobil;
         o["price_moto"] = p.hargaMotor;
@@ -398,7 +398,7 @@ Json DataStok::paketJson(const PaketStokSampel& p, bool rinci) const
         o["price_moto"] = p.cabangMotor.value_or(p.hargaMotor);
         o["overridden"] = p.cabangMobil || p.cabangMotor;
     }
-    o["note"] = p.catatan.isEmpty() ? Json() : Json(s(p.catatan));
+    o["note"] = p.catatan.isEmpty() ? Json() : Json(sSampelStok(p.catatan));
     o["active"] = p.aktif;
     o["items"] = rinci ? isi : Json(isi.size());
     o["blocked"] = blokir;

@@ -273,7 +273,7 @@ private Q_SLOTS:
         const auto jt = s()->jt(sebagian->jatuhTempoTanggal());
         QVERIFY(jt);
         QCOMPARE(jt->teks, QStringLiteral("JT ") + format::tglRingkas(sebagian->jatuhTempoTanggal()));
-        QCOMPARE(jt->warna, warna::peringatan);
+        QCOMPARE(jt->nada, Nada::peringatan);
         // Arriving today: "hari ini" while ordered, "—" once received.
         const PoRuvo* dipesan = nullptr;
         for (const PoRuvo& r : s()->daftar()->baris())

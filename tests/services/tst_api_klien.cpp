@@ -642,8 +642,7 @@ private Q_SLOTS:
                              return Balasan::data(Json{{"ok", true}});
                          });
         uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
-        const BadanPermintaan isi =
-            method == QLatin1String("POST") ? BadanPermintaan(Json{{"qty", 5}}) : BadanPermintaan();
+        const bool berbadan = method == QLatin1String("POST");
         std::unique_ptr<ApiKlien> mati;
         ApiKlien* k = klien.get();
         if (cara == 0) {
@@ -659,7 +658,8 @@ private Q_SLOTS:
             mati = std::make_unique<ApiKlien>(o, token.get());
             k = mati.get();
         }
-        const ApiException e = uji::galatApi(k->ambil(QStringLiteral("/uji/catat"), method, isi));
+        const ApiException e = uji::galatApi(berbadan ? k->ambil(QStringLiteral("/uji/catat"), method, Json{{"qty", 5}})
+                                                   : k->ambil(QStringLiteral("/uji/catat"), method));
         QCOMPARE(e.status, 0);
         QCOMPARE(e.takPasti, takPasti);
         QCOMPARE(e.code, takPasti ? QStringLiteral("tak_pasti") : QStringLiteral("jaringan"));

@@ -20,7 +20,7 @@
 
 namespace {
 
-QString atauStrip(const QString& t)
+QString atauStripPanelDetailBooking(const QString& t)
 {
     return t.isEmpty() ? QStringLiteral("—") : t;
 }
@@ -155,11 +155,11 @@ void PanelDetailBooking::segarkan()
     if (b->jam)
         waktu += QStringLiteral(" · ") + *b->jam;
     _waktu->aturTeks(waktu);
-    const QStringList nilai{b->plat,          atauStrip(b->kendaraan),        b->pelanggan,
-                            atauStrip(b->hp), format::tglRingkas(b->tanggal), detail_booking::teksJam(*b)};
+    const QStringList nilai{b->plat,          atauStripPanelDetailBooking(b->kendaraan),        b->pelanggan,
+                            atauStripPanelDetailBooking(b->hp), format::tglRingkas(b->tanggal), detail_booking::teksJam(*b)};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
-    _keluhan->aturTeks(atauStrip(b->keluhan));
+    _keluhan->aturTeks(atauStripPanelDetailBooking(b->keluhan));
     _judulCatatan->setVisible(!b->catatan.isEmpty());
     _catatan->aturTeks(b->catatan);
     pool_baris::tampilkan(_catatan, QStringLiteral("catatanBooking"), !b->catatan.isEmpty());

@@ -25,7 +25,7 @@
 
 namespace {
 
-EstimasiPageState::Opsi opsiState(QWidget* page, const EstimasiPage::Opsi& o)
+EstimasiPageState::Opsi opsiStateEstimasiPage(QWidget* page, const EstimasiPage::Opsi& o)
 {
     return {.bukaMenu = Sesi::bukaMenuDari(page),
             .pengguna = Sesi::penggunaDari(page),
@@ -45,7 +45,7 @@ Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor
 EstimasiPage::EstimasiPage(FokusHalaman* fokus, QWidget* parent) : EstimasiPage(fokus, Opsi{}, parent) {}
 
 EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new EstimasiPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new EstimasiPageState(opsiStateEstimasiPage(this, opsi), this))
 {
     _tab = _barTab();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariEstimasi"),

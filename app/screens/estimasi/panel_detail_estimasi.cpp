@@ -28,12 +28,12 @@ namespace {
 
 const QColor abu = QColor::fromRgba(warna::abu430);
 
-QString atauStrip(const std::optional<QString>& t)
+QString atauStripPanelDetailEstimasi(const std::optional<QString>& t)
 {
     return t && !t->isEmpty() ? *t : QStringLiteral("—");
 }
 
-QString atauStrip(const QString& t)
+QString atauStripPanelDetailEstimasi(const QString& t)
 {
     return t.isEmpty() ? QStringLiteral("—") : t;
 }
@@ -211,8 +211,8 @@ void PanelDetailEstimasi::_segarkanAtas(const EstimasiRuvo& e)
     _lencana->atur({.teks = label, .warnaIsi = isi, .warnaTeks = teks});
     _lencana->setAccessibleName(label);
     _total->aturTeks(format::rp(e.total));
-    const QStringList nilai{atauStrip(e.pelanggan), atauStrip(e.telepon), atauStrip(e.plat),
-                            atauStrip(e.kendaraan), atauStrip(e.berlakuSampai), atauStrip(e.dibuatOleh)};
+    const QStringList nilai{atauStripPanelDetailEstimasi(e.pelanggan), atauStripPanelDetailEstimasi(e.telepon), atauStripPanelDetailEstimasi(e.plat),
+                            atauStripPanelDetailEstimasi(e.kendaraan), atauStripPanelDetailEstimasi(e.berlakuSampai), atauStripPanelDetailEstimasi(e.dibuatOleh)};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
 }

@@ -16,10 +16,10 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(104), Kol::fleks(0.9), Kol::fleks(1.8), Kol::tetap(90),
+const std::vector<Kol> kolomDaftarMutasi{Kol::tetap(104), Kol::fleks(0.9), Kol::fleks(1.8), Kol::tetap(90),
                              Kol::tetap(94),  Kol::tetap(94),  Kol::tetap(104)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarMutasi = 8;
+const QMargins padDaftarMutasi{10, 0, 10, 0};
 
 } // namespace
 
@@ -36,7 +36,7 @@ void DelegasiMutasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const MutasiKas& b = m->baris(i.row()).mutasi;
     p->save();
     TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
+    const auto k = grid::selKolom(kolomDaftarMutasi, jarakDaftarMutasi, padDaftarMutasi, o.rect);
     const QColor abu = kit::rgba(warna::sekunder);
     Teks::lukis(*p, k[0], format::tglRingkas(b.waktu) + u' ' + format::jamTeks(b.waktu),
                 kit::mono(10.5, 400, abu), Qt::AlignLeft);
@@ -55,10 +55,10 @@ void DelegasiMutasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
 }
 
 DaftarMutasi::DaftarMutasi(KasBankPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarMutasi,
                                               .judul = {"WAKTU", "JENIS", "KETERANGAN", "CABANG", "MASUK", "KELUAR",
                                                         "SALDO"},
-                                              .jarak = jarak,
+                                              .jarak = jarakDaftarMutasi,
                                               .kanan = {4, 5, 6},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

@@ -15,10 +15,10 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(40), Kol::tetap(64), Kol::tetap(72), Kol::fleks(1),
+const std::vector<Kol> kolomDaftarTransferKas{Kol::tetap(40), Kol::tetap(64), Kol::tetap(72), Kol::fleks(1),
                              Kol::fleks(1),  Kol::tetap(92), Kol::tetap(76)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarTransferKas = 8;
+const QMargins padDaftarTransferKas{10, 0, 10, 0};
 
 } // namespace
 
@@ -39,7 +39,7 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                o.state & QStyle::State_MouseOver);
     if (t.batal())
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
+    const auto k = grid::selKolom(kolomDaftarTransferKas, jarakDaftarTransferKas, padDaftarTransferKas, o.rect);
     const QColor abu = kit::rgba(warna::sekunder);
     Teks::lukis(*p, k[0], u'#' + QString::number(t.id), kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::tglRingkas(t.tanggal), kit::mono(10.5, 400, abu), Qt::AlignLeft);
@@ -60,9 +60,9 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
 }
 
 DaftarTransferKas::DaftarTransferKas(KasBankPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarTransferKas,
                                               .judul = {"NO", "TANGGAL", "JENIS", "DARI", "KE", "JUMLAH", "STATUS"},
-                                              .jarak = jarak,
+                                              .jarak = jarakDaftarTransferKas,
                                               .kanan = {5},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

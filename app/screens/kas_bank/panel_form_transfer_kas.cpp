@@ -27,7 +27,7 @@ namespace {
 
 using Form = KasBankPageState::FormTransfer;
 
-const QColor abu = QColor::fromRgba(warna::sekunder);
+const QColor abuPanelFormTransferKas = QColor::fromRgba(warna::sekunder);
 const QColor merah = QColor::fromRgba(warna::galat);
 const QColor kuning = QColor::fromRgba(warna::peringatan);
 constexpr int panjangCatatan = 200;
@@ -62,7 +62,7 @@ Isian::Param paramRupiah(qint64 nilai, bool besar, bool galat, std::function<voi
 Isian* isianRupiah(const char* nama, bool besar)
 {
     Isian::Param p = paramRupiah(0, besar, false, {});
-    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(besar ? 13 : 12, 600, abu));
+    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(besar ? 13 : 12, 600, abuPanelFormTransferKas));
     auto* w = new Isian(std::move(p));
     w->setObjectName(QString::fromLatin1(nama));
     return w;
@@ -144,7 +144,7 @@ void PanelFormTransferKas::_bangun()
     _lewatSaldo = new Paragraf(QString(), kit::t(11.5, 500, kuning));
     _catatanLaci = new Paragraf(
         QStringLiteral("Uang keluar dari laci kasir dan mengurangi kas diharapkan shift berjalan."),
-        kit::t(11, 400, abu));
+        kit::t(11, 400, abuPanelFormTransferKas));
     lb->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Biaya admin"), false,
                                                 QStringLiteral("(opsional, dicatat sebagai pengeluaran dari akun asal)")),
                                  _biaya, {_lewatSaldo, _catatanLaci}));

@@ -28,11 +28,11 @@
 
 namespace {
 
-const kit::Gaya gayaLabel = kit::t(11.5, 600);
-const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(warna::sekunder));
+const kit::Gaya gayaLabelDialogDiskon = kit::t(11.5, 600);
+const kit::Gaya gayaCatatanDialogDiskon = kit::t(11.5, 400, kit::rgba(warna::sekunder));
 const kit::Gaya gayaGalat = kit::t(11.5, 600, kit::rgba(warna::galat));
 
-QWidget* judul(const QString& teks) { return ringkas::tx(teks, kit::t(16, 700, kit::rgba(warna::judul))); }
+QWidget* judulDialogDiskon(const QString& teks) { return ringkas::tx(teks, kit::t(16, 700, kit::rgba(warna::judul))); }
 
 Teks* galat(const QString& nama)
 {
@@ -58,11 +58,11 @@ QCoro::Task<std::optional<T>> tampil(QWidget* konteks, QWidget* badan, int lebar
 
 // ---- one line ----------------------------------------------------------------
 
-class IsiDiskonBaris : public QWidget {
+class IsiDiskonBarisDialogDiskon : public QWidget {
     Q_OBJECT
 
 public:
-    explicit IsiDiskonBaris(const BarisNota& b)
+    explicit IsiDiskonBarisDialogDiskon(const BarisNota& b)
         : _nilaiBaris(frt::totalBaris(b.hargaSatuan(), b.qty)),
           _mode(b.tipeDiskon.value_or(QStringLiteral("persen"))),
           _teks(diskon_baris::teksAwal(b.nilaiDiskon))
@@ -70,12 +70,12 @@ public:
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(8);
-        l->addWidget(judul(QStringLiteral("Diskon baris")));
+        l->addWidget(judulDialogDiskon(QStringLiteral("Diskon baris")));
         l->addWidget(ringkas::tx2(b.item.nama + QStringLiteral(" · nilai baris ") + format::rp(_nilaiBaris),
             kit::t(12, 400, kit::rgba(warna::sekunder))));
         _segmen = new Segmen<QString>({});
         l->addWidget(_segmen);
-        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabel));
+        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabelDialogDiskon));
         _isian = new Isian({.teks = _teks,
             .saatUbah = [this](const QString& t) {
                 _teks = t;
@@ -90,7 +90,7 @@ public:
         _pratinjau->setObjectName(QStringLiteral("diskonBarisPratinjau"));
         l->addWidget(_pratinjau);
         if (!dialog_diskon::_izinPenuh())
-            l->addWidget(ringkas::tx2(QStringLiteral("Maksimal 10% dari nilai baris untuk akun ini."), gayaCatatan));
+            l->addWidget(ringkas::tx2(QStringLiteral("Maksimal 10% dari nilai baris untuk akun ini."), gayaCatatanDialogDiskon));
         _galat = galat(QStringLiteral("diskonBarisGalat"));
         l->addWidget(_galat);
         auto* kaki = new QHBoxLayout;
@@ -169,7 +169,7 @@ public:
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(8);
-        l->addWidget(judul(QStringLiteral("Diskon nota")));
+        l->addWidget(judulDialogDiskon(QStringLiteral("Diskon nota")));
         l->addWidget(ringkas::tx2(QStringLiteral("Subtotal ") + format::rp(jasa + part) + QStringLiteral(" (jasa ")
                 + format::rp(jasa) + QStringLiteral(" · part ") + format::rp(part) + QLatin1Char(')'),
             kit::t(12, 400, kit::rgba(warna::sekunder))));
@@ -214,7 +214,7 @@ private:
         auto* l = new QVBoxLayout(_pVoucher);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(6);
-        l->addWidget(ringkas::tx(QStringLiteral("Kode voucher"), gayaLabel));
+        l->addWidget(ringkas::tx(QStringLiteral("Kode voucher"), gayaLabelDialogDiskon));
         _kode = new Isian({.saatUbah = [this](const QString& t) { _teksKode = t; },
             .petunjuk = QStringLiteral("mis. HEMAT10"),
             .gaya = kit::mono(13, 600),
@@ -222,7 +222,7 @@ private:
             .autofokus = _voucher});
         _kode->setObjectName(QStringLiteral("diskonNotaKode"));
         l->addWidget(_kode);
-        l->addWidget(ringkas::tx2(QStringLiteral("Syarat (minimal belanja, cakupan) diperiksa server."), gayaCatatan));
+        l->addWidget(ringkas::tx2(QStringLiteral("Syarat (minimal belanja, cakupan) diperiksa server."), gayaCatatanDialogDiskon));
         return _pVoucher;
     }
 
@@ -235,7 +235,7 @@ private:
         _segMode = new Segmen<ModeDiskon>({});
         _segMode->setObjectName(QStringLiteral("diskonNotaMode"));
         l->addWidget(_segMode);
-        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabel));
+        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabelDialogDiskon));
         _isiNilai = new Isian({.teks = _nilai,
             .saatUbah = [this](const QString& t) { _nilai = t; },
             .gaya = kit::mono(13, 600),
@@ -244,14 +244,14 @@ private:
             .autofokus = !_voucher});
         _isiNilai->setObjectName(QStringLiteral("diskonNotaNilai"));
         l->addWidget(_isiNilai);
-        l->addWidget(ringkas::tx(QStringLiteral("Berlaku untuk"), gayaLabel));
+        l->addWidget(ringkas::tx(QStringLiteral("Berlaku untuk"), gayaLabelDialogDiskon));
         _segCakupan = new Segmen<CakupanDiskon>({});
         _segCakupan->setObjectName(QStringLiteral("diskonNotaCakupan"));
         l->addWidget(_segCakupan);
-        _batas = ringkas::tx2(QString(), gayaCatatan);
+        _batas = ringkas::tx2(QString(), gayaCatatanDialogDiskon);
         _batas->setObjectName(QStringLiteral("diskonNotaBatas"));
         l->addWidget(_batas);
-        _labelAlasan = ringkas::tx(QStringLiteral("Alasan (opsional)"), gayaLabel);
+        _labelAlasan = ringkas::tx(QStringLiteral("Alasan (opsional)"), gayaLabelDialogDiskon);
         l->addWidget(_labelAlasan);
         _pilihAlasan = new Pilih<qint64>({});
         l->addWidget(_pilihAlasan);
@@ -414,7 +414,7 @@ bool _izinPenuh()
 
 QCoro::Task<std::optional<kasir::PilihanDiskonBaris>> tampilkanDialogDiskonBaris(QWidget* konteks, BarisNota baris)
 {
-    auto* isi = new IsiDiskonBaris(baris);
+    auto* isi = new IsiDiskonBarisDialogDiskon(baris);
     isi->setObjectName(QStringLiteral("dialogDiskonBaris"));
     return tampil<kasir::PilihanDiskonBaris>(konteks, new EnterAksi([isi] { isi->terapkan(); }, false, isi), 380);
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-const kit::Gaya gayaLabel = kit::t(11.5, 600);
+const kit::Gaya gayaLabelDialogItemManual = kit::t(11.5, 600);
 
 QString teksUang(qint64 n) { return n > 0 ? format::angka(n) : QString(); }
 
@@ -36,7 +36,7 @@ public:
         _jenis = new Segmen<bool>({});
         _jenis->setObjectName(QStringLiteral("manualJenis"));
         l->addWidget(_jenis);
-        l->addWidget(ringkas::tx(QStringLiteral("Nama item"), gayaLabel));
+        l->addWidget(ringkas::tx(QStringLiteral("Nama item"), gayaLabelDialogItemManual));
         _nama = new Isian({.saatUbah = [this](const QString& t) { _isi.nama = t; }, .autofokus = true});
         _nama->setObjectName(QStringLiteral("manualNama"));
         l->addWidget(_nama);
@@ -44,7 +44,7 @@ public:
         auto* baris = new QHBoxLayout;
         baris->setSpacing(8);
         auto* kiri = new QVBoxLayout;
-        _labelHarga = ringkas::tx(QString(), gayaLabel);
+        _labelHarga = ringkas::tx(QString(), gayaLabelDialogItemManual);
         kiri->addWidget(_labelHarga);
         _harga = uang(&kasir::IsianItemManual::harga, QStringLiteral("manualHarga"));
         kiri->addWidget(_harga);
@@ -53,7 +53,7 @@ public:
         kanan->setFixedWidth(110);
         auto* lk = new QVBoxLayout(kanan);
         lk->setContentsMargins(0, 0, 0, 0);
-        _labelJumlah = ringkas::tx(QString(), gayaLabel);
+        _labelJumlah = ringkas::tx(QString(), gayaLabelDialogItemManual);
         lk->addWidget(_labelJumlah);
         _jumlah = new Isian({.saatUbah = [this](const QString& t) { _isi.jumlah = t; },
             .gaya = kit::mono(12, 500), .rata = Qt::AlignRight});
@@ -65,7 +65,7 @@ public:
         _blokModal = new QWidget;
         auto* lm = new QVBoxLayout(_blokModal);
         lm->setContentsMargins(0, 0, 0, 0);
-        lm->addWidget(ringkas::tx(QStringLiteral("Harga beli per satuan (Rp) — opsional, untuk laporan laba"), gayaLabel));
+        lm->addWidget(ringkas::tx(QStringLiteral("Harga beli per satuan (Rp) — opsional, untuk laporan laba"), gayaLabelDialogItemManual));
         _modal = uang(&kasir::IsianItemManual::modal, QStringLiteral("manualModal"));
         lm->addWidget(_modal);
         l->addWidget(_blokModal);
@@ -73,7 +73,7 @@ public:
         _blokKomisi = new QWidget;
         auto* lko = new QVBoxLayout(_blokKomisi);
         lko->setContentsMargins(0, 0, 0, 0);
-        lko->addWidget(ringkas::tx(QStringLiteral("Komisi mekanik — opsional"), gayaLabel));
+        lko->addWidget(ringkas::tx(QStringLiteral("Komisi mekanik — opsional"), gayaLabelDialogItemManual));
         auto* bk = new QHBoxLayout;
         _komisi = uang(&kasir::IsianItemManual::komisi, QStringLiteral("manualKomisi"));
         bk->addWidget(_komisi, 1);

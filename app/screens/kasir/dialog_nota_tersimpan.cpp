@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr QRgb abu = warna::sekunder;
-constexpr QRgb garis = warna::abu95;
+constexpr QRgb abuDialogNotaTersimpan = warna::sekunder;
+constexpr QRgb garisDialogNotaTersimpan = warna::abu95;
 
 // One row of the list: a click highlights, a double click continues.
 class BarisDraf : public QWidget {
@@ -94,7 +94,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     auto* kepala = new QWidget;
     auto* lk = barisKolom(kepala);
     lk->addWidget(ringkas::txLepas(QStringLiteral("Nota Tersimpan"), kit::t(14, 700)));
-    _judul = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(abu)));
+    _judul = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan)));
     _judul->setObjectName(QStringLiteral("ringkasNotaTersimpan"));
     lk->addWidget(_judul, 1);
     lk->addWidget(new Kbd(QStringLiteral("Esc")));
@@ -121,7 +121,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     lc->addWidget(_kolomCari);
     lc->addStretch(1);
     lc->addWidget(ringkas::txLepas(QStringLiteral("Part di nota tersimpan ikut ditahan, tidak bisa dijual ke orang lain"),
-        kit::t(10.5, 400, kit::rgba(abu))));
+        kit::t(10.5, 400, kit::rgba(abuDialogNotaTersimpan))));
     kolom->addWidget(baris);
 
     auto* dua = new QHBoxLayout;
@@ -138,13 +138,13 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     _gulir->setWidget(daftar);
     kiri->addWidget(_gulir, 1);
     kiri->addWidget(ringkas::tx(QStringLiteral("Klik untuk melihat · klik ganda untuk lanjutkan"),
-        kit::t(10.5, 400, kit::rgba(abu))));
+        kit::t(10.5, 400, kit::rgba(abuDialogNotaTersimpan))));
     dua->addLayout(kiri, 1);
     auto* pemisah = new QWidget;
     pemisah->setFixedWidth(1);
     pemisah->setAutoFillBackground(true);
     QPalette pg = pemisah->palette();
-    pg.setColor(QPalette::Window, kit::rgba(garis));
+    pg.setColor(QPalette::Window, kit::rgba(garisDialogNotaTersimpan));
     pemisah->setPalette(pg);
     dua->addWidget(pemisah);
     _panelDetail = new QWidget;
@@ -281,7 +281,7 @@ void IsiNotaTersimpan::_segarkan()
     QWidget* barisPilih = nullptr;
     auto* kepala = new QWidget;
     auto* lh = barisKolom(kepala);
-    const kit::Gaya gk = kit::t(10, 600, kit::rgba(abu));
+    const kit::Gaya gk = kit::t(10, 600, kit::rgba(abuDialogNotaTersimpan));
     const auto kolomLebar = [](QHBoxLayout* l, QWidget* nota, QWidget* jamW, QWidget* plg, QWidget* item, QWidget* total) {
         l->addWidget(nota, 11);
         jamW->setFixedWidth(84);
@@ -297,7 +297,7 @@ void IsiNotaTersimpan::_segarkan()
         ringkas::txKanan(QStringLiteral("TOTAL"), gk));
     _daftar->addWidget(kepala);
     if (daftar.isEmpty()) {
-        auto* kosong = ringkas::tx(QStringLiteral("Tidak ada nota tersimpan."), kit::t(12, 400, kit::rgba(abu)), Qt::AlignCenter);
+        auto* kosong = ringkas::tx(QStringLiteral("Tidak ada nota tersimpan."), kit::t(12, 400, kit::rgba(abuDialogNotaTersimpan)), Qt::AlignCenter);
         kosong->setObjectName(QStringLiteral("teksNotaKosong"));
         _daftar->addWidget(kosong);
     }
@@ -316,7 +316,7 @@ void IsiNotaTersimpan::_segarkan()
         const QString bawah = d.kodeWo ? QStringLiteral("Dari ") + *d.kodeWo + QStringLiteral(" · tagih dari antrean WO")
                                        : d.namaPegawai.value_or(QString());
         if (!bawah.isEmpty())
-            lp->addWidget(ringkas::tx2(bawah, kit::t(10, 400, kit::rgba(abu))));
+            lp->addWidget(ringkas::tx2(bawah, kit::t(10, 400, kit::rgba(abuDialogNotaTersimpan))));
         auto* jamW = ringkas::tx(nota_tersimpan::jam(d.diubah, sekarang), kit::mono(11));
         jamW->setObjectName(QStringLiteral("jamDraf"));
         kolomLebar(l, ringkas::tx2(d.judul(), kit::t(12, 600)), jamW, plg,
@@ -371,7 +371,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     QString sub = d->labelPelanggan.value_or(QStringLiteral("Tanpa pelanggan"));
     if (d->namaPegawai)
         sub += QStringLiteral(" · ") + *d->namaPegawai;
-    lk->addWidget(ringkas::tx(sub, kit::t(11, 400, kit::rgba(abu))));
+    lk->addWidget(ringkas::tx(sub, kit::t(11, 400, kit::rgba(abuDialogNotaTersimpan))));
     k->addWidget(kepala);
 
     auto* badan = new QWidget;
@@ -379,7 +379,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     lb->setContentsMargins(12, 8, 12, 8);
     lb->setSpacing(0);
     const auto pesan = [lb](const QString& t) {
-        auto* x = ringkas::tx2(t, kit::t(11.5, 400, kit::rgba(abu)));
+        auto* x = ringkas::tx2(t, kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan)));
         x->setObjectName(QStringLiteral("pesanDetail"));
         lb->addWidget(x);
     };
@@ -401,7 +401,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
             const double h = harga && harga->is_number() ? harga->get<double>() : 0.0;
             lr->addWidget(ringkas::tx(nama ? baca::bentukTeks(*nama) : QString(), kit::t(11.5)), 1);
             lr->addWidget(ringkas::txLepas(QStringLiteral("×") + (qty ? baca::bentukTeks(*qty) : QStringLiteral("1")),
-                kit::mono(11, 400, kit::rgba(abu))));
+                kit::mono(11, 400, kit::rgba(abuDialogNotaTersimpan))));
             lr->addWidget(ringkas::txLepas(format::angka(bulat::utuh(h * q)), kit::mono(11.5, 600)));
             lb->addWidget(row);
         }
@@ -418,7 +418,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     lf->setContentsMargins(12, 8, 12, 10);
     lf->setSpacing(6);
     auto* baris = new QHBoxLayout;
-    baris->addWidget(ringkas::txLepas(QStringLiteral("Perkiraan total"), kit::t(11.5, 400, kit::rgba(abu))));
+    baris->addWidget(ringkas::txLepas(QStringLiteral("Perkiraan total"), kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan))));
     baris->addStretch(1);
     baris->addWidget(ringkas::txLepas(format::rp(d->total), kit::mono(16, 700)));
     lf->addLayout(baris);
@@ -438,7 +438,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     tombol->addWidget(hapusT);
     lf->addLayout(tombol);
     if (_simpanOtomatis)
-        lf->addWidget(ringkas::tx2(QStringLiteral("Nota aktif saat ini akan otomatis disimpan."), kit::t(10.5, 400, kit::rgba(abu))));
+        lf->addWidget(ringkas::tx2(QStringLiteral("Nota aktif saat ini akan otomatis disimpan."), kit::t(10.5, 400, kit::rgba(abuDialogNotaTersimpan))));
     k->addWidget(kaki);
     return w;
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr QRgb garis = warna::abu95;
+constexpr QRgb garisKasirAntreanWo = warna::abu95;
 
 struct WarnaTahap {
     QRgb isi;
@@ -47,7 +47,7 @@ protected:
         p.fillRect(rect(), _aktif ? W::aksenPucat() : QColor(Qt::white));
         if (_aktif)
             p.fillRect(QRect(0, 0, width(), 2), W::aksen());
-        p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(garis));
+        p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(garisKasirAntreanWo));
     }
 
 private:
@@ -150,7 +150,7 @@ void StripAntreanWo::segarkan()
 void StripAntreanWo::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(garis));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(garisKasirAntreanWo));
 }
 
 #include "kasir_antrean_wo.moc"

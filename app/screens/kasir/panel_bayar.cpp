@@ -27,9 +27,9 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::sekunder);
-const QColor merah = QColor::fromRgba(warna::galat);
-const QColor hijau = QColor::fromRgba(warna::sukses);
+const QColor abuPanelBayar = QColor::fromRgba(warna::sekunder);
+const QColor merahPanelBayar = QColor::fromRgba(warna::galat);
+const QColor hijauPanelBayar = QColor::fromRgba(warna::sukses);
 const QString minus = QStringLiteral("−");
 
 using Kotak = KotakGaris;
@@ -42,9 +42,9 @@ QVBoxLayout* isiKotak(QWidget* w, int pad = 10)
     return l;
 }
 
-Teks* judul(const QString& teks) { return ringkas::tx(teks, kit::t(10, 600, abu, 0.5)); }
+Teks* judulPanelBayar(const QString& teks) { return ringkas::tx(teks, kit::t(10, 600, abuPanelBayar, 0.5)); }
 
-const QColor hitam = QColor::fromRgba(warna::judul);
+const QColor hitamPanelBayar = QColor::fromRgba(warna::judul);
 
 // A button of the method buttons' look, chosen or not.
 Tbl::Param paramMetode(Tbl::Param p, bool pilih)
@@ -63,7 +63,7 @@ const MetodeBayar semuaMetode[] = {
 class PanelBayar::BarisUang : public QWidget {
     Q_OBJECT
 public:
-    explicit BarisUang(const QString& label = QString(), QColor warna = hitam)
+    explicit BarisUang(const QString& label = QString(), QColor warna = hitamPanelBayar)
     {
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +140,7 @@ PanelBayar::PanelBayar(KasirPageState* state, Aksi aksi) : _state(state), _aksi(
     _tautanCampuran->setObjectName(QStringLiteral("tautanCampuran"));
     l->addWidget(_tautanCampuran);
     l->addWidget(_bangunCampuran());
-    _galat = ringkas::tx2(QString(), kit::t(11.5, 600, merah));
+    _galat = ringkas::tx2(QString(), kit::t(11.5, 600, merahPanelBayar));
     _galat->setObjectName(QStringLiteral("galatBayar"));
     l->addWidget(_galat);
     l->addStretch(1);
@@ -169,7 +169,7 @@ QWidget* PanelBayar::_bangunTombol()
                         .pintasan = QStringLiteral("F9"), .padH = 8, .penuh = true}),
         1);
     tiga->addWidget(new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _state->kosongkan(); },
-                        .pintasan = QStringLiteral("Esc"), .padH = 8, .warnaTeks = merah, .penuh = true}),
+                        .pintasan = QStringLiteral("Esc"), .padH = 8, .warnaTeks = merahPanelBayar, .penuh = true}),
         1);
     lb->addLayout(tiga);
     return bawah;
@@ -241,7 +241,7 @@ QWidget* PanelBayar::_bangunRingkasan()
     l->setSpacing(5);
     _subtotal = new BarisUang(QStringLiteral("Subtotal"));
     l->addWidget(_subtotal);
-    _diskonPelanggan = new BarisUang(QString(), merah);
+    _diskonPelanggan = new BarisUang(QString(), merahPanelBayar);
     l->addWidget(_diskonPelanggan);
     {
         auto* b = new QWidget;
@@ -263,7 +263,7 @@ QWidget* PanelBayar::_bangunRingkasan()
 
     auto* kotak = new Kotak(kit::rgba(warna::abu60), kit::rgba(warna::hijau180));
     auto* lk = isiKotak(kotak, 8);
-    _dpTersedia = new BarisUang(QStringLiteral("Uang muka tersedia"), hijau);
+    _dpTersedia = new BarisUang(QStringLiteral("Uang muka tersedia"), hijauPanelBayar);
     lk->addWidget(_dpTersedia);
     _pakaiDp = new CentangLabel(true, [this] { _state->aturPakaiDp(!_state->pilihan().pakaiDp); },
         QStringLiteral("Pakai uang muka"));
@@ -275,7 +275,7 @@ QWidget* PanelBayar::_bangunRingkasan()
     _kotakDp = kotak;
     l->addWidget(kotak);
     _lunas = ringkas::tx2(QStringLiteral("Lunas dari uang muka — tidak perlu metode pembayaran lain."),
-        kit::t(11.5, 600, hijau));
+        kit::t(11.5, 600, hijauPanelBayar));
     l->addWidget(_lunas);
     return w;
 }
@@ -320,7 +320,7 @@ QWidget* PanelBayar::_bangunMetode()
     auto* l = new QVBoxLayout(_metodeW);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
-    l->addWidget(judul(QStringLiteral("METODE PEMBAYARAN")));
+    l->addWidget(judulPanelBayar(QStringLiteral("METODE PEMBAYARAN")));
     auto* g = new QGridLayout;
     g->setSpacing(6);
     g->setColumnStretch(0, 1);
@@ -374,9 +374,9 @@ QWidget* PanelBayar::_bangunTunai()
 {
     _blokTunai = new QWidget;
     auto* l = isiKotak(_blokTunai, 0);
-    l->addWidget(judul(QStringLiteral("UANG DITERIMA")));
+    l->addWidget(judulPanelBayar(QStringLiteral("UANG DITERIMA")));
     Isian::Param p = _paramTunai(QString());
-    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abu));
+    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abuPanelBayar));
     _tunai = new Isian(std::move(p));
     _tunai->setObjectName(QStringLiteral("isianTunai"));
     l->addWidget(_tunai);
@@ -396,7 +396,7 @@ QWidget* PanelBayar::_bangunTunai()
     l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     auto* kembali = new QHBoxLayout;
     kembali->addWidget(ringkas::tx(QStringLiteral("Kembalian"), kit::t(12.5, 600)), 1);
-    _kembali = ringkas::txLepas(QString(), kit::mono(15, 700, hijau));
+    _kembali = ringkas::txLepas(QString(), kit::mono(15, 700, hijauPanelBayar));
     _kembali->setObjectName(QStringLiteral("teksKembali"));
     kembali->addWidget(_kembali);
     l->addLayout(kembali);
@@ -419,10 +419,10 @@ void PanelBayar::_aturTunai(const RingkasBayar& r)
     _tunai->atur(_paramTunai(format::angka(r.diterima)));
     if (r.kembali < 0) {
         _kembali->aturTeks(QStringLiteral("Kurang ") + format::rp(-r.kembali));
-        _kembali->aturGaya(kit::mono(15, 700, merah));
+        _kembali->aturGaya(kit::mono(15, 700, merahPanelBayar));
     } else {
         _kembali->aturTeks(format::rp(r.kembali));
-        _kembali->aturGaya(kit::mono(15, 700, hijau));
+        _kembali->aturGaya(kit::mono(15, 700, hijauPanelBayar));
     }
 }
 
@@ -432,12 +432,12 @@ QWidget* PanelBayar::_bangunKotakMetode()
 {
     _kotakMetode = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
     auto* l = isiKotak(_kotakMetode);
-    _judulMetode = judul(QString());
+    _judulMetode = judulPanelBayar(QString());
     l->addWidget(_judulMetode);
-    _tanpa = ringkas::tx2(QString(), kit::t(11.5, 400, abu));
+    _tanpa = ringkas::tx2(QString(), kit::t(11.5, 400, abuPanelBayar));
     l->addWidget(_tanpa);
     _butuhPelanggan = ringkas::tx2(QStringLiteral("Tempo/piutang membutuhkan pelanggan — pilih pelanggan dulu (F4)."),
-        kit::t(11.5, 600, merah));
+        kit::t(11.5, 600, merahPanelBayar));
     l->addWidget(_butuhPelanggan);
     _pilihAkun = new Pilih<qint64>({});
     l->addWidget(_pilihAkun);
@@ -595,7 +595,7 @@ QWidget* PanelBayar::_bangunCampuran()
 {
     _kotakCampuran = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
     auto* l = isiKotak(_kotakCampuran);
-    l->addWidget(judul(QStringLiteral("PEMBAYARAN CAMPURAN")));
+    l->addWidget(judulPanelBayar(QStringLiteral("PEMBAYARAN CAMPURAN")));
     // At most five rows: a fixed set, shown as needed.
     for (int i = 0; i < 5; ++i) {
         auto* b = new BarisUang;
@@ -610,7 +610,7 @@ QWidget* PanelBayar::_bangunCampuran()
     tombol->addWidget(ubah);
     auto* batal = new Tbl({.label = QStringLiteral("Batalkan campuran"),
         .saatTekan = [this] { _state->aturCampuran(std::nullopt); }, .tinggi = 24, .padH = 8, .ukuran = 11,
-        .warnaTeks = merah});
+        .warnaTeks = merahPanelBayar});
     batal->setObjectName(QStringLiteral("batalCampuran"));
     tombol->addWidget(batal);
     tombol->addStretch(1);

@@ -27,7 +27,7 @@
 
 namespace {
 
-const kit::Gaya gayaKode = kit::mono(10, 400, kit::rgba(warna::sekunder));
+const kit::Gaya gayaKodePanelKatalog = kit::mono(10, 400, kit::rgba(warna::sekunder));
 // Between columns: narrower than the kit's 8 px, so that codes and names
 // both show whole on the smallest window.
 const int jarakKolom = 6;
@@ -68,7 +68,7 @@ QString teksStok(const ItemKatalog& it)
     return QString::number(*it.tersedia());
 }
 
-QRgb warnaStok(const ItemKatalog& it)
+QRgb warnaStokPanelKatalog(const ItemKatalog& it)
 {
     if (it.paket || !it.stok)
         return warna::samar;
@@ -164,7 +164,7 @@ void PanelKatalog::segarkan()
     // Codes are shown whole: the column grows to the longest one shown.
     double terlebar = 0;
     for (const ItemKatalog& it : _state->halamanKatalog())
-        terlebar = std::max(terlebar, Teks::lebarTeks(it.kode, gayaKode));
+        terlebar = std::max(terlebar, Teks::lebarTeks(it.kode, gayaKodePanelKatalog));
     const int lebar = std::clamp(int(std::ceil(terlebar)) + 2, 62, 140);
     if (lebar != _lebarKode) {
         _lebarKode = lebar;
@@ -243,10 +243,10 @@ QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
                             .arg(*it.tersedia()));
         nama = sel;
     }
-    auto* stok = ringkas::txKanan(teksStok(it), kit::mono(11.5, 600, kit::rgba(warnaStok(it))));
+    auto* stok = ringkas::txKanan(teksStok(it), kit::mono(11.5, 600, kit::rgba(warnaStokPanelKatalog(it))));
     stok->setObjectName(QStringLiteral("stok"));
     auto* grid = new Grid(kolomKatalog(_lebarKode),
-        {ringkas::tx(it.kode, gayaKode), nama, stok,
+        {ringkas::tx(it.kode, gayaKodePanelKatalog), nama, stok,
             ringkas::txKanan(teksHarga(it), kit::mono(11.5, 600)), new TandaTambah},
         jarakKolom);
     ItemKatalog salinan = it;

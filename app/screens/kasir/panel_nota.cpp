@@ -31,8 +31,8 @@ namespace {
 
 const std::vector<Kol> kolomNota{
     Kol::tetap(22), Kol::fleks(), Kol::tetap(78), Kol::tetap(76), Kol::tetap(86), Kol::tetap(18)};
-const QColor abu = QColor::fromRgba(warna::sekunder);
-const int tinggiBaris = 44;
+const QColor abuPanelNota = QColor::fromRgba(warna::sekunder);
+const int tinggiBarisPanelNota = 44;
 // A line with a discount shows it on a line of its own under the name.
 const int tinggiBarisDiskon = 58;
 // A discount link that does not fit after the detail adds a line.
@@ -51,7 +51,7 @@ public:
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(10, 4, 10, 4);
         l->setSpacing(2);
-        l->addWidget(ringkas::tx(label, kit::t(10, 400, abu)));
+        l->addWidget(ringkas::tx(label, kit::t(10, 400, abuPanelNota)));
         l->addWidget(nilai, 0, Qt::AlignLeft);
     }
 
@@ -123,7 +123,7 @@ class BarisNotaTampil : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BarisNotaTampil(KasirPageState* state) : _state(state) { setFixedHeight(tinggiBaris); }
+    explicit BarisNotaTampil(KasirPageState* state) : _state(state) { setFixedHeight(tinggiBarisPanelNota); }
 
     int indeks() const { return _indeks; }
 
@@ -231,13 +231,13 @@ private:
         _nomorTampil = -1;
         _tampil.reset();
         _bentuk = bentuk;
-        _nomor = selTetap(ringkas::tx(QString(), kit::mono(11, 400, abu), Qt::AlignHCenter), 0);
+        _nomor = selTetap(ringkas::tx(QString(), kit::mono(11, 400, abuPanelNota), Qt::AlignHCenter), 0);
         auto* item = new QWidget;
         auto* li = new QVBoxLayout(item);
         li->setContentsMargins(0, 0, 0, 0);
         li->setSpacing(1);
         _nama = ringkas::tx(QString(), kit::t(12, 600));
-        _bawah = ringkas::tx(QString(), kit::t(10.5, 400, abu));
+        _bawah = ringkas::tx(QString(), kit::t(10.5, 400, abuPanelNota));
         _aksen = kit::aksenTua();
         _diskon = ringkas::tx(QString(), kit::t(10.5, 500, _aksen));
         _diskon->setObjectName(QStringLiteral("labelDiskon"));
@@ -300,7 +300,7 @@ private:
                     _barisBawah->insertWidget(1, _tautanDiskon);
             }
         }
-        const int tinggi = (_adaLabel ? tinggiBarisDiskon : tinggiBaris) + (_tautanSendiri ? tinggiBarisTautan : 0);
+        const int tinggi = (_adaLabel ? tinggiBarisDiskon : tinggiBarisPanelNota) + (_tautanSendiri ? tinggiBarisTautan : 0);
         if (height() != tinggi || minimumHeight() != tinggi)
             setFixedHeight(tinggi);
     }
@@ -347,7 +347,7 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
         new Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu95)});
     auto* lk = new QHBoxLayout(kepala);
     lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
-    _judul = ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abu, 0.6));
+    _judul = ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abuPanelNota, 0.6));
     _judul->setObjectName(QStringLiteral("judulNota"));
     lk->addWidget(_judul);
     lk->addSpacing(8);
@@ -380,10 +380,10 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     lisi->setContentsMargins(0, 0, 0, 0);
     lisi->setSpacing(0);
     _kosong = ringkas::tx2(QStringLiteral("Belum ada item. Pilih jasa atau sparepart dari daftar di kiri."),
-        kit::t(12, 400, abu));
+        kit::t(12, 400, abuPanelNota));
     _kosong->setContentsMargins(16, 24, 16, 24);
     lisi->addWidget(_kosong);
-    _daftar = new TumpukBaris(tinggiBaris);
+    _daftar = new TumpukBaris(tinggiBarisPanelNota);
     lisi->addLayout(_daftar);
     lisi->addStretch(1);
     _gulir = new QScrollArea;
@@ -452,7 +452,7 @@ QWidget* PanelNota::_info()
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    _namaPelanggan = ringkas::tx(QString(), kit::t(12, 400, abu));
+    _namaPelanggan = ringkas::tx(QString(), kit::t(12, 400, abuPanelNota));
     auto* plg = new SelNota(QStringLiteral("Pelanggan · F4"), _namaPelanggan, false, [this] { emit mintaPelanggan(); });
     plg->setObjectName(QStringLiteral("selPelanggan"));
     l->addWidget(plg, 1);
@@ -510,7 +510,7 @@ void PanelNota::_segarInfo()
     // A new style lays the cell out again: set only on a change.
     if (_adaPelangganTampil != plg.has_value()) {
         _adaPelangganTampil = plg.has_value();
-        _namaPelanggan->aturGaya(plg ? kit::t(12, 600) : kit::t(12, 400, abu));
+        _namaPelanggan->aturGaya(plg ? kit::t(12, 600) : kit::t(12, 400, abuPanelNota));
     }
     // The segment is set again only for another kind: setting it redraws it.
     if (!_jenisTampil || *_jenisTampil != _state->nota().mobil) {
@@ -535,7 +535,7 @@ QWidget* PanelNota::_ringkas()
         auto* p = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
         auto* l = new QHBoxLayout(p);
         l->setContentsMargins(p->tepi({10, 6, 10, 6}));
-        label = ringkas::txLepas(nama, kit::t(12, 400, abu));
+        label = ringkas::txLepas(nama, kit::t(12, 400, abuPanelNota));
         nilai = ringkas::txLepas(format::rp(0), kit::mono(12, 700));
         l->addWidget(label);
         l->addStretch(1);

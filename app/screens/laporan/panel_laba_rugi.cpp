@@ -21,7 +21,7 @@ using laporan_page::Delta;
 namespace {
 
 constexpr QMargins padBaris{10, 0, 10, 0};
-constexpr int jarak = 8;
+constexpr int jarakPanelLabaRugi = 8;
 
 const std::vector<Kol>& kolomLr()
 {
@@ -40,7 +40,7 @@ struct Gaya {
     bool tebal = false, menjorok = false, kuat = false, sorot = false, besar = false, biaya = false;
 };
 
-Baris garis(const QString& label, qint64 kini, qint64 lalu, Gaya g)
+Baris garisPanelLabaRugi(const QString& label, qint64 kini, qint64 lalu, Gaya g)
 {
     Baris b{.jenis = Baris::Jenis::angka, .label = label, .tebal = g.tebal, .menjorok = g.menjorok,
             .kuat = g.kuat, .sorot = g.sorot, .besar = g.besar};
@@ -68,20 +68,20 @@ void TabelLabaRugi::atur(const LabaRugiLap& k, const LabaRugiLap& l)
 {
     QList<Baris> b;
     b << band(QStringLiteral("PENDAPATAN"));
-    b << garis(QStringLiteral("Pendapatan bersih (setelah diskon & retur, tanpa PPN)"), k.pendapatan, l.pendapatan,
+    b << garisPanelLabaRugi(QStringLiteral("Pendapatan bersih (setelah diskon & retur, tanpa PPN)"), k.pendapatan, l.pendapatan,
                {.tebal = true});
-    b << garis(QStringLiteral("HPP (sparepart & komisi jasa)"), k.hpp, l.hpp, {.menjorok = true, .biaya = true});
-    b << garis(QStringLiteral("Laba kotor"), k.labaKotor, l.labaKotor, {.tebal = true, .kuat = true, .sorot = true});
+    b << garisPanelLabaRugi(QStringLiteral("HPP (sparepart & komisi jasa)"), k.hpp, l.hpp, {.menjorok = true, .biaya = true});
+    b << garisPanelLabaRugi(QStringLiteral("Laba kotor"), k.labaKotor, l.labaKotor, {.tebal = true, .kuat = true, .sorot = true});
     b << band(QStringLiteral("BIAYA OPERASIONAL"));
     const QList<laporan_page::BarisBeban> beban = laporan_page::barisBeban(k, l);
     if (beban.isEmpty())
         b << Baris{.jenis = Baris::Jenis::catatan,
                    .label = QStringLiteral("Tidak ada biaya operasional tercatat pada periode ini.")};
     for (const laporan_page::BarisBeban& x : beban)
-        b << garis(x.nama, x.kini, x.lalu, {.menjorok = true, .biaya = true});
-    b << garis(QStringLiteral("Total biaya operasional"), k.totalBeban, l.totalBeban,
+        b << garisPanelLabaRugi(x.nama, x.kini, x.lalu, {.menjorok = true, .biaya = true});
+    b << garisPanelLabaRugi(QStringLiteral("Total biaya operasional"), k.totalBeban, l.totalBeban,
                {.tebal = true, .kuat = true, .biaya = true});
-    b << garis(QStringLiteral("LABA BERSIH"), k.labaBersih, l.labaBersih,
+    b << garisPanelLabaRugi(QStringLiteral("LABA BERSIH"), k.labaBersih, l.labaBersih,
                {.tebal = true, .kuat = true, .sorot = true, .besar = true});
     _baris = b;
     updateGeometry();
@@ -131,7 +131,7 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         if (b.sorot)
             p.fillRect(r, kit::rgba(warna::hover));
         p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::abu250 : warna::abu65));
-        const std::vector<QRect> sel = grid::selKolom(kolomLr(), jarak, padBaris, r);
+        const std::vector<QRect> sel = grid::selKolom(kolomLr(), jarakPanelLabaRugi, padBaris, r);
         const int tebal = b.tebal ? 700 : 400;
         Teks::lukis(p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
                     kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : gelap)),
@@ -182,7 +182,7 @@ void PanelLabaRugi::_segarkan()
         static_cast<QWidget*>(new KepalaTabel({.kolom = kolomLr(),
                                                .judul = {"AKUN", laporan_page::labelPeriode(rentangLalu->kode).toUpper(),
                                                          "PERIODE SEBELUMNYA", "Δ"},
-                                               .jarak = jarak,
+                                               .jarak = jarakPanelLabaRugi,
                                                .kanan = {1, 2, 3},
                                                .tengah = {},
                                                .pad = {10, 4, 10, 4}})));

@@ -23,7 +23,7 @@ using namespace bantu_lap;
 namespace {
 
 // A row of a list inside a card: the cells laid by columns, 8 apart.
-QWidget* baris(std::vector<Kol> kolom, std::vector<QWidget*> sel)
+QWidget* barisPanelRingkasan(std::vector<Kol> kolom, std::vector<QWidget*> sel)
 {
     return new Grid(std::move(kolom), std::move(sel), 8);
 }
@@ -137,7 +137,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
             pal.setColor(QPalette::Window, warnaSeri(i));
             kotak->setPalette(pal);
             l->addSpacing(8);
-            l->addWidget(baris({Kol::tetap(8), Kol::fleks(), Kol::tetap(44), Kol::tetap(96)},
+            l->addWidget(barisPanelRingkasan({Kol::tetap(8), Kol::fleks(), Kol::tetap(44), Kol::tetap(96)},
                 {kotak, ringkas::tx(b.label, kit::t(12)),
                  ringkas::txKanan(laporan_page::persenTitik(b.persen), kit::mono(11, 400, kit::rgba(abu))),
                  ringkas::txKanan(QStringLiteral("Rp ") + format::angka(b.nilai), kit::mono(11.5, 600))}));
@@ -183,7 +183,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         bar->setObjectName(QStringLiteral("laporan-bayar-batang"));
         if (i > 0)
             l->addSpacing(8);
-        l->addWidget(baris({Kol::tetap(74), Kol::fleks(), Kol::tetap(90)},
+        l->addWidget(barisPanelRingkasan({Kol::tetap(74), Kol::fleks(), Kol::tetap(90)},
             {ringkas::tx(laporan::labelMetodeBayar(b.metode), kit::t(12)), bar,
              ringkas::txKanan(format::angka(b.nilai), kit::mono(11.5, 600))}));
     }
@@ -217,7 +217,7 @@ QWidget* PanelRingkasan::_kartuTop(const RingkasanLap& r, const QString& jenis, 
         if (t.jenis != jenis || n >= 5)
             continue;
         ++n;
-        auto* isi = baris({Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
+        auto* isi = barisPanelRingkasan({Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
             {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(samar))), ringkas::tx(t.nama, kit::t(12)),
              ringkas::txKanan(frt::qtyTeks(t.qty) + QStringLiteral("×"), kit::mono(11, 400, kit::rgba(abu))),
              ringkas::txKanan(format::angka(t.nilai), kit::mono(11.5, 600))});

@@ -31,7 +31,7 @@ constexpr WarnaEmber warnaEmber[5] = {
     {warna::abu120, warna::sekunder},
 };
 
-QDate hariIni()
+QDate hariIniPanelUmurPiutang()
 {
     return jam::sekarang().toLocalTime().date();
 }
@@ -41,7 +41,7 @@ QDate hariIni()
 PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
     : QWidget(parent), _s(s),
       _model(new ModelLap<PiutangLap>(
-          {.sel = [](const PiutangLap& p) { return sel(p, hariIni()); },
+          {.sel = [](const PiutangLap& p) { return sel(p, hariIniPanelUmurPiutang()); },
            .saring = [](const PiutangLap& p) { return QVariant(laporan::emberUmur(p.ember)); },
            .urut1 = [](const PiutangLap& p) { return QVariant(p.hariLewat); }},
           this)),

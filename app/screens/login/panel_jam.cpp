@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr QRgb hijau = warna::hijau450;
-constexpr QRgb kuning = warna::jingga401;
+constexpr QRgb hijauPanelJam = warna::hijau450;
+constexpr QRgb kuningPanelJam = warna::jingga401;
 
 QWidget* logo()
 {
@@ -133,7 +133,7 @@ QString PanelJam::teksServer() const
 
 QColor PanelJam::titikServer() const
 {
-    return QColor::fromRgba(_terjangkau == true ? hijau : kuning);
+    return QColor::fromRgba(_terjangkau == true ? hijauPanelJam : kuningPanelJam);
 }
 
 void PanelJam::_segarkan()

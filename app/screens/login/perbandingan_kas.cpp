@@ -14,7 +14,7 @@
 namespace {
 constexpr QRgb abuMuda = warna::abu41;
 constexpr QRgb kuningPucat = warna::jingga65;
-constexpr QRgb kuning = warna::jingga651;
+constexpr QRgb kuningPerbandinganKas = warna::jingga651;
 } // namespace
 
 PerbandinganKas::PerbandinganKas(QWidget* parent)
@@ -56,7 +56,7 @@ void PerbandinganKas::atur(const std::optional<ShiftTerakhir>& terakhir, qint64 
         _saldo->aturTeks(QStringLiteral("Rp ") + format::_ribuan(terakhir->kasPenutupan));
         _ditutup->aturTeks(login_screen::teksDitutup(terakhir->waktuTutup));
         _selisih->aturTeks(login_screen::teksSelisih(selisih));
-        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : kuning)));
+        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : kuningPerbandinganKas)));
     } else {
         _selisih->aturTeks(QString());
     }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-kit::Gaya gaya(bool sorot)
+kit::Gaya gayaTautanAlih(bool sorot)
 {
     return kit::t(11, 600, sorot ? kit::aksenGelap() : kit::aksenTua());
 }
@@ -31,11 +31,11 @@ void TautanAlih::aturTeks(const QString& teks)
 
 QSize TautanAlih::sizeHint() const
 {
-    return {int(std::ceil(Teks::lebarTeks(_teks, gaya(false)))) + 4, int(std::ceil(gaya(false).tinggiBaris()))};
+    return {int(std::ceil(Teks::lebarTeks(_teks, gayaTautanAlih(false)))) + 4, int(std::ceil(gayaTautanAlih(false).tinggiBaris()))};
 }
 
 void TautanAlih::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    Teks::lukis(p, QRectF(rect()), _teks, gaya(sorot()), Qt::AlignRight, false);
+    Teks::lukis(p, QRectF(rect()), _teks, gayaTautanAlih(sorot()), Qt::AlignRight, false);
 }

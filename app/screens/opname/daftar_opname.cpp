@@ -16,10 +16,10 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(110), Kol::tetap(110), Kol::fleks(1), Kol::tetap(110),
+const std::vector<Kol> kolomDaftarOpname{Kol::tetap(110), Kol::tetap(110), Kol::fleks(1), Kol::tetap(110),
                              Kol::tetap(70),  Kol::tetap(80),  Kol::tetap(84)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarOpname = 8;
+const QMargins padDaftarOpname{10, 0, 10, 0};
 
 Teks* buatJumlah()
 {
@@ -28,7 +28,7 @@ Teks* buatJumlah()
     return t;
 }
 
-QString atauStrip(const std::optional<QString>& t)
+QString atauStripDaftarOpname(const std::optional<QString>& t)
 {
     return t ? *t : QStringLiteral("—");
 }
@@ -46,14 +46,14 @@ void DelegasiOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
+    const auto k = grid::selKolom(kolomDaftarOpname, jarakDaftarOpname, padDaftarOpname, o.rect);
     const QString dibuat =
         s.dibuat ? format::tglRingkas(s.dibuat) + u' ' + format::jamTeks(s.dibuat) : QStringLiteral("—");
     const kit::Gaya biasa = kit::t(11.5);
     Teks::lukis(*p, k[0], s.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], dibuat, kit::t(11, 400, QColor::fromRgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukisRingkasan(*p, k[2], atauStrip(s.catatan), biasa, Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], atauStrip(s.dibuatOleh), biasa, Qt::AlignLeft);
+    Teks::lukisRingkasan(*p, k[2], atauStripDaftarOpname(s.catatan), biasa, Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[3], atauStripDaftarOpname(s.dibuatOleh), biasa, Qt::AlignLeft);
     Teks::lukis(*p, k[4], frt::qtyTeks(double(s.jumlahItem)), kit::mono(11), Qt::AlignRight);
     Teks::lukis(*p, k[5], s.draf ? QStringLiteral("—") : frt::qtyTeks(double(s.jumlahDisesuaikan)),
                 kit::mono(11, s.draf ? 400 : 700), Qt::AlignRight);
@@ -67,10 +67,10 @@ void DelegasiOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
 }
 
 DaftarOpname::DaftarOpname(OpnamePageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarOpname,
                                               .judul = {"KODE", "DIBUAT", "CATATAN", "OLEH", "ITEM", "SELISIH",
                                                         "STATUS"},
-                                              .jarak = jarak,
+                                              .jarak = jarakDaftarOpname,
                                               .kanan = {4, 5},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

@@ -20,7 +20,7 @@
 
 namespace {
 
-QString n(qint64 v)
+QString nEditorOpname(qint64 v)
 {
     return frt::qtyTeks(double(v));
 }
@@ -221,7 +221,7 @@ void EditorOpname::_segarkan()
     lp.warnaTeks = QColor::fromRgba(draf ? warna::peringatan : warna::sukses);
     _lencana->atur(lp);
     const RingkasanHitung r = _s->ringkasan();
-    _ringkasan->aturTeks(n(r.dihitung) + u'/' + n(r.jumlah) + QStringLiteral(" dihitung · ") + n(r.berselisih) +
+    _ringkasan->aturTeks(nEditorOpname(r.dihitung) + u'/' + nEditorOpname(r.jumlah) + QStringLiteral(" dihitung · ") + nEditorOpname(r.berselisih) +
                          QStringLiteral(" selisih"));
     const double porsi = r.jumlah ? 100.0 * double(r.dihitung) / double(r.jumlah) : 0;
     if (!qFuzzyCompare(_batang->porsi() * 100 + 1, porsi + 1)) {
@@ -233,7 +233,7 @@ void EditorOpname::_segarkan()
     const bool adaPilih = draf && !_s->pilih().isEmpty();
     _grupPilih->setVisible(adaPilih);
     _grupTambah->setVisible(draf && !adaPilih);
-    _jumlahPilih->aturTeks(n(_s->pilih().size()) + QStringLiteral(" dipilih"));
+    _jumlahPilih->aturTeks(nEditorOpname(_s->pilih().size()) + QStringLiteral(" dipilih"));
     _muatSemua->aturBilaBerubah(
         {.label = _s->memuatSemua() ? QStringLiteral("Memuat…") : QStringLiteral("Muat Semua Part"),
          .saatTekan = _s->memuatSemua() ? Aksi{} : Aksi([this] { _s->muatSemuaPart(); }),

@@ -28,20 +28,20 @@
 
 namespace {
 
-QString n(qint64 v)
+QString nOpnamePage(qint64 v)
 {
     return frt::qtyTeks(double(v));
 }
 
-QCoro::Task<QList<ItemCari<PartPilihanOpname>>> muatPilihan(QString kueri)
+QCoro::Task<QList<ItemCari<PartPilihanOpname>>> muatPilihanOpnamePage(QString kueri)
 {
     const QList<PartPilihanOpname> part = co_await opname_api::cariPartOpname(kueri);
     QList<ItemCari<PartPilihanOpname>> hasil;
     hasil.reserve(part.size());
     for (const PartPilihanOpname& p : part) {
-        QString ket = p.sku + QStringLiteral(" · stok ") + n(p.stok);
+        QString ket = p.sku + QStringLiteral(" · stok ") + nOpnamePage(p.stok);
         if (p.tertahan >= 1)
-            ket += QStringLiteral(" · tertahan ") + n(p.tertahan);
+            ket += QStringLiteral(" · tertahan ") + nOpnamePage(p.tertahan);
         hasil.append({.nilai = p, .judul = p.nama, .keterangan = ket});
     }
     co_return hasil;
@@ -132,18 +132,18 @@ QWidget* OpnamePage::_barTab()
     for (const auto& [label, filter] : OpnamePageState::tabs()) {
         const qint64 jumlah = !filter ? k.total : *filter ? k.draf : k.diposting;
         auto* t = new TabHitung({.label = label,
-                                 .jumlah = n(jumlah),
+                                 .jumlah = nOpnamePage(jumlah),
                                  .aktif = _s->filter() == filter,
                                  .saatTekan = [this, filter] { _s->aturTab(filter); }});
         t->setObjectName(QStringLiteral("tab:") + label);
         l->addWidget(t);
     }
     l->addStretch(1);
-    auto* sesi = Statistik::selebarIsi(QStringLiteral("Sesi opname"), n(k.total));
+    auto* sesi = Statistik::selebarIsi(QStringLiteral("Sesi opname"), nOpnamePage(k.total));
     sesi->setObjectName(QStringLiteral("statSesiOpname"));
     l->addWidget(sesi);
     l->addSpacing(8);
-    auto* sesuai = Statistik::selebarIsi(QStringLiteral("Sparepart disesuaikan"), n(k.disesuaikan));
+    auto* sesuai = Statistik::selebarIsi(QStringLiteral("Sparepart disesuaikan"), nOpnamePage(k.disesuaikan));
     sesuai->setObjectName(QStringLiteral("statDisesuaikan"));
     l->addWidget(sesuai);
     return w;
@@ -199,7 +199,7 @@ QCoro::Task<void> OpnamePage::tambahBarang()
         .sudahDipilih = [s](const PartPilihanOpname& p) { return s && s->adaPart(p.id); }};
     const QPointer<OpnamePage> diri(this);
     co_await dialog_pembelian::tampilkanPencarian<PartPilihanOpname>(
-        this, &muatPilihan, QStringLiteral("Tambah sparepart ke sesi"), QStringLiteral("Tidak ada sparepart."),
+        this, &muatPilihanOpnamePage, QStringLiteral("Tambah sparepart ke sesi"), QStringLiteral("Tidak ada sparepart."),
         QStringLiteral("Cari kode / nama sparepart…"), std::move(opsi));
     // Back to the counts: typing goes on in the table (after the dialog has
     // given the focus back, which the rows added meanwhile may have left

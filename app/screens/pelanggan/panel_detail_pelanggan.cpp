@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr QRgb merah = warna::galat;
-constexpr QRgb hijau = warna::sukses;
-constexpr QRgb abu = warna::abu605;
-constexpr QRgb amber = warna::peringatan;
+constexpr QRgb merahPanelDetailPelanggan = warna::galat;
+constexpr QRgb hijauPanelDetailPelanggan = warna::sukses;
+constexpr QRgb abuPanelDetailPelanggan = warna::abu605;
+constexpr QRgb amberPanelDetailPelanggan = warna::peringatan;
 
 const kit::Gaya& gayaKecilAbu()
 {
@@ -38,7 +38,7 @@ const kit::Gaya& gayaKecilAbu()
 }
 
 // A label above a field.
-QWidget* berlabel(const QString& label, bool wajib, QWidget* isian)
+QWidget* berlabelPanelDetailPelanggan(const QString& label, bool wajib, QWidget* isian)
 {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
@@ -49,7 +49,7 @@ QWidget* berlabel(const QString& label, bool wajib, QWidget* isian)
     return w;
 }
 
-QWidget* baris(std::vector<Kol> kolom, std::vector<QWidget*> anak)
+QWidget* barisPanelDetailPelanggan(std::vector<Kol> kolom, std::vector<QWidget*> anak)
 {
     return new Grid(std::move(kolom), std::move(anak), 8, Qt::AlignTop);
 }
@@ -87,7 +87,7 @@ public:
         : BarisPilih({.tinggi = 28, .pad = {12, 0, 12, 0}}), _saatTekan(std::move(saatTekan)),
           _plat(ringkas::tx(QString(), kit::mono(11.5, 700))), _unit(ringkas::tx(QString(), kit::t(11.5))),
           _km(ringkas::txKanan(QString(), kit::mono(11))),
-          _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(abu))))
+          _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(abuPanelDetailPelanggan))))
     {
         _isi = new Grid({Kol::tetap(90), Kol::fleks(), Kol::tetap(72), Kol::tetap(60)},
                         {_plat, _unit, _km, _jenis});
@@ -257,14 +257,14 @@ QWidget* PanelDetailPelanggan::_bangunData()
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(12, 4, 12, 8);
     l->setSpacing(6);
-    l->addWidget(baris({Kol::fleks(), Kol::tetap(120)},
-                       {berlabel(QStringLiteral("Nama pelanggan / perusahaan"), true, _nama),
-                        berlabel(QStringLiteral("Tipe"), false, _tipe)}));
-    l->addWidget(baris({Kol::fleks(), Kol::tetap(120)},
-                       {berlabel(QStringLiteral("No. HP / WhatsApp"), true, _hp),
-                        berlabel(QStringLiteral("Jenis"), false, _jenis)}));
-    l->addWidget(berlabel(QStringLiteral("Alamat"), false, _alamat));
-    l->addWidget(berlabel(QStringLiteral("Catatan"), false, _catatan));
+    l->addWidget(barisPanelDetailPelanggan({Kol::fleks(), Kol::tetap(120)},
+                       {berlabelPanelDetailPelanggan(QStringLiteral("Nama pelanggan / perusahaan"), true, _nama),
+                        berlabelPanelDetailPelanggan(QStringLiteral("Tipe"), false, _tipe)}));
+    l->addWidget(barisPanelDetailPelanggan({Kol::fleks(), Kol::tetap(120)},
+                       {berlabelPanelDetailPelanggan(QStringLiteral("No. HP / WhatsApp"), true, _hp),
+                        berlabelPanelDetailPelanggan(QStringLiteral("Jenis"), false, _jenis)}));
+    l->addWidget(berlabelPanelDetailPelanggan(QStringLiteral("Alamat"), false, _alamat));
+    l->addWidget(berlabelPanelDetailPelanggan(QStringLiteral("Catatan"), false, _catatan));
     return w;
 }
 
@@ -299,22 +299,22 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
                            .saatTekan = [this] { _s->hapusKendaraan(); },
                            .gaya = GayaTombol::garis,
                            .tinggi = 26,
-                           .warnaTeks = kit::rgba(merah)});
+                           .warnaTeks = kit::rgba(merahPanelDetailPelanggan)});
     hapus->setObjectName(QStringLiteral("tombolHapusKend"));
 
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(12, 8, 12, 8);
     l->setSpacing(6);
-    l->addWidget(baris({Kol::tetap(120), Kol::fleks(1), Kol::fleks(1.3)},
-                       {berlabel(QStringLiteral("No. polisi"), true, _plat),
-                        berlabel(QStringLiteral("Merek"), false, _merek),
-                        berlabel(QStringLiteral("Model / tipe"), false, _model)}));
-    l->addWidget(baris({Kol::tetap(60), Kol::tetap(120), Kol::fleks(1), Kol::fleks(1)},
-                       {berlabel(QStringLiteral("Tahun"), false, _tahun),
-                        berlabel(QStringLiteral("Jenis"), false, _jenisKend),
-                        berlabel(QStringLiteral("KM terakhir"), false, _km),
-                        berlabel(QStringLiteral("Catatan kendaraan"), false, _catatanKend)}));
+    l->addWidget(barisPanelDetailPelanggan({Kol::tetap(120), Kol::fleks(1), Kol::fleks(1.3)},
+                       {berlabelPanelDetailPelanggan(QStringLiteral("No. polisi"), true, _plat),
+                        berlabelPanelDetailPelanggan(QStringLiteral("Merek"), false, _merek),
+                        berlabelPanelDetailPelanggan(QStringLiteral("Model / tipe"), false, _model)}));
+    l->addWidget(barisPanelDetailPelanggan({Kol::tetap(60), Kol::tetap(120), Kol::fleks(1), Kol::fleks(1)},
+                       {berlabelPanelDetailPelanggan(QStringLiteral("Tahun"), false, _tahun),
+                        berlabelPanelDetailPelanggan(QStringLiteral("Jenis"), false, _jenisKend),
+                        berlabelPanelDetailPelanggan(QStringLiteral("KM terakhir"), false, _km),
+                        berlabelPanelDetailPelanggan(QStringLiteral("Catatan kendaraan"), false, _catatanKend)}));
     auto* bawah = new QHBoxLayout;
     bawah->addStretch(1);
     bawah->addWidget(hapus);
@@ -451,9 +451,9 @@ QWidget* PanelDetailPelanggan::_bangunKepala()
     _lencanaTipe = new Lencana({});
     _lencanaNonaktif = new Lencana({.teks = QStringLiteral("NONAKTIF"),
                                     .warnaIsi = kit::rgba(warna::abu85),
-                                    .warnaTeks = kit::rgba(abu)});
-    _tandaKotor = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(amber)));
-    _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(abu)));
+                                    .warnaTeks = kit::rgba(abuPanelDetailPelanggan)});
+    _tandaKotor = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(amberPanelDetailPelanggan)));
+    _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(abuPanelDetailPelanggan)));
     auto* w = new KepalaPanel({_kode, _lencanaTipe, _lencanaNonaktif, _tandaKotor}, _kananKepala);
     w->setObjectName(QStringLiteral("kepalaDetail"));
     return w;
@@ -492,9 +492,9 @@ QWidget* PanelDetailPelanggan::_bangunRingkasan()
     // The third cell: the status, or the receivable when there is one.
     auto* ketiga = new QWidget;
     auto* lk = tataKotak<QVBoxLayout>(ketiga, {}, 0);
-    _aktif = selAngka(QStringLiteral("Status"), QStringLiteral("Aktif"), hijau);
-    _nonaktif = selAngka(QStringLiteral("Status"), QStringLiteral("Nonaktif"), abu);
-    _piutang = selAngka(QStringLiteral("Piutang"), QString(), merah);
+    _aktif = selAngka(QStringLiteral("Status"), QStringLiteral("Aktif"), hijauPanelDetailPelanggan);
+    _nonaktif = selAngka(QStringLiteral("Status"), QStringLiteral("Nonaktif"), abuPanelDetailPelanggan);
+    _piutang = selAngka(QStringLiteral("Piutang"), QString(), merahPanelDetailPelanggan);
     for (QWidget* w : {_aktif, _nonaktif, _piutang})
         lk->addWidget(w);
     _ringkasan = new KisiInfo(3, {kunjungan, _belanja, ketiga});
@@ -597,7 +597,7 @@ QWidget* PanelDetailPelanggan::_bangunKaki()
                        .gaya = GayaTombol::garis,
                        .tinggi = 28});
     _status = new Tbl({.saatTekan = [this] { _s->ubahStatus(); }, .gaya = GayaTombol::garis, .tinggi = 28});
-    _galat = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(merah)));
+    _galat = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(merahPanelDetailPelanggan)));
     _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28});
     _batal->setObjectName(QStringLiteral("tombolBatal"));
     _simpan = new Tbl({});
@@ -619,7 +619,7 @@ void PanelDetailPelanggan::_segarkanKaki()
     pool_baris::tampilkan(_status, QStringLiteral("tombolStatus"), k.ubahStatus);
     Tbl::Param st = _status->param();
     st.label = k.labelStatus;
-    st.warnaTeks = kit::rgba(f.aktif ? merah : hijau);
+    st.warnaTeks = kit::rgba(f.aktif ? merahPanelDetailPelanggan : hijauPanelDetailPelanggan);
     _status->aturBilaBerubah(std::move(st));
     const QString galat = _s->tampilGalat() ? form_pelanggan::galatForm(f) : QString();
     _galat->aturTeks(galat);

@@ -27,10 +27,10 @@
 
 namespace {
 
-constexpr QRgb merah = warna::galat;
-constexpr QRgb amber = warna::peringatan;
+constexpr QRgb merahPelangganPage = warna::galat;
+constexpr QRgb amberPelangganPage = warna::peringatan;
 
-PelangganPageState::Opsi opsiState(QWidget* page, const PelangganPage::Opsi& o)
+PelangganPageState::Opsi opsiStatePelangganPage(QWidget* page, const PelangganPage::Opsi& o)
 {
     return {.pengguna = Sesi::penggunaDari(page),
             .bukaMenu = Sesi::bukaMenuDari(page),
@@ -56,7 +56,7 @@ PelangganPage::PelangganPage(FokusHalaman* fokus, QWidget* parent) : PelangganPa
 {}
 
 PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new PelangganPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new PelangganPageState(opsiStatePelangganPage(this, opsi), this))
 {
     _kpi = new QWidget;
     _alat = new QWidget;
@@ -179,11 +179,11 @@ QWidget* PelangganPage::_stripKpi()
                                        QString::number(plg ? kpiPlg.kendaraan : kpiKend.total)));
     if (plg)
         l->addWidget(Statistik::selebarIsi(QStringLiteral("Total piutang"), format::rp(kpiPlg.piutang),
-                                           kit::rgba(merah),
+                                           kit::rgba(merahPelangganPage),
                                            [this] { _s->aturSaring(QStringLiteral("Piutang")); }));
     l->addWidget(Statistik::selebarIsi(
         QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
-        kit::rgba(amber), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
+        kit::rgba(amberPelangganPage), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
     return w;
 }
 

@@ -22,8 +22,8 @@
 namespace {
 
 const std::vector<Kol> kolomTerima{Kol::fleks(), Kol::tetap(44), Kol::tetap(44), Kol::tetap(64)};
-constexpr int jarak = 6;
-constexpr QRgb abuMuda = warna::abu25;
+constexpr int jarakBlokTerimaPo = 6;
+constexpr QRgb abuMudaBlokTerimaPo = warna::abu25;
 
 const opsi::Daftar<QString>& pilihanSelisih()
 {
@@ -64,7 +64,7 @@ public:
         _qty->setObjectName(QStringLiteral("qtyTerima"));
         setFixedHeight(30);
         tataKotak<QVBoxLayout>(this, {}, 0)
-            ->addWidget(new Grid(kolomTerima, {nama, _pesan, _sudah, _qty}, jarak));
+            ->addWidget(new Grid(kolomTerima, {nama, _pesan, _sudah, _qty}, jarakBlokTerimaPo));
     }
     void atur(const Isi& i)
     {
@@ -101,7 +101,7 @@ BlokTerimaPo::BlokTerimaPo(PoViewState* s, QWidget* parent) : QWidget(parent), _
     setObjectName(QStringLiteral("blokTerimaPo"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(abuMuda));
+    pal.setColor(QPalette::Window, QColor::fromRgba(abuMudaBlokTerimaPo));
     setPalette(pal);
     auto* l = tataKotak<QVBoxLayout>(this, {10, 8, 10, 10}, 6);
 

@@ -16,17 +16,17 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(94), Kol::fleks(1.2), Kol::tetap(96),
+const std::vector<Kol> kolomDaftarBelanja{Kol::tetap(100), Kol::tetap(94), Kol::fleks(1.2), Kol::tetap(96),
                              Kol::tetap(40),  Kol::tetap(90), Kol::tetap(90),  Kol::tetap(74)};
-constexpr int jarak = 6;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarBelanja = 6;
+const QMargins padDaftarBelanja{10, 0, 10, 0};
 
-QColor c(QRgb v)
+QColor cDaftarBelanja(QRgb v)
 {
     return QColor::fromRgba(v);
 }
 
-QString atauStrip(const QString& s)
+QString atauStripDaftarBelanja(const QString& s)
 {
     return s.isEmpty() ? QStringLiteral("—") : s;
 }
@@ -36,9 +36,9 @@ QWidget* ringkasan()
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 12);
-    Teks* jumlah = ringkas::txLepas(QString(), kit::t(11, 400, c(warna::sekunder)));
+    Teks* jumlah = ringkas::txLepas(QString(), kit::t(11, 400, cDaftarBelanja(warna::sekunder)));
     jumlah->setObjectName(QStringLiteral("jumlahBelanja"));
-    Teks* nilai = ringkas::txLepas(QString(), kit::t(11, 700, c(warna::teks)));
+    Teks* nilai = ringkas::txLepas(QString(), kit::t(11, 700, cDaftarBelanja(warna::teks)));
     nilai->setObjectName(QStringLiteral("nilaiDipostingBelanja"));
     l->addWidget(jumlah);
     l->addWidget(nilai);
@@ -62,16 +62,16 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, o.rect, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
-    const QColor abu = c(warna::sekunder);
+    const auto k = grid::selKolom(kolomDaftarBelanja, jarakDaftarBelanja, padDaftarBelanja, o.rect);
+    const QColor abu = cDaftarBelanja(warna::sekunder);
     Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
     const QString waktu = (format::tglRingkas(r.waktu) + u' ' + format::jamTeks(r.waktu)).trimmed();
     Teks::lukisBungkus(*p, k[1], waktu, kit::t(11, 400, abu), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[2], atauStrip(r.toko), kit::t(11.5, 500), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[2], atauStripDaftarBelanja(r.toko), kit::t(11.5, 500), Qt::AlignLeft);
     const auto [isiK, teksK] = warna_belanja::keperluan(r.keperluan);
     Lencana::lukis(*p, k[3], belanja::labelKeperluan(r.keperluan), isiK, teksK);
     Teks::lukis(*p, k[4], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignCenter);
-    Teks::lukisBungkus(*p, k[5], atauStrip(r.oleh), kit::t(11, 400, abu), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[5], atauStripDaftarBelanja(r.oleh), kit::t(11, 400, abu), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[6], format::angka(r.total), kit::mono(11, 700), Qt::AlignRight);
     const auto [isiS, teksS] = warna_belanja::status(r.status);
     Lencana::lukis(*p, k[7],
@@ -83,9 +83,9 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
 DaftarBelanja::DaftarBelanja(BelanjaViewState* s, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolom,
+               {.kolom = kolomDaftarBelanja,
                 .judul = {"NO.", "WAKTU", "TOKO / PENJUAL", "KEPERLUAN", "ITEM", "OLEH", "TOTAL", "STATUS"},
-                .jarak = jarak,
+                .jarak = jarakDaftarBelanja,
                 .kanan = {6},
                 .tengah = {4},
                 .pad = {10, 4, 10, 4}}),

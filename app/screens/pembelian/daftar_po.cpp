@@ -14,12 +14,12 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
+const std::vector<Kol> kolomDaftarPo{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
                              Kol::tetap(90),  Kol::tetap(120), Kol::tetap(70), Kol::tetap(62)};
-constexpr int jarak = 6;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarPo = 6;
+const QMargins padDaftarPo{10, 0, 10, 0};
 
-QColor c(QRgb v)
+QColor cDaftarPo(QRgb v)
 {
     return QColor::fromRgba(v);
 }
@@ -50,7 +50,7 @@ void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewStat
 
 Teks* teksRingkasan()
 {
-    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, c(warna::sekunder)));
+    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, cDaftarPo(warna::sekunder)));
     t->setObjectName(QStringLiteral("ringkasanPo"));
     return t;
 }
@@ -76,8 +76,8 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const bool batal = r.status == QLatin1String("cancelled");
     if (batal)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolom, jarak, pad, rect);
-    const QColor abu = c(warna::sekunder);
+    const auto k = grid::selKolom(kolomDaftarPo, jarakDaftarPo, padDaftarPo, rect);
+    const QColor abu = cDaftarPo(warna::sekunder);
     Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, abu), Qt::AlignLeft);
     QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
@@ -90,7 +90,7 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     Teks::lukisBungkus(*p, bawah, meta, kit::t(10, 400, abu), Qt::AlignLeft);
     Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
     kit::Gaya total = warna::mono(
-        11, {.c = c(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
+        11, {.c = cDaftarPo(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
     Teks::lukisBungkus(*p, k[4], format::angka(r.totalAkhir), total, Qt::AlignRight);
     lukisBayar(*p, k[5], r, *_s);
     const auto [isi, teks] = warna::nada(label_po::nadaStatus(r.status));
@@ -103,9 +103,9 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 DaftarPo::DaftarPo(PoViewState* s, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolom,
+               {.kolom = kolomDaftarPo,
                 .judul = {"NO. PO", "TGL PO", "SUPPLIER", "ITEM", "TOTAL", "PEMBAYARAN", "STATUS", "TIBA"},
-                .jarak = jarak,
+                .jarak = jarakDaftarPo,
                 .kanan = {3, 4},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),

@@ -25,20 +25,20 @@
 
 namespace {
 
-QColor c(QRgb v)
+QColor cPanelDetailBelanja(QRgb v)
 {
     return QColor::fromRgba(v);
 }
 
 const std::vector<Kol> kolomBarang{Kol::fleks(), Kol::tetap(44), Kol::tetap(76), Kol::tetap(80)};
-constexpr int jarak = 6;
+constexpr int jarakPanelDetailBelanja = 6;
 
 Teks* judulKecil(const QString& teks, Qt::Alignment rata = Qt::AlignLeft)
 {
-    return ringkas::tx(teks, kit::t(9.5, 600, c(warna::samar), 0.6), rata);
+    return ringkas::tx(teks, kit::t(9.5, 600, cPanelDetailBelanja(warna::samar), 0.6), rata);
 }
 
-QString atauStrip(const QString& s)
+QString atauStripPanelDetailBelanja(const QString& s)
 {
     return s.isEmpty() ? QStringLiteral("—") : s;
 }
@@ -52,7 +52,7 @@ public:
     {
         setMinimumHeight(30);
         _nama = ringkas::tx2(QString(), kit::t(12, 500));
-        _satuan = ringkas::tx(QString(), kit::t(10, 400, c(warna::sekunder)));
+        _satuan = ringkas::tx(QString(), kit::t(10, 400, cPanelDetailBelanja(warna::sekunder)));
         auto* kiri = new QWidget;
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 0);
         lk->addWidget(_nama);
@@ -61,7 +61,7 @@ public:
         _harga = ringkas::txLepas(QString(), kit::mono(11), Qt::AlignRight);
         _sub = ringkas::txLepas(QString(), kit::mono(11, 600), Qt::AlignRight);
         tataKotak<QVBoxLayout>(this, {0, 3, 0, 3}, 0)
-            ->addWidget(new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, jarak, Qt::AlignTop));
+            ->addWidget(new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, jarakPanelDetailBelanja, Qt::AlignTop));
     }
     void atur(const BarisBelanja& b)
     {
@@ -88,7 +88,7 @@ public:
     {
         setObjectName(QString::fromLatin1(nama));
         auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
-        l->addWidget(ringkas::tx2(label, kit::t(12, 400, c(warna::sekunder))), 1);
+        l->addWidget(ringkas::tx2(label, kit::t(12, 400, cPanelDetailBelanja(warna::sekunder))), 1);
         _nilai = ringkas::txLepas(QString(), kit::mono(12));
         l->addWidget(_nilai, 0, Qt::AlignTop);
     }
@@ -109,7 +109,7 @@ PanelDetailBelanja::PanelDetailBelanja(BelanjaViewState* s, QWidget* parent) : Q
     latarPutih(this);
     _tumpuk = new QStackedWidget;
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, c(warna::samar)));
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, cPanelDetailBelanja(warna::samar)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetailBelanja"));
     auto* tengah = new QWidget;
@@ -131,7 +131,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     _kode->setObjectName(QStringLiteral("kodeBelanja"));
     _lencana = new Lencana({});
     _lencana->setObjectName(QStringLiteral("statusBelanja"));
-    _waktu = ringkas::txLepas(QString(), kit::t(11, 400, c(warna::sekunder)));
+    _waktu = ringkas::txLepas(QString(), kit::t(11, 400, cPanelDetailBelanja(warna::sekunder)));
     _waktu->setObjectName(QStringLiteral("waktuBelanja"));
     auto* kiri = new QWidget;
     auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 2);
@@ -164,16 +164,16 @@ QWidget* PanelDetailBelanja::_bangunIsi()
                  {judulKecil(QStringLiteral("BARANG")), judulKecil(QStringLiteral("QTY"), Qt::AlignRight),
                   judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
                   judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                 jarak));
+                 jarakPanelDetailBelanja));
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
     _tataBarang->addStretch(1);
     lb->addWidget(barang);
     lb->addWidget(_bangunTotal());
 
-    _kotakTalangan = new Pita(c(warna_belanja::amberIsi), {});
+    _kotakTalangan = new Pita(cPanelDetailBelanja(warna_belanja::amberIsi), {});
     _kotakTalangan->setObjectName(QStringLiteral("kotakTalangan"));
-    _talangan = ringkas::tx2(QString(), kit::t(11.5, 600, c(warna::peringatan)));
+    _talangan = ringkas::tx2(QString(), kit::t(11.5, 600, cPanelDetailBelanja(warna::peringatan)));
     _talangan->setObjectName(QStringLiteral("teksTalangan"));
     tataKotak<QVBoxLayout>(_kotakTalangan, {10, 6, 10, 6}, 0)->addWidget(_talangan);
     lb->addWidget(_kotakTalangan);
@@ -186,13 +186,13 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     kolom->addWidget(gulirPanel(badan), 1);
 
     // Wrapped in full: a lost answer's text runs to several lines.
-    _galat = new Paragraf(QString(), kit::t(11.5, 500, c(warna::galat)));
+    _galat = new Paragraf(QString(), kit::t(11.5, 500, cPanelDetailBelanja(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatAksiBelanja"));
     auto* bungkusGalat = new QWidget;
     tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);
     kolom->addWidget(bungkusGalat);
 
-    _hapus = new Tbl({.label = QStringLiteral("Hapus Draf"), .warnaTeks = c(warna::galat)});
+    _hapus = new Tbl({.label = QStringLiteral("Hapus Draf"), .warnaTeks = cPanelDetailBelanja(warna::galat)});
     _hapus->setObjectName(QStringLiteral("tombolHapusDraf"));
     _duplikat = new Tbl({.label = QStringLiteral("Catat lagi (duplikat)")});
     _duplikat->setObjectName(QStringLiteral("tombolDuplikat"));
@@ -209,7 +209,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
 
 QWidget* PanelDetailBelanja::_bangunTotal()
 {
-    auto* kotak = new Pita(c(warna_belanja::kotakTotal), {});
+    auto* kotak = new Pita(cPanelDetailBelanja(warna_belanja::kotakTotal), {});
     kotak->setObjectName(QStringLiteral("kotakTotalBelanja"));
     auto* l = tataKotak<QVBoxLayout>(kotak, {10, 8, 10, 8}, 2);
     _subtotal = new BarisTotalBelanja(QStringLiteral("Subtotal barang"), "totalSubtotalBelanja");
@@ -218,7 +218,7 @@ QWidget* PanelDetailBelanja::_bangunTotal()
     l->addWidget(_subtotal);
     l->addWidget(_ongkir);
     l->addWidget(_pembulatan);
-    l->addWidget(new GarisPutus(c(warna::garis)));
+    l->addWidget(new GarisPutus(cPanelDetailBelanja(warna::garis)));
     auto* baris = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(baris, {}, 8);
     lt->addWidget(ringkas::tx2(QStringLiteral("Total"), kit::t(13, 600)), 1);
@@ -242,7 +242,7 @@ QWidget* PanelDetailBelanja::_bangunBukti()
     lk->addWidget(_lampirkan);
     l->addWidget(kepala);
     _tanpaBukti = ringkas::tx2(QStringLiteral("Belum ada — wajib dilampirkan sebelum diposting."),
-                               kit::t(11.5, 500, c(warna::peringatan)));
+                               kit::t(11.5, 500, cPanelDetailBelanja(warna::peringatan)));
     _tanpaBukti->setObjectName(QStringLiteral("teksTanpaBukti"));
     l->addWidget(_tanpaBukti);
     auto* daftar = new QWidget;
@@ -302,18 +302,18 @@ void PanelDetailBelanja::_segarkanInfo(const DetailBelanja& d)
     lp.warnaTeks = teks;
     _lencana->atur(lp);
     _waktu->aturTeks(format::tglRingkas(d.waktu) + QStringLiteral(" · ") + format::jamTeks(d.waktu));
-    _toko->aturNilai(atauStrip(d.toko));
-    _oleh->aturNilai(atauStrip(d.dibeliOleh));
+    _toko->aturNilai(atauStripPanelDetailBelanja(d.toko));
+    _oleh->aturNilai(atauStripPanelDetailBelanja(d.dibeliOleh));
     const bool pribadi = d.sumber == QLatin1String("pribadi");
     _sumber->aturNilai(pribadi ? QStringLiteral("Uang pribadi (talangan)")
                                : d.akun.value_or(belanja::labelSumber(d.sumber)));
-    _sumber->aturGayaNilai(kit::t(12, 600, c(pribadi ? warna::peringatan : warna::judul)));
+    _sumber->aturGayaNilai(kit::t(12, 600, cPanelDetailBelanja(pribadi ? warna::peringatan : warna::judul)));
     _keperluan->aturNilai(belanja::labelKeperluan(d.keperluan));
-    _nota->aturNilai(atauStrip(d.noNota));
+    _nota->aturNilai(atauStripPanelDetailBelanja(d.noNota));
     const bool adaBukti = !d.lampiran.isEmpty();
     _bukti->aturNilai(adaBukti ? QString::number(d.lampiran.size()) + QStringLiteral(" berkas")
                                : QStringLiteral("Belum ada"));
-    _bukti->aturGayaNilai(kit::t(12, 600, c(adaBukti ? warna::judul : warna::peringatan)));
+    _bukti->aturGayaNilai(kit::t(12, 600, cPanelDetailBelanja(adaBukti ? warna::judul : warna::peringatan)));
 }
 
 void PanelDetailBelanja::_segarkanBukti(const DetailBelanja& d)
@@ -346,10 +346,10 @@ void PanelDetailBelanja::_segarkanKaki(const DetailBelanja& d)
                   .saatTekan = hapus};
     if (_s->hapusSiap()) {
         ph.warnaTeks = Qt::white;
-        ph.warnaIsi = c(warna::galat);
-        ph.warnaBingkai = c(warna::galat);
+        ph.warnaIsi = cPanelDetailBelanja(warna::galat);
+        ph.warnaBingkai = cPanelDetailBelanja(warna::galat);
     } else {
-        ph.warnaTeks = c(warna::galat);
+        ph.warnaTeks = cPanelDetailBelanja(warna::galat);
     }
     _hapus->aturBilaBerubah(std::move(ph));
     _duplikat->setVisible(!d.draf());

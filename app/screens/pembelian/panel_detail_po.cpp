@@ -30,14 +30,14 @@
 
 namespace {
 
-QColor c(QRgb v)
+QColor cPanelDetailPo(QRgb v)
 {
     return QColor::fromRgba(v);
 }
 
-const std::vector<Kol> kolomBarang{Kol::fleks(), Kol::tetap(84), Kol::tetap(76), Kol::tetap(84)};
+const std::vector<Kol> kolomBarangPanelDetailPo{Kol::fleks(), Kol::tetap(84), Kol::tetap(76), Kol::tetap(84)};
 const std::vector<Kol> kolomLog{Kol::tetap(96), Kol::fleks(), Kol::tetap(70)};
-constexpr int jarak = 6;
+constexpr int jarakPanelDetailPo = 6;
 
 bool draf(const DetailPo& d)
 {
@@ -49,12 +49,12 @@ bool batal(const DetailPo& d)
     return d.status == QLatin1String("cancelled");
 }
 
-Teks* judulKecil(const QString& teks, Qt::Alignment rata = Qt::AlignLeft)
+Teks* judulKecilPanelDetailPo(const QString& teks, Qt::Alignment rata = Qt::AlignLeft)
 {
-    return ringkas::tx(teks, kit::t(9.5, 600, c(warna::samar), 0.6), rata);
+    return ringkas::tx(teks, kit::t(9.5, 600, cPanelDetailPo(warna::samar), 0.6), rata);
 }
 
-QString atauStrip(const QString& s)
+QString atauStripPanelDetailPo(const QString& s)
 {
     return s.isEmpty() ? QStringLiteral("—") : s;
 }
@@ -67,7 +67,7 @@ public:
     BarisBarangPo()
     {
         _nama = ringkas::tx2(QString(), kit::t(12, 500));
-        _meta = ringkas::tx2(QString(), kit::mono(9.5, 400, c(warna::sekunder)));
+        _meta = ringkas::tx2(QString(), kit::mono(9.5, 400, cPanelDetailPo(warna::sekunder)));
         auto* kiri = new QWidget;
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 1);
         lk->addWidget(_nama);
@@ -79,7 +79,7 @@ public:
         _sub = ringkas::tx2(QString(), kit::mono(11, 600));
         _sub->aturRata(Qt::AlignRight);
         tataKotak<QVBoxLayout>(this, {0, 4, 0, 4}, 0)
-            ->addWidget(new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, jarak, Qt::AlignTop));
+            ->addWidget(new Grid(kolomBarangPanelDetailPo, {kiri, _qty, _harga, _sub}, jarakPanelDetailPo, Qt::AlignTop));
     }
     void atur(const std::pair<BarisPo, bool>& isi)
     {
@@ -90,14 +90,14 @@ public:
         if (pesan) {
             // The figure stays with its unit when the cell wraps.
             _qty->aturTeks(tanpa_putus::teks(QString::number(b.qty) + u' ' + b.satuan));
-            _qty->aturGaya(kit::mono(11, 600, c(warna::abu605)));
+            _qty->aturGaya(kit::mono(11, 600, cPanelDetailPo(warna::abu605)));
         } else {
             const QRgb w = b.diterima >= b.qty ? warna::sukses
                 : b.diterima >= 1              ? warna::peringatan
                                                : warna::samar;
             _qty->aturTeks(tanpa_putus::teks(QString::number(b.diterima) + u'/' + QString::number(b.qty) +
                                              u' ' + b.satuan));
-            _qty->aturGaya(kit::mono(11, 600, c(w)));
+            _qty->aturGaya(kit::mono(11, 600, cPanelDetailPo(w)));
         }
         _harga->aturTeks(format::angka(b.hargaBeli));
         _sub->aturTeks(format::angka(b.totalBaris));
@@ -116,19 +116,19 @@ class BarisLogPo : public QWidget {
 public:
     BarisLogPo()
     {
-        _waktu = ringkas::tx2(QString(), kit::mono(10, 400, c(warna::sekunder)));
+        _waktu = ringkas::tx2(QString(), kit::mono(10, 400, cPanelDetailPo(warna::sekunder)));
         _teks = ringkas::tx2(QString(), kit::t(11.5));
-        _oleh = ringkas::tx2(QString(), kit::t(11, 400, c(warna::sekunder)));
+        _oleh = ringkas::tx2(QString(), kit::t(11, 400, cPanelDetailPo(warna::sekunder)));
         _oleh->aturRata(Qt::AlignRight);
         tataKotak<QVBoxLayout>(this, {0, 3, 0, 3}, 0)
-            ->addWidget(new Grid(kolomLog, {_waktu, _teks, _oleh}, jarak, Qt::AlignTop));
+            ->addWidget(new Grid(kolomLog, {_waktu, _teks, _oleh}, jarakPanelDetailPo, Qt::AlignTop));
     }
     void atur(const label_po::Log& l)
     {
         setObjectName(QStringLiteral("barisLogPo"));
         _waktu->aturTeks(label_po::teksWaktu(l));
         _teks->aturTeks(l.teks);
-        _teks->aturGaya(kit::t(11.5, 400, c(l.merah ? warna::galat : warna::teks)));
+        _teks->aturGaya(kit::t(11.5, 400, cPanelDetailPo(l.merah ? warna::galat : warna::teks)));
         _oleh->aturTeks(l.oleh);
     }
     QString teks() const { return _teks->teks(); }
@@ -146,7 +146,7 @@ public:
     {
         setObjectName(QString::fromLatin1(nama));
         auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
-        _label = ringkas::tx2(QString(), kit::t(12, 400, c(warna::abu605)));
+        _label = ringkas::tx2(QString(), kit::t(12, 400, cPanelDetailPo(warna::abu605)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12));
         l->addWidget(_label, 1);
         l->addWidget(_nilai, 0, Qt::AlignTop);
@@ -159,7 +159,7 @@ public:
             return;
         _label->aturTeks(label);
         _nilai->aturTeks(nilai);
-        _nilai->aturGaya(kit::mono(12, 400, c(warnaNilai)));
+        _nilai->aturGaya(kit::mono(12, 400, cPanelDetailPo(warnaNilai)));
     }
 
 private:
@@ -173,7 +173,7 @@ PanelDetailPo::PanelDetailPo(PoViewState* s, QWidget* parent) : QWidget(parent),
     latarPutih(this);
     _tumpuk = new QStackedWidget;
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, c(warna::samar)));
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, cPanelDetailPo(warna::samar)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetailPo"));
     auto* tengah = new QWidget;
@@ -195,7 +195,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     _kode->setObjectName(QStringLiteral("kodePo"));
     _lencana = new Lencana({});
     _lencana->setObjectName(QStringLiteral("statusPo"));
-    _metode = ringkas::txLepas(QString(), kit::t(11.5, 400, c(warna::sekunder)));
+    _metode = ringkas::txLepas(QString(), kit::t(11.5, 400, cPanelDetailPo(warna::sekunder)));
     _metode->setObjectName(QStringLiteral("metodePo"));
     auto* kiri = new QWidget;
     auto* lk = tataKotak<QHBoxLayout>(kiri, {}, 8);
@@ -220,7 +220,7 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     _blokCatatan = new QWidget;
     auto* lc = tataKotak<QVBoxLayout>(_blokCatatan, {}, 2);
-    lc->addWidget(judulKecil(QStringLiteral("CATATAN")));
+    lc->addWidget(judulKecilPanelDetailPo(QStringLiteral("CATATAN")));
     _catatan = ringkas::tx2(QString(), kit::t(12));
     _catatan->setObjectName(QStringLiteral("catatanPo"));
     lc->addWidget(_catatan);
@@ -228,13 +228,13 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     _blokBarang = new QWidget;
     auto* lbb = tataKotak<QVBoxLayout>(_blokBarang, {}, 0);
-    _judulQty = judulKecil(QString(), Qt::AlignRight);
+    _judulQty = judulKecilPanelDetailPo(QString(), Qt::AlignRight);
     _judulQty->setObjectName(QStringLiteral("judulQtyPo"));
-    lbb->addWidget(new Grid(kolomBarang,
-                            {judulKecil(QStringLiteral("BARANG")), _judulQty,
-                             judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
-                             judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                            jarak));
+    lbb->addWidget(new Grid(kolomBarangPanelDetailPo,
+                            {judulKecilPanelDetailPo(QStringLiteral("BARANG")), _judulQty,
+                             judulKecilPanelDetailPo(QStringLiteral("HARGA"), Qt::AlignRight),
+                             judulKecilPanelDetailPo(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
+                            jarakPanelDetailPo));
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
     _tataBarang->addStretch(1);
@@ -251,7 +251,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     _pajak = new BarisTotalPo("totalPajak");
     for (QWidget* w : std::initializer_list<QWidget*>{_subtotal, _diskon, _ongkir, _pajak})
         lt->addWidget(w);
-    lt->addWidget(new GarisPutus(c(warna::garis)));
+    lt->addWidget(new GarisPutus(cPanelDetailPo(warna::garis)));
     auto* baris = new QWidget;
     auto* lbt = tataKotak<QHBoxLayout>(baris, {}, 8);
     lbt->addWidget(ringkas::tx2(QStringLiteral("Total PO"), kit::t(13, 600)), 1);
@@ -259,7 +259,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     _total->setObjectName(QStringLiteral("totalPo"));
     lbt->addWidget(_total);
     lt->addWidget(baris);
-    _rencana = ringkas::tx2(QString(), kit::t(10.5, 400, c(warna::sekunder)));
+    _rencana = ringkas::tx2(QString(), kit::t(10.5, 400, cPanelDetailPo(warna::sekunder)));
     _rencana->aturRata(Qt::AlignRight);
     _rencana->setObjectName(QStringLiteral("rencanaPo"));
     lt->addWidget(_rencana);
@@ -270,7 +270,7 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     auto* log = new QWidget;
     auto* ll = tataKotak<QVBoxLayout>(log, {0, 6, 0, 0}, 0);
-    ll->addWidget(judulKecil(QStringLiteral("LOG")));
+    ll->addWidget(judulKecilPanelDetailPo(QStringLiteral("LOG")));
     auto* daftarLog = new QWidget;
     _tataLog = tataKotak<QVBoxLayout>(daftarLog, {}, 0);
     _tataLog->addStretch(1);
@@ -280,7 +280,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     kolom->addWidget(gulirPanel(badan), 1);
 
     // Wrapped in full: a lost answer's text runs to several lines.
-    _galat = new Paragraf(QString(), kit::t(11.5, 500, c(warna::galat)));
+    _galat = new Paragraf(QString(), kit::t(11.5, 500, cPanelDetailPo(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatAksiPo"));
     auto* bungkusGalat = new QWidget;
     tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);
@@ -288,7 +288,7 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     _cetak = new Tbl({.label = QStringLiteral("Cetak PO")});
     _cetak->setObjectName(QStringLiteral("tombolCetakPo"));
-    _hapus = new Tbl({.label = QStringLiteral("Batalkan PO"), .warnaTeks = c(warna::galat)});
+    _hapus = new Tbl({.label = QStringLiteral("Batalkan PO"), .warnaTeks = cPanelDetailPo(warna::galat)});
     _hapus->setObjectName(QStringLiteral("tombolHapusBatalPo"));
     _ubah = new Tbl({.label = QStringLiteral("Ubah Draft"),
                      .saatTekan = [this] { _s->ubahDraf(); },
@@ -349,21 +349,21 @@ void PanelDetailPo::_segarkan()
     _lencana->atur(lp);
     _metode->aturTeks(d->metode ? QStringLiteral("Bayar: ") + *d->metode : QString());
 
-    _pemasok->aturNilai(atauStrip(d->namaPemasok));
-    _kontak->aturNilai(atauStrip(d->teleponPemasok.value_or(QString())));
-    _oleh->aturNilai(atauStrip(d->oleh));
+    _pemasok->aturNilai(atauStripPanelDetailPo(d->namaPemasok));
+    _kontak->aturNilai(atauStripPanelDetailPo(d->teleponPemasok.value_or(QString())));
+    _oleh->aturNilai(atauStripPanelDetailPo(d->oleh));
     _tanggal->aturNilai(format::tglRingkas(d->dibuat));
     const std::optional<QDateTime> eta = d->etaTanggal();
     const bool terbuka = d->status == QLatin1String("pending") || d->status == QLatin1String("partial");
     const bool telat = eta && terbuka && _s->selisihHari(*eta) >= 1;
     _tiba->aturNilai(format::tglRingkas(eta));
-    _tiba->aturGayaNilai(kit::t(12, 600, c(telat ? warna::galat : warna::judul)));
+    _tiba->aturGayaNilai(kit::t(12, 600, cPanelDetailPo(telat ? warna::galat : warna::judul)));
     if (d->kodePermintaan) {
         _asal->aturLabel(QStringLiteral("Dari permintaan"));
         _asal->aturNilai(*d->kodePermintaan);
     } else {
         _asal->aturLabel(QStringLiteral("Cabang"));
-        _asal->aturNilai(atauStrip(d->cabang));
+        _asal->aturNilai(atauStripPanelDetailPo(d->cabang));
     }
     _blokCatatan->setVisible(!d->catatan.isEmpty());
     _catatan->aturTeks(d->catatan);
@@ -417,7 +417,7 @@ void PanelDetailPo::_segarkanTotal(const DetailPo& d)
     const qint64 total = draf(d) ? form_po::totalDraf(d) : d.totalAkhir;
     _total->aturTeks(format::rp(total));
     _total->aturGaya(warna::mono(
-        17, {.c = c(warna::judul), .w = 700, .dekor = batal(d) ? warna::Dekor::coret : warna::Dekor::tidak}));
+        17, {.c = cPanelDetailPo(warna::judul), .w = 700, .dekor = batal(d) ? warna::Dekor::coret : warna::Dekor::tidak}));
     const bool beda = !draf(d) && d.nilaiPesan > 0 && d.nilaiPesan != d.nilaiTotal;
     _rencana->setVisible(beda);
     _rencana->aturTeks(beda ? QStringLiteral("dari rencana PO ") + format::rp(d.nilaiPesan) +
@@ -445,10 +445,10 @@ void PanelDetailPo::_segarkanKaki(const DetailPo& d)
                                   })};
     if (_s->konfirmHapus()) {
         ph.warnaTeks = Qt::white;
-        ph.warnaIsi = c(warna::galat);
-        ph.warnaBingkai = c(warna::galat);
+        ph.warnaIsi = cPanelDetailPo(warna::galat);
+        ph.warnaBingkai = cPanelDetailPo(warna::galat);
     } else {
-        ph.warnaTeks = c(warna::galat);
+        ph.warnaTeks = cPanelDetailPo(warna::galat);
     }
     _hapus->aturBilaBerubah(std::move(ph));
     _ubah->setVisible(draf(d) && d.bisaUbah && !terima);

@@ -25,7 +25,7 @@
 
 namespace {
 
-Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama,
+Statistik* tilePoView(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama,
                 Aksi saatTekan = {})
 {
     auto* t = Statistik::selebarIsi(label, nilai, warna, std::move(saatTekan));
@@ -122,20 +122,20 @@ QWidget* PoView::_barAtas()
     }
     l->addStretch(1);
     const KpiPo& k = _s->kpi();
-    l->addWidget(tile(QStringLiteral("PO terbuka"), QString::number(_s->jumlahTerbuka()), std::nullopt,
+    l->addWidget(tilePoView(QStringLiteral("PO terbuka"), QString::number(_s->jumlahTerbuka()), std::nullopt,
                       "statPoTerbuka", [this] { _s->saringTerbuka(); }));
     l->addSpacing(8);
-    l->addWidget(tile(QStringLiteral("Hutang supplier"), format::rp(k.hutang), kit::rgba(warna::galat),
+    l->addWidget(tilePoView(QStringLiteral("Hutang supplier"), format::rp(k.hutang), kit::rgba(warna::galat),
                       "statHutangSupplier"));
     if (k.jumlahLewat > 0) {
         l->addSpacing(8);
-        l->addWidget(tile(QStringLiteral("Lewat jatuh tempo"),
+        l->addWidget(tilePoView(QStringLiteral("Lewat jatuh tempo"),
                           format::rp(k.nilaiLewat) + QStringLiteral(" · ") + QString::number(k.jumlahLewat) +
                               QStringLiteral(" PO"),
                           kit::rgba(warna::galat), "statLewatJatuhTempo"));
     }
     l->addSpacing(8);
-    l->addWidget(tile(QStringLiteral("Stok di bawah minimum"),
+    l->addWidget(tilePoView(QStringLiteral("Stok di bawah minimum"),
                       QString::number(_s->jumlahRendah()) + QStringLiteral(" barang"),
                       kit::rgba(warna::peringatan), "statStokMinimum", [this] { _s->saran(); }));
     return w;

@@ -19,7 +19,7 @@ bool aktif(const QString& status)
     return status != QLatin1String("draft") && status != QLatin1String("cancelled");
 }
 
-QCoro::Task<void> mintaHapus(qint64 id)
+QCoro::Task<void> mintaHapusPoViewState(qint64 id)
 {
     co_await pembelian_api::hapusDrafPo(id);
 }
@@ -275,7 +275,7 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         Q_EMIT detailBerubah();
     };
     PelaksanaAksi::Langkah langkah{
-        .kirim = [draf, id = d.id] { return draf ? mintaHapus(id) : mintaBatal(id); },
+        .kirim = [draf, id = d.id] { return draf ? mintaHapusPoViewState(id) : mintaBatal(id); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int halamanSaranMaks = 4;
 
-pembelian_api::IsiPo isiDari(const FormPo& f)
+pembelian_api::IsiPo isiDariPoViewStateForm(const FormPo& f)
 {
     pembelian_api::IsiPo isi{.baris = {},
                              .catatan = f.catatan,
@@ -36,16 +36,16 @@ pembelian_api::IsiPo isiDari(const FormPo& f)
 }
 
 // The saved order's id goes into `id`.
-QCoro::Task<void> kirimForm(FormPo f, bool kirim, std::shared_ptr<std::optional<qint64>> id)
+QCoro::Task<void> kirimFormPoViewStateForm(FormPo f, bool kirim, std::shared_ptr<std::optional<qint64>> id)
 {
     // Each request is named before it is awaited: a temporary in the
     // awaited expression would be destroyed twice.
     if (!f.id) {
-        auto buat = pembelian_api::buatPo(isiDari(f), !kirim);
+        auto buat = pembelian_api::buatPo(isiDariPoViewStateForm(f), !kirim);
         *id = co_await std::move(buat);
         co_return;
     }
-    auto ubah = pembelian_api::ubahDrafPo(*f.id, isiDari(f), kirim);
+    auto ubah = pembelian_api::ubahDrafPo(*f.id, isiDariPoViewStateForm(f), kirim);
     co_await std::move(ubah);
     *id = f.id;
 }
@@ -190,7 +190,7 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
         Q_EMIT daftarBerubah();
         return segarkan(*id);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimForm(f, kirim, id); },
+    PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimFormPoViewStateForm(f, kirim, id); },
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
                                                                      .muatTersentuh = muatTersentuh}};

@@ -20,9 +20,9 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::abu430);
-const QColor merah = QColor::fromRgba(warna::galat);
-const QColor kuning = QColor::fromRgba(warna::peringatan);
+const QColor abuPanelDetailPengeluaran = QColor::fromRgba(warna::abu430);
+const QColor merahPanelDetailPengeluaran = QColor::fromRgba(warna::galat);
+const QColor kuningPanelDetailPengeluaran = QColor::fromRgba(warna::peringatan);
 
 } // namespace
 
@@ -31,7 +31,7 @@ PanelDetailPengeluaran::PanelDetailPengeluaran(PengeluaranPageState* s, QWidget*
 {
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, abu), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, abuPanelDetailPengeluaran), Qt::AlignCenter);
     tata->addWidget(_kosong);
     _isi = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
@@ -53,7 +53,7 @@ QWidget* PanelDetailPengeluaran::_buatAtas()
     _judul = ringkas::txLepas(QString(), kit::t(13, 700));
     _judul->setObjectName(QStringLiteral("judulPengeluaran"));
     _otomatis = new Lencana({.teks = QStringLiteral("OTOMATIS")});
-    _jumlah = ringkas::txLepas(QString(), kit::mono(16, 700, merah));
+    _jumlah = ringkas::txLepas(QString(), kit::mono(16, 700, merahPanelDetailPengeluaran));
     _jumlah->setObjectName(QStringLiteral("jumlahDetailPengeluaran"));
     l->addWidget(new KepalaPanel({_judul, _otomatis}, _jumlah, 40));
     _info = {new SelInfo(QStringLiteral("Tanggal"), QString()),
@@ -69,18 +69,18 @@ QWidget* PanelDetailPengeluaran::_buatRincian()
     auto* isi = new QWidget;
     latarPutih(isi);
     auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 6);
-    l->addWidget(ringkas::txLepas(QStringLiteral("KETERANGAN"), kit::t(10, 700, abu)));
+    l->addWidget(ringkas::txLepas(QStringLiteral("KETERANGAN"), kit::t(10, 700, abuPanelDetailPengeluaran)));
     _keterangan = new Paragraf(QString(), kit::t(12.5));
     _keterangan->setObjectName(QStringLiteral("keteranganPengeluaran"));
     l->addWidget(_keterangan);
-    _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, abu));
+    _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, abuPanelDetailPengeluaran));
     l->addWidget(_dicatat);
     _catatanSistem = new Paragraf(
         QStringLiteral(
             "Dibuat otomatis oleh sistem dari dokumen lain (pembayaran PO, pembelian langsung, gaji, "
             "garansi, potongan bank, ongkir, dll). Tidak bisa diubah atau dihapus di sini — ikuti "
             "dokumen asalnya."),
-        kit::t(11.5, 500, kuning));
+        kit::t(11.5, 500, kuningPanelDetailPengeluaran));
     l->addWidget(_catatanSistem);
     l->addStretch(1);
     return gulirPanel(isi);
@@ -101,8 +101,8 @@ QWidget* PanelDetailPengeluaran::_buatKaki()
                       .saatTekan = hapus,
                       .gaya = GayaTombol::garis,
                       .tinggi = 28,
-                      .warnaTeks = merah,
-                      .warnaBingkai = merah});
+                      .warnaTeks = merahPanelDetailPengeluaran,
+                      .warnaBingkai = merahPanelDetailPengeluaran});
     _cetak = new Tbl({.label = QStringLiteral("Cetak Bukti"), .saatTekan = cetak, .gaya = GayaTombol::garis, .tinggi = 28});
     _cetak->setObjectName(QStringLiteral("keluar-cetak"));
     _ubah = new Tbl({.label = QStringLiteral("Ubah"),

@@ -41,7 +41,7 @@ QWidget* judulBagian(const QString& teks)
 }
 
 // A section of the column: its small heading over its controls.
-QVBoxLayout* bagian(QWidget*& w, const QString& judul)
+QVBoxLayout* bagianKolomAtur(QWidget*& w, const QString& judul)
 {
     w = new QWidget;
     auto* l = new QVBoxLayout(w);
@@ -205,7 +205,7 @@ QWidget* KolomAtur::_bagianPrinter()
 {
     const Atur& c = _state->c();
     QWidget* w;
-    QVBoxLayout* l = bagian(w, QStringLiteral("PRINTER"));
+    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("PRINTER"));
     l->setSpacing(6);
     std::vector<std::pair<QString, QString>> pilihan;
     for (const Printer& p : _state->daftar())
@@ -233,7 +233,7 @@ QWidget* KolomAtur::_bagianKertas()
     const Atur& c = _state->c();
     PrinterPageState* s = _state;
     QWidget* w;
-    QVBoxLayout* l = bagian(w, QStringLiteral("UKURAN KERTAS"));
+    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("UKURAN KERTAS"));
     auto* kartu = new QHBoxLayout;
     kartu->setSpacing(8);
     const Printer p = _state->pr(c.printer);
@@ -305,7 +305,7 @@ QWidget* KolomAtur::_bagianPencetakan()
     const QString kunci = _state->aktif();
     PrinterPageState* s = _state;
     QWidget* w;
-    QVBoxLayout* l = bagian(w, QStringLiteral("PENCETAKAN"));
+    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("PENCETAKAN"));
     auto* baris = new QHBoxLayout;
     baris->setSpacing(12);
     baris->addWidget(pilihanBerlabel<int>(
@@ -354,7 +354,7 @@ QWidget* KolomAtur::_bagianIsi()
     PrinterPageState* s = _state;
     const bool strukEst = kunci == u"struk" || kunci == u"est";
     QWidget* w;
-    QVBoxLayout* l = bagian(w, QStringLiteral("ISI DOKUMEN"));
+    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("ISI DOKUMEN"));
     l->addWidget(teksBungkus(QStringLiteral("Pratinjau memakai data contoh; hasil cetak memakai data transaksi asli. "
                                             "Tombol yang menyala = bagian itu ikut tercetak."),
                              kit::t(11, 400, wp::kuningTua)));

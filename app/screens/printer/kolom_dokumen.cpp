@@ -16,7 +16,7 @@ namespace wp = warna_printer;
 
 namespace {
 
-QWidget* judul(const QString& teks, QWidget* kanan = nullptr)
+QWidget* judulKolomDokumen(const QString& teks, QWidget* kanan = nullptr)
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
@@ -100,12 +100,12 @@ QWidget* KolomDokumen::_isi()
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 12);
     l->setSpacing(0);
-    l->addWidget(judul(QStringLiteral("DOKUMEN CETAK")));
+    l->addWidget(judulKolomDokumen(QStringLiteral("DOKUMEN CETAK")));
     for (const Dokumen& d : dokumen())
         l->addWidget(barisDokumen(_state, d));
     auto* cari = new TautanKecil(QStringLiteral("Cari ulang"), [s = _state] { s->cariPrinter(true); });
     cari->setObjectName(QStringLiteral("cari-ulang"));
-    l->addWidget(judul(QStringLiteral("PRINTER TERPASANG"), cari));
+    l->addWidget(judulKolomDokumen(QStringLiteral("PRINTER TERPASANG"), cari));
     for (const Printer& p : _state->daftar())
         if (!p.id.isEmpty())
             l->addWidget(barisPrinter(p));

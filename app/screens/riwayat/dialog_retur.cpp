@@ -37,10 +37,10 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::abu430);
-const QColor abuMuda = QColor::fromRgba(warna::abu210);
-const QColor merah = QColor::fromRgba(warna::galat);
-const QColor garis = QColor::fromRgba(warna::abu65);
+const QColor abuDialogRetur = QColor::fromRgba(warna::abu430);
+const QColor abuMudaDialogRetur = QColor::fromRgba(warna::abu210);
+const QColor merahDialogRetur = QColor::fromRgba(warna::galat);
+const QColor garisDialogRetur = QColor::fromRgba(warna::abu65);
 
 const QStringList alasanCepat{QStringLiteral("Barang cacat"), QStringLiteral("Salah beli"),
                               QStringLiteral("Tukar tipe/ukuran"), QStringLiteral("Salah input kasir")};
@@ -61,7 +61,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, height() - 1, width(), 1), garis);
+        p.fillRect(QRect(0, height() - 1, width(), 1), garisDialogRetur);
     }
 };
 
@@ -77,7 +77,7 @@ public:
         auto* kiri = new QVBoxLayout;
         kiri->setSpacing(1);
         kiri->addWidget(ringkas::tx2(item.nama, kit::t(12, 600)));
-        _sisa = ringkas::tx(QString(), kit::t(11, 400, abu));
+        _sisa = ringkas::tx(QString(), kit::t(11, 400, abuDialogRetur));
         kiri->addWidget(_sisa);
         l->addLayout(kiri, 1);
         _stepper = new StepperQtyKetik({});
@@ -95,12 +95,12 @@ public:
         const ItemRiwayat& item = _s->nota().item.at(_posisi);
         const double sisa = retur::sisaRetur(_s->nota(), _posisi);
         if (sisa > 0) {
-            _sisa->aturGaya(kit::t(11, 400, abu));
+            _sisa->aturGaya(kit::t(11, 400, abuDialogRetur));
             _sisa->aturTeks(QStringLiteral("Sisa bisa diretur: ") + frt::qtyTeks(sisa) +
                             (item.jasa ? QStringLiteral(" FRT") : QString()) + QStringLiteral(" · ") +
                             format::rp(item.harga));
         } else {
-            _sisa->aturGaya(kit::t(11, 400, merah));
+            _sisa->aturGaya(kit::t(11, 400, merahDialogRetur));
             _sisa->aturTeks(QStringLiteral("Sudah habis diretur"));
         }
         _stepper->setVisible(sisa > 0);
@@ -117,7 +117,7 @@ public:
             _nilai->aturGaya(kit::mono(11.5, 600));
             _nilai->aturTeks(format::angka(retur::nilaiReturItem(_s->nota(), _posisi, q)));
         } else {
-            _nilai->aturGaya(kit::mono(11.5, 400, abuMuda));
+            _nilai->aturGaya(kit::mono(11.5, 400, abuMudaDialogRetur));
             _nilai->aturTeks(QStringLiteral("—"));
         }
     }
@@ -140,7 +140,7 @@ public:
         auto* l = tataKotak<QHBoxLayout>(this, {8, 0, 8, 0}, 8);
         _nama = ringkas::tx(QString(), kit::t(12, 500));
         l->addWidget(_nama, 1);
-        _stok = ringkas::txLepas(QString(), kit::t(11, 400, abu));
+        _stok = ringkas::txLepas(QString(), kit::t(11, 400, abuDialogRetur));
         l->addWidget(_stok);
         _harga = ringkas::txLepas(QString(), kit::mono(11.5, 400), Qt::AlignRight);
         l->addWidget(_harga);
@@ -309,7 +309,7 @@ private:
                 n.sisaPiutang < 1
                     ? QStringLiteral("Transaksi asal tetap lunas.")
                     : QStringLiteral("Transaksi asal tetap tercatat; retur lebih dulu mengurangi piutang."),
-                kit::t(11.5, 400, abu)),
+                kit::t(11.5, 400, abuDialogRetur)),
             1);
         return w;
     }
@@ -327,7 +327,7 @@ private:
         l->addSpacing(14);
         l->addWidget(judulKartu(QStringLiteral("BARANG PENGGANTI (OPSIONAL)")));
         l->addWidget(ringkas::tx(QStringLiteral("Isi bila pelanggan menukar dengan part lain."),
-                                 kit::t(11, 400, abu)));
+                                 kit::t(11, 400, abuDialogRetur)));
         l->addSpacing(6);
         _cari = new KotakIsian({.petunjuk = QStringLiteral("Cari part pengganti: nama / kode…"),
                                 .tinggi = 26,
@@ -340,7 +340,7 @@ private:
                     _s->tambahPengganti(_s->hasil().at(_panah->indeks()));
             },
             _cari));
-        _mencari = ringkas::tx(QStringLiteral("Mencari…"), kit::t(11.5, 400, abu));
+        _mencari = ringkas::tx(QStringLiteral("Mencari…"), kit::t(11.5, 400, abuDialogRetur));
         l->addWidget(_mencari);
         QWidget* hasil = nullptr;
         _tataHasil = bagian_panel::wadah(hasil, 0);
@@ -372,7 +372,7 @@ private:
         auto* catatan =
             new Teks(QStringLiteral("Sesuai yang dibayar pelanggan: sudah termasuk PPN dan bagian "
                                     "diskon nota."),
-                     kit::t(10.5, 400, abu), Qt::AlignLeft, Teks::Mode::duaBaris);
+                     kit::t(10.5, 400, abuDialogRetur), Qt::AlignLeft, Teks::Mode::duaBaris);
         l->addWidget(catatan);
 
         _bagianAkun = new QWidget;
@@ -396,7 +396,7 @@ private:
         la->addWidget(new KendaliFokus(
             _akun, {.mundur = [geserAkun] { geserAkun(-1); }, .maju = [geserAkun] { geserAkun(1); }}));
         _tanpaAkun = ringkas::tx2(QStringLiteral("Belum ada akun kas/bank yang bisa dipilih."),
-                                  kit::t(11, 400, merah));
+                                  kit::t(11, 400, merahDialogRetur));
         la->addWidget(_tanpaAkun);
         l->addWidget(_bagianAkun);
 
@@ -425,7 +425,7 @@ private:
     {
         auto* w = new QWidget;
         auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
-        _pesan = ringkas::tx2(QString(), kit::t(11.5, 400, abu));
+        _pesan = ringkas::tx2(QString(), kit::t(11.5, 400, abuDialogRetur));
         _pesan->setObjectName(QStringLiteral("retur-pesan"));
         l->addWidget(_pesan, 1);
         _batal = new Tbl({.label = QStringLiteral("Batal")});
@@ -494,10 +494,10 @@ private:
             _alasan->aturTeks(_s->alasan());
 
         if (_s->galat()) {
-            _pesan->aturGaya(kit::t(11.5, 400, merah));
+            _pesan->aturGaya(kit::t(11.5, 400, merahDialogRetur));
             _pesan->aturTeks(*_s->galat());
         } else {
-            _pesan->aturGaya(kit::t(11.5, 400, abu));
+            _pesan->aturGaya(kit::t(11.5, 400, abuDialogRetur));
             _pesan->aturTeks(_s->jumlahDiretur() > 0 ? QString()
                                                      : QStringLiteral("Atur jumlah pada item yang diretur."));
         }

@@ -39,11 +39,11 @@ using bagian_panel::wadah;
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::abu430);
-const QColor merah = QColor::fromRgba(warna::galat);
-const QColor hijau = QColor::fromRgba(warna::sukses);
+const QColor abuPanelDetailRiwayat = QColor::fromRgba(warna::abu430);
+const QColor merahPanelDetailRiwayat = QColor::fromRgba(warna::galat);
+const QColor hijauPanelDetailRiwayat = QColor::fromRgba(warna::sukses);
 
-const std::vector<Kol> kolomItem{Kol::tetap(36), Kol::fleks(), Kol::tetap(30), Kol::tetap(70), Kol::tetap(76)};
+const std::vector<Kol> kolomItemPanelDetailRiwayat{Kol::tetap(36), Kol::fleks(), Kol::tetap(30), Kol::tetap(70), Kol::tetap(76)};
 
 // Shows a totals row (the amount's parent) with this amount, or hides it.
 void barisBila(Teks* nilai, bool tampil, const QString& teks = {})
@@ -61,7 +61,7 @@ class BarisBayarRiwayat : public QWidget {
     Q_OBJECT
 public:
     BarisBayarRiwayat()
-        : _label(ringkas::txLepas(QString(), kit::t(12))), _detail(ringkas::tx(QString(), kit::t(11.5, 400, abu))),
+        : _label(ringkas::txLepas(QString(), kit::t(12))), _detail(ringkas::tx(QString(), kit::t(11.5, 400, abuPanelDetailRiwayat))),
           _jumlah(ringkas::txLepas(QString(), kit::mono(12, 700)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 4);
@@ -75,7 +75,7 @@ public:
         _label->aturTeks(b.label());
         _detail->aturTeks(riwayat_page::detailBayar(b));
         _jumlah->aturTeks(format::angka(b.jumlah));
-        _jumlah->aturGaya(kit::mono(12, 700, b.metode == QLatin1String("tempo") ? merah : hijau));
+        _jumlah->aturGaya(kit::mono(12, 700, b.metode == QLatin1String("tempo") ? merahPanelDetailRiwayat : hijauPanelDetailRiwayat));
     }
 
 private:
@@ -90,8 +90,8 @@ class BarisLogRiwayat : public QWidget {
     Q_OBJECT
 public:
     BarisLogRiwayat()
-        : _waktu(ringkas::tx(QString(), kit::mono(10.5, 400, abu))), _teks(ringkas::tx2(QString(), kit::t(11.5))),
-          _oleh(ringkas::txKanan(QString(), kit::t(11, 400, abu)))
+        : _waktu(ringkas::tx(QString(), kit::mono(10.5, 400, abuPanelDetailRiwayat))), _teks(ringkas::tx2(QString(), kit::t(11.5))),
+          _oleh(ringkas::txKanan(QString(), kit::t(11, 400, abuPanelDetailRiwayat)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
         l->addWidget(new Grid({Kol::tetap(96), Kol::fleks(), Kol::tetap(84)}, {_waktu, _teks, _oleh}, 6, Qt::AlignTop));
@@ -101,7 +101,7 @@ public:
     {
         _waktu->aturTeks(riwayat_page::waktuLog(e.waktu));
         _teks->aturTeks(e.teks);
-        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? merah : kit::rgba(warna::abu860)));
+        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? merahPanelDetailRiwayat : kit::rgba(warna::abu860)));
         _oleh->aturTeks(e.oleh);
     }
 
@@ -155,7 +155,7 @@ QWidget* PanelDetailRiwayat::_buatGulir()
 
     auto* badan = new QWidget;
     auto* b = tataKotak<QVBoxLayout>(badan, {12, 8, 12, 0}, 2);
-    b->addWidget(new KepalaTabel({.kolom = kolomItem,
+    b->addWidget(new KepalaTabel({.kolom = kolomItemPanelDetailRiwayat,
                                   .judul = {"", "ITEM", "QTY", "HARGA", "SUBTOTAL"},
                                   .jarak = 6,
                                   .kanan = {2, 3, 4},
@@ -190,16 +190,16 @@ QWidget* PanelDetailRiwayat::_buatTotal()
     l->setSpacing(2);
     _jasa = barisNilai(l, QStringLiteral("Jasa servis"), kit::mono(12));
     _part = barisNilai(l, QStringLiteral("Sparepart & bahan"), kit::mono(12));
-    _diskonOtomatis = barisNilai(l, QStringLiteral("Diskon otomatis"), kit::mono(12, 400, merah));
-    _diskonManual = barisNilai(l, QString(), kit::mono(12, 400, merah), &_labelDiskonManual);
+    _diskonOtomatis = barisNilai(l, QStringLiteral("Diskon otomatis"), kit::mono(12, 400, merahPanelDetailRiwayat));
+    _diskonManual = barisNilai(l, QString(), kit::mono(12, 400, merahPanelDetailRiwayat), &_labelDiskonManual);
     _ppn = barisNilai(l, QString(), kit::mono(12), &_labelPpn);
     l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     _total = barisNilai(l, QStringLiteral("Total"), kit::mono(17, 700));
     _total->setObjectName(QStringLiteral("totalDetail"));
     _dibayar = barisNilai(l, QStringLiteral("Dibayar"), kit::mono(12, 700));
     _dibayar->setObjectName(QStringLiteral("dibayarDetail"));
-    _sisa = barisNilai(l, QStringLiteral("Sisa tagihan"), kit::mono(12, 700, merah), &_labelSisa);
-    _labelSisa->aturGaya(kit::t(12, 500, merah));
+    _sisa = barisNilai(l, QStringLiteral("Sisa tagihan"), kit::mono(12, 700, merahPanelDetailRiwayat), &_labelSisa);
+    _labelSisa->aturGaya(kit::t(12, 500, merahPanelDetailRiwayat));
     _sisa->setObjectName(QStringLiteral("sisaDetail"));
     _kembalian = barisNilai(l, QStringLiteral("Kembalian"), kit::mono(12));
     return kotak;
@@ -231,7 +231,7 @@ QWidget* PanelDetailRiwayat::_buatKaki()
     _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan Nota"),
                             .saatTekan = batal,
                             .gaya = GayaTombol::garis,
-                            .warnaTeks = merah});
+                            .warnaTeks = merahPanelDetailRiwayat});
     _tombolBatal->setObjectName(QStringLiteral("riwayat-batalkan"));
     auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"),
                            .saatTekan = cetakUlang,
@@ -280,7 +280,7 @@ void PanelDetailRiwayat::segarkan()
                          .qty = frt::qtyTeksTitik(i.qty),
                          .harga = i.harga,
                          .jumlah = i.jumlah()});
-        pool_baris::isi(_item, item, [] { return new BarisItemDetail(kolomItem); },
+        pool_baris::isi(_item, item, [] { return new BarisItemDetail(kolomItemPanelDetailRiwayat); },
                         static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
         for (qsizetype i = item.size(); i < _item.size(); ++i)
             _item[i]->lepasNama();
@@ -350,7 +350,7 @@ void PanelDetailRiwayat::_segarkanTotal(const NotaRiwayat& n)
     _total->aturGaya(total);
     _total->aturTeks(format::rp(n.total));
     const qint64 dibayar = n.dibayar() + n.uangMuka;
-    _dibayar->aturGaya(kit::mono(12, 700, dibayar >= 1 ? hijau : abu));
+    _dibayar->aturGaya(kit::mono(12, 700, dibayar >= 1 ? hijauPanelDetailRiwayat : abuPanelDetailRiwayat));
     _dibayar->aturTeks(format::rp(dibayar));
     barisBila(_sisa, n.sisaPiutang > 0 && !n.batal, format::rp(n.sisaPiutang));
     const qint64 kembali = riwayat_page::kembalian(n);
@@ -366,7 +366,7 @@ void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
 
 QWidget* PanelDetailRiwayat::_buatKotakBatal()
 {
-    _kotakBatal = new KotakGaris(kit::rgba(warna::pasir31), merah);
+    _kotakBatal = new KotakGaris(kit::rgba(warna::pasir31), merahPanelDetailRiwayat);
     _kotakBatal->setObjectName(QStringLiteral("kotakBatal"));
     auto* l = tataKotak<QVBoxLayout>(_kotakBatal, {10, 8, 10, 8}, 6);
     _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(warna::merah610), 0.8));

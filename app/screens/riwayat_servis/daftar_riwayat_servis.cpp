@@ -17,19 +17,19 @@
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol::fleks(0.9), Kol::fleks(1.0),
+const std::vector<Kol> kolomDaftarRiwayatServis{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol::fleks(0.9), Kol::fleks(1.0),
     Kol::fleks(1.8), Kol::tetap(64), Kol::tetap(92), Kol::tetap(86)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarRiwayatServis = 8;
+const QMargins padDaftarRiwayatServis{10, 0, 10, 0};
 const QColor biru = QColor::fromRgba(warna::biru555);
 
-std::vector<QRect> kolomDi(const QRect& r)
+std::vector<QRect> kolomDiDaftarRiwayatServis(const QRect& r)
 {
-    return grid::selKolom(kolom, jarak, pad, r);
+    return grid::selKolom(kolomDaftarRiwayatServis, jarakDaftarRiwayatServis, padDaftarRiwayatServis, r);
 }
 
 // A small badge at x; answers the x after it.
-double lencana(QPainter& p, double x, const QRect& sel, const QString& teks, QRgb isi, QRgb warnaTeks)
+double lencanaDaftarRiwayatServis(QPainter& p, double x, const QRect& sel, const QString& teks, QRgb isi, QRgb warnaTeks)
 {
     const kit::Gaya g = kit::t(9.5, 700, kit::rgba(warnaTeks));
     const double lebar = std::min<double>(sel.right() - x, Teks::lebarTeks(teks, g) + 10);
@@ -47,9 +47,9 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
 {
     double x = sel.left();
     if (s.garansi)
-        x = lencana(p, x, sel, QStringLiteral("GARANSI"), warna::jingga90, warna::peringatan);
+        x = lencanaDaftarRiwayatServis(p, x, sel, QStringLiteral("GARANSI"), warna::jingga90, warna::peringatan);
     if (s.tahap != QLatin1String("done") && !s.batal())
-        x = lencana(p, x, sel, s.label().toUpper(), warna::biru55, warna::biru555);
+        x = lencanaDaftarRiwayatServis(p, x, sel, s.label().toUpper(), warna::biru55, warna::biru555);
     const kit::Gaya g = kit::t(11.5);
     const double sisa = sel.right() - x - (s.adaCatatan ? 10 : 0);
     const QString teks = riwayat_servis::teksPekerjaan(s);
@@ -65,7 +65,7 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
 
 } // namespace
 
-DelegasiRiwayatServis::DelegasiRiwayatServis(QObject* parent) : DelegasiHari(QStringLiteral("servis"), pad, parent) {}
+DelegasiRiwayatServis::DelegasiRiwayatServis(QObject* parent) : DelegasiHari(QStringLiteral("servis"), padDaftarRiwayatServis, parent) {}
 
 void DelegasiRiwayatServis::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
@@ -78,7 +78,7 @@ void DelegasiRiwayatServis::lukisBaris(QPainter& p, const QStyleOptionViewItem& 
     TampilanDaftar::latarBaris(p, r, dipilih, o.state & QStyle::State_MouseOver);
     if (s.batal())
         p.setOpacity(0.55);
-    const auto k = kolomDi(r);
+    const auto k = kolomDiDaftarRiwayatServis(r);
     const kit::Gaya biasa = kit::t(11.5);
     const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::abu430));
     Teks::lukis(p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
@@ -118,10 +118,10 @@ QWidget* legenda()
 } // namespace
 
 DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarRiwayatServis,
                        .judul = {"NO. WO", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "PEKERJAAN", "KM", "MEKANIK",
                            "TOTAL"},
-                       .jarak = jarak, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}),
+                       .jarak = jarakDaftarRiwayatServis, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}),
           .daftar = s->daftar(),
           .model = new ModelRiwayatServis(s->daftar()),
           .delegasi = new DelegasiRiwayatServis,

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor abuDialogInfoPelanggan = QColor::fromRgba(warna::abu430);
 
 QWidget* statistik(const QString& label, const QString& nilai, QColor warna = kit::rgba(warna::abu860),
                    const QString& nama = {})
@@ -31,7 +31,7 @@ QWidget* statistik(const QString& label, const QString& nilai, QColor warna = ki
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(10, 6, 10, 6);
     l->setSpacing(2);
-    l->addWidget(ringkas::tx(label, kit::t(10.5, 500, abu)));
+    l->addWidget(ringkas::tx(label, kit::t(10.5, 500, abuDialogInfoPelanggan)));
     auto* n = ringkas::tx(nilai, kit::mono(16, 700, warna));
     if (!nama.isEmpty())
         n->setObjectName(nama);
@@ -50,7 +50,7 @@ QString tgl(const std::optional<QDateTime>& t)
 
 QWidget* bagian(const QString& teks)
 {
-    auto* w = ringkas::txLepas(teks, kit::t(10, 700, abu, 0.8));
+    auto* w = ringkas::txLepas(teks, kit::t(10, 700, abuDialogInfoPelanggan, 0.8));
     w->setContentsMargins(0, 10, 0, 4);
     return w;
 }
@@ -64,7 +64,7 @@ IsiInfoPelanggan::IsiInfoPelanggan(InfoPelangganState::Permintaan p, QWidget* pa
     _tata = new QVBoxLayout(this);
     _tata->setContentsMargins(0, 0, 0, 0);
     _tata->setSpacing(8);
-    _tata->addWidget(ringkas::txLepas(QStringLiteral("INFO PELANGGAN"), kit::t(10.5, 700, abu, 1.2)));
+    _tata->addWidget(ringkas::txLepas(QStringLiteral("INFO PELANGGAN"), kit::t(10.5, 700, abuDialogInfoPelanggan, 1.2)));
     connect(_s, &InfoPelangganState::berubah, this, &IsiInfoPelanggan::_segarkan);
     _segarkan();
     _s->muat();
@@ -74,7 +74,7 @@ void IsiInfoPelanggan::_segarkan()
 {
     QWidget* badan = nullptr;
     if (_s->memuat()) {
-        badan = ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, abu), Qt::AlignCenter);
+        badan = ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, abuDialogInfoPelanggan), Qt::AlignCenter);
         badan->setMinimumHeight(80);
     } else if (_s->galat()) {
         badan = ringkas::tx2(*_s->galat(), kit::t(12.5, 500, kit::rgba(warna::merah480)));
@@ -139,7 +139,7 @@ QWidget* IsiInfoPelanggan::_kartu()
     auto* nama = ringkas::tx(p.nama, kit::t(16, 700));
     nama->setObjectName(QStringLiteral("info-nama"));
     lj->addWidget(nama, 1);
-    lj->addWidget(ringkas::txLepas(p.kode, kit::mono(11, 400, abu)));
+    lj->addWidget(ringkas::txLepas(p.kode, kit::mono(11, 400, abuDialogInfoPelanggan)));
     if (!p.tipe.isEmpty())
         lj->addWidget(new Lencana({.teks = p.tipe, .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksenGelap()}));
     if (!p.aktif)
@@ -172,7 +172,7 @@ QWidget* IsiInfoPelanggan::_kartu()
 
     l->addWidget(bagian(QStringLiteral("KENDARAAN")));
     if (_s->kendaraan().isEmpty())
-        l->addWidget(ringkas::tx(QStringLiteral("Belum ada kendaraan."), kit::t(11.5, 400, abu)));
+        l->addWidget(ringkas::tx(QStringLiteral("Belum ada kendaraan."), kit::t(11.5, 400, abuDialogInfoPelanggan)));
     const std::vector<Kol> kk{Kol::tetap(96), Kol::fleks(), Kol::tetap(80), Kol::tetap(120)};
     for (const KendaraanRuvo& k : _s->kendaraan()) {
         QStringList unit;
@@ -186,7 +186,7 @@ QWidget* IsiInfoPelanggan::_kartu()
                                  .warnaTeks = kit::rgba(warna::peringatan)});
         else if (k.odoBerikut >= 1)
             kanan = ringkas::txKanan(QStringLiteral("servis ") + format::angka(k.odoBerikut) + QStringLiteral(" km"),
-                kit::t(11, 400, abu));
+                kit::t(11, 400, abuDialogInfoPelanggan));
         else
             kanan = new QWidget;
         kanan->setObjectName(QStringLiteral("info-tanda:") + k.plat);
@@ -211,12 +211,12 @@ QWidget* IsiInfoPelanggan::_kartu()
 
     l->addWidget(bagian(QStringLiteral("SERVIS TERAKHIR")));
     if (_s->riwayat().isEmpty())
-        l->addWidget(ringkas::tx(QStringLiteral("Belum ada riwayat servis."), kit::t(11.5, 400, abu)));
+        l->addWidget(ringkas::tx(QStringLiteral("Belum ada riwayat servis."), kit::t(11.5, 400, abuDialogInfoPelanggan)));
     const std::vector<Kol> kr{Kol::tetap(80), Kol::tetap(104), Kol::fleks(), Kol::tetap(90)};
     for (const RiwayatServisRuvo& r : _s->riwayat()) {
         const QString keluhan = r.keluhan.value_or(QString()).trimmed();
         auto* g = new Grid(kr,
-            {ringkas::tx(tgl(r.masuk), kit::mono(11, 400, abu)), ringkas::tx(r.kode, kit::mono(11)),
+            {ringkas::tx(tgl(r.masuk), kit::mono(11, 400, abuDialogInfoPelanggan)), ringkas::tx(r.kode, kit::mono(11)),
                 ringkas::tx(keluhan.isEmpty() ? QStringLiteral("—") : keluhan, kit::t(12)),
                 ringkas::txKanan(format::angka(r.total), kit::mono(11.5, 600))},
             8);

@@ -29,9 +29,9 @@ using bagian_panel::wadah;
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor abuPanelRincianServis = QColor::fromRgba(warna::abu430);
 
-QString atauStrip(const QString& t)
+QString atauStripPanelRincianServis(const QString& t)
 {
     return t.isEmpty() ? QStringLiteral("—") : t;
 }
@@ -73,7 +73,7 @@ public:
     {
         const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
         _isi = new Grid(k,
-                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, abu)),
+                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, abuPanelRincianServis)),
                          _kode = ringkas::tx(QString(), kit::mono(11)), _keluhan = ringkas::txRingkasan(QString(), kit::t(11.5)),
                          _km = ringkas::txKanan(QString(), kit::mono(11)),
                          _total = ringkas::txKanan(QString(), kit::mono(11, 600))},
@@ -87,8 +87,8 @@ public:
         setObjectName(QStringLiteral("riwayatKendaraan:") + r.kode);
         _tgl->aturTeks(format::tglPendek(r.masuk.date()));
         _kode->aturTeks(r.kode);
-        _keluhan->aturTeks(atauStrip(r.keluhan));
-        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abu : kit::rgba(warna::abu860)));
+        _keluhan->aturTeks(atauStripPanelRincianServis(r.keluhan));
+        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abuPanelRincianServis : kit::rgba(warna::abu860)));
         _km->aturTeks(r.km ? format::angka(*r.km) : QStringLiteral("—"));
         _total->aturTeks(format::angka(r.total));
         if (t.dipilih != _dipilih)
@@ -190,9 +190,9 @@ QWidget* PanelRincianServis::_buatGulir()
 
 void PanelRincianServis::_buatItem(QVBoxLayout* l)
 {
-    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, abu));
+    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, abuPanelRincianServis));
     l->addWidget(judul(teksJudul(QStringLiteral("ITEM SERVIS")), _jumlahItem));
-    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, abu));
+    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, abuPanelRincianServis));
     l->addWidget(_statusRincian);
     wadah(_wadahItem, 2);
     l->addWidget(_wadahItem);
@@ -212,7 +212,7 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     QVBoxLayout* lc = wadah(_wadahCatatan, 3);
     lc->setContentsMargins(0, 0, 0, 3);
     l->addWidget(_wadahCatatan);
-    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, abu));
+    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, abuPanelRincianServis));
     l->addWidget(_tanpaCatatan);
 }
 
@@ -221,9 +221,9 @@ void PanelRincianServis::_buatKendaraan(QVBoxLayout* l)
     _judulKendaraan = teksJudul(QString());
     _saringKend = new Tautan(QString(), [this] { _s->saringKendaraan(); });
     l->addWidget(judul(_judulKendaraan, _saringKend));
-    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, abu));
+    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, abuPanelRincianServis));
     l->addWidget(_tidakTerdaftar);
-    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, abu));
+    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, abuPanelRincianServis));
     l->addWidget(_ringkasKend);
     wadah(_wadahKendaraan, 0);
     l->addWidget(_wadahKendaraan);
@@ -299,17 +299,17 @@ void PanelRincianServis::_segarkanInfo(const ServisRiwayat& s, const WoRuvo* wo)
 {
     const std::optional<qint64> km = _s->kmTampil();
     const QStringList nilai{s.plat,
-                            atauStrip(s.kendaraan),
+                            atauStripPanelRincianServis(s.kendaraan),
                             km ? format::angka(*km) : QStringLiteral("—"),
                             s.pelanggan,
-                            wo ? atauStrip(wo->hpPelanggan) : QStringLiteral("—"),
+                            wo ? atauStripPanelRincianServis(wo->hpPelanggan) : QStringLiteral("—"),
                             s.mekanik.value_or(QStringLiteral("—"))};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
     if (s.pelangganId)
         _saringPlg->aturTeks(detail_servis::labelSaringPelanggan(_s->pelangganId() == s.pelangganId));
     pool_baris::tampilkan(_saringPlg, QStringLiteral("saringPelanggan"), s.pelangganId.has_value());
-    _keluhan->aturTeks(atauStrip(s.keluhan));
+    _keluhan->aturTeks(atauStripPanelRincianServis(s.keluhan));
     const std::optional<QString> klaim = wo ? detail_servis::teksKlaim(s, *wo) : std::nullopt;
     if (klaim)
         _klaim->aturTeks(*klaim);
@@ -325,7 +325,7 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
             _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::merah480)));
         } else {
             _statusRincian->aturTeks(QStringLiteral("Memuat rincian…"));
-            _statusRincian->aturGaya(kit::t(11.5, 400, abu));
+            _statusRincian->aturGaya(kit::t(11.5, 400, abuPanelRincianServis));
         }
     }
     pool_baris::tampilkan(_statusRincian, QStringLiteral("statusRincian"), !wo);

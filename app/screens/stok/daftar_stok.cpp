@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr int tinggiBaris = 26;
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int tinggiBarisDaftarStok = 26;
+constexpr int jarakDaftarStok = 8;
+const QMargins padDaftarStok{10, 0, 10, 0};
 
-constexpr QRgb merah = warna::galat;
+constexpr QRgb merahDaftarStok = warna::galat;
 constexpr QRgb amber = warna::peringatan;
 constexpr QRgb amberBatang = warna::jingga510;
 constexpr QRgb hijau = warna::sukses;
-constexpr QRgb abu = warna::abu430;
+constexpr QRgb abuDaftarStok = warna::abu430;
 constexpr QRgb hitam = warna::judul;
 
 const std::vector<Kol> kolomPart{Kol::tetap(78),  Kol::fleks(1.6), Kol::tetap(96),
@@ -59,7 +59,7 @@ KepalaTabel* kepala(const std::vector<Kol>& kolom, std::vector<Unsur> judul, std
 {
     return new KepalaTabel({.kolom = kolom,
                             .judul = std::move(judul),
-                            .jarak = jarak,
+                            .jarak = jarakDaftarStok,
                             .kanan = std::move(kanan),
                             .pad = {10, 4, 10, 4}});
 }
@@ -100,7 +100,7 @@ QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
 {
     switch (t) {
     case stok_page::TingkatStok::habis:
-        return kit::rgba(merah);
+        return kit::rgba(merahDaftarStok);
     case stok_page::TingkatStok::kritis:
         return kit::rgba(batang ? amberBatang : amber);
     case stok_page::TingkatStok::aman:
@@ -133,7 +133,7 @@ std::vector<SelTeks> selPart(const QRect& r, const QModelIndex& i)
     const PartRuvo* b = rekaman<PartRuvo>(i);
     if (!b)
         return {};
-    const auto k = grid::selKolom(kolomPart, jarak, pad, r);
+    const auto k = grid::selKolom(kolomPart, jarakDaftarStok, padDaftarStok, r);
     return {{k[0], b->sku, gayaKode()},
             {selNama(k[1], *b), b->nama, gayaNama()},
             {k[2], b->kategori, gayaAbu()},
@@ -146,7 +146,7 @@ std::vector<SelTeks> selJasa(const QRect& r, const QModelIndex& i)
     const JasaRuvo* b = rekaman<JasaRuvo>(i);
     if (!b)
         return {};
-    const auto k = grid::selKolom(kolomJasa, jarak, pad, r);
+    const auto k = grid::selKolom(kolomJasa, jarakDaftarStok, padDaftarStok, r);
     return {{k[0], b->kode, gayaKode()}, {k[1], b->nama, gayaNama()}, {k[2], b->kategori, gayaAbu()}};
 }
 
@@ -155,7 +155,7 @@ std::vector<SelTeks> selPaket(const QRect& r, const QModelIndex& i)
     const PaketRuvo* b = rekaman<PaketRuvo>(i);
     if (!b)
         return {};
-    const auto k = grid::selKolom(kolomPaket, jarak, pad, r);
+    const auto k = grid::selKolom(kolomPaket, jarakDaftarStok, padDaftarStok, r);
     return {{k[0], b->kode, gayaKode()}, {k[1], b->nama, gayaNama()}};
 }
 
@@ -180,13 +180,13 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
     }
     p.restore();
     Teks::lukis(p, QRect(sel.right() + 1 - lebarMin, sel.top(), lebarMin, sel.height()),
-                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(abu)), Qt::AlignLeft);
+                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(abuDaftarStok)), Qt::AlignLeft);
 }
 
 void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PartRuvo* b = mulaiBaris<PartRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomPart, jarak, pad, o.rect);
+        const auto k = grid::selKolom(kolomPart, jarakDaftarStok, padDaftarStok, o.rect);
         const std::vector<SelTeks> sel = selPart(o.rect, i);
         sel_teks::lukis(p, sel);
         if (b->konsinyasi) {
@@ -197,7 +197,7 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
         selStok(p, k[4], *b);
         angka(p, k[5], b->hargaModal);
         angka(p, k[6], b->hargaJual);
-        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merah : abu);
+        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merahDaftarStok : abuDaftarStok);
         Teks::lukis(p, k[7], QString::number(stok_page::margin(*b)) + QLatin1Char('%'),
                     kit::mono(11, 600, warnaMargin), Qt::AlignRight);
     }
@@ -206,7 +206,7 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomJasa, jarak, pad, o.rect);
+        const auto k = grid::selKolom(kolomJasa, jarakDaftarStok, padDaftarStok, o.rect);
         sel_teks::lukis(p, selJasa(o.rect, i));
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
@@ -217,7 +217,7 @@ void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomPaket, jarak, pad, o.rect);
+        const auto k = grid::selKolom(kolomPaket, jarakDaftarStok, padDaftarStok, o.rect);
         sel_teks::lukis(p, selPaket(o.rect, i));
         angka(p, k[2], b->jumlahItem);
         angka(p, k[3], b->hargaMobil);
@@ -225,7 +225,7 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
         // The badge at full strength, whatever the row's.
         p.setOpacity(1);
         if (b->terblokir >= 1)
-            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(warna::merah41), kit::rgba(merah),
+            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(warna::merah41), kit::rgba(merahDaftarStok),
                            true);
         else if (b->aktif)
             Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(warna::hijau90), kit::rgba(hijau),
@@ -240,7 +240,7 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 
 QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {200, tinggiBaris};
+    return {200, tinggiBarisDaftarStok};
 }
 
 bool DelegasiStok::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,

@@ -32,7 +32,7 @@ namespace {
 constexpr int lebarOv = 96;
 constexpr QRgb amberPucat = warna::jingga80;
 
-Lencana::Param badge(bool jasa)
+Lencana::Param badgeDialogPaket(bool jasa)
 {
     return jasa ? Lencana::Param{.teks = QStringLiteral("JASA"),
                                  .warnaIsi = kit::aksenPucat(),
@@ -47,7 +47,7 @@ QString kunciRef(const BarisPaket& b)
     return (b.jasa ? QStringLiteral("j") : QStringLiteral("p")) + QString::number(b.refId);
 }
 
-QWidget* kolom(const QString& label, QWidget* isi)
+QWidget* kolomDialogPaket(const QString& label, QWidget* isi)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
@@ -91,7 +91,7 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
                        .gaya = kit::t(12.5, 600),
                        .autofokus = true});
     _nama->setObjectName(QStringLiteral("paket-nama"));
-    lb->addWidget(kolom(QStringLiteral("Nama paket"), _nama));
+    lb->addWidget(kolomDialogPaket(QStringLiteral("Nama paket"), _nama));
     const auto tarif = [this](bool mobil) {
         Isian* x = isianUang(
             mobil ? QStringLiteral("paket-mobil") : QStringLiteral("paket-motor"),
@@ -104,8 +104,8 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     _motor = tarif(false);
     auto* tarifW = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(tarifW, {}, 8);
-    lt->addWidget(kolom(QStringLiteral("Tarif mobil"), _mobil), 1);
-    lt->addWidget(kolom(QStringLiteral("Tarif motor"), _motor), 1);
+    lt->addWidget(kolomDialogPaket(QStringLiteral("Tarif mobil"), _mobil), 1);
+    lt->addWidget(kolomDialogPaket(QStringLiteral("Tarif motor"), _motor), 1);
     lb->addWidget(tarifW);
     _kunci = ringkas::tx2(QStringLiteral("Tarif jenis yang memakai Harga di Paket terkunci otomatis (= jumlah harga "
                                          "item)."),
@@ -116,7 +116,7 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     _catatan = new Isian({.teks = _s->isi().catatan(),
                           .saatUbah = [this](const QString& t) { _s->ubah([&](IsiPaket& x) { x.aturCatatan(t); }); }});
     _catatan->setObjectName(QStringLiteral("paket-catatan"));
-    lb->addWidget(kolom(QStringLiteral("Catatan (opsional)"), _catatan));
+    lb->addWidget(kolomDialogPaket(QStringLiteral("Catatan (opsional)"), _catatan));
 
     auto* judul = new QWidget;
     auto* lj = tataKotak<QHBoxLayout>(judul, {}, 8);
@@ -211,7 +211,7 @@ QWidget* IsiPaketDialog::_bangunBaris(int i)
     w->setObjectName(QStringLiteral("barisPaket-") + kunciRef(b));
     w->setFixedHeight(34);
     auto* l = tataKotak<QHBoxLayout>(w, {0, 3, 0, 3}, 8);
-    l->addWidget(new Lencana(badge(b.jasa)));
+    l->addWidget(new Lencana(badgeDialogPaket(b.jasa)));
     l->addWidget(ringkas::tx(b.nama, kit::t(12)), 1);
     if (!b.kode.isEmpty())
         l->addWidget(ringkas::txLepas(b.kode, kit::mono(10.5, 400, kit::rgba(warna::sekunder))));

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int lebarSel = 130;
 
-kit::Gaya abu(double ukuran = 11)
+kit::Gaya abuDialogTarifPaket(double ukuran = 11)
 {
     return kit::t(ukuran, 400, kit::rgba(warna::sekunder));
 }
@@ -51,7 +51,7 @@ IsiTarifPaket::IsiTarifPaket(qint64 id, QString nama, QWidget* parent)
       _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogTarifPaket"));
-    auto* t = ringkas::tx(QStringLiteral("Memuat…"), abu(12), Qt::AlignCenter);
+    auto* t = ringkas::tx(QStringLiteral("Memuat…"), abuDialogTarifPaket(12), Qt::AlignCenter);
     t->setMinimumHeight(80);
     gantiWidget<QWidget>(_tata, _tampil, t);
     connect(_s, &TarifPaketState::berubah, this, &IsiTarifPaket::_segarkan);
@@ -81,7 +81,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
     l->addWidget(ringkas::tx(QStringLiteral("Tarif per cabang · ") + _nama, kit::t(15, 700)));
     // Named as the per-branch price dialog names it.
     auto* cabang = ringkas::tx2(
-        sebutanCabang(d.namaCabang) + QStringLiteral(". Kosongkan kolom untuk mengikuti tarif utama paket."), abu());
+        sebutanCabang(d.namaCabang) + QStringLiteral(". Kosongkan kolom untuk mengikuti tarif utama paket."), abuDialogTarifPaket());
     cabang->setObjectName(QStringLiteral("cabangTarifPaket"));
     l->addWidget(cabang);
     const auto tarif = [&](bool mobil) {
@@ -90,7 +90,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
         auto* label = new QWidget;
         auto* ll = tataKotak<QVBoxLayout>(label, {}, 1);
         ll->addWidget(ringkas::tx(mobil ? QStringLiteral("Tarif mobil") : QStringLiteral("Tarif motor"), kit::t(12, 600)));
-        ll->addWidget(ringkas::tx(QStringLiteral("Utama: ") + format::rp(mobil ? d.utamaMobil : d.utamaMotor), abu()));
+        ll->addWidget(ringkas::tx(QStringLiteral("Utama: ") + format::rp(mobil ? d.utamaMobil : d.utamaMotor), abuDialogTarifPaket()));
         lr->addWidget(label, 1);
         auto* x = new Isian({.teks = _s->tarif(mobil).isEmpty() ? QString() : format::angka(format::digit(_s->tarif(mobil))),
                              .saatUbah = [this, mobil](const QString& t) { _s->aturTarif(mobil, t); },
@@ -107,7 +107,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
     tarif(true);
     tarif(false);
     _kunci = ringkas::tx2(
-        QStringLiteral("Tarif jenis yang memakai Harga di Paket terkunci otomatis (= jumlah harga item)."), abu());
+        QStringLiteral("Tarif jenis yang memakai Harga di Paket terkunci otomatis (= jumlah harga item)."), abuDialogTarifPaket());
     l->addWidget(_kunci);
     _peringatan = new PeringatanHargaPaket;
     l->addWidget(_peringatan);
@@ -151,7 +151,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
         }
         l->addWidget(ringkas::tx2(QStringLiteral("Kosong = ikut harga di paket utama (atau harga katalog). Jenis yang "
                                                  "punya harga di paket tidak memakai diskon proporsional."),
-                                  abu()));
+                                  abuDialogTarifPaket()));
     }
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("tarif-paket-galat"));

@@ -33,10 +33,10 @@
 
 namespace {
 
-constexpr QRgb merah = warna::galat;
-constexpr QRgb amber = warna::peringatan;
+constexpr QRgb merahStokPage = warna::galat;
+constexpr QRgb amberStokPage = warna::peringatan;
 
-StokPageState::Opsi opsiState(QWidget* page, const StokPage::Opsi& o)
+StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
 {
     return {.bukaMenu = Sesi::bukaMenuDari(page),
             .pengguna = Sesi::penggunaDari(page),
@@ -71,7 +71,7 @@ QString labelBaru(const QString& mode)
     return QStringLiteral("+ Barang Baru");
 }
 
-Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const QString& nama,
+Statistik* tileStokPage(const QString& label, const QString& nilai, std::optional<QColor> warna, const QString& nama,
                 Aksi aksi = {})
 {
     auto* t = Statistik::selebarIsi(label, nilai, warna, std::move(aksi));
@@ -85,7 +85,7 @@ StokPage::StokPage(FokusHalaman* fokus, QWidget* parent) : StokPage(fokus, Opsi{
 {}
 
 StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new StokPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new StokPageState(opsiStateStokPage(this, opsi), this))
 {
     _tab = _barTab();
     _wadahTengah = new QWidget;
@@ -186,22 +186,22 @@ QWidget* StokPage::_barTab()
     std::vector<Statistik*> tiles;
     if (mode == StokPageState::modePart) {
         const Json& j = _s->kpiPart();
-        tiles = {tile(QStringLiteral("Total SKU aktif"), kpi(j, "active"), std::nullopt,
+        tiles = {tileStokPage(QStringLiteral("Total SKU aktif"), kpi(j, "active"), std::nullopt,
                       QStringLiteral("statSkuAktif")),
-                 tile(QStringLiteral("Nilai stok (HPP)"), format::rp(angkaKpi(j, "value")), std::nullopt,
+                 tileStokPage(QStringLiteral("Nilai stok (HPP)"), format::rp(angkaKpi(j, "value")), std::nullopt,
                       QStringLiteral("statNilaiStok")),
-                 tile(QStringLiteral("Stok kritis"), kpi(j, "critical"), kit::rgba(amber),
+                 tileStokPage(QStringLiteral("Stok kritis"), kpi(j, "critical"), kit::rgba(amberStokPage),
                       QStringLiteral("statKritis"), [this] { _s->aturSegmen(StokPageState::segmenKritis); }),
-                 tile(QStringLiteral("Stok habis"), kpi(j, "empty"), kit::rgba(merah),
+                 tileStokPage(QStringLiteral("Stok habis"), kpi(j, "empty"), kit::rgba(merahStokPage),
                       QStringLiteral("statHabis"))};
     } else if (mode == StokPageState::modeJasa) {
-        tiles = {tile(QStringLiteral("Jasa terdaftar"), QString::number(_s->daftarJasa()->total()),
+        tiles = {tileStokPage(QStringLiteral("Jasa terdaftar"), QString::number(_s->daftarJasa()->total()),
                       std::nullopt, QStringLiteral("statJasa"))};
     } else {
         const Json& j = _s->kpiPaket();
-        tiles = {tile(QStringLiteral("Paket aktif"), kpi(j, "active"), std::nullopt,
+        tiles = {tileStokPage(QStringLiteral("Paket aktif"), kpi(j, "active"), std::nullopt,
                       QStringLiteral("statPaketAktif")),
-                 tile(QStringLiteral("Paket nonaktif"), kpi(j, "inactive"), std::nullopt,
+                 tileStokPage(QStringLiteral("Paket nonaktif"), kpi(j, "inactive"), std::nullopt,
                       QStringLiteral("statPaketNonaktif"))};
     }
     for (size_t i = 0; i < tiles.size(); ++i) {

@@ -36,12 +36,12 @@ std::pair<QColor, QColor> warnaStatus(StatusTransfer s)
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(104), Kol::tetap(62), Kol::tetap(70), Kol::fleks(1),
+const std::vector<Kol> kolomDaftarTransferStok{Kol::tetap(104), Kol::tetap(62), Kol::tetap(70), Kol::fleks(1),
                              Kol::fleks(1),   Kol::tetap(44), Kol::tetap(78)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarTransferStok = 8;
+const QMargins padDaftarTransferStok{10, 0, 10, 0};
 
-const TransferStokRuvo* rekaman(const QModelIndex& i)
+const TransferStokRuvo* rekamanDaftarTransferStok(const QModelIndex& i)
 {
     const auto* m = modelDari<TransferStokRuvo>(i);
     return m && i.row() < m->rowCount() ? &m->baris(i.row()) : nullptr;
@@ -62,16 +62,16 @@ QSize DelegasiTransferStok::sizeHint(const QStyleOptionViewItem&, const QModelIn
 bool DelegasiTransferStok::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
                                      const QModelIndex& i)
 {
-    const TransferStokRuvo* t = rekaman(i);
+    const TransferStokRuvo* t = rekamanDaftarTransferStok(i);
     if (t && e->type() == QEvent::ToolTip &&
-        sel_teks::tip(e, v->viewport(), selTeks(*t, grid::selKolom(kolom, jarak, pad, o.rect))))
+        sel_teks::tip(e, v->viewport(), selTeks(*t, grid::selKolom(kolomDaftarTransferStok, jarakDaftarTransferStok, padDaftarTransferStok, o.rect))))
         return true;
     return QStyledItemDelegate::helpEvent(e, v, o, i);
 }
 
 void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    const TransferStokRuvo* r = rekaman(i);
+    const TransferStokRuvo* r = rekamanDaftarTransferStok(i);
     if (!r)
         return;
     const TransferStokRuvo& t = *r;
@@ -81,7 +81,7 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
                                o.state & QStyle::State_MouseOver);
     if (t.status == StatusTransfer::cancelled)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolom, jarak, pad, o.rect);
+    const auto k = grid::selKolom(kolomDaftarTransferStok, jarakDaftarTransferStok, padDaftarTransferStok, o.rect);
     sel_teks::lukis(*p, selTeks(t, k));
     if (t.keluar)
         Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::merah41),
@@ -96,9 +96,9 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
 }
 
 DaftarTransferStok::DaftarTransferStok(TransferStokPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolom,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarTransferStok,
                                               .judul = {"KODE", "ARAH", "TANGGAL", "DARI", "KE", "ITEM", "STATUS"},
-                                              .jarak = jarak,
+                                              .jarak = jarakDaftarTransferStok,
                                               .kanan = {5},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

@@ -24,7 +24,7 @@
 
 namespace {
 
-QString n(qint64 v)
+QString nTransferStokPage(qint64 v)
 {
     return frt::qtyTeks(double(v));
 }
@@ -101,13 +101,13 @@ QWidget* TransferStokPage::_barTab()
     auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({6, 4, 12, 4}), 0);
     const std::optional<HalamanTransferStok>& h = _s->halaman();
-    auto* tab = new TabHitung({.label = QStringLiteral("Transfer Stok"), .jumlah = h ? n(h->total) : QString(), .aktif = true});
+    auto* tab = new TabHitung({.label = QStringLiteral("Transfer Stok"), .jumlah = h ? nTransferStokPage(h->total) : QString(), .aktif = true});
     tab->setObjectName(QStringLiteral("tab:Transfer Stok"));
     l->addWidget(tab);
     l->addStretch(1);
     if (h) {
         const auto tile = [&](const char* nama, const QString& label, qint64 nilai, std::optional<QColor> warna) {
-            auto* t = Statistik::selebarIsi(label, n(nilai), warna);
+            auto* t = Statistik::selebarIsi(label, nTransferStokPage(nilai), warna);
             t->setObjectName(QString::fromLatin1(nama));
             l->addWidget(t);
             l->addSpacing(8);
@@ -163,7 +163,7 @@ void TransferStokPage::_segarkanKanan()
 
 QCoro::Task<void> TransferStokPage::_terima(DetailTransferStok d)
 {
-    const QString pesan = n(d.baris.size()) + QStringLiteral(" jenis barang (") + n(d.totalQty()) +
+    const QString pesan = nTransferStokPage(d.baris.size()) + QStringLiteral(" jenis barang (") + nTransferStokPage(d.totalQty()) +
                           QStringLiteral(" unit) dari ") + d.dariCabang + QStringLiteral(" akan masuk ke stok ") +
                           d.keCabang + u'.';
     const QPointer<TransferStokPageState> s(_s);
@@ -175,7 +175,7 @@ QCoro::Task<void> TransferStokPage::_terima(DetailTransferStok d)
 
 QCoro::Task<void> TransferStokPage::_batalkan(DetailTransferStok d)
 {
-    const QString pesan = n(d.totalQty()) + QStringLiteral(" unit dikembalikan ke stok ") + d.dariCabang +
+    const QString pesan = nTransferStokPage(d.totalQty()) + QStringLiteral(" unit dikembalikan ke stok ") + d.dariCabang +
                           QStringLiteral(". Transfer yang sudah dibatalkan tidak bisa dibuka lagi.");
     const QPointer<TransferStokPageState> s(_s);
     const bool ya = co_await dialog_pembelian::tampilkanKonfirmasi(

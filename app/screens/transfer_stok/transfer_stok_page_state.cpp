@@ -147,8 +147,8 @@ void TransferStokPageState::geser(int langkah)
 
 namespace {
 
-QCoro::Task<void> mintaTerima(qint64 id) { co_await transfer_stok_api::terimaTransferStok(id); }
-QCoro::Task<void> mintaBatal(qint64 id) { co_await transfer_stok_api::batalkanTransferStok(id); }
+QCoro::Task<void> mintaTerimaTransferStokPageState(qint64 id) { co_await transfer_stok_api::terimaTransferStok(id); }
+QCoro::Task<void> mintaBatalTransferStokPageState(qint64 id) { co_await transfer_stok_api::batalkanTransferStok(id); }
 
 } // namespace
 
@@ -167,13 +167,13 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
 QCoro::Task<void> TransferStokPageState::terima(DetailTransferStok d)
 {
     QString sukses = d.kode + QStringLiteral(" diterima — stok bertambah");
-    co_await _aksi(&mintaTerima, std::move(d), std::move(sukses));
+    co_await _aksi(&mintaTerimaTransferStokPageState, std::move(d), std::move(sukses));
 }
 
 QCoro::Task<void> TransferStokPageState::batalkan(DetailTransferStok d)
 {
     QString sukses = d.kode + QStringLiteral(" dibatalkan — stok kembali");
-    co_await _aksi(&mintaBatal, std::move(d), std::move(sukses));
+    co_await _aksi(&mintaBatalTransferStokPageState, std::move(d), std::move(sukses));
 }
 
 QCoro::Task<void> TransferStokPageState::cetak(DetailTransferStok d)

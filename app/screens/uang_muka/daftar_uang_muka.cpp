@@ -30,10 +30,10 @@ std::pair<QColor, QColor> warnaStatus(StatusDp status)
 
 namespace {
 
-const std::vector<Kol> kolom{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0),
+const std::vector<Kol> kolomDaftarUangMuka{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0),
                              Kol::tetap(70),  Kol::tetap(96), Kol::tetap(96)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarUangMuka = 8;
+const QMargins padDaftarUangMuka{10, 0, 10, 0};
 
 QString woPlat(const DpRuvo& d)
 {
@@ -64,7 +64,7 @@ void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
                                o.state & QStyle::State_MouseOver);
     if (d.status == StatusDp::dikembalikan)
         p->setOpacity(0.6);
-    const auto k = grid::selKolom(kolom, jarak, pad, r);
+    const auto k = grid::selKolom(kolomDaftarUangMuka, jarakDaftarUangMuka, padDaftarUangMuka, r);
     Teks::lukisBungkus(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada),
                 kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
@@ -84,9 +84,9 @@ DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, QWidget* parent)
 DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, Teks* jumlah, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolom,
+               {.kolom = kolomDaftarUangMuka,
                 .judul = {"KODE", "DITERIMA", "ATAS NAMA", "WO / PLAT", "METODE", "JUMLAH", "STATUS"},
-                .jarak = jarak,
+                .jarak = jarakDaftarUangMuka,
                 .kanan = {5},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),

@@ -11,9 +11,9 @@
 
 namespace {
 
-const QColor garisAbu = QColor::fromRgba(warna::garis);
-const QColor merah = QColor::fromRgba(warna::galat);
-const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor garisAbuKotakPilih = QColor::fromRgba(warna::garis);
+const QColor merahKotakPilih = QColor::fromRgba(warna::galat);
+const QColor abuKotakPilih = QColor::fromRgba(warna::abu430);
 
 } // namespace
 
@@ -52,18 +52,18 @@ void KotakPilih::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor garis = _tandai ? merah : (sorot() || hasFocus()) ? kit::aksen() : garisAbu;
+    const QColor garis = _tandai ? merahKotakPilih : (sorot() || hasFocus()) ? kit::aksen() : garisAbuKotakPilih;
     p.setPen(QPen(garis, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     const QRectF r = QRectF(rect()).adjusted(8, 0, -26, 0);
     // One line in a box of one line's height.
-    const kit::Gaya gaya = kit::t(12, 600, _kosong ? abu : kit::rgba(warna::judul));
+    const kit::Gaya gaya = kit::t(12, 600, _kosong ? abuKotakPilih : kit::rgba(warna::judul));
     if (_kosong)
         Teks::lukis(p, r, _teks, gaya, Qt::AlignLeft);
     else
         Teks::lukisRingkasan(p, r, _teks, gaya, Qt::AlignLeft);
-    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abu);
+    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abuKotakPilih);
 }
 
 void KotakPilih::keyPressEvent(QKeyEvent* e)

@@ -20,16 +20,16 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::abu430);
-const QColor merah = QColor::fromRgba(warna::galat);
+const QColor abuPanelDetailDp = QColor::fromRgba(warna::abu430);
+const QColor merahPanelDetailDp = QColor::fromRgba(warna::galat);
 
-QString atauStrip(const std::optional<QString>& t)
+QString atauStripPanelDetailDp(const std::optional<QString>& t)
 {
     return t.value_or(QStringLiteral("—"));
 }
 
 // A line of the detail: shown with its text, or hidden without one.
-void baris(Paragraf* p, const char* nama, const std::optional<QString>& teks)
+void barisPanelDetailDp(Paragraf* p, const char* nama, const std::optional<QString>& teks)
 {
     if (teks)
         p->aturTeks(*teks);
@@ -48,7 +48,7 @@ PanelDetailDp::PanelDetailDp(UangMukaPageState* s, QWidget* parent) : QWidget(pa
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     _kosong = ringkas::tx(QStringLiteral("Pilih uang muka di daftar, atau terima yang baru."),
-                          kit::t(12, 400, abu), Qt::AlignCenter);
+                          kit::t(12, 400, abuPanelDetailDp), Qt::AlignCenter);
     tata->addWidget(_kosong);
     _isi = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
@@ -62,7 +62,7 @@ PanelDetailDp::PanelDetailDp(UangMukaPageState* s, QWidget* parent) : QWidget(pa
                                },
                            .gaya = GayaTombol::garis,
                            .tinggi = 28,
-                           .warnaTeks = merah});
+                           .warnaTeks = merahPanelDetailDp});
     l->addWidget(new KakiPanel({}, {_kembalikan}));
     tata->addWidget(_isi);
     connect(s, &UangMukaPageState::pilihanBerubah, this, &PanelDetailDp::segarkan);
@@ -126,19 +126,19 @@ void PanelDetailDp::segarkan()
         _lencana->atur({.teks = label, .warnaIsi = isi, .warnaTeks = teks});
         _lencana->setAccessibleName(label);
         _jumlah->aturTeks(format::rp(d->jumlah));
-        const QStringList nilai{atauStrip(d->atasNama),
-                                atauStrip(d->kodeWo),
-                                atauStrip(d->plat),
+        const QStringList nilai{atauStripPanelDetailDp(d->atasNama),
+                                atauStripPanelDetailDp(d->kodeWo),
+                                atauStripPanelDetailDp(d->plat),
                                 uang_muka::labelMetode(d->metode),
                                 d->akun.value_or(QStringLiteral("Kas tunai")),
-                                atauStrip(d->diterimaOleh)};
+                                atauStripPanelDetailDp(d->diterimaOleh)};
         for (int i = 0; i < _info.size(); ++i)
             _info[i]->aturNilai(nilai[i]);
         _diterima->aturTeks(QStringLiteral("Diterima ") + uang_muka::teksDiterima(d->diterimaPada));
-        baris(_nota, "teksNotaDp", dengan(QStringLiteral("Dipakai membayar nota "), d->kodeNota));
-        baris(_alasan, "teksAlasanDp", dengan(QStringLiteral("Dikembalikan: "), d->alasanKembali));
-        baris(_catatan, "teksCatatanDp", dengan(QStringLiteral("Catatan: "), d->catatan));
-        baris(_qris, "teksQrisDp", uang_muka::teksPotonganQris(*d));
+        barisPanelDetailDp(_nota, "teksNotaDp", dengan(QStringLiteral("Dipakai membayar nota "), d->kodeNota));
+        barisPanelDetailDp(_alasan, "teksAlasanDp", dengan(QStringLiteral("Dikembalikan: "), d->alasanKembali));
+        barisPanelDetailDp(_catatan, "teksCatatanDp", dengan(QStringLiteral("Catatan: "), d->catatan));
+        barisPanelDetailDp(_qris, "teksQrisDp", uang_muka::teksPotonganQris(*d));
         pool_baris::tampilkan(_kembalikan, QStringLiteral("tombolKembalikanDp"),
                               d->status == StatusDp::dipegang && _s->bisaKembalikan());
         Tbl::Param p = _kembalikan->param();

@@ -26,9 +26,9 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::sekunder);
-const QColor merah = QColor::fromRgba(warna::galat);
-const QColor kuning = QColor::fromRgba(warna::peringatan);
+const QColor abuPanelFormDp = QColor::fromRgba(warna::sekunder);
+const QColor merahPanelFormDp = QColor::fromRgba(warna::galat);
+const QColor kuningPanelFormDp = QColor::fromRgba(warna::peringatan);
 
 using Pilihan = std::vector<std::pair<QString, QString>>;
 
@@ -49,7 +49,7 @@ const Pilihan& pilihanMetode()
 }
 
 // The texts that are not blank, joined by " · ".
-QString gabung(const QStringList& teks)
+QString gabungPanelFormDp(const QStringList& teks)
 {
     QStringList ada;
     for (const QString& t : teks)
@@ -59,20 +59,20 @@ QString gabung(const QStringList& teks)
 }
 
 // A field with its label above it and a grey note under it (none: no note).
-QWidget* berlabel(LabelIsian* label, QWidget* isian, const QString& catatan = {})
+QWidget* berlabelPanelFormDp(LabelIsian* label, QWidget* isian, const QString& catatan = {})
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
     l->addWidget(label);
     l->addWidget(isian);
     if (!catatan.isEmpty())
-        l->addWidget(new Paragraf(catatan, kit::t(11, 400, abu)));
+        l->addWidget(new Paragraf(catatan, kit::t(11, 400, abuPanelFormDp)));
     return w;
 }
 
-QWidget* berlabel(const QString& label, bool wajib, QWidget* isian, const QString& catatan = {})
+QWidget* berlabelPanelFormDp(const QString& label, bool wajib, QWidget* isian, const QString& catatan = {})
 {
-    return berlabel(new LabelIsian(label, wajib), isian, catatan);
+    return berlabelPanelFormDp(new LabelIsian(label, wajib), isian, catatan);
 }
 
 QCoro::Task<QList<ItemCari<WoRuvo>>> cariWo(QString q)
@@ -80,7 +80,7 @@ QCoro::Task<QList<ItemCari<WoRuvo>>> cariWo(QString q)
     const HalamanWoRuvo h = co_await wo_api::muatHalamanWo(1, q, 25);
     QList<ItemCari<WoRuvo>> out;
     for (const WoRuvo& w : h.rows)
-        out.append({w, gabung({w.kode, w.plat}), gabung({w.kendaraan, w.pelanggan})});
+        out.append({w, gabungPanelFormDp({w.kode, w.plat}), gabungPanelFormDp({w.kendaraan, w.pelanggan})});
     co_return out;
 }
 
@@ -148,7 +148,7 @@ void PanelFormDp::_bangun()
             _s->ubahForm([&](FormDp& f) { f.untuk = *k; });
     });
     bingkaiUntuk->setObjectName(QStringLiteral("bingkaiUntuk"));
-    lb->addWidget(berlabel(QStringLiteral("Untuk"), false, bingkaiUntuk));
+    lb->addWidget(berlabelPanelFormDp(QStringLiteral("Untuk"), false, bingkaiUntuk));
     lb->addWidget(_bagianPenyetor());
 
     _jumlah = new Isian({.tinggi = 34,
@@ -156,15 +156,15 @@ void PanelFormDp::_bangun()
                          .gaya = kit::mono(16, 700),
                          .rata = Qt::AlignRight,
                          .angka = true,
-                         .awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abu))});
+                         .awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abuPanelFormDp))});
     _jumlah->setObjectName(QStringLiteral("isian-jumlah"));
-    lb->addWidget(berlabel(QStringLiteral("Jumlah"), true, _jumlah));
+    lb->addWidget(berlabelPanelFormDp(QStringLiteral("Jumlah"), true, _jumlah));
     lb->addWidget(_bagianMetode());
     _catatan = new Isian(
         {.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormDp& f) { f.catatan = t; }, false); },
          .petunjuk = QStringLiteral("Opsional")});
     _catatan->setObjectName(QStringLiteral("isianCatatanDp"));
-    lb->addWidget(berlabel(QStringLiteral("Catatan"), false, _catatan));
+    lb->addWidget(berlabelPanelFormDp(QStringLiteral("Catatan"), false, _catatan));
     lb->addStretch(1);
     l->addWidget(gulirPanel(badan), 1);
 
@@ -184,18 +184,18 @@ QWidget* PanelFormDp::_bagianPenyetor()
     auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
     _wo = new KotakPilih([this] { pilihWo(); });
     _wo->setObjectName(QStringLiteral("kotakPilihWo"));
-    _barisWo = berlabel(QStringLiteral("Work order"), true, _wo,
+    _barisWo = berlabelPanelFormDp(QStringLiteral("Work order"), true, _wo,
                         QStringLiteral("Total uang muka WO tidak boleh melebihi perkiraan tagihan WO."));
     l->addWidget(_barisWo);
     _pelanggan = new KotakPilih([this] { pilihPelanggan(); });
     _pelanggan->setObjectName(QStringLiteral("kotakPilihPelanggan"));
-    _barisPelanggan = berlabel(QStringLiteral("Pelanggan"), true, _pelanggan);
+    _barisPelanggan = berlabelPanelFormDp(QStringLiteral("Pelanggan"), true, _pelanggan);
     l->addWidget(_barisPelanggan);
     _penitip = new Isian(
         {.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormDp& f) { f.namaPenitip = t; }, false); },
          .petunjuk = QStringLiteral("mis. Pak Harun (kendaraan Arunika GX)")});
     _penitip->setObjectName(QStringLiteral("isianPenitip"));
-    _barisPenitip = berlabel(QStringLiteral("Nama penitip"), true, _penitip,
+    _barisPenitip = berlabelPanelFormDp(QStringLiteral("Nama penitip"), true, _penitip,
                              QStringLiteral("Dipakai mengenali uang muka ini saat penitip datang membayar. "
                                             "Isi nama atau ciri kendaraannya."));
     l->addWidget(_barisPenitip);
@@ -216,9 +216,9 @@ QWidget* PanelFormDp::_bagianMetode()
             _s->ubahForm([&](FormDp& f) { f.aturMetode(*m); });
     });
     bingkai->setObjectName(QStringLiteral("bingkaiMetode"));
-    l->addWidget(berlabel(QStringLiteral("Metode terima"), false, bingkai));
+    l->addWidget(berlabelPanelFormDp(QStringLiteral("Metode terima"), false, bingkai));
     _catatanTunai = ringkas::tx2(QStringLiteral("Uang masuk laci kasir dan ikut kas diharapkan shift ini."),
-                                 kit::t(11, 400, abu));
+                                 kit::t(11, 400, abuPanelFormDp));
     _catatanTunai->setObjectName(QStringLiteral("catatanTunai"));
     l->addWidget(_catatanTunai);
 
@@ -239,7 +239,7 @@ QWidget* PanelFormDp::_bagianMetode()
                     _s->ubahForm([&](FormDp& x) { x.aturRekening(a); });
     });
     bingkaiRekening->setObjectName(QStringLiteral("bingkaiRekening"));
-    _barisRekening = berlabel(QStringLiteral("Rekening penerima"), true, bingkaiRekening);
+    _barisRekening = berlabelPanelFormDp(QStringLiteral("Rekening penerima"), true, bingkaiRekening);
     l->addWidget(_barisRekening);
 
     _persen = new Isian(
@@ -250,15 +250,15 @@ QWidget* PanelFormDp::_bagianMetode()
              Isian::saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u','; })}});
     _persen->setObjectName(QStringLiteral("isianPersenQris"));
     _persen->setFixedWidth(90);
-    _tanpaPotongan = new Paragraf(QStringLiteral("Tanpa potongan."), kit::t(11, 400, abu));
-    _potongan = new Paragraf(QString(), kit::t(11, 500, kuning));
+    _tanpaPotongan = new Paragraf(QStringLiteral("Tanpa potongan."), kit::t(11, 400, abuPanelFormDp));
+    _potongan = new Paragraf(QString(), kit::t(11, 500, kuningPanelFormDp));
     _potongan->setObjectName(QStringLiteral("teksPotonganQris"));
     auto* persen = new QWidget;
     auto* lp = tataKotak<QVBoxLayout>(persen, {}, 3);
     lp->addWidget(_persen);
     lp->addWidget(_tanpaPotongan);
     lp->addWidget(_potongan);
-    _barisPersen = berlabel(new LabelIsian(QStringLiteral("Potongan bank QRIS (%)"), false,
+    _barisPersen = berlabelPanelFormDp(new LabelIsian(QStringLiteral("Potongan bank QRIS (%)"), false,
                                            QStringLiteral("(ikut pengaturan rekening bila tidak diubah)")),
                             persen);
     l->addWidget(_barisPersen);
@@ -279,9 +279,9 @@ void PanelFormDp::_segarkan()
     _barisWo->setVisible(f.untuk == QLatin1String("wo"));
     _barisPelanggan->setVisible(f.untuk == QLatin1String("pelanggan"));
     _barisPenitip->setVisible(f.untuk == QLatin1String("penitip"));
-    _wo->atur(f.wo ? gabung({f.wo->kode, f.wo->plat, f.wo->pelanggan}) : QStringLiteral("Pilih work order…"),
+    _wo->atur(f.wo ? gabungPanelFormDp({f.wo->kode, f.wo->plat, f.wo->pelanggan}) : QStringLiteral("Pilih work order…"),
               !f.wo, tandai && !f.wo);
-    _pelanggan->atur(f.pelanggan ? gabung({f.pelanggan->nama, f.pelanggan->telepon})
+    _pelanggan->atur(f.pelanggan ? gabungPanelFormDp({f.pelanggan->nama, f.pelanggan->telepon})
                                  : QStringLiteral("Pilih pelanggan…"),
                      !f.pelanggan, tandai && !f.pelanggan);
     _penitip->atur(
@@ -320,7 +320,7 @@ void PanelFormDp::_segarkan()
              },
          .tampilan = {.petunjuk = akun.empty() ? QStringLiteral("Belum ada rekening bank")
                                                : QStringLiteral("Pilih rekening…"),
-                      .warnaBingkai = tandai && !f.rekening ? std::optional<QColor>(merah) : std::nullopt}});
+                      .warnaBingkai = tandai && !f.rekening ? std::optional<QColor>(merahPanelFormDp) : std::nullopt}});
     const bool qris = f.metode == QLatin1String("qris") && f.rekening;
     _barisPersen->setVisible(qris);
     _persen->atur(

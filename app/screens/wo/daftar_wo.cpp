@@ -19,14 +19,14 @@ namespace {
 
 // Names take what they need first; the complaint is a summary (the detail
 // shows it whole).
-const std::vector<Kol> kolom{Kol::tetap(92), Kol::tetap(44), Kol::tetap(88), Kol::fleks(1.25), Kol::fleks(1.15),
+const std::vector<Kol> kolomDaftarWo{Kol::tetap(92), Kol::tetap(44), Kol::tetap(88), Kol::fleks(1.25), Kol::fleks(1.15),
     Kol::fleks(0.8), Kol::tetap(92), Kol::tetap(84), Kol::tetap(54), Kol::tetap(86)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
+constexpr int jarakDaftarWo = 8;
+const QMargins padDaftarWo{10, 0, 10, 0};
 
-std::vector<QRect> kolomDi(const QRect& r)
+std::vector<QRect> kolomDiDaftarWo(const QRect& r)
 {
-    return grid::selKolom(kolom, jarak, pad, r);
+    return grid::selKolom(kolomDaftarWo, jarakDaftarWo, padDaftarWo, r);
 }
 
 void lencanaTahap(QPainter& p, const QRect& sel, const TahapWoRuvo& tahap)
@@ -53,7 +53,7 @@ void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
 }
 
 // The header; its two sortable columns show the sort.
-QWidget* kepala(WoPageState* s)
+QWidget* kepalaDaftarWo(WoPageState* s)
 {
     const auto panah = [s](const char* kunci) {
         if (s->urut() != QLatin1String(kunci))
@@ -65,9 +65,9 @@ QWidget* kepala(WoPageState* s)
     auto* estimasi = new KepalaUrut(
         QStringLiteral("ESTIMASI"), panah("total"), [s] { s->aturUrut(QStringLiteral("total")); }, true);
     estimasi->setObjectName(QStringLiteral("urutEstimasi"));
-    return new KepalaTabel({.kolom = kolom,
+    return new KepalaTabel({.kolom = kolomDaftarWo,
         .judul = {noWo, "MASUK", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "MEKANIK", "STATUS", "PROG.", estimasi},
-        .jarak = jarak, .kanan = {9}, .tengah = {}, .pad = {10, 4, 10, 4}});
+        .jarak = jarakDaftarWo, .kanan = {9}, .tengah = {}, .pad = {10, 4, 10, 4}});
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = kolomDi(r);
+    const auto k = kolomDiDaftarWo(r);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(warna::sekunder));
     Teks::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::jamTeks(w.masuk), kit::mono(10.5), Qt::AlignLeft);
@@ -105,7 +105,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 }
 
 DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = kepala(s),
+    : PanelDaftar({.kepala = kepalaDaftarWo(s),
           .daftar = s->daftar(),
           .model = new ModelDaftar<WoRuvo>(s->daftar()),
           .delegasi = new DelegasiWo,
@@ -138,6 +138,6 @@ void DaftarWo::_segarkanKepala()
     const QString urut = _s->urut() + QString::number(_s->arah());
     if (urut != _urutTampil) {
         _urutTampil = urut;
-        gantiKepala(kepala(_s));
+        gantiKepala(kepalaDaftarWo(_s));
     }
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // Title and subtitle of both dialogs.
-void kepala(QVBoxLayout* kolom, const QString& judul, const QString& keterangan)
+void kepalaDialogAksiWo(QVBoxLayout* kolom, const QString& judul, const QString& keterangan)
 {
     kolom->addWidget(
         new Teks(judul, kit::t(16, 700, kit::rgba(warna::judul)), Qt::AlignLeft, Teks::Mode::lepas));
@@ -36,7 +36,7 @@ public:
         auto* kolom = new QVBoxLayout(this);
         kolom->setContentsMargins(0, 0, 0, 0);
         kolom->setSpacing(0);
-        kepala(kolom, judul, keterangan);
+        kepalaDialogAksiWo(kolom, judul, keterangan);
         _isian = new KotakIsian({.petunjuk = petunjuk,
                                  .tinggi = 26,
                                  .saatKirim = [this](const QString&) { _kirim(); },
@@ -89,7 +89,7 @@ public:
         auto* kolom = new QVBoxLayout(this);
         kolom->setContentsMargins(0, 0, 0, 0);
         kolom->setSpacing(0);
-        kepala(kolom, judul, keterangan);
+        kepalaDialogAksiWo(kolom, judul, keterangan);
         const bool satuBaris = baris < 2;
         _isian =
             new Isian({.teks = nilai,

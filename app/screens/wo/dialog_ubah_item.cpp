@@ -29,7 +29,7 @@
 
 namespace {
 
-const QColor abu = QColor::fromRgba(warna::abu430);
+const QColor abuDialogUbahItem = QColor::fromRgba(warna::abu430);
 // The line list shows this much before it scrolls.
 constexpr int tinggiDaftarMaks = 280;
 
@@ -104,7 +104,7 @@ public:
                                     : QStringLiteral(". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang "
                                                      "ada dipertahankan.");
         kolom->addWidget(new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan + catatan,
-                                  kit::t(est ? 11 : 11.5, 400, abu), Qt::AlignLeft, Teks::Mode::lepas));
+                                  kit::t(est ? 11 : 11.5, 400, abuDialogUbahItem), Qt::AlignLeft, Teks::Mode::lepas));
 
         _gulir = new QScrollArea;
         _gulir->setObjectName(QStringLiteral("daftar-item"));
@@ -116,7 +116,7 @@ public:
         _kolomBaris = new QVBoxLayout(dalam);
         _kolomBaris->setContentsMargins(0, 0, 0, 0);
         _kolomBaris->setSpacing(0);
-        _kosong = new Teks(QStringLiteral("Belum ada item."), kit::t(12, 400, abu), Qt::AlignHCenter);
+        _kosong = new Teks(QStringLiteral("Belum ada item."), kit::t(12, 400, abuDialogUbahItem), Qt::AlignHCenter);
         _kolomBaris->addWidget(_kosong);
         _kolomBaris->addStretch(1);
         _gulir->setWidget(dalam);
@@ -271,7 +271,7 @@ private:
         const QList<ItemKatalog>& hasil = _state->hasil();
         _panah->atur(int(hasil.size()));
         if (hasil.isEmpty() && _state->mencari())
-            _kolomHasil->addWidget(new Teks(QStringLiteral("Mencari…"), kit::t(12, 400, abu)));
+            _kolomHasil->addWidget(new Teks(QStringLiteral("Mencari…"), kit::t(12, 400, abuDialogUbahItem)));
         for (int i = 0; i < hasil.size(); ++i)
             _kolomHasil->addWidget(_barisHasil(i, hasil[i]));
         _panelHasil->setVisible(_state->mencari() || !hasil.isEmpty());
@@ -293,7 +293,7 @@ private:
         b->addWidget(nama, 1);
         if (k.stok && !_state->estimasi())
             b->addWidget(new Teks(QStringLiteral("stok ") + QString::number(*k.stok - k.dipesan),
-                                  kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abu)));
+                                  kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abuDialogUbahItem)));
         const QString harga = !k.jasa || k.harga > 0 ? format::angka(k.harga) : QStringLiteral("–");
         b->addWidget(new Teks(harga, kit::mono(11.5, 400), Qt::AlignRight));
         _panah->kunci(i).pasang(s);
@@ -332,7 +332,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     kiri->setSpacing(1);
     _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
     _nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    _catatan = new Teks(QString(), kit::t(10.5, 400, abu));
+    _catatan = new Teks(QString(), kit::t(10.5, 400, abuDialogUbahItem));
     _catatan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     kiri->addWidget(_nama);
     kiri->addWidget(_catatan);
@@ -364,7 +364,7 @@ void BarisEditor::atur(const BarisEditorItem& b)
     _catatan->aturTeks(ubah_item::catatanBaris(b, _isi->state()->estimasi()));
     _catatan->setVisible(!_catatan->teks().isEmpty());
     _catatan->aturGaya(
-        kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abu));
+        kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abuDialogUbahItem));
     qDeleteAll(_selDiskon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     const bool bisaDiskon = _isi->state()->opsi().bisaDiskon;
     const bool tanpaSel = b.paketId || (!bisaDiskon && b.id && !b.tipeDiskonAwal);
@@ -374,7 +374,7 @@ void BarisEditor::atur(const BarisEditorItem& b)
             sel = new TautanKecil(ubah_item::teksDiskon(b),
                                   [isi = _isi, urut = b.urut] { isi->_aturDiskon(urut); });
         } else {
-            sel = new Teks(ubah_item::teksDiskon(b), kit::t(11, 400, abu));
+            sel = new Teks(ubah_item::teksDiskon(b), kit::t(11, 400, abuDialogUbahItem));
         }
         sel->setObjectName(kunciDiskon(b));
         _selDiskon->layout()->addWidget(sel);

@@ -30,7 +30,7 @@
 
 namespace {
 
-WoPageState::Opsi opsiState(QWidget* page, const WoPage::Opsi& o)
+WoPageState::Opsi opsiStateWoPage(QWidget* page, const WoPage::Opsi& o)
 {
     return {.bukaMenu = Sesi::bukaMenuDari(page),
         .segarBerkala = o.segarBerkala,
@@ -45,7 +45,7 @@ WoPage::WoPage(FokusHalaman* fokus, QWidget* parent)
 }
 
 WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new WoPageState(opsiState(this, opsi), this))
+    : HalamanDaftar(parent), _s(new WoPageState(opsiStateWoPage(this, opsi), this))
 {
     _chip = _chipMekanik();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariWo"),
