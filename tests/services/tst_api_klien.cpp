@@ -642,8 +642,9 @@ private Q_SLOTS:
                              return Balasan::data(Json{{"ok", true}});
                          });
         uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
-        const BadanPermintaan isi =
-            method == QLatin1String("POST") ? BadanPermintaan(Json{{"qty", 5}}) : BadanPermintaan();
+        BadanPermintaan isi;
+        if (method == QLatin1String("POST"))
+            isi = Json{{"qty", 5}};
         std::unique_ptr<ApiKlien> mati;
         ApiKlien* k = klien.get();
         if (cara == 0) {
