@@ -48,7 +48,8 @@ QCoro::Task<QList<ItemCari<PartPilihanOpname>>> muatPilihan(QString kueri)
 
 } // namespace
 
-OpnamePage::OpnamePage(FokusHalaman* fokus, QWidget* parent) : QWidget(parent), _s(new OpnamePageState(this))
+OpnamePage::OpnamePage(FokusHalaman* fokus, QWidget* parent)
+    : QWidget(parent), _s(new OpnamePageState(this, dialog_pembelian::penanyaBahaya(this)))
 {
     latarPutih(this);
     _tumpuk = new QStackedWidget;

@@ -85,7 +85,9 @@ QList<NotaRiwayat> RiwayatPageState::saring(const QList<NotaRiwayat>& nota, cons
 
 RiwayatPageState::RiwayatPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _pelaksana(new PelaksanaAksi(
+          {.muatUlang = [this] { return _muat(true); }, .muatUlangSaatGagal = true, .tanya = _opsi.tanya},
+          this)),
       _daftar(new DaftarNota(
           {.halamanMaks = 999, .halamanMuatMaks = 9999, .tundaCari = _opsi.tundaCari, .kategori = logRiwayat},
           this))

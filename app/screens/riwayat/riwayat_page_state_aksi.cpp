@@ -117,6 +117,10 @@ QCoro::Task<void> RiwayatPageState::_terima(NotaRiwayat n, qint64 dibukukan, qin
                 _kilasan->kilas(pesan);
                 Q_EMIT pilihanBerubah();
             },
+        // Without a request id: after a lost answer the page's reload shows
+        // the receivable as the service has it.
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
+                                              QStringLiteral(" untuk ") + n.kode},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
 }
