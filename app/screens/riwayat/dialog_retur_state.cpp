@@ -18,10 +18,13 @@ Q_DECLARE_LOGGING_CATEGORY(logRiwayat)
 IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
                              Opsi opsi, QObject* parent)
     : QObject(parent), _nota(std::move(nota)), _akunKasId(akunKasId), _akunBank(std::move(akunBank)),
-      _opsi(opsi), _pelaksana(new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this)),
-      _tunda(new QTimer(this))
+      _opsi(opsi), _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanya}, this)), _tunda(new QTimer(this))
 {
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiReturState::berubah);
+    // A recorded return closes the dialog: nothing is redrawn after it.
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, [this] {
+        if (!_tercatat)
+            Q_EMIT berubah();
+    });
     _tunda->setSingleShot(true);
     _tunda->setInterval(_opsi.tundaCari);
     connect(_tunda, &QTimer::timeout, this, [this] { _jalankanCari(_teksCari); });
@@ -236,6 +239,14 @@ QCoro::Task<void> mintaRetur(std::shared_ptr<QString> kode, NotaRiwayat nota, st
                                             std::move(kembali));
 }
 
+// The history reloads after a lost answer only: a recorded return closes
+// the dialog and the page reloads then.
+QCoro::Task<void> muatBilaTakPasti(QPointer<PelaksanaAksi> p, std::function<QCoro::Task<void>()> muat)
+{
+    if (p && p->takPasti() && muat)
+        co_await muat();
+}
+
 QString pesanGagal(std::exception_ptr e)
 {
     try {
@@ -275,14 +286,20 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
             [this, ada](std::exception_ptr e) {
                 if (!ada)
                     return;
-                if (e)
-                    _galat = pesanGagal(e);
-                else
+                if (!e) {
                     _tercatat = true; // closing keeps it busy: nothing more goes out
+                    return;
+                }
+                _galat = pesanGagal(e);
                 Q_EMIT berubah();
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Retur %1 (%2 item)")
-                                                         .arg(_nota.kode, frt::qtyTeks(jumlahDiretur()))}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman =
+                    QStringLiteral("Retur %1 (%2 item)").arg(_nota.kode, frt::qtyTeks(jumlahDiretur())),
+                .muatTersentuh = [p = QPointer(_pelaksana), muat = _opsi.muatUlang] {
+                    return muatBilaTakPasti(p, muat);
+                }}};
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
     if (!ada || !selesai)
         co_return std::nullopt;
