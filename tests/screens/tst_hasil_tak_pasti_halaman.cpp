@@ -25,6 +25,7 @@
 #include "dialog_uji.h"
 #include "klik_uji.h"
 #include "layanan_sampel.h"
+#include "riwayat_uji.h"
 #include "sampel_riwayat.h"
 #include "sampel_stok.h"
 #include "shell_uji.h"
@@ -40,22 +41,8 @@ using fake::Balasan;
 
 namespace {
 
-const QDateTime kini(QDate(2026, 3, 10), QTime(14, 0));
-
-// Today's note of 160 000, 100 000 of it on credit, `sisa` still owed.
-Json notaPiutang(qint64 sisa)
-{
-    Json n =
-        Json::parse(R"({"id":501,"code":"INV-2603-0501","created_at":"2026-03-10T06:30:00Z","status":"paid",
-        "cashier":"Rina","customer":"Budi Santoso","plate_number":"B 4512 KJT","vehicle":"Honda Vario 125",
-        "items":[{"id":50101,"type":"part","name":"Kampas Rem Depan Vario 125","price":60000,"qty":2},
-                 {"id":50102,"type":"jasa","name":"Servis Rem","price":40000,"qty":1}],
-        "subtotal_jasa":40000,"subtotal_part":120000,"total":160000,
-        "payments":[{"method":"cash","amount":60000,"tendered":100000,"change":40000},
-                    {"method":"tempo","amount":100000}]})");
-    n["receivable_outstanding"] = sisa;
-    return n;
-}
+using uji::riwayat::kini;
+using uji::riwayat::notaPiutang;
 
 // One write path: how its page opens ready for the write, the press that
 // sends it, where it goes, the page's failure text and the stored state
@@ -322,7 +309,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nama");
         QTest::addColumn<bool>("tolak");
         for (const char* n :
-             {"penyesuaian stok", "part baru", "kirim transfer", "draf opname", "bayar piutang", "retur"}) {
+             {"penyesuaian stok", "part baru", "kirim transfer", "draf opname", "bayar piutang"}) {
             QTest::newRow((QByteArray(n) + ", answer lost").constData()) << QString::fromLatin1(n) << false;
             QTest::newRow((QByteArray(n) + ", refused").constData()) << QString::fromLatin1(n) << true;
         }

@@ -7,7 +7,6 @@
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
-#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/garis_putus.h"
@@ -553,23 +552,17 @@ namespace dialog_retur {
 
 QCoro::Task<std::optional<QString>> tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota,
                                                          std::optional<qint64> akunKasId,
-                                                         QList<AkunBank> akunBank,
-                                                         std::function<QCoro::Task<void>()> muatUlang)
+                                                         QList<AkunBank> akunBank)
 {
     co_return co_await tampilkan(konteks, std::move(nota), akunKasId, std::move(akunBank),
-                                 std::chrono::milliseconds(250), std::move(muatUlang));
+                                 std::chrono::milliseconds(250));
 }
 
 QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota,
                                               std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
-                                              std::chrono::milliseconds tundaCari,
-                                              std::function<QCoro::Task<void>()> muatUlang)
+                                              std::chrono::milliseconds tundaCari)
 {
-    // The question before a resend opens over this dialog.
-    auto* s = new IsiReturState(std::move(nota), akunKasId, std::move(akunBank),
-                                {.tundaCari = tundaCari,
-                                 .muatUlang = std::move(muatUlang),
-                                 .tanya = dialog_pembelian::penanyaBahaya(konteks)});
+    auto* s = new IsiReturState(std::move(nota), akunKasId, std::move(akunBank), {.tundaCari = tundaCari});
     auto* isi = new IsiRetur(s);
     const int tinggi = std::clamp(konteks->window()->height() - 40, 420, 660);
     auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 900, .tinggi = tinggi, .anak = isi}));

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -19,17 +18,14 @@ namespace dialog_retur {
 
 // The new return's number, or none when the dialog closed without one
 // ("Batal", Esc). A click outside does not close it, nor anything while
-// the return is being sent. `muatUlang` reloads the history after a return
-// whose answer was lost.
+// the return is being sent.
 QCoro::Task<std::optional<QString>> tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota,
                                                          std::optional<qint64> akunKasId,
-                                                         QList<AkunBank> akunBank,
-                                                         std::function<QCoro::Task<void>()> muatUlang = {});
+                                                         QList<AkunBank> akunBank);
 
 // The same with the search delay given (tests).
 QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota,
                                               std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
-                                              std::chrono::milliseconds tundaCari,
-                                              std::function<QCoro::Task<void>()> muatUlang = {});
+                                              std::chrono::milliseconds tundaCari);
 
 } // namespace dialog_retur

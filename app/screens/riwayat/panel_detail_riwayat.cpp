@@ -243,16 +243,6 @@ QWidget* PanelDetailRiwayat::_buatKaki()
                          {new KendaliFokus(cetak, {.tekan = cetakUlang})});
 }
 
-namespace {
-
-QCoro::Task<void> muatUlangRiwayat(QPointer<RiwayatPageState> s)
-{
-    if (s)
-        co_await s->_muat(true);
-}
-
-} // namespace
-
 QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
 {
     if (_returBuka)
@@ -263,8 +253,8 @@ QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
     if (!ada)
         co_return;
     const std::optional<qint64> akunKas = _s->toko() ? _s->toko()->akunKasId : std::nullopt;
-    const std::optional<QString> kode = co_await dialog_retur::tampilkanDialogRetur(
-        this, n, akunKas, _s->akunBank(), [s = QPointer(_s)] { return muatUlangRiwayat(s); });
+    const std::optional<QString> kode =
+        co_await dialog_retur::tampilkanDialogRetur(this, n, akunKas, _s->akunBank());
     if (!ada)
         co_return;
     _returBuka = false;
