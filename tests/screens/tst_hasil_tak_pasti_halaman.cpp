@@ -309,7 +309,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nama");
         QTest::addColumn<bool>("tolak");
         for (const char* n :
-             {"penyesuaian stok", "part baru", "kirim transfer", "draf opname", "bayar piutang"}) {
+             {"penyesuaian stok", "part baru", "kirim transfer", "draf opname", "bayar piutang", "retur"}) {
             QTest::newRow((QByteArray(n) + ", answer lost").constData()) << QString::fromLatin1(n) << false;
             QTest::newRow((QByteArray(n) + ", refused").constData()) << QString::fromLatin1(n) << true;
         }
