@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         auto c = QObject::connect(s, &RiwayatPageState::daftarBerubah, [&] { berubah = true; });
         jawab = -1;
         if (i % 3 == 2)
-            s->_muat(true);
+            s->muat(true);
         else
             s->aturStatus(i % 3 ? QStringLiteral("Lunas") : QStringLiteral("Semua"));
         tunggu([&] { return berubah; });

@@ -287,6 +287,10 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
     const bool gagalJaringan = habis || status == 0 || (err > QNetworkReply::NoError && err < QNetworkReply::ContentAccessDenied);
+    // A connection closed by the other side, or one the stack could not send
+    // on again, carried the request.
+    if (err == QNetworkReply::RemoteHostClosedError || err == QNetworkReply::ContentReSendError)
+        terkirim = true;
     // Method, path without its query and status only: never a header or a body.
     const QString jalurLog = method + QLatin1Char(' ') + req.url().path();
     if (gagalJaringan) {

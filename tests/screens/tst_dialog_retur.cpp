@@ -195,7 +195,7 @@ private Q_SLOTS:
         klik(cari(QStringLiteral("retur-alasan")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  salah servis "));
         pilihAkunPertama();
-        putuskan("POST", "/sales/501/returns");
+        server->tolakSambungan(true);
         QTest::keyClick(cari<Isian>(QStringLiteral("retur-alasan"))->editor(), Qt::Key_Return);
         QTRY_COMPARE(
             teks(QStringLiteral("retur-pesan")),
@@ -207,7 +207,8 @@ private Q_SLOTS:
         QCOMPARE(cari<PilihDasar>(QStringLiteral("retur-akun"))->teksTampil(),
                  QStringLiteral("Tunai (kas laci)"));
         QVERIFY(bisaProses());
-        server->bersihkanSkrip();
+        QCOMPARE(kirimanRetur().size(), 0);
+        server->tolakSambungan(false);
         server->bersihkanLog();
         QTest::keyClick(cari<Isian>(QStringLiteral("retur-alasan"))->editor(), Qt::Key_Return);
         QTRY_VERIFY(_hasil.has_value() && _hasil->has_value());

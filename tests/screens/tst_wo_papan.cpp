@@ -408,9 +408,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("putus");
         QTest::addColumn<QString>("galat");
-        QTest::newRow("tanpa jawaban") << true
-                                       << "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu "
-                                          "sebelum mencoba lagi agar tidak ganda.";
+        QTest::newRow("tanpa jawaban")
+            << true
+            << "WO baru B 1 mungkin sudah tersimpan: koneksi terputus sebelum server "
+               "menjawab. Periksa dulu sebelum mengirim lagi agar tidak ganda.";
         QTest::newRow("ditolak") << false << "Kendaraan diblokir.";
     }
     void formGagal()
@@ -418,7 +419,17 @@ private Q_SLOTS:
         QFETCH(bool, putus);
         QFETCH(QString, galat);
         bool dipanggil = false;
-        FormWoBaruState f({.saatWoTersimpan = [&](HasilBuat, bool) { dipanggil = true; }});
+        QStringList ditanya;
+        int muatUlang = 0;
+        FormWoBaruState f({.saatWoTersimpan = [&](HasilBuat, bool) { dipanggil = true; },
+                           .muatUlang = [&]() -> QCoro::Task<void> {
+                               ++muatUlang;
+                               co_return;
+                           },
+                           .tanya = [&](QString, QString pesan, QString) -> QCoro::Task<bool> {
+                               ditanya << pesan;
+                               co_return false;
+                           }});
         f.ubah([](FormWo& w) {
             w.plat = QStringLiteral("B 1");
             w.kendaraanId = 3;
@@ -428,13 +439,21 @@ private Q_SLOTS:
         if (putus)
             putuskan("POST", "/work-orders");
         else
-            server->skrip("POST", "/work-orders", Balasan::galat(422, "blocked", galat));
+            server->skrip("POST", "/work-orders", Balasan::galat(422, "blocked", galat), 2);
         uji::tunggu(f.simpan());
         QCOMPARE(f.galat().value_or(QStringLiteral("<none>")), galat);
         QVERIFY(!f.sibuk() && !dipanggil);
-        // The form itself never sends the work order again (the network layer
-        // may retry a dropped keep-alive connection once on its own).
-        QVERIFY(server->hitung("POST", "/work-orders") <= 2);
+        // The form itself never sends the work order again, and the network
+        // layer does not repeat it. After a lost answer the opener reloads,
+        // and saving again asks first: declined, nothing goes out.
+        QCOMPARE(server->hitung("POST", "/work-orders"), 1);
+        QCOMPARE(muatUlang, putus ? 1 : 0);
+        uji::tunggu(f.simpan());
+        QCOMPARE(ditanya.size(), putus ? 1 : 0);
+        if (putus)
+            QVERIFY(ditanya.first().startsWith(QStringLiteral("WO baru B 1 mungkin sudah tersimpan")));
+        QCOMPARE(server->hitung("POST", "/work-orders"), putus ? 1 : 2);
+        QVERIFY(!f.sibuk() && !dipanggil);
     }
 };
 

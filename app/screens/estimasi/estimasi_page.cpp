@@ -81,11 +81,21 @@ EstimasiPage::Pintasan EstimasiPage::pintasan()
     return p;
 }
 
+namespace {
+
+QCoro::Task<void> muatDaftar(QPointer<EstimasiPageState> s)
+{
+    if (s)
+        co_await s->muat(true);
+}
+
+} // namespace
+
 QCoro::Task<void> EstimasiPage::_estimasiBaru()
 {
     // The intake form in estimate-only mode, without mechanics.
     const QPointer<EstimasiPageState> s(_s);
-    form_wo_baru::Pembukaan p{.hanyaEstimasi = true};
+    form_wo_baru::Pembukaan p{.hanyaEstimasi = true, .muatUlang = [s] { return muatDaftar(s); }};
     const std::optional<HasilFormWo> hasil = co_await form_wo_baru::tampilkan(this, std::move(p));
     if (s && hasil)
         s->estimasiDibuat(hasil->buat);

@@ -49,7 +49,8 @@ QCoro::Task<QList<ItemCari<PartPilihanOpname>>> muatPilihanOpnamePage(QString ku
 
 } // namespace
 
-OpnamePage::OpnamePage(FokusHalaman* fokus, QWidget* parent) : QWidget(parent), _s(new OpnamePageState(this))
+OpnamePage::OpnamePage(FokusHalaman* fokus, QWidget* parent)
+    : QWidget(parent), _s(new OpnamePageState(this, dialog_pembelian::penanyaBahaya(this)))
 {
     latarPutih(this);
     _tumpuk = new QStackedWidget;

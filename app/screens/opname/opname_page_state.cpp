@@ -22,8 +22,10 @@ const QList<std::pair<QString, std::optional<bool>>>& OpnamePageState::tabs()
     return daftar;
 }
 
-OpnamePageState::OpnamePageState(QObject* parent)
-    : QObject(parent), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({}, this)),
+OpnamePageState::OpnamePageState(
+    QObject* parent, std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya)
+    : QObject(parent), _kilasan(new Kilasan(this)),
+      _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this)),
       _daftar(new DaftarBaris<SesiOpnameRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                                .halamanMuatMaks = muat_halaman::halamanMaks,
                                                .teksNol = QStringLiteral("0–0 dari 0"),

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Kilasan;
@@ -28,7 +29,10 @@ public:
     // "Diposting", none "Semua").
     static const QList<std::pair<QString, std::optional<bool>>>& tabs();
 
-    explicit OpnamePageState(QObject* parent = nullptr);
+    // `tanya` is asked before a write whose outcome is unknown goes again.
+    explicit OpnamePageState(
+        QObject* parent = nullptr,
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya = {});
     ~OpnamePageState() override;
 
     // ---- The list ----

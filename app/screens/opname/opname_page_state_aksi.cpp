@@ -96,11 +96,15 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
             _kilasan->kilas(QStringLiteral("Draf opname tersimpan"));
         Q_EMIT editorBerubah();
     };
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [baris = _baris, catatan = _catatan, id = _id, rak = _hitungRak, idBaru] {
-            return mintaSimpan(baris, catatan, id, rak, idBaru);
-        },
-        .hasil = hasil};
+    // Without a request id: after a lost answer the session list shows
+    // whether a new draft was stored.
+    const QString kiriman = _detail ? QStringLiteral("Draf opname ") + _detail->kode
+                                    : QStringLiteral("Draf opname baru (%1 sparepart)").arg(_baris.size());
+    PelaksanaAksi::Langkah langkah{.kirim = [baris = _baris, catatan = _catatan, id = _id, rak = _hitungRak,
+                                             idBaru] { return mintaSimpan(baris, catatan, id, rak, idBaru); },
+                                   .hasil = hasil,
+                                   .tanpaId = PelaksanaAksi::TanpaId{
+                                       .kiriman = kiriman, .muatTersentuh = [this] { return muat(true); }}};
     const QPointer<OpnamePageState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
@@ -173,9 +177,12 @@ QCoro::Task<void> OpnamePageState::posting()
         Q_EMIT tampilanBerubah();
         Q_EMIT daftarBerubah();
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id = *_id, disesuaikan] { return mintaPosting(id, disesuaikan); },
-                                   .hasil = hasil,
-                                   .sesudah = [this] { return muat(true); }};
+    const QString kiriman = QStringLiteral("Posting opname ") + (_detail ? _detail->kode : QString());
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = *_id, disesuaikan] { return mintaPosting(id, disesuaikan); },
+        .hasil = hasil,
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = kiriman, .muatTersentuh = [this] { return muat(true); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -214,8 +221,11 @@ QCoro::Task<void> OpnamePageState::hapusDraf()
         _detail.reset();
         Q_EMIT tampilanBerubah();
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id = *_id] { return mintaHapus(id); },
-                                   .hasil = hasil,
-                                   .sesudah = [this] { return muat(true); }};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = *_id] { return mintaHapus(id); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf opname ") +
+                                              (_detail ? _detail->kode : QString()),
+                                          .muatTersentuh = [this] { return muat(true); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -8,6 +8,7 @@
 #include "widgets/bagian_panel.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/enter_aksi.h"
@@ -563,17 +564,24 @@ namespace dialog_retur {
 
 QCoro::Task<std::optional<QString>> tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota,
                                                          std::optional<qint64> akunKasId,
-                                                         QList<AkunBank> akunBank)
+                                                         QList<AkunBank> akunBank,
+                                                         std::function<QCoro::Task<void>()> muatUlang)
 {
-    co_return co_await tampilkan(konteks, std::move(nota), akunKasId, std::move(akunBank),
-                                 std::chrono::milliseconds(250));
+    auto tugas = tampilkan(konteks, std::move(nota), akunKasId, std::move(akunBank),
+                           std::chrono::milliseconds(250), std::move(muatUlang));
+    co_return co_await std::move(tugas);
 }
 
 QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota,
                                               std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
-                                              std::chrono::milliseconds tundaCari)
+                                              std::chrono::milliseconds tundaCari,
+                                              std::function<QCoro::Task<void>()> muatUlang)
 {
-    auto* s = new IsiReturState(std::move(nota), akunKasId, std::move(akunBank), {.tundaCari = tundaCari});
+    // The question before a resend opens over this dialog.
+    auto* s = new IsiReturState(std::move(nota), akunKasId, std::move(akunBank),
+                                {.tundaCari = tundaCari,
+                                 .muatUlang = std::move(muatUlang),
+                                 .tanya = dialog_pembelian::penanyaBahaya(konteks)});
     auto* isi = new IsiRetur(s);
     const int tinggi = std::clamp(konteks->window()->height() - 40, 420, 660);
     auto* enter = new EnterAksi([isi] { isi->enter(); }, true, isi);

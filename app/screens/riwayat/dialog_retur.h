@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -18,14 +19,17 @@ namespace dialog_retur {
 
 // The new return's number, or none when the dialog closed without one
 // ("Batal", Esc). A click outside does not close it, nor anything while
-// the return is being sent.
+// the return is being sent. `muatUlang` reloads the history after a return
+// whose answer was lost.
 QCoro::Task<std::optional<QString>> tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota,
                                                          std::optional<qint64> akunKasId,
-                                                         QList<AkunBank> akunBank);
+                                                         QList<AkunBank> akunBank,
+                                                         std::function<QCoro::Task<void>()> muatUlang = {});
 
 // The same with the search delay given (tests).
 QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota,
                                               std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
-                                              std::chrono::milliseconds tundaCari);
+                                              std::chrono::milliseconds tundaCari,
+                                              std::function<QCoro::Task<void>()> muatUlang = {});
 
 } // namespace dialog_retur

@@ -12,12 +12,18 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
                              Opsi opsi, QObject* parent)
     : QObject(parent), _nota(std::move(nota)), _akunKasId(akunKasId), _akunBank(std::move(akunBank)),
-      _opsi(opsi), _tunda(new QTimer(this))
+      _opsi(opsi), _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanya}, this)), _tunda(new QTimer(this))
 {
+    // A recorded return closes the dialog: nothing is redrawn after it.
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, [this] {
+        if (!_tercatat)
+            Q_EMIT berubah();
+    });
     _tunda->setSingleShot(true);
     _tunda->setInterval(_opsi.tundaCari);
     connect(_tunda, &QTimer::timeout, this, [this] { _jalankanCari(_teksCari); });
@@ -67,7 +73,7 @@ QList<std::pair<qint64, QString>> IsiReturState::akun() const
 
 bool IsiReturState::siap() const
 {
-    return !_sibuk && jumlahDiretur() > 0 && !_alasan.trimmed().isEmpty() &&
+    return !sibuk() && jumlahDiretur() > 0 && !_alasan.trimmed().isEmpty() &&
         (penyelesaian().kas == 0 || _akunDipilih.has_value());
 }
 
@@ -217,11 +223,51 @@ QCoro::Task<void> IsiReturState::_jalankanCari(QString teks)
     Q_EMIT hasilBerubah();
 }
 
+bool IsiReturState::sibuk() const
+{
+    return _tercatat || _pelaksana->sibuk();
+}
+
+namespace {
+
+QCoro::Task<void> mintaRetur(std::shared_ptr<QString> kode, NotaRiwayat nota, std::optional<qint64> akun,
+                             QString alasan, QList<riwayat_api::Pengganti> pengganti,
+                             riwayat_api::Dikembalikan kembali)
+{
+    *kode = co_await riwayat_api::returNota(std::move(nota), akun, std::move(alasan), std::move(pengganti),
+                                            std::move(kembali));
+}
+
+// The history reloads after a lost answer only: a recorded return closes
+// the dialog and the page reloads then.
+QCoro::Task<void> muatBilaTakPasti(QPointer<PelaksanaAksi> p, std::function<QCoro::Task<void>()> muat)
+{
+    if (p && p->takPasti() && muat)
+        co_await muat();
+}
+
+QString pesanGagal(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const ApiException& a) {
+        return a.status == 0 && !a.takPasti
+            ? QStringLiteral("Tidak ada koneksi ke server. Coba lagi — retur mungkin belum tercatat.")
+            : a.message;
+    } catch (const std::exception& lain) {
+        qCWarning(catatan::riwayat) << "retur gagal:" << lain.what();
+    } catch (...) {
+        qCWarning(catatan::riwayat) << "retur gagal tanpa keterangan";
+    }
+    return QStringLiteral("Terjadi galat tak terduga.");
+}
+
+} // namespace
+
 QCoro::Task<std::optional<QString>> IsiReturState::proses()
 {
     if (!siap())
         co_return std::nullopt;
-    _sibuk = true;
     _galat.reset();
     Q_EMIT berubah();
     QList<riwayat_api::Pengganti> pengganti;
@@ -230,25 +276,31 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
     const std::optional<qint64> akun = penyelesaian().kas == 0 ? std::nullopt : _akunDipilih;
     // The quantities in the order first set; the request leaves out those at 0.
     riwayat_api::Dikembalikan kembali = _diretur;
+    auto kode = std::make_shared<QString>();
     const QPointer<IsiReturState> ada(this);
-    try {
-        const QString kode =
-            co_await riwayat_api::returNota(_nota, akun, _alasan, std::move(pengganti), std::move(kembali));
-        // Closing keeps it busy: nothing more goes out.
-        co_return kode;
-    } catch (const ApiException& e) {
-        if (!ada)
-            co_return std::nullopt;
-        _galat = e.status == 0
-            ? QStringLiteral("Tidak ada koneksi ke server. Coba lagi — retur mungkin belum tercatat.")
-            : e.message;
-    } catch (const std::exception& e) {
-        if (!ada)
-            co_return std::nullopt;
-        qCWarning(catatan::riwayat) << "retur gagal:" << e.what();
-        _galat = QStringLiteral("Terjadi galat tak terduga.");
-    }
-    _sibuk = false;
-    Q_EMIT berubah();
-    co_return std::nullopt;
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [kode, nota = _nota, akun, alasan = _alasan, pengganti,
+                  kembali] { return mintaRetur(kode, nota, akun, alasan, pengganti, kembali); },
+        .hasil =
+            [this, ada](std::exception_ptr e) {
+                if (!ada)
+                    return;
+                if (!e) {
+                    _tercatat = true; // closing keeps it busy: nothing more goes out
+                    return;
+                }
+                _galat = pesanGagal(e);
+                Q_EMIT berubah();
+            },
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman =
+                    QStringLiteral("Retur %1 (%2 item)").arg(_nota.kode, frt::qtyTeks(jumlahDiretur())),
+                .muatTersentuh = [p = QPointer(_pelaksana), muat = _opsi.muatUlang] {
+                    return muatBilaTakPasti(p, muat);
+                }}};
+    const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
+    if (!ada || !selesai)
+        co_return std::nullopt;
+    co_return *kode;
 }

@@ -6,6 +6,7 @@
 #include "data/kasir.h"
 #include "data/retur.h"
 #include "data/riwayat.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -23,6 +25,10 @@ class IsiReturState : public QObject {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{250};
+        // The history's reload, after a return whose answer was lost.
+        std::function<QCoro::Task<void>()> muatUlang{};
+        // Asked before a return whose outcome is unknown goes again.
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
     struct Pengganti {
         ItemKatalog item;
@@ -39,7 +45,7 @@ public:
     std::optional<qint64> akunDipilih() const { return _akunDipilih; }
     const QString& alasan() const { return _alasan; }
     const std::optional<QString>& galat() const { return _galat; }
-    bool sibuk() const { return _sibuk; }
+    bool sibuk() const;
     const QList<ItemKatalog>& hasil() const { return _hasil; }
     bool mencari() const { return _mencari; }
 
@@ -72,7 +78,9 @@ public:
     // empty text clears them.
     void cari(const QString& teks);
     // Sends the return; its number, or none on failure (the error shows in
-    // galat(), the inputs stay) or while not ready.
+    // galat(), the inputs stay) or while not ready. It carries no request
+    // id: after a lost answer the history reloads, galat() says the return
+    // may already be stored, and sending it again asks first.
     QCoro::Task<std::optional<QString>> proses();
 
 Q_SIGNALS:
@@ -95,7 +103,9 @@ private:
     std::optional<qint64> _akunDipilih;
     QString _alasan;
     std::optional<QString> _galat;
-    bool _sibuk = false;
+    PelaksanaAksi* _pelaksana;
+    // Sent and answered: nothing more goes out.
+    bool _tercatat = false;
     QString _teksCari;
     QTimer* _tunda;
     QList<ItemKatalog> _hasil;

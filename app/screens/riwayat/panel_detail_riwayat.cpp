@@ -245,6 +245,16 @@ QWidget* PanelDetailRiwayat::_buatKaki()
                          {new KendaliFokus(cetak, {.tekan = cetakUlang})});
 }
 
+namespace {
+
+QCoro::Task<void> muatUlangRiwayat(QPointer<RiwayatPageState> s)
+{
+    if (s)
+        co_await s->muat(true);
+}
+
+} // namespace
+
 QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
 {
     if (_returBuka)
@@ -255,8 +265,12 @@ QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
     if (!ada)
         co_return;
     const std::optional<qint64> akunKas = _s->toko() ? _s->toko()->akunKasId : std::nullopt;
-    const std::optional<QString> kode =
-        co_await dialog_retur::tampilkanDialogRetur(this, n, akunKas, _s->akunBank());
+    // Named before the await: GCC 12 destroys the temporaries of an awaited
+    // expression twice, and the page's QPointer in the reload would be
+    // released twice.
+    std::function<QCoro::Task<void>()> muatUlang = [s = QPointer(_s)] { return muatUlangRiwayat(s); };
+    auto tugas = dialog_retur::tampilkanDialogRetur(this, n, akunKas, _s->akunBank(), std::move(muatUlang));
+    const std::optional<QString> kode = co_await std::move(tugas);
     if (!ada)
         co_return;
     _returBuka = false;

@@ -9,6 +9,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
@@ -45,9 +46,10 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, QWidget* parent) : RiwayatPage(fok
 
 RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent),
-      _s(new RiwayatPageState(
-          {.tundaCari = opsi.tundaCari, .pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem()},
-          this))
+      _s(new RiwayatPageState({.tundaCari = opsi.tundaCari,
+                               .pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem(),
+                               .tanya = dialog_pembelian::penanyaBahaya(this)},
+                              this))
 {
     _strip = _barStatus();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariRiwayat"),

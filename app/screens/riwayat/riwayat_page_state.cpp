@@ -84,13 +84,12 @@ QList<NotaRiwayat> RiwayatPageState::saring(const QList<NotaRiwayat>& nota, cons
 
 RiwayatPageState::RiwayatPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
-      _pelaksana(
-          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true}, this)),
-      _daftar(new DaftarNota({.halamanMaks = 999,
-                              .halamanMuatMaks = 9999,
-                              .tundaCari = _opsi.tundaCari,
-                              .kategori = catatan::riwayat},
-                             this))
+      _pelaksana(new PelaksanaAksi(
+          {.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true, .tanya = _opsi.tanya},
+          this)),
+      _daftar(new DaftarNota(
+          {.halamanMaks = 999, .halamanMuatMaks = 9999, .tundaCari = _opsi.tundaCari, .kategori = catatan::riwayat},
+          this))
 {
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &RiwayatPageState::pilihanBerubah);

@@ -72,6 +72,8 @@ public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{300};
         PembukaTautan* pembuka = nullptr; // opens WhatsApp; none: nothing opens
+        // Asked before a write whose outcome is unknown goes again.
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
     // A period preset: days back to its first and last day; a negative
     // first value stands for the 1st of the current month.

@@ -116,6 +116,10 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
                 _kilasan->kilas(pesan);
                 Q_EMIT pilihanBerubah();
             },
+        // Without a request id: after a lost answer the page's reload shows
+        // the receivable as the service has it.
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
+                                              QStringLiteral(" untuk ") + n.kode},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
 }

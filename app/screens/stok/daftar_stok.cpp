@@ -90,12 +90,6 @@ void angka(QPainter& p, const QRect& sel, qint64 n)
     tip_sel::lukis(p, sel, format::angka(n), gayaAngka(), Qt::AlignRight);
 }
 
-// A code on one line, whole in the cell's tooltip when the column cuts it.
-void kode(QPainter& p, const QRect& sel, const QString& k)
-{
-    tip_sel::lukis(p, sel, k, gayaKode(), Qt::AlignLeft);
-}
-
 QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
 {
     switch (t) {

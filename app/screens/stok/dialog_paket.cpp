@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -70,8 +71,11 @@ Isian* isianUang(const QString& nama, AksiTeks saatUbah, QWidget* awalan = nullp
 
 } // namespace
 
-IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari, QWidget* parent)
-    : QWidget(parent), _s(new IsiPaketState(std::move(paket), tundaCari, this)), _panah(new PanahHasil(this))
+IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
+                               QWidget* parent)
+    : QWidget(parent),
+      _s(new IsiPaketState(std::move(paket), tundaCari, this, dialog_pembelian::penanyaBahaya(this))),
+      _panah(new PanahHasil(this))
 {
     setObjectName(QStringLiteral("dialogPaket"));
     auto* l = tataKotak<QVBoxLayout>(this, {}, 8);

@@ -6,9 +6,21 @@
 #include <QPointer>
 #include <QTimer>
 
-IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari, QObject* parent)
-    : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()), _tunda(new QTimer(this))
+namespace {
+
+QCoro::Task<void> simpanSaja(stok_api::DataPaket d)
 {
+    co_await stok_api::simpanPaket(std::move(d));
+}
+
+} // namespace
+
+IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
+                             QObject* parent, PelaksanaAksi::Tanya tanya)
+    : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()), _tunda(new QTimer(this)),
+      _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
+{
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
     _tunda->setSingleShot(true);
     _tunda->setInterval(tundaCari);
     connect(_tunda, &QTimer::timeout, this, [this] { _jalankanCari(); });
@@ -93,9 +105,14 @@ void IsiPaketState::tambah(const CalonPaket& c)
     Q_EMIT berubah();
 }
 
+bool IsiPaketState::menyimpan() const
+{
+    return _tersimpan || _pelaksana->sibuk();
+}
+
 QCoro::Task<bool> IsiPaketState::simpan()
 {
-    if (_menyimpan)
+    if (menyimpan())
         co_return false;
     _tampilSalah = true;
     _galat.reset();
@@ -103,7 +120,6 @@ QCoro::Task<bool> IsiPaketState::simpan()
         Q_EMIT berubah();
         co_return false;
     }
-    _menyimpan = true;
     Q_EMIT berubah();
     const QPointer<IsiPaketState> diri(this);
     stok_api::DataPaket d{.id = _paket ? std::optional(_paket->id) : std::nullopt,
@@ -112,16 +128,21 @@ QCoro::Task<bool> IsiPaketState::simpan()
                           .hargaMobil = isi_paket::angka(_isi.tarifMobil()),
                           .hargaMotor = isi_paket::angka(_isi.tarifMotor()),
                           .isi = _isi.kirim()};
-    try {
-        co_await stok_api::simpanPaket(std::move(d));
-        co_return true;
-    } catch (...) {
-        if (!diri)
-            co_return false;
-        _menyimpan = false;
-        _galat = galat_halaman::teks(std::current_exception(),
-                                     QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
-        Q_EMIT berubah();
-    }
-    co_return false;
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [d] { return simpanSaja(d); },
+        .hasil =
+            [this, diri](std::exception_ptr e) {
+                if (!diri)
+                    return;
+                if (e)
+                    _galat = galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
+                else
+                    _tersimpan = true;
+                Q_EMIT berubah();
+            },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = (_paket ? QStringLiteral("Perubahan paket ")
+                                                             : QStringLiteral("Paket baru ")) +
+                                              d.nama}};
+    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
+    co_return tersimpan;
 }

@@ -4,6 +4,7 @@
 // numbered: only the newest answer counts), the fingerprint taken at
 // opening for the dirty check, and the save with its error text.
 #include "data/isi_paket.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -17,7 +18,10 @@ class QTimer;
 class IsiPaketState : public QObject {
     Q_OBJECT
 public:
-    IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari, QObject* parent = nullptr);
+    // `tanya` is asked before a new package whose save lost its answer is
+    // sent again.
+    IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
+                  QObject* parent = nullptr, PelaksanaAksi::Tanya tanya = {});
     ~IsiPaketState() override;
 
     const IsiPaket& isi() const { return _isi; }
@@ -26,7 +30,7 @@ public:
     const QList<CalonPaket>& calon() const { return _calon; }
     const QString& cari() const { return _cari; }
     bool mencari() const { return _mencari; }
-    bool menyimpan() const { return _menyimpan; }
+    bool menyimpan() const;
     bool kotor() const { return _isi.tanda() != _awal; }
     // The line under the totals: the save's failure, else after a save
     // attempt the first failed check.
@@ -38,7 +42,9 @@ public:
     void aturCari(const QString& teks);
     // _tambah: adds the candidate and clears the search.
     void tambah(const CalonPaket& c);
-    // _simpan: true when the package was saved.
+    // _simpan: true when the package was saved. It carries no request id:
+    // after a lost answer galat() says it may already be stored, and saving
+    // again asks first.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -58,7 +64,9 @@ private:
     QList<CalonPaket> _calon;
     int _cariKe = 0;
     bool _mencari = false;
-    bool _menyimpan = false;
+    PelaksanaAksi* _pelaksana;
+    // Saved: the dialog closes and nothing more goes out.
+    bool _tersimpan = false;
     bool _tampilSalah = false;
     std::optional<QString> _galat;
 };

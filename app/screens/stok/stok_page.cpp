@@ -15,6 +15,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
@@ -42,15 +43,20 @@ StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
             .pengguna = Sesi::penggunaDari(page),
             .tundaCari = o.tundaCari,
             .tundaYakin = o.tundaYakin,
-            .aturCabang = [page](qint64 id, QString nama, bool untukPart) {
-                return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
-            },
-            .editPaket = [page, o](std::optional<PaketRuvo> paket) {
-                return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
-            },
-            .tarifPaket = [page](qint64 id, QString nama) {
-                return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
-            }};
+            .aturCabang =
+                [page](qint64 id, QString nama, bool untukPart) {
+                    return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama),
+                                                                           untukPart);
+                },
+            .editPaket =
+                [page, o](std::optional<PaketRuvo> paket) {
+                    return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
+                },
+            .tarifPaket =
+                [page](qint64 id, QString nama) {
+                    return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
+                },
+            .tanya = dialog_pembelian::penanyaBahaya(page)};
 }
 
 QString petunjukCari(const QString& mode)

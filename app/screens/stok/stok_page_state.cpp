@@ -26,7 +26,7 @@ StokPageState::StokPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this)), _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
       _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
       _waktuYakin(new QTimer(this))
 {
     for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa),

@@ -40,6 +40,8 @@ public:
         std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket)> editPaket{};
         // "Tarif per cabang" of a package; true when it saved.
         std::function<QCoro::Task<bool>(qint64 id, QString nama)> tarifPaket{};
+        // Asked before a write whose outcome is unknown goes again.
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
 
     // The tab codes, in the order of the tab row and of F6.

@@ -228,9 +228,15 @@ QCoro::Task<void> StokPageState::terapkanAdj()
     };
     // Named before the await: GCC 12 destroys temporaries of an awaited
     // expression twice.
+    // Without a request id: a lost answer reloads the part's stock and
+    // keeps the typed quantity.
     PelaksanaAksi::Langkah langkah{
         .kirim = [stokBaru, id, d = *delta, catatan] { return sesuaikanKe(stokBaru, id, d, catatan); },
         .hasil = hasil,
-        .sesudah = [this, id] { return _pilihLagi(true, id); }};
+        .sesudah = [this, id] { return _pilihLagi(true, id); },
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman = QStringLiteral("Penyesuaian stok %1 (%2 %3)").arg(sku, _modeAdj, format::angka(q)),
+                .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

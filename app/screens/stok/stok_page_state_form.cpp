@@ -253,9 +253,15 @@ QCoro::Task<void> StokPageState::simpan()
         _memilih = false;
         Q_EMIT formBerubah();
     };
-    // The saved row again, with both copies of its form rebuilt.
-    const auto sesudah = [this, id, part] { return _pilihLagi(part, *id); };
-    PelaksanaAksi::Langkah langkah{.kirim = std::move(kirim), .hasil = hasil, .sesudah = sesudah};
+    // The saved row again, with both copies of its form rebuilt; after a
+    // lost answer the reloaded list shows whether it was stored.
+    const QString jenis = part ? QStringLiteral("Part") : QStringLiteral("Jasa");
+    PelaksanaAksi::Langkah langkah{
+        .kirim = std::move(kirim),
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = baru ? jenis + QStringLiteral(" baru ") + nama : QStringLiteral("Perubahan ") + nama,
+            .muatTersentuh = [this, id, part] { return _pilihLagi(part, *id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -351,7 +357,12 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
         daftarKini()->pilih(std::nullopt);
         _memilih = false;
     };
-    PelaksanaAksi::Langkah langkah{.kirim = kirim, .hasil = hasil};
+    PelaksanaAksi::Langkah langkah{.kirim = kirim,
+                                   .hasil = hasil,
+                                   .tanpaId = PelaksanaAksi::TanpaId{
+                                       .kiriman = (aktifSekarang == true ? QStringLiteral("Penonaktifan ")
+                                                                         : QStringLiteral("Pengaktifan ")) +
+                                           nama}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

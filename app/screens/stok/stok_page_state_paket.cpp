@@ -116,7 +116,10 @@ QCoro::Task<void> StokPageState::hapusPaket()
     };
     // Built before the co_await: a braced temporary inside it does not
     // survive the suspension with this compiler.
-    PelaksanaAksi::Langkah langkah{.kirim = [id] { return stok_api::hapusPaket(id); }, .hasil = hasil};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id] { return stok_api::hapusPaket(id); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan paket ") + nama}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -44,7 +44,10 @@ const QList<std::pair<QString, std::optional<QString>>>& chipStatus()
 TransferStokPage::TransferStokPage(FokusHalaman* fokus, QWidget* parent) : TransferStokPage(fokus, Opsi{}, parent) {}
 
 TransferStokPage::TransferStokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new TransferStokPageState({.pengguna = Sesi::penggunaDari(this), .tunda = opsi.tunda}, this))
+    : HalamanDaftar(parent), _s(new TransferStokPageState({.pengguna = Sesi::penggunaDari(this),
+                                                           .tunda = opsi.tunda,
+                                                           .tanya = dialog_pembelian::penanyaBahaya(this)},
+                                                          this))
 {
     _tab = _barTab();
     _saring = _filter();

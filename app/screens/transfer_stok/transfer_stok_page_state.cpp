@@ -17,11 +17,10 @@
 
 TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
-      _pengirim(new PelaksanaAksi({}, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
+      _pengirim(new PelaksanaAksi({.tanya = _opsi.tanya}, this)),
       _daftar(new DaftarBaris<TransferStokRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer},
-          this)),
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer}, this)),
       _tundaBarang(new QTimer(this))
 {
     _tundaBarang->setSingleShot(true);
@@ -160,7 +159,16 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
         else
             _kilasan->kilas(sukses);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [minta, id = d.id] { return minta(id); }, .hasil = hasil};
+    // Without a request id; the transfer's detail is loaded again after it
+    // (its status, and whether a lost answer's request was carried out).
+    const QString kiriman = (minta == &mintaTerimaTransferStokPageState ? QStringLiteral("Penerimaan transfer ")
+                                                   : QStringLiteral("Pembatalan transfer ")) +
+        d.kode;
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [minta, id = d.id] { return minta(id); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman, .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

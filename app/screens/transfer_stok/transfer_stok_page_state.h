@@ -29,6 +29,8 @@ public:
     struct Opsi {
         std::function<std::optional<PenggunaContoh>()> pengguna{};
         std::chrono::milliseconds tunda{300};
+        // Asked before a write whose outcome is unknown goes again.
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
 
     explicit TransferStokPageState(Opsi opsi, QObject* parent = nullptr);

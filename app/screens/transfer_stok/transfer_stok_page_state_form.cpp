@@ -159,10 +159,19 @@ QCoro::Task<void> TransferStokPageState::kirim()
         Q_EMIT detailBerubah();
         Q_EMIT daftarBerubah();
     };
+    QString namaTujuan;
+    for (const CabangTujuan& c : _cabang)
+        if (c.id == *_form->tujuan)
+            namaTujuan = c.nama;
+    // Without a request id: after it, or after a lost answer, the list shows
+    // whether the transfer is stored.
     PelaksanaAksi::Langkah langkah{
         .kirim = [baris, tujuan = *_form->tujuan, kode] { return mintaKirim(baris, tujuan, kode); },
         .hasil = hasil,
-        .sesudah = [this] { return muat(true); }};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman =
+                QStringLiteral("Transfer ke %1 (%2 unit)").arg(namaTujuan, format::angka(_form->total())),
+            .muatTersentuh = [this] { return muat(true); }}};
     const QPointer<TransferStokPageState> diri(this);
     const bool terkirim = co_await _pengirim->jalankan(std::move(langkah));
     // Refused by the service: fresh free stock for the current search.

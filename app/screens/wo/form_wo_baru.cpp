@@ -6,6 +6,7 @@
 #include "screens/wo/form_wo_baru_bantu.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
 #include "widgets/kotak_modal.h"
@@ -59,11 +60,14 @@ QSize FormWoBaru::ukuranKotak(QSize jendela)
 
 namespace {
 
-// The estimate's validity and note come from the save dialog over the form.
+// The estimate's validity and note, and the question before a save is sent
+// again, come from dialogs over the form.
 FormWoBaruState::Opsi denganDialog(FormWoBaruState::Opsi o, FormWoBaru* form)
 {
     if (!o.tanyaEstimasi)
         o.tanyaEstimasi = [form] { return dialog_simpan_estimasi::tampilkanDialogSimpanEstimasi(form); };
+    if (!o.tanya)
+        o.tanya = dialog_pembelian::penanyaBahaya(form);
     return o;
 }
 

@@ -37,7 +37,8 @@ RuteDialog* buka(QWidget* konteks, Pembukaan p)
                                // Closing asked for by the form itself (Esc, "Batal", ×) is never refused.
                                .saatTutup = [jawab] { jawab(std::any()); },
                                .dariBooking = std::move(p.dariBooking),
-                               .platAwal = std::move(p.platAwal)};
+                               .platAwal = std::move(p.platAwal),
+                               .muatUlang = std::move(p.muatUlang)};
     auto* form = new FormWoBaru({.opsi = std::move(opsi),
                                  .mekanik = std::move(p.mekanik),
                                  .pembuat = pembuat,

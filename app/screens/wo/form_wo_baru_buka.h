@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -32,6 +33,8 @@ struct Pembukaan {
     // The board's rule: a click beside the box closes a form that holds
     // nothing typed and is not saving. Else only the form's own close ends it.
     bool tutupLuarBilaKosong = false;
+    // The opener's reload after a save whose answer was lost.
+    std::function<QCoro::Task<void>()> muatUlang{};
 };
 
 // Opens the form over konteks's window. The dialog ends with a HasilFormWo

@@ -12,17 +12,31 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
-bool tanpaJawaban(std::exception_ptr e)
+QCoro::Task<void> buatWo(std::shared_ptr<HasilBuat> hasil, PermintaanWoBaru permintaan)
 {
+    *hasil = co_await wo_api::buatWo(std::move(permintaan));
+}
+
+QCoro::Task<void> buatEstimasi(std::shared_ptr<HasilBuat> hasil, PermintaanWoBaru permintaan,
+                               std::optional<QString> berlakuSampai, QString catatan)
+{
+    *hasil = co_await estimasi_api::buatEstimasi(std::move(permintaan), berlakuSampai, catatan);
+}
+
+// The booking the work order came from is done; a failure only logs.
+QCoro::Task<void> selesaikanBooking(std::optional<qint64> bookingId)
+{
+    if (!bookingId)
+        co_return;
     try {
-        std::rethrow_exception(e);
-    } catch (const ApiException& a) {
-        return a.status == 0;
-    } catch (...) {
+        co_await booking_api::ubahStatusBooking(*bookingId, StatusBooking::selesai);
+    } catch (const std::exception& e) {
+        qCWarning(catatan::woForm) << "booking" << *bookingId << "tidak tertandai selesai:" << e.what();
     }
-    return false;
 }
 
 } // namespace
@@ -31,6 +45,8 @@ FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _timerPlat(new QTimer(this)), _timerJasa(new QTimer(this)),
       _timerPart(new QTimer(this))
 {
+    _pelaksana = new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this);
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormWoBaruState::berubah);
     _isi.estimasi = _opsi.estimasi;
     _isi.mobil = layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil");
     if (_opsi.dariBooking) {
@@ -145,76 +161,65 @@ bool FormWoBaruState::_bolehSimpan()
     return false;
 }
 
+bool FormWoBaruState::sibuk() const
+{
+    return _pelaksana->sibuk();
+}
+
+void FormWoBaruState::_aturGalat(std::exception_ptr e)
+{
+    if (e)
+        _galat = galat_halaman::teks(e);
+    Q_EMIT berubah();
+}
+
 QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
 {
-    if (_sibuk || !_bolehSimpan())
+    if (sibuk() || !_bolehSimpan())
         co_return;
-    _sibuk = true;
     _galat.reset();
     Q_EMIT berubah();
-    QPointer<FormWoBaruState> diri(this);
-    const std::optional<qint64> bookingId = _isi.bookingId;
-    HasilBuat hasil;
-    try {
-        PermintaanWoBaru permintaan = susunPermintaan();
-        hasil = co_await wo_api::buatWo(std::move(permintaan));
-    } catch (...) {
-        const std::exception_ptr gagal = std::current_exception();
-        if (!diri)
-            co_return;
-        _sibuk = false;
-        _galat = tanpaJawaban(gagal) ? QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan — cek "
-                                                      "daftar dulu sebelum mencoba lagi agar tidak ganda.")
-                                     : galat_halaman::teks(gagal);
-        Q_EMIT berubah();
+    const QPointer<FormWoBaruState> diri(this);
+    auto hasil = std::make_shared<HasilBuat>();
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [hasil, p = susunPermintaan()] { return buatWo(hasil, p); },
+        .hasil =
+            [this, diri](std::exception_ptr e) {
+                if (diri)
+                    _aturGalat(e);
+            },
+        .sesudah = [b = _isi.bookingId] { return selesaikanBooking(b); },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru ") + _isi.plat.trimmed()}};
+    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
+    if (!diri || !tersimpan)
         co_return;
-    }
-    if (bookingId) {
-        try {
-            co_await booking_api::ubahStatusBooking(*bookingId, StatusBooking::selesai);
-        } catch (const std::exception& e) {
-            qCWarning(catatan::woForm) << "booking" << *bookingId << "tidak tertandai selesai:" << e.what();
-        }
-    }
-    if (!diri)
-        co_return;
-    _sibuk = false;
-    Q_EMIT berubah();
     if (_opsi.saatWoTersimpan)
-        _opsi.saatWoTersimpan(hasil, cetak);
+        _opsi.saatWoTersimpan(*hasil, cetak);
 }
 
 QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString> berlakuSampai,
                                                           QString catatan)
 {
-    if (_sibuk || !_bolehSimpan())
+    if (sibuk() || !_bolehSimpan())
         co_return;
-    _sibuk = true;
     _galat.reset();
     Q_EMIT berubah();
-    QPointer<FormWoBaruState> diri(this);
-    HasilBuat hasil;
-    try {
-        PermintaanWoBaru permintaan = susunPermintaan();
-        hasil = co_await estimasi_api::buatEstimasi(std::move(permintaan), berlakuSampai, catatan);
-    } catch (...) {
-        const std::exception_ptr gagal = std::current_exception();
-        if (!diri)
-            co_return;
-        _sibuk = false;
-        _galat = tanpaJawaban(gagal) ? QStringLiteral("Koneksi terputus. Estimasi mungkin sudah "
-                                                      "tersimpan — cek layar Estimasi dulu sebelum "
-                                                      "mencoba lagi agar tidak ganda.")
-                                     : galat_halaman::teks(gagal);
-        Q_EMIT berubah();
+    const QPointer<FormWoBaruState> diri(this);
+    auto hasil = std::make_shared<HasilBuat>();
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [hasil, p = susunPermintaan(), berlakuSampai,
+                  catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
+        .hasil =
+            [this, diri](std::exception_ptr e) {
+                if (diri)
+                    _aturGalat(e);
+            },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Estimasi baru ") + _isi.plat.trimmed()}};
+    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
+    if (!diri || !tersimpan)
         co_return;
-    }
-    if (!diri)
-        co_return;
-    _sibuk = false;
-    Q_EMIT berubah();
     if (_opsi.saatEstimasiTersimpan)
-        _opsi.saatEstimasiTersimpan(hasil);
+        _opsi.saatEstimasiTersimpan(*hasil);
 }
 
 void FormWoBaruState::simpanUtama()
@@ -227,7 +232,7 @@ void FormWoBaruState::simpanUtama()
 
 QCoro::Task<void> FormWoBaruState::simpanEstimasi()
 {
-    if (_sibuk || !_bolehSimpan() || !_opsi.tanyaEstimasi)
+    if (sibuk() || !_bolehSimpan() || !_opsi.tanyaEstimasi)
         co_return;
     QPointer<FormWoBaruState> diri(this);
     const std::optional<IsiSimpanEstimasi> isi = co_await _opsi.tanyaEstimasi();

@@ -9,6 +9,7 @@
 #include "data/form_wo_baru.h"
 #include "data/wo_baru.h"
 #include "services/wo_api.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -44,6 +45,10 @@ public:
         std::function<QCoro::Task<std::optional<IsiSimpanEstimasi>>()> tanyaEstimasi{};
         std::chrono::milliseconds tundaPlat{300};
         std::chrono::milliseconds tundaCari{250};
+        // The opener's reload after a save whose answer was lost.
+        std::function<QCoro::Task<void>()> muatUlang{};
+        // Asked before a save whose outcome is unknown goes again.
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
 
     explicit FormWoBaruState(Opsi opsi, QObject* parent = nullptr);
@@ -61,7 +66,7 @@ public:
     QStringList galatForm() const { return wo_baru::galatForm(_isi); }
     PermintaanWoBaru susunPermintaan() const;
     bool tampilGalat() const { return _tampilGalat; }
-    bool sibuk() const { return _sibuk; }
+    bool sibuk() const;
     const std::optional<QString>& galat() const { return _galat; }
     const QList<TipePelangganRuvo>& tipe() const { return _tipe; }
 
@@ -105,6 +110,9 @@ public:
     void setQ(qint64 id, qint64 perubahan);
 
     // ---- Saves ----
+    // Neither save carries a request id: after a lost answer the opener
+    // reloads, galat() says the record may already be stored, and saving
+    // again asks first.
     void simpanUtama();
     // The work-order save; nothing while a save runs.
     QCoro::Task<void> simpan(bool cetak = false);
@@ -125,6 +133,8 @@ Q_SIGNALS:
 private:
     // False (and the missing fields shown) when the content may not be saved.
     bool _bolehSimpan();
+    // A save ended: its failure's text (none when it completed).
+    void _aturGalat(std::exception_ptr e);
     void _cariPlat(const QString& teks);
     QCoro::Task<void> _muatKatalogForm(bool mobil);
     QCoro::Task<void> _muatMasterForm();
@@ -138,7 +148,7 @@ private:
     Opsi _opsi;
     FormWo _isi;
     bool _tampilGalat = false;
-    bool _sibuk = false;
+    PelaksanaAksi* _pelaksana;
     std::optional<QString> _galat;
     QList<TipePelangganRuvo> _tipe;
 

@@ -109,13 +109,25 @@ void WoPage::_segarkanForm()
     _tampilkanForm();
 }
 
+namespace {
+
+QCoro::Task<void> muatPapan(QPointer<WoPageState> s)
+{
+    if (s)
+        co_await s->muat(true);
+}
+
+} // namespace
+
 QCoro::Task<void> WoPage::_tampilkanForm()
 {
-    RuteDialog* rute = form_wo_baru::buka(this, {.dariBooking = _s->dariBooking(),
-                                                 .mekanik = _s->daftarMekanik(),
-                                                 .tutupLuarBilaKosong = true});
-    _form = rute;
     const QPointer<WoPageState> s(_s);
+    RuteDialog* rute = form_wo_baru::buka(this,
+                                          {.dariBooking = _s->dariBooking(),
+                                           .mekanik = _s->daftarMekanik(),
+                                           .tutupLuarBilaKosong = true,
+                                           .muatUlang = [s] { return muatPapan(s); }});
+    _form = rute;
     const std::optional<HasilFormWo> hasil = co_await dialog::tunggu<HasilFormWo>(rute);
     if (!s)
         co_return;
