@@ -257,9 +257,7 @@ private Q_SLOTS:
         QTRY_VERIFY(b->detail() && b->detail()->draf());
         klik(QStringLiteral("tombolPosting"));
         QTRY_COMPARE(b->galatAksi(), QStringLiteral("Akses ditolak."));
-        auto* galat = qobject_cast<Teks*>(w(QStringLiteral("galatAksiBelanja")));
-        QVERIFY(galat && galat->isVisible());
-        QCOMPARE(galat->teks(), QStringLiteral("Akses ditolak."));
+        QCOMPARE(uji::teksTerlihat(page(), QStringLiteral("galatAksiBelanja")), QStringLiteral("Akses ditolak."));
         QTRY_VERIFY(!b->sibuk());
         QVERIFY(b->detail()->draf());
     }
