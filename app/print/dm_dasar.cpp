@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 const QColor hitam = QColor::fromRgba(warna::hitam);
@@ -83,9 +82,9 @@ pdf::Elemen DmDasar::kolomTtd(const QString& label, double lebar, const QString&
     g.dalam.atas = 3;
     g.rataIsi = pdf::Silang::tengah;
     return pdf::kolom({teks(label + QLatin1Char(','), {.rata = pdf::Rata::tengah}),
-                  pdf::jarak(atur.dmPenuh ? 34 : 22),
-                  pdf::kotak(teks(nama, {.rata = pdf::Rata::tengah}), g)},
-                 pdf::Silang::tengah);
+                       pdf::jarak(atur.dmPenuh ? 34 : 22),
+                       pdf::kotak(teks(nama, {.rata = pdf::Rata::tengah}), g)},
+                      pdf::Silang::tengah);
 }
 
 pdf::Elemen DmDasar::barisTtd(const QList<pdf::Elemen>& kolom) const
@@ -100,25 +99,30 @@ pdf::Elemen DmDasar::dataSatuBaris(const QString& label, const QString& nilai, d
 {
     const pdf::GayaKotak bawah{.dalam = {.bawah = 2}};
     const QString isi = nilai.isEmpty() ? QStringLiteral("-") : nilai;
-    return pdf::kotak(pdf::baris({pdf::tetap(lebarLabel, teks(label)), pdf::fleks(teks(QStringLiteral(": ") + isi))}), bawah);
+    return pdf::kotak(
+        pdf::baris({pdf::tetap(lebarLabel, teks(label)), pdf::fleks(teks(QStringLiteral(": ") + isi))}),
+        bawah);
 }
 
-QList<pdf::Elemen> DmDasar::dataDuaKolom(const QList<QPair<QString, QString>>& pasangan, double lebarLabel) const
+QList<pdf::Elemen> DmDasar::dataDuaKolom(const QList<QPair<QString, QString>>& pasangan,
+                                         double lebarLabel) const
 {
     auto kolomData = [&](int i) -> pdf::Elemen {
         if (i >= pasangan.size())
             return pdf::jarak(0);
-        return pdf::baris({pdf::tetap(lebarLabel, teks(pasangan[i].first)), pdf::fleks(teks(QStringLiteral(": ") + pasangan[i].second))});
+        return pdf::baris({pdf::tetap(lebarLabel, teks(pasangan[i].first)),
+                           pdf::fleks(teks(QStringLiteral(": ") + pasangan[i].second))});
     };
     const pdf::GayaKotak bawah{.dalam = {.bawah = 2}};
     QList<pdf::Elemen> hasil;
     for (int i = 0; i < pasangan.size(); i += 2)
-        hasil.push_back(pdf::kotak(pdf::baris({pdf::fleks(kolomData(i)), pdf::sela(24), pdf::fleks(kolomData(i + 1))}), bawah));
+        hasil.push_back(pdf::kotak(
+            pdf::baris({pdf::fleks(kolomData(i)), pdf::sela(24), pdf::fleks(kolomData(i + 1))}), bawah));
     return hasil;
 }
 
 QList<pdf::Elemen> DmDasar::kop(const QString& alamat, const QString& judul, const QString& namaToko,
-                           const QString& telp, const QString& npwp) const
+                                const QString& telp, const QString& npwp) const
 {
     QStringList kontak;
     if (atur.isi.alamat && !kosongDmDasar(telp))
@@ -142,8 +146,12 @@ QList<pdf::Elemen> DmDasar::kop(const QString& alamat, const QString& judul, con
 
     return {
         pdf::baris({pdf::fleks(pdf::kolom(kiri, pdf::Silang::regang)), pdf::sela(20),
-               teks(judul, {.rata = pdf::Rata::kanan, .tebal = true, .ukuran = 1.4 * ukuranDasar})}),
-        pdf::jarak(6), garis(), pdf::jarak(2), garis(), pdf::jarak(7),
+                    teks(judul, {.rata = pdf::Rata::kanan, .tebal = true, .ukuran = 1.4 * ukuranDasar})}),
+        pdf::jarak(6),
+        garis(),
+        pdf::jarak(2),
+        garis(),
+        pdf::jarak(7),
     };
 }
 
@@ -168,7 +176,8 @@ QByteArray DmDasar::dokumenSekarang(const QList<pdf::Elemen>& isi, const QString
     pdf::FungsiHalaman kaki = [this](int i, int n) -> pdf::Elemen {
         if (n <= 1)
             return nullptr;
-        return teks(QStringLiteral("hal %1/%2").arg(i).arg(n), {.rata = pdf::Rata::kanan, .ukuran = 0.9 * ukuranDasar});
+        return teks(QStringLiteral("hal %1/%2").arg(i).arg(n),
+                    {.rata = pdf::Rata::kanan, .ukuran = 0.9 * ukuranDasar});
     };
     return pdf::alirHalaman(format(), isi, kepala, kaki);
 }

@@ -5,7 +5,6 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 
-
 namespace {
 
 struct BarisItem {
@@ -144,12 +143,13 @@ pdf::Elemen beri(pdf::Elemen isi, double atas, double bawah)
     return pdf::kotak(std::move(isi), {.dalam = pdf::Tepi{0, atas, 0, bawah}});
 }
 
-pdf::Elemen barisTabelDokumenDmWo(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty, pdf::Elemen tanda,
-                  bool tebal = false)
+pdf::Elemen barisTabelDokumenDmWo(const DmDasar& dm, const QString& no, const QString& nama,
+                                  const QString& qty, pdf::Elemen tanda, bool tebal = false)
 {
-    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})), pdf::fleks(dm.teks(nama, {.tebal = tebal})),
-                  pdf::tetap(40, dm.teks(qty, {.rata = pdf::Rata::tengah, .tebal = tebal})),
-                  pdf::tetap(64, pdf::kotak(std::move(tanda), {.rataIsi = pdf::Silang::tengah}))});
+    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
+                       pdf::fleks(dm.teks(nama, {.tebal = tebal})),
+                       pdf::tetap(40, dm.teks(qty, {.rata = pdf::Rata::tengah, .tebal = tebal})),
+                       pdf::tetap(64, pdf::kotak(std::move(tanda), {.rataIsi = pdf::Silang::tengah}))});
 }
 
 } // namespace
@@ -167,8 +167,9 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
     b << dm.teks(QStringLiteral("KELUHAN"), {.tebal = true}) << dm.teks(teksKeluhan(wo));
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
-    b << barisTabelDokumenDmWo(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
-                    dm.teks(QStringLiteral("SELESAI"), {.rata = pdf::Rata::tengah, .tebal = true}), true);
+    b << barisTabelDokumenDmWo(
+        dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
+        dm.teks(QStringLiteral("SELESAI"), {.rata = pdf::Rata::tengah, .tebal = true}), true);
     b << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     const QList<GrupItem> grup = grupItem(wo);
     if (grup.isEmpty())
@@ -182,7 +183,8 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
     if (dm.isi().ttd) {
         QList<pdf::Sel> ttd{pdf::sela(0), dm.kolomTtd(QStringLiteral("Pelanggan"), 150, wo.pelanggan)};
         if (dm.isi().staf)
-            ttd << pdf::fleks(pdf::sela(0)) << dm.kolomTtd(QStringLiteral("Mekanik"), 150, wo.mekanikNama.value_or(QString()));
+            ttd << pdf::fleks(pdf::sela(0))
+                << dm.kolomTtd(QStringLiteral("Mekanik"), 150, wo.mekanikNama.value_or(QString()));
         ttd << pdf::fleks(pdf::sela(0));
         ttd[0] = pdf::fleks(pdf::sela(0));
         penutup << dm.jarak(10) << pdf::baris(ttd);

@@ -7,7 +7,6 @@
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 
-
 namespace nota_a4 {
 
 namespace {
@@ -33,11 +32,12 @@ pdf::Elemen kotakJumlah(qint64 jumlah)
     g.garisSemua(pdf::Garis{1.2, warna::tinta});
     g.sudut = 4.5;
     return pdf::kotak(
-        pdf::kolom({pdf::baris({pdf::fleks(_teks(QStringLiteral("JUMLAH"), 13, {.tebal = true, .warna = warna::judul})),
-                      _teks(format::rp(jumlah), 24, {.tebal = true, .rata = pdf::Rata::kanan})},
-                     pdf::Silang::tengah),
-               pdf::jarak(4.5),
-               _teks(struk::formatTerbilang(jumlah), 11.5, {.tinggi = 1.4, .warna = warna::sekunder})}),
+        pdf::kolom({pdf::baris({pdf::fleks(_teks(QStringLiteral("JUMLAH"), 13,
+                                                 {.tebal = true, .warna = warna::judul})),
+                                _teks(format::rp(jumlah), 24, {.tebal = true, .rata = pdf::Rata::kanan})},
+                               pdf::Silang::tengah),
+                    pdf::jarak(4.5),
+                    _teks(struk::formatTerbilang(jumlah), 11.5, {.tinggi = 1.4, .warna = warna::sekunder})}),
         g);
 }
 

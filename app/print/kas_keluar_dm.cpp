@@ -5,7 +5,6 @@
 #include "print/struk_teks.h"
 #include "utils/format.h"
 
-
 namespace {
 
 QList<PasanganDm> pasanganDataKasKeluarDm(const PengeluaranRuvo& p)
@@ -58,9 +57,10 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarDotMatrix(PengeluaranRuvo p, QString al
     isi << dm.dataDuaKolom(pasanganDataKasKeluarDm(p), 96)
         << dm.dataSatuBaris(QStringLiteral("KETERANGAN"), p.keterangan, 96);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(6)
-        << pdf::baris({pdf::fleks(dm.teks(QStringLiteral("JUMLAH (Rp)"), {.tebal = true, .ukuran = besar})),
-                  dm.teks(format::angka(p.jumlah), {.rata = pdf::Rata::kanan, .tebal = true, .ukuran = besar})},
-                 pdf::Silang::tengah)
+        << pdf::baris(
+               {pdf::fleks(dm.teks(QStringLiteral("JUMLAH (Rp)"), {.tebal = true, .ukuran = besar})),
+                dm.teks(format::angka(p.jumlah), {.rata = pdf::Rata::kanan, .tebal = true, .ukuran = besar})},
+               pdf::Silang::tengah)
         << dm.jarak(4) << dm.garis() << dm.jarak(4) << dm.teks(struk::formatTerbilang(p.jumlah));
     if (dm.isi().staf && !p.oleh.trimmed().isEmpty())
         isi << dm.jarak(6) << dm.dataSatuBaris(QStringLiteral("DICATAT OLEH"), p.oleh, 96);

@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 
-
 namespace nota_a4 {
 
 double _skala = 1.0;
@@ -55,7 +54,8 @@ pdf::Elemen _sel(const QString& teks, double ukuranPx, const OpsiSel& opsi)
 {
     pdf::GayaKotak g;
     g.dalam = pdf::Tepi{_p(opsi.padKiri), _p(opsi.padV), _p(opsi.padKanan), _p(opsi.padV)};
-    return pdf::kotak(_teks(teks, ukuranPx, {.tebal = opsi.tebal, .warna = opsi.warna, .rata = opsi.rata}), g);
+    return pdf::kotak(_teks(teks, ukuranPx, {.tebal = opsi.tebal, .warna = opsi.warna, .rata = opsi.rata}),
+                      g);
 }
 
 QString _inisial(const QString& namaToko)
@@ -104,9 +104,10 @@ pdf::Elemen _blokInfo(const QString& judul, const QList<QPair<QString, QString>>
     pdf::GayaKotak g;
     g.dalam = pdf::Tepi::hv(0, 2.7);
     for (const auto& [label, nilai] : baris) {
-        isi.push_back(pdf::kotak(pdf::baris({pdf::tetap(_p(lebarLabelPx), _teks(label, 12, {.warna = warna::judul})),
-                                        pdf::sela(6), pdf::fleks(_teks(nilai, 12, {.tebal = true}))}),
-                            g));
+        isi.push_back(
+            pdf::kotak(pdf::baris({pdf::tetap(_p(lebarLabelPx), _teks(label, 12, {.warna = warna::judul})),
+                                   pdf::sela(6), pdf::fleks(_teks(nilai, 12, {.tebal = true}))}),
+                       g));
     }
     return pdf::kolom(isi);
 }

@@ -5,7 +5,6 @@
 #include "theme/warna_tetap.h"
 #include "utils/jam.h"
 
-
 namespace nota_a4 {
 
 namespace {
@@ -25,17 +24,17 @@ QString _kontak(const QString& alamat, const QString& telepon, const IsiDokumen&
 }
 
 pdf::Elemen _kopDokumen(const QString& namaToko, const QString& kontak, const QString& judul,
-                   const QString& subjudul, const IsiDokumen& isi)
+                        const QString& subjudul, const IsiDokumen& isi)
 {
     QList<pdf::Sel> sel;
     if (isi.logo)
         sel << _kotakLogo(namaToko, 44) << pdf::sela(9);
     sel << pdf::fleks(pdf::kolom({_teks(namaToko, 18, {.tebal = true}), pdf::jarak(1.5),
-                        _teks(kontak, 11.5, {.tinggi = 1.5, .warna = warna::redup})}))
+                                  _teks(kontak, 11.5, {.tinggi = 1.5, .warna = warna::redup})}))
         << pdf::sela(16.5)
         << pdf::kolom({_teks(judul, 23, {.tebal = true, .rata = pdf::Rata::kanan}), pdf::jarak(2.25),
-                  _teks(subjudul, 12, {.warna = warna::redup, .rata = pdf::Rata::kanan})},
-                 pdf::Silang::akhir);
+                       _teks(subjudul, 12, {.warna = warna::redup, .rata = pdf::Rata::kanan})},
+                      pdf::Silang::akhir);
     return pdf::baris(sel);
 }
 
@@ -53,8 +52,9 @@ pdf::Elemen _barisTtd(const QList<QPair<QString, QString>>& kolomTtd, double rua
     for (const auto& [label, nama] : kolomTtd) {
         if (!sel.isEmpty())
             sel << pdf::sela(13.5);
-        sel << pdf::fleks(pdf::kolom({_teks(label, 11, {.warna = warna::sekunder, .rata = pdf::Rata::tengah}), pdf::jarak(ruang),
-                            pdf::kotak(_teks(nama, 11.5, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}));
+        sel << pdf::fleks(pdf::kolom(
+            {_teks(label, 11, {.warna = warna::sekunder, .rata = pdf::Rata::tengah}), pdf::jarak(ruang),
+             pdf::kotak(_teks(nama, 11.5, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}));
     }
     return pdf::baris(sel);
 }

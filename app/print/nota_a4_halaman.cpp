@@ -3,7 +3,6 @@
 #include "print/nota_a4.h"
 #include "theme/warna_tetap.h"
 
-
 namespace nota_a4 {
 
 pdf::Elemen _platPil(const QString& plat)

@@ -10,7 +10,6 @@
 
 #include <QRegularExpression>
 
-
 namespace nota_a4 {
 
 namespace {
@@ -81,13 +80,14 @@ pdf::Elemen barisItem(int no, const BarisStruk& b)
 
 pdf::Elemen tabelItem(const DataStruk& d)
 {
-    const QList<pdf::Elemen> kepala{pdf::kotak(pdf::barisKolom(lebarKolom,
-                                                     {kepalaKolom(QStringLiteral("NO"), 0),
-                                                      kepalaKolom(QStringLiteral("URAIAN JASA & SPAREPART"), 1),
-                                                      kepalaKolom(QStringLiteral("QTY"), 2, pdf::Rata::tengah),
-                                                      kepalaKolom(QStringLiteral("HARGA"), 3, pdf::Rata::kanan),
-                                                      kepalaKolom(QStringLiteral("JUMLAH"), 4, pdf::Rata::kanan)}),
-                                     {.latar = warna::tinta})};
+    const QList<pdf::Elemen> kepala{
+        pdf::kotak(pdf::barisKolom(lebarKolom,
+                                   {kepalaKolom(QStringLiteral("NO"), 0),
+                                    kepalaKolom(QStringLiteral("URAIAN JASA & SPAREPART"), 1),
+                                    kepalaKolom(QStringLiteral("QTY"), 2, pdf::Rata::tengah),
+                                    kepalaKolom(QStringLiteral("HARGA"), 3, pdf::Rata::kanan),
+                                    kepalaKolom(QStringLiteral("JUMLAH"), 4, pdf::Rata::kanan)}),
+                   {.latar = warna::tinta})};
     QList<pdf::Elemen> baris;
     int no = 0;
     for (const bool jasa : {true, false}) {
@@ -119,14 +119,16 @@ pdf::Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
 {
     QList<pdf::Elemen> isi;
     for (const auto& [label, nilai] : barisTotal(d, estimasi, tipe))
-        isi << pdf::kotak(pdf::baris({pdf::fleks(_teks(label, 12.5, {.warna = abu555})), _teks(nilai, 12.5, {.tebal = true})}),
-                     {.dalam = pdf::Tepi::hv(0, 1.5)});
+        isi << pdf::kotak(pdf::baris({pdf::fleks(_teks(label, 12.5, {.warna = abu555})),
+                                      _teks(nilai, 12.5, {.tebal = true})}),
+                          {.dalam = pdf::Tepi::hv(0, 1.5)});
     isi << pdf::kotak(nullptr, {.luar = pdf::Tepi::hv(0, 9), .latar = garisTipisNotaA4Nota, .tinggi = 0.75});
-    isi << pdf::baris({pdf::fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"), 13,
-                              {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
-                  _teks(_rp(d.total), 27, {.tebal = true})},
-                 pdf::Silang::akhir);
-    isi << pdf::jarak(4.5) << _teks(struk::formatTerbilang(d.total), 11.5, {.warna = abu555, .rata = pdf::Rata::kanan});
+    isi << pdf::baris({pdf::fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"),
+                                        13, {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
+                       _teks(_rp(d.total), 27, {.tebal = true})},
+                      pdf::Silang::akhir);
+    isi << pdf::jarak(4.5)
+        << _teks(struk::formatTerbilang(d.total), 11.5, {.warna = abu555, .rata = pdf::Rata::kanan});
     return pdf::kolom(isi);
 }
 
@@ -145,11 +147,13 @@ pdf::Elemen barisKepala(const DataStruk& d, const IsiDokumen& isi, bool estimasi
 
     QList<pdf::Elemen> toko{_teks(d.namaToko, 19, {.tebal = true})};
     if (!kontak.isEmpty())
-        toko << pdf::jarak(1.5) << _teks(kontak.join(QLatin1Char('\n')), 11.5, {.tinggi = 1.5, .warna = abu444});
+        toko << pdf::jarak(1.5)
+             << _teks(kontak.join(QLatin1Char('\n')), 11.5, {.tinggi = 1.5, .warna = abu444});
 
-    QList<pdf::Elemen> judul{_teks(estimasi ? QStringLiteral("ESTIMASI BIAYA") : QStringLiteral("NOTA SERVIS"), 26,
-                              {.tebal = true, .rata = pdf::Rata::kanan}),
-                        pdf::jarak(2.25)};
+    QList<pdf::Elemen> judul{
+        _teks(estimasi ? QStringLiteral("ESTIMASI BIAYA") : QStringLiteral("NOTA SERVIS"), 26,
+              {.tebal = true, .rata = pdf::Rata::kanan}),
+        pdf::jarak(2.25)};
     if (!d.noNota.isEmpty())
         judul << _teks(d.noNota, 12.5, {.warna = abu444, .rata = pdf::Rata::kanan});
     if (isi.kendaraan && !plat.isEmpty())
@@ -166,10 +170,10 @@ pdf::Elemen blokInfo(const DataStruk& d, const IsiDokumen& isi, const QString& t
 {
     const QString strip = QStringLiteral("-");
     QList<pdf::Elemen> blok{_blokInfo(QStringLiteral("Pelanggan"),
-                                 {{QStringLiteral("Nama"), d.namaPelanggan()},
-                                  {QStringLiteral("Tipe"), tipe.isEmpty() ? strip : tipe},
-                                  {QStringLiteral("Telepon"), strip}},
-                                 70)};
+                                      {{QStringLiteral("Nama"), d.namaPelanggan()},
+                                       {QStringLiteral("Tipe"), tipe.isEmpty() ? strip : tipe},
+                                       {QStringLiteral("Telepon"), strip}},
+                                      70)};
     if (isi.kendaraan) {
         const QString unit = unitTanpaPlat(d, plat);
         blok << _blokInfo(QStringLiteral("Kendaraan"),
@@ -192,7 +196,8 @@ pdf::Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
     QList<pdf::Sel> sel{pdf::fleks(_teks(d.footer.trimmed(), 11, {.tinggi = 1.6, .warna = abu777}))};
     if (isi.ttd) {
         sel << pdf::sela(19.5)
-            << _tandaTangan(estimasi ? QStringLiteral("Disetujui pelanggan") : QStringLiteral("Pelanggan"), d.namaPelanggan())
+            << _tandaTangan(estimasi ? QStringLiteral("Disetujui pelanggan") : QStringLiteral("Pelanggan"),
+                            d.namaPelanggan())
             << pdf::sela(33) << _tandaTangan(QStringLiteral("Kasir"), isi.staf ? d.kasir : QString());
     }
     QString dicetak = d.noNota.isEmpty() ? QString() : d.noNota + QStringLiteral(" · ");
@@ -200,7 +205,9 @@ pdf::Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
     pdf::GayaKotak g;
     g.atas = pdf::Garis{0.75, garisTipisNotaA4Nota};
     g.dalam.atas = 16.5;
-    return pdf::kotak(pdf::kolom({pdf::baris(sel, pdf::Silang::akhir), pdf::jarak(12), _teks(dicetak, 10.5, {.warna = abuAAA})}), g);
+    return pdf::kotak(pdf::kolom({pdf::baris(sel, pdf::Silang::akhir), pdf::jarak(12),
+                                  _teks(dicetak, 10.5, {.warna = abuAAA})}),
+                      g);
 }
 
 } // namespace
@@ -238,9 +245,10 @@ pdf::Elemen _tandaTangan(const QString& label, const QString& nama)
     garis.dalam.atas = 3.75;
     pdf::GayaKotak lebar;
     lebar.lebar = 112.5;
-    return pdf::kotak(pdf::kolom({_teks(label, 11.5, {.warna = abu555, .rata = pdf::Rata::tengah}), pdf::jarak(39),
-                        pdf::kotak(_teks(nama, 12, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}),
-                 lebar);
+    return pdf::kotak(
+        pdf::kolom({_teks(label, 11.5, {.warna = abu555, .rata = pdf::Rata::tengah}), pdf::jarak(39),
+                    pdf::kotak(_teks(nama, 12, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}),
+        lebar);
 }
 
 QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak atur)
@@ -252,24 +260,26 @@ QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak at
     const QString plat = rapi(d.plat);
 
     QList<pdf::Elemen> halaman{barisKepala(d, isi, estimasi, plat),
-                          pdf::jarak(16.5),
-                          pdf::kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
-                          pdf::jarak(15),
-                          blokInfo(d, isi, tipe, plat),
-                          pdf::jarak(19.5),
-                          tabelItem(d),
-                          pdf::jarak(16.5)};
+                               pdf::jarak(16.5),
+                               pdf::kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
+                               pdf::jarak(15),
+                               blokInfo(d, isi, tipe, plat),
+                               pdf::jarak(19.5),
+                               tabelItem(d),
+                               pdf::jarak(16.5)};
     const QString keterangan = estimasi ? QStringLiteral("Estimasi ini bukan nota dan bukan bukti pembayaran.\n"
                                                          "Harga dan jumlah dapat berubah mengikuti pekerjaan.")
                                         : _teksBayar(d);
-    halaman << pdf::baris({pdf::fleks(pdf::kolom({_judulKecil(estimasi ? QStringLiteral("Catatan") : QStringLiteral("Pembayaran")),
-                                   _teks(keterangan, 12.5, {.tinggi = 1.6, .warna = abu555})})),
-                      pdf::sela(19.5), pdf::tetap(217.5, kolomTotal(d, estimasi, tipe))});
+    halaman << pdf::baris(
+        {pdf::fleks(
+             pdf::kolom({_judulKecil(estimasi ? QStringLiteral("Catatan") : QStringLiteral("Pembayaran")),
+                         _teks(keterangan, 12.5, {.tinggi = 1.6, .warna = abu555})})),
+         pdf::sela(19.5), pdf::tetap(217.5, kolomTotal(d, estimasi, tipe))});
     if (!estimasi && !d.catatanServis.isEmpty()) {
         halaman << pdf::jarak(13.5) << _judulKecil(QStringLiteral("Catatan servis"));
         for (const QString& c : d.catatanServis)
             halaman << pdf::kotak(_teks(QStringLiteral("•  ") + c, 12.5, {.tinggi = 1.5, .warna = abu555}),
-                             {.dalam = {.bawah = 2.25}});
+                                  {.dalam = {.bawah = 2.25}});
     }
     const pdf::Elemen kaki = blokKaki(d, isi, estimasi);
     const pdf::Format format = _formatA4(atur.margin, 56, 52);

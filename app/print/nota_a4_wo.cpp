@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-
 namespace nota_a4 {
 
 namespace {
@@ -47,7 +46,7 @@ pdf::Elemen barisKolomWo(const QList<pdf::Elemen>& sel, std::optional<QColor> la
 }
 
 pdf::Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& alamat, const QString& telepon,
-              const IsiDokumen& isi)
+                   const IsiDokumen& isi)
 {
     QStringList kontak;
     if (isi.alamat) {
@@ -59,10 +58,12 @@ pdf::Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& ala
     QList<pdf::Sel> sel;
     if (isi.logo)
         sel << _kotakLogo(namaToko, 44) << pdf::sela(9);
-    sel << pdf::fleks(pdf::kolom({_teks(namaToko, 18, {.tebal = true}), pdf::jarak(1.5),
-                        _teks(kontak.join(QStringLiteral(" · ")), 11.5, {.tinggi = 1.5, .warna = abu444NotaA4Wo})}));
-    QList<pdf::Elemen> judul{_teks(QStringLiteral("PERINTAH KERJA"), 23, {.tebal = true, .rata = pdf::Rata::kanan}), pdf::jarak(2.25),
-                        _teks(wo.kode, 12, {.warna = abu444NotaA4Wo, .rata = pdf::Rata::kanan})};
+    sel << pdf::fleks(pdf::kolom(
+        {_teks(namaToko, 18, {.tebal = true}), pdf::jarak(1.5),
+         _teks(kontak.join(QStringLiteral(" · ")), 11.5, {.tinggi = 1.5, .warna = abu444NotaA4Wo})}));
+    QList<pdf::Elemen> judul{
+        _teks(QStringLiteral("PERINTAH KERJA"), 23, {.tebal = true, .rata = pdf::Rata::kanan}),
+        pdf::jarak(2.25), _teks(wo.kode, 12, {.warna = abu444NotaA4Wo, .rata = pdf::Rata::kanan})};
     if (isi.kendaraan && !wo.plat.trimmed().isEmpty())
         judul << _platPil(wo.plat.trimmed());
     sel << pdf::sela(16.5) << pdf::kolom(judul, pdf::Silang::akhir);
@@ -72,9 +73,9 @@ pdf::Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& ala
 pdf::Elemen info(const WoRuvo& wo, const IsiDokumen& isi)
 {
     QList<pdf::Elemen> blok{_blokInfo(QStringLiteral("Pelanggan"),
-                                 {{QStringLiteral("Nama"), atauStrip(wo.pelanggan)},
-                                  {QStringLiteral("Telepon"), atauStrip(wo.hpPelanggan)}},
-                                 78)};
+                                      {{QStringLiteral("Nama"), atauStrip(wo.pelanggan)},
+                                       {QStringLiteral("Telepon"), atauStrip(wo.hpPelanggan)}},
+                                      78)};
     if (isi.kendaraan) {
         const qint64 km = wo.odometer.value_or(0);
         blok << _blokInfo(QStringLiteral("Kendaraan"),
@@ -104,16 +105,18 @@ pdf::Elemen keluhan(const WoRuvo& wo)
     QString label = QStringLiteral("KELUHAN PELANGGAN");
     if (!gejala.isEmpty())
         label += QStringLiteral(" · ") + gejala.toUpper();
-    const pdf::Elemen kiri = pdf::kolom({_teks(label, 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}), pdf::jarak(2.25),
-                               _teks(atauStrip(wo.keluhan), 12.5, {.tinggi = 1.55})});
+    const pdf::Elemen kiri =
+        pdf::kolom({_teks(label, 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}), pdf::jarak(2.25),
+                    _teks(atauStrip(wo.keluhan), 12.5, {.tinggi = 1.55})});
     pdf::GayaKotak gEst;
     gEst.lebar = 135;
     gEst.luar.kiri = 10.5;
     gEst.dalam.kiri = 10.5;
     gEst.kiri = pdf::Garis{0.75, garisEEE};
-    const pdf::Elemen est = pdf::kotak(pdf::kolom({_teks(QStringLiteral("ESTIMASI"), 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}),
-                                    pdf::jarak(1.5), _teks(teksJumlah(wo, wo.total()), 17, {.tebal = true})}),
-                             gEst);
+    const pdf::Elemen est = pdf::kotak(
+        pdf::kolom({_teks(QStringLiteral("ESTIMASI"), 10, {.jarakHuruf = 0.75, .warna = abu555NotaA4Wo}),
+                    pdf::jarak(1.5), _teks(teksJumlah(wo, wo.total()), 17, {.tebal = true})}),
+        gEst);
     pdf::GayaKotak g;
     g.luar.atas = 12;
     g.dalam = pdf::Tepi::hv(10.5, 9);
@@ -127,36 +130,41 @@ pdf::Elemen tabelItemNotaA4Wo(const WoRuvo& wo)
     const auto kepalaSel = [](const QString& t, pdf::Rata rata) {
         return _sel(t, 11.5, {.padV = 5, .rata = rata, .tebal = true, .warna = putihNotaA4Wo});
     };
-    const QList<pdf::Elemen> kepala{pdf::kotak(pdf::barisKolom(lebarKolomNotaA4Wo,
-                                                     {kepalaSel(QStringLiteral("NO"), pdf::Rata::kiri),
-                                                      kepalaSel(QStringLiteral("URAIAN PEKERJAAN & PART"), pdf::Rata::kiri),
-                                                      kepalaSel(QStringLiteral("QTY"), pdf::Rata::tengah),
-                                                      kepalaSel(QStringLiteral("ESTIMASI"), pdf::Rata::kanan),
-                                                      kepalaSel(QStringLiteral("SELESAI"), pdf::Rata::tengah)},
-                                                     pdf::Silang::tengah),
-                                     {.latar = warna::tinta})};
+    const QList<pdf::Elemen> kepala{
+        pdf::kotak(pdf::barisKolom(lebarKolomNotaA4Wo,
+                                   {kepalaSel(QStringLiteral("NO"), pdf::Rata::kiri),
+                                    kepalaSel(QStringLiteral("URAIAN PEKERJAAN & PART"), pdf::Rata::kiri),
+                                    kepalaSel(QStringLiteral("QTY"), pdf::Rata::tengah),
+                                    kepalaSel(QStringLiteral("ESTIMASI"), pdf::Rata::kanan),
+                                    kepalaSel(QStringLiteral("SELESAI"), pdf::Rata::tengah)},
+                                   pdf::Silang::tengah),
+                   {.latar = warna::tinta})};
     QList<pdf::Elemen> isi;
     int no = 0;
     const auto grup = [&](const QString& nama, const QList<ItemWoRuvo>& daftar) {
         if (daftar.isEmpty())
             return;
         isi << pdf::kotak(_teks(nama, 9.5, {.jarakHuruf = 0.45, .tebal = true}),
-                     {.dalam = pdf::Tepi::hv(5.25, 2.25), .latar = QColor::fromRgba(::warna::pasir85)});
+                          {.dalam = pdf::Tepi::hv(5.25, 2.25), .latar = QColor::fromRgba(::warna::pasir85)});
         for (const ItemWoRuvo& i : daftar) {
-            isi << barisKolomWo({_sel(QString::number(++no), 11.5, {.warna = abu666}), _sel(i.nama, 11.5),
-                                 _sel(i.jasa ? QString() : frt::qtyTeks(i.qty), 11.5, {.rata = pdf::Rata::tengah}),
-                                 _sel(teksJumlah(wo, i.jumlah()), 11.5, {.rata = pdf::Rata::kanan}),
-                                 pdf::kotak(_kotakCentang(i.selesai),
-                                       {.dalam = pdf::Tepi::hv(0, 2.25), .rataIsi = pdf::Silang::tengah})});
+            isi << barisKolomWo(
+                {_sel(QString::number(++no), 11.5, {.warna = abu666}), _sel(i.nama, 11.5),
+                 _sel(i.jasa ? QString() : frt::qtyTeks(i.qty), 11.5, {.rata = pdf::Rata::tengah}),
+                 _sel(teksJumlah(wo, i.jumlah()), 11.5, {.rata = pdf::Rata::kanan}),
+                 pdf::kotak(_kotakCentang(i.selesai),
+                            {.dalam = pdf::Tepi::hv(0, 2.25), .rataIsi = pdf::Silang::tengah})});
         }
     };
     grup(QStringLiteral("SPAREPART"), wo.part());
     grup(QStringLiteral("JASA"), wo.pekerjaan());
     if (no == 0)
-        isi << pdf::kotak(_teks(QStringLiteral("Belum ada item."), 12, {.warna = abu666}), {.dalam = pdf::Tepi::semua(6)});
+        isi << pdf::kotak(_teks(QStringLiteral("Belum ada item."), 12, {.warna = abu666}),
+                          {.dalam = pdf::Tepi::semua(6)});
     isi << barisKolomWo(
-        {pdf::kolom({}), _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444NotaA4Wo}),
-         pdf::kolom({}), _sel(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = pdf::Rata::kanan, .tebal = true}),
+        {pdf::kolom({}),
+         _sel(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = abu444NotaA4Wo}),
+         pdf::kolom({}),
+         _sel(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = pdf::Rata::kanan, .tebal = true}),
          pdf::kolom({})},
         QColor::fromRgba(::warna::pasir35));
     return pdf::tabel(kepala, isi, pdf::Garis{0.75, garisDDD});
@@ -167,7 +175,9 @@ pdf::Elemen pemeriksaanTeks(const QString& teks)
     pdf::GayaKotak g;
     g.dalam = pdf::Tepi::hv(0, 1.5);
     g.bawah = pdf::Garis{0.5, garisDDD, 1};
-    return pdf::kotak(pdf::baris({pdf::fleks(_teks(teks, 11)), _kotakKecil(), pdf::sela(3), _kotakKecil()}, pdf::Silang::tengah), g);
+    return pdf::kotak(pdf::baris({pdf::fleks(_teks(teks, 11)), _kotakKecil(), pdf::sela(3), _kotakKecil()},
+                                 pdf::Silang::tengah),
+                      g);
 }
 
 pdf::Elemen daftarPemeriksaan(const QStringList& pemeriksaan)
@@ -184,7 +194,7 @@ pdf::Elemen daftarPemeriksaan(const QStringList& pemeriksaan)
     }
     isi << pdf::jarak(4.5)
         << pdf::baris({_teks(QStringLiteral("Kolom 1 = baik"), 10.5, {.warna = abu666}), pdf::sela(10.5),
-                  _teks(QStringLiteral("Kolom 2 = perlu tindakan"), 10.5, {.warna = abu666})});
+                       _teks(QStringLiteral("Kolom 2 = perlu tindakan"), 10.5, {.warna = abu666})});
     return pdf::kolom(isi);
 }
 
@@ -198,8 +208,8 @@ pdf::Elemen daftarKondisi(const QStringList& kondisi)
         kotakK.lebar = kotakK.tinggi = 8.25;
         kotakK.garisSemua(pdf::Garis{0.9, warna::garisKotak});
         isi << pdf::kotak(pdf::baris({pdf::kotak(nullptr, kotakK), pdf::sela(6), pdf::fleks(_teks(k, 11.5)),
-                            _teks(QStringLiteral("______"), 11.5, {.warna = abuBDB})}),
-                     {.dalam = pdf::Tepi{0, 0, 0, 3}});
+                                      _teks(QStringLiteral("______"), 11.5, {.warna = abuBDB})}),
+                          {.dalam = pdf::Tepi{0, 0, 0, 3}});
     }
     QList<pdf::Elemen> garisTulis;
     for (int i = 0; i < 4; ++i) {
@@ -211,7 +221,8 @@ pdf::Elemen daftarKondisi(const QStringList& kondisi)
     pdf::GayaKotak catatan;
     catatan.tinggi = 82.5;
     catatan.garisSemua(pdf::Garis{0.75, garisDDD});
-    isi << pdf::jarak(10.5) << _judulKecil(QStringLiteral("Catatan tambahan mekanik")) << pdf::kotak(pdf::kolom(garisTulis), catatan);
+    isi << pdf::jarak(10.5) << _judulKecil(QStringLiteral("Catatan tambahan mekanik"))
+        << pdf::kotak(pdf::kolom(garisTulis), catatan);
     return pdf::kolom(isi);
 }
 
@@ -221,29 +232,31 @@ pdf::Elemen kolomTtd(const QString& label, const QString& nama)
     garis.atas = pdf::Garis{0.75, warna::garisKotak};
     garis.dalam.atas = 3;
     return pdf::kolom({_teks(label, 11, {.warna = abu666, .rata = pdf::Rata::tengah}), pdf::jarak(34.5),
-                  pdf::kotak(_teks(nama, 11.5, {.tebal = true, .rata = pdf::Rata::tengah}), garis)});
+                       pdf::kotak(_teks(nama, 11.5, {.tebal = true, .rata = pdf::Rata::tengah}), garis)});
 }
 
 pdf::Elemen kaki(const WoRuvo& wo, const IsiDokumen& isi)
 {
-    QList<pdf::Elemen> blok{_teks(QStringLiteral("Pekerjaan tambahan di luar daftar ini hanya dikerjakan setelah persetujuan "
-                                            "pelanggan. Bengkel tidak bertanggung jawab atas barang pribadi yang "
-                                            "tertinggal di kendaraan."),
-                             10.5, {.tinggi = 1.6, .warna = abu666})};
+    QList<pdf::Elemen> blok{
+        _teks(QStringLiteral("Pekerjaan tambahan di luar daftar ini hanya dikerjakan setelah persetujuan "
+                             "pelanggan. Bengkel tidak bertanggung jawab atas barang pribadi yang "
+                             "tertinggal di kendaraan."),
+              10.5, {.tinggi = 1.6, .warna = abu666})};
     if (isi.ttd) {
         const QString mekanik = isi.staf ? wo.mekanikNama.value_or(QStringLiteral("Belum ditugaskan")) : QString();
         const QString sa = isi.staf ? atauStrip(wo.dibuatOleh) : QString();
         blok << pdf::jarak(12)
-             << pdf::baris({pdf::fleks(kolomTtd(QStringLiteral("Pelanggan"), atauStrip(wo.pelanggan))), pdf::sela(13.5),
-                       pdf::fleks(kolomTtd(QStringLiteral("Mekanik"), mekanik)), pdf::sela(13.5),
-                       pdf::fleks(kolomTtd(QStringLiteral("Service advisor"), sa))});
+             << pdf::baris({pdf::fleks(kolomTtd(QStringLiteral("Pelanggan"), atauStrip(wo.pelanggan))),
+                            pdf::sela(13.5), pdf::fleks(kolomTtd(QStringLiteral("Mekanik"), mekanik)),
+                            pdf::sela(13.5), pdf::fleks(kolomTtd(QStringLiteral("Service advisor"), sa))});
     }
     pdf::GayaKotak g;
     g.atas = pdf::Garis{0.75, garisDDD};
     g.dalam.atas = 10.5;
     const QString dicetak =
         wo.kode + QStringLiteral(" · dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
-    return pdf::kolom({pdf::kotak(pdf::kolom(blok), g), pdf::jarak(9), _teks(dicetak, 10, {.warna = abu888NotaA4Wo})});
+    return pdf::kolom(
+        {pdf::kotak(pdf::kolom(blok), g), pdf::jarak(9), _teks(dicetak, 10, {.warna = abu888NotaA4Wo})});
 }
 
 } // namespace
@@ -274,16 +287,16 @@ QCoro::Task<QByteArray> pdfPerintahKerjaA4(WoRuvo wo, QString alamatToko, QStrin
     const IsiDokumen& isi = atur.isi;
     aturSkala(isi);
     const QList<pdf::Elemen> badan{kepala(wo, namaToko, alamatToko, teleponToko, isi),
-                              pdf::jarak(13.5),
-                              pdf::kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
-                              pdf::jarak(12),
-                              info(wo, isi),
-                              keluhan(wo),
-                              pdf::jarak(12),
-                              tabelItemNotaA4Wo(wo),
-                              pdf::jarak(12),
-                              pdf::baris({pdf::fleks(daftarPemeriksaan(pemeriksaan)), pdf::sela(13.5),
-                                     pdf::tetap(172.5, daftarKondisi(kondisi))})};
+                                   pdf::jarak(13.5),
+                                   pdf::kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
+                                   pdf::jarak(12),
+                                   info(wo, isi),
+                                   keluhan(wo),
+                                   pdf::jarak(12),
+                                   tabelItemNotaA4Wo(wo),
+                                   pdf::jarak(12),
+                                   pdf::baris({pdf::fleks(daftarPemeriksaan(pemeriksaan)), pdf::sela(13.5),
+                                               pdf::tetap(172.5, daftarKondisi(kondisi))})};
     const pdf::Elemen bawah = kaki(wo, isi);
     co_await _tema();
     const pdf::Format format = _formatA4(atur.margin, 48, 44);

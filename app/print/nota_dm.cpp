@@ -4,7 +4,6 @@
 #include "print/isi_nota_dm.h"
 #include "utils/format.h"
 
-
 namespace dokumen_dm {
 
 namespace {
@@ -15,21 +14,22 @@ pdf::Elemen beriNotaDm(pdf::Elemen isi, double atas, double bawah, double kiri =
 }
 
 pdf::Elemen barisTabelNotaDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
-                  const QString& harga, const QString& jumlah, bool tebal = false)
+                             const QString& harga, const QString& jumlah, bool tebal = false)
 {
-    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})), pdf::fleks(dm.teks(nama, {.tebal = tebal})),
-                  pdf::tetap(40, dm.teks(qty, {.rata = pdf::Rata::tengah, .tebal = tebal})),
-                  pdf::tetap(80, dm.teks(harga, {.rata = pdf::Rata::kanan, .tebal = tebal})),
-                  pdf::tetap(88, dm.teks(jumlah, {.rata = pdf::Rata::kanan, .tebal = tebal}))});
+    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
+                       pdf::fleks(dm.teks(nama, {.tebal = tebal})),
+                       pdf::tetap(40, dm.teks(qty, {.rata = pdf::Rata::tengah, .tebal = tebal})),
+                       pdf::tetap(80, dm.teks(harga, {.rata = pdf::Rata::kanan, .tebal = tebal})),
+                       pdf::tetap(88, dm.teks(jumlah, {.rata = pdf::Rata::kanan, .tebal = tebal}))});
 }
 
 pdf::Elemen barisNilai(const DmDasar& dm, const QString& label, const QString& nilai, bool tebal = false,
-                  std::optional<double> uk = std::nullopt)
+                       std::optional<double> uk = std::nullopt)
 {
     const double v = dm.atur.dmPenuh ? 1 : 0;
     return beriNotaDm(pdf::baris({pdf::fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), pdf::sela(8),
-                       dm.teks(nilai, {.rata = pdf::Rata::kanan, .tebal = tebal, .ukuran = uk})}),
-                v, v);
+                                  dm.teks(nilai, {.rata = pdf::Rata::kanan, .tebal = tebal, .ukuran = uk})}),
+                      v, v);
 }
 
 QList<pdf::Elemen> nilaiDari(const DmDasar& dm, const QList<isi_nota_dm::Pasangan>& daftar)
@@ -44,7 +44,8 @@ QList<pdf::Elemen> badan(const DmDasar& dm, const DataStruk& d, bool estimasi)
 {
     const bool penuh = dm.atur.dmPenuh;
     const double s = dm.ukuranDasar;
-    QList<pdf::Elemen> b = dm.kop(d.alamatToko, isi_nota_dm::judul(estimasi), d.namaToko, d.teleponToko, d.npwp);
+    QList<pdf::Elemen> b =
+        dm.kop(d.alamatToko, isi_nota_dm::judul(estimasi), d.namaToko, d.teleponToko, d.npwp);
     b << dm.dataDuaKolom(isi_nota_dm::pasanganData(d, dm.atur, estimasi));
     if (isi_nota_dm::kendaraanSendiri(d, dm.atur))
         b << dm.dataSatuBaris(QStringLiteral("KENDARAAN"), d.unitDenganKm());
@@ -78,8 +79,9 @@ pdf::Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
           << beriNotaDm(barisNilai(dm, QStringLiteral("TOTAL (Rp)"), format::angka(d.total), true, 1.25 * s), 2, 2)
           << dm.garis();
 
-    QList<pdf::Elemen> blok{dm.jarak(4), dm.garis(true), dm.jarak(8),
-                       pdf::baris({pdf::fleks(pdf::kolom(kiri)), pdf::sela(24), pdf::tetap(250, pdf::kolom(total))})};
+    QList<pdf::Elemen> blok{
+        dm.jarak(4), dm.garis(true), dm.jarak(8),
+        pdf::baris({pdf::fleks(pdf::kolom(kiri)), pdf::sela(24), pdf::tetap(250, pdf::kolom(total))})};
     if (!estimasi && !d.catatanServis.isEmpty()) {
         blok << dm.jarak(8) << dm.teks(QStringLiteral("CATATAN SERVIS"), {.tebal = true});
         for (const QString& c : d.catatanServis)
@@ -92,8 +94,9 @@ pdf::Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
         kaki << dm.teks(s2, {.ukuran = 0.92 * s});
     QList<pdf::Sel> bawah{pdf::fleks(pdf::kolom(kaki))};
     if (dm.isi().ttd) {
-        bawah << pdf::sela(20) << dm.kolomTtd(isi_nota_dm::labelTtdPelanggan(estimasi), 140, d.namaPelanggan()) << pdf::sela(28)
-              << dm.kolomTtd(QStringLiteral("Kasir"), 140, d.kasir);
+        bawah << pdf::sela(20)
+              << dm.kolomTtd(isi_nota_dm::labelTtdPelanggan(estimasi), 140, d.namaPelanggan())
+              << pdf::sela(28) << dm.kolomTtd(QStringLiteral("Kasir"), 140, d.kasir);
     }
     blok << pdf::baris(bawah, pdf::Silang::akhir);
     return dm.satuBlok(blok);

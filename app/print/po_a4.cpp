@@ -8,7 +8,6 @@
 #include "utils/bulat.h"
 #include "utils/format.h"
 
-
 namespace nota_a4 {
 
 TotalPo _totalPo(const DetailPo& po)
@@ -50,24 +49,27 @@ pdf::Elemen tabelBarang(const DetailPo& po)
     };
     // The number column keeps little room on its right, so that "No" and
     // two-digit numbers stay on one line in its 28 px.
-    const QList<pdf::Elemen> judul{barisKolomPoA4(
-        {kepala(QStringLiteral("No"), pdf::Rata::kiri, 2), kepala(QStringLiteral("Kode"), pdf::Rata::kiri),
-         kepala(QStringLiteral("Nama barang"), pdf::Rata::kiri), kepala(QStringLiteral("Qty"), pdf::Rata::tengah),
-         kepala(QStringLiteral("Satuan"), pdf::Rata::tengah), kepala(QStringLiteral("Harga"), pdf::Rata::kanan),
-         kepala(QStringLiteral("Jumlah"), pdf::Rata::kanan)},
-        {.latar = warna::tinta})};
+    const QList<pdf::Elemen> judul{barisKolomPoA4({kepala(QStringLiteral("No"), pdf::Rata::kiri, 2),
+                                                   kepala(QStringLiteral("Kode"), pdf::Rata::kiri),
+                                                   kepala(QStringLiteral("Nama barang"), pdf::Rata::kiri),
+                                                   kepala(QStringLiteral("Qty"), pdf::Rata::tengah),
+                                                   kepala(QStringLiteral("Satuan"), pdf::Rata::tengah),
+                                                   kepala(QStringLiteral("Harga"), pdf::Rata::kanan),
+                                                   kepala(QStringLiteral("Jumlah"), pdf::Rata::kanan)},
+                                                  {.latar = warna::tinta})};
     pdf::GayaKotak garis;
     garis.atas = pdf::Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
     QList<pdf::Elemen> baris;
     for (qsizetype i = 0; i < po.baris.size(); ++i) {
         const BarisPo& b = po.baris.at(i);
-        baris << barisKolomPoA4({_sel(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = abu666PoA4}),
-                             _sel(adaPoA4(b.sku), 10.5, {.warna = abu666PoA4}), _sel(b.nama, 11.5, {.tebal = true}),
-                             _sel(QString::number(b.qty), 11.5, {.rata = pdf::Rata::tengah}),
-                             _sel(adaPoA4(b.satuan), 11, {.rata = pdf::Rata::tengah}),
-                             _sel(format::rp(b.hargaBeli), 11.5, {.rata = pdf::Rata::kanan}),
-                             _sel(format::rp(b.totalBaris), 11.5, {.rata = pdf::Rata::kanan, .tebal = true})},
-                            garis);
+        baris << barisKolomPoA4(
+            {_sel(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = abu666PoA4}),
+             _sel(adaPoA4(b.sku), 10.5, {.warna = abu666PoA4}), _sel(b.nama, 11.5, {.tebal = true}),
+             _sel(QString::number(b.qty), 11.5, {.rata = pdf::Rata::tengah}),
+             _sel(adaPoA4(b.satuan), 11, {.rata = pdf::Rata::tengah}),
+             _sel(format::rp(b.hargaBeli), 11.5, {.rata = pdf::Rata::kanan}),
+             _sel(format::rp(b.totalBaris), 11.5, {.rata = pdf::Rata::kanan, .tebal = true})},
+            garis);
     }
     if (baris.isEmpty())
         baris << _sel(QStringLiteral("Belum ada barang."), 12,
@@ -77,10 +79,11 @@ pdf::Elemen tabelBarang(const DetailPo& po)
 
 pdf::Elemen barisTotalPoA4(const QString& label, const QString& nilai, bool tebal)
 {
-    return pdf::kotak(pdf::baris({pdf::fleks(_teks(label, tebal ? 13 : 12, {.tebal = tebal, .warna = abu555PoA4})),
-                        _teks(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = pdf::Rata::kanan})},
-                       pdf::Silang::tengah),
-                 {.dalam = pdf::Tepi::hv(0, 2.25)});
+    return pdf::kotak(
+        pdf::baris({pdf::fleks(_teks(label, tebal ? 13 : 12, {.tebal = tebal, .warna = abu555PoA4})),
+                    _teks(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = pdf::Rata::kanan})},
+                   pdf::Silang::tengah),
+        {.dalam = pdf::Tepi::hv(0, 2.25)});
 }
 
 pdf::Elemen kolomTotalPoA4(const DetailPo& po)
@@ -106,7 +109,8 @@ pdf::Elemen blokCatatan(const QString& catatan)
 {
     if (catatan.trimmed().isEmpty())
         return pdf::jarak(0);
-    return pdf::kolom({_judulKecil(QStringLiteral("Catatan")), _teks(catatan.trimmed(), 11.5, {.tinggi = 1.5})});
+    return pdf::kolom(
+        {_judulKecil(QStringLiteral("Catatan")), _teks(catatan.trimmed(), 11.5, {.tinggi = 1.5})});
 }
 
 } // namespace
@@ -138,7 +142,8 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
                                      84),
                            _blokInfo(QStringLiteral("Dikirim ke"), dikirim, 70)});
     halaman << pdf::jarak(12) << tabelBarang(po) << pdf::jarak(12);
-    halaman << pdf::baris({pdf::fleks(blokCatatan(po.catatan)), pdf::sela(18), pdf::tetap(187.5, kolomTotalPoA4(po))});
+    halaman << pdf::baris(
+        {pdf::fleks(blokCatatan(po.catatan)), pdf::sela(18), pdf::tetap(187.5, kolomTotalPoA4(po))});
 
     const pdf::Elemen ttd = isi.ttd
         ? _barisTtd({{QStringLiteral("Dipesan oleh"), isi.staf ? adaPoA4(po.oleh) : QString()},

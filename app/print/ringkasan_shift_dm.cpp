@@ -5,7 +5,6 @@
 #include "print/struk_teks.h"
 #include "utils/format.h"
 
-
 namespace {
 
 struct BarisNilai {
@@ -130,9 +129,9 @@ namespace {
 pdf::Elemen barisPdf(const DmDasar& dm, const BarisNilai& b)
 {
     return pdf::kotak(pdf::baris({pdf::fleks(dm.teks(b.label, {.tebal = b.tebal})),
-                        dm.teks(b.nilai, {.rata = pdf::Rata::kanan, .tebal = b.tebal})},
-                       pdf::Silang::tengah),
-                 {.dalam = pdf::Tepi::hv(0, 1)});
+                                  dm.teks(b.nilai, {.rata = pdf::Rata::kanan, .tebal = b.tebal})},
+                                 pdf::Silang::tengah),
+                      {.dalam = pdf::Tepi::hv(0, 1)});
 }
 
 // Denominations two to a line, each in half the width with 12 points after.

@@ -5,7 +5,6 @@
 #include "print/nota_a4_dokumen.h"
 #include "theme/warna_tetap.h"
 
-
 namespace nota_a4 {
 
 namespace {
@@ -49,10 +48,11 @@ pdf::Elemen tabelBarangSuratJalanA4(const DetailTransferStok& t)
                              pdf::kotak(_kotakKecil(), tengah)},
                             garisDalam, i == t.baris.size() - 1 ? garisLuar : pdf::Garis{});
     }
-    const pdf::Elemen kepalaTabel = barisTabel(
-        {kepala(QStringLiteral("NO")), kepala(QStringLiteral("SKU")), kepala(QStringLiteral("NAMA BARANG")),
-         kepala(QStringLiteral("JUMLAH"), pdf::Rata::kanan), kepala(QStringLiteral("DITERIMA"), pdf::Rata::tengah)},
-        garisLuar, baris.isEmpty() ? garisLuar : pdf::Garis{});
+    const pdf::Elemen kepalaTabel =
+        barisTabel({kepala(QStringLiteral("NO")), kepala(QStringLiteral("SKU")),
+                    kepala(QStringLiteral("NAMA BARANG")), kepala(QStringLiteral("JUMLAH"), pdf::Rata::kanan),
+                    kepala(QStringLiteral("DITERIMA"), pdf::Rata::tengah)},
+                   garisLuar, baris.isEmpty() ? garisLuar : pdf::Garis{});
     return pdf::tabel({kepalaTabel}, baris);
 }
 
@@ -63,8 +63,9 @@ QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QS
 {
     const IsiDokumen isi = atur.isi;
     aturSkala(isi);
-    QList<pdf::Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("SURAT JALAN"),
-                                      QStringLiteral("Transfer stok · ") + t.kode, isi)};
+    QList<pdf::Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi),
+                                           QStringLiteral("SURAT JALAN"),
+                                           QStringLiteral("Transfer stok · ") + t.kode, isi)};
     halaman << _garisKop();
     halaman << _tigaKolom(
         {_blokInfo(QStringLiteral("Dokumen"),

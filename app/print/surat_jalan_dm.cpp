@@ -3,7 +3,6 @@
 #include "print/cetak_surat_jalan.h"
 #include "print/dm_dasar.h"
 
-
 namespace {
 
 const QString dicetak = QStringLiteral("Dicetak dari OvraPOS");
@@ -87,12 +86,13 @@ namespace dokumen_dm {
 
 namespace {
 
-pdf::Elemen barisPdfSuratJalanDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& sku,
-                const QString& qty, bool tebal)
+pdf::Elemen barisPdfSuratJalanDm(const DmDasar& dm, const QString& no, const QString& nama,
+                                 const QString& sku, const QString& qty, bool tebal)
 {
-    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})), pdf::fleks(dm.teks(nama, {.tebal = tebal})),
-                  pdf::tetap(120, dm.teks(sku, {.tebal = tebal})),
-                  pdf::tetap(56, dm.teks(qty, {.rata = pdf::Rata::kanan, .tebal = tebal}))});
+    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
+                       pdf::fleks(dm.teks(nama, {.tebal = tebal})),
+                       pdf::tetap(120, dm.teks(sku, {.tebal = tebal})),
+                       pdf::tetap(56, dm.teks(qty, {.rata = pdf::Rata::kanan, .tebal = tebal}))});
 }
 
 } // namespace
@@ -110,7 +110,7 @@ QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString ala
     for (qsizetype i = 0; i < t.baris.size(); ++i) {
         const BarisTransfer& b = t.baris.at(i);
         isi << pdf::kotak(barisPdfSuratJalanDm(dm, nomor(i), b.nama, b.sku, QString::number(b.qty), false),
-                     {.dalam = pdf::Tepi::hv(0, 1.5)});
+                          {.dalam = pdf::Tepi::hv(0, 1.5)});
     }
 
     QList<pdf::Elemen> blok{
@@ -118,7 +118,7 @@ QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString ala
         dm.garis(true),
         dm.jarak(4),
         pdf::baris({pdf::fleks(dm.teks(QStringLiteral("TOTAL"), {.tebal = true})),
-               dm.teks(cetak_surat_jalan::ringkasan(t), {.rata = pdf::Rata::kanan, .tebal = true})}),
+                    dm.teks(cetak_surat_jalan::ringkasan(t), {.rata = pdf::Rata::kanan, .tebal = true})}),
         dm.jarak(4),
         dm.garis()};
     if (dm.isi().staf && !pengirim(t).isEmpty())

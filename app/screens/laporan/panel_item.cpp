@@ -17,7 +17,6 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const std::vector<Kol>& kolomItem()

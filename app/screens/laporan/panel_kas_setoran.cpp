@@ -7,7 +7,6 @@
 #include "screens/laporan/laporan_page_state.h"
 #include "utils/format.h"
 
-
 PanelKasSetoran::PanelKasSetoran(LaporanPageState* s, QWidget* parent)
     : PanelKpiTabel(s, QStringLiteral("cash"), parent),
       _model(new ModelLap<SesiKas>({.sel = &PanelKasSetoran::sel}, this))
@@ -38,7 +37,11 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
         {.teks = format::angka(k.kasAwal), .mono = true, .kanan = true},
         {.teks = angkaAtau(k.kasDiharapkan), .mono = true, .kanan = true},
         {.teks = angkaAtau(k.kasTutup), .tebal = 600, .mono = true, .kanan = true},
-        {.teks = selisih.teks, .warna = bantu_lap::warnaNada(selisih.nada), .tebal = 700, .mono = true, .kanan = true},
+        {.teks = selisih.teks,
+         .warna = bantu_lap::warnaNada(selisih.nada),
+         .tebal = 700,
+         .mono = true,
+         .kanan = true},
         setor,
         {.teks = berjalan ? QStringLiteral("Berjalan") : QStringLiteral("Ditutup"),
          .warna = berjalan ? warna::peringatan : warna::sukses,

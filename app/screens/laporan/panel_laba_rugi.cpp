@@ -120,11 +120,13 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         if (b.jenis == Baris::Jenis::band) {
             p.fillRect(r, kit::rgba(warna::abu15));
             p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(warna::abu65));
-            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(bantu_lap::abu)), Qt::AlignLeft);
+            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(bantu_lap::abu)),
+                        Qt::AlignLeft);
             continue;
         }
         if (b.jenis == Baris::Jenis::catatan) {
-            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(11, 400, kit::rgba(bantu_lap::abu)), Qt::AlignLeft);
+            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(11, 400, kit::rgba(bantu_lap::abu)),
+                        Qt::AlignLeft);
             continue;
         }
         if (b.sorot)
@@ -132,9 +134,10 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::abu250 : warna::abu65));
         const std::vector<QRect> sel = grid::selKolom(kolomLr(), jarakPanelLabaRugi, padBaris, r);
         const int tebal = b.tebal ? 700 : 400;
-        Teks::lukis(p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
-                    kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : bantu_lap::gelap)),
-                    Qt::AlignLeft);
+        Teks::lukis(
+            p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
+            kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : bantu_lap::gelap)),
+            Qt::AlignLeft);
         for (int i = 0; i < 3; ++i)
             Teks::lukis(p, sel[size_t(i) + 1], b.teks[size_t(i)], kit::mono(12, tebal, kit::rgba(b.warna[size_t(i)])),
                 Qt::AlignRight);

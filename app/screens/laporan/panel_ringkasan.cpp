@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-
 namespace {
 
 // A row of a list inside a card: the cells laid by columns, 8 apart.
@@ -136,9 +135,11 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
             pal.setColor(QPalette::Window, warnaSeri(i));
             kotak->setPalette(pal);
             l->addSpacing(8);
-            l->addWidget(barisPanelRingkasan({Kol::tetap(8), Kol::fleks(), Kol::tetap(44), Kol::tetap(96)},
+            l->addWidget(barisPanelRingkasan(
+                {Kol::tetap(8), Kol::fleks(), Kol::tetap(44), Kol::tetap(96)},
                 {kotak, ringkas::tx(b.label, kit::t(12)),
-                 ringkas::txKanan(laporan_page::persenTitik(b.persen), kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
+                 ringkas::txKanan(laporan_page::persenTitik(b.persen),
+                                  kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
                  ringkas::txKanan(QStringLiteral("Rp ") + format::angka(b.nilai), kit::mono(11.5, 600))}));
         }
         l->addSpacing(8);
@@ -157,12 +158,12 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         l->addWidget(bantu_lap::judulKartu(QStringLiteral("BEBAN & ARUS KAS")));
         l->addSpacing(6);
         if (r.beban)
-            l->addWidget(new BarisNilai(QStringLiteral("Beban operasional"), format::rp(*r.beban), std::nullopt,
-                kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
+            l->addWidget(new BarisNilai(QStringLiteral("Beban operasional"), format::rp(*r.beban),
+                                        std::nullopt, kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
         if (r.kasMasuk) {
             l->addWidget(new BarisNilai(QStringLiteral("Kas masuk"), format::rp(*r.kasMasuk)));
             l->addWidget(new BarisNilai(QStringLiteral("Kas keluar"), format::rp(r.kasKeluar.value_or(0)),
-                std::nullopt, kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
+                                        std::nullopt, kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
         }
     }
     l->addSpacing(14);
@@ -188,9 +189,9 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
     }
     if (p > 0) {
         l->addSpacing(8);
-        auto* catatan = new Paragraf(QStringLiteral("Termasuk PPN dan tempo; ") + QString::number(n)
-                + QStringLiteral(" pembayaran."),
-            kit::t(11, 400, kit::rgba(bantu_lap::samar)));
+        auto* catatan = new Paragraf(QStringLiteral("Termasuk PPN dan tempo; ") + QString::number(n) +
+                                         QStringLiteral(" pembayaran."),
+                                     kit::t(11, 400, kit::rgba(bantu_lap::samar)));
         l->addWidget(catatan);
     }
     l->addStretch(1);
@@ -216,9 +217,12 @@ QWidget* PanelRingkasan::_kartuTop(const RingkasanLap& r, const QString& jenis, 
         if (t.jenis != jenis || n >= 5)
             continue;
         ++n;
-        auto* isi = barisPanelRingkasan({Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
-            {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(bantu_lap::samar))), ringkas::tx(t.nama, kit::t(12)),
-             ringkas::txKanan(frt::qtyTeks(t.qty) + QStringLiteral("×"), kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
+        auto* isi = barisPanelRingkasan(
+            {Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
+            {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(bantu_lap::samar))),
+             ringkas::tx(t.nama, kit::t(12)),
+             ringkas::txKanan(frt::qtyTeks(t.qty) + QStringLiteral("×"),
+                              kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
              ringkas::txKanan(format::angka(t.nilai), kit::mono(11.5, 600))});
         k->tata()->addWidget(new BarisRincian(24, isi));
     }
@@ -240,10 +244,13 @@ QWidget* PanelRingkasan::_barisTop(const RingkasanLap& r)
         k->tata()->addWidget(bantu_lap::judulKartu(QStringLiteral("CATATAN")));
         for (int i = 0; i < r.catatan.size() && i < 4; ++i) {
             const CatatanLap& c = r.catatan.at(i);
-            const QRgb warna = c.nada == QLatin1String("bad") ? bantu_lap::merah : c.nada == QLatin1String("good") ? bantu_lap::hijau : bantu_lap::gelap;
+            const QRgb warna = c.nada == QLatin1String("bad") ? bantu_lap::merah
+                : c.nada == QLatin1String("good")             ? bantu_lap::hijau
+                                                              : bantu_lap::gelap;
             k->tata()->addSpacing(6);
             k->tata()->addWidget(new Paragraf(c.judul, kit::t(12, 700, kit::rgba(warna))));
-            k->tata()->addWidget(new Paragraf(c.isi, kit::t(11.5, 400, kit::rgba(bantu_lap::abu)), Qt::AlignLeft, 1.3));
+            k->tata()->addWidget(
+                new Paragraf(c.isi, kit::t(11.5, 400, kit::rgba(bantu_lap::abu)), Qt::AlignLeft, 1.3));
         }
         k->tata()->addStretch(1);
         l->addWidget(k, 1);

@@ -16,7 +16,6 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-
 namespace {
 
 struct WarnaEmber {
@@ -52,11 +51,13 @@ PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
     std::vector<QWidget*> kartu;
     for (int i = 0; i < 6; ++i) {
         const std::optional<int> ember = i == 0 ? std::nullopt : std::optional<int>(i - 1);
-        auto* k = new KartuLap({10, 8, 10, 8}, bantu_lap::bingkaiBawaan, [this, ember] { _s->pilihEmber(ember); });
+        auto* k =
+            new KartuLap({10, 8, 10, 8}, bantu_lap::bingkaiBawaan, [this, ember] { _s->pilihEmber(ember); });
         k->setObjectName(QStringLiteral("laporan-ember-%1").arg(i));
         const QRgb warna = ember ? warnaEmber[*ember].teks : bantu_lap::gelap;
-        Kartu c{k, ringkas::tx(i == 0 ? QStringLiteral("Total piutang") : laporan_page::labelEmber(*ember),
-                               kit::t(11, 500, kit::rgba(bantu_lap::abu))),
+        Kartu c{k,
+                ringkas::tx(i == 0 ? QStringLiteral("Total piutang") : laporan_page::labelEmber(*ember),
+                            kit::t(11, 500, kit::rgba(bantu_lap::abu))),
                 ringkas::tx(QString(), kit::mono(15, 700, kit::rgba(warna))),
                 ringkas::tx(QString(), kit::t(11, 400, kit::rgba(bantu_lap::abu)))};
         k->tata()->addWidget(c.label);
@@ -119,7 +120,8 @@ BarisSel PanelUmurPiutang::sel(const PiutangLap& p, QDate hari)
         {.teks = p.ref, .mono = true},
         {.teks = p.sumber, .warna = bantu_lap::abu},
         {.teks = format::tglRingkas(p.tanggal)},
-        {.teks = format::tglRingkas(p.jatuhTempo), .warna = p.hariLewat >= 1 ? bantu_lap::merah : bantu_lap::gelap},
+        {.teks = format::tglRingkas(p.jatuhTempo),
+         .warna = p.hariLewat >= 1 ? bantu_lap::merah : bantu_lap::gelap},
         {.teks = umur ? QString::number(*umur) + QStringLiteral(" hr") : QStringLiteral("—"),
          .mono = true,
          .kanan = true},

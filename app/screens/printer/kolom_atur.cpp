@@ -256,7 +256,8 @@ QWidget* KolomAtur::_bagianKertas()
                 {.pilihan = {{QStringLiteral("half"), QStringLiteral("½ (9,5×5,5\")")},
                              {QStringLiteral("full"), QStringLiteral("Penuh (9,5×11\")")}},
                  .nilai = c.formDm,
-                 .saatUbah = [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.formDm = v; }); }},
+                 .saatUbah =
+                     [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.formDm = v; }); }},
                 QStringLiteral("formDm")));
         baris->addWidget(pilihanBerlabel<QString>(
             QStringLiteral("Margin atas/bawah"),
@@ -307,18 +308,24 @@ QWidget* KolomAtur::_bagianPencetakan()
     QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("PENCETAKAN"));
     auto* baris = new QHBoxLayout;
     baris->setSpacing(12);
-    baris->addWidget(pilihanBerlabel<int>(
-        QStringLiteral("Jumlah salinan"),
-        {.pilihan = {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("3")}},
-         .nilai = c.salinan,
-         .saatUbah = [s](const int& v) { s->ubah([v](printer_page::Atur& a) { a.salinan = v; }); }},
-        QStringLiteral("salinan")), 1);
-    baris->addWidget(pilihanBerlabel<QString>(
-        QStringLiteral("Ukuran huruf"),
-        {.pilihan = {{QStringLiteral("n"), QStringLiteral("Normal")}, {QStringLiteral("s"), QStringLiteral("Kecil")}},
-         .nilai = c.ukuranHuruf,
-         .saatUbah = [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.ukuranHuruf = v; }); }},
-        QStringLiteral("ukuranHuruf")), 1);
+    baris->addWidget(
+        pilihanBerlabel<int>(
+            QStringLiteral("Jumlah salinan"),
+            {.pilihan = {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("3")}},
+             .nilai = c.salinan,
+             .saatUbah = [s](const int& v) { s->ubah([v](printer_page::Atur& a) { a.salinan = v; }); }},
+            QStringLiteral("salinan")),
+        1);
+    baris->addWidget(
+        pilihanBerlabel<QString>(
+            QStringLiteral("Ukuran huruf"),
+            {.pilihan = {{QStringLiteral("n"), QStringLiteral("Normal")},
+                         {QStringLiteral("s"), QStringLiteral("Kecil")}},
+             .nilai = c.ukuranHuruf,
+             .saatUbah =
+                 [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.ukuranHuruf = v; }); }},
+            QStringLiteral("ukuranHuruf")),
+        1);
     l->addLayout(baris);
 
     if (kunci != u"po" && kunci != u"sj") {
@@ -326,23 +333,26 @@ QWidget* KolomAtur::_bagianPencetakan()
             : kunci == u"wo"                  ? QStringLiteral("Langsung cetak saat WO baru disimpan")
             : kunci == u"kk"                  ? QStringLiteral("Langsung cetak bukti saat pengeluaran dicatat")
                                               : QStringLiteral("Cetak saat estimasi disimpan");
-        l->addWidget(barisSaklar(QStringLiteral("Cetak otomatis"), sub, c.otomatis,
-                                 [s] { s->ubah([](printer_page::Atur& a) { a.otomatis = !a.otomatis; }); },
-                                 QStringLiteral("saklar-otomatis")));
+        l->addWidget(barisSaklar(
+            QStringLiteral("Cetak otomatis"), sub, c.otomatis,
+            [s] { s->ubah([](printer_page::Atur& a) { a.otomatis = !a.otomatis; }); },
+            QStringLiteral("saklar-otomatis")));
     }
     const bool thermal = c.kertas == u"58" || c.kertas == u"80";
     const QString tanpaPrinter =
         c.printer.isEmpty() ? lewatDialog + atur_cetak::namaDialog() + QLatin1Char(')') : QString();
     if (thermal)
-        l->addWidget(barisSaklar(QStringLiteral("Potong kertas"),
-                                 QStringLiteral("Kirim perintah potong (ESC/POS) setelah tiap salinan") + tanpaPrinter,
-                                 c.potong, [s] { s->ubah([](printer_page::Atur& a) { a.potong = !a.potong; }); },
-                                 QStringLiteral("saklar-potong")));
+        l->addWidget(barisSaklar(
+            QStringLiteral("Potong kertas"),
+            QStringLiteral("Kirim perintah potong (ESC/POS) setelah tiap salinan") + tanpaPrinter, c.potong,
+            [s] { s->ubah([](printer_page::Atur& a) { a.potong = !a.potong; }); },
+            QStringLiteral("saklar-potong")));
     if (thermal && kunci == u"struk")
-        l->addWidget(barisSaklar(QStringLiteral("Buka laci kas"),
-                                 QStringLiteral("Denyut laci kas lewat printer setelah struk tercetak") + tanpaPrinter,
-                                 c.laci, [s] { s->ubah([](printer_page::Atur& a) { a.laci = !a.laci; }); },
-                                 QStringLiteral("saklar-laci")));
+        l->addWidget(barisSaklar(
+            QStringLiteral("Buka laci kas"),
+            QStringLiteral("Denyut laci kas lewat printer setelah struk tercetak") + tanpaPrinter, c.laci,
+            [s] { s->ubah([](printer_page::Atur& a) { a.laci = !a.laci; }); },
+            QStringLiteral("saklar-laci")));
     return w;
 }
 
@@ -360,17 +370,21 @@ QWidget* KolomAtur::_bagianIsi()
     auto* alir = new QWidget;
     auto* tata = new TataAlir(6, 6, alir);
     auto chip = [&](const QString& label, bool nyala, bool printer_page::Atur::*bidang) {
-        tata->addWidget(new ChipIsi(label, nyala, [s, bidang] { s->ubah([bidang](printer_page::Atur& a) { a.*bidang = !(a.*bidang); }); }));
+        tata->addWidget(new ChipIsi(label, nyala, [s, bidang] {
+            s->ubah([bidang](printer_page::Atur& a) { a.*bidang = !(a.*bidang); });
+        }));
     };
     chip(QStringLiteral("Logo (A4)"), c.logo, &printer_page::Atur::logo);
     chip(QStringLiteral("Alamat & WA"), c.alamat, &printer_page::Atur::alamat);
     if (strukEst)
         chip(QStringLiteral("NPWP"), c.npwp, &printer_page::Atur::npwp);
-    chip(kunci == u"struk" ? QStringLiteral("Nama kasir") : QStringLiteral("Nama staf"), c.staf, &printer_page::Atur::staf);
+    chip(kunci == u"struk" ? QStringLiteral("Nama kasir") : QStringLiteral("Nama staf"), c.staf,
+         &printer_page::Atur::staf);
     if (strukEst || kunci == u"wo")
         chip(QStringLiteral("Data kendaraan"), c.kendaraan, &printer_page::Atur::kendaraan);
-    chip(strukEst ? QStringLiteral("Kolom tanda tangan (A4 & dot matrix)") : QStringLiteral("Kolom tanda tangan"), c.ttd,
-         &printer_page::Atur::ttd);
+    chip(strukEst ? QStringLiteral("Kolom tanda tangan (A4 & dot matrix)")
+                  : QStringLiteral("Kolom tanda tangan"),
+         c.ttd, &printer_page::Atur::ttd);
     l->addWidget(alir);
 
     if (strukEst) {

@@ -47,7 +47,8 @@ QWidget* barisDokumen(PrinterPageState* s, const printer_page::Dokumen& d)
     auto* lencana = new QHBoxLayout;
     lencana->setSpacing(4);
     lencana->addWidget(new Lencana({.teks = s->pr(a.printer).singkat}));
-    lencana->addWidget(new Lencana({.teks = printer_page::labelKertas(a.kertas), .warnaIsi = wp::tinta, .warnaTeks = Qt::white}));
+    lencana->addWidget(new Lencana(
+        {.teks = printer_page::labelKertas(a.kertas), .warnaIsi = wp::tinta, .warnaTeks = Qt::white}));
     lencana->addWidget(new Lencana({.teks = QString::number(a.salinan) + QStringLiteral("× salinan")}));
     lencana->addStretch(1);
     kolom->addLayout(lencana);

@@ -45,7 +45,8 @@ QWidget* KolomPratinjau::_bar()
     l->setContentsMargins(16, 8, 16, 8);
     l->setSpacing(10);
     l->addWidget(new Teks(QStringLiteral("PRATINJAU"), kit::t(10.5, 700, wp::abu, 0.6)));
-    QString info = printer_page::labelKertas(c.kertas) + QStringLiteral(" · ") + _state->pr(c.printer).singkat;
+    QString info =
+        printer_page::labelKertas(c.kertas) + QStringLiteral(" · ") + _state->pr(c.printer).singkat;
     if (c.kertas == u"dm")
         info += QStringLiteral(" · ") + (c.formDm == u"half" ? QStringLiteral("½ form") : QStringLiteral("form penuh"));
     auto* teks = ringkas::tx(info, kit::mono(11, 400, wp::tinta));

@@ -215,7 +215,8 @@ QWidget* thermal(const Masukan& m)
         }
     }
     putus(l, 6, 3);
-    l->addWidget(txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar), Qt::AlignHCenter));
+    l->addWidget(
+        txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar), Qt::AlignHCenter));
     // Room the wrapped texts were measured for but do not take stays below.
     l->addStretch(1);
     w->setFixedHeight(tinggiUntuk(w, w->width()));
@@ -361,7 +362,8 @@ QWidget* dotMatrix(const Masukan& m)
     l->addStretch(1);
     putus(l, 8, 6);
     auto* kaki = baris(0);
-    kaki->addWidget(txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar)), 1, Qt::AlignBottom);
+    kaki->addWidget(txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar)), 1,
+                    Qt::AlignBottom);
     if (m.atur.ttd)
         for (const QString& label : isi.ttd) {
             kaki->addSpacing(18);
@@ -512,7 +514,8 @@ QWidget* a4(const Masukan& m)
     l->addSpacing(10);
     l->addWidget(bantu_printer::garis(false));
     l->addSpacing(8);
-    l->addWidget(txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar * 0.9, 400, abu)));
+    l->addWidget(
+        txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar * 0.9, 400, abu)));
     w->setMinimumHeight(std::max(622, tinggiUntuk(w, 440)));
     return w;
 }

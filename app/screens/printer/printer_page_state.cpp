@@ -12,7 +12,6 @@
 
 #include <algorithm>
 
-
 namespace {} // namespace
 
 PrinterPageState::PrinterPageState(QObject* parent) : QObject(parent), _kilasan(new Kilasan(this))
@@ -28,9 +27,15 @@ printer_page::Atur PrinterPageState::_muat(const QString& kunci)
     return printer_page::Atur::dari(pengaturan_cetak::pengaturanUntuk(printer_page::jenis(kunci)));
 }
 
-const printer_page::Atur& PrinterPageState::c() const { return _draf.at(_aktif); }
+const printer_page::Atur& PrinterPageState::c() const
+{
+    return _draf.at(_aktif);
+}
 
-printer_page::Atur& PrinterPageState::_c() { return _draf[_aktif]; }
+printer_page::Atur& PrinterPageState::_c()
+{
+    return _draf[_aktif];
+}
 
 int PrinterPageState::salinanTerpilih() const { return std::clamp(_salinanPratinjau, 0, std::max(0, c().salinan - 1)); }
 
@@ -164,7 +169,8 @@ QCoro::Task<void> PrinterPageState::simpan()
     co_await pengaturan_cetak::simpanPengaturanCetak(printer_page::jenis(kunci), atur);
     if (!diri)
         co_return;
-    _kilasan->kilas(QStringLiteral("Pengaturan ") + printer_page::labelDokumen(kunci) + QStringLiteral(" disimpan"));
+    _kilasan->kilas(QStringLiteral("Pengaturan ") + printer_page::labelDokumen(kunci) +
+                    QStringLiteral(" disimpan"));
 }
 
 QCoro::Task<void> PrinterPageState::cetakUji()
@@ -173,7 +179,8 @@ QCoro::Task<void> PrinterPageState::cetakUji()
     const QString kunci = _aktif;
     const PengaturanCetak atur = c().keAturan().salin({.salinan = 1});
     const QStringList baris = printer_page::barisUji(kunci, c());
-    const HasilCetak hasil = co_await pencetak::cetakTeks(baris, printer_page::jenis(kunci), QStringLiteral("Cetak Uji"), atur);
+    const HasilCetak hasil =
+        co_await pencetak::cetakTeks(baris, printer_page::jenis(kunci), QStringLiteral("Cetak Uji"), atur);
     if (!diri)
         co_return;
     _kilasan->kilas(hasil.pesan, !hasil.ok);
