@@ -71,6 +71,11 @@ void SelInfo::aturGayaNilai(const kit::Gaya& gaya)
     _nilai->aturGaya(gaya);
 }
 
+void SelInfo::nilaiUtuh()
+{
+    _nilai->aturBarisMaks(0);
+}
+
 void SelInfo::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), Qt::white);

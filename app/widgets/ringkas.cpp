@@ -58,6 +58,17 @@ void Teks::aturRata(Qt::Alignment rata)
     update();
 }
 
+void Teks::aturBarisMaks(int n)
+{
+    if (n == _barisMaks)
+        return;
+    _barisMaks = n;
+    if (_mode == Mode::duaBaris && width() > 0)
+        _jumlahBaris = int(barisUntuk(contentsRect().width()).size());
+    updateGeometry();
+    update();
+}
+
 double Teks::tinggiBaris(const kit::Gaya& gaya)
 {
     return gaya.tinggiBaris();
@@ -200,12 +211,12 @@ QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
     tl.setTextOption(opsi);
     QStringList hasil;
     tl.beginLayout();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; _barisMaks <= 0 || i < _barisMaks; ++i) {
         QTextLine line = tl.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(std::max(1.0, lebar));
-        if (i == 1) {
+        if (i == _barisMaks - 1) {
             const QString sisa = _teks.mid(line.textStart()).simplified();
             hasil << QFontMetricsF(_gaya.font).elidedText(sisa, Qt::ElideRight, lebar);
             if (sisaPotong && hasil.last() != sisa)

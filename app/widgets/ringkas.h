@@ -23,6 +23,10 @@ public:
     void aturTeks(const QString& teks);
     void aturGaya(const kit::Gaya& gaya);
     void aturRata(Qt::Alignment rata);
+    // A two-line text wraps over at most n lines, the last cut with an
+    // ellipsis; 0: over as many lines as it needs, never cut (a name in a
+    // cell whose row grows).
+    void aturBarisMaks(int n);
 
     // Height of one line of this style.
     static double tinggiBaris(const kit::Gaya& gaya);
@@ -62,6 +66,7 @@ private:
     Qt::Alignment _rata;
     Mode _mode;
     int _jumlahBaris = 1; // lines at the current width (two-line texts)
+    int _barisMaks = 2; // the most lines of a two-line text, 0 for no limit
     mutable double _lebar = -1; // lebarTeks of the text and style, once known
 };
 
