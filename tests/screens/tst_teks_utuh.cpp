@@ -199,7 +199,7 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("riwayat:kotak-batal"),
     QStringLiteral("riwayat:piutang-30-hari"),
     QStringLiteral("riwayat:terima+retur"),
-    QStringLiteral("uang-muka:form"),
+    QStringLiteral("uang-muka:form @ 1280x720"),
     QStringLiteral("uang-muka:kembalikan"),
     QStringLiteral("wo:batalkan"),
     QStringLiteral("wo:form-baru"),
