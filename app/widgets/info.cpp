@@ -101,7 +101,8 @@ Statistik::Statistik(const QString& label, const QString& nilai, std::optional<Q
     auto* l = new QVBoxLayout(this);
     l->setSpacing(0);
     l->addStretch(1);
-    l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder))));
+    _teksLabel = ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder)));
+    l->addWidget(_teksLabel);
     _nilai = ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
     l->addWidget(_nilai);
     l->addStretch(1);
@@ -113,6 +114,16 @@ void Statistik::aturNilai(const QString& nilai, std::optional<QColor> warna)
 {
     _nilai->aturTeks(nilai);
     _nilai->aturGaya(kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
+    if (_selebarIsi)
+        _aturLebar();
+}
+
+void Statistik::aturLabel(const QString& label)
+{
+    if (label == _label)
+        return;
+    _label = label;
+    _teksLabel->aturTeks(label);
     if (_selebarIsi)
         _aturLebar();
 }

@@ -63,6 +63,8 @@ public:
     // Shows another value (and colour) in place; a tile made as wide as its
     // label and number stays so.
     void aturNilai(const QString& nilai, std::optional<QColor> warna = std::nullopt);
+    // Another label in place.
+    void aturLabel(const QString& label);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -74,6 +76,7 @@ private:
     void _aturLebar();
 
     QString _label;
+    Teks* _teksLabel;
     Teks* _nilai;
     bool _selebarIsi = false;
 };
