@@ -1,6 +1,7 @@
 #include "widgets/info.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 
 #include <QEvent>
@@ -59,6 +60,8 @@ SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::
 void SelInfo::aturNilai(const QString& nilai)
 {
     _nilai->aturTeks(nilai);
+    if (_nilaiBungkus)
+        _nilaiBungkus->aturTeks(nilai);
 }
 
 void SelInfo::aturLabel(const QString& label)
@@ -69,6 +72,16 @@ void SelInfo::aturLabel(const QString& label)
 void SelInfo::aturGayaNilai(const kit::Gaya& gaya)
 {
     _nilai->aturGaya(gaya);
+}
+
+void SelInfo::bungkusNilai()
+{
+    if (_nilaiBungkus)
+        return;
+    const kit::Gaya& gaya = _nilai->gaya();
+    _nilaiBungkus = new Paragraf(_nilai->teks(), gaya, Qt::AlignLeft, gaya.tinggi.value_or(0));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(2, _nilaiBungkus);
+    _nilai->hide();
 }
 
 void SelInfo::paintEvent(QPaintEvent*)

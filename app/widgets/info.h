@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+class Paragraf;
 class Teks;
 
 class SelInfo : public QWidget {
@@ -31,6 +32,10 @@ public:
     // Another label, or another style of the value, in place.
     void aturLabel(const QString& label);
     void aturGayaNilai(const kit::Gaya& gaya);
+    // The value wraps at its blanks over as many lines as it needs (a name
+    // shown whole) instead of two; the cell grows with it. A wrapped value
+    // keeps the style it had.
+    void bungkusNilai();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -38,6 +43,7 @@ protected:
 private:
     Teks* _label;
     Teks* _nilai;
+    Paragraf* _nilaiBungkus = nullptr;
 };
 
 class BarisNilai : public QWidget {

@@ -142,7 +142,6 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("halaman:pengeluaran"),
     QStringLiteral("halaman:riwayat"),
     QStringLiteral("halaman:uangMuka @ 1280x720"),
-    QStringLiteral("halaman:workOrder"),
     QStringLiteral("kasbank:transfer+form"),
     QStringLiteral("kasir:campuran"),
     QStringLiteral("kasir:diskon-baris"),
@@ -169,16 +168,6 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("transfer:form"),
     QStringLiteral("uang-muka:form"),
     QStringLiteral("uang-muka:kembalikan"),
-    QStringLiteral("wo:batalkan"),
-    QStringLiteral("wo:form-baru"),
-    QStringLiteral("wo:form-estimasi"),
-    QStringLiteral("wo:garansi"),
-    QStringLiteral("wo:mekanik"),
-    QStringLiteral("wo:menunggu-part"),
-    QStringLiteral("wo:tunggu-part"),
-    QStringLiteral("wo:ubah-item"),
-    QStringLiteral("wo:ubah-keluhan"),
-    QStringLiteral("wo:ubah-km"),
 };
 
 } // namespace
