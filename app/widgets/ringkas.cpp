@@ -282,10 +282,11 @@ void Teks::paintEvent(QPaintEvent*)
         double y = isi.top();
         QString sisaPotong;
         const QStringList baris = barisUntuk(isi.width(), &sisaPotong);
-        if (!sisaPotong.isEmpty())
+        if (!sisaPotong.isEmpty() && !_potongSengaja)
             teks_potong::lapor(p, _teks, Teks::lebarTeks(sisaPotong, _gaya), isi.width());
         for (const QString& b : baris) {
-            lukis(p, QRectF(isi.left(), y, isi.width(), tb), b, _gaya, _rata, true);
+            lukisSatu(p, QRectF(isi.left(), y, isi.width(), tb), b, _gaya, _rata,
+                      _potongSengaja ? Potong::ringkasan : Potong::lapor);
             y += tb;
         }
         return;
@@ -310,6 +311,13 @@ Teks* txKanan(const QString& teks, const kit::Gaya& gaya) { return tx(teks, gaya
 Teks* tx2(const QString& teks, const kit::Gaya& gaya)
 {
     return new Teks(teks, gaya, Qt::AlignLeft, Teks::Mode::duaBaris);
+}
+
+Teks* tx2Ringkasan(const QString& teks, const kit::Gaya& gaya)
+{
+    Teks* t = tx2(teks, gaya);
+    t->aturPotongSengaja(true);
+    return t;
 }
 
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)

@@ -179,7 +179,6 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("halaman:pengeluaran"),
     QStringLiteral("halaman:riwayat"),
     QStringLiteral("halaman:uangMuka @ 1280x720"),
-    QStringLiteral("halaman:workOrder"),
     QStringLiteral("kasbank:transfer+form"),
     QStringLiteral("kasir:campuran"),
     QStringLiteral("kasir:diskon-baris"),
@@ -197,16 +196,6 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("riwayat:terima+retur"),
     QStringLiteral("uang-muka:form @ 1280x720"),
     QStringLiteral("uang-muka:kembalikan"),
-    QStringLiteral("wo:batalkan"),
-    QStringLiteral("wo:form-baru"),
-    QStringLiteral("wo:form-estimasi"),
-    QStringLiteral("wo:garansi"),
-    QStringLiteral("wo:mekanik"),
-    QStringLiteral("wo:menunggu-part"),
-    QStringLiteral("wo:tunggu-part"),
-    QStringLiteral("wo:ubah-item"),
-    QStringLiteral("wo:ubah-keluhan"),
-    QStringLiteral("wo:ubah-km"),
 };
 
 } // namespace
