@@ -83,13 +83,13 @@ QString teksHarga(const ItemKatalog& it)
     return format::angka(it.harga);
 }
 
-bool adaTertahan(const ItemKatalog& it)
+bool adaTertahanKatalog(const ItemKatalog& it)
 {
     return !it.paket && it.stok && it.dipesan > 0;
 }
 
 // The widest of the texts in this style, rounded up.
-int terlebar(const QStringList& teks, const kit::Gaya& gaya)
+int lebarTerbesarKatalog(const QStringList& teks, const kit::Gaya& gaya)
 {
     double lebar = 0;
     for (const QString& t : teks)
@@ -146,7 +146,7 @@ public:
         _grid->aturKolom(t.kolom);
         _kode->aturTeks(it.kode);
         _nama->aturTeks(it.nama);
-        const bool tertahan = adaTertahan(it);
+        const bool tertahan = adaTertahanKatalog(it);
         _tertahan->setVisible(tertahan);
         _selNama->setToolTip(
             tertahan ? QStringLiteral("Stok fisik %1 · tertahan %2 (dipakai WO aktif / nota tersimpan) · tersedia %3")
@@ -238,11 +238,6 @@ PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) 
         .kanan = {2, 3}});
     kolom->addWidget(_kepala);
 
-    auto* gulir = new QScrollArea;
-    gulir->setFrameShape(QFrame::NoFrame);
-    gulir->setWidgetResizable(true);
-    gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gulir->setFocusPolicy(Qt::NoFocus);
     auto* isi = new QWidget;
     _tataBaris = tataKotak<QVBoxLayout>(isi, {}, 0);
     _galat = new Kosong(QString(), 24);
@@ -252,7 +247,9 @@ PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) 
     _tataBaris->addWidget(_ulang, 0, Qt::AlignHCenter);
     _tataBaris->addWidget(_kosong);
     _tataBaris->addStretch(1);
-    gulir->setWidget(isi);
+    QScrollArea* gulir = gulirPanel(isi);
+    gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gulir->setFocusPolicy(Qt::NoFocus);
     kolom->addWidget(gulir, 1);
 
     auto* pager = new PaginasiDaftar(daftar, {.ujung = true});
@@ -310,9 +307,9 @@ std::vector<Kol> PanelKatalog::_kolom() const
         kode << it.kode;
         harga << teksHarga(it);
     }
-    const int kodeMaks = terlebar({QString(16, QLatin1Char('0'))}, gayaKodePanelKatalog) + 2;
-    return kolomKatalog(std::clamp(terlebar(kode, gayaKodePanelKatalog) + 2, 62, kodeMaks),
-                        std::max(84, terlebar(harga, gayaHargaPanelKatalog) + 2));
+    const int kodeMaks = lebarTerbesarKatalog({QString(16, QLatin1Char('0'))}, gayaKodePanelKatalog) + 2;
+    return kolomKatalog(std::clamp(lebarTerbesarKatalog(kode, gayaKodePanelKatalog) + 2, 62, kodeMaks),
+                        std::max(84, lebarTerbesarKatalog(harga, gayaHargaPanelKatalog) + 2));
 }
 
 void PanelKatalog::_segarkanIsi()
