@@ -198,7 +198,7 @@ Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
 {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(12, padV, 12, padV);
-    auto* label = new QLabel(teks);
+    auto* label = _label = new QLabel(teks);
     const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::sekunder));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -209,6 +209,11 @@ Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
     label->setPalette(pal);
     l->addWidget(label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void Kosong::aturTeks(const QString& teks)
+{
+    _label->setText(teks);
 }
 
 #include "info.moc"

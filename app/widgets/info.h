@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+class QLabel;
 class Teks;
 
 class SelInfo : public QWidget {
@@ -100,4 +101,8 @@ class Kosong : public QWidget {
     Q_OBJECT
 public:
     explicit Kosong(const QString& teks, int padV = 40, QWidget* parent = nullptr);
+    void aturTeks(const QString& teks);
+
+private:
+    QLabel* _label;
 };

@@ -10,8 +10,10 @@
 class Teks : public QWidget {
     Q_OBJECT
 public:
-    // ringkasan: one line cut like satuBaris, for a free text whose whole is
-    // one click away (see lukisRingkasan); not reported as cut.
+    // ringkasan: one line cut like satuBaris on purpose, not reported as
+    // cut: a free text whose whole is one click away (see lukisRingkasan),
+    // or a code or name in a row of one height. While cut, the whole text
+    // is its tooltip (else the tooltip of what it sits on shows).
     enum class Mode { satuBaris, duaBaris, lepas, ringkasan };
 
     Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata = Qt::AlignLeft,
@@ -56,6 +58,7 @@ public:
     int heightForWidth(int w) const override;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
@@ -87,8 +90,10 @@ Teks* tx2(const QString& teks, const kit::Gaya& gaya);
 Teks* tx2Ringkasan(const QString& teks, const kit::Gaya& gaya);
 // One line whose overflow stays visible.
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
-// One line of a free text shown whole one click away, cut with an ellipsis.
-Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya);
+// One line cut with an ellipsis on purpose, the whole text its tooltip
+// while cut: a free text shown whole one click away, a code or a name in a
+// row of one height.
+Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
 
 } // namespace ringkas
 

@@ -172,23 +172,10 @@ const QList<Contoh>& contoh()
 // and a listed row that passes fails as unexpected, so the list stays
 // exact.
 const QStringList belumUtuhPanjang{
-    QStringLiteral("bar:riwayat-shift"),
-    QStringLiteral("bar:tema"),
-    QStringLiteral("bar:tutup-shift"),
-    QStringLiteral("halaman:kasir"),
     QStringLiteral("halaman:pengeluaran"),
     QStringLiteral("halaman:riwayat"),
     QStringLiteral("halaman:uangMuka @ 1280x720"),
     QStringLiteral("kasbank:transfer+form"),
-    QStringLiteral("kasir:campuran"),
-    QStringLiteral("kasir:diskon-baris"),
-    QStringLiteral("kasir:item-manual"),
-    QStringLiteral("kasir:nota+voucher+antrean"),
-    QStringLiteral("kasir:nota-tersimpan"),
-    QStringLiteral("kasir:pelanggan"),
-    QStringLiteral("kasir:printer-struk"),
-    QStringLiteral("kasir:scan"),
-    QStringLiteral("kasir:terjual"),
     QStringLiteral("pengeluaran:form @ 1280x720"),
     QStringLiteral("pengeluaran:otomatis @ 1280x720"),
     QStringLiteral("riwayat:kotak-batal"),
