@@ -129,19 +129,6 @@ void pasang(QWidget* w)
     });
 }
 
-Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
-{
-    auto* t = new Teks(teks, gaya, rata, Teks::Mode::ringkasan);
-    // Takes its tooltip event; presses and the rest pass on to its parent.
-    t->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    new PenjagaTip(t, [t](QPoint) -> TipSel {
-        if (Teks::lebarTeks(t->teks(), t->gaya()) <= t->contentsRect().width())
-            return {};
-        return {t->teks(), t->rect()};
-    });
-    return t;
-}
-
 } // namespace tip_sel
 
 #include "tip_sel.moc"

@@ -38,8 +38,4 @@ void pasang(QAbstractItemView* v, std::function<void(QStyleOptionViewItem*)> ops
 // (its children not included).
 void pasang(QWidget* w);
 
-// A text widget of one line, cut with an ellipsis when too long, its whole
-// text then its tooltip.
-Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
-
 } // namespace tip_sel

@@ -113,10 +113,10 @@ QWidget* barisTeksTip(Aksi saatTekan = {})
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(10, 0, 10, 0);
     l->setSpacing(8);
-    Teks* kode = tip_sel::tx(kodePanjang, kit::mono(10.5));
+    Teks* kode = ringkas::txRingkasan(kodePanjang, kit::mono(10.5));
     kode->setFixedWidth(78);
     l->addWidget(kode);
-    l->addWidget(tip_sel::tx(QStringLiteral("Diskon"), kit::t(11.5)), 1);
+    l->addWidget(ringkas::txRingkasan(QStringLiteral("Diskon"), kit::t(11.5)), 1);
     return w;
 }
 

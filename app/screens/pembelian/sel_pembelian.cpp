@@ -27,9 +27,9 @@ QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 1);
     // Each line cut is shown whole one click away, or in its tooltip.
-    Teks* atas = tip_sel::tx(nama, kit::t(12, 500));
+    Teks* atas = ringkas::txRingkasan(nama, kit::t(12, 500));
     atas->setObjectName(QStringLiteral("nama"));
-    Teks* bawah = tip_sel::tx(meta, kit::mono(9.5, 400, warna));
+    Teks* bawah = ringkas::txRingkasan(meta, kit::mono(9.5, 400, warna));
     bawah->setObjectName(QStringLiteral("meta"));
     // A figure beside the code (its stock), shown whole when there is one.
     Teks* angka = ringkas::tx(QString(), kit::mono(9.5, 400, warna), Qt::AlignRight);

@@ -228,9 +228,9 @@ QWidget* IsiPaketDialog::_bangunBaris(int i, int lebar)
     auto* nama = new QWidget;
     auto* ln = tataKotak<QVBoxLayout>(nama, {}, 0);
     ln->addStretch(1);
-    ln->addWidget(tip_sel::tx(b.nama, kit::t(12)));
+    ln->addWidget(ringkas::txRingkasan(b.nama, kit::t(12)));
     if (!b.kode.isEmpty())
-        ln->addWidget(tip_sel::tx(b.kode, kit::mono(10, 400, kit::rgba(warna::sekunder))));
+        ln->addWidget(ringkas::txRingkasan(b.kode, kit::mono(10, 400, kit::rgba(warna::sekunder))));
     ln->addStretch(1);
     l->addWidget(nama, 1);
     auto* qty = new StepperQtyKetik(_paramQty(i, b));

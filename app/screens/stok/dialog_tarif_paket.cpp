@@ -145,7 +145,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
                                                   : Lencana::Param{.teks = QStringLiteral("PART"),
                                                                    .warnaIsi = kit::rgba(warna::biru60),
                                                                    .warnaTeks = kit::rgba(warna::biru565)}));
-            lr->addWidget(tip_sel::tx(c.item.nama, kit::t(12)), 1);
+            lr->addWidget(ringkas::txRingkasan(c.item.nama, kit::t(12)), 1);
             lr->addWidget(ringkas::txLepas(QStringLiteral("×") + frt::qtyTeks(c.item.qty), kit::mono(11, 600)));
             std::pair<Isian*, Isian*> sel;
             for (bool m : {true, false}) {

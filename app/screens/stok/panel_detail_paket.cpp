@@ -38,7 +38,7 @@ class BarisKomponen : public QWidget {
     Q_OBJECT
 public:
     BarisKomponen()
-        : _jenis(new Lencana({})), _nama(tip_sel::tx(QString(), kit::t(12))),
+        : _jenis(new Lencana({})), _nama(ringkas::txRingkasan(QString(), kit::t(12))),
           _qty(ringkas::txKanan(QString(), kit::mono(12, 600)))
     {
         setFixedHeight(24);
