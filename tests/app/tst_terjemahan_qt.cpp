@@ -53,10 +53,12 @@ const QStringList menuTeks{QStringLiteral("&Urungkan"),  QStringLiteral("&Ulangi
                            QStringLiteral("Pilih Semua")};
 
 // Runs `aksi` on the next visible top-level window of class `kelas`, from
-// inside the event loop; gives up after five seconds.
+// inside the event loop; gives up after five seconds. The timer belongs to
+// the application, which deletes it when no event loop is left to run its
+// deleteLater (one that ended in the last menu's own loop).
 void diDalamLoop(const char* kelas, std::function<void(QWidget*)> aksi)
 {
-    auto* pewaktu = new QTimer;
+    auto* pewaktu = new QTimer(qApp);
     pewaktu->setInterval(10);
     auto batas = std::make_shared<QDeadlineTimer>(5000);
     QObject::connect(pewaktu, &QTimer::timeout, pewaktu, [pewaktu, kelas, aksi, batas] {
