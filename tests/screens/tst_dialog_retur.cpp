@@ -120,6 +120,9 @@ private Q_SLOTS:
     void cleanup()
     {
         _jendela.tutup();
+        // A dialog left open gets its no-answer on the event loop, which
+        // ends its coroutine (after the last test no loop runs again).
+        QCoreApplication::processEvents();
         selesai();
     }
 
