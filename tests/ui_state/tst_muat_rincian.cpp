@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -132,6 +133,11 @@ private Q_SLOTS:
         }
         QTEST(m.rekaman() ? QString::number(*m.rekaman()) : QStringLiteral("-"), "rekaman");
         QTEST(m.galat().has_value(), "galat");
+        // Requests still open get their answer, so no task stays suspended.
+        for (const auto& j : jawaban)
+            if (!j->dibaca)
+                Q_EMIT j->gerbang.buka();
+        QTRY_VERIFY(std::all_of(selesai.cbegin(), selesai.cend(), [](const auto& f) { return *f; }));
     }
 
     // Steps: "k:ab" types the text (and, when not blank, waits for its
