@@ -43,7 +43,7 @@ QPrintDialog* dialogTerbuka()
 void diDalamLoop(std::function<void(QPrintDialog*)> aksi)
 {
     static QList<QPointer<QPrintDialog>> sudah;
-    auto* pewaktu = new QTimer;
+    auto* pewaktu = new QTimer(qApp);
     pewaktu->setInterval(10);
     auto batas = std::make_shared<QDeadlineTimer>(5000);
     QObject::connect(pewaktu, &QTimer::timeout, pewaktu, [pewaktu, aksi, batas] {
