@@ -7,9 +7,9 @@
 //   step until the rows have been painted (one frame).
 // Each also as the UI thread's processor time, which a busy machine does not
 // stretch. Prints mean, median, p95 and max per measure.
-#include "screens/pembelian/belanja_view.h"
-#include "screens/pembelian/belanja_view_state.h"
-#include "screens/pembelian/daftar_belanja.h"
+#include "screens/pembelian/belanja/belanja_view.h"
+#include "screens/pembelian/belanja/belanja_view_state.h"
+#include "screens/pembelian/belanja/daftar_belanja.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "services/fon.h"
 #include "services/layanan.h"

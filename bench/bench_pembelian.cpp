@@ -7,10 +7,10 @@
 //   step until the rows have been painted (one frame).
 // Each also as the UI thread's processor time, which a busy machine does not
 // stretch. Prints mean, median, p95 and max per measure.
-#include "screens/pembelian/daftar_po.h"
+#include "screens/pembelian/po/daftar_po.h"
 #include "screens/pembelian/pembelian_page.h"
-#include "screens/pembelian/po_view.h"
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view.h"
+#include "screens/pembelian/po/po_view_state.h"
 #include "services/fon.h"
 #include "services/layanan.h"
 

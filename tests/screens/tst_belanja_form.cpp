@@ -2,9 +2,9 @@
 // sample service and driven by keys and clicks: F4 and Ctrl+S on a blank
 // form, a purchase recorded and then posted, a draft changed and a change
 // cancelled, and a work-order purchase copied.
-#include "screens/pembelian/belanja_view.h"
-#include "screens/pembelian/belanja_view_state.h"
-#include "screens/pembelian/form_belanja_state.h"
+#include "screens/pembelian/belanja/belanja_view.h"
+#include "screens/pembelian/belanja/belanja_view_state.h"
+#include "screens/pembelian/belanja/form_belanja_state.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"

@@ -5,9 +5,9 @@
 // what each offers, posting with the low-balance question, deleting a
 // draft on a second click, and proofs picked from disk (the size limit, a
 // pipe, the name sent) and removed.
-#include "screens/pembelian/baris_berkas.h"
-#include "screens/pembelian/belanja_view.h"
-#include "screens/pembelian/belanja_view_state.h"
+#include "screens/pembelian/belanja/baris_berkas.h"
+#include "screens/pembelian/belanja/belanja_view.h"
+#include "screens/pembelian/belanja/belanja_view_state.h"
 #include "screens/pembelian/pembelian_page.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/kerangka_halaman.h"

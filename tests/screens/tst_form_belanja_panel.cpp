@@ -3,8 +3,8 @@
 // quantities and prices, the totals, the fund source and its account, the
 // body a save sends, the order Tab walks, and a save whose second proof
 // fails to go up.
-#include "screens/pembelian/form_belanja_state.h"
-#include "screens/pembelian/panel_form_belanja.h"
+#include "screens/pembelian/belanja/form_belanja_state.h"
+#include "screens/pembelian/belanja/panel_form_belanja.h"
 #include "services/pembelian_api_belanja.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"

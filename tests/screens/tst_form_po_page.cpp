@@ -4,10 +4,10 @@
 // totals and the discount field, both pickers and sending, changing a
 // draft, a failed save and a double click, the suggestion and the count
 // whose stale answer is dropped.
-#include "screens/pembelian/panel_form_po.h"
+#include "screens/pembelian/po/panel_form_po.h"
 #include "screens/pembelian/pembelian_page.h"
-#include "screens/pembelian/po_view.h"
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view.h"
+#include "screens/pembelian/po/po_view_state.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
 #include "theme/warna.h"

@@ -4,12 +4,12 @@
 // once, refusals before anything is sent, a failed receipt that keeps what
 // was typed, a double click, the keyboard way in; each dialog's checks, exact
 // bodies, Esc and the barrier, and the page's flash after a recorded one.
-#include "screens/pembelian/dialog_diskon_po.h"
-#include "screens/pembelian/dialog_kembalikan_po.h"
-#include "screens/pembelian/dialog_kembalikan_po_state.h"
+#include "screens/pembelian/po/dialog_diskon_po.h"
+#include "screens/pembelian/po/dialog_kembalikan_po.h"
+#include "screens/pembelian/po/dialog_kembalikan_po_state.h"
 #include "screens/pembelian/pembelian_page.h"
-#include "screens/pembelian/po_view.h"
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view.h"
+#include "screens/pembelian/po/po_view_state.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
 #include "ui_state/kilasan.h"

@@ -80,7 +80,9 @@ private Q_SLOTS:
         QCOMPARE(s->menu(), Menu::laporan);
         s->buka(Menu::stok);
         s->buka(Menu::workOrder);
-        QWidget* woLama = s->halaman(Menu::workOrder);
+        // Watched, not compared by address: a new page may be built where the
+        // old one was freed.
+        const QPointer<QWidget> woLama = s->halaman(Menu::workOrder);
         QVERIFY(s->halaman(Menu::stok));
         QSignalSpy sesiBerubah(s->sesi(), &Sesi::berubah);
 
@@ -92,7 +94,7 @@ private Q_SLOTS:
         QTest::keyClick(isi, Qt::Key_Escape);
         QTRY_VERIFY(!RuteDialog::teratas(s.get()));
         QCOMPARE(s->muatUlang(), 0);
-        QCOMPARE(s->halaman(Menu::workOrder), woLama);
+        QCOMPARE(s->halaman(Menu::workOrder), woLama.data());
         QVERIFY(s->halaman(Menu::stok));
 
         // A switch drops the other pages and builds the current one anew.
@@ -102,7 +104,7 @@ private Q_SLOTS:
         QTRY_COMPARE(s->muatUlang(), 1);
         QVERIFY(!RuteDialog::teratas(s.get()));
         QCOMPARE(s->menu(), Menu::workOrder);
-        QVERIFY(s->halaman(Menu::workOrder) != woLama);
+        QTRY_VERIFY(!woLama);
         QCOMPARE(s->halaman(Menu::workOrder)->objectName(), QStringLiteral("workOrder#1"));
         QVERIFY(!s->halaman(Menu::stok));
         QVERIFY(!s->halaman(Menu::laporan));

@@ -1,8 +1,8 @@
-#include "screens/pembelian/blok_terima_po.h"
+#include "screens/pembelian/po/blok_terima_po.h"
 
 #include "data/stok.h"
 #include "data/terima_po.h"
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 #include "screens/pembelian/sel_pembelian.h"
 #include "theme/warna_tetap.h"
 #include "widgets/bantu_panel.h"

@@ -1,4 +1,4 @@
-#include "screens/pembelian/baris_berkas.h"
+#include "screens/pembelian/belanja/baris_berkas.h"
 
 #include "theme/warna.h"
 #include "widgets/bantu_panel.h"

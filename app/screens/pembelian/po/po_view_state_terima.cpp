@@ -1,7 +1,7 @@
 // Receiving the goods of the order shown: receipt mode, the quantities typed
 // per line, the delivery-note number, what happens to what did not come,
 // and the receipt itself.
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 
 #include "data/stok.h"
 #include "services/galat_halaman.h"

@@ -3,7 +3,7 @@
 // shown), the reason, the refusal or failure text, and the request that
 // records the discount against the order's debt.
 #include "data/pembelian.h"
-#include "screens/pembelian/kirim_koreksi_state.h"
+#include "screens/pembelian/po/kirim_koreksi_state.h"
 
 #include <QCoroTask>
 #include <QObject>

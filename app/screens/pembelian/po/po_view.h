@@ -4,7 +4,7 @@
 // suggestion and new-order buttons, the list beside the selected order's
 // panel, and the status bar. The view lays out its parts and maps the keys;
 // what it holds and does is PoViewState.
-#include "screens/pembelian/kirim_koreksi_state.h"
+#include "screens/pembelian/po/kirim_koreksi_state.h"
 #include "screens/shell/halaman_daftar.h"
 
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "screens/pembelian/form_belanja_state.h"
+#include "screens/pembelian/belanja/form_belanja_state.h"
 
 #include "services/galat_halaman.h"
 #include "services/pembelian_api_belanja.h"

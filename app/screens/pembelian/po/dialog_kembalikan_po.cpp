@@ -1,8 +1,8 @@
-#include "screens/pembelian/dialog_kembalikan_po.h"
+#include "screens/pembelian/po/dialog_kembalikan_po.h"
 
 #include "data/koreksi_po.h"
-#include "screens/pembelian/dialog_kembalikan_po_state.h"
-#include "screens/pembelian/isi_dialog_po.h"
+#include "screens/pembelian/po/dialog_kembalikan_po_state.h"
+#include "screens/pembelian/po/isi_dialog_po.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"

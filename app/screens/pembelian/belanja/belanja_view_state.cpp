@@ -1,7 +1,7 @@
-#include "screens/pembelian/belanja_view_state.h"
+#include "screens/pembelian/belanja/belanja_view_state.h"
 
 #include "data/form_belanja.h"
-#include "screens/pembelian/form_belanja_state.h"
+#include "screens/pembelian/belanja/form_belanja_state.h"
 #include "utils/catatan.h"
 #include "utils/jam.h"
 

@@ -1,7 +1,7 @@
 // Paying a purchase order's supplier: the payable accounts, the typed amount
 // and note, and the payment itself, asked again when the account's balance
 // falls short.
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 
 #include "services/galat_halaman.h"
 #include "services/pembelian_api.h"

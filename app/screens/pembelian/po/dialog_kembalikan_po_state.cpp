@@ -1,4 +1,4 @@
-#include "screens/pembelian/dialog_kembalikan_po_state.h"
+#include "screens/pembelian/po/dialog_kembalikan_po_state.h"
 
 #include "data/koreksi_po.h"
 #include "services/galat_halaman.h"

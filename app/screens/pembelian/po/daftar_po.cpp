@@ -1,7 +1,7 @@
-#include "screens/pembelian/daftar_po.h"
+#include "screens/pembelian/po/daftar_po.h"
 
 #include "data/label_po.h"
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"

@@ -10,7 +10,7 @@
 #include "data/label_po.h"
 #include "data/pembelian.h"
 #include "data/terima_po.h"
-#include "screens/pembelian/kirim_koreksi_state.h"
+#include "screens/pembelian/po/kirim_koreksi_state.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/pelaksana_aksi.h"

@@ -1,4 +1,4 @@
-#include "screens/pembelian/kirim_koreksi_state.h"
+#include "screens/pembelian/po/kirim_koreksi_state.h"
 
 #include "services/galat_halaman.h"
 #include "ui_state/pelaksana_aksi.h"

@@ -1,4 +1,4 @@
-#include "screens/pembelian/pemilih_po.h"
+#include "screens/pembelian/po/pemilih_po.h"
 
 #include "services/pembelian_api.h"
 #include "utils/format.h"

@@ -5,7 +5,7 @@
 // cash account, else the first), the reason, the refusal or failure text,
 // and the request that records the refund.
 #include "data/pembelian.h"
-#include "screens/pembelian/kirim_koreksi_state.h"
+#include "screens/pembelian/po/kirim_koreksi_state.h"
 
 #include <QCoroTask>
 #include <QList>

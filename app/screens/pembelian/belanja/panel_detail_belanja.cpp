@@ -1,8 +1,8 @@
-#include "screens/pembelian/panel_detail_belanja.h"
+#include "screens/pembelian/belanja/panel_detail_belanja.h"
 
-#include "screens/pembelian/baris_berkas.h"
-#include "screens/pembelian/belanja_view_state.h"
-#include "screens/pembelian/warna_belanja.h"
+#include "screens/pembelian/belanja/baris_berkas.h"
+#include "screens/pembelian/belanja/belanja_view_state.h"
+#include "screens/pembelian/belanja/warna_belanja.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/garis_putus.h"

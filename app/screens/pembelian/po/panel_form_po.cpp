@@ -1,7 +1,7 @@
-#include "screens/pembelian/panel_form_po.h"
+#include "screens/pembelian/po/panel_form_po.h"
 
 #include "data/form_po.h"
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 #include "screens/pembelian/sel_pembelian.h"
 #include "screens/uang_muka/kotak_pilih.h"
 #include "theme/warna_tetap.h"

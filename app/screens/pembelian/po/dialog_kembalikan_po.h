@@ -4,7 +4,7 @@
 // recorded (false for "Batal" and Esc); the barrier does not close it, nor
 // does Esc while the request runs.
 #include "data/pembelian.h"
-#include "screens/pembelian/kirim_koreksi_state.h"
+#include "screens/pembelian/po/kirim_koreksi_state.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "screens/pembelian/daftar_belanja.h"
+#include "screens/pembelian/belanja/daftar_belanja.h"
 
-#include "screens/pembelian/belanja_view_state.h"
-#include "screens/pembelian/warna_belanja.h"
+#include "screens/pembelian/belanja/belanja_view_state.h"
+#include "screens/pembelian/belanja/warna_belanja.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"

@@ -1,4 +1,4 @@
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 
 #include "services/cetak_po_layanan.h"
 #include "services/galat_halaman.h"

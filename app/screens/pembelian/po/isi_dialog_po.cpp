@@ -1,4 +1,4 @@
-#include "screens/pembelian/isi_dialog_po.h"
+#include "screens/pembelian/po/isi_dialog_po.h"
 
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"

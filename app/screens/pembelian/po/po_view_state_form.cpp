@@ -1,7 +1,7 @@
 // The purchase-order form of the view (opening a new one or a draft,
 // picking the supplier and parts, saving or sending it) and the low-stock
 // count with its suggested draft.
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 
 #include "services/galat_halaman.h"
 #include "services/layanan.h"

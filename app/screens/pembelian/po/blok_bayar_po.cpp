@@ -1,6 +1,6 @@
-#include "screens/pembelian/blok_bayar_po.h"
+#include "screens/pembelian/po/blok_bayar_po.h"
 
-#include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/po/po_view_state.h"
 #include "theme/warna.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"

@@ -1,4 +1,4 @@
-#include "screens/pembelian/dialog_diskon_po_state.h"
+#include "screens/pembelian/po/dialog_diskon_po_state.h"
 
 #include "data/koreksi_po.h"
 #include "services/pembelian_api_terima.h"
