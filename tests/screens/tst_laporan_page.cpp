@@ -157,7 +157,12 @@ private Q_SLOTS:
     {
         buka();
         server->bersihkanLog();
-        QTest::mouseClick(uji::terlihat(page(), QStringLiteral("laporan-top-lagi-part")), Qt::LeftButton);
+        QWidget* lagi = uji::terlihat(page(), QStringLiteral("laporan-top-lagi-part"));
+        QVERIFY(lagi);
+        // The summary just built: the link takes a click once it is laid out
+        // where the click lands.
+        QTRY_COMPARE(lagi->window()->childAt(lagi->mapTo(lagi->window(), lagi->rect().center())), lagi);
+        QTest::mouseClick(lagi, Qt::LeftButton);
         QTRY_VERIFY(!s()->memuat());
         QCOMPARE(s()->kunci(), QStringLiteral("items"));
         QCOMPARE(s()->tabItem(), QStringLiteral("part"));

@@ -367,6 +367,12 @@ private Q_SLOTS:
         QTRY_COMPARE(pesan(), QStringLiteral("Draf opname tersimpan"));
         QCOMPARE(kiriman("PUT").size(), 1);
         QCOMPARE(kiriman("PUT")[0].jalur, "/stock-opnames/" + QByteArray::number(id));
+        // The save holds the editor's actions until the list reload after it
+        // lands: Hapus Draf takes no press until then.
+        auto* hapus = qobject_cast<Tbl*>(w(QStringLiteral("tombolHapusDraf")));
+        QVERIFY(hapus);
+        QCOMPARE(bool(hapus->param().saatTekan), !s()->sibuk());
+        QTRY_VERIFY(!s()->sibuk() && hapus->param().saatTekan);
 
         klikHitung(0);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));

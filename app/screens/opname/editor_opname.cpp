@@ -243,8 +243,10 @@ void EditorOpname::_segarkan()
     const QString catatan = _s->catatan();
     _catatanPosting->setVisible(!draf && !catatan.isEmpty());
     _catatanPosting->aturTeks(QStringLiteral("Catatan: ") + catatan);
+    // Like Simpan and Posting, not pressable while an action and the reload
+    // after it run (a press then would be refused).
     _hapus->aturBilaBerubah({.label = _s->yakinHapus() ? QStringLiteral("Yakin hapus draf?") : QStringLiteral("Hapus Draf"),
-                             .saatTekan = [this] { _s->hapusDraf(); },
+                             .saatTekan = sibuk ? Aksi{} : Aksi([this] { _s->hapusDraf(); }),
                              .tinggi = 30,
                              .warnaTeks = kit::rgba(warna::galat)});
     const bool bolehSimpan = !sibuk && _s->berubah();
