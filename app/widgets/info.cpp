@@ -51,7 +51,8 @@ SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::
     l->setSpacing(0);
     _label = ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_label);
-    _nilai = ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(warna::judul))));
+    // A long name or value takes the lines it needs; the cell grows.
+    _nilai = ringkas::txBungkus(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(warna::judul))));
     l->addWidget(_nilai);
     l->addStretch(1);
 }

@@ -21,6 +21,8 @@ protected:
 
 class Teks;
 
+// A small grey label over its value; a long value wraps at its blanks over
+// the lines it needs and the cell grows with it.
 class SelInfo : public QWidget {
     Q_OBJECT
 public:

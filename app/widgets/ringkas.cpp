@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <limits>
 
 Teks::Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata, Mode mode, QWidget* parent)
     : QWidget(parent), _teks(std::move(teks)), _gaya(std::move(gaya)), _rata(rata), _mode(mode)
@@ -200,12 +201,12 @@ QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
     tl.setTextOption(opsi);
     QStringList hasil;
     tl.beginLayout();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < _barisMaks; ++i) {
         QTextLine line = tl.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(std::max(1.0, lebar));
-        if (i == 1) {
+        if (i == _barisMaks - 1) {
             const QString sisa = _teks.mid(line.textStart()).simplified();
             hasil << QFontMetricsF(_gaya.font).elidedText(sisa, Qt::ElideRight, lebar);
             if (sisaPotong && hasil.last() != sisa)
@@ -218,6 +219,14 @@ QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
     if (hasil.isEmpty())
         hasil << QString();
     return hasil;
+}
+
+void Teks::tanpaBatasBaris()
+{
+    _barisMaks = std::numeric_limits<int>::max();
+    if (_mode == Mode::duaBaris && width() > 0)
+        _jumlahBaris = int(barisUntuk(contentsRect().width()).size());
+    updateGeometry();
 }
 
 QSize Teks::sizeHint() const
@@ -299,6 +308,13 @@ Teks* txKanan(const QString& teks, const kit::Gaya& gaya) { return tx(teks, gaya
 Teks* tx2(const QString& teks, const kit::Gaya& gaya)
 {
     return new Teks(teks, gaya, Qt::AlignLeft, Teks::Mode::duaBaris);
+}
+
+Teks* txBungkus(const QString& teks, const kit::Gaya& gaya)
+{
+    Teks* t = tx2(teks, gaya);
+    t->tanpaBatasBaris();
+    return t;
 }
 
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)

@@ -10,8 +10,11 @@
 class Teks : public QWidget {
     Q_OBJECT
 public:
-    // ringkasan: one line cut like satuBaris, for a free text whose whole is
-    // one click away (see lukisRingkasan); not reported as cut.
+    // duaBaris: wrapped at blanks over at most two lines, the last cut with
+    // an ellipsis (ringkas::txBungkus lifts the limit: the text then takes
+    // the lines it needs). ringkasan: one line cut like satuBaris, for a
+    // free text whose whole is one click away (see lukisRingkasan); not
+    // reported as cut.
     enum class Mode { satuBaris, duaBaris, lepas, ringkasan };
 
     Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata = Qt::AlignLeft,
@@ -43,6 +46,9 @@ public:
     static void lukisRingkasan(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
         Qt::Alignment rata);
 
+    // A wrapped text (duaBaris) with no limit to its lines.
+    void tanpaBatasBaris();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return _mode == Mode::duaBaris; }
@@ -62,6 +68,7 @@ private:
     Qt::Alignment _rata;
     Mode _mode;
     int _jumlahBaris = 1; // lines at the current width (two-line texts)
+    int _barisMaks = 2; // the most lines of a two-line text
     mutable double _lebar = -1; // lebarTeks of the text and style, once known
 };
 
@@ -73,6 +80,9 @@ Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::Al
 Teks* txKanan(const QString& teks, const kit::Gaya& gaya);
 // At most two lines, the last cut with an ellipsis; line height of the style, else 1.2.
 Teks* tx2(const QString& teks, const kit::Gaya& gaya);
+// Wrapped at blanks over as many lines as it needs (a name or value in a
+// cell that grows with it); line height as tx2.
+Teks* txBungkus(const QString& teks, const kit::Gaya& gaya);
 // One line whose overflow stays visible.
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
 // One line of a free text shown whole one click away, cut with an ellipsis.
