@@ -23,56 +23,51 @@ Pengumpul& pengumpul()
     return f;
 }
 
-// The whole text of the cut text at pos in cell i, or "".
-QString tipDi(QAbstractItemView* v, const QStyleOptionViewItem& o, const QModelIndex& i, QPointF pos)
+// A cut text's whole and where it is painted; empty where nothing is cut.
+struct TipSel {
+    QString teks;
+    QRect tempat;
+};
+
+// The cut text at pos among what `lukisUlang` paints, unseen.
+TipSel tipTerkumpul(QPointF pos, const std::function<void(QPainter&)>& lukisUlang)
 {
-    QAbstractItemDelegate* d = v->itemDelegateForIndex(i);
-    if (!d)
-        return {};
-    QString tip;
+    TipSel tip;
     pengumpul() = [&tip, pos](const QRectF& r, const QString& teks) {
         if (r.contains(pos))
-            tip = teks;
+            tip = {teks, r.toAlignedRect()};
     };
     QPicture gambar;
     QPainter p(&gambar);
-    d->paint(&p, o, i);
+    lukisUlang(p);
     p.end();
     pengumpul() = {};
     return tip;
 }
 
-class Penjaga : public QObject {
+// Shows on a tooltip event of w the tip found at the event's position.
+class PenjagaTip : public QObject {
     Q_OBJECT
 public:
-    Penjaga(QAbstractItemView* v, std::function<void(QStyleOptionViewItem*)> opsi)
-        : QObject(v), _v(v), _opsi(std::move(opsi))
-    {
-        v->viewport()->installEventFilter(this);
-    }
+    using Cari = std::function<TipSel(QPoint)>;
+    PenjagaTip(QWidget* w, Cari cari) : QObject(w), _w(w), _cari(std::move(cari)) { w->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != _v->viewport() || e->type() != QEvent::ToolTip)
+        if (o != _w || e->type() != QEvent::ToolTip)
             return false;
         auto* bantu = static_cast<QHelpEvent*>(e);
-        const QModelIndex i = _v->indexAt(bantu->pos());
-        if (!i.isValid())
+        const TipSel tip = _cari(bantu->pos());
+        if (tip.teks.isEmpty())
             return false;
-        QStyleOptionViewItem opsi;
-        _opsi(&opsi);
-        opsi.rect = _v->visualRect(i);
-        const QString tip = tipDi(_v, opsi, i, bantu->pos());
-        if (tip.isEmpty())
-            return false;
-        QToolTip::showText(bantu->globalPos(), tip, _v->viewport(), opsi.rect);
+        QToolTip::showText(bantu->globalPos(), tip.teks, _w, tip.tempat);
         return true;
     }
 
 private:
-    QAbstractItemView* _v;
-    std::function<void(QStyleOptionViewItem*)> _opsi;
+    QWidget* _w;
+    Cari _cari;
 };
 
 } // namespace
@@ -115,7 +110,23 @@ void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::
 
 void pasang(QAbstractItemView* v, std::function<void(QStyleOptionViewItem*)> opsi)
 {
-    new Penjaga(v, std::move(opsi));
+    new PenjagaTip(v->viewport(), [v, opsi = std::move(opsi)](QPoint pos) -> TipSel {
+        const QModelIndex i = v->indexAt(pos);
+        QAbstractItemDelegate* d = i.isValid() ? v->itemDelegateForIndex(i) : nullptr;
+        if (!d)
+            return {};
+        QStyleOptionViewItem o;
+        opsi(&o);
+        o.rect = v->visualRect(i);
+        return tipTerkumpul(pos, [&](QPainter& p) { d->paint(&p, o, i); });
+    });
+}
+
+void pasang(QWidget* w)
+{
+    new PenjagaTip(w, [w](QPoint pos) {
+        return tipTerkumpul(pos, [w](QPainter& p) { w->render(&p, {}, {}, QWidget::RenderFlags()); });
+    });
 }
 
 } // namespace tip_sel

@@ -1,9 +1,9 @@
 #pragma once
-// Codes and amounts on one line of a list cell (rows of one height): cut
-// with an ellipsis when too long, the whole text then shown as the cell's
-// tooltip. A view that paints such cells asks for the tip on a tooltip
-// event: the cell is painted once more, unseen, and the cut text under the
-// pointer is the tip.
+// One-line texts cut with an ellipsis when too long, the whole text then
+// shown as the tooltip of the cell or widget that cuts it: codes, names
+// and amounts in list cells and rows of one height. A view or widget that
+// paints such texts asks for the tip on a tooltip event: it is painted once
+// more, unseen, and the cut text under the pointer is the tip.
 #include "widgets/kit.h"
 
 #include <QRectF>
@@ -14,6 +14,7 @@
 class QAbstractItemView;
 class QPainter;
 class QStyleOptionViewItem;
+class QWidget;
 
 namespace tip_sel {
 
@@ -31,5 +32,9 @@ void lukisBungkus(QPainter& p, const QRectF& r, const QString& teks, const kit::
 // Shows the tips of v's cells: `opsi` fills the view's item options
 // (QAbstractItemView::initViewItemOption, which only the view may call).
 void pasang(QAbstractItemView* v, std::function<void(QStyleOptionViewItem*)> opsi);
+
+// Shows the tips of the texts w paints itself with lukis or lukisBungkus
+// (its children not included).
+void pasang(QWidget* w);
 
 } // namespace tip_sel

@@ -158,7 +158,6 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("stok:paket-tarif"),
     QStringLiteral("stok:paket-ubah"),
     QStringLiteral("transfer:form"),
-    QStringLiteral("uang-muka:form"),
     QStringLiteral("wo:batalkan"),
     QStringLiteral("wo:form-baru"),
     QStringLiteral("wo:form-estimasi"),

@@ -9,6 +9,7 @@
 #include "widgets/panah_fokus.h"
 #include "widgets/panah_hasil.h"
 #include "widgets/ringkas.h"
+#include "widgets/tip_sel.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
+        tip_sel::pasang(this);
     }
     void atur(int i, const ItemCariDasar& item)
     {
@@ -82,13 +84,13 @@ protected:
         const QRectF kiri(12, 0, width() - 24 - lebarKanan, height());
         const QRgb warnaJudul = dipilih && !bisaUlang ? warna::samar : warna::teks;
         if (_item.keterangan.isEmpty()) {
-            Teks::lukis(p, kiri, _item.judul, kit::t(13, 500, kit::rgba(warnaJudul)), Qt::AlignLeft);
+            tip_sel::lukis(p, kiri, _item.judul, kit::t(13, 500, kit::rgba(warnaJudul)), Qt::AlignLeft);
         } else {
-            Teks::lukis(p, QRectF(kiri.x(), 5, kiri.width(), 20), _item.judul,
-                        kit::t(13, 500, kit::rgba(warnaJudul)), Qt::AlignLeft);
-            Teks::lukis(p, QRectF(kiri.x(), 24, kiri.width(), 16), _item.keterangan,
-                        kit::mono(11, 400, kit::rgba(_item.peringatan ? warna::galat : warna::sekunder)),
-                        Qt::AlignLeft);
+            tip_sel::lukis(p, QRectF(kiri.x(), 5, kiri.width(), 20), _item.judul,
+                           kit::t(13, 500, kit::rgba(warnaJudul)), Qt::AlignLeft);
+            tip_sel::lukis(p, QRectF(kiri.x(), 24, kiri.width(), 16), _item.keterangan,
+                           kit::mono(11, 400, kit::rgba(_item.peringatan ? warna::galat : warna::sekunder)),
+                           Qt::AlignLeft);
         }
         if (!kanan.isEmpty())
             Teks::lukis(p, QRectF(width() - 12 - lebarKanan, 0, lebarKanan, height()), kanan, gayaKanan,
