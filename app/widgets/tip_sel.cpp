@@ -50,7 +50,10 @@ class PenjagaTip : public QObject {
     Q_OBJECT
 public:
     using Cari = std::function<TipSel(QPoint)>;
-    PenjagaTip(QWidget* w, Cari cari) : QObject(w), _w(w), _cari(std::move(cari)) { w->installEventFilter(this); }
+    PenjagaTip(QWidget* w, Cari cari) : QObject(w), _w(w), _cari(std::move(cari))
+    {
+        w->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override

@@ -236,8 +236,9 @@ private Q_SLOTS:
         auto tugas = cari<int>(&p);
         IsiPencarian* isi = pencarianTerbuka(_jendela.get());
         QTRY_COMPARE(isi->jumlahItem(), 1);
-        const QString panjang = QStringLiteral("Toyota Avanza 1.3 G · CV Sinar Motor Original Suku Cadang Resmi "
-                                               "Kualitas Utama Garansi Pabrik Indonesia");
+        const QString panjang =
+            QStringLiteral("Toyota Avanza 1.3 G · CV Sinar Motor Original Suku Cadang Resmi "
+                           "Kualitas Utama Garansi Pabrik Indonesia");
         editor(isi)->setText(panjang);
         QTest::keyClick(editor(isi), Qt::Key_Return);
         QTRY_COMPARE(isi->baris().size(), 1);

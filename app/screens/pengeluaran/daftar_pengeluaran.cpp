@@ -59,7 +59,8 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     tip_sel::lukisBungkus(*p, k[1], e.kategori, kit::t(11.5, 600), Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[2], e.keterangan, kit::t(11.5), Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[3], tampilan_pengeluaran::dibayarDari(e),
-                          e.akunId ? kit::t(11.5) : kit::t(11.5, 400, abuMudaDaftarPengeluaran), Qt::AlignLeft);
+                          e.akunId ? kit::t(11.5) : kit::t(11.5, 400, abuMudaDaftarPengeluaran),
+                          Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[4], e.oleh.isEmpty() ? QStringLiteral("—") : e.oleh,
                           kit::t(11, 400, abuDaftarPengeluaran), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[5], format::angka(e.jumlah), kit::mono(11, 700, merahDaftarPengeluaran), Qt::AlignRight);
