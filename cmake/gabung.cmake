@@ -65,6 +65,16 @@ function(ovra_gabung target ukuran)
       set(dalam 0)
     endif()
   endforeach()
+  # A batch left from a longer list of files (a file deleted since) goes:
+  # tools that read the batches would take it for a live one.
+  file(GLOB lama ${keluar}/${target}_*.cpp)
+  foreach(l IN LISTS lama)
+    get_filename_component(nama ${l} NAME_WE)
+    string(REGEX REPLACE "^${target}_" "" no "${nama}")
+    if(no MATCHES "^[0-9]+$" AND no GREATER_EQUAL nomor)
+      file(REMOVE ${l})
+    endif()
+  endforeach()
   set_source_files_properties(${berkas} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   # The batch files include their files by the path under the target's folder.
   target_include_directories(${target} PRIVATE ${akar})

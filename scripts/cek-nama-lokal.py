@@ -7,6 +7,8 @@ with ctags what each source defines in an unnamed namespace, as static at
 file scope or as a macro, and prints each name defined by two files of one
 target. Exit status 1 when there is one. Overloads of one name are listed
 too: rename one of them, or give it a name that says which file it serves.
+A `using namespace` at file scope is listed too: it reaches every file after
+it in the batch (the literal namespaces of std excepted).
 """
 import collections
 import json
@@ -50,7 +52,12 @@ def local_names(path):
 
 
 clashes = 0
+using = re.compile(r"^using namespace (?!std::(\w+_)?literals\b)[\w:]+;", re.M)
 for target, files in sorted(per_target.items()):
+    for f in files:
+        for m in using.finditer(f.read_text()):
+            clashes += 1
+            print(f"{target}: '{m.group(0)}' at file scope in {f.relative_to(root)}")
     seen = collections.defaultdict(list)
     for f in files:
         for name in local_names(f):

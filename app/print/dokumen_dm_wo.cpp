@@ -5,8 +5,6 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 
-using namespace pdf;
-
 namespace {
 
 struct BarisItem {
@@ -140,17 +138,18 @@ namespace dokumen_dm {
 
 namespace {
 
-Elemen beri(Elemen isi, double atas, double bawah)
+pdf::Elemen beri(pdf::Elemen isi, double atas, double bawah)
 {
-    return kotak(std::move(isi), {.dalam = Tepi{0, atas, 0, bawah}});
+    return pdf::kotak(std::move(isi), {.dalam = pdf::Tepi{0, atas, 0, bawah}});
 }
 
-Elemen barisTabelDokumenDmWo(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty, Elemen tanda,
-                  bool tebal = false)
+pdf::Elemen barisTabelDokumenDmWo(const DmDasar& dm, const QString& no, const QString& nama,
+                                  const QString& qty, pdf::Elemen tanda, bool tebal = false)
 {
-    return baris({tetap(28, dm.teks(no, {.tebal = tebal})), fleks(dm.teks(nama, {.tebal = tebal})),
-                  tetap(40, dm.teks(qty, {.rata = Rata::tengah, .tebal = tebal})),
-                  tetap(64, kotak(std::move(tanda), {.rataIsi = Silang::tengah}))});
+    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
+                       pdf::fleks(dm.teks(nama, {.tebal = tebal})),
+                       pdf::tetap(40, dm.teks(qty, {.rata = pdf::Rata::tengah, .tebal = tebal})),
+                       pdf::tetap(64, pdf::kotak(std::move(tanda), {.rataIsi = pdf::Silang::tengah}))});
 }
 
 } // namespace
@@ -160,7 +159,7 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
 {
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     const bool penuh = dm.atur.dmPenuh;
-    QList<Elemen> b = dm.kop(alamatToko, QStringLiteral("PERINTAH KERJA"), namaToko, teleponToko);
+    QList<pdf::Elemen> b = dm.kop(alamatToko, QStringLiteral("PERINTAH KERJA"), namaToko, teleponToko);
     QList<QPair<QString, QString>> pasangan;
     for (const PasanganDm& p : pasanganData(wo, dm.isi()))
         pasangan.push_back(p);
@@ -168,8 +167,9 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
     b << dm.teks(QStringLiteral("KELUHAN"), {.tebal = true}) << dm.teks(teksKeluhan(wo));
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
-    b << barisTabelDokumenDmWo(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
-                    dm.teks(QStringLiteral("SELESAI"), {.rata = Rata::tengah, .tebal = true}), true);
+    b << barisTabelDokumenDmWo(
+        dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
+        dm.teks(QStringLiteral("SELESAI"), {.rata = pdf::Rata::tengah, .tebal = true}), true);
     b << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     const QList<GrupItem> grup = grupItem(wo);
     if (grup.isEmpty())
@@ -179,14 +179,15 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
         for (const BarisItem& i : g.item)
             b << beri(barisTabelDokumenDmWo(dm, i.no, i.nama, i.qty, dm.kotak(i.centang)), penuh ? 2 : 1, penuh ? 2 : 1);
     }
-    QList<Elemen> penutup{dm.jarak(4), dm.garis(true)};
+    QList<pdf::Elemen> penutup{dm.jarak(4), dm.garis(true)};
     if (dm.isi().ttd) {
-        QList<Sel> ttd{sela(0), dm.kolomTtd(QStringLiteral("Pelanggan"), 150, wo.pelanggan)};
+        QList<pdf::Sel> ttd{pdf::sela(0), dm.kolomTtd(QStringLiteral("Pelanggan"), 150, wo.pelanggan)};
         if (dm.isi().staf)
-            ttd << fleks(sela(0)) << dm.kolomTtd(QStringLiteral("Mekanik"), 150, wo.mekanikNama.value_or(QString()));
-        ttd << fleks(sela(0));
-        ttd[0] = fleks(sela(0));
-        penutup << dm.jarak(10) << baris(ttd);
+            ttd << pdf::fleks(pdf::sela(0))
+                << dm.kolomTtd(QStringLiteral("Mekanik"), 150, wo.mekanikNama.value_or(QString()));
+        ttd << pdf::fleks(pdf::sela(0));
+        ttd[0] = pdf::fleks(pdf::sela(0));
+        penutup << dm.jarak(10) << pdf::baris(ttd);
     }
     b << dm.satuBlok(penutup);
     co_return co_await dm.dokumen(b, wo.kode);

@@ -7,8 +7,6 @@
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 
-using namespace pdf;
-
 namespace nota_a4 {
 
 namespace {
@@ -18,27 +16,28 @@ QString ada(const QString& s)
     return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
 }
 
-Elemen kotakKeterangan(const QString& keterangan)
+pdf::Elemen kotakKeterangan(const QString& keterangan)
 {
-    GayaKotak g;
-    g.dalam = Tepi::semua(9);
-    g.garisSemua(Garis{0.75, QColor::fromRgba(::warna::kelabu135)});
+    pdf::GayaKotak g;
+    g.dalam = pdf::Tepi::semua(9);
+    g.garisSemua(pdf::Garis{0.75, QColor::fromRgba(::warna::kelabu135)});
     g.sudut = 3;
-    return kotak(_teks(ada(keterangan), 13, {.tinggi = 1.5}), g);
+    return pdf::kotak(_teks(ada(keterangan), 13, {.tinggi = 1.5}), g);
 }
 
-Elemen kotakJumlah(qint64 jumlah)
+pdf::Elemen kotakJumlah(qint64 jumlah)
 {
-    GayaKotak g;
-    g.dalam = Tepi::hv(12, 9);
-    g.garisSemua(Garis{1.2, warna::tinta});
+    pdf::GayaKotak g;
+    g.dalam = pdf::Tepi::hv(12, 9);
+    g.garisSemua(pdf::Garis{1.2, warna::tinta});
     g.sudut = 4.5;
-    return kotak(
-        kolom({baris({fleks(_teks(QStringLiteral("JUMLAH"), 13, {.tebal = true, .warna = warna::judul})),
-                      _teks(format::rp(jumlah), 24, {.tebal = true, .rata = Rata::kanan})},
-                     Silang::tengah),
-               jarak(4.5),
-               _teks(struk::formatTerbilang(jumlah), 11.5, {.tinggi = 1.4, .warna = warna::sekunder})}),
+    return pdf::kotak(
+        pdf::kolom({pdf::baris({pdf::fleks(_teks(QStringLiteral("JUMLAH"), 13,
+                                                 {.tebal = true, .warna = warna::judul})),
+                                _teks(format::rp(jumlah), 24, {.tebal = true, .rata = pdf::Rata::kanan})},
+                               pdf::Silang::tengah),
+                    pdf::jarak(4.5),
+                    _teks(struk::formatTerbilang(jumlah), 11.5, {.tinggi = 1.4, .warna = warna::sekunder})}),
         g);
 }
 
@@ -57,7 +56,7 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, Q
     dicatat.push_back(
         {QStringLiteral("Waktu"), p.dicatat ? struk::tanggalWaktuWeb(*p.dicatat) : QStringLiteral("-")});
 
-    QList<Elemen> halaman{
+    QList<pdf::Elemen> halaman{
         _kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("BUKTI KAS KELUAR"), kode, isi)};
     halaman << _garisKop();
     halaman << _tigaKolom({_blokInfo(QStringLiteral("Dokumen"),
@@ -69,19 +68,19 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarA4(PengeluaranRuvo p, QString alamat, Q
                                       {QStringLiteral("Dibayar dari"), cetak_kas_keluar::dibayarDari(p)}},
                                      74),
                            _blokInfo(QStringLiteral("Dicatat"), dicatat, 40)});
-    halaman << jarak(13.5) << _judulKecil(QStringLiteral("Keterangan")) << kotakKeterangan(p.keterangan);
-    halaman << jarak(12) << kotakJumlah(p.jumlah) << jarak(25.5);
+    halaman << pdf::jarak(13.5) << _judulKecil(QStringLiteral("Keterangan")) << kotakKeterangan(p.keterangan);
+    halaman << pdf::jarak(12) << kotakJumlah(p.jumlah) << pdf::jarak(25.5);
     halaman << _areaTtd(
         isi.ttd ? _barisTtd({{QStringLiteral("Penerima"), QString()},
                              {QStringLiteral("Disetujui"), QString()},
                              {QStringLiteral("Kasir / pencatat"), isi.staf ? p.oleh.trimmed() : QString()}},
                             37.5)
                 : nullptr);
-    halaman << jarak(9) << _barisDicetak(kode);
-    const Format format = _formatA4(atur.margin, 48, 44);
+    halaman << pdf::jarak(9) << _barisDicetak(kode);
+    const pdf::Format format = _formatA4(atur.margin, 48, 44);
 
     co_await _tema();
-    co_return alirHalaman(format, halaman);
+    co_return pdf::alirHalaman(format, halaman);
 }
 
 } // namespace nota_a4

@@ -5,8 +5,6 @@
 #include "print/struk_teks.h"
 #include "utils/format.h"
 
-using namespace pdf;
-
 namespace {
 
 QList<PasanganDm> pasanganDataKasKeluarDm(const PengeluaranRuvo& p)
@@ -55,13 +53,14 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarDotMatrix(PengeluaranRuvo p, QString al
 {
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     const double besar = 1.25 * dm.ukuranDasar;
-    QList<Elemen> isi = dm.kop(alamat, QStringLiteral("BUKTI KAS KELUAR"), namaToko, telepon);
+    QList<pdf::Elemen> isi = dm.kop(alamat, QStringLiteral("BUKTI KAS KELUAR"), namaToko, telepon);
     isi << dm.dataDuaKolom(pasanganDataKasKeluarDm(p), 96)
         << dm.dataSatuBaris(QStringLiteral("KETERANGAN"), p.keterangan, 96);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(6)
-        << baris({fleks(dm.teks(QStringLiteral("JUMLAH (Rp)"), {.tebal = true, .ukuran = besar})),
-                  dm.teks(format::angka(p.jumlah), {.rata = Rata::kanan, .tebal = true, .ukuran = besar})},
-                 Silang::tengah)
+        << pdf::baris(
+               {pdf::fleks(dm.teks(QStringLiteral("JUMLAH (Rp)"), {.tebal = true, .ukuran = besar})),
+                dm.teks(format::angka(p.jumlah), {.rata = pdf::Rata::kanan, .tebal = true, .ukuran = besar})},
+               pdf::Silang::tengah)
         << dm.jarak(4) << dm.garis() << dm.jarak(4) << dm.teks(struk::formatTerbilang(p.jumlah));
     if (dm.isi().staf && !p.oleh.trimmed().isEmpty())
         isi << dm.jarak(6) << dm.dataSatuBaris(QStringLiteral("DICATAT OLEH"), p.oleh, 96);

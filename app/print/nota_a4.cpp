@@ -4,8 +4,6 @@
 
 #include <QRegularExpression>
 
-using namespace pdf;
-
 namespace nota_a4 {
 
 double _skala = 1.0;
@@ -16,13 +14,13 @@ const QString keluargaRoboto = QStringLiteral("Roboto");
 
 void aturSkala(const IsiDokumen& isi) { _skala = isi.skala(); }
 
-Format _formatA4(const QString& margin, double sisi, double atas)
+pdf::Format _formatA4(const QString& margin, double sisi, double atas)
 {
     const double f = margin == QLatin1String("s") ? 0.5 : margin == QLatin1String("l") ? 1.5 : 1.0;
-    Format format;
+    pdf::Format format;
     format.lebar = 595.2756;
     format.tinggi = 841.8898;
-    format.margin = Tepi{_p(sisi), _p(atas * f), _p(sisi), _p(atas * f)};
+    format.margin = pdf::Tepi{_p(sisi), _p(atas * f), _p(sisi), _p(atas * f)};
     return format;
 }
 
@@ -34,9 +32,9 @@ QCoro::Task<Tema> _tema()
     co_return t;
 }
 
-Gaya _gaya(double ukuranPx, const OpsiGaya& opsi)
+pdf::Gaya _gaya(double ukuranPx, const OpsiGaya& opsi)
 {
-    Gaya g;
+    pdf::Gaya g;
     g.keluarga = keluargaRoboto;
     g.ukuran = _p(ukuranPx) * _skala;
     g.tebal = opsi.tebal;
@@ -47,16 +45,17 @@ Gaya _gaya(double ukuranPx, const OpsiGaya& opsi)
     return g;
 }
 
-Elemen _teks(const QString& teks, double ukuranPx, const OpsiGaya& opsi)
+pdf::Elemen _teks(const QString& teks, double ukuranPx, const OpsiGaya& opsi)
 {
     return pdf::teks(teks, _gaya(ukuranPx, opsi));
 }
 
-Elemen _sel(const QString& teks, double ukuranPx, const OpsiSel& opsi)
+pdf::Elemen _sel(const QString& teks, double ukuranPx, const OpsiSel& opsi)
 {
-    GayaKotak g;
-    g.dalam = Tepi{_p(opsi.padKiri), _p(opsi.padV), _p(opsi.padKanan), _p(opsi.padV)};
-    return kotak(_teks(teks, ukuranPx, {.tebal = opsi.tebal, .warna = opsi.warna, .rata = opsi.rata}), g);
+    pdf::GayaKotak g;
+    g.dalam = pdf::Tepi{_p(opsi.padKiri), _p(opsi.padV), _p(opsi.padKanan), _p(opsi.padV)};
+    return pdf::kotak(_teks(teks, ukuranPx, {.tebal = opsi.tebal, .warna = opsi.warna, .rata = opsi.rata}),
+                      g);
 }
 
 QString _inisial(const QString& namaToko)
@@ -71,53 +70,54 @@ QString _inisial(const QString& namaToko)
     return hasil.toUpper();
 }
 
-Elemen _kotakLogo(const QString& namaToko, double ukuranPx)
+pdf::Elemen _kotakLogo(const QString& namaToko, double ukuranPx)
 {
-    GayaKotak g;
+    pdf::GayaKotak g;
     g.lebar = g.tinggi = _p(ukuranPx);
     g.latar = warna::logo;
     g.sudut = 0.3 * _p(ukuranPx);
-    g.rataIsi = g.rataIsiV = Silang::tengah;
-    return kotak(_teks(_inisial(namaToko), 0.4 * ukuranPx, {.tebal = true, .warna = warna::inisial}), g);
+    g.rataIsi = g.rataIsiV = pdf::Silang::tengah;
+    return pdf::kotak(_teks(_inisial(namaToko), 0.4 * ukuranPx, {.tebal = true, .warna = warna::inisial}), g);
 }
 
-Elemen _judulKecil(const QString& teks)
+pdf::Elemen _judulKecil(const QString& teks)
 {
-    GayaKotak g;
+    pdf::GayaKotak g;
     g.dalam.bawah = 4.5;
-    return kotak(_teks(teks.toUpper(), 10, {.jarakHuruf = 0.75, .warna = warna::judul}), g);
+    return pdf::kotak(_teks(teks.toUpper(), 10, {.jarakHuruf = 0.75, .warna = warna::judul}), g);
 }
 
-Elemen _tigaKolom(const QList<Elemen>& kolom)
+pdf::Elemen _tigaKolom(const QList<pdf::Elemen>& kolom)
 {
-    QList<Sel> sel;
-    for (const Elemen& k : kolom) {
+    QList<pdf::Sel> sel;
+    for (const pdf::Elemen& k : kolom) {
         if (!sel.isEmpty())
-            sel.push_back(sela(15));
-        sel.push_back(fleks(k));
+            sel.push_back(pdf::sela(15));
+        sel.push_back(pdf::fleks(k));
     }
-    return baris(sel, Silang::awal);
+    return pdf::baris(sel, pdf::Silang::awal);
 }
 
-Elemen _blokInfo(const QString& judul, const QList<QPair<QString, QString>>& baris, double lebarLabelPx)
+pdf::Elemen _blokInfo(const QString& judul, const QList<QPair<QString, QString>>& baris, double lebarLabelPx)
 {
-    QList<Elemen> isi{_judulKecil(judul)};
-    GayaKotak g;
-    g.dalam = Tepi::hv(0, 2.7);
+    QList<pdf::Elemen> isi{_judulKecil(judul)};
+    pdf::GayaKotak g;
+    g.dalam = pdf::Tepi::hv(0, 2.7);
     for (const auto& [label, nilai] : baris) {
-        isi.push_back(kotak(pdf::baris({tetap(_p(lebarLabelPx), _teks(label, 12, {.warna = warna::judul})),
-                                        sela(6), fleks(_teks(nilai, 12, {.tebal = true}))}),
-                            g));
+        isi.push_back(
+            pdf::kotak(pdf::baris({pdf::tetap(_p(lebarLabelPx), _teks(label, 12, {.warna = warna::judul})),
+                                   pdf::sela(6), pdf::fleks(_teks(nilai, 12, {.tebal = true}))}),
+                       g));
     }
-    return kolom(isi);
+    return pdf::kolom(isi);
 }
 
-Elemen _kotakKecil()
+pdf::Elemen _kotakKecil()
 {
-    GayaKotak g;
+    pdf::GayaKotak g;
     g.lebar = g.tinggi = 8.25;
-    g.garisSemua(Garis{0.9, warna::garisKotak});
-    return kotak(nullptr, g);
+    g.garisSemua(pdf::Garis{0.9, warna::garisKotak});
+    return pdf::kotak(nullptr, g);
 }
 
 } // namespace nota_a4

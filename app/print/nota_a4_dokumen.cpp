@@ -5,8 +5,6 @@
 #include "theme/warna_tetap.h"
 #include "utils/jam.h"
 
-using namespace pdf;
-
 namespace nota_a4 {
 
 namespace {
@@ -25,50 +23,51 @@ QString _kontak(const QString& alamat, const QString& telepon, const IsiDokumen&
     return k.join(QStringLiteral(" · "));
 }
 
-Elemen _kopDokumen(const QString& namaToko, const QString& kontak, const QString& judul,
-                   const QString& subjudul, const IsiDokumen& isi)
+pdf::Elemen _kopDokumen(const QString& namaToko, const QString& kontak, const QString& judul,
+                        const QString& subjudul, const IsiDokumen& isi)
 {
-    QList<Sel> sel;
+    QList<pdf::Sel> sel;
     if (isi.logo)
-        sel << _kotakLogo(namaToko, 44) << sela(9);
-    sel << fleks(kolom({_teks(namaToko, 18, {.tebal = true}), jarak(1.5),
-                        _teks(kontak, 11.5, {.tinggi = 1.5, .warna = warna::redup})}))
-        << sela(16.5)
-        << kolom({_teks(judul, 23, {.tebal = true, .rata = Rata::kanan}), jarak(2.25),
-                  _teks(subjudul, 12, {.warna = warna::redup, .rata = Rata::kanan})},
-                 Silang::akhir);
-    return baris(sel);
+        sel << _kotakLogo(namaToko, 44) << pdf::sela(9);
+    sel << pdf::fleks(pdf::kolom({_teks(namaToko, 18, {.tebal = true}), pdf::jarak(1.5),
+                                  _teks(kontak, 11.5, {.tinggi = 1.5, .warna = warna::redup})}))
+        << pdf::sela(16.5)
+        << pdf::kolom({_teks(judul, 23, {.tebal = true, .rata = pdf::Rata::kanan}), pdf::jarak(2.25),
+                       _teks(subjudul, 12, {.warna = warna::redup, .rata = pdf::Rata::kanan})},
+                      pdf::Silang::akhir);
+    return pdf::baris(sel);
 }
 
-QList<Elemen> _garisKop()
+QList<pdf::Elemen> _garisKop()
 {
-    return {jarak(13.5), kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}), jarak(12)};
+    return {pdf::jarak(13.5), pdf::kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}), pdf::jarak(12)};
 }
 
-Elemen _barisTtd(const QList<QPair<QString, QString>>& kolomTtd, double ruang)
+pdf::Elemen _barisTtd(const QList<QPair<QString, QString>>& kolomTtd, double ruang)
 {
-    GayaKotak garis;
-    garis.atas = Garis{0.75, warna::garisKotak};
+    pdf::GayaKotak garis;
+    garis.atas = pdf::Garis{0.75, warna::garisKotak};
     garis.dalam.atas = 3;
-    QList<Sel> sel;
+    QList<pdf::Sel> sel;
     for (const auto& [label, nama] : kolomTtd) {
         if (!sel.isEmpty())
-            sel << sela(13.5);
-        sel << fleks(kolom({_teks(label, 11, {.warna = warna::sekunder, .rata = Rata::tengah}), jarak(ruang),
-                            kotak(_teks(nama, 11.5, {.tebal = true, .rata = Rata::tengah}), garis)}));
+            sel << pdf::sela(13.5);
+        sel << pdf::fleks(pdf::kolom(
+            {_teks(label, 11, {.warna = warna::sekunder, .rata = pdf::Rata::tengah}), pdf::jarak(ruang),
+             pdf::kotak(_teks(nama, 11.5, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}));
     }
-    return baris(sel);
+    return pdf::baris(sel);
 }
 
-Elemen _areaTtd(Elemen isi)
+pdf::Elemen _areaTtd(pdf::Elemen isi)
 {
-    GayaKotak g;
-    g.atas = Garis{0.75, garisTipis};
+    pdf::GayaKotak g;
+    g.atas = pdf::Garis{0.75, garisTipis};
     g.dalam.atas = 10.5;
-    return kotak(isi ? isi : jarak(0), g);
+    return pdf::kotak(isi ? isi : pdf::jarak(0), g);
 }
 
-Elemen _barisDicetak(const QString& kode)
+pdf::Elemen _barisDicetak(const QString& kode)
 {
     return _teks(kode + QStringLiteral(" · dicetak dari OvraPOS · ") +
                      struk::tanggalWaktuWeb(jam::sekarang().toLocalTime()),

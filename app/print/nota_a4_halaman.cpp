@@ -3,28 +3,26 @@
 #include "print/nota_a4.h"
 #include "theme/warna_tetap.h"
 
-using namespace pdf;
-
 namespace nota_a4 {
 
-Elemen _platPil(const QString& plat)
+pdf::Elemen _platPil(const QString& plat)
 {
-    GayaKotak g;
+    pdf::GayaKotak g;
     g.luar.atas = 6;
-    g.dalam = Tepi::hv(9, 3.75);
+    g.dalam = pdf::Tepi::hv(9, 3.75);
     g.latar = warna::tinta;
     g.sudut = 6;
-    return kotak(_teks(plat, 15, {.tebal = true, .warna = QColor::fromRgba(::warna::putih)}), g);
+    return pdf::kotak(_teks(plat, 15, {.tebal = true, .warna = QColor::fromRgba(::warna::putih)}), g);
 }
 
-QByteArray _halamanTunggal(const Format& format, const QList<Elemen>& isi, const Elemen& kaki)
+QByteArray _halamanTunggal(const pdf::Format& format, const QList<pdf::Elemen>& isi, const pdf::Elemen& kaki)
 {
-    return satuHalaman(format, isi, kaki);
+    return pdf::satuHalaman(format, isi, kaki);
 }
 
-QByteArray _halamanAlir(const Format& format, QList<Elemen> isi, const Elemen& kaki)
+QByteArray _halamanAlir(const pdf::Format& format, QList<pdf::Elemen> isi, const pdf::Elemen& kaki)
 {
-    return alirHalaman(format, denganKaki(std::move(isi), kaki, 22.5));
+    return pdf::alirHalaman(format, pdf::denganKaki(std::move(isi), kaki, 22.5));
 }
 
 } // namespace nota_a4

@@ -10,8 +10,6 @@
 
 #include <QRegularExpression>
 
-using namespace pdf;
-
 namespace nota_a4 {
 
 namespace {
@@ -40,66 +38,67 @@ QString unitTanpaPlat(const DataStruk& d, const QString& plat)
     return unit.remove(pemisahUjung).trimmed();
 }
 
-Elemen kepalaKolom(const QString& label, int kolomKe, Rata rata = Rata::kiri)
+pdf::Elemen kepalaKolom(const QString& label, int kolomKe, pdf::Rata rata = pdf::Rata::kiri)
 {
     return _sel(label, 11,
                 {.padKanan = kolomKe == lebarKolom.size() - 1 ? 12.0 : 8.0, .padKiri = 8, .padV = 10, .rata = rata,
                  .tebal = true, .warna = putih});
 }
 
-Elemen barisKolom(const QList<Elemen>& sel, const QColor& latar)
+pdf::Elemen barisBerlatar(const QList<pdf::Elemen>& sel, const QColor& latar)
 {
-    GayaKotak g;
+    pdf::GayaKotak g;
     g.latar = latar;
-    g.bawah = Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
-    return kotak(pdf::barisKolom(lebarKolom, sel), g);
+    g.bawah = pdf::Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
+    return pdf::kotak(pdf::barisKolom(lebarKolom, sel), g);
 }
 
-Elemen pitaGrup(const QString& nama)
+pdf::Elemen pitaGrup(const QString& nama)
 {
-    GayaKotak g;
+    pdf::GayaKotak g;
     g.latar = QColor::fromRgba(::warna::pasir55);
-    g.dalam = Tepi::hv(6, 5.25);
-    return kotak(_teks(nama.toUpper(), 10.5, {.jarakHuruf = 0.45, .tebal = true, .warna = abu444}), g);
+    g.dalam = pdf::Tepi::hv(6, 5.25);
+    return pdf::kotak(_teks(nama.toUpper(), 10.5, {.jarakHuruf = 0.45, .tebal = true, .warna = abu444}), g);
 }
 
-Elemen barisItem(int no, const BarisStruk& b)
+pdf::Elemen barisItem(int no, const BarisStruk& b)
 {
-    const auto sel = [](const QString& t, Rata rata, double kanan = 8) {
+    const auto sel = [](const QString& t, pdf::Rata rata, double kanan = 8) {
         return _sel(t, 12.5, {.padKanan = kanan, .padKiri = 8, .padV = 11, .rata = rata});
     };
-    QList<Elemen> uraian{_teks(b.nama, 12.5)};
+    QList<pdf::Elemen> uraian{_teks(b.nama, 12.5)};
     if (b.labelDiskon)
         uraian << _teks(*b.labelDiskon, 10.5, {.warna = QColor::fromRgba(::warna::kelabu800)});
-    return barisKolom(
+    return barisBerlatar(
         {_sel(QString::number(no), 12.5, {.padKanan = 8, .padKiri = 8, .padV = 11, .warna = warna::sekunder}),
-         kotak(kolom(uraian), {.dalam = Tepi::hv(6, 8.25)}),
-         sel(b.jasa ? QString() : frt::qtyTeks(b.qty), Rata::tengah),
-         sel(format::rp(b.jasa ? b.jumlah : b.harga), Rata::kanan),
-         sel(format::rp(b.jumlah), Rata::kanan, 12)},
+         pdf::kotak(pdf::kolom(uraian), {.dalam = pdf::Tepi::hv(6, 8.25)}),
+         sel(b.jasa ? QString() : frt::qtyTeks(b.qty), pdf::Rata::tengah),
+         sel(format::rp(b.jasa ? b.jumlah : b.harga), pdf::Rata::kanan),
+         sel(format::rp(b.jumlah), pdf::Rata::kanan, 12)},
         no % 2 == 1 ? QColor::fromRgba(::warna::kelabu20) : putih);
 }
 
-Elemen tabelItem(const DataStruk& d)
+pdf::Elemen tabelItem(const DataStruk& d)
 {
-    const QList<Elemen> kepala{kotak(pdf::barisKolom(lebarKolom,
-                                                     {kepalaKolom(QStringLiteral("NO"), 0),
-                                                      kepalaKolom(QStringLiteral("URAIAN JASA & SPAREPART"), 1),
-                                                      kepalaKolom(QStringLiteral("QTY"), 2, Rata::tengah),
-                                                      kepalaKolom(QStringLiteral("HARGA"), 3, Rata::kanan),
-                                                      kepalaKolom(QStringLiteral("JUMLAH"), 4, Rata::kanan)}),
-                                     {.latar = warna::tinta})};
-    QList<Elemen> baris;
+    const QList<pdf::Elemen> kepala{
+        pdf::kotak(pdf::barisKolom(lebarKolom,
+                                   {kepalaKolom(QStringLiteral("NO"), 0),
+                                    kepalaKolom(QStringLiteral("URAIAN JASA & SPAREPART"), 1),
+                                    kepalaKolom(QStringLiteral("QTY"), 2, pdf::Rata::tengah),
+                                    kepalaKolom(QStringLiteral("HARGA"), 3, pdf::Rata::kanan),
+                                    kepalaKolom(QStringLiteral("JUMLAH"), 4, pdf::Rata::kanan)}),
+                   {.latar = warna::tinta})};
+    QList<pdf::Elemen> baris;
     int no = 0;
     for (const bool jasa : {true, false}) {
-        QList<Elemen> grup;
+        QList<pdf::Elemen> grup;
         for (const BarisStruk& b : d.baris)
             if (b.jasa == jasa)
                 grup << barisItem(++no, b);
         if (!grup.isEmpty())
             baris << pitaGrup(jasa ? QStringLiteral("Jasa Servis") : QStringLiteral("Sparepart & Bahan")) << grup;
     }
-    return tabel(kepala, baris, Garis{0.75, garisTipisNotaA4Nota});
+    return pdf::tabel(kepala, baris, pdf::Garis{0.75, garisTipisNotaA4Nota});
 }
 
 QList<QPair<QString, QString>> barisTotal(const DataStruk& d, bool estimasi, const QString& tipe)
@@ -116,22 +115,24 @@ QList<QPair<QString, QString>> barisTotal(const DataStruk& d, bool estimasi, con
     return r;
 }
 
-Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
+pdf::Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
 {
-    QList<Elemen> isi;
+    QList<pdf::Elemen> isi;
     for (const auto& [label, nilai] : barisTotal(d, estimasi, tipe))
-        isi << kotak(baris({fleks(_teks(label, 12.5, {.warna = abu555})), _teks(nilai, 12.5, {.tebal = true})}),
-                     {.dalam = Tepi::hv(0, 1.5)});
-    isi << kotak(nullptr, {.luar = Tepi::hv(0, 9), .latar = garisTipisNotaA4Nota, .tinggi = 0.75});
-    isi << baris({fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"), 13,
-                              {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
-                  _teks(_rp(d.total), 27, {.tebal = true})},
-                 Silang::akhir);
-    isi << jarak(4.5) << _teks(struk::formatTerbilang(d.total), 11.5, {.warna = abu555, .rata = Rata::kanan});
-    return kolom(isi);
+        isi << pdf::kotak(pdf::baris({pdf::fleks(_teks(label, 12.5, {.warna = abu555})),
+                                      _teks(nilai, 12.5, {.tebal = true})}),
+                          {.dalam = pdf::Tepi::hv(0, 1.5)});
+    isi << pdf::kotak(nullptr, {.luar = pdf::Tepi::hv(0, 9), .latar = garisTipisNotaA4Nota, .tinggi = 0.75});
+    isi << pdf::baris({pdf::fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"),
+                                        13, {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
+                       _teks(_rp(d.total), 27, {.tebal = true})},
+                      pdf::Silang::akhir);
+    isi << pdf::jarak(4.5)
+        << _teks(struk::formatTerbilang(d.total), 11.5, {.warna = abu555, .rata = pdf::Rata::kanan});
+    return pdf::kolom(isi);
 }
 
-Elemen barisKepala(const DataStruk& d, const IsiDokumen& isi, bool estimasi, const QString& plat)
+pdf::Elemen barisKepala(const DataStruk& d, const IsiDokumen& isi, bool estimasi, const QString& plat)
 {
     QStringList kontak;
     if (isi.alamat && !d.alamatToko.trimmed().isEmpty())
@@ -144,33 +145,35 @@ Elemen barisKepala(const DataStruk& d, const IsiDokumen& isi, bool estimasi, con
     if (!baris2.isEmpty())
         kontak << baris2.join(QStringLiteral(" · "));
 
-    QList<Elemen> toko{_teks(d.namaToko, 19, {.tebal = true})};
+    QList<pdf::Elemen> toko{_teks(d.namaToko, 19, {.tebal = true})};
     if (!kontak.isEmpty())
-        toko << jarak(1.5) << _teks(kontak.join(QLatin1Char('\n')), 11.5, {.tinggi = 1.5, .warna = abu444});
+        toko << pdf::jarak(1.5)
+             << _teks(kontak.join(QLatin1Char('\n')), 11.5, {.tinggi = 1.5, .warna = abu444});
 
-    QList<Elemen> judul{_teks(estimasi ? QStringLiteral("ESTIMASI BIAYA") : QStringLiteral("NOTA SERVIS"), 26,
-                              {.tebal = true, .rata = Rata::kanan}),
-                        jarak(2.25)};
+    QList<pdf::Elemen> judul{
+        _teks(estimasi ? QStringLiteral("ESTIMASI BIAYA") : QStringLiteral("NOTA SERVIS"), 26,
+              {.tebal = true, .rata = pdf::Rata::kanan}),
+        pdf::jarak(2.25)};
     if (!d.noNota.isEmpty())
-        judul << _teks(d.noNota, 12.5, {.warna = abu444, .rata = Rata::kanan});
+        judul << _teks(d.noNota, 12.5, {.warna = abu444, .rata = pdf::Rata::kanan});
     if (isi.kendaraan && !plat.isEmpty())
         judul << _platPil(plat);
 
-    QList<Sel> sel;
+    QList<pdf::Sel> sel;
     if (isi.logo)
-        sel << _kotakLogo(d.namaToko, 46) << sela(9);
-    sel << fleks(kolom(toko)) << sela(16.5) << kolom(judul, Silang::akhir);
+        sel << _kotakLogo(d.namaToko, 46) << pdf::sela(9);
+    sel << pdf::fleks(pdf::kolom(toko)) << pdf::sela(16.5) << pdf::kolom(judul, pdf::Silang::akhir);
     return pdf::baris(sel);
 }
 
-Elemen blokInfo(const DataStruk& d, const IsiDokumen& isi, const QString& tipe, const QString& plat)
+pdf::Elemen blokInfo(const DataStruk& d, const IsiDokumen& isi, const QString& tipe, const QString& plat)
 {
     const QString strip = QStringLiteral("-");
-    QList<Elemen> blok{_blokInfo(QStringLiteral("Pelanggan"),
-                                 {{QStringLiteral("Nama"), d.namaPelanggan()},
-                                  {QStringLiteral("Tipe"), tipe.isEmpty() ? strip : tipe},
-                                  {QStringLiteral("Telepon"), strip}},
-                                 70)};
+    QList<pdf::Elemen> blok{_blokInfo(QStringLiteral("Pelanggan"),
+                                      {{QStringLiteral("Nama"), d.namaPelanggan()},
+                                       {QStringLiteral("Tipe"), tipe.isEmpty() ? strip : tipe},
+                                       {QStringLiteral("Telepon"), strip}},
+                                      70)};
     if (isi.kendaraan) {
         const QString unit = unitTanpaPlat(d, plat);
         blok << _blokInfo(QStringLiteral("Kendaraan"),
@@ -188,20 +191,23 @@ Elemen blokInfo(const DataStruk& d, const IsiDokumen& isi, const QString& tipe, 
     return _tigaKolom(blok);
 }
 
-Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
+pdf::Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
 {
-    QList<Sel> sel{fleks(_teks(d.footer.trimmed(), 11, {.tinggi = 1.6, .warna = abu777}))};
+    QList<pdf::Sel> sel{pdf::fleks(_teks(d.footer.trimmed(), 11, {.tinggi = 1.6, .warna = abu777}))};
     if (isi.ttd) {
-        sel << sela(19.5)
-            << _tandaTangan(estimasi ? QStringLiteral("Disetujui pelanggan") : QStringLiteral("Pelanggan"), d.namaPelanggan())
-            << sela(33) << _tandaTangan(QStringLiteral("Kasir"), isi.staf ? d.kasir : QString());
+        sel << pdf::sela(19.5)
+            << _tandaTangan(estimasi ? QStringLiteral("Disetujui pelanggan") : QStringLiteral("Pelanggan"),
+                            d.namaPelanggan())
+            << pdf::sela(33) << _tandaTangan(QStringLiteral("Kasir"), isi.staf ? d.kasir : QString());
     }
     QString dicetak = d.noNota.isEmpty() ? QString() : d.noNota + QStringLiteral(" · ");
     dicetak += QStringLiteral("dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
-    GayaKotak g;
-    g.atas = Garis{0.75, garisTipisNotaA4Nota};
+    pdf::GayaKotak g;
+    g.atas = pdf::Garis{0.75, garisTipisNotaA4Nota};
     g.dalam.atas = 16.5;
-    return kotak(kolom({baris(sel, Silang::akhir), jarak(12), _teks(dicetak, 10.5, {.warna = abuAAA})}), g);
+    return pdf::kotak(pdf::kolom({pdf::baris(sel, pdf::Silang::akhir), pdf::jarak(12),
+                                  _teks(dicetak, 10.5, {.warna = abuAAA})}),
+                      g);
 }
 
 } // namespace
@@ -232,16 +238,17 @@ QString _teksBayar(const DataStruk& d)
     return r.join(QLatin1Char('\n'));
 }
 
-Elemen _tandaTangan(const QString& label, const QString& nama)
+pdf::Elemen _tandaTangan(const QString& label, const QString& nama)
 {
-    GayaKotak garis;
-    garis.atas = Garis{0.75, abuAAA};
+    pdf::GayaKotak garis;
+    garis.atas = pdf::Garis{0.75, abuAAA};
     garis.dalam.atas = 3.75;
-    GayaKotak lebar;
+    pdf::GayaKotak lebar;
     lebar.lebar = 112.5;
-    return kotak(kolom({_teks(label, 11.5, {.warna = abu555, .rata = Rata::tengah}), jarak(39),
-                        kotak(_teks(nama, 12, {.tebal = true, .rata = Rata::tengah}), garis)}),
-                 lebar);
+    return pdf::kotak(
+        pdf::kolom({_teks(label, 11.5, {.warna = abu555, .rata = pdf::Rata::tengah}), pdf::jarak(39),
+                    pdf::kotak(_teks(nama, 12, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}),
+        lebar);
 }
 
 QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak atur)
@@ -252,28 +259,30 @@ QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak at
     const QString tipe = rapi(d.tipePelanggan);
     const QString plat = rapi(d.plat);
 
-    QList<Elemen> halaman{barisKepala(d, isi, estimasi, plat),
-                          jarak(16.5),
-                          kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
-                          jarak(15),
-                          blokInfo(d, isi, tipe, plat),
-                          jarak(19.5),
-                          tabelItem(d),
-                          jarak(16.5)};
+    QList<pdf::Elemen> halaman{barisKepala(d, isi, estimasi, plat),
+                               pdf::jarak(16.5),
+                               pdf::kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
+                               pdf::jarak(15),
+                               blokInfo(d, isi, tipe, plat),
+                               pdf::jarak(19.5),
+                               tabelItem(d),
+                               pdf::jarak(16.5)};
     const QString keterangan = estimasi ? QStringLiteral("Estimasi ini bukan nota dan bukan bukti pembayaran.\n"
                                                          "Harga dan jumlah dapat berubah mengikuti pekerjaan.")
                                         : _teksBayar(d);
-    halaman << baris({fleks(kolom({_judulKecil(estimasi ? QStringLiteral("Catatan") : QStringLiteral("Pembayaran")),
-                                   _teks(keterangan, 12.5, {.tinggi = 1.6, .warna = abu555})})),
-                      sela(19.5), tetap(217.5, kolomTotal(d, estimasi, tipe))});
+    halaman << pdf::baris(
+        {pdf::fleks(
+             pdf::kolom({_judulKecil(estimasi ? QStringLiteral("Catatan") : QStringLiteral("Pembayaran")),
+                         _teks(keterangan, 12.5, {.tinggi = 1.6, .warna = abu555})})),
+         pdf::sela(19.5), pdf::tetap(217.5, kolomTotal(d, estimasi, tipe))});
     if (!estimasi && !d.catatanServis.isEmpty()) {
-        halaman << jarak(13.5) << _judulKecil(QStringLiteral("Catatan servis"));
+        halaman << pdf::jarak(13.5) << _judulKecil(QStringLiteral("Catatan servis"));
         for (const QString& c : d.catatanServis)
-            halaman << kotak(_teks(QStringLiteral("•  ") + c, 12.5, {.tinggi = 1.5, .warna = abu555}),
-                             {.dalam = {.bawah = 2.25}});
+            halaman << pdf::kotak(_teks(QStringLiteral("•  ") + c, 12.5, {.tinggi = 1.5, .warna = abu555}),
+                                  {.dalam = {.bawah = 2.25}});
     }
-    const Elemen kaki = blokKaki(d, isi, estimasi);
-    const Format format = _formatA4(atur.margin, 56, 52);
+    const pdf::Elemen kaki = blokKaki(d, isi, estimasi);
+    const pdf::Format format = _formatA4(atur.margin, 56, 52);
 
     co_await _tema();
     if (d.baris.size() <= 12)

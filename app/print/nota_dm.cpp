@@ -4,48 +4,48 @@
 #include "print/isi_nota_dm.h"
 #include "utils/format.h"
 
-using namespace pdf;
-
 namespace dokumen_dm {
 
 namespace {
 
-Elemen beriNotaDm(Elemen isi, double atas, double bawah, double kiri = 0)
+pdf::Elemen beriNotaDm(pdf::Elemen isi, double atas, double bawah, double kiri = 0)
 {
-    return kotak(std::move(isi), {.dalam = Tepi{kiri, atas, 0, bawah}});
+    return pdf::kotak(std::move(isi), {.dalam = pdf::Tepi{kiri, atas, 0, bawah}});
 }
 
-Elemen barisTabelNotaDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
-                  const QString& harga, const QString& jumlah, bool tebal = false)
+pdf::Elemen barisTabelNotaDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
+                             const QString& harga, const QString& jumlah, bool tebal = false)
 {
-    return baris({tetap(28, dm.teks(no, {.tebal = tebal})), fleks(dm.teks(nama, {.tebal = tebal})),
-                  tetap(40, dm.teks(qty, {.rata = Rata::tengah, .tebal = tebal})),
-                  tetap(80, dm.teks(harga, {.rata = Rata::kanan, .tebal = tebal})),
-                  tetap(88, dm.teks(jumlah, {.rata = Rata::kanan, .tebal = tebal}))});
+    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
+                       pdf::fleks(dm.teks(nama, {.tebal = tebal})),
+                       pdf::tetap(40, dm.teks(qty, {.rata = pdf::Rata::tengah, .tebal = tebal})),
+                       pdf::tetap(80, dm.teks(harga, {.rata = pdf::Rata::kanan, .tebal = tebal})),
+                       pdf::tetap(88, dm.teks(jumlah, {.rata = pdf::Rata::kanan, .tebal = tebal}))});
 }
 
-Elemen barisNilai(const DmDasar& dm, const QString& label, const QString& nilai, bool tebal = false,
-                  std::optional<double> uk = std::nullopt)
+pdf::Elemen barisNilai(const DmDasar& dm, const QString& label, const QString& nilai, bool tebal = false,
+                       std::optional<double> uk = std::nullopt)
 {
     const double v = dm.atur.dmPenuh ? 1 : 0;
-    return beriNotaDm(baris({fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), sela(8),
-                       dm.teks(nilai, {.rata = Rata::kanan, .tebal = tebal, .ukuran = uk})}),
-                v, v);
+    return beriNotaDm(pdf::baris({pdf::fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), pdf::sela(8),
+                                  dm.teks(nilai, {.rata = pdf::Rata::kanan, .tebal = tebal, .ukuran = uk})}),
+                      v, v);
 }
 
-QList<Elemen> nilaiDari(const DmDasar& dm, const QList<isi_nota_dm::Pasangan>& daftar)
+QList<pdf::Elemen> nilaiDari(const DmDasar& dm, const QList<isi_nota_dm::Pasangan>& daftar)
 {
-    QList<Elemen> out;
+    QList<pdf::Elemen> out;
     for (const auto& [label, nilai] : daftar)
         out << barisNilai(dm, label, nilai);
     return out;
 }
 
-QList<Elemen> badan(const DmDasar& dm, const DataStruk& d, bool estimasi)
+QList<pdf::Elemen> badan(const DmDasar& dm, const DataStruk& d, bool estimasi)
 {
     const bool penuh = dm.atur.dmPenuh;
     const double s = dm.ukuranDasar;
-    QList<Elemen> b = dm.kop(d.alamatToko, isi_nota_dm::judul(estimasi), d.namaToko, d.teleponToko, d.npwp);
+    QList<pdf::Elemen> b =
+        dm.kop(d.alamatToko, isi_nota_dm::judul(estimasi), d.namaToko, d.teleponToko, d.npwp);
     b << dm.dataDuaKolom(isi_nota_dm::pasanganData(d, dm.atur, estimasi));
     if (isi_nota_dm::kendaraanSendiri(d, dm.atur))
         b << dm.dataSatuBaris(QStringLiteral("KENDARAAN"), d.unitDenganKm());
@@ -66,21 +66,22 @@ QList<Elemen> badan(const DmDasar& dm, const DataStruk& d, bool estimasi)
     return b;
 }
 
-Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
+pdf::Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
 {
     const double s = dm.ukuranDasar;
-    QList<Elemen> kiri{dm.teks(isi_nota_dm::teksKiri(d, estimasi))};
+    QList<pdf::Elemen> kiri{dm.teks(isi_nota_dm::teksKiri(d, estimasi))};
     const auto bayar = isi_nota_dm::barisBayar(d, estimasi);
     if (!bayar.isEmpty())
-        kiri << dm.jarak(8) << baris({tetap(230, kolom(nilaiDari(dm, bayar)))});
+        kiri << dm.jarak(8) << pdf::baris({pdf::tetap(230, pdf::kolom(nilaiDari(dm, bayar)))});
 
-    QList<Elemen> total = nilaiDari(dm, isi_nota_dm::barisTotal(d, estimasi));
+    QList<pdf::Elemen> total = nilaiDari(dm, isi_nota_dm::barisTotal(d, estimasi));
     total << dm.jarak(5) << dm.garis()
           << beriNotaDm(barisNilai(dm, QStringLiteral("TOTAL (Rp)"), format::angka(d.total), true, 1.25 * s), 2, 2)
           << dm.garis();
 
-    QList<Elemen> blok{dm.jarak(4), dm.garis(true), dm.jarak(8),
-                       baris({fleks(kolom(kiri)), sela(24), tetap(250, kolom(total))})};
+    QList<pdf::Elemen> blok{
+        dm.jarak(4), dm.garis(true), dm.jarak(8),
+        pdf::baris({pdf::fleks(pdf::kolom(kiri)), pdf::sela(24), pdf::tetap(250, pdf::kolom(total))})};
     if (!estimasi && !d.catatanServis.isEmpty()) {
         blok << dm.jarak(8) << dm.teks(QStringLiteral("CATATAN SERVIS"), {.tebal = true});
         for (const QString& c : d.catatanServis)
@@ -88,15 +89,16 @@ Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
     }
     blok << dm.jarak(12) << dm.garis(true) << dm.jarak(8);
 
-    QList<Elemen> kaki;
+    QList<pdf::Elemen> kaki;
     for (const QString& s2 : isi_nota_dm::barisKaki(d))
         kaki << dm.teks(s2, {.ukuran = 0.92 * s});
-    QList<Sel> bawah{fleks(kolom(kaki))};
+    QList<pdf::Sel> bawah{pdf::fleks(pdf::kolom(kaki))};
     if (dm.isi().ttd) {
-        bawah << sela(20) << dm.kolomTtd(isi_nota_dm::labelTtdPelanggan(estimasi), 140, d.namaPelanggan()) << sela(28)
-              << dm.kolomTtd(QStringLiteral("Kasir"), 140, d.kasir);
+        bawah << pdf::sela(20)
+              << dm.kolomTtd(isi_nota_dm::labelTtdPelanggan(estimasi), 140, d.namaPelanggan())
+              << pdf::sela(28) << dm.kolomTtd(QStringLiteral("Kasir"), 140, d.kasir);
     }
-    blok << baris(bawah, Silang::akhir);
+    blok << pdf::baris(bawah, pdf::Silang::akhir);
     return dm.satuBlok(blok);
 }
 
@@ -105,7 +107,7 @@ Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
 QCoro::Task<QByteArray> pdfNotaDotMatrix(DataStruk data, bool estimasi, PengaturanCetak atur)
 {
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
-    QList<Elemen> isi = badan(dm, data, estimasi);
+    QList<pdf::Elemen> isi = badan(dm, data, estimasi);
     isi << penutup(dm, data, estimasi);
     co_return co_await dm.dokumen(isi, data.noNota);
 }

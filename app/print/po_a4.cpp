@@ -8,8 +8,6 @@
 #include "utils/bulat.h"
 #include "utils/format.h"
 
-using namespace pdf;
-
 namespace nota_a4 {
 
 TotalPo _totalPo(const DetailPo& po)
@@ -39,55 +37,59 @@ QString adaPoA4(const std::optional<QString>& s)
     return adaPoA4(s.value_or(QString()));
 }
 
-Elemen barisKolomPoA4(const QList<Elemen>& sel, const GayaKotak& gaya)
+pdf::Elemen barisKolomPoA4(const QList<pdf::Elemen>& sel, const pdf::GayaKotak& gaya)
 {
-    return kotak(pdf::barisKolom(lebarKolomPoA4, sel, Silang::tengah), gaya);
+    return pdf::kotak(pdf::barisKolom(lebarKolomPoA4, sel, pdf::Silang::tengah), gaya);
 }
 
-Elemen tabelBarang(const DetailPo& po)
+pdf::Elemen tabelBarang(const DetailPo& po)
 {
-    const auto kepala = [](const QString& s, Rata rata, double padKanan = 7) {
+    const auto kepala = [](const QString& s, pdf::Rata rata, double padKanan = 7) {
         return _sel(s, 11.5, {.padKanan = padKanan, .padV = 5, .rata = rata, .tebal = true, .warna = putihPoA4});
     };
     // The number column keeps little room on its right, so that "No" and
     // two-digit numbers stay on one line in its 28 px.
-    const QList<Elemen> judul{barisKolomPoA4(
-        {kepala(QStringLiteral("No"), Rata::kiri, 2), kepala(QStringLiteral("Kode"), Rata::kiri),
-         kepala(QStringLiteral("Nama barang"), Rata::kiri), kepala(QStringLiteral("Qty"), Rata::tengah),
-         kepala(QStringLiteral("Satuan"), Rata::tengah), kepala(QStringLiteral("Harga"), Rata::kanan),
-         kepala(QStringLiteral("Jumlah"), Rata::kanan)},
-        {.latar = warna::tinta})};
-    GayaKotak garis;
-    garis.atas = Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
-    QList<Elemen> baris;
+    const QList<pdf::Elemen> judul{barisKolomPoA4({kepala(QStringLiteral("No"), pdf::Rata::kiri, 2),
+                                                   kepala(QStringLiteral("Kode"), pdf::Rata::kiri),
+                                                   kepala(QStringLiteral("Nama barang"), pdf::Rata::kiri),
+                                                   kepala(QStringLiteral("Qty"), pdf::Rata::tengah),
+                                                   kepala(QStringLiteral("Satuan"), pdf::Rata::tengah),
+                                                   kepala(QStringLiteral("Harga"), pdf::Rata::kanan),
+                                                   kepala(QStringLiteral("Jumlah"), pdf::Rata::kanan)},
+                                                  {.latar = warna::tinta})};
+    pdf::GayaKotak garis;
+    garis.atas = pdf::Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
+    QList<pdf::Elemen> baris;
     for (qsizetype i = 0; i < po.baris.size(); ++i) {
         const BarisPo& b = po.baris.at(i);
-        baris << barisKolomPoA4({_sel(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = abu666PoA4}),
-                             _sel(adaPoA4(b.sku), 10.5, {.warna = abu666PoA4}), _sel(b.nama, 11.5, {.tebal = true}),
-                             _sel(QString::number(b.qty), 11.5, {.rata = Rata::tengah}),
-                             _sel(adaPoA4(b.satuan), 11, {.rata = Rata::tengah}),
-                             _sel(format::rp(b.hargaBeli), 11.5, {.rata = Rata::kanan}),
-                             _sel(format::rp(b.totalBaris), 11.5, {.rata = Rata::kanan, .tebal = true})},
-                            garis);
+        baris << barisKolomPoA4(
+            {_sel(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = abu666PoA4}),
+             _sel(adaPoA4(b.sku), 10.5, {.warna = abu666PoA4}), _sel(b.nama, 11.5, {.tebal = true}),
+             _sel(QString::number(b.qty), 11.5, {.rata = pdf::Rata::tengah}),
+             _sel(adaPoA4(b.satuan), 11, {.rata = pdf::Rata::tengah}),
+             _sel(format::rp(b.hargaBeli), 11.5, {.rata = pdf::Rata::kanan}),
+             _sel(format::rp(b.totalBaris), 11.5, {.rata = pdf::Rata::kanan, .tebal = true})},
+            garis);
     }
     if (baris.isEmpty())
         baris << _sel(QStringLiteral("Belum ada barang."), 12,
                       {.padKanan = 6, .padKiri = 6, .padV = 6, .warna = abu666PoA4});
-    return tabel(judul, baris, Garis{0.75, QColor::fromRgba(::warna::kelabu135)});
+    return pdf::tabel(judul, baris, pdf::Garis{0.75, QColor::fromRgba(::warna::kelabu135)});
 }
 
-Elemen barisTotalPoA4(const QString& label, const QString& nilai, bool tebal)
+pdf::Elemen barisTotalPoA4(const QString& label, const QString& nilai, bool tebal)
 {
-    return kotak(baris({fleks(_teks(label, tebal ? 13 : 12, {.tebal = tebal, .warna = abu555PoA4})),
-                        _teks(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = Rata::kanan})},
-                       Silang::tengah),
-                 {.dalam = Tepi::hv(0, 2.25)});
+    return pdf::kotak(
+        pdf::baris({pdf::fleks(_teks(label, tebal ? 13 : 12, {.tebal = tebal, .warna = abu555PoA4})),
+                    _teks(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = pdf::Rata::kanan})},
+                   pdf::Silang::tengah),
+        {.dalam = pdf::Tepi::hv(0, 2.25)});
 }
 
-Elemen kolomTotalPoA4(const DetailPo& po)
+pdf::Elemen kolomTotalPoA4(const DetailPo& po)
 {
     const TotalPo t = _totalPo(po);
-    QList<Elemen> isi{barisTotalPoA4(QStringLiteral("Subtotal"), format::rp(t.subtotal), false)};
+    QList<pdf::Elemen> isi{barisTotalPoA4(QStringLiteral("Subtotal"), format::rp(t.subtotal), false)};
     if (t.diskon > 0)
         isi << barisTotalPoA4(QStringLiteral("Diskon ") + format::persenTeks(po.diskonPersen),
                           QString(QChar(0x2212)) + format::rp(t.diskon), false);
@@ -96,18 +98,19 @@ Elemen kolomTotalPoA4(const DetailPo& po)
                           false);
     if (t.ongkir > 0)
         isi << barisTotalPoA4(QStringLiteral("Ongkos kirim"), format::rp(t.ongkir), false);
-    GayaKotak akhir;
+    pdf::GayaKotak akhir;
     akhir.luar.atas = 3;
-    akhir.atas = Garis{1.2, warna::tinta};
-    isi << kotak(barisTotalPoA4(QStringLiteral("TOTAL PESANAN"), format::rp(t.total), true), akhir);
-    return kolom(isi);
+    akhir.atas = pdf::Garis{1.2, warna::tinta};
+    isi << pdf::kotak(barisTotalPoA4(QStringLiteral("TOTAL PESANAN"), format::rp(t.total), true), akhir);
+    return pdf::kolom(isi);
 }
 
-Elemen blokCatatan(const QString& catatan)
+pdf::Elemen blokCatatan(const QString& catatan)
 {
     if (catatan.trimmed().isEmpty())
-        return jarak(0);
-    return kolom({_judulKecil(QStringLiteral("Catatan")), _teks(catatan.trimmed(), 11.5, {.tinggi = 1.5})});
+        return pdf::jarak(0);
+    return pdf::kolom(
+        {_judulKecil(QStringLiteral("Catatan")), _teks(catatan.trimmed(), 11.5, {.tinggi = 1.5})});
 }
 
 } // namespace
@@ -124,7 +127,7 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
     if (po.kodePermintaan)
         dikirim.push_back({QStringLiteral("Dari PR"), *po.kodePermintaan});
 
-    QList<Elemen> halaman{
+    QList<pdf::Elemen> halaman{
         _kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("PURCHASE ORDER"), po.kode, isi)};
     halaman << _garisKop();
     halaman << _tigaKolom({_blokInfo(QStringLiteral("Kepada pemasok"),
@@ -138,17 +141,18 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
                                       {QStringLiteral("Pembayaran"), adaPoA4(po.metode)}},
                                      84),
                            _blokInfo(QStringLiteral("Dikirim ke"), dikirim, 70)});
-    halaman << jarak(12) << tabelBarang(po) << jarak(12);
-    halaman << baris({fleks(blokCatatan(po.catatan)), sela(18), tetap(187.5, kolomTotalPoA4(po))});
+    halaman << pdf::jarak(12) << tabelBarang(po) << pdf::jarak(12);
+    halaman << pdf::baris(
+        {pdf::fleks(blokCatatan(po.catatan)), pdf::sela(18), pdf::tetap(187.5, kolomTotalPoA4(po))});
 
-    const Elemen ttd = isi.ttd
+    const pdf::Elemen ttd = isi.ttd
         ? _barisTtd({{QStringLiteral("Dipesan oleh"), isi.staf ? adaPoA4(po.oleh) : QString()},
                      {QStringLiteral("Disetujui"), QString()},
                      {QStringLiteral("Pemasok"), adaPoA4(po.namaPemasok)}},
                     34.5)
         : nullptr;
-    const Elemen kaki = kolom({_areaTtd(ttd), jarak(9), _barisDicetak(po.kode)});
-    const Format format = _formatA4(atur.margin, 48, 44);
+    const pdf::Elemen kaki = pdf::kolom({_areaTtd(ttd), pdf::jarak(9), _barisDicetak(po.kode)});
+    const pdf::Format format = _formatA4(atur.margin, 48, 44);
 
     co_await _tema();
     if (po.baris.size() <= 12)

@@ -5,8 +5,6 @@
 #include "print/struk_teks.h"
 #include "utils/format.h"
 
-using namespace pdf;
-
 namespace {
 
 struct BarisNilai {
@@ -128,21 +126,21 @@ namespace dokumen_dm {
 
 namespace {
 
-Elemen barisPdf(const DmDasar& dm, const BarisNilai& b)
+pdf::Elemen barisPdf(const DmDasar& dm, const BarisNilai& b)
 {
-    return kotak(baris({fleks(dm.teks(b.label, {.tebal = b.tebal})),
-                        dm.teks(b.nilai, {.rata = Rata::kanan, .tebal = b.tebal})},
-                       Silang::tengah),
-                 {.dalam = Tepi::hv(0, 1)});
+    return pdf::kotak(pdf::baris({pdf::fleks(dm.teks(b.label, {.tebal = b.tebal})),
+                                  dm.teks(b.nilai, {.rata = pdf::Rata::kanan, .tebal = b.tebal})},
+                                 pdf::Silang::tengah),
+                      {.dalam = pdf::Tepi::hv(0, 1)});
 }
 
 // Denominations two to a line, each in half the width with 12 points after.
-QList<Elemen> pecahanBerpasangan(const DmDasar& dm, const QList<BarisNilai>& baris)
+QList<pdf::Elemen> pecahanBerpasangan(const DmDasar& dm, const QList<BarisNilai>& baris)
 {
-    QList<Elemen> out;
-    const auto separuh = [&](qsizetype i) -> Sel {
-        const Elemen isi = i < baris.size() ? barisPdf(dm, baris.at(i)) : pdf::jarak(0);
-        return fleks(kotak(isi, {.dalam = {.kanan = 12}}));
+    QList<pdf::Elemen> out;
+    const auto separuh = [&](qsizetype i) -> pdf::Sel {
+        const pdf::Elemen isi = i < baris.size() ? barisPdf(dm, baris.at(i)) : pdf::jarak(0);
+        return pdf::fleks(pdf::kotak(isi, {.dalam = {.kanan = 12}}));
     };
     for (qsizetype i = 0; i < baris.size(); i += 2)
         out << pdf::baris({separuh(i), separuh(i + 1)});
@@ -155,7 +153,7 @@ QCoro::Task<QByteArray> pdfRingkasanShiftDotMatrix(RingkasanShift r, PengaturanC
 {
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
 
-    QList<Elemen> kas;
+    QList<pdf::Elemen> kas;
     for (const BarisNilai& b : barisArus(r.shift))
         kas << barisPdf(dm, b);
     kas << dm.jarak(4) << dm.garis() << dm.jarak(3);
@@ -163,7 +161,7 @@ QCoro::Task<QByteArray> pdfRingkasanShiftDotMatrix(RingkasanShift r, PengaturanC
         kas << barisPdf(dm, b);
     kas << dm.jarak(3) << dm.garis();
 
-    QList<Elemen> jual{dm.teks(judulMetode, {.tebal = true}), dm.jarak(2)};
+    QList<pdf::Elemen> jual{dm.teks(judulMetode, {.tebal = true}), dm.jarak(2)};
     const QList<BarisNilai> metode = barisMetode(r.shift);
     if (metode.isEmpty())
         jual << dm.teks(tanpaPenjualan);
@@ -174,10 +172,10 @@ QCoro::Task<QByteArray> pdfRingkasanShiftDotMatrix(RingkasanShift r, PengaturanC
         jual << dm.jarak(6) << dm.teks(judulPecahan, {.tebal = true}) << dm.jarak(2)
              << pecahanBerpasangan(dm, barisPecahan(r.pecahan));
 
-    QList<Elemen> isi = dm.kop(r.alamatToko, judul, r.namaToko, r.teleponToko);
+    QList<pdf::Elemen> isi = dm.kop(r.alamatToko, judul, r.namaToko, r.teleponToko);
     isi << dm.dataDuaKolom(pasanganDataRingkasanShiftDm(r), 90);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
-    isi << baris({fleks(kolom(kas)), sela(28), fleks(kolom(jual))});
+    isi << pdf::baris({pdf::fleks(pdf::kolom(kas)), pdf::sela(28), pdf::fleks(pdf::kolom(jual))});
     const QString catatan = r.catatan.trimmed();
     if (!catatan.isEmpty())
         isi << dm.jarak(6) << dm.teks(QStringLiteral("CATATAN"), {.tebal = true}) << dm.teks(catatan);

@@ -5,32 +5,30 @@
 #include "print/nota_a4_dokumen.h"
 #include "theme/warna_tetap.h"
 
-using namespace pdf;
-
 namespace nota_a4 {
 
 namespace {
 
 const QList<double> lebarKolomSuratJalanA4{24, 72, 0, 52.5, 48};
-const Garis garisLuar{0.75, QColor::fromRgba(::warna::kelabu135)};
-const Garis garisDalam{0.75, QColor::fromRgba(::warna::kelabu65)};
+const pdf::Garis garisLuar{0.75, QColor::fromRgba(::warna::kelabu135)};
+const pdf::Garis garisDalam{0.75, QColor::fromRgba(::warna::kelabu65)};
 
 QString atauStripSuratJalanA4(const QString& s)
 {
     return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed();
 }
 
-Elemen barisTabel(const QList<Elemen>& sel, const Garis& atas, const Garis& bawah = {})
+pdf::Elemen barisTabel(const QList<pdf::Elemen>& sel, const pdf::Garis& atas, const pdf::Garis& bawah = {})
 {
-    GayaKotak g;
+    pdf::GayaKotak g;
     g.atas = atas;
     g.bawah = bawah;
-    return kotak(pdf::barisKolom(lebarKolomSuratJalanA4, sel, Silang::tengah), g);
+    return pdf::kotak(pdf::barisKolom(lebarKolomSuratJalanA4, sel, pdf::Silang::tengah), g);
 }
 
-Elemen tabelBarangSuratJalanA4(const DetailTransferStok& t)
+pdf::Elemen tabelBarangSuratJalanA4(const DetailTransferStok& t)
 {
-    const auto kepala = [](const QString& s, Rata rata = Rata::kiri) {
+    const auto kepala = [](const QString& s, pdf::Rata rata = pdf::Rata::kiri) {
         return _sel(s, 10, {.padV = 5, .rata = rata, .tebal = true, .warna = warna::judul});
     };
     const auto sel = [](const QString& s, double ukuran, const OpsiSel& opsi) {
@@ -38,23 +36,24 @@ Elemen tabelBarangSuratJalanA4(const DetailTransferStok& t)
         o.padV = 6;
         return _sel(s, ukuran, o);
     };
-    QList<Elemen> baris;
+    QList<pdf::Elemen> baris;
     for (qsizetype i = 0; i < t.baris.size(); ++i) {
         const BarisTransfer& b = t.baris.at(i);
-        GayaKotak tengah;
-        tengah.rataIsi = Silang::tengah;
+        pdf::GayaKotak tengah;
+        tengah.rataIsi = pdf::Silang::tengah;
         baris << barisTabel({sel(QString::number(i + 1), 12, {.warna = warna::judul}),
                              sel(atauStripSuratJalanA4(b.sku), 11.5, {.warna = warna::judul}),
                              sel(b.nama, 12.5, {.tebal = true}),
-                             sel(QString::number(b.qty), 13, {.rata = Rata::kanan, .tebal = true}),
-                             kotak(_kotakKecil(), tengah)},
-                            garisDalam, i == t.baris.size() - 1 ? garisLuar : Garis{});
+                             sel(QString::number(b.qty), 13, {.rata = pdf::Rata::kanan, .tebal = true}),
+                             pdf::kotak(_kotakKecil(), tengah)},
+                            garisDalam, i == t.baris.size() - 1 ? garisLuar : pdf::Garis{});
     }
-    const Elemen kepalaTabel = barisTabel(
-        {kepala(QStringLiteral("NO")), kepala(QStringLiteral("SKU")), kepala(QStringLiteral("NAMA BARANG")),
-         kepala(QStringLiteral("JUMLAH"), Rata::kanan), kepala(QStringLiteral("DITERIMA"), Rata::tengah)},
-        garisLuar, baris.isEmpty() ? garisLuar : Garis{});
-    return tabel({kepalaTabel}, baris);
+    const pdf::Elemen kepalaTabel =
+        barisTabel({kepala(QStringLiteral("NO")), kepala(QStringLiteral("SKU")),
+                    kepala(QStringLiteral("NAMA BARANG")), kepala(QStringLiteral("JUMLAH"), pdf::Rata::kanan),
+                    kepala(QStringLiteral("DITERIMA"), pdf::Rata::tengah)},
+                   garisLuar, baris.isEmpty() ? garisLuar : pdf::Garis{});
+    return pdf::tabel({kepalaTabel}, baris);
 }
 
 } // namespace
@@ -64,8 +63,9 @@ QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QS
 {
     const IsiDokumen isi = atur.isi;
     aturSkala(isi);
-    QList<Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi), QStringLiteral("SURAT JALAN"),
-                                      QStringLiteral("Transfer stok · ") + t.kode, isi)};
+    QList<pdf::Elemen> halaman{_kopDokumen(namaToko, _kontak(alamat, telepon, isi),
+                                           QStringLiteral("SURAT JALAN"),
+                                           QStringLiteral("Transfer stok · ") + t.kode, isi)};
     halaman << _garisKop();
     halaman << _tigaKolom(
         {_blokInfo(QStringLiteral("Dokumen"),
@@ -74,26 +74,26 @@ QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QS
                    46),
          _blokInfo(QStringLiteral("Dari cabang"), {{QStringLiteral("Cabang"), atauStripSuratJalanA4(t.dariCabang)}}, 46),
          _blokInfo(QStringLiteral("Ke cabang"), {{QStringLiteral("Cabang"), atauStripSuratJalanA4(t.keCabang)}}, 46)});
-    halaman << jarak(13.5) << _judulKecil(QStringLiteral("Daftar barang")) << tabelBarangSuratJalanA4(t);
-    halaman << jarak(7.5)
+    halaman << pdf::jarak(13.5) << _judulKecil(QStringLiteral("Daftar barang")) << tabelBarangSuratJalanA4(t);
+    halaman << pdf::jarak(7.5)
             << _teks(QStringLiteral("Total %1 jenis · %2 unit").arg(t.baris.size()).arg(t.totalQty()), 13,
-                     {.tebal = true, .rata = Rata::kanan});
-    halaman << jarak(6)
+                     {.tebal = true, .rata = pdf::Rata::kanan});
+    halaman << pdf::jarak(6)
             << _teks(QStringLiteral(
                          "Penerima memeriksa jumlah dan kondisi barang, lalu mencentang kolom \"Diterima\". "
                          "Selisih dilaporkan ke cabang pengirim."),
                      10.5, {.tinggi = 1.4, .warna = warna::sekunder});
     const QString pengirim = isi.staf ? t.dibuatOleh.value_or(QString()).trimmed() : QString();
-    halaman << jarak(25.5)
+    halaman << pdf::jarak(25.5)
             << _areaTtd(isi.ttd ? _barisTtd({{QStringLiteral("Pengirim"), pengirim},
                                              {QStringLiteral("Pembawa"), QString()},
                                              {QStringLiteral("Penerima"), QString()}},
                                             37.5)
                                 : nullptr);
-    const Format format = _formatA4(atur.margin, 48, 44);
+    const pdf::Format format = _formatA4(atur.margin, 48, 44);
 
     co_await _tema();
-    co_return alirHalaman(format, halaman);
+    co_return pdf::alirHalaman(format, halaman);
 }
 
 } // namespace nota_a4

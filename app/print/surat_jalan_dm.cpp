@@ -3,8 +3,6 @@
 #include "print/cetak_surat_jalan.h"
 #include "print/dm_dasar.h"
 
-using namespace pdf;
-
 namespace {
 
 const QString dicetak = QStringLiteral("Dicetak dari OvraPOS");
@@ -88,12 +86,13 @@ namespace dokumen_dm {
 
 namespace {
 
-Elemen barisPdfSuratJalanDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& sku,
-                const QString& qty, bool tebal)
+pdf::Elemen barisPdfSuratJalanDm(const DmDasar& dm, const QString& no, const QString& nama,
+                                 const QString& sku, const QString& qty, bool tebal)
 {
-    return baris({tetap(28, dm.teks(no, {.tebal = tebal})), fleks(dm.teks(nama, {.tebal = tebal})),
-                  tetap(120, dm.teks(sku, {.tebal = tebal})),
-                  tetap(56, dm.teks(qty, {.rata = Rata::kanan, .tebal = tebal}))});
+    return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
+                       pdf::fleks(dm.teks(nama, {.tebal = tebal})),
+                       pdf::tetap(120, dm.teks(sku, {.tebal = tebal})),
+                       pdf::tetap(56, dm.teks(qty, {.rata = pdf::Rata::kanan, .tebal = tebal}))});
 }
 
 } // namespace
@@ -102,7 +101,7 @@ QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString ala
                                                QString telepon, PengaturanCetak atur)
 {
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
-    QList<Elemen> isi = dm.kop(alamat, QStringLiteral("SURAT JALAN TRANSFER"), namaToko, telepon);
+    QList<pdf::Elemen> isi = dm.kop(alamat, QStringLiteral("SURAT JALAN TRANSFER"), namaToko, telepon);
     isi << dm.dataDuaKolom(pasanganDataSuratJalanDm(t), 90);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(4)
         << barisPdfSuratJalanDm(dm, QStringLiteral("NO"), QStringLiteral("NAMA BARANG"), QStringLiteral("SKU"),
@@ -110,16 +109,16 @@ QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString ala
         << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     for (qsizetype i = 0; i < t.baris.size(); ++i) {
         const BarisTransfer& b = t.baris.at(i);
-        isi << kotak(barisPdfSuratJalanDm(dm, nomor(i), b.nama, b.sku, QString::number(b.qty), false),
-                     {.dalam = Tepi::hv(0, 1.5)});
+        isi << pdf::kotak(barisPdfSuratJalanDm(dm, nomor(i), b.nama, b.sku, QString::number(b.qty), false),
+                          {.dalam = pdf::Tepi::hv(0, 1.5)});
     }
 
-    QList<Elemen> blok{
+    QList<pdf::Elemen> blok{
         dm.jarak(4),
         dm.garis(true),
         dm.jarak(4),
-        baris({fleks(dm.teks(QStringLiteral("TOTAL"), {.tebal = true})),
-               dm.teks(cetak_surat_jalan::ringkasan(t), {.rata = Rata::kanan, .tebal = true})}),
+        pdf::baris({pdf::fleks(dm.teks(QStringLiteral("TOTAL"), {.tebal = true})),
+                    dm.teks(cetak_surat_jalan::ringkasan(t), {.rata = pdf::Rata::kanan, .tebal = true})}),
         dm.jarak(4),
         dm.garis()};
     if (dm.isi().staf && !pengirim(t).isEmpty())

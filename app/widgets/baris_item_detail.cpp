@@ -13,12 +13,14 @@
 
 BarisItemDetail::BarisItemDetail(const std::vector<Kol>& kolom, QWidget* parent)
     : QWidget(parent), _jasa(new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())),
-      _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::txBungkus(QString(), kit::t(12))),
+      _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx2(QString(), kit::t(12))),
       _diskon(ringkas::tx(QString(), kit::t(10.5, 400, kit::rgba(warna::galat)))),
       _qty(ringkas::txKanan(QString(), kit::mono(11))),
       _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::abu605)))),
       _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 600)))
 {
+    // A long name wraps over the lines it needs.
+    _nama->aturBarisMaks(0);
     auto* tipe = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(tipe, {}, 0);
     lt->addWidget(_jasa);

@@ -51,8 +51,7 @@ SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::
     l->setSpacing(0);
     _label = ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_label);
-    // A long name or value takes the lines it needs; the cell grows.
-    _nilai = ringkas::txBungkus(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(warna::judul))));
+    _nilai = ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(warna::judul))));
     l->addWidget(_nilai);
     l->addStretch(1);
 }
@@ -70,6 +69,11 @@ void SelInfo::aturLabel(const QString& label)
 void SelInfo::aturGayaNilai(const kit::Gaya& gaya)
 {
     _nilai->aturGaya(gaya);
+}
+
+void SelInfo::nilaiUtuh()
+{
+    _nilai->aturBarisMaks(0);
 }
 
 void SelInfo::paintEvent(QPaintEvent*)

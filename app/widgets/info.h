@@ -21,8 +21,6 @@ protected:
 
 class Teks;
 
-// A small grey label over its value; a long value wraps at its blanks over
-// the lines it needs and the cell grows with it.
 class SelInfo : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +31,9 @@ public:
     // Another label, or another style of the value, in place.
     void aturLabel(const QString& label);
     void aturGayaNilai(const kit::Gaya& gaya);
+    // The value wraps at its blanks over as many lines as it needs (a long
+    // name shown whole); the grid's row grows with it.
+    void nilaiUtuh();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -9,7 +9,6 @@
 #include <QTextLayout>
 
 #include <cmath>
-#include <limits>
 
 Teks::Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata, Mode mode, QWidget* parent)
     : QWidget(parent), _teks(std::move(teks)), _gaya(std::move(gaya)), _rata(rata), _mode(mode)
@@ -56,6 +55,17 @@ void Teks::aturGaya(const kit::Gaya& gaya)
 void Teks::aturRata(Qt::Alignment rata)
 {
     _rata = rata;
+    update();
+}
+
+void Teks::aturBarisMaks(int n)
+{
+    if (n == _barisMaks)
+        return;
+    _barisMaks = n;
+    if (_mode == Mode::duaBaris && width() > 0)
+        _jumlahBaris = int(barisUntuk(contentsRect().width()).size());
+    updateGeometry();
     update();
 }
 
@@ -201,7 +211,7 @@ QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
     tl.setTextOption(opsi);
     QStringList hasil;
     tl.beginLayout();
-    for (int i = 0; i < _barisMaks; ++i) {
+    for (int i = 0; _barisMaks <= 0 || i < _barisMaks; ++i) {
         QTextLine line = tl.createLine();
         if (!line.isValid())
             break;
@@ -219,14 +229,6 @@ QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
     if (hasil.isEmpty())
         hasil << QString();
     return hasil;
-}
-
-void Teks::tanpaBatasBaris()
-{
-    _barisMaks = std::numeric_limits<int>::max();
-    if (_mode == Mode::duaBaris && width() > 0)
-        _jumlahBaris = int(barisUntuk(contentsRect().width()).size());
-    updateGeometry();
 }
 
 QSize Teks::sizeHint() const
@@ -308,13 +310,6 @@ Teks* txKanan(const QString& teks, const kit::Gaya& gaya) { return tx(teks, gaya
 Teks* tx2(const QString& teks, const kit::Gaya& gaya)
 {
     return new Teks(teks, gaya, Qt::AlignLeft, Teks::Mode::duaBaris);
-}
-
-Teks* txBungkus(const QString& teks, const kit::Gaya& gaya)
-{
-    Teks* t = tx2(teks, gaya);
-    t->tanpaBatasBaris();
-    return t;
 }
 
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)

@@ -10,11 +10,8 @@
 class Teks : public QWidget {
     Q_OBJECT
 public:
-    // duaBaris: wrapped at blanks over at most two lines, the last cut with
-    // an ellipsis (ringkas::txBungkus lifts the limit: the text then takes
-    // the lines it needs). ringkasan: one line cut like satuBaris, for a
-    // free text whose whole is one click away (see lukisRingkasan); not
-    // reported as cut.
+    // ringkasan: one line cut like satuBaris, for a free text whose whole is
+    // one click away (see lukisRingkasan); not reported as cut.
     enum class Mode { satuBaris, duaBaris, lepas, ringkasan };
 
     Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata = Qt::AlignLeft,
@@ -26,6 +23,10 @@ public:
     void aturTeks(const QString& teks);
     void aturGaya(const kit::Gaya& gaya);
     void aturRata(Qt::Alignment rata);
+    // A two-line text wraps over at most n lines, the last cut with an
+    // ellipsis; 0: over as many lines as it needs, never cut (a name in a
+    // cell whose row grows).
+    void aturBarisMaks(int n);
 
     // Height of one line of this style.
     static double tinggiBaris(const kit::Gaya& gaya);
@@ -46,9 +47,6 @@ public:
     static void lukisRingkasan(QPainter& p, const QRectF& r, const QString& teks, const kit::Gaya& gaya,
         Qt::Alignment rata);
 
-    // A wrapped text (duaBaris) with no limit to its lines.
-    void tanpaBatasBaris();
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return _mode == Mode::duaBaris; }
@@ -68,7 +66,7 @@ private:
     Qt::Alignment _rata;
     Mode _mode;
     int _jumlahBaris = 1; // lines at the current width (two-line texts)
-    int _barisMaks = 2; // the most lines of a two-line text
+    int _barisMaks = 2; // the most lines of a two-line text, 0 for no limit
     mutable double _lebar = -1; // lebarTeks of the text and style, once known
 };
 
@@ -80,9 +78,6 @@ Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::Al
 Teks* txKanan(const QString& teks, const kit::Gaya& gaya);
 // At most two lines, the last cut with an ellipsis; line height of the style, else 1.2.
 Teks* tx2(const QString& teks, const kit::Gaya& gaya);
-// Wrapped at blanks over as many lines as it needs (a name or value in a
-// cell that grows with it); line height as tx2.
-Teks* txBungkus(const QString& teks, const kit::Gaya& gaya);
 // One line whose overflow stays visible.
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
 // One line of a free text shown whole one click away, cut with an ellipsis.

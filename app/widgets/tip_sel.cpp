@@ -50,10 +50,7 @@ class PenjagaTip : public QObject {
     Q_OBJECT
 public:
     using Cari = std::function<TipSel(QPoint)>;
-    PenjagaTip(QWidget* w, Cari cari) : QObject(w), _w(w), _cari(std::move(cari))
-    {
-        w->installEventFilter(this);
-    }
+    PenjagaTip(QWidget* w, Cari cari) : QObject(w), _w(w), _cari(std::move(cari)) { w->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -130,6 +127,19 @@ void pasang(QWidget* w)
     new PenjagaTip(w, [w](QPoint pos) {
         return tipTerkumpul(pos, [w](QPainter& p) { w->render(&p, {}, {}, QWidget::RenderFlags()); });
     });
+}
+
+Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
+{
+    auto* t = new Teks(teks, gaya, rata, Teks::Mode::ringkasan);
+    // Takes its tooltip event; presses and the rest pass on to its parent.
+    t->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    new PenjagaTip(t, [t](QPoint) -> TipSel {
+        if (Teks::lebarTeks(t->teks(), t->gaya()) <= t->contentsRect().width())
+            return {};
+        return {t->teks(), t->rect()};
+    });
+    return t;
 }
 
 } // namespace tip_sel

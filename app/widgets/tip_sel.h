@@ -15,6 +15,7 @@ class QAbstractItemView;
 class QPainter;
 class QStyleOptionViewItem;
 class QWidget;
+class Teks;
 
 namespace tip_sel {
 
@@ -36,5 +37,9 @@ void pasang(QAbstractItemView* v, std::function<void(QStyleOptionViewItem*)> ops
 // Shows the tips of the texts w paints itself with lukis or lukisBungkus
 // (its children not included).
 void pasang(QWidget* w);
+
+// A text widget of one line, cut with an ellipsis when too long, its whole
+// text then its tooltip.
+Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
 
 } // namespace tip_sel

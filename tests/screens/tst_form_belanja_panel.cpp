@@ -1,7 +1,8 @@
 // The direct-purchase form as staff meet it, against the sample service:
 // lines from the part picker and the non-catalog dialog with their typed
 // quantities and prices, the totals, the fund source and its account, the
-// body a save sends, and a save whose second proof fails to go up.
+// body a save sends, the order Tab walks, and a save whose second proof
+// fails to go up.
 #include "screens/pembelian/form_belanja_state.h"
 #include "screens/pembelian/panel_form_belanja.h"
 #include "services/pembelian_api_belanja.h"
@@ -197,6 +198,36 @@ private Q_SLOTS:
         QCOMPARE(badan.at("store_name"), Json("Toko Onderdil Jaya"));
         QVERIFY(!s->form());
         QVERIFY(kilasan->pesan().startsWith(QStringLiteral("Draf belanja disimpan · Rp ")));
+    }
+
+    // Tab runs down the form: the fields above the lines, the line's
+    // quantity and price, then the buttons and fields under them.
+    void urutanTab()
+    {
+        buka();
+        pilihPart(1);
+        QTRY_COMPARE(s->form()->baris.size(), 1);
+        const auto nama = [](QWidget* x) {
+            if (!x)
+                return QString();
+            QList<QWidget*> calon{x};
+            calon << x->findChildren<QWidget*>() << x->parentWidget();
+            for (QWidget* c : calon)
+                if (c && !c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+                    return c->objectName();
+            return QString();
+        };
+        klik(qobject_cast<KotakIsian*>(w(QStringLiteral("isianToko")))->editor());
+        QStringList urut{nama(QApplication::focusWidget())};
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            urut << nama(QApplication::focusWidget());
+        }
+        QCOMPARE(urut,
+                 (QStringList{"isianToko", "isianNoNota", "segmenKeperluan", "segmenSumber", "pilihAkun",
+                              "qtyBelanja", "hargaBelanja", "tambahSparepart", "tambahNonKatalog",
+                              "isianOngkir", "isianPembulatan", "isianCatatan", "lampirkanBukti",
+                              "tombolBatalForm", "tombolSimpanDraf"}));
     }
 
     // A non-catalog item goes by its name and unit, never by a part id.

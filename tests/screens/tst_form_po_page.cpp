@@ -115,6 +115,21 @@ class TstFormPoPage : public QObject, uji::LayananSampel {
                 out << x;
         return out;
     }
+    // The first draft with a supplier, shown (d) and opened in the form by
+    // "Ubah Draft".
+    void bukaDrafDiForm(DetailPo& d)
+    {
+        buka();
+        for (const PoRuvo& r : s()->daftar()->baris())
+            if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty()) {
+                s()->pilih(r.id);
+                break;
+            }
+        QTRY_VERIFY(s()->detail() && s()->detail()->status == QLatin1String("draft") && !s()->memuatDetail());
+        d = *s()->detail();
+        klik(QStringLiteral("tombolUbahDraft"));
+        QTRY_VERIFY(w(QStringLiteral("panelFormPo")));
+    }
     QWidget* diBaris(int i, const QString& nama)
     {
         const QList<QWidget*> b = barisForm();
@@ -296,16 +311,10 @@ private Q_SLOTS:
     // "Batal" shows the draft again.
     void ubahDraf()
     {
-        buka();
-        for (const PoRuvo& r : s()->daftar()->baris())
-            if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty()) {
-                s()->pilih(r.id);
-                break;
-            }
-        QTRY_VERIFY(s()->detail() && s()->detail()->status == QLatin1String("draft") && !s()->memuatDetail());
-        const DetailPo d = *s()->detail();
-        klik(QStringLiteral("tombolUbahDraft"));
-        QTRY_VERIFY(w(QStringLiteral("panelFormPo")));
+        DetailPo d;
+        bukaDrafDiForm(d);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(teks(QStringLiteral("judulFormPo")), d.kode);
         QCOMPARE(barisForm().size(), d.baris.size());
         QCOMPARE(isiKotak(QStringLiteral("diskonFormPo")), QStringLiteral("2,5"));
@@ -330,16 +339,10 @@ private Q_SLOTS:
     // selection, the form and its marks; "Batal" then shows the draft.
     void daftarKosongDenganForm()
     {
-        buka();
-        for (const PoRuvo& r : s()->daftar()->baris())
-            if (r.status == QLatin1String("draft") && !r.pemasok.isEmpty()) {
-                s()->pilih(r.id);
-                break;
-            }
-        QTRY_VERIFY(s()->detail() && s()->detail()->status == QLatin1String("draft") && !s()->memuatDetail());
-        const DetailPo d = *s()->detail();
-        klik(QStringLiteral("tombolUbahDraft"));
-        QTRY_VERIFY(w(QStringLiteral("panelFormPo")));
+        DetailPo d;
+        bukaDrafDiForm(d);
+        if (QTest::currentTestFailed())
+            return;
         ketik(diBaris(0, QStringLiteral("qtyBarisPo")), QStringLiteral("0"));
         klik(QStringLiteral("tombolKirimPo"));
         QTRY_VERIFY(s()->tampilGalat());

@@ -1,7 +1,8 @@
 // The purchasing page as staff meet it, inside the shell against the sample
 // service, driven by real keys and clicks: the first load and the detail,
 // the status tabs by F6 and the open-orders tile, the two-way switch and a
-// user who may only record direct purchases, the list's date labels, a
+// user who may only record direct purchases, a long supplier name (cut with
+// its tooltip in the list, whole in the view), the list's date labels, a
 // draft's and a cancelled order's panel, cancelling on a second click, and
 // printing on A4, and paying the supplier (the body sent, the low-balance
 // question, a double click, amounts refused before sending).
@@ -28,20 +29,25 @@
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/segmen.h"
+#include "widgets/teks_potong.h"
 #include "widgets/tombol.h"
 
 #include "antrean_cups.h"
 #include "dialog_uji.h"
 #include "klik_uji.h"
 #include "layanan_sampel.h"
+#include "sampel_po.h"
 #include "shell_uji.h"
 #include "uji.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 class TstPembelianPage : public QObject, uji::LayananSampel {
     Q_OBJECT
@@ -260,6 +266,36 @@ private Q_SLOTS:
         QCOMPARE(uji::teksTerlihat(page(), QStringLiteral("galatAksiBelanja")), QStringLiteral("Akses ditolak."));
         QTRY_VERIFY(!b->sibuk());
         QVERIFY(b->detail()->draf());
+    }
+
+    // A supplier's name too long for the list is cut on one line, its whole
+    // text the cell's tooltip; the order view shows it whole.
+    void pemasokPanjang()
+    {
+        const QString nama =
+            QStringLiteral("CV Sumber Jaya Motor Sejahtera Abadi Sentosa Suku Cadang Resmi Nusantara");
+        for (fake::PoSampel& p : sampel->bagian<fake::DataPo>().daftar)
+            if (!p.pemasok.isEmpty())
+                p.pemasok = nama;
+        buka();
+        pilih(QStringLiteral("partial"));
+        QListView* v = shell->findChild<DaftarPo*>()->tampilan();
+        const QRect r = v->visualRect(v->model()->index(s()->daftar()->barisDari(s()->detail()->id), 0));
+        // The supplier's line: past the padding, the number and the date.
+        const QPoint titik(r.left() + 10 + 100 + 6 + 52 + 6 + 20, r.top() + 10);
+        QHelpEvent tanya(QEvent::ToolTip, titik, v->viewport()->mapToGlobal(titik));
+        QApplication::sendEvent(v->viewport(), &tanya);
+        QTRY_COMPARE(QToolTip::text(), nama);
+        QToolTip::hideText();
+
+        QStringList potong;
+        teks_potong::dengarkan([&](const QWidget*, const QString& t, double, double) { potong << t; });
+        const auto berhenti = qScopeGuard([] { teks_potong::dengarkan({}); });
+        QWidget* info = w(QStringLiteral("infoSupplier"));
+        QCOMPARE(info->findChildren<Teks*>().last()->teks(), nama);
+        v->viewport()->grab();
+        info->parentWidget()->grab();
+        QVERIFY2(potong.isEmpty(), qPrintable(potong.join(u'|')));
     }
 
     void labelTanggalDaftar()

@@ -7,6 +7,7 @@
 // step in tangkapan/ beside the program for review.
 #include "widgets/label.h"
 #include "widgets/ringkas.h"
+#include "widgets/sorot.h"
 #include "widgets/tampilan_daftar.h"
 #include "widgets/tip_sel.h"
 #include "widgets/tombol.h"
@@ -17,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStringListModel>
@@ -83,6 +85,41 @@ QWidget* daftarContoh(const QString& teks, int lebar, bool bungkus, int tinggi)
     return v;
 }
 
+// A widget that paints a code cut in a cell of 78 px from x = 10.
+class KodeDilukis : public QWidget {
+    Q_OBJECT
+public:
+    KodeDilukis()
+    {
+        setFixedSize(300, 26);
+        tip_sel::pasang(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        tip_sel::lukis(p, QRect(10, 0, 78, 26), kodePanjang, kit::mono(10.5), Qt::AlignLeft);
+    }
+};
+
+// A row with a code cut in a text of 78 px from x = 10 and a short text
+// that fits after it; a press on the row runs saatTekan.
+QWidget* barisTeksTip(Aksi saatTekan = {})
+{
+    auto* w = new Sorot;
+    w->aturSaatTekan(std::move(saatTekan));
+    w->setFixedSize(300, 26);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(10, 0, 10, 0);
+    l->setSpacing(8);
+    Teks* kode = tip_sel::tx(kodePanjang, kit::mono(10.5));
+    kode->setFixedWidth(78);
+    l->addWidget(kode);
+    l->addWidget(tip_sel::tx(QStringLiteral("Diskon"), kit::t(11.5)), 1);
+    return w;
+}
+
 const QList<Contoh>& contoh()
 {
     static const QList<Contoh> c{
@@ -102,6 +139,7 @@ const QList<Contoh>& contoh()
          },
          0},
         {"code cut, whole in its tooltip", [] { return daftarContoh(kodePanjang, 78, false, 26); }, 0},
+        {"code cut in a text widget, whole in its tooltip", [] { return barisTeksTip(); }, 0},
         {"name over two lines of a row", [] { return daftarContoh(panjang, 200, true, 32); }, 0},
         {"name over two lines of a short row", [] { return daftarContoh(panjang, 200, true, 26); }, 1},
         {"button out of reach",
@@ -138,7 +176,6 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("bar:tema"),
     QStringLiteral("bar:tutup-shift"),
     QStringLiteral("halaman:kasir"),
-    QStringLiteral("halaman:pembelian"),
     QStringLiteral("halaman:workOrder"),
     QStringLiteral("kasir:campuran"),
     QStringLiteral("kasir:diskon-baris"),
@@ -149,15 +186,6 @@ const QStringList belumUtuhPanjang{
     QStringLiteral("kasir:printer-struk"),
     QStringLiteral("kasir:scan"),
     QStringLiteral("kasir:terjual"),
-    QStringLiteral("opname:editor"),
-    QStringLiteral("pembelian:form-po @ 1280x720"),
-    QStringLiteral("pembelian:po"),
-    QStringLiteral("pembelian:po-terima"),
-    QStringLiteral("stok:gudang"),
-    QStringLiteral("stok:paket"),
-    QStringLiteral("stok:paket-tarif"),
-    QStringLiteral("stok:paket-ubah"),
-    QStringLiteral("transfer:form"),
     QStringLiteral("wo:batalkan"),
     QStringLiteral("wo:form-baru"),
     QStringLiteral("wo:form-estimasi"),
@@ -197,26 +225,48 @@ private Q_SLOTS:
     }
 
     // The tooltip over a cut code is the whole code; over the rest of the
-    // row there is none.
+    // row there is none: in a list cell, in a widget's own painting and in
+    // a text widget, the tooltip event going where the pointer is.
+    void tipKodeTerpotong_data()
+    {
+        QTest::addColumn<int>("jenis");
+        QTest::newRow("list cell") << 0;
+        QTest::newRow("painted widget") << 1;
+        QTest::newRow("text widget") << 2;
+    }
+
     void tipKodeTerpotong()
     {
-        std::unique_ptr<QWidget> w(daftarContoh(kodePanjang, 78, false, 26));
+        QFETCH(int, jenis);
+        std::unique_ptr<QWidget> w(jenis == 0   ? daftarContoh(kodePanjang, 78, false, 26)
+                                   : jenis == 1 ? static_cast<QWidget*>(new KodeDilukis)
+                                                : barisTeksTip());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        auto* v = qobject_cast<QAbstractItemView*>(w.get());
-        const QRect sel = v->visualRect(v->model()->index(0, 0));
-        const auto tanya = [v](QPoint pos) {
-            QHelpEvent e(QEvent::ToolTip, pos, v->viewport()->mapToGlobal(pos));
-            QApplication::sendEvent(v->viewport(), &e);
+        const auto tanya = [&w](QPoint pos) {
+            QWidget* sasaran = w->childAt(pos) ? w->childAt(pos) : w.get();
+            QHelpEvent e(QEvent::ToolTip, sasaran->mapFrom(w.get(), pos), w->mapToGlobal(pos));
+            QApplication::sendEvent(sasaran, &e);
         };
-        tanya(sel.topLeft() + QPoint(30, sel.height() / 2));
+        tanya(QPoint(40, 13));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), kodePanjang);
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
-        tanya(sel.topLeft() + QPoint(200, sel.height() / 2));
+        tanya(QPoint(200, 13));
         QTest::qWait(50);
         QVERIFY(!QToolTip::isVisible());
+    }
+
+    // A click on a text widget that shows its tip reaches the row under it.
+    void klikLewatTeksTip()
+    {
+        int ditekan = 0;
+        std::unique_ptr<QWidget> w(barisTeksTip([&ditekan] { ++ditekan; }));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(40, 13));
+        QTRY_COMPARE(ditekan, 1);
     }
 
     void semuaLayar_data()

@@ -15,6 +15,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
 #include "widgets/stepper.h"
+#include "widgets/teks_potong.h"
 #include "widgets/tombol.h"
 #include "widgets/tukar_widget.h"
 
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -442,6 +444,50 @@ private slots:
         const std::unique_ptr<Teks> renggang(ringkas::tx2(QStringLiteral("a"), kit::denganTinggi(kit::t(12), 1.4)));
         QCOMPARE(*biasa->gaya().tinggi, 1.2);
         QCOMPARE(*renggang->gaya().tinggi, 1.4);
+    }
+
+    // An info cell's value: two lines at the most, the rest cut (and told
+    // as cut); asked to be whole, it wraps over as many lines as it needs
+    // and its row grows with it.
+    void selInfoNilaiUtuh_data()
+    {
+        QTest::addColumn<bool>("utuh");
+        QTest::newRow("dua baris") << false;
+        QTest::newRow("utuh") << true;
+    }
+    void selInfoNilaiUtuh()
+    {
+        QFETCH(bool, utuh);
+        const QString nama = QStringLiteral("CV Sumber Jaya Motor Original Suku Cadang Resmi Kualitas Utama");
+        auto* sel = new SelInfo(QStringLiteral("Supplier"), nama);
+        if (utuh)
+            sel->nilaiUtuh();
+        auto* wadah = new QWidget;
+        auto* l = new QVBoxLayout(wadah);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* kisi =
+            new KisiInfo(2, {sel, new SelInfo(QStringLiteral("Kontak"), QStringLiteral("0214600000"))});
+        l->addWidget(kisi);
+        l->addStretch(1);
+        _jendela.pasang(wadah, 280);
+        wadah->resize(280, 400);
+        QStringList potong;
+        teks_potong::dengarkan([&](const QWidget*, const QString& t, double, double) { potong << t; });
+        const auto berhenti = qScopeGuard([] { teks_potong::dengarkan({}); });
+        Teks* nilai = sel->findChildren<Teks*>().at(1);
+        QTRY_VERIFY(nilai->width() > 0 && nilai->width() < 140);
+        QApplication::processEvents();
+        wadah->grab();
+        const double baris = Teks::tinggiBaris(nilai->gaya());
+        if (utuh) {
+            QVERIFY2(potong.isEmpty(), qPrintable(potong.join(u'|')));
+            QTRY_VERIFY(nilai->height() >= 4 * baris - 1);
+            QVERIFY(nilai->geometry().bottom() < sel->height());
+            QVERIFY(kisi->height() > sel->height() - 1);
+        } else {
+            QVERIFY(potong.contains(nama));
+            QVERIFY(nilai->height() < 3 * baris);
+        }
     }
 
     // A swapped widget takes the old one's place and alignment; the old one

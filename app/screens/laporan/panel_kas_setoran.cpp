@@ -7,8 +7,6 @@
 #include "screens/laporan/laporan_page_state.h"
 #include "utils/format.h"
 
-using namespace bantu_lap;
-
 PanelKasSetoran::PanelKasSetoran(LaporanPageState* s, QWidget* parent)
     : PanelKpiTabel(s, QStringLiteral("cash"), parent),
       _model(new ModelLap<SesiKas>({.sel = &PanelKasSetoran::sel}, this))
@@ -28,10 +26,10 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
 {
     auto angkaAtau = [](const std::optional<qint64>& v) { return v ? format::angka(*v) : QStringLiteral("—"); };
     const laporan_page::Delta selisih = laporan_page::teksSelisih(k.selisih);
-    SelLap setor{.teks = QStringLiteral("—"), .warna = samar};
+    SelLap setor{.teks = QStringLiteral("—"), .warna = bantu_lap::samar};
     if (k.disetor)
         setor = {.teks = format::tglRingkas(k.disetor) + QLatin1Char(' ') + laporan_page::_jam(*k.disetor),
-                 .warna = hijau};
+                 .warna = bantu_lap::hijau};
     const bool berjalan = k.status == QLatin1String("open");
     return {
         {.teks = format::tglRingkas(k.tanggalKerja), .mono = true},
@@ -39,7 +37,11 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
         {.teks = format::angka(k.kasAwal), .mono = true, .kanan = true},
         {.teks = angkaAtau(k.kasDiharapkan), .mono = true, .kanan = true},
         {.teks = angkaAtau(k.kasTutup), .tebal = 600, .mono = true, .kanan = true},
-        {.teks = selisih.teks, .warna = warnaNada(selisih.nada), .tebal = 700, .mono = true, .kanan = true},
+        {.teks = selisih.teks,
+         .warna = bantu_lap::warnaNada(selisih.nada),
+         .tebal = 700,
+         .mono = true,
+         .kanan = true},
         setor,
         {.teks = berjalan ? QStringLiteral("Berjalan") : QStringLiteral("Ditutup"),
          .warna = berjalan ? warna::peringatan : warna::sukses,
@@ -56,10 +58,10 @@ void PanelKasSetoran::segarkan()
     kpi(1)->atur({.label = QStringLiteral("Total setoran"), .nilai = format::rp(d->totalSetoran)});
     kpi(2)->atur({.label = QStringLiteral("Total selisih kas"),
                   .nilai = laporan_page::teksTotalSelisih(d->totalSelisih),
-                  .warna = d->totalSelisih < 0 ? merah : gelap});
+                  .warna = d->totalSelisih < 0 ? bantu_lap::merah : bantu_lap::gelap});
     kpi(3)->atur({.label = QStringLiteral("Sesi bermasalah"),
                   .nilai = format::angka(d->bermasalah),
-                  .warna = d->bermasalah >= 1 ? merah : gelap});
+                  .warna = d->bermasalah >= 1 ? bantu_lap::merah : bantu_lap::gelap});
     _model->isi(d->baris);
     const bool terpotong = d->baris.size() < d->total;
     catatan()->setVisible(terpotong);

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-using namespace bantu_lap;
 using laporan_page::Delta;
 
 namespace {
@@ -47,13 +46,13 @@ Baris garisPanelLabaRugi(const QString& label, qint64 kini, qint64 lalu, Gaya g)
     auto teks = [&g](qint64 v) { return g.biaya ? laporan_page::angkaBiaya(v) : format::angka(v); };
     const Delta d = g.biaya ? laporan_page::deltaBiaya(double(kini), double(lalu))
                             : laporan_page::_delta(double(kini), double(lalu));
-    QRgb warnaKini = gelap;
+    QRgb warnaKini = bantu_lap::gelap;
     if (g.biaya)
-        warnaKini = merah;
+        warnaKini = bantu_lap::merah;
     else if (g.besar)
-        warnaKini = kini >= 0 ? hijau : merah;
+        warnaKini = kini >= 0 ? bantu_lap::hijau : bantu_lap::merah;
     b.teks = {teks(kini), teks(lalu), d.teks};
-    b.warna = {warnaKini, abu, warnaNada(d.nada)};
+    b.warna = {warnaKini, bantu_lap::abu, bantu_lap::warnaNada(d.nada)};
     return b;
 }
 
@@ -121,11 +120,13 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         if (b.jenis == Baris::Jenis::band) {
             p.fillRect(r, kit::rgba(warna::abu15));
             p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(warna::abu65));
-            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(abu)), Qt::AlignLeft);
+            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(bantu_lap::abu)),
+                        Qt::AlignLeft);
             continue;
         }
         if (b.jenis == Baris::Jenis::catatan) {
-            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(11, 400, kit::rgba(abu)), Qt::AlignLeft);
+            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(11, 400, kit::rgba(bantu_lap::abu)),
+                        Qt::AlignLeft);
             continue;
         }
         if (b.sorot)
@@ -133,9 +134,10 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::abu250 : warna::abu65));
         const std::vector<QRect> sel = grid::selKolom(kolomLr(), jarakPanelLabaRugi, padBaris, r);
         const int tebal = b.tebal ? 700 : 400;
-        Teks::lukis(p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
-                    kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : gelap)),
-                    Qt::AlignLeft);
+        Teks::lukis(
+            p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
+            kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : bantu_lap::gelap)),
+            Qt::AlignLeft);
         for (int i = 0; i < 3; ++i)
             Teks::lukis(p, sel[size_t(i) + 1], b.teks[size_t(i)], kit::mono(12, tebal, kit::rgba(b.warna[size_t(i)])),
                 Qt::AlignRight);
@@ -155,7 +157,7 @@ PanelLabaRugi::PanelLabaRugi(LaporanPageState* s, QWidget* parent) : QWidget(par
     _kartu->tata()->addWidget(_tabel);
     auto* wadahKaki = new QWidget;
     auto* kl = tataKotak<QVBoxLayout>(wadahKaki, {10, 8, 10, 8}, 0);
-    _kaki = new Paragraf(QString(), kit::t(11, 400, kit::rgba(abu)));
+    _kaki = new Paragraf(QString(), kit::t(11, 400, kit::rgba(bantu_lap::abu)));
     _kaki->setObjectName(QStringLiteral("laporan-pl-kaki"));
     kl->addWidget(_kaki);
     _kartu->tata()->addWidget(wadahKaki);

@@ -5,8 +5,6 @@
 #include "screens/laporan/laporan_page_state.h"
 #include "utils/format.h"
 
-using namespace bantu_lap;
-
 PanelMekanik::PanelMekanik(LaporanPageState* s, QWidget* parent)
     : PanelKpiTabel(s, QStringLiteral("mech"), parent),
       _model(new ModelLap<MekanikLap>({.sel = &PanelMekanik::sel}, this))
@@ -27,17 +25,28 @@ BarisSel PanelMekanik::sel(const MekanikLap& m)
 {
     const laporan_page::Delta d = laporan_page::_delta(double(m.jasa), double(m.jasaLalu));
     return {
-        {.teks = m.nama, .warna = m.aktif ? gelap : samar, .tebal = 600},
+        {.teks = m.nama, .warna = m.aktif ? bantu_lap::gelap : bantu_lap::samar, .tebal = 600},
         {.teks = QString::number(m.wo), .tebal = 700, .mono = true, .kanan = true},
         {.teks = laporan_page::teksJamKerja(m.jamKerja), .mono = true, .kanan = true},
-        {.teks = m.jasaPerJam ? format::angka(*m.jasaPerJam) : QStringLiteral("—"), .warna = abu, .mono = true,
+        {.teks = m.jasaPerJam ? format::angka(*m.jasaPerJam) : QStringLiteral("—"),
+         .warna = bantu_lap::abu,
+         .mono = true,
          .kanan = true},
         {.teks = format::angka(m.jasa), .tebal = 600, .mono = true, .kanan = true},
-        {.teks = m.part == 0 ? QStringLiteral("—") : format::angka(m.part), .warna = abu, .mono = true, .kanan = true},
-        {.teks = laporan_page::teksPersenKomisi(m.persenKomisi), .warna = abu, .mono = true, .kanan = true},
-        {.teks = m.komisi ? format::angka(*m.komisi) : QStringLiteral("—"), .warna = m.komisi ? hijau : gelap,
-         .tebal = m.komisi ? 700 : 400, .mono = true, .kanan = true},
-        {.teks = d.teks, .warna = warnaNada(d.nada), .mono = true, .kanan = true},
+        {.teks = m.part == 0 ? QStringLiteral("—") : format::angka(m.part),
+         .warna = bantu_lap::abu,
+         .mono = true,
+         .kanan = true},
+        {.teks = laporan_page::teksPersenKomisi(m.persenKomisi),
+         .warna = bantu_lap::abu,
+         .mono = true,
+         .kanan = true},
+        {.teks = m.komisi ? format::angka(*m.komisi) : QStringLiteral("—"),
+         .warna = m.komisi ? bantu_lap::hijau : bantu_lap::gelap,
+         .tebal = m.komisi ? 700 : 400,
+         .mono = true,
+         .kanan = true},
+        {.teks = d.teks, .warna = bantu_lap::warnaNada(d.nada), .mono = true, .kanan = true},
     };
 }
 

@@ -18,8 +18,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-using namespace bantu_lap;
-
 namespace {
 
 // A row of a list inside a card: the cells laid by columns, 8 apart.
@@ -30,7 +28,7 @@ QWidget* barisPanelRingkasan(std::vector<Kol> kolom, std::vector<QWidget*> sel)
 
 Teks* kecilAbu(const QString& t)
 {
-    return ringkas::tx(t, kit::t(11.5, 400, kit::rgba(samar)));
+    return ringkas::tx(t, kit::t(11.5, 400, kit::rgba(bantu_lap::samar)));
 }
 
 } // namespace
@@ -48,8 +46,8 @@ PanelRingkasan::PanelRingkasan(LaporanPageState* s, QWidget* parent) : QWidget(p
     kiri->setObjectName(QStringLiteral("laporan-sum-harian"));
     auto* judul = new QWidget;
     auto* jl = tataKotak<QHBoxLayout>(judul, {}, 8);
-    jl->addWidget(judulKartu(QStringLiteral("OMZET BERSIH HARIAN")), 1);
-    _totalHarian = ringkas::txLepas(QString(), kit::mono(11.5, 400, kit::rgba(abu)));
+    jl->addWidget(bantu_lap::judulKartu(QStringLiteral("OMZET BERSIH HARIAN")), 1);
+    _totalHarian = ringkas::txLepas(QString(), kit::mono(11.5, 400, kit::rgba(bantu_lap::abu)));
     _totalHarian->setObjectName(QStringLiteral("laporan-sum-total-harian"));
     jl->addWidget(_totalHarian);
     kiri->tata()->addWidget(judul);
@@ -111,7 +109,7 @@ QWidget* PanelRingkasan::_barisKpi(const RingkasanLap& r)
     auto* c = new KartuKpi(rata);
     c->setObjectName(QStringLiteral("laporan-kpi-rata"));
     kartu.push_back(c);
-    return barisKpi(kartu);
+    return bantu_lap::barisKpi(kartu);
 }
 
 QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
@@ -120,7 +118,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
     k->setObjectName(QStringLiteral("laporan-sum-kanan"));
     QBoxLayout* l = k->tata();
     l->setSpacing(0);
-    l->addWidget(judulKartu(QStringLiteral("KOMPOSISI PENJUALAN (KATEGORI)")));
+    l->addWidget(bantu_lap::judulKartu(QStringLiteral("KOMPOSISI PENJUALAN (KATEGORI)")));
     l->addSpacing(8);
     if (r.komposisi.isEmpty()) {
         l->addWidget(kecilAbu(QStringLiteral("Belum ada penjualan pada periode ini.")));
@@ -137,9 +135,11 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
             pal.setColor(QPalette::Window, warnaSeri(i));
             kotak->setPalette(pal);
             l->addSpacing(8);
-            l->addWidget(barisPanelRingkasan({Kol::tetap(8), Kol::fleks(), Kol::tetap(44), Kol::tetap(96)},
+            l->addWidget(barisPanelRingkasan(
+                {Kol::tetap(8), Kol::fleks(), Kol::tetap(44), Kol::tetap(96)},
                 {kotak, ringkas::tx(b.label, kit::t(12)),
-                 ringkas::txKanan(laporan_page::persenTitik(b.persen), kit::mono(11, 400, kit::rgba(abu))),
+                 ringkas::txKanan(laporan_page::persenTitik(b.persen),
+                                  kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
                  ringkas::txKanan(QStringLiteral("Rp ") + format::angka(b.nilai), kit::mono(11.5, 600))}));
         }
         l->addSpacing(8);
@@ -155,19 +155,19 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
     }
     if (r.beban || r.kasMasuk) {
         l->addSpacing(14);
-        l->addWidget(judulKartu(QStringLiteral("BEBAN & ARUS KAS")));
+        l->addWidget(bantu_lap::judulKartu(QStringLiteral("BEBAN & ARUS KAS")));
         l->addSpacing(6);
         if (r.beban)
-            l->addWidget(new BarisNilai(QStringLiteral("Beban operasional"), format::rp(*r.beban), std::nullopt,
-                kit::mono(12, 400, kit::rgba(merah))));
+            l->addWidget(new BarisNilai(QStringLiteral("Beban operasional"), format::rp(*r.beban),
+                                        std::nullopt, kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
         if (r.kasMasuk) {
             l->addWidget(new BarisNilai(QStringLiteral("Kas masuk"), format::rp(*r.kasMasuk)));
             l->addWidget(new BarisNilai(QStringLiteral("Kas keluar"), format::rp(r.kasKeluar.value_or(0)),
-                std::nullopt, kit::mono(12, 400, kit::rgba(merah))));
+                                        std::nullopt, kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
         }
     }
     l->addSpacing(14);
-    l->addWidget(judulKartu(QStringLiteral("METODE PEMBAYARAN")));
+    l->addWidget(bantu_lap::judulKartu(QStringLiteral("METODE PEMBAYARAN")));
     l->addSpacing(6);
     qint64 p = 0, terbesar = 0, n = 0;
     for (const BayarLap& b : r.bayar) {
@@ -189,9 +189,9 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
     }
     if (p > 0) {
         l->addSpacing(8);
-        auto* catatan = new Paragraf(QStringLiteral("Termasuk PPN dan tempo; ") + QString::number(n)
-                + QStringLiteral(" pembayaran."),
-            kit::t(11, 400, kit::rgba(samar)));
+        auto* catatan = new Paragraf(QStringLiteral("Termasuk PPN dan tempo; ") + QString::number(n) +
+                                         QStringLiteral(" pembayaran."),
+                                     kit::t(11, 400, kit::rgba(bantu_lap::samar)));
         l->addWidget(catatan);
     }
     l->addStretch(1);
@@ -204,7 +204,7 @@ QWidget* PanelRingkasan::_kartuTop(const RingkasanLap& r, const QString& jenis, 
     k->setObjectName(QStringLiteral("laporan-top-") + jenis);
     auto* kepala = new QWidget;
     auto* kl = tataKotak<QHBoxLayout>(kepala, {10, 8, 10, 6}, 8);
-    kl->addWidget(judulKartu(judul), 1);
+    kl->addWidget(bantu_lap::judulKartu(judul), 1);
     auto* lagi = new TautanKecil(QStringLiteral("Selengkapnya"), [this, jenis] {
         _s->aturTabItem(jenis);
         _s->pilihLaporan(QStringLiteral("items"));
@@ -217,9 +217,12 @@ QWidget* PanelRingkasan::_kartuTop(const RingkasanLap& r, const QString& jenis, 
         if (t.jenis != jenis || n >= 5)
             continue;
         ++n;
-        auto* isi = barisPanelRingkasan({Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
-            {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(samar))), ringkas::tx(t.nama, kit::t(12)),
-             ringkas::txKanan(frt::qtyTeks(t.qty) + QStringLiteral("×"), kit::mono(11, 400, kit::rgba(abu))),
+        auto* isi = barisPanelRingkasan(
+            {Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
+            {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(bantu_lap::samar))),
+             ringkas::tx(t.nama, kit::t(12)),
+             ringkas::txKanan(frt::qtyTeks(t.qty) + QStringLiteral("×"),
+                              kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
              ringkas::txKanan(format::angka(t.nilai), kit::mono(11.5, 600))});
         k->tata()->addWidget(new BarisRincian(24, isi));
     }
@@ -238,13 +241,16 @@ QWidget* PanelRingkasan::_barisTop(const RingkasanLap& r)
     if (!r.catatan.isEmpty()) {
         auto* k = new KartuLap;
         k->setObjectName(QStringLiteral("laporan-catatan"));
-        k->tata()->addWidget(judulKartu(QStringLiteral("CATATAN")));
+        k->tata()->addWidget(bantu_lap::judulKartu(QStringLiteral("CATATAN")));
         for (int i = 0; i < r.catatan.size() && i < 4; ++i) {
             const CatatanLap& c = r.catatan.at(i);
-            const QRgb warna = c.nada == QLatin1String("bad") ? merah : c.nada == QLatin1String("good") ? hijau : gelap;
+            const QRgb warna = c.nada == QLatin1String("bad") ? bantu_lap::merah
+                : c.nada == QLatin1String("good")             ? bantu_lap::hijau
+                                                              : bantu_lap::gelap;
             k->tata()->addSpacing(6);
             k->tata()->addWidget(new Paragraf(c.judul, kit::t(12, 700, kit::rgba(warna))));
-            k->tata()->addWidget(new Paragraf(c.isi, kit::t(11.5, 400, kit::rgba(abu)), Qt::AlignLeft, 1.3));
+            k->tata()->addWidget(
+                new Paragraf(c.isi, kit::t(11.5, 400, kit::rgba(bantu_lap::abu)), Qt::AlignLeft, 1.3));
         }
         k->tata()->addStretch(1);
         l->addWidget(k, 1);

@@ -9,6 +9,7 @@
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
@@ -85,9 +86,11 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
         meta += QStringLiteral(" · ") + r.oleh;
     const QRect nama(k[2].left(), k[2].top() + 3, k[2].width(), k[2].height() / 2 - 1);
     const QRect bawah(k[2].left(), k[2].top() + k[2].height() / 2 + 1, k[2].width(), k[2].height() / 2 - 4);
-    Teks::lukisBungkus(*p, nama, r.pemasok.isEmpty() ? QStringLiteral("(belum ada supplier)") : r.pemasok,
-                       kit::t(11.5, 500), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, bawah, meta, kit::t(10, 400, abu), Qt::AlignLeft);
+    // The supplier and the line under it on one line each, whole in the
+    // cell's tooltip when cut.
+    tip_sel::lukis(*p, nama, r.pemasok.isEmpty() ? QStringLiteral("(belum ada supplier)") : r.pemasok,
+                   kit::t(11.5, 500), Qt::AlignLeft);
+    tip_sel::lukis(*p, bawah, meta, kit::t(10, 400, abu), Qt::AlignLeft);
     Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
     kit::Gaya total = warna::mono(
         11, {.c = cDaftarPo(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});

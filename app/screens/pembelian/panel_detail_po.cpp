@@ -5,6 +5,7 @@
 #include "screens/pembelian/blok_bayar_po.h"
 #include "screens/pembelian/blok_terima_po.h"
 #include "screens/pembelian/po_view_state.h"
+#include "screens/pembelian/sel_pembelian.h"
 #include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
@@ -66,12 +67,10 @@ class BarisBarangPo : public QWidget {
 public:
     BarisBarangPo()
     {
-        _nama = ringkas::tx2(QString(), kit::t(12, 500));
-        _meta = ringkas::tx2(QString(), kit::mono(9.5, 400, cPanelDetailPo(warna::sekunder)));
-        auto* kiri = new QWidget;
-        auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 1);
-        lk->addWidget(_nama);
-        lk->addWidget(_meta);
+        // The name and code may be cut, whole in their tooltips.
+        QWidget* kiri = pembelian_page::_namaMeta(QString(), QString(), cPanelDetailPo(warna::sekunder));
+        _nama = kiri->findChild<Teks*>(QStringLiteral("nama"));
+        _meta = kiri->findChild<Teks*>(QStringLiteral("meta"));
         _qty = ringkas::tx2(QString(), kit::mono(11, 600));
         _qty->aturRata(Qt::AlignRight);
         _harga = ringkas::tx2(QString(), kit::mono(11));
@@ -85,8 +84,8 @@ public:
     {
         const auto& [b, pesan] = isi;
         setObjectName(QStringLiteral("barisBarangPo"));
-        _nama->aturTeks(b.nama);
-        _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
+        pembelian_page::_aturTip(_nama, b.nama);
+        pembelian_page::_aturTip(_meta, b.sku + QStringLiteral(" · ") + b.satuan);
         if (pesan) {
             // The figure stays with its unit when the cell wraps.
             _qty->aturTeks(tanpa_putus::teks(QString::number(b.qty) + u' ' + b.satuan));
@@ -208,6 +207,8 @@ QWidget* PanelDetailPo::_bangunIsi()
     const auto sel = [](const QString& label, const char* nama) {
         auto* c = new SelInfo(label, QString());
         c->setObjectName(QString::fromLatin1(nama));
+        // A long supplier or branch name is shown whole.
+        c->nilaiUtuh();
         return c;
     };
     _pemasok = sel(QStringLiteral("Supplier"), "infoSupplier");

@@ -192,8 +192,36 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
     setObjectName(QStringLiteral("formBelanja"));
     latarPutih(this);
     auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
+    kolom->addWidget(_bangunKepala());
 
-    // Header: the title with its badge, and what the form does.
+    // The sections in the order of the focus chain, which they extend.
+    auto* badan = new QWidget;
+    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 10}, 6);
+    lb->addWidget(_bangunToko());
+    lb->addWidget(_bangunKeperluan());
+    lb->addWidget(_bangunSumber());
+    lb->addWidget(_bangunAkun());
+    lb->addSpacing(4);
+    lb->addWidget(_bangunBaris());
+    lb->addWidget(_bangunBiaya());
+    lb->addWidget(_bangunBukti());
+    lb->addWidget(_bangunTotal());
+    _posting = ringkas::tx2(QString(), kit::t(11, 400, cPanelFormBelanja(warna::sekunder)));
+    _posting->setObjectName(QStringLiteral("teksPostingStok"));
+    lb->addWidget(_posting);
+    lb->addStretch(1);
+    kolom->addWidget(gulirPanel(badan), 1);
+    kolom->addWidget(_bangunKaki());
+
+    connect(s, &FormBelanjaState::formBerubah, this, &PanelFormBelanja::_segarkan);
+    // Shown by the same signal in the view: focus once the stack has switched.
+    connect(s, &FormBelanjaState::dibuka, this, [this] { _toko->fokuskan(); }, Qt::QueuedConnection);
+    _segarkan();
+}
+
+QWidget* PanelFormBelanja::_bangunKepala()
+{
+    // The title with its badge, and what the form does.
     auto* kepala = new QWidget;
     auto* lkp = tataKotak<QVBoxLayout>(kepala, {}, 1);
     auto* barisJudul = new QWidget;
@@ -208,11 +236,11 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
     _sub->setObjectName(QStringLiteral("subFormBelanja"));
     lkp->addWidget(barisJudul);
     lkp->addWidget(_sub);
-    kolom->addWidget(new KepalaPanel({kepala}, nullptr, 44));
+    return new KepalaPanel({kepala}, nullptr, 44);
+}
 
-    auto* badan = new QWidget;
-    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 10}, 6);
-
+QWidget* PanelFormBelanja::_bangunToko()
+{
     // The seller and the shop's receipt number.
     _toko = new Isian({.saatUbah = [this](const QString& t) { _s->aturToko(t); },
                        .tinggi = 28,
@@ -230,9 +258,12 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
     auto* nota = bidangBerlabel(new LabelIsian(QStringLiteral("No. nota toko")), _noNota);
     nota->setFixedWidth(140);
     lt->addWidget(nota);
-    lb->addWidget(barisToko);
+    _fokusAtas << _toko->editor() << _noNota->editor();
+    return barisToko;
+}
 
-    // Purpose and fund source.
+QWidget* PanelFormBelanja::_bangunKeperluan()
+{
     _keperluan = new Segmen<QString>({.pilihan = pilihanKeperluan});
     _keperluan->setObjectName(QStringLiteral("segmenKeperluan"));
     const auto geserKeperluan = [this](int d) {
@@ -242,8 +273,12 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
     auto* fokusKeperluan = new KendaliFokus(
         _keperluan, {.tekan = [geserKeperluan] { geserKeperluan(1); }, .mundur = [geserKeperluan] { geserKeperluan(-1); },
                      .maju = [geserKeperluan] { geserKeperluan(1); }});
-    lb->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Keperluan")), fokusKeperluan));
+    _fokusAtas << fokusKeperluan;
+    return bidangBerlabel(new LabelIsian(QStringLiteral("Keperluan")), fokusKeperluan);
+}
 
+QWidget* PanelFormBelanja::_bangunSumber()
+{
     _sumber = new Segmen<QString>({.pilihan = pilihanSumber()});
     _sumber->setObjectName(QStringLiteral("segmenSumber"));
     const auto geserSumber = [this](int d) {
@@ -255,8 +290,12 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
                   .maju = [geserSumber] { geserSumber(1); }});
     _keteranganSumber = ringkas::tx2(QString(), kit::t(11, 400, cPanelFormBelanja(warna::sekunder)));
     _keteranganSumber->setObjectName(QStringLiteral("keteranganSumber"));
-    lb->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Sumber dana")), fokusSumber, {_keteranganSumber}));
+    _fokusAtas << fokusSumber;
+    return bidangBerlabel(new LabelIsian(QStringLiteral("Sumber dana")), fokusSumber, {_keteranganSumber});
+}
 
+QWidget* PanelFormBelanja::_bangunAkun()
+{
     // The paying account, unless the money came out of pocket.
     _blokAkun = new QWidget;
     auto* la = tataKotak<QVBoxLayout>(_blokAkun, {}, 2);
@@ -282,18 +321,23 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
     };
     _fokusAkun = new KendaliFokus(_akun, {.mundur = [geserAkun] { geserAkun(-1); }, .maju = [geserAkun] { geserAkun(1); }});
     la->addWidget(_fokusAkun);
-    lb->addWidget(_blokAkun);
+    _fokusAtas << _fokusAkun;
+    return _blokAkun;
+}
 
-    // The lines.
-    lb->addSpacing(4);
-    lb->addWidget(ringkas::txLepas(QStringLiteral("RINCIAN BELANJA"), kit::t(10.5, 700, kit::aksenTua())));
+QWidget* PanelFormBelanja::_bangunBaris()
+{
+    // The title, the lines, and the two buttons that add one.
+    auto* bagian = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(bagian, {}, 6);
+    l->addWidget(ringkas::txLepas(QStringLiteral("RINCIAN BELANJA"), kit::t(10.5, 700, kit::aksenTua())));
     auto* daftar = new QWidget;
     _tataBaris = tataKotak<QVBoxLayout>(daftar, {}, 0);
     _kosong = ringkas::tx(QStringLiteral("Tambahkan sparepart yang dibeli."), kit::t(11.5, 400, cPanelFormBelanja(warna::samar)));
     _kosong->setObjectName(QStringLiteral("kosongBarisBelanja"));
     _tataBaris->addWidget(_kosong);
     _tataBaris->addStretch(1);
-    lb->addWidget(daftar);
+    l->addWidget(daftar);
     auto* tombolBaris = new QWidget;
     auto* ltb = tataKotak<QHBoxLayout>(tombolBaris, {}, 6);
     auto* katalog = tombolPutus(QStringLiteral("+ Sparepart katalog…"), warna::sekunder, "tambahSparepart",
@@ -302,8 +346,13 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
                                [this] { tambahManual(); });
     ltb->addWidget(katalog, 3);
     ltb->addWidget(manual, 2);
-    lb->addWidget(tombolBaris);
+    l->addWidget(tombolBaris);
+    _fokusBawah << katalog << manual;
+    return bagian;
+}
 
+QWidget* PanelFormBelanja::_bangunBiaya()
+{
     // Shipping and rounding, then the note.
     _ongkir = new Isian({.saatUbah = [this](const QString& t) { _s->aturOngkir(t); },
                          .tinggi = 26,
@@ -317,40 +366,51 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
                              .rata = Qt::AlignRight,
                              .angka = true});
     _pembulatan->setObjectName(QStringLiteral("isianPembulatan"));
+    auto* bagian = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(bagian, {}, 6);
     auto* barisBiaya = new QWidget;
     auto* lbi = tataKotak<QHBoxLayout>(barisBiaya, {}, 8);
     lbi->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Ongkos kirim")), _ongkir), 1);
     lbi->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Pembulatan")), _pembulatan), 1);
-    lb->addWidget(barisBiaya);
+    l->addWidget(barisBiaya);
     _catatan = new Isian({.saatUbah = [this](const QString& t) { _s->aturCatatan(t); },
                           .tinggi = 26,
                           .petunjuk = QStringLiteral("Catatan (opsional)")});
     _catatan->setObjectName(QStringLiteral("isianCatatan"));
-    lb->addWidget(_catatan);
+    l->addWidget(_catatan);
+    _fokusBawah << _ongkir->editor() << _pembulatan->editor() << _catatan->editor();
+    return bagian;
+}
 
-    // The proofs.
+QWidget* PanelFormBelanja::_bangunBukti()
+{
+    // The proofs: their title with the attach link, then one row each.
+    auto* bagian = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(bagian, {}, 6);
     auto* barisBukti = new QWidget;
     auto* lbb = tataKotak<QHBoxLayout>(barisBukti, {0, 4, 0, 0}, 8);
     _judulBukti = ringkas::tx2(QString(), kit::t(11.5, 600));
     _judulBukti->setObjectName(QStringLiteral("judulBukti"));
     lbb->addWidget(_judulBukti, 1);
-    auto* lampirkan = new Tautan(QStringLiteral("+ Lampirkan foto / PDF"), [this] {
+    const auto pilihBerkas = [this] {
         if (_aksi.pilihBerkas)
             _aksi.pilihBerkas();
-    });
+    };
+    auto* lampirkan = new Tautan(QStringLiteral("+ Lampirkan foto / PDF"), pilihBerkas);
     lampirkan->setObjectName(QStringLiteral("lampirkanBukti"));
-    auto* fokusLampirkan = new KendaliFokus(lampirkan, {.tekan = [this] {
-                                                if (_aksi.pilihBerkas)
-                                                    _aksi.pilihBerkas();
-                                            }});
+    auto* fokusLampirkan = new KendaliFokus(lampirkan, {.tekan = pilihBerkas});
     lbb->addWidget(fokusLampirkan, 0, Qt::AlignTop);
-    lb->addWidget(barisBukti);
+    l->addWidget(barisBukti);
     auto* bukti = new QWidget;
     _tataBukti = tataKotak<QVBoxLayout>(bukti, {}, 0);
     _tataBukti->addStretch(1);
-    lb->addWidget(bukti);
+    l->addWidget(bukti);
+    _fokusBawah << fokusLampirkan;
+    return bagian;
+}
 
-    // The totals box.
+QWidget* PanelFormBelanja::_bangunTotal()
+{
     auto* kotakTotal = new Pita(cPanelFormBelanja(warna_belanja::kotakTotal), {});
     kotakTotal->setObjectName(QStringLiteral("kotakTotalForm"));
     auto* lkt = tataKotak<QVBoxLayout>(kotakTotal, {10, 8, 10, 8}, 2);
@@ -368,14 +428,12 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
     _total->setObjectName(QStringLiteral("totalBelanja"));
     lbt->addWidget(_total);
     lkt->addWidget(barisTotal);
-    lb->addWidget(kotakTotal);
-    _posting = ringkas::tx2(QString(), kit::t(11, 400, cPanelFormBelanja(warna::sekunder)));
-    _posting->setObjectName(QStringLiteral("teksPostingStok"));
-    lb->addWidget(_posting);
-    lb->addStretch(1);
-    kolom->addWidget(gulirPanel(badan), 1);
+    return kotakTotal;
+}
 
-    // Footer.
+QWidget* PanelFormBelanja::_bangunKaki()
+{
+    // The error line, "Batal" and "Simpan Draf".
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, cPanelFormBelanja(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatFormBelanja"));
     const auto batal = [this] {
@@ -391,16 +449,8 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
                                              if (_s->form() && _s->form()->galat().isEmpty())
                                                  _s->simpan();
                                          }});
-    kolom->addWidget(new KakiPanel({_galat}, {fokusBatal, fokusSimpan}));
-
-    _fokusAtas = {_toko->editor(), _noNota->editor(), fokusKeperluan, fokusSumber, _fokusAkun};
-    _fokusBawah = {katalog,         manual,         _ongkir->editor(), _pembulatan->editor(), _catatan->editor(),
-                   fokusLampirkan, fokusBatal,      fokusSimpan};
-
-    connect(s, &FormBelanjaState::formBerubah, this, &PanelFormBelanja::_segarkan);
-    // Shown by the same signal in the view: focus once the stack has switched.
-    connect(s, &FormBelanjaState::dibuka, this, [this] { _toko->fokuskan(); }, Qt::QueuedConnection);
-    _segarkan();
+    _fokusBawah << fokusBatal << fokusSimpan;
+    return new KakiPanel({_galat}, {fokusBatal, fokusSimpan});
 }
 
 void PanelFormBelanja::_segarkan()

@@ -50,6 +50,18 @@ public:
     QCoro::Task<void> tambahManual();
 
 private:
+    // The form's sections, top to bottom; each adds its focusable controls
+    // to the focus chain.
+    QWidget* _bangunKepala();
+    QWidget* _bangunToko();
+    QWidget* _bangunKeperluan();
+    QWidget* _bangunSumber();
+    QWidget* _bangunAkun();
+    QWidget* _bangunBaris();
+    QWidget* _bangunBiaya();
+    QWidget* _bangunBukti();
+    QWidget* _bangunTotal();
+    QWidget* _bangunKaki();
     void _segarkan();
     void _urutkanTab();
 

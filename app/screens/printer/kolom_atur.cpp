@@ -20,7 +20,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace printer_page;
 namespace wp = warna_printer;
 
 namespace {
@@ -170,10 +169,10 @@ QWidget* KolomAtur::_kepala()
     auto* k = new QVBoxLayout;
     k->setSpacing(2);
     QString keterangan;
-    for (const Dokumen& d : dokumen())
+    for (const printer_page::Dokumen& d : printer_page::dokumen())
         if (d.kunci == kunci)
             keterangan = d.keterangan;
-    k->addWidget(ringkas::tx(labelDokumen(kunci), kit::t(17, 700)));
+    k->addWidget(ringkas::tx(printer_page::labelDokumen(kunci), kit::t(17, 700)));
     k->addWidget(teksBungkus(keterangan, kit::t(11.5, 400, wp::abu)));
     l->addLayout(k, 1);
     if (_state->kotor(kunci)) {
@@ -203,12 +202,12 @@ QWidget* KolomAtur::_isi()
 
 QWidget* KolomAtur::_bagianPrinter()
 {
-    const Atur& c = _state->c();
+    const printer_page::Atur& c = _state->c();
     QWidget* w;
     QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("PRINTER"));
     l->setSpacing(6);
     std::vector<std::pair<QString, QString>> pilihan;
-    for (const Printer& p : _state->daftar())
+    for (const printer_page::Printer& p : _state->daftar())
         pilihan.emplace_back(p.id, p.id.isEmpty() ? p.nama : p.nama + QStringLiteral(" · ") + p.keterangan);
     auto* pilih = new Pilih<QString>({.nilai = c.printer,
                                       .pilihan = pilihan,
@@ -216,10 +215,10 @@ QWidget* KolomAtur::_bagianPrinter()
                                       .tampilan = {.tinggi = 30}});
     pilih->setObjectName(QStringLiteral("pilihPrinter"));
     l->addWidget(pilih);
-    const Printer p = _state->pr(c.printer);
+    const printer_page::Printer p = _state->pr(c.printer);
     QStringList kertas;
     for (const QString& k : p.kertas)
-        kertas << labelKertas(k);
+        kertas << printer_page::labelKertas(k);
     auto* info = teksBungkus(p.jenis + QStringLiteral(" · mendukung ") + kertas.join(QStringLiteral(", "))
                                  + QStringLiteral(" · ") + p.status,
                              kit::t(11, 400, p.ada ? wp::abu : wp::kuningTua));
@@ -230,14 +229,14 @@ QWidget* KolomAtur::_bagianPrinter()
 
 QWidget* KolomAtur::_bagianKertas()
 {
-    const Atur& c = _state->c();
+    const printer_page::Atur& c = _state->c();
     PrinterPageState* s = _state;
     QWidget* w;
     QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("UKURAN KERTAS"));
     auto* kartu = new QHBoxLayout;
     kartu->setSpacing(8);
-    const Printer p = _state->pr(c.printer);
-    for (const PilihanKertas& k : pilihanKertas())
+    const printer_page::Printer p = _state->pr(c.printer);
+    for (const printer_page::PilihanKertas& k : printer_page::pilihanKertas())
         kartu->addWidget(new KartuKertas(k, c.kertas == k.kunci, p.kertas.contains(k.kunci),
                                          [s, kunci = k.kunci] { s->pilihKertas(kunci); }),
                          1);
@@ -257,7 +256,8 @@ QWidget* KolomAtur::_bagianKertas()
                 {.pilihan = {{QStringLiteral("half"), QStringLiteral("½ (9,5×5,5\")")},
                              {QStringLiteral("full"), QStringLiteral("Penuh (9,5×11\")")}},
                  .nilai = c.formDm,
-                 .saatUbah = [s](const QString& v) { s->ubah([v](Atur& a) { a.formDm = v; }); }},
+                 .saatUbah =
+                     [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.formDm = v; }); }},
                 QStringLiteral("formDm")));
         baris->addWidget(pilihanBerlabel<QString>(
             QStringLiteral("Margin atas/bawah"),
@@ -265,7 +265,7 @@ QWidget* KolomAtur::_bagianKertas()
                          {QStringLiteral("n"), QStringLiteral("Normal")},
                          {QStringLiteral("l"), QStringLiteral("Lebar")}},
              .nilai = c.margin,
-             .saatUbah = [s](const QString& v) { s->ubah([v](Atur& a) { a.margin = v; }); }},
+             .saatUbah = [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.margin = v; }); }},
             QStringLiteral("margin")));
         l->addLayout(baris);
     }
@@ -275,7 +275,7 @@ QWidget* KolomAtur::_bagianKertas()
             {.pilihan = {{QStringLiteral("teks"), QStringLiteral("Teks langsung (cepat)")},
                          {QStringLiteral("pdf"), QStringLiteral("PDF (grafis)")}},
              .nilai = c.mode,
-             .saatUbah = [s](const QString& v) { s->ubah([v](Atur& a) { a.mode = v; }); }},
+             .saatUbah = [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.mode = v; }); }},
             QStringLiteral("mode")));
         QString petunjuk;
         bool kuning = false;
@@ -301,25 +301,31 @@ QWidget* KolomAtur::_bagianKertas()
 
 QWidget* KolomAtur::_bagianPencetakan()
 {
-    const Atur& c = _state->c();
+    const printer_page::Atur& c = _state->c();
     const QString kunci = _state->aktif();
     PrinterPageState* s = _state;
     QWidget* w;
     QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("PENCETAKAN"));
     auto* baris = new QHBoxLayout;
     baris->setSpacing(12);
-    baris->addWidget(pilihanBerlabel<int>(
-        QStringLiteral("Jumlah salinan"),
-        {.pilihan = {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("3")}},
-         .nilai = c.salinan,
-         .saatUbah = [s](const int& v) { s->ubah([v](Atur& a) { a.salinan = v; }); }},
-        QStringLiteral("salinan")), 1);
-    baris->addWidget(pilihanBerlabel<QString>(
-        QStringLiteral("Ukuran huruf"),
-        {.pilihan = {{QStringLiteral("n"), QStringLiteral("Normal")}, {QStringLiteral("s"), QStringLiteral("Kecil")}},
-         .nilai = c.ukuranHuruf,
-         .saatUbah = [s](const QString& v) { s->ubah([v](Atur& a) { a.ukuranHuruf = v; }); }},
-        QStringLiteral("ukuranHuruf")), 1);
+    baris->addWidget(
+        pilihanBerlabel<int>(
+            QStringLiteral("Jumlah salinan"),
+            {.pilihan = {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("3")}},
+             .nilai = c.salinan,
+             .saatUbah = [s](const int& v) { s->ubah([v](printer_page::Atur& a) { a.salinan = v; }); }},
+            QStringLiteral("salinan")),
+        1);
+    baris->addWidget(
+        pilihanBerlabel<QString>(
+            QStringLiteral("Ukuran huruf"),
+            {.pilihan = {{QStringLiteral("n"), QStringLiteral("Normal")},
+                         {QStringLiteral("s"), QStringLiteral("Kecil")}},
+             .nilai = c.ukuranHuruf,
+             .saatUbah =
+                 [s](const QString& v) { s->ubah([v](printer_page::Atur& a) { a.ukuranHuruf = v; }); }},
+            QStringLiteral("ukuranHuruf")),
+        1);
     l->addLayout(baris);
 
     if (kunci != u"po" && kunci != u"sj") {
@@ -327,29 +333,32 @@ QWidget* KolomAtur::_bagianPencetakan()
             : kunci == u"wo"                  ? QStringLiteral("Langsung cetak saat WO baru disimpan")
             : kunci == u"kk"                  ? QStringLiteral("Langsung cetak bukti saat pengeluaran dicatat")
                                               : QStringLiteral("Cetak saat estimasi disimpan");
-        l->addWidget(barisSaklar(QStringLiteral("Cetak otomatis"), sub, c.otomatis,
-                                 [s] { s->ubah([](Atur& a) { a.otomatis = !a.otomatis; }); },
-                                 QStringLiteral("saklar-otomatis")));
+        l->addWidget(barisSaklar(
+            QStringLiteral("Cetak otomatis"), sub, c.otomatis,
+            [s] { s->ubah([](printer_page::Atur& a) { a.otomatis = !a.otomatis; }); },
+            QStringLiteral("saklar-otomatis")));
     }
     const bool thermal = c.kertas == u"58" || c.kertas == u"80";
     const QString tanpaPrinter =
         c.printer.isEmpty() ? lewatDialog + atur_cetak::namaDialog() + QLatin1Char(')') : QString();
     if (thermal)
-        l->addWidget(barisSaklar(QStringLiteral("Potong kertas"),
-                                 QStringLiteral("Kirim perintah potong (ESC/POS) setelah tiap salinan") + tanpaPrinter,
-                                 c.potong, [s] { s->ubah([](Atur& a) { a.potong = !a.potong; }); },
-                                 QStringLiteral("saklar-potong")));
+        l->addWidget(barisSaklar(
+            QStringLiteral("Potong kertas"),
+            QStringLiteral("Kirim perintah potong (ESC/POS) setelah tiap salinan") + tanpaPrinter, c.potong,
+            [s] { s->ubah([](printer_page::Atur& a) { a.potong = !a.potong; }); },
+            QStringLiteral("saklar-potong")));
     if (thermal && kunci == u"struk")
-        l->addWidget(barisSaklar(QStringLiteral("Buka laci kas"),
-                                 QStringLiteral("Denyut laci kas lewat printer setelah struk tercetak") + tanpaPrinter,
-                                 c.laci, [s] { s->ubah([](Atur& a) { a.laci = !a.laci; }); },
-                                 QStringLiteral("saklar-laci")));
+        l->addWidget(barisSaklar(
+            QStringLiteral("Buka laci kas"),
+            QStringLiteral("Denyut laci kas lewat printer setelah struk tercetak") + tanpaPrinter, c.laci,
+            [s] { s->ubah([](printer_page::Atur& a) { a.laci = !a.laci; }); },
+            QStringLiteral("saklar-laci")));
     return w;
 }
 
 QWidget* KolomAtur::_bagianIsi()
 {
-    const Atur& c = _state->c();
+    const printer_page::Atur& c = _state->c();
     const QString kunci = _state->aktif();
     PrinterPageState* s = _state;
     const bool strukEst = kunci == u"struk" || kunci == u"est";
@@ -360,18 +369,22 @@ QWidget* KolomAtur::_bagianIsi()
                              kit::t(11, 400, wp::kuningTua)));
     auto* alir = new QWidget;
     auto* tata = new TataAlir(6, 6, alir);
-    auto chip = [&](const QString& label, bool nyala, bool Atur::*bidang) {
-        tata->addWidget(new ChipIsi(label, nyala, [s, bidang] { s->ubah([bidang](Atur& a) { a.*bidang = !(a.*bidang); }); }));
+    auto chip = [&](const QString& label, bool nyala, bool printer_page::Atur::*bidang) {
+        tata->addWidget(new ChipIsi(label, nyala, [s, bidang] {
+            s->ubah([bidang](printer_page::Atur& a) { a.*bidang = !(a.*bidang); });
+        }));
     };
-    chip(QStringLiteral("Logo (A4)"), c.logo, &Atur::logo);
-    chip(QStringLiteral("Alamat & WA"), c.alamat, &Atur::alamat);
+    chip(QStringLiteral("Logo (A4)"), c.logo, &printer_page::Atur::logo);
+    chip(QStringLiteral("Alamat & WA"), c.alamat, &printer_page::Atur::alamat);
     if (strukEst)
-        chip(QStringLiteral("NPWP"), c.npwp, &Atur::npwp);
-    chip(kunci == u"struk" ? QStringLiteral("Nama kasir") : QStringLiteral("Nama staf"), c.staf, &Atur::staf);
+        chip(QStringLiteral("NPWP"), c.npwp, &printer_page::Atur::npwp);
+    chip(kunci == u"struk" ? QStringLiteral("Nama kasir") : QStringLiteral("Nama staf"), c.staf,
+         &printer_page::Atur::staf);
     if (strukEst || kunci == u"wo")
-        chip(QStringLiteral("Data kendaraan"), c.kendaraan, &Atur::kendaraan);
-    chip(strukEst ? QStringLiteral("Kolom tanda tangan (A4 & dot matrix)") : QStringLiteral("Kolom tanda tangan"), c.ttd,
-         &Atur::ttd);
+        chip(QStringLiteral("Data kendaraan"), c.kendaraan, &printer_page::Atur::kendaraan);
+    chip(strukEst ? QStringLiteral("Kolom tanda tangan (A4 & dot matrix)")
+                  : QStringLiteral("Kolom tanda tangan"),
+         c.ttd, &printer_page::Atur::ttd);
     l->addWidget(alir);
 
     if (strukEst) {

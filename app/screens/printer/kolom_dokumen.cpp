@@ -11,7 +11,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace printer_page;
 namespace wp = warna_printer;
 
 namespace {
@@ -27,9 +26,9 @@ QWidget* judulKolomDokumen(const QString& teks, QWidget* kanan = nullptr)
     return w;
 }
 
-QWidget* barisDokumen(PrinterPageState* s, const Dokumen& d)
+QWidget* barisDokumen(PrinterPageState* s, const printer_page::Dokumen& d)
 {
-    const Atur& a = s->draf().at(d.kunci);
+    const printer_page::Atur& a = s->draf().at(d.kunci);
     auto* isi = new QWidget;
     auto* kolom = new QVBoxLayout(isi);
     kolom->setContentsMargins(0, 8, 0, 8);
@@ -48,7 +47,8 @@ QWidget* barisDokumen(PrinterPageState* s, const Dokumen& d)
     auto* lencana = new QHBoxLayout;
     lencana->setSpacing(4);
     lencana->addWidget(new Lencana({.teks = s->pr(a.printer).singkat}));
-    lencana->addWidget(new Lencana({.teks = labelKertas(a.kertas), .warnaIsi = wp::tinta, .warnaTeks = Qt::white}));
+    lencana->addWidget(new Lencana(
+        {.teks = printer_page::labelKertas(a.kertas), .warnaIsi = wp::tinta, .warnaTeks = Qt::white}));
     lencana->addWidget(new Lencana({.teks = QString::number(a.salinan) + QStringLiteral("× salinan")}));
     lencana->addStretch(1);
     kolom->addLayout(lencana);
@@ -61,7 +61,7 @@ QWidget* barisDokumen(PrinterPageState* s, const Dokumen& d)
     return baris;
 }
 
-QWidget* barisPrinter(const Printer& p)
+QWidget* barisPrinter(const printer_page::Printer& p)
 {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("printer-terpasang"));
@@ -101,12 +101,12 @@ QWidget* KolomDokumen::_isi()
     l->setContentsMargins(0, 0, 0, 12);
     l->setSpacing(0);
     l->addWidget(judulKolomDokumen(QStringLiteral("DOKUMEN CETAK")));
-    for (const Dokumen& d : dokumen())
+    for (const printer_page::Dokumen& d : printer_page::dokumen())
         l->addWidget(barisDokumen(_state, d));
     auto* cari = new TautanKecil(QStringLiteral("Cari ulang"), [s = _state] { s->cariPrinter(true); });
     cari->setObjectName(QStringLiteral("cari-ulang"));
     l->addWidget(judulKolomDokumen(QStringLiteral("PRINTER TERPASANG"), cari));
-    for (const Printer& p : _state->daftar())
+    for (const printer_page::Printer& p : _state->daftar())
         if (!p.id.isEmpty())
             l->addWidget(barisPrinter(p));
     l->addStretch(1);

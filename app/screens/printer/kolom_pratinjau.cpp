@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace printer_page;
 namespace wp = warna_printer;
 
 KolomPratinjau::KolomPratinjau(PrinterPageState* state, QWidget* parent) : QWidget(parent), _state(state)
@@ -39,14 +38,15 @@ void KolomPratinjau::segarkan()
 
 QWidget* KolomPratinjau::_bar()
 {
-    const Atur& c = _state->c();
+    const printer_page::Atur& c = _state->c();
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("barPratinjau"));
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(16, 8, 16, 8);
     l->setSpacing(10);
     l->addWidget(new Teks(QStringLiteral("PRATINJAU"), kit::t(10.5, 700, wp::abu, 0.6)));
-    QString info = labelKertas(c.kertas) + QStringLiteral(" · ") + _state->pr(c.printer).singkat;
+    QString info =
+        printer_page::labelKertas(c.kertas) + QStringLiteral(" · ") + _state->pr(c.printer).singkat;
     if (c.kertas == u"dm")
         info += QStringLiteral(" · ") + (c.formDm == u"half" ? QStringLiteral("½ form") : QStringLiteral("form penuh"));
     auto* teks = ringkas::tx(info, kit::mono(11, 400, wp::tinta));

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-using namespace pratinjau;
 namespace wp = warna_printer;
 
 TandaLogo::TandaLogo(QColor warna, int diameter, double cincin, QWidget* parent)
@@ -142,20 +141,20 @@ QString judulSalinan(const Masukan& m)
     return QStringLiteral("Lembar %1/%2 · %3")
         .arg(m.salinan + 1)
         .arg(m.atur.salinan)
-        .arg(labelSalinan(m.kunci).value(m.salinan));
+        .arg(pratinjau::labelSalinan(m.kunci).value(m.salinan));
 }
 
 } // namespace
 
 QWidget* thermal(const Masukan& m)
 {
-    const Isi& isi = isiContoh(m.kunci);
-    const Saringan s = saring(m.kunci, m.atur);
+    const pratinjau::Isi& isi = pratinjau::isiContoh(m.kunci);
+    const pratinjau::Saringan s = pratinjau::saring(m.kunci, m.atur);
     const bool k58 = m.atur.kertas == u"58";
     const double dasar = 11 - (k58 ? 1 : 0) - (m.atur.ukuranHuruf == u"s" ? 1 : 0);
     const double besar = k58 ? 11 : 12.5;
     const Huruf h;
-    const Toko& t = toko();
+    const pratinjau::Toko& t = pratinjau::toko();
 
     auto* w = putih(new QWidget);
     w->setObjectName(QStringLiteral("lembarThermal"));
@@ -180,15 +179,15 @@ QWidget* thermal(const Masukan& m)
     }
     for (const auto& [label, nilai] : s.info)
         l->addLayout(kiriKanan(label, nilai, h.gaya(dasar)));
-    for (const Catatan& c : isi.catatan) {
+    for (const pratinjau::Catatan& c : isi.catatan) {
         l->addSpacing(3);
         l->addWidget(tx(c.label, h.gaya(dasar, 700)));
         l->addWidget(txBungkus(c.teks, h.gaya(dasar)));
     }
     putus(l, 4, 4);
-    for (const Kelompok& k : isi.kelompok) {
+    for (const pratinjau::Kelompok& k : isi.kelompok) {
         l->addWidget(tx(k.judul, h.gaya(dasar, 700)));
-        for (const Item& i : k.item) {
+        for (const pratinjau::Item& i : k.item) {
             l->addWidget(txBungkus(i.nama, h.gaya(dasar)));
             const QString qty = i.harga ? frt::qtyTeks(i.qty) + QStringLiteral(" x ") + format::angka(*i.harga)
                                         : QStringLiteral("qty ") + frt::qtyTeks(i.qty);
@@ -200,7 +199,7 @@ QWidget* thermal(const Masukan& m)
     }
     if (!s.total.isEmpty()) {
         putus(l, 2, 4);
-        for (const Total& tot : s.total)
+        for (const pratinjau::Total& tot : s.total)
             l->addLayout(kiriKanan(tot.label, tot.nilai,
                                    tot.tebal ? h.gaya(k58 ? 12 : 13, 700) : h.gaya(dasar)));
     }
@@ -216,7 +215,8 @@ QWidget* thermal(const Masukan& m)
         }
     }
     putus(l, 6, 3);
-    l->addWidget(txBungkus(footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar), Qt::AlignHCenter));
+    l->addWidget(
+        txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar), Qt::AlignHCenter));
     // Room the wrapped texts were measured for but do not take stays below.
     l->addStretch(1);
     w->setFixedHeight(tinggiUntuk(w, w->width()));
@@ -225,11 +225,11 @@ QWidget* thermal(const Masukan& m)
 
 QWidget* dotMatrix(const Masukan& m)
 {
-    const Isi& isi = isiContoh(m.kunci);
-    const Saringan s = saring(m.kunci, m.atur);
+    const pratinjau::Isi& isi = pratinjau::isiContoh(m.kunci);
+    const pratinjau::Saringan s = pratinjau::saring(m.kunci, m.atur);
     const double dasar = m.atur.ukuranHuruf == u"s" ? 9.5 : 10.5;
     const Huruf h{true, 1.5};
-    const Toko& t = toko();
+    const pratinjau::Toko& t = pratinjau::toko();
     const bool strukEst = m.kunci == u"struk" || m.kunci == u"est";
 
     auto* luar = putih(new QWidget, wp::kertasDm);
@@ -284,7 +284,7 @@ QWidget* dotMatrix(const Masukan& m)
         info->addWidget(sel, i / 2, i % 2);
     }
     l->addLayout(info);
-    for (const Catatan& c : isi.catatan) {
+    for (const pratinjau::Catatan& c : isi.catatan) {
         l->addSpacing(6);
         auto* r = baris();
         auto* label = tx(c.label, h.gaya(dasar));
@@ -310,7 +310,7 @@ QWidget* dotMatrix(const Masukan& m)
                              QStringLiteral("JUMLAH")},
                             true));
     putus(l, 6, 6);
-    for (const BarisDatar& b : barisDatar(m.kunci)) {
+    for (const pratinjau::BarisDatar& b : pratinjau::barisDatar(m.kunci)) {
         l->addLayout(barisTabel({b.no, b.teks, b.qty, b.harga, b.jumlah}, b.kelompok));
         l->addSpacing(6);
     }
@@ -318,7 +318,7 @@ QWidget* dotMatrix(const Masukan& m)
 
     // Totals: for notes and estimates up to the grand total at the right,
     // the amount in words and the rest at the left.
-    QList<Total> kananT = s.total, kiriT;
+    QList<pratinjau::Total> kananT = s.total, kiriT;
     if (strukEst) {
         for (int i = 0; i < s.total.size(); ++i)
             if (s.total[i].tebal) {
@@ -331,7 +331,7 @@ QWidget* dotMatrix(const Masukan& m)
     auto* kiriW = new QWidget;
     QVBoxLayout* lki = kolom(kiriW);
     if (strukEst) {
-        QString kata = struk::formatTerbilang(totalBesar(s.total));
+        QString kata = struk::formatTerbilang(pratinjau::totalBesar(s.total));
         if (m.kunci == u"est")
             kata = QStringLiteral("Estimasi ini bukan nota dan bukan bukti pembayaran.\n") + kata;
         auto* terbilang = txBungkus(kata, h.gaya(dasar));
@@ -339,7 +339,7 @@ QWidget* dotMatrix(const Masukan& m)
         lki->addWidget(terbilang);
         if (!kiriT.isEmpty()) {
             lki->addSpacing(6);
-            for (const Total& tot : kiriT) {
+            for (const pratinjau::Total& tot : kiriT) {
                 auto* r = kiriKanan(tot.label, tot.nilai, h.gaya(dasar));
                 auto* wr = new QWidget;
                 wr->setFixedWidth(200);
@@ -353,7 +353,7 @@ QWidget* dotMatrix(const Masukan& m)
     auto* kananW = new QWidget;
     kananW->setFixedWidth(220);
     QVBoxLayout* lka = kolom(kananW);
-    for (const Total& tot : kananT)
+    for (const pratinjau::Total& tot : kananT)
         lka->addLayout(kiriKanan(tot.label, tot.nilai, h.gaya(dasar, tot.tebal ? 700 : 400)));
     lka->addStretch(1);
     bawahTotal->addWidget(kananW);
@@ -362,7 +362,8 @@ QWidget* dotMatrix(const Masukan& m)
     l->addStretch(1);
     putus(l, 8, 6);
     auto* kaki = baris(0);
-    kaki->addWidget(txBungkus(footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar)), 1, Qt::AlignBottom);
+    kaki->addWidget(txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar)), 1,
+                    Qt::AlignBottom);
     if (m.atur.ttd)
         for (const QString& label : isi.ttd) {
             kaki->addSpacing(18);
@@ -381,12 +382,12 @@ QWidget* dotMatrix(const Masukan& m)
 
 QWidget* a4(const Masukan& m)
 {
-    const Isi& isi = isiContoh(m.kunci);
-    const Saringan s = saring(m.kunci, m.atur);
+    const pratinjau::Isi& isi = pratinjau::isiContoh(m.kunci);
+    const pratinjau::Saringan s = pratinjau::saring(m.kunci, m.atur);
     const double dasar = m.atur.ukuranHuruf == u"s" ? 8 : 9;
     const int tepi = m.atur.margin == u"s" ? 18 : m.atur.margin == u"l" ? 40 : 28;
     const Huruf h{false, 1.45};
-    const Toko& t = toko();
+    const pratinjau::Toko& t = pratinjau::toko();
     const bool wo = m.kunci == u"wo";
     const QColor abu = wp::abu;
 
@@ -434,7 +435,7 @@ QWidget* a4(const Masukan& m)
         info->addWidget(sel, i / 2, i % 2);
     }
     l->addLayout(info);
-    for (const Catatan& c : isi.catatan) {
+    for (const pratinjau::Catatan& c : isi.catatan) {
         l->addSpacing(10);
         l->addWidget(tx(c.label, h.gaya(dasar, 700)));
         l->addWidget(txBungkus(c.teks, h.gaya(dasar)));
@@ -475,7 +476,7 @@ QWidget* a4(const Masukan& m)
                              QStringLiteral("QTY"), wo ? QStringLiteral("ESTIMASI") : QStringLiteral("HARGA"),
                              wo ? QStringLiteral("SELESAI") : QStringLiteral("JUMLAH")},
                             h.gaya(dasar, 700, Qt::white), wp::tinta, false));
-    for (const BarisDatar& b : barisDatar(m.kunci)) {
+    for (const pratinjau::BarisDatar& b : pratinjau::barisDatar(m.kunci)) {
         if (b.kelompok)
             l->addWidget(barisTabel({QString(), b.teks.toUpper()}, h.gaya(dasar * 0.9, 700), wp::pitaKelompok, false));
         else
@@ -487,7 +488,7 @@ QWidget* a4(const Masukan& m)
         auto* kolomTotal = new QWidget;
         kolomTotal->setFixedWidth(200);
         QVBoxLayout* lk = kolom(kolomTotal);
-        for (const Total& tot : s.total) {
+        for (const pratinjau::Total& tot : s.total) {
             if (tot.tebal)
                 lk->addWidget(bantu_printer::garis(false, wp::tinta));
             auto* r = kiriKanan(tot.label, tot.nilai, tot.tebal ? h.gaya(dasar * 1.15, 700) : h.gaya(dasar));
@@ -513,7 +514,8 @@ QWidget* a4(const Masukan& m)
     l->addSpacing(10);
     l->addWidget(bantu_printer::garis(false));
     l->addSpacing(8);
-    l->addWidget(txBungkus(footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar * 0.9, 400, abu)));
+    l->addWidget(
+        txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar * 0.9, 400, abu)));
     w->setMinimumHeight(std::max(622, tinggiUntuk(w, 440)));
     return w;
 }

@@ -12,26 +12,30 @@
 
 #include <algorithm>
 
-using namespace printer_page;
-
 namespace {} // namespace
 
 PrinterPageState::PrinterPageState(QObject* parent) : QObject(parent), _kilasan(new Kilasan(this))
 {
-    for (const Dokumen& d : dokumen())
+    for (const printer_page::Dokumen& d : printer_page::dokumen())
         _tersimpan[d.kunci] = _muat(d.kunci);
     _draf = _tersimpan;
     _susunDaftar({});
 }
 
-Atur PrinterPageState::_muat(const QString& kunci)
+printer_page::Atur PrinterPageState::_muat(const QString& kunci)
 {
-    return Atur::dari(pengaturan_cetak::pengaturanUntuk(jenis(kunci)));
+    return printer_page::Atur::dari(pengaturan_cetak::pengaturanUntuk(printer_page::jenis(kunci)));
 }
 
-const Atur& PrinterPageState::c() const { return _draf.at(_aktif); }
+const printer_page::Atur& PrinterPageState::c() const
+{
+    return _draf.at(_aktif);
+}
 
-Atur& PrinterPageState::_c() { return _draf[_aktif]; }
+printer_page::Atur& PrinterPageState::_c()
+{
+    return _draf[_aktif];
+}
 
 int PrinterPageState::salinanTerpilih() const { return std::clamp(_salinanPratinjau, 0, std::max(0, c().salinan - 1)); }
 
@@ -54,7 +58,7 @@ void PrinterPageState::pilihDokumen(const QString& kunci)
 
 void PrinterPageState::pilihKertas(const QString& kunci)
 {
-    if (const auto tolak = tolakKertas(_aktif, kunci)) {
+    if (const auto tolak = printer_page::tolakKertas(_aktif, kunci)) {
         _pesanKertas = *tolak;
     } else {
         _c().kertas = kunci;
@@ -76,7 +80,7 @@ void PrinterPageState::pilihSalinanPratinjau(int i)
     Q_EMIT berubah();
 }
 
-void PrinterPageState::ubah(const std::function<void(Atur&)>& ubah)
+void PrinterPageState::ubah(const std::function<void(printer_page::Atur&)>& ubah)
 {
     ubah(_c());
     Q_EMIT berubah();
@@ -92,7 +96,7 @@ void PrinterPageState::reset()
 void PrinterPageState::_susunDaftar(const QStringList& terpasang)
 {
     _terpasang = terpasang;
-    _daftar = susunDaftar(terpasang, _tersimpan, _draf);
+    _daftar = printer_page::susunDaftar(terpasang, _tersimpan, _draf);
 }
 
 void PrinterPageState::mulai()
@@ -103,12 +107,12 @@ void PrinterPageState::mulai()
 
 void PrinterPageState::muatUlang()
 {
-    for (const Dokumen& d : dokumen()) {
-        const Atur baru = _muat(d.kunci);
-        Atur& lama = _tersimpan[d.kunci];
+    for (const printer_page::Dokumen& d : printer_page::dokumen()) {
+        const printer_page::Atur baru = _muat(d.kunci);
+        printer_page::Atur& lama = _tersimpan[d.kunci];
         if (baru == lama)
             continue;
-        Atur& kerja = _draf[d.kunci];
+        printer_page::Atur& kerja = _draf[d.kunci];
         if (kerja == lama) {
             kerja = baru;
         } else {
@@ -162,10 +166,11 @@ QCoro::Task<void> PrinterPageState::simpan()
     _tersimpan[kunci] = c().salin();
     _pesanKertas.clear();
     Q_EMIT berubah();
-    co_await pengaturan_cetak::simpanPengaturanCetak(jenis(kunci), atur);
+    co_await pengaturan_cetak::simpanPengaturanCetak(printer_page::jenis(kunci), atur);
     if (!diri)
         co_return;
-    _kilasan->kilas(QStringLiteral("Pengaturan ") + labelDokumen(kunci) + QStringLiteral(" disimpan"));
+    _kilasan->kilas(QStringLiteral("Pengaturan ") + printer_page::labelDokumen(kunci) +
+                    QStringLiteral(" disimpan"));
 }
 
 QCoro::Task<void> PrinterPageState::cetakUji()
@@ -173,8 +178,9 @@ QCoro::Task<void> PrinterPageState::cetakUji()
     QPointer<PrinterPageState> diri(this);
     const QString kunci = _aktif;
     const PengaturanCetak atur = c().keAturan().salin({.salinan = 1});
-    const QStringList baris = barisUji(kunci, c());
-    const HasilCetak hasil = co_await pencetak::cetakTeks(baris, jenis(kunci), QStringLiteral("Cetak Uji"), atur);
+    const QStringList baris = printer_page::barisUji(kunci, c());
+    const HasilCetak hasil =
+        co_await pencetak::cetakTeks(baris, printer_page::jenis(kunci), QStringLiteral("Cetak Uji"), atur);
     if (!diri)
         co_return;
     _kilasan->kilas(hasil.pesan, !hasil.ok);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -171,6 +172,17 @@ QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi)
     for (const auto& [x, regang] : isi)
         l->addWidget(x, regang);
     return w;
+}
+
+int lebarHarga(const QStringList& petunjuk, const kit::Gaya& gaya, int minimal)
+{
+    // A field's padding (6) and frame (1) at each side, and the 2 px Qt
+    // keeps at each side of a line's text.
+    constexpr int pinggir = 2 * (6 + 1 + 2);
+    int lebar = minimal;
+    for (const QString& t : petunjuk)
+        lebar = std::max(lebar, int(std::ceil(Teks::lebarTeks(t, gaya))) + pinggir);
+    return lebar;
 }
 
 QWidget* petunjuk(const QString& teks, const QString& nama)

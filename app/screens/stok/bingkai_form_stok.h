@@ -8,6 +8,7 @@
 #include "widgets/isian.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <initializer_list>
@@ -96,6 +97,9 @@ QWidget* baris(std::initializer_list<std::pair<QWidget*, int>> isi);
 // A panel's centred grey hint while nothing is selected, named `nama`.
 QWidget* petunjuk(const QString& teks, const QString& nama);
 std::vector<std::pair<qint64, QString>> pilihan(const QList<RefRuvo>& ref);
+// The width of a column of price fields in `gaya`: at least `minimal`, and
+// wide enough for each of the hints to show whole.
+int lebarHarga(const QStringList& petunjuk, const kit::Gaya& gaya, int minimal);
 // Left and Right on a drop-down of references: the id before or after the
 // current one (from none: the first or the last); none without references.
 std::optional<qint64> geserRef(const QList<RefRuvo>& ref, std::optional<qint64> kini, int langkah);

@@ -9,12 +9,9 @@
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
-#include "widgets/sel_teks.h"
 #include "widgets/tampilan_daftar.h"
 #include "widgets/tip_sel.h"
 
-#include <QAbstractItemView>
-#include <QHelpEvent>
 #include <QPainter>
 
 namespace {
@@ -122,35 +119,10 @@ QRect selNama(const QRect& sel, const PartRuvo& b)
     return {sel.left(), sel.top(), std::min(sel.width() - lebarTitipan() - 6, nama), sel.height()};
 }
 
-std::vector<SelTeks> selPart(const QRect& r, const QModelIndex& i)
+// A one-line text cell, whole in its tooltip when the column cuts it.
+void selDaftarStok(QPainter& p, const QRect& r, const QString& teks, const kit::Gaya& gaya)
 {
-    const PartRuvo* b = rekaman<PartRuvo>(i);
-    if (!b)
-        return {};
-    const auto k = grid::selKolom(kolomPart, jarakDaftarStok, padDaftarStok, r);
-    return {{k[0], b->sku, gayaKode()},
-            {selNama(k[1], *b), b->nama, gayaNama()},
-            {k[2], b->kategori, gayaAbu()},
-            {k[3], b->merek, gayaAbu()},
-            {k[8], b->rak, gayaKode()}};
-}
-
-std::vector<SelTeks> selJasa(const QRect& r, const QModelIndex& i)
-{
-    const JasaRuvo* b = rekaman<JasaRuvo>(i);
-    if (!b)
-        return {};
-    const auto k = grid::selKolom(kolomJasa, jarakDaftarStok, padDaftarStok, r);
-    return {{k[0], b->kode, gayaKode()}, {k[1], b->nama, gayaNama()}, {k[2], b->kategori, gayaAbu()}};
-}
-
-std::vector<SelTeks> selPaket(const QRect& r, const QModelIndex& i)
-{
-    const PaketRuvo* b = rekaman<PaketRuvo>(i);
-    if (!b)
-        return {};
-    const auto k = grid::selKolom(kolomPaket, jarakDaftarStok, padDaftarStok, r);
-    return {{k[0], b->kode, gayaKode()}, {k[1], b->nama, gayaNama()}};
+    tip_sel::lukis(p, r, teks, gaya, Qt::AlignLeft);
 }
 
 // The free stock in bold in its colour, a small bar, and the minimum in grey.
@@ -181,10 +153,13 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PartRuvo* b = mulaiBaris<PartRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomPart, jarakDaftarStok, padDaftarStok, o.rect);
-        const std::vector<SelTeks> sel = selPart(o.rect, i);
-        sel_teks::lukis(p, sel);
+        const QRect nama = selNama(k[1], *b);
+        selDaftarStok(p, k[0], b->sku, gayaKode());
+        selDaftarStok(p, nama, b->nama, gayaNama());
+        selDaftarStok(p, k[2], b->kategori, gayaAbu());
+        selDaftarStok(p, k[3], b->merek, gayaAbu());
+        selDaftarStok(p, k[8], b->rak, gayaKode());
         if (b->konsinyasi) {
-            const QRect nama = sel[1].sel;
             Lencana::lukis(p, QRect(nama.left() + nama.width() + 6, nama.top(), lebarTitipan(), nama.height()),
                            labelTitipan(), kit::rgba(warna::biru55), kit::rgba(warna::biru555));
         }
@@ -201,7 +176,9 @@ void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomJasa, jarakDaftarStok, padDaftarStok, o.rect);
-        sel_teks::lukis(p, selJasa(o.rect, i));
+        selDaftarStok(p, k[0], b->kode, gayaKode());
+        selDaftarStok(p, k[1], b->nama, gayaNama());
+        selDaftarStok(p, k[2], b->kategori, gayaAbu());
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
         Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(warna::abu745)), Qt::AlignRight);
@@ -212,7 +189,8 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 {
     if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(p, o, i)) {
         const auto k = grid::selKolom(kolomPaket, jarakDaftarStok, padDaftarStok, o.rect);
-        sel_teks::lukis(p, selPaket(o.rect, i));
+        selDaftarStok(p, k[0], b->kode, gayaKode());
+        selDaftarStok(p, k[1], b->nama, gayaNama());
         angka(p, k[2], b->jumlahItem);
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
@@ -235,14 +213,6 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return {200, tinggiBarisDaftarStok};
-}
-
-bool DelegasiStok::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
-                             const QModelIndex& i)
-{
-    if (e->type() == QEvent::ToolTip && sel_teks::tip(e, v->viewport(), _sel(o.rect, i)))
-        return true;
-    return QStyledItemDelegate::helpEvent(e, v, o, i);
 }
 
 void DelegasiStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
@@ -276,7 +246,7 @@ DaftarStok* DaftarStok::part(StokPageState* s)
         kepala(kolomPart,
                {"KODE", "NAMA BARANG", "KATEGORI", "MEREK", "STOK / MIN", "HPP", "HARGA JUAL", "MRG", "RAK"},
                {5, 6, 7}),
-        new DelegasiStok(&lukisPart, &selPart), QStringLiteral("Part"));
+        new DelegasiStok(&lukisPart), QStringLiteral("Part"));
 }
 
 DaftarStok* DaftarStok::jasa(StokPageState* s)
@@ -284,7 +254,7 @@ DaftarStok* DaftarStok::jasa(StokPageState* s)
     return buat(s, s->daftarJasa(), new ModelDaftar<JasaRuvo>(s->daftarJasa()),
                 kepala(kolomJasa, {"KODE", "NAMA JASA", "KATEGORI", "TARIF MOBIL", "TARIF MOTOR", "KOMISI"},
                        {3, 4, 5}),
-                new DelegasiStok(&lukisJasa, &selJasa), QStringLiteral("Jasa"));
+                new DelegasiStok(&lukisJasa), QStringLiteral("Jasa"));
 }
 
 DaftarStok* DaftarStok::paket(StokPageState* s)
@@ -292,5 +262,5 @@ DaftarStok* DaftarStok::paket(StokPageState* s)
     return buat(
         s, s->daftarPaket(), new ModelDaftar<PaketRuvo>(s->daftarPaket()),
         kepala(kolomPaket, {"KODE", "NAMA PAKET", "ISI", "HARGA MOBIL", "HARGA MOTOR", "STATUS"}, {2, 3, 4}),
-        new DelegasiStok(&lukisPaket, &selPaket), QStringLiteral("Paket"));
+        new DelegasiStok(&lukisPaket), QStringLiteral("Paket"));
 }

@@ -5,33 +5,22 @@
 // on one line; a row of an inactive record is drawn at 45 %.
 #include "screens/shell/panel_daftar.h"
 
-#include "widgets/sel_teks.h"
-
 #include <QStyledItemDelegate>
-
-#include <vector>
 
 class StokPageState;
 
 // The rows of one tab: a painter per row type, rows of one height; a text
-// cut in a cell shows its whole text as the tooltip.
+// cut in a cell shows its whole text as the tooltip (tip_sel).
 class DelegasiStok : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using Lukis = void (*)(QPainter&, const QStyleOptionViewItem&, const QModelIndex&);
-    // The row's one-line text cells in the row's rectangle.
-    using Sel = std::vector<SelTeks> (*)(const QRect&, const QModelIndex&);
-    DelegasiStok(Lukis lukis, Sel sel, QObject* parent = nullptr)
-        : QStyledItemDelegate(parent), _lukis(lukis), _sel(sel)
-    {}
+    explicit DelegasiStok(Lukis lukis, QObject* parent = nullptr) : QStyledItemDelegate(parent), _lukis(lukis) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    bool helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
-                   const QModelIndex& i) override;
 
 private:
     Lukis _lukis;
-    Sel _sel;
 };
 
 class DaftarStok : public PanelDaftar {

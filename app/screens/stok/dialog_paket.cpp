@@ -1,5 +1,6 @@
 #include "screens/stok/dialog_paket.h"
 
+#include "screens/stok/bingkai_form_stok.h"
 #include "screens/stok/isi_paket_state.h"
 #include "screens/stok/peringatan_harga_paket.h"
 #include "theme/warna.h"
@@ -21,6 +22,7 @@
 #include "widgets/sorot.h"
 #include "widgets/stepper.h"
 #include "widgets/tautan.h"
+#include "widgets/tip_sel.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
@@ -31,6 +33,11 @@
 namespace {
 
 constexpr int lebarOv = 96;
+
+kit::Gaya gayaOvDialogPaket()
+{
+    return kit::mono(12, 600);
+}
 constexpr QRgb amberPucat = warna::jingga80;
 
 Lencana::Param badgeDialogPaket(bool jasa)
@@ -131,6 +138,7 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
         auto* t = ringkas::txKanan(k, kit::t(11, 700, kit::rgba(warna::sekunder)));
         t->setFixedWidth(lebarOv);
         lj->addWidget(t);
+        _judulOv.append(t);
     }
     lj->addSpacing(22);
     lb->addWidget(judul);
@@ -208,17 +216,23 @@ StepperQtyKetik::Param IsiPaketDialog::_paramQty(int i, const BarisPaket& b)
             .desimal = b.jasa};
 }
 
-QWidget* IsiPaketDialog::_bangunBaris(int i)
+QWidget* IsiPaketDialog::_bangunBaris(int i, int lebar)
 {
     const BarisPaket& b = _s->isi().baris().at(i);
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("barisPaket-") + kunciRef(b));
-    w->setFixedHeight(34);
+    w->setFixedHeight(38);
     auto* l = tataKotak<QHBoxLayout>(w, {0, 3, 0, 3}, 8);
     l->addWidget(new Lencana(badgeDialogPaket(b.jasa)));
-    l->addWidget(ringkas::tx(b.nama, kit::t(12)), 1);
+    // The name over its code, each whole in its tooltip when cut.
+    auto* nama = new QWidget;
+    auto* ln = tataKotak<QVBoxLayout>(nama, {}, 0);
+    ln->addStretch(1);
+    ln->addWidget(tip_sel::tx(b.nama, kit::t(12)));
     if (!b.kode.isEmpty())
-        l->addWidget(ringkas::txLepas(b.kode, kit::mono(10.5, 400, kit::rgba(warna::sekunder))));
+        ln->addWidget(tip_sel::tx(b.kode, kit::mono(10, 400, kit::rgba(warna::sekunder))));
+    ln->addStretch(1);
+    l->addWidget(nama, 1);
     auto* qty = new StepperQtyKetik(_paramQty(i, b));
     qty->setObjectName(QStringLiteral("paket-qty-") + kunciRef(b));
     l->addWidget(qty);
@@ -229,10 +243,10 @@ QWidget* IsiPaketDialog::_bangunBaris(int i)
                              {});
         x->aturPetunjuk(format::angka(b.harga(mobil)));
         x->aturTeks(b.ov(mobil));
-        x->setFixedWidth(lebarOv);
+        x->setFixedWidth(lebar);
         x->atur({.saatUbah = [this, i, mobil](const QString& t) { _s->ubah([&](IsiPaket& p) { p.aturOv(i, mobil, t); }); },
                  .petunjuk = format::angka(b.harga(mobil)),
-                 .gaya = kit::mono(12, 600),
+                 .gaya = gayaOvDialogPaket(),
                  .rata = Qt::AlignRight,
                  .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
         l->addWidget(x);
@@ -255,8 +269,15 @@ void IsiPaketDialog::_isiBaris()
     }
     _ov.clear();
     _qty.clear();
+    // The price columns as wide as their widest hint (the catalog price).
+    QStringList petunjuk;
+    for (const BarisPaket& b : _s->isi().baris())
+        petunjuk << format::angka(b.harga(true)) << format::angka(b.harga(false));
+    const int lebar = bingkai_stok::lebarHarga(petunjuk, gayaOvDialogPaket(), lebarOv);
+    for (Teks* t : std::as_const(_judulOv))
+        t->setFixedWidth(lebar);
     for (int i = 0; i < _s->isi().baris().size(); ++i)
-        _tataBaris->addWidget(_bangunBaris(i));
+        _tataBaris->addWidget(_bangunBaris(i, lebar));
     _daftarBaris->setVisible(!_s->isi().baris().isEmpty());
     _kosong->setVisible(_s->isi().baris().isEmpty());
 }
@@ -330,7 +351,7 @@ void IsiPaketDialog::_segarkan()
             x->atur({.teks = b.ov(m),
                      .saatUbah = [this, i, m](const QString& t) { _s->ubah([&](IsiPaket& p) { p.aturOv(i, m, t); }); },
                      .petunjuk = format::angka(b.harga(m)),
-                     .gaya = kit::mono(12, 600),
+                     .gaya = gayaOvDialogPaket(),
                      .rata = Qt::AlignRight,
                      .warnaIsi = diAtas ? kit::rgba(amberPucat) : QColor(Qt::white),
                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});

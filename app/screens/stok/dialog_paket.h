@@ -31,7 +31,7 @@ public:
 
 private:
     StepperQtyKetik::Param _paramQty(int i, const BarisPaket& b);
-    QWidget* _bangunBaris(int i);
+    QWidget* _bangunBaris(int i, int lebar);
     void _isiBaris();
     void _isiCalon();
     void _segarkan();
@@ -47,6 +47,7 @@ private:
     Isian* _catatan = nullptr;
     QVBoxLayout* _tataBaris = nullptr;
     QWidget* _daftarBaris = nullptr;
+    QList<Teks*> _judulOv; // the "Mobil" and "Motor" heads of the price columns
     Teks* _kosong = nullptr;
     QList<std::pair<Isian*, Isian*>> _ov;
     QList<StepperQtyKetik*> _qty;

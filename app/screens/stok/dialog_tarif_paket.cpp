@@ -1,6 +1,7 @@
 #include "screens/stok/dialog_tarif_paket.h"
 
 #include "data/harga_cabang.h"
+#include "screens/stok/bingkai_form_stok.h"
 #include "screens/stok/peringatan_harga_paket.h"
 #include "screens/stok/tarif_paket_state.h"
 #include "theme/warna.h"
@@ -14,8 +15,10 @@
 #include "widgets/kendali_fokus.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/lencana.h"
+#include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
+#include "widgets/tip_sel.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
@@ -25,6 +28,11 @@
 namespace {
 
 constexpr int lebarSel = 130;
+
+kit::Gaya gayaSelTarifPaket()
+{
+    return kit::mono(12, 600);
+}
 
 kit::Gaya abuDialogTarifPaket(double ukuran = 11)
 {
@@ -78,7 +86,8 @@ QWidget* IsiTarifPaket::_bangunIsi()
     const TarifCabangPaket& d = *_s->data();
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
-    l->addWidget(ringkas::tx(QStringLiteral("Tarif per cabang · ") + _nama, kit::t(15, 700)));
+    // The package's name whole, over two lines when it is long.
+    l->addWidget(new Paragraf(QStringLiteral("Tarif per cabang · ") + _nama, kit::t(15, 700)));
     // Named as the per-branch price dialog names it.
     auto* cabang = ringkas::tx2(
         sebutanCabang(d.namaCabang) + QStringLiteral(". Kosongkan kolom untuk mengikuti tarif utama paket."), abuDialogTarifPaket());
@@ -112,12 +121,17 @@ QWidget* IsiTarifPaket::_bangunIsi()
     _peringatan = new PeringatanHargaPaket;
     l->addWidget(_peringatan);
     if (!_s->item().isEmpty()) {
+        // The price columns as wide as their widest hint.
+        QStringList petunjuk;
+        for (const ItemCab& c : _s->item())
+            petunjuk << petunjukSel(c, true) << petunjukSel(c, false);
+        const int lebar = bingkai_stok::lebarHarga(petunjuk, gayaSelTarifPaket(), lebarSel);
         auto* judul = new QWidget;
         auto* lj = tataKotak<QHBoxLayout>(judul, {}, 8);
         lj->addWidget(ringkas::tx(QStringLiteral("Harga di paket untuk cabang ini"), kit::t(11, 700, kit::rgba(warna::sekunder))), 1);
         for (const QString& k : {QStringLiteral("Mobil"), QStringLiteral("Motor")}) {
             auto* t = ringkas::txKanan(k, kit::t(11, 700, kit::rgba(warna::sekunder)));
-            t->setFixedWidth(lebarSel);
+            t->setFixedWidth(lebar);
             lj->addWidget(t);
         }
         l->addWidget(judul);
@@ -131,18 +145,18 @@ QWidget* IsiTarifPaket::_bangunIsi()
                                                   : Lencana::Param{.teks = QStringLiteral("PART"),
                                                                    .warnaIsi = kit::rgba(warna::biru60),
                                                                    .warnaTeks = kit::rgba(warna::biru565)}));
-            lr->addWidget(ringkas::tx(c.item.nama, kit::t(12)), 1);
+            lr->addWidget(tip_sel::tx(c.item.nama, kit::t(12)), 1);
             lr->addWidget(ringkas::txLepas(QStringLiteral("×") + frt::qtyTeks(c.item.qty), kit::mono(11, 600)));
             std::pair<Isian*, Isian*> sel;
             for (bool m : {true, false}) {
                 auto* x = new Isian({.teks = c.sel(m),
                                      .saatUbah = [this, i, m](const QString& t) { _s->aturSel(i, m, t); },
                                      .petunjuk = petunjukSel(c, m),
-                                     .gaya = kit::mono(12, 600),
+                                     .gaya = gayaSelTarifPaket(),
                                      .rata = Qt::AlignRight,
                                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
                 x->setObjectName(kunciSel(c, m));
-                x->setFixedWidth(lebarSel);
+                x->setFixedWidth(lebar);
                 lr->addWidget(x);
                 (m ? sel.first : sel.second) = x;
             }
@@ -218,7 +232,7 @@ void IsiTarifPaket::_segarkan()
             x->atur({.teks = c.sel(m),
                      .saatUbah = [this, i, m](const QString& t) { _s->aturSel(i, m, t); },
                      .petunjuk = petunjukSel(c, m),
-                     .gaya = kit::mono(12, 600),
+                     .gaya = gayaSelTarifPaket(),
                      .rata = Qt::AlignRight,
                      .warnaIsi = diAtas ? kit::rgba(warna::jingga80) : QColor(Qt::white),
                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});

@@ -15,6 +15,7 @@
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
+#include "widgets/tip_sel.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ class BarisKomponen : public QWidget {
     Q_OBJECT
 public:
     BarisKomponen()
-        : _jenis(new Lencana({})), _nama(ringkas::tx(QString(), kit::t(12))),
+        : _jenis(new Lencana({})), _nama(tip_sel::tx(QString(), kit::t(12))),
           _qty(ringkas::txKanan(QString(), kit::mono(12, 600)))
     {
         setFixedHeight(24);
@@ -102,7 +103,8 @@ PanelDetailPaket::PanelDetailPaket(StokPageState* s, QWidget* parent)
     lt->addWidget(new KendaliFokus(tautan, {.tekan = [this] { _s->tarifCabangPaket(); }}), 0, Qt::AlignLeft);
     lb->addWidget(_barisTarif);
 
-    _nama = ringkas::tx(QString(), kit::t(10.5, 700, kit::rgba(warna::sekunder)));
+    // The package's name whole, over as many lines as it needs.
+    _nama = new Paragraf(QString(), kit::t(10.5, 700, kit::rgba(warna::sekunder)));
     _nama->setObjectName(QStringLiteral("namaPaket"));
     lb->addWidget(_nama);
     _catatan = new Paragraf(QString(), kit::t(11.5));

@@ -37,7 +37,7 @@ private:
     SelAngka* _selIsi = nullptr;
     QWidget* _barisTarif = nullptr;
     Paragraf* _teksTarif = nullptr;
-    Teks* _nama = nullptr;
+    Paragraf* _nama = nullptr;
     Paragraf* _catatan = nullptr;
     QVBoxLayout* _tataIsi = nullptr;
     Teks* _memuatIsi = nullptr;

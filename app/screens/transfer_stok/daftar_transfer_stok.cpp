@@ -10,12 +10,9 @@
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
-#include "widgets/sel_teks.h"
 #include "widgets/tampilan_daftar.h"
 #include "widgets/tip_sel.h"
 
-#include <QAbstractItemView>
-#include <QHelpEvent>
 #include <QPainter>
 
 namespace tampilan_transfer {
@@ -47,27 +44,9 @@ const TransferStokRuvo* rekamanDaftarTransferStok(const QModelIndex& i)
     return m && i.row() < m->rowCount() ? &m->baris(i.row()) : nullptr;
 }
 
-// The code and the two branch names, one line each.
-std::vector<SelTeks> selTeks(const TransferStokRuvo& t, const std::vector<QRect>& k)
-{
-    return {{k[0], t.kode, kit::mono(11, 700)},
-            {k[3], t.dariCabang, kit::t(11.5)},
-            {k[4], t.keCabang, kit::t(11.5)}};
-}
-
 } // namespace
 
 QSize DelegasiTransferStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 26}; }
-
-bool DelegasiTransferStok::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
-                                     const QModelIndex& i)
-{
-    const TransferStokRuvo* t = rekamanDaftarTransferStok(i);
-    if (t && e->type() == QEvent::ToolTip &&
-        sel_teks::tip(e, v->viewport(), selTeks(*t, grid::selKolom(kolomDaftarTransferStok, jarakDaftarTransferStok, padDaftarTransferStok, o.rect))))
-        return true;
-    return QStyledItemDelegate::helpEvent(e, v, o, i);
-}
 
 void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
@@ -82,7 +61,10 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
     if (t.status == StatusTransfer::cancelled)
         p->setOpacity(0.55);
     const auto k = grid::selKolom(kolomDaftarTransferStok, jarakDaftarTransferStok, padDaftarTransferStok, o.rect);
-    sel_teks::lukis(*p, selTeks(t, k));
+    // The code and the two branch names, one line each (whole in their tooltips).
+    tip_sel::lukis(*p, k[0], t.kode, kit::mono(11, 700), Qt::AlignLeft);
+    tip_sel::lukis(*p, k[3], t.dariCabang, kit::t(11.5), Qt::AlignLeft);
+    tip_sel::lukis(*p, k[4], t.keCabang, kit::t(11.5), Qt::AlignLeft);
     if (t.keluar)
         Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::merah41),
                        kit::rgba(warna::galat));

@@ -28,9 +28,6 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    // A code or branch name cut in its cell: its whole text as the tooltip.
-    bool helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o,
-                   const QModelIndex& i) override;
 };
 
 class DaftarTransferStok : public PanelDaftar {

@@ -16,6 +16,7 @@
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
+#include "widgets/tip_sel.h"
 #include "widgets/tombol.h"
 
 #include <QFrame>
@@ -39,7 +40,7 @@ public:
     {
         _isi = new QWidget;
         auto* l = tataKotak<QHBoxLayout>(_isi, {}, 8);
-        _nama = ringkas::tx(QString(), kit::t(11.5));
+        _nama = tip_sel::tx(QString(), kit::t(11.5));
         _sku = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::sekunder)));
         _bebas = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
         l->addWidget(_nama, 1);
@@ -72,7 +73,7 @@ public:
         auto* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 8);
         auto* kiri = new QWidget;
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 1);
-        _nama = ringkas::tx(QString(), kit::t(12));
+        _nama = tip_sel::tx(QString(), kit::t(12));
         _bebas = ringkas::tx(QString(), kit::t(10.5));
         lk->addWidget(_nama);
         lk->addWidget(_bebas);

@@ -33,8 +33,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using namespace form_bantu;
-
 TempatBangun::TempatBangun(QWidget* parent) : QWidget(parent), _l(new QVBoxLayout(this))
 {
     _l->setContentsMargins(0, 0, 0, 0);
@@ -88,11 +86,11 @@ FormWoBaru::FormWoBaru(Param p, QWidget* parent)
     auto* badan = new QHBoxLayout;
     badan->setContentsMargins(0, 0, 0, 0);
     badan->setSpacing(0);
-    badan->addWidget(gulir(_panelKiri(), Qt::white), 0);
-    badan->addWidget(new GarisTegak);
-    badan->addWidget(gulir(_panelTengah(), Qt::white), 1);
-    badan->addWidget(new GarisTegak);
-    badan->addWidget(gulir(_panelKanan(), kit::rgba(warna::abu25)), 0);
+    badan->addWidget(form_bantu::gulir(_panelKiri(), Qt::white), 0);
+    badan->addWidget(new form_bantu::GarisTegak);
+    badan->addWidget(form_bantu::gulir(_panelTengah(), Qt::white), 1);
+    badan->addWidget(new form_bantu::GarisTegak);
+    badan->addWidget(form_bantu::gulir(_panelKanan(), kit::rgba(warna::abu25)), 0);
     kolom->addLayout(badan, 1);
     _galat = ringkas::tx(QString(), kit::t(12, 500, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatForm"));
@@ -194,7 +192,7 @@ QWidget* FormWoBaru::_panelKiri()
     auto* k = new QVBoxLayout(w);
     k->setContentsMargins(14, 12, 14, 14);
     k->setSpacing(8);
-    k->addWidget(judulSeksi(QStringLiteral("1 · KENDARAAN")));
+    k->addWidget(form_bantu::judulSeksi(QStringLiteral("1 · KENDARAAN")));
     k->addWidget(new LabelIsian(QStringLiteral("No. Polisi"), true));
     _plat = new Isian({.saatUbah = [this](const QString& t) { _s->ketikPlat(t); }, .tinggi = 30,
                        .petunjuk = QStringLiteral("B 1234 ABC"), .gaya = kit::mono(15, 700), .kapital = true});
@@ -226,15 +224,17 @@ QWidget* FormWoBaru::_panelKiri()
     _tahun = new Isian({.saatUbah = [this](const QString& t) { _s->aturTahun(t); }, .petunjuk = QStringLiteral("2019")});
     _tahun->setObjectName(QStringLiteral("isianTahun"));
     _tahun->setFixedWidth(64);
-    k->addWidget(baris({kolomLabel(QStringLiteral("Merek / Model"), _merek), kolomLabel(QStringLiteral("Tahun"), _tahun)},
-                       {1, 0}));
+    k->addWidget(form_bantu::baris({form_bantu::kolomLabel(QStringLiteral("Merek / Model"), _merek),
+                                    form_bantu::kolomLabel(QStringLiteral("Tahun"), _tahun)},
+                                   {1, 0}));
     _km = new Isian({.saatUbah = [this](const QString& t) { _s->aturKm(t); }, .petunjuk = QStringLiteral("58.240")});
     _km->setObjectName(QStringLiteral("isianKm"));
     _warna = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormWo& f) { f.warna = t; }); },
                         .petunjuk = QStringLiteral("Silver")});
     _warna->setObjectName(QStringLiteral("isianWarna"));
-    k->addWidget(baris({kolomLabel(QStringLiteral("Kilometer"), _km), kolomLabel(QStringLiteral("Warna"), _warna)},
-                       {1, 1}));
+    k->addWidget(form_bantu::baris({form_bantu::kolomLabel(QStringLiteral("Kilometer"), _km),
+                                    form_bantu::kolomLabel(QStringLiteral("Warna"), _warna)},
+                                   {1, 1}));
 
     k->addWidget(new LabelIsian(QStringLiteral("Level BBM saat masuk")));
     _bbm = new Segmen<QString>({.tampilan = {.penuh = true}});
@@ -245,17 +245,17 @@ QWidget* FormWoBaru::_panelKiri()
     k->addWidget(_tBarang);
 
     k->addSpacing(6);
-    k->addWidget(judulSeksi(QStringLiteral("2 · PELANGGAN")));
+    k->addWidget(form_bantu::judulSeksi(QStringLiteral("2 · PELANGGAN")));
     _tTipe = new TempatBangun;
     k->addWidget(_tTipe);
     _nama = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormWo& f) { f.nama = t; }); },
                        .petunjuk = QStringLiteral("Nama lengkap")});
     _nama->setObjectName(QStringLiteral("isianNama"));
-    k->addWidget(kolomLabel(QStringLiteral("Nama pelanggan"), _nama, true));
+    k->addWidget(form_bantu::kolomLabel(QStringLiteral("Nama pelanggan"), _nama, true));
     _hp = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormWo& f) { f.hp = t; }); },
                      .petunjuk = QStringLiteral("0812-xxxx-xxxx"), .gaya = kit::mono(12)});
     _hp->setObjectName(QStringLiteral("isianHp"));
-    k->addWidget(kolomLabel(QStringLiteral("No. HP / WhatsApp"), _hp));
+    k->addWidget(form_bantu::kolomLabel(QStringLiteral("No. HP / WhatsApp"), _hp));
     k->addStretch(1);
     return w;
 }

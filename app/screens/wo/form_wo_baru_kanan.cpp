@@ -7,7 +7,6 @@
 #include "widgets/chip.h"
 #include "widgets/sorot.h"
 
-using namespace form_bantu;
 using form_wo_baru::NamaHarga;
 
 namespace {
@@ -59,7 +58,7 @@ QWidget* FormWoBaru::_panelKanan()
     k->setContentsMargins(14, 12, 14, 14);
     k->setSpacing(8);
     if (!_s->isi().estimasi) {
-        k->addWidget(judulSeksi(QStringLiteral("6 · PENUGASAN")));
+        k->addWidget(form_bantu::judulSeksi(QStringLiteral("6 · PENUGASAN")));
         k->addWidget(new LabelIsian(QStringLiteral("Mekanik")));
         _tMekanik = new TempatBangun;
         k->addWidget(_tMekanik);
@@ -148,7 +147,8 @@ QWidget* FormWoBaru::_ringkasan()
     auto* n = ringkas::txKanan(QString::number(jumlah) + QStringLiteral(" item"),
                                kit::t(11, 400, kit::rgba(warna::sekunder)));
     n->setObjectName(QStringLiteral("jumlahRingkasan"));
-    k->addWidget(baris({judulSeksi(QStringLiteral("RINGKASAN ESTIMASI")), n}, {0, 1}));
+    k->addWidget(
+        form_bantu::baris({form_bantu::judulSeksi(QStringLiteral("RINGKASAN ESTIMASI")), n}, {0, 1}));
     if (jumlah == 0)
         k->addWidget(ringkas::tx(QStringLiteral("Belum ada pekerjaan atau sparepart dipilih."),
                                  kit::t(11.5, 400, kit::rgba(warna::sekunder))));

@@ -20,7 +20,6 @@
 
 #include <cmath>
 
-using namespace form_bantu;
 using form_wo_baru::NamaHarga;
 
 namespace {
@@ -42,7 +41,7 @@ QWidget* FormWoBaru::_panelTengah()
     auto* k = new QVBoxLayout(w);
     k->setContentsMargins(14, 12, 14, 14);
     k->setSpacing(8);
-    k->addWidget(judulSeksi(QStringLiteral("3 · KELUHAN")));
+    k->addWidget(form_bantu::judulSeksi(QStringLiteral("3 · KELUHAN")));
     _tTag = new TempatBangun;
     k->addWidget(_tTag);
     _keluhan = new Isian({.tinggi = 62, .baris = 3});
@@ -66,7 +65,8 @@ QWidget* FormWoBaru::_panelTengah()
 
     k->addSpacing(6);
     _judulJasa = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignRight);
-    k->addWidget(baris({judulSeksi(QStringLiteral("4 · RENCANA PEKERJAAN")), _judulJasa}, {0, 1}));
+    k->addWidget(form_bantu::baris(
+        {form_bantu::judulSeksi(QStringLiteral("4 · RENCANA PEKERJAAN")), _judulJasa}, {0, 1}));
     _cariJasa = new KolomCari({.lebar = 0, .petunjuk = QStringLiteral("Cari jasa lain: nama / kode…"),
                                .saatUbah = [this](const QString& t) { _s->cariJasa(t); },
                                .saatKirim = [this](const QString&) { _s->enterJasa(std::nullopt); }});
@@ -82,7 +82,7 @@ QWidget* FormWoBaru::_panelTengah()
     k->addWidget(_tJasa);
 
     k->addSpacing(6);
-    k->addWidget(judulSeksi(QStringLiteral("5 · ESTIMASI SPAREPART")));
+    k->addWidget(form_bantu::judulSeksi(QStringLiteral("5 · ESTIMASI SPAREPART")));
     _cariPart = new KolomCari({.lebar = 0, .petunjuk = QStringLiteral("Cari sparepart: nama / kode / merek…"),
                                .saatUbah = [this](const QString& t) { _s->cariPart(t); },
                                .info = QStringLiteral("0 item di stok")});
