@@ -1,11 +1,13 @@
 // The detail panels of the estimate, booking, service-history and customer
-// pages over 1 000 estimates, bookings and customers (the sample service's
+// pages, and the strips above the lists of every list page, over 1 000
+// estimates, bookings and customers (the sample service's
 // generated ones, on loopback in a thread of its own, so that its work on an
 // answer is not counted as the page's), at 1366x768 with 100 rows a page:
 // - a selection change by the arrow key: from the key until the detail
 //   panel has been painted with the next record;
 // - a silent reload of the unchanged page: how many widgets of the detail
-//   panel paint again (none is the aim).
+//   panel and of the strip above the list (tabs and tiles) paint again (none
+//   is the aim).
 // Prints mean, median, p95 and max per measure.
 #include "data/pengguna.h"
 #include "screens/booking/booking_page.h"
@@ -14,14 +16,35 @@
 #include "screens/estimasi/estimasi_page.h"
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/estimasi/panel_detail_estimasi.h"
+#include "screens/kas_bank/kas_bank_page.h"
+#include "screens/kas_bank/kas_bank_page_state.h"
+#include "screens/opname/opname_page.h"
+#include "screens/opname/opname_page_state.h"
 #include "screens/pelanggan/panel_detail_pelanggan.h"
 #include "screens/pelanggan/pelanggan_page.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
+#include "screens/pembelian/belanja_view.h"
+#include "screens/pembelian/belanja_view_state.h"
+#include "screens/pembelian/po_view.h"
+#include "screens/pembelian/po_view_state.h"
+#include "screens/pengeluaran/pengeluaran_page.h"
+#include "screens/pengeluaran/pengeluaran_page_state.h"
+#include "screens/riwayat/riwayat_page.h"
+#include "screens/riwayat/riwayat_page_state.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/fokus_halaman.h"
 #include "screens/shell/sesi.h"
+#include "screens/stok/stok_page.h"
+#include "screens/stok/stok_page_state.h"
+#include "screens/transfer_stok/transfer_stok_page.h"
+#include "screens/transfer_stok/transfer_stok_page_state.h"
+#include "screens/uang_muka/uang_muka_page.h"
+#include "screens/uang_muka/uang_muka_page_state.h"
+#include "screens/wo/wo_page.h"
+#include "screens/wo/wo_page_state.h"
 #include "services/api_klien.h"
 #include "services/fon.h"
 #include "services/layanan.h"
@@ -61,20 +84,25 @@ using bench::tunggu;
 QElapsedTimer stopwatch;
 double msSekarang() { return double(stopwatch.nsecsElapsed()) / 1e6; }
 
-// Counts paint events of the detail panel and its descendants.
+// Counts paint events of the detail panel and of the strip, each with its
+// descendants.
 class PantauLukis : public QObject {
     Q_OBJECT
 public:
     QWidget* panel = nullptr;
+    QWidget* strip = nullptr;
     int jumlah = 0;
+    int jumlahStrip = 0;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (panel && e->type() == QEvent::Paint && o->isWidgetType()) {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w == panel || panel->isAncestorOf(w))
+            if (panel && (w == panel || panel->isAncestorOf(w)))
                 ++jumlah;
+            if (strip && (w == strip || strip->isAncestorOf(w)))
+                ++jumlahStrip;
         }
         return false;
     }
@@ -105,6 +133,14 @@ bool tenang(const std::function<bool()>& siap)
     return tunggu([&] { return siap() && msSekarang() - jawabTerakhir > 60; });
 }
 
+// A reload that the page starts without handing its load out: the reload is
+// done once no request is in flight.
+QCoro::Task<void> segarLalu(std::function<void()> segar)
+{
+    segar();
+    co_return;
+}
+
 struct Halaman {
     const char* nama;
     QWidget* page;
@@ -113,6 +149,39 @@ struct Halaman {
     std::function<QCoro::Task<void>()> diam; // a silent reload
     std::function<int()> baris;              // rows on the page
 };
+
+// Silent reloads of the unchanged page: how many widgets of the detail
+// panel (when there is one) and of the strip paint again after each. A strip
+// widget painted again is a fault, not a slow median: false.
+bool ukurDiam(const Halaman& h, PantauLukis& pantau)
+{
+    pantau.strip = h.page->findChild<BarTab*>();
+    if (!pantau.strip) {
+        std::fprintf(stderr, "%s: no strip above the list\n", h.nama);
+        return false;
+    }
+    std::vector<double> lukis, lukisStrip;
+    for (int i = 0; i < 10; ++i) {
+        tenang(h.siap);
+        QTest::qWait(50);
+        pantau.jumlah = 0;
+        pantau.jumlahStrip = 0;
+        auto muat = h.diam();
+        tunggu([&] { return muat.isReady(); });
+        tenang(h.siap);
+        QTest::qWait(50);
+        lukis.push_back(pantau.jumlah);
+        lukisStrip.push_back(pantau.jumlahStrip);
+    }
+    if (h.panel)
+        laporkan("detail widgets painted after a silent reload", lukis, 0, "widgets");
+    laporkan("strip widgets painted after a silent reload", lukisStrip, 0, "widgets");
+    pantau.strip = nullptr;
+    if (std::all_of(lukisStrip.begin(), lukisStrip.end(), [](double n) { return n == 0; }))
+        return true;
+    std::fprintf(stderr, "%s: the strip painted again after a silent reload\n", h.nama);
+    return false;
+}
 
 bool ukur(Halaman h, PantauLukis& pantau)
 {
@@ -142,21 +211,9 @@ bool ukur(Halaman h, PantauLukis& pantau)
     laporkan("selection change by arrow key (panel painted)", pilih, 8);
     laporkan("  the same, UI thread's processor time", cpu, 8);
 
-    // ---- Silent reloads of the unchanged page ----
-    std::vector<double> lukis;
-    for (int i = 0; i < 10; ++i) {
-        tenang(h.siap);
-        QTest::qWait(50);
-        pantau.jumlah = 0;
-        auto muat = h.diam();
-        tunggu([&] { return muat.isReady(); });
-        tenang(h.siap);
-        QTest::qWait(50);
-        lukis.push_back(pantau.jumlah);
-    }
-    laporkan("detail widgets painted after a silent reload", lukis, 0, "widgets");
+    const bool stripDiam = ukurDiam(h, pantau);
     pantau.panel = nullptr;
-    return true;
+    return stripDiam;
 }
 
 // The sample service on a thread of its own, as a remote one would be.
@@ -295,6 +352,77 @@ int main(int argc, char** argv)
         ok = ukur({"customers", page, page->detail(), siap, [s] { return s->muat(true); },
                       [s] { return int(s->daftarPelanggan()->baris().size()); }},
                  pantau) && ok;
+    }
+
+    // The other list pages: their strips only, once no request is in flight.
+    const auto stripSaja = [&pantau](const char* nama, QWidget* page,
+                                     std::function<QCoro::Task<void>()> diam) {
+        const auto siap = [] { return layanan::klien()->berjalan() == 0; };
+        QTest::qWait(100);
+        if (!tenang(siap)) {
+            std::fprintf(stderr, "%s: did not load\n", nama);
+            return false;
+        }
+        std::printf("%s\n", nama);
+        return ukurDiam({nama, page, nullptr, siap, std::move(diam), {}}, pantau);
+    };
+    const auto muatDiam = [](auto* s) { return [s] { return s->muat(true); }; };
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new StokPage(&j.fokus));
+        ok = stripSaja("stock (tab Sparepart)", page, muatDiam(page->state())) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new PoView(&j.fokus, {}));
+        ok = stripSaja("purchase orders", page, muatDiam(page->state())) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new BelanjaView(&j.fokus, {}));
+        ok = stripSaja("direct purchases", page, muatDiam(page->state())) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new OpnamePage(&j.fokus));
+        ok = stripSaja("stock opname", page, muatDiam(page->state())) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new TransferStokPage(&j.fokus));
+        ok = stripSaja("stock transfers", page, muatDiam(page->state())) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new KasBankPage(&j.fokus));
+        KasBankPageState* s = page->state();
+        ok = stripSaja("cash and bank", page,
+                       [s] {
+                           return s->tab() == KasBankPageState::Tab::mutasi ? s->muatMutasi(true)
+                                                                            : s->muatTransfer(true);
+                       }) &&
+            ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new RiwayatPage(&j.fokus));
+        ok = stripSaja("sales history", page, muatDiam(page->state())) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new PengeluaranPage(&j.fokus));
+        ok = stripSaja("expenses", page, muatDiam(page->state())) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new UangMukaPage(&j.fokus));
+        UangMukaPageState* s = page->state();
+        ok = stripSaja("deposits", page, [s] { return segarLalu([s] { s->segarSaatTampil(); }); }) && ok;
+    }
+    {
+        Jendela j(u);
+        auto* page = j.tampilkan(new WoPage(&j.fokus));
+        ok = stripSaja("work orders", page, muatDiam(page->state())) && ok;
     }
     uji::tungguMenganggur(10000);
     layanan::penggunaAktif().atur(std::nullopt);

@@ -1,6 +1,7 @@
 # The detail panels of the estimate, booking, service-history and customer
 # pages over 1 000 generated records each of the in-process sample service:
-# selection changes and silent reloads.
+# selection changes and silent reloads; the strip above the list of every
+# list page after silent reloads.
 if(TARGET testsupport)
   add_executable(bench_detail ${CMAKE_CURRENT_LIST_DIR}/bench_detail.cpp ${CMAKE_CURRENT_LIST_DIR}/bantu_bench.h)
   target_link_libraries(bench_detail PRIVATE app testsupport)

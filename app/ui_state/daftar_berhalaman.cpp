@@ -48,6 +48,17 @@ QString DaftarBerhalaman::teksPaginasi() const
     return QStringLiteral("%1–%2 dari %3").arg(awal + 1).arg(std::min(awal + n, _total)).arg(_total);
 }
 
+int DaftarBerhalaman::awalTampil() const
+{
+    return _opsi.halamanSendiri ? std::min(halamanTampil() * _ukuran, jumlahBaris()) : 0;
+}
+
+int DaftarBerhalaman::jumlahTampil() const
+{
+    const int sisa = jumlahBaris() - awalTampil();
+    return _opsi.halamanSendiri ? std::min(sisa, _ukuran) : sisa;
+}
+
 int DaftarBerhalaman::barisDari(qint64 id) const
 {
     for (int i = 0; i < jumlahBaris(); ++i)
@@ -82,17 +93,32 @@ void DaftarBerhalaman::gantiCari(const QString& teks)
 
 void DaftarBerhalaman::aturHalaman(int halaman)
 {
-    _halaman = std::clamp(halaman, 0, _opsi.halamanMuatMaks.value_or(muat_halaman::halamanMaks) - 1);
-    Q_EMIT keadaanBerubah();
-    Q_EMIT perluMuat();
+    if (_opsi.halamanSendiri) {
+        // Only the pages there are; the page shown again shows nothing new.
+        const int baru = std::clamp(halaman, 0, jumlahHalaman() - 1);
+        if (baru == _halaman)
+            return;
+        _halaman = baru;
+    } else {
+        _halaman = std::clamp(halaman, 0, _opsi.halamanMuatMaks.value_or(muat_halaman::halamanMaks) - 1);
+    }
+    _halamanBerganti();
 }
 
 void DaftarBerhalaman::aturUkuran(int ukuran)
 {
     _ukuran = std::max(1, ukuran);
     _halaman = 0;
+    _halamanBerganti();
+}
+
+void DaftarBerhalaman::_halamanBerganti()
+{
+    if (_opsi.halamanSendiri)
+        Q_EMIT barisBerubah();
     Q_EMIT keadaanBerubah();
-    Q_EMIT perluMuat();
+    if (!_opsi.halamanSendiri)
+        Q_EMIT perluMuat();
 }
 
 void DaftarBerhalaman::geserHalaman(int langkah)
@@ -130,6 +156,8 @@ bool DaftarBerhalaman::mundurKeAkhir(qint64 total)
 void DaftarBerhalaman::_terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama)
 {
     _total = total;
+    if (_opsi.halamanSendiri)
+        _halaman = 0;
     _muatan.selesai();
     std::optional<qint64> pilihan;
     if (_pilihan && (_opsi.pilihanTetap || barisDari(*_pilihan) >= 0))

@@ -1,5 +1,6 @@
 #pragma once
-// One page of a list, without widgets, as every list page holds it: the
+// One page of a list, without widgets, as every list page holds it (or a
+// whole capped search paged here, see Opsi::halamanSendiri): the
 // rows and their total, the page and its size with the page count and the
 // paging text, the search text with its delay, the selection with its move
 // and its row, and the load of a page (its request counter, loading state
@@ -39,6 +40,10 @@ public:
         bool pilihanTetap = false;
         // The error text of a load that got no answer.
         QString tanpaJawaban = QString::fromUtf8(galat_halaman::tanpaKoneksi);
+        // An answer holds every row (a search capped by the service): the
+        // list pages through them itself. A page or size shows other rows
+        // without a load, and an answer shows its first page.
+        bool halamanSendiri = false;
     };
 
     DaftarBerhalaman(Opsi opsi, QObject* parent);
@@ -56,11 +61,18 @@ public:
     int jumlahHalaman() const;
     // "26–27 dari 27"; teksNol while no row shows.
     QString teksPaginasi() const;
+    // The rows shown: all of them, or with halamanSendiri those of the
+    // shown page, from the row awalTampil() on.
+    int awalTampil() const;
+    int jumlahTampil() const;
     const QString& teksCari() const { return _cari; }
 
     // ---- The load ----
     bool memuat() const { return _memuat; }
     const std::optional<QString>& galat() const { return _galat; }
+    // Loads started so far: whoever awaits one compares it before and after
+    // to tell whether a newer load started meanwhile.
+    int nomorMuat() const { return _nomor; }
 
     // ---- Selection ----
     std::optional<qint64> idTerpilih() const { return _pilihan; }
@@ -117,7 +129,7 @@ Q_SIGNALS:
 protected:
     // The rows the page's answer held, for the paging text; a list that
     // shows only some of them (a filter of the page's own) counts them all.
-    virtual int _barisHalaman() const { return jumlahBaris(); }
+    virtual int _barisHalaman() const { return jumlahTampil(); }
     // The answer is in: the total, the load ends; the selection kept while
     // it is among the rows (or always, with pilihanTetap), else `pertama` or
     // the first row (when `bolehPertama`), else none. Then tells the rows, the state and (when
@@ -125,6 +137,9 @@ protected:
     void _terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama);
 
 private:
+    // The page or its size changed: a load, or with halamanSendiri the rows.
+    void _halamanBerganti();
+
     Opsi _opsi;
     QTimer* _timerCari;
     qint64 _total = 0;
@@ -146,6 +161,8 @@ public:
     using DaftarBerhalaman::DaftarBerhalaman;
 
     const QList<T>& baris() const { return _baris; }
+    // The rows shown (see awalTampil).
+    QList<T> barisTampil() const { return _baris.mid(awalTampil(), jumlahTampil()); }
     int jumlahBaris() const override { return int(_baris.size()); }
     qint64 idBaris(int baris) const override { return _baris.at(baris).id; }
     // The selected row, or none when it is not among the rows.

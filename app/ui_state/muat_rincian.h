@@ -6,7 +6,8 @@
 // new id starts, so it never stands under the new one's title. A failure is
 // logged and, as the page chose, either keeps the record shown (a refresh
 // that fails leaves it) or clears it; without a record the error text is
-// set for the page to show or flash.
+// set for the page to show or flash. One load may choose otherwise (a page
+// whose silent refresh keeps what its visible loads would clear).
 #include "services/galat_halaman.h"
 
 #include <QCoroTask>
@@ -62,9 +63,11 @@ public:
     // Loads the record of `id`. True when an answer or a failure changed
     // what the page shows (the page then signals); false when it was
     // dropped: `pemilik` gone, a newer request started, or a failure that
-    // kept the record shown.
-    QCoro::Task<bool> muat(qint64 id, QCoro::Task<T> permintaan, QObject* pemilik)
+    // kept the record shown. `saatGagal` stands for this load only.
+    QCoro::Task<bool> muat(qint64 id, QCoro::Task<T> permintaan, QObject* pemilik,
+                           std::optional<SaatGagal> saatGagal = std::nullopt)
     {
+        const SaatGagal kebijakan = saatGagal.value_or(_saatGagal);
         const QPointer<QObject> ada(pemilik);
         const auto kategori = _kategori;
         const char* apa = _apa;
@@ -92,7 +95,7 @@ public:
             _rekaman = std::move(hasil);
             co_return true;
         }
-        if (_saatGagal == SaatGagal::simpan && _rekaman)
+        if (kebijakan == SaatGagal::simpan && _rekaman)
             co_return false;
         _rekaman.reset();
         _galat = teks;

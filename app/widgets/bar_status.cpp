@@ -13,11 +13,11 @@ BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget*
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(tepi({10, 0, 10, 0}));
     l->setSpacing(0);
-    const kit::Gaya gayaPetunjuk = kit::t(10.5, 400, kit::rgba(warna::sekunder));
     for (size_t i = 0; i < petunjuk.size(); ++i) {
         if (i)
             l->addSpacing(14);
-        QWidget* w = petunjuk[i].widget ? petunjuk[i].widget : ringkas::txLepas(petunjuk[i].teks, gayaPetunjuk);
+        QWidget* w =
+            petunjuk[i].widget ? petunjuk[i].widget : ringkas::txLepas(petunjuk[i].teks, gayaPetunjuk());
         l->addWidget(w, 0, Qt::AlignVCenter);
     }
     // The message takes the room the hints leave, right-aligned; a long one
@@ -35,6 +35,11 @@ BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget*
     aturPesan(pesan);
     setMinimumHeight(22);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+kit::Gaya BarStatus::gayaPetunjuk()
+{
+    return kit::t(10.5, 400, kit::rgba(warna::sekunder));
 }
 
 void BarStatus::aturPesan(const QString& pesan)

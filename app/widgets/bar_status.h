@@ -4,6 +4,7 @@
 #include "widgets/pita.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/kit.h"
 
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     // Kilasan::tandaGalat is an error. kanan shows while there is no message.
     BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan = nullptr,
               QColor warna = QColor::fromRgba(warna::hover), QWidget* parent = nullptr);
+    // The style of a key hint, for a hint a page shows and hides itself.
+    static kit::Gaya gayaPetunjuk();
     // Shows another message (typically on Kilasan::berubah).
     void aturPesan(const QString& pesan);
 

@@ -62,8 +62,13 @@ TabHitung::TabHitung(Param p, QWidget* parent) : Sorot(parent)
 
 void TabHitung::atur(Param p)
 {
+    // The same look again lays out and paints nothing.
+    const bool sama = p.label == _p.label && p.jumlah == _p.jumlah && p.aktif == _p.aktif &&
+        p.warnaTitik == _p.warnaTitik && p.pad == _p.pad;
     _p = std::move(p);
     aturSaatTekan(_p.saatTekan);
+    if (sama && minimumSize() == sizeHint())
+        return;
     setFixedSize(sizeHint());
     update();
 }

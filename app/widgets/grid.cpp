@@ -59,6 +59,14 @@ TataKolom::TataKolom(std::vector<Kol> kolom, int jarak, Qt::Alignment silang, QW
     setContentsMargins(0, 0, 0, 0);
 }
 
+void TataKolom::aturKolom(std::vector<Kol> kolom)
+{
+    if (kolom == _kolom)
+        return;
+    _kolom = std::move(kolom);
+    invalidate();
+}
+
 QSize TataKolom::sizeHint() const
 {
     int w = std::max(0, int(_kolom.size()) - 1) * _jarak;
@@ -137,6 +145,11 @@ Grid::Grid(std::vector<Kol> kolom, std::vector<QWidget*> anak, int jarak, Qt::Al
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
+void Grid::aturKolom(std::vector<Kol> kolom)
+{
+    static_cast<TataKolom*>(layout())->aturKolom(std::move(kolom));
+}
+
 const kit::Gaya& KepalaTabel::gaya()
 {
     static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::sekunder), 0.6);
@@ -163,6 +176,11 @@ KepalaTabel::KepalaTabel(Param p, QWidget* parent)
     l->setContentsMargins(tepi(p.pad));
     l->addWidget(new Grid(p.kolom, sel, p.jarak, Qt::AlignVCenter));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void KepalaTabel::aturKolom(std::vector<Kol> kolom)
+{
+    findChild<Grid*>(QString(), Qt::FindDirectChildrenOnly)->aturKolom(std::move(kolom));
 }
 
 KepalaUrut::KepalaUrut(const QString& label, const QString& panah, Aksi saatTekan, bool kanan, QWidget* parent)

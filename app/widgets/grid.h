@@ -17,6 +17,7 @@ struct Kol {
 
     static Kol tetap(int lebar) { return {lebar, 1}; }
     static Kol fleks(double bobot = 1) { return {std::nullopt, bobot}; }
+    bool operator==(const Kol&) const = default;
 };
 
 namespace grid {
@@ -34,6 +35,8 @@ class TataKolom : public TataButir {
     Q_OBJECT
 public:
     TataKolom(std::vector<Kol> kolom, int jarak, Qt::Alignment silang, QWidget* parent = nullptr);
+    // Other columns for the same cells (a column that grows with what it shows).
+    void aturKolom(std::vector<Kol> kolom);
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -56,6 +59,7 @@ class Grid : public QWidget {
 public:
     Grid(std::vector<Kol> kolom, std::vector<QWidget*> anak, int jarak = 8,
         Qt::Alignment silang = Qt::AlignVCenter, QWidget* parent = nullptr);
+    void aturKolom(std::vector<Kol> kolom);
 };
 
 // The grey header band of a table.
@@ -71,6 +75,8 @@ public:
         QMargins pad{10, 4, 10, 4};
     };
     explicit KepalaTabel(Param p, QWidget* parent = nullptr);
+    // Other columns under the same titles.
+    void aturKolom(std::vector<Kol> kolom);
     // The header text style.
     static const kit::Gaya& gaya();
 };

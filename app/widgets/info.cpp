@@ -101,7 +101,8 @@ Statistik::Statistik(const QString& label, const QString& nilai, std::optional<Q
     auto* l = new QVBoxLayout(this);
     l->setSpacing(0);
     l->addStretch(1);
-    l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder))));
+    _teksLabel = ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder)));
+    l->addWidget(_teksLabel);
     _nilai = ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
     l->addWidget(_nilai);
     l->addStretch(1);
@@ -113,6 +114,16 @@ void Statistik::aturNilai(const QString& nilai, std::optional<QColor> warna)
 {
     _nilai->aturTeks(nilai);
     _nilai->aturGaya(kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
+    if (_selebarIsi)
+        _aturLebar();
+}
+
+void Statistik::aturLabel(const QString& label)
+{
+    if (label == _label)
+        return;
+    _label = label;
+    _teksLabel->aturTeks(label);
     if (_selebarIsi)
         _aturLebar();
 }
@@ -187,7 +198,7 @@ Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
 {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(12, padV, 12, padV);
-    auto* label = new QLabel(teks);
+    auto* label = _label = new QLabel(teks);
     const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::sekunder));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -198,6 +209,11 @@ Kosong::Kosong(const QString& teks, int padV, QWidget* parent) : QWidget(parent)
     label->setPalette(pal);
     l->addWidget(label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void Kosong::aturTeks(const QString& teks)
+{
+    _label->setText(teks);
 }
 
 #include "info.moc"

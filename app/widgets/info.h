@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+class QLabel;
 class Teks;
 
 class SelInfo : public QWidget {
@@ -63,6 +64,8 @@ public:
     // Shows another value (and colour) in place; a tile made as wide as its
     // label and number stays so.
     void aturNilai(const QString& nilai, std::optional<QColor> warna = std::nullopt);
+    // Another label in place.
+    void aturLabel(const QString& label);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -74,6 +77,7 @@ private:
     void _aturLebar();
 
     QString _label;
+    Teks* _teksLabel;
     Teks* _nilai;
     bool _selebarIsi = false;
 };
@@ -97,4 +101,8 @@ class Kosong : public QWidget {
     Q_OBJECT
 public:
     explicit Kosong(const QString& teks, int padV = 40, QWidget* parent = nullptr);
+    void aturTeks(const QString& teks);
+
+private:
+    QLabel* _label;
 };

@@ -4,16 +4,20 @@
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <cmath>
 
 Teks::Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata, Mode mode, QWidget* parent)
     : QWidget(parent), _teks(std::move(teks)), _gaya(std::move(gaya)), _rata(rata), _mode(mode)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Clicks go through to what the text sits on; a summary takes the
+    // tooltip event of its own (a click it ignores goes on all the same).
+    setAttribute(Qt::WA_TransparentForMouseEvents, _mode != Mode::ringkasan);
     QSizePolicy sp(_mode == Mode::lepas ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Fixed);
     sp.setHeightForWidth(_mode == Mode::duaBaris);
     setSizePolicy(sp);
@@ -272,6 +276,18 @@ void Teks::resizeEvent(QResizeEvent* e)
     }
 }
 
+bool Teks::event(QEvent* e)
+{
+    // A summary cut shows its whole text; otherwise its own tooltip, or
+    // (ignored) that of what it sits on.
+    if (e->type() == QEvent::ToolTip && _mode == Mode::ringkasan && toolTip().isEmpty()
+        && lebarTeks(_teks, _gaya) > contentsRect().width()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), _teks, this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void Teks::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -282,10 +298,11 @@ void Teks::paintEvent(QPaintEvent*)
         double y = isi.top();
         QString sisaPotong;
         const QStringList baris = barisUntuk(isi.width(), &sisaPotong);
-        if (!sisaPotong.isEmpty())
+        if (!sisaPotong.isEmpty() && !_potongSengaja)
             teks_potong::lapor(p, _teks, Teks::lebarTeks(sisaPotong, _gaya), isi.width());
         for (const QString& b : baris) {
-            lukis(p, QRectF(isi.left(), y, isi.width(), tb), b, _gaya, _rata, true);
+            lukisSatu(p, QRectF(isi.left(), y, isi.width(), tb), b, _gaya, _rata,
+                      _potongSengaja ? Potong::ringkasan : Potong::lapor);
             y += tb;
         }
         return;
@@ -312,14 +329,21 @@ Teks* tx2(const QString& teks, const kit::Gaya& gaya)
     return new Teks(teks, gaya, Qt::AlignLeft, Teks::Mode::duaBaris);
 }
 
+Teks* tx2Ringkasan(const QString& teks, const kit::Gaya& gaya)
+{
+    Teks* t = tx2(teks, gaya);
+    t->aturPotongSengaja(true);
+    return t;
+}
+
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
 {
     return new Teks(teks, gaya, rata, Teks::Mode::lepas);
 }
 
-Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya)
+Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata)
 {
-    return new Teks(teks, gaya, Qt::AlignLeft, Teks::Mode::ringkasan);
+    return new Teks(teks, gaya, rata, Teks::Mode::ringkasan);
 }
 
 } // namespace ringkas

@@ -10,8 +10,10 @@
 class Teks : public QWidget {
     Q_OBJECT
 public:
-    // ringkasan: one line cut like satuBaris, for a free text whose whole is
-    // one click away (see lukisRingkasan); not reported as cut.
+    // ringkasan: one line cut like satuBaris on purpose, not reported as
+    // cut: a free text whose whole is one click away (see lukisRingkasan),
+    // or a code or name in a row of one height. While cut, the whole text
+    // is its tooltip (else the tooltip of what it sits on shows).
     enum class Mode { satuBaris, duaBaris, lepas, ringkasan };
 
     Teks(QString teks, kit::Gaya gaya, Qt::Alignment rata = Qt::AlignLeft,
@@ -27,6 +29,9 @@ public:
     // ellipsis; 0: over as many lines as it needs, never cut (a name in a
     // cell whose row grows).
     void aturBarisMaks(int n);
+    // A two-line text whose second line is cut on purpose, its whole shown
+    // elsewhere (the tooltip of its row): the cut is not reported.
+    void aturPotongSengaja(bool sengaja) { _potongSengaja = sengaja; }
 
     // Height of one line of this style.
     static double tinggiBaris(const kit::Gaya& gaya);
@@ -53,6 +58,7 @@ public:
     int heightForWidth(int w) const override;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
@@ -67,6 +73,7 @@ private:
     Mode _mode;
     int _jumlahBaris = 1; // lines at the current width (two-line texts)
     int _barisMaks = 2; // the most lines of a two-line text, 0 for no limit
+    bool _potongSengaja = false;
     mutable double _lebar = -1; // lebarTeks of the text and style, once known
 };
 
@@ -78,10 +85,15 @@ Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::Al
 Teks* txKanan(const QString& teks, const kit::Gaya& gaya);
 // At most two lines, the last cut with an ellipsis; line height of the style, else 1.2.
 Teks* tx2(const QString& teks, const kit::Gaya& gaya);
+// tx2 whose second line is cut on purpose: a name whose whole is the
+// tooltip of its row.
+Teks* tx2Ringkasan(const QString& teks, const kit::Gaya& gaya);
 // One line whose overflow stays visible.
 Teks* txLepas(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
-// One line of a free text shown whole one click away, cut with an ellipsis.
-Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya);
+// One line cut with an ellipsis on purpose, the whole text its tooltip
+// while cut: a free text shown whole one click away, a code or a name in a
+// row of one height.
+Teks* txRingkasan(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
 
 } // namespace ringkas
 

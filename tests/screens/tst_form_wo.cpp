@@ -12,6 +12,7 @@
 #include "services/layanan.h"
 #include "services/estimasi_api.h"
 #include "services/wo_api.h"
+#include "utils/format.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/label.h"
@@ -28,6 +29,8 @@
 #include "uji_json.h"
 
 #include <QApplication>
+
+#include <cmath>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -289,6 +292,59 @@ private Q_SLOTS:
         tekan(Qt::Key_Escape);
         QTRY_VERIFY(!uji::cari<QWidget>(induk.get(), QStringLiteral("popupPart"))->isVisible());
         QVERIFY(form());
+    }
+
+    // Long values: a code of 24 characters, names of 60, a price of twelve
+    // digits. Prices and amounts show whole; a name or code cut in its
+    // column is whole in the tooltip of its chip or row.
+    void nilaiPanjang()
+    {
+        const QString kode = QStringLiteral("KMP-INV-DP-ORIGINAL-XX-0");
+        const QString nama = QStringLiteral("Kampas Rem Depan Vario 125 Original Suku Cadang Resmi Kualit");
+        const QString namaJasa = QStringLiteral("Servis Ringan Motor Original Suku Cadang Resmi Kualitas Utam");
+        const qint64 harga = 385'000'000'000;
+        auto& k = sampel->bagian<fake::DataKasir>();
+        for (const bool jasa : {true, false}) {
+            fake::ItemSampel it;
+            it.id = jasa ? 160 : 170;
+            it.jasa = jasa;
+            it.kode = jasa ? QStringLiteral("JS-PNJ") : kode;
+            it.nama = jasa ? namaJasa : nama;
+            it.jenis = QStringLiteral("motor");
+            it.harga = harga;
+            it.stok = jasa ? std::nullopt : std::optional<qint64>(7);
+            it.populer = 100;
+            k.item.append(it);
+        }
+        bukaForm();
+        // The Teks of this text in w, as wide as the text.
+        const auto utuh = [](QWidget* w, const QString& t) {
+            for (Teks* x : w->findChildren<Teks*>())
+                if (x->isVisible() && x->teks() == t)
+                    return x->width() >= std::ceil(Teks::lebarTeks(t, x->gaya()));
+            return false;
+        };
+        QWidget* chip = cari(QStringLiteral("jasa:160"));
+        QCOMPARE(chip->toolTip(), namaJasa);
+        QVERIFY(utuh(chip, format::angka(harga)));
+
+        ketik(QStringLiteral("cariPart"), QStringLiteral("kmp-inv"));
+        QWidget* baris = cari(QStringLiteral("popupPart:170"));
+        QCOMPARE(baris->toolTip(), kode + QStringLiteral(" · ") + nama);
+        QVERIFY(utuh(baris, format::angka(harga)));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(wo_baru::qtyPart(s()->isi(), 170), 1);
+        QWidget* dipilih = cari(QStringLiteral("barisPart:170"));
+        QCOMPARE(dipilih->toolTip(), nama + u'\n' + kode + QStringLiteral(" · stok 7"));
+        QVERIFY(utuh(dipilih, format::angka(harga)));
+        QVERIFY(utuh(dipilih, QStringLiteral("· stok 7")));
+        // Enter adds one more: the line amount grows and stays whole.
+        QTest::keyClicks(fokusKini(), QStringLiteral("kmp-inv"));
+        QTRY_COMPARE(s()->kandidatPart().value(0), qint64(170));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(wo_baru::qtyPart(s()->isi(), 170), 2);
+        QVERIFY(utuh(cari(QStringLiteral("barisPart:170")), format::angka(2 * harga)));
+        QCOMPARE(cari(QStringLiteral("ringkasPart:170"))->toolTip(), nama);
     }
 
     // Switching the kind reloads the catalogue: chosen services the other

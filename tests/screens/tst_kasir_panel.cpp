@@ -6,6 +6,9 @@
 #include "services/preferensi.h"
 #include "widgets/blok_potongan.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 class TstKasirPanel : public QObject {
     Q_OBJECT
 
@@ -16,6 +19,17 @@ class TstKasirPanel : public QObject {
         uji::KasirUji::buangLama();
         QWidget* p = u.page->findChild<QWidget*>(QStringLiteral("paginasiKatalog"));
         return uji::KasirUji::teksDi(p).value(0);
+    }
+
+    // The catalog rows shown, top to bottom.
+    QList<QWidget*> barisKatalog()
+    {
+        QList<QWidget*> out;
+        for (QWidget* w : u.page->findChildren<QWidget*>(QStringLiteral("barisKatalog")))
+            if (w->isVisibleTo(u.page.get()))
+                out << w;
+        std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        return out;
     }
 
 private Q_SLOTS:
@@ -32,11 +46,12 @@ private Q_SLOTS:
 
     void halamanDanEnterKosong()
     {
-        // Twenty more bolts: 33 items, two pages of 25.
+        // Twenty more bolts, with codes too long for their column: 33
+        // items, two pages of 25.
         for (int i = 0; i < 20; ++i) {
             fake::ItemSampel it;
             it.id = 500 + i;
-            it.kode = QStringLiteral("BAUT-%1").arg(i);
+            it.kode = QStringLiteral("BAUT-GALVANIS-PANJANG-%1").arg(i);
             it.nama = QStringLiteral("Baut M%1").arg(i + 4);
             it.grup = QStringLiteral("Baut");
             it.jenis = QStringLiteral("semua");
@@ -46,10 +61,33 @@ private Q_SLOTS:
         }
         u.buka();
         QCOMPARE(teksPager(), QStringLiteral("1–25 dari 33"));
+        const QList<QWidget*> halamanPertama = barisKatalog();
+        QCOMPARE(halamanPertama.size(), 25);
+        // A code cut in its column (at least twelve bolts are on the first
+        // page) shows whole in its tooltip.
+        Teks* kode = nullptr;
+        for (QWidget* b : halamanPertama)
+            for (Teks* t : b->findChildren<Teks*>())
+                if (!kode && t->teks().startsWith(QLatin1String("BAUT-GALVANIS")))
+                    kode = t;
+        QVERIFY(kode);
+        QVERIFY(Teks::lebarTeks(kode->teks(), kode->gaya()) > kode->contentsRect().width());
+        QHelpEvent tip(QEvent::ToolTip, kode->rect().center(), kode->mapToGlobal(kode->rect().center()));
+        QApplication::sendEvent(kode, &tip);
+        QTRY_COMPARE(QToolTip::text(), kode->teks());
+        QToolTip::hideText();
         u.tekan(Qt::Key_F2);
         for (int i = 0; i < 3; ++i)
             u.tekan(Qt::Key_PageDown);
         QTRY_COMPARE(teksPager(), QStringLiteral("26–33 dari 33"));
+        // The next page's items in the same rows, set in place.
+        const QList<QWidget*> halamanKedua = barisKatalog();
+        QCOMPARE(halamanKedua.size(), 8);
+        for (int i = 0; i < halamanKedua.size(); ++i) {
+            QCOMPARE(halamanKedua.at(i), halamanPertama.at(i));
+            QVERIFY(uji::KasirUji::teksDi(halamanKedua.at(i)).contains(u.page->katalog().at(25 + i).nama));
+        }
+
         u.tekan(Qt::Key_PageUp);
         QTRY_COMPARE(teksPager(), QStringLiteral("1–25 dari 33"));
         u.tekan(Qt::Key_PageDown);

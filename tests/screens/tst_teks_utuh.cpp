@@ -171,32 +171,7 @@ const QList<Contoh>& contoh()
 // both sizes, or at the one given): each leaves the list with its mend,
 // and a listed row that passes fails as unexpected, so the list stays
 // exact.
-const QStringList belumUtuhPanjang{
-    QStringLiteral("bar:riwayat-shift"),
-    QStringLiteral("bar:tema"),
-    QStringLiteral("bar:tutup-shift"),
-    QStringLiteral("halaman:kasir"),
-    QStringLiteral("halaman:workOrder"),
-    QStringLiteral("kasir:campuran"),
-    QStringLiteral("kasir:diskon-baris"),
-    QStringLiteral("kasir:item-manual"),
-    QStringLiteral("kasir:nota+voucher+antrean"),
-    QStringLiteral("kasir:nota-tersimpan"),
-    QStringLiteral("kasir:pelanggan"),
-    QStringLiteral("kasir:printer-struk"),
-    QStringLiteral("kasir:scan"),
-    QStringLiteral("kasir:terjual"),
-    QStringLiteral("wo:batalkan"),
-    QStringLiteral("wo:form-baru"),
-    QStringLiteral("wo:form-estimasi"),
-    QStringLiteral("wo:garansi"),
-    QStringLiteral("wo:mekanik"),
-    QStringLiteral("wo:menunggu-part"),
-    QStringLiteral("wo:tunggu-part"),
-    QStringLiteral("wo:ubah-item"),
-    QStringLiteral("wo:ubah-keluhan"),
-    QStringLiteral("wo:ubah-km"),
-};
+const QStringList belumUtuhPanjang{};
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "widgets/isian.h"
 #include "ui_state/kilasan.h"
 #include "widgets/paginasi.h"
+#include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
@@ -30,12 +31,14 @@
 #include "uji_json.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using fake::Balasan;
 
@@ -363,6 +366,47 @@ private Q_SLOTS:
         for (const char* nama : {"wo-ganti-mekanik", "tautan:Ubah item", "tautan:Ubah km", "tautan:Ubah keluhan",
                  "wo-selesai-klaim"})
             QVERIFY2(!ada(QString::fromUtf8(nama)), nama);
+    }
+
+    // A customer's long name: the list cuts it, whole in the cell's
+    // tooltip; the detail shows it whole over as many lines as it needs.
+    void namaPelangganPanjang()
+    {
+        const QString nama = QStringLiteral("Siti Rahmawati Kusumaningtyas Wirabumi Sastrodiningrat Hadiwijaya");
+        for (fake::PelangganSampel& pl : sampel->bagian<fake::DataKasir>().pelanggan)
+            if (pl.id == 2)
+                pl.nama = nama;
+        buka();
+        const WoRuvo wo = pilihYang([&](const WoRuvo& w) { return w.pelanggan == nama; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The list's cell, under its column's title.
+        QListView* v = page->daftar()->findChild<QListView*>(QStringLiteral("daftarWo"));
+        Teks* judul = nullptr;
+        for (Teks* t : page->daftar()->findChildren<Teks*>())
+            if (t->teks() == QLatin1String("PELANGGAN"))
+                judul = t;
+        QVERIFY(v && judul);
+        int baris = -1;
+        for (int i = 0; i < page->daftar()->model()->rowCount(); ++i)
+            if (page->daftar()->model()->baris(i).id == wo.id)
+                baris = i;
+        const QRect r = v->visualRect(v->model()->index(baris, 0));
+        const QPoint titik(v->viewport()->mapFromGlobal(judul->mapToGlobal(QPoint(20, 0))).x(), r.center().y());
+        QHelpEvent tanya(QEvent::ToolTip, titik, v->viewport()->mapToGlobal(titik));
+        QApplication::sendEvent(v->viewport(), &tanya);
+        QTRY_COMPARE(QToolTip::text(), nama);
+        QToolTip::hideText();
+
+        // The detail's cell: the whole name, as tall as it needs.
+        Teks* nilai = nullptr;
+        for (Teks* t : page->detail()->findChildren<Teks*>())
+            if (t->isVisible() && t->teks() == nama)
+                nilai = t;
+        QVERIFY(nilai);
+        QVERIFY(nilai->height() >= nilai->heightForWidth(nilai->width()));
+        // More than two lines of the cell (two would cut it before).
+        QVERIFY(2 * nilai->width() < Teks::lebarTeks(nama, kit::t(12, 600)));
     }
 
     // Who may change what, and which stage buttons each stage offers.

@@ -1,7 +1,7 @@
 // The paged list and its model, without widgets: paging text and page
 // count, the selection kept, moved or given to the first row after a load,
-// the search delay, the move back from past the last page, and the rows a
-// moved selection repaints.
+// the search delay, the move back from past the last page, a list paged
+// through one answer, and the rows a moved selection repaints.
 #include "ui_state/model_daftar.h"
 
 #include <QSignalSpy>
@@ -126,6 +126,47 @@ private Q_SLOTS:
         d.gantiCari(QString());
         QTest::qWait(60);
         QCOMPARE(muat.size(), 1);
+    }
+
+    // A list that pages through one answer itself: a page or size shows
+    // other rows without a load, a page past the last stays on the last,
+    // the page shown again changes nothing, and a new answer starts at the
+    // first page.
+    void halamanSendiri_data()
+    {
+        QTest::addColumn<int>("ukuran");
+        QTest::addColumn<int>("halaman");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<qint64>("pertama");
+        QTest::addColumn<int>("jumlah");
+        QTest::addColumn<int>("berubah");  // barisBerubah after the size
+        QTest::newRow("halaman pertama lagi") << 25 << 0 << QStringLiteral("1–25 dari 33") << qint64(1) << 25 << 0;
+        QTest::newRow("halaman kedua") << 25 << 1 << QStringLiteral("26–33 dari 33") << qint64(26) << 8 << 1;
+        QTest::newRow("lewat: yang terakhir") << 15 << 7 << QStringLiteral("31–33 dari 33") << qint64(31) << 3 << 1;
+        QTest::newRow("mundur dari awal") << 15 << -1 << QStringLiteral("1–15 dari 33") << qint64(1) << 15 << 0;
+    }
+    void halamanSendiri()
+    {
+        QFETCH(int, ukuran);
+        QFETCH(int, halaman);
+        DaftarBaris<Baris> d({.halamanSendiri = true}, nullptr);
+        QList<Baris> isi;
+        for (int i = 1; i <= 33; ++i)
+            isi.append(Baris{i, {}});
+        d.isi(isi, isi.size(), false);
+        QSignalSpy muat(&d, &DaftarBerhalaman::perluMuat);
+        d.aturUkuran(ukuran);
+        QSignalSpy berubah(&d, &DaftarBerhalaman::barisBerubah);
+        d.aturHalaman(halaman);
+        QCOMPARE(muat.size(), 0);
+        QTEST(int(berubah.size()), "berubah");
+        QTEST(d.teksPaginasi(), "teks");
+        QTEST(d.barisTampil().value(0).id, "pertama");
+        QTEST(int(d.barisTampil().size()), "jumlah");
+        QCOMPARE(d.jumlahTampil(), d.barisTampil().size());
+        d.isi(isi.mid(0, 20), 20, false);
+        QCOMPARE(d.halamanTampil(), 0);
+        QCOMPARE(d.barisTampil().value(0).id, 1);
     }
 
     void mundurKeAkhir()

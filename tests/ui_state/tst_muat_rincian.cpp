@@ -65,9 +65,10 @@ QString teks(const QList<int>& l)
 class TstMuatRincian : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Steps: "m1" starts the load of id 1, "j1=10" answers the load started
-    // as the first with 10 ("!": a failure); the record shown at the end
-    // ("-": none) and whether an error text is set.
+    // Steps: "m1" starts the load of id 1 ("m1:s", "m1:k": that load alone
+    // keeps or clears on failure), "j1=10" answers the load started as the
+    // first with 10 ("!": a failure); the record shown at the end ("-":
+    // none) and whether an error text is set.
     void rincian_data()
     {
         QTest::addColumn<SaatGagal>("saatGagal");
@@ -83,6 +84,12 @@ private Q_SLOTS:
         QTest::newRow("gagal mengosongkan")
             << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "-" << true;
         QTest::newRow("gagal tanpa rekaman") << SaatGagal::simpan << QStringList{"m1", "j1=!"} << "-" << true;
+        QTest::newRow("satu muatan menyimpan")
+            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:s", "j2=!"} << "10" << false;
+        QTest::newRow("satu muatan mengosongkan")
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1:k", "j2=!"} << "-" << true;
+        QTest::newRow("muatan berikut kembali ke pilihan pemuat")
+            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:s", "j2=!", "m1", "j3=!"} << "-" << true;
         QTest::newRow("gagal lama dibuang")
             << SaatGagal::kosongkan << QStringList{"m1", "m2", "j2=20", "j1=!"} << "20" << false;
         // Another id drops the record at once: it never stands under the
@@ -108,10 +115,14 @@ private Q_SLOTS:
                 auto s = std::make_shared<bool>(false);
                 jawaban << j;
                 selesai << s;
-                QCoro::connect(m.muat(l.mid(1).toLongLong(), tunggu<int>(j), &pemilik), &pemilik,
-                               [s](bool) { *s = true; });
+                const qint64 id = l.mid(1).section(u':', 0, 0).toLongLong();
+                const QString pilihan = l.section(u':', 1);
+                const std::optional<SaatGagal> kali = pilihan.isEmpty() ? std::nullopt
+                    : pilihan == QLatin1String("s")                     ? std::optional(SaatGagal::simpan)
+                                                                        : std::optional(SaatGagal::kosongkan);
+                QCoro::connect(m.muat(id, tunggu<int>(j), &pemilik, kali), &pemilik, [s](bool) { *s = true; });
                 QVERIFY(m.memuat());
-                QCOMPARE(m.id(), std::optional<qint64>(l.mid(1).toLongLong()));
+                QCOMPARE(m.id(), std::optional<qint64>(id));
             } else {
                 const int i = l.mid(1, l.indexOf(u'=') - 1).toInt() - 1;
                 jawaban[i]->nilai = l.section(u'=', 1);

@@ -4,22 +4,19 @@
 #include "screens/booking/daftar_booking.h"
 #include "screens/booking/panel_detail_booking.h"
 #include "screens/booking/panel_form_booking.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
-#include "widgets/chip.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/panel.h"
-#include "widgets/pita.h"
 #include "widgets/segar_saat_tampil.h"
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -51,7 +48,7 @@ BookingPage::BookingPage(FokusHalaman* fokus, QWidget* parent) : BookingPage(fok
 BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _s(new BookingPageState(opsiState(this, opsi), this))
 {
-    _tab = _barTab();
+    _tab = new BarTab({.pad = {6, 0, 12, 0}, .jarakUbin = 0});
     _rentang = _segmenRentang();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariBooking"),
                                  .lebarCari = 280,
@@ -86,6 +83,7 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     connect(_s, &BookingPageState::keadaanBerubah, this, &BookingPage::_segarkanAtas);
     connect(_s, &BookingPageState::formBerubah, this, &BookingPage::_segarkanKanan);
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
+    _segarkanTab();
     _segarkanKanan();
     _s->mulai();
 }
@@ -97,30 +95,23 @@ BookingPage::Pintasan BookingPage::pintasan()
     return p;
 }
 
-QWidget* BookingPage::_barTab()
+void BookingPage::_segarkanTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 0, 12, 0}));
-    l->setSpacing(0);
-    for (const auto& [label, status] : BookingPageState::tabStatus()) {
-        auto* t = new TabHitung({.label = label,
-                                 .jumlah = QString::number(BookingPageState::hitungTab(status, _s->kpi())),
-                                 .aktif = _s->filterStatus() == status,
-                                 .saatTekan = [this, status] { _s->aturStatus(status); }});
-        t->setObjectName(QStringLiteral("tab:") + label);
-        l->addWidget(t);
-    }
-    l->addStretch(1);
-    auto* terjadwal = Statistik::selebarIsi(QStringLiteral("Terjadwal"), QString::number(_s->kpi().terjadwal),
-                                            kit::rgba(warna::biru555));
-    terjadwal->setObjectName(QStringLiteral("statTerjadwal"));
-    auto* absen = Statistik::selebarIsi(QStringLiteral("Tidak hadir"), QString::number(_s->kpi().tidakHadir),
-                                        kit::rgba(warna::peringatan));
-    absen->setObjectName(QStringLiteral("statTidakHadir"));
-    l->addWidget(terjadwal);
-    l->addWidget(absen);
-    return w;
+    std::vector<BarTab::Tab> tab;
+    for (const auto& [label, status] : BookingPageState::tabStatus())
+        tab.push_back({.p = {.label = label,
+                             .jumlah = QString::number(BookingPageState::hitungTab(status, _s->kpi())),
+                             .aktif = _s->filterStatus() == status,
+                             .saatTekan = [this, status] { _s->aturStatus(status); }}});
+    _tab->aturTab(std::move(tab));
+    _tab->aturUbin({{.label = QStringLiteral("Terjadwal"),
+                     .nilai = QString::number(_s->kpi().terjadwal),
+                     .warna = kit::rgba(warna::biru555),
+                     .nama = QStringLiteral("statTerjadwal")},
+                    {.label = QStringLiteral("Tidak hadir"),
+                     .nilai = QString::number(_s->kpi().tidakHadir),
+                     .warna = kit::rgba(warna::peringatan),
+                     .nama = QStringLiteral("statTidakHadir")}});
 }
 
 QWidget* BookingPage::_segmenRentang()
@@ -137,7 +128,7 @@ QWidget* BookingPage::_segmenRentang()
 
 void BookingPage::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    _segarkanTab();
     gantiWidget<QWidget>(_barisAlat, _rentang, _segmenRentang());
     _segarkanStatus();
 }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+class BarTab;
 class BookingPageState;
 class DaftarBooking;
 class PanelDetailBooking;
@@ -34,14 +35,14 @@ public:
     PanelFormBooking* form() const { return _form; }
 
 private:
-    QWidget* _barTab();
+    void _segarkanTab();
     QWidget* _segmenRentang();
     void _segarkanAtas();
     void _segarkanKanan();
 
     BookingPageState* _s;
     QWidget* _rentang = nullptr;
-    QWidget* _tab = nullptr;
+    BarTab* _tab = nullptr;
     DaftarBooking* _daftar = nullptr;
     QStackedLayout* _kanan = nullptr;
     PanelDetailBooking* _detail = nullptr;

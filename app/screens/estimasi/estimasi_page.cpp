@@ -3,25 +3,20 @@
 #include "screens/estimasi/daftar_estimasi.h"
 #include "screens/estimasi/estimasi_page_state.h"
 #include "screens/estimasi/panel_detail_estimasi.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/form_wo_baru_buka.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
-#include "widgets/bantu_panel.h"
-#include "widgets/chip.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/panel.h"
-#include "widgets/pita.h"
+#include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
 #include "widgets/tombol.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,13 +28,6 @@ EstimasiPageState::Opsi opsiStateEstimasiPage(QWidget* page, const EstimasiPage:
             .tundaCari = o.tundaCari};
 }
 
-Statistik* tile(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama)
-{
-    auto* t = Statistik::selebarIsi(label, nilai, warna);
-    t->setObjectName(QString::fromLatin1(nama));
-    return t;
-}
-
 } // namespace
 
 EstimasiPage::EstimasiPage(FokusHalaman* fokus, QWidget* parent) : EstimasiPage(fokus, Opsi{}, parent) {}
@@ -47,7 +35,7 @@ EstimasiPage::EstimasiPage(FokusHalaman* fokus, QWidget* parent) : EstimasiPage(
 EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _s(new EstimasiPageState(opsiStateEstimasiPage(this, opsi), this))
 {
-    _tab = _barTab();
+    _tab = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariEstimasi"),
                                  .lebarCari = 300,
                                  .petunjukCari = QStringLiteral("Cari kode / plat / pelanggan…"),
@@ -70,6 +58,7 @@ EstimasiPage::EstimasiPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
     connect(_s, &EstimasiPageState::daftarBerubah, this, &EstimasiPage::_segarkanAtas);
     connect(_s, &EstimasiPageState::keadaanBerubah, this, &EstimasiPage::_segarkanAtas);
+    _segarkanAtas();
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
     _s->mulai();
 }
@@ -101,35 +90,27 @@ QCoro::Task<void> EstimasiPage::_estimasiBaru()
         s->estimasiDibuat(hasil->buat);
 }
 
-QWidget* EstimasiPage::_barTab()
+void EstimasiPage::_segarkanAtas()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
-    l->setSpacing(0);
     const RingkasanEstimasi& r = _s->ringkasan();
+    std::vector<BarTab::Tab> tab;
     for (const auto& [label, status] : EstimasiPageState::tabs()) {
         QString jumlah;
         if (status == StatusEstimasi::menunggu)
             jumlah = QString::number(r.menunggu);
         else if (status == StatusEstimasi::disetujui)
             jumlah = QString::number(r.disetujui);
-        auto* t = new TabHitung({.label = label,
-                                 .jumlah = jumlah,
-                                 .aktif = _s->status() == status,
-                                 .saatTekan = [this, status] { _s->aturTab(status); }});
-        t->setObjectName(QStringLiteral("tab:") + label);
-        l->addWidget(t);
+        tab.push_back({.p = {.label = label,
+                             .jumlah = jumlah,
+                             .aktif = _s->status() == status,
+                             .saatTekan = [this, status] { _s->aturTab(status); }}});
     }
-    l->addStretch(1);
-    l->addWidget(tile(QStringLiteral("Nilai berpotensi"), format::rp(r.nilaiBerpotensi),
-                      kit::rgba(warna::biru555), "statNilaiBerpotensi"));
-    l->addSpacing(8);
-    l->addWidget(tile(QStringLiteral("Total estimasi"), QString::number(r.total), std::nullopt, "statTotalEstimasi"));
-    return w;
-}
-
-void EstimasiPage::_segarkanAtas()
-{
-    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    _tab->aturTab(std::move(tab));
+    _tab->aturUbin({{.label = QStringLiteral("Nilai berpotensi"),
+                     .nilai = format::rp(r.nilaiBerpotensi),
+                     .warna = kit::rgba(warna::biru555),
+                     .nama = QStringLiteral("statNilaiBerpotensi")},
+                    {.label = QStringLiteral("Total estimasi"),
+                     .nilai = QString::number(r.total),
+                     .nama = QStringLiteral("statTotalEstimasi")}});
 }

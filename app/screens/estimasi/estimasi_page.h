@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+class BarTab;
 class DaftarEstimasi;
 class EstimasiPageState;
 class PanelDetailEstimasi;
@@ -33,12 +34,11 @@ public:
     PanelDetailEstimasi* detail() const { return _detail; }
 
 private:
-    QWidget* _barTab();
     void _segarkanAtas();
     QCoro::Task<void> _estimasiBaru();
 
     EstimasiPageState* _s;
-    QWidget* _tab = nullptr;
+    BarTab* _tab = nullptr;
     DaftarEstimasi* _daftar = nullptr;
     PanelDetailEstimasi* _detail = nullptr;
 };

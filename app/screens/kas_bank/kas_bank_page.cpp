@@ -7,6 +7,7 @@
 #include "screens/kas_bank/kas_bank_page_state.h"
 #include "screens/kas_bank/panel_detail_transfer_kas.h"
 #include "screens/kas_bank/panel_form_transfer_kas.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/uang_muka/kotak_pilih.h"
 #include "screens/wo/dialog_aksi_wo.h"
 #include "theme/warna_tetap.h"
@@ -14,12 +15,10 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/panel.h"
 #include "widgets/pilih.h"
-#include "widgets/pita.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
@@ -36,30 +35,29 @@ using Tab = KasBankPageState::Tab;
 
 namespace {
 
-// One figure tile of the header: its name, label, value and colour.
-struct Ubin {
-    const char* nama;
-    QString label;
-    QString nilai;
-    std::optional<QColor> warna;
-};
-
-QList<Ubin> ubinDari(const KasBankPageState* s)
+// The figure tiles of the header.
+std::vector<BarTab::Ubin> ubinDari(const KasBankPageState* s)
 {
+    const auto ubin = [](const char* nama, const QString& label, const QString& nilai,
+                         std::optional<QColor> warna = std::nullopt) {
+        return BarTab::Ubin{
+            .label = label, .nilai = nilai, .warna = warna, .nama = QString::fromLatin1(nama)};
+    };
     if (s->tab() == Tab::mutasi && s->ringkas()) {
         const RingkasMutasi& r = *s->ringkas();
-        return {{"statSaldoAwal", QStringLiteral("Saldo awal"), format::rp(r.saldoAwal), std::nullopt},
-                {"statMasuk", QStringLiteral("Masuk"), format::rp(r.masuk), kit::rgba(warna::sukses)},
-                {"statKeluar", QStringLiteral("Keluar"), format::rp(r.keluar), kit::rgba(warna::galat)},
-                {"statSaldoAkhir", QStringLiteral("Saldo akhir"), format::rp(r.saldoAkhir), std::nullopt}};
+        return {ubin("statSaldoAwal", QStringLiteral("Saldo awal"), format::rp(r.saldoAwal)),
+                ubin("statMasuk", QStringLiteral("Masuk"), format::rp(r.masuk), kit::rgba(warna::sukses)),
+                ubin("statKeluar", QStringLiteral("Keluar"), format::rp(r.keluar), kit::rgba(warna::galat)),
+                ubin("statSaldoAkhir", QStringLiteral("Saldo akhir"), format::rp(r.saldoAkhir))};
     }
     if (s->tab() == Tab::transfer && s->halaman()) {
         const HalamanTransfer& h = *s->halaman();
-        return {{"statTransferBulanIni", QStringLiteral("Transfer bulan ini"), QString::number(h.jumlahBulanIni),
-                 std::nullopt},
-                {"statNilai", QStringLiteral("Nilai"), format::rp(h.nilaiBulanIni), std::nullopt},
-                {"statBiayaAdmin", QStringLiteral("Biaya admin"), format::rp(h.biayaBulanIni), kit::rgba(warna::galat)},
-                {"statDibatalkan", QStringLiteral("Dibatalkan"), QString::number(h.jumlahBatal), std::nullopt}};
+        return {ubin("statTransferBulanIni", QStringLiteral("Transfer bulan ini"),
+                     QString::number(h.jumlahBulanIni)),
+                ubin("statNilai", QStringLiteral("Nilai"), format::rp(h.nilaiBulanIni)),
+                ubin("statBiayaAdmin", QStringLiteral("Biaya admin"), format::rp(h.biayaBulanIni),
+                     kit::rgba(warna::galat)),
+                ubin("statDibatalkan", QStringLiteral("Dibatalkan"), QString::number(h.jumlahBatal))};
     }
     return {};
 }
@@ -85,7 +83,7 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
            .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
           this))
 {
-    _strip = new QWidget;
+    _strip = new BarTab;
     _alatTransfer = _saringTransfer();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariMutasi"),
                                  .lebarCari = 200,
@@ -150,31 +148,19 @@ HalamanDaftar::Pintasan KasBankPage::_pintasan()
     };
 }
 
-QWidget* KasBankPage::_kepala()
+void KasBankPage::_segarkanKepala()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = tataKotak<QHBoxLayout>(w, w->tepi({6, 4, 12, 4}), 0);
-    if (_s->bisaMutasi()) {
-        auto* t = new TabHitung({.label = QStringLiteral("Mutasi Akun"),
-                                 .aktif = _s->tab() == Tab::mutasi,
-                                 .saatTekan = [this] { _s->aturTab(Tab::mutasi); }});
-        t->setObjectName(QStringLiteral("tab:Mutasi Akun"));
-        l->addWidget(t);
-    }
-    auto* t = new TabHitung({.label = QStringLiteral("Setoran & Transfer"),
-                             .jumlah = _s->halaman() ? QString::number(_s->halaman()->total) : QString(),
-                             .aktif = _s->tab() == Tab::transfer,
-                             .saatTekan = [this] { _s->aturTab(Tab::transfer); }});
-    t->setObjectName(QStringLiteral("tab:Setoran & Transfer"));
-    l->addWidget(t);
-    l->addStretch(1);
-    for (const Ubin& u : ubinDari(_s)) {
-        auto* s = Statistik::selebarIsi(u.label, u.nilai, u.warna);
-        s->setObjectName(QString::fromLatin1(u.nama));
-        l->addSpacing(8);
-        l->addWidget(s);
-    }
-    return w;
+    std::vector<BarTab::Tab> tab;
+    if (_s->bisaMutasi())
+        tab.push_back({.p = {.label = QStringLiteral("Mutasi Akun"),
+                             .aktif = _s->tab() == Tab::mutasi,
+                             .saatTekan = [this] { _s->aturTab(Tab::mutasi); }}});
+    tab.push_back({.p = {.label = QStringLiteral("Setoran & Transfer"),
+                         .jumlah = _s->halaman() ? QString::number(_s->halaman()->total) : QString(),
+                         .aktif = _s->tab() == Tab::transfer,
+                         .saatTekan = [this] { _s->aturTab(Tab::transfer); }}});
+    _strip->aturTab(std::move(tab));
+    _strip->aturUbin(ubinDari(_s));
 }
 
 QWidget* KasBankPage::_saringMutasi()
@@ -270,15 +256,7 @@ QWidget* KasBankPage::_petunjukKunci()
 
 void KasBankPage::_segarkanAtas()
 {
-    // The header is made again only when what it shows changed.
-    QStringList kunci{QString::number(int(_s->tab())), QString::number(_s->bisaMutasi()),
-                      _s->halaman() ? QString::number(_s->halaman()->total) : QString()};
-    for (const Ubin& u : ubinDari(_s))
-        kunci << u.nilai;
-    if (kunci != _kunciStrip) {
-        _kunciStrip = kunci;
-        gantiWidget<QWidget>(_kolom, _strip, _kepala());
-    }
+    _segarkanKepala();
     _segarkanAlat();
     const bool mutasi = _s->tab() == Tab::mutasi;
     _tumpuk->setCurrentIndex(mutasi ? 0 : 1);

@@ -17,6 +17,7 @@
 
 #include <chrono>
 
+class BarTab;
 class ChipSaring;
 class DaftarMutasi;
 class DaftarTransferKas;
@@ -44,7 +45,7 @@ public:
 
 private:
     Pintasan _pintasan();
-    QWidget* _kepala();
+    void _segarkanKepala();
     QWidget* _saringMutasi();
     QWidget* _saringTransfer();
     Segmen<QString>::Param _paramArah();
@@ -56,8 +57,7 @@ private:
     QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
     KasBankPageState* _s;
-    QWidget* _strip = nullptr;
-    QStringList _kunciStrip;
+    BarTab* _strip = nullptr;
     QWidget* _nav = nullptr;
     QWidget* _alatMutasi = nullptr;
     QWidget* _alatTransfer = nullptr;

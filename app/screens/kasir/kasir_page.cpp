@@ -69,7 +69,6 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     tata->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(1, 1);
 
-    connect(_state, &KasirPageState::katalogBerubah, _panelKatalog, &PanelKatalog::segarkan);
     connect(_state, &KasirPageState::notaBerubah, _panelNota, &PanelNota::segarkan);
     connect(_state, &KasirPageState::bayarBerubah, _panelBayar, &PanelBayar::segarkan);
     connect(_state, &KasirPageState::selesaiBerubah, this, [this] {
@@ -84,7 +83,6 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     connect(_panelNota, &PanelNota::mintaDiskonBaris, this, [this](int indeks) { _aturDiskonBaris(indeks); });
     connect(_state, &KasirPageState::terjual, this, &KasirPage::_saatTerjual);
     connect(_kilasan, &Kilasan::berubah, this, [this] { _gambarStatus(); });
-    connect(_panahKatalog, &PanahHasil::berubah, _panelKatalog, &PanelKatalog::segarkan);
     new SegarSaatTampil(this, [this] { _state->segarkan(); });
     connect(&pengaturan_cetak::pengaturanCetak(), &NilaiDasar::berubah, this, [this] { _gambarStatus(); });
     // Parts built with the accent's colours (the chosen method) follow a
@@ -96,7 +94,6 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
         _gambarStatus();
         _gambarSelesai();
     });
-    _panelKatalog->segarkan();
     _panelNota->segarkan();
     _panelBayar->segarkan();
     _stripWo->segarkan();
@@ -139,14 +136,8 @@ KasirPage::Pintasan KasirPage::pintasan()
                  _aturDiskonBaris(i);
          }},
         {Qt::Key_F12, [this] { _state->bayar(); }},
-        {Qt::Key_PageDown, [this] {
-             if (!_state->terkunci())
-                 _state->gantiHalaman(_state->halaman() + 1);
-         }},
-        {Qt::Key_PageUp, [this] {
-             if (!_state->terkunci())
-                 _state->gantiHalaman(_state->halaman() - 1);
-         }},
+        {Qt::Key_PageDown, [this] { _state->geserHalaman(1); }},
+        {Qt::Key_PageUp, [this] { _state->geserHalaman(-1); }},
         {Qt::Key_Escape, [this] { _esc(); }},
     };
 }

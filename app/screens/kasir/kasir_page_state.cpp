@@ -18,13 +18,17 @@ namespace {
 const QString kunciJenis = QStringLiteral("kasir_jenis_kendaraan");
 }
 
-KasirPageState::KasirPageState(Opsi opsi, QObject* parent) : QObject(parent), _cariTunda(new QTimer(this))
+KasirPageState::KasirPageState(Opsi opsi, QObject* parent)
+    : QObject(parent),
+      _katalog(new DaftarBaris<ItemKatalog>({.tundaCari = std::chrono::milliseconds(opsi.msTundaCari),
+                                             .kategori = catatan::kasir,
+                                             .tanpaJawaban = QString::fromUtf8(layanan::pesanTakTerhubung),
+                                             .halamanSendiri = true},
+                                            this))
 {
     _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
         {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")}};
-    _cariTunda->setSingleShot(true);
-    _cariTunda->setInterval(opsi.msTundaCari);
-    connect(_cariTunda, &QTimer::timeout, this, [this] { muatKatalog(); });
+    connect(_katalog, &DaftarBerhalaman::perluMuat, this, [this] { muatKatalog(); });
     _pasangAntrean();
 }
 
@@ -106,42 +110,30 @@ QCoro::Task<void> KasirPageState::_terapkanJenisAwal(bool bawaan)
     co_await muatKatalog();
 }
 
-QCoro::Task<void> KasirPageState::muatKatalog()
+QCoro::Task<bool> KasirPageState::muatKatalog()
 {
-    QPointer<KasirPageState> self(this);
-    const int urut = ++_urutKatalog;
-    _cariTunda->stop();
-    _memuatKatalog = true;
-    _galatKatalog.reset();
-    emit katalogBerubah();
+    const QPointer<KasirPageState> self(this);
+    // This load asks for the text as it stands: a search still waiting for
+    // its pause is dropped.
+    _katalog->gantiCari(_katalog->teksCari());
+    const int nomor = _katalog->nomorMuat() + 1;
     const KategoriKatalog tab = _kategori.at(std::clamp(_tab, 0, int(_kategori.size()) - 1));
-    try {
-        QList<ItemKatalog> hasil;
-        if (tab.jenis == QStringLiteral("paket")) {
-            hasil = co_await kasir_api::muatPaket(_nota.mobil, _cariTeks);
-        } else {
-            kasir_api::OpsiKatalog o;
-            o.q = _cariTeks;
-            o.jenis = tab.jenis;
-            o.kategoriId = tab.id;
-            o.mobil = _nota.mobil;
-            if (_nota.pelanggan)
-                o.pelangganId = _nota.pelanggan->id;
-            hasil = co_await kasir_api::muatKatalog(o);
-        }
-        if (!self || urut != _urutKatalog)
-            co_return;
-        _katalog = std::move(hasil);
-        _memuatKatalog = false;
-        _halaman = 0;
-        ++_versiHalaman;
-    } catch (const std::exception& e) {
-        if (!self || urut != _urutKatalog)
-            co_return;
-        _memuatKatalog = false;
-        _galatKatalog = layanan::pesanGalat(e);
+    QCoro::Task<QList<ItemKatalog>> permintaan = tab.jenis == QStringLiteral("paket")
+        ? kasir_api::muatPaket(_nota.mobil, _katalog->teksCari())
+        : kasir_api::muatKatalog({.q = _katalog->teksCari(),
+                                  .jenis = tab.jenis,
+                                  .kategoriId = tab.id,
+                                  .mobil = _nota.mobil,
+                                  .pelangganId = _nota.pelanggan ? std::optional<qint64>(_nota.pelanggan->id)
+                                                                 : std::nullopt});
+    std::optional<QList<ItemKatalog>> hasil = co_await _katalog->muat(std::move(permintaan), false);
+    if (!self)
+        co_return false;
+    if (hasil) {
+        const qint64 jumlah = hasil->size();
+        _katalog->isi(std::move(*hasil), jumlah, false);
     }
-    emit katalogBerubah();
+    co_return _katalog->nomorMuat() == nomor;
 }
 
 QCoro::Task<void> KasirPageState::muatDp()
@@ -176,25 +168,17 @@ void KasirPageState::segarkan()
 
 // ---- catalog -----------------------------------------------------------------
 
-int KasirPageState::jumlahHalaman() const
+std::optional<QString> KasirPageState::galatKatalog() const
 {
-    const int n = int(_katalog.size());
-    return std::clamp((n + _perHalaman - 1) / _perHalaman, 1, 999);
-}
-
-QList<ItemKatalog> KasirPageState::halamanKatalog() const
-{
-    const int hal = std::clamp(_halaman, 0, jumlahHalaman() - 1);
-    return _katalog.mid(hal * _perHalaman, _perHalaman);
+    return _katalog->memuat() ? std::nullopt : _katalog->galat();
 }
 
 void KasirPageState::aturCari(const QString& teks)
 {
-    const bool ubah = teks != _cariTeks;
-    _cariTeks = teks;
-    if (ubah)
-        emit katalogBerubah();
-    _cariTunda->start();
+    if (teks == _katalog->teksCari())
+        return;
+    _katalog->aturCari(teks);
+    emit katalogBerubah();
 }
 
 void KasirPageState::pilihTab(int tab)
@@ -202,23 +186,14 @@ void KasirPageState::pilihTab(int tab)
     if (terkunci())
         return;
     _tab = tab;
+    emit katalogBerubah();
     muatKatalog();
 }
 
-void KasirPageState::gantiHalaman(int halaman)
+void KasirPageState::geserHalaman(int langkah)
 {
-    const int baru = std::clamp(halaman, 0, jumlahHalaman() - 1);
-    if (baru == std::clamp(_halaman, 0, jumlahHalaman() - 1) && halaman != 0)
-        return;
-    _halaman = baru;
-    ++_versiHalaman;
-    emit katalogBerubah();
-}
-
-void KasirPageState::aturPerHalaman(int n)
-{
-    _perHalaman = std::max(n, 1);
-    gantiHalaman(0);
+    if (!terkunci())
+        _katalog->geserHalaman(langkah);
 }
 
 QCoro::Task<bool> KasirPageState::kirimCari(QString teks)
@@ -226,8 +201,8 @@ QCoro::Task<bool> KasirPageState::kirimCari(QString teks)
     if (terkunci())
         co_return false;
     if (teks.trimmed().isEmpty()) {
-        if (!_katalog.isEmpty())
-            tambah(_katalog.first());
+        if (!katalog().isEmpty())
+            tambah(katalog().first());
         co_return false;
     }
     QPointer<KasirPageState> self(this);
@@ -241,13 +216,12 @@ QCoro::Task<bool> KasirPageState::kirimCari(QString teks)
     // Not a code the scan knows: the first item of the search for exactly
     // this text, searched now rather than after the typing pause (a scanner
     // types faster than the pause, and the list still shows the old search).
-    _cariTeks = teks;
-    const int urut = _urutKatalog + 1;
-    co_await muatKatalog();
-    if (!self || urut != _urutKatalog)
+    _katalog->gantiCari(teks);
+    const bool terakhir = co_await muatKatalog();
+    if (!self || !terakhir)
         co_return false;
-    if (!_galatKatalog && !_katalog.isEmpty())
-        tambah(_katalog.first());
+    if (!_katalog->galat() && !katalog().isEmpty())
+        tambah(katalog().first());
     else if (!hasil.second.isEmpty())
         _kilas(hasil.second, true);
     co_return false;

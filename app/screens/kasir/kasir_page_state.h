@@ -15,6 +15,7 @@
 #include "data/kasir_diskon.h"
 #include "data/struk.h"
 #include "services/kasir_api.h"
+#include "ui_state/daftar_berhalaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -27,7 +28,6 @@
 #include <utility>
 
 class QTimer;
-
 
 class KasirPageState : public QObject {
     Q_OBJECT
@@ -42,18 +42,17 @@ public:
     explicit KasirPageState(QObject* parent = nullptr) : KasirPageState(Opsi{}, parent) {}
 
     // ---- catalog
-    const QList<ItemKatalog>& katalog() const { return _katalog; }
+    // The answer of the last catalog load (at most 50 items, or every
+    // package), paged here; its search text is the search field's, and its
+    // rows are replaced, its page moves, without the search or the tabs.
+    DaftarBaris<ItemKatalog>* daftarKatalog() const { return _katalog; }
+    const QList<ItemKatalog>& katalog() const { return _katalog->baris(); }
+    bool memuatKatalog() const { return _katalog->memuat(); }
+    // Why the last load failed; none while another runs.
+    std::optional<QString> galatKatalog() const;
     const QList<KategoriKatalog>& kategori() const { return _kategori; }
     int tab() const { return _tab; }
-    bool memuatKatalog() const { return _memuatKatalog; }
-    const std::optional<QString>& galatKatalog() const { return _galatKatalog; }
-    const QString& cariTeks() const { return _cariTeks; }
-    int halaman() const { return _halaman; }
-    int perHalaman() const { return _perHalaman; }
-    int jumlahHalaman() const;
-    QList<ItemKatalog> halamanKatalog() const;
-    // Moves on whenever the shown rows are replaced (a load or another page).
-    int versiHalaman() const { return _versiHalaman; }
+    const QString& cariTeks() const { return _katalog->teksCari(); }
 
     // ---- the note
     const NotaKasir& nota() const { return _nota; }
@@ -92,15 +91,16 @@ public:
 
     // ---- loads
     QCoro::Task<void> muatAwal();
-    QCoro::Task<void> muatKatalog();
+    // Answers whether it was still the latest load when it ended.
+    QCoro::Task<bool> muatKatalog();
     QCoro::Task<void> muatDp();
     void segarkan();
 
     // ---- catalog operations
     void aturCari(const QString& teks);
     void pilihTab(int tab);
-    void gantiHalaman(int halaman);
-    void aturPerHalaman(int n);
+    // Page Down (+1) and Page Up (-1); refused while the note is locked.
+    void geserHalaman(int langkah);
     // Enter in the search field: a scanned code, else the first item found.
     // Answers whether the search field should be emptied.
     QCoro::Task<bool> kirimCari(QString teks);
@@ -177,6 +177,8 @@ public:
 Q_SIGNALS:
     void antreanBerubah();
     void drafBerubah();
+    // The tabs, the chosen tab or the search text changed (the rows and
+    // their paging tell through daftarKatalog()).
     void katalogBerubah();
     void notaBerubah();
     void bayarBerubah();
@@ -197,19 +199,10 @@ private:
     void _pasangAntrean();
     DataStruk _susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t) const;
 
-    QTimer* _cariTunda;
-
     // catalog
-    int _urutKatalog = 0;
-    QList<ItemKatalog> _katalog;
+    DaftarBaris<ItemKatalog>* _katalog;
     QList<KategoriKatalog> _kategori;
     int _tab = 0;
-    bool _memuatKatalog = true;
-    std::optional<QString> _galatKatalog;
-    int _halaman = 0;
-    int _perHalaman = 25;
-    int _versiHalaman = 0;
-    QString _cariTeks;
 
     // the note and what it draws on
     NotaKasir _nota;

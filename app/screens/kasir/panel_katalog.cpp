@@ -1,6 +1,7 @@
 #include "screens/kasir/panel_katalog.h"
 
 #include "screens/kasir/kasir_page_state.h"
+#include "screens/shell/paginasi_daftar.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
@@ -10,9 +11,9 @@
 #include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/lencana.h"
-#include "widgets/paginasi.h"
 #include "widgets/panah_fokus.h"
 #include "widgets/panah_hasil.h"
+#include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tata_alir.h"
 #include "widgets/tombol.h"
@@ -28,15 +29,10 @@
 namespace {
 
 const kit::Gaya gayaKodePanelKatalog = kit::mono(10, 400, kit::rgba(warna::sekunder));
+const kit::Gaya gayaHargaPanelKatalog = kit::mono(11.5, 600);
 // Between columns: narrower than the kit's 8 px, so that codes and names
-// both show whole on the smallest window.
+// both show on the smallest window.
 const int jarakKolom = 6;
-
-// The columns; the code column is 62 px, wider when a shown code needs it.
-std::vector<Kol> kolomKatalog(int lebarKode)
-{
-    return {Kol::tetap(lebarKode), Kol::fleks(), Kol::tetap(52), Kol::tetap(84), Kol::tetap(24)};
-}
 
 // The small square "+" at the end of a catalog row.
 class TandaTambah : public QWidget {
@@ -87,21 +83,125 @@ QString teksHarga(const ItemKatalog& it)
     return format::angka(it.harga);
 }
 
+bool adaTertahanKatalog(const ItemKatalog& it)
+{
+    return !it.paket && it.stok && it.dipesan > 0;
+}
+
+// The widest of the texts in this style, rounded up.
+int lebarTerbesarKatalog(const QStringList& teks, const kit::Gaya& gaya)
+{
+    double lebar = 0;
+    for (const QString& t : teks)
+        lebar = std::max(lebar, Teks::lebarTeks(t, gaya));
+    return int(std::ceil(lebar));
+}
+
+// The five columns: code, name (the rest), stock, price and the "+" mark.
+std::vector<Kol> kolomKatalog(int lebarKode, int lebarHarga)
+{
+    return {Kol::tetap(lebarKode), Kol::fleks(), Kol::tetap(52), Kol::tetap(lebarHarga), Kol::tetap(24)};
+}
+
 } // namespace
+
+// What one catalog row shows.
+struct BarisKatalogTampil {
+    ItemKatalog item;
+    bool dipilih = false;
+    std::vector<Kol> kolom;
+};
+
+// One catalog row, set in place for each item shown: the code and the name
+// cut with the whole as their tooltip when too long, the reserved badge
+// under the name, the stock and the price whole, the "+" mark. A click adds
+// the item.
+class BarisKatalog : public BarisPilih {
+    Q_OBJECT
+public:
+    explicit BarisKatalog(std::function<void(const ItemKatalog&)> tambah)
+        : BarisPilih({}), _tambah(std::move(tambah))
+    {
+        _kode = ringkas::txRingkasan(QString(), gayaKodePanelKatalog);
+        _nama = ringkas::txRingkasan(QString(), kit::t(12, 500));
+        _nama->setObjectName(QStringLiteral("namaKatalog"));
+        // The badge under the name: the name keeps the column's width.
+        _selNama = new QWidget;
+        auto* l = tataKotak<QVBoxLayout>(_selNama, {}, 1);
+        l->addWidget(_nama);
+        _tertahan = new Lencana(paramTertahan(0));
+        l->addWidget(_tertahan, 0, Qt::AlignLeft);
+        _stok = ringkas::txKanan(QString(), gayaHargaPanelKatalog);
+        _stok->setObjectName(QStringLiteral("stok"));
+        _harga = ringkas::txKanan(QString(), gayaHargaPanelKatalog);
+        _grid = new Grid(kolomKatalog(62, 84), {_kode, _selNama, _stok, _harga, new TandaTambah}, jarakKolom);
+        _aturBaris(false, 26);
+    }
+
+    void atur(const BarisKatalogTampil& t)
+    {
+        const ItemKatalog& it = t.item;
+        _item = it;
+        setObjectName(QStringLiteral("barisKatalog"));
+        _grid->aturKolom(t.kolom);
+        _kode->aturTeks(it.kode);
+        _nama->aturTeks(it.nama);
+        const bool tertahan = adaTertahanKatalog(it);
+        _tertahan->setVisible(tertahan);
+        _selNama->setToolTip(
+            tertahan ? QStringLiteral("Stok fisik %1 · tertahan %2 (dipakai WO aktif / nota tersimpan) · tersedia %3")
+                           .arg(*it.stok)
+                           .arg(it.dipesan)
+                           .arg(*it.tersedia())
+                     : QString());
+        if (tertahan)
+            _tertahan->atur(paramTertahan(it.dipesan));
+        _stok->aturTeks(teksStok(it));
+        _stok->aturGaya(kit::mono(11.5, 600, kit::rgba(warnaStokPanelKatalog(it))));
+        _harga->aturTeks(teksHarga(it));
+        const int tinggi = tertahan ? 40 : 26;
+        if (t.dipilih != _dipilih || tinggi != _tinggi)
+            _aturBaris(t.dipilih, tinggi);
+    }
+
+private:
+    static Lencana::Param paramTertahan(qint64 dipesan)
+    {
+        return {.teks = QStringLiteral("tertahan %1").arg(dipesan),
+                .warnaIsi = kit::rgba(warna::jingga80),
+                .warnaTeks = kit::rgba(warna::peringatan),
+                .ukuran = 9.5};
+    }
+    void _aturBaris(bool dipilih, int tinggi)
+    {
+        _dipilih = dipilih;
+        _tinggi = tinggi;
+        BarisPilih::atur({.tinggi = tinggi, .dipilih = dipilih, .saatTekan = [this] { _tambah(_item); }, .anak = _grid});
+    }
+
+    std::function<void(const ItemKatalog&)> _tambah;
+    ItemKatalog _item;
+    bool _dipilih = false;
+    int _tinggi = 26;
+    Grid* _grid;
+    Teks* _kode;
+    Teks* _nama;
+    QWidget* _selNama;
+    Lencana* _tertahan;
+    Teks* _stok;
+    Teks* _harga;
+};
 
 PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) : _state(state), _panah(sorot)
 {
     latarPutih(this);
-    _l = new QVBoxLayout(this);
-    _l->setContentsMargins(0, 0, 0, 0);
-    _l->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
+    DaftarBaris<ItemKatalog>* daftar = _state->daftarKatalog();
 
     auto* bar = new QWidget;
-    auto* lb = new QHBoxLayout(bar);
     // Tight enough that the search hint stays whole beside the two buttons
     // on a 1280 px screen.
-    lb->setContentsMargins(8, 8, 8, 6);
-    lb->setSpacing(4);
+    auto* lb = tataKotak<QHBoxLayout>(bar, {8, 8, 8, 6}, 4);
     _cari = new KolomCari({.lebar = 0,
         .petunjuk = QStringLiteral("Cari kode / nama barang / jasa…"),
         .saatUbah = [this](const QString& t) { _state->aturCari(t); },
@@ -109,9 +209,9 @@ PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) 
         .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(QStringLiteral("cariKatalog"));
     auto* panah = new PanahFokus(
-        _panah, [this] { return int(_state->halamanKatalog().size()); },
-        [this] {
-            const auto rows = _state->halamanKatalog();
+        _panah, [daftar] { return daftar->jumlahTampil(); },
+        [this, daftar] {
+            const QList<ItemKatalog> rows = daftar->barisTampil();
             const int i = _panah->indeks();
             if (i >= 0 && i < rows.size())
                 _state->tambah(rows.at(i));
@@ -126,157 +226,118 @@ PanelKatalog::PanelKatalog(KasirPageState* state, PanahHasil* sorot, Aksi aksi) 
         .gaya = GayaTombol::abu, .tinggi = 26});
     manual->setObjectName(QStringLiteral("tombolItemManual"));
     lb->addWidget(manual);
-    _l->addWidget(bar);
+    kolom->addWidget(bar);
 
-    _tabW = new QWidget;
-    _l->addWidget(_tabW);
-    _kepala = _kepalaTabel();
-    _l->addWidget(_kepala);
-    _gulir = new QScrollArea;
-    _gulir->setFrameShape(QFrame::NoFrame);
-    _gulir->setWidgetResizable(true);
-    _gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _gulir->setFocusPolicy(Qt::NoFocus);
-    _l->addWidget(_gulir, 1);
+    auto* tab = new QWidget;
+    _tataTab = new TataAlir(6, 6, tab);
+    _tataTab->setContentsMargins(10, 0, 10, 8);
+    kolom->addWidget(tab);
+    _kepala = new KepalaTabel({.kolom = kolomKatalog(62, 84),
+        .judul = {"KODE", "NAMA", "STOK", "HARGA", ""},
+        .jarak = jarakKolom,
+        .kanan = {2, 3}});
+    kolom->addWidget(_kepala);
+
+    auto* isi = new QWidget;
+    _tataBaris = tataKotak<QVBoxLayout>(isi, {}, 0);
+    _galat = new Kosong(QString(), 24);
+    _ulang = new Tbl({.label = QStringLiteral("Coba lagi"), .saatTekan = [this] { _state->muatKatalog(); }});
+    _kosong = new Kosong(QString());
+    _tataBaris->addWidget(_galat);
+    _tataBaris->addWidget(_ulang, 0, Qt::AlignHCenter);
+    _tataBaris->addWidget(_kosong);
+    _tataBaris->addStretch(1);
+    QScrollArea* gulir = gulirPanel(isi);
+    gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gulir->setFocusPolicy(Qt::NoFocus);
+    kolom->addWidget(gulir, 1);
+
+    auto* pager = new PaginasiDaftar(daftar, {.ujung = true});
+    pager->setObjectName(QStringLiteral("paginasiKatalog"));
+    kolom->addWidget(pager);
+
+    // New rows or another page: the highlight starts again.
+    connect(daftar, &DaftarBerhalaman::barisBerubah, this, [this] {
+        _panah->reset();
+        _segarkanIsi();
+    });
+    connect(daftar, &DaftarBerhalaman::keadaanBerubah, this, &PanelKatalog::_segarkanIsi);
+    connect(_panah, &PanahHasil::berubah, this, &PanelKatalog::_segarkanIsi);
+    connect(_state, &KasirPageState::katalogBerubah, this, &PanelKatalog::_segarkanCari);
+    segarkan();
 }
 
 void PanelKatalog::fokusCari() { _cari->fokuskan(); }
 
-QWidget* PanelKatalog::_kepalaTabel()
+void PanelKatalog::segarkan()
 {
-    return new KepalaTabel({.kolom = kolomKatalog(_lebarKode),
-        .judul = {"KODE", "NAMA", "STOK", "HARGA", ""},
-        .jarak = jarakKolom,
-        .kanan = {2, 3}});
+    _segarkanCari();
+    _segarkanIsi();
+    update();
 }
 
-void PanelKatalog::segarkan()
+void PanelKatalog::_segarkanCari()
 {
     // The search field shows the state's search (emptied by Esc or a scan).
     if (_cari->teks() != _state->cariTeks())
         _cari->aturTeks(_state->cariTeks());
-    if (_versiHalaman != _state->versiHalaman()) {
-        _versiHalaman = _state->versiHalaman();
-        _panah->reset();
-    }
-    gantiWidget(_l, _tabW, _tab());
-
-    // Codes are shown whole: the column grows to the longest one shown.
-    double terlebar = 0;
-    for (const ItemKatalog& it : _state->halamanKatalog())
-        terlebar = std::max(terlebar, Teks::lebarTeks(it.kode, gayaKodePanelKatalog));
-    const int lebar = std::clamp(int(std::ceil(terlebar)) + 2, 62, 140);
-    if (lebar != _lebarKode) {
-        _lebarKode = lebar;
-        gantiWidget(_l, _kepala, _kepalaTabel());
-    }
-
-    QWidget* lama = _gulir->takeWidget();
-    _gulir->setWidget(_isi());
-    if (lama) {
-        lama->hide();
-        lama->deleteLater();
-    }
-    gantiWidget(_l, _pagerW, _paginasi());
-}
-
-QWidget* PanelKatalog::_tab()
-{
-    auto* w = new QWidget;
-    auto* l = new TataAlir(6, 6, w);
-    l->setContentsMargins(10, 0, 10, 8);
-    const auto& kategori = _state->kategori();
-    for (int i = 0; i < kategori.size(); ++i) {
-        l->addWidget(new ChipSaring(kategori.at(i).nama, i == _state->tab(), [this, i] {
-            _state->pilihTab(i);
-        }));
-    }
-    return w;
-}
-
-QWidget* PanelKatalog::_isi()
-{
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    if (_state->galatKatalog()) {
-        l->addWidget(new Kosong(*_state->galatKatalog(), 24));
-        auto* ulang = new Tbl({.label = QStringLiteral("Coba lagi"), .saatTekan = [this] { _state->muatKatalog(); }});
-        l->addWidget(ulang, 0, Qt::AlignHCenter);
-    } else if (_state->katalog().isEmpty()) {
-        l->addWidget(new Kosong(_state->memuatKatalog() ? QStringLiteral("Memuat katalog…")
-                                                      : QStringLiteral("Tidak ada jasa atau part yang cocok.")));
-    } else {
-        const QList<ItemKatalog> rows = _state->halamanKatalog();
-        _panah->sinkron(int(rows.size()));
-        const int sorot = _panah->indeks();
-        for (int i = 0; i < rows.size(); ++i) {
-            QWidget* b = _baris(rows.at(i), i == sorot);
-            _panah->kunci(i).pasang(b);
-            l->addWidget(b);
+    QStringList nama;
+    for (const KategoriKatalog& k : _state->kategori())
+        nama << k.nama;
+    if (nama != _namaTab) {
+        _namaTab = nama;
+        qDeleteAll(_chip);
+        _chip.clear();
+        for (int i = 0; i < nama.size(); ++i) {
+            _chip << new ChipSaring(nama.at(i), false, [this, i] { _state->pilihTab(i); });
+            _tataTab->addWidget(_chip.last());
         }
     }
-    l->addStretch(1);
-    return w;
+    for (int i = 0; i < _chip.size(); ++i)
+        _chip.at(i)->atur(i == _state->tab());
 }
 
-QWidget* PanelKatalog::_baris(const ItemKatalog& it, bool dipilih)
+std::vector<Kol> PanelKatalog::_kolom() const
 {
-    QWidget* nama = ringkas::tx(it.nama, kit::t(12, 500));
-    const bool tertahan = !it.paket && it.stok && it.dipesan > 0;
-    if (tertahan) {
-        // The badge under the name: the name keeps the column's width.
-        auto* sel = new QWidget;
-        auto* l = new QVBoxLayout(sel);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(1);
-        l->addWidget(nama);
-        l->addWidget(new Lencana({.teks = QStringLiteral("tertahan %1").arg(it.dipesan),
-                                  .warnaIsi = kit::rgba(warna::jingga80),
-                                  .warnaTeks = kit::rgba(warna::peringatan),
-                                  .ukuran = 9.5}),
-                     0, Qt::AlignLeft);
-        sel->setToolTip(QStringLiteral("Stok fisik %1 · tertahan %2 (dipakai WO aktif / nota tersimpan) · tersedia %3")
-                            .arg(*it.stok)
-                            .arg(it.dipesan)
-                            .arg(*it.tersedia()));
-        nama = sel;
+    // The code column grows with the longest code shown, up to sixteen
+    // characters (longer codes are cut, whole in their tooltip); the price
+    // column grows with the widest price shown, which is never cut.
+    QStringList kode, harga;
+    for (const ItemKatalog& it : _state->daftarKatalog()->barisTampil()) {
+        kode << it.kode;
+        harga << teksHarga(it);
     }
-    auto* stok = ringkas::txKanan(teksStok(it), kit::mono(11.5, 600, kit::rgba(warnaStokPanelKatalog(it))));
-    stok->setObjectName(QStringLiteral("stok"));
-    auto* grid = new Grid(kolomKatalog(_lebarKode),
-        {ringkas::tx(it.kode, gayaKodePanelKatalog), nama, stok,
-            ringkas::txKanan(teksHarga(it), kit::mono(11.5, 600)), new TandaTambah},
-        jarakKolom);
-    ItemKatalog salinan = it;
-    return new BarisPilih({.tinggi = tertahan ? 40 : 26,
-        .dipilih = dipilih,
-        .saatTekan = [this, salinan] { _state->tambah(salinan); },
-        .anak = grid});
+    const int kodeMaks = lebarTerbesarKatalog({QString(16, QLatin1Char('0'))}, gayaKodePanelKatalog) + 2;
+    return kolomKatalog(std::clamp(lebarTerbesarKatalog(kode, gayaKodePanelKatalog) + 2, 62, kodeMaks),
+                        std::max(84, lebarTerbesarKatalog(harga, gayaHargaPanelKatalog) + 2));
 }
 
-QWidget* PanelKatalog::_paginasi()
+void PanelKatalog::_segarkanIsi()
 {
-    const int n = int(_state->katalog().size());
-    const int per = _state->perHalaman();
-    const int jumlah = _state->jumlahHalaman();
-    const int hal = std::clamp(_state->halaman(), 0, jumlah - 1);
-    QString info = QStringLiteral("0 dari 0");
-    if (n > 0) {
-        const int awal = hal * per + 1;
-        const int akhir = hal * per + int(_state->halamanKatalog().size());
-        info = QStringLiteral("%1–%2 dari %3").arg(awal).arg(akhir).arg(n);
-    }
-    auto* p = new Paginasi({.info = info,
-        .halaman = hal,
-        .jumlahHalaman = jumlah,
-        .saatHalaman = [this](int h) { _state->gantiHalaman(h); },
-        .ukuran = per,
-        .saatUkuran = [this](int u) { _state->aturPerHalaman(u); },
-        .ujung = true});
-    p->setObjectName(QStringLiteral("paginasiKatalog"));
-    return p;
+    const std::optional<QString> galat = _state->galatKatalog();
+    const QList<ItemKatalog> rows = galat ? QList<ItemKatalog>() : _state->daftarKatalog()->barisTampil();
+    pool_baris::tampilkan(_galat, QStringLiteral("galatKatalog"), galat.has_value());
+    _ulang->setVisible(galat.has_value());
+    if (galat)
+        _galat->aturTeks(*galat);
+    const bool kosong = !galat && rows.isEmpty();
+    _kosong->setVisible(kosong);
+    if (kosong)
+        _kosong->aturTeks(_state->memuatKatalog() ? QStringLiteral("Memuat katalog…")
+                                                  : QStringLiteral("Tidak ada jasa atau part yang cocok."));
+
+    const std::vector<Kol> kolom = _kolom();
+    _kepala->aturKolom(kolom);
+    _panah->sinkron(int(rows.size()));
+    QList<BarisKatalogTampil> tampil;
+    for (int i = 0; i < rows.size(); ++i)
+        tampil.append({rows.at(i), i == _panah->indeks(), kolom});
+    const auto buat = [this] {
+        return new BarisKatalog([this](const ItemKatalog& it) { _state->tambah(it); });
+    };
+    pool_baris::isi(_baris, tampil, buat, _tataBaris, nullptr);
+    for (int i = 0; i < _baris.size(); ++i)
+        _panah->kunci(i).pasang(_baris.at(i));
 }
 
 #include "panel_katalog.moc"

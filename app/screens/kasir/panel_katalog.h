@@ -1,16 +1,26 @@
 #pragma once
 // The cashier's left panel: search field, category tabs, the catalog table
-// of the shown page and its pager.
+// of the shown page and its pager. Built once: the rows are a pool set in
+// place from the catalog's paged list, the tabs are set in place while the
+// categories stay.
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
+class BarisKatalog;
+class ChipSaring;
 class KasirPageState;
-class PanahHasil;
+class KepalaTabel;
+class Kosong;
 class KolomCari;
-class QScrollArea;
+class PanahHasil;
 class QVBoxLayout;
-struct ItemKatalog;
+class Tbl;
+class TataAlir;
+struct Kol;
 
 class PanelKatalog : public QWidget {
     Q_OBJECT
@@ -23,25 +33,27 @@ public:
     // panah: the arrow-key highlight of the catalog rows, kept by the page.
     PanelKatalog(KasirPageState* state, PanahHasil* panah, Aksi aksi);
 
-    // Redraws tabs, rows and pager from the catalog state.
+    // Sets everything shown from the state again (a new theme).
     void segarkan();
     void fokusCari();
 
 private:
-    QWidget* _tab();
-    QWidget* _isi();
-    QWidget* _baris(const ItemKatalog& item, bool dipilih);
-    QWidget* _paginasi();
-    QWidget* _kepalaTabel();
+    // The search field's text and the tabs.
+    void _segarkanCari();
+    // The body (rows, or the loading, empty or error text) and the columns.
+    void _segarkanIsi();
+    std::vector<Kol> _kolom() const;
 
     KasirPageState* _state;
     PanahHasil* _panah;
-    int _versiHalaman = -1;
     KolomCari* _cari;
-    QVBoxLayout* _l;
-    QWidget* _tabW = nullptr;
-    QScrollArea* _gulir;
-    QWidget* _pagerW = nullptr;
-    QWidget* _kepala = nullptr;
-    int _lebarKode = 62;
+    TataAlir* _tataTab;
+    QList<ChipSaring*> _chip;
+    QStringList _namaTab;
+    KepalaTabel* _kepala;
+    QVBoxLayout* _tataBaris;
+    Kosong* _galat;
+    Tbl* _ulang;
+    Kosong* _kosong;
+    QList<BarisKatalog*> _baris;
 };

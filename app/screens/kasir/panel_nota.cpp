@@ -23,14 +23,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 
 namespace {
 
-const std::vector<Kol> kolomNota{
-    Kol::tetap(22), Kol::fleks(), Kol::tetap(78), Kol::tetap(76), Kol::tetap(86), Kol::tetap(18)};
+const kit::Gaya gayaHargaPanelNota = kit::mono(11.5, 400);
+const kit::Gaya gayaSubtotalPanelNota = kit::mono(11.5, 700);
+
+// The columns: number, item (the rest), price, quantity, subtotal and the
+// remove mark; price and subtotal as wide as their widest amount.
+std::vector<Kol> kolomNota(int lebarHarga = 78, int lebarSubtotal = 86)
+{
+    return {Kol::tetap(22), Kol::fleks(), Kol::tetap(lebarHarga), Kol::tetap(76), Kol::tetap(lebarSubtotal),
+        Kol::tetap(18)};
+}
+
 const QColor abuPanelNota = QColor::fromRgba(warna::sekunder);
 const int tinggiBarisPanelNota = 44;
 // A line with a discount shows it on a line of its own under the name.
@@ -127,11 +137,22 @@ public:
 
     int indeks() const { return _indeks; }
 
-    // aksen: the theme's link colour, read once for all rows.
-    void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus, const QColor& aksen)
+    // aksen: the theme's link colour, read once for all rows; kolom: the
+    // columns of every row.
+    void atur(const BarisNota& b, int nomor, int indeks, bool bolehHapus, const QColor& aksen,
+              const std::vector<Kol>& kolom)
     {
         _indeks = indeks;
         const int bentuk = (b.terkunci ? 1 : 0) | (bolehHapus ? 2 : 0);
+        if (kolom != _kolom) {
+            _kolom = kolom;
+            if (bentuk == _bentuk) {
+                _grid->aturKolom(_kolom);
+                _lebarTetap(_harga, 2);
+                _lebarTetap(_subtotal, 4);
+                _aturTempatTautan();
+            }
+        }
         if (bentuk != _bentuk)
             _bangun(bentuk);
         if (nomor != _nomorTampil) {
@@ -236,10 +257,13 @@ private:
         auto* li = new QVBoxLayout(item);
         li->setContentsMargins(0, 0, 0, 0);
         li->setSpacing(1);
-        _nama = ringkas::tx(QString(), kit::t(12, 600));
-        _bawah = ringkas::tx(QString(), kit::t(10.5, 400, abuPanelNota));
+        // Cut when too long, the whole in their tooltip.
+        _nama = ringkas::txRingkasan(QString(), kit::t(12, 600));
+        _bawah = ringkas::txRingkasan(QString(), kit::t(10.5, 400, abuPanelNota));
         _aksen = kit::aksenTua();
-        _diskon = ringkas::tx(QString(), kit::t(10.5, 500, _aksen));
+        // A label too long for the item's column breaks between words onto
+        // a second line; the row grows by it.
+        _diskon = ringkas::tx2(QString(), kit::t(10.5, 500, _aksen));
         _diskon->setObjectName(QStringLiteral("labelDiskon"));
         li->addStretch(1);
         li->addWidget(_nama);
@@ -265,7 +289,7 @@ private:
         _barisTautan->addStretch(1);
         li->addLayout(_barisTautan);
         li->addStretch(1);
-        _harga = selTetap(ringkas::txKanan(QString(), kit::mono(11.5, 400)), 2);
+        _harga = selTetap(ringkas::txKanan(QString(), gayaHargaPanelNota), 2);
         QWidget* qty;
         if (bentuk & 1) {
             _qty = selTetap(ringkas::tx(QString(), kit::mono(11.5, 700), Qt::AlignHCenter), 3);
@@ -274,20 +298,21 @@ private:
             _stepper = new StepperQtyKetik({.tinggi = 22});
             qty = _stepper;
         }
-        _subtotal = selTetap(ringkas::txKanan(QString(), kit::mono(11.5, 700)), 4);
+        _subtotal = selTetap(ringkas::txKanan(QString(), gayaSubtotalPanelNota), 4);
         QWidget* hapus = (bentuk & 2) ? static_cast<QWidget*>(new TandaHapus([this] { _state->hapusBaris(_indeks); }))
                                       : new QWidget;
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(8, 0, 8, 1);
-        l->addWidget(new Grid(kolomNota, {_nomor, item, _harga, qty, _subtotal, hapus}, 8));
+        _grid = new Grid(_kolom, {_nomor, item, _harga, qty, _subtotal, hapus}, 8);
+        l->addWidget(_grid);
     }
 
     // The link after the detail when both fit in the item's column, else
     // on its own line; the row's height follows.
     void _aturTempatTautan()
     {
+        const int lebarItem = width() > 0 ? grid::lebarKolom(_kolom, 8, width() - 16)[1] : 0;
         if (_tautanDiskon && width() > 0) {
-            const int lebarItem = grid::lebarKolom(kolomNota, 8, width() - 16)[1];
             const int perlu = (_bawah->teks().isEmpty() ? 0 : _bawah->sizeHint().width() + 6)
                 + _tautanDiskon->sizeHint().width();
             const bool sendiri = perlu > lebarItem;
@@ -300,17 +325,23 @@ private:
                     _barisBawah->insertWidget(1, _tautanDiskon);
             }
         }
-        const int tinggi = (_adaLabel ? tinggiBarisDiskon : tinggiBarisPanelNota) + (_tautanSendiri ? tinggiBarisTautan : 0);
+        const int labelLebih = _adaLabel && lebarItem > 0
+            ? _diskon->heightForWidth(lebarItem) - int(std::ceil(Teks::tinggiBaris(_diskon->gaya())))
+            : 0;
+        const int tinggi = (_adaLabel ? tinggiBarisDiskon : tinggiBarisPanelNota) + (_tautanSendiri ? tinggiBarisTautan : 0)
+            + std::max(0, labelLebih);
         if (height() != tinggi || minimumHeight() != tinggi)
             setFixedHeight(tinggi);
     }
 
     // A text of a fixed column, sized as its cell.
-    static Teks* selTetap(Teks* t, size_t kolom)
+    Teks* selTetap(Teks* t, size_t kolom)
     {
-        t->setFixedSize(*kolomNota[kolom].lebar, int(std::ceil(Teks::tinggiBaris(t->gaya()))));
+        t->setFixedHeight(int(std::ceil(Teks::tinggiBaris(t->gaya()))));
+        _lebarTetap(t, kolom);
         return t;
     }
+    void _lebarTetap(Teks* t, size_t kolom) { t->setFixedWidth(*_kolom[kolom].lebar); }
 
     KasirPageState* _state;
     int _indeks = -1;
@@ -321,6 +352,8 @@ private:
     bool _jasaStepper = false;
     QString _qtyStepper;
     QColor _aksen;
+    std::vector<Kol> _kolom = kolomNota();
+    Grid* _grid = nullptr;
     Teks* _nomor = nullptr;
     Teks* _nama = nullptr;
     Teks* _bawah = nullptr;
@@ -370,7 +403,7 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
 
     _l->addWidget(_info());
     _l->addWidget(_infoWo());
-    _l->addWidget(new KepalaTabel({.kolom = kolomNota,
+    _l->addWidget(_kepalaTabel = new KepalaTabel({.kolom = kolomNota(),
         .judul = {"#", "ITEM", "HARGA", "QTY", "SUBTOTAL", ""},
         .kanan = {2, 4},
         .tengah = {3}}));
@@ -429,11 +462,21 @@ void PanelNota::segarkan()
     std::vector<BarisNotaTampil*> tampil;
     tampil.reserve(urutan.size());
     const QColor aksen = kit::aksenTua();
+    // Prices and subtotals are shown whole: their columns grow with the
+    // widest of them.
+    double harga = 0, subtotal = 0;
+    for (const BarisNota& b : baris) {
+        harga = std::max(harga, Teks::lebarTeks(format::angka(b.item.harga), gayaHargaPanelNota));
+        subtotal = std::max(subtotal, Teks::lebarTeks(format::angka(subtotalBaris(b)), gayaSubtotalPanelNota));
+    }
+    const std::vector<Kol> kolom
+        = kolomNota(std::max(78, int(std::ceil(harga)) + 2), std::max(86, int(std::ceil(subtotal)) + 2));
+    _kepalaTabel->aturKolom(kolom);
     for (size_t pos = 0; pos < urutan.size(); ++pos) {
         const BarisNota& b = baris.at(urutan[pos]);
         const bool bolehHapus = !b.terkunci || (b.paketId && !_state->nota().wo);
         BarisNotaTampil* r = _perIndeks[size_t(urutan[pos])];
-        r->atur(b, int(pos) + 1, urutan[pos], bolehHapus, aksen);
+        r->atur(b, int(pos) + 1, urutan[pos], bolehHapus, aksen, kolom);
         tampil.push_back(r);
     }
     if (tampil != _rows) {

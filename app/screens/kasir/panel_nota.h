@@ -10,6 +10,7 @@
 #include <vector>
 
 class KasirPageState;
+class KepalaTabel;
 class Teks;
 template <typename T> class Segmen;
 class QScrollArea;
@@ -48,6 +49,7 @@ private:
     // The header: the note's kind, and the work order's code while one is
     // billed.
     Teks* _judul = nullptr;
+    KepalaTabel* _kepalaTabel = nullptr;
     Teks* _kodeWo = nullptr;
     // An ordinary sale shows the customer row, a work-order note its grid.
     QWidget* _barisJual = nullptr;

@@ -4,6 +4,7 @@
 #include "screens/opname/editor_opname.h"
 #include "screens/opname/opname_page_state.h"
 #include "screens/opname/tabel_hitung_opname.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/kerangka_halaman.h"
 #include "services/opname_api.h"
 #include "theme/warna_tetap.h"
@@ -11,9 +12,7 @@
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
-#include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/pita.h"
 #include "widgets/ringkas.h"
@@ -94,8 +93,9 @@ QWidget* OpnamePage::_bangunDaftar()
 {
     auto* w = new QWidget;
     _kolomDaftar = tataKotak<QVBoxLayout>(w, {}, 0);
-    _tab = _barTab();
+    _tab = new BarTab;
     _kolomDaftar->addWidget(_tab);
+    _segarkanTab();
 
     auto* garis =
         new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
@@ -123,36 +123,24 @@ QWidget* OpnamePage::_bangunDaftar()
     return w;
 }
 
-QWidget* OpnamePage::_barTab()
-{
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
-    l->setSpacing(0);
-    const RingkasanOpname& k = _s->kpi();
-    for (const auto& [label, filter] : OpnamePageState::tabs()) {
-        const qint64 jumlah = !filter ? k.total : *filter ? k.draf : k.diposting;
-        auto* t = new TabHitung({.label = label,
-                                 .jumlah = nOpnamePage(jumlah),
-                                 .aktif = _s->filter() == filter,
-                                 .saatTekan = [this, filter] { _s->aturTab(filter); }});
-        t->setObjectName(QStringLiteral("tab:") + label);
-        l->addWidget(t);
-    }
-    l->addStretch(1);
-    auto* sesi = Statistik::selebarIsi(QStringLiteral("Sesi opname"), nOpnamePage(k.total));
-    sesi->setObjectName(QStringLiteral("statSesiOpname"));
-    l->addWidget(sesi);
-    l->addSpacing(8);
-    auto* sesuai = Statistik::selebarIsi(QStringLiteral("Sparepart disesuaikan"), nOpnamePage(k.disesuaikan));
-    sesuai->setObjectName(QStringLiteral("statDisesuaikan"));
-    l->addWidget(sesuai);
-    return w;
-}
-
 void OpnamePage::_segarkanTab()
 {
-    gantiWidget<QWidget>(_kolomDaftar, _tab, _barTab());
+    const RingkasanOpname& k = _s->kpi();
+    std::vector<BarTab::Tab> tab;
+    for (const auto& [label, filter] : OpnamePageState::tabs()) {
+        const qint64 jumlah = !filter ? k.total : *filter ? k.draf : k.diposting;
+        tab.push_back({.p = {.label = label,
+                             .jumlah = nOpnamePage(jumlah),
+                             .aktif = _s->filter() == filter,
+                             .saatTekan = [this, filter] { _s->aturTab(filter); }}});
+    }
+    _tab->aturTab(std::move(tab));
+    _tab->aturUbin({{.label = QStringLiteral("Sesi opname"),
+                     .nilai = nOpnamePage(k.total),
+                     .nama = QStringLiteral("statSesiOpname")},
+                    {.label = QStringLiteral("Sparepart disesuaikan"),
+                     .nilai = nOpnamePage(k.disesuaikan),
+                     .nama = QStringLiteral("statDisesuaikan")}});
 }
 
 BarStatus* OpnamePage::_barStatusEditor()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class BarStatus;
+class BarTab;
 class DaftarOpname;
 class EditorOpname;
 class FokusHalaman;
@@ -30,7 +31,6 @@ public:
 
 private:
     QWidget* _bangunDaftar();
-    QWidget* _barTab();
     BarStatus* _barStatusEditor();
     void _segarkanTab();
     void _tampilan();
@@ -39,7 +39,7 @@ private:
     OpnamePageState* _s;
     QStackedWidget* _tumpuk = nullptr;
     QVBoxLayout* _kolomDaftar = nullptr;
-    QWidget* _tab = nullptr;
+    BarTab* _tab = nullptr;
     DaftarOpname* _daftar = nullptr;
     BarStatus* _statusDaftar = nullptr;
     QWidget* _halEditor = nullptr;

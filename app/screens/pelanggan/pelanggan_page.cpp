@@ -2,6 +2,7 @@
 
 #include "screens/pelanggan/daftar_pelanggan.h"
 #include "screens/pelanggan/panel_detail_pelanggan.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
 #include "services/layanan.h"
 #include "services/tautan_ui.h"
@@ -9,8 +10,6 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
-#include "widgets/chip.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
@@ -58,7 +57,7 @@ PelangganPage::PelangganPage(FokusHalaman* fokus, QWidget* parent) : PelangganPa
 PelangganPage::PelangganPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _s(new PelangganPageState(opsiStatePelangganPage(this, opsi), this))
 {
-    _kpi = new QWidget;
+    _kpi = new BarTab({.pad = {6, 0, 0, 0}, .jarakUbin = 0});
     _alat = new QWidget;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPelanggan"),
                                  .lebarCari = 300,
@@ -129,11 +128,8 @@ void PelangganPage::_segarkanAtas()
     // The button is there only for those who may add customers (F4 still
     // answers the others with the refusal).
     _tombolBaru->setVisible(_s->boleh(QStringLiteral("pelanggan.create")));
+    _segarkanKpi();
     Atas atas{.mode = _s->mode(),
-              .tabPelanggan = _s->jumlahTabPelanggan(),
-              .tabKendaraan = _s->jumlahTabKendaraan(),
-              .kpiPelanggan = _s->kpiPelanggan(),
-              .kpiKendaraan = _s->kpiKendaraan(),
               .tipe = _s->tipe(),
               .saringTipe = _s->saringTipe(),
               .saringJenis = _s->saringJenis(),
@@ -141,7 +137,6 @@ void PelangganPage::_segarkanAtas()
     if (_atas == atas)
         return;
     _atas = std::move(atas);
-    gantiWidget<QWidget>(_kolom, _kpi, _stripKpi());
     gantiWidget<QWidget>(_barisAlat, _alat, _saringan());
 }
 
@@ -150,41 +145,36 @@ void PelangganPage::_segarkanMemuat()
     _memuat->setVisible(_s->daftar()->memuat());
 }
 
-QWidget* PelangganPage::_stripKpi()
+void PelangganPage::_segarkanKpi()
 {
     using Mode = PelangganPageState::Mode;
     const bool plg = _s->mode() == Mode::pelanggan;
     const KpiMaster& kpiPlg = _s->kpiPelanggan();
     const KpiMaster& kpiKend = _s->kpiKendaraan();
-    auto* tabPlg = new TabHitung({.label = QStringLiteral("Pelanggan"),
-                                  .jumlah = QString::number(_s->jumlahTabPelanggan()),
-                                  .aktif = plg,
-                                  .saatTekan = [this] { _s->aturMode(Mode::pelanggan); }});
-    tabPlg->setObjectName(QStringLiteral("tabPelanggan"));
-    auto* tabKend = new TabHitung({.label = QStringLiteral("Kendaraan"),
-                                   .jumlah = QString::number(_s->jumlahTabKendaraan()),
-                                   .aktif = !plg,
-                                   .saatTekan = [this] { _s->aturMode(Mode::kendaraan); }});
-    tabKend->setObjectName(QStringLiteral("tabKendaraan"));
-
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 0, 0, 0}));
-    l->setSpacing(0);
-    l->addWidget(tabPlg);
-    l->addWidget(tabKend);
-    l->addStretch(1);
-    l->addWidget(Statistik::selebarIsi(QStringLiteral("Pelanggan"), QString::number(kpiPlg.total)));
-    l->addWidget(Statistik::selebarIsi(QStringLiteral("Kendaraan"),
-                                       QString::number(plg ? kpiPlg.kendaraan : kpiKend.total)));
+    _kpi->aturTab({{.p = {.label = QStringLiteral("Pelanggan"),
+                          .jumlah = QString::number(_s->jumlahTabPelanggan()),
+                          .aktif = plg,
+                          .saatTekan = [this] { _s->aturMode(Mode::pelanggan); }},
+                    .nama = QStringLiteral("tabPelanggan")},
+                   {.p = {.label = QStringLiteral("Kendaraan"),
+                          .jumlah = QString::number(_s->jumlahTabKendaraan()),
+                          .aktif = !plg,
+                          .saatTekan = [this] { _s->aturMode(Mode::kendaraan); }},
+                    .nama = QStringLiteral("tabKendaraan")}});
+    std::vector<BarTab::Ubin> ubin{
+        {.label = QStringLiteral("Pelanggan"), .nilai = QString::number(kpiPlg.total)},
+        {.label = QStringLiteral("Kendaraan"),
+         .nilai = QString::number(plg ? kpiPlg.kendaraan : kpiKend.total)}};
     if (plg)
-        l->addWidget(Statistik::selebarIsi(QStringLiteral("Total piutang"), format::rp(kpiPlg.piutang),
-                                           kit::rgba(merahPelangganPage),
-                                           [this] { _s->aturSaring(QStringLiteral("Piutang")); }));
-    l->addWidget(Statistik::selebarIsi(
-        QStringLiteral("Servis jatuh tempo"), QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
-        kit::rgba(amberPelangganPage), [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }));
-    return w;
+        ubin.push_back({.label = QStringLiteral("Total piutang"),
+                        .nilai = format::rp(kpiPlg.piutang),
+                        .warna = kit::rgba(merahPelangganPage),
+                        .saatTekan = [this] { _s->aturSaring(QStringLiteral("Piutang")); }});
+    ubin.push_back({.label = QStringLiteral("Servis jatuh tempo"),
+                    .nilai = QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
+                    .warna = kit::rgba(amberPelangganPage),
+                    .saatTekan = [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }});
+    _kpi->aturUbin(std::move(ubin));
 }
 
 QWidget* PelangganPage::_saringan()

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 
+class BarTab;
 class DaftarKendaraan;
 class DaftarPelanggan;
 class PanelDetailPelanggan;
@@ -35,14 +36,10 @@ public:
     PanelDetailPelanggan* detail() const { return _detail; }
 
 private:
-    // What the key-figure strip and the toolbar's filters show: they are
-    // built again only when it changes.
+    // What the toolbar's filters show: they are built again only when it
+    // changes.
     struct Atas {
         PelangganPageState::Mode mode{};
-        qint64 tabPelanggan = 0;
-        qint64 tabKendaraan = 0;
-        KpiMaster kpiPelanggan;
-        KpiMaster kpiKendaraan;
         QList<TipePelangganMaster> tipe;
         std::optional<qint64> saringTipe;
         std::optional<QString> saringJenis;
@@ -54,11 +51,11 @@ private:
     void _segarkanMemuat();
     void _gerak(int langkah);
     void _pelangganBaru();
-    QWidget* _stripKpi();
+    void _segarkanKpi();
     QWidget* _saringan();
 
     PelangganPageState* _s;
-    QWidget* _kpi = nullptr;
+    BarTab* _kpi = nullptr;
     QWidget* _alat = nullptr;
     std::optional<Atas> _atas;
     QStackedWidget* _tumpukDaftar = nullptr;

@@ -35,7 +35,8 @@ PelangganPageState::PelangganPageState(Opsi opsi, QObject* parent)
       _daftarPlg(new DaftarBaris<PelangganRuvo>(
           {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this)),
       _daftarKend(new DaftarBaris<KendaraanRuvo>(
-          {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this))
+          {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this)),
+      _riwayat(SaatGagal::simpan, catatan::pelanggan, "riwayat servis pelanggan")
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PelangganPageState::detailBerubah);
     // The hidden list's paging (a page size taken over) loads nothing.
@@ -305,7 +306,7 @@ void PelangganPageState::tambahBaru()
     _plgId.reset();
     _kendKey = k.kunci;
     _asli.reset();
-    _riwayat.clear();
+    _riwayat.kosongkan();
     _sidikTersimpan.reset();
     FormPlg f;
     f.tipeId = _tipe.isEmpty() ? 0 : _tipe.first().id;

@@ -12,6 +12,7 @@
 #include "data/pelanggan.h"
 #include "data/pengguna.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -92,7 +93,7 @@ public:
     const std::optional<FormPlg>& form() const { return _form; }
     // The selected vehicle buffer of the form, or none.
     const FormKend* kendaraanForm() const;
-    const QList<RiwayatServisRuvo>& riwayat() const { return _riwayat; }
+    const QList<RiwayatServisRuvo>& riwayat() const;
     bool baru() const { return _baru; }
     bool tampilGalat() const { return _tampilGalat; }
     bool menyimpan() const { return _menyimpan; }
@@ -176,14 +177,15 @@ private:
     // The customer as loaded or last saved (the base of the dirty check).
     std::optional<FormPlg> _asli;
     std::optional<FormPlg> _form;
-    QList<RiwayatServisRuvo> _riwayat;
+    // The shown customer's history (of the selected vehicle); a load that
+    // fails keeps what is shown.
+    MuatRincian<QList<RiwayatServisRuvo>> _riwayat;
     bool _baru = false;
     bool _tampilGalat = false;
     bool _menyimpan = false;
     bool _memuatDetail = false;
     // The last key given to a new vehicle buffer (-1, -2, …).
     qint64 _kunciBaru = 0;
-    int _permintaanRiwayat = 0;
     // The customer fields as last saved in this edit, so that a retry after
     // a failed vehicle request does not send the customer again.
     std::optional<QString> _sidikTersimpan;

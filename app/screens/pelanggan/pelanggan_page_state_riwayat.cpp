@@ -24,8 +24,7 @@ QCoro::Task<void> PelangganPageState::_muatRiwayat()
     std::optional<qint64> kendaraanId;
     if (const FormKend* k = _form->kendPilih(_kendKey)) {
         if (!k->id) {
-            ++_permintaanRiwayat;
-            _riwayat.clear();
+            _riwayat.kosongkan();
             _kabarDetail();
             co_return;
         }
@@ -33,19 +32,19 @@ QCoro::Task<void> PelangganPageState::_muatRiwayat()
     } else {
         pelangganId = plgId;
     }
-    // Only the answer for the vehicle clicked last is shown.
-    const int n = ++_permintaanRiwayat;
+    // Only the answer for the vehicle clicked last is shown; the list of
+    // the vehicle before stays until it comes.
     QPointer<PelangganPageState> self(this);
-    try {
-        auto rows = co_await pelanggan_api::muatRiwayatServis(pelangganId, kendaraanId);
-        if (!self || n != _permintaanRiwayat || !_form || _form->id != plgId)
-            co_return;
-        _riwayat = std::move(rows);
+    auto tugas = _riwayat.muat(plgId, pelanggan_api::muatRiwayatServis(pelangganId, kendaraanId), this);
+    const bool berubah = co_await std::move(tugas);
+    if (self && berubah)
         _kabarDetail();
-    } catch (...) {
-        qCWarning(catatan::pelanggan)
-            << "riwayat servis tidak termuat:" << galat_halaman::teks(std::current_exception());
-    }
+}
+
+const QList<RiwayatServisRuvo>& PelangganPageState::riwayat() const
+{
+    static const QList<RiwayatServisRuvo> kosong;
+    return _riwayat.rekaman() ? *_riwayat.rekaman() : kosong;
 }
 
 bool PelangganPageState::bisaKirimPengingat() const

@@ -24,7 +24,7 @@ QCoro::Task<void> PelangganPageState::pilihPelanggan(PelangganRuvo row, std::opt
     _baru = false;
     _tampilGalat = false;
     _memuatDetail = true;
-    _riwayat.clear();
+    _riwayat.kosongkan();
     _sidikTersimpan.reset();
     _kabarDetail();
     QPointer<PelangganPageState> self(this);

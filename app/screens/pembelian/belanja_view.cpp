@@ -5,16 +5,14 @@
 #include "screens/pembelian/form_belanja_state.h"
 #include "screens/pembelian/panel_detail_belanja.h"
 #include "screens/pembelian/panel_form_belanja.h"
+#include "screens/shell/bar_tab.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
-#include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/pilih.h"
-#include "widgets/pita.h"
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
@@ -37,7 +35,7 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
            .pilihBerkas = _opsi.pilihBerkas},
           this))
 {
-    QWidget* atas = _barAtas();
+    _atas = new BarTab({.pad = {8, 4, 12, 4}, .kiri = _opsi.sakelar ? _opsi.sakelar() : nullptr});
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariBelanja"),
                                  .lebarCari = 260,
                                  .petunjukCari = QStringLiteral("Cari kode / toko / pembeli…"),
@@ -61,7 +59,7 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     const auto tukar = [this, kanan] { kanan->setCurrentWidget(_s->formTerbuka() ? _form : static_cast<QWidget*>(_detail)); };
     connect(_s->form(), &FormBelanjaState::formBerubah, kanan, tukar);
     _susun(fokus, _pintasan(),
-           {.atas = {atas, alat},
+           {.atas = {_atas, alat},
             .daftar = _daftar,
             .detail = kanan,
             .lebarDetail = 440,
@@ -83,47 +81,6 @@ HalamanDaftar::Pintasan BelanjaView::_pintasan()
         {Qt::Key_Down, [this] { _s->gerak(1); }},
         {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
-}
-
-QWidget* BelanjaView::_barAtas()
-{
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = tataKotak<QHBoxLayout>(w, w->tepi({8, 4, 12, 4}), 0);
-    if (_opsi.sakelar) {
-        l->addWidget(_opsi.sakelar(), 0, Qt::AlignVCenter);
-        l->addSpacing(8);
-    }
-    for (const auto& [label, status] : BelanjaViewState::tabs()) {
-        auto* t = new TabHitung({.label = label});
-        t->setObjectName(QStringLiteral("tab:") + label);
-        l->addWidget(t);
-        _tab.append(t);
-    }
-    l->addStretch(1);
-    _statDraf = Statistik::selebarIsi(QStringLiteral("Draf menunggu posting"), QStringLiteral("0"),
-                                      kit::rgba(warna::peringatan),
-                                      [this] { _s->aturStatus(QStringLiteral("draft")); });
-    _statDraf->setObjectName(QStringLiteral("statDrafMenunggu"));
-    l->addWidget(_statDraf);
-    l->addSpacing(8);
-    _tataAtas = l;
-    _segarkanStatPosting();
-    return w;
-}
-
-void BelanjaView::_segarkanStatPosting()
-{
-    // The tile's label names the period: a new period, a new tile.
-    const QString label = QStringLiteral("Diposting · ") + _s->periode();
-    const QString nilai = format::rp(_s->kpiPeriode().nilai);
-    if (_statPosting && label == _labelPosting) {
-        _statPosting->aturNilai(nilai, kit::rgba(biruNilai));
-        return;
-    }
-    _labelPosting = label;
-    auto* baru = Statistik::selebarIsi(label, nilai, kit::rgba(biruNilai));
-    baru->setObjectName(QStringLiteral("statDiposting"));
-    gantiWidget(_tataAtas, _statPosting, baru);
 }
 
 QWidget* BelanjaView::_saring()
@@ -169,17 +126,25 @@ void BelanjaView::_segarkanSaring()
 void BelanjaView::_segarkanAtas()
 {
     const KpiBelanja& k = _s->kpiPeriode();
-    const auto& tabs = BelanjaViewState::tabs();
-    for (int i = 0; i < _tab.size(); ++i) {
-        const auto& [label, status] = tabs[i];
+    std::vector<BarTab::Tab> tab;
+    for (const auto& [label, status] : BelanjaViewState::tabs()) {
         const qint64 n = !status ? k.total : *status == QLatin1String("draft") ? k.draf : k.diposting;
-        _tab[i]->atur({.label = label,
-                       .jumlah = QString::number(n),
-                       .aktif = _s->status() == status,
-                       .saatTekan = [this, status] { _s->aturStatus(status); }});
+        tab.push_back({.p = {.label = label,
+                             .jumlah = QString::number(n),
+                             .aktif = _s->status() == status,
+                             .saatTekan = [this, status] { _s->aturStatus(status); }}});
     }
-    _statDraf->aturNilai(QString::number(k.draf), kit::rgba(warna::peringatan));
-    _segarkanStatPosting();
+    _atas->aturTab(std::move(tab));
+    // The posted tile's label names the period.
+    _atas->aturUbin({{.label = QStringLiteral("Draf menunggu posting"),
+                      .nilai = QString::number(k.draf),
+                      .warna = kit::rgba(warna::peringatan),
+                      .nama = QStringLiteral("statDrafMenunggu"),
+                      .saatTekan = [this] { _s->aturStatus(QStringLiteral("draft")); }},
+                     {.label = QStringLiteral("Diposting · ") + _s->periode(),
+                      .nilai = format::rp(k.nilai),
+                      .warna = kit::rgba(biruNilai),
+                      .nama = QStringLiteral("statDiposting")}});
     _segarkanSaring();
 }
 

@@ -13,13 +13,11 @@
 #include <functional>
 #include <optional>
 
+class BarTab;
 class DaftarBelanja;
-class QHBoxLayout;
 class PanelDetailBelanja;
 class PanelFormBelanja;
 class BelanjaViewState;
-class Statistik;
-class TabHitung;
 template <typename T> class Pilih;
 template <typename T> class Segmen;
 
@@ -43,21 +41,15 @@ public:
 
 private:
     Pintasan _pintasan();
-    QWidget* _barAtas();
     QWidget* _saring();
     void _segarkanAtas();
-    void _segarkanStatPosting();
     void _segarkanSaring();
     // The low-balance question of a posting.
     QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
     Opsi _opsi;
     BelanjaViewState* _s;
-    QList<TabHitung*> _tab;
-    Statistik* _statDraf = nullptr;
-    Statistik* _statPosting = nullptr;
-    QString _labelPosting;
-    QHBoxLayout* _tataAtas = nullptr;
+    BarTab* _atas = nullptr;
     Segmen<QString>* _periode = nullptr;
     Pilih<QString>* _keperluan = nullptr;
     DaftarBelanja* _daftar = nullptr;

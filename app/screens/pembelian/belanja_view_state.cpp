@@ -111,7 +111,8 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
                                             .tundaCari = _opsi.tundaCari,
                                             .kategori = catatan::belanja,
                                             .pilihanTetap = true},
-                                           this))
+                                           this)),
+      _detail(SaatGagal::kosongkan, catatan::belanja, "belanja")
 {
     _form = new FormBelanjaState(
         {.kilasan = _kilasan,
@@ -188,7 +189,7 @@ QCoro::Task<void> BelanjaViewState::muat(bool diam)
     Q_EMIT daftarBerubah();
     const std::optional<qint64> kini = _daftar->idTerpilih();
     if (kini && kini != lama) {
-        _detail.reset();
+        _detail.kosongkan();
         _reset();
         Q_EMIT detailBerubah();
         co_await _muatDetailId(*kini);
@@ -220,27 +221,15 @@ QCoro::Task<void> BelanjaViewState::muatHitung()
 
 QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
 {
-    const int nomor = ++_detailKe;
-    _memuatDetail = true;
-    Q_EMIT detailBerubah();
     const QPointer<BelanjaViewState> diri(this);
-    try {
-        DetailBelanja d = co_await pembelian_api::muatDetailBelanja(id);
-        if (!diri || _detailKe != nomor)
-            co_return;
-        _detail = std::move(d);
-        _memuatDetail = false;
-        Q_EMIT detailBerubah();
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(catatan::belanja) << "belanja" << id << "tidak termuat:" << teks;
-        if (!diri || _detailKe != nomor)
-            co_return;
-        _detail.reset();
-        _memuatDetail = false;
-        Q_EMIT detailBerubah();
-        _kilasan->kilas(teks, true, 6000);
-    }
+    auto tugas = _detail.muat(id, pembelian_api::muatDetailBelanja(id), this);
+    Q_EMIT detailBerubah();
+    const bool berubah = co_await std::move(tugas);
+    if (!diri || !berubah)
+        co_return;
+    Q_EMIT detailBerubah();
+    if (_detail.galat())
+        _kilasan->kilas(*_detail.galat(), true, 6000);
 }
 
 QCoro::Task<void> BelanjaViewState::segarkan(std::optional<qint64> pilih)
@@ -293,10 +282,8 @@ void BelanjaViewState::pilih(qint64 id)
     _form->tutup();
     _daftar->tandaiPilihan(true);
     _daftar->pilih(id);
-    if (_detail && _detail->id != id)
-        _detail.reset();
     _reset();
-    Q_EMIT detailBerubah();
+    // Signals the change once the load has begun.
     _muatDetailId(id);
 }
 
@@ -326,9 +313,7 @@ void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)
                             : FormBelanja::dari(sumber->belanja, jam::sekarang());
     _daftar->tandaiPilihan(false);
     _daftar->pilih(std::nullopt);
-    _detail.reset();
-    ++_detailKe; // a detail still on its way is not shown over the form
-    _memuatDetail = false;
+    _detail.kosongkan(); // a detail still on its way is not shown over the form
     _reset();
     _form->buka(std::move(f));
     Q_EMIT detailBerubah();
@@ -395,7 +380,7 @@ bool BelanjaViewState::sibuk() const
 
 QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
 {
-    if (!_detail || _detail->id != d.id || _pelaksana->sibuk())
+    if (!_detail.rekaman() || _detail.rekaman()->id != d.id || _pelaksana->sibuk())
         co_return;
     _galatAksi.clear();
     Q_EMIT detailBerubah();
@@ -423,7 +408,7 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
 
 QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
 {
-    if (!_detail || _detail->id != d.id || _pelaksana->sibuk())
+    if (!_detail.rekaman() || _detail.rekaman()->id != d.id || _pelaksana->sibuk())
         co_return;
     if (!_hapusSiap) {
         _hapusSiap = true;
@@ -441,7 +426,7 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         } else {
             _kilasan->kilas(QStringLiteral("Draf ") + kode + QStringLiteral(" dihapus"));
             _daftar->pilih(std::nullopt);
-            _detail.reset();
+            _detail.kosongkan();
         }
         Q_EMIT detailBerubah();
     };

@@ -11,6 +11,7 @@
 #include "data/belanja.h"
 #include "services/berkas_bukti.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -108,8 +109,8 @@ public:
     QCoro::Task<void> muatRef();
 
     // ---- The selected purchase ----
-    const std::optional<DetailBelanja>& detail() const { return _detail; }
-    bool memuatDetail() const { return _memuatDetail; }
+    const std::optional<DetailBelanja>& detail() const { return _detail.rekaman(); }
+    bool memuatDetail() const { return _detail.memuat(); }
     // A posting (or a deletion) runs, until the reload after it.
     bool sibuk() const;
     // "Hapus Draf" waits for its second click.
@@ -157,9 +158,8 @@ private:
     std::optional<QString> _status;
     QString _periode = QStringLiteral("7 hari");
     std::optional<QString> _keperluan;
-    std::optional<DetailBelanja> _detail;
-    bool _memuatDetail = false;
-    int _detailKe = 0;
+    // A load that fails clears the purchase and flashes the error.
+    MuatRincian<DetailBelanja> _detail;
     FormBelanjaState* _form;
     bool _hapusSiap = false;
     QString _galatAksi;

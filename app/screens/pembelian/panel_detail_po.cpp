@@ -84,8 +84,8 @@ public:
     {
         const auto& [b, pesan] = isi;
         setObjectName(QStringLiteral("barisBarangPo"));
-        pembelian_page::_aturTip(_nama, b.nama);
-        pembelian_page::_aturTip(_meta, b.sku + QStringLiteral(" · ") + b.satuan);
+        _nama->aturTeks(b.nama);
+        _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
         if (pesan) {
             // The figure stays with its unit when the cell wraps.
             _qty->aturTeks(tanpa_putus::teks(QString::number(b.qty) + u' ' + b.satuan));

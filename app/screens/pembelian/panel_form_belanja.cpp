@@ -123,9 +123,9 @@ public:
     void atur(const BarisFormBelanja& b)
     {
         setObjectName(QStringLiteral("barisBelanja"));
-        pembelian_page::_aturTip(_nama, b.nama);
+        _nama->aturTeks(b.nama);
         const QString stok = b.teksStok();
-        pembelian_page::_aturTip(_meta, stok.isEmpty() ? b.metaKode() : b.metaKode() + QStringLiteral(" ·"));
+        _meta->aturTeks(stok.isEmpty() ? b.metaKode() : b.metaKode() + QStringLiteral(" ·"));
         _stok->aturTeks(stok);
         _stok->setVisible(!stok.isEmpty());
         const bool tandai = _s->tampilGalat();

@@ -127,16 +127,16 @@ public:
         setObjectName(QStringLiteral("barisFormPo"));
         _i = isi.indeks;
         const BarisFormPo& b = isi.baris;
-        pembelian_page::_aturTip(_nama, b.nama);
+        _nama->aturTeks(b.nama);
         // The code may be cut; the stock beside it stays whole.
         if (!b.stok) {
-            pembelian_page::_aturTip(_meta, b.sku + QStringLiteral(" · ") + b.satuan);
+            _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
             _meta->aturGaya(kit::mono(9.5, 400, cPanelFormPo(warna::sekunder)));
             _stok->hide();
         } else {
             const bool tipis = *b.stok <= b.stokMin.value_or(0);
             const kit::Gaya gaya = kit::mono(9.5, 400, cPanelFormPo(tipis ? warna::galat : warna::sekunder));
-            pembelian_page::_aturTip(_meta, b.sku + QStringLiteral(" ·"));
+            _meta->aturTeks(b.sku + QStringLiteral(" ·"));
             _meta->aturGaya(gaya);
             _stok->aturTeks(QStringLiteral("stok ") + format::angka(*b.stok) + u'/' +
                             format::angka(b.stokMin.value_or(0)));

@@ -7,33 +7,19 @@
 #include "screens/pembelian/panel_form_po.h"
 #include "screens/pembelian/pemilih_po.h"
 #include "screens/pembelian/po_view_state.h"
+#include "screens/shell/bar_tab.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
-#include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/lencana.h"
-#include "widgets/pita.h"
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QStackedWidget>
-
-namespace {
-
-Statistik* tilePoView(const QString& label, const QString& nilai, std::optional<QColor> warna, const char* nama,
-                Aksi saatTekan = {})
-{
-    auto* t = Statistik::selebarIsi(label, nilai, warna, std::move(saatTekan));
-    t->setObjectName(QString::fromLatin1(nama));
-    return t;
-}
-
-} // namespace
 
 PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
@@ -57,7 +43,7 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                }},
           this))
 {
-    _atas = _barAtas();
+    _atas = new BarTab({.pad = {8, 4, 12, 4}, .kiri = _opsi.sakelar ? _opsi.sakelar() : nullptr});
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPo"),
                                  .lebarCari = 300,
                                  .petunjukCari = QStringLiteral("Cari no. PO / supplier…"),
@@ -89,6 +75,7 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
             .kilasan = _s->kilasan()});
     connect(_s, &PoViewState::daftarBerubah, this, &PoView::_segarkanAtas);
     connect(_s, &PoViewState::formBerubah, this, &PoView::_segarkanKanan);
+    _segarkanAtas();
     _s->mulai();
 }
 
@@ -99,46 +86,6 @@ HalamanDaftar::Pintasan PoView::_pintasan()
         {Qt::Key_F6, [this] { _s->tabBerikut(); }},  {Qt::Key_Down, [this] { _s->gerak(1); }},
         {Qt::Key_Up, [this] { _s->gerak(-1); }},
     };
-}
-
-QWidget* PoView::_barAtas()
-{
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = tataKotak<QHBoxLayout>(w, w->tepi({8, 4, 12, 4}), 0);
-    if (_opsi.sakelar) {
-        l->addWidget(_opsi.sakelar(), 0, Qt::AlignVCenter);
-        l->addSpacing(8);
-    }
-    for (const auto& [label, status] : PoViewState::tabs()) {
-        auto* t = new TabHitung({.label = label,
-                                 .jumlah = QString::number(_s->jumlahTab(status)),
-                                 .aktif = _s->status() == status,
-                                 .saatTekan = [this, status] { _s->aturTab(status); },
-                                 // Six tabs beside the switch and four tiles: narrower
-                                 // sides keep all of them whole at 1280 wide.
-                                 .pad = {9, 7, 9, 6}});
-        t->setObjectName(QStringLiteral("tab:") + label);
-        l->addWidget(t);
-    }
-    l->addStretch(1);
-    const KpiPo& k = _s->kpi();
-    l->addWidget(tilePoView(QStringLiteral("PO terbuka"), QString::number(_s->jumlahTerbuka()), std::nullopt,
-                      "statPoTerbuka", [this] { _s->saringTerbuka(); }));
-    l->addSpacing(8);
-    l->addWidget(tilePoView(QStringLiteral("Hutang supplier"), format::rp(k.hutang), kit::rgba(warna::galat),
-                      "statHutangSupplier"));
-    if (k.jumlahLewat > 0) {
-        l->addSpacing(8);
-        l->addWidget(tilePoView(QStringLiteral("Lewat jatuh tempo"),
-                          format::rp(k.nilaiLewat) + QStringLiteral(" · ") + QString::number(k.jumlahLewat) +
-                              QStringLiteral(" PO"),
-                          kit::rgba(warna::galat), "statLewatJatuhTempo"));
-    }
-    l->addSpacing(8);
-    l->addWidget(tilePoView(QStringLiteral("Stok di bawah minimum"),
-                      QString::number(_s->jumlahRendah()) + QStringLiteral(" barang"),
-                      kit::rgba(warna::peringatan), "statStokMinimum", [this] { _s->saran(); }));
-    return w;
 }
 
 void PoView::_poBaru()
@@ -160,7 +107,37 @@ void PoView::_segarkanKanan()
 
 void PoView::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_kolom, _atas, _barAtas());
+    std::vector<BarTab::Tab> tab;
+    for (const auto& [label, status] : PoViewState::tabs())
+        tab.push_back({.p = {.label = label,
+                             .jumlah = QString::number(_s->jumlahTab(status)),
+                             .aktif = _s->status() == status,
+                             .saatTekan = [this, status] { _s->aturTab(status); },
+                             // Six tabs beside the switch and four tiles: narrower
+                             // sides keep all of them whole at 1280 wide.
+                             .pad = {9, 7, 9, 6}}});
+    _atas->aturTab(std::move(tab));
+    const KpiPo& k = _s->kpi();
+    std::vector<BarTab::Ubin> ubin{{.label = QStringLiteral("PO terbuka"),
+                                    .nilai = QString::number(_s->jumlahTerbuka()),
+                                    .nama = QStringLiteral("statPoTerbuka"),
+                                    .saatTekan = [this] { _s->saringTerbuka(); }},
+                                   {.label = QStringLiteral("Hutang supplier"),
+                                    .nilai = format::rp(k.hutang),
+                                    .warna = kit::rgba(warna::galat),
+                                    .nama = QStringLiteral("statHutangSupplier")}};
+    if (k.jumlahLewat > 0)
+        ubin.push_back({.label = QStringLiteral("Lewat jatuh tempo"),
+                        .nilai = format::rp(k.nilaiLewat) + QStringLiteral(" · ") +
+                            QString::number(k.jumlahLewat) + QStringLiteral(" PO"),
+                        .warna = kit::rgba(warna::galat),
+                        .nama = QStringLiteral("statLewatJatuhTempo")});
+    ubin.push_back({.label = QStringLiteral("Stok di bawah minimum"),
+                    .nilai = QString::number(_s->jumlahRendah()) + QStringLiteral(" barang"),
+                    .warna = kit::rgba(warna::peringatan),
+                    .nama = QStringLiteral("statStokMinimum"),
+                    .saatTekan = [this] { _s->saran(); }});
+    _atas->aturUbin(std::move(ubin));
 }
 
 namespace {

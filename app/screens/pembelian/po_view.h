@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 
+class BarTab;
 class DaftarPo;
 class PanelDetailPo;
 class PanelFormPo;
@@ -35,7 +36,6 @@ public:
 
 private:
     Pintasan _pintasan();
-    QWidget* _barAtas();
     void _segarkanAtas();
     // The form in place of the order while one is open.
     void _segarkanKanan();
@@ -48,7 +48,7 @@ private:
 
     Opsi _opsi;
     PoViewState* _s;
-    QWidget* _atas = nullptr;
+    BarTab* _atas = nullptr;
     DaftarPo* _daftar = nullptr;
     PanelDetailPo* _detail = nullptr;
     PanelFormPo* _form = nullptr;

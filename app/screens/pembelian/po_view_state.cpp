@@ -64,7 +64,8 @@ PoViewState::PoViewState(Opsi opsi, QObject* parent)
                                        .tundaCari = _opsi.tundaCari,
                                        .kategori = catatan::pembelian,
                                        .pilihanTetap = true},
-                                      this))
+                                      this)),
+      _detail(SaatGagal::kosongkan, catatan::pembelian, "PO")
 {
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &PoViewState::daftarBerubah);
@@ -124,14 +125,14 @@ QCoro::Task<void> PoViewState::muat(bool diam)
     _daftar->isi(std::move(hasil->baris), total, !_form);
     if (_daftar->jumlahBaris() == 0 && lama && !_form) {
         _daftar->pilih(std::nullopt);
-        _detail.reset();
+        _detail.kosongkan();
         _reset();
         Q_EMIT detailBerubah();
     }
     Q_EMIT daftarBerubah();
     const std::optional<qint64> kini = _daftar->idTerpilih();
     if (kini && kini != lama) {
-        _detail.reset();
+        _detail.kosongkan();
         _reset();
         Q_EMIT detailBerubah();
         co_await _muatDetailId(*kini);
@@ -140,29 +141,17 @@ QCoro::Task<void> PoViewState::muat(bool diam)
 
 QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
 {
-    const int nomor = ++_detailKe;
-    _memuatDetail = true;
-    Q_EMIT detailBerubah();
     const QPointer<PoViewState> diri(this);
-    try {
-        DetailPo d = co_await pembelian_api::muatDetailPo(id);
-        if (!diri || _detailKe != nomor)
-            co_return;
-        _detail = std::move(d);
-        _memuatDetail = false;
-        Q_EMIT detailBerubah();
-        if (_detail->bisaBayar && !_akun && !_memuatAkun)
-            muatAkun();
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(catatan::pembelian) << "PO" << id << "tidak termuat:" << teks;
-        if (!diri || _detailKe != nomor)
-            co_return;
-        _detail.reset();
-        _memuatDetail = false;
-        _kilasan->kilas(teks, true, 6000);
-        Q_EMIT detailBerubah();
-    }
+    auto tugas = _detail.muat(id, pembelian_api::muatDetailPo(id), this);
+    Q_EMIT detailBerubah();
+    const bool berubah = co_await std::move(tugas);
+    if (!diri || !berubah)
+        co_return;
+    if (_detail.galat())
+        _kilasan->kilas(*_detail.galat(), true, 6000);
+    Q_EMIT detailBerubah();
+    if (_detail.rekaman() && _detail.rekaman()->bisaBayar && !_akun && !_memuatAkun)
+        muatAkun();
 }
 
 QCoro::Task<void> PoViewState::segarkan(std::optional<qint64> pilih)
@@ -214,10 +203,8 @@ void PoViewState::pilih(qint64 id)
 {
     _tutupForm();
     _daftar->pilih(id);
-    if (_detail && _detail->id != id)
-        _detail.reset();
     _reset();
-    Q_EMIT detailBerubah();
+    // Signals the change once the load has begun.
     _muatDetailId(id);
 }
 
@@ -250,7 +237,7 @@ bool PoViewState::memproses() const
 
 QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
 {
-    if (!_detail || _pelaksana->sibuk())
+    if (!_detail.rekaman() || _pelaksana->sibuk())
         co_return;
     if (!_konfirmHapus) {
         _konfirmHapus = true;
@@ -268,7 +255,7 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         } else if (draf) {
             _kilasan->kilas(QStringLiteral("Draft ") + kode + QStringLiteral(" dihapus"));
             _daftar->pilih(std::nullopt);
-            _detail.reset();
+            _detail.kosongkan();
         } else {
             _kilasan->kilas(kode + QStringLiteral(" dibatalkan"));
         }

@@ -12,6 +12,7 @@
 #include "data/terima_po.h"
 #include "screens/pembelian/kirim_koreksi_state.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -86,8 +87,8 @@ public:
     void gerak(int langkah);
 
     // ---- The selected order ----
-    const std::optional<DetailPo>& detail() const { return _detail; }
-    bool memuatDetail() const { return _memuatDetail; }
+    const std::optional<DetailPo>& detail() const { return _detail.rekaman(); }
+    bool memuatDetail() const { return _detail.memuat(); }
     // A delete or cancel runs (until the reload after it).
     bool memproses() const;
     bool mencetak() const { return _mencetak; }
@@ -200,9 +201,8 @@ private:
     DaftarBaris<PoRuvo>* _daftar;
     KpiPo _kpi;
     std::optional<QString> _status;
-    std::optional<DetailPo> _detail;
-    bool _memuatDetail = false;
-    int _detailKe = 0;
+    // A load that fails clears the order and flashes the error.
+    MuatRincian<DetailPo> _detail;
     bool _konfirmHapus = false;
     QString _galatAksi;
     bool _mencetak = false;

@@ -118,7 +118,7 @@ QCoro::Task<void> PoViewState::muatAkun()
 
 QCoro::Task<void> PoViewState::bayar(DetailPo d)
 {
-    if (!_detail || _detail->id != d.id || _membayar || _pelaksana->sibuk())
+    if (!_detail.rekaman() || _detail.rekaman()->id != d.id || _membayar || _pelaksana->sibuk())
         co_return;
     const auto tolak = [this](QString teks) {
         _galatAksi = std::move(teks);

@@ -68,11 +68,9 @@ void PoViewState::poBaru(std::optional<FormPo> form)
 {
     _form = std::make_shared<FormPo>(form ? std::move(*form) : FormPo{});
     // A detail still on its way is for the order the form replaces.
-    ++_detailKe;
-    _memuatDetail = false;
+    _detail.kosongkan();
     _daftar->pilih(std::nullopt);
     _daftar->tandaiPilihan(false);
-    _detail.reset();
     _reset();
     Q_EMIT detailBerubah();
     Q_EMIT formBerubah();
@@ -80,9 +78,9 @@ void PoViewState::poBaru(std::optional<FormPo> form)
 
 void PoViewState::ubahDraf()
 {
-    if (!_detail)
+    if (!_detail.rekaman())
         return;
-    _form = std::make_shared<FormPo>(FormPo::dari(*_detail, jam::sekarang()));
+    _form = std::make_shared<FormPo>(FormPo::dari(*_detail.rekaman(), jam::sekarang()));
     _daftar->tandaiPilihan(false);
     _reset();
     Q_EMIT formBerubah();

@@ -14,7 +14,7 @@
 
 void PoViewState::mulaiTerima()
 {
-    if (!_detail || _pelaksana->sibuk())
+    if (!_detail.rekaman() || _pelaksana->sibuk())
         return;
     _menerima = true;
     _qtyTerima.clear();
@@ -51,9 +51,9 @@ void PoViewState::aturQtyTerima(qint64 partId, const QString& teks)
 
 void PoViewState::terimaSemuaSisa()
 {
-    if (!_detail)
+    if (!_detail.rekaman())
         return;
-    _qtyTerima = terima_po::semuaSisa(_detail->baris);
+    _qtyTerima = terima_po::semuaSisa(_detail.rekaman()->baris);
     Q_EMIT terimaBerubah();
 }
 
@@ -72,9 +72,9 @@ void PoViewState::aturTindakSelisih(const QString& kode)
 
 QCoro::Task<void> PoViewState::simpanTerima()
 {
-    if (!_detail || _menyimpan || _pelaksana->sibuk())
+    if (!_detail.rekaman() || _menyimpan || _pelaksana->sibuk())
         co_return;
-    const DetailPo d = *_detail;
+    const DetailPo d = *_detail.rekaman();
     terima_po::Periksa cek = terima_po::periksa(d.baris, _qtyTerima);
     if (!cek.galat.isEmpty()) {
         _galatAksi = cek.galat;

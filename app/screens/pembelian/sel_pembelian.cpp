@@ -3,6 +3,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
+#include "widgets/tip_sel.h"
 
 #include <QVBoxLayout>
 
@@ -26,9 +27,9 @@ QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 1);
     // Each line cut is shown whole one click away, or in its tooltip.
-    Teks* atas = ringkas::txRingkasan(nama, kit::t(12, 500));
+    Teks* atas = tip_sel::tx(nama, kit::t(12, 500));
     atas->setObjectName(QStringLiteral("nama"));
-    Teks* bawah = ringkas::txRingkasan(meta, kit::mono(9.5, 400, warna));
+    Teks* bawah = tip_sel::tx(meta, kit::mono(9.5, 400, warna));
     bawah->setObjectName(QStringLiteral("meta"));
     // A figure beside the code (its stock), shown whole when there is one.
     Teks* angka = ringkas::tx(QString(), kit::mono(9.5, 400, warna), Qt::AlignRight);
@@ -42,12 +43,6 @@ QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna
     baris->addWidget(angka);
     l->addLayout(baris);
     return w;
-}
-
-void _aturTip(Teks* t, const QString& teks)
-{
-    t->aturTeks(teks);
-    t->setToolTip(teks);
 }
 
 } // namespace pembelian_page

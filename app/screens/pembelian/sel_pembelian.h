@@ -20,12 +20,10 @@ namespace pembelian_page {
 // semi-bold and spaced; the first left-aligned, the others right-aligned.
 QWidget* _kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul);
 // A part's name over its meta line (monospace, in that colour), each on one
-// line cut with an ellipsis and shown whole on a click or in its tooltip
-// (_aturTip). The name is child "nama", the meta "meta"; beside the meta,
+// line cut with an ellipsis and shown whole in its tooltip when cut (set
+// their texts with Teks::aturTeks). The name is child "nama", the meta "meta"; beside the meta,
 // a figure shown whole (its stock) is child "metaAngka", hidden until used.
 QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna);
-// Sets a cut-able text and its tooltip, the whole text.
-void _aturTip(Teks* t, const QString& teks);
 // 10.0 gives "10", 2.5 gives "2,5".
 inline constexpr auto _angkaPersen = &form_po::angkaPersen;
 

@@ -4,16 +4,14 @@
 #include "screens/pengeluaran/panel_detail_pengeluaran.h"
 #include "screens/pengeluaran/panel_form_pengeluaran.h"
 #include "screens/pengeluaran/pengeluaran_page_state.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/uang_muka/kotak_pilih.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
-#include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/pilih.h"
-#include "widgets/pita.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
@@ -24,7 +22,6 @@
 #include <QStackedLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -37,27 +34,19 @@ std::vector<std::pair<qint64, QString>> opsiKategori(const PengeluaranPageState*
     return p;
 }
 
-// The three figures: label, value, colour and name.
-struct Stat {
-    QString label;
-    QString nilai;
-    std::optional<QColor> warna;
-    const char* nama;
-};
-
-std::array<Stat, 3> statDari(const PengeluaranPageState* s)
+// The three figures.
+std::vector<BarTab::Ubin> statDari(const PengeluaranPageState* s)
 {
-    return {Stat{QStringLiteral("Catatan"), QString::number(s->kpiCatatan()), std::nullopt, "statCatatan"},
-            Stat{QStringLiteral("Total pengeluaran"), format::rp(s->kpiTotal()), kit::rgba(warna::galat),
-                 "statTotalPengeluaran"},
-            Stat{QStringLiteral("Rata-rata"), format::rp(s->kpiRataRata()), std::nullopt, "statRataRata"}};
-}
-
-Statistik* buatStat(const Stat& st)
-{
-    auto* w = Statistik::selebarIsi(st.label, st.nilai, st.warna);
-    w->setObjectName(QString::fromLatin1(st.nama));
-    return w;
+    return {{.label = QStringLiteral("Catatan"),
+             .nilai = QString::number(s->kpiCatatan()),
+             .nama = QStringLiteral("statCatatan")},
+            {.label = QStringLiteral("Total pengeluaran"),
+             .nilai = format::rp(s->kpiTotal()),
+             .warna = kit::rgba(warna::galat),
+             .nama = QStringLiteral("statTotalPengeluaran")},
+            {.label = QStringLiteral("Rata-rata"),
+             .nilai = format::rp(s->kpiRataRata()),
+             .nama = QStringLiteral("statRataRata")}};
 }
 
 std::optional<qint64> filterDari(qint64 id)
@@ -79,7 +68,7 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
                                    .cetak = std::move(opsi.cetak)},
                                   this))
 {
-    QWidget* periode = _barPeriode();
+    _periode = _barPeriode();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPengeluaran"),
                                  .lebarCari = 280,
                                  .petunjukCari = QStringLiteral("Cari keterangan…"),
@@ -102,7 +91,7 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
     _kanan->addWidget(_form);
 
     _susun(fokus, pintasan(),
-           {.atas = {periode, alat},
+           {.atas = {_periode, alat},
             .daftar = _daftar,
             .detail = kanan,
             .lebarDetail = 400,
@@ -129,40 +118,22 @@ PengeluaranPage::Pintasan PengeluaranPage::pintasan()
     };
 }
 
-QWidget* PengeluaranPage::_barPeriode()
+BarTab* PengeluaranPage::_barPeriode()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    _tataPeriode = new QHBoxLayout(w);
-    _tataPeriode->setContentsMargins(w->tepi({6, 4, 12, 4}));
-    _tataPeriode->setSpacing(0);
-    auto* tabs = new QWidget;
-    auto* lt = tataKotak<QHBoxLayout>(tabs, {}, 0);
-    for (const QString& label : pengeluaran::periode()) {
-        auto* t = new TabHitung({.label = label});
-        t->setObjectName(QStringLiteral("tab:") + label);
-        lt->addWidget(t);
-        _tabs << t;
-    }
     // Tab reaches the periods; Left and Right step to the one beside (no
     // reload at either end). A click on a tab leaves the focus where it was.
-    auto* bingkai = new BingkaiKunci(tabs, [this](int d) {
-        const QStringList& periode = pengeluaran::periode();
-        const int i = std::clamp(int(periode.indexOf(_s->periode())) + d, 0, int(periode.size()) - 1);
-        if (periode[i] != _s->periode())
-            _s->aturPeriode(periode[i]);
-    });
-    bingkai->setFocusPolicy(Qt::TabFocus);
-    bingkai->setObjectName(QStringLiteral("bingkaiPeriode"));
-    _tataPeriode->addWidget(bingkai);
-    _tataPeriode->addStretch(1);
-    for (const Stat& st : statDari(_s)) {
-        if (!_stat.isEmpty())
-            _tataPeriode->addSpacing(8);
-        _stat << buatStat(st);
-        _nilaiStat << st.nilai;
-        _tataPeriode->addWidget(_stat.last());
-    }
-    return w;
+    const auto bingkai = [this](QWidget* tabs) {
+        auto* b = new BingkaiKunci(tabs, [this](int d) {
+            const QStringList& periode = pengeluaran::periode();
+            const int i = std::clamp(int(periode.indexOf(_s->periode())) + d, 0, int(periode.size()) - 1);
+            if (periode[i] != _s->periode())
+                _s->aturPeriode(periode[i]);
+        });
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setObjectName(QStringLiteral("bingkaiPeriode"));
+        return b;
+    };
+    return new BarTab({.bungkusTab = bingkai});
 }
 
 QWidget* PengeluaranPage::_filterKategori()
@@ -196,25 +167,16 @@ QWidget* PengeluaranPage::_petunjukKunci()
 
 void PengeluaranPage::_segarkanAtas()
 {
-    const QStringList& periode = pengeluaran::periode();
-    for (int i = 0; i < _tabs.size(); ++i) {
-        const bool aktif = _s->periode() == periode[i];
-        TabHitung::Param p{.label = periode[i],
-                           .jumlah = aktif ? QString::number(_s->kpiCatatan()) : QString(),
-                           .aktif = aktif,
-                           .saatTekan = [this, label = periode[i]] { _s->aturPeriode(label); }};
-        if (p.label != _tabs[i]->param().label || p.jumlah != _tabs[i]->param().jumlah ||
-            p.aktif != _tabs[i]->param().aktif || !_tabs[i]->adaAksi())
-            _tabs[i]->atur(std::move(p));
+    std::vector<BarTab::Tab> tab;
+    for (const QString& label : pengeluaran::periode()) {
+        const bool aktif = _s->periode() == label;
+        tab.push_back({.p = {.label = label,
+                             .jumlah = aktif ? QString::number(_s->kpiCatatan()) : QString(),
+                             .aktif = aktif,
+                             .saatTekan = [this, label] { _s->aturPeriode(label); }}});
     }
-    // A figure's tile is made again only when its value changed.
-    const std::array<Stat, 3> stat = statDari(_s);
-    for (int i = 0; i < 3; ++i) {
-        if (stat[size_t(i)].nilai == _nilaiStat[i])
-            continue;
-        gantiWidget(_tataPeriode, _stat[i], buatStat(stat[size_t(i)]));
-        _nilaiStat[i] = stat[size_t(i)].nilai;
-    }
+    _periode->aturTab(std::move(tab));
+    _periode->aturUbin(statDari(_s));
     _kategori->atur({.nilai = _s->kategoriId().value_or(0),
                      .pilihan = opsiKategori(_s),
                      .saatUbah =

@@ -16,14 +16,12 @@
 #include <chrono>
 #include <functional>
 
+class BarTab;
 class DaftarPengeluaran;
 class PanelDetailPengeluaran;
-class QHBoxLayout;
 class PanelFormPengeluaran;
 class PengeluaranPageState;
 class QStackedLayout;
-class Statistik;
-class TabHitung;
 template <typename T> class Pilih;
 
 class PengeluaranPage : public HalamanDaftar {
@@ -47,7 +45,7 @@ public:
     PanelFormPengeluaran* form() const { return _form; }
 
 private:
-    QWidget* _barPeriode();
+    BarTab* _barPeriode();
     QWidget* _filterKategori();
     QWidget* _petunjukKunci();
     void _segarkanAtas();
@@ -55,10 +53,7 @@ private:
     QCoro::Task<bool> _konfirmasiSaldo(QString pesan);
 
     PengeluaranPageState* _s;
-    QList<TabHitung*> _tabs;
-    QHBoxLayout* _tataPeriode = nullptr;
-    QList<Statistik*> _stat;
-    QStringList _nilaiStat;
+    BarTab* _periode = nullptr;
     Pilih<qint64>* _kategori = nullptr;
     QWidget* _petunjukBaru = nullptr;
     DaftarPengeluaran* _daftar = nullptr;

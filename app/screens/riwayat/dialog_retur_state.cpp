@@ -9,24 +9,47 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// The first five parts of the catalog that are in stock and not spoken for.
+QCoro::Task<QList<ItemKatalog>> cariPartPenggantiRetur(QString teks)
+{
+    // Named, not a braced temporary: GCC 12 destroys aggregate temporaries
+    // of an awaited call twice.
+    kasir_api::OpsiKatalog opsi;
+    opsi.q = std::move(teks);
+    opsi.jenis = QStringLiteral("part");
+    // Replacements are priced for the workshop's vehicles.
+    opsi.mobil = layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil");
+    const QList<ItemKatalog> katalog = co_await kasir_api::muatKatalog(std::move(opsi));
+    QList<ItemKatalog> hasil;
+    for (const ItemKatalog& k : katalog) {
+        if (hasil.size() == 5)
+            break;
+        if (k.stok.value_or(0) - k.dipesan > 0)
+            hasil.append(k);
+    }
+    co_return hasil;
+}
+
+} // namespace
+
 IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
                              Opsi opsi, QObject* parent)
     : QObject(parent), _nota(std::move(nota)), _akunKasId(akunKasId), _akunBank(std::move(akunBank)),
-      _opsi(opsi), _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanya}, this)), _tunda(new QTimer(this))
+      _opsi(opsi), _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanya}, this)),
+      _cari(
+          this, _opsi.tundaCari, &cariPartPenggantiRetur, [this] { Q_EMIT hasilBerubah(); }, catatan::riwayat)
 {
     // A recorded return closes the dialog: nothing is redrawn after it.
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, [this] {
         if (!_tercatat)
             Q_EMIT berubah();
     });
-    _tunda->setSingleShot(true);
-    _tunda->setInterval(_opsi.tundaCari);
-    connect(_tunda, &QTimer::timeout, this, [this] { _jalankanCari(_teksCari); });
 }
 
 double IsiReturState::diretur(int posisi) const
@@ -128,11 +151,7 @@ void IsiReturState::tambahPengganti(const ItemKatalog& item)
         }
     if (!ada)
         _pengganti.append({item, 1});
-    _tunda->stop();
-    ++_nomorCari;
-    _teksCari.clear();
-    _hasil.clear();
-    _mencari = false;
+    _cari.hentikan();
     _galat.reset();
     Q_EMIT cariDikosongkan();
     Q_EMIT hasilBerubah();
@@ -176,51 +195,7 @@ void IsiReturState::aturAlasan(const QString& alasan)
 
 void IsiReturState::cari(const QString& teks)
 {
-    _tunda->stop();
-    _teksCari = teks;
-    if (teks.trimmed().isEmpty()) {
-        ++_nomorCari;
-        _hasil.clear();
-        _mencari = false;
-        Q_EMIT hasilBerubah();
-        return;
-    }
-    _tunda->start();
-}
-
-QCoro::Task<void> IsiReturState::_jalankanCari(QString teks)
-{
-    // Each search has its number: an answer for older text is dropped, so
-    // the results always match the field.
-    const int nomor = ++_nomorCari;
-    _mencari = true;
-    Q_EMIT hasilBerubah();
-    const QPointer<IsiReturState> ada(this);
-    try {
-        // Named, not a braced temporary: GCC 12 destroys aggregate temporaries
-        // of an awaited call twice.
-        kasir_api::OpsiKatalog opsi;
-        opsi.q = teks;
-        opsi.jenis = QStringLiteral("part");
-        // Replacements are priced for the workshop's vehicles.
-        opsi.mobil = layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil");
-        const QList<ItemKatalog> katalog = co_await kasir_api::muatKatalog(std::move(opsi));
-        if (!ada || nomor != _nomorCari)
-            co_return;
-        _hasil.clear();
-        for (const ItemKatalog& k : katalog) {
-            if (_hasil.size() == 5)
-                break;
-            if (k.stok.value_or(0) - k.dipesan > 0)
-                _hasil.append(k);
-        }
-    } catch (const std::exception& e) {
-        qCWarning(catatan::riwayat) << "cari part pengganti gagal:" << e.what();
-        if (!ada || nomor != _nomorCari)
-            co_return;
-    }
-    _mencari = false;
-    Q_EMIT hasilBerubah();
+    _cari.ketik(teks);
 }
 
 bool IsiReturState::sibuk() const

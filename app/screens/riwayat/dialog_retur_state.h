@@ -6,6 +6,7 @@
 #include "data/kasir.h"
 #include "data/retur.h"
 #include "data/riwayat.h"
+#include "ui_state/cari_tertunda.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -17,8 +18,6 @@
 #include <functional>
 #include <optional>
 #include <utility>
-
-class QTimer;
 
 class IsiReturState : public QObject {
     Q_OBJECT
@@ -46,8 +45,8 @@ public:
     const QString& alasan() const { return _alasan; }
     const std::optional<QString>& galat() const { return _galat; }
     bool sibuk() const;
-    const QList<ItemKatalog>& hasil() const { return _hasil; }
-    bool mencari() const { return _mencari; }
+    const QList<ItemKatalog>& hasil() const { return _cari.hasil(); }
+    bool mencari() const { return _cari.mencari(); }
 
     double jumlahDiretur() const;
     qint64 nilaiDiretur() const;
@@ -92,8 +91,6 @@ Q_SIGNALS:
     void cariDikosongkan();
 
 private:
-    QCoro::Task<void> _jalankanCari(QString teks);
-
     NotaRiwayat _nota;
     std::optional<qint64> _akunKasId;
     QList<AkunBank> _akunBank;
@@ -106,9 +103,5 @@ private:
     PelaksanaAksi* _pelaksana;
     // Sent and answered: nothing more goes out.
     bool _tercatat = false;
-    QString _teksCari;
-    QTimer* _tunda;
-    QList<ItemKatalog> _hasil;
-    bool _mencari = false;
-    int _nomorCari = 0;
+    CariTertunda<ItemKatalog> _cari;
 };

@@ -3,18 +3,16 @@
 #include "screens/riwayat/daftar_riwayat.h"
 #include "screens/riwayat/panel_detail_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
+#include "screens/shell/bar_tab.h"
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
-#include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/pilih.h"
-#include "widgets/pita.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
 #include "widgets/segmen.h"
@@ -51,7 +49,7 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                .tanya = dialog_pembelian::penanyaBahaya(this)},
                               this))
 {
-    _strip = _barStatus();
+    _strip = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariRiwayat"),
                                  .lebarCari = 260,
                                  .petunjukCari = QStringLiteral("Cari nota / pelanggan / plat…"),
@@ -95,55 +93,6 @@ RiwayatPage::Pintasan RiwayatPage::pintasan()
     };
 }
 
-QWidget* RiwayatPage::_barStatus()
-{
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
-    l->setSpacing(0);
-    for (const QString& tab : RiwayatPageState::tabStatus()) {
-        auto* t = new TabHitung({.label = tab});
-        t->setObjectName(QStringLiteral("tab:") + tab);
-        l->addWidget(t);
-        _tab.append(t);
-    }
-    l->addStretch(1);
-    _tiles = _ubin();
-    l->addWidget(_tiles);
-    return w;
-}
-
-QWidget* RiwayatPage::_ubin()
-{
-    // A fixed set of tiles; a refresh sets their values in place.
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    const auto tile = [this, l](const QString& label, const char* nama, Aksi saatTekan = {}) {
-        auto* t = Statistik::selebarIsi(label, QString(), std::nullopt, std::move(saatTekan));
-        t->setObjectName(QString::fromLatin1(nama));
-        l->addWidget(t);
-        _stat << t;
-    };
-    tile(QStringLiteral("Transaksi"), "statTransaksi");
-    tile(QStringLiteral("Omzet"), "statOmzet");
-    tile(QStringLiteral("Rata-rata nota"), "statRataRata");
-    tile(QStringLiteral("Piutang (halaman ini)"), "statPiutang",
-         [this] { _s->aturStatus(QStringLiteral("Piutang")); });
-    _segarkanUbin();
-    return w;
-}
-
-void RiwayatPage::_segarkanUbin()
-{
-    const RingkasanRiwayat& r = _s->ringkasan();
-    _stat[0]->aturNilai(QString::number(r.lunas));
-    _stat[1]->aturNilai(format::rp(r.omzet));
-    _stat[2]->aturNilai(format::rp(_s->rataRataNota()));
-    _stat[3]->aturNilai(format::rp(_s->piutangHalaman()), kit::rgba(warna::galat));
-}
-
 QWidget* RiwayatPage::_saring()
 {
     auto* w = new QWidget;
@@ -178,14 +127,28 @@ QWidget* RiwayatPage::_saring()
 
 void RiwayatPage::_segarkanAtas()
 {
-    for (TabHitung* t : std::as_const(_tab)) {
-        const QString tab = t->param().label;
-        t->atur({.label = tab,
-                 .jumlah = _s->jumlahTab(tab),
-                 .aktif = _s->status() == tab,
-                 .saatTekan = [this, tab] { _s->aturStatus(tab); }});
-    }
-    _segarkanUbin();
+    std::vector<BarTab::Tab> tabs;
+    for (const QString& tab : RiwayatPageState::tabStatus())
+        tabs.push_back({.p = {.label = tab,
+                              .jumlah = _s->jumlahTab(tab),
+                              .aktif = _s->status() == tab,
+                              .saatTekan = [this, tab] { _s->aturStatus(tab); }}});
+    _strip->aturTab(std::move(tabs));
+    const RingkasanRiwayat& r = _s->ringkasan();
+    _strip->aturUbin({{.label = QStringLiteral("Transaksi"),
+                       .nilai = QString::number(r.lunas),
+                       .nama = QStringLiteral("statTransaksi")},
+                      {.label = QStringLiteral("Omzet"),
+                       .nilai = format::rp(r.omzet),
+                       .nama = QStringLiteral("statOmzet")},
+                      {.label = QStringLiteral("Rata-rata nota"),
+                       .nilai = format::rp(_s->rataRataNota()),
+                       .nama = QStringLiteral("statRataRata")},
+                      {.label = QStringLiteral("Piutang (halaman ini)"),
+                       .nilai = format::rp(_s->piutangHalaman()),
+                       .warna = kit::rgba(warna::galat),
+                       .nama = QStringLiteral("statPiutang"),
+                       .saatTekan = [this] { _s->aturStatus(QStringLiteral("Piutang")); }}});
     // Today moves on while the page stays open.
     _rentang->aturTeks(RiwayatPageState::teksRentang(_s->rentang()));
 }

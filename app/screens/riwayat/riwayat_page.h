@@ -8,11 +8,10 @@
 
 #include <chrono>
 
+class BarTab;
 class DaftarRiwayat;
 class PembukaTautan;
 class RiwayatPageState;
-class Statistik;
-class TabHitung;
 class Teks;
 template <typename T> class Pilih;
 template <typename T> class Segmen;
@@ -36,18 +35,12 @@ public:
     QWidget* detail() const { return _detail; }
 
 private:
-    QWidget* _barStatus();
-    QWidget* _ubin();
-    void _segarkanUbin();
     QWidget* _saring();
     void _segarkanAtas();
     void _segarkanSaring();
 
     RiwayatPageState* _s;
-    QWidget* _strip = nullptr;
-    QWidget* _tiles = nullptr;
-    QList<Statistik*> _stat; // Transaksi, Omzet, Rata-rata nota, Piutang
-    QList<TabHitung*> _tab;
+    BarTab* _strip = nullptr;
     Segmen<QString>* _periode = nullptr;
     Teks* _rentang = nullptr;
     Pilih<QString>* _metode = nullptr;

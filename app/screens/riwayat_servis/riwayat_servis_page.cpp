@@ -4,7 +4,7 @@
 #include "screens/riwayat_servis/dialog_info_pelanggan.h"
 #include "screens/riwayat_servis/panel_rincian_servis.h"
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
-#include "screens/shell/kerangka_halaman.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/form_wo_baru_buka.h"
 #include "services/layanan.h"
@@ -14,25 +14,18 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
-#include "widgets/chip.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/nav_daftar.h"
-#include "widgets/panel.h"
 #include "widgets/pilih.h"
-#include "widgets/pita.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
 #include "widgets/segmen.h"
 #include "widgets/sorot.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
-#include "widgets/tukar_widget.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -108,56 +101,44 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, QWidget* parent)
 }
 
 RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : QWidget(parent), _s(new RiwayatServisPageState(lingkungan(this, opsi), this))
+    : HalamanDaftar(parent), _s(new RiwayatServisPageState(lingkungan(this, opsi), this))
 {
-    latarPutih(this);
-    auto* isi = new QWidget;
-    _kolom = new QVBoxLayout(isi);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
-
-    _atas = _barAtas();
-    _kolom->addWidget(_atas);
-
-    _cari = new KolomCari({.lebar = 260, .petunjuk = QStringLiteral("Cari WO / plat / pelanggan…"),
-        .saatUbah = [this](const QString& t) { _s->daftar()->aturCari(t); }, .pintasan = QStringLiteral("F2")});
-    _cari->setObjectName(QStringLiteral("cariRiwayat"));
-    auto* nav = new NavDaftar([this] { _s->gerak(1); }, [this] { _s->gerak(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    _barisAlat = new QHBoxLayout(alat);
-    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
-    _barisAlat->setSpacing(10);
-    _barisAlat->addWidget(nav);
+    _atas = new BarTab({.pad = {6, 0, 0, 0}, .jarakUbin = 0});
     _saring = _alatSaring();
-    _barisAlat->addWidget(_saring);
-    _barisAlat->addStretch(1);
-    _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(warna::abu430)));
-    _barisAlat->addWidget(_memuat);
+    QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariRiwayat"),
+                                 .lebarCari = 260,
+                                 .petunjukCari = QStringLiteral("Cari WO / plat / pelanggan…"),
+                                 .saatCari = [this](const QString& t) { _s->daftar()->aturCari(t); },
+                                 .gerak = [this](int d) { _s->gerak(d); },
+                                 .tengah = _saring,
+                                 .memuat = true});
+    _barisAlat->setSpacing(10);
     auto* segarkan = new Tbl({.label = QStringLiteral("Segarkan"), .saatTekan = [this] { _s->muat(true); },
         .gaya = GayaTombol::garis, .pintasan = QStringLiteral("F5"), .tinggi = 28});
     segarkan->setObjectName(QStringLiteral("tombolSegarkan"));
     _barisAlat->addWidget(segarkan);
-    _kolom->addWidget(alat);
 
     _daftar = new DaftarRiwayatServis(_s);
     _rincian = new PanelRincianServis(_s, [this] { bukaInfoPelanggan(); });
     _rincian->setObjectName(QStringLiteral("panelRincianServis"));
-    _kolom->addWidget(new DuaPanel({_daftar, _rincian}, {Kol::fleks(), Kol::tetap(420)}), 1);
-    _statusW = new QWidget;
-    auto* ls = new QVBoxLayout(_statusW);
-    ls->setContentsMargins(0, 0, 0, 0);
-    _kolom->addWidget(_statusW);
-
-    auto* tata = new QVBoxLayout(this);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->addWidget(new KerangkaHalaman(fokus, pintasan(), isi, this));
-    tata->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(1, 1);
+    // "F4 Buat WO" beside "F2 Cari" only for those who may open a work order.
+    auto* awal = new QWidget;
+    auto* l = tataKotak<QHBoxLayout>(awal, {}, 14);
+    l->addWidget(ringkas::txLepas(QStringLiteral("F2 Cari"), BarStatus::gayaPetunjuk()));
+    _petunjukF4 = ringkas::txLepas(QString(), BarStatus::gayaPetunjuk());
+    l->addWidget(_petunjukF4);
+    _susun(fokus, pintasan(),
+           {.atas = {_atas, alat},
+            .daftar = _daftar,
+            .detail = _rincian,
+            .lebarDetail = 420,
+            .petunjuk = {awal, "↑↓ Pilih", "PgUp/PgDn Halaman", "F6 Ganti tab", "F5 Segarkan",
+                         "Esc Reset saringan", "Ctrl+P Cetak WO"},
+            .kilasan = _s->kilasan()});
 
     connect(_s, &RiwayatServisPageState::daftarBerubah, this, &RiwayatServisPage::_segarkanAtas);
     connect(_s, &RiwayatServisPageState::keadaanBerubah, this, &RiwayatServisPage::_segarkanAtas);
     connect(_s->daftar(), &DaftarBerhalaman::keadaanBerubah, this, &RiwayatServisPage::_segarkanAtas);
-    connect(_s->kilasan(), &Kilasan::berubah, this, &RiwayatServisPage::_segarkanStatus);
     if (Sesi* sesi = Sesi::of(this))
         connect(sesi, &Sesi::berubah, this, &RiwayatServisPage::_segarkanAtas);
     new SegarSaatTampil(this, [this] { _s->segarSaatTampil(); });
@@ -167,21 +148,17 @@ RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* pa
 
 RiwayatServisPage::Pintasan RiwayatServisPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->buatWo(); }},
-        {Qt::Key_F5, [this] { _s->muat(true); }},
-        {Qt::Key_F6, [this] { _s->tabBerikut(); }},
-        {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] {
-             if (_s->terpilih())
-                 _s->cetak(*_s->terpilih());
-         }},
-        {Qt::Key_PageDown, [this] { _geserHalaman(1); }},
-        {Qt::Key_PageUp, [this] { _geserHalaman(-1); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-        {Qt::Key_Escape, [this] { _s->resetSaring(); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); },
+                               .geserHalaman = [this](int d) { _geserHalaman(d); },
+                               .muatUlang = [this] { _s->muat(true); }});
+    p.append({Qt::Key_F4, [this] { _s->buatWo(); }});
+    p.append({Qt::Key_F6, [this] { _s->tabBerikut(); }});
+    p.append({QKeyCombination(Qt::CTRL, Qt::Key_P), [this] {
+                  if (_s->terpilih())
+                      _s->cetak(*_s->terpilih());
+              }});
+    p.append({Qt::Key_Escape, [this] { _s->resetSaring(); }});
+    return p;
 }
 
 void RiwayatServisPage::_geserHalaman(int delta)
@@ -208,32 +185,6 @@ void RiwayatServisPage::bukaInfoPelanggan()
             if (st)
                 st->saringPelanggan();
         });
-}
-
-QWidget* RiwayatServisPage::_barAtas()
-{
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 0, 0, 0}));
-    l->setSpacing(0);
-    for (const QString& tab : RiwayatServisPageState::tabs) {
-        auto* t = new TabHitung({.label = tab, .jumlah = QString::number(_s->jumlahTab(tab)), .aktif = _s->tab() == tab,
-            .saatTekan = [this, tab] { _s->aturTab(tab); }});
-        t->setObjectName(QStringLiteral("tab:") + tab);
-        l->addWidget(t);
-    }
-    l->addStretch(1);
-    const auto tile = [l](const QString& label, const QString& nilai, const QString& nama) {
-        auto* t = Statistik::selebarIsi(label, nilai);
-        t->setObjectName(nama);
-        l->addWidget(t);
-    };
-    tile(QStringLiteral("Total riwayat"), format::angka(_s->daftar()->total()), QStringLiteral("statTotal"));
-    tile(QStringLiteral("Kendaraan unik"), format::angka(_s->kpi().kendaraan) + QStringLiteral(" unit"),
-        QStringLiteral("statKendaraan"));
-    tile(QStringLiteral("Pelanggan unik"), format::angka(_s->kpi().pelanggan), QStringLiteral("statPelanggan"));
-    tile(QStringLiteral("Total nilai · jasa + part"), format::rp(_s->kpi().totalNilai), QStringLiteral("statNilai"));
-    return w;
 }
 
 QWidget* RiwayatServisPage::_alatSaring()
@@ -283,29 +234,30 @@ QWidget* RiwayatServisPage::_alatSaring()
 
 void RiwayatServisPage::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_kolom, _atas, _barAtas());
+    std::vector<BarTab::Tab> tab;
+    for (const QString& t : RiwayatServisPageState::tabs)
+        tab.push_back({.p = {.label = t,
+                             .jumlah = QString::number(_s->jumlahTab(t)),
+                             .aktif = _s->tab() == t,
+                             .saatTekan = [this, t] { _s->aturTab(t); }}});
+    _atas->aturTab(std::move(tab));
+    _atas->aturUbin({{.label = QStringLiteral("Total riwayat"),
+                      .nilai = format::angka(_s->daftar()->total()),
+                      .nama = QStringLiteral("statTotal")},
+                     {.label = QStringLiteral("Kendaraan unik"),
+                      .nilai = format::angka(_s->kpi().kendaraan) + QStringLiteral(" unit"),
+                      .nama = QStringLiteral("statKendaraan")},
+                     {.label = QStringLiteral("Pelanggan unik"),
+                      .nilai = format::angka(_s->kpi().pelanggan),
+                      .nama = QStringLiteral("statPelanggan")},
+                     {.label = QStringLiteral("Total nilai · jasa + part"),
+                      .nilai = format::rp(_s->kpi().totalNilai),
+                      .nama = QStringLiteral("statNilai")}});
     gantiWidget<QWidget>(_barisAlat, _saring, _alatSaring());
     _memuat->setVisible(_s->daftar()->memuat());
-    _segarkanStatus();
-}
-
-void RiwayatServisPage::_segarkanStatus()
-{
-    std::vector<Unsur> petunjuk{"F2 Cari"};
-    if (_s->bisaBuatWo())
-        petunjuk.emplace_back("F4 Buat WO");
-    for (const char* p : {"↑↓ Pilih", "PgUp/PgDn Halaman", "F6 Ganti tab", "F5 Segarkan", "Esc Reset saringan",
-             "Ctrl+P Cetak WO"})
-        petunjuk.emplace_back(p);
-    auto* status = new BarStatus(petunjuk, _s->kilasan()->pesan());
-    status->setObjectName(QStringLiteral("barStatus"));
-    auto* l = _statusW->layout();
-    if (_status) {
-        tukarWidget(l, _status, status);
-    } else {
-        l->addWidget(status);
-    }
-    _status = status;
+    // Hidden, the hint holds no text either.
+    _petunjukF4->aturTeks(_s->bisaBuatWo() ? QStringLiteral("F4 Buat WO") : QString());
+    _petunjukF4->setVisible(_s->bisaBuatWo());
 }
 
 #include "riwayat_servis_page.moc"

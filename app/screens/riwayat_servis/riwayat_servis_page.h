@@ -4,26 +4,18 @@
 // the list at the left and the selected service's detail at the right, and
 // the status bar. The page lays out its parts and maps the keys; what it
 // holds and does is RiwayatServisPageState.
-#include <QKeyCombination>
-#include <QList>
-#include <QWidget>
+#include "screens/shell/halaman_daftar.h"
 
 #include <chrono>
-#include <functional>
-#include <utility>
 
-class BarStatus;
+class BarTab;
 class DaftarRiwayatServis;
-class FokusHalaman;
-class KolomCari;
 class PanelRincianServis;
 class PembukaTautan;
-class QHBoxLayout;
-class QVBoxLayout;
 class RiwayatServisPageState;
 class Teks;
 
-class RiwayatServisPage : public QWidget {
+class RiwayatServisPage : public HalamanDaftar {
     Q_OBJECT
 public:
     struct Opsi {
@@ -35,7 +27,6 @@ public:
     explicit RiwayatServisPage(FokusHalaman* fokus, QWidget* parent = nullptr);
     RiwayatServisPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent = nullptr);
 
-    using Pintasan = QList<std::pair<QKeyCombination, std::function<void()>>>;
     Pintasan pintasan();
 
     RiwayatServisPageState* state() const { return _s; }
@@ -45,21 +36,14 @@ public:
     void bukaInfoPelanggan();
 
 private:
-    QWidget* _barAtas();
     QWidget* _alatSaring();
     void _segarkanAtas();
-    void _segarkanStatus();
     void _geserHalaman(int delta);
 
     RiwayatServisPageState* _s;
-    QVBoxLayout* _kolom = nullptr;
-    QHBoxLayout* _barisAlat = nullptr;
-    QWidget* _atas = nullptr;
+    BarTab* _atas = nullptr;
     QWidget* _saring = nullptr;
-    KolomCari* _cari = nullptr;
-    Teks* _memuat = nullptr;
+    Teks* _petunjukF4 = nullptr;
     DaftarRiwayatServis* _daftar = nullptr;
     PanelRincianServis* _rincian = nullptr;
-    QWidget* _statusW = nullptr;
-    BarStatus* _status = nullptr;
 };

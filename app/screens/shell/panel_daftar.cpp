@@ -1,9 +1,10 @@
 #include "screens/shell/panel_daftar.h"
 
+#include "screens/shell/paginasi_daftar.h"
+
 #include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "widgets/bantu_panel.h"
-#include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
@@ -15,8 +16,7 @@
 
 PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
     : QWidget(parent), _daftar(b.daftar), _model(b.model), _teksMemuat(std::move(b.teksMemuat)),
-      _teksKosongDaftar(std::move(b.teksKosong)), _ukuranPilihan(std::move(b.ukuranPilihan)),
-      _tambahan(std::move(b.tambahan)), _kolom(tataKotak<QVBoxLayout>(this, {}, 0)), _kepala(b.kepala)
+      _teksKosongDaftar(std::move(b.teksKosong)), _kolom(tataKotak<QVBoxLayout>(this, {}, 0)), _kepala(b.kepala)
 {
     latarPutih(this);
     auto* bingkai = new QWidget;
@@ -36,9 +36,9 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
     _tumpuk->addWidget(_tampilan);
     _kolom->addWidget(badan, 1);
 
-    for (QWidget* w : _tambahan)
+    for (QWidget* w : b.tambahan)
         w->setParent(this);
-    _paginasi = new Paginasi({});
+    _paginasi = new PaginasiDaftar(_daftar, {.ukuranPilihan = std::move(b.ukuranPilihan), .tambahan = std::move(b.tambahan)});
     _paginasi->setObjectName(b.namaPaginasi);
     _kolom->addWidget(_paginasi);
 
@@ -51,6 +51,11 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
     connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &PanelDaftar::_segarkan);
     connect(_daftar, &DaftarBerhalaman::pilihanBerubah, this, &PanelDaftar::_gulirKePilihan);
     _segarkan();
+}
+
+Paginasi* PanelDaftar::paginasi() const
+{
+    return _paginasi;
 }
 
 QString PanelDaftar::teksKosong() const
@@ -68,23 +73,6 @@ void PanelDaftar::_segarkan()
             _kosong->aturTeks(_daftar->memuat() ? _teksMemuat : _teksKosongDaftar);
     }
     _tumpuk->setCurrentIndex(adaBaris ? 1 : 0);
-    const Pager p{.info = _daftar->teksPaginasi(),
-                  .halaman = _daftar->halamanTampil(),
-                  .jumlahHalaman = _daftar->jumlahHalaman(),
-                  .ukuran = _daftar->ukuran()};
-    if (_pager != p) {
-        _pager = p;
-        DaftarBerhalaman* d = _daftar;
-        _paginasi->atur({.info = p.info,
-                         .halaman = p.halaman,
-                         .jumlahHalaman = p.jumlahHalaman,
-                         .saatHalaman = [d](int h) { d->aturHalaman(h); },
-                         .ukuranPilihan = _ukuranPilihan,
-                         .ukuran = p.ukuran,
-                         .saatUkuran = [d](int u) { d->aturUkuran(u); },
-                         .ujung = false,
-                         .tambahan = _tambahan});
-    }
     _gulirKePilihan();
 }
 

@@ -17,6 +17,7 @@
 class DaftarBerhalaman;
 class ModelDaftarDasar;
 class Paginasi;
+class PaginasiDaftar;
 class QAbstractItemDelegate;
 class QHBoxLayout;
 class QListView;
@@ -28,7 +29,7 @@ class PanelDaftar : public QWidget {
     Q_OBJECT
 public:
     QListView* tampilan() const { return _tampilan; }
-    Paginasi* paginasi() const { return _paginasi; }
+    Paginasi* paginasi() const;
     // The text shown in place of the rows ("" while rows show).
     QString teksKosong() const;
 
@@ -63,13 +64,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    struct Pager {
-        QString info;
-        int halaman = 0;
-        int jumlahHalaman = 1;
-        int ukuran = 25;
-        bool operator==(const Pager&) const = default;
-    };
     void _segarkan();
     void _gulirKePilihan();
 
@@ -77,15 +71,11 @@ private:
     ModelDaftarDasar* _model;
     QString _teksMemuat;
     QString _teksKosongDaftar;
-    std::vector<int> _ukuranPilihan;
-    std::vector<QWidget*> _tambahan;
     QVBoxLayout* _kolom;
     QHBoxLayout* _barisKepala;
     QWidget* _kepala;
     QStackedLayout* _tumpuk;
     Teks* _kosong;
     QListView* _tampilan;
-    Paginasi* _paginasi;
-    // What the pager shows, so that it is built again only when that changes.
-    std::optional<Pager> _pager;
+    PaginasiDaftar* _paginasi;
 };

@@ -2,9 +2,10 @@
 
 #include "services/galat_halaman.h"
 #include "services/stok_api.h"
+#include "utils/catatan.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -13,22 +14,41 @@ QCoro::Task<void> simpanSaja(stok_api::DataPaket d)
     co_await stok_api::simpanPaket(std::move(d));
 }
 
+// The active services and the parts matching the text, six of each.
+QCoro::Task<QList<CalonPaket>> cariCalonPaket(QString teks)
+{
+    auto jasa = stok_api::muatJasa(teks, 6);
+    auto part = stok_api::muatStok(teks, 6);
+    const HalamanStokRuvo<JasaRuvo> j = co_await std::move(jasa);
+    const HalamanStokRuvo<PartRuvo> p = co_await std::move(part);
+    QList<CalonPaket> calon;
+    for (const JasaRuvo& x : j.baris)
+        if (x.aktif)
+            calon.append({.jasa = true,
+                          .id = x.id,
+                          .nama = x.nama,
+                          .kode = x.kode,
+                          .hargaMobil = x.hargaMobil,
+                          .hargaMotor = x.hargaMotor});
+    for (const PartRuvo& x : p.baris)
+        calon.append({.jasa = false,
+                      .id = x.id,
+                      .nama = x.nama,
+                      .kode = x.sku,
+                      .hargaMobil = x.hargaJual,
+                      .hargaMotor = x.hargaJual});
+    co_return calon;
+}
+
 } // namespace
 
 IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
                              QObject* parent, PelaksanaAksi::Tanya tanya)
-    : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()), _tunda(new QTimer(this)),
+    : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()),
+      _cari(this, tundaCari, &cariCalonPaket, [this] { Q_EMIT calonBerubah(); }, catatan::stok),
       _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
-    _tunda->setSingleShot(true);
-    _tunda->setInterval(tundaCari);
-    connect(_tunda, &QTimer::timeout, this, [this] { _jalankanCari(); });
-}
-
-IsiPaketState::~IsiPaketState()
-{
-    _tunda->stop();
 }
 
 std::optional<QString> IsiPaketState::galat() const
@@ -48,53 +68,7 @@ void IsiPaketState::ubah(const std::function<void(IsiPaket&)>& f, bool baris)
 
 void IsiPaketState::aturCari(const QString& teks)
 {
-    _cari = teks;
-    _tunda->stop();
-    if (teks.trimmed().isEmpty()) {
-        ++_cariKe;
-        _calon.clear();
-        _mencari = false;
-        Q_EMIT calonBerubah();
-        return;
-    }
-    _tunda->start();
-}
-
-QCoro::Task<void> IsiPaketState::_jalankanCari()
-{
-    const int ke = ++_cariKe;
-    _mencari = true;
-    Q_EMIT calonBerubah();
-    const QPointer<IsiPaketState> diri(this);
-    auto jasa = stok_api::muatJasa(_cari, 6);
-    auto part = stok_api::muatStok(_cari, 6);
-    try {
-        const HalamanStokRuvo<JasaRuvo> j = co_await std::move(jasa);
-        const HalamanStokRuvo<PartRuvo> p = co_await std::move(part);
-        if (!diri || ke != _cariKe)
-            co_return;
-        _calon.clear();
-        for (const JasaRuvo& x : j.baris)
-            if (x.aktif)
-                _calon.append({.jasa = true,
-                               .id = x.id,
-                               .nama = x.nama,
-                               .kode = x.kode,
-                               .hargaMobil = x.hargaMobil,
-                               .hargaMotor = x.hargaMotor});
-        for (const PartRuvo& x : p.baris)
-            _calon.append({.jasa = false,
-                           .id = x.id,
-                           .nama = x.nama,
-                           .kode = x.sku,
-                           .hargaMobil = x.hargaJual,
-                           .hargaMotor = x.hargaJual});
-    } catch (...) {
-        if (!diri || ke != _cariKe)
-            co_return;
-    }
-    _mencari = false;
-    Q_EMIT calonBerubah();
+    _cari.ketik(teks);
 }
 
 void IsiPaketState::tambah(const CalonPaket& c)

@@ -4,6 +4,7 @@
 // numbered: only the newest answer counts), the fingerprint taken at
 // opening for the dirty check, and the save with its error text.
 #include "data/isi_paket.h"
+#include "ui_state/cari_tertunda.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -13,8 +14,6 @@
 #include <chrono>
 #include <optional>
 
-class QTimer;
-
 class IsiPaketState : public QObject {
     Q_OBJECT
 public:
@@ -22,14 +21,13 @@ public:
     // sent again.
     IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
                   QObject* parent = nullptr, PelaksanaAksi::Tanya tanya = {});
-    ~IsiPaketState() override;
 
     const IsiPaket& isi() const { return _isi; }
     bool baru() const { return !_paket; }
     const std::optional<PaketRuvo>& paket() const { return _paket; }
-    const QList<CalonPaket>& calon() const { return _calon; }
-    const QString& cari() const { return _cari; }
-    bool mencari() const { return _mencari; }
+    const QList<CalonPaket>& calon() const { return _cari.hasil(); }
+    const QString& cari() const { return _cari.teks(); }
+    bool mencari() const { return _cari.mencari(); }
     bool menyimpan() const;
     bool kotor() const { return _isi.tanda() != _awal; }
     // The line under the totals: the save's failure, else after a save
@@ -54,16 +52,10 @@ Q_SIGNALS:
     void calonBerubah();
 
 private:
-    QCoro::Task<void> _jalankanCari();
-
     std::optional<PaketRuvo> _paket;
     IsiPaket _isi;
     QString _awal;
-    QTimer* _tunda;
-    QString _cari;
-    QList<CalonPaket> _calon;
-    int _cariKe = 0;
-    bool _mencari = false;
+    CariTertunda<CalonPaket> _cari;
     PelaksanaAksi* _pelaksana;
     // Saved: the dialog closes and nothing more goes out.
     bool _tersimpan = false;

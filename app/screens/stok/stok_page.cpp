@@ -1,6 +1,7 @@
 #include "screens/stok/stok_page.h"
 
 #include "screens/label/dialog_cetak_label.h"
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
 #include "screens/stok/daftar_stok.h"
 #include "screens/stok/dialog_harga_cabang.h"
@@ -16,18 +17,15 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
-#include "widgets/pita.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
 #include "widgets/segmen.h"
 #include "widgets/tata_alir.h"
 #include "widgets/tombol.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -77,14 +75,6 @@ QString labelBaru(const QString& mode)
     return QStringLiteral("+ Barang Baru");
 }
 
-Statistik* tileStokPage(const QString& label, const QString& nilai, std::optional<QColor> warna, const QString& nama,
-                Aksi aksi = {})
-{
-    auto* t = Statistik::selebarIsi(label, nilai, warna, std::move(aksi));
-    t->setObjectName(nama);
-    return t;
-}
-
 } // namespace
 
 StokPage::StokPage(FokusHalaman* fokus, QWidget* parent) : StokPage(fokus, Opsi{}, parent)
@@ -93,7 +83,7 @@ StokPage::StokPage(FokusHalaman* fokus, QWidget* parent) : StokPage(fokus, Opsi{
 StokPage::StokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _s(new StokPageState(opsiStateStokPage(this, opsi), this))
 {
-    _tab = _barTab();
+    _tab = new BarTab;
     _wadahTengah = new QWidget;
     auto* lTengah = new QVBoxLayout(_wadahTengah);
     lTengah->setContentsMargins(0, 0, 0, 0);
@@ -166,56 +156,55 @@ void StokPage::_tambahBaru()
         _detailJasa->fokusNama();
 }
 
-QWidget* StokPage::_barTab()
+void StokPage::_segarkanTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 4, 12, 4}));
-    l->setSpacing(0);
     const QString mode = _s->mode();
     const std::vector<std::tuple<QString, QString, qint64>> tabs{
         {QStringLiteral("Sparepart"), StokPageState::modePart, _s->daftarPart()->total()},
         {QStringLiteral("Jasa"), StokPageState::modeJasa, _s->daftarJasa()->total()},
         {QStringLiteral("Produk Paket"), StokPageState::modePaket, _s->daftarPaket()->total()}};
+    std::vector<BarTab::Tab> tab;
     for (const auto& [label, kode, total] : tabs) {
         const bool aktif = kode == mode;
         // A count of 0 shows only on the current tab.
-        auto* t = new TabHitung({.label = label,
-                                 .jumlah = total == 0 && !aktif ? QString() : QString::number(total),
-                                 .aktif = aktif,
-                                 .saatTekan = [this, k = kode] { _s->aturMode(k); }});
-        t->setObjectName(QStringLiteral("tab:") + kode);
-        l->addWidget(t);
+        tab.push_back({.p = {.label = label,
+                             .jumlah = total == 0 && !aktif ? QString() : QString::number(total),
+                             .aktif = aktif,
+                             .saatTekan = [this, k = kode] { _s->aturMode(k); }},
+                       .nama = QStringLiteral("tab:") + kode});
     }
-    l->addStretch(1);
+    _tab->aturTab(std::move(tab));
     const auto kpi = [](const Json& j, const char* k) { return QString::number(angkaKpi(j, k)); };
-    std::vector<Statistik*> tiles;
     if (mode == StokPageState::modePart) {
         const Json& j = _s->kpiPart();
-        tiles = {tileStokPage(QStringLiteral("Total SKU aktif"), kpi(j, "active"), std::nullopt,
-                      QStringLiteral("statSkuAktif")),
-                 tileStokPage(QStringLiteral("Nilai stok (HPP)"), format::rp(angkaKpi(j, "value")), std::nullopt,
-                      QStringLiteral("statNilaiStok")),
-                 tileStokPage(QStringLiteral("Stok kritis"), kpi(j, "critical"), kit::rgba(amberStokPage),
-                      QStringLiteral("statKritis"), [this] { _s->aturSegmen(StokPageState::segmenKritis); }),
-                 tileStokPage(QStringLiteral("Stok habis"), kpi(j, "empty"), kit::rgba(merahStokPage),
-                      QStringLiteral("statHabis"))};
+        _tab->aturUbin({{.label = QStringLiteral("Total SKU aktif"),
+                         .nilai = kpi(j, "active"),
+                         .nama = QStringLiteral("statSkuAktif")},
+                        {.label = QStringLiteral("Nilai stok (HPP)"),
+                         .nilai = format::rp(angkaKpi(j, "value")),
+                         .nama = QStringLiteral("statNilaiStok")},
+                        {.label = QStringLiteral("Stok kritis"),
+                         .nilai = kpi(j, "critical"),
+                         .warna = kit::rgba(amberStokPage),
+                         .nama = QStringLiteral("statKritis"),
+                         .saatTekan = [this] { _s->aturSegmen(StokPageState::segmenKritis); }},
+                        {.label = QStringLiteral("Stok habis"),
+                         .nilai = kpi(j, "empty"),
+                         .warna = kit::rgba(merahStokPage),
+                         .nama = QStringLiteral("statHabis")}});
     } else if (mode == StokPageState::modeJasa) {
-        tiles = {tileStokPage(QStringLiteral("Jasa terdaftar"), QString::number(_s->daftarJasa()->total()),
-                      std::nullopt, QStringLiteral("statJasa"))};
+        _tab->aturUbin({{.label = QStringLiteral("Jasa terdaftar"),
+                         .nilai = QString::number(_s->daftarJasa()->total()),
+                         .nama = QStringLiteral("statJasa")}});
     } else {
         const Json& j = _s->kpiPaket();
-        tiles = {tileStokPage(QStringLiteral("Paket aktif"), kpi(j, "active"), std::nullopt,
-                      QStringLiteral("statPaketAktif")),
-                 tileStokPage(QStringLiteral("Paket nonaktif"), kpi(j, "inactive"), std::nullopt,
-                      QStringLiteral("statPaketNonaktif"))};
+        _tab->aturUbin({{.label = QStringLiteral("Paket aktif"),
+                         .nilai = kpi(j, "active"),
+                         .nama = QStringLiteral("statPaketAktif")},
+                        {.label = QStringLiteral("Paket nonaktif"),
+                         .nilai = kpi(j, "inactive"),
+                         .nama = QStringLiteral("statPaketNonaktif")}});
     }
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        if (i > 0)
-            l->addSpacing(8);
-        l->addWidget(tiles[i]);
-    }
-    return w;
 }
 
 QWidget* StokPage::_alatTengah()
@@ -315,14 +304,7 @@ void StokPage::_segarkan()
     const auto sidik = [](std::initializer_list<QString> bagian) {
         return QStringList(bagian).join(QLatin1Char('|'));
     };
-    const QString tab =
-        sidik({mode, QString::number(_s->daftarPart()->total()), QString::number(_s->daftarJasa()->total()),
-               QString::number(_s->daftarPaket()->total()), json::keQ(_s->kpiPart().dump()),
-               json::keQ(_s->kpiPaket().dump())});
-    if (tab != _sidikTab) {
-        _sidikTab = tab;
-        gantiWidget<QWidget>(_kolom, _tab, _barTab());
-    }
+    _segarkanTab();
     QStringList kategori;
     for (const RefRuvo& k : _s->kategoriKini())
         kategori << QString::number(k.id) + QLatin1Char('=') + k.nama;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 
+class BarTab;
 class DaftarStok;
 class PanelDetailJasa;
 class PanelDetailPaket;
@@ -38,7 +39,7 @@ public:
     DaftarStok* daftar(const QString& mode) const;
 
 private:
-    QWidget* _barTab();
+    void _segarkanTab();
     // F4 and "+ Barang Baru": a new part starts at its name.
     void _tambahBaru();
     QWidget* _alatTengah();
@@ -50,7 +51,7 @@ private:
     QCoro::Task<void> _cetakLabel();
 
     StokPageState* _s;
-    QWidget* _tab = nullptr;
+    BarTab* _tab = nullptr;
     QWidget* _tengah = nullptr;
     QWidget* _wadahTengah = nullptr;
     QStackedWidget* _tumpuk = nullptr;
@@ -61,7 +62,6 @@ private:
     PanelDetailPart* _detailPart = nullptr;
     PanelDetailJasa* _detailJasa = nullptr;
     PanelDetailPaket* _detailPaket = nullptr;
-    QString _sidikTab;
     QString _sidikTengah;
     QString _modeTampil;
 };

@@ -27,7 +27,7 @@ StokPageState::StokPageState(Opsi opsi, QObject* parent)
       _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this)), _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
       _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
-      _waktuYakin(new QTimer(this))
+      _waktuYakin(new QTimer(this)), _detail(SaatGagal::simpan, catatan::stok, "rincian barang")
 {
     for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa),
                                 static_cast<DaftarBerhalaman*>(_paket)})
@@ -274,6 +274,9 @@ void StokPageState::pilih(qint64 id)
 
 void StokPageState::_pilihanDimuat()
 {
+    // A part's detail on its way is for the row selected when it was asked.
+    if (_part->idTerpilih() != _detail.id())
+        _detail.batalkan();
     if (_memilih || _baru)
         return;
     // A load changed the selection (the first row): its form, as a click gives.

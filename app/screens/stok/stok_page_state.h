@@ -9,6 +9,7 @@
 #include "data/pengguna.h"
 #include "data/stok.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -85,7 +86,7 @@ public:
     const std::optional<FormPart>& formPart() const { return _formPart; }
     const std::optional<FormJasa>& formJasa() const { return _formJasa; }
     // The selected part's stock detail and movements, once they came.
-    const std::optional<DetailPartRuvo>& detail() const { return _detail; }
+    const std::optional<DetailPartRuvo>& detail() const { return _detail.rekaman(); }
     // A new part or service is being entered.
     bool baru() const { return _baru; }
     // A save, a stock adjustment or a status change runs.
@@ -221,6 +222,10 @@ private:
     QCoro::Task<void> _muatDasarPart(PartRuvo baris);
     QCoro::Task<void> _muatDasarJasa(JasaRuvo baris);
     QCoro::Task<void> _muatDetail(qint64 id);
+    // The part `id` is the one the part list selects, and no new record's
+    // form is open: its detail may load. A change after the load began
+    // drops its answer (the loader's counter).
+    bool _rincianBerlaku(qint64 id) const;
     // _pilihPart without the detail request.
     void _isiPilihanPart(const PartRuvo& baris);
     // After an action: the row of the id again when the reloaded page holds
@@ -258,8 +263,9 @@ private:
     std::optional<FormPart> _dasarPart;
     std::optional<FormJasa> _formJasa;
     std::optional<FormJasa> _dasarJasa;
-    std::optional<DetailPartRuvo> _detail;
-    int _nomorDetail = 0; // the detail request whose answer counts
+    // Only the answer for the part selected last counts; a load that fails
+    // keeps what is shown.
+    MuatRincian<DetailPartRuvo> _detail;
     bool _baru = false;
     bool _cobaSimpan = false;
     bool _yakinStatus = false;

@@ -28,6 +28,7 @@ QCoro::Task<void> sesuaikanKe(std::shared_ptr<qint64> stokBaru, qint64 id, qint6
 
 QCoro::Task<void> StokPageState::pilihPart(PartRuvo baris)
 {
+    _detail.kosongkan();
     _isiPilihanPart(baris);
     co_await _muatDetail(baris.id);
 }
@@ -42,7 +43,6 @@ void StokPageState::_isiPilihanPart(const PartRuvo& baris)
     _part->tandaiPilihan(true);
     _dasarPart = FormPart::dari(baris);
     _formPart = _dasarPart;
-    _detail.reset();
     _qtyAdj.clear();
     _catatanAdj.clear();
     Q_EMIT formBerubah();
@@ -52,21 +52,22 @@ void StokPageState::_isiPilihanPart(const PartRuvo& baris)
     _muatDasarPart(baris);
 }
 
+bool StokPageState::_rincianBerlaku(qint64 id) const
+{
+    return !_baru && _mode == modePart && _part->idTerpilih() == id;
+}
+
 QCoro::Task<void> StokPageState::_muatDetail(qint64 id)
 {
+    if (!_rincianBerlaku(id))
+        co_return;
     const QPointer<StokPageState> diri(this);
-    const int nomor = ++_nomorDetail;
-    try {
-        DetailPartRuvo d = co_await stok_api::muatDetailPart(id);
-        if (!diri || nomor != _nomorDetail || _baru || _mode != modePart || _part->idTerpilih() != id)
-            co_return;
-        _detail = std::move(d);
+    auto tugas = _detail.muat(id, stok_api::muatDetailPart(id), this);
+    const bool berubah = co_await std::move(tugas);
+    // Not loaded: the panel goes on with what it shows (without a detail,
+    // the list row's figures and no movements).
+    if (diri && berubah && _detail.rekaman())
         Q_EMIT detailBerubah();
-    } catch (...) {
-        // The panel goes on with the list row's figures and no movements.
-        qCWarning(catatan::stok) << "rincian barang tidak termuat:"
-                                 << catatan::sebab(std::current_exception());
-    }
 }
 
 QCoro::Task<void> StokPageState::_pilihLagi(bool part, qint64 id)
@@ -105,20 +106,19 @@ QCoro::Task<void> StokPageState::_pilihLewatDetail(qint64 id)
     // sorts past this page): it is shown from its detail all the same, so
     // the form and stock are those just saved and nothing computes from the
     // figures before the change.
-    const QPointer<StokPageState> diri(this);
-    const int nomor = ++_nomorDetail;
-    std::optional<DetailPartRuvo> d;
-    try {
-        d = co_await stok_api::muatDetailPart(id);
-    } catch (...) {
-        qCWarning(catatan::stok) << "rincian barang tidak termuat:" << catatan::sebab(std::current_exception());
-    }
-    if (!diri || nomor != _nomorDetail || _baru || _mode != modePart || _part->idTerpilih() != id)
+    if (!_rincianBerlaku(id))
         co_return;
-    if (d) {
-        _isiPilihanPart(d->part);
-        _detail = std::move(d);
-        Q_EMIT detailBerubah();
+    const QPointer<StokPageState> diri(this);
+    // The figures from before go at once: nothing computes from them while
+    // the part loads.
+    _detail.kosongkan();
+    auto tugas = _detail.muat(id, stok_api::muatDetailPart(id), this);
+    const bool berubah = co_await std::move(tugas);
+    if (!diri || !berubah)
+        co_return;
+    if (_detail.rekaman()) {
+        const PartRuvo part = _detail.rekaman()->part;
+        _isiPilihanPart(part);
         co_return;
     }
     // Not loaded: the form closes rather than show figures from before.
@@ -127,8 +127,8 @@ QCoro::Task<void> StokPageState::_pilihLewatDetail(qint64 id)
 
 std::optional<PartRuvo> StokPageState::partTampil() const
 {
-    if (_detail)
-        return _detail->part;
+    if (_detail.rekaman())
+        return _detail.rekaman()->part;
     if (_formPart && _formPart->id)
         for (const PartRuvo& p : _part->baris())
             if (p.id == *_formPart->id)
@@ -189,8 +189,8 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         co_return;
     const qint64 id = *_dasarPart->id;
     std::optional<qint64> stok;
-    if (_detail)
-        stok = _detail->part.stok;
+    if (_detail.rekaman())
+        stok = _detail.rekaman()->part.stok;
     else if (const PartRuvo* p = _part->kini())
         stok = p->stok;
     if (!stok)

@@ -199,7 +199,7 @@ void StokPageState::tambahBaru()
             satuan = _satuan.first().id;
         _dasarPart.reset();
         _formPart = FormPart::baru(kategori, satuan);
-        _detail.reset();
+        _detail.kosongkan();
         _qtyAdj.clear();
         _catatanAdj.clear();
         Q_EMIT detailBerubah();
@@ -374,7 +374,7 @@ void StokPageState::_kosongkanForm()
     _dasarPart.reset();
     _formJasa.reset();
     _dasarJasa.reset();
-    _detail.reset();
+    _detail.kosongkan();
     _baru = false;
     _cobaSimpan = false;
     _qtyAdj.clear();

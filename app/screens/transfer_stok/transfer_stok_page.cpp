@@ -1,5 +1,6 @@
 #include "screens/transfer_stok/transfer_stok_page.h"
 
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
 #include "screens/transfer_stok/daftar_transfer_stok.h"
 #include "screens/transfer_stok/panel_detail_transfer.h"
@@ -10,9 +11,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/pita.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
 #include "widgets/segmen.h"
@@ -49,7 +48,8 @@ TransferStokPage::TransferStokPage(FokusHalaman* fokus, Opsi opsi, QWidget* pare
                                                            .tanya = dialog_pembelian::penanyaBahaya(this)},
                                                           this))
 {
-    _tab = _barTab();
+    // The tiles are 8 apart and 8 before the end.
+    _tab = new BarTab({.pad = {6, 4, 20, 4}});
     _saring = _filter();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariTransfer"),
                                  .lebarCari = 200,
@@ -99,28 +99,27 @@ HalamanDaftar::Pintasan TransferStokPage::_pintasan()
     };
 }
 
-QWidget* TransferStokPage::_barTab()
+void TransferStokPage::_segarkanTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = tataKotak<QHBoxLayout>(w, w->tepi({6, 4, 12, 4}), 0);
     const std::optional<HalamanTransferStok>& h = _s->halaman();
-    auto* tab = new TabHitung({.label = QStringLiteral("Transfer Stok"), .jumlah = h ? nTransferStokPage(h->total) : QString(), .aktif = true});
-    tab->setObjectName(QStringLiteral("tab:Transfer Stok"));
-    l->addWidget(tab);
-    l->addStretch(1);
-    if (h) {
-        const auto tile = [&](const char* nama, const QString& label, qint64 nilai, std::optional<QColor> warna) {
-            auto* t = Statistik::selebarIsi(label, nTransferStokPage(nilai), warna);
-            t->setObjectName(QString::fromLatin1(nama));
-            l->addWidget(t);
-            l->addSpacing(8);
-        };
-        tile("statMenunggu", QStringLiteral("Menunggu diterima"), h->menungguDiterima,
-             h->menungguDiterima >= 1 ? std::optional(kit::rgba(warna::peringatan)) : std::nullopt);
-        tile("statDalamPengiriman", QStringLiteral("Dalam pengiriman"), h->dalamPengiriman, std::nullopt);
-        tile("statDiterimaBulanIni", QStringLiteral("Diterima bulan ini"), h->diterimaBulanIni, kit::rgba(warna::sukses));
-    }
-    return w;
+    _tab->aturTab({{.p = {.label = QStringLiteral("Transfer Stok"),
+                          .jumlah = h ? nTransferStokPage(h->total) : QString(),
+                          .aktif = true}}});
+    std::vector<BarTab::Ubin> ubin;
+    if (h)
+        ubin = {
+            {.label = QStringLiteral("Menunggu diterima"),
+             .nilai = nTransferStokPage(h->menungguDiterima),
+             .warna = h->menungguDiterima >= 1 ? std::optional(kit::rgba(warna::peringatan)) : std::nullopt,
+             .nama = QStringLiteral("statMenunggu")},
+            {.label = QStringLiteral("Dalam pengiriman"),
+             .nilai = nTransferStokPage(h->dalamPengiriman),
+             .nama = QStringLiteral("statDalamPengiriman")},
+            {.label = QStringLiteral("Diterima bulan ini"),
+             .nilai = nTransferStokPage(h->diterimaBulanIni),
+             .warna = kit::rgba(warna::sukses),
+             .nama = QStringLiteral("statDiterimaBulanIni")}};
+    _tab->aturUbin(std::move(ubin));
 }
 
 QWidget* TransferStokPage::_filter()
@@ -147,7 +146,7 @@ QWidget* TransferStokPage::_filter()
 
 void TransferStokPage::_segarkanAtas()
 {
-    gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    _segarkanTab();
     QWidget* baru = _filter();
     gantiWidget<QWidget>(_barisAlat, _saring, baru);
     if (_memuat)

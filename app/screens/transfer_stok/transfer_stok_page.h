@@ -12,6 +12,7 @@
 
 #include <chrono>
 
+class BarTab;
 class DaftarTransferStok;
 class PanelDetailTransfer;
 class PanelFormTransfer;
@@ -35,7 +36,7 @@ public:
 
 private:
     Pintasan _pintasan();
-    QWidget* _barTab();
+    void _segarkanTab();
     QWidget* _filter();
     void _segarkanAtas();
     void _segarkanKanan();
@@ -43,7 +44,7 @@ private:
     QCoro::Task<void> _batalkan(DetailTransferStok d);
 
     TransferStokPageState* _s;
-    QWidget* _tab = nullptr;
+    BarTab* _tab = nullptr;
     QWidget* _saring = nullptr;
     QHBoxLayout* _barisSaring = nullptr;
     DaftarTransferStok* _daftar = nullptr;

@@ -21,7 +21,7 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
       _pengirim(new PelaksanaAksi({.tanya = _opsi.tanya}, this)),
       _daftar(new DaftarBaris<TransferStokRuvo>(
           {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer}, this)),
-      _tundaBarang(new QTimer(this))
+      _tundaBarang(new QTimer(this)), _detail(SaatGagal::kosongkan, catatan::transfer, "transfer")
 {
     _tundaBarang->setSingleShot(true);
     _tundaBarang->setInterval(_opsi.tunda);
@@ -66,7 +66,7 @@ QCoro::Task<void> TransferStokPageState::muat(bool diam)
     const qint64 n = baris.size();
     _daftar->isi(std::move(baris), n, !_form);
     if (_daftar->idTerpilih() != lama) {
-        _detail.reset();
+        _detail.kosongkan();
         Q_EMIT detailBerubah();
     }
     Q_EMIT daftarBerubah();
@@ -76,31 +76,21 @@ QCoro::Task<void> TransferStokPageState::muat(bool diam)
 
 QCoro::Task<void> TransferStokPageState::_muatDetail(qint64 id, bool diam)
 {
-    const int versi = ++_versiDetail;
-    if (!diam) {
-        _memuatDetail = true;
-        Q_EMIT detailBerubah();
-    }
+    // Only the selected transfer's; a selection made after the load began
+    // drops its answer.
+    if (_daftar->idTerpilih() != id)
+        co_return;
     const QPointer<TransferStokPageState> diri(this);
-    try {
-        DetailTransferStok d = co_await transfer_stok_api::muatDetailTransferStok(id);
-        if (!diri || _versiDetail != versi || _daftar->idTerpilih() != id)
-            co_return;
-        _detail = std::move(d);
-        _memuatDetail = false;
+    auto tugas = _detail.muat(id, transfer_stok_api::muatDetailTransferStok(id), this,
+                              diam ? std::optional(SaatGagal::simpan) : std::nullopt);
+    if (!diam)
         Q_EMIT detailBerubah();
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(catatan::transfer) << "transfer" << id << "tidak termuat:" << teks;
-        if (!diri || _versiDetail != versi)
-            co_return;
-        _memuatDetail = false;
-        if (!diam) {
-            _detail.reset();
-            _kilasan->kilas(teks, true, 6000);
-        }
-        Q_EMIT detailBerubah();
-    }
+    const bool berubah = co_await std::move(tugas);
+    if (!diri || !berubah)
+        co_return;
+    if (_detail.galat() && !diam)
+        _kilasan->kilas(*_detail.galat(), true, 6000);
+    Q_EMIT detailBerubah();
 }
 
 void TransferStokPageState::aturArah(std::optional<QString> arah)
@@ -122,11 +112,9 @@ void TransferStokPageState::pilih(qint64 id)
     const bool adaForm = _form.has_value();
     _tutupForm();
     _daftar->pilih(id);
-    if (!_detail || _detail->id != id)
-        _detail.reset();
     if (adaForm)
         Q_EMIT formBerubah();
-    Q_EMIT detailBerubah();
+    // Signals the detail once its load has begun.
     _muatDetail(id);
 }
 

@@ -9,6 +9,7 @@
 #include "data/pengguna.h"
 #include "data/transfer_stok.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -53,8 +54,8 @@ public:
     void geser(int langkah);
 
     // ---- The detail ----
-    const std::optional<DetailTransferStok>& detail() const { return _detail; }
-    bool memuatDetail() const { return _memuatDetail; }
+    const std::optional<DetailTransferStok>& detail() const { return _detail.rekaman(); }
+    bool memuatDetail() const { return _detail.memuat(); }
     // A receive or a cancel runs.
     bool memproses() const;
     bool mencetak() const { return _mencetak; }
@@ -112,9 +113,9 @@ private:
     std::optional<HalamanTransferStok> _halaman;
     std::optional<QString> _arah;
     std::optional<QString> _status;
-    std::optional<DetailTransferStok> _detail;
-    bool _memuatDetail = false;
-    int _versiDetail = 0;
+    // A load that fails clears the transfer and flashes the error; a silent
+    // refresh that fails keeps what is shown.
+    MuatRincian<DetailTransferStok> _detail;
     bool _mencetak = false;
     std::optional<FormTransfer> _form;
     bool _cobaKirim = false;

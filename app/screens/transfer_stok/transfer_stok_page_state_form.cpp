@@ -154,7 +154,7 @@ QCoro::Task<void> TransferStokPageState::kirim()
         _arah.reset();
         _status.reset();
         _daftar->pilih(std::nullopt);
-        _detail.reset();
+        _detail.kosongkan();
         Q_EMIT formBerubah();
         Q_EMIT detailBerubah();
         Q_EMIT daftarBerubah();

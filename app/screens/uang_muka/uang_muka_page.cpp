@@ -1,5 +1,6 @@
 #include "screens/uang_muka/uang_muka_page.h"
 
+#include "screens/shell/bar_tab.h"
 #include "screens/uang_muka/daftar_uang_muka.h"
 #include "screens/uang_muka/panel_detail_dp.h"
 #include "screens/uang_muka/panel_form_dp.h"
@@ -7,11 +8,8 @@
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
-#include "widgets/chip.h"
 #include "widgets/dialog/dialog_pembelian.h"
-#include "widgets/info.h"
 #include "widgets/isian.h"
-#include "widgets/pita.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/segar_saat_tampil.h"
@@ -20,32 +18,22 @@
 #include <QHBoxLayout>
 #include <QStackedLayout>
 
-#include <array>
-
 namespace {
 
-// The three figure tiles: label, amount, colour and name.
-struct Tile {
-    QString label;
-    qint64 nilai;
-    std::optional<QColor> warna;
-    const char* nama;
-};
-
-std::array<Tile, 3> tileDari(const RingkasanDp& r)
+// The three figure tiles.
+std::vector<BarTab::Ubin> tileDari(const RingkasanDp& r)
 {
-    return {Tile{QStringLiteral("Uang muka dipegang"), r.totalDipegang, kit::rgba(warna::biru555),
-                 "statDipegang"},
-            Tile{QStringLiteral("Total diterima"), r.totalDiterima, std::nullopt, "statDiterima"},
-            Tile{QStringLiteral("Total dikembalikan"), r.totalDikembalikan, kit::rgba(warna::abu605),
-                 "statDikembalikan"}};
-}
-
-Statistik* buatTile(const Tile& t)
-{
-    auto* w = Statistik::selebarIsi(t.label, format::rp(t.nilai), t.warna);
-    w->setObjectName(QString::fromLatin1(t.nama));
-    return w;
+    return {{.label = QStringLiteral("Uang muka dipegang"),
+             .nilai = format::rp(r.totalDipegang),
+             .warna = kit::rgba(warna::biru555),
+             .nama = QStringLiteral("statDipegang")},
+            {.label = QStringLiteral("Total diterima"),
+             .nilai = format::rp(r.totalDiterima),
+             .nama = QStringLiteral("statDiterima")},
+            {.label = QStringLiteral("Total dikembalikan"),
+             .nilai = format::rp(r.totalDikembalikan),
+             .warna = kit::rgba(warna::abu605),
+             .nama = QStringLiteral("statDikembalikan")}};
 }
 
 } // namespace
@@ -58,7 +46,7 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
       _s(new UangMukaPageState(
           {.tundaCari = opsi.tundaCari, .tanyaUlang = dialog_pembelian::penanyaBahaya(this)}, this))
 {
-    _tab = _barTab();
+    _tab = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariUangMuka"),
                                  .lebarCari = 300,
                                  .petunjukCari = QStringLiteral("Cari kode / WO / plat / nama…"),
@@ -106,29 +94,6 @@ UangMukaPage::Pintasan UangMukaPage::pintasan()
     };
 }
 
-QWidget* UangMukaPage::_barTab()
-{
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    _tataTab = new QHBoxLayout(w);
-    _tataTab->setContentsMargins(w->tepi({6, 4, 12, 4}));
-    _tataTab->setSpacing(0);
-    for (const auto& [label, status] : UangMukaPageState::tabs()) {
-        auto* t = new TabHitung({.label = label});
-        t->setObjectName(QStringLiteral("tab:") + label);
-        _tataTab->addWidget(t);
-        _tabs << t;
-    }
-    _tataTab->addStretch(1);
-    for (const Tile& t : tileDari(_s->ringkasan())) {
-        if (!_tile.isEmpty())
-            _tataTab->addSpacing(8);
-        _tile << buatTile(t);
-        _nilaiTile << format::rp(t.nilai);
-        _tataTab->addWidget(_tile.last());
-    }
-    return w;
-}
-
 QWidget* UangMukaPage::_petunjukKunci()
 {
     // "F4 Terima uang muka" shows only while the service allows receiving;
@@ -145,25 +110,15 @@ QWidget* UangMukaPage::_petunjukKunci()
 void UangMukaPage::_segarkanAtas()
 {
     const RingkasanDp& r = _s->ringkasan();
-    for (int i = 0; i < _tabs.size(); ++i) {
-        const auto& [label, status] = UangMukaPageState::tabs().at(i);
-        TabHitung::Param p{.label = label,
-                           .jumlah =
-                               status == StatusDp::dipegang ? format::angka(r.jumlahDipegang) : QString(),
-                           .aktif = _s->status() == status,
-                           .saatTekan = [this, status = status] { _s->aturTab(status); }};
-        if (p.label != _tabs[i]->param().label || p.jumlah != _tabs[i]->param().jumlah ||
-            p.aktif != _tabs[i]->param().aktif || !_tabs[i]->adaAksi())
-            _tabs[i]->atur(std::move(p));
-    }
-    const std::array<Tile, 3> tile = tileDari(r);
-    for (int i = 0; i < 3; ++i) {
-        const QString nilai = format::rp(tile[size_t(i)].nilai);
-        if (nilai == _nilaiTile[i])
-            continue;
-        gantiWidget(_tataTab, _tile[i], buatTile(tile[size_t(i)]));
-        _nilaiTile[i] = nilai;
-    }
+    std::vector<BarTab::Tab> tab;
+    for (const auto& [label, status] : UangMukaPageState::tabs())
+        tab.push_back(
+            {.p = {.label = label,
+                   .jumlah = status == StatusDp::dipegang ? format::angka(r.jumlahDipegang) : QString(),
+                   .aktif = _s->status() == status,
+                   .saatTekan = [this, status = status] { _s->aturTab(status); }}});
+    _tab->aturTab(std::move(tab));
+    _tab->aturUbin(tileDari(r));
     pool_baris::tampilkan(_tombolBaru, QStringLiteral("tombolTerimaDp"), _s->bisaTerima());
     pool_baris::tampilkan(_petunjukTerima, QStringLiteral("petunjukTerimaDp"), _s->bisaTerima());
 }

@@ -11,10 +11,8 @@
 
 #include <chrono>
 
+class BarTab;
 class DaftarUangMuka;
-class QHBoxLayout;
-class Statistik;
-class TabHitung;
 class PanelDetailDp;
 class PanelFormDp;
 class QStackedLayout;
@@ -40,19 +38,14 @@ public:
     PanelFormDp* form() const { return _form; }
 
 private:
-    QWidget* _barTab();
     QWidget* _petunjukKunci();
     void _segarkanAtas();
     void _segarkanKanan();
 
     UangMukaPageState* _s;
-    QWidget* _tab = nullptr;
+    BarTab* _tab = nullptr;
     // The figures band is built once: the tabs are set in place, a tile is
     // made again only when its amount changed.
-    QList<TabHitung*> _tabs;
-    QHBoxLayout* _tataTab = nullptr;
-    QList<Statistik*> _tile;
-    QStringList _nilaiTile;
     Teks* _petunjukTerima = nullptr;
     DaftarUangMuka* _daftar = nullptr;
     QStackedLayout* _kanan = nullptr;

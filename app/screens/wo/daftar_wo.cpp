@@ -11,6 +11,7 @@
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QListView>
 #include <QPainter>
@@ -87,14 +88,15 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
                                o.state & QStyle::State_MouseOver);
     const auto k = kolomDiDaftarWo(r);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(warna::sekunder));
-    Teks::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
+    // Codes and names cut in a narrow column show whole as the cell's tooltip.
+    tip_sel::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::jamTeks(w.masuk), kit::mono(10.5), Qt::AlignLeft);
-    Teks::lukis(*p, k[2], w.plat, kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[3], w.kendaraan, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukis(*p, k[4], w.pelanggan, kit::t(11.5), Qt::AlignLeft);
+    tip_sel::lukis(*p, k[2], w.plat, kit::mono(11, 700), Qt::AlignLeft);
+    tip_sel::lukis(*p, k[3], w.kendaraan, kit::t(11.5), Qt::AlignLeft);
+    tip_sel::lukis(*p, k[4], w.pelanggan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukisRingkasan(*p, k[5], w.keluhan.isEmpty() ? QStringLiteral("—") : w.keluhan, abu, Qt::AlignLeft);
     if (w.mekanikNama)
-        Teks::lukis(*p, k[6], *w.mekanikNama, kit::t(11.5), Qt::AlignLeft);
+        tip_sel::lukis(*p, k[6], *w.mekanikNama, kit::t(11.5), Qt::AlignLeft);
     else
         Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(warna::abu265)),
                     Qt::AlignLeft);

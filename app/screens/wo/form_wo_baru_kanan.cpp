@@ -167,7 +167,9 @@ QWidget* FormWoBaru::_ringkasan()
         pal.setColor(QPalette::Window, jasa ? kit::aksen() : kit::rgba(warna::samar));
         bar->setPalette(pal);
         rl->addWidget(bar);
-        rl->addWidget(ringkas::tx(nama, kit::t(11.5)), 1);
+        // A name cut in the narrow panel shows whole in the row's tooltip.
+        rl->addWidget(ringkas::txRingkasan(nama, kit::t(11.5)), 1);
+        r->setToolTip(nama);
         if (!qty.isEmpty())
             rl->addWidget(ringkas::txLepas(qty, kit::mono(11, 400, kit::rgba(warna::sekunder))));
         rl->addWidget(ringkas::txLepas(format::angka(nilai), kit::mono(11.5)));

@@ -163,7 +163,7 @@ QWidget* FormWoBaru::_chipJasa()
                 bl->setContentsMargins(8, 5, 8, 5);
                 bl->setSpacing(6);
                 bl->addWidget(new Centang(dipilih), 0, Qt::AlignVCenter);
-                bl->addWidget(ringkas::tx2(j.nama, kit::t(11.5, dipilih ? 600 : 400)), 1);
+                bl->addWidget(ringkas::tx2Ringkasan(j.nama, kit::t(11.5, dipilih ? 600 : 400)), 1);
                 bl->addWidget(ringkas::txLepas(j.harga > 0 ? format::angka(j.harga) : QStringLiteral("–"),
                                                kit::mono(10.5, 400, kit::rgba(warna::sekunder))),
                               0, Qt::AlignVCenter);
@@ -171,6 +171,8 @@ QWidget* FormWoBaru::_chipJasa()
             },
             [this, kunci] { _s->alihJasa(kunci); });
         chip->setObjectName(QStringLiteral("jasa:") + kunci);
+        // A name longer than the chip's two lines shows whole here.
+        chip->setToolTip(j.nama);
         chip->setMinimumHeight(32);
         _panahJasa->kunci(i).pasang(chip);
         g->addWidget(chip, i / 2, i % 2);
@@ -202,9 +204,23 @@ QWidget* FormWoBaru::_tabelPart()
         x->setFixedWidth(lebar);
         return x;
     };
-    hl->addWidget(kolom(ringkas::tx(QStringLiteral("HARGA"), kepala, Qt::AlignRight), 70));
+    // The amount columns are as wide as their widest amount: amounts show
+    // whole, the name gives way.
+    const kit::Gaya gayaHarga = kit::mono(11.5), gayaSub = kit::mono(11.5, 600);
+    int lebarHarga = 70, lebarSub = 74;
+    for (const auto& [id, qty] : f.partDipilih) {
+        const NamaHarga* p = form_wo_baru::_part().cari(id);
+        const qint64 harga = p ? p->harga : 0;
+        lebarHarga = std::max(lebarHarga, int(std::ceil(Teks::lebarTeks(format::angka(harga), gayaHarga))));
+        lebarSub = std::max(lebarSub, int(std::ceil(Teks::lebarTeks(format::angka(harga * qty), gayaSub))));
+    }
+    // The price title is as wide as its word, its right edge over the
+    // prices' right edge: the table's title takes the rest of the column.
+    const QString harga = QStringLiteral("HARGA");
+    hl->addWidget(kolom(ringkas::tx(harga, kepala, Qt::AlignRight),
+                        std::min(lebarHarga, int(std::ceil(Teks::lebarTeks(harga, kepala))) + 1)));
     hl->addWidget(kolom(ringkas::tx(QStringLiteral("QTY"), kepala, Qt::AlignHCenter), 84));
-    hl->addWidget(kolom(ringkas::tx(QStringLiteral("SUBTOTAL"), kepala, Qt::AlignRight), 74));
+    hl->addWidget(kolom(ringkas::tx(QStringLiteral("SUBTOTAL"), kepala, Qt::AlignRight), lebarSub));
     hl->addWidget(kolom(new QWidget, 16));
     k->addWidget(h);
     if (f.partDipilih.empty()) {
@@ -227,17 +243,25 @@ QWidget* FormWoBaru::_tabelPart()
         auto* nl = new QVBoxLayout(nama);
         nl->setContentsMargins(0, 0, 0, 0);
         nl->setSpacing(0);
-        nl->addWidget(ringkas::tx2(part.nama, kit::t(12, 500)));
-        nl->addWidget(ringkas::tx2(form_wo_baru::_kodeP(id) + QStringLiteral(" · stok ") +
-                                      QString::number(form_wo_baru::_stok(id)),
-                                  kit::mono(10, 400, kit::rgba(warna::sekunder))));
+        // Name and code cut in a narrow column show whole in the row's
+        // tooltip; the stock figure beside the code stays whole.
+        const kit::Gaya gayaMeta = kit::mono(10, 400, kit::rgba(warna::sekunder));
+        const QString stok = QStringLiteral("· stok ") + QString::number(form_wo_baru::_stok(id));
+        nl->addWidget(ringkas::tx2Ringkasan(part.nama, kit::t(12, 500)));
+        auto* meta = new QHBoxLayout;
+        meta->setSpacing(4);
+        meta->addWidget(ringkas::txRingkasan(form_wo_baru::_kodeP(id), gayaMeta));
+        meta->addWidget(ringkas::txLepas(stok, gayaMeta));
+        meta->addStretch(1);
+        nl->addLayout(meta);
+        r->setToolTip(part.nama + u'\n' + form_wo_baru::_kodeP(id) + u' ' + stok);
         rl->addWidget(nama, 1);
-        rl->addWidget(kolom(ringkas::txKanan(format::angka(part.harga), kit::mono(11.5)), 70));
+        rl->addWidget(kolom(ringkas::txKanan(format::angka(part.harga), gayaHarga), lebarHarga));
         const qint64 pid = id;
         auto* stepper = new StepperQty(int(qty), [this, pid] { _s->setQ(pid, -1); }, [this, pid] { _s->setQ(pid, 1); });
         stepper->setObjectName(QStringLiteral("stepperPart:") + QString::number(id));
         rl->addWidget(kolom(stepper, 84));
-        rl->addWidget(kolom(ringkas::txKanan(format::angka(part.harga * qty), kit::mono(11.5, 600)), 74));
+        rl->addWidget(kolom(ringkas::txKanan(format::angka(part.harga * qty), gayaSub), lebarSub));
         auto* hapus = new Sorot(
             [](bool sorot) {
                 return ringkas::txLepas(QStringLiteral("×"),
@@ -277,11 +301,19 @@ QWidget* FormWoBaru::_popupIsi()
     }
     const FormWo& f = _s->isi();
     const int sorot = std::clamp(_s->sorotPart(), 0, std::max(baris - 1, 0));
-    // The code column is as wide as the longest code shown.
+    // The code column is as wide as the longest code shown, up to twelve
+    // characters (a longer code is cut, whole in the row's tooltip); the
+    // price column as wide as the widest price (prices show whole).
     const kit::Gaya gayaKode = kit::mono(10, 400, kit::rgba(warna::sekunder));
-    int lebarKode = 52;
-    for (int i = 0; i < baris; ++i)
+    const kit::Gaya gayaHarga = kit::mono(11);
+    const int batasKode = int(std::ceil(Teks::lebarTeks(QString(12, u'0'), gayaKode)));
+    int lebarKode = 52, lebarHarga = 70;
+    for (int i = 0; i < baris; ++i) {
+        const NamaHarga* p = form_wo_baru::_part().cari(kandidat[i]);
         lebarKode = std::max(lebarKode, int(std::ceil(Teks::lebarTeks(form_wo_baru::_kodeP(kandidat[i]), gayaKode))));
+        lebarHarga = std::max(lebarHarga, int(std::ceil(Teks::lebarTeks(format::angka(p ? p->harga : 0), gayaHarga))));
+    }
+    lebarKode = std::min(lebarKode, std::max(52, batasKode));
     for (int i = 0; i < baris; ++i) {
         const qint64 id = kandidat[i];
         const NamaHarga* p = form_wo_baru::_part().cari(id);
@@ -302,10 +334,10 @@ QWidget* FormWoBaru::_popupIsi()
                     bar->setFixedWidth(2);
                     bl->addWidget(bar);
                 }
-                auto* kode = ringkas::tx(form_wo_baru::_kodeP(id), gayaKode);
+                auto* kode = ringkas::txRingkasan(form_wo_baru::_kodeP(id), gayaKode);
                 kode->setFixedWidth(lebarKode);
                 bl->addWidget(kode);
-                bl->addWidget(ringkas::tx2(part.nama, kit::t(11.5)), 1);
+                bl->addWidget(ringkas::tx2Ringkasan(part.nama, kit::t(11.5)), 1);
                 const QColor warnaStok = stok <= 0 ? kit::rgba(warna::galat)
                     : stok <= 5                    ? kit::rgba(warna::jingga650)
                                                    : kit::rgba(warna::sekunder);
@@ -314,8 +346,8 @@ QWidget* FormWoBaru::_popupIsi()
                                        kit::t(10.5, 500, warnaStok));
                 st->setFixedWidth(54);
                 bl->addWidget(st);
-                auto* harga = ringkas::txKanan(format::angka(part.harga), kit::mono(11));
-                harga->setFixedWidth(70);
+                auto* harga = ringkas::txKanan(format::angka(part.harga), gayaHarga);
+                harga->setFixedWidth(lebarHarga);
                 bl->addWidget(harga);
                 auto* tanda = ringkas::tx(qty > 0 ? QStringLiteral("×") + QString::number(qty)
                                                   : disorot ? QStringLiteral("↵")
@@ -330,6 +362,7 @@ QWidget* FormWoBaru::_popupIsi()
                 _s->tambahPart(id);
             });
         r->setObjectName(QStringLiteral("popupPart:") + QString::number(id));
+        r->setToolTip(form_wo_baru::_kodeP(id) + QStringLiteral(" · ") + part.nama);
         r->setAttribute(Qt::WA_Hover);
         r->installEventFilter(this);
         r->setProperty("barisPopup", i);

@@ -106,6 +106,9 @@ QWidget* PanelDetailWo::_buatAtas()
         new SelInfo(QStringLiteral("No. HP"), QString(), kit::mono(12)),
         new SelInfo(QStringLiteral("Kilometer"), QString(), kit::mono(12)),
         new SelInfo(QStringLiteral("Mekanik"), QString())};
+    // Names are shown whole, over as many lines as they need.
+    for (int i : {1, 2, 5})
+        _info[i]->nilaiUtuh();
     l->addWidget(new KisiInfo(2, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
     l->addWidget(_buatKeluhan());
     return w;

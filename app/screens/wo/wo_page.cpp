@@ -1,5 +1,6 @@
 #include "screens/wo/wo_page.h"
 
+#include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
 #include "screens/wo/aksi_wo.h"
 #include "screens/wo/daftar_wo.h"
@@ -59,7 +60,9 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .namaBaru = QStringLiteral("tombolWoBaru"),
                                  .saatBaru = [this] { _s->bukaBaru(); }});
 
-    _tab = _barTab();
+    _nilaiHalaman = ringkas::txLepas(QString(), kit::t(11, 500, kit::rgba(warna::abu605)));
+    _nilaiHalaman->setObjectName(QStringLiteral("nilaiHalaman"));
+    _tab = new BarTab({.pad = {6, 0, 12, 0}, .kanan = _nilaiHalaman});
     _daftar = new DaftarWo(_s);
     _aksi = new AksiWo(_s, this, Sesi::penggunaDari(this), this);
     _detail = new PanelDetailWo(_s, _aksi);
@@ -184,53 +187,39 @@ QWidget* WoPage::_chipMekanik()
     return w;
 }
 
-QWidget* WoPage::_barTab()
+void WoPage::_segarkanTab()
 {
-    auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({6, 0, 12, 0}));
-    l->setSpacing(0);
-    for (const QString& tab : WoPageState::tabs) {
-        const std::optional<QString> kode = WoPageState::kodeTab(tab);
+    std::vector<BarTab::Tab> tab;
+    for (const QString& t : WoPageState::tabs) {
+        const std::optional<QString> kode = WoPageState::kodeTab(t);
         qint64 n = 0;
         if (kode)
             n = _s->jumlah().value(*kode, 0);
         else
             for (qint64 x : _s->jumlah())
                 n += x;
-        auto* t = new TabHitung({.label = tab, .jumlah = QString::number(n), .aktif = _s->tab() == tab,
-            .saatTekan = [this, tab] { _s->aturTab(tab); }, .warnaTitik = tampilan_wo::titikTab(tab)});
-        t->setObjectName(QStringLiteral("tab:") + tab);
-        l->addWidget(t);
+        tab.push_back({.p = {.label = t,
+                             .jumlah = QString::number(n),
+                             .aktif = _s->tab() == t,
+                             .saatTekan = [this, t] { _s->aturTab(t); },
+                             .warnaTitik = tampilan_wo::titikTab(t)}});
     }
-    l->addStretch(1);
+    _tab->aturTab(std::move(tab));
     qint64 jumlah = 0;
     for (const WoRuvo& wo : _s->daftarWo())
         jumlah += wo.total();
-    auto* nilai =
-        ringkas::txLepas(QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)),
-                         kit::t(11, 500, kit::rgba(warna::abu605)));
-    nilai->setObjectName(QStringLiteral("nilaiHalaman"));
-    l->addWidget(nilai);
-    return w;
+    _nilaiHalaman->aturTeks(QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)));
 }
 
 void WoPage::_segarkanAtas()
 {
-    // The chips and the tabs are rebuilt only when what they show changed.
+    // The chips are rebuilt only when what they show changed.
     QStringList chip{_s->filterMekanik()};
     for (const MekanikRuvo& m : _s->daftarMekanik())
         chip << m.nama;
-    qint64 nilai = 0;
-    for (const WoRuvo& wo : _s->daftarWo())
-        nilai += wo.total();
-    QStringList tab{_s->tab(), QString::number(nilai)};
-    for (auto it = _s->jumlah().cbegin(); it != _s->jumlah().cend(); ++it)
-        tab << it.key() + u'=' + QString::number(it.value());
     if (std::exchange(_chipTampil, chip) != chip)
         gantiWidget<QWidget>(_barisAlat, _chip, _chipMekanik());
-    if (std::exchange(_tabTampil, tab) != tab)
-        gantiWidget<QWidget>(_kolom, _tab, _barTab());
+    _segarkanTab();
     _memuat->setVisible(_s->daftar()->memuat());
     _kanan->aturTeks(QStringLiteral("Sedang dikerjakan %1 · Mekanik %2")
                          .arg(_s->jumlah().value(QStringLiteral("work"), 0))

@@ -13,6 +13,7 @@
 #include <chrono>
 
 class AksiWo;
+class BarTab;
 class DaftarWo;
 class PanelDetailWo;
 class RuteDialog;
@@ -45,18 +46,19 @@ private:
     void _segarkanForm();
     QCoro::Task<void> _tampilkanForm();
     QWidget* _chipMekanik();
-    QWidget* _barTab();
+    void _segarkanTab();
     void _segarkanAtas();
     void _geserHalaman(int delta);
     void _enter();
 
     WoPageState* _s;
     QWidget* _chip = nullptr;
-    QWidget* _tab = nullptr;
+    BarTab* _tab = nullptr;
+    Teks* _nilaiHalaman = nullptr;
     DaftarWo* _daftar = nullptr;
     AksiWo* _aksi = nullptr;
     PanelDetailWo* _detail = nullptr;
     Teks* _kanan = nullptr;
-    QStringList _chipTampil, _tabTampil; // what the chips and the tabs show
+    QStringList _chipTampil; // what the chips show
     QPointer<RuteDialog> _form;
 };
