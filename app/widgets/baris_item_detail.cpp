@@ -13,12 +13,14 @@
 
 BarisItemDetail::BarisItemDetail(const std::vector<Kol>& kolom, QWidget* parent)
     : QWidget(parent), _jasa(new LencanaTipe(QStringLiteral("JASA"), kit::aksenPucat(), kit::aksenGelap())),
-      _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx(QString(), kit::t(12))),
+      _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx2(QString(), kit::t(12))),
       _diskon(ringkas::tx(QString(), kit::t(10.5, 400, kit::rgba(warna::galat)))),
       _qty(ringkas::txKanan(QString(), kit::mono(11))),
       _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::abu605)))),
       _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 600)))
 {
+    // A long name wraps over the lines it needs.
+    _nama->aturBarisMaks(0);
     auto* tipe = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(tipe, {}, 0);
     lt->addWidget(_jasa);
@@ -31,7 +33,8 @@ BarisItemDetail::BarisItemDetail(const std::vector<Kol>& kolom, QWidget* parent)
     _diskon->hide();
     auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
     l->addWidget(new Grid(kolom, {tipe, nama, _qty, _harga, _jumlah}, 6));
-    setFixedHeight(24);
+    // Grows with a name over more lines (its height for its width).
+    setMinimumHeight(24);
 }
 
 void BarisItemDetail::atur(const Isi& i)
@@ -47,7 +50,7 @@ void BarisItemDetail::atur(const Isi& i)
     _harga->aturTeks(format::angka(i.harga));
     _jumlah->aturTeks(format::angka(i.jumlah));
     _jumlah->setObjectName(QStringLiteral("jumlahItem:") + i.nama);
-    setFixedHeight(i.diskon ? 36 : 24);
+    setMinimumHeight(i.diskon ? 36 : 24);
 }
 
 void BarisItemDetail::lepasNama()

@@ -1,7 +1,8 @@
 #pragma once
 // One line of a document in a detail panel: the kind badge ("JASA" in the
 // accent's colours, "PART" in blue), the name (with its discount in red
-// under it, 36 high, else 24), the quantity, the unit price and the amount.
+// under it, 36 high, else 24; a long name wraps at its blanks and the line
+// grows), the quantity, the unit price and the amount.
 // Its quantity and amount are named "qtyItem:<name>" and "jumlahItem:<name>"
 // while shown.
 #include <QWidget>

@@ -43,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrlQuery>
@@ -636,7 +637,14 @@ private Q_SLOTS:
         } else {
             QTRY_VERIFY(s()->toko());
         }
-        QVERIFY(w(QStringLiteral("kotakTerima")));
+        QWidget* kotak = w(QStringLiteral("kotakTerima"));
+        QVERIFY(kotak);
+        // Scrolled into view under the note's lines, as a user would.
+        for (QWidget* p = kotak->parentWidget(); p; p = p->parentWidget())
+            if (auto* gulir = qobject_cast<QScrollArea*>(p)) {
+                gulir->ensureWidgetVisible(kotak);
+                break;
+            }
         auto* jumlah = qobject_cast<Isian*>(w(QStringLiteral("jumlahTerima")));
         QCOMPARE(jumlah->teks(), QStringLiteral("100.000"));
         QCOMPARE(teks(QStringLiteral("catatanTerima")),

@@ -171,19 +171,7 @@ const QList<Contoh>& contoh()
 // both sizes, or at the one given): each leaves the list with its mend,
 // and a listed row that passes fails as unexpected, so the list stays
 // exact.
-const QStringList belumUtuhPanjang{
-    QStringLiteral("halaman:pengeluaran"),
-    QStringLiteral("halaman:riwayat"),
-    QStringLiteral("halaman:uangMuka @ 1280x720"),
-    QStringLiteral("kasbank:transfer+form"),
-    QStringLiteral("pengeluaran:form @ 1280x720"),
-    QStringLiteral("pengeluaran:otomatis @ 1280x720"),
-    QStringLiteral("riwayat:kotak-batal"),
-    QStringLiteral("riwayat:piutang-30-hari"),
-    QStringLiteral("riwayat:terima+retur"),
-    QStringLiteral("uang-muka:form @ 1280x720"),
-    QStringLiteral("uang-muka:kembalikan"),
-};
+const QStringList belumUtuhPanjang{};
 
 } // namespace
 

@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include <chrono>
 
@@ -222,6 +224,39 @@ private Q_SLOTS:
         // Still open; "Selesai" closes it with no value.
         QVERIFY(RuteDialog::teratas(_jendela.get()));
         QTest::mouseClick(isi->findChild<QWidget*>(QStringLiteral("tombol-tutup-pencarian")), Qt::LeftButton);
+        QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
+    }
+
+    // A title too long for its row is cut, the whole of it the tooltip
+    // over it; the price beside it is whole and has none.
+    void judulPanjangDiTip()
+    {
+        Pemuat p;
+        p.jumlahBaris = 1;
+        auto tugas = cari<int>(&p);
+        IsiPencarian* isi = pencarianTerbuka(_jendela.get());
+        QTRY_COMPARE(isi->jumlahItem(), 1);
+        const QString panjang =
+            QStringLiteral("Toyota Avanza 1.3 G · CV Sinar Motor Original Suku Cadang Resmi "
+                           "Kualitas Utama Garansi Pabrik Indonesia");
+        editor(isi)->setText(panjang);
+        QTest::keyClick(editor(isi), Qt::Key_Return);
+        QTRY_COMPARE(isi->baris().size(), 1);
+        QTRY_COMPARE(p.kueri.last(), panjang);
+        QWidget* baris = isi->baris().at(0);
+        const auto tanya = [baris](QPoint pos) {
+            QHelpEvent e(QEvent::ToolTip, pos, baris->mapToGlobal(pos));
+            QApplication::sendEvent(baris, &e);
+        };
+        tanya(QPoint(40, 14));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), panjang + QStringLiteral(" #0"));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        tanya(QPoint(baris->width() - 30, baris->height() / 2));
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+        QTest::keyClick(editor(isi), Qt::Key_Escape);
         QCOMPARE(uji::tunggu(std::move(tugas)), std::optional<int>());
     }
 

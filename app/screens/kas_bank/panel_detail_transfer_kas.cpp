@@ -29,6 +29,8 @@ SelInfo* sel(const QString& label, const char* nama)
 {
     auto* c = new SelInfo(label, QString());
     c->setObjectName(QString::fromLatin1(nama));
+    // A long account name is shown whole.
+    c->nilaiUtuh();
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/grid.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -53,12 +54,15 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                o.state & QStyle::State_MouseOver);
     const auto k = grid::selKolom(kolomDaftarPengeluaran, jarakDaftarPengeluaran, padDaftarPengeluaran, r);
     Teks::lukis(*p, k[0], format::tglRingkas(e.tanggal), kit::t(11, 400, abuDaftarPengeluaran), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[1], e.kategori, kit::t(11.5, 600), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[2], e.keterangan, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], tampilan_pengeluaran::dibayarDari(e),
-                       e.akunId ? kit::t(11.5) : kit::t(11.5, 400, abuMudaDaftarPengeluaran), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[4], e.oleh.isEmpty() ? QStringLiteral("—") : e.oleh, kit::t(11, 400, abuDaftarPengeluaran),
-                       Qt::AlignLeft);
+    // Names and the note over two lines, the rest cut and whole in the
+    // cell's tooltip (the note whole in the detail too).
+    tip_sel::lukisBungkus(*p, k[1], e.kategori, kit::t(11.5, 600), Qt::AlignLeft);
+    tip_sel::lukisBungkus(*p, k[2], e.keterangan, kit::t(11.5), Qt::AlignLeft);
+    tip_sel::lukisBungkus(*p, k[3], tampilan_pengeluaran::dibayarDari(e),
+                          e.akunId ? kit::t(11.5) : kit::t(11.5, 400, abuMudaDaftarPengeluaran),
+                          Qt::AlignLeft);
+    tip_sel::lukisBungkus(*p, k[4], e.oleh.isEmpty() ? QStringLiteral("—") : e.oleh,
+                          kit::t(11, 400, abuDaftarPengeluaran), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[5], format::angka(e.jumlah), kit::mono(11, 700, merahDaftarPengeluaran), Qt::AlignRight);
     p->restore();
 }

@@ -60,6 +60,9 @@ QWidget* PanelDetailPengeluaran::_buatAtas()
              new SelInfo(QStringLiteral("Kategori"), QString()),
              new SelInfo(QStringLiteral("Dibayar dari"), QString()),
              new SelInfo(QStringLiteral("Dicatat oleh"), QString())};
+    // A long category, account or name is shown whole.
+    for (SelInfo* c : std::as_const(_info))
+        c->nilaiUtuh();
     l->addWidget(new KisiInfo(2, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
     return w;
 }

@@ -9,6 +9,7 @@
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QHBoxLayout>
 #include <QListView>
@@ -89,7 +90,8 @@ void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, con
     const kit::Gaya biasa = kit::t(11.5);
     Teks::lukis(p, k[0], n.kode, kit::mono(11), Qt::AlignLeft);
     Teks::lukis(p, k[1], format::jamMenit(n.waktu), kit::mono(10.5), Qt::AlignLeft);
-    Teks::lukisBungkus(p, k[2], n.pelanggan, biasa, Qt::AlignLeft);
+    // Names over two lines, the rest cut and whole in the cell's tooltip.
+    tip_sel::lukisBungkus(p, k[2], n.pelanggan, biasa, Qt::AlignLeft);
     if (n.plat)
         Teks::lukis(p, k[3], *n.plat, kit::mono(11), Qt::AlignLeft);
     else
@@ -104,7 +106,7 @@ void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, con
     total.font.setStrikeOut(n.batal);
     Teks::lukis(p, k[7], format::angka(n.total), total, Qt::AlignRight);
     lencanaDaftarRiwayat(p, k[8], n);
-    Teks::lukisBungkus(p, k[9], n.kasir, biasa, Qt::AlignLeft);
+    tip_sel::lukisBungkus(p, k[9], n.kasir, biasa, Qt::AlignLeft);
 }
 
 DaftarRiwayat::DaftarRiwayat(RiwayatPageState* s, QWidget* parent)

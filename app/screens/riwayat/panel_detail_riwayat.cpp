@@ -148,6 +148,9 @@ QWidget* PanelDetailRiwayat::_buatGulir()
              new SelInfo(QStringLiteral("Sumber"), QString(), mono), new SelInfo(QStringLiteral("Kasir"), QString())};
     _sel3 = {new SelInfo(QStringLiteral("Pelanggan"), QString()), new SelInfo(QStringLiteral("Sumber"), QString(), mono),
              new SelInfo(QStringLiteral("Kasir"), QString())};
+    // A long name, or a vehicle with its plate, is shown whole.
+    for (SelInfo* c : _sel2 + _sel3)
+        c->nilaiUtuh();
     _info2 = new KisiInfo(2, std::vector<QWidget*>(_sel2.cbegin(), _sel2.cend()));
     _info3 = new KisiInfo(3, std::vector<QWidget*>(_sel3.cbegin(), _sel3.cend()));
     l->addWidget(_info2);

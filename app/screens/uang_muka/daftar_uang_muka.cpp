@@ -4,10 +4,12 @@
 #include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
+#include "utils/tanpa_putus.h"
 #include "widgets/grid.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
@@ -38,9 +40,11 @@ const QMargins padDaftarUangMuka{10, 0, 10, 0};
 QString woPlat(const DpRuvo& d)
 {
     QStringList s;
-    for (const std::optional<QString>& t : {d.kodeWo, d.plat})
-        if (t)
-            s << *t;
+    if (d.kodeWo)
+        s << *d.kodeWo;
+    // The plate is never split over two lines.
+    if (d.plat)
+        s << tanpa_putus::teks(*d.plat);
     return s.isEmpty() ? QStringLiteral("—") : s.join(QStringLiteral(" · "));
 }
 
@@ -68,8 +72,9 @@ void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     Teks::lukisBungkus(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada),
                 kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[2], d.atasNama.value_or(QStringLiteral("—")), kit::t(11.5), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], woPlat(d), kit::t(11.5), Qt::AlignLeft);
+    // Names over two lines, the rest cut and whole in the cell's tooltip.
+    tip_sel::lukisBungkus(*p, k[2], d.atasNama.value_or(QStringLiteral("—")), kit::t(11.5), Qt::AlignLeft);
+    tip_sel::lukisBungkus(*p, k[3], woPlat(d), kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], uang_muka::labelMetode(d.metode), kit::t(11.5), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[5], format::angka(d.jumlah), kit::mono(11, 700), Qt::AlignRight);
     const auto [isi, teks] = tampilan_dp::warnaStatus(d.status);

@@ -88,6 +88,9 @@ QWidget* PanelDetailDp::_buatAtas()
              new SelInfo(QStringLiteral("Metode"), QString()),
              new SelInfo(QStringLiteral("Rekening"), QString()),
              new SelInfo(QStringLiteral("Diterima oleh"), QString())};
+    // A long name or account is shown whole.
+    for (SelInfo* c : std::as_const(_info))
+        c->nilaiUtuh();
     l->addWidget(new KisiInfo(3, std::vector<QWidget*>(_info.cbegin(), _info.cend())));
     return w;
 }
