@@ -418,7 +418,7 @@ void PanelFormBooking::_segarkan()
     const std::optional<FormBk>& f = _s->form();
     if (!f || !_tanggal)
         return;
-    const bool galat = _s->tampilkanGalat();
+    const bool galat = _s->tampilKurang();
     if (_plat) {
         const bool terdaftar = f->kendaraan.has_value();
         _plat->atur({.teks = f->plat,
