@@ -10,9 +10,9 @@
 
 class BookingPageState;
 class DaftarBooking;
+class DetailAtauForm;
 class PanelDetailBooking;
 class PanelFormBooking;
-class QStackedLayout;
 
 class BookingPage : public HalamanDaftar {
     Q_OBJECT
@@ -43,7 +43,7 @@ private:
     QWidget* _rentang = nullptr;
     QWidget* _tab = nullptr;
     DaftarBooking* _daftar = nullptr;
-    QStackedLayout* _kanan = nullptr;
+    DetailAtauForm* _kanan = nullptr;
     PanelDetailBooking* _detail = nullptr;
     PanelFormBooking* _form = nullptr;
 };

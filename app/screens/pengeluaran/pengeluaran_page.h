@@ -17,11 +17,11 @@
 #include <functional>
 
 class DaftarPengeluaran;
+class DetailAtauForm;
 class PanelDetailPengeluaran;
 class QHBoxLayout;
 class PanelFormPengeluaran;
 class PengeluaranPageState;
-class QStackedLayout;
 class Statistik;
 class TabHitung;
 template <typename T> class Pilih;
@@ -62,7 +62,7 @@ private:
     Pilih<qint64>* _kategori = nullptr;
     QWidget* _petunjukBaru = nullptr;
     DaftarPengeluaran* _daftar = nullptr;
-    QStackedLayout* _kanan = nullptr;
+    DetailAtauForm* _kanan = nullptr;
     PanelDetailPengeluaran* _detail = nullptr;
     PanelFormPengeluaran* _form = nullptr;
 };

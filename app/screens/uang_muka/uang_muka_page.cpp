@@ -8,6 +8,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
+#include "widgets/detail_atau_form.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
@@ -18,7 +19,6 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QStackedLayout>
 
 #include <array>
 
@@ -69,20 +69,16 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .saatBaru = [this] { _s->baru(); }});
 
     _daftar = new DaftarUangMuka(_s);
-    auto* kanan = new QWidget;
-    _kanan = new QStackedLayout(kanan);
     _detail = new PanelDetailDp(_s);
     _detail->setObjectName(QStringLiteral("panelDetailDp"));
     _form = new PanelFormDp(_s);
     _form->setObjectName(QStringLiteral("panelFormDp"));
-    _kanan->addWidget(_detail);
-    _kanan->addWidget(_form);
+    _kanan = new DetailAtauForm(_detail, _form);
 
     _susun(fokus, pintasan(),
            {.atas = {_tab, alat},
             .daftar = _daftar,
-            .detail = kanan,
-            .lebarDetail = 420,
+            .detail = _kanan,
             .petunjuk = {_petunjukKunci(), "↑↓ Pilih",
                          QStringLiteral("Uang muka dipakai saat bayar di Kasir · tunai ikut kas shift")},
             .kilasan = _s->kilasan()});
@@ -170,7 +166,7 @@ void UangMukaPage::_segarkanAtas()
 
 void UangMukaPage::_segarkanKanan()
 {
-    _kanan->setCurrentIndex(_s->form() ? 1 : 0);
+    _kanan->tampilkanForm(_s->form().has_value());
     if (_s->form())
         _form->fokusAwal();
 }

@@ -12,12 +12,12 @@
 #include <chrono>
 
 class DaftarUangMuka;
+class DetailAtauForm;
 class QHBoxLayout;
 class Statistik;
 class TabHitung;
 class PanelDetailDp;
 class PanelFormDp;
-class QStackedLayout;
 class Teks;
 class UangMukaPageState;
 
@@ -55,7 +55,7 @@ private:
     QStringList _nilaiTile;
     Teks* _petunjukTerima = nullptr;
     DaftarUangMuka* _daftar = nullptr;
-    QStackedLayout* _kanan = nullptr;
+    DetailAtauForm* _kanan = nullptr;
     PanelDetailDp* _detail = nullptr;
     PanelFormDp* _form = nullptr;
 };
