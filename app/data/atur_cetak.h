@@ -44,14 +44,20 @@ private:
     Nilai _n;
 };
 
-// Content switches of a document.
-struct IsiDokumen {
+// The parts a document shows, as the user switches them.
+struct BagianDokumen {
     bool logo = true;
     bool alamat = true;
     bool npwp = true;
     bool staf = true;
     bool kendaraan = true;
     bool ttd = true;
+
+    bool operator==(const BagianDokumen&) const = default;
+};
+
+// Content switches of a document.
+struct IsiDokumen : BagianDokumen {
     bool kecil = false;
 
     // Font scale of small print.

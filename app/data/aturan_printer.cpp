@@ -62,12 +62,7 @@ Atur Atur::dari(const PengaturanCetak& p)
     a.otomatis = p.otomatis;
     a.potong = p.potong;
     a.laci = p.laci;
-    a.logo = p.isi.logo;
-    a.alamat = p.isi.alamat;
-    a.npwp = p.isi.npwp;
-    a.staf = p.isi.staf;
-    a.kendaraan = p.isi.kendaraan;
-    a.ttd = p.isi.ttd;
+    static_cast<BagianDokumen&>(a) = p.isi;
     a.mode = p.teksLangsung ? QStringLiteral("teks") : QStringLiteral("pdf");
     return a;
 }
@@ -85,7 +80,7 @@ PengaturanCetak Atur::keAturan() const
     p.dmPenuh = formDm == u"full";
     p.teksLangsung = mode == u"teks";
     p.margin = margin;
-    p.isi = IsiDokumen{logo, alamat, npwp, staf, kendaraan, ttd, ukuranHuruf == u"s"};
+    p.isi = IsiDokumen{*this, ukuranHuruf == u"s"};
     p.potong = potong;
     p.laci = laci;
     return p;

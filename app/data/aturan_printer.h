@@ -30,7 +30,7 @@ JenisCetak jenis(const QString& kunci);
 QString labelDokumen(const QString& kunci);
 
 // The edit buffer of one kind's settings, as the page's controls set it.
-struct Atur {
+struct Atur : BagianDokumen {
     QString printer;                                 // empty: the system print dialog
     QString kertas = QStringLiteral("a4");           // "58", "80", "dm", "a4"
     QString ukuranHuruf = QStringLiteral("n");       // "n", "s"
@@ -40,12 +40,6 @@ struct Atur {
     bool otomatis = false;
     bool potong = false;
     bool laci = false;
-    bool logo = true;
-    bool alamat = true;
-    bool npwp = true;
-    bool staf = true;
-    bool kendaraan = true;
-    bool ttd = true;
     QString mode = QStringLiteral("pdf");            // "teks", "pdf"
 
     // A5 and A4 both read as "a4".

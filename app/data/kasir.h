@@ -4,6 +4,7 @@
 // payment references and deposits, mixed-payment rows and the sale outcome.
 // Readers turn one JSON object of the service into one record and fail with
 // GalatBaca as utils/baca_json.h says.
+#include "data/ringkas_wo.h"
 #include "utils/json.h"
 
 #include <QDateTime>
@@ -109,13 +110,7 @@ struct BarisNota {
     std::optional<QString> labelDiskon() const;
 };
 
-struct WoAntrean {
-    qint64 id = 0;
-    QString kode;
-    QString tahap;
-    QString plat;
-    QString kendaraan;
-    QString pelanggan;
+struct WoAntrean : RingkasWo {
     std::optional<qint64> pelangganId;
     QString tipePelanggan;
     qint64 persenDiskon = 0;

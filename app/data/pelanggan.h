@@ -4,6 +4,7 @@
 // Readers take one JSON object of the service and fail with GalatBaca when a
 // row has no numeric "id" or a member has the wrong kind; absent optional
 // members take their defaults.
+#include "data/dasar_kendaraan.h"
 #include "data/halaman_master.h"
 #include "utils/json.h"
 
@@ -52,14 +53,8 @@ struct PelangganRuvo {
     static PelangganRuvo dariJson(const Json& j);
 };
 
-struct KendaraanRuvo {
+struct KendaraanRuvo : DasarKendaraan {
     qint64 id = 0;
-    QString plat;
-    bool mobil = false;
-    QString merek;
-    QString model;
-    std::optional<qint64> tahun;
-    qint64 odometer = 0;
     std::optional<qint64> pemilikId;
     QString pemilik;
     QString teleponPemilik;

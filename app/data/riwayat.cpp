@@ -233,16 +233,9 @@ DataStruk NotaRiwayat::keStruk(const std::optional<TokoKasir>& toko) const
     d.km = odometer;
     for (const ItemRiwayat& it : item)
         d.baris.append({it.nama, it.jasa, it.qty, it.harga, it.jumlah(), it.labelDiskon()});
-    d.subtotalJasa = subtotalJasa;
-    d.subtotalPart = subtotalPart;
-    d.diskonOtomatis = diskonOtomatis;
-    d.diskonManual = diskonManual;
-    d.alasanDiskon = alasanDiskon;
-    if (kodeVoucher && !kodeVoucher->isEmpty())
-        d.kodeVoucher = kodeVoucher;
-    d.cakupanDiskon = cakupanDiskon;
-    d.diskonJasa = diskonJasa;
-    d.diskonPart = diskonPart;
+    static_cast<PotonganNota&>(d) = *this;
+    if (d.kodeVoucher && d.kodeVoucher->isEmpty())
+        d.kodeVoucher.reset();
     d.ppn = ppn;
     d.persenPpn = persenPpn;
     d.total = total;

@@ -72,7 +72,7 @@ struct ReturRiwayat {
     static ReturRiwayat dariJson(const Json& j);
 };
 
-struct NotaRiwayat {
+struct NotaRiwayat : PotonganNota {
     qint64 id = 0;
     QString kode;
     QDateTime waktu; // local
@@ -86,15 +86,6 @@ struct NotaRiwayat {
     std::optional<qint64> odometer;
     std::optional<QString> tipePelanggan;
     QList<ItemRiwayat> item;
-    qint64 subtotalJasa = 0;
-    qint64 subtotalPart = 0;
-    qint64 diskonOtomatis = 0;
-    qint64 diskonManual = 0;
-    std::optional<QString> alasanDiskon;
-    std::optional<QString> kodeVoucher;
-    QString cakupanDiskon = QStringLiteral("all");
-    qint64 diskonJasa = 0;
-    qint64 diskonPart = 0;
     double persenPpn = 0;
     qint64 ppn = 0;
     qint64 total = 0;

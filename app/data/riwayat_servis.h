@@ -1,6 +1,7 @@
 #pragma once
 // The service history: the shop's work orders read as past services, with
 // the counters the service returns over everything a filter matches.
+#include "data/ringkas_wo.h"
 #include "utils/json.h"
 
 #include <QDate>
@@ -19,13 +20,7 @@ QString labelTahapServis(const std::optional<QString>& tahap);
 
 } // namespace riwayat_servis
 
-struct ServisRiwayat {
-    qint64 id = 0;
-    QString kode;
-    QString tahap;
-    QString plat;
-    QString kendaraan;
-    QString pelanggan;
+struct ServisRiwayat : RingkasWo {
     QString keluhan;
     std::optional<QString> mekanik;
     QDateTime masuk;

@@ -27,7 +27,21 @@ struct BayarCampuranStruk {
     QString label;
 };
 
-struct DataStruk {
+// A note's subtotals and discounts, as the note and its printed form
+// both carry them.
+struct PotonganNota {
+    qint64 subtotalJasa = 0;
+    qint64 subtotalPart = 0;
+    qint64 diskonOtomatis = 0;
+    qint64 diskonManual = 0;
+    std::optional<QString> alasanDiskon;
+    std::optional<QString> kodeVoucher;
+    QString cakupanDiskon = QStringLiteral("all");  // "jasa", "part", "split" or "all"
+    qint64 diskonJasa = 0;
+    qint64 diskonPart = 0;
+};
+
+struct DataStruk : PotonganNota {
     QString namaToko;
     QString alamatToko;
     QString teleponToko;
@@ -43,15 +57,6 @@ struct DataStruk {
     std::optional<QString> plat;
     std::optional<qint64> km;
     QList<BarisStruk> baris;
-    qint64 subtotalJasa = 0;
-    qint64 subtotalPart = 0;
-    qint64 diskonOtomatis = 0;
-    qint64 diskonManual = 0;
-    std::optional<QString> alasanDiskon;
-    std::optional<QString> kodeVoucher;
-    QString cakupanDiskon = QStringLiteral("all");  // "jasa", "part", "split" or "all"
-    qint64 diskonJasa = 0;
-    qint64 diskonPart = 0;
     qint64 ppn = 0;
     double persenPpn = 0;
     qint64 total = 0;

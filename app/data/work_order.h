@@ -3,6 +3,7 @@
 // them: one reader serves both a row of the board's list and the full record
 // of one work order; whatever a list row leaves out takes its default.
 // Readers fail with GalatBaca on a member of the wrong kind.
+#include "data/dasar_kendaraan.h"
 #include "utils/json.h"
 
 #include <QDateTime>
@@ -113,14 +114,8 @@ struct HalamanWoRuvo {
 };
 
 // A registered vehicle found by the plate lookup.
-struct KendaraanDitemukan {
+struct KendaraanDitemukan : DasarKendaraan {
     qint64 id = 0;
-    QString plat;
-    bool mobil = false;
-    QString merek;
-    QString model;
-    std::optional<qint64> tahun;
-    qint64 odometer = 0;
     std::optional<qint64> pemilikId;
     QString namaPemilik;
     QString hpPemilik; // as stored, not trimmed

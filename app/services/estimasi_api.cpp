@@ -59,9 +59,7 @@ QString jalurHalamanEstimasi(qint64 halaman, const QString& cari, std::optional<
     kueri::Pembangun k;
     if (status)
         k.tambah(QStringLiteral("status"), status->kode());
-    k.tambahBila(QStringLiteral("q"), cari.trimmed());
-    k.tambah(QStringLiteral("page"), halaman);
-    k.tambah(QStringLiteral("page_size"), ukuran);
+    k.tambahHalaman(cari, halaman, ukuran);
     return k.dengan(QStringLiteral("/estimates"));
 }
 

@@ -43,15 +43,9 @@ struct OpsiSimpanPelanggan {
     QString catatan{};
 };
 
-struct DataKendaraan {
+struct DataKendaraan : DasarKendaraan {
     std::optional<qint64> id;  // none: a new vehicle
     qint64 pelangganId = 0;
-    QString plat;
-    bool mobil = false;
-    QString merek;
-    QString model;
-    std::optional<qint64> tahun;
-    qint64 odometer = 0;
     QString catatan;
 };
 

@@ -11,9 +11,7 @@ QString jalurHalamanDp(qint64 halaman, const QString& cari, std::optional<Status
     kueri::Pembangun k;
     if (status)
         k.tambah(QStringLiteral("status"), status->kode());
-    k.tambahBila(QStringLiteral("q"), cari.trimmed());
-    k.tambah(QStringLiteral("page"), halaman);
-    k.tambah(QStringLiteral("page_size"), ukuran);
+    k.tambahHalaman(cari, halaman, ukuran);
     return k.dengan(QStringLiteral("/deposits"));
 }
 

@@ -53,6 +53,13 @@ Pembangun& Pembangun::tambahBila(const QString& kunci, const QString& nilai)
     return nilai.isEmpty() ? *this : tambah(kunci, nilai);
 }
 
+Pembangun& Pembangun::tambahHalaman(const QString& cari, qint64 halaman, qint64 ukuran)
+{
+    tambahBila(QStringLiteral("q"), cari.trimmed());
+    tambah(QStringLiteral("page"), halaman);
+    return tambah(QStringLiteral("page_size"), ukuran);
+}
+
 QString Pembangun::dengan(const QString& path) const
 {
     return _teks.isEmpty() ? path : path + QLatin1Char('?') + _teks;

@@ -20,6 +20,9 @@ public:
     Pembangun& tambah(const QString& kunci, qint64 nilai);
     // Adds the pair only when the value is not empty.
     Pembangun& tambahBila(const QString& kunci, const QString& nilai);
+    // The page of a list: "q" (the search text trimmed, when not blank),
+    // "page" and "page_size".
+    Pembangun& tambahHalaman(const QString& cari, qint64 halaman, qint64 ukuran);
     bool kosong() const { return _teks.isEmpty(); }
     const QString& teks() const { return _teks; }
     // path + "?" + query, or path alone when there is no pair.

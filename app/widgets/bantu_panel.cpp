@@ -12,6 +12,16 @@ QScrollArea* gulirPanel(QWidget* isi)
     return gulir;
 }
 
+QWidget* badanDetail(BagianDetail b)
+{
+    auto* isi = new QWidget;
+    auto* l = tataKotak<QVBoxLayout>(isi, {}, 0);
+    l->addWidget(b.atas);
+    l->addWidget(b.tengah, 1);
+    l->addWidget(b.kaki);
+    return isi;
+}
+
 QWidget* bidangBerlabel(QWidget* label, QWidget* isian, std::initializer_list<QWidget*> bawah)
 {
     auto* w = new QWidget;

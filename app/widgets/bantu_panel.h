@@ -52,6 +52,15 @@ inline void latarPutih(QWidget* w)
 // of a panel between its header and its foot.
 QScrollArea* gulirPanel(QWidget* isi);
 
+// The parts of a detail panel's body, top to bottom.
+struct BagianDetail {
+    QWidget* atas;
+    QWidget* tengah; // takes the free height
+    QWidget* kaki;
+};
+// The body of a detail panel: its parts in a column without margins.
+QWidget* badanDetail(BagianDetail b);
+
 // A form field under its label, 3 apart, with the widgets that follow it
 // (notes, warnings) below.
 QWidget* bidangBerlabel(QWidget* label, QWidget* isian, std::initializer_list<QWidget*> bawah = {});

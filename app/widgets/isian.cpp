@@ -1,6 +1,7 @@
 #include "widgets/isian.h"
 
 #include "theme/warna_tetap.h"
+#include "utils/format.h"
 #include "widgets/ikon.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
@@ -337,6 +338,30 @@ KotakIsian::Param Isian::keKotak(const Param& p)
     k.aktif = p.aktif;
     k.jarakAwalan = 8;
     return k;
+}
+
+Isian::Param Isian::paramRupiah(QWidget* awalan)
+{
+    return {.tinggi = 34,
+            .petunjuk = QStringLiteral("0"),
+            .gaya = kit::mono(16, 700),
+            .rata = Qt::AlignRight,
+            .angka = true,
+            .awalan = awalan};
+}
+
+Isian* Isian::jumlahRupiah()
+{
+    return new Isian(paramRupiah(ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, kit::rgba(warna::sekunder)))));
+}
+
+void Isian::aturJumlahRupiah(qint64 jumlah, AksiTeks saatUbah, bool galat)
+{
+    Param p = paramRupiah(awalan());
+    p.teks = jumlah > 0 ? format::angka(jumlah) : QString();
+    p.saatUbah = std::move(saatUbah);
+    p.galat = galat;
+    atur(std::move(p));
 }
 
 Isian::Isian(Param p, QWidget* parent) : KotakIsian(keKotak(p), parent)

@@ -122,6 +122,13 @@ public:
     explicit Isian(Param p, QWidget* parent = nullptr);
     void atur(Param p);
 
+    // The amount field of a form: 34 high, the digits large and to the
+    // right, "Rp" before them.
+    static Isian* jumlahRupiah();
+    // Sets such a field to `jumlah` (empty while 0), its action and its
+    // error mark.
+    void aturJumlahRupiah(qint64 jumlah, AksiTeks saatUbah, bool galat);
+
     // A formatter that keeps only the characters for which boleh holds.
     static PemformatIsian saring(std::function<bool(QChar)> boleh);
     // The formatters of a number field (`angka`): digits and "." only, and
@@ -133,6 +140,7 @@ public:
 
 private:
     static KotakIsian::Param keKotak(const Param& p);
+    static Param paramRupiah(QWidget* awalan);
 };
 
 // The search field of list pages and pickers.
@@ -153,4 +161,5 @@ public:
 
 private:
     static KotakIsian::Param keKotak(const Param& p);
+    static Param paramRupiah(QWidget* awalan);
 };

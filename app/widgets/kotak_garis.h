@@ -1,5 +1,5 @@
 #pragma once
-// A box with a fill, a 1 px border and rounded corners around its content.
+// Boxes with a fill and rounded corners around their content.
 #include <QColor>
 #include <QPainter>
 #include <QWidget>
@@ -24,5 +24,29 @@ protected:
 
 private:
     QColor _isi, _garis;
+    double _sudut;
+};
+
+// The box without a border.
+class KotakIsi : public QWidget {
+    Q_OBJECT
+public:
+    explicit KotakIsi(QColor isi, double sudut = 4, QWidget* parent = nullptr)
+        : QWidget(parent), _isi(isi), _sudut(sudut)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(_isi);
+        p.drawRoundedRect(QRectF(rect()), _sudut, _sudut);
+    }
+
+private:
+    QColor _isi;
     double _sudut;
 };

@@ -92,7 +92,7 @@ private Q_SLOTS:
     {
         QCOMPARE(nota_a4::_gaya(16).ukuran, 12.0);
         QCOMPARE(nota_a4::_gaya(16, {.tinggi = 1.5}).spasiBaris, 6.0);
-        nota_a4::aturSkala(IsiDokumen{.kecil = true});
+        nota_a4::aturSkala(IsiDokumen{BagianDokumen{}, true});
         QCOMPARE(nota_a4::_gaya(16).ukuran, 10.2);
         const Gaya g = nota_a4::_gaya(12, {.jarakHuruf = 0.75, .tebal = true, .warna = nota_a4::warna::judul});
         QCOMPARE(g.ukuran, 9 * 0.85);

@@ -78,8 +78,8 @@ private Q_SLOTS:
         QCOMPARE(badanPelanggan(QStringLiteral(" 0812 "), QStringLiteral(" Ani "), 0, {.id = {}, .jenis = QStringLiteral("perusahaan"),
                                                                                          .alamat = QStringLiteral(" Jl. A "), .catatan = {}}),
             Json::parse(R"({"name":"Ani","phone":"0812","tier_id":0,"customer_type":"perusahaan","address":"Jl. A","note":""})"));
-        DataKendaraan k{std::nullopt, 4, QStringLiteral(" B 1 A "), true, QStringLiteral("Toyota "), QStringLiteral(" Avanza"),
-            std::nullopt, 1200, QString()};
+        DataKendaraan k{{QStringLiteral(" B 1 A "), true, QStringLiteral("Toyota "), QStringLiteral(" Avanza"), std::nullopt, 1200},
+            std::nullopt, 4, QString()};
         QCOMPARE(badanKendaraan(k), Json::parse(R"({"customer_id":4,"plate_number":"B 1 A","kind":"mobil","brand":"Toyota",
             "model":"Avanza","year":null,"odometer":1200,"note":""})"));
     }
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(data().cariPelanggan(int(baru)));
         server->skrip("PUT", "/master/customers/3", Balasan::data({{"id", 99}}));
         QCOMPARE(uji::tunggu(simpanPelanggan(QStringLiteral("0215550123"), QStringLiteral("CV"), 3, {.id = 3})), 3);
-        DataKendaraan k{std::nullopt, baru, QStringLiteral("B 5 X"), false, {}, {}, 2020, 10, {}};
+        DataKendaraan k{{QStringLiteral("B 5 X"), false, {}, {}, 2020, 10}, std::nullopt, baru, {}};
         const Json jawab = uji::tunggu(simpanKendaraan(k));
         QVERIFY(idDariBalasan(jawab));
         QCOMPARE(data().cariKendaraan(int(*idDariBalasan(jawab)))->pemilikId, int(baru));

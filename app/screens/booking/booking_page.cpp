@@ -11,6 +11,7 @@
 #include "ui_state/kilasan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
+#include "widgets/detail_atau_form.h"
 #include "widgets/isian.h"
 #include "widgets/panel.h"
 #include "widgets/segar_saat_tampil.h"
@@ -18,7 +19,6 @@
 #include "widgets/tombol.h"
 
 #include <QPointer>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,20 +61,16 @@ BookingPage::BookingPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .saatBaru = [this] { _s->baru(); }});
 
     _daftar = new DaftarBooking(_s);
-    auto* kanan = new QWidget;
-    _kanan = new QStackedLayout(kanan);
     _detail = new PanelDetailBooking(_s);
     _detail->setObjectName(QStringLiteral("panelDetailBooking"));
     _form = new PanelFormBooking(_s);
     _form->setObjectName(QStringLiteral("panelFormBooking"));
-    _kanan->addWidget(_detail);
-    _kanan->addWidget(_form);
+    _kanan = new DetailAtauForm(_detail, _form);
 
     _susun(fokus, pintasan(),
            {.atas = {_tab, alat},
             .daftar = _daftar,
-            .detail = kanan,
-            .lebarDetail = 420,
+            .detail = _kanan,
             .petunjuk = {"F2 Cari", "F4 Booking baru", "↑↓ Pilih",
                          QStringLiteral("Booking hanya jadwal — WO dibuat dari tombol \"Buat Work Order\"")},
             .kilasan = _s->kilasan()});
@@ -135,7 +131,7 @@ void BookingPage::_segarkanAtas()
 
 void BookingPage::_segarkanKanan()
 {
-    _kanan->setCurrentIndex(_s->form() ? 1 : 0);
+    _kanan->tampilkanForm(_s->form().has_value());
     // A new booking starts in the plate field.
     if (_s->form() && _form->isianPlat())
         _form->isianPlat()->fokuskan();

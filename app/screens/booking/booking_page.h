@@ -11,9 +11,9 @@
 class BarTab;
 class BookingPageState;
 class DaftarBooking;
+class DetailAtauForm;
 class PanelDetailBooking;
 class PanelFormBooking;
-class QStackedLayout;
 
 class BookingPage : public HalamanDaftar {
     Q_OBJECT
@@ -44,7 +44,7 @@ private:
     QWidget* _rentang = nullptr;
     BarTab* _tab = nullptr;
     DaftarBooking* _daftar = nullptr;
-    QStackedLayout* _kanan = nullptr;
+    DetailAtauForm* _kanan = nullptr;
     PanelDetailBooking* _detail = nullptr;
     PanelFormBooking* _form = nullptr;
 };

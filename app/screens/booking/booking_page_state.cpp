@@ -73,17 +73,11 @@ qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, c
 }
 
 BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+    : HalamanBerform([this](bool diam) { return muat(diam); }, {}, parent), _opsi(std::move(opsi)),
       _timerPlat(new QTimer(this)),
-      _daftar(new DaftarBaris<BookingRuvo>({.halamanMaks = muat_halaman::halamanMaks,
-                                            .teksNol = QStringLiteral("0–0 dari 0"),
-                                            .tundaCari = _opsi.tundaCari,
-                                            .kategori = catatan::booking},
-                                           this))
+      _daftar(new DaftarBaris<BookingRuvo>(_opsiDaftar(_opsi.tundaCari, catatan::booking), this))
 {
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &BookingPageState::keadaanBerubah);
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+    _ikutiDaftar(_daftar, false);
     _timerPlat->setSingleShot(true);
     _timerPlat->setInterval(_opsi.tundaPlat);
     connect(_timerPlat, &QTimer::timeout, this, [this] { _lookupPlat(_teksPlat, _nomorForm, _nomorPlat); });
@@ -92,7 +86,6 @@ BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
 BookingPageState::~BookingPageState()
 {
     _timerPlat->stop();
-    _kilasan->dispose();
 }
 
 void BookingPageState::mulai()
@@ -189,10 +182,10 @@ void BookingPageState::pilih(qint64 id)
     _daftar->pilih(id);
     _formBk.reset();
     _konfirmasi = false;
-    _galatForm = false;
+    _tampilKurang = false;
     _timerPlat->stop();
     if (formTutup)
-        _kabarForm();
+        _kabarForm(bool(_formBk));
     Q_EMIT pilihanBerubah();
     Q_EMIT keadaanBerubah();
 }
@@ -256,22 +249,16 @@ void BookingPageState::buatWo(const BookingRuvo& booking)
 
 // ---- The form ----
 
-void BookingPageState::_kabarForm()
-{
-    _daftar->tandaiPilihan(!_formBk);
-    Q_EMIT formBerubah();
-}
-
 void BookingPageState::_bukaForm(FormBk form)
 {
     _formBk = std::move(form);
     ++_nomorForm;
-    _galatForm = false;
+    _tampilKurang = false;
     _bentrokJam.clear();
     _saran.clear();
     _timerPlat->stop();
     Q_EMIT saranDiganti();
-    _kabarForm();
+    _kabarForm(bool(_formBk));
     Q_EMIT pilihanBerubah();
 }
 
@@ -293,7 +280,7 @@ void BookingPageState::tutupForm()
         return;
     _formBk.reset();
     _timerPlat->stop();
-    _kabarForm();
+    _kabarForm(bool(_formBk));
     Q_EMIT pilihanBerubah();
 }
 
@@ -453,19 +440,12 @@ QCoro::Task<void> simpanBooking(FormBk form, std::shared_ptr<QString> kode)
 
 QCoro::Task<void> BookingPageState::simpan()
 {
-    if (!_formBk || _sedangSimpan || sibuk())
+    if (!_mulaiSimpan(_formBk.has_value(), _formBk && _formBk->kurang(hariIni()).isEmpty()))
         co_return;
-    if (!_formBk->kurang(hariIni()).isEmpty()) {
-        _galatForm = true;
-        Q_EMIT isiFormBerubah();
-        co_return;
-    }
-    _sedangSimpan = true;
-    Q_EMIT isiFormBerubah();
     const FormBk form = *_formBk;
     auto kode = std::make_shared<QString>();
     const auto hasil = [this, form, kode](std::exception_ptr gagal) {
-        _sedangSimpan = false;
+        _menyimpan = false;
         if (gagal) {
             _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
             Q_EMIT isiFormBerubah();
@@ -483,7 +463,7 @@ QCoro::Task<void> BookingPageState::simpan()
         }
         _formBk.reset();
         _timerPlat->stop();
-        _kabarForm();
+        _kabarForm(bool(_formBk));
         Q_EMIT keadaanBerubah();
         Q_EMIT pilihanBerubah();
     };

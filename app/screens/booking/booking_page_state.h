@@ -13,6 +13,7 @@
 #include "data/work_order.h"
 #include "data/form_booking.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/halaman_berform.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -25,11 +26,12 @@
 #include <optional>
 #include <utility>
 
-class Kilasan;
-class PelaksanaAksi;
 class QTimer;
 
-class BookingPageState : public QObject {
+// keadaanBerubah: the filters, a status request or the cancel confirmation
+// changed; daftarBerubah: the counters; isiFormBerubah also when the plate
+// results or the clashes changed.
+class BookingPageState : public HalamanBerform {
     Q_OBJECT
 public:
     struct Opsi {
@@ -67,7 +69,6 @@ public:
     const QString& kodeRentang() const { return _rentangKode; }
     // The selected row, or none.
     std::optional<BookingRuvo> kini() const;
-    Kilasan* kilasan() const { return _kilasan; }
     bool konfirmasiBatal() const { return _konfirmasi; }
     // A status change or a save runs (until the reload after it): the
     // page's other actions ignore presses.
@@ -75,8 +76,6 @@ public:
     QDate hariIni() const;
 
     const std::optional<FormBk>& form() const { return _formBk; }
-    bool tampilkanGalat() const { return _galatForm; }
-    bool menyimpan() const { return _sedangSimpan; }
     const QList<BentrokJam>& bentrok() const { return _bentrokJam; }
     const QList<KendaraanDitemukan>& saranKendaraan() const { return _saran; }
     const QList<TipePelangganRuvo>& tipePelanggan() const { return _tipe; }
@@ -122,24 +121,12 @@ public:
     QCoro::Task<void> simpan();
 
 Q_SIGNALS:
-    // The counters were replaced (after every load).
-    void daftarBerubah();
-    // The selection changed.
-    void pilihanBerubah();
-    // Filters, a status request or the cancel confirmation changed.
-    void keadaanBerubah();
-    // The form opened (afresh) or closed.
-    void formBerubah();
-    // What the open form shows changed (fields, results, clashes, marks).
-    void isiFormBerubah();
     // The plate lookup's results were replaced (the highlight starts afresh).
     void saranDiganti();
 
 private:
     QCoro::Task<void> _muatTipe();
     QCoro::Task<void> _cekBentrok();
-    // The form opened or closed: the rows mark the selection only without it.
-    void _kabarForm();
     void _cariPlat(const QString& teks);
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
@@ -147,8 +134,6 @@ private:
     void _bukaForm(FormBk form);
 
     Opsi _opsi;
-    Kilasan* _kilasan;
-    PelaksanaAksi* _pelaksana;
     QTimer* _timerPlat;
     DaftarBaris<BookingRuvo>* _daftar;
 
@@ -159,8 +144,6 @@ private:
 
     std::optional<FormBk> _formBk;
     int _nomorForm = 0;
-    bool _galatForm = false;
-    bool _sedangSimpan = false;
     QList<BentrokJam> _bentrokJam;
     int _nomorCek = 0;
     QList<KendaraanDitemukan> _saran;

@@ -125,7 +125,7 @@ protected:
         QPainter p(this);
         if (sorot() || _disorot())
             p.fillRect(rect(), kit::aksenPucat());
-        Teks::lukis(p, QRectF(rect()).adjusted(8, 0, -8, 0), _teks, kit::t(11.5), Qt::AlignLeft);
+        Teks::lukis(p, QRectF(rect()).adjusted(8, 0, -8, 0), teks(), kit::t(11.5), Qt::AlignLeft);
     }
 
 private:
@@ -134,21 +134,14 @@ private:
 };
 
 KotakTanggal::KotakTanggal(QString teks, Aksi saatTekan, QWidget* parent)
-    : Sorot(parent), _teks(std::move(teks))
+    : SorotTeks(std::move(teks), std::move(saatTekan), parent)
 {
-    aturSaatTekan(std::move(saatTekan));
     setFixedHeight(26);
-}
-
-void KotakTanggal::aturTeks(const QString& teks)
-{
-    _teks = teks;
-    update();
 }
 
 QSize KotakTanggal::sizeHint() const
 {
-    return {int(Teks::lebarTeks(_teks, kit::t(12, 600))) + 20, 26};
+    return {int(Teks::lebarTeks(teks(), kit::t(12, 600))) + 20, 26};
 }
 
 void KotakTanggal::paintEvent(QPaintEvent*)
@@ -158,7 +151,7 @@ void KotakTanggal::paintEvent(QPaintEvent*)
     p.setPen(QPen(sorot() ? kit::aksen() : garisAbu, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    Teks::lukis(p, QRectF(rect()).adjusted(8, 0, -8, 0), _teks, kit::t(12, 600), Qt::AlignLeft);
+    Teks::lukis(p, QRectF(rect()).adjusted(8, 0, -8, 0), teks(), kit::t(12, 600), Qt::AlignLeft);
 }
 
 PanelFormBooking::PanelFormBooking(BookingPageState* s, QWidget* parent)
@@ -418,7 +411,7 @@ void PanelFormBooking::_segarkan()
     const std::optional<FormBk>& f = _s->form();
     if (!f || !_tanggal)
         return;
-    const bool galat = _s->tampilkanGalat();
+    const bool galat = _s->tampilKurang();
     if (_plat) {
         const bool terdaftar = f->kendaraan.has_value();
         _plat->atur({.teks = f->plat,

@@ -5,7 +5,7 @@
 // day, the time slot with its clash warning, the complaint and the note, the
 // missing-fields line and the save. Built afresh each time a form opens and
 // updated in place while it is edited, so the fields keep focus and cursor.
-#include "widgets/sorot.h"
+#include "widgets/sorot_teks.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -24,19 +24,14 @@ template <typename T> class Pilih;
 template <typename T> class Segmen;
 
 // The form's date box: white, its border the accent while hovered.
-class KotakTanggal : public Sorot {
+class KotakTanggal : public SorotTeks {
     Q_OBJECT
 public:
     KotakTanggal(QString teks, Aksi saatTekan, QWidget* parent = nullptr);
-    void aturTeks(const QString& teks);
-    const QString& teks() const { return _teks; }
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-
-private:
-    QString _teks;
 };
 
 class PanelFormBooking : public QWidget {

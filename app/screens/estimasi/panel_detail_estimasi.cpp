@@ -84,11 +84,7 @@ PanelDetailEstimasi::PanelDetailEstimasi(EstimasiPageState* s, QWidget* parent) 
     _kosong = ringkas::tx(QStringLiteral("Pilih estimasi di daftar. Estimasi baru dibuat dari Work Order Baru."),
                           kit::t(12, 400, abu), Qt::AlignCenter);
     tata->addWidget(_kosong);
-    _isi = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
-    l->addWidget(_buatAtas());
-    l->addWidget(_buatRincian(), 1);
-    l->addWidget(_buatKaki());
+    _isi = badanDetail({_buatAtas(), _buatRincian(), _buatKaki()});
     tata->addWidget(_isi);
     connect(s, &EstimasiPageState::pilihanBerubah, this, &PanelDetailEstimasi::segarkan);
     connect(s, &EstimasiPageState::keadaanBerubah, this, &PanelDetailEstimasi::segarkan);

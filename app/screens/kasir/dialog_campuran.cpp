@@ -10,6 +10,7 @@
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/enter_aksi.h"
 #include "widgets/isian.h"
+#include "widgets/kotak_garis.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/pilih.h"
 #include "widgets/ringkas.h"
@@ -18,7 +19,6 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -34,14 +34,14 @@ std::optional<QString> teksPotongan(const QString& t)
 
 // One payment row, made once and set in place, so a field keeps its focus
 // while the dialog follows the amounts.
-class BarisCampuranUi : public QWidget {
+class BarisCampuranUi : public KotakIsi {
     Q_OBJECT
 
 public:
     using Ubah = std::function<void(const std::function<void(BarisBayar&)>&, bool gambar)>;
 
     BarisCampuranUi(const dialog_campuran::Masukan& m, Ubah ubah, std::function<void()> hapus)
-        : _m(m), _ubah(std::move(ubah))
+        : KotakIsi(kit::rgba(warna::hover)), _m(m), _ubah(std::move(ubah))
     {
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(10, 8, 10, 8);
@@ -158,16 +158,6 @@ public:
                 .diBawahBatas = m == MetodeBayar::qris && b.bank->persenMdrQris > 0 && b.jumlah < b.bank->minMdrQris,
                 .saatUbah = [this](const QString& t) { _ubah([&](BarisBayar& r) { r.teksPotongan = teksPotongan(t); }, true); }});
         }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kit::rgba(warna::hover));
-        p.drawRoundedRect(QRectF(rect()), 4, 4);
     }
 
 private:

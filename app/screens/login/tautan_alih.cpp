@@ -14,28 +14,19 @@ kit::Gaya gayaTautanAlih(bool sorot)
 }
 } // namespace
 
-TautanAlih::TautanAlih(QString teks, Aksi saatTekan, QWidget* parent) : Sorot(parent), _teks(std::move(teks))
+TautanAlih::TautanAlih(QString teks, Aksi saatTekan, QWidget* parent)
+    : SorotTeks(std::move(teks), std::move(saatTekan), parent)
 {
-    aturSaatTekan(std::move(saatTekan));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-}
-
-void TautanAlih::aturTeks(const QString& teks)
-{
-    if (teks == _teks)
-        return;
-    _teks = teks;
-    updateGeometry();
-    update();
 }
 
 QSize TautanAlih::sizeHint() const
 {
-    return {int(std::ceil(Teks::lebarTeks(_teks, gayaTautanAlih(false)))) + 4, int(std::ceil(gayaTautanAlih(false).tinggiBaris()))};
+    return {int(std::ceil(Teks::lebarTeks(teks(), gayaTautanAlih(false)))) + 4, int(std::ceil(gayaTautanAlih(false).tinggiBaris()))};
 }
 
 void TautanAlih::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    Teks::lukis(p, QRectF(rect()), _teks, gayaTautanAlih(sorot()), Qt::AlignRight, false);
+    Teks::lukis(p, QRectF(rect()), teks(), gayaTautanAlih(sorot()), Qt::AlignRight, false);
 }

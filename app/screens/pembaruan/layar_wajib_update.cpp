@@ -7,6 +7,7 @@
 #include "services/pembuka_tautan.h"
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
+#include "widgets/kotak_garis.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
@@ -19,26 +20,14 @@
 namespace {
 
 // The release notes on a light grey ground.
-class KotakCatatan : public QWidget {
-    Q_OBJECT
-public:
-    explicit KotakCatatan(const QString& catatan)
-    {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(12, 10, 12, 10);
-        l->addWidget(new Paragraf(catatan, kit::t(12, 400, kit::rgba(warna::abu745))));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kit::rgba(warna::hover));
-        p.drawRoundedRect(QRectF(rect()), 4, 4);
-    }
-};
+QWidget* kotakCatatanWajibUpdate(const QString& catatan)
+{
+    auto* kotak = new KotakIsi(kit::rgba(warna::hover));
+    auto* l = new QVBoxLayout(kotak);
+    l->setContentsMargins(12, 10, 12, 10);
+    l->addWidget(new Paragraf(catatan, kit::t(12, 400, kit::rgba(warna::abu745))));
+    return kotak;
+}
 
 } // namespace
 
@@ -97,7 +86,7 @@ void LayarWajibUpdate::_bangun()
     teks->setObjectName(QStringLiteral("teks-wajib-update"));
     k->addWidget(teks);
     if (_info.catatan)
-        k->addWidget(new KotakCatatan(*_info.catatan));
+        k->addWidget(kotakCatatanWajibUpdate(*_info.catatan));
     const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::sekunder));
     if (!_info.urlUnduh) {
         k->addWidget(new Paragraf(QStringLiteral("Hubungi admin untuk mendapatkan versi terbaru."),
@@ -143,4 +132,3 @@ void LayarWajibUpdate::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), kit::rgba(warna::abu65));
 }
 
-#include "layar_wajib_update.moc"

@@ -33,11 +33,7 @@ PanelDetailPengeluaran::PanelDetailPengeluaran(PengeluaranPageState* s, QWidget*
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     _kosong = ringkas::tx(QString(), kit::t(12, 400, abuPanelDetailPengeluaran), Qt::AlignCenter);
     tata->addWidget(_kosong);
-    _isi = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
-    l->addWidget(_buatAtas());
-    l->addWidget(_buatRincian(), 1);
-    l->addWidget(_buatKaki());
+    _isi = badanDetail({_buatAtas(), _buatRincian(), _buatKaki()});
     tata->addWidget(_isi);
     connect(s, &PengeluaranPageState::pilihanBerubah, this, &PanelDetailPengeluaran::segarkan);
     connect(s, &PengeluaranPageState::keadaanBerubah, this, &PanelDetailPengeluaran::segarkan);

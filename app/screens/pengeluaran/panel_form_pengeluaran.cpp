@@ -127,12 +127,7 @@ void PanelFormPengeluaran::_bangun()
         kit::t(11, 400, abuPanelFormPengeluaran));
     lb->addWidget(berlabelPanelFormPengeluaran(QStringLiteral("Dibayar dari"), bingkaiAkun, {_catatanTunai}));
 
-    _jumlah = new Isian({.tinggi = 34,
-                         .petunjuk = QStringLiteral("0"),
-                         .gaya = kit::mono(16, 700),
-                         .rata = Qt::AlignRight,
-                         .angka = true,
-                         .awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abuPanelFormPengeluaran))});
+    _jumlah = Isian::jumlahRupiah();
     _jumlah->setObjectName(QStringLiteral("isian-jumlah"));
     _saldoKurang = new Paragraf(QString(), kit::t(11.5, 500, kuningPanelFormPengeluaran));
     lb->addWidget(berlabelPanelFormPengeluaran(QStringLiteral("Jumlah"), _jumlah, {_saldoKurang}));
@@ -188,16 +183,9 @@ void PanelFormPengeluaran::_segarkan()
     const AkunKeluar* dipilih = pengeluaran::cariAkun(_s->akun(), f.akunId);
     pool_baris::tampilkan(_catatanTunai, QStringLiteral("catatanTunaiKeluar"), dipilih && dipilih->tunai);
 
-    _jumlah->atur(
-        {.teks = f.jumlah > 0 ? format::angka(f.jumlah) : QString(),
-         .saatUbah =
-             [this](const QString& t) { _s->ubahForm([&](FormKeluar& x) { x.jumlah = format::digit(t); }); },
-         .tinggi = 34,
-         .petunjuk = QStringLiteral("0"),
-         .gaya = kit::mono(16, 700),
-         .rata = Qt::AlignRight,
-         .galat = tandai && f.jumlah < 1,
-         .angka = true});
+    _jumlah->aturJumlahRupiah(
+        f.jumlah, [this](const QString& t) { _s->ubahForm([&](FormKeluar& x) { x.jumlah = format::digit(t); }); },
+        tandai && f.jumlah < 1);
     const bool lewat = dipilih && dipilih->saldo && f.jumlah >= 1 && *dipilih->saldo < f.jumlah;
     if (lewat)
         _saldoKurang->aturTeks(QStringLiteral("Melebihi saldo akun (") + format::rp(*dipilih->saldo) +

@@ -9,6 +9,7 @@
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/detail_atau_form.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
 #include "widgets/pilih.h"
@@ -19,7 +20,6 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QStackedLayout>
 
 #include <algorithm>
 
@@ -81,19 +81,16 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
                                  .saatBaru = [this] { _s->baru(); }});
 
     _daftar = new DaftarPengeluaran(_s);
-    auto* kanan = new QWidget;
-    _kanan = new QStackedLayout(kanan);
     _detail = new PanelDetailPengeluaran(_s);
     _detail->setObjectName(QStringLiteral("panelDetailPengeluaran"));
     _form = new PanelFormPengeluaran(_s);
     _form->setObjectName(QStringLiteral("panelFormPengeluaran"));
-    _kanan->addWidget(_detail);
-    _kanan->addWidget(_form);
+    _kanan = new DetailAtauForm(_detail, _form);
 
     _susun(fokus, pintasan(),
            {.atas = {_periode, alat},
             .daftar = _daftar,
-            .detail = kanan,
+            .detail = _kanan,
             .lebarDetail = 400,
             .petunjuk = {_petunjukKunci(), "↑↓ Pilih",
                          QStringLiteral("Tunai dari laci kas ikut mengurangi kas diharapkan shift")},
@@ -194,7 +191,7 @@ void PengeluaranPage::_segarkanAtas()
 
 void PengeluaranPage::_segarkanKanan()
 {
-    _kanan->setCurrentIndex(_s->form() ? 1 : 0);
+    _kanan->tampilkanForm(_s->form().has_value());
     if (_s->form())
         _form->fokusAwal();
 }

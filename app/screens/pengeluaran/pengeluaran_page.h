@@ -18,10 +18,10 @@
 
 class BarTab;
 class DaftarPengeluaran;
+class DetailAtauForm;
 class PanelDetailPengeluaran;
 class PanelFormPengeluaran;
 class PengeluaranPageState;
-class QStackedLayout;
 template <typename T> class Pilih;
 
 class PengeluaranPage : public HalamanDaftar {
@@ -57,7 +57,7 @@ private:
     Pilih<qint64>* _kategori = nullptr;
     QWidget* _petunjukBaru = nullptr;
     DaftarPengeluaran* _daftar = nullptr;
-    QStackedLayout* _kanan = nullptr;
+    DetailAtauForm* _kanan = nullptr;
     PanelDetailPengeluaran* _detail = nullptr;
     PanelFormPengeluaran* _form = nullptr;
 };

@@ -19,24 +19,13 @@
 #include <memory>
 
 PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(
-          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanyaUlang}, this)),
-      _daftar(new DaftarBaris<PengeluaranRuvo>({.halamanMaks = muat_halaman::halamanMaks,
-                                                .teksNol = QStringLiteral("0–0 dari 0"),
-                                                .tundaCari = _opsi.tundaCari,
-                                                .kategori = catatan::pengeluaran},
-                                               this))
+    : HalamanBerform([this](bool diam) { return muat(diam); }, opsi.tanyaUlang, parent), _opsi(std::move(opsi)),
+      _daftar(new DaftarBaris<PengeluaranRuvo>(_opsiDaftar(_opsi.tundaCari, catatan::pengeluaran), this))
 {
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PengeluaranPageState::keadaanBerubah);
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
-    connect(_daftar, &DaftarBerhalaman::pilihanBerubah, this, &PengeluaranPageState::pilihanBerubah);
+    _ikutiDaftar(_daftar, true);
 }
 
-PengeluaranPageState::~PengeluaranPageState()
-{
-    _kilasan->dispose();
-}
+PengeluaranPageState::~PengeluaranPageState() = default;
 
 void PengeluaranPageState::mulai()
 {
@@ -157,7 +146,7 @@ void PengeluaranPageState::pilih(qint64 id)
 {
     if (_form) {
         _form.reset();
-        _kabarForm();
+        _kabarForm(bool(_form));
     }
     _lucuti();
     _daftar->pilih(id);
@@ -235,7 +224,7 @@ void PengeluaranPageState::baru()
     _tampilKurang = false;
     _lucuti();
     _daftar->pilih(std::nullopt);
-    _kabarForm();
+    _kabarForm(bool(_form));
 }
 
 void PengeluaranPageState::ubah(const PengeluaranRuvo& p)
@@ -247,7 +236,7 @@ void PengeluaranPageState::ubah(const PengeluaranRuvo& p)
     _form = FormKeluar::dari(p);
     _tampilKurang = false;
     _lucuti();
-    _kabarForm();
+    _kabarForm(bool(_form));
     muatRef();
 }
 
@@ -256,15 +245,9 @@ void PengeluaranPageState::tutupForm()
     if (!_form)
         return;
     _form.reset();
-    _kabarForm();
+    _kabarForm(bool(_form));
     if (!_daftar->idTerpilih() && _daftar->jumlahBaris() > 0)
         _daftar->pilih(_daftar->idBaris(0));
-}
-
-void PengeluaranPageState::_kabarForm()
-{
-    _daftar->tandaiPilihan(!_form);
-    Q_EMIT formBerubah();
 }
 
 void PengeluaranPageState::ubahForm(const std::function<void(FormKeluar&)>& ubah, bool gambarUlang)
@@ -316,15 +299,8 @@ QString PengeluaranPageState::_kiriman(const FormKeluar& f) const
 
 QCoro::Task<void> PengeluaranPageState::simpan()
 {
-    if (!_form || _menyimpan || _pelaksana->sibuk())
+    if (!_mulaiSimpan(_form.has_value(), _form && _form->kurang().isEmpty()))
         co_return;
-    if (!_form->kurang().isEmpty()) {
-        _tampilKurang = true;
-        Q_EMIT isiFormBerubah();
-        co_return;
-    }
-    _menyimpan = true;
-    Q_EMIT isiFormBerubah();
     // The form as it was when the save was pressed, for the resend too.
     const FormKeluar f = *_form;
     const bool baruDicatat = !f.id;
@@ -352,7 +328,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         }
         _daftar->keHalamanPertama();
         _daftar->pilih(std::nullopt);
-        _kabarForm();
+        _kabarForm(bool(_form));
         Q_EMIT keadaanBerubah();
     };
     // After the page's reload: the saved expense selected (and its voucher
@@ -377,11 +353,5 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         // The accounts' balances, after the save and after a lost answer.
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = _kiriman(f), .muatTersentuh = [this] { return muatRef(); }}};
-    const QPointer<PengeluaranPageState> diri(this);
-    co_await _pelaksana->jalankan(std::move(langkah));
-    // Declined to send again: nothing went.
-    if (diri && _menyimpan) {
-        _menyimpan = false;
-        Q_EMIT isiFormBerubah();
-    }
+    co_await _jalankanSimpan(std::move(langkah));
 }

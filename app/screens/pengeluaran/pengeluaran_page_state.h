@@ -13,6 +13,7 @@
 #include "data/pengeluaran.h"
 #include "services/pencetak.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/halaman_berform.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -25,9 +26,9 @@
 #include <functional>
 #include <optional>
 
-class Kilasan;
-
-class PengeluaranPageState : public QObject {
+// keadaanBerubah: the period, the category filter, the search text, the
+// reference lists, the delete arm, a print or a delete changed.
+class PengeluaranPageState : public HalamanBerform {
     Q_OBJECT
 public:
     struct Opsi {
@@ -70,13 +71,10 @@ public:
     const QList<KategoriBiaya>& kategori() const { return _kategori; }
     const QList<AkunKeluar>& akun() const { return _akun; }
     const std::optional<FormKeluar>& form() const { return _form; }
-    bool tampilKurang() const { return _tampilKurang; }
-    bool menyimpan() const { return _menyimpan; }
     bool yakinHapus() const { return _yakinHapus; }
     bool mencetak() const { return _mencetak; }
     // A delete runs (until the reload after it).
     bool menghapus() const;
-    Kilasan* kilasan() const { return _kilasan; }
     static QDate hariIni();
 
     // ---- Loads ----
@@ -109,28 +107,12 @@ public:
     // Saves the open form, or marks what is missing; ignored while a save runs.
     QCoro::Task<void> simpan();
 
-Q_SIGNALS:
-    // The figures or the permission flags were replaced (after every load).
-    void daftarBerubah();
-    // The selection changed.
-    void pilihanBerubah();
-    // The period, the category filter, the search text, the reference lists,
-    // the delete arm, a print or a delete changed.
-    void keadaanBerubah();
-    // The form opened (afresh) or closed.
-    void formBerubah();
-    // What the open form shows changed (its fields, the marks, the save).
-    void isiFormBerubah();
-
 private:
-    void _kabarForm();
     // What a save of f sends, in the user's words.
     QString _kiriman(const FormKeluar& f) const;
     void _lucuti();
 
     Opsi _opsi;
-    Kilasan* _kilasan;
-    PelaksanaAksi* _pelaksana;
     DaftarBaris<PengeluaranRuvo>* _daftar;
 
     qint64 _kpiCatatan = 0;
@@ -145,8 +127,6 @@ private:
     QList<AkunKeluar> _akun;
     int _nomorAkun = 0; // the account load whose answer counts
     std::optional<FormKeluar> _form;
-    bool _tampilKurang = false;
-    bool _menyimpan = false;
     bool _yakinHapus = false;
     bool _mencetak = false;
 };

@@ -115,11 +115,7 @@ PanelDetailRiwayat::PanelDetailRiwayat(RiwayatPageState* s, QWidget* parent) : Q
 {
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
-    _isi = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
-    l->addWidget(_buatKepala());
-    l->addWidget(_buatGulir(), 1);
-    l->addWidget(_buatKaki());
+    _isi = badanDetail({_buatKepala(), _buatGulir(), _buatKaki()});
     tata->addWidget(_isi);
     connect(s, &RiwayatPageState::pilihanBerubah, this, &PanelDetailRiwayat::segarkan);
     connect(s, &RiwayatPageState::daftarBerubah, this, &PanelDetailRiwayat::segarkan);

@@ -121,11 +121,7 @@ PanelRincianServis::PanelRincianServis(RiwayatServisPageState* s, std::function<
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     _kosong = new Kosong(QStringLiteral("Pilih riwayat servis."));
     tata->addWidget(_kosong);
-    _isi = new QWidget;
-    auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
-    l->addWidget(_buatKepala());
-    l->addWidget(_buatGulir(), 1);
-    l->addWidget(_buatKaki());
+    _isi = badanDetail({_buatKepala(), _buatGulir(), _buatKaki()});
     tata->addWidget(_isi);
     connect(s, &RiwayatServisPageState::pilihanBerubah, this, &PanelRincianServis::segarkan);
     connect(s, &RiwayatServisPageState::rincianBerubah, this, &PanelRincianServis::segarkan);

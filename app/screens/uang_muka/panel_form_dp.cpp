@@ -151,12 +151,7 @@ void PanelFormDp::_bangun()
     lb->addWidget(berlabelPanelFormDp(QStringLiteral("Untuk"), false, bingkaiUntuk));
     lb->addWidget(_bagianPenyetor());
 
-    _jumlah = new Isian({.tinggi = 34,
-                         .petunjuk = QStringLiteral("0"),
-                         .gaya = kit::mono(16, 700),
-                         .rata = Qt::AlignRight,
-                         .angka = true,
-                         .awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abuPanelFormDp))});
+    _jumlah = Isian::jumlahRupiah();
     _jumlah->setObjectName(QStringLiteral("isian-jumlah"));
     lb->addWidget(berlabelPanelFormDp(QStringLiteral("Jumlah"), true, _jumlah));
     lb->addWidget(_bagianMetode());
@@ -289,15 +284,9 @@ void PanelFormDp::_segarkan()
          .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormDp& x) { x.namaPenitip = t; }, false); },
          .petunjuk = QStringLiteral("mis. Pak Harun (kendaraan Arunika GX)"),
          .galat = tandai && f.namaPenitip.trimmed().isEmpty()});
-    _jumlah->atur(
-        {.teks = f.jumlah > 0 ? format::angka(f.jumlah) : QString(),
-         .saatUbah = [this](const QString& t) { _s->ubahForm([&](FormDp& x) { x.ketikJumlah(t); }); },
-         .tinggi = 34,
-         .petunjuk = QStringLiteral("0"),
-         .gaya = kit::mono(16, 700),
-         .rata = Qt::AlignRight,
-         .galat = tandai && f.jumlah < 1,
-         .angka = true});
+    _jumlah->aturJumlahRupiah(
+        f.jumlah, [this](const QString& t) { _s->ubahForm([&](FormDp& x) { x.ketikJumlah(t); }); },
+        tandai && f.jumlah < 1);
     _metode->atur(
         {.pilihan = pilihanMetode(),
          .nilai = f.metode,

@@ -8,6 +8,7 @@
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/detail_atau_form.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
 #include "widgets/pool_baris.h"
@@ -16,7 +17,6 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QStackedLayout>
 
 namespace {
 
@@ -57,20 +57,16 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .saatBaru = [this] { _s->baru(); }});
 
     _daftar = new DaftarUangMuka(_s);
-    auto* kanan = new QWidget;
-    _kanan = new QStackedLayout(kanan);
     _detail = new PanelDetailDp(_s);
     _detail->setObjectName(QStringLiteral("panelDetailDp"));
     _form = new PanelFormDp(_s);
     _form->setObjectName(QStringLiteral("panelFormDp"));
-    _kanan->addWidget(_detail);
-    _kanan->addWidget(_form);
+    _kanan = new DetailAtauForm(_detail, _form);
 
     _susun(fokus, pintasan(),
            {.atas = {_tab, alat},
             .daftar = _daftar,
-            .detail = kanan,
-            .lebarDetail = 420,
+            .detail = _kanan,
             .petunjuk = {_petunjukKunci(), "↑↓ Pilih",
                          QStringLiteral("Uang muka dipakai saat bayar di Kasir · tunai ikut kas shift")},
             .kilasan = _s->kilasan()});
@@ -125,7 +121,7 @@ void UangMukaPage::_segarkanAtas()
 
 void UangMukaPage::_segarkanKanan()
 {
-    _kanan->setCurrentIndex(_s->form() ? 1 : 0);
+    _kanan->tampilkanForm(_s->form().has_value());
     if (_s->form())
         _form->fokusAwal();
 }

@@ -13,9 +13,9 @@
 
 class BarTab;
 class DaftarUangMuka;
+class DetailAtauForm;
 class PanelDetailDp;
 class PanelFormDp;
-class QStackedLayout;
 class Teks;
 class UangMukaPageState;
 
@@ -48,7 +48,7 @@ private:
     // made again only when its amount changed.
     Teks* _petunjukTerima = nullptr;
     DaftarUangMuka* _daftar = nullptr;
-    QStackedLayout* _kanan = nullptr;
+    DetailAtauForm* _kanan = nullptr;
     PanelDetailDp* _detail = nullptr;
     PanelFormDp* _form = nullptr;
 };

@@ -25,24 +25,13 @@ const QList<std::pair<QString, std::optional<StatusDp>>>& UangMukaPageState::tab
 }
 
 UangMukaPageState::UangMukaPageState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
-      _pelaksana(
-          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanyaUlang}, this)),
-      _daftar(new DaftarBaris<DpRuvo>({.halamanMaks = muat_halaman::halamanMaks,
-                                       .teksNol = QStringLiteral("0–0 dari 0"),
-                                       .tundaCari = _opsi.tundaCari,
-                                       .kategori = catatan::uangMuka},
-                                      this))
+    : HalamanBerform([this](bool diam) { return muat(diam); }, opsi.tanyaUlang, parent), _opsi(opsi),
+      _daftar(new DaftarBaris<DpRuvo>(_opsiDaftar(_opsi.tundaCari, catatan::uangMuka), this))
 {
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &UangMukaPageState::keadaanBerubah);
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
-    connect(_daftar, &DaftarBerhalaman::pilihanBerubah, this, &UangMukaPageState::pilihanBerubah);
+    _ikutiDaftar(_daftar, true);
 }
 
-UangMukaPageState::~UangMukaPageState()
-{
-    _kilasan->dispose();
-}
+UangMukaPageState::~UangMukaPageState() = default;
 
 void UangMukaPageState::mulai()
 {
@@ -111,7 +100,7 @@ void UangMukaPageState::pilih(qint64 id)
 {
     if (_form) {
         _form.reset();
-        _kabarForm();
+        _kabarForm(bool(_form));
     }
     _daftar->pilih(id);
 }
@@ -132,7 +121,7 @@ void UangMukaPageState::baru()
     _form = FormDp{};
     _tampilKurang = false;
     _daftar->pilih(std::nullopt);
-    _kabarForm();
+    _kabarForm(bool(_form));
 }
 
 void UangMukaPageState::tutupForm()
@@ -140,13 +129,7 @@ void UangMukaPageState::tutupForm()
     if (!_form)
         return;
     _form.reset();
-    _kabarForm();
-}
-
-void UangMukaPageState::_kabarForm()
-{
-    _daftar->tandaiPilihan(!_form);
-    Q_EMIT formBerubah();
+    _kabarForm(bool(_form));
 }
 
 void UangMukaPageState::ubahForm(const std::function<void(FormDp&)>& ubah, bool gambarUlang)
@@ -206,15 +189,8 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
 
 QCoro::Task<void> UangMukaPageState::simpan()
 {
-    if (!_form || _menyimpan || _pelaksana->sibuk())
+    if (!_mulaiSimpan(_form.has_value(), _form && _form->kurang().isEmpty()))
         co_return;
-    if (!_form->kurang().isEmpty()) {
-        _tampilKurang = true;
-        Q_EMIT isiFormBerubah();
-        co_return;
-    }
-    _menyimpan = true;
-    Q_EMIT isiFormBerubah();
     auto baru = std::make_shared<DpRuvo>();
     // Before the reload: the form closes and the new deposit's tab, first
     // page and row are set, so that the reload shows it selected.
@@ -228,7 +204,7 @@ QCoro::Task<void> UangMukaPageState::simpan()
         _kilasan->kilas(QStringLiteral("Uang muka ") + baru->kode + QStringLiteral(" diterima · ") +
                         format::rp(baru->jumlah));
         _form.reset();
-        _kabarForm();
+        _kabarForm(bool(_form));
         _status = StatusDp::dipegang;
         _daftar->keHalamanPertama();
         _daftar->pilih(baru->id);
@@ -239,11 +215,5 @@ QCoro::Task<void> UangMukaPageState::simpan()
     PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form)}};
-    const QPointer<UangMukaPageState> diri(this);
-    co_await _pelaksana->jalankan(std::move(langkah));
-    // Declined to send again: nothing went.
-    if (diri && _menyimpan) {
-        _menyimpan = false;
-        Q_EMIT isiFormBerubah();
-    }
+    co_await _jalankanSimpan(std::move(langkah));
 }

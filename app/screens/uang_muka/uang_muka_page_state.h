@@ -10,6 +10,7 @@
 #include "data/kasir.h"
 #include "data/uang_muka.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/halaman_berform.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -22,9 +23,8 @@
 #include <optional>
 #include <utility>
 
-class Kilasan;
-
-class UangMukaPageState : public QObject {
+// keadaanBerubah: the tab, the bank accounts or a running action changed.
+class UangMukaPageState : public HalamanBerform {
     Q_OBJECT
 public:
     struct Opsi {
@@ -57,13 +57,9 @@ public:
     const DpRuvo* kini() const { return _daftar->kini(); }
     // A refund or a save runs (until the reload after it).
     bool sibuk() const;
-    Kilasan* kilasan() const { return _kilasan; }
     // The bank accounts that may receive a transfer or QRIS deposit.
     const QList<AkunBank>& rekening() const { return _rekening; }
     const std::optional<FormDp>& form() const { return _form; }
-    // A save was tried while something was missing: the missing fields are marked.
-    bool tampilKurang() const { return _tampilKurang; }
-    bool menyimpan() const { return _menyimpan; }
 
     // ---- Loads ----
     // The page shown again: a silent load (the bank accounts stay).
@@ -91,29 +87,14 @@ public:
     // Sends the open form, or marks what is missing; ignored while a save runs.
     QCoro::Task<void> simpan();
 
-Q_SIGNALS:
-    // The figures or the permission flags were replaced (after every load).
-    void daftarBerubah();
-    // The selection changed.
-    void pilihanBerubah();
-    // The tab, the bank accounts or a running action changed.
-    void keadaanBerubah();
-    // The form opened (afresh) or closed.
-    void formBerubah();
-    // What the open form shows changed (its fields, the marks, the save).
-    void isiFormBerubah();
-
 private:
     // The current page of deposits; a silent one shows neither the loading
     // state nor an error.
     QCoro::Task<void> muat(bool diam = false);
     // The bank accounts, once.
     QCoro::Task<void> muatBank();
-    void _kabarForm();
 
     Opsi _opsi;
-    Kilasan* _kilasan;
-    PelaksanaAksi* _pelaksana;
     DaftarBaris<DpRuvo>* _daftar;
 
     RingkasanDp _ringkasan;
@@ -122,6 +103,4 @@ private:
     std::optional<StatusDp> _status = StatusDp::dipegang;
     QList<AkunBank> _rekening;
     std::optional<FormDp> _form;
-    bool _tampilKurang = false;
-    bool _menyimpan = false;
 };
