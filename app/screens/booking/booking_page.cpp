@@ -6,7 +6,6 @@
 #include "screens/booking/panel_form_booking.h"
 #include "screens/shell/bar_tab.h"
 #include "screens/shell/sesi.h"
-#include "services/layanan.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "widgets/bantu_panel.h"
@@ -18,26 +17,15 @@
 #include "widgets/segmen.h"
 #include "widgets/tombol.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
 BookingPageState::Opsi opsiState(QWidget* page, const BookingPage::Opsi& o)
 {
-    QPointer<QWidget> p(page);
-    return {.bukaMenu =
-                [p](Menu m) {
-                    if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                        s->bukaMenu(m);
-                },
-            .pengguna = [p]() -> std::optional<PenggunaContoh> {
-                if (Sesi* s = p ? Sesi::of(p) : nullptr)
-                    return s->pengguna();
-                return layanan::penggunaAktif()();
-            },
-            .tundaCari = o.tundaCari,
-            .tundaPlat = o.tundaPlat};
+    BookingPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
+    s.tundaPlat = o.tundaPlat;
+    return s;
 }
 
 } // namespace

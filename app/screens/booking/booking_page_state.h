@@ -14,6 +14,7 @@
 #include "data/form_booking.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/halaman_berform.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -34,12 +35,7 @@ class QTimer;
 class BookingPageState : public HalamanBerform {
     Q_OBJECT
 public:
-    struct Opsi {
-        // Opens a menu entry of the shell (the page passes Sesi::bukaMenu).
-        std::function<void(Menu)> bukaMenu{};
-        // The logged-in user (the page passes Sesi::pengguna).
-        std::function<std::optional<PenggunaContoh>()> pengguna{};
-        std::chrono::milliseconds tundaCari{300};
+    struct Opsi : OpsiHalaman {
         std::chrono::milliseconds tundaPlat{300};
     };
     using Rentang = std::pair<std::optional<QDateTime>, std::optional<QDateTime>>;

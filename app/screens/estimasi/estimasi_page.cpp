@@ -22,10 +22,9 @@ namespace {
 
 EstimasiPageState::Opsi opsiStateEstimasiPage(QWidget* page, const EstimasiPage::Opsi& o)
 {
-    return {.bukaMenu = Sesi::bukaMenuDari(page),
-            .pengguna = Sesi::penggunaDari(page),
-            .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
-            .tundaCari = o.tundaCari};
+    EstimasiPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
+    s.pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem();
+    return s;
 }
 
 } // namespace

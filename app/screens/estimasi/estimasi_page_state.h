@@ -16,6 +16,7 @@
 #include "data/wo_baru.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -34,11 +35,8 @@ class PembukaTautan;
 class EstimasiPageState : public QObject {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::function<void(Menu)> bukaMenu{};
-        std::function<std::optional<PenggunaContoh>()> pengguna{};
+    struct Opsi : OpsiHalaman {
         PembukaTautan* pembuka = nullptr;
-        std::chrono::milliseconds tundaCari{300};
     };
     // How far the selected estimate's full record (with its lines) got.
     enum class Rincian { memuat, termuat, gagal };

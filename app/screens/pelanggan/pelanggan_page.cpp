@@ -31,10 +31,9 @@ constexpr QRgb amberPelangganPage = warna::peringatan;
 
 PelangganPageState::Opsi opsiStatePelangganPage(QWidget* page, const PelangganPage::Opsi& o)
 {
-    return {.pengguna = Sesi::penggunaDari(page),
-            .bukaMenu = Sesi::bukaMenuDari(page),
-            .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
-            .tundaCari = o.tundaCari};
+    PelangganPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
+    s.pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem();
+    return s;
 }
 
 QWidget* labelSaring(const QString& label, bool dipilih)

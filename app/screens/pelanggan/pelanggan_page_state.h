@@ -13,6 +13,7 @@
 #include "data/pengguna.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -30,11 +31,8 @@ class PembukaTautan;
 class PelangganPageState : public QObject {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::function<std::optional<PenggunaContoh>()> pengguna{};
-        std::function<void(Menu)> bukaMenu{};
+    struct Opsi : OpsiHalaman {
         PembukaTautan* pembuka = nullptr;
-        std::chrono::milliseconds tundaCari{300};
     };
     enum class Mode { pelanggan, kendaraan };
 

@@ -51,14 +51,13 @@ QCoro::Task<void> bukaFormWo(QWidget* page, QString plat)
 
 RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServisPage::Opsi& o)
 {
-    return {.pengguna = Sesi::penggunaDari(page),
-        .bukaMenu = Sesi::bukaMenuDari(page),
-        .bukaFormWo = [p = QPointer<QWidget>(page)](const QString& plat) {
-            if (p)
-                bukaFormWo(p, plat);
-        },
-        .pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem(),
-        .tundaCari = o.tundaCari};
+    RiwayatServisPageState::Lingkungan l{Sesi::opsiHalamanDari(page, o.tundaCari)};
+    l.bukaFormWo = [p = QPointer<QWidget>(page)](const QString& plat) {
+        if (p)
+            bukaFormWo(p, plat);
+    };
+    l.pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem();
+    return l;
 }
 
 // A filter chip: its text (at most 170 px) and "×"; a click anywhere on it

@@ -14,6 +14,7 @@
 #include "data/work_order.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -39,13 +40,10 @@ class RiwayatServisPageState : public QObject {
     Q_OBJECT
 public:
     // What the state needs of the app around it.
-    struct Lingkungan {
-        std::function<std::optional<PenggunaContoh>()> pengguna{};
-        std::function<void(Menu)> bukaMenu{};
+    struct Lingkungan : OpsiHalaman {
         // Opens the intake form over the page with a starting plate.
         std::function<void(const QString&)> bukaFormWo{};
         PembukaTautan* pembuka = nullptr;
-        std::chrono::milliseconds tundaCari{300};
     };
 
     static inline const QStringList tabs{QStringLiteral("Selesai"), QStringLiteral("Garansi"),

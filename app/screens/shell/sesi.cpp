@@ -54,3 +54,8 @@ std::function<std::optional<PenggunaContoh>()> Sesi::penggunaDari(QObject* konte
         return layanan::penggunaAktif()();
     };
 }
+
+OpsiHalaman Sesi::opsiHalamanDari(QObject* konteks, std::chrono::milliseconds tundaCari)
+{
+    return {.bukaMenu = bukaMenuDari(konteks), .pengguna = penggunaDari(konteks), .tundaCari = tundaCari};
+}

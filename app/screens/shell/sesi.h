@@ -5,9 +5,11 @@
 // shows anything of the user.
 #include "data/menu.h"
 #include "data/pengguna.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -36,6 +38,8 @@ public:
     // active user without one). Both hold konteks weakly.
     static BukaMenu bukaMenuDari(QObject* konteks);
     static std::function<std::optional<PenggunaContoh>()> penggunaDari(QObject* konteks);
+    // Both of them with a list page state's search delay.
+    static OpsiHalaman opsiHalamanDari(QObject* konteks, std::chrono::milliseconds tundaCari);
 
 Q_SIGNALS:
     void berubah();

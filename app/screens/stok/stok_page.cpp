@@ -37,24 +37,19 @@ constexpr QRgb amberStokPage = warna::peringatan;
 
 StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
 {
-    return {.bukaMenu = Sesi::bukaMenuDari(page),
-            .pengguna = Sesi::penggunaDari(page),
-            .tundaCari = o.tundaCari,
-            .tundaYakin = o.tundaYakin,
-            .aturCabang =
-                [page](qint64 id, QString nama, bool untukPart) {
-                    return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama),
-                                                                           untukPart);
-                },
-            .editPaket =
-                [page, o](std::optional<PaketRuvo> paket) {
-                    return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
-                },
-            .tarifPaket =
-                [page](qint64 id, QString nama) {
-                    return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
-                },
-            .tanya = dialog_pembelian::penanyaBahaya(page)};
+    StokPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
+    s.tundaYakin = o.tundaYakin;
+    s.aturCabang = [page](qint64 id, QString nama, bool untukPart) {
+        return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
+    };
+    s.editPaket = [page, o](std::optional<PaketRuvo> paket) {
+        return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
+    };
+    s.tarifPaket = [page](qint64 id, QString nama) {
+        return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
+    };
+    s.tanya = dialog_pembelian::penanyaBahaya(page);
+    return s;
 }
 
 QString petunjukCari(const QString& mode)

@@ -10,6 +10,7 @@
 #include "data/stok.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -27,10 +28,7 @@ class QTimer;
 class StokPageState : public QObject {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::function<void(Menu)> bukaMenu{};
-        std::function<std::optional<PenggunaContoh>()> pengguna{};
-        std::chrono::milliseconds tundaCari{300};
+    struct Opsi : OpsiHalaman {
         // "Yakin?" on the status button waits this long for its second click.
         std::chrono::milliseconds tundaYakin{4000};
         // "Atur per Cabang": the per-branch dialog of a part (or service)
