@@ -14,10 +14,10 @@
 namespace {
 
 // The thin frame around the rows, with lines between them.
-class DaftarBaris : public QWidget {
+class DaftarBarisKartuPilih : public QWidget {
     Q_OBJECT
 public:
-    DaftarBaris()
+    DaftarBarisKartuPilih()
     {
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(1, 1, 1, 1);
@@ -44,7 +44,7 @@ KartuPilih::KartuPilih(const StatusLogin& s, const AksiLogin& aksi, QWidget* par
     isi()->addWidget(_galat);
     isi()->addSpacing(16);
 
-    auto* daftar = new DaftarBaris;
+    auto* daftar = new DaftarBarisKartuPilih;
     for (int i = 0; i < s.daftarAkun.size(); ++i) {
         const AkunTersimpan akun = s.daftarAkun.at(i);
         auto* baris = new BarisAkun(akun, i + 1, [aksi, akun] { aksi.pilihAkun(akun); },

@@ -17,10 +17,10 @@
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
+#include "widgets/tumpuk_detail.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -107,18 +107,8 @@ PanelDetailBelanja::PanelDetailBelanja(BelanjaViewState* s, QWidget* parent) : Q
 {
     setObjectName(QStringLiteral("panelDetailBelanja"));
     latarPutih(this);
-    _tumpuk = new QStackedWidget;
+    _tumpuk = new TumpukDetail(QStringLiteral("teksKosongDetailBelanja"), _bangunIsi());
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, cPanelDetailBelanja(warna::samar)));
-    _kosong->aturRata(Qt::AlignCenter);
-    _kosong->setObjectName(QStringLiteral("teksKosongDetailBelanja"));
-    auto* tengah = new QWidget;
-    auto* lt = tataKotak<QVBoxLayout>(tengah, {16, 0, 16, 0}, 0);
-    lt->addStretch(1);
-    lt->addWidget(_kosong);
-    lt->addStretch(1);
-    _tumpuk->addWidget(tengah);
-    _tumpuk->addWidget(_bangunIsi());
     connect(s, &BelanjaViewState::detailBerubah, this, &PanelDetailBelanja::_segarkan);
     _segarkan();
 }
@@ -262,11 +252,10 @@ void PanelDetailBelanja::_segarkan()
             teks = QStringLiteral("Memuat belanja…");
         else if (!_s->daftar()->idTerpilih())
             teks = QStringLiteral("Pilih catatan belanja di daftar, atau catat belanja baru.");
-        _kosong->aturTeks(teks);
-        _tumpuk->setCurrentIndex(0);
+        _tumpuk->tampilKosong(teks);
         return;
     }
-    _tumpuk->setCurrentIndex(1);
+    _tumpuk->tampilIsi();
     if (_idTampil != d->id) {
         // Another purchase: its buttons count as new for the double-click rule.
         Tbl::barukanSemua(this);

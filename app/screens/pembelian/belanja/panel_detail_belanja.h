@@ -15,13 +15,13 @@ class BarisTotalBelanja;
 class BelanjaViewState;
 class KendaliFokus;
 class Lencana;
-class QStackedWidget;
 class QVBoxLayout;
 class SelInfo;
 class Tautan;
 class Tbl;
 class Paragraf;
 class Teks;
+class TumpukDetail;
 
 class PanelDetailBelanja : public QWidget {
     Q_OBJECT
@@ -38,8 +38,7 @@ private:
     void _segarkanKaki(const DetailBelanja& d);
 
     BelanjaViewState* _s;
-    QStackedWidget* _tumpuk;
-    Teks* _kosong;
+    TumpukDetail* _tumpuk;
     Teks* _kode;
     Lencana* _lencana;
     Teks* _waktu;

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 IsiKembalikanPoState::IsiKembalikanPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent)
-    : QObject(parent), _po(std::move(po)), _kirim(std::move(kirim)), _bisa(koreksi_po::bisaKembali(_po))
+    : IsiKoreksiPoState(std::move(po), std::move(kirim), parent), _bisa(koreksi_po::bisaKembali(_po))
 {
     if (!_bisa.isEmpty())
         _pilihId = _bisa.constFirst().id;
@@ -68,49 +68,25 @@ void IsiKembalikanPoState::aturPilih(qint64 id)
     Q_EMIT berubah();
 }
 
-void IsiKembalikanPoState::aturJumlah(const QString& teks)
-{
-    _jumlah = format::angka(format::digit(teks));
-    Q_EMIT berubah();
-}
-
 void IsiKembalikanPoState::aturAkun(qint64 id)
 {
     _akunId = id;
     Q_EMIT berubah();
 }
 
-void IsiKembalikanPoState::aturAlasan(const QString& teks)
-{
-    _alasan = teks;
-}
-
 QCoro::Task<bool> IsiKembalikanPoState::simpan()
 {
-    if (_sibuk)
+    if (sibuk())
         co_return false;
     const qint64 jumlah = _jumlah.isEmpty() ? dapatKembali() : format::digit(_jumlah);
-    _galat = koreksi_po::galatKembali(jumlah, dapatKembali(), _akunId, _alasan);
-    if (!_galat.isEmpty()) {
-        Q_EMIT berubah();
+    if (_tolak(koreksi_po::galatKembali(jumlah, dapatKembali(), _akunId, _alasan)))
         co_return false;
-    }
-    _sibuk = true;
-    Q_EMIT berubah();
-    const QPointer<IsiKembalikanPoState> diri(this);
     const kirim_koreksi_po::Tugas tugas = [id = _po.id, bayarId = p()->id, akunId = *_akunId,
                                            alasan = _alasan, jumlah] {
         return pembelian_api::kembalikanPembayaranPo(id, bayarId, akunId, alasan, jumlah,
                                                      format::isoTanggal(jam::sekarang()));
     };
-    auto kirim = kirim_koreksi_po::kirim(_kirim, tugas,
-                                         QStringLiteral("Uang kembali ") + format::rp(jumlah) +
-                                             QStringLiteral(" dari ") + _po.namaPemasok +
-                                             QStringLiteral(" untuk ") + _po.kode);
-    const kirim_koreksi_po::Hasil h = co_await std::move(kirim);
-    if (!diri)
-        co_return false;
-    const bool tutup = kirim_koreksi_po::akhiri(h, _sibuk, _tercatat, _galat);
-    Q_EMIT berubah();
-    co_return tutup;
+    co_return co_await _kirimKoreksi(tugas, QStringLiteral("Uang kembali ") + format::rp(jumlah) +
+                                                QStringLiteral(" dari ") + _po.namaPemasok +
+                                                QStringLiteral(" untuk ") + _po.kode);
 }

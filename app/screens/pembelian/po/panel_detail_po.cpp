@@ -21,11 +21,11 @@
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
+#include "widgets/tumpuk_detail.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -170,18 +170,8 @@ PanelDetailPo::PanelDetailPo(PoViewState* s, QWidget* parent) : QWidget(parent),
 {
     setObjectName(QStringLiteral("panelDetailPo"));
     latarPutih(this);
-    _tumpuk = new QStackedWidget;
+    _tumpuk = new TumpukDetail(QStringLiteral("teksKosongDetailPo"), _bangunIsi());
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, cPanelDetailPo(warna::samar)));
-    _kosong->aturRata(Qt::AlignCenter);
-    _kosong->setObjectName(QStringLiteral("teksKosongDetailPo"));
-    auto* tengah = new QWidget;
-    auto* lt = tataKotak<QVBoxLayout>(tengah, {16, 0, 16, 0}, 0);
-    lt->addStretch(1);
-    lt->addWidget(_kosong);
-    lt->addStretch(1);
-    _tumpuk->addWidget(tengah);
-    _tumpuk->addWidget(_bangunIsi());
     connect(s, &PoViewState::detailBerubah, this, &PanelDetailPo::_segarkan);
     _segarkan();
 }
@@ -328,11 +318,10 @@ void PanelDetailPo::_segarkan()
             teks = QStringLiteral("Memuat PO…");
         else if (!_s->daftar()->idTerpilih())
             teks = QStringLiteral("Pilih PO di daftar, atau buat PO baru.");
-        _kosong->aturTeks(teks);
-        _tumpuk->setCurrentIndex(0);
+        _tumpuk->tampilKosong(teks);
         return;
     }
-    _tumpuk->setCurrentIndex(1);
+    _tumpuk->tampilIsi();
     if (_idTampil != d->id) {
         // Another order: its buttons count as new for the double-click rule.
         Tbl::barukanSemua(this);

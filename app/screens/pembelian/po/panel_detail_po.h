@@ -17,12 +17,12 @@ class BlokTerimaPo;
 class KendaliFokus;
 class Lencana;
 class PoViewState;
-class QStackedWidget;
 class QVBoxLayout;
 class SelInfo;
 class Tbl;
 class Paragraf;
 class Teks;
+class TumpukDetail;
 
 class PanelDetailPo : public QWidget {
     Q_OBJECT
@@ -37,8 +37,7 @@ private:
     void _segarkanKakiTerima();
 
     PoViewState* _s;
-    QStackedWidget* _tumpuk;
-    Teks* _kosong;
+    TumpukDetail* _tumpuk;
     Teks* _kode;
     Lencana* _lencana;
     Teks* _metode;

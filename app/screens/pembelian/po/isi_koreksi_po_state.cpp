@@ -1,0 +1,43 @@
+#include "screens/pembelian/po/isi_koreksi_po_state.h"
+
+#include "utils/format.h"
+
+#include <QPointer>
+
+IsiKoreksiPoState::IsiKoreksiPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent)
+    : QObject(parent), _po(std::move(po)), _kirim(std::move(kirim))
+{}
+
+void IsiKoreksiPoState::aturJumlah(const QString& teks)
+{
+    _jumlah = format::angka(format::digit(teks));
+    Q_EMIT berubah();
+}
+
+void IsiKoreksiPoState::aturAlasan(const QString& teks)
+{
+    _alasan = teks;
+}
+
+bool IsiKoreksiPoState::_tolak(QString galat)
+{
+    _galat = std::move(galat);
+    if (_galat.isEmpty())
+        return false;
+    Q_EMIT berubah();
+    return true;
+}
+
+QCoro::Task<bool> IsiKoreksiPoState::_kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman)
+{
+    _sibuk = true;
+    Q_EMIT berubah();
+    const QPointer<IsiKoreksiPoState> diri(this);
+    auto kirim = kirim_koreksi_po::kirim(_kirim, std::move(tugas), std::move(kiriman));
+    const kirim_koreksi_po::Hasil h = co_await std::move(kirim);
+    if (!diri)
+        co_return false;
+    const bool tutup = kirim_koreksi_po::akhiri(h, _sibuk, _tercatat, _galat);
+    Q_EMIT berubah();
+    co_return tutup;
+}
