@@ -42,8 +42,10 @@ QCoro::Task<void> selesaikanBooking(std::optional<qint64> bookingId)
 } // namespace
 
 FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _timerPlat(new QTimer(this)), _timerJasa(new QTimer(this)),
-      _timerPart(new QTimer(this))
+    : QObject(parent), _opsi(std::move(opsi)),
+      _cariPlat(this, _opsi.tundaPlat, wo_api::cariKendaraan, [this] { _platBerubah(); }, catatan::woForm,
+                {.minimum = 3, .buangTiapKetik = true}),
+      _timerJasa(new QTimer(this)), _timerPart(new QTimer(this))
 {
     _pelaksana = new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormWoBaruState::berubah);
@@ -56,12 +58,10 @@ FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
     } else if (!_opsi.platAwal.trimmed().isEmpty()) {
         _isi.plat = _opsi.platAwal.trimmed().toUpper();
     }
-    for (QTimer* t : {_timerPlat, _timerJasa, _timerPart})
+    for (QTimer* t : {_timerJasa, _timerPart})
         t->setSingleShot(true);
-    _timerPlat->setInterval(_opsi.tundaPlat);
     _timerJasa->setInterval(_opsi.tundaCari);
     _timerPart->setInterval(_opsi.tundaCari);
-    connect(_timerPlat, &QTimer::timeout, this, [this] { _jalankanCariPlat(); });
     connect(_timerJasa, &QTimer::timeout, this, [this] { _jalankanCariJasa(); });
     connect(_timerPart, &QTimer::timeout, this, [this] { _jalankanCariPart(); });
 }
@@ -71,9 +71,9 @@ void FormWoBaruState::mulai()
     _muatKatalogForm(_isi.mobil);
     _muatMasterForm();
     if (_opsi.dariBooking)
-        _cariPlat(_opsi.dariBooking->plat);
+        _cariPlat.ketik(_opsi.dariBooking->plat);
     else if (!_isi.plat.isEmpty())
-        _cariPlat(_isi.plat);
+        _cariPlat.ketik(_isi.plat);
 }
 
 void FormWoBaruState::ubah(const std::function<void(FormWo&)>& perubahan)
@@ -102,7 +102,7 @@ void FormWoBaruState::ketikPlat(const QString& teks)
         wo_baru::lepasKendaraan(_isi);
     }
     Q_EMIT berubah();
-    _cariPlat(teks);
+    _cariPlat.ketik(teks);
 }
 
 void FormWoBaruState::aturMobil(bool mobil)

@@ -75,45 +75,18 @@ QCoro::Task<void> FormWoBaruState::_muatMasterForm()
 
 // ---- Plate lookup ----
 
-void FormWoBaruState::_cariPlat(const QString& teks)
+void FormWoBaruState::_platBerubah()
 {
-    _timerPlat->stop();
-    // Every keystroke makes the answers still on their way stale.
-    ++_nomorPlat;
-    _teksPlat = teks;
-    if (teks.trimmed().size() < 3) {
-        const bool ada = !_saran.isEmpty();
-        _saran.clear();
-        if (ada) {
-            Q_EMIT saranBerubah();
-            Q_EMIT berubah();
-        }
+    // Nothing is shown while a lookup runs; every keystroke makes the
+    // answers still on their way stale.
+    if (_cariPlat.mencari())
         return;
-    }
-    _timerPlat->start();
-}
-
-QCoro::Task<void> FormWoBaruState::_jalankanCariPlat()
-{
-    const int nomor = _nomorPlat;
-    const QString teks = _teksPlat;
-    QPointer<FormWoBaruState> diri(this);
-    QList<KendaraanDitemukan> hasil;
-    try {
-        hasil = co_await wo_api::cariKendaraan(teks);
-    } catch (const std::exception& e) {
-        qCWarning(catatan::woForm) << "cari plat gagal:" << e.what();
-        co_return;
-    }
-    if (!diri || nomor != _nomorPlat)
-        co_return;
-    _saran = hasil;
-    const QString norm = wo_baru::normPlat(teks);
     if (!_kendaraan) {
-        for (const KendaraanDitemukan& k : hasil) {
+        const QString norm = wo_baru::normPlat(_cariPlat.teks());
+        for (const KendaraanDitemukan& k : _cariPlat.hasil()) {
             if (wo_baru::normPlat(k.plat) == norm) {
-                pakaiKendaraan(k);
-                co_return;
+                pakaiKendaraan(KendaraanDitemukan(k));
+                return;
             }
         }
     }
@@ -125,10 +98,8 @@ void FormWoBaruState::pakaiKendaraan(const KendaraanDitemukan& k)
 {
     _kendaraan = k;
     const bool gantiJenis = wo_baru::pakaiKendaraan(_isi, k);
-    _saran.clear();
     // The plate now shows as stored; a lookup pending for the typed text is moot.
-    _timerPlat->stop();
-    ++_nomorPlat;
+    _cariPlat.hentikan();
     Q_EMIT saranBerubah();
     Q_EMIT berubah();
     if (gantiJenis)
