@@ -3,6 +3,7 @@
 #include "services/api_klien.h"
 #include "services/booking_api.h"
 #include "services/estimasi_api.h"
+#include "services/kasir_api.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
@@ -45,7 +46,13 @@ FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)),
       _cariPlat(this, _opsi.tundaPlat, wo_api::cariKendaraan, [this] { _platBerubah(); }, catatan::woForm,
                 {.minimum = 3, .buangTiapKetik = true}),
-      _timerJasa(new QTimer(this)), _timerPart(new QTimer(this))
+      _timerJasa(new QTimer(this)),
+      _cariPart(
+          this, _opsi.tundaCari,
+          [this](QString teks) {
+              return kasir_api::muatKatalog({.q = teks, .jenis = QStringLiteral("part"), .mobil = _isi.mobil});
+          },
+          [this] { _partBerubah(); }, catatan::woForm, {.buangTiapKetik = true})
 {
     _pelaksana = new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormWoBaruState::berubah);
@@ -58,12 +65,9 @@ FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
     } else if (!_opsi.platAwal.trimmed().isEmpty()) {
         _isi.plat = _opsi.platAwal.trimmed().toUpper();
     }
-    for (QTimer* t : {_timerJasa, _timerPart})
-        t->setSingleShot(true);
+    _timerJasa->setSingleShot(true);
     _timerJasa->setInterval(_opsi.tundaCari);
-    _timerPart->setInterval(_opsi.tundaCari);
     connect(_timerJasa, &QTimer::timeout, this, [this] { _jalankanCariJasa(); });
-    connect(_timerPart, &QTimer::timeout, this, [this] { _jalankanCariPart(); });
 }
 
 void FormWoBaruState::mulai()

@@ -142,7 +142,8 @@ private:
     // The estimate save once its validity and note were chosen.
     QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
     QCoro::Task<void> _jalankanCariJasa();
-    QCoro::Task<void> _jalankanCariPart();
+    // The part search answered or was cleared.
+    void _partBerubah();
     void _akhiriCariJasa();
 
     Opsi _opsi;
@@ -154,7 +155,6 @@ private:
 
     CariTertunda<KendaraanDitemukan> _cariPlat;
     QTimer* _timerJasa;
-    QTimer* _timerPart;
     std::optional<KendaraanDitemukan> _kendaraan;
 
     int _nomorKatalog = 0;
@@ -162,8 +162,7 @@ private:
     std::optional<QStringList> _hasilJasa;
     QString _teksJasa;
 
-    QString _teksPart;
-    int _nomorPart = 0;
+    CariTertunda<ItemKatalog> _cariPart;
     QList<qint64> _hasilPart;
     int _sorot = 0;
 };

@@ -188,7 +188,7 @@ bool FormWoBaruState::enterJasa(std::optional<int> sorot)
 
 // ---- Parts ----
 
-QList<qint64> FormWoBaruState::kandidatPart() const { return form_wo_baru::kandidatPart(_teksPart, _hasilPart); }
+QList<qint64> FormWoBaruState::kandidatPart() const { return form_wo_baru::kandidatPart(_cariPart.teks(), _hasilPart); }
 
 void FormWoBaruState::aturSorotPart(int i)
 {
@@ -204,34 +204,18 @@ void FormWoBaruState::geserSorotPart(int arah) { aturSorotPart(_sorot + arah); }
 
 void FormWoBaruState::cariPart(const QString& teks)
 {
-    _timerPart->stop();
-    ++_nomorPart;
-    _teksPart = teks;
     _sorot = 0;
-    if (teks.trimmed().isEmpty())
-        _hasilPart.clear();
-    else
-        _timerPart->start();
+    _cariPart.ketik(teks);
     Q_EMIT berubah();
 }
 
-QCoro::Task<void> FormWoBaruState::_jalankanCariPart()
+void FormWoBaruState::_partBerubah()
 {
-    const int nomor = _nomorPart;
-    QPointer<FormWoBaruState> diri(this);
-    QList<ItemKatalog> hasil;
-    try {
-        kasir_api::OpsiKatalog opsi{.q = _teksPart, .jenis = QStringLiteral("part"), .mobil = _isi.mobil};
-        hasil = co_await kasir_api::muatKatalog(std::move(opsi));
-    } catch (const std::exception& e) {
-        qCWarning(catatan::woForm) << "cari sparepart gagal:" << e.what();
-        co_return;
-    }
-    if (!diri || nomor != _nomorPart)
-        co_return;
-    form_wo_baru::_daftarkanPart(hasil);
+    if (_cariPart.mencari())
+        return;
+    form_wo_baru::_daftarkanPart(_cariPart.hasil());
     _hasilPart.clear();
-    for (const ItemKatalog& i : hasil)
+    for (const ItemKatalog& i : _cariPart.hasil())
         _hasilPart.append(i.id);
     _sorot = 0;
     Q_EMIT berubah();
@@ -242,10 +226,8 @@ bool FormWoBaruState::tambahPart(qint64 id)
     if (form_wo_baru::_stok(id) <= 0)
         return false;
     wo_baru::ubahQtyPart(_isi, id, 1);
-    _timerPart->stop();
-    ++_nomorPart;
-    const bool adaTeks = !_teksPart.isEmpty();
-    _teksPart.clear();
+    const bool adaTeks = !_cariPart.teks().isEmpty();
+    _cariPart.hentikan();
     _hasilPart.clear();
     _sorot = 0;
     if (adaTeks)
