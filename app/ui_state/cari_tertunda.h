@@ -2,6 +2,9 @@
 // A lookup typed into a field: it asks `tunda` after the last keystroke;
 // only the answer to the last text asked is applied; a blank text clears
 // the results at once. A failure is logged and keeps the results shown.
+// Options: a minimum length below which a text clears like a blank one,
+// and dropping the answer on its way at every keystroke (not only when the
+// next request starts).
 // The page gives the request and reads the results and the "searching"
 // state; `berubah` tells it that either changed.
 #include "services/galat_halaman.h"
@@ -13,20 +16,30 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
 
+struct OpsiCari {
+    // Trimmed texts shorter than this clear the results and ask nothing.
+    int minimum = 1;
+    // Every keystroke drops the answer on its way.
+    bool buangTiapKetik = false;
+};
+
 template <typename T> class CariTertunda {
 public:
     // The request for a text (a plain function returning a coroutine's task).
     using Permintaan = std::function<QCoro::Task<QList<T>>(QString teks)>;
+    using Opsi = OpsiCari;
 
     CariTertunda(QObject* pemilik, std::chrono::milliseconds tunda, Permintaan minta,
-                 std::function<void()> berubah, const QLoggingCategory& (*kategori)())
-        : _pemilik(pemilik), _minta(std::move(minta)), _berubah(std::move(berubah)), _kategori(kategori)
+                 std::function<void()> berubah, const QLoggingCategory& (*kategori)(), Opsi opsi = Opsi())
+        : _pemilik(pemilik), _minta(std::move(minta)), _berubah(std::move(berubah)), _kategori(kategori),
+          _opsi(opsi)
     {
         _tunda.setSingleShot(true);
         _tunda.setInterval(tunda);
@@ -38,13 +51,15 @@ public:
     // The text typed last.
     const QString& teks() const { return _teks; }
 
-    // A typed text: a blank one clears the results at once (and drops an
-    // answer on its way); another waits for the delay.
+    // A typed text: a blank (or too short) one clears the results at once
+    // (and drops an answer on its way); another waits for the delay.
     void ketik(const QString& teks)
     {
         _tunda.stop();
         _teks = teks;
-        if (teks.trimmed().isEmpty()) {
+        if (_opsi.buangTiapKetik)
+            ++_nomor;
+        if (teks.trimmed().size() < std::max(_opsi.minimum, 1)) {
             ++_nomor;
             _hasil.clear();
             _mencari = false;
@@ -92,6 +107,7 @@ private:
     Permintaan _minta;
     std::function<void()> _berubah;
     const QLoggingCategory& (*_kategori)();
+    Opsi _opsi;
     QTimer _tunda;
     QString _teks;
     QList<T> _hasil;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(ujiRincian, "ovra.uji")
@@ -140,22 +141,40 @@ private Q_SLOTS:
         QTRY_VERIFY(std::all_of(selesai.cbegin(), selesai.cend(), [](const auto& f) { return *f; }));
     }
 
-    // Steps: "k:ab" types the text (and, when not blank, waits for its
-    // request), "j:ab=1,2" answers the request for "ab" ("!": a failure).
+    // Steps: "k:ab" types the text (and, when long enough, waits for its
+    // request), "t:ab" types it and goes on while the delay runs,
+    // "j:ab=1,2" answers the request for "ab" ("!": a failure); the
+    // lookup's minimum length and whether each keystroke drops the answer
+    // on its way.
     void cari_data()
     {
         QTest::addColumn<QStringList>("langkah");
         QTest::addColumn<QString>("hasil");
-        QTest::newRow("jawaban teks lama dibuang") << QStringList{"k:a", "k:ab", "j:ab=2", "j:a=1"} << "2";
-        QTest::newRow("gagal menyimpan hasil") << QStringList{"k:a", "j:a=1", "k:ab", "j:ab=!"} << "1";
-        QTest::newRow("teks kosong mengosongkan") << QStringList{"k:a", "j:a=1", "k:  "} << "";
-        QTest::newRow("teks kosong membuang jawaban di jalan") << QStringList{"k:a", "k:", "j:a=1"} << "";
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<bool>("buangTiapKetik");
+        QTest::newRow("jawaban teks lama dibuang")
+            << QStringList{"k:a", "k:ab", "j:ab=2", "j:a=1"} << "2" << 1 << false;
+        QTest::newRow("gagal menyimpan hasil") << QStringList{"k:a", "j:a=1", "k:ab", "j:ab=!"} << "1" << 1 << false;
+        QTest::newRow("teks kosong mengosongkan") << QStringList{"k:a", "j:a=1", "k:  "} << "" << 1 << false;
+        QTest::newRow("teks kosong membuang jawaban di jalan") << QStringList{"k:a", "k:", "j:a=1"} << "" << 1 << false;
+        QTest::newRow("ketikan saja tidak membuang jawaban")
+            << QStringList{"k:abc", "t:abcd", "j:abc=1"} << "1" << 1 << false;
+        QTest::newRow("teks di bawah minimum mengosongkan tanpa bertanya")
+            << QStringList{"k:abc", "j:abc=1", "k:ab ", "k: a"} << "" << 3 << false;
+        QTest::newRow("teks di bawah minimum membuang jawaban di jalan")
+            << QStringList{"k:abc", "k:ab", "j:abc=1"} << "" << 3 << false;
+        QTest::newRow("tiap ketikan membuang jawaban di jalan")
+            << QStringList{"k:abc", "t:abcd", "j:abc=1", "k:abcd", "j:abcd=2"} << "2" << 3 << true;
     }
     void cari()
     {
         QFETCH(QStringList, langkah);
+        QFETCH(int, minimum);
+        QFETCH(bool, buangTiapKetik);
         QObject pemilik;
         std::map<QString, std::shared_ptr<Jawaban>> minta;
+        // Requests whose answer the lookup must drop.
+        std::set<QString> basi;
         int berubah = 0;
         CariTertunda<int> c(
             &pemilik, std::chrono::milliseconds(5),
@@ -164,22 +183,33 @@ private Q_SLOTS:
                 minta[t] = j;
                 return tunggu<QList<int>>(j);
             },
-            [&berubah] { ++berubah; }, ujiRincian);
+            [&berubah] { ++berubah; }, ujiRincian, {.minimum = minimum, .buangTiapKetik = buangTiapKetik});
+        const auto basiSemua = [&] {
+            for (const auto& [kunci, j] : minta)
+                basi.insert(kunci);
+        };
         for (const QString& l : langkah) {
             const QString isi = l.mid(2);
-            if (l.startsWith(QLatin1String("k:"))) {
+            if (l.startsWith(QLatin1String("t:"))) {
                 c.ketik(isi);
-                if (!isi.trimmed().isEmpty())
+                if (buangTiapKetik)
+                    basiSemua();
+            } else if (l.startsWith(QLatin1String("k:"))) {
+                basiSemua();
+                c.ketik(isi);
+                if (isi.trimmed().size() >= minimum) {
                     QTRY_VERIFY(c.mencari() && minta.count(isi));
-                else
-                    QVERIFY(!c.mencari() && c.hasil().isEmpty());
+                    basi.erase(isi);
+                } else {
+                    QVERIFY(!c.mencari() && c.hasil().isEmpty() && !minta.count(isi));
+                }
             } else {
                 const QString kunci = isi.section(u'=', 0, 0);
                 const int sebelum = berubah;
                 minta.at(kunci)->nilai = isi.section(u'=', 1);
                 Q_EMIT minta.at(kunci)->gerbang.buka();
                 QTRY_VERIFY(minta.at(kunci)->dibaca);
-                QCOMPARE(berubah, sebelum + (kunci == c.teks() ? 1 : 0));
+                QCOMPARE(berubah, sebelum + (basi.count(kunci) ? 0 : 1));
             }
         }
         QTEST(teks(c.hasil()), "hasil");

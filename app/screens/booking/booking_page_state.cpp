@@ -11,7 +11,6 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -74,18 +73,16 @@ qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, c
 
 BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
     : HalamanBerform([this](bool diam) { return muat(diam); }, {}, parent), _opsi(std::move(opsi)),
-      _timerPlat(new QTimer(this)),
+      _cariPlat(this, _opsi.tundaPlat, wo_api::cariKendaraan, [this] { _platBerubah(); }, catatan::booking,
+                {.minimum = 3, .buangTiapKetik = true}),
       _daftar(new DaftarBaris<BookingRuvo>(_opsiDaftar(_opsi.tundaCari, catatan::booking), this))
 {
     _ikutiDaftar(_daftar, false);
-    _timerPlat->setSingleShot(true);
-    _timerPlat->setInterval(_opsi.tundaPlat);
-    connect(_timerPlat, &QTimer::timeout, this, [this] { _lookupPlat(_teksPlat, _nomorForm, _nomorPlat); });
 }
 
 BookingPageState::~BookingPageState()
 {
-    _timerPlat->stop();
+    _cariPlat.hentikan();
 }
 
 void BookingPageState::mulai()
@@ -183,7 +180,7 @@ void BookingPageState::pilih(qint64 id)
     _formBk.reset();
     _konfirmasi = false;
     _tampilKurang = false;
-    _timerPlat->stop();
+    _cariPlat.hentikan();
     if (formTutup)
         _kabarForm(bool(_formBk));
     Q_EMIT pilihanBerubah();
@@ -252,11 +249,9 @@ void BookingPageState::buatWo(const BookingRuvo& booking)
 void BookingPageState::_bukaForm(FormBk form)
 {
     _formBk = std::move(form);
-    ++_nomorForm;
     _tampilKurang = false;
     _bentrokJam.clear();
-    _saran.clear();
-    _timerPlat->stop();
+    _cariPlat.hentikan();
     Q_EMIT saranDiganti();
     _kabarForm(bool(_formBk));
     Q_EMIT pilihanBerubah();
@@ -279,7 +274,7 @@ void BookingPageState::tutupForm()
     if (!_formBk)
         return;
     _formBk.reset();
-    _timerPlat->stop();
+    _cariPlat.hentikan();
     _kabarForm(bool(_formBk));
     Q_EMIT pilihanBerubah();
 }
@@ -328,49 +323,23 @@ void BookingPageState::ubahPlat(const QString& teks)
     if (_formBk->kendaraan && platRapat(_formBk->plat) != platRapat(_formBk->kendaraan->plat))
         _formBk->kendaraan.reset();
     Q_EMIT isiFormBerubah();
-    _cariPlat(teks);
+    _cariPlat.ketik(teks);
 }
 
-void BookingPageState::_cariPlat(const QString& teks)
+void BookingPageState::_platBerubah()
 {
-    _timerPlat->stop();
-    // Every keystroke starts a new lookup: an answer for an older text is
-    // dropped even when it arrives after the newer one was asked.
-    ++_nomorPlat;
-    if (!_formBk)
+    // Nothing is shown while a lookup runs; every keystroke, and every
+    // form opened or closed, makes the answers still on their way stale.
+    if (_cariPlat.mencari() || !_formBk)
         return;
-    if (teks.trimmed().size() > 2) {
-        _teksPlat = teks;
-        _timerPlat->start();
-        return;
-    }
-    if (!_saran.isEmpty()) {
-        _saran.clear();
-        Q_EMIT saranDiganti();
-        Q_EMIT isiFormBerubah();
-    }
-}
-
-QCoro::Task<void> BookingPageState::_lookupPlat(QString teks, int nomorForm, int nomorPlat)
-{
-    QPointer<BookingPageState> diri(this);
-    QList<KendaraanDitemukan> hasil;
-    try {
-        hasil = co_await wo_api::cariKendaraan(teks);
-    } catch (const std::exception& e) {
-        qCWarning(catatan::booking) << "cari kendaraan gagal:" << e.what();
-        co_return;
-    }
-    if (!diri || !_formBk || _nomorForm != nomorForm || _nomorPlat != nomorPlat)
-        co_return;
-    const QString dicari = platRapat(teks);
+    const QString dicari = platRapat(_cariPlat.teks());
+    const QList<KendaraanDitemukan>& hasil = _cariPlat.hasil();
     const auto sama = std::find_if(hasil.cbegin(), hasil.cend(),
                                    [&](const KendaraanDitemukan& k) { return platRapat(k.plat) == dicari; });
     if (sama != hasil.cend() && !_formBk->kendaraan) {
-        pakaiKend(*sama);
-        co_return;
+        pakaiKend(KendaraanDitemukan(*sama));
+        return;
     }
-    _saran = std::move(hasil);
     Q_EMIT saranDiganti();
     Q_EMIT isiFormBerubah();
 }
@@ -381,7 +350,7 @@ void BookingPageState::pakaiKend(const KendaraanDitemukan& k)
         return;
     _formBk->kendaraan = k;
     _formBk->plat = k.plat;
-    _saran.clear();
+    _cariPlat.hentikan();
     Q_EMIT saranDiganti();
     Q_EMIT isiFormBerubah();
 }
@@ -397,8 +366,8 @@ void BookingPageState::gantiKendaraan()
 
 void BookingPageState::pilihSaran(int i)
 {
-    if (_formBk && !_formBk->kendaraan && i >= 0 && i < std::min<qsizetype>(_saran.size(), 5))
-        pakaiKend(_saran.at(i));
+    if (_formBk && !_formBk->kendaraan && i >= 0 && i < std::min<qsizetype>(_cariPlat.hasil().size(), 5))
+        pakaiKend(_cariPlat.hasil().at(i));
 }
 
 QCoro::Task<void> BookingPageState::_cekBentrok()
@@ -462,7 +431,7 @@ QCoro::Task<void> BookingPageState::simpan()
             _daftar->pilih(form.asli->id);
         }
         _formBk.reset();
-        _timerPlat->stop();
+        _cariPlat.hentikan();
         _kabarForm(bool(_formBk));
         Q_EMIT keadaanBerubah();
         Q_EMIT pilihanBerubah();

@@ -12,6 +12,7 @@
 #include "data/pengguna.h"
 #include "data/work_order.h"
 #include "data/form_booking.h"
+#include "ui_state/cari_tertunda.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/halaman_berform.h"
 #include "ui_state/opsi_halaman.h"
@@ -26,8 +27,6 @@
 #include <functional>
 #include <optional>
 #include <utility>
-
-class QTimer;
 
 // keadaanBerubah: the filters, a status request or the cancel confirmation
 // changed; daftarBerubah: the counters; isiFormBerubah also when the plate
@@ -73,7 +72,7 @@ public:
 
     const std::optional<FormBk>& form() const { return _formBk; }
     const QList<BentrokJam>& bentrok() const { return _bentrokJam; }
-    const QList<KendaraanDitemukan>& saranKendaraan() const { return _saran; }
+    const QList<KendaraanDitemukan>& saranKendaraan() const { return _cariPlat.hasil(); }
     const QList<TipePelangganRuvo>& tipePelanggan() const { return _tipe; }
     // "Jam 10:00 sudah ada 2 booking: … . Tetap boleh disimpan."; "" without clashes.
     QString teksBentrok() const;
@@ -123,14 +122,14 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> _muatTipe();
     QCoro::Task<void> _cekBentrok();
-    void _cariPlat(const QString& teks);
+    // The plate lookup answered or was cleared: an exact match is taken.
+    void _platBerubah();
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
-    QCoro::Task<void> _lookupPlat(QString teks, int nomorForm, int nomorPlat);
     void _bukaForm(FormBk form);
 
     Opsi _opsi;
-    QTimer* _timerPlat;
+    CariTertunda<KendaraanDitemukan> _cariPlat;
     DaftarBaris<BookingRuvo>* _daftar;
 
     KpiBooking _kpiBk;
@@ -139,11 +138,7 @@ private:
     bool _konfirmasi = false;
 
     std::optional<FormBk> _formBk;
-    int _nomorForm = 0;
     QList<BentrokJam> _bentrokJam;
     int _nomorCek = 0;
-    QList<KendaraanDitemukan> _saran;
-    int _nomorPlat = 0;
-    QString _teksPlat;
     QList<TipePelangganRuvo> _tipe;
 };

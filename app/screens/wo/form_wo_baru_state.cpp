@@ -3,6 +3,7 @@
 #include "services/api_klien.h"
 #include "services/booking_api.h"
 #include "services/estimasi_api.h"
+#include "services/kasir_api.h"
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
@@ -42,8 +43,16 @@ QCoro::Task<void> selesaikanBooking(std::optional<qint64> bookingId)
 } // namespace
 
 FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _timerPlat(new QTimer(this)), _timerJasa(new QTimer(this)),
-      _timerPart(new QTimer(this))
+    : QObject(parent), _opsi(std::move(opsi)),
+      _cariPlat(this, _opsi.tundaPlat, wo_api::cariKendaraan, [this] { _platBerubah(); }, catatan::woForm,
+                {.minimum = 3, .buangTiapKetik = true}),
+      _timerJasa(new QTimer(this)),
+      _cariPart(
+          this, _opsi.tundaCari,
+          [this](QString teks) {
+              return kasir_api::muatKatalog({.q = teks, .jenis = QStringLiteral("part"), .mobil = _isi.mobil});
+          },
+          [this] { _partBerubah(); }, catatan::woForm, {.buangTiapKetik = true})
 {
     _pelaksana = new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormWoBaruState::berubah);
@@ -56,14 +65,9 @@ FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
     } else if (!_opsi.platAwal.trimmed().isEmpty()) {
         _isi.plat = _opsi.platAwal.trimmed().toUpper();
     }
-    for (QTimer* t : {_timerPlat, _timerJasa, _timerPart})
-        t->setSingleShot(true);
-    _timerPlat->setInterval(_opsi.tundaPlat);
+    _timerJasa->setSingleShot(true);
     _timerJasa->setInterval(_opsi.tundaCari);
-    _timerPart->setInterval(_opsi.tundaCari);
-    connect(_timerPlat, &QTimer::timeout, this, [this] { _jalankanCariPlat(); });
     connect(_timerJasa, &QTimer::timeout, this, [this] { _jalankanCariJasa(); });
-    connect(_timerPart, &QTimer::timeout, this, [this] { _jalankanCariPart(); });
 }
 
 void FormWoBaruState::mulai()
@@ -71,9 +75,9 @@ void FormWoBaruState::mulai()
     _muatKatalogForm(_isi.mobil);
     _muatMasterForm();
     if (_opsi.dariBooking)
-        _cariPlat(_opsi.dariBooking->plat);
+        _cariPlat.ketik(_opsi.dariBooking->plat);
     else if (!_isi.plat.isEmpty())
-        _cariPlat(_isi.plat);
+        _cariPlat.ketik(_isi.plat);
 }
 
 void FormWoBaruState::ubah(const std::function<void(FormWo&)>& perubahan)
@@ -102,7 +106,7 @@ void FormWoBaruState::ketikPlat(const QString& teks)
         wo_baru::lepasKendaraan(_isi);
     }
     Q_EMIT berubah();
-    _cariPlat(teks);
+    _cariPlat.ketik(teks);
 }
 
 void FormWoBaruState::aturMobil(bool mobil)

@@ -9,6 +9,7 @@
 #include "data/form_wo_baru.h"
 #include "data/wo_baru.h"
 #include "services/wo_api.h"
+#include "ui_state/cari_tertunda.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -81,10 +82,9 @@ public:
     void alihEta(const QString& eta);
 
     // ---- Plate lookup ----
-    const QList<KendaraanDitemukan>& saranKendaraan() const { return _saran; }
+    const QList<KendaraanDitemukan>& saranKendaraan() const { return _cariPlat.hasil(); }
     const std::optional<KendaraanDitemukan>& kendaraanDipakai() const { return _kendaraan; }
     void pakaiKendaraan(const KendaraanDitemukan& k);
-    int nomorPlat() const { return _nomorPlat; }
 
     // ---- Catalogue and services ----
     const QStringList& jasaTeratas() const { return _jasaTeratas; }
@@ -135,14 +135,15 @@ private:
     bool _bolehSimpan();
     // A save ended: its failure's text (none when it completed).
     void _aturGalat(std::exception_ptr e);
-    void _cariPlat(const QString& teks);
+    // The plate lookup answered or was cleared: an exact match is taken.
+    void _platBerubah();
     QCoro::Task<void> _muatKatalogForm(bool mobil);
     QCoro::Task<void> _muatMasterForm();
     // The estimate save once its validity and note were chosen.
     QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
-    QCoro::Task<void> _jalankanCariPlat();
     QCoro::Task<void> _jalankanCariJasa();
-    QCoro::Task<void> _jalankanCariPart();
+    // The part search answered or was cleared.
+    void _partBerubah();
     void _akhiriCariJasa();
 
     Opsi _opsi;
@@ -152,12 +153,8 @@ private:
     std::optional<QString> _galat;
     QList<TipePelangganRuvo> _tipe;
 
-    QTimer* _timerPlat;
+    CariTertunda<KendaraanDitemukan> _cariPlat;
     QTimer* _timerJasa;
-    QTimer* _timerPart;
-    QString _teksPlat;
-    int _nomorPlat = 0;
-    QList<KendaraanDitemukan> _saran;
     std::optional<KendaraanDitemukan> _kendaraan;
 
     int _nomorKatalog = 0;
@@ -165,8 +162,7 @@ private:
     std::optional<QStringList> _hasilJasa;
     QString _teksJasa;
 
-    QString _teksPart;
-    int _nomorPart = 0;
+    CariTertunda<ItemKatalog> _cariPart;
     QList<qint64> _hasilPart;
     int _sorot = 0;
 };

@@ -75,45 +75,18 @@ QCoro::Task<void> FormWoBaruState::_muatMasterForm()
 
 // ---- Plate lookup ----
 
-void FormWoBaruState::_cariPlat(const QString& teks)
+void FormWoBaruState::_platBerubah()
 {
-    _timerPlat->stop();
-    // Every keystroke makes the answers still on their way stale.
-    ++_nomorPlat;
-    _teksPlat = teks;
-    if (teks.trimmed().size() < 3) {
-        const bool ada = !_saran.isEmpty();
-        _saran.clear();
-        if (ada) {
-            Q_EMIT saranBerubah();
-            Q_EMIT berubah();
-        }
+    // Nothing is shown while a lookup runs; every keystroke makes the
+    // answers still on their way stale.
+    if (_cariPlat.mencari())
         return;
-    }
-    _timerPlat->start();
-}
-
-QCoro::Task<void> FormWoBaruState::_jalankanCariPlat()
-{
-    const int nomor = _nomorPlat;
-    const QString teks = _teksPlat;
-    QPointer<FormWoBaruState> diri(this);
-    QList<KendaraanDitemukan> hasil;
-    try {
-        hasil = co_await wo_api::cariKendaraan(teks);
-    } catch (const std::exception& e) {
-        qCWarning(catatan::woForm) << "cari plat gagal:" << e.what();
-        co_return;
-    }
-    if (!diri || nomor != _nomorPlat)
-        co_return;
-    _saran = hasil;
-    const QString norm = wo_baru::normPlat(teks);
     if (!_kendaraan) {
-        for (const KendaraanDitemukan& k : hasil) {
+        const QString norm = wo_baru::normPlat(_cariPlat.teks());
+        for (const KendaraanDitemukan& k : _cariPlat.hasil()) {
             if (wo_baru::normPlat(k.plat) == norm) {
-                pakaiKendaraan(k);
-                co_return;
+                pakaiKendaraan(KendaraanDitemukan(k));
+                return;
             }
         }
     }
@@ -125,10 +98,8 @@ void FormWoBaruState::pakaiKendaraan(const KendaraanDitemukan& k)
 {
     _kendaraan = k;
     const bool gantiJenis = wo_baru::pakaiKendaraan(_isi, k);
-    _saran.clear();
     // The plate now shows as stored; a lookup pending for the typed text is moot.
-    _timerPlat->stop();
-    ++_nomorPlat;
+    _cariPlat.hentikan();
     Q_EMIT saranBerubah();
     Q_EMIT berubah();
     if (gantiJenis)
@@ -217,7 +188,7 @@ bool FormWoBaruState::enterJasa(std::optional<int> sorot)
 
 // ---- Parts ----
 
-QList<qint64> FormWoBaruState::kandidatPart() const { return form_wo_baru::kandidatPart(_teksPart, _hasilPart); }
+QList<qint64> FormWoBaruState::kandidatPart() const { return form_wo_baru::kandidatPart(_cariPart.teks(), _hasilPart); }
 
 void FormWoBaruState::aturSorotPart(int i)
 {
@@ -233,34 +204,18 @@ void FormWoBaruState::geserSorotPart(int arah) { aturSorotPart(_sorot + arah); }
 
 void FormWoBaruState::cariPart(const QString& teks)
 {
-    _timerPart->stop();
-    ++_nomorPart;
-    _teksPart = teks;
     _sorot = 0;
-    if (teks.trimmed().isEmpty())
-        _hasilPart.clear();
-    else
-        _timerPart->start();
+    _cariPart.ketik(teks);
     Q_EMIT berubah();
 }
 
-QCoro::Task<void> FormWoBaruState::_jalankanCariPart()
+void FormWoBaruState::_partBerubah()
 {
-    const int nomor = _nomorPart;
-    QPointer<FormWoBaruState> diri(this);
-    QList<ItemKatalog> hasil;
-    try {
-        kasir_api::OpsiKatalog opsi{.q = _teksPart, .jenis = QStringLiteral("part"), .mobil = _isi.mobil};
-        hasil = co_await kasir_api::muatKatalog(std::move(opsi));
-    } catch (const std::exception& e) {
-        qCWarning(catatan::woForm) << "cari sparepart gagal:" << e.what();
-        co_return;
-    }
-    if (!diri || nomor != _nomorPart)
-        co_return;
-    form_wo_baru::_daftarkanPart(hasil);
+    if (_cariPart.mencari())
+        return;
+    form_wo_baru::_daftarkanPart(_cariPart.hasil());
     _hasilPart.clear();
-    for (const ItemKatalog& i : hasil)
+    for (const ItemKatalog& i : _cariPart.hasil())
         _hasilPart.append(i.id);
     _sorot = 0;
     Q_EMIT berubah();
@@ -271,10 +226,8 @@ bool FormWoBaruState::tambahPart(qint64 id)
     if (form_wo_baru::_stok(id) <= 0)
         return false;
     wo_baru::ubahQtyPart(_isi, id, 1);
-    _timerPart->stop();
-    ++_nomorPart;
-    const bool adaTeks = !_teksPart.isEmpty();
-    _teksPart.clear();
+    const bool adaTeks = !_cariPart.teks().isEmpty();
+    _cariPart.hentikan();
     _hasilPart.clear();
     _sorot = 0;
     if (adaTeks)
