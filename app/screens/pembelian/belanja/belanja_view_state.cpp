@@ -160,29 +160,22 @@ std::pair<std::optional<QString>, std::optional<QString>> BelanjaViewState::rent
 
 QCoro::Task<void> BelanjaViewState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    const auto periode = rentang();
-    // Named before the call: a braced temporary handed to a coroutine is
-    // destroyed twice by GCC 12.
-    const pembelian_api::SaringBelanja saring{.dari = periode.first,
-                                              .sampai = periode.second,
-                                              .halaman = _daftar->halaman() + 1,
-                                              .ukuran = _daftar->ukuran(),
-                                              .kata = _daftar->teksCari(),
-                                              .status = _status,
-                                              .keperluan = _keperluan};
-    auto permintaan = pembelian_api::muatHalamanBelanja(saring);
-    std::optional<HalamanBelanja> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        const auto periode = rentang();
+        // Named before the call: a braced temporary handed to a coroutine is
+        // destroyed twice by GCC 12.
+        const pembelian_api::SaringBelanja saring{.dari = periode.first,
+                                                  .sampai = periode.second,
+                                                  .halaman = _daftar->halaman() + 1,
+                                                  .ukuran = _daftar->ukuran(),
+                                                  .kata = _daftar->teksCari(),
+                                                  .status = _status,
+                                                  .keperluan = _keperluan};
+        return pembelian_api::muatHalamanBelanja(saring);
+    };
+    std::optional<HalamanBelanja> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    // Fewer purchases than the page shown: the last page, loaded again.
-    if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _kpi = hasil->kpi;
     const std::optional<qint64> lama = _daftar->idTerpilih();
     _daftar->isi(std::move(hasil->baris), hasil->total, !formTerbuka());

@@ -104,20 +104,13 @@ qint64 PoViewState::nilaiHalaman() const
 
 QCoro::Task<void> PoViewState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    auto permintaan =
-        pembelian_api::muatHalamanPo(_daftar->halaman() + 1, _daftar->teksCari(), _status, _daftar->ukuran());
-    std::optional<HalamanPo> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        return pembelian_api::muatHalamanPo(_daftar->halaman() + 1, _daftar->teksCari(), _status,
+                                            _daftar->ukuran());
+    };
+    std::optional<HalamanPo> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    // Fewer orders than the page shown: the last page, loaded again.
-    if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _kpi = std::move(hasil->kpi);
     const std::optional<qint64> lama = _daftar->idTerpilih();
     const qint64 total = hasil->total;
