@@ -31,7 +31,7 @@ struct OpsiCari {
     bool buangTiapKetik = false;
     // The failure of the request for the text asked last, as its message
     // (the results shown stay either way).
-    std::function<void(const QString&)> saatGagal;
+    std::function<void(const QString&)> saatGagal{};
 };
 
 template <typename T> class CariTertunda {
