@@ -156,9 +156,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("gagal");
         QTest::newRow("jawaban teks lama dibuang")
             << QStringList{"k:a", "k:ab", "j:ab=2", "j:a=1"} << "2" << 1 << false << 0;
-        QTest::newRow("gagal menyimpan hasil") << QStringList{"k:a", "j:a=1", "k:ab", "j:ab=!"} << "1" << 1 << false << 1;
-        QTest::newRow("teks kosong mengosongkan") << QStringList{"k:a", "j:a=1", "k:  "} << "" << 1 << false << 0;
-        QTest::newRow("teks kosong membuang jawaban di jalan") << QStringList{"k:a", "k:", "j:a=1"} << "" << 1 << false << 0;
+        QTest::newRow("gagal menyimpan hasil")
+            << QStringList{"k:a", "j:a=1", "k:ab", "j:ab=!"} << "1" << 1 << false << 1;
+        QTest::newRow("teks kosong mengosongkan")
+            << QStringList{"k:a", "j:a=1", "k:  "} << "" << 1 << false << 0;
+        QTest::newRow("teks kosong membuang jawaban di jalan")
+            << QStringList{"k:a", "k:", "j:a=1"} << "" << 1 << false << 0;
         QTest::newRow("ketikan saja tidak membuang jawaban")
             << QStringList{"k:abc", "t:abcd", "j:abc=1"} << "1" << 1 << false << 0;
         QTest::newRow("teks di bawah minimum mengosongkan tanpa bertanya")
@@ -191,7 +194,10 @@ private Q_SLOTS:
                 minta[t] = j;
                 return tunggu<QList<int>>(j);
             },
-            [&berubah] { ++berubah; }, ujiRincian, {.minimum = minimum, .buangTiapKetik = buangTiapKetik, .saatGagal = [&gagal](const QString&) { ++gagal; }});
+            [&berubah] { ++berubah; }, ujiRincian,
+            {.minimum = minimum, .buangTiapKetik = buangTiapKetik, .saatGagal = [&gagal](const QString&) {
+                 ++gagal;
+             }});
         const auto basiSemua = [&] {
             for (const auto& [kunci, j] : minta)
                 basi.insert(kunci);

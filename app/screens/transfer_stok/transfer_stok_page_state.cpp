@@ -20,10 +20,12 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
       _pengirim(new PelaksanaAksi({.tanya = _opsi.tanya}, this)),
       _daftar(new DaftarBaris<TransferStokRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer}, this)),
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer},
+          this)),
       _detail(SaatGagal::kosongkan, catatan::transfer, "transfer"),
       _cariBarang(
-          this, _opsi.tunda, [](QString teks) { return transfer_stok_api::cariPartTransfer(std::move(teks)); },
+          this, _opsi.tunda,
+          [](QString teks) { return transfer_stok_api::cariPartTransfer(std::move(teks)); },
           [this] { Q_EMIT hasilBerubah(); }, catatan::transfer,
           {.minimum = 0, .saatGagal = [this](const QString& pesan) { _kilasan->kilas(pesan, true, 6000); }})
 {
