@@ -1,9 +1,3 @@
 # The purchase-order view over 1 000 orders of the in-process sample
 # service, 50 a page: a page shown after its answer, scrolling.
-if(TARGET testsupport)
-  add_executable(bench_pembelian ${CMAKE_CURRENT_LIST_DIR}/bench_pembelian.cpp ${CMAKE_CURRENT_LIST_DIR}/bantu_bench.h)
-  target_link_libraries(bench_pembelian PRIVATE app testsupport aset_sumber)
-  # The driver and the sample service build as the tests do; what is timed
-  # is the app library's own code.
-  target_compile_options(bench_pembelian PRIVATE ${OVRA_WARNINGS} ${OVRA_FLAGS_UJI})
-endif()
+ovra_bench(bench_pembelian)

@@ -2,9 +2,10 @@
 // A lookup typed into a field: it asks `tunda` after the last keystroke;
 // only the answer to the last text asked is applied; a blank text clears
 // the results at once. A failure is logged and keeps the results shown.
-// Options: a minimum length below which a text clears like a blank one,
-// and dropping the answer on its way at every keystroke (not only when the
-// next request starts).
+// Options: a minimum length below which a text clears like a blank one (0:
+// a blank text is asked too), dropping the answer on its way at every
+// keystroke (not only when the next request starts), and telling the page
+// when the request for the text asked last fails.
 // The page gives the request and reads the results and the "searching"
 // state; `berubah` tells it that either changed.
 #include "services/galat_halaman.h"
@@ -28,6 +29,9 @@ struct OpsiCari {
     int minimum = 1;
     // Every keystroke drops the answer on its way.
     bool buangTiapKetik = false;
+    // The failure of the request for the text asked last, as its message
+    // (the results shown stay either way).
+    std::function<void(const QString&)> saatGagal{};
 };
 
 template <typename T> class CariTertunda {
@@ -59,7 +63,7 @@ public:
         _teks = teks;
         if (_opsi.buangTiapKetik)
             ++_nomor;
-        if (teks.trimmed().size() < std::max(_opsi.minimum, 1)) {
+        if (teks.trimmed().size() < _opsi.minimum) {
             ++_nomor;
             _hasil.clear();
             _mencari = false;
@@ -67,6 +71,12 @@ public:
             return;
         }
         _tunda.start();
+    }
+    // Asks for the text typed last now, without the delay.
+    QCoro::Task<void> segera()
+    {
+        _tunda.stop();
+        return _jalankan(_teks);
     }
     // Ends the lookup: the text and results go, an answer on its way is
     // dropped. The caller signals.
@@ -88,11 +98,13 @@ private:
         _mencari = true;
         _berubah();
         std::optional<QList<T>> hasil;
+        QString gagal;
         try {
             auto tugas = _minta(std::move(teks));
             hasil = co_await std::move(tugas);
         } catch (...) {
-            qCWarning(kategori) << "pencarian gagal:" << galat_halaman::teks(std::current_exception());
+            gagal = galat_halaman::teks(std::current_exception());
+            qCWarning(kategori) << "pencarian gagal:" << gagal;
         }
         // Nothing of the lookup is touched once its owner is gone.
         if (!ada || nomor != _nomor)
@@ -101,6 +113,8 @@ private:
             _hasil = std::move(*hasil);
         _mencari = false;
         _berubah();
+        if (!hasil && _opsi.saatGagal)
+            _opsi.saatGagal(gagal);
     }
 
     QObject* _pemilik;

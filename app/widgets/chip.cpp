@@ -38,6 +38,8 @@ ChipSaring::ChipSaring(const QString& label, bool aktif, Aksi saatTekan, QColor 
 
 void ChipSaring::atur(bool aktif)
 {
+    if (aktif == _aktif)
+        return;
     _aktif = aktif;
     setFixedSize(sizeHint());
     update();

@@ -10,6 +10,7 @@ class ChipSaring : public Sorot {
     Q_OBJECT
 public:
     ChipSaring(const QString& label, bool aktif, Aksi saatTekan, QColor warnaIsi = Qt::white, QWidget* parent = nullptr);
+    // Set in place: nothing is redrawn when it stays as it is.
     void atur(bool aktif);
     QSize sizeHint() const override;
 

@@ -66,6 +66,7 @@ public:
 
     void atur(Param p)
     {
+        _p = p;
         std::function<void(int)> saatIndeks;
         if (p.saatUbah)
             saatIndeks = [pilihan = p.pilihan, saat = p.saatUbah](int i) { saat(pilihan[size_t(i)].first); };
@@ -76,4 +77,17 @@ public:
             };
         aturDasar(opsi::label(p.pilihan), opsi::indeks(p.pilihan, p.nilai), saatIndeks, p.tampilan, bangun);
     }
+    // The chosen value set in place: the segments are redrawn only when the
+    // choice changes.
+    void aturNilai(const std::optional<T>& nilai)
+    {
+        if (opsi::indeks(_p.pilihan, nilai) == opsi::indeks(_p.pilihan, _p.nilai))
+            return;
+        Param p = _p;
+        p.nilai = nilai;
+        atur(std::move(p));
+    }
+
+private:
+    Param _p;
 };

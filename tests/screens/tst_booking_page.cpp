@@ -182,7 +182,8 @@ private Q_SLOTS:
                      QStringLiteral("date_from=") + iso(1) + QStringLiteral("&date_to=") + iso(1) +
                          QStringLiteral("&page=1&page_size=25"));
         QTRY_VERIFY(!s()->daftar()->memuat());
-        rentang = cari<SegmenDasar>(QStringLiteral("segmenRentang"));
+        // The range is set in place, not built again with the list.
+        QCOMPARE(cari<SegmenDasar>(QStringLiteral("segmenRentang")), rentang);
         QTest::mouseClick(rentang->segmen().at(3), Qt::LeftButton);
         QTRY_COMPARE(kueriDaftar().last(), QStringLiteral("page=1&page_size=25"));
         QTRY_VERIFY(!s()->daftar()->memuat());

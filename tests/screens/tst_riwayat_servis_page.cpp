@@ -92,6 +92,11 @@ class TstRiwayatServisPage : public QObject, uji::LayananSampel {
         buangLama();
         return uji::cari<T>(akar ? akar : induk.get(), nama);
     }
+    bool tampak(const QString& nama)
+    {
+        QWidget* x = w(nama);
+        return x && x->isVisible();
+    }
     void klik(const QString& nama)
     {
         QWidget* x = nullptr;
@@ -209,6 +214,9 @@ private Q_SLOTS:
         QTRY_VERIFY(daftarTerakhir().startsWith(QStringLiteral("/service-history?page=2&")));
         QTRY_VERIFY(!s()->daftar()->memuat());
         server->bersihkanLog();
+        // The filters are set in place, not built again with each list.
+        const QPointer<QWidget> periode = w(QStringLiteral("segmenPeriode"));
+        const QPointer<QWidget> mekanik = w(QStringLiteral("pilihMekanik"));
         klik(QStringLiteral("tab:Garansi"));
         QTRY_COMPARE(daftar().value(0),
             QStringLiteral("/service-history?page=1&page_size=25&detail=1&warranty=1&date_from=2026-11-14&date_to=2026-12-13"));
@@ -217,6 +225,8 @@ private Q_SLOTS:
         for (const ServisRiwayat& r : s()->daftar()->baris())
             QVERIFY(r.garansi);
         QCOMPARE(s()->jumlahTab(QStringLiteral("Garansi")), s()->daftar()->baris().size());
+        QVERIFY(periode && w(QStringLiteral("segmenPeriode")) == periode);
+        QVERIFY(mekanik && w(QStringLiteral("pilihMekanik")) == mekanik);
         tekan(Qt::Key_F6);
         QTRY_COMPARE(s()->tab(), QStringLiteral("Batal"));
         QTRY_VERIFY(daftarTerakhir().contains(QStringLiteral("&stage=cancelled&")));
@@ -509,11 +519,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!w(QStringLiteral("info-nama")));
         QTRY_COMPARE(s()->pelangganId(), std::optional<qint64>(2));
         QTRY_VERIFY(daftarTerakhir().contains(QStringLiteral("&customer_id=2&")));
-        QTRY_VERIFY(w(QStringLiteral("chipPelanggan")));
+        QTRY_VERIFY(tampak(QStringLiteral("chipPelanggan")));
         // Esc clears the filter and keeps the tab.
         QTRY_VERIFY(!s()->daftar()->memuat());
         tekan(Qt::Key_Escape);
-        QTRY_VERIFY(!s()->pelangganId() && !w(QStringLiteral("chipPelanggan")));
+        QTRY_VERIFY(!s()->pelangganId() && !tampak(QStringLiteral("chipPelanggan")));
         QCOMPARE(s()->tab(), QStringLiteral("Selesai"));
 
         // "Buka di layar Pelanggan" hands the customer to the customers page.

@@ -128,9 +128,12 @@ private Q_SLOTS:
         tekan(Qt::Key_Up);
         QTRY_VERIFY(s()->detail() && s()->detail()->id == m->baris(0).id);
 
-        QTest::mouseClick(w(QStringLiteral("chip:Diterima")), Qt::LeftButton);
+        const QPointer<QWidget> diterima = w(QStringLiteral("chip:Diterima"));
+        QTest::mouseClick(diterima, Qt::LeftButton);
         QTRY_COMPARE(kueriDaftar(), QByteArray("status=received&page=1&page_size=25"));
         QTRY_VERIFY(!s()->daftar()->memuat() && s()->detail() && s()->detail()->status == StatusTransfer::received);
+        // The chips are set in place, not built again with the list.
+        QCOMPARE(w(QStringLiteral("chip:Diterima")), diterima.data());
         QVERIFY(w(QStringLiteral("tombolCetakSuratJalan")) && !w(QStringLiteral("tombolTerimaBarang")));
         QTest::mouseClick(w(QStringLiteral("chip:Semua status")), Qt::LeftButton);
         QTRY_COMPARE(kueriDaftar(), QByteArray("page=1&page_size=25"));

@@ -152,26 +152,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hasil");
         QTest::addColumn<int>("minimum");
         QTest::addColumn<bool>("buangTiapKetik");
+        // How many failures of the text asked last reach the page.
+        QTest::addColumn<int>("gagal");
         QTest::newRow("jawaban teks lama dibuang")
-            << QStringList{"k:a", "k:ab", "j:ab=2", "j:a=1"} << "2" << 1 << false;
-        QTest::newRow("gagal menyimpan hasil") << QStringList{"k:a", "j:a=1", "k:ab", "j:ab=!"} << "1" << 1 << false;
-        QTest::newRow("teks kosong mengosongkan") << QStringList{"k:a", "j:a=1", "k:  "} << "" << 1 << false;
-        QTest::newRow("teks kosong membuang jawaban di jalan") << QStringList{"k:a", "k:", "j:a=1"} << "" << 1 << false;
+            << QStringList{"k:a", "k:ab", "j:ab=2", "j:a=1"} << "2" << 1 << false << 0;
+        QTest::newRow("gagal menyimpan hasil")
+            << QStringList{"k:a", "j:a=1", "k:ab", "j:ab=!"} << "1" << 1 << false << 1;
+        QTest::newRow("teks kosong mengosongkan")
+            << QStringList{"k:a", "j:a=1", "k:  "} << "" << 1 << false << 0;
+        QTest::newRow("teks kosong membuang jawaban di jalan")
+            << QStringList{"k:a", "k:", "j:a=1"} << "" << 1 << false << 0;
         QTest::newRow("ketikan saja tidak membuang jawaban")
-            << QStringList{"k:abc", "t:abcd", "j:abc=1"} << "1" << 1 << false;
+            << QStringList{"k:abc", "t:abcd", "j:abc=1"} << "1" << 1 << false << 0;
         QTest::newRow("teks di bawah minimum mengosongkan tanpa bertanya")
-            << QStringList{"k:abc", "j:abc=1", "k:ab ", "k: a"} << "" << 3 << false;
+            << QStringList{"k:abc", "j:abc=1", "k:ab ", "k: a"} << "" << 3 << false << 0;
         QTest::newRow("teks di bawah minimum membuang jawaban di jalan")
-            << QStringList{"k:abc", "k:ab", "j:abc=1"} << "" << 3 << false;
+            << QStringList{"k:abc", "k:ab", "j:abc=1"} << "" << 3 << false << 0;
         QTest::newRow("tiap ketikan membuang jawaban di jalan")
-            << QStringList{"k:abc", "t:abcd", "j:abc=1", "k:abcd", "j:abcd=2"} << "2" << 3 << true;
+            << QStringList{"k:abc", "t:abcd", "j:abc=1", "k:abcd", "j:abcd=2"} << "2" << 3 << true << 0;
+        QTest::newRow("gagal jawaban lama tidak dilaporkan")
+            << QStringList{"k:a", "k:ab", "j:a=!", "j:ab=2"} << "2" << 1 << false << 0;
+        QTest::newRow("minimum nol menanyakan teks kosong")
+            << QStringList{"k:a", "j:a=1", "k: ", "j: =1,2"} << "1,2" << 0 << false << 0;
     }
+
     void cari()
     {
         QFETCH(QStringList, langkah);
         QFETCH(int, minimum);
         QFETCH(bool, buangTiapKetik);
         QObject pemilik;
+        int gagal = 0;
         std::map<QString, std::shared_ptr<Jawaban>> minta;
         // Requests whose answer the lookup must drop.
         std::set<QString> basi;
@@ -183,7 +194,10 @@ private Q_SLOTS:
                 minta[t] = j;
                 return tunggu<QList<int>>(j);
             },
-            [&berubah] { ++berubah; }, ujiRincian, {.minimum = minimum, .buangTiapKetik = buangTiapKetik});
+            [&berubah] { ++berubah; }, ujiRincian,
+            {.minimum = minimum, .buangTiapKetik = buangTiapKetik, .saatGagal = [&gagal](const QString&) {
+                 ++gagal;
+             }});
         const auto basiSemua = [&] {
             for (const auto& [kunci, j] : minta)
                 basi.insert(kunci);
@@ -214,6 +228,7 @@ private Q_SLOTS:
         }
         QTEST(teks(c.hasil()), "hasil");
         QVERIFY(!c.mencari());
+        QTEST(gagal, "gagal");
     }
 };
 

@@ -98,7 +98,7 @@ void BookingPage::_segarkanTab()
                      .nama = QStringLiteral("statTidakHadir")}});
 }
 
-QWidget* BookingPage::_segmenRentang()
+Segmen<QString>* BookingPage::_segmenRentang()
 {
     std::vector<std::pair<QString, QString>> pilihan;
     for (const auto& p : BookingPageState::pilihanRentang())
@@ -113,7 +113,7 @@ QWidget* BookingPage::_segmenRentang()
 void BookingPage::_segarkanAtas()
 {
     _segarkanTab();
-    gantiWidget<QWidget>(_barisAlat, _rentang, _segmenRentang());
+    _rentang->aturNilai(_s->kodeRentang());
     _segarkanStatus();
 }
 

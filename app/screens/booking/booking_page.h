@@ -14,6 +14,7 @@ class DaftarBooking;
 class DetailAtauForm;
 class PanelDetailBooking;
 class PanelFormBooking;
+template <typename T> class Segmen;
 
 class BookingPage : public HalamanDaftar {
     Q_OBJECT
@@ -36,12 +37,12 @@ public:
 
 private:
     void _segarkanTab();
-    QWidget* _segmenRentang();
+    Segmen<QString>* _segmenRentang();
     void _segarkanAtas();
     void _segarkanKanan();
 
     BookingPageState* _s;
-    QWidget* _rentang = nullptr;
+    Segmen<QString>* _rentang = nullptr;
     BarTab* _tab = nullptr;
     DaftarBooking* _daftar = nullptr;
     DetailAtauForm* _kanan = nullptr;

@@ -60,18 +60,25 @@ RiwayatServisPageState::Lingkungan lingkungan(QWidget* page, const RiwayatServis
     return l;
 }
 
+} // namespace
+
 // A filter chip: its text (at most 170 px) and "×"; a click anywhere on it
 // clears its filter.
 class ChipFilter : public Sorot {
     Q_OBJECT
 public:
-    ChipFilter(const QString& teks, Aksi saatTekan) : _teks(teks)
+    explicit ChipFilter(Aksi saatTekan) { aturSaatTekan(std::move(saatTekan)); }
+    const QString& teks() const { return _teks; }
+    // Set in place: a chip whose text stays is not redrawn.
+    void aturTeks(const QString& teks)
     {
-        aturSaatTekan(std::move(saatTekan));
+        if (teks == _teks)
+            return;
+        _teks = teks;
         _lebarTeks = std::min(170.0, Teks::lebarTeks(_teks, gaya()));
         setFixedSize(int(std::ceil(_lebarTeks)) + 36, 26);
+        update();
     }
-    const QString& teks() const { return _teks; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -91,8 +98,6 @@ private:
     QString _teks;
     double _lebarTeks = 0;
 };
-
-} // namespace
 
 RiwayatServisPage::RiwayatServisPage(FokusHalaman* fokus, QWidget* parent)
     : RiwayatServisPage(fokus, Opsi{}, parent)
@@ -195,40 +200,52 @@ QWidget* RiwayatServisPage::_alatSaring()
     std::vector<Segmen<QString>::Opsi> periode;
     for (const QString& p : riwayat_servis::periode)
         periode.emplace_back(p, p);
-    auto* seg = new Segmen<QString>({.pilihan = periode, .nilai = _s->periode(),
-        .saatUbah = [this](const QString& p) { _s->aturPeriode(p); }});
-    seg->setObjectName(QStringLiteral("segmenPeriode"));
-    l->addWidget(seg);
+    _periode = new Segmen<QString>({.pilihan = periode,
+                                    .nilai = _s->periode(),
+                                    .saatUbah = [this](const QString& p) { _s->aturPeriode(p); }});
+    _periode->setObjectName(QStringLiteral("segmenPeriode"));
+    l->addWidget(_periode);
 
+    _mekanik = new Pilih<qint64>({});
+    _mekanik->setFixedWidth(150);
+    _mekanik->setObjectName(QStringLiteral("pilihMekanik"));
+    l->addWidget(_mekanik);
+
+    _chipKendaraan = new ChipFilter([this] { _s->hapusSaringKendaraan(); });
+    _chipKendaraan->setObjectName(QStringLiteral("chipKendaraan"));
+    l->addWidget(_chipKendaraan);
+    _chipPelanggan = new ChipFilter([this] { _s->hapusSaringPelanggan(); });
+    _chipPelanggan->setObjectName(QStringLiteral("chipPelanggan"));
+    l->addWidget(_chipPelanggan);
+    _reset = new TautanKecil(QStringLiteral("Reset saringan"), [this] { _s->resetSaring(); });
+    _reset->setObjectName(QStringLiteral("resetSaring"));
+    l->addWidget(_reset);
+    _segarkanSaring();
+    return w;
+}
+
+// The filters set in place from the state.
+void RiwayatServisPage::_segarkanSaring()
+{
+    _periode->aturNilai(_s->periode());
     std::vector<Pilih<qint64>::Opsi> mekanik{{0, QStringLiteral("Semua mekanik")}};
     for (const MekanikRuvo& m : _s->mekanik())
         mekanik.emplace_back(m.id, m.nama);
-    auto* pilih = new Pilih<qint64>({.nilai = _s->mekanikId().value_or(0), .pilihan = mekanik,
-        .saatUbah = [this](const qint64& id) { _s->aturMekanik(id ? std::optional(id) : std::nullopt); },
-        .tampilan = {.tinggi = 26, .petunjuk = {}, .gaya = std::nullopt,
-            .warnaBingkai = _s->mekanikId() ? std::optional(kit::aksen()) : std::nullopt, .lebarMenu = 220}});
-    pilih->setFixedWidth(150);
-    pilih->setObjectName(QStringLiteral("pilihMekanik"));
-    l->addWidget(pilih);
-
-    if (_s->kendaraanId()) {
-        auto* c = new ChipFilter(QStringLiteral("Kendaraan ") + _s->labelKendaraan().value_or(QString()),
-            [this] { _s->hapusSaringKendaraan(); });
-        c->setObjectName(QStringLiteral("chipKendaraan"));
-        l->addWidget(c);
-    }
-    if (_s->pelangganId()) {
-        auto* c = new ChipFilter(QStringLiteral("Pelanggan ") + _s->labelPelanggan().value_or(QString()),
-            [this] { _s->hapusSaringPelanggan(); });
-        c->setObjectName(QStringLiteral("chipPelanggan"));
-        l->addWidget(c);
-    }
-    if (_s->adaSaring()) {
-        auto* reset = new TautanKecil(QStringLiteral("Reset saringan"), [this] { _s->resetSaring(); });
-        reset->setObjectName(QStringLiteral("resetSaring"));
-        l->addWidget(reset);
-    }
-    return w;
+    _mekanik->atur(
+        {.nilai = _s->mekanikId().value_or(0),
+         .pilihan = mekanik,
+         .saatUbah = [this](const qint64& id) { _s->aturMekanik(id ? std::optional(id) : std::nullopt); },
+         .tampilan = {.tinggi = 26,
+                      .petunjuk = {},
+                      .gaya = std::nullopt,
+                      .warnaBingkai = _s->mekanikId() ? std::optional(kit::aksen()) : std::nullopt,
+                      .lebarMenu = 220}});
+    // A chip shows while its filter is set.
+    _chipKendaraan->aturTeks(QStringLiteral("Kendaraan ") + _s->labelKendaraan().value_or(QString()));
+    _chipKendaraan->setVisible(_s->kendaraanId().has_value());
+    _chipPelanggan->aturTeks(QStringLiteral("Pelanggan ") + _s->labelPelanggan().value_or(QString()));
+    _chipPelanggan->setVisible(_s->pelangganId().has_value());
+    _reset->setVisible(_s->adaSaring());
 }
 
 void RiwayatServisPage::_segarkanAtas()
@@ -252,7 +269,7 @@ void RiwayatServisPage::_segarkanAtas()
                      {.label = QStringLiteral("Total nilai · jasa + part"),
                       .nilai = format::rp(_s->kpi().totalNilai),
                       .nama = QStringLiteral("statNilai")}});
-    gantiWidget<QWidget>(_barisAlat, _saring, _alatSaring());
+    _segarkanSaring();
     _memuat->setVisible(_s->daftar()->memuat());
     // Hidden, the hint holds no text either.
     _petunjukF4->aturTeks(_s->bisaBuatWo() ? QStringLiteral("F4 Buat WO") : QString());

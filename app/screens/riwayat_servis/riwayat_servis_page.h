@@ -9,11 +9,15 @@
 #include <chrono>
 
 class BarTab;
+class ChipFilter;
 class DaftarRiwayatServis;
 class PanelRincianServis;
 class PembukaTautan;
 class RiwayatServisPageState;
+class TautanKecil;
 class Teks;
+template <typename T> class Pilih;
+template <typename T> class Segmen;
 
 class RiwayatServisPage : public HalamanDaftar {
     Q_OBJECT
@@ -37,12 +41,18 @@ public:
 
 private:
     QWidget* _alatSaring();
+    void _segarkanSaring();
     void _segarkanAtas();
     void _geserHalaman(int delta);
 
     RiwayatServisPageState* _s;
     BarTab* _atas = nullptr;
     QWidget* _saring = nullptr;
+    Segmen<QString>* _periode = nullptr;
+    Pilih<qint64>* _mekanik = nullptr;
+    ChipFilter* _chipKendaraan = nullptr;
+    ChipFilter* _chipPelanggan = nullptr;
+    TautanKecil* _reset = nullptr;
     Teks* _petunjukF4 = nullptr;
     DaftarRiwayatServis* _daftar = nullptr;
     PanelRincianServis* _rincian = nullptr;

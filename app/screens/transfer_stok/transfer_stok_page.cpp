@@ -126,29 +126,37 @@ QWidget* TransferStokPage::_filter()
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
-    auto* arah = new Segmen<QString>({.pilihan = {{QString(), QStringLiteral("Semua")},
-                                                  {QStringLiteral("masuk"), QStringLiteral("Masuk")},
-                                                  {QStringLiteral("keluar"), QStringLiteral("Keluar")}},
-                                      .nilai = _s->arah().value_or(QString()),
-                                      .saatUbah = [this](const QString& a) {
-                                          _s->aturArah(a.isEmpty() ? std::nullopt : std::optional(a));
-                                      }});
-    arah->setObjectName(QStringLiteral("segmenArah"));
-    l->addWidget(arah);
+    _arah = new Segmen<QString>({.pilihan = {{QString(), QStringLiteral("Semua")},
+                                             {QStringLiteral("masuk"), QStringLiteral("Masuk")},
+                                             {QStringLiteral("keluar"), QStringLiteral("Keluar")}},
+                                 .nilai = _s->arah().value_or(QString()),
+                                 .saatUbah = [this](const QString& a) {
+                                     _s->aturArah(a.isEmpty() ? std::nullopt : std::optional(a));
+                                 }});
+    _arah->setObjectName(QStringLiteral("segmenArah"));
+    l->addWidget(_arah);
     l->addSpacing(6);
     for (const auto& [label, kode] : chipStatus()) {
         auto* c = new ChipSaring(label, _s->status() == kode, [this, kode] { _s->aturStatus(kode); });
         c->setObjectName(QStringLiteral("chip:") + label);
         l->addWidget(c);
+        _chipStatus << c;
     }
     return w;
+}
+
+// The direction and status set in place.
+void TransferStokPage::_segarkanFilter()
+{
+    _arah->aturNilai(_s->arah().value_or(QString()));
+    for (int i = 0; i < _chipStatus.size(); ++i)
+        _chipStatus[i]->atur(_s->status() == chipStatus()[i].second);
 }
 
 void TransferStokPage::_segarkanAtas()
 {
     _segarkanTab();
-    QWidget* baru = _filter();
-    gantiWidget<QWidget>(_barisAlat, _saring, baru);
+    _segarkanFilter();
     if (_memuat)
         _memuat->setVisible(_s->daftar()->memuat());
 }

@@ -13,10 +13,13 @@
 #include <chrono>
 
 class BarTab;
+class ChipSaring;
 class DaftarTransferStok;
 class PanelDetailTransfer;
 class PanelFormTransfer;
 class QStackedWidget;
+template <typename T> class Segmen;
+
 class TransferStokPageState;
 
 class TransferStokPage : public HalamanDaftar {
@@ -38,6 +41,7 @@ private:
     Pintasan _pintasan();
     void _segarkanTab();
     QWidget* _filter();
+    void _segarkanFilter();
     void _segarkanAtas();
     void _segarkanKanan();
     QCoro::Task<void> _terima(DetailTransferStok d);
@@ -46,7 +50,8 @@ private:
     TransferStokPageState* _s;
     BarTab* _tab = nullptr;
     QWidget* _saring = nullptr;
-    QHBoxLayout* _barisSaring = nullptr;
+    Segmen<QString>* _arah = nullptr;
+    QList<ChipSaring*> _chipStatus;
     DaftarTransferStok* _daftar = nullptr;
     QStackedWidget* _kanan = nullptr;
     PanelDetailTransfer* _detail = nullptr;

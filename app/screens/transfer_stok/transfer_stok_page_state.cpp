@@ -20,12 +20,15 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
       _pengirim(new PelaksanaAksi({.tanya = _opsi.tanya}, this)),
       _daftar(new DaftarBaris<TransferStokRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer}, this)),
-      _tundaBarang(new QTimer(this)), _detail(SaatGagal::kosongkan, catatan::transfer, "transfer")
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer},
+          this)),
+      _detail(SaatGagal::kosongkan, catatan::transfer, "transfer"),
+      _cariBarang(
+          this, _opsi.tunda,
+          [](QString teks) { return transfer_stok_api::cariPartTransfer(std::move(teks)); },
+          [this] { Q_EMIT hasilBerubah(); }, catatan::transfer,
+          {.minimum = 0, .saatGagal = [this](const QString& pesan) { _kilasan->kilas(pesan, true, 6000); }})
 {
-    _tundaBarang->setSingleShot(true);
-    _tundaBarang->setInterval(_opsi.tunda);
-    connect(_tundaBarang, &QTimer::timeout, this, [this] { cariPart(); });
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &TransferStokPageState::daftarBerubah);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &TransferStokPageState::detailBerubah);
@@ -34,7 +37,7 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
 
 TransferStokPageState::~TransferStokPageState()
 {
-    _tundaBarang->stop();
+    _cariBarang.hentikan();
     _kilasan->dispose();
 }
 

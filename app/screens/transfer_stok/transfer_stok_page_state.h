@@ -8,6 +8,7 @@
 // Public names are the page rules' names without their leading underscore.
 #include "data/pengguna.h"
 #include "data/transfer_stok.h"
+#include "ui_state/cari_tertunda.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 
@@ -71,13 +72,13 @@ public:
     bool cobaKirim() const { return _cobaKirim; }
     bool mengirim() const;
     const QList<CabangTujuan>& cabang() const { return _cabang; }
-    const QString& cariBarang() const { return _cariBarang; }
-    const QList<PartTransfer>& hasilBarang() const { return _hasilBarang; }
-    bool mencariBarang() const { return _mencariBarang; }
+    const QString& cariBarang() const { return _cariBarang.teks(); }
+    const QList<PartTransfer>& hasilBarang() const { return _cariBarang.hasil(); }
+    bool mencariBarang() const { return _cariBarang.mencari(); }
     QCoro::Task<void> baru();
-    // The part search text: searches after the delay.
+    // The part search text (a blank one lists every part): searches after
+    // the delay.
     void aturCariBarang(const QString& teks);
-    QCoro::Task<void> cariPart();
     void tambahPart(const PartTransfer& p);
     void aturTujuan(qint64 id);
     // A line's quantity from its typed text (its digits).
@@ -109,7 +110,6 @@ private:
     PelaksanaAksi* _pelaksana;
     PelaksanaAksi* _pengirim;
     DaftarBaris<TransferStokRuvo>* _daftar;
-    QTimer* _tundaBarang;
     std::optional<HalamanTransferStok> _halaman;
     std::optional<QString> _arah;
     std::optional<QString> _status;
@@ -120,8 +120,5 @@ private:
     std::optional<FormTransfer> _form;
     bool _cobaKirim = false;
     QList<CabangTujuan> _cabang;
-    QString _cariBarang;
-    QList<PartTransfer> _hasilBarang;
-    bool _mencariBarang = false;
-    int _versiBarang = 0;
+    CariTertunda<PartTransfer> _cariBarang;
 };

@@ -33,9 +33,7 @@ QCoro::Task<void> TransferStokPageState::baru()
     }
     _form = FormTransfer{};
     _cobaKirim = false;
-    _hasilBarang.clear();
-    _cariBarang.clear();
-    _tundaBarang->stop();
+    _cariBarang.hentikan();
     _daftar->tandaiPilihan(false);
     Q_EMIT formBerubah();
     Q_EMIT hasilBerubah();
@@ -53,38 +51,13 @@ QCoro::Task<void> TransferStokPageState::baru()
             co_return;
         _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 6000);
     }
-    co_await cariPart();
+    co_await _cariBarang.segera();
 }
 
 void TransferStokPageState::aturCariBarang(const QString& teks)
 {
-    if (teks == _cariBarang)
-        return;
-    _cariBarang = teks;
-    _tundaBarang->start();
-}
-
-QCoro::Task<void> TransferStokPageState::cariPart()
-{
-    _tundaBarang->stop();
-    const int versi = ++_versiBarang;
-    _mencariBarang = true;
-    Q_EMIT hasilBerubah();
-    const QPointer<TransferStokPageState> diri(this);
-    try {
-        QList<PartTransfer> hasil = co_await transfer_stok_api::cariPartTransfer(_cariBarang);
-        if (!diri || _versiBarang != versi)
-            co_return;
-        _hasilBarang = std::move(hasil);
-        _mencariBarang = false;
-        Q_EMIT hasilBerubah();
-    } catch (...) {
-        if (!diri || _versiBarang != versi)
-            co_return;
-        _mencariBarang = false;
-        Q_EMIT hasilBerubah();
-        _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 6000);
-    }
+    if (teks != _cariBarang.teks())
+        _cariBarang.ketik(teks);
 }
 
 void TransferStokPageState::tambahPart(const PartTransfer& p)
@@ -176,13 +149,13 @@ QCoro::Task<void> TransferStokPageState::kirim()
     const bool terkirim = co_await _pengirim->jalankan(std::move(langkah));
     // Refused by the service: fresh free stock for the current search.
     if (diri && !terkirim && _form)
-        co_await cariPart();
+        co_await _cariBarang.segera();
 }
 
 void TransferStokPageState::_tutupForm()
 {
     _form.reset();
-    _tundaBarang->stop();
+    _cariBarang.hentikan();
     _daftar->tandaiPilihan(true);
 }
 

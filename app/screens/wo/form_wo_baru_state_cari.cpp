@@ -141,8 +141,8 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariJasa()
         // temporary inside co_await twice.
         kasir_api::OpsiKatalog opsi{.q = teks, .jenis = QStringLiteral("jasa"), .mobil = mobil};
         hasil = co_await kasir_api::muatKatalog(std::move(opsi));
-    } catch (const std::exception& e) {
-        qCWarning(catatan::woForm) << "cari jasa gagal:" << e.what();
+    } catch (...) {
+        qCWarning(catatan::woForm) << "cari jasa gagal:" << galat_halaman::teks(std::current_exception());
         co_return;
     }
     if (!diri || _teksJasa.trimmed().toLower() != q || q.isEmpty())
