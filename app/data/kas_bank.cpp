@@ -60,6 +60,11 @@ qint64 angka(const Json& v)
     return v.is_number() ? _i(v) : 0;
 }
 
+qint64 angka(const Json& obj, const char* kunci)
+{
+    return angka(anggota(obj, kunci));
+}
+
 const Json& anggota(const Json& obj, const char* kunci)
 {
     if (!obj.is_object())

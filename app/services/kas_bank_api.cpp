@@ -77,11 +77,11 @@ HasilMutasi bacaMutasi(const Json& data)
     bacaAkunMutasi(data); // a malformed account list fails the load
     HasilMutasi h;
     h.baris = baca::rekamanAnggota<MutasiKas>(data, "rows");
-    h.ringkas.saldoAwal = kas_bank::angka(kas_bank::anggota(kpi, "opening"));
-    h.ringkas.masuk = kas_bank::angka(kas_bank::anggota(kpi, "in"));
-    h.ringkas.keluar = kas_bank::angka(kas_bank::anggota(kpi, "out"));
-    h.ringkas.saldoAkhir = kas_bank::angka(kas_bank::anggota(kpi, "closing"));
-    h.totalBaris = kas_bank::angka(kas_bank::anggota(data, "rows_total"));
+    h.ringkas.saldoAwal = kas_bank::angka(kpi, "opening");
+    h.ringkas.masuk = kas_bank::angka(kpi, "in");
+    h.ringkas.keluar = kas_bank::angka(kpi, "out");
+    h.ringkas.saldoAkhir = kas_bank::angka(kpi, "closing");
+    h.totalBaris = kas_bank::angka(data, "rows_total");
     h.terpotong = baca::bendera(data, "truncated");
     return h;
 }
@@ -92,11 +92,11 @@ HalamanTransfer bacaTransfer(const Json& data)
     const Json& kpi = baca::objekAtauKosong(data, "kpi");
     HalamanTransfer h;
     h.baris = baca::rekamanAnggota<TransferRuvo>(data, "rows");
-    h.total = kas_bank::angka(kas_bank::anggota(data, "total"));
-    h.jumlahBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_count"));
-    h.nilaiBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_amount"));
-    h.biayaBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_fee"));
-    h.jumlahBatal = kas_bank::angka(kas_bank::anggota(kpi, "void_count"));
+    h.total = kas_bank::angka(data, "total");
+    h.jumlahBulanIni = kas_bank::angka(kpi, "month_count");
+    h.nilaiBulanIni = kas_bank::angka(kpi, "month_amount");
+    h.biayaBulanIni = kas_bank::angka(kpi, "month_fee");
+    h.jumlahBatal = kas_bank::angka(kpi, "void_count");
     h.bisaKelola = baca::bendera(data, "can_manage");
     return h;
 }
