@@ -9,15 +9,6 @@
 
 namespace kas_bank_api {
 
-namespace {
-
-ApiKlien& klien()
-{
-    return layanan::klienWajib();
-}
-
-} // namespace
-
 QString jalurMutasi(qint64 akunId, const std::optional<QString>& arah, std::optional<QDate> dari,
                     std::optional<QDate> sampai, const QString& cari)
 {
@@ -116,23 +107,24 @@ std::optional<qint64> bacaIdBaru(const Json& data)
 
 QCoro::Task<QList<AkunKas>> muatAkunMutasi()
 {
-    co_return bacaAkunMutasi(co_await klien().ambil(QStringLiteral("/reports/cash-ledger")));
+    co_return bacaAkunMutasi(co_await layanan::klienWajib().ambil(QStringLiteral("/reports/cash-ledger")));
 }
 
 QCoro::Task<HasilMutasi> muatMutasi(qint64 akunId, std::optional<QString> arah, std::optional<QDate> dari,
                                     std::optional<QDate> sampai, QString cari)
 {
-    co_return bacaMutasi(co_await klien().ambil(jalurMutasi(akunId, arah, dari, sampai, cari)));
+    co_return bacaMutasi(co_await layanan::klienWajib().ambil(jalurMutasi(akunId, arah, dari, sampai, cari)));
 }
 
 QCoro::Task<HalamanTransfer> muatTransfer(std::optional<QString> status)
 {
-    co_return bacaTransfer(co_await klien().ambil(jalurTransfer(status)));
+    co_return bacaTransfer(co_await layanan::klienWajib().ambil(jalurTransfer(status)));
 }
 
 QCoro::Task<QList<AkunKas>> muatAkunTransfer()
 {
-    co_return bacaAkunTransfer(co_await klien().ambil(QStringLiteral("/account-transfers/accounts")));
+    co_return bacaAkunTransfer(
+        co_await layanan::klienWajib().ambil(QStringLiteral("/account-transfers/accounts")));
 }
 
 QCoro::Task<std::optional<qint64>> buatTransfer(qint64 dariId, qint64 keId, qint64 jumlah, qint64 biayaAdmin,
@@ -140,14 +132,15 @@ QCoro::Task<std::optional<qint64>> buatTransfer(qint64 dariId, qint64 keId, qint
 {
     const Json badan =
         badanTransfer(dariId, keId, jumlah, biayaAdmin, tanggal, catatan, konfirmasiSaldoKurang);
-    co_return bacaIdBaru(
-        co_await klien().ambil(QStringLiteral("/account-transfers"), QStringLiteral("POST"), badan));
+    co_return bacaIdBaru(co_await layanan::klienWajib().ambil(QStringLiteral("/account-transfers"),
+                                                              QStringLiteral("POST"), badan));
 }
 
 QCoro::Task<void> batalkanTransfer(qint64 transferId, QString alasan, bool lanjutkanSaldoKurang)
 {
     const QString jalur = QStringLiteral("/account-transfers/%1/void").arg(transferId);
-    co_await klien().ambil(jalur, QStringLiteral("POST"), badanBatal(alasan, lanjutkanSaldoKurang));
+    co_await layanan::klienWajib().ambil(jalur, QStringLiteral("POST"),
+                                         badanBatal(alasan, lanjutkanSaldoKurang));
 }
 
 } // namespace kas_bank_api
