@@ -15,12 +15,6 @@ QString teks(const Json& j, const char* kunci)
     return opname::_s(anggota(j, kunci)).value_or(QString());
 }
 
-bool statusDraf(const Json& j)
-{
-    const Json& s = anggota(j, "status");
-    return s.is_string() && s.get_ref<const std::string&>() == "draft";
-}
-
 } // namespace
 
 SesiOpnameRuvo SesiOpnameRuvo::dariJson(const Json& j)
@@ -29,7 +23,7 @@ SesiOpnameRuvo SesiOpnameRuvo::dariJson(const Json& j)
     SesiOpnameRuvo s;
     s.id = baca::dibulatkan(j, "id");
     s.kode = teks(j, "code");
-    s.draf = statusDraf(j);
+    s.draf = baca::samaDengan(j, "status", "draft");
     s.catatan = opname::_s(anggota(j, "note"));
     s.dibuatOleh = opname::_s(anggota(j, "created_by"));
     s.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
@@ -154,9 +148,8 @@ DetailOpname DetailOpname::dariJson(const Json& j)
     DetailOpname d;
     d.id = baca::dibulatkan(j, "id");
     d.kode = teks(j, "code");
-    d.draf = statusDraf(j);
-    const Json& mode = anggota(j, "count_mode");
-    d.hitungRak = mode.is_string() && mode.get_ref<const std::string&>() == "shelf";
+    d.draf = baca::samaDengan(j, "status", "draft");
+    d.hitungRak = baca::samaDengan(j, "count_mode", "shelf");
     d.catatan = opname::_s(anggota(j, "note"));
     for (const Json& b : baca::daftarAtauKosong(j, "items"))
         d.baris << BarisOpname::dariJson(b, d.draf, d.hitungRak);

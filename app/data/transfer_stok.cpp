@@ -88,8 +88,7 @@ TransferStokRuvo TransferStokRuvo::dariJson(const Json& j)
     t.dariCabang = kas_bank::_s(anggota(j, "from_branch"));
     t.keCabang = kas_bank::_s(anggota(j, "to_branch"));
     t.status = StatusTransfer::dariKode(kas_bank::_s(anggota(j, "status")));
-    const Json& arah = anggota(j, "direction");
-    t.keluar = arah.is_string() && arah.get_ref<const std::string&>() == "keluar";
+    t.keluar = baca::samaDengan(j, "direction", "keluar");
     t.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
     return t;
 }
