@@ -172,6 +172,19 @@ QString teksAtau(const Json& obj, const char* kunci, const QString& bawaan)
     return v ? bentukTeks(*v) : bawaan;
 }
 
+QString teksAtauKosong(const Json& obj, const char* kunci, const QString& bawaan)
+{
+    return teks(obj, kunci).value_or(bawaan);
+}
+
+std::optional<QString> teksRapi(const Json& obj, const char* kunci)
+{
+    const auto t = teks(obj, kunci);
+    if (!t || t->trimmed().isEmpty())
+        return std::nullopt;
+    return t->trimmed();
+}
+
 std::optional<QString> teksAtauTiada(const Json& obj, const char* kunci)
 {
     const Json* v = anggota(obj, kunci);
@@ -213,6 +226,14 @@ const Json& objekAtauKosong(const Json& obj, const char* kunci)
     static const Json kosong = Json::object();
     const Json* v = objek(obj, kunci);
     return v ? *v : kosong;
+}
+
+QStringList daftarTeks(const Json& obj, const char* kunci)
+{
+    QStringList hasil;
+    for (const Json& e : daftarAtauKosong(obj, kunci))
+        hasil.append(bentukTeks(e));
+    return hasil;
 }
 
 } // namespace baca

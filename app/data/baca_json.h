@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,10 @@ double riil(const Json& obj, const char* kunci, double bawaan = 0);
 
 // A member as text: any kind in its text form, the default when absent or null.
 QString teksAtau(const Json& obj, const char* kunci, const QString& bawaan = QString());
+// A text member; the default when absent or null, GalatBaca for another kind.
+QString teksAtauKosong(const Json& obj, const char* kunci, const QString& bawaan = QString());
+// A text member trimmed; none when absent, null or blank, GalatBaca for another kind.
+std::optional<QString> teksRapi(const Json& obj, const char* kunci);
 // A member when it is text; none for absent, null or another kind.
 std::optional<QString> teksAtauTiada(const Json& obj, const char* kunci);
 // True only for the JSON literal true.
@@ -69,6 +74,9 @@ bool samaDengan(const Json& obj, const char* kunci, const char* nilai);
 const Json& daftarAtauKosong(const Json& obj, const char* kunci);
 // An object member; an empty object when absent or null, GalatBaca for another kind.
 const Json& objekAtauKosong(const Json& obj, const char* kunci);
+// A list member's elements, each in its text form; empty when absent or null,
+// GalatBaca for another kind.
+QStringList daftarTeks(const Json& obj, const char* kunci);
 
 // A reply that must be a list of objects, each read by T::dariJson.
 template <typename T>

@@ -69,22 +69,6 @@ QString nama(StatusBooking s)
 
 namespace {
 
-// A member as text ("" when absent or null), whatever its kind.
-QString teksApaSaja(const Json& j, const char* kunci)
-{
-    return baca::teksAtau(j, kunci);
-}
-
-// An object member, or an empty object when it is absent or null.
-const Json& objekAtauKosong(const Json& j, const char* kunci)
-{
-    static const Json kosong = Json::object();
-    const Json* o = baca::anggota(j, kunci);
-    if (!o)
-        return kosong;
-    return baca::wajibObjek(*o, kunci);
-}
-
 // The day (and time, when written) of an ISO date as written, no zone
 // conversion: "2025-03-05" is local midnight of that day.
 QDateTime tanggalDari(const Json& j)
@@ -112,9 +96,9 @@ BookingRuvo BookingRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "booking");
     BookingRuvo b;
     b.id = baca::utuhWajib(j, "id");
-    b.kode = teksApaSaja(j, "code");
-    b.plat = teksApaSaja(j, "plate");
-    const Json& k = objekAtauKosong(j, "vehicle");
+    b.kode = baca::teksAtau(j, "code");
+    b.plat = baca::teksAtau(j, "plate");
+    const Json& k = baca::objekAtauKosong(j, "vehicle");
     QStringList unit;
     for (const char* kunci : {"brand", "model"}) {
         const Json* v = baca::anggota(k, kunci);
@@ -125,13 +109,13 @@ BookingRuvo BookingRuvo::dariJson(const Json& j)
         }
     }
     b.kendaraan = unit.join(u' ');
-    const Json& p = objekAtauKosong(j, "customer");
-    b.pelanggan = teksApaSaja(p, "name");
-    b.hp = telepon::hpTampil(teksApaSaja(p, "phone"));
-    b.keluhan = teksApaSaja(j, "complaint");
-    b.catatan = teksApaSaja(j, "note");
+    const Json& p = baca::objekAtauKosong(j, "customer");
+    b.pelanggan = baca::teksAtau(p, "name");
+    b.hp = telepon::hpTampil(baca::teksAtau(p, "phone"));
+    b.keluhan = baca::teksAtau(j, "complaint");
+    b.catatan = baca::teksAtau(j, "note");
     b.tanggal = tanggalDari(j);
-    const QString jam = teksApaSaja(j, "time");
+    const QString jam = baca::teksAtau(j, "time");
     if (!jam.isEmpty())
         b.jam = jam.left(5);
     b.status = status_booking::dariKode(baca::teks(j, "status"));
@@ -172,7 +156,7 @@ HalamanBooking HalamanBooking::dariJson(const Json& j)
 BentrokJam BentrokJam::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "bentrok");
-    return {teksApaSaja(j, "plate"), teksApaSaja(j, "customer")};
+    return {baca::teksAtau(j, "plate"), baca::teksAtau(j, "customer")};
 }
 
 Json IsianBooking::keJson() const

@@ -46,42 +46,6 @@ std::optional<QString> s(const Json& obj, const char* kunci)
     return estimasi::_s(ambil(obj, kunci));
 }
 
-qint64 i(const Json& obj, const char* kunci)
-{
-    try {
-        return estimasi::_i(ambil(obj, kunci));
-    } catch (const GalatBaca&) {
-        throw GalatBaca(QString::fromLatin1(kunci));
-    }
-}
-
-// "id", "catalog_id", "package_id": a number, its fraction dropped.
-std::optional<qint64> idOpsional(const Json& obj, const char* kunci)
-{
-    const Json& v = ambil(obj, kunci);
-    if (v.is_null())
-        return std::nullopt;
-    if (!v.is_number())
-        throw GalatBaca(QString::fromLatin1(kunci));
-    return baca::utuhNilai(v);
-}
-
-double riil(const Json& obj, const char* kunci, double bawaan)
-{
-    const Json& v = ambil(obj, kunci);
-    if (v.is_null())
-        return bawaan;
-    if (!v.is_number())
-        throw GalatBaca(QString::fromLatin1(kunci));
-    return v.get<double>();
-}
-
-bool benar(const Json& obj, const char* kunci)
-{
-    const Json& v = ambil(obj, kunci);
-    return v.is_boolean() && v.get<bool>();
-}
-
 QString gabung(const QStringList& bagian, const QString& pemisah)
 {
     QStringList ada;
@@ -141,17 +105,17 @@ ItemEstimasi ItemEstimasi::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "items");
     ItemEstimasi it;
-    it.jasa = ambil(j, "type") == "jasa";
+    it.jasa = baca::samaDengan(j, "type", "jasa");
     it.nama = s(j, "name").value_or(QString());
-    it.harga = i(j, "price");
-    it.diskon = i(j, "discount");
-    it.jumlah = i(j, "net");
-    it.qty = riil(j, "qty", 1);
+    it.harga = baca::dibulatkan(j, "price");
+    it.diskon = baca::dibulatkan(j, "discount");
+    it.jumlah = baca::dibulatkan(j, "net");
+    it.qty = baca::riil(j, "qty", 1);
     it.tipeDiskon = s(j, "discount_type");
-    it.nilaiDiskon = riil(j, "discount_value", 0);
-    it.id = idOpsional(j, "id");
-    it.idKatalog = idOpsional(j, "catalog_id");
-    it.idPaket = idOpsional(j, "package_id");
+    it.nilaiDiskon = baca::riil(j, "discount_value");
+    it.id = baca::utuhAtauTiada(j, "id");
+    it.idKatalog = baca::utuhAtauTiada(j, "catalog_id");
+    it.idPaket = baca::utuhAtauTiada(j, "package_id");
     return it;
 }
 
@@ -164,7 +128,7 @@ EstimasiRuvo EstimasiRuvo::dariJson(const Json& j)
     const Json& pObj = pelanggan.is_object() ? pelanggan : kosong;
 
     EstimasiRuvo e;
-    e.id = i(j, "id");
+    e.id = baca::dibulatkan(j, "id");
     e.kode = s(j, "code").value_or(QString());
     const Json& status = ambil(j, "status");
     if (!status.is_null() && !status.is_string())
@@ -184,16 +148,16 @@ EstimasiRuvo EstimasiRuvo::dariJson(const Json& j)
     e.catatan = s(j, "note");
     e.berlakuSampai = s(j, "valid_until");
     e.alasanTolak = s(j, "reject_reason");
-    e.kedaluwarsa = benar(j, "is_expired");
-    e.total = i(j, "total");
+    e.kedaluwarsa = baca::bendera(j, "is_expired");
+    e.total = baca::dibulatkan(j, "total");
     if (const std::optional<QString> dibuat = s(j, "created_at"))
         e.dibuat = work_order::bacaWaktuIso(*dibuat);
     const Json& items = ambil(j, "items");
     if (items.is_array())
         for (const Json& x : items)
             e.item.append(ItemEstimasi::dariJson(x));
-    e.subtotal = i(j, "subtotal");
-    e.diskon = i(j, "discount");
+    e.subtotal = baca::dibulatkan(j, "subtotal");
+    e.diskon = baca::dibulatkan(j, "discount");
     if (const std::optional<QString> hp = s(pObj, "phone")) {
         const QString tampil = telepon::hpTampil(*hp).trimmed();
         if (!tampil.isEmpty())
@@ -201,10 +165,10 @@ EstimasiRuvo EstimasiRuvo::dariJson(const Json& j)
     }
     e.dibuatOleh = s(j, "created_by");
     e.kodeWo = s(j, "converted_wo_code");
-    e.bisaPutuskan = benar(j, "can_decide");
-    e.bisaBatal = benar(j, "can_cancel");
-    e.bisaJadiWo = benar(j, "can_convert");
-    e.bisaUbahItem = benar(j, "can_edit_items");
+    e.bisaPutuskan = baca::bendera(j, "can_decide");
+    e.bisaBatal = baca::bendera(j, "can_cancel");
+    e.bisaJadiWo = baca::bendera(j, "can_convert");
+    e.bisaUbahItem = baca::bendera(j, "can_edit_items");
     e.jenisKendaraan = s(kObj, "kind");
     return e;
 }
@@ -237,10 +201,10 @@ RingkasanEstimasi RingkasanEstimasi::dariJson(const Json* kpi)
     if (!kpi || kpi->is_null())
         return r;
     baca::wajibObjek(*kpi, "kpi");
-    r.total = i(*kpi, "total");
-    r.menunggu = i(*kpi, "pending");
-    r.disetujui = i(*kpi, "approved");
-    r.nilaiBerpotensi = i(*kpi, "potential_value");
+    r.total = baca::dibulatkan(*kpi, "total");
+    r.menunggu = baca::dibulatkan(*kpi, "pending");
+    r.disetujui = baca::dibulatkan(*kpi, "approved");
+    r.nilaiBerpotensi = baca::dibulatkan(*kpi, "potential_value");
     return r;
 }
 
@@ -252,7 +216,7 @@ HalamanEstimasi HalamanEstimasi::dariJson(const Json& j)
     if (!rows.is_null())
         for (const Json& r : baca::wajibDaftar(rows, "rows"))
             h.baris.append(EstimasiRuvo::dariJson(r));
-    h.total = i(j, "total");
+    h.total = baca::dibulatkan(j, "total");
     const Json& kpi = ambil(j, "kpi");
     h.ringkasan = RingkasanEstimasi::dariJson(kpi.is_null() ? nullptr : &kpi);
     return h;

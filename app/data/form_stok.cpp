@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "data/isian_harga_cabang.h"
+#include "data/kas_bank.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
 
@@ -31,13 +32,6 @@ namespace {
 QString teksId(const std::optional<qint64>& id)
 {
     return id ? QString::number(*id) : QStringLiteral("null");
-}
-
-// A master value rounded, 0 when missing; a value that is no number too.
-qint64 bulatUtama(const Json& utama, const char* kunci)
-{
-    const Json* v = baca::anggota(utama, kunci);
-    return v && v->is_number() ? baca::bulatNilai(*v) : 0;
 }
 
 } // namespace
@@ -72,11 +66,10 @@ FormPart FormPart::baru(std::optional<qint64> kategoriId, std::optional<qint64> 
 FormPart FormPart::denganUtama(const Json& utama) const
 {
     FormPart f = *this;
-    f.hargaModal = form_stok::teksUang(bulatUtama(utama, "cost_price"));
-    f.hargaJual = form_stok::teksUang(bulatUtama(utama, "sell_price"));
-    f.stokMin = QString::number(bulatUtama(utama, "min_stock"));
-    const Json* rak = baca::anggota(utama, "shelf_location");
-    f.rak = rak ? baca::bentukTeks(*rak) : QString();
+    f.hargaModal = form_stok::teksUang(kas_bank::angka(utama, "cost_price"));
+    f.hargaJual = form_stok::teksUang(kas_bank::angka(utama, "sell_price"));
+    f.stokMin = QString::number(kas_bank::angka(utama, "min_stock"));
+    f.rak = baca::teksAtau(utama, "shelf_location");
     return f;
 }
 
@@ -118,8 +111,8 @@ FormJasa FormJasa::baru(std::optional<qint64> kategoriId)
 FormJasa FormJasa::denganUtama(const Json& utama) const
 {
     FormJasa f = *this;
-    f.hargaMobil = form_stok::teksUang(bulatUtama(utama, "price_car"));
-    f.hargaMotor = form_stok::teksUang(bulatUtama(utama, "price_moto"));
+    f.hargaMobil = form_stok::teksUang(kas_bank::angka(utama, "price_car"));
+    f.hargaMotor = form_stok::teksUang(kas_bank::angka(utama, "price_moto"));
     f.komisiTipe = baca::samaDengan(utama, "commission_type", "nominal") ? QStringLiteral("nominal")
                                                                          : QStringLiteral("persen");
     const Json* k = baca::anggota(utama, "commission_value");

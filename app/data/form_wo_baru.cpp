@@ -6,7 +6,7 @@
 GejalaRuvo GejalaRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "symptom");
-    return {baca::utuhWajib(j, "id"), baca::teks(j, "label").value_or(QString())};
+    return {baca::utuhWajib(j, "id"), baca::teksAtauKosong(j, "label")};
 }
 
 namespace form_wo_baru {

@@ -125,12 +125,8 @@ IsianHargaCabang IsianHargaCabang::dari(const HargaCabang& h, bool untukPart)
     kunci << kunciDiskon << kunciKomisi;
     for (const QString& k : kunci)
         f.isian.insert(k, teks(anggota(h.nilaiCabang, k)));
-    const auto jenis = [&h](const char* k) {
-        const Json* v = baca::anggota(h.nilaiCabang, k);
-        return v && !v->is_null() ? baca::bentukTeks(*v) : persen;
-    };
-    f.tipeDiskon = jenis("discount_type");
-    f.tipeKomisi = jenis("commission_type");
+    f.tipeDiskon = baca::teksAtau(h.nilaiCabang, "discount_type", persen);
+    f.tipeKomisi = baca::teksAtau(h.nilaiCabang, "commission_type", persen);
     for (const TingkatCabang& t : h.tingkat) {
         const Json p = t.diskonPersen;
         f.tingkat.append({QString::number(t.minQty), teks(&p), t.tipePelangganId});

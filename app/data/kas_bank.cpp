@@ -60,6 +60,11 @@ qint64 angka(const Json& v)
     return v.is_number() ? _i(v) : 0;
 }
 
+qint64 angka(const Json& obj, const char* kunci)
+{
+    return angka(anggota(obj, kunci));
+}
+
 const Json& anggota(const Json& obj, const char* kunci)
 {
     if (!obj.is_object())
@@ -89,11 +94,6 @@ std::optional<QDateTime> waktuLokal(const Json& v)
 
 namespace {
 
-bool teksSama(const Json& v, const char* nilai)
-{
-    return v.is_string() && v.get_ref<const std::string&>() == nilai;
-}
-
 QDateTime sekarangLokal()
 {
     return jam::sekarang().toLocalTime();
@@ -106,7 +106,7 @@ AkunKas AkunKas::dariJson(const Json& j)
     baca::wajibObjek(j, "AkunKas");
     AkunKas a;
     a.id = kas_bank::_i(kas_bank::anggota(j, "id"));
-    a.tunai = teksSama(kas_bank::anggota(j, "type"), "cash");
+    a.tunai = baca::samaDengan(j, "type", "cash");
     a.nama = kas_bank::_s(kas_bank::anggota(j, "name"));
     a.cabang = kas_bank::_sN(kas_bank::anggota(j, "branch"));
     const Json& saldo = kas_bank::anggota(j, "balance");
@@ -122,7 +122,7 @@ MutasiKas MutasiKas::dariJson(const Json& j)
     m.jumlah = kas_bank::_i(kas_bank::anggota(j, "amount"));
     m.saldo = kas_bank::_i(kas_bank::anggota(j, "balance"));
     m.waktu = kas_bank::waktuLokal(kas_bank::anggota(j, "at")).value_or(sekarangLokal());
-    m.masuk = teksSama(kas_bank::anggota(j, "direction"), "in");
+    m.masuk = baca::samaDengan(j, "direction", "in");
     m.keterangan = kas_bank::_s(kas_bank::anggota(j, "description"));
     m.jenis = kas_bank::_s(kas_bank::anggota(j, "type_label"));
     m.cabang = kas_bank::_sN(kas_bank::anggota(j, "branch"));
@@ -155,7 +155,7 @@ TransferRuvo TransferRuvo::dariJson(const Json& j)
         t.batalPada = kas_bank::waktuLokal(anggota(*batal, "at"));
     }
     t.dicatat = kas_bank::waktuLokal(anggota(j, "created_at"));
-    t.dariTunai = teksSama(anggota(dari, "type"), "cash");
-    t.keTunai = teksSama(anggota(ke, "type"), "cash");
+    t.dariTunai = baca::samaDengan(dari, "type", "cash");
+    t.keTunai = baca::samaDengan(ke, "type", "cash");
     return t;
 }

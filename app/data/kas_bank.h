@@ -24,6 +24,8 @@ std::optional<QString> _sN(const Json& v);
 // A figure of a reply: a JSON number as _i reads it; any other value, a
 // text of digits too, 0.
 qint64 angka(const Json& v);
+// A member's figure, as above: 0 when absent (or `obj` is no object).
+qint64 angka(const Json& obj, const char* kunci);
 
 // The member of an object, or a null value when absent (or `obj` is no object).
 const Json& anggota(const Json& obj, const char* kunci);

@@ -111,15 +111,12 @@ KomponenPaket KomponenPaket::dariJson(const Json& j)
 DetailPaket DetailPaket::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "DetailPaket");
-    static const Json kosong = Json::object();
-    const Json* paket = baca::objek(j, "package");
-    const Json& p = paket ? *paket : kosong;
+    const Json& p = baca::objekAtauKosong(j, "package");
     DetailPaket d;
     d.id = baca::utuhWajib(p, "id");
     d.nama = baca::teksAtau(p, "name");
     d.diAtasNormal = baca::bendera(j, "tarif_di_atas_normal");
-    for (const Json& k : baca::daftarAtauKosong(j, "items"))
-        d.komponen.append(KomponenPaket::dariJson(k));
+    d.komponen = baca::rekamanAnggota<KomponenPaket>(j, "items");
     return d;
 }
 
@@ -168,9 +165,7 @@ TokoKasir TokoKasir::dariJson(const Json& j)
     t.npwp = baca::teksAtau(j, "npwp");
     t.footer = baca::teksAtau(j, "receipt_footer");
     t.persenPpn = baca::riil(j, "tax_percent");
-    static const Json kosong = Json::object();
-    const Json* m = baca::objek(j, "methods");
-    const Json& metode = m ? *m : kosong;
+    const Json& metode = baca::objekAtauKosong(j, "methods");
     const std::pair<MetodeBayar, const char*> kunci[] = {
         {MetodeBayar::tunai, "cash"}, {MetodeBayar::qris, "qris"}, {MetodeBayar::kartu, "card"},
         {MetodeBayar::transfer, "transfer"}, {MetodeBayar::tempo, "tempo"}};
@@ -236,8 +231,7 @@ HasilBayar HasilBayar::dariJson(const Json& j)
     h.kode = baca::teksAtau(j, "code", QStringLiteral("NOTA"));
     h.total = baca::utuh(j, "total");
     h.kembalian = baca::utuh(j, "change");
-    for (const Json& c : baca::daftarAtauKosong(j, "service_notes"))
-        h.catatanServis.append(baca::bentukTeks(c));
+    h.catatanServis = baca::daftarTeks(j, "service_notes");
     return h;
 }
 

@@ -55,8 +55,7 @@ double qtyItemDraft(const Json& item)
 
 bool manualDraft(const Json& item)
 {
-    const Json* m = baca::anggota(item, "manual");
-    return m && m->is_boolean() && m->get<bool>();
+    return baca::bendera(item, "manual");
 }
 
 std::optional<qint64> paketDraft(const Json& item)
@@ -71,9 +70,8 @@ BarisNota barisManualDraft(const Json& item)
 {
     ItemKatalog k;
     k.id = 0;
-    k.jasa = baca::anggota(item, "type") && baca::teksAtau(item, "type") == QLatin1String("jasa");
-    const Json* nama = baca::anggota(item, "name");
-    k.nama = nama ? baca::bentukTeks(*nama) : QString();
+    k.jasa = baca::samaDengan(item, "type", "jasa");
+    k.nama = baca::teksAtau(item, "name");
     k.grup = QStringLiteral("Manual");
     const Json* harga = baca::anggota(item, "price");
     k.harga = harga && harga->is_number() ? bulat::utuh(harga->get<double>()) : 0;
@@ -90,15 +88,11 @@ BarisNota barisManualDraft(const Json& item)
 
 void terapkanDiskonDraft(BarisNota& b, const Json& item)
 {
-    const auto benar = [&item](const char* kunci) {
-        const Json* v = baca::anggota(item, kunci);
-        return v && v->is_boolean() && v->get<bool>();
-    };
-    if (benar("wsRemoved"))
+    if (baca::bendera(item, "wsRemoved"))
         b.otomatisDibuang = true;
     const Json* tipe = baca::anggota(item, "discType");
     const Json* nilai = baca::anggota(item, "discValue");
-    if (!benar("wsAuto") && tipe && nilai && nilai->is_number() && nilai->get<double>() > 0) {
+    if (!baca::bendera(item, "wsAuto") && tipe && nilai && nilai->is_number() && nilai->get<double>() > 0) {
         b.tipeDiskon = baca::bentukTeks(*tipe) == QLatin1String("persen") ? QStringLiteral("persen")
                                                                           : QStringLiteral("nominal");
         b.nilaiDiskon = nilai->get<double>();

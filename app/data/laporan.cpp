@@ -64,14 +64,6 @@ template <typename T> QList<T> daftar(const Json& j, const char* kunci, T (*baca
     return hasil;
 }
 
-// An object member; an empty object when absent or null.
-const Json& objekAtauKosongLaporan(const Json& j, const char* kunci)
-{
-    static const Json kosong = Json::object();
-    const Json* o = baca::objek(j, kunci);
-    return o ? *o : kosong;
-}
-
 std::optional<double> riilN(const Json& v)
 {
     return v.is_null() ? std::nullopt : std::optional<double>(_d(v));
@@ -197,7 +189,7 @@ RincianItemLap RincianItemLap::dariJson(const Json& j)
     RincianItemLap r;
     r.item = daftar(j, "items", &itemJualLap);
     r.jumlahItem = _i(anggota(j, "items_total"));
-    for (const auto& [jenis, nilai] : objekAtauKosongLaporan(j, "totals").items()) {
+    for (const auto& [jenis, nilai] : baca::objekAtauKosong(j, "totals").items()) {
         const Json& t = baca::wajibObjek(nilai, "totals");
         r.totalJenis << QPair<QString, TotalJenis>(
             json::keQ(jenis),
@@ -209,7 +201,7 @@ RincianItemLap RincianItemLap::dariJson(const Json& j)
 
 MekanikLap MekanikLap::dariJson(const Json& j)
 {
-    const Json& lalu = objekAtauKosongLaporan(j, "prev");
+    const Json& lalu = baca::objekAtauKosong(j, "prev");
     MekanikLap m;
     m.nama = _s(anggota(j, "name"));
     m.aktif = anggota(j, "is_active") != Json(false);
@@ -228,9 +220,9 @@ MekanikLap MekanikLap::dariJson(const Json& j)
 KinerjaMekanikLap KinerjaMekanikLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "kinerja mekanik");
-    const Json& total = objekAtauKosongLaporan(j, "total");
-    const Json& lalu = objekAtauKosongLaporan(j, "prev_total");
-    const Json& tanpa = objekAtauKosongLaporan(j, "unassigned");
+    const Json& total = baca::objekAtauKosong(j, "total");
+    const Json& lalu = baca::objekAtauKosong(j, "prev_total");
+    const Json& tanpa = baca::objekAtauKosong(j, "unassigned");
     KinerjaMekanikLap k;
     k.bisaKomisi = baca::bendera(j, "can_commission");
     k.jasa = _i(anggota(total, "jasa"));
@@ -281,7 +273,7 @@ PiutangLap PiutangLap::dariJson(const Json& j)
     p.ref = _s(anggota(j, "ref"));
     p.pihak = _s(anggota(j, "counterparty"));
     p.ember = _s(anggota(j, "bucket"));
-    if (const QString hp = telepon::hpTampil(baca::teks(j, "phone").value_or(QString())); !hp.isEmpty())
+    if (const QString hp = telepon::hpTampil(baca::teksAtauKosong(j, "phone")); !hp.isEmpty())
         p.telepon = hp;
     p.tanggal = pembelian::waktuDari(anggota(j, "date"));
     p.jatuhTempo = pembelian::waktuDari(anggota(j, "due_date"));
@@ -296,7 +288,7 @@ UmurPiutangLap UmurPiutangLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "umur piutang");
     UmurPiutangLap u;
-    u.total = _i(anggota(objekAtauKosongLaporan(j, "kpi"), "total"));
+    u.total = _i(anggota(baca::objekAtauKosong(j, "kpi"), "total"));
     u.jumlahBaris = _i(anggota(j, "rows_total"));
     u.baris = daftar(j, "rows", &PiutangLap::dariJson);
     return u;
@@ -320,7 +312,7 @@ SesiKas SesiKas::dariJson(const Json& j)
 KasSetoranLap KasSetoranLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "kas & setoran");
-    const Json& kpi = objekAtauKosongLaporan(j, "kpi");
+    const Json& kpi = baca::objekAtauKosong(j, "kpi");
     KasSetoranLap k;
     k.baris = daftar(j, "rows", &SesiKas::dariJson);
     k.total = _i(anggota(j, "total"));

@@ -8,47 +8,11 @@
 
 using kas_bank::anggota;
 
-namespace opname {
-
-std::optional<qint64> _nN(const Json& v)
-{
-    if (v.is_null())
-        return std::nullopt;
-    return baca::utuhNilai(v);
-}
-
-} // namespace opname
-
 namespace {
-
-// A member by opname::_i, failing with the member's name.
-qint64 angka(const Json& j, const char* kunci)
-{
-    try {
-        return opname::_i(anggota(j, kunci));
-    } catch (const GalatBaca&) {
-        throw GalatBaca(QString::fromLatin1(kunci));
-    }
-}
-
-std::optional<qint64> angkaN(const Json& j, const char* kunci)
-{
-    try {
-        return opname::_nN(anggota(j, kunci));
-    } catch (const GalatBaca&) {
-        throw GalatBaca(QString::fromLatin1(kunci));
-    }
-}
 
 QString teks(const Json& j, const char* kunci)
 {
     return opname::_s(anggota(j, kunci)).value_or(QString());
-}
-
-bool statusDraf(const Json& j)
-{
-    const Json& s = anggota(j, "status");
-    return s.is_string() && s.get_ref<const std::string&>() == "draft";
 }
 
 } // namespace
@@ -57,14 +21,14 @@ SesiOpnameRuvo SesiOpnameRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "SesiOpnameRuvo");
     SesiOpnameRuvo s;
-    s.id = angka(j, "id");
+    s.id = baca::dibulatkan(j, "id");
     s.kode = teks(j, "code");
-    s.draf = statusDraf(j);
+    s.draf = baca::samaDengan(j, "status", "draft");
     s.catatan = opname::_s(anggota(j, "note"));
     s.dibuatOleh = opname::_s(anggota(j, "created_by"));
     s.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
-    s.jumlahItem = angka(j, "item_count");
-    s.jumlahDisesuaikan = angka(j, "adjusted_count");
+    s.jumlahItem = baca::dibulatkan(j, "item_count");
+    s.jumlahDisesuaikan = baca::dibulatkan(j, "adjusted_count");
     return s;
 }
 
@@ -74,10 +38,10 @@ RingkasanOpname RingkasanOpname::dariJson(const Json& j)
     if (j.is_null())
         return r;
     baca::wajibObjek(j, "kpi");
-    r.total = angka(j, "total");
-    r.draf = angka(j, "draft");
-    r.diposting = angka(j, "posted");
-    r.disesuaikan = angka(j, "adjusted");
+    r.total = baca::dibulatkan(j, "total");
+    r.draf = baca::dibulatkan(j, "draft");
+    r.diposting = baca::dibulatkan(j, "posted");
+    r.disesuaikan = baca::dibulatkan(j, "adjusted");
     return r;
 }
 
@@ -85,9 +49,8 @@ HalamanOpname HalamanOpname::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "HalamanOpname");
     HalamanOpname h;
-    for (const Json& s : baca::daftarAtauKosong(j, "rows"))
-        h.sesi << SesiOpnameRuvo::dariJson(s);
-    h.total = angka(j, "total");
+    h.sesi = baca::rekamanAnggota<SesiOpnameRuvo>(j, "rows");
+    h.total = baca::dibulatkan(j, "total");
     h.kpi = RingkasanOpname::dariJson(anggota(j, "kpi"));
     return h;
 }
@@ -96,14 +59,14 @@ PartPilihanOpname PartPilihanOpname::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "PartPilihanOpname");
     PartPilihanOpname p;
-    p.id = angka(j, "id");
-    p.stok = angka(j, "stock");
-    p.tertahan = angka(j, "reserved");
+    p.id = baca::dibulatkan(j, "id");
+    p.stok = baca::dibulatkan(j, "stock");
+    p.tertahan = baca::dibulatkan(j, "reserved");
     p.sku = teks(j, "sku");
     p.nama = teks(j, "name");
     p.satuan = opname::_s(anggota(j, "unit"));
-    p.tertahanWo = angkaN(j, "reserved_wo");
-    p.tertahanNota = angkaN(j, "reserved_draft");
+    p.tertahanWo = baca::utuhAtauTiada(j, "reserved_wo");
+    p.tertahanNota = baca::utuhAtauTiada(j, "reserved_draft");
     return p;
 }
 
@@ -111,18 +74,18 @@ BarisOpname BarisOpname::dariJson(const Json& j, bool draf, bool hitungRak)
 {
     baca::wajibObjek(j, "items");
     BarisOpname b;
-    b.partId = angka(j, "part_id");
+    b.partId = baca::dibulatkan(j, "part_id");
     b.sku = teks(j, "sku");
     b.nama = teks(j, "name");
     b.satuan = opname::_s(anggota(j, "unit"));
     const bool hidup = draf && !anggota(j, "live_qty").is_null();
-    b.sistem = angka(j, hidup ? "live_qty" : "system_qty");
-    b.tertahan = angka(j, "reserved");
-    b.tertahanWo = angkaN(j, "reserved_wo");
-    b.tertahanNota = angkaN(j, "reserved_draft");
+    b.sistem = baca::dibulatkan(j, hidup ? "live_qty" : "system_qty");
+    b.tertahan = baca::dibulatkan(j, "reserved");
+    b.tertahanWo = baca::utuhAtauTiada(j, "reserved_wo");
+    b.tertahanNota = baca::utuhAtauTiada(j, "reserved_draft");
     b.hitungRak = hitungRak;
-    b.penyesuaian = angkaN(j, "adjustment_qty");
-    b.fisik = angkaN(j, "physical_qty");
+    b.penyesuaian = baca::utuhAtauTiada(j, "adjustment_qty");
+    b.fisik = baca::utuhAtauTiada(j, "physical_qty");
     return b;
 }
 
@@ -183,11 +146,10 @@ DetailOpname DetailOpname::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "DetailOpname");
     DetailOpname d;
-    d.id = angka(j, "id");
+    d.id = baca::dibulatkan(j, "id");
     d.kode = teks(j, "code");
-    d.draf = statusDraf(j);
-    const Json& mode = anggota(j, "count_mode");
-    d.hitungRak = mode.is_string() && mode.get_ref<const std::string&>() == "shelf";
+    d.draf = baca::samaDengan(j, "status", "draft");
+    d.hitungRak = baca::samaDengan(j, "count_mode", "shelf");
     d.catatan = opname::_s(anggota(j, "note"));
     for (const Json& b : baca::daftarAtauKosong(j, "items"))
         d.baris << BarisOpname::dariJson(b, d.draf, d.hitungRak);

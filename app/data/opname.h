@@ -20,9 +20,6 @@ namespace opname {
 using estimasi::_s;
 // Null gives 0; a number rounds half away from zero; any other kind fails.
 using estimasi::_i;
-// A nullable count: null stays none, a number is truncated toward zero, any
-// other kind fails.
-std::optional<qint64> _nN(const Json& v);
 
 } // namespace opname
 

@@ -44,28 +44,19 @@ QString gabungUnit(const QString& merek, const QString& model)
 
 } // namespace pelanggan
 
-namespace {
-
-QString teksPelanggan(const Json& j, const char* kunci, const QString& bawaan = {})
-{
-    return baca::teks(j, kunci).value_or(bawaan);
-}
-
-} // namespace
-
 PelangganRuvo PelangganRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "pelanggan");
     PelangganRuvo p;
     p.id = baca::utuhWajib(j, "id");
-    p.kode = teksPelanggan(j, "code");
-    p.nama = teksPelanggan(j, "name");
-    p.telepon = teksPelanggan(j, "phone");
+    p.kode = baca::teksAtauKosong(j, "code");
+    p.nama = baca::teksAtauKosong(j, "name");
+    p.telepon = baca::teksAtauKosong(j, "phone");
     p.tipeId = baca::utuh(j, "tier_id");
-    p.tipe = teksPelanggan(j, "tier", QStringLiteral("—"));
-    p.jenis = teksPelanggan(j, "type", QStringLiteral("individu"));
-    p.alamat = teksPelanggan(j, "address");
-    p.catatan = teksPelanggan(j, "note");
+    p.tipe = baca::teksAtauKosong(j, "tier", QStringLiteral("—"));
+    p.jenis = baca::teksAtauKosong(j, "type", QStringLiteral("individu"));
+    p.alamat = baca::teksAtauKosong(j, "address");
+    p.catatan = baca::teksAtauKosong(j, "note");
     p.jumlahKendaraan = baca::utuh(j, "vehicle_count");
     p.aktif = pelanggan::bacaAktif(baca::anggota(j, "is_active"), true);
     p.jumlahKunjungan = baca::utuh(j, "visit_count");
@@ -98,16 +89,11 @@ KendaraanRuvo KendaraanRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "kendaraan");
     KendaraanRuvo k;
     k.id = baca::utuhWajib(j, "id");
-    k.plat = teksPelanggan(j, "plate");
-    k.mobil = baca::teks(j, "kind") == QStringLiteral("mobil");
-    k.merek = teksPelanggan(j, "brand");
-    k.model = teksPelanggan(j, "model");
-    k.tahun = baca::utuhAtauTiada(j, "year");
-    k.odometer = baca::utuh(j, "odometer");
+    static_cast<DasarKendaraan&>(k) = DasarKendaraan::dariJson(j);
     k.pemilikId = baca::utuhAtauTiada(j, "owner_id");
-    k.pemilik = teksPelanggan(j, "owner");
-    k.teleponPemilik = teksPelanggan(j, "owner_phone");
-    k.catatan = teksPelanggan(j, "note");
+    k.pemilik = baca::teksAtauKosong(j, "owner");
+    k.teleponPemilik = baca::teksAtauKosong(j, "owner_phone");
+    k.catatan = baca::teksAtauKosong(j, "note");
     k.intervalKm = baca::utuh(j, "service_interval_km");
     k.odoTerakhir = baca::utuh(j, "last_odo");
     k.odoBerikut = baca::utuh(j, "next_odo");
@@ -131,7 +117,7 @@ RiwayatServisRuvo RiwayatServisRuvo::dariJson(const Json& j)
     baca::utuhWajib(j, "id");
     baca::teks(j, "stage");
     RiwayatServisRuvo r;
-    r.kode = teksPelanggan(j, "code");
+    r.kode = baca::teksAtauKosong(j, "code");
     r.keluhan = baca::teks(j, "complaint");
     r.mekanik = baca::teks(j, "mechanic");
     r.masuk = pelanggan::_tgl(baca::anggota(j, "checked_in_at"));
@@ -142,7 +128,7 @@ RiwayatServisRuvo RiwayatServisRuvo::dariJson(const Json& j)
 TipePelangganMaster TipePelangganMaster::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "tipe pelanggan");
-    return {baca::utuhWajib(j, "id"), teksPelanggan(j, "name"), baca::riil(j, "discount_percent")};
+    return {baca::utuhWajib(j, "id"), baca::teksAtauKosong(j, "name"), baca::riil(j, "discount_percent")};
 }
 
 KpiMaster KpiMaster::dariJson(const Json* kpi)

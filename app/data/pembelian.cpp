@@ -42,13 +42,6 @@ qint64 _totalDariKomponen(qint64 nilaiBarang, const Json& baris)
 
 namespace {
 
-const Json& objekAtauKosongPembelian(const Json& j, const char* kunci)
-{
-    static const Json kosong = Json::object();
-    const Json* o = baca::objek(j, kunci);
-    return o ? *o : kosong;
-}
-
 std::optional<QDateTime> tanggalDariTeks(const std::optional<QString>& s)
 {
     return s ? pembelian::tanggalSaja(Json(json::keStd(*s))) : std::nullopt;
@@ -96,7 +89,7 @@ std::optional<QDateTime> BayarPo::waktu() const
 DetailPo DetailPo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "DetailPo");
-    const Json& pemasok = objekAtauKosongPembelian(j, "supplier");
+    const Json& pemasok = baca::objekAtauKosong(j, "supplier");
     const Json* pr = baca::objek(j, "source_pr");
     DetailPo d;
     d.id = kas_bank::_i(anggota(j, "id"));
@@ -129,10 +122,8 @@ DetailPo DetailPo::dariJson(const Json& j)
     d.bisaBatal = baca::bendera(j, "can_cancel");
     d.bisaKembalikan = baca::bendera(j, "can_refund");
     d.bisaDiskon = baca::bendera(j, "can_discount");
-    for (const Json& b : baca::daftarAtauKosong(j, "items"))
-        d.baris << BarisPo::dariJson(b);
-    for (const Json& b : baca::daftarAtauKosong(j, "payments"))
-        d.pembayaran << BayarPo::dariJson(b);
+    d.baris = baca::rekamanAnggota<BarisPo>(j, "items");
+    d.pembayaran = baca::rekamanAnggota<BayarPo>(j, "payments");
     for (const Json& t : baca::daftarAtauKosong(j, "receipts")) {
         baca::wajibObjek(t, "TerimaPo");
         d.penerimaan << TerimaPo{kas_bank::_s(anggota(t, "code")), kas_bank::_s(anggota(t, "status")),

@@ -39,8 +39,7 @@ HalamanBarangBeli HalamanBarangBeli::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "HalamanBarangBeli");
     HalamanBarangBeli h;
-    for (const Json& b : baca::daftarAtauKosong(j, "rows"))
-        h.baris << BarangBeli::dariJson(b);
+    h.baris = baca::rekamanAnggota<BarangBeli>(j, "rows");
     if (const Json& total = anggota(j, "total"); total.is_number())
         h.total = baca::utuhNilai(total);
     return h;

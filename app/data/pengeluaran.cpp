@@ -10,9 +10,7 @@ using kas_bank::anggota;
 PengeluaranRuvo PengeluaranRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "PengeluaranRuvo");
-    static const Json kosong = Json::object();
-    const Json* kat = baca::objek(j, "category");
-    const Json& kategori = kat ? *kat : kosong;
+    const Json& kategori = baca::objekAtauKosong(j, "category");
     const Json* akun = baca::objek(j, "account");
 
     PengeluaranRuvo p;
@@ -66,10 +64,10 @@ HalamanPengeluaran HalamanPengeluaran::dariJson(const Json& j)
     const Json& can = baca::objekAtauKosong(j, "can");
     HalamanPengeluaran h;
     h.baris = baca::rekamanAnggota<PengeluaranRuvo>(j, "rows");
-    h.total = kas_bank::angka(anggota(j, "total"));
-    h.kpiCatatan = kas_bank::angka(anggota(kpi, "total"));
-    h.kpiTotal = kas_bank::angka(anggota(kpi, "amount"));
-    h.kpiRataRata = kas_bank::angka(anggota(kpi, "average"));
+    h.total = kas_bank::angka(j, "total");
+    h.kpiCatatan = kas_bank::angka(kpi, "total");
+    h.kpiTotal = kas_bank::angka(kpi, "amount");
+    h.kpiRataRata = kas_bank::angka(kpi, "average");
     if (!can.empty()) {
         h.bisaBuat = baca::bendera(can, "create");
         h.bisaUbah = baca::bendera(can, "update");

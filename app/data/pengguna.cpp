@@ -40,19 +40,19 @@ PenggunaContoh PenggunaContoh::dariProfil(const Json& p)
         for (const Json& k : *izin)
             u.izin.insert(baca::bentukTeks(k));
     }
-    u.nama = baca::teks(karyawan, "name").value_or(QString()).trimmed();
+    u.nama = baca::teksAtauKosong(karyawan, "name").trimmed();
     const QStringList k = kata(u.nama);
     u.namaDepan = k.isEmpty() ? QString() : k.first();
-    u.peran = baca::teks(peran, "name").value_or(QStringLiteral("Staf")).trimmed();
+    u.peran = baca::teksAtauKosong(peran, "name", QStringLiteral("Staf")).trimmed();
 
     const Json* dilindungi = baca::anggota(peran, "is_protected");
     u.pemilik = dilindungi && baca::bentukTeks(*dilindungi) == QLatin1String("1");
 
     if (const Json* id = baca::anggota(karyawan, "id"))
         u.idKaryawan = baca::bulatDariTeks(baca::bentukTeks(*id));
-    u.username = baca::teks(karyawan, "username").value_or(QString());
-    u.telepon = baca::teks(karyawan, "phone").value_or(QString());
-    u.namaCabang = baca::teks(cabang, "name").value_or(QString());
+    u.username = baca::teksAtauKosong(karyawan, "username");
+    u.telepon = baca::teksAtauKosong(karyawan, "phone");
+    u.namaCabang = baca::teksAtauKosong(cabang, "name");
 
     const auto hq = cabang.find("is_hq");
     u.cabangPusat = hq == cabang.end() || baca::benarAtauSatu(*hq);

@@ -11,20 +11,6 @@ namespace {
 
 const QString walkIn = QStringLiteral("Umum (walk-in)");
 
-QString teksRiwayat(const Json& j, const char* kunci, const QString& bawaan = QString())
-{
-    return baca::teks(j, kunci).value_or(bawaan);
-}
-
-// A text trimmed; none when absent, null or blank.
-std::optional<QString> teksRapi(const Json& j, const char* kunci)
-{
-    const auto t = baca::teks(j, kunci);
-    if (!t || t->trimmed().isEmpty())
-        return std::nullopt;
-    return t->trimmed();
-}
-
 // A time member in local time; now when absent or unreadable.
 QDateTime waktuAtauKini(const Json& j, const char* kunci)
 {
@@ -75,7 +61,7 @@ ItemRiwayat ItemRiwayat::dariJson(const Json& j)
     baca::wajibObjek(j, "items");
     ItemRiwayat it;
     it.id = baca::utuhWajib(j, "id");
-    it.nama = teksRiwayat(j, "name");
+    it.nama = baca::teksAtauKosong(j, "name");
     it.jasa = baca::samaDengan(j, "type", "jasa");
     it.qty = baca::riil(j, "qty", 1);
     it.harga = baca::utuh(j, "price");
@@ -104,16 +90,18 @@ BayarRiwayat BayarRiwayat::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "payments");
     BayarRiwayat b;
-    b.metode = teksRiwayat(j, "method", QStringLiteral("cash"));
+    b.metode = baca::teksAtauKosong(j, "method", QStringLiteral("cash"));
     b.jumlah = baca::utuh(j, "amount");
     b.diterima = baca::utuhAtauTiada(j, "tendered");
     b.kembali = baca::utuhAtauTiada(j, "change");
     if (b.metode == QLatin1String("qris") || b.metode == QLatin1String("transfer")) {
         if (const Json* bank = baca::objek(j, "bank"))
-            b.detail = (teksRiwayat(*bank, "bank") + u' ' + teksRiwayat(*bank, "account_no")).trimmed();
+            b.detail =
+                (baca::teksAtauKosong(*bank, "bank") + u' ' + baca::teksAtauKosong(*bank, "account_no"))
+                    .trimmed();
     } else if (b.metode == QLatin1String("card")) {
         const Json* edc = baca::objek(j, "edc");
-        QString d = edc ? teksRiwayat(*edc, "label") : QString();
+        QString d = edc ? baca::teksAtauKosong(*edc, "label") : QString();
         if (const auto digit = baca::teks(j, "card_last4"); digit && !digit->isEmpty())
             d += QStringLiteral(" \u2022\u2022") + *digit;
         b.detail = d.trimmed();
@@ -139,10 +127,10 @@ ReturRiwayat ReturRiwayat::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "returns");
     ReturRiwayat r;
-    r.kode = teksRiwayat(j, "code");
+    r.kode = baca::teksAtauKosong(j, "code");
     r.waktu = waktuAtauKini(j, "created_at");
-    r.oleh = teksRiwayat(j, "by", QStringLiteral("-"));
-    r.alasan = teksRiwayat(j, "reason");
+    r.oleh = baca::teksAtauKosong(j, "by", QStringLiteral("-"));
+    r.alasan = baca::teksAtauKosong(j, "reason");
     for (const Json& e : baca::daftarAtauKosong(j, "items")) {
         baca::wajibObjek(e, "returns.items");
         r.item.append({static_cast<int>(baca::utuh(e, "item_index")), baca::riil(e, "qty")});
@@ -263,19 +251,19 @@ NotaRiwayat NotaRiwayat::dariJson(const Json& j)
     baca::wajibObjek(j, "rows");
     NotaRiwayat n;
     n.id = baca::utuhWajib(j, "id");
-    n.kode = teksRiwayat(j, "code");
+    n.kode = baca::teksAtauKosong(j, "code");
     n.waktu = waktuAtauKini(j, "created_at");
     n.batal = baca::samaDengan(j, "status", "void");
-    n.kasir = teksRiwayat(j, "cashier", QStringLiteral("-"));
+    n.kasir = baca::teksAtauKosong(j, "cashier", QStringLiteral("-"));
     const auto nama = baca::teksAtauTiada(j, "customer");
     n.pelanggan = nama && !nama->trimmed().isEmpty() ? *nama : walkIn;
-    if (const QString hp = telepon::hpTampil(teksRiwayat(j, "customer_phone")); !hp.isEmpty())
+    if (const QString hp = telepon::hpTampil(baca::teksAtauKosong(j, "customer_phone")); !hp.isEmpty())
         n.telepon = hp;
     n.kodeWo = baca::teks(j, "wo_code");
-    n.plat = teksRapi(j, "plate_number");
-    n.kendaraan = teksRapi(j, "vehicle");
+    n.plat = baca::teksRapi(j, "plate_number");
+    n.kendaraan = baca::teksRapi(j, "vehicle");
     n.odometer = baca::utuhAtauTiada(j, "odometer");
-    n.tipePelanggan = teksRapi(j, "customer_tier");
+    n.tipePelanggan = baca::teksRapi(j, "customer_tier");
     n.item = baca::rekamanAnggota<ItemRiwayat>(j, "items");
     n.subtotalJasa = baca::utuh(j, "subtotal_jasa");
     n.subtotalPart = baca::utuh(j, "subtotal_part");
@@ -283,7 +271,7 @@ NotaRiwayat NotaRiwayat::dariJson(const Json& j)
     n.diskonManual = baca::utuh(j, "manual_discount");
     n.alasanDiskon = baca::teks(j, "discount_reason");
     n.kodeVoucher = baca::teks(j, "voucher_code");
-    n.cakupanDiskon = teksRiwayat(j, "discount_scope", QStringLiteral("all"));
+    n.cakupanDiskon = baca::teksAtauKosong(j, "discount_scope", QStringLiteral("all"));
     n.diskonJasa = baca::utuh(j, "discount_jasa");
     n.diskonPart = baca::utuh(j, "discount_part");
     n.persenPpn = baca::riil(j, "tax_percent");
@@ -309,8 +297,7 @@ NotaRiwayat NotaRiwayat::dariJson(const Json& j)
     }
     n.retur = baca::rekamanAnggota<ReturRiwayat>(j, "returns");
     n.cicilan = baca::rekamanAnggota<CicilanRiwayat>(j, "receivable_payments");
-    for (const Json& c : baca::daftarAtauKosong(j, "service_notes"))
-        n.catatanServis.append(baca::bentukTeks(c));
+    n.catatanServis = baca::daftarTeks(j, "service_notes");
     return n;
 }
 

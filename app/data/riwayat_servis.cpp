@@ -28,12 +28,12 @@ ServisRiwayat ServisRiwayat::dariJson(const Json& j)
     baca::wajibObjek(j, "servis");
     ServisRiwayat s;
     s.id = baca::utuhWajib(j, "id");
-    s.kode = baca::teks(j, "code").value_or(QString());
-    s.tahap = baca::teks(j, "stage").value_or(QStringLiteral("queue"));
-    s.plat = baca::teks(j, "plate").value_or(QString());
-    s.kendaraan = format::tanpaStrip(baca::teks(j, "vehicle").value_or(QString()));
-    s.pelanggan = baca::teks(j, "customer").value_or(QString());
-    s.keluhan = baca::teks(j, "complaint").value_or(QString()).trimmed();
+    s.kode = baca::teksAtauKosong(j, "code");
+    s.tahap = baca::teksAtauKosong(j, "stage", QStringLiteral("queue"));
+    s.plat = baca::teksAtauKosong(j, "plate");
+    s.kendaraan = format::tanpaStrip(baca::teksAtauKosong(j, "vehicle"));
+    s.pelanggan = baca::teksAtauKosong(j, "customer");
+    s.keluhan = baca::teksAtauKosong(j, "complaint").trimmed();
     s.mekanik = baca::teks(j, "mechanic");
     if (const auto masuk = baca::teks(j, "checked_in_at")) {
         const QDateTime t = QDateTime::fromString(masuk->trimmed(), Qt::ISODateWithMs);

@@ -5,38 +5,23 @@
 
 #include <algorithm>
 
-namespace {
-
-// A number rounded half away from zero; any other value, text included, 0.
-qint64 angkaShift(const Json& v)
-{
-    return v.is_number() ? baca::bulatNilai(v) : 0;
-}
-
-qint64 angkaShift(const Json& j, const char* kunci)
-{
-    return angkaShift(kas_bank::anggota(j, kunci));
-}
-
-} // namespace
-
 ShiftBerjalan ShiftBerjalan::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "ShiftBerjalan");
     ShiftBerjalan s;
-    s.kasAwal = angkaShift(j, "opening_cash");
-    s.jumlahNota = angkaShift(j, "sale_count");
+    s.kasAwal = kas_bank::angka(j, "opening_cash");
+    s.jumlahNota = kas_bank::angka(j, "sale_count");
     s.dibuka = kas_bank::waktuLokal(kas_bank::anggota(j, "opened_at"));
     if (const Json& m = kas_bank::anggota(j, "by_method"); m.is_object())
         for (const auto& [kunci, nilai] : m.items())
-            s.perMetode << QPair<QString, qint64>(json::keQ(kunci), angkaShift(nilai));
-    s.pengeluaranTunai = angkaShift(j, "cash_out");
-    s.returTunai = angkaShift(j, "cash_return");
-    s.setoranTarikTunai = angkaShift(j, "cash_transfer");
-    s.kasBon = angkaShift(j, "cash_advance");
-    s.uangMukaTunai = angkaShift(j, "cash_deposit");
-    s.cicilanPiutangTunai = angkaShift(j, "cash_receivable");
-    s.penerimaanGratisTunai = angkaShift(j, "cash_free");
+            s.perMetode << QPair<QString, qint64>(json::keQ(kunci), kas_bank::angka(nilai));
+    s.pengeluaranTunai = kas_bank::angka(j, "cash_out");
+    s.returTunai = kas_bank::angka(j, "cash_return");
+    s.setoranTarikTunai = kas_bank::angka(j, "cash_transfer");
+    s.kasBon = kas_bank::angka(j, "cash_advance");
+    s.uangMukaTunai = kas_bank::angka(j, "cash_deposit");
+    s.cicilanPiutangTunai = kas_bank::angka(j, "cash_receivable");
+    s.penerimaanGratisTunai = kas_bank::angka(j, "cash_free");
     return s;
 }
 
@@ -66,16 +51,15 @@ ShiftSelesai ShiftSelesai::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "ShiftSelesai");
     ShiftSelesai s;
-    s.id = angkaShift(j, "id");
-    s.kasAwal = angkaShift(j, "opening_cash");
-    s.jumlahNota = angkaShift(j, "sale_count");
+    s.id = kas_bank::angka(j, "id");
+    s.kasAwal = kas_bank::angka(j, "opening_cash");
+    s.jumlahNota = kas_bank::angka(j, "sale_count");
     s.kasTutup = baca::dibulatkanAtauTiada(j, "closing_cash");
     s.kasDiharapkan = baca::dibulatkanAtauTiada(j, "expected_cash");
     s.selisih = baca::dibulatkanAtauTiada(j, "difference");
     s.dibuka = kas_bank::waktuLokal(kas_bank::anggota(j, "opened_at"));
     s.ditutup = kas_bank::waktuLokal(kas_bank::anggota(j, "closed_at"));
-    if (const auto c = baca::teks(j, "note"); c && !c->trimmed().isEmpty())
-        s.catatan = c->trimmed();
+    s.catatan = baca::teksRapi(j, "note");
     return s;
 }
 
@@ -84,17 +68,17 @@ HalamanRiwayatShift HalamanRiwayatShift::dariJson(const Json& j, qint64 diminta)
     baca::wajibObjek(j, "HalamanRiwayatShift");
     HalamanRiwayatShift h;
     h.baris = baca::daftarRekaman<ShiftSelesai>(baca::daftarAtauKosong(j, "rows"));
-    h.total = angkaShift(j, "total");
-    h.halaman = angkaShift(j, "page");
+    h.total = kas_bank::angka(j, "total");
+    h.halaman = kas_bank::angka(j, "page");
     if (h.halaman == 0)
         h.halaman = diminta;
-    h.ukuranHalaman = angkaShift(j, "page_size");
+    h.ukuranHalaman = kas_bank::angka(j, "page_size");
     if (h.ukuranHalaman == 0)
         h.ukuranHalaman = 25;
     if (const Json* kpi = baca::objek(j, "kpi")) {
-        h.totalSesi = angkaShift(*kpi, "total_sesi");
-        h.sesiCocok = angkaShift(*kpi, "sesi_cocok");
-        h.totalSelisih = angkaShift(*kpi, "total_selisih");
+        h.totalSesi = kas_bank::angka(*kpi, "total_sesi");
+        h.sesiCocok = kas_bank::angka(*kpi, "sesi_cocok");
+        h.totalSelisih = kas_bank::angka(*kpi, "total_selisih");
     }
     return h;
 }

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString teksStok(const Json& j, const char* kunci, const QString& bawaan = QString())
-{
-    return baca::teks(j, kunci).value_or(bawaan);
-}
-
 Json atauNull(const std::optional<qint64>& n)
 {
     return n ? Json(*n) : Json(nullptr);
@@ -25,15 +20,15 @@ PartRuvo PartRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "PartRuvo");
     PartRuvo p;
     p.id = baca::utuhWajib(j, "id");
-    p.sku = teksStok(j, "sku");
-    p.nama = teksStok(j, "name");
-    p.merek = teksStok(j, "brand");
+    p.sku = baca::teksAtauKosong(j, "sku");
+    p.nama = baca::teksAtauKosong(j, "name");
+    p.merek = baca::teksAtauKosong(j, "brand");
     p.kategoriId = baca::utuhAtauTiada(j, "category_id");
-    p.kategori = teksStok(j, "category", QStringLiteral("—"));
+    p.kategori = baca::teksAtauKosong(j, "category", QStringLiteral("—"));
     p.satuanId = baca::utuhAtauTiada(j, "unit_id");
-    p.barcode = teksStok(j, "barcode");
+    p.barcode = baca::teksAtauKosong(j, "barcode");
     const auto rak = baca::teks(j, "shelf");
-    p.rak = rak ? *rak : teksStok(j, "shelf_location");
+    p.rak = rak ? *rak : baca::teksAtauKosong(j, "shelf_location");
     p.stok = baca::utuh(j, "stock");
     p.stokMin = baca::utuh(j, "min_stock");
     p.tersedia = baca::utuhAtauTiada(j, "available").value_or(p.stok);
@@ -49,13 +44,13 @@ JasaRuvo JasaRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "JasaRuvo");
     JasaRuvo s;
     s.id = baca::utuhWajib(j, "id");
-    s.kode = teksStok(j, "code");
-    s.nama = teksStok(j, "name");
+    s.kode = baca::teksAtauKosong(j, "code");
+    s.nama = baca::teksAtauKosong(j, "name");
     s.kategoriId = baca::utuhAtauTiada(j, "category_id");
-    s.kategori = teksStok(j, "category", QStringLiteral("—"));
+    s.kategori = baca::teksAtauKosong(j, "category", QStringLiteral("—"));
     s.hargaMobil = baca::dibulatkan(j, "price_car");
     s.hargaMotor = baca::dibulatkan(j, "price_moto");
-    s.komisiTipe = teksStok(j, "commission_type", QStringLiteral("persen"));
+    s.komisiTipe = baca::teksAtauKosong(j, "commission_type", QStringLiteral("persen"));
     s.komisiNilai = baca::riil(j, "commission_value");
     s.aktif = baca::kecualiFalse(j, "is_active");
     return s;
@@ -74,7 +69,7 @@ IsiPaketRuvo IsiPaketRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "IsiPaketRuvo");
     IsiPaketRuvo i;
     i.jasa = baca::samaDengan(j, "type", "jasa");
-    i.nama = teksStok(j, "name");
+    i.nama = baca::teksAtauKosong(j, "name");
     i.kode = baca::teks(j, "code");
     i.qty = baca::riil(j, "qty", 1);
     i.refId = baca::utuhAtauTiada(j, "ref_id");
@@ -90,8 +85,8 @@ PaketRuvo PaketRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "PaketRuvo");
     PaketRuvo p;
     p.id = baca::utuhWajib(j, "id");
-    p.kode = teksStok(j, "code");
-    p.nama = teksStok(j, "name");
+    p.kode = baca::teksAtauKosong(j, "code");
+    p.nama = baca::teksAtauKosong(j, "name");
     p.hargaMobil = baca::dibulatkan(j, "price_car");
     p.hargaMotor = baca::dibulatkan(j, "price_moto");
     p.tarifCabang = baca::bendera(j, "overridden");
@@ -115,9 +110,9 @@ GerakStokRuvo GerakStokRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "GerakStokRuvo");
     GerakStokRuvo g;
-    g.tipe = teksStok(j, "type", QStringLiteral("penyesuaian"));
+    g.tipe = baca::teksAtauKosong(j, "type", QStringLiteral("penyesuaian"));
     g.qty = baca::utuh(j, "qty");
-    g.catatan = teksStok(j, "note", QStringLiteral("-"));
+    g.catatan = baca::teksAtauKosong(j, "note", QStringLiteral("-"));
     g.waktu = pembelian::waktuDari(kas_bank::anggota(j, "created_at"));
     return g;
 }
@@ -127,15 +122,14 @@ DetailPartRuvo DetailPartRuvo::dariJson(const Json& j)
     DetailPartRuvo d;
     d.part = PartRuvo::dariJson(j);
     d.tertahan = baca::utuh(j, "reserved");
-    for (const Json& g : baca::daftarAtauKosong(j, "movements"))
-        d.gerak << GerakStokRuvo::dariJson(g);
+    d.gerak = baca::rekamanAnggota<GerakStokRuvo>(j, "movements");
     return d;
 }
 
 RefRuvo RefRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "RefRuvo");
-    return RefRuvo{baca::utuhWajib(j, "id"), teksStok(j, "name")};
+    return RefRuvo{baca::utuhWajib(j, "id"), baca::teksAtauKosong(j, "name")};
 }
 
 Json BarisIsiPaket::keJson() const

@@ -88,34 +88,21 @@ TransferStokRuvo TransferStokRuvo::dariJson(const Json& j)
     t.dariCabang = kas_bank::_s(anggota(j, "from_branch"));
     t.keCabang = kas_bank::_s(anggota(j, "to_branch"));
     t.status = StatusTransfer::dariKode(kas_bank::_s(anggota(j, "status")));
-    const Json& arah = anggota(j, "direction");
-    t.keluar = arah.is_string() && arah.get_ref<const std::string&>() == "keluar";
+    t.keluar = baca::samaDengan(j, "direction", "keluar");
     t.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
     return t;
 }
-
-namespace {
-
-// A counter: a number rounded half away from zero, anything else 0.
-qint64 penghitung(const Json& kpi, const char* kunci)
-{
-    const Json& v = anggota(kpi, kunci);
-    return v.is_number() ? baca::bulatNilai(v) : 0;
-}
-
-} // namespace
 
 HalamanTransferStok HalamanTransferStok::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "HalamanTransferStok");
     HalamanTransferStok h;
-    for (const Json& b : baca::daftarAtauKosong(j, "rows"))
-        h.baris << TransferStokRuvo::dariJson(b);
+    h.baris = baca::rekamanAnggota<TransferStokRuvo>(j, "rows");
     const Json& kpi = baca::objekAtauKosong(j, "kpi");
-    h.total = penghitung(kpi, "total");
-    h.menungguDiterima = penghitung(kpi, "waiting_receive");
-    h.dalamPengiriman = penghitung(kpi, "sent");
-    h.diterimaBulanIni = penghitung(kpi, "received_month");
+    h.total = kas_bank::angka(kpi, "total");
+    h.menungguDiterima = kas_bank::angka(kpi, "waiting_receive");
+    h.dalamPengiriman = kas_bank::angka(kpi, "sent");
+    h.diterimaBulanIni = kas_bank::angka(kpi, "received_month");
     return h;
 }
 

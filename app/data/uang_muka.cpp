@@ -92,8 +92,7 @@ HalamanDp HalamanDp::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "HalamanDp");
     HalamanDp h;
-    for (const Json& e : baca::daftarAtauKosong(j, "rows"))
-        h.baris.append(DpRuvo::dariJson(e));
+    h.baris = baca::rekamanAnggota<DpRuvo>(j, "rows");
     h.total = baca::dibulatkan(j, "total");
     h.ringkasan = RingkasanDp::dariJson(baca::objek(j, "kpi"));
     if (const Json* can = baca::objek(j, "can")) {

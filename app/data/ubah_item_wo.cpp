@@ -76,22 +76,36 @@ int urutBerikut()
     return n++;
 }
 
+namespace {
+
+// A saved line as the editor opens it: its quantity is also where it started.
+BarisEditorItem barisEditorTersimpan(bool jasa, const QString& nama, qint64 harga, double qty,
+                                     std::optional<qint64> id, std::optional<qint64> katalogId,
+                                     std::optional<qint64> paketId)
+{
+    BarisEditorItem b;
+    b.jasa = jasa;
+    b.katalogId = katalogId;
+    b.id = id;
+    b.nama = nama;
+    b.harga = harga;
+    b.paketId = paketId;
+    b.qty = b.qtyAwal = qty;
+    b.urut = urutBerikut();
+    return b;
+}
+
+} // namespace
+
 QList<BarisEditorItem> dariWo(const WoRuvo& wo)
 {
     QList<BarisEditorItem> out;
     for (const ItemWoRuvo& i : wo.item) {
-        BarisEditorItem b;
-        b.jasa = i.jasa;
-        b.katalogId = i.katalogId;
-        b.id = i.id;
-        b.nama = i.nama;
-        b.harga = i.harga;
+        BarisEditorItem b =
+            barisEditorTersimpan(i.jasa, i.nama, i.harga, i.qty, i.id, i.katalogId, i.paketId);
         b.selesai = i.selesai;
-        b.paketId = i.paketId;
-        b.qty = b.qtyAwal = i.qty;
         b.tipeDiskon = b.tipeDiskonAwal = i.tipeDiskon;
         b.nilaiDiskon = b.nilaiDiskonAwal = i.nilaiDiskon;
-        b.urut = urutBerikut();
         out.append(b);
     }
     return out;
@@ -100,18 +114,8 @@ QList<BarisEditorItem> dariWo(const WoRuvo& wo)
 QList<BarisEditorItem> dariEstimasi(const EstimasiRuvo& e)
 {
     QList<BarisEditorItem> out;
-    for (const ItemEstimasi& i : e.item) {
-        BarisEditorItem b;
-        b.jasa = i.jasa;
-        b.katalogId = i.idKatalog;
-        b.id = i.id;
-        b.nama = i.nama;
-        b.harga = i.harga;
-        b.paketId = i.idPaket;
-        b.qty = b.qtyAwal = i.qty;
-        b.urut = urutBerikut();
-        out.append(b);
-    }
+    for (const ItemEstimasi& i : e.item)
+        out.append(barisEditorTersimpan(i.jasa, i.nama, i.harga, i.qty, i.id, i.idKatalog, i.idPaket));
     return out;
 }
 

@@ -67,7 +67,7 @@ Json PermintaanWoBaru::json() const
 HasilBuat HasilBuat::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "created record");
-    return {baca::utuhWajib(j, "id"), baca::teks(j, "code").value_or(QString())};
+    return {baca::utuhWajib(j, "id"), baca::teksAtauKosong(j, "code")};
 }
 
 namespace wo_baru {

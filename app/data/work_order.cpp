@@ -60,7 +60,7 @@ ItemWoRuvo ItemWoRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "items");
     ItemWoRuvo i;
     i.id = baca::utuhWajib(j, "id");
-    i.nama = baca::teks(j, "name").value_or(QString());
+    i.nama = baca::teksAtauKosong(j, "name");
     i.jasa = baca::teks(j, "type") == QStringLiteral("jasa");
     i.qty = baca::riil(j, "qty", 1);
     i.harga = baca::utuh(j, "price");
@@ -79,8 +79,8 @@ CatatanWoRuvo CatatanWoRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "notes");
     CatatanWoRuvo c;
-    c.teks = baca::teks(j, "text").value_or(QString());
-    c.oleh = baca::teks(j, "by").value_or(QStringLiteral("-"));
+    c.teks = baca::teksAtauKosong(j, "text");
+    c.oleh = baca::teksAtauKosong(j, "by", QStringLiteral("-"));
     c.waktu = waktuAtauSekarang(j, "at");
     c.manual = baca::bendera(j, "manual");
     return c;
@@ -121,13 +121,13 @@ WoRuvo WoRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "work order");
     WoRuvo w;
     w.id = baca::utuhWajib(j, "id");
-    w.kode = baca::teks(j, "code").value_or(QString());
+    w.kode = baca::teksAtauKosong(j, "code");
     const std::optional<QString> tahap = baca::teks(j, "stage");
     w.tahap = &TahapWoRuvo::dari(tahap);
-    w.plat = baca::teks(j, "plate").value_or(QString());
-    w.kendaraan = baca::teks(j, "vehicle").value_or(QString());
-    w.pelanggan = baca::teks(j, "customer").value_or(QString());
-    w.hpPelanggan = telepon::hpTampil(baca::teks(j, "customer_phone").value_or(QString()));
+    w.plat = baca::teksAtauKosong(j, "plate");
+    w.kendaraan = baca::teksAtauKosong(j, "vehicle");
+    w.pelanggan = baca::teksAtauKosong(j, "customer");
+    w.hpPelanggan = telepon::hpTampil(baca::teksAtauKosong(j, "customer_phone"));
     w.odometer = baca::utuhAtauTiada(j, "odometer");
     if (const Json* m = baca::objek(j, "mechanic")) {
         w.mekanikId = baca::utuhAtauTiada(*m, "id");
@@ -135,7 +135,7 @@ WoRuvo WoRuvo::dariJson(const Json& j)
     }
     w.bay = baca::teks(j, "bay");
     w.masuk = waktuAtauSekarang(j, "checked_in_at");
-    w.keluhan = baca::teks(j, "complaint").value_or(QString()).trimmed();
+    w.keluhan = baca::teksAtauKosong(j, "complaint").trimmed();
     w.alasanTunggu = baca::teks(j, "hold_reason");
     if (!w.alasanTunggu && tahap == QStringLiteral("hold"))
         w.alasanTunggu = QStringLiteral("Menunggu part");
@@ -148,14 +148,12 @@ WoRuvo WoRuvo::dariJson(const Json& j)
             w.garansiBiaya = baca::utuhAtauTiada(*g, "expense_amount");
         }
     }
-    w.warna = baca::teks(j, "vehicle_color").value_or(QString());
+    w.warna = baca::teksAtauKosong(j, "vehicle_color");
     if (const Json* eta = baca::anggota(j, "eta"))
         w.eta = work_order::_targetDariJson(*eta);
     w.dibuatOleh = baca::teks(j, "created_by");
     w.jenisKendaraan = baca::teks(j, "vehicle_kind");
-    if (const Json* g = baca::daftar(j, "symptoms"))
-        for (const Json& e : *g)
-            w.gejala.append(baca::bentukTeks(e));
+    w.gejala = baca::daftarTeks(j, "symptoms");
     if (const Json* d = baca::daftar(j, "items"))
         for (const Json& e : *d)
             w.item.append(ItemWoRuvo::dariJson(e));
@@ -186,16 +184,11 @@ KendaraanDitemukan KendaraanDitemukan::dariJson(const Json& j)
     baca::wajibObjek(j, "vehicle");
     KendaraanDitemukan k;
     k.id = baca::utuhWajib(j, "id");
-    k.plat = baca::teks(j, "plate").value_or(QString());
-    k.mobil = baca::teks(j, "kind") == QStringLiteral("mobil");
-    k.merek = baca::teks(j, "brand").value_or(QString());
-    k.model = baca::teks(j, "model").value_or(QString());
-    k.tahun = baca::utuhAtauTiada(j, "year");
-    k.odometer = baca::utuh(j, "odometer");
+    static_cast<DasarKendaraan&>(k) = DasarKendaraan::dariJson(j);
     if (const Json* o = baca::objek(j, "owner")) {
         k.pemilikId = baca::utuhAtauTiada(*o, "id");
-        k.namaPemilik = baca::teks(*o, "name").value_or(QString());
-        k.hpPemilik = baca::teks(*o, "phone").value_or(QString());
+        k.namaPemilik = baca::teksAtauKosong(*o, "name");
+        k.hpPemilik = baca::teksAtauKosong(*o, "phone");
     }
     return k;
 }
@@ -205,8 +198,8 @@ MekanikRuvo MekanikRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "mechanic");
     MekanikRuvo m;
     m.id = baca::utuhWajib(j, "id");
-    m.nama = baca::teks(j, "name").value_or(QString());
-    m.ketersediaan = baca::teks(j, "availability").value_or(QStringLiteral("free"));
+    m.nama = baca::teksAtauKosong(j, "name");
+    m.ketersediaan = baca::teksAtauKosong(j, "availability", QStringLiteral("free"));
     m.catatan = baca::teks(j, "note");
     return m;
 }
@@ -216,7 +209,7 @@ TipePelangganRuvo TipePelangganRuvo::dariJson(const Json& j)
     baca::wajibObjek(j, "customer tier");
     TipePelangganRuvo t;
     t.id = baca::utuhWajib(j, "id");
-    t.nama = baca::teks(j, "name").value_or(QString());
+    t.nama = baca::teksAtauKosong(j, "name");
     if (const Json* persen = baca::anggota(j, "discount_percent"); persen && !persen->is_number())
         throw GalatBaca(QStringLiteral("discount_percent"));
     return t;

@@ -15,14 +15,13 @@ pdf::Elemen _platPil(const QString& plat)
     return pdf::kotak(_teks(plat, 15, {.tebal = true, .warna = QColor::fromRgba(::warna::putih)}), g);
 }
 
-QByteArray _halamanTunggal(const pdf::Format& format, const QList<pdf::Elemen>& isi, const pdf::Elemen& kaki)
+QCoro::Task<QByteArray> _halamanDokumen(pdf::Format format, QList<pdf::Elemen> isi, pdf::Elemen kaki,
+                                        bool satuHalaman)
 {
-    return pdf::satuHalaman(format, isi, kaki);
-}
-
-QByteArray _halamanAlir(const pdf::Format& format, QList<pdf::Elemen> isi, const pdf::Elemen& kaki)
-{
-    return pdf::alirHalaman(format, pdf::denganKaki(std::move(isi), kaki, 22.5));
+    co_await _tema();
+    if (satuHalaman)
+        co_return pdf::satuHalaman(format, isi, kaki);
+    co_return pdf::alirHalaman(format, pdf::denganKaki(std::move(isi), kaki, 22.5));
 }
 
 } // namespace nota_a4

@@ -283,11 +283,7 @@ QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak at
     }
     const pdf::Elemen kaki = blokKaki(d, isi, estimasi);
     const pdf::Format format = _formatA4(atur.margin, 56, 52);
-
-    co_await _tema();
-    if (d.baris.size() <= 12)
-        co_return _halamanTunggal(format, halaman, kaki);
-    co_return _halamanAlir(format, halaman, kaki);
+    co_return co_await _halamanDokumen(format, halaman, kaki, d.baris.size() <= 12);
 }
 
 } // namespace nota_a4

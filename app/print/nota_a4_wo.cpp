@@ -298,11 +298,9 @@ QCoro::Task<QByteArray> pdfPerintahKerjaA4(WoRuvo wo, QString alamatToko, QStrin
                                    pdf::baris({pdf::fleks(daftarPemeriksaan(pemeriksaan)), pdf::sela(13.5),
                                                pdf::tetap(172.5, daftarKondisi(kondisi))})};
     const pdf::Elemen bawah = kaki(wo, isi);
-    co_await _tema();
     const pdf::Format format = _formatA4(atur.margin, 48, 44);
-    if (wo.item.size() <= 8 && pemeriksaan.size() <= 24 && kondisi.size() <= 8)
-        co_return _halamanTunggal(format, badan, bawah);
-    co_return _halamanAlir(format, badan, bawah);
+    const bool satuHalaman = wo.item.size() <= 8 && pemeriksaan.size() <= 24 && kondisi.size() <= 8;
+    co_return co_await _halamanDokumen(format, badan, bawah, satuHalaman);
 }
 
 } // namespace nota_a4

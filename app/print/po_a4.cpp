@@ -153,11 +153,7 @@ QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString 
         : nullptr;
     const pdf::Elemen kaki = pdf::kolom({_areaTtd(ttd), pdf::jarak(9), _barisDicetak(po.kode)});
     const pdf::Format format = _formatA4(atur.margin, 48, 44);
-
-    co_await _tema();
-    if (po.baris.size() <= 12)
-        co_return _halamanTunggal(format, halaman, kaki);
-    co_return _halamanAlir(format, halaman, kaki);
+    co_return co_await _halamanDokumen(format, halaman, kaki, po.baris.size() <= 12);
 }
 
 } // namespace nota_a4

@@ -103,7 +103,7 @@ QCoro::Task<HasilBuat> jadikanWoEstimasi(qint64 id)
 {
     const Json data = co_await kirim(id, "convert-wo", Json::object());
     baca::wajibObjek(data, "convert-wo");
-    co_return HasilBuat{baca::utuhWajib(data, "wo_id"), baca::teks(data, "wo_code").value_or(QString())};
+    co_return HasilBuat{baca::utuhWajib(data, "wo_id"), baca::teksAtauKosong(data, "wo_code")};
 }
 
 QCoro::Task<void> ubahItemEstimasi(qint64 id, QList<BarisUbahItemWo> baris)

@@ -9,15 +9,6 @@
 
 namespace kas_bank_api {
 
-namespace {
-
-ApiKlien& klien()
-{
-    return layanan::klienWajib();
-}
-
-} // namespace
-
 QString jalurMutasi(qint64 akunId, const std::optional<QString>& arah, std::optional<QDate> dari,
                     std::optional<QDate> sampai, const QString& cari)
 {
@@ -77,11 +68,11 @@ HasilMutasi bacaMutasi(const Json& data)
     bacaAkunMutasi(data); // a malformed account list fails the load
     HasilMutasi h;
     h.baris = baca::rekamanAnggota<MutasiKas>(data, "rows");
-    h.ringkas.saldoAwal = kas_bank::angka(kas_bank::anggota(kpi, "opening"));
-    h.ringkas.masuk = kas_bank::angka(kas_bank::anggota(kpi, "in"));
-    h.ringkas.keluar = kas_bank::angka(kas_bank::anggota(kpi, "out"));
-    h.ringkas.saldoAkhir = kas_bank::angka(kas_bank::anggota(kpi, "closing"));
-    h.totalBaris = kas_bank::angka(kas_bank::anggota(data, "rows_total"));
+    h.ringkas.saldoAwal = kas_bank::angka(kpi, "opening");
+    h.ringkas.masuk = kas_bank::angka(kpi, "in");
+    h.ringkas.keluar = kas_bank::angka(kpi, "out");
+    h.ringkas.saldoAkhir = kas_bank::angka(kpi, "closing");
+    h.totalBaris = kas_bank::angka(data, "rows_total");
     h.terpotong = baca::bendera(data, "truncated");
     return h;
 }
@@ -92,11 +83,11 @@ HalamanTransfer bacaTransfer(const Json& data)
     const Json& kpi = baca::objekAtauKosong(data, "kpi");
     HalamanTransfer h;
     h.baris = baca::rekamanAnggota<TransferRuvo>(data, "rows");
-    h.total = kas_bank::angka(kas_bank::anggota(data, "total"));
-    h.jumlahBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_count"));
-    h.nilaiBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_amount"));
-    h.biayaBulanIni = kas_bank::angka(kas_bank::anggota(kpi, "month_fee"));
-    h.jumlahBatal = kas_bank::angka(kas_bank::anggota(kpi, "void_count"));
+    h.total = kas_bank::angka(data, "total");
+    h.jumlahBulanIni = kas_bank::angka(kpi, "month_count");
+    h.nilaiBulanIni = kas_bank::angka(kpi, "month_amount");
+    h.biayaBulanIni = kas_bank::angka(kpi, "month_fee");
+    h.jumlahBatal = kas_bank::angka(kpi, "void_count");
     h.bisaKelola = baca::bendera(data, "can_manage");
     return h;
 }
@@ -116,23 +107,24 @@ std::optional<qint64> bacaIdBaru(const Json& data)
 
 QCoro::Task<QList<AkunKas>> muatAkunMutasi()
 {
-    co_return bacaAkunMutasi(co_await klien().ambil(QStringLiteral("/reports/cash-ledger")));
+    co_return bacaAkunMutasi(co_await layanan::klienWajib().ambil(QStringLiteral("/reports/cash-ledger")));
 }
 
 QCoro::Task<HasilMutasi> muatMutasi(qint64 akunId, std::optional<QString> arah, std::optional<QDate> dari,
                                     std::optional<QDate> sampai, QString cari)
 {
-    co_return bacaMutasi(co_await klien().ambil(jalurMutasi(akunId, arah, dari, sampai, cari)));
+    co_return bacaMutasi(co_await layanan::klienWajib().ambil(jalurMutasi(akunId, arah, dari, sampai, cari)));
 }
 
 QCoro::Task<HalamanTransfer> muatTransfer(std::optional<QString> status)
 {
-    co_return bacaTransfer(co_await klien().ambil(jalurTransfer(status)));
+    co_return bacaTransfer(co_await layanan::klienWajib().ambil(jalurTransfer(status)));
 }
 
 QCoro::Task<QList<AkunKas>> muatAkunTransfer()
 {
-    co_return bacaAkunTransfer(co_await klien().ambil(QStringLiteral("/account-transfers/accounts")));
+    co_return bacaAkunTransfer(
+        co_await layanan::klienWajib().ambil(QStringLiteral("/account-transfers/accounts")));
 }
 
 QCoro::Task<std::optional<qint64>> buatTransfer(qint64 dariId, qint64 keId, qint64 jumlah, qint64 biayaAdmin,
@@ -140,14 +132,15 @@ QCoro::Task<std::optional<qint64>> buatTransfer(qint64 dariId, qint64 keId, qint
 {
     const Json badan =
         badanTransfer(dariId, keId, jumlah, biayaAdmin, tanggal, catatan, konfirmasiSaldoKurang);
-    co_return bacaIdBaru(
-        co_await klien().ambil(QStringLiteral("/account-transfers"), QStringLiteral("POST"), badan));
+    co_return bacaIdBaru(co_await layanan::klienWajib().ambil(QStringLiteral("/account-transfers"),
+                                                              QStringLiteral("POST"), badan));
 }
 
 QCoro::Task<void> batalkanTransfer(qint64 transferId, QString alasan, bool lanjutkanSaldoKurang)
 {
     const QString jalur = QStringLiteral("/account-transfers/%1/void").arg(transferId);
-    co_await klien().ambil(jalur, QStringLiteral("POST"), badanBatal(alasan, lanjutkanSaldoKurang));
+    co_await layanan::klienWajib().ambil(jalur, QStringLiteral("POST"),
+                                         badanBatal(alasan, lanjutkanSaldoKurang));
 }
 
 } // namespace kas_bank_api

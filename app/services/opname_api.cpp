@@ -12,16 +12,6 @@ namespace {
 
 const QString akar = QStringLiteral("/stock-opnames");
 
-QString jalur(qint64 id)
-{
-    return akar + u'/' + QString::number(id);
-}
-
-ApiKlien& _klien()
-{
-    return layanan::klienWajib();
-}
-
 } // namespace
 
 QString jalurDaftar(std::optional<bool> draf, int halaman, int ukuran)
@@ -53,13 +43,13 @@ Json badanSimpan(const QList<BarisOpname>& baris, const QString& catatan, bool h
 
 QCoro::Task<HalamanOpname> muatDaftarOpname(std::optional<bool> draf, int halaman, int ukuran)
 {
-    const Json data = co_await _klien().ambil(jalurDaftar(draf, halaman, ukuran));
+    const Json data = co_await layanan::klienWajib().ambil(jalurDaftar(draf, halaman, ukuran));
     co_return HalamanOpname::dariJson(data);
 }
 
 QCoro::Task<DetailOpname> muatDetailOpname(qint64 id)
 {
-    Json data = co_await _klien().ambil(jalur(id));
+    Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id));
     // A long session is read into rows (and its JSON freed) on a worker thread.
     const auto baris = data.is_object() ? data.find("items") : data.end();
     if (baris == data.end() || !baris->is_array() || baris->size() < 100)
@@ -73,28 +63,30 @@ QCoro::Task<qint64> simpanOpname(QList<BarisOpname> baris, QString catatan, std:
 {
     Json badan = badanSimpan(baris, catatan, hitungRak);
     if (id) {
-        co_await _klien().ambil(jalur(*id), QStringLiteral("PUT"), std::move(badan));
+        co_await layanan::klienWajib().ambil(kueri::jalurId(akar, *id), QStringLiteral("PUT"),
+                                             std::move(badan));
         co_return *id;
     }
-    const Json data = co_await _klien().ambil(akar, QStringLiteral("POST"), std::move(badan));
+    const Json data = co_await layanan::klienWajib().ambil(akar, QStringLiteral("POST"), std::move(badan));
     co_return baca::utuhWajib(baca::wajibObjek(data, "simpan"), "id");
 }
 
 QCoro::Task<qint64> postingOpname(qint64 id)
 {
-    const Json data = co_await _klien().ambil(jalur(id) + QStringLiteral("/post"), QStringLiteral("POST"),
-                                              Json::object());
+    const Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id) + QStringLiteral("/post"),
+                                                           QStringLiteral("POST"), Json::object());
     co_return baca::dibulatkan(baca::wajibObjek(data, "posting"), "adjusted_count");
 }
 
 QCoro::Task<void> hapusDrafOpname(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id) + QStringLiteral("/delete-draft"),
+                                         QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<QList<PartPilihanOpname>> cariPartOpname(QString kueri, bool semua)
 {
-    const Json data = co_await _klien().ambil(jalurCariPart(kueri, semua));
+    const Json data = co_await layanan::klienWajib().ambil(jalurCariPart(kueri, semua));
     if (data.is_null())
         co_return QList<PartPilihanOpname>{};
     co_return baca::daftarRekaman<PartPilihanOpname>(data);

@@ -14,16 +14,6 @@ namespace {
 
 const QString akar = QStringLiteral("/purchase-orders");
 
-QString jalur(qint64 id)
-{
-    return akar + u'/' + QString::number(id);
-}
-
-ApiKlien& _klien()
-{
-    return layanan::klienWajib();
-}
-
 } // namespace
 
 bool saldoKurang(std::exception_ptr galat)
@@ -76,19 +66,19 @@ Json badanBayarPo(qint64 akunId, const QString& catatan, qint64 jumlah, const QS
 
 QCoro::Task<HalamanPo> muatHalamanPo(int halaman, QString cari, std::optional<QString> status, int ukuran)
 {
-    const Json data = co_await _klien().ambil(jalurHalamanPo(halaman, cari, status, ukuran));
+    const Json data = co_await layanan::klienWajib().ambil(jalurHalamanPo(halaman, cari, status, ukuran));
     co_return HalamanPo::dariJson(data);
 }
 
 QCoro::Task<DetailPo> muatDetailPo(qint64 id)
 {
-    const Json data = co_await _klien().ambil(jalur(id));
+    const Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id));
     co_return DetailPo::dariJson(data);
 }
 
 QCoro::Task<QList<AkunDana>> muatAkunBayarPo()
 {
-    const Json data = co_await _klien().ambil(akar + QStringLiteral("/accounts"));
+    const Json data = co_await layanan::klienWajib().ambil(akar + QStringLiteral("/accounts"));
     co_return baca::daftarRekaman<AkunDana>(data);
 }
 
@@ -96,19 +86,20 @@ QCoro::Task<void> bayarPo(qint64 id, qint64 akunId, QString catatan, qint64 juml
                           bool lanjutkanSaldoKurang)
 {
     Json badan = badanBayarPo(akunId, catatan, jumlah, tanggal, lanjutkanSaldoKurang);
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/payments"), QStringLiteral("POST"),
-                            std::move(badan));
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id) + QStringLiteral("/payments"),
+                                         QStringLiteral("POST"), std::move(badan));
 }
 
 QCoro::Task<void> batalkanPo(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/cancel"), QStringLiteral("POST"), Json::object());
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id) + QStringLiteral("/cancel"),
+                                         QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<void> hapusDrafPo(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"),
-                            Json::object());
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id) + QStringLiteral("/delete-draft"),
+                                         QStringLiteral("POST"), Json::object());
 }
 
 QString jalurCariPemasok(const QString& kata)
@@ -132,14 +123,15 @@ QString jalurBarangPo(const QString& kata, bool rendah, int halaman)
 
 QCoro::Task<QList<PemasokRuvo>> cariPemasok(QString kata)
 {
-    const Json data = co_await _klien().ambil(jalurCariPemasok(kata));
+    const Json data = co_await layanan::klienWajib().ambil(jalurCariPemasok(kata));
     baca::wajibObjek(data, "pemasok");
     co_return baca::rekamanAnggota<PemasokRuvo>(data, "rows");
 }
 
 QCoro::Task<HalamanBarangBeli> cariBarangPo(CariBarangPo cari)
 {
-    const Json data = co_await _klien().ambil(jalurBarangPo(cari.kata, cari.rendah, cari.halaman));
+    const Json data =
+        co_await layanan::klienWajib().ambil(jalurBarangPo(cari.kata, cari.rendah, cari.halaman));
     co_return HalamanBarangBeli::dariJson(data);
 }
 
@@ -167,7 +159,7 @@ QCoro::Task<qint64> buatPo(IsiPo isi, bool draf)
     Json badan = _badanPo(isi);
     if (draf)
         badan["status"] = "draft";
-    const Json data = co_await _klien().ambil(akar, QStringLiteral("POST"), std::move(badan));
+    const Json data = co_await layanan::klienWajib().ambil(akar, QStringLiteral("POST"), std::move(badan));
     const Json& id = data.is_object() ? kas_bank::anggota(data, "id") : Json();
     if (!id.is_number())
         throw GalatBaca(QStringLiteral("id"));
@@ -179,7 +171,7 @@ QCoro::Task<void> ubahDrafPo(qint64 id, IsiPo isi, bool kirim)
     Json badan = _badanPo(isi);
     if (kirim)
         badan["submit"] = true;
-    co_await _klien().ambil(jalur(id), QStringLiteral("PUT"), std::move(badan));
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id), QStringLiteral("PUT"), std::move(badan));
 }
 
 } // namespace pembelian_api

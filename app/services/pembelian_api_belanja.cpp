@@ -4,22 +4,13 @@
 #include "services/api_klien.h"
 #include "services/layanan.h"
 #include "services/pembelian_api.h"
+#include "utils/kueri.h"
 
 namespace pembelian_api {
 
 namespace {
 
 const QString akarPembelianApiBelanja = QStringLiteral("/direct-purchases");
-
-QString jalurPembelianApiBelanja(qint64 id)
-{
-    return akarPembelianApiBelanja + u'/' + QString::number(id);
-}
-
-ApiKlien& _klienPembelianApiBelanja()
-{
-    return layanan::klienWajib();
-}
 
 } // namespace
 
@@ -69,20 +60,21 @@ Json badanPostingBelanja(bool lanjutkanSaldoKurang)
 
 QCoro::Task<HalamanBelanja> muatHalamanBelanja(SaringBelanja s)
 {
-    const Json data = co_await _klienPembelianApiBelanja().ambil(jalurHalamanBelanja(s));
+    const Json data = co_await layanan::klienWajib().ambil(jalurHalamanBelanja(s));
     co_return HalamanBelanja::dariJson(data);
 }
 
 QCoro::Task<DetailBelanja> muatDetailBelanja(qint64 id)
 {
-    const Json data = co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id));
+    const Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id));
     co_return DetailBelanja::dariJson(data);
 }
 
 QCoro::Task<qint64> buatBelanja(IsiBelanja isi)
 {
     Json badan = _badanBelanja(isi);
-    const Json data = co_await _klienPembelianApiBelanja().ambil(akarPembelianApiBelanja, QStringLiteral("POST"), std::move(badan));
+    const Json data = co_await layanan::klienWajib().ambil(akarPembelianApiBelanja, QStringLiteral("POST"),
+                                                           std::move(badan));
     baca::wajibObjek(data, "buatBelanja");
     co_return baca::utuhWajib(data, "id");
 }
@@ -90,42 +82,51 @@ QCoro::Task<qint64> buatBelanja(IsiBelanja isi)
 QCoro::Task<void> ubahBelanja(qint64 id, IsiBelanja isi)
 {
     Json badan = _badanBelanja(isi);
-    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id), QStringLiteral("PUT"), std::move(badan));
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id), QStringLiteral("PUT"),
+                                         std::move(badan));
 }
 
 QCoro::Task<void> postingBelanja(qint64 id, bool lanjutkanSaldoKurang)
 {
-    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/post"), QStringLiteral("POST"),
-                            badanPostingBelanja(lanjutkanSaldoKurang));
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+                                             QStringLiteral("/post"),
+                                         QStringLiteral("POST"), badanPostingBelanja(lanjutkanSaldoKurang));
 }
 
 QCoro::Task<void> hapusDrafBelanja(qint64 id)
 {
-    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/delete-draft"), QStringLiteral("POST"), Json::object());
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+                                             QStringLiteral("/delete-draft"),
+                                         QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<void> unggahLampiranBelanja(qint64 id, QString nama, QByteArray isi)
 {
     BerkasUnggah berkas{.namaField = QStringLiteral("file"), .bytes = std::move(isi), .namaBerkas = std::move(nama)};
-    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/attachments"), QStringLiteral("POST"), std::move(berkas));
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+                                             QStringLiteral("/attachments"),
+                                         QStringLiteral("POST"), std::move(berkas));
 }
 
 QCoro::Task<void> hapusLampiranBelanja(qint64 id, qint64 idLampiran)
 {
-    co_await _klienPembelianApiBelanja().ambil(jalurPembelianApiBelanja(id) + QStringLiteral("/attachments/") + QString::number(idLampiran) +
-                                QStringLiteral("/remove"),
-                            QStringLiteral("POST"), Json::object());
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+                                             QStringLiteral("/attachments/") + QString::number(idLampiran) +
+                                             QStringLiteral("/remove"),
+                                         QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<QList<SatuanRuvo>> muatSatuanBelanja()
 {
-    const Json data = co_await _klienPembelianApiBelanja().ambil(akarPembelianApiBelanja + QStringLiteral("/units"));
+    const Json data =
+        co_await layanan::klienWajib().ambil(akarPembelianApiBelanja + QStringLiteral("/units"));
     co_return baca::daftarRekaman<SatuanRuvo>(data);
 }
 
 QCoro::Task<QList<AkunDana>> muatAkunBelanja()
 {
-    const Json data = co_await _klienPembelianApiBelanja().ambil(akarPembelianApiBelanja + QStringLiteral("/accounts"));
+    const Json data =
+        co_await layanan::klienWajib().ambil(akarPembelianApiBelanja + QStringLiteral("/accounts"));
     co_return baca::daftarRekaman<AkunDana>(data);
 }
 
@@ -139,7 +140,7 @@ QString jalurBarangBelanja(const QString& kata)
 
 QCoro::Task<QList<BarangBeli>> cariBarangBelanja(QString kata)
 {
-    const Json data = co_await _klienPembelianApiBelanja().ambil(jalurBarangBelanja(kata));
+    const Json data = co_await layanan::klienWajib().ambil(jalurBarangBelanja(kata));
     QList<BarangBeli> hasil;
     for (const Json& j : baca::wajibDaftar(data, "parts"))
         hasil << BarangBeli::dariJson(j);

@@ -15,11 +15,6 @@ namespace riwayat_api {
 
 namespace {
 
-ApiKlien& _klien()
-{
-    return layanan::klienWajib();
-}
-
 Json jumlahJson(double qty)
 {
     if (std::isfinite(qty) && qty == std::trunc(qty) && std::abs(qty) < 9.0e15)
@@ -75,7 +70,7 @@ Json badanRetur(const NotaRiwayat& nota, std::optional<qint64> akunId, const QSt
 
 QCoro::Task<HalamanRiwayat> muatHalamanRiwayat(OpsiRiwayat opsi)
 {
-    Json data = co_await _klien().ambil(jalurHalaman(opsi));
+    Json data = co_await layanan::klienWajib().ambil(jalurHalaman(opsi));
     // A long page is read into notes on a worker thread.
     const auto baris = data.is_object() ? data.find("rows") : data.end();
     if (baris == data.end() || !baris->is_array() || baris->size() < 100)
@@ -88,22 +83,23 @@ QCoro::Task<HalamanRiwayat> muatHalamanRiwayat(OpsiRiwayat opsi)
 QCoro::Task<void> voidNota(qint64 idJual, QString alasan)
 {
     const Json badan{{"reason", json::keStd(alasan.trimmed())}};
-    co_await _klien().ambil(QStringLiteral("/sales/%1/void").arg(idJual), QStringLiteral("POST"), badan);
+    co_await layanan::klienWajib().ambil(QStringLiteral("/sales/%1/void").arg(idJual), QStringLiteral("POST"),
+                                         badan);
 }
 
 QCoro::Task<void> terimaPiutang(qint64 idJual, qint64 akunId, qint64 jumlah)
 {
     const Json badan = badanTerimaPiutang(akunId, jumlah, jam::sekarang().toLocalTime().date());
-    co_await _klien().ambil(QStringLiteral("/receivables/%1/payments").arg(idJual), QStringLiteral("POST"),
-                            badan);
+    co_await layanan::klienWajib().ambil(QStringLiteral("/receivables/%1/payments").arg(idJual),
+                                         QStringLiteral("POST"), badan);
 }
 
 QCoro::Task<QString> returNota(NotaRiwayat nota, std::optional<qint64> akunId, QString alasan,
                                QList<Pengganti> pengganti, Dikembalikan kembali)
 {
     const Json badan = badanRetur(nota, akunId, alasan, pengganti, kembali);
-    const Json data = co_await _klien().ambil(QStringLiteral("/sales/%1/returns").arg(nota.id),
-                                              QStringLiteral("POST"), badan);
+    const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/sales/%1/returns").arg(nota.id),
+                                                           QStringLiteral("POST"), badan);
     const auto kode = data.is_object() ? kas_bank::_sN(kas_bank::anggota(data, "code")) : std::nullopt;
     co_return kode.value_or(QStringLiteral("-"));
 }

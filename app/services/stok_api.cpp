@@ -14,11 +14,6 @@ const QString jalurPart = QStringLiteral("/master/parts");
 const QString jalurMasterJasa = QStringLiteral("/master/services");
 const QString jalurMasterPaket = QStringLiteral("/manage/service-packages");
 
-QString denganId(const QString& jalur, qint64 id)
-{
-    return jalur + QLatin1Char('/') + QString::number(id);
-}
-
 std::string bersih(const QString& s)
 {
     return json::keStd(s.trimmed());
@@ -38,7 +33,8 @@ QCoro::Task<QList<RefRuvo>> _ref(QString jalur)
 QCoro::Task<qint64> simpan(QString jalur, std::optional<qint64> id, Json badan)
 {
     if (id) {
-        co_await layanan::klienWajib().ambil(denganId(jalur, *id), QStringLiteral("PUT"), std::move(badan));
+        co_await layanan::klienWajib().ambil(kueri::jalurId(jalur, *id), QStringLiteral("PUT"),
+                                             std::move(badan));
         co_return *id;
     }
     const Json data = co_await layanan::klienWajib().ambil(jalur, QStringLiteral("POST"), std::move(badan));
@@ -47,7 +43,7 @@ QCoro::Task<qint64> simpan(QString jalur, std::optional<qint64> id, Json badan)
 
 QCoro::Task<Json> ubahStatus(QString jalur, qint64 id)
 {
-    co_return co_await layanan::klienWajib().ambil(denganId(jalur, id) + QStringLiteral("/status"),
+    co_return co_await layanan::klienWajib().ambil(kueri::jalurId(jalur, id) + QStringLiteral("/status"),
                                                    QStringLiteral("POST"), Json::object());
 }
 
@@ -114,12 +110,12 @@ QCoro::Task<HalamanStokRuvo<PaketRuvo>> muatPaketKatalog(int halaman, QString ka
 QCoro::Task<DetailPartRuvo> muatDetailPart(qint64 id)
 {
     co_return DetailPartRuvo::dariJson(
-        co_await layanan::klienWajib().ambil(denganId(QStringLiteral("/stock"), id)));
+        co_await layanan::klienWajib().ambil(kueri::jalurId(QStringLiteral("/stock"), id)));
 }
 
 QCoro::Task<PaketRuvo> muatRincianPaket(PaketRuvo baris)
 {
-    const Json data = co_await layanan::klienWajib().ambil(denganId(jalurMasterPaket, baris.id));
+    const Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(jalurMasterPaket, baris.id));
     co_return stok::gabungRincianPaket(baris, data);
 }
 
@@ -211,7 +207,7 @@ QCoro::Task<qint64> simpanPaket(DataPaket p)
 
 QCoro::Task<void> hapusPaket(qint64 id)
 {
-    co_await layanan::klienWajib().ambil(denganId(jalurMasterPaket, id), QStringLiteral("DELETE"));
+    co_await layanan::klienWajib().ambil(kueri::jalurId(jalurMasterPaket, id), QStringLiteral("DELETE"));
 }
 
 bool aktifDariBalasan(const Json& data)

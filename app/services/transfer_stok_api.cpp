@@ -11,16 +11,6 @@ namespace {
 
 const QString akar = QStringLiteral("/stock-transfers");
 
-QString jalur(qint64 id)
-{
-    return akar + u'/' + QString::number(id);
-}
-
-ApiKlien& _klien()
-{
-    return layanan::klienWajib();
-}
-
 } // namespace
 
 QString _qs(const QList<std::pair<QString, QString>>& pasangan)
@@ -64,19 +54,20 @@ Json badanKirim(const QList<KirimBaris>& baris, qint64 tujuanId)
 QCoro::Task<HalamanTransferStok> muatTransferStok(std::optional<QString> arah, QString cari,
                                                   std::optional<QString> status)
 {
-    const Json data = co_await _klien().ambil(jalurDaftar(arah, cari, status));
+    const Json data = co_await layanan::klienWajib().ambil(jalurDaftar(arah, cari, status));
     co_return HalamanTransferStok::dariJson(data);
 }
 
 QCoro::Task<DetailTransferStok> muatDetailTransferStok(qint64 id)
 {
-    const Json data = co_await _klien().ambil(jalur(id));
+    const Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id));
     co_return DetailTransferStok::dariJson(data);
 }
 
 QCoro::Task<std::optional<QString>> kirimTransferStok(QList<KirimBaris> baris, qint64 tujuanId)
 {
-    const Json data = co_await _klien().ambil(akar, QStringLiteral("POST"), badanKirim(baris, tujuanId));
+    const Json data =
+        co_await layanan::klienWajib().ambil(akar, QStringLiteral("POST"), badanKirim(baris, tujuanId));
     if (!data.is_object())
         co_return std::nullopt;
     const auto it = data.find("transfer_code");
@@ -89,23 +80,25 @@ QCoro::Task<std::optional<QString>> kirimTransferStok(QList<KirimBaris> baris, q
 
 QCoro::Task<void> terimaTransferStok(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/receive"), QStringLiteral("POST"), Json::object());
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id) + QStringLiteral("/receive"),
+                                         QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<void> batalkanTransferStok(qint64 id)
 {
-    co_await _klien().ambil(jalur(id) + QStringLiteral("/cancel"), QStringLiteral("POST"), Json::object());
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id) + QStringLiteral("/cancel"),
+                                         QStringLiteral("POST"), Json::object());
 }
 
 QCoro::Task<QList<CabangTujuan>> muatCabangTujuan()
 {
-    const Json data = co_await _klien().ambil(akar + QStringLiteral("/branches"));
+    const Json data = co_await layanan::klienWajib().ambil(akar + QStringLiteral("/branches"));
     co_return baca::daftarRekaman<CabangTujuan>(data);
 }
 
 QCoro::Task<QList<PartTransfer>> cariPartTransfer(QString cari)
 {
-    const Json data = co_await _klien().ambil(jalurCariPart(cari));
+    const Json data = co_await layanan::klienWajib().ambil(jalurCariPart(cari));
     co_return baca::daftarRekaman<PartTransfer>(data);
 }
 

@@ -25,6 +25,11 @@ QString enkode(const QString& teks)
     return out;
 }
 
+QString jalurId(const QString& akar, qint64 id)
+{
+    return akar + u'/' + QString::number(id);
+}
+
 QString susun(std::initializer_list<std::pair<QString, QString>> pasangan)
 {
     Pembangun p;

@@ -10,6 +10,9 @@ namespace kueri {
 
 QString enkode(const QString& teks);
 
+// A record's path: the path of its collection, "/" and the id.
+QString jalurId(const QString& akar, qint64 id);
+
 // "k1=v1&k2=v2" with both sides encoded; pairs keep their order.
 QString susun(std::initializer_list<std::pair<QString, QString>> pasangan);
 

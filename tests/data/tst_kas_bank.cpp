@@ -1,5 +1,5 @@
 // The lenient readers shared by the money, purchasing, report and transfer
-// records, and the service-time reader.
+// records, the member readers every record uses, and the service-time reader.
 #include "data/baca_json.h"
 #include "data/kas_bank.h"
 #include "utils/jam.h"
@@ -53,6 +53,45 @@ private Q_SLOTS:
         QVERIFY(kas_bank::anggota(j, "b").is_null());
         QVERIFY(kas_bank::anggota(Json::array(), "a").is_null());
         QCOMPARE(kas_bank::_i(kas_bank::anggota(j, "a")), 3);
+    }
+
+    // The member readers the records share, over a member that is absent,
+    // null, of the kind asked for or of another kind ("galat": GalatBaca).
+    void anggotaBersama_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<qint64>("angka");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("rapi");
+        QTest::addColumn<QString>("daftar");
+        QTest::newRow("tiada") << "{}" << qint64(0) << "-" << "tiada" << "";
+        QTest::newRow("null") << R"({"x": null})" << qint64(0) << "-" << "tiada" << "";
+        QTest::newRow("teks") << R"({"x": " Oli "})" << qint64(0) << " Oli " << "Oli" << "galat";
+        QTest::newRow("teks kosong") << R"({"x": "  "})" << qint64(0) << "  " << "tiada" << "galat";
+        QTest::newRow("angka") << R"({"x": 12.5})" << qint64(13) << "galat" << "galat" << "galat";
+        QTest::newRow("daftar")
+            << R"({"x": ["a", 2, true]})" << qint64(0) << "galat" << "galat" << "a|2|true";
+        QTest::newRow("bukan objek") << "[1]" << qint64(0) << "-" << "tiada" << "";
+    }
+    void anggotaBersama()
+    {
+        QFETCH(QString, json);
+        QFETCH(qint64, angka);
+        QFETCH(QString, teks);
+        QFETCH(QString, rapi);
+        QFETCH(QString, daftar);
+        const Json j = Json::parse(json.toStdString());
+        const auto atauGalat = [](const auto& baca) -> QString {
+            try {
+                return baca();
+            } catch (const GalatBaca&) {
+                return QStringLiteral("galat");
+            }
+        };
+        QCOMPARE(kas_bank::angka(j, "x"), angka);
+        QCOMPARE(atauGalat([&j] { return baca::teksAtauKosong(j, "x", QStringLiteral("-")); }), teks);
+        QCOMPARE(atauGalat([&j] { return baca::teksRapi(j, "x").value_or(QStringLiteral("tiada")); }), rapi);
+        QCOMPARE(atauGalat([&j] { return baca::daftarTeks(j, "x").join(QLatin1Char('|')); }), daftar);
     }
 
     void waktu_data()
