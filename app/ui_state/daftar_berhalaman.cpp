@@ -1,5 +1,7 @@
 #include "ui_state/daftar_berhalaman.h"
 
+#include "services/layanan.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -140,6 +142,11 @@ void DaftarBerhalaman::tandaiPilihan(bool tandai)
         return;
     _tandaiPilihan = tandai;
     Q_EMIT pilihanBerubah();
+}
+
+bool DaftarBerhalaman::adaKlien()
+{
+    return layanan::klien() != nullptr;
 }
 
 bool DaftarBerhalaman::mundurKeAkhir(qint64 total)

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QTimer;
 
@@ -115,6 +116,25 @@ public:
     // An answer past the last page moves back to it: true when it did (the
     // caller loads again).
     bool mundurKeAkhir(qint64 total);
+    // The load of a page as a page's state runs it: `minta` makes the
+    // request for the page asked for now (its answer has a `total`). None
+    // without a service client (see tanpaKlien) or when muat() gives none;
+    // an answer past the last page moves back to it and asks again.
+    template <typename F, typename H = typename std::invoke_result_t<F&>::value_type>
+    QCoro::Task<std::optional<H>> muatHalaman(F minta, bool diam)
+    {
+        if (!adaKlien()) {
+            tanpaKlien();
+            co_return std::nullopt;
+        }
+        for (;;) {
+            auto permintaan = minta();
+            std::optional<H> hasil = co_await muat(std::move(permintaan), diam);
+            // Nothing of the list is touched once its answer is none.
+            if (!hasil || !mundurKeAkhir(hasil->total))
+                co_return hasil;
+        }
+    }
 
 Q_SIGNALS:
     // The search delay ran out, or the page or its size changed: load.
@@ -137,6 +157,8 @@ protected:
     void _terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama);
 
 private:
+    // Whether the service client is there to load with.
+    static bool adaKlien();
     // The page or its size changed: a load, or with halamanSendiri the rows.
     void _halamanBerganti();
 

@@ -1,8 +1,12 @@
 // The paged list and its model, without widgets: paging text and page
 // count, the selection kept, moved or given to the first row after a load,
-// the search delay, the move back from past the last page, a list paged
-// through one answer, and the rows a moved selection repaints.
+// the search delay, the move back from past the last page (and the load
+// that asks for the last page again), a list paged through one answer, and
+// the rows a moved selection repaints.
 #include "ui_state/model_daftar.h"
+
+#include "layanan_sampel.h"
+#include "uji.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +24,19 @@ QList<Baris> baris(std::initializer_list<qint64> id)
     for (qint64 i : id)
         out.append(Baris{i, QStringLiteral("B-%1").arg(i)});
     return out;
+}
+
+// One answer of the service: its rows and the total of all pages.
+struct HalamanUji {
+    QList<Baris> baris;
+    qint64 total = 0;
+};
+
+// The service's answer for a page (counted from 0), noted in `diminta`.
+QCoro::Task<HalamanUji> jawabHalaman(int halaman, qint64 total, QList<int>* diminta)
+{
+    diminta->append(halaman);
+    co_return HalamanUji{baris({qint64(halaman) * 10 + 1}), total};
 }
 
 } // namespace
@@ -179,6 +196,30 @@ private Q_SLOTS:
         QVERIFY(d.mundurKeAkhir(30));
         QCOMPARE(d.halaman(), 1);
         QVERIFY(!d.mundurKeAkhir(30));
+    }
+
+    // A page's load: without a service client nothing is asked for and the
+    // list stops loading; with one, an answer past the last page asks for
+    // the last page again, and that answer is the load's.
+    void muatHalaman()
+    {
+        DaftarBaris<Baris> d({.halamanMuatMaks = 9999}, nullptr);
+        d.aturHalaman(5);
+        QList<int> diminta;
+        const auto minta = [&d, &diminta] { return jawabHalaman(d.halaman(), 30, &diminta); };
+        QVERIFY(d.memuat());
+        QVERIFY(!uji::tunggu(d.muatHalaman(minta, false)));
+        QVERIFY(diminta.isEmpty());
+        QVERIFY(!d.memuat());
+
+        uji::LayananSampel layanan;
+        layanan.mulai();
+        const std::optional<HalamanUji> h = uji::tunggu(d.muatHalaman(minta, false));
+        layanan.selesai();
+        QCOMPARE(diminta, QList<int>({5, 1}));
+        QVERIFY(h);
+        QCOMPARE(h->baris.value(0).id, 11);
+        QCOMPARE(d.halaman(), 1);
     }
 
     // The model is replaced with the rows; a moved selection repaints only

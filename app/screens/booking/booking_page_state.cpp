@@ -119,14 +119,12 @@ QString BookingPageState::teksBentrok() const
 
 QCoro::Task<void> BookingPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    const Rentang r = rentang(_rentangKode, hariIni());
-    auto permintaan = booking_api::muatHalamanBooking(_daftar->teksCari(), _statusFilter, r.first, r.second,
-                                                      _daftar->halaman() + 1, _daftar->ukuran());
-    std::optional<HalamanBooking> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        const Rentang r = rentang(_rentangKode, hariIni());
+        return booking_api::muatHalamanBooking(_daftar->teksCari(), _statusFilter, r.first, r.second,
+                                               _daftar->halaman() + 1, _daftar->ukuran());
+    };
+    std::optional<HalamanBooking> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
     _kpiBk = hasil->kpi;

@@ -100,13 +100,11 @@ bool EstimasiPageState::bolehModal() const
 
 QCoro::Task<void> EstimasiPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    auto permintaan = estimasi_api::muatHalamanEstimasi(_daftar->halaman() + 1, _daftar->teksCari(), _filter,
-                                                        _daftar->ukuran());
-    std::optional<HalamanEstimasi> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        return estimasi_api::muatHalamanEstimasi(_daftar->halaman() + 1, _daftar->teksCari(), _filter,
+                                                 _daftar->ukuran());
+    };
+    std::optional<HalamanEstimasi> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
     _kpi = hasil->ringkasan;

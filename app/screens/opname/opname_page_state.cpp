@@ -1,7 +1,6 @@
 #include "screens/opname/opname_page_state.h"
 
 #include "services/galat_halaman.h"
-#include "services/layanan.h"
 #include "services/opname_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
@@ -48,19 +47,12 @@ bool OpnamePageState::sibuk() const
 
 QCoro::Task<void> OpnamePageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    auto permintaan = opname_api::muatDaftarOpname(_filter, _daftar->halaman() + 1, _daftar->ukuran());
-    std::optional<HalamanOpname> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        return opname_api::muatDaftarOpname(_filter, _daftar->halaman() + 1, _daftar->ukuran());
+    };
+    std::optional<HalamanOpname> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    // The total shrank below the page asked for: the last page instead.
-    if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _kpi = hasil->kpi;
     _daftar->isi(std::move(hasil->sesi), hasil->total, false);
     Q_EMIT daftarBerubah();

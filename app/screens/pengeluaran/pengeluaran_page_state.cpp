@@ -50,14 +50,12 @@ bool PengeluaranPageState::menghapus() const
 
 QCoro::Task<void> PengeluaranPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    const auto [dari, sampai] = rentang();
-    auto permintaan = pengeluaran_api::muatHalamanPengeluaran(
-        dari, _daftar->halaman() + 1, _daftar->teksCari(), _kategoriId, sampai, _daftar->ukuran());
-    std::optional<HalamanPengeluaran> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        const auto [dari, sampai] = rentang();
+        return pengeluaran_api::muatHalamanPengeluaran(dari, _daftar->halaman() + 1, _daftar->teksCari(),
+                                                       _kategoriId, sampai, _daftar->ukuran());
+    };
+    std::optional<HalamanPengeluaran> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
     _kpiCatatan = hasil->kpiCatatan;

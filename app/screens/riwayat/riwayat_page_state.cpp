@@ -2,7 +2,6 @@
 
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
-#include "services/layanan.h"
 #include "services/riwayat_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
@@ -181,27 +180,20 @@ std::optional<QString> RiwayatPageState::_kodeStatus() const
 
 QCoro::Task<void> RiwayatPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    const auto [dari, sampai] = rentang();
-    riwayat_api::OpsiRiwayat o{.dari = dari,
-                               .sampai = sampai,
-                               .halaman = _daftar->halaman() + 1,
-                               .ukuran = _daftar->ukuran(),
-                               .kata = _daftar->teksCari(),
-                               .metode = _kodeMetode(),
-                               .status = _kodeStatus()};
-    std::optional<HalamanRiwayat> h =
-        co_await _daftar->muat(riwayat_api::muatHalamanRiwayat(std::move(o)), diam);
+    const auto minta = [this] {
+        const auto [dari, sampai] = rentang();
+        riwayat_api::OpsiRiwayat o{.dari = dari,
+                                   .sampai = sampai,
+                                   .halaman = _daftar->halaman() + 1,
+                                   .ukuran = _daftar->ukuran(),
+                                   .kata = _daftar->teksCari(),
+                                   .metode = _kodeMetode(),
+                                   .status = _kodeStatus()};
+        return riwayat_api::muatHalamanRiwayat(std::move(o));
+    };
+    std::optional<HalamanRiwayat> h = co_await _daftar->muatHalaman(minta, diam);
     if (!h)
         co_return;
-    // The matching notes became fewer: the last page, loaded again.
-    if (_daftar->mundurKeAkhir(h->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _nota = std::move(h->baris);
     _ringkasan = h->ringkasan;
     QList<NotaRiwayat> tampil = saring(_nota, _status);

@@ -1,7 +1,6 @@
 #include "screens/riwayat_servis/riwayat_servis_page_state.h"
 
 #include "services/galat_halaman.h"
-#include "services/layanan.h"
 #include "services/riwayat_servis_api.h"
 #include "services/wo_api.h"
 #include "ui_state/kilasan.h"
@@ -64,27 +63,21 @@ std::optional<std::pair<QDate, QDate>> RiwayatServisPageState::rentangPeriode() 
 
 QCoro::Task<void> RiwayatServisPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    const auto rentang = rentangPeriode();
-    riwayat_servis_api::OpsiServis opsi{.kata = _daftar->teksCari(),
-        .garansi = _tab == QLatin1String("Garansi"),
-        .pelangganId = _pelangganId,
-        .mekanikId = _mekanikId,
-        .rinci = true,
-        .dari = rentang ? std::optional(rentang->first) : std::nullopt,
-        .sampai = rentang ? std::optional(rentang->second) : std::nullopt};
-    auto permintaan = riwayat_servis_api::muatHalamanServis(_daftar->halaman() + 1, _kendaraanId, tahapTab(_tab),
-                                                            _daftar->ukuran(), std::move(opsi));
-    std::optional<HalamanServis> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        const auto rentang = rentangPeriode();
+        riwayat_servis_api::OpsiServis opsi{.kata = _daftar->teksCari(),
+            .garansi = _tab == QLatin1String("Garansi"),
+            .pelangganId = _pelangganId,
+            .mekanikId = _mekanikId,
+            .rinci = true,
+            .dari = rentang ? std::optional(rentang->first) : std::nullopt,
+            .sampai = rentang ? std::optional(rentang->second) : std::nullopt};
+        return riwayat_servis_api::muatHalamanServis(_daftar->halaman() + 1, _kendaraanId, tahapTab(_tab),
+                                                     _daftar->ukuran(), std::move(opsi));
+    };
+    std::optional<HalamanServis> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _kpi = hasil->kpi;
     // A service chosen from the vehicle's history stays chosen when it is
     // not among the rows.

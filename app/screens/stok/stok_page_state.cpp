@@ -1,7 +1,6 @@
 #include "screens/stok/stok_page_state.h"
 
 #include "data/akses.h"
-#include "services/layanan.h"
 #include "services/stok_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
@@ -103,19 +102,14 @@ bool StokPageState::bolehTambah() const
                                             : QStringLiteral("katalog.create"));
 }
 
-template <typename T>
-QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar,
-                                             QCoro::Task<HalamanStokRuvo<T>> permintaan, bool diam, Json* kpi)
+template <typename T, typename F>
+QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar, F minta, bool diam, Json* kpi)
 {
-    std::optional<HalamanStokRuvo<T>> h = co_await daftar->muat(std::move(permintaan), diam);
-    // None: the page is gone, a newer load of this list started, or it failed.
+    std::optional<HalamanStokRuvo<T>> h = co_await daftar->muatHalaman(minta, diam);
+    // None: no client, the page is gone, a newer load of this list started,
+    // or it failed.
     if (!h)
         co_return false;
-    // Fewer rows than the page shown: the last page, loaded again.
-    if (daftar->mundurKeAkhir(h->total)) {
-        co_await muat(diam);
-        co_return false;
-    }
     if (kpi)
         *kpi = std::move(h->kpi);
     // While a new item is entered nothing gets selected.
@@ -126,27 +120,28 @@ QCoro::Task<bool> StokPageState::_muatDaftar(DaftarBaris<T>* daftar,
 QCoro::Task<void> StokPageState::muat(bool diam)
 {
     DaftarBerhalaman* d = daftarKini();
-    if (!layanan::klien()) {
-        d->tanpaKlien();
-        co_return;
-    }
-    const QString cari = d->teksCari();
-    const int halaman = d->halaman() + 1;
-    const int ukuran = d->ukuran();
     bool termuat = false;
     if (d == _part) {
         // The tiles show the whole stock: only an answer without a category,
         // segment or search carries key figures that are kept.
-        const bool utuh = !_kategoriId && _segmen == segmenSemua && cari.trimmed().isEmpty();
-        auto minta = stok_api::muatStok(
-            cari, ukuran, {.halaman = halaman, .kategoriId = _kategoriId, .kritis = _segmen == segmenKritis});
-        termuat = co_await _muatDaftar(_part, std::move(minta), diam, utuh ? &_kpiPart : nullptr);
+        const bool utuh = !_kategoriId && _segmen == segmenSemua && d->teksCari().trimmed().isEmpty();
+        const auto minta = [this] {
+            return stok_api::muatStok(_part->teksCari(), _part->ukuran(),
+                                      {.halaman = _part->halaman() + 1,
+                                       .kategoriId = _kategoriId,
+                                       .kritis = _segmen == segmenKritis});
+        };
+        termuat = co_await _muatDaftar(_part, minta, diam, utuh ? &_kpiPart : nullptr);
     } else if (d == _jasa) {
-        auto minta = stok_api::muatJasa(cari, ukuran, halaman, _kategoriId);
-        termuat = co_await _muatDaftar(_jasa, std::move(minta), diam, nullptr);
+        const auto minta = [this] {
+            return stok_api::muatJasa(_jasa->teksCari(), _jasa->ukuran(), _jasa->halaman() + 1, _kategoriId);
+        };
+        termuat = co_await _muatDaftar(_jasa, minta, diam, nullptr);
     } else {
-        auto minta = stok_api::muatPaketKatalog(halaman, cari, ukuran);
-        termuat = co_await _muatDaftar(_paket, std::move(minta), diam, &_kpiPaket);
+        const auto minta = [this] {
+            return stok_api::muatPaketKatalog(_paket->halaman() + 1, _paket->teksCari(), _paket->ukuran());
+        };
+        termuat = co_await _muatDaftar(_paket, minta, diam, &_kpiPaket);
     }
     if (termuat)
         Q_EMIT ringkasanBerubah();

@@ -210,9 +210,9 @@ Q_SIGNALS:
     void paketBerubah();
 
 private:
-    template <typename T>
-    QCoro::Task<bool> _muatDaftar(DaftarBaris<T>* daftar, QCoro::Task<HalamanStokRuvo<T>> permintaan,
-                                  bool diam, Json* kpi);
+    // One list's load: `minta` makes the request of the page asked for now.
+    template <typename T, typename F>
+    QCoro::Task<bool> _muatDaftar(DaftarBaris<T>* daftar, F minta, bool diam, Json* kpi);
     void _sambung(DaftarBerhalaman* d);
     std::optional<PenggunaContoh> _pengguna() const;
     // A row of the part list was selected by a load (the first row).

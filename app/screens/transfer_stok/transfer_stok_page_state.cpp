@@ -53,12 +53,8 @@ bool TransferStokPageState::mengirim() const
 
 QCoro::Task<void> TransferStokPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    auto minta = transfer_stok_api::muatTransferStok(_arah, _daftar->teksCari(), _status);
-    std::optional<HalamanTransferStok> hasil = co_await _daftar->muat(std::move(minta), diam);
+    const auto minta = [this] { return transfer_stok_api::muatTransferStok(_arah, _daftar->teksCari(), _status); };
+    std::optional<HalamanTransferStok> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
     const std::optional<qint64> lama = _daftar->idTerpilih();

@@ -46,13 +46,11 @@ bool UangMukaPageState::sibuk() const
 
 QCoro::Task<void> UangMukaPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    auto permintaan =
-        uang_muka_api::muatHalamanDp(_daftar->halaman() + 1, _daftar->teksCari(), _status, _daftar->ukuran());
-    std::optional<HalamanDp> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        return uang_muka_api::muatHalamanDp(_daftar->halaman() + 1, _daftar->teksCari(), _status,
+                                            _daftar->ukuran());
+    };
+    std::optional<HalamanDp> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
     _ringkasan = hasil->ringkasan;

@@ -170,59 +170,45 @@ bool FormWoBaruState::sibuk() const
     return _pelaksana->sibuk();
 }
 
-void FormWoBaruState::_aturGalat(std::exception_ptr e)
+QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah)
 {
-    if (e)
-        _galat = galat_halaman::teks(e);
+    if (sibuk() || !_bolehSimpan())
+        co_return false;
+    _galat.reset();
     Q_EMIT berubah();
+    const QPointer<FormWoBaruState> diri(this);
+    langkah.hasil = [this, diri](std::exception_ptr e) {
+        if (!diri)
+            return;
+        if (e)
+            _galat = galat_halaman::teks(e);
+        Q_EMIT berubah();
+    };
+    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
+    co_return diri && tersimpan;
 }
 
 QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
 {
-    if (sibuk() || !_bolehSimpan())
-        co_return;
-    _galat.reset();
-    Q_EMIT berubah();
-    const QPointer<FormWoBaruState> diri(this);
     auto hasil = std::make_shared<HasilBuat>();
     PelaksanaAksi::Langkah langkah{
         .kirim = [hasil, p = susunPermintaan()] { return buatWo(hasil, p); },
-        .hasil =
-            [this, diri](std::exception_ptr e) {
-                if (diri)
-                    _aturGalat(e);
-            },
         .sesudah = [b = _isi.bookingId] { return selesaikanBooking(b); },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru ") + _isi.plat.trimmed()}};
-    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
-    if (!diri || !tersimpan)
-        co_return;
-    if (_opsi.saatWoTersimpan)
+    // Nothing of the form is touched unless it saved and is still there.
+    if (co_await _kirimSimpan(std::move(langkah)) && _opsi.saatWoTersimpan)
         _opsi.saatWoTersimpan(*hasil, cetak);
 }
 
 QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString> berlakuSampai,
                                                           QString catatan)
 {
-    if (sibuk() || !_bolehSimpan())
-        co_return;
-    _galat.reset();
-    Q_EMIT berubah();
-    const QPointer<FormWoBaruState> diri(this);
     auto hasil = std::make_shared<HasilBuat>();
     PelaksanaAksi::Langkah langkah{
         .kirim = [hasil, p = susunPermintaan(), berlakuSampai,
                   catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
-        .hasil =
-            [this, diri](std::exception_ptr e) {
-                if (diri)
-                    _aturGalat(e);
-            },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Estimasi baru ") + _isi.plat.trimmed()}};
-    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
-    if (!diri || !tersimpan)
-        co_return;
-    if (_opsi.saatEstimasiTersimpan)
+    if (co_await _kirimSimpan(std::move(langkah)) && _opsi.saatEstimasiTersimpan)
         _opsi.saatEstimasiTersimpan(*hasil);
 }
 

@@ -133,8 +133,10 @@ Q_SIGNALS:
 private:
     // False (and the missing fields shown) when the content may not be saved.
     bool _bolehSimpan();
-    // A save ended: its failure's text (none when it completed).
-    void _aturGalat(std::exception_ptr e);
+    // One save of the form: refused while busy or incomplete; the error
+    // line cleared, then set from its failure. True once it completed and
+    // the form is still there.
+    QCoro::Task<bool> _kirimSimpan(PelaksanaAksi::Langkah langkah);
     // The plate lookup answered or was cleared: an exact match is taken.
     void _platBerubah();
     QCoro::Task<void> _muatKatalogForm(bool mobil);

@@ -99,19 +99,13 @@ std::optional<WoRuvo> WoPageState::terpilih() const
 
 QCoro::Task<void> WoPageState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    auto permintaan = wo_api::muatHalamanWo(_daftar->halaman() + 1, _daftar->teksCari(), _daftar->ukuran(),
-                                            kodeTab(_tabAktif), _mekId());
-    std::optional<HalamanWoRuvo> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        return wo_api::muatHalamanWo(_daftar->halaman() + 1, _daftar->teksCari(), _daftar->ukuran(),
+                                     kodeTab(_tabAktif), _mekId());
+    };
+    std::optional<HalamanWoRuvo> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _data = std::move(hasil->rows);
     _jumlahTahap = std::move(hasil->jumlah);
     const std::optional<qint64> lama = _daftar->idTerpilih();

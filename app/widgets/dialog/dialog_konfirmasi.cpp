@@ -59,22 +59,27 @@ QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString j
 
 namespace {
 
-QCoro::Task<bool> tanyaBila(QPointer<QWidget> konteks, QString judul, QString pesan, QString tombol)
+QCoro::Task<bool> tanyaBila(QPointer<QWidget> konteks, QString judul, QString pesan, QString tombol, bool bahaya)
 {
     if (!konteks)
         co_return false;
     auto tanya =
-        tampilkanKonfirmasi(konteks.data(), std::move(pesan), std::move(judul), std::move(tombol), true);
+        tampilkanKonfirmasi(konteks.data(), std::move(pesan), std::move(judul), std::move(tombol), bahaya);
     co_return co_await std::move(tanya);
 }
 
 } // namespace
 
+std::function<QCoro::Task<bool>(QString, QString, QString)> penanya(QWidget* konteks, bool bahaya)
+{
+    return [k = QPointer<QWidget>(konteks), bahaya](QString judul, QString pesan, QString tombol) {
+        return tanyaBila(k, std::move(judul), std::move(pesan), std::move(tombol), bahaya);
+    };
+}
+
 std::function<QCoro::Task<bool>(QString, QString, QString)> penanyaBahaya(QWidget* konteks)
 {
-    return [k = QPointer<QWidget>(konteks)](QString judul, QString pesan, QString tombol) {
-        return tanyaBila(k, std::move(judul), std::move(pesan), std::move(tombol));
-    };
+    return penanya(konteks, true);
 }
 
 } // namespace dialog_pembelian

@@ -99,7 +99,10 @@ QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString j
                                       bool bahaya = false);
 
 // That question as a page state asks it (title, text, confirming label), for
-// a state's Opsi: with bahaya, and false once konteks is gone.
+// a state's Opsi: false once konteks is gone.
+std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)>
+penanya(QWidget* konteks, bool bahaya = false);
+// The same with bahaya.
 std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)>
 penanyaBahaya(QWidget* konteks);
 

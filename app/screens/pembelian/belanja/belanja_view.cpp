@@ -28,10 +28,9 @@ constexpr QRgb biruNilai = warna::biru555;
 BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
       _s(new BelanjaViewState(
-          {.tundaCari = _opsi.tundaCari,
-           .konfirmasiSaldo = [this](QString judul, QString pesan,
-                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); },
-           .tanyaUlang = dialog_pembelian::penanyaBahaya(this),
+          {.dasar = {.tundaCari = _opsi.tundaCari,
+                     .konfirmasiSaldo = dialog_pembelian::penanya(this),
+                     .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
            .pilihBerkas = _opsi.pilihBerkas},
           this))
 {
@@ -146,11 +145,4 @@ void BelanjaView::_segarkanAtas()
                       .warna = kit::rgba(biruNilai),
                       .nama = QStringLiteral("statDiposting")}});
     _segarkanSaring();
-}
-
-QCoro::Task<bool> BelanjaView::_konfirmasi(QString judul, QString pesan, QString tombol)
-{
-    auto tanya =
-        dialog_pembelian::tampilkanKonfirmasi(this, std::move(pesan), std::move(judul), std::move(tombol));
-    co_return co_await std::move(tanya);
 }

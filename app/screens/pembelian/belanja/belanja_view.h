@@ -44,8 +44,6 @@ private:
     QWidget* _saring();
     void _segarkanAtas();
     void _segarkanSaring();
-    // The low-balance question of a posting.
-    QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
     Opsi _opsi;
     BelanjaViewState* _s;

@@ -35,21 +35,6 @@ QCoro::Task<void> mintaHapusBelanjaViewState(qint64 id)
     co_await pembelian_api::hapusDrafBelanja(id);
 }
 
-// After a deletion of draft `id`, and after a lost answer to one: the list
-// and the counters; a draft gone from the list is no longer shown, the
-// first row is.
-QCoro::Task<void> muatLaluHitung(QPointer<BelanjaViewState> s, qint64 id)
-{
-    if (s)
-        co_await s->muat(true);
-    if (!s)
-        co_return;
-    s->muatHitung();
-    DaftarBaris<BelanjaRuvo>* d = s->daftar();
-    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
-        s->pilih(d->idBaris(0));
-}
-
 // After a posting: the purchase, its row and the counters, then the
 // accounts' balances the next form offers.
 QCoro::Task<void> segarkanLaluRef(QPointer<BelanjaViewState> s)
@@ -102,16 +87,9 @@ const QStringList& BelanjaViewState::ekstensiBerkas()
 }
 
 BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanyaUlang}, this)),
-      _bukti(new PelaksanaAksi({.tanya = _opsi.tanyaUlang}, this)),
-      _daftar(new DaftarBaris<BelanjaRuvo>({.halamanMaks = muat_halaman::halamanMaks,
-                                            .halamanMuatMaks = muat_halaman::halamanMaks,
-                                            .teksNol = QStringLiteral("0–0 dari 0"),
-                                            .tundaCari = _opsi.tundaCari,
-                                            .kategori = catatan::belanja,
-                                            .pilihanTetap = true},
-                                           this)),
+    : ViewPembelianState(opsi.dasar.tanyaUlang, parent), _opsi(std::move(opsi)),
+      _bukti(new PelaksanaAksi({.tanya = _opsi.dasar.tanyaUlang}, this)),
+      _daftar(new DaftarBaris<BelanjaRuvo>(_opsiDaftar(_opsi.dasar.tundaCari, catatan::belanja), this)),
       _detail(SaatGagal::kosongkan, catatan::belanja, "belanja")
 {
     _form = new FormBelanjaState(
@@ -124,15 +102,10 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
         this);
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
-    connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &BelanjaViewState::daftarBerubah);
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &BelanjaViewState::detailBerubah);
+    _pasangDaftar(_daftar);
 }
 
-BelanjaViewState::~BelanjaViewState()
-{
-    _kilasan->dispose();
-}
+BelanjaViewState::~BelanjaViewState() = default;
 
 void BelanjaViewState::mulai()
 {
@@ -160,40 +133,27 @@ std::pair<std::optional<QString>, std::optional<QString>> BelanjaViewState::rent
 
 QCoro::Task<void> BelanjaViewState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    const auto periode = rentang();
-    // Named before the call: a braced temporary handed to a coroutine is
-    // destroyed twice by GCC 12.
-    const pembelian_api::SaringBelanja saring{.dari = periode.first,
-                                              .sampai = periode.second,
-                                              .halaman = _daftar->halaman() + 1,
-                                              .ukuran = _daftar->ukuran(),
-                                              .kata = _daftar->teksCari(),
-                                              .status = _status,
-                                              .keperluan = _keperluan};
-    auto permintaan = pembelian_api::muatHalamanBelanja(saring);
-    std::optional<HalamanBelanja> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        const auto periode = rentang();
+        // Named before the call: a braced temporary handed to a coroutine is
+        // destroyed twice by GCC 12.
+        const pembelian_api::SaringBelanja saring{.dari = periode.first,
+                                                  .sampai = periode.second,
+                                                  .halaman = _daftar->halaman() + 1,
+                                                  .ukuran = _daftar->ukuran(),
+                                                  .kata = _daftar->teksCari(),
+                                                  .status = _status,
+                                                  .keperluan = _keperluan};
+        return pembelian_api::muatHalamanBelanja(saring);
+    };
+    std::optional<HalamanBelanja> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    // Fewer purchases than the page shown: the last page, loaded again.
-    if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _kpi = hasil->kpi;
     const std::optional<qint64> lama = _daftar->idTerpilih();
     _daftar->isi(std::move(hasil->baris), hasil->total, !formTerbuka());
     Q_EMIT daftarBerubah();
-    const std::optional<qint64> kini = _daftar->idTerpilih();
-    if (kini && kini != lama) {
-        _detail.kosongkan();
-        _reset();
-        Q_EMIT detailBerubah();
-        co_await _muatDetailId(*kini);
-    }
+    co_await _setelahIsi(lama);
 }
 
 QCoro::Task<void> BelanjaViewState::muatHitung()
@@ -221,15 +181,7 @@ QCoro::Task<void> BelanjaViewState::muatHitung()
 
 QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
 {
-    const QPointer<BelanjaViewState> diri(this);
-    auto tugas = _detail.muat(id, pembelian_api::muatDetailBelanja(id), this);
-    Q_EMIT detailBerubah();
-    const bool berubah = co_await std::move(tugas);
-    if (!diri || !berubah)
-        co_return;
-    Q_EMIT detailBerubah();
-    if (_detail.galat())
-        _kilasan->kilas(*_detail.galat(), true, 6000);
+    co_await _muatDetail(&_detail, id, pembelian_api::muatDetailBelanja(id));
 }
 
 QCoro::Task<void> BelanjaViewState::segarkan(std::optional<qint64> pilih)
@@ -239,12 +191,7 @@ QCoro::Task<void> BelanjaViewState::segarkan(std::optional<qint64> pilih)
     if (!diri)
         co_return;
     muatHitung();
-    const std::optional<qint64> tujuan = pilih ? pilih : _daftar->idTerpilih();
-    if (!tujuan)
-        co_return;
-    if (_daftar->idTerpilih() != tujuan)
-        _daftar->pilih(tujuan);
-    co_await _muatDetailId(*tujuan);
+    co_await _tampilkanTujuan(pilih);
 }
 
 void BelanjaViewState::segarSaatTampil()
@@ -277,21 +224,10 @@ void BelanjaViewState::aturKeperluan(std::optional<QString> keperluan)
     _ganti([&] { _keperluan = std::move(keperluan); });
 }
 
-void BelanjaViewState::pilih(qint64 id)
+void BelanjaViewState::_tutupForm()
 {
     _form->tutup();
     _daftar->tandaiPilihan(true);
-    _daftar->pilih(id);
-    _reset();
-    // Signals the change once the load has begun.
-    _muatDetailId(id);
-}
-
-void BelanjaViewState::gerak(int langkah)
-{
-    // The row already shown is selected again too: its detail reloads.
-    if (const std::optional<qint64> tujuan = _daftar->idGerak(langkah))
-        pilih(*tujuan);
 }
 
 void BelanjaViewState::_reset()
@@ -322,8 +258,7 @@ void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)
 void BelanjaViewState::batalForm()
 {
     const std::optional<qint64> draf = _form->form() ? _form->form()->id : std::nullopt;
-    _form->tutup();
-    _daftar->tandaiPilihan(true);
+    _tutupForm();
     const QList<BelanjaRuvo>& baris = _daftar->baris();
     if (baris.isEmpty()) {
         Q_EMIT detailBerubah();
@@ -397,7 +332,7 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
     };
     PelaksanaAksi::Langkah langkah{
         .kirim = [diri, id = d.id,
-                  tanya = _opsi.konfirmasiSaldo] { return kirimPosting(diri.data(), id, tanya); },
+                  tanya = _opsi.dasar.konfirmasiSaldo] { return kirimPosting(diri.data(), id, tanya); },
         .hasil = hasil,
         // After the posting and after a lost answer.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode +
@@ -415,7 +350,6 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         Q_EMIT detailBerubah();
         co_return;
     }
-    const QPointer<BelanjaViewState> diri(this);
     const auto hasil = [this, kode = d.kode](std::exception_ptr gagal) {
         _hapusSiap = false;
         if (gagal) {
@@ -435,8 +369,16 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         .hasil = hasil,
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
-                                   .muatTersentuh = [diri, id = d.id] { return muatLaluHitung(diri, id); }}};
+                                   .muatTersentuh = [this, id = d.id] { return _muatLaluHitung(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> BelanjaViewState::_muatLaluHitung(qint64 id)
+{
+    const QPointer<BelanjaViewState> diri(this);
+    co_await _muatTanpaDraf(id);
+    if (diri)
+        muatHitung();
 }
 
 QCoro::Task<void> BelanjaViewState::_muatJikaTerpilih(qint64 id)

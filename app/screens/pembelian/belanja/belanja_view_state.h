@@ -9,6 +9,7 @@
 //
 // Public names are the view rules' names without their leading underscore.
 #include "data/belanja.h"
+#include "screens/pembelian/view_pembelian_state.h"
 #include "services/berkas_bukti.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
@@ -26,18 +27,12 @@
 #include <utility>
 
 class FormBelanjaState;
-class Kilasan;
 
-class BelanjaViewState : public QObject {
+class BelanjaViewState final : public ViewPembelianState {
     Q_OBJECT
 public:
     struct Opsi {
-        std::chrono::milliseconds tundaCari{300};
-        // Asks (title, the service's message, confirm label) whether to post
-        // past the paying account's balance.
-        std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
-        // Asks whether to send a write again whose answer was lost.
-        PelaksanaAksi::Tanya tanyaUlang{};
+        OpsiDasar dasar{};
         // The file-open dialog for one proof: its path, none when cancelled.
         // By default the platform's dialog.
         std::function<QCoro::Task<std::optional<QString>>()> pilihBerkas{};
@@ -74,9 +69,8 @@ public:
     const std::optional<QString>& keperluan() const { return _keperluan; }
     // The period's dates (YYYY-MM-DD) from today; none for "Semua".
     std::pair<std::optional<QString>, std::optional<QString>> rentang() const;
-    Kilasan* kilasan() const { return _kilasan; }
 
-    QCoro::Task<void> muat(bool diam = false);
+    QCoro::Task<void> muat(bool diam = false) override;
     QCoro::Task<void> muatHitung();
     // After an action: the list silently, the counters, then the given
     // purchase (or the selection) and its detail.
@@ -87,8 +81,6 @@ public:
     void aturStatus(std::optional<QString> status);
     void aturPeriode(QString periode);
     void aturKeperluan(std::optional<QString> keperluan);
-    void pilih(qint64 id);
-    void gerak(int langkah);
 
     // ---- The form ----
     // The form of a new purchase, a copy or a draft being changed.
@@ -115,7 +107,6 @@ public:
     bool sibuk() const;
     // "Hapus Draf" waits for its second click.
     bool hapusSiap() const { return _hapusSiap; }
-    const QString& galatAksi() const { return _galatAksi; }
     // Posts the draft shown (d, as pressed).
     QCoro::Task<void> posting(DetailBelanja d);
     // Deletes the draft shown, on the second click.
@@ -128,14 +119,14 @@ public:
     // unreadable (each said in a flash message).
     QCoro::Task<std::optional<berkas_bukti::Berkas>> ambilBerkas();
 
-Q_SIGNALS:
-    // The counters, filters or the loading hint changed.
-    void daftarBerubah();
-    // The detail, its loading, the arm or an action's state changed.
-    void detailBerubah();
-
 private:
-    QCoro::Task<void> _muatDetailId(qint64 id);
+    QCoro::Task<void> _muatDetailId(qint64 id) override;
+    void _tutupForm() override;
+    void _reset() override;
+    void _kosongkanDetail() override { _detail.kosongkan(); }
+    // After a draft's deletion (or a lost answer to one): the list without
+    // it, then the period's counters.
+    QCoro::Task<void> _muatLaluHitung(qint64 id);
     // The detail again when that purchase is still the selected one.
     QCoro::Task<void> _muatJikaTerpilih(qint64 id);
     // After a saved form: every status from the first page, the saved
@@ -143,12 +134,8 @@ private:
     // still open) the list alone.
     QCoro::Task<void> _setelahSimpan(std::optional<qint64> id);
     void _ganti(const std::function<void()>& ubah);
-    // The per-purchase working state: disarmed, no action error.
-    void _reset();
 
     Opsi _opsi;
-    Kilasan* _kilasan;
-    PelaksanaAksi* _pelaksana;
     // Adding and removing proofs, beside the other actions.
     PelaksanaAksi* _bukti;
     DaftarBaris<BelanjaRuvo>* _daftar;
@@ -162,7 +149,6 @@ private:
     MuatRincian<DetailBelanja> _detail;
     FormBelanjaState* _form;
     bool _hapusSiap = false;
-    QString _galatAksi;
     QList<AkunDana> _akun;
     QList<SatuanRuvo> _satuan;
 };

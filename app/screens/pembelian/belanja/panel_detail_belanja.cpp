@@ -11,13 +11,11 @@
 #include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
-#include "widgets/paragraf.h"
 #include "widgets/pita.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
 #include "widgets/tombol.h"
-#include "widgets/tumpuk_detail.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -103,24 +101,22 @@ private:
     Teks* _nilai;
 };
 
-PanelDetailBelanja::PanelDetailBelanja(BelanjaViewState* s, QWidget* parent) : QWidget(parent), _s(s)
+PanelDetailBelanja::PanelDetailBelanja(BelanjaViewState* s, QWidget* parent)
+    : PanelDetailPembelian(s, QStringLiteral("panelDetailBelanja"),
+                           {.gagal = QStringLiteral("Belanja tidak bisa dimuat."),
+                            .memuat = QStringLiteral("Memuat belanja…"),
+                            .pilih = QStringLiteral("Pilih catatan belanja di daftar, atau catat belanja baru.")},
+                           parent),
+      _s(s)
 {
-    setObjectName(QStringLiteral("panelDetailBelanja"));
-    latarPutih(this);
-    _tumpuk = new TumpukDetail(QStringLiteral("teksKosongDetailBelanja"), _bangunIsi());
-    tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    connect(s, &BelanjaViewState::detailBerubah, this, &PanelDetailBelanja::_segarkan);
-    _segarkan();
+    _pasang(_bangunIsi(), QStringLiteral("teksKosongDetailBelanja"));
 }
 
 QWidget* PanelDetailBelanja::_bangunIsi()
 {
     auto* isi = new QWidget;
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
-    _kode = ringkas::txLepas(QString(), kit::mono(14, 700));
-    _kode->setObjectName(QStringLiteral("kodeBelanja"));
-    _lencana = new Lencana({});
-    _lencana->setObjectName(QStringLiteral("statusBelanja"));
+    _buatKode("kodeBelanja", "statusBelanja");
     _waktu = ringkas::txLepas(QString(), kit::t(11, 400, cPanelDetailBelanja(warna::sekunder)));
     _waktu->setObjectName(QStringLiteral("waktuBelanja"));
     auto* kiri = new QWidget;
@@ -136,17 +132,12 @@ QWidget* PanelDetailBelanja::_bangunIsi()
 
     auto* badan = new QWidget;
     auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 10}, 8);
-    const auto sel = [](const QString& label, const char* nama) {
-        auto* s = new SelInfo(label, QString());
-        s->setObjectName(QString::fromLatin1(nama));
-        return s;
-    };
-    _toko = sel(QStringLiteral("Toko / penjual"), "infoToko");
-    _oleh = sel(QStringLiteral("Dibeli oleh"), "infoDibeliOleh");
-    _sumber = sel(QStringLiteral("Sumber dana"), "infoSumberDana");
-    _keperluan = sel(QStringLiteral("Keperluan"), "infoKeperluan");
-    _nota = sel(QStringLiteral("No. nota toko"), "infoNoNota");
-    _bukti = sel(QStringLiteral("Bukti nota"), "infoBuktiNota");
+    _toko = _sel(QStringLiteral("Toko / penjual"), "infoToko");
+    _oleh = _sel(QStringLiteral("Dibeli oleh"), "infoDibeliOleh");
+    _sumber = _sel(QStringLiteral("Sumber dana"), "infoSumberDana");
+    _keperluan = _sel(QStringLiteral("Keperluan"), "infoKeperluan");
+    _nota = _sel(QStringLiteral("No. nota toko"), "infoNoNota");
+    _bukti = _sel(QStringLiteral("Bukti nota"), "infoBuktiNota");
     lb->addWidget(new KisiInfo(3, {_toko, _oleh, _sumber, _keperluan, _nota, _bukti}));
 
     lb->addWidget(
@@ -175,12 +166,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     lb->addStretch(1);
     kolom->addWidget(gulirPanel(badan), 1);
 
-    // Wrapped in full: a lost answer's text runs to several lines.
-    _galat = new Paragraf(QString(), kit::t(11.5, 500, cPanelDetailBelanja(warna::galat)));
-    _galat->setObjectName(QStringLiteral("galatAksiBelanja"));
-    auto* bungkusGalat = new QWidget;
-    tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);
-    kolom->addWidget(bungkusGalat);
+    _pasangGalat(kolom, "galatAksiBelanja");
 
     _hapus = new Tbl({.label = QStringLiteral("Hapus Draf"), .warnaTeks = cPanelDetailBelanja(warna::galat)});
     _hapus->setObjectName(QStringLiteral("tombolHapusDraf"));
@@ -245,22 +231,9 @@ QWidget* PanelDetailBelanja::_bangunBukti()
 void PanelDetailBelanja::_segarkan()
 {
     const std::optional<DetailBelanja>& d = _s->detail();
-    if (!d) {
-        _idTampil = -1;
-        QString teks = QStringLiteral("Belanja tidak bisa dimuat.");
-        if (_s->memuatDetail())
-            teks = QStringLiteral("Memuat belanja…");
-        else if (!_s->daftar()->idTerpilih())
-            teks = QStringLiteral("Pilih catatan belanja di daftar, atau catat belanja baru.");
-        _tumpuk->tampilKosong(teks);
+    if (!_tampilkan(d ? std::optional(d->id) : std::nullopt, _s->memuatDetail(),
+                    _s->daftar()->idTerpilih().has_value()))
         return;
-    }
-    _tumpuk->tampilIsi();
-    if (_idTampil != d->id) {
-        // Another purchase: its buttons count as new for the double-click rule.
-        Tbl::barukanSemua(this);
-        _idTampil = d->id;
-    }
     _segarkanInfo(*d);
     pool_baris::isi(
         _barang, d->baris, [] { return new BarisBarangBelanja; }, _tataBarang, nullptr);
@@ -277,8 +250,7 @@ void PanelDetailBelanja::_segarkan()
     _catatan->setVisible(!d->catatan.isEmpty());
     _catatan->aturTeks(QStringLiteral("Catatan: ") + d->catatan);
     _segarkanBukti(*d);
-    _galat->parentWidget()->setVisible(!_s->galatAksi().isEmpty());
-    _galat->aturTeks(_s->galatAksi());
+    _segarkanGalat();
     _segarkanKaki(*d);
 }
 
@@ -333,13 +305,7 @@ void PanelDetailBelanja::_segarkanKaki(const DetailBelanja& d)
     Tbl::Param ph{.label = _s->hapusSiap() ? QStringLiteral("Klik lagi untuk menghapus")
                                            : QStringLiteral("Hapus Draf"),
                   .saatTekan = hapus};
-    if (_s->hapusSiap()) {
-        ph.warnaTeks = Qt::white;
-        ph.warnaIsi = cPanelDetailBelanja(warna::galat);
-        ph.warnaBingkai = cPanelDetailBelanja(warna::galat);
-    } else {
-        ph.warnaTeks = cPanelDetailBelanja(warna::galat);
-    }
+    _warnaHapus(ph, _s->hapusSiap());
     _hapus->aturBilaBerubah(std::move(ph));
     _duplikat->setVisible(!d.draf());
     _duplikat->aturBilaBerubah({.label = QStringLiteral("Catat lagi (duplikat)"), .saatTekan = [this, rekaman] {

@@ -5,25 +5,22 @@
 // delete, duplicate, edit and post buttons as its status allows. Built once
 // and set in place on the state's signals.
 #include "data/belanja.h"
+#include "screens/pembelian/panel_detail_pembelian.h"
 
 #include <QList>
-#include <QWidget>
 
 class BarisBarangBelanja;
 class BarisBerkas;
 class BarisTotalBelanja;
 class BelanjaViewState;
 class KendaliFokus;
-class Lencana;
 class QVBoxLayout;
 class SelInfo;
 class Tautan;
 class Tbl;
-class Paragraf;
 class Teks;
-class TumpukDetail;
 
-class PanelDetailBelanja : public QWidget {
+class PanelDetailBelanja : public PanelDetailPembelian {
     Q_OBJECT
 public:
     explicit PanelDetailBelanja(BelanjaViewState* s, QWidget* parent = nullptr);
@@ -32,15 +29,12 @@ private:
     QWidget* _bangunIsi();
     QWidget* _bangunTotal();
     QWidget* _bangunBukti();
-    void _segarkan();
+    void _segarkan() override;
     void _segarkanInfo(const DetailBelanja& d);
     void _segarkanBukti(const DetailBelanja& d);
     void _segarkanKaki(const DetailBelanja& d);
 
     BelanjaViewState* _s;
-    TumpukDetail* _tumpuk;
-    Teks* _kode;
-    Lencana* _lencana;
     Teks* _waktu;
     SelInfo* _toko;
     SelInfo* _oleh;
@@ -62,12 +56,10 @@ private:
     Teks* _tanpaBukti;
     QVBoxLayout* _tataBukti;
     QList<BarisBerkas*> _berkas;
-    Paragraf* _galat;
     Tbl* _hapus;
     Tbl* _duplikat;
     Tbl* _ubah;
     Tbl* _posting;
     KendaliFokus* _kunciHapus;
     KendaliFokus* _kunciPosting;
-    qint64 _idTampil = -1;
 };

@@ -17,11 +17,9 @@
 #include "widgets/kendali_fokus.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
-#include "widgets/paragraf.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
-#include "widgets/tumpuk_detail.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -166,24 +164,22 @@ private:
     Teks* _nilai;
 };
 
-PanelDetailPo::PanelDetailPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(s)
+PanelDetailPo::PanelDetailPo(PoViewState* s, QWidget* parent)
+    : PanelDetailPembelian(s, QStringLiteral("panelDetailPo"),
+                           {.gagal = QStringLiteral("PO tidak bisa dimuat."),
+                            .memuat = QStringLiteral("Memuat PO…"),
+                            .pilih = QStringLiteral("Pilih PO di daftar, atau buat PO baru.")},
+                           parent),
+      _s(s)
 {
-    setObjectName(QStringLiteral("panelDetailPo"));
-    latarPutih(this);
-    _tumpuk = new TumpukDetail(QStringLiteral("teksKosongDetailPo"), _bangunIsi());
-    tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    connect(s, &PoViewState::detailBerubah, this, &PanelDetailPo::_segarkan);
-    _segarkan();
+    _pasang(_bangunIsi(), QStringLiteral("teksKosongDetailPo"));
 }
 
 QWidget* PanelDetailPo::_bangunIsi()
 {
     auto* isi = new QWidget;
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
-    _kode = ringkas::txLepas(QString(), kit::mono(14, 700));
-    _kode->setObjectName(QStringLiteral("kodePo"));
-    _lencana = new Lencana({});
-    _lencana->setObjectName(QStringLiteral("statusPo"));
+    _buatKode("kodePo", "statusPo");
     _metode = ringkas::txLepas(QString(), kit::t(11.5, 400, cPanelDetailPo(warna::sekunder)));
     _metode->setObjectName(QStringLiteral("metodePo"));
     auto* kiri = new QWidget;
@@ -195,8 +191,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     auto* badan = new QWidget;
     auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 10}, 8);
     const auto sel = [](const QString& label, const char* nama) {
-        auto* c = new SelInfo(label, QString());
-        c->setObjectName(QString::fromLatin1(nama));
+        SelInfo* c = _sel(label, nama);
         // A long supplier or branch name is shown whole.
         c->nilaiUtuh();
         return c;
@@ -270,12 +265,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     lb->addStretch(1);
     kolom->addWidget(gulirPanel(badan), 1);
 
-    // Wrapped in full: a lost answer's text runs to several lines.
-    _galat = new Paragraf(QString(), kit::t(11.5, 500, cPanelDetailPo(warna::galat)));
-    _galat->setObjectName(QStringLiteral("galatAksiPo"));
-    auto* bungkusGalat = new QWidget;
-    tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);
-    kolom->addWidget(bungkusGalat);
+    _pasangGalat(kolom, "galatAksiPo");
 
     _cetak = new Tbl({.label = QStringLiteral("Cetak PO")});
     _cetak->setObjectName(QStringLiteral("tombolCetakPo"));
@@ -311,22 +301,9 @@ QWidget* PanelDetailPo::_bangunIsi()
 void PanelDetailPo::_segarkan()
 {
     const std::optional<DetailPo>& d = _s->detail();
-    if (!d) {
-        _idTampil = -1;
-        QString teks = QStringLiteral("PO tidak bisa dimuat.");
-        if (_s->memuatDetail())
-            teks = QStringLiteral("Memuat PO…");
-        else if (!_s->daftar()->idTerpilih())
-            teks = QStringLiteral("Pilih PO di daftar, atau buat PO baru.");
-        _tumpuk->tampilKosong(teks);
+    if (!_tampilkan(d ? std::optional(d->id) : std::nullopt, _s->memuatDetail(),
+                    _s->daftar()->idTerpilih().has_value()))
         return;
-    }
-    _tumpuk->tampilIsi();
-    if (_idTampil != d->id) {
-        // Another order: its buttons count as new for the double-click rule.
-        Tbl::barukanSemua(this);
-        _idTampil = d->id;
-    }
     _kode->aturTeks(d->kode);
     const bool terima = _s->menerima();
     // While goods are received the badge takes the amber of a partly
@@ -388,8 +365,7 @@ void PanelDetailPo::_segarkan()
     pool_baris::isi(
         _log, label_po::log(*d), [] { return new BarisLogPo; }, _tataLog, nullptr);
 
-    _galat->parentWidget()->setVisible(!_s->galatAksi().isEmpty());
-    _galat->aturTeks(_s->galatAksi());
+    _segarkanGalat();
     _segarkanKaki(*d);
 }
 
@@ -433,13 +409,7 @@ void PanelDetailPo::_segarkanKaki(const DetailPo& d)
     Tbl::Param ph{.label = label, .saatTekan = _s->memproses() ? Aksi{} : Aksi([this, rekaman] {
                                       _s->hapusAtauBatal(rekaman);
                                   })};
-    if (_s->konfirmHapus()) {
-        ph.warnaTeks = Qt::white;
-        ph.warnaIsi = cPanelDetailPo(warna::galat);
-        ph.warnaBingkai = cPanelDetailPo(warna::galat);
-    } else {
-        ph.warnaTeks = cPanelDetailPo(warna::galat);
-    }
+    _warnaHapus(ph, _s->konfirmHapus());
     _hapus->aturBilaBerubah(std::move(ph));
     _ubah->setVisible(draf(d) && d.bisaUbah && !terima);
     _kunciTerima->setVisible(d.bisaTerima && !terima);

@@ -5,9 +5,9 @@
 // delete/cancel, edit and receive buttons as the service's flags allow.
 // Built once and set in place on the state's signals.
 #include "data/pembelian.h"
+#include "screens/pembelian/panel_detail_pembelian.h"
 
 #include <QList>
-#include <QWidget>
 
 class BarisBarangPo;
 class BarisLogPo;
@@ -15,31 +15,25 @@ class BarisTotalPo;
 class BlokBayarPo;
 class BlokTerimaPo;
 class KendaliFokus;
-class Lencana;
 class PoViewState;
 class QVBoxLayout;
 class SelInfo;
 class Tbl;
-class Paragraf;
 class Teks;
-class TumpukDetail;
 
-class PanelDetailPo : public QWidget {
+class PanelDetailPo : public PanelDetailPembelian {
     Q_OBJECT
 public:
     explicit PanelDetailPo(PoViewState* s, QWidget* parent = nullptr);
 
 private:
     QWidget* _bangunIsi();
-    void _segarkan();
+    void _segarkan() override;
     void _segarkanTotal(const DetailPo& d);
     void _segarkanKaki(const DetailPo& d);
     void _segarkanKakiTerima();
 
     PoViewState* _s;
-    TumpukDetail* _tumpuk;
-    Teks* _kode;
-    Lencana* _lencana;
     Teks* _metode;
     SelInfo* _pemasok;
     SelInfo* _kontak;
@@ -63,7 +57,6 @@ private:
     BlokBayarPo* _blokBayar;
     QVBoxLayout* _tataLog;
     QList<BarisLogPo*> _log;
-    Paragraf* _galat;
     Tbl* _cetak;
     Tbl* _hapus;
     Tbl* _ubah;
@@ -73,6 +66,5 @@ private:
     KendaliFokus* _kunciBatalTerima;
     Tbl* _simpanTerima;
     KendaliFokus* _kunciSimpanTerima;
-    qint64 _idTampil = -1;
     bool _menerimaLalu = false;
 };

@@ -24,10 +24,9 @@
 PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
       _s(new PoViewState(
-          {.tundaCari = _opsi.tundaCari,
-           .konfirmasiSaldo = [this](QString judul, QString pesan,
-                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); },
-           .tanyaUlang = dialog_pembelian::penanyaBahaya(this),
+          {.dasar = {.tundaCari = _opsi.tundaCari,
+                     .konfirmasiSaldo = dialog_pembelian::penanya(this),
+                     .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
            .pilihPemasok = [this] { return pemilih_po::pilihPemasok(this); },
            .tambahBarang =
                [this](auto sudah, auto pilih) {
@@ -159,11 +158,4 @@ kirim_koreksi_po::Kirim PoView::_kirimKoreksi() const
     return [s](kirim_koreksi_po::Tugas tugas, QString kiriman) {
         return lewatView(s, std::move(tugas), std::move(kiriman));
     };
-}
-
-QCoro::Task<bool> PoView::_konfirmasi(QString judul, QString pesan, QString tombol)
-{
-    auto tanya =
-        dialog_pembelian::tampilkanKonfirmasi(this, std::move(pesan), std::move(judul), std::move(tombol));
-    co_return co_await std::move(tanya);
 }

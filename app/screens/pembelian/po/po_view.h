@@ -41,10 +41,8 @@ private:
     void _segarkanKanan();
     // "+ PO Baru" and F4.
     void _poBaru();
-    // The low-balance question of a payment.
     // The dialogs' discount or refund, sent under the view's guard.
     kirim_koreksi_po::Kirim _kirimKoreksi() const;
-    QCoro::Task<bool> _konfirmasi(QString judul, QString pesan, QString tombol);
 
     Opsi _opsi;
     PoViewState* _s;

@@ -28,19 +28,6 @@ QCoro::Task<void> mintaBatal(qint64 id)
     co_await pembelian_api::batalkanPo(id);
 }
 
-// After a draft `id` was deleted, and after a lost answer to its deletion:
-// the list; a draft gone from it is no longer shown, the first row is.
-QCoro::Task<void> muatTanpaDraf(QPointer<PoViewState> s, qint64 id)
-{
-    if (s)
-        co_await s->muat(true);
-    if (!s)
-        co_return;
-    DaftarBaris<PoRuvo>* d = s->daftar();
-    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
-        s->pilih(d->idBaris(0));
-}
-
 } // namespace
 
 const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
@@ -56,26 +43,14 @@ const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
 }
 
 PoViewState::PoViewState(Opsi opsi, QObject* parent)
-    : QObject(parent), _opsi(opsi), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.tanya = _opsi.tanyaUlang}, this)),
-      _daftar(new DaftarBaris<PoRuvo>({.halamanMaks = muat_halaman::halamanMaks,
-                                       .halamanMuatMaks = muat_halaman::halamanMaks,
-                                       .teksNol = QStringLiteral("0–0 dari 0"),
-                                       .tundaCari = _opsi.tundaCari,
-                                       .kategori = catatan::pembelian,
-                                       .pilihanTetap = true},
-                                      this)),
+    : ViewPembelianState(opsi.dasar.tanyaUlang, parent), _opsi(opsi),
+      _daftar(new DaftarBaris<PoRuvo>(_opsiDaftar(_opsi.dasar.tundaCari, catatan::pembelian), this)),
       _detail(SaatGagal::kosongkan, catatan::pembelian, "PO")
 {
-    connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
-    connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &PoViewState::daftarBerubah);
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PoViewState::detailBerubah);
+    _pasangDaftar(_daftar);
 }
 
-PoViewState::~PoViewState()
-{
-    _kilasan->dispose();
-}
+PoViewState::~PoViewState() = default;
 
 void PoViewState::mulai()
 {
@@ -104,20 +79,13 @@ qint64 PoViewState::nilaiHalaman() const
 
 QCoro::Task<void> PoViewState::muat(bool diam)
 {
-    if (!layanan::klien()) {
-        _daftar->tanpaKlien();
-        co_return;
-    }
-    auto permintaan =
-        pembelian_api::muatHalamanPo(_daftar->halaman() + 1, _daftar->teksCari(), _status, _daftar->ukuran());
-    std::optional<HalamanPo> hasil = co_await _daftar->muat(std::move(permintaan), diam);
+    const auto minta = [this] {
+        return pembelian_api::muatHalamanPo(_daftar->halaman() + 1, _daftar->teksCari(), _status,
+                                            _daftar->ukuran());
+    };
+    std::optional<HalamanPo> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    // Fewer orders than the page shown: the last page, loaded again.
-    if (_daftar->mundurKeAkhir(hasil->total)) {
-        co_await muat(diam);
-        co_return;
-    }
     _kpi = std::move(hasil->kpi);
     const std::optional<qint64> lama = _daftar->idTerpilih();
     const qint64 total = hasil->total;
@@ -130,26 +98,14 @@ QCoro::Task<void> PoViewState::muat(bool diam)
         Q_EMIT detailBerubah();
     }
     Q_EMIT daftarBerubah();
-    const std::optional<qint64> kini = _daftar->idTerpilih();
-    if (kini && kini != lama) {
-        _detail.kosongkan();
-        _reset();
-        Q_EMIT detailBerubah();
-        co_await _muatDetailId(*kini);
-    }
+    co_await _setelahIsi(lama);
 }
 
 QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
 {
-    const QPointer<PoViewState> diri(this);
-    auto tugas = _detail.muat(id, pembelian_api::muatDetailPo(id), this);
-    Q_EMIT detailBerubah();
-    const bool berubah = co_await std::move(tugas);
-    if (!diri || !berubah)
+    auto tugas = _muatDetail(&_detail, id, pembelian_api::muatDetailPo(id));
+    if (!co_await std::move(tugas))
         co_return;
-    if (_detail.galat())
-        _kilasan->kilas(*_detail.galat(), true, 6000);
-    Q_EMIT detailBerubah();
     if (_detail.rekaman() && _detail.rekaman()->bisaBayar && !_akun && !_memuatAkun)
         muatAkun();
 }
@@ -161,12 +117,7 @@ QCoro::Task<void> PoViewState::segarkan(std::optional<qint64> pilih)
     co_await muat(true);
     if (!diri)
         co_return;
-    const std::optional<qint64> tujuan = pilih ? pilih : _daftar->idTerpilih();
-    if (!tujuan)
-        co_return;
-    if (_daftar->idTerpilih() != tujuan)
-        _daftar->pilih(tujuan);
-    co_await _muatDetailId(*tujuan);
+    co_await _tampilkanTujuan(pilih);
 }
 
 void PoViewState::segarSaatTampil()
@@ -197,22 +148,6 @@ void PoViewState::tabBerikut()
 void PoViewState::saringTerbuka()
 {
     aturTab(QStringLiteral("pending"));
-}
-
-void PoViewState::pilih(qint64 id)
-{
-    _tutupForm();
-    _daftar->pilih(id);
-    _reset();
-    // Signals the change once the load has begun.
-    _muatDetailId(id);
-}
-
-void PoViewState::gerak(int langkah)
-{
-    // The row already shown is selected again too: its detail reloads.
-    if (const std::optional<qint64> tujuan = _daftar->idGerak(langkah))
-        pilih(*tujuan);
 }
 
 void PoViewState::_reset()
@@ -267,7 +202,7 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
             .muatTersentuh = [this, draf, id = d.id] {
-                return draf ? muatTanpaDraf(this, id) : segarkan();
+                return draf ? _muatTanpaDraf(id) : segarkan();
             }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

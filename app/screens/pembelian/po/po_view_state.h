@@ -11,6 +11,7 @@
 #include "data/pembelian.h"
 #include "data/terima_po.h"
 #include "screens/pembelian/po/kirim_koreksi_state.h"
+#include "screens/pembelian/view_pembelian_state.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/pelaksana_aksi.h"
@@ -26,18 +27,12 @@
 #include <optional>
 #include <utility>
 
-class Kilasan;
-
-class PoViewState : public QObject {
+class PoViewState final : public ViewPembelianState {
     Q_OBJECT
 public:
     struct Opsi {
-        std::chrono::milliseconds tundaCari{300};
-        // Asks (title, the service's message, confirm label) whether to send
-        // a payment again that the account's balance cannot cover.
-        std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
-        // Asks whether to send a write again whose answer was lost.
-        PelaksanaAksi::Tanya tanyaUlang{};
+        // konfirmasiSaldo asks about a payment the account cannot cover.
+        OpsiDasar dasar{};
         // The supplier picker: the chosen one, or none when dismissed.
         std::function<QCoro::Task<std::optional<PemasokRuvo>>()> pilihPemasok{};
         // The part picker, open until done: whether a part is in the form
@@ -70,9 +65,8 @@ public:
     qint64 jumlahTerbuka() const;
     // The value of this page's orders that are neither drafts nor cancelled.
     qint64 nilaiHalaman() const;
-    Kilasan* kilasan() const { return _kilasan; }
 
-    QCoro::Task<void> muat(bool diam = false);
+    QCoro::Task<void> muat(bool diam = false) override;
     // After an action: the list silently, then the given order (or the
     // selection) and its detail.
     QCoro::Task<void> segarkan(std::optional<qint64> pilih = std::nullopt);
@@ -83,8 +77,6 @@ public:
     void tabBerikut();
     // The "PO terbuka" tile: the ordered ones.
     void saringTerbuka();
-    void pilih(qint64 id);
-    void gerak(int langkah);
 
     // ---- The selected order ----
     const std::optional<DetailPo>& detail() const { return _detail.rekaman(); }
@@ -94,7 +86,6 @@ public:
     bool mencetak() const { return _mencetak; }
     // The delete/cancel button waits for its second click.
     bool konfirmHapus() const { return _konfirmHapus; }
-    const QString& galatAksi() const { return _galatAksi; }
     // Deletes the draft or cancels the order shown, on the second click.
     QCoro::Task<void> hapusAtauBatal(DetailPo d);
     QCoro::Task<void> cetakPo(DetailPo d);
@@ -177,10 +168,6 @@ public:
     std::optional<label_po::Label> jt(const std::optional<QDateTime>& tanggal) const;
 
 Q_SIGNALS:
-    // The indicators, the tab or the loading hint changed.
-    void daftarBerubah();
-    // The detail, its loading, the arm or an action's state changed.
-    void detailBerubah();
     // The payment form's accounts, typed texts or busy flag changed.
     void bayarBerubah();
     // The receipt's typed quantities or discrepancy choice changed.
@@ -189,22 +176,19 @@ Q_SIGNALS:
     void formBerubah();
 
 private:
-    QCoro::Task<void> _muatDetailId(qint64 id);
-    // The per-order working state: disarmed, no action error.
-    void _reset();
-    // Drops an open form; the list marks its selection again.
-    void _tutupForm();
+    QCoro::Task<void> _muatDetailId(qint64 id) override;
+    // Also the payment's and the receipt's typed texts.
+    void _reset() override;
+    void _tutupForm() override;
+    void _kosongkanDetail() override { _detail.kosongkan(); }
 
     Opsi _opsi;
-    Kilasan* _kilasan;
-    PelaksanaAksi* _pelaksana;
     DaftarBaris<PoRuvo>* _daftar;
     KpiPo _kpi;
     std::optional<QString> _status;
     // A load that fails clears the order and flashes the error.
     MuatRincian<DetailPo> _detail;
     bool _konfirmHapus = false;
-    QString _galatAksi;
     bool _mencetak = false;
     std::optional<QList<AkunDana>> _akun;
     std::optional<qint64> _akunId;

@@ -158,7 +158,7 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
     };
     // The order and the balances, after the payment and after a lost answer.
     PelaksanaAksi::Langkah langkah{
-        .kirim = [diri, b, tanya = _opsi.konfirmasiSaldo] { return kirimBayar(diri.data(), b, tanya); },
+        .kirim = [diri, b, tanya = _opsi.dasar.konfirmasiSaldo] { return kirimBayar(diri.data(), b, tanya); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(jumlah) +
                                               QStringLiteral(" ke ") + d.namaPemasok +

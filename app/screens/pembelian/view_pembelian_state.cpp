@@ -1,0 +1,78 @@
+#include "screens/pembelian/view_pembelian_state.h"
+
+ViewPembelianState::ViewPembelianState(const PelaksanaAksi::Tanya& tanyaUlang, QObject* parent)
+    : QObject(parent), _kilasan(new Kilasan(this)), _pelaksana(new PelaksanaAksi({.tanya = tanyaUlang}, this))
+{
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &ViewPembelianState::detailBerubah);
+}
+
+ViewPembelianState::~ViewPembelianState()
+{
+    _kilasan->dispose();
+}
+
+DaftarBerhalaman::Opsi ViewPembelianState::_opsiDaftar(std::chrono::milliseconds tundaCari,
+                                                       const QLoggingCategory& (*kategori)())
+{
+    return {.halamanMaks = muat_halaman::halamanMaks,
+            .halamanMuatMaks = muat_halaman::halamanMaks,
+            .teksNol = QStringLiteral("0–0 dari 0"),
+            .tundaCari = tundaCari,
+            .kategori = kategori,
+            .pilihanTetap = true};
+}
+
+void ViewPembelianState::_pasangDaftar(DaftarBerhalaman* daftar)
+{
+    _daftarView = daftar;
+    connect(daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
+    connect(daftar, &DaftarBerhalaman::keadaanBerubah, this, &ViewPembelianState::daftarBerubah);
+}
+
+void ViewPembelianState::pilih(qint64 id)
+{
+    _tutupForm();
+    _daftarView->pilih(id);
+    _reset();
+    // Signals the change once the load has begun.
+    _muatDetailId(id);
+}
+
+void ViewPembelianState::gerak(int langkah)
+{
+    if (const std::optional<qint64> tujuan = _daftarView->idGerak(langkah))
+        pilih(*tujuan);
+}
+
+QCoro::Task<void> ViewPembelianState::_setelahIsi(std::optional<qint64> lama)
+{
+    const std::optional<qint64> kini = _daftarView->idTerpilih();
+    if (!kini || kini == lama)
+        co_return;
+    _kosongkanDetail();
+    _reset();
+    Q_EMIT detailBerubah();
+    co_await _muatDetailId(*kini);
+}
+
+QCoro::Task<void> ViewPembelianState::_tampilkanTujuan(std::optional<qint64> tujuan)
+{
+    if (!tujuan)
+        tujuan = _daftarView->idTerpilih();
+    if (!tujuan)
+        co_return;
+    if (_daftarView->idTerpilih() != tujuan)
+        _daftarView->pilih(tujuan);
+    co_await _muatDetailId(*tujuan);
+}
+
+QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id)
+{
+    const QPointer<ViewPembelianState> diri(this);
+    co_await muat(true);
+    if (!diri)
+        co_return;
+    DaftarBerhalaman* d = _daftarView;
+    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
+        pilih(d->idBaris(0));
+}

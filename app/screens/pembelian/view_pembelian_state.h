@@ -1,0 +1,106 @@
+#pragma once
+// What the purchasing page's two views (direct purchases and purchase
+// orders) share in their state, without widgets: the options both are
+// given, the flash messages and the action runner, the list whose
+// selection loads the selected record's detail, the move through its rows,
+// the reload after an action, the action error and the change signals.
+// Each view's state adds its rows, filters, detail, form and actions.
+#include "ui_state/daftar_berhalaman.h"
+#include "ui_state/kilasan.h"
+#include "ui_state/muat_rincian.h"
+#include "ui_state/pelaksana_aksi.h"
+
+#include <QCoroTask>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class ViewPembelianState : public QObject {
+    Q_OBJECT
+public:
+    // What both views' states are given.
+    struct OpsiDasar {
+        std::chrono::milliseconds tundaCari{300};
+        // Asks (title, the service's message, confirm label) whether to send
+        // past the paying account's balance.
+        std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
+        // Asks whether to send a write again whose answer was lost.
+        PelaksanaAksi::Tanya tanyaUlang{};
+    };
+
+    ~ViewPembelianState() override;
+
+    Kilasan* kilasan() const { return _kilasan; }
+    const QString& galatAksi() const { return _galatAksi; }
+
+    virtual QCoro::Task<void> muat(bool diam = false) = 0;
+    // Selects a row: an open form closes, the record's working state resets
+    // and its detail loads.
+    void pilih(qint64 id);
+    // Selects the row `langkah` away; the row already shown is selected
+    // again too (its detail reloads).
+    void gerak(int langkah);
+
+Q_SIGNALS:
+    // The counters, filters or the loading hint changed.
+    void daftarBerubah();
+    // The detail, its loading, the arm or an action's state changed.
+    void detailBerubah();
+
+protected:
+    ViewPembelianState(const PelaksanaAksi::Tanya& tanyaUlang, QObject* parent);
+
+    // The options of the view's list: every page of the service, the last
+    // one again when the total shrank, the selection kept while browsing.
+    static DaftarBerhalaman::Opsi _opsiDaftar(std::chrono::milliseconds tundaCari,
+                                              const QLoggingCategory& (*kategori)());
+    // The view's list: loads when it asks; its state is the view's list state.
+    void _pasangDaftar(DaftarBerhalaman* daftar);
+    // After a load's rows are in: a selection other than `lama` drops the
+    // record shown and loads its own.
+    QCoro::Task<void> _setelahIsi(std::optional<qint64> lama);
+    // After the list was loaded again: the given record (or the selection)
+    // selected and its detail loaded.
+    QCoro::Task<void> _tampilkanTujuan(std::optional<qint64> tujuan);
+    // After draft `id` was deleted, and after a lost answer to its deletion:
+    // the list silently; a draft gone from it is no longer shown, the first
+    // row is.
+    QCoro::Task<void> _muatTanpaDraf(qint64 id);
+    // Loads the detail of `id` into `detail`, signalling its start and its
+    // end, and flashes a failure. True when it changed what is shown (and
+    // the view is still there).
+    template <typename T>
+    QCoro::Task<bool> _muatDetail(MuatRincian<T>* detail, qint64 id, QCoro::Task<T> permintaan)
+    {
+        const QPointer<ViewPembelianState> diri(this);
+        auto tugas = detail->muat(id, std::move(permintaan), this);
+        Q_EMIT detailBerubah();
+        const bool berubah = co_await std::move(tugas);
+        if (!diri || !berubah)
+            co_return false;
+        Q_EMIT detailBerubah();
+        if (detail->galat())
+            _kilasan->kilas(*detail->galat(), true, 6000);
+        co_return true;
+    }
+
+    // The view's own parts: an open form dropped (the list marks its
+    // selection again), the per-record working state (disarmed, no action
+    // error), the record shown dropped, and the detail's load.
+    virtual void _tutupForm() = 0;
+    virtual void _reset() = 0;
+    virtual void _kosongkanDetail() = 0;
+    virtual QCoro::Task<void> _muatDetailId(qint64 id) = 0;
+
+    Kilasan* _kilasan;
+    PelaksanaAksi* _pelaksana;
+    QString _galatAksi;
+
+private:
+    DaftarBerhalaman* _daftarView = nullptr;
+};
