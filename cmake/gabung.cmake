@@ -13,6 +13,52 @@
 # compiled alone.
 option(OVRA_UNITY "Compile the sources of the libraries in unity batches" ON)
 
+# ovra_bagi(<out> <most per batch> <files>...): splits the files, in their
+# order, into batches of even size with at most that many files each; sets
+# <out>_jumlah to the number of batches and <out>_0, <out>_1, ... to them.
+function(ovra_bagi out ukuran)
+  set(berkas ${ARGN})
+  list(LENGTH berkas jumlah)
+  math(EXPR banyak "(${jumlah} + ${ukuran} - 1) / ${ukuran}")
+  set(ke 0)
+  set(nomor 0)
+  set(isi "")
+  foreach(f IN LISTS berkas)
+    list(APPEND isi ${f})
+    math(EXPR ke "${ke} + 1")
+    # The first `nomor + 1` batches are full after this many files.
+    math(EXPR batas "(${nomor} + 1) * ${jumlah} / ${banyak}")
+    if(ke EQUAL batas)
+      set(${out}_${nomor} ${isi} PARENT_SCOPE)
+      math(EXPR nomor "${nomor} + 1")
+      set(isi "")
+    endif()
+  endforeach()
+  set(${out}_jumlah ${nomor} PARENT_SCOPE)
+endfunction()
+
+# GCC takes the included files of a batch for headers and warns of every type
+# of theirs that uses one of internal linkage (a coroutine's frame using a
+# type from an unnamed namespace, for one): true of a header, not of a source
+# compiled in a batch.
+function(ovra_gabung_berkas target batch)
+  set_source_files_properties(${batch} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+endfunction()
+
+# ovra_gabung_sisa(<folder> <name> <count>): a batch <folder>/<name>_<n>.cpp
+# left from a longer list of files (a file deleted since) goes: tools that
+# read the batches would take it for a live one.
+function(ovra_gabung_sisa keluar nama jumlah)
+  file(GLOB lama ${keluar}/${nama}_*.cpp)
+  foreach(l IN LISTS lama)
+    get_filename_component(dasar ${l} NAME_WE)
+    string(REGEX REPLACE "^${nama}_" "" no "${dasar}")
+    if(no MATCHES "^[0-9]+$" AND no GREATER_EQUAL jumlah)
+      file(REMOVE ${l})
+    endif()
+  endforeach()
+endfunction()
+
 # ovra_gabung(<target> <files per batch>)
 function(ovra_gabung target ukuran)
   if(NOT OVRA_UNITY)
@@ -37,44 +83,21 @@ function(ovra_gabung target ukuran)
   if(jumlah LESS 2)
     return()
   endif()
-  # Batches of even size, at most `ukuran` files each.
-  math(EXPR banyak "(${jumlah} + ${ukuran} - 1) / ${ukuran}")
+  ovra_bagi(bagian ${ukuran} ${berkas})
   set(keluar ${CMAKE_CURRENT_BINARY_DIR}/gabung)
-  set(ke 0)
-  set(isi "")
-  set(dalam 0)
-  set(nomor 0)
-  foreach(f IN LISTS berkas)
-    file(RELATIVE_PATH rel ${akar} ${f})
-    string(APPEND isi "#include \"${rel}\"\n")
-    math(EXPR dalam "${dalam} + 1")
-    math(EXPR ke "${ke} + 1")
-    # The first `ke * banyak / jumlah` batches are full after `ke` files.
-    math(EXPR batas "(${nomor} + 1) * ${jumlah} / ${banyak}")
-    if(ke EQUAL batas)
-      set(batch ${keluar}/${target}_${nomor}.cpp)
-      file(CONFIGURE OUTPUT ${batch} CONTENT "// Generated: one unity batch of ${target}.\n${isi}")
-      target_sources(${target} PRIVATE ${batch})
-      # GCC takes the included files for headers and warns of every type of
-      # theirs that uses one of internal linkage (a coroutine's frame using
-      # a type from an unnamed namespace, for one): true of a header, not of
-      # a source compiled in a batch.
-      set_source_files_properties(${batch} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
-      math(EXPR nomor "${nomor} + 1")
-      set(isi "")
-      set(dalam 0)
-    endif()
+  math(EXPR akhir "${bagian_jumlah} - 1")
+  foreach(nomor RANGE ${akhir})
+    set(isi "")
+    foreach(f IN LISTS bagian_${nomor})
+      file(RELATIVE_PATH rel ${akar} ${f})
+      string(APPEND isi "#include \"${rel}\"\n")
+    endforeach()
+    set(batch ${keluar}/${target}_${nomor}.cpp)
+    file(CONFIGURE OUTPUT ${batch} CONTENT "// Generated: one unity batch of ${target}.\n${isi}")
+    target_sources(${target} PRIVATE ${batch})
+    ovra_gabung_berkas(${target} ${batch})
   endforeach()
-  # A batch left from a longer list of files (a file deleted since) goes:
-  # tools that read the batches would take it for a live one.
-  file(GLOB lama ${keluar}/${target}_*.cpp)
-  foreach(l IN LISTS lama)
-    get_filename_component(nama ${l} NAME_WE)
-    string(REGEX REPLACE "^${target}_" "" no "${nama}")
-    if(no MATCHES "^[0-9]+$" AND no GREATER_EQUAL nomor)
-      file(REMOVE ${l})
-    endif()
-  endforeach()
+  ovra_gabung_sisa(${keluar} ${target} ${bagian_jumlah})
   set_source_files_properties(${berkas} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   # The batch files include their files by the path under the target's folder.
   target_include_directories(${target} PRIVATE ${akar})

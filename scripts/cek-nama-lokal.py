@@ -8,7 +8,9 @@ file scope or as a macro, and prints each name defined by two files of one
 target. Exit status 1 when there is one. Overloads of one name are listed
 too: rename one of them, or give it a name that says which file it serves.
 A `using namespace` at file scope is listed too: it reaches every file after
-it in the batch (the literal namespaces of std excepted).
+it in the batch (the literal namespaces of std excepted); not in the test
+programs (uji_<folder>_<n>, the tests of one folder), whose files may lean on
+their helpers' namespaces: a clash one causes there fails the build.
 """
 import collections
 import json
@@ -25,7 +27,7 @@ for batch in sorted(build.glob("**/gabung/*.cpp")):
     # A target's batches are in gabung/ of its folder's build folder and
     # name its files relative to the source folder.
     source_dir = root / batch.parent.parent.relative_to(build)
-    for inc in re.findall(r'^#include "(.*)"$', batch.read_text(), re.M):
+    for inc in re.findall(r'^#include "(.*\.cpp)"$', batch.read_text(), re.M):
         per_target[target].append(source_dir / inc)
 
 
@@ -55,6 +57,8 @@ clashes = 0
 using = re.compile(r"^using namespace (?!std::(\w+_)?literals\b)[\w:]+;", re.M)
 for target, files in sorted(per_target.items()):
     for f in files:
+        if target.startswith("uji_"):
+            break
         for m in using.finditer(f.read_text()):
             clashes += 1
             print(f"{target}: '{m.group(0)}' at file scope in {f.relative_to(root)}")

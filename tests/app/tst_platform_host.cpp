@@ -76,7 +76,7 @@ QCoro::Task<void> pilihKe(std::shared_ptr<PemilihBerkas> pemilih, std::optional<
     *ke = co_await pemilih->pilihBerkas(judul, ekstensi);
 }
 
-QFileDialog* dialogTerbuka()
+QFileDialog* dialogBerkasTerbuka()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
@@ -118,8 +118,8 @@ private Q_SLOTS:
 
         std::optional<std::optional<QString>> hasil;
         auto tugas = pilihKe(ovra_layanan_platform()->pemilihBerkas, &hasil);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogTerbuka(), 5000);
-        QFileDialog* dialog = dialogTerbuka();
+        QTRY_VERIFY_WITH_TIMEOUT(dialogBerkasTerbuka(), 5000);
+        QFileDialog* dialog = dialogBerkasTerbuka();
         if (buka) {
             auto* nama = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(nama);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY_WITH_TIMEOUT(hasil.has_value(), 5000);
         QCOMPARE(*hasil, buka ? std::optional<QString>(jalur) : std::nullopt);
-        QTRY_VERIFY(!dialogTerbuka());
+        QTRY_VERIFY(!dialogBerkasTerbuka());
     }
 
     // The application starts on what the host handed: the window is set up

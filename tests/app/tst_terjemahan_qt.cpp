@@ -56,7 +56,7 @@ const QStringList menuTeks{QStringLiteral("&Urungkan"),  QStringLiteral("&Ulangi
 // inside the event loop; gives up after five seconds. The timer belongs to
 // the application, which deletes it when no event loop is left to run its
 // deleteLater (one that ended in the last menu's own loop).
-void diDalamLoop(const char* kelas, std::function<void(QWidget*)> aksi)
+void diDalamLoopTerjemahanQt(const char* kelas, std::function<void(QWidget*)> aksi)
 {
     auto* pewaktu = new QTimer(qApp);
     pewaktu->setInterval(10);
@@ -166,7 +166,7 @@ private Q_SLOTS:
     {
         QString judul, gambar;
         QStringList tombol;
-        diDalamLoop("QPrintDialog", [&](QWidget* d) {
+        diDalamLoopTerjemahanQt("QPrintDialog", [&](QWidget* d) {
             judul = d->windowTitle();
             for (QPushButton* b : d->findChildren<QPushButton*>())
                 if (b->text() == QStringLiteral("&Opsi >>"))
@@ -208,7 +208,7 @@ private Q_SLOTS:
                 QTest::mouseClick(b, Qt::LeftButton);
         if (auto* sifat = cetak.findChild<QPushButton*>(QStringLiteral("properties"));
             sifat && sifat->isEnabled()) {
-            diDalamLoop("QPrintPropertiesDialog", [](QWidget* d) {
+            diDalamLoopTerjemahanQt("QPrintPropertiesDialog", [](QWidget* d) {
                 d->grab();
                 d->close();
             });
@@ -240,7 +240,7 @@ private Q_SLOTS:
         for (const auto arah : {Qt::Vertical, Qt::Horizontal}) {
             QScrollBar bilah(arah);
             bilah.show();
-            diDalamLoop("QMenu", [](QWidget* m) { m->close(); });
+            diDalamLoopTerjemahanQt("QMenu", [](QWidget* m) { m->close(); });
             QContextMenuEvent klikKanan(QContextMenuEvent::Mouse, QPoint(2, 2),
                                         bilah.mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(&bilah, &klikKanan);

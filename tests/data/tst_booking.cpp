@@ -8,7 +8,7 @@
 
 namespace {
 
-Json j(const char* teks)
+Json jBooking(const char* teks)
 {
     return Json::parse(teks);
 }
@@ -44,7 +44,7 @@ private Q_SLOTS:
 
     void bacaBaris()
     {
-        const BookingRuvo b = BookingRuvo::dariJson(j(R"({"id": 7.9, "code": 1203, "plate": "B 1 A",
+        const BookingRuvo b = BookingRuvo::dariJson(jBooking(R"({"id": 7.9, "code": 1203, "plate": "B 1 A",
             "vehicle": {"brand": "Honda", "model": "-"}, "customer": {"name": "Siti", "phone": "TMP0042"},
             "complaint": "Rem", "note": null, "date": "2025-03-05", "time": "14:00:00", "status": "scheduled"})"));
         QCOMPARE(b.id, qint64(7));
@@ -57,12 +57,12 @@ private Q_SLOTS:
         QCOMPARE(b.jam, std::optional<QString>(QStringLiteral("14:00")));
 
         const BookingRuvo k = BookingRuvo::dariJson(
-            j(R"({"id": 2, "date": "2025-03-06", "vehicle": {"brand": "", "model": "Brio"}, "time": ""})"));
+            jBooking(R"({"id": 2, "date": "2025-03-06", "vehicle": {"brand": "", "model": "Brio"}, "time": ""})"));
         QCOMPARE(k.kendaraan, QStringLiteral("Brio"));
         QCOMPARE(k.jam, std::nullopt);
         QCOMPARE(k.plat, QString());
         const BookingRuvo tanpa =
-            BookingRuvo::dariJson(j(R"({"id": 3, "date": "2025-03-06", "vehicle": null})"));
+            BookingRuvo::dariJson(jBooking(R"({"id": 3, "date": "2025-03-06", "vehicle": null})"));
         QCOMPARE(tanpa.kendaraan, QString());
         QCOMPARE(tanpa.jam, std::nullopt);
     }
@@ -89,16 +89,16 @@ private Q_SLOTS:
 
     void halaman()
     {
-        const HalamanBooking h = HalamanBooking::dariJson(j(R"({"rows": []})"));
+        const HalamanBooking h = HalamanBooking::dariJson(jBooking(R"({"rows": []})"));
         QCOMPARE(h.total, qint64(0));
         QCOMPARE(h.kpi, KpiBooking{});
-        QVERIFY_THROWS_EXCEPTION(GalatBaca, HalamanBooking::dariJson(j(R"({"total": 3})")));
+        QVERIFY_THROWS_EXCEPTION(GalatBaca, HalamanBooking::dariJson(jBooking(R"({"total": 3})")));
         const HalamanBooking k = HalamanBooking::dariJson(
-            j(R"({"rows": [], "total": 12, "kpi": {"total": 10, "scheduled": 4, "done": 3, "no_show": 1}})"));
+            jBooking(R"({"rows": [], "total": 12, "kpi": {"total": 10, "scheduled": 4, "done": 3, "no_show": 1}})"));
         QCOMPARE(k.total, qint64(12));
         QCOMPARE(k.kpi.batal(), qint64(2));
         QCOMPARE((KpiBooking{3, 2, 2, 1}).batal(), qint64(0));
-        QCOMPARE(BentrokJam::dariJson(j(R"({"code": "BK-1", "plate": 1234, "customer": null})")),
+        QCOMPARE(BentrokJam::dariJson(jBooking(R"({"code": "BK-1", "plate": 1234, "customer": null})")),
                  (BentrokJam{QStringLiteral("1234"), QString()}));
     }
 
@@ -110,14 +110,14 @@ private Q_SLOTS:
         i.kendaraanId = 4;
         i.plat = QStringLiteral("B 1");
         i.nama = QStringLiteral("Siti");
-        QCOMPARE(i.keJson(), j(R"({"date": "2025-03-05", "complaint": "Rem", "note": "", "vehicle_id": 4})"));
+        QCOMPARE(i.keJson(), jBooking(R"({"date": "2025-03-05", "complaint": "Rem", "note": "", "vehicle_id": 4})"));
 
         i.kendaraanId.reset();
         i.jam = QStringLiteral("09:30");
         i.jenis = QStringLiteral("motor");
         i.merek = QStringLiteral(" Honda ");
         i.hp = QStringLiteral(" 0812 ");
-        QCOMPARE(i.keJson(), j(R"({"date": "2025-03-05", "time": "09:30", "complaint": "Rem", "note": "",
+        QCOMPARE(i.keJson(), jBooking(R"({"date": "2025-03-05", "time": "09:30", "complaint": "Rem", "note": "",
             "vehicle": {"plate": "B 1", "kind": "motor", "brand": "Honda", "model": ""},
             "customer": {"name": "Siti", "phone": "0812"}})"));
         i.tahun = 2020;

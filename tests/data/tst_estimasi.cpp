@@ -15,7 +15,7 @@ Json dasar()
     return Json{{"id", 12}, {"code", "EST-12"}};
 }
 
-ItemEstimasi item(bool jasa, const char* nama, double qty, qint64 net)
+ItemEstimasi itemEstimasi(bool jasa, const char* nama, double qty, qint64 net)
 {
     ItemEstimasi i;
     i.jasa = jasa;
@@ -189,7 +189,7 @@ private Q_SLOTS:
         EstimasiRuvo e;
         e.kode = QStringLiteral("EST-1");
         e.total = 90000;
-        e.item = {item(true, "Servis", 1, 60000), item(false, "Busi", 2, 40000)};
+        e.item = {itemEstimasi(true, "Servis", 1, 60000), itemEstimasi(false, "Busi", 2, 40000)};
         DataStruk d = e.keStruk(std::nullopt, QStringLiteral("Rina"));
         QCOMPARE(d.namaToko, QString());
         QCOMPARE(d.kasir, QStringLiteral("Rina"));
@@ -227,7 +227,7 @@ private Q_SLOTS:
         e.total = 118000;
         e.berlakuSampai = QStringLiteral("2024-12-21");
         e.catatan = QStringLiteral("Oli promo");
-        e.item = {item(true, "Servis", 1.5, 60000), item(false, "Oli", 2, 58000)};
+        e.item = {itemEstimasi(true, "Servis", 1.5, 60000), itemEstimasi(false, "Oli", 2, 58000)};
         QCOMPARE(wa::susunPesanWaEstimasi(e, QStringLiteral(" Maju Jaya ")),
                  QStringLiteral("Halo Budi,\nberikut estimasi biaya dari Maju Jaya untuk Honda Vario · B 3456 KJT:\n\n"
                                 "- Servis: Rp 60.000\n- Oli x2: Rp 58.000\n\n*Total: Rp 118.000*\n"
@@ -237,7 +237,7 @@ private Q_SLOTS:
         EstimasiRuvo polos;
         polos.kode = QStringLiteral("EST-9");
         for (int n = 0; n < 17; ++n)
-            polos.item.append(item(false, "Baut", 1, 1000));
+            polos.item.append(itemEstimasi(false, "Baut", 1, 1000));
         const QString teks = wa::susunPesanWaEstimasi(polos, QStringLiteral(" "));
         QVERIFY(teks.startsWith(QStringLiteral("Halo,\nberikut estimasi biaya:\n\n- Baut x1: Rp 1.000\n")));
         QCOMPARE(teks.count(QStringLiteral("- Baut")), 15);

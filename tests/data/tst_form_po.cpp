@@ -7,7 +7,7 @@
 
 namespace {
 
-BarisFormPo baris(qint64 qty, qint64 harga)
+BarisFormPo barisFormPo(qint64 qty, qint64 harga)
 {
     return {1, QStringLiteral("Kampas"), QStringLiteral("KMP"), QStringLiteral("set"), qty, harga, {}, {}};
 }
@@ -38,17 +38,17 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("ongkir");
         QTest::addColumn<double>("pajak");
         QTest::addColumn<form_po::Hitungan>("harap");
-        QTest::newRow("contoh") << QList{baris(3, 12500)} << "10" << qint64(5000) << 11.0
+        QTest::newRow("contoh") << QList{barisFormPo(3, 12500)} << "10" << qint64(5000) << 11.0
                                 << form_po::Hitungan{37500, 3750, 3713, 42463};
-        QTest::newRow("koma") << QList{baris(2, 10000)} << "2,5" << qint64(0) << 0.0
+        QTest::newRow("koma") << QList{barisFormPo(2, 10000)} << "2,5" << qint64(0) << 0.0
                               << form_po::Hitungan{20000, 500, 0, 19500};
         QTest::newRow("di atas 100 dihitung 100")
-            << QList{baris(1, 10000)} << "150" << qint64(0) << 11.0 << form_po::Hitungan{10000, 10000, 0, 0};
-        QTest::newRow("tak terbaca") << QList{baris(1, 10000)} << "1.2.3" << qint64(0) << 11.0
+            << QList{barisFormPo(1, 10000)} << "150" << qint64(0) << 11.0 << form_po::Hitungan{10000, 10000, 0, 0};
+        QTest::newRow("tak terbaca") << QList{barisFormPo(1, 10000)} << "1.2.3" << qint64(0) << 11.0
                                      << form_po::Hitungan{10000, 0, 1100, 11100};
         QTest::newRow("kosong") << QList<BarisFormPo>{} << "" << qint64(7000) << 11.0
                                 << form_po::Hitungan{0, 0, 0, 7000};
-        QTest::newRow("harga 0") << QList{baris(4, 0), baris(1, 999)} << "" << qint64(0) << 5.0
+        QTest::newRow("harga 0") << QList{barisFormPo(4, 0), barisFormPo(1, 999)} << "" << qint64(0) << 5.0
                                  << form_po::Hitungan{999, 0, 50, 1049};
     }
     void hitung()
@@ -76,15 +76,15 @@ private Q_SLOTS:
                                 << "Pilih supplier dulu" << true;
         QTest::newRow("tanpa barang") << true << QList<BarisFormPo>{} << ""
                                       << "Tambahkan minimal 1 barang" << true;
-        QTest::newRow("qty 0") << true << QList{baris(2, 1), baris(0, 1)} << "150"
+        QTest::newRow("qty 0") << true << QList{barisFormPo(2, 1), barisFormPo(0, 1)} << "150"
                                << "Jumlah barang tidak boleh 0" << false;
-        QTest::newRow("diskon 150") << true << QList{baris(2, 1)} << "150"
+        QTest::newRow("diskon 150") << true << QList{barisFormPo(2, 1)} << "150"
                                     << "Diskon harus antara 0 dan 100%" << false;
-        QTest::newRow("diskon minus") << true << QList{baris(2, 1)} << "-1"
+        QTest::newRow("diskon minus") << true << QList{barisFormPo(2, 1)} << "-1"
                                       << "Diskon harus antara 0 dan 100%" << false;
-        QTest::newRow("tanpa pemasok, qty 0") << false << QList{baris(0, 1)} << ""
+        QTest::newRow("tanpa pemasok, qty 0") << false << QList{barisFormPo(0, 1)} << ""
                                               << "Pilih supplier dulu" << false;
-        QTest::newRow("sah") << true << QList{baris(1, 0)} << "100"
+        QTest::newRow("sah") << true << QList{barisFormPo(1, 0)} << "100"
                              << "" << true;
     }
     void galat()

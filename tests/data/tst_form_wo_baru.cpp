@@ -8,7 +8,7 @@
 
 namespace {
 
-ItemKatalog part(qint64 id, const QString& nama, std::optional<qint64> stok, qint64 dipesan = 0,
+ItemKatalog partFormWoBaru(qint64 id, const QString& nama, std::optional<qint64> stok, qint64 dipesan = 0,
                  const QString& kode = {})
 {
     ItemKatalog i;
@@ -152,7 +152,7 @@ private Q_SLOTS:
             js << jasa(100 + i, QStringLiteral("Jasa %1").arg(i), i == 3 ? 0 : 10000);
         QList<ItemKatalog> ps;
         for (int i = 1; i <= 8; ++i)
-            ps << part(i, QStringLiteral("Baut %1").arg(i), i == 2 ? std::nullopt : std::optional<qint64>(5), i == 4 ? 7 : 0,
+            ps << partFormWoBaru(i, QStringLiteral("Baut %1").arg(i), i == 2 ? std::nullopt : std::optional<qint64>(5), i == 4 ? 7 : 0,
                        i == 5 ? QString() : QStringLiteral("B-%1").arg(i));
         const QStringList teratas = form_wo_baru::terapkanKatalog(js, ps);
         QCOMPARE(teratas.size(), 10);
@@ -181,8 +181,8 @@ private Q_SLOTS:
     {
         QList<ItemKatalog> ps;
         for (int i = 1; i <= 12; ++i)
-            ps << part(i, QStringLiteral("Kampas %1").arg(i), 3, 0, QStringLiteral("KMP-%1").arg(i));
-        ps << part(20, QStringLiteral("Busi"), 3, 0, QStringLiteral("BUSI-KMP"));
+            ps << partFormWoBaru(i, QStringLiteral("Kampas %1").arg(i), 3, 0, QStringLiteral("KMP-%1").arg(i));
+        ps << partFormWoBaru(20, QStringLiteral("Busi"), 3, 0, QStringLiteral("BUSI-KMP"));
         form_wo_baru::terapkanKatalog({}, ps);
         QCOMPARE(form_wo_baru::kandidatPart(QStringLiteral(" kampas "), {}).size(), 12);
         // Name and code both count.

@@ -1,12 +1,12 @@
 #include "data/grosir.h"
 #include "data/kasir.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<DiskonOtomatis>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(QList<BarisTingkat>)
 
 namespace {
 
-Json j(const char* s)
+Json jHargaCabang(const char* s)
 {
     return Json::parse(s);
 }
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void baca()
     {
         const HargaCabang h =
-            HargaCabang::dariJson(j(R"({"branch":{"name":"Cabang Depok"},"part":{"id":4,"sell_price":150000},
+            HargaCabang::dariJson(jHargaCabang(R"({"branch":{"name":"Cabang Depok"},"part":{"id":4,"sell_price":150000},
                   "override":{"sell_price":155000,"discount_value":2.5},
                   "wholesale_tiers":[{"min_qty":3.9,"discount_percent":5},{"min_qty":10,"discount_percent":"x"}],
                   "customer_tiers":[{"id":1,"name":null},{"id":2,"name":7}]})"),
@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(f.tingkat.first().persen, QStringLiteral("5"));
 
         // Full mode: every tier with its customer tier; no "branch" gives "-".
-        const HargaCabang p = HargaCabang::dariJson(j(R"({"service":{"id":1},"override":null,
+        const HargaCabang p = HargaCabang::dariJson(jHargaCabang(R"({"service":{"id":1},"override":null,
                   "wholesale_tiers_all":[{"min_qty":1,"discount_percent":5,"customer_tier_id":2},{"min_qty":5}]})"),
                                                     false);
         QVERIFY(p.grosirPenuh);
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void ringkasan()
     {
         const Json u =
-            j(R"({"sell_price":150000,"discount_type":"nominal","discount_value":"2500","min_stock":null,
+            jHargaCabang(R"({"sell_price":150000,"discount_type":"nominal","discount_value":"2500","min_stock":null,
                              "commission_value":0,"shelf_location":"A-3","price_car":2.5})");
         QCOMPARE(harga_cabang::ringkasUang(u, "sell_price"), QStringLiteral("Rp 150.000"));
         QCOMPARE(harga_cabang::ringkasUang(u, "cost_price"), QStringLiteral("—"));
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(harga_cabang::ringkasPasang(u, "discount_type", "discount_value"),
                  QStringLiteral("Rp 2.500"));
         QCOMPARE(harga_cabang::ringkasPasang(u, "commission_type", "commission_value"), QStringLiteral("—"));
-        QCOMPARE(harga_cabang::ringkasPasang(j(R"({"discount_value":5})"), "discount_type", "discount_value"),
+        QCOMPARE(harga_cabang::ringkasPasang(jHargaCabang(R"({"discount_value":5})"), "discount_type", "discount_value"),
                  QStringLiteral("5%"));
     }
 
@@ -159,7 +159,7 @@ private Q_SLOTS:
         f.isian[QStringLiteral("min_stock")] = QStringLiteral("2.5");
         f.isian[QStringLiteral("shelf_location")] = QStringLiteral("  B-2 ");
         f.tipeDiskon = harga_cabang::nominal;
-        const Json b = f.badan(j(R"({"note":"x","sell_price":1})"));
+        const Json b = f.badan(jHargaCabang(R"({"note":"x","sell_price":1})"));
         QCOMPARE(b.dump(),
                  std::string(R"({"note":"x","sell_price":150000,"discount_type":null,"discount_value":null,)"
                              R"("cost_price":null,"min_stock":3,"shelf_location":"B-2"})"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-AkunKas akun(qint64 id, bool tunai, std::optional<qint64> saldo = std::nullopt,
+AkunKas akunKasBankAturan(qint64 id, bool tunai, std::optional<qint64> saldo = std::nullopt,
              std::optional<QString> cabang = std::nullopt)
 {
     AkunKas a;
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(Id, ke);
         QFETCH(QString, jenis);
         QFETCH(QString, judul);
-        const QList<AkunKas> semua{akun(1, true), akun(2, true), akun(4, false), akun(5, false)};
+        const QList<AkunKas> semua{akunKasBankAturan(1, true), akunKasBankAturan(2, true), akunKasBankAturan(4, false), akunKasBankAturan(5, false)};
         QCOMPARE(kas_bank_aturan::judulForm(semua, dari, ke), judul);
         const AkunKas* a = kas_bank_aturan::cariAkun(semua, dari);
         const AkunKas* b = kas_bank_aturan::cariAkun(semua, ke);
@@ -81,26 +81,26 @@ private Q_SLOTS:
     // target is the first bank; the ledger falls back to the first account.
     void bawaan()
     {
-        const QList<AkunKas> semua{akun(4, false), akun(2, true), akun(1, true), akun(5, false)};
+        const QList<AkunKas> semua{akunKasBankAturan(4, false), akunKasBankAturan(2, true), akunKasBankAturan(1, true), akunKasBankAturan(5, false)};
         QCOMPARE(kas_bank_aturan::asalBawaan(semua, 1), Id(1));
         QCOMPARE(kas_bank_aturan::asalBawaan(semua, 7), Id(2));
         QCOMPARE(kas_bank_aturan::asalBawaan(semua, std::nullopt), Id(2));
         QCOMPARE(kas_bank_aturan::tujuanBawaan(semua), Id(4));
-        const QList<AkunKas> bank{akun(4, false), akun(5, false)};
+        const QList<AkunKas> bank{akunKasBankAturan(4, false), akunKasBankAturan(5, false)};
         QCOMPARE(kas_bank_aturan::asalBawaan(bank, 1), Id());
         QCOMPARE(kas_bank_aturan::akunMutasiBawaan(bank, 1), Id(4));
         QCOMPARE(kas_bank_aturan::akunMutasiBawaan({}, 1), Id());
-        QCOMPARE(kas_bank_aturan::tujuanBawaan({akun(1, true)}), Id());
+        QCOMPARE(kas_bank_aturan::tujuanBawaan({akunKasBankAturan(1, true)}), Id());
     }
 
     void labelAkun()
     {
-        QCOMPARE(kas_bank_aturan::labelAkun(akun(4, false, 1500000, QStringLiteral("Pusat"))),
+        QCOMPARE(kas_bank_aturan::labelAkun(akunKasBankAturan(4, false, 1500000, QStringLiteral("Pusat"))),
                  QStringLiteral("BCA · Pusat · saldo Rp 1.500.000"));
         // A cash account's branch is not shown; an unknown balance neither.
-        QCOMPARE(kas_bank_aturan::labelAkun(akun(1, true, std::nullopt, QStringLiteral("Pusat"))),
+        QCOMPARE(kas_bank_aturan::labelAkun(akunKasBankAturan(1, true, std::nullopt, QStringLiteral("Pusat"))),
                  QStringLiteral("Kas Laci"));
-        QCOMPARE(kas_bank_aturan::labelAkun(akun(1, true, -2500)), QStringLiteral("Kas Laci · saldo Rp -2.500"));
+        QCOMPARE(kas_bank_aturan::labelAkun(akunKasBankAturan(1, true, -2500)), QStringLiteral("Kas Laci · saldo Rp -2.500"));
     }
 
     void teksBatal_data()

@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace {
-Json j(const char* teks) { return Json::parse(teks); }
+Json jKasir(const char* teks) { return Json::parse(teks); }
 } // namespace
 
 class TstKasir : public QObject {
@@ -16,7 +16,7 @@ class TstKasir : public QObject {
 private Q_SLOTS:
     void itemKatalogLengkap()
     {
-        const ItemKatalog k = ItemKatalog::dariJson(j(R"({
+        const ItemKatalog k = ItemKatalog::dariJson(jKasir(R"({
             "id": 12.9, "type": "part", "code": 12345, "name": "Oli Mesin 1L", "group": "Oli",
             "price": 54999.5, "stock": 8.7, "reserved": 2, "consignment": true,
             "list_price": 60000, "default_discount": {"type": "nominal", "value": 5000.5},
@@ -40,7 +40,7 @@ private Q_SLOTS:
 
     void itemKatalogBawaan()
     {
-        const ItemKatalog k = ItemKatalog::dariJson(j(R"({"id": 3, "type": "jasa", "consignment": 1, "stock": null})"));
+        const ItemKatalog k = ItemKatalog::dariJson(jKasir(R"({"id": 3, "type": "jasa", "consignment": 1, "stock": null})"));
         QVERIFY(k.jasa);
         QVERIFY(k.kode.isEmpty() && k.nama.isEmpty() && k.grup.isEmpty());
         QCOMPARE(k.harga, qint64(0));
@@ -50,11 +50,11 @@ private Q_SLOTS:
         QVERIFY(k.tingkat.isEmpty());
 
         // "default_discount": null with a numeric list price still carries tier data.
-        const ItemKatalog n = ItemKatalog::dariJson(j(R"({"id": 4, "list_price": 1000, "default_discount": null})"));
+        const ItemKatalog n = ItemKatalog::dariJson(jKasir(R"({"id": 4, "list_price": 1000, "default_discount": null})"));
         QVERIFY(n.adaInfoTingkat);
         QVERIFY(!n.tipeDd);
         // A key without a list price does not.
-        QVERIFY(!ItemKatalog::dariJson(j(R"({"id": 4, "default_discount": {"type":"persen","value":5}})")).adaInfoTingkat);
+        QVERIFY(!ItemKatalog::dariJson(jKasir(R"({"id": 4, "default_discount": {"type":"persen","value":5}})")).adaInfoTingkat);
     }
 
     void tersediaTakPernahNegatif()
@@ -75,7 +75,7 @@ private Q_SLOTS:
         k.stok = maks;
         k.dipesan = -1;
         QCOMPARE(k.tersedia(), std::optional<qint64>(qint64(1) << 30));
-        k = ItemKatalog::dariJson(j(R"({"id": 1, "stock": -1e300, "reserved": 18446744073709551615})"));
+        k = ItemKatalog::dariJson(jKasir(R"({"id": 1, "stock": -1e300, "reserved": 18446744073709551615})"));
         QCOMPARE(k.tersedia(), std::optional<qint64>(0));
     }
 
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
     void angkaBesarDitahan()
     {
-        const ItemKatalog k = ItemKatalog::dariJson(j(R"({"id": 1e300, "price": -1e300, "stock": 18446744073709551615})"));
+        const ItemKatalog k = ItemKatalog::dariJson(jKasir(R"({"id": 1e300, "price": -1e300, "stock": 18446744073709551615})"));
         QCOMPARE(k.id, std::numeric_limits<qint64>::max() - 1023);
         QVERIFY(k.harga < 0);
         QCOMPARE(*k.stok, std::numeric_limits<qint64>::max());
@@ -171,16 +171,16 @@ private Q_SLOTS:
     void pembulatanDanPemotongan()
     {
         // rounded: halves away from zero; whole: fraction dropped.
-        const Pelanggan p = Pelanggan::dariJson(j(R"({"id": -2.7, "discount_percent": 2.5, "tier": null})"));
+        const Pelanggan p = Pelanggan::dariJson(jKasir(R"({"id": -2.7, "discount_percent": 2.5, "tier": null})"));
         QCOMPARE(p.id, qint64(-2));
         QCOMPARE(p.persenDiskon, qint64(3));
         QCOMPARE(p.tipe, QStringLiteral("Umum"));
-        QCOMPARE(Pelanggan::dariJson(j(R"({"id": 1, "discount_percent": -2.5})")).persenDiskon, qint64(-3));
+        QCOMPARE(Pelanggan::dariJson(jKasir(R"({"id": 1, "discount_percent": -2.5})")).persenDiskon, qint64(-3));
     }
 
     void woAntrean()
     {
-        const WoAntrean w = WoAntrean::dariJson(j(R"({
+        const WoAntrean w = WoAntrean::dariJson(jKasir(R"({
             "id": 41, "code": "WO-2412-0041", "stage": "ready", "plate": "B 1234 KJT",
             "vehicle": "Honda Vario 125", "customer": "Rudi Hartono", "customer_id": 9,
             "customer_tier": "Member", "customer_discount_percent": 5, "customer_phone": " TMP0042 ",
@@ -211,13 +211,13 @@ private Q_SLOTS:
         QCOMPARE(b.diskonTetap, std::optional<qint64>(0));
         QVERIFY(!b.paketId);
 
-        const WoAntrean m = WoAntrean::dariJson(j(R"({"id": 1, "stage": "qc", "mechanic": null,
+        const WoAntrean m = WoAntrean::dariJson(jKasir(R"({"id": 1, "stage": "qc", "mechanic": null,
             "customer_phone": "0812-1111-2222 ", "vehicle_kind": "mobil", "items": null})"));
         QVERIFY(!m.siapBayar());
         QCOMPARE(m.telepon, QStringLiteral("0812-1111-2222"));
         QVERIFY(m.mobil);
         QVERIFY(m.baris.isEmpty());
-        QCOMPARE(WoAntrean::dariJson(j(R"({"id":1,"mechanic":{"name":"Budi"}})")).mekanik, QStringLiteral("Budi"));
+        QCOMPARE(WoAntrean::dariJson(jKasir(R"({"id":1,"mechanic":{"name":"Budi"}})")).mekanik, QStringLiteral("Budi"));
     }
 
     void teleponPelanggan_data()
@@ -235,14 +235,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, masuk);
         QFETCH(QString, tampil);
-        Json o = j(R"({"id": 1})");
+        Json o = jKasir(R"({"id": 1})");
         o["phone"] = masuk.toStdString();
         QCOMPARE(Pelanggan::dariJson(o).telepon, tampil);
     }
 
     void detailPaket()
     {
-        const DetailPaket d = DetailPaket::dariJson(j(R"({
+        const DetailPaket d = DetailPaket::dariJson(jKasir(R"({
             "package": {"id": 3, "name": "Paket Servis Besar", "price": 350000},
             "items": [
                 {"type": "jasa", "id": 5, "name": "Servis besar", "qty": 1, "unit": 150000, "discount": 10000, "portion": 0.5},
@@ -266,7 +266,7 @@ private Q_SLOTS:
     void ringkasanDraft()
     {
         jam::aturSumber([] { return QDateTime::fromMSecsSinceEpoch(1765000000000, Qt::UTC); });
-        const RingkasanDraft r = RingkasanDraft::dariJson(j(R"({
+        const RingkasanDraft r = RingkasanDraft::dariJson(jKasir(R"({
             "id": 8, "label": "  ", "customer_label": "Bu Sari", "wo_code": null, "item_count": 3,
             "total": 125000.5, "updated_at": "2026-12-14T03:00:00Z", "employee_name": "Dewi"
         })"));
@@ -277,18 +277,18 @@ private Q_SLOTS:
         QCOMPARE(r.diubah.time().hour(), 10);  // Asia/Jakarta
         QCOMPARE(r.namaPegawai, std::optional<QString>(QStringLiteral("Dewi")));
 
-        const RingkasanDraft w = RingkasanDraft::dariJson(j(R"({"id": 9, "wo_code": "WO-7", "updated_at": "kemarin"})"));
+        const RingkasanDraft w = RingkasanDraft::dariJson(jKasir(R"({"id": 9, "wo_code": "WO-7", "updated_at": "kemarin"})"));
         QCOMPARE(w.judul(), QStringLiteral("WO WO-7"));
         QCOMPARE(w.diubah.toMSecsSinceEpoch(), qint64(1765000000000));
-        QCOMPARE(RingkasanDraft::dariJson(j(R"({"id": 9, "updated_at": 5})")).judul(), QStringLiteral("Nota tanpa nama"));
-        QCOMPARE(RingkasanDraft::dariJson(j(R"({"id": 9, "label": "Motor Pak Budi"})")).judul(),
+        QCOMPARE(RingkasanDraft::dariJson(jKasir(R"({"id": 9, "updated_at": 5})")).judul(), QStringLiteral("Nota tanpa nama"));
+        QCOMPARE(RingkasanDraft::dariJson(jKasir(R"({"id": 9, "label": "Motor Pak Budi"})")).judul(),
             QStringLiteral("Motor Pak Budi"));
         jam::aturSumber({});
     }
 
     void tokoKasir()
     {
-        const TokoKasir t = TokoKasir::dariJson(j(R"({
+        const TokoKasir t = TokoKasir::dariJson(jKasir(R"({
             "name": "Bengkel Maju", "branch_name": "", "address": "Jl. Utama", "branch_address": null,
             "phone": "021-555", "npwp": "01.234", "receipt_footer": "Terima kasih", "tax_percent": 11,
             "methods": {"qris": false, "card": null, "tempo": 0}, "cash_account_id": 4,
@@ -305,39 +305,39 @@ private Q_SLOTS:
         QCOMPARE(t.akunKasId, std::optional<qint64>(4));
         QVERIFY(t.bengkelMobil);  // a null category is not "motor"
 
-        const TokoKasir kosong = TokoKasir::dariJson(j(R"({"name": "Bengkel Maju"})"));
+        const TokoKasir kosong = TokoKasir::dariJson(jKasir(R"({"name": "Bengkel Maju"})"));
         QCOMPARE(kosong.nama, QStringLiteral("Bengkel Maju"));
         for (auto m : {MetodeBayar::tunai, MetodeBayar::qris, MetodeBayar::kartu, MetodeBayar::transfer, MetodeBayar::tempo})
             QVERIFY(kosong.metodeAktif(m));
         QVERIFY(!kosong.bengkelMobil);
-        QVERIFY(!TokoKasir::dariJson(j(R"({"workshop_category": "motor"})")).bengkelMobil);
-        QVERIFY(TokoKasir::dariJson(j(R"({"workshop_category": "mobil"})")).bengkelMobil);
+        QVERIFY(!TokoKasir::dariJson(jKasir(R"({"workshop_category": "motor"})")).bengkelMobil);
+        QVERIFY(TokoKasir::dariJson(jKasir(R"({"workshop_category": "mobil"})")).bengkelMobil);
         QVERIFY(TokoKasir().metodeAktif(MetodeBayar::transfer));
     }
 
     void refBayarDanUangMuka()
     {
-        const AkunBank a = AkunBank::dariJson(j(R"({"id": 2, "bank": "BCA", "account_no": "1234567890",
+        const AkunBank a = AkunBank::dariJson(jKasir(R"({"id": 2, "bank": "BCA", "account_no": "1234567890",
             "account_name": "PT Maju", "qris_mdr_percent": 0.7, "qris_mdr_min_amount": 100000})"));
         QCOMPARE(a.label(), QStringLiteral("BCA · 1234567890"));
-        QCOMPARE(AkunBank::dariJson(j(R"({"id": 3, "bank": "Kas"})")).label(), QStringLiteral("Kas"));
-        const MesinEdc m = MesinEdc::dariJson(j(R"({"id": 1, "mdr_debit": 1, "mdr_credit_other": 2.5})"));
+        QCOMPARE(AkunBank::dariJson(jKasir(R"({"id": 3, "bank": "Kas"})")).label(), QStringLiteral("Kas"));
+        const MesinEdc m = MesinEdc::dariJson(jKasir(R"({"id": 1, "mdr_debit": 1, "mdr_credit_other": 2.5})"));
         QCOMPARE(m.label, QStringLiteral("EDC"));
         QCOMPARE(m.mdrKreditLain, 2.5);
-        const UangMuka u = UangMuka::dariJson(j(R"({"id": 5, "amount": 150000.5, "code": "DP-1", "display_name": "Andi"})"));
+        const UangMuka u = UangMuka::dariJson(jKasir(R"({"id": 5, "amount": 150000.5, "code": "DP-1", "display_name": "Andi"})"));
         QCOMPARE(u.jumlah, qint64(150001));
     }
 
     void hasilBayar()
     {
-        const HasilBayar h = HasilBayar::dariJson(j(R"({"id": 77.9, "total": 125000.7, "change": 4999.9,
+        const HasilBayar h = HasilBayar::dariJson(jKasir(R"({"id": 77.9, "total": 125000.7, "change": 4999.9,
             "service_notes": ["Ganti oli 2000 km lagi", 5]})"));
         QCOMPARE(h.id, qint64(77));
         QCOMPARE(h.kode, QStringLiteral("NOTA"));
         QCOMPARE(h.total, qint64(125000));
         QCOMPARE(h.kembalian, qint64(4999));
         QCOMPARE(h.catatanServis, (QStringList{QStringLiteral("Ganti oli 2000 km lagi"), QStringLiteral("5")}));
-        QCOMPARE(HasilBayar::dariJson(j(R"({"code": "INV-001"})")).kode, QStringLiteral("INV-001"));
+        QCOMPARE(HasilBayar::dariJson(jKasir(R"({"code": "INV-001"})")).kode, QStringLiteral("INV-001"));
     }
 
     void persenBawaanBayar()

@@ -2,16 +2,16 @@
 // resumed note counts as available), merging a repeated item, a package's
 // stock check and the work-order lock.
 #include "data/kasir_aturan.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
 #include <optional>
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
-ItemKatalog part(qint64 id, std::optional<qint64> stok, qint64 dipesan = 0)
+ItemKatalog partKasirAturan(qint64 id, std::optional<qint64> stok, qint64 dipesan = 0)
 {
     ItemKatalog k;
     k.id = id;
@@ -22,7 +22,7 @@ ItemKatalog part(qint64 id, std::optional<qint64> stok, qint64 dipesan = 0)
     return k;
 }
 
-ItemKatalog jasa(qint64 id)
+ItemKatalog jasaKasirAturan(qint64 id)
 {
     ItemKatalog k;
     k.id = id;
@@ -77,8 +77,8 @@ private slots:
         QFETCH(int, jenis);
         QFETCH(int, indeks);
         NotaKasir n;
-        n.baris.append(BarisNota(jasa(7), 1));
-        const ItemKatalog it = part(11, stok < 0 ? std::nullopt : std::optional<qint64>(stok), dipesan);
+        n.baris.append(BarisNota(jasaKasirAturan(7), 1));
+        const ItemKatalog it = partKasirAturan(11, stok < 0 ? std::nullopt : std::optional<qint64>(stok), dipesan);
         if (diNota > 0)
             n.baris.append(BarisNota(it, diNota));
         if (tertahan > 0)
@@ -97,8 +97,8 @@ private slots:
     void jasaDanPartBerIdSamaTidakDigabung()
     {
         NotaKasir n;
-        n.baris.append(BarisNota(jasa(11), 1));
-        QCOMPARE(kasir::rencanaTambah(n, part(11, 5)).jenis, kasir::RencanaTambah::Jenis::baru);
+        n.baris.append(BarisNota(jasaKasirAturan(11), 1));
+        QCOMPARE(kasir::rencanaTambah(n, partKasirAturan(11, 5)).jenis, kasir::RencanaTambah::Jenis::baru);
     }
 
     void qty_data()
@@ -127,7 +127,7 @@ private slots:
         QFETCH(double, hasil);
         QFETCH(std::optional<qint64>, batas);
         NotaKasir n;
-        const ItemKatalog it = isJasa ? jasa(11) : part(11, stok);
+        const ItemKatalog it = isJasa ? jasaKasirAturan(11) : partKasirAturan(11, stok);
         if (tertahan > 0)
             n.tertahan[11] = tertahan;
         n.baris.append(BarisNota(it, 1));
@@ -152,7 +152,7 @@ private slots:
         QFETCH(bool, bisa);
         NotaKasir n;
         if (diNota > 0)
-            n.baris.append(BarisNota(part(21, 10), diNota));
+            n.baris.append(BarisNota(partKasirAturan(21, 10), diNota));
         DetailPaket d;
         d.id = 201;
         d.komponen = {komponen(31, 1, std::nullopt, true), komponen(21, 2, stok)};

@@ -17,7 +17,7 @@ AkunBank akunBca(qint64 id)
     return a;
 }
 
-BarisBayar baris(MetodeBayar m, qint64 jumlah)
+BarisBayar barisKasirDiskon(MetodeBayar m, qint64 jumlah)
 {
     BarisBayar b;
     b.metode = m;
@@ -165,19 +165,19 @@ private slots:
         QTest::addColumn<QList<BarisBayar>>("rows");
         QTest::addColumn<bool>("pelanggan");
         QTest::addColumn<QString>("galat");
-        BarisBayar tanpaAkun = baris(MetodeBayar::transfer, 100000);
+        BarisBayar tanpaAkun = barisKasirDiskon(MetodeBayar::transfer, 100000);
         tanpaAkun.bank.reset();
-        BarisBayar tanpaMesin = baris(MetodeBayar::kartu, 100000);
+        BarisBayar tanpaMesin = barisKasirDiskon(MetodeBayar::kartu, 100000);
         tanpaMesin.edc.reset();
-        BarisBayar potongan = baris(MetodeBayar::kartu, 100000);
+        BarisBayar potongan = barisKasirDiskon(MetodeBayar::kartu, 100000);
         potongan.teksPotongan = QStringLiteral("12");
-        BarisBayar kurang = baris(MetodeBayar::tunai, 100000);
+        BarisBayar kurang = barisKasirDiskon(MetodeBayar::tunai, 100000);
         kurang.diterima = 50000;
-        BarisBayar pas = baris(MetodeBayar::tunai, 100000);
-        BarisBayar hari = baris(MetodeBayar::tempo, 100000);
+        BarisBayar pas = barisKasirDiskon(MetodeBayar::tunai, 100000);
+        BarisBayar hari = barisKasirDiskon(MetodeBayar::tempo, 100000);
         hari.hariTempo = 366;
-        const BarisBayar tempo = baris(MetodeBayar::tempo, 100000);
-        QTest::newRow("jumlah nol") << QList<BarisBayar>{pas, baris(MetodeBayar::qris, 0)} << true
+        const BarisBayar tempo = barisKasirDiskon(MetodeBayar::tempo, 100000);
+        QTest::newRow("jumlah nol") << QList<BarisBayar>{pas, barisKasirDiskon(MetodeBayar::qris, 0)} << true
                                     << "Jumlah tiap baris harus lebih dari nol.";
         QTest::newRow("transfer tanpa rekening") << QList<BarisBayar>{tanpaAkun} << true << "Pilih rekening untuk Transfer.";
         QTest::newRow("kartu tanpa mesin") << QList<BarisBayar>{tanpaMesin} << true << "Pilih mesin EDC untuk Kartu.";

@@ -10,7 +10,7 @@ namespace {
 
 QString teks(const Json& j) { return QString::fromStdString(j.dump()); }
 
-ItemKatalog part(qint64 id, QString nama, qint64 harga)
+ItemKatalog partKasirDraft(qint64 id, QString nama, qint64 harga)
 {
     ItemKatalog k;
     k.id = id;
@@ -42,17 +42,17 @@ DiskonNota diskonManual()
 // Oli (wholesale from 4), a service at 1.5 FRT, a manual part, and a package line.
 QList<BarisNota> notaContoh()
 {
-    ItemKatalog oli = part(12, QStringLiteral("Oli Mesin 1L"), 54000);
+    ItemKatalog oli = partKasirDraft(12, QStringLiteral("Oli Mesin 1L"), 54000);
     oli.stok = 3;
     oli.dipesan = 5;
     oli.hargaDaftar = 60000;
     oli.adaInfoTingkat = true;
     oli.tingkat = {{4, 10}};
-    ItemKatalog servis = part(5, QStringLiteral("Servis CVT"), 85000);
+    ItemKatalog servis = partKasirDraft(5, QStringLiteral("Servis CVT"), 85000);
     servis.jasa = true;
-    ItemKatalog busi = part(0, QStringLiteral("Busi bekas pakai"), 15000);
+    ItemKatalog busi = partKasirDraft(0, QStringLiteral("Busi bekas pakai"), 15000);
     busi.grup = QStringLiteral("Manual");
-    ItemKatalog filter = part(31, QStringLiteral("Filter udara"), 40000);
+    ItemKatalog filter = partKasirDraft(31, QStringLiteral("Filter udara"), 40000);
     filter.stok = 7;
 
     QList<BarisNota> baris;
@@ -97,9 +97,9 @@ private Q_SLOTS:
 
     void komisiManualDanDibuang()
     {
-        ItemKatalog jasa = part(0, QStringLiteral("Las knalpot"), 50000);
+        ItemKatalog jasa = partKasirDraft(0, QStringLiteral("Las knalpot"), 50000);
         jasa.jasa = true;
-        ItemKatalog oli = part(12, QStringLiteral("Oli"), 54000);
+        ItemKatalog oli = partKasirDraft(12, QStringLiteral("Oli"), 54000);
         oli.hargaDaftar = 60000;
         oli.adaInfoTingkat = true;
         oli.tipeDd = QStringLiteral("persen");

@@ -2,19 +2,19 @@
 #include "data/nota_kasir.h"
 
 #include "utils/bulat.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
 #include <limits>
 #include <optional>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<DiskonNota>)
 Q_DECLARE_METATYPE(TotalNota)
 
 namespace {
 
-ItemKatalog item(bool jasa, qint64 harga)
+ItemKatalog itemNotaKasir(bool jasa, qint64 harga)
 {
     ItemKatalog k;
     k.id = harga;
@@ -23,9 +23,9 @@ ItemKatalog item(bool jasa, qint64 harga)
     return k;
 }
 
-BarisNota baris(bool jasa, qint64 harga, double qty, std::optional<QString> tipe = {}, double nilai = 0)
+BarisNota barisNotaKasir(bool jasa, qint64 harga, double qty, std::optional<QString> tipe = {}, double nilai = 0)
 {
-    BarisNota b(item(jasa, harga), qty);
+    BarisNota b(itemNotaKasir(jasa, harga), qty);
     b.tipeDiskon = std::move(tipe);
     b.nilaiDiskon = nilai;
     return b;
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(double, nilai);
         QFETCH(qint64, kotor);
         QFETCH(qint64, diskon);
-        const BarisNota b = baris(false, harga, qty, tipe, nilai);
+        const BarisNota b = barisNotaKasir(false, harga, qty, tipe, nilai);
         QCOMPARE(b.kotor(), kotor);
         QCOMPARE(b.diskon(), diskon);
         if (diskon == 0)
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     void diskonTetapTanpaBatas()
     {
-        BarisNota b(item(true, 10000), 1, {.diskonTetap = 12000, .terkunci = true});
+        BarisNota b(itemNotaKasir(true, 10000), 1, {.diskonTetap = 12000, .terkunci = true});
         b.tipeDiskon = persen;  // ignored: the fixed discount wins
         b.nilaiDiskon = 50;
         QCOMPARE(b.diskon(), qint64(12000));
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(bool, otomatis);
         QFETCH(bool, grosir);
         QFETCH(QString, label);
-        BarisNota b = baris(false, 50000, 1, tipe, nilai);
+        BarisNota b = barisNotaKasir(false, 50000, 1, tipe, nilai);
         b.otomatis = otomatis;
         b.dariGrosir = grosir;
         QCOMPARE(b.labelDiskon(), std::optional<QString>(label));
@@ -153,17 +153,17 @@ private Q_SLOTS:
         QTest::addColumn<double>("ppn");
         QTest::addColumn<TotalNota>("hasil");
         using D = std::optional<DiskonNota>;
-        const QList<BarisNota> campur{baris(true, 100000, 1), baris(false, 50000, 1)};
+        const QList<BarisNota> campur{barisNotaKasir(true, 100000, 1), barisNotaKasir(false, 50000, 1)};
 
         QTest::newRow("empty note") << QList<BarisNota>() << D() << qint64(5) << 11.0 << TotalNota{};
         QTest::newRow("customer 5% of 10010")
-            << QList<BarisNota>{baris(false, 10010, 1)} << D() << qint64(5) << 0.0
+            << QList<BarisNota>{barisNotaKasir(false, 10010, 1)} << D() << qint64(5) << 0.0
             << TotalNota{0, 10010, 501, 0, 0, 0, 0, 9509};
         QTest::newRow("vat 11% of 100005")
-            << QList<BarisNota>{baris(true, 100005, 1)} << D() << qint64(0) << 11.0
+            << QList<BarisNota>{barisNotaKasir(true, 100005, 1)} << D() << qint64(0) << 11.0
             << TotalNota{100005, 0, 0, 0, 0, 0, 11001, 111006};
         QTest::newRow("line discounts before subtotals")
-            << QList<BarisNota>{baris(true, 20000, 2, persen, 10), baris(false, 15000, 1, nominal, 20000)} << D()
+            << QList<BarisNota>{barisNotaKasir(true, 20000, 2, persen, 10), barisNotaKasir(false, 15000, 1, nominal, 20000)} << D()
             << qint64(0) << 0.0 << TotalNota{36000, 0, 0, 0, 0, 0, 0, 36000};
         QTest::newRow("services 10%")
             << campur << D(manual(ModeDiskon::persen, 10, CakupanDiskon::jasa)) << qint64(0) << 0.0
@@ -191,10 +191,10 @@ private Q_SLOTS:
         split.nilaiPart = 20000;
         split.minBelanjaPart = 50000;
         QTest::newRow("split: service side under its threshold")
-            << QList<BarisNota>{baris(true, 99999, 1), baris(false, 50000, 1)} << D(split) << qint64(0) << 0.0
+            << QList<BarisNota>{barisNotaKasir(true, 99999, 1), barisNotaKasir(false, 50000, 1)} << D(split) << qint64(0) << 0.0
             << TotalNota{99999, 50000, 0, 20000, 0, 20000, 0, 129999};
         constexpr qint64 maks = std::numeric_limits<qint64>::max();
-        const QList<BarisNota> raksasa{baris(true, maks, 1), baris(true, maks, 2), baris(false, maks, 1)};
+        const QList<BarisNota> raksasa{barisNotaKasir(true, maks, 1), barisNotaKasir(true, maks, 2), barisNotaKasir(false, maks, 1)};
         QTest::newRow("huge lines hold at the limit")
             << raksasa << D() << qint64(0) << 11.0
             << TotalNota{maks, maks, 0, 0, 0, 0, bulat::utuh(double(maks) * 11 / 100), maks};
@@ -202,11 +202,11 @@ private Q_SLOTS:
             << raksasa << D(manual(ModeDiskon::persen, maks, CakupanDiskon::semua)) << maks << 0.0
             << TotalNota{maks, maks, maks, maks, 0, 0, 0, 0};
         QTest::newRow("huge negative fixed discount")
-            << QList<BarisNota>{BarisNota(item(true, 1000), 1, {.diskonTetap = std::numeric_limits<qint64>::min(), .terkunci = true})}
+            << QList<BarisNota>{BarisNota(itemNotaKasir(true, 1000), 1, {.diskonTetap = std::numeric_limits<qint64>::min(), .terkunci = true})}
             << D(manual(ModeDiskon::rupiah, maks, CakupanDiskon::jasa)) << qint64(0) << 0.0
             << TotalNota{maks, 0, 0, maks, 0, 0, 0, 0};
         QTest::newRow("split: both sides")
-            << QList<BarisNota>{baris(true, 100000, 1), baris(false, 10000, 1)}
+            << QList<BarisNota>{barisNotaKasir(true, 100000, 1), barisNotaKasir(false, 10000, 1)}
             << D([&] { auto d = split; d.minBelanjaPart = 0; return d; }()) << qint64(0) << 0.0
             << TotalNota{100000, 10000, 0, 20000, 10000, 10000, 0, 90000};
     }

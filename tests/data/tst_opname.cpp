@@ -4,14 +4,14 @@
 // the editor's filter and what loading every part adds and says.
 #include "data/baca_json.h"
 #include "data/opname.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
-BarisOpname baris(bool rak, qint64 sistem, qint64 tertahan, std::optional<qint64> fisik)
+BarisOpname barisOpname(bool rak, qint64 sistem, qint64 tertahan, std::optional<qint64> fisik)
 {
     BarisOpname b;
     b.hitungRak = rak;
@@ -21,7 +21,7 @@ BarisOpname baris(bool rak, qint64 sistem, qint64 tertahan, std::optional<qint64
     return b;
 }
 
-PartPilihanOpname part(qint64 id)
+PartPilihanOpname partOpname(qint64 id)
 {
     PartPilihanOpname p;
     p.id = id;
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QFETCH(qint64, sistem);
         QFETCH(qint64, tertahan);
         QFETCH(std::optional<qint64>, fisik);
-        const BarisOpname b = baris(rak, sistem, tertahan, fisik);
+        const BarisOpname b = barisOpname(rak, sistem, tertahan, fisik);
         QTEST(b.totalHitung(), "total");
         QTEST(b.selisih(), "selisih");
         QTEST(b.tersedia(), "tersedia");
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, wo);
         QFETCH(std::optional<qint64>, nota);
         QFETCH(QString, harap);
-        BarisOpname b = baris(true, 10, tertahan, std::nullopt);
+        BarisOpname b = barisOpname(true, 10, tertahan, std::nullopt);
         b.tertahanWo = wo;
         b.tertahanNota = nota;
         QCOMPARE(b.ketTertahan().value_or(QString()), harap);
@@ -96,8 +96,8 @@ private Q_SLOTS:
     void ringkasan()
     {
         QCOMPARE(RingkasanHitung::dari({}), (RingkasanHitung{0, 0, 0}));
-        const QList<BarisOpname> b{baris(true, 10, 3, 7), baris(true, 10, 3, 5), baris(false, 4, 0, std::nullopt),
-                                   baris(false, 4, 0, 4)};
+        const QList<BarisOpname> b{barisOpname(true, 10, 3, 7), barisOpname(true, 10, 3, 5), barisOpname(false, 4, 0, std::nullopt),
+                                   barisOpname(false, 4, 0, 4)};
         QCOMPARE(RingkasanHitung::dari(b), (RingkasanHitung{4, 3, 1}));
     }
 
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
     void tampil()
     {
-        BarisOpname b = baris(true, 1, 0, std::nullopt);
+        BarisOpname b = barisOpname(true, 1, 0, std::nullopt);
         b.nama = QStringLiteral("Oli Mesin");
         b.sku = QStringLiteral("OLI-01");
         QVERIFY(opname::tampil(b, QString(), true));
@@ -251,17 +251,17 @@ private Q_SLOTS:
         QFETCH(int, jumlah);
         QList<BarisOpname> sesi;
         for (int i = 0; i < ada; ++i)
-            sesi << BarisOpname::dari(part(i), true);
+            sesi << BarisOpname::dari(partOpname(i), true);
         QList<PartPilihanOpname> jawab;
         for (int i = 0; i < jumlah; ++i)
-            jawab << part(i);
+            jawab << partOpname(i);
         const QList<BarisOpname> baru = opname::barisBaru(sesi, jawab, true);
         QTEST(int(baru.size()), "ditambah");
         if (!baru.isEmpty())
             QCOMPARE(baru.first().partId, ada);
         QTEST(opname::pesanMuatSemua(baru.size(), jawab.size()), "pesan");
         // A part twice in the answer comes once.
-        QCOMPARE(opname::barisBaru({}, {part(1), part(1)}, true).size(), 1);
+        QCOMPARE(opname::barisBaru({}, {partOpname(1), partOpname(1)}, true).size(), 1);
     }
 };
 

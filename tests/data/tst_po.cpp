@@ -10,13 +10,13 @@
 
 namespace {
 
-Json j(const char* teks)
+Json jPo(const char* teks)
 {
     return Json::parse(teks);
 }
 
 // 15 June 2025, 10:00 local.
-const QDateTime kini(QDate(2025, 6, 15), QTime(10, 0));
+const QDateTime kiniPo(QDate(2025, 6, 15), QTime(10, 0));
 
 } // namespace
 
@@ -25,7 +25,7 @@ class TstPo : public QObject {
 private Q_SLOTS:
     void halamanPo()
     {
-        const HalamanPo h = HalamanPo::dariJson(j(R"({"rows": [
+        const HalamanPo h = HalamanPo::dariJson(jPo(R"({"rows": [
             {"id": 4, "code": "PO-1", "status": "pending", "supplier": "CV Sumber", "by": "Budi",
              "created_at": "2025-06-14 09:00:00", "eta_date": "2025-06-15", "payment_status": "belum",
              "item_count": 2, "grand_total": null, "total_value": 1000000, "discount_percent": 10,
@@ -50,8 +50,8 @@ private Q_SLOTS:
 
     void kpiKosong()
     {
-        QCOMPARE(HalamanPo::dariJson(j(R"({"rows": []})")).kpi.total, 0);
-        const KpiPo k = KpiPo::dariJson(j(R"({"total": 3, "by_status": [1, 2]})"));
+        QCOMPARE(HalamanPo::dariJson(jPo(R"({"rows": []})")).kpi.total, 0);
+        const KpiPo k = KpiPo::dariJson(jPo(R"({"total": 3, "by_status": [1, 2]})"));
         QCOMPARE(k.total, 3);
         QVERIFY(k.perStatus.isEmpty());
     }
@@ -75,10 +75,10 @@ private Q_SLOTS:
     void akunDana()
     {
         const AkunDana a =
-            AkunDana::dariJson(j(R"({"id": 2, "type": "cash", "name": "Kas", "balance": null})"));
+            AkunDana::dariJson(jPo(R"({"id": 2, "type": "cash", "name": "Kas", "balance": null})"));
         QVERIFY(a.tunai());
         QVERIFY(!a.saldo);
-        QVERIFY(!AkunDana::dariJson(j(R"({"type": "bank", "balance": 10})")).tunai());
+        QVERIFY(!AkunDana::dariJson(jPo(R"({"type": "bank", "balance": 10})")).tunai());
     }
 
     void hitungForm_data()
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void totalDrafMengikutiBaris()
     {
         // The lines' own totals and "grand_total" are not what a draft shows.
-        DetailPo d = DetailPo::dariJson(j(R"({"status": "draft", "discount_percent": 2.5, "tax_percent": 11,
+        DetailPo d = DetailPo::dariJson(jPo(R"({"status": "draft", "discount_percent": 2.5, "tax_percent": 11,
             "shipping_cost": 40000, "grand_total": 1,
             "items": [{"qty": 3, "cost_price": 310000, "line_total": 5}, {"qty": 4, "cost_price": 265000}]})"));
         // 930 000 + 1 060 000 = 1 990 000; −49 750 = 1 940 250; +213 427.5 → 213 428; +40 000.
@@ -133,8 +133,8 @@ private Q_SLOTS:
         PoRuvo r;
         r.status = status;
         if (hari != 99)
-            r.eta = kini.date().addDays(hari).toString(Qt::ISODate);
-        const label_po::Label l = label_po::tiba(r, kini);
+            r.eta = kiniPo.date().addDays(hari).toString(Qt::ISODate);
+        const label_po::Label l = label_po::tiba(r, kiniPo);
         QTEST(l.teks, "teks");
         QTEST(l.nada, "nada");
     }
@@ -153,18 +153,18 @@ private Q_SLOTS:
     void jt()
     {
         QFETCH(int, hari);
-        const auto l = label_po::jt(QDateTime(kini.date().addDays(hari), QTime(0, 0)), kini);
+        const auto l = label_po::jt(QDateTime(kiniPo.date().addDays(hari), QTime(0, 0)), kiniPo);
         QVERIFY(l);
         QTEST(l->teks, "teks");
         QTEST(l->nada, "nada");
-        QVERIFY(!label_po::jt(std::nullopt, kini));
+        QVERIFY(!label_po::jt(std::nullopt, kiniPo));
     }
 
     void selisihHariTanggalLokal()
     {
         // Late in the evening of the 14th is still one day ago.
-        QCOMPARE(label_po::selisihHari(QDateTime(QDate(2025, 6, 14), QTime(23, 59)), kini), 1);
-        QCOMPARE(label_po::selisihHari(QDateTime(QDate(2025, 6, 15), QTime(23, 59)), kini), 0);
+        QCOMPARE(label_po::selisihHari(QDateTime(QDate(2025, 6, 14), QTime(23, 59)), kiniPo), 1);
+        QCOMPARE(label_po::selisihHari(QDateTime(QDate(2025, 6, 15), QTime(23, 59)), kiniPo), 0);
     }
 
     void statusLabel()
@@ -177,7 +177,7 @@ private Q_SLOTS:
 
     void log()
     {
-        const DetailPo d = DetailPo::dariJson(j(R"({"status": "cancelled", "by": "Budi",
+        const DetailPo d = DetailPo::dariJson(jPo(R"({"status": "cancelled", "by": "Budi",
             "created_at": "2025-06-01 09:00:00",
             "receipts": [{"code": "GR-2", "status": "void", "received_at": "2025-06-03 10:00:00"},
                          {"code": "GR-1", "status": "draft", "received_at": "2025-06-02 10:00:00"},

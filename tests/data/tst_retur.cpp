@@ -8,7 +8,7 @@
 
 namespace {
 
-ItemRiwayat item(bool jasa, double qty, qint64 harga, qint64 diskon = 0)
+ItemRiwayat itemRetur(bool jasa, double qty, qint64 harga, qint64 diskon = 0)
 {
     ItemRiwayat i;
     i.jasa = jasa;
@@ -28,7 +28,7 @@ private Q_SLOTS:
     void sisaDanBisa()
     {
         NotaRiwayat n;
-        n.item = {item(true, 1.5, 60000), item(false, 3, 20000)};
+        n.item = {itemRetur(true, 1.5, 60000), itemRetur(false, 3, 20000)};
         QCOMPARE(retur::sisaRetur(n, 0), 1.5);
         QVERIFY(retur::bisaRetur(n));
         ReturRiwayat r;
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void nilaiItem()
     {
         NotaRiwayat n;
-        n.item = {item(false, 2, 50000, 10000)};
+        n.item = {itemRetur(false, 2, 50000, 10000)};
         n.subtotalPart = 90000;
         n.diskonManual = 9000;
         n.persenPpn = 11;
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(retur::nilaiPenggantiItem(45000, 1, 11), qint64(49950));
         QCOMPARE(retur::nilaiPenggantiItem(33333, 3, 0), qint64(99999));
         // A service line counts in 0.1 FRT: 0.5 of 60 000.
-        n.item = {item(true, 1.5, 60000)};
+        n.item = {itemRetur(true, 1.5, 60000)};
         n.persenPpn = 0;
         n.subtotalPart = 0;
         n.diskonManual = 0;

@@ -5,7 +5,7 @@
 #include <QTest>
 
 namespace {
-Json j(const char* teks)
+Json jStok(const char* teks)
 {
     return Json::parse(teks);
 }
@@ -17,7 +17,7 @@ private Q_SLOTS:
     void part()
     {
         const PartRuvo p =
-            PartRuvo::dariJson(j(R"({"id": 7.9, "sku": "KMP-1", "name": "Kampas", "brand": "AHM",
+            PartRuvo::dariJson(jStok(R"({"id": 7.9, "sku": "KMP-1", "name": "Kampas", "brand": "AHM",
             "category_id": 2, "category": "Rem", "unit_id": null, "shelf": null, "shelf_location": "A-3",
             "stock": 5.7, "min_stock": 2, "cost_price": 8000, "sell_price": 10000, "consignment": "1"})"));
         QCOMPARE(p.id, 7);
@@ -29,15 +29,15 @@ private Q_SLOTS:
         QVERIFY(!p.konsinyasi);
         QVERIFY(p.aktif);
 
-        const PartRuvo kosong = PartRuvo::dariJson(j(R"({"id": 1, "shelf": "B-1", "shelf_location": 4,
+        const PartRuvo kosong = PartRuvo::dariJson(jStok(R"({"id": 1, "shelf": "B-1", "shelf_location": 4,
             "available": 0, "stock": 3, "consignment": true, "is_active": false})"));
         QCOMPARE(kosong.rak, QStringLiteral("B-1")); // "shelf_location" not read
         QCOMPARE(kosong.tersedia, 0);
         QCOMPARE(kosong.kategori, QStringLiteral("—"));
         QVERIFY(kosong.konsinyasi);
         QVERIFY(!kosong.aktif);
-        QCOMPARE(PartRuvo::dariJson(j(R"({"id": 1})")).tersedia, 0);
-        QVERIFY(PartRuvo::dariJson(j(R"({"id": 1, "is_active": 0})")).aktif);
+        QCOMPARE(PartRuvo::dariJson(jStok(R"({"id": 1})")).tersedia, 0);
+        QVERIFY(PartRuvo::dariJson(jStok(R"({"id": 1, "is_active": 0})")).aktif);
     }
 
     void bentukSalah_data()
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void jasa()
     {
         const JasaRuvo s =
-            JasaRuvo::dariJson(j(R"({"id": 3, "code": "JS-1", "price_car": 12500.5, "price_moto": -0.5})"));
+            JasaRuvo::dariJson(jStok(R"({"id": 3, "code": "JS-1", "price_car": 12500.5, "price_moto": -0.5})"));
         QCOMPARE(s.hargaMobil, 12501);
         QCOMPARE(s.hargaMotor, -1);
         QCOMPARE(s.komisiTipe, QStringLiteral("persen"));
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
     void paket()
     {
-        const PaketRuvo baris = PaketRuvo::dariJson(j(R"({"id": 201, "code": "PKT", "name": "Hemat",
+        const PaketRuvo baris = PaketRuvo::dariJson(jStok(R"({"id": 201, "code": "PKT", "name": "Hemat",
             "price_car": 410000, "price_moto": 0, "overridden": true, "items": 4, "blocked": 1, "active": false})"));
         QCOMPARE(baris.jumlahItem, 4);
         QVERIFY(baris.isi.isEmpty());
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(!baris.bisaUbah);
         QVERIFY(!baris.hargaUtamaMobil);
 
-        const Json rinci = j(R"({"id": 201, "code": "PKT", "name": "Hemat Baru", "note": "isi tiga",
+        const Json rinci = jStok(R"({"id": 201, "code": "PKT", "name": "Hemat Baru", "note": "isi tiga",
             "price_car": 420000, "price_moto": 0, "active": true, "blocked": 0, "can_edit": true,
             "items": [{"type": "jasa", "name": "Ganti Oli", "code": "JS", "qty": 0.5, "ref_id": 105, "ov_car": 30000.4},
                       {"type": "part", "name": "Oli", "ref_id": 3, "price_car": 385000},
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void halaman()
     {
         const Json balasan =
-            j(R"({"rows": [{"id": 1}, {"id": 2}], "total": 120, "kpi": {"critical": 4.9, "value": "x"}})");
+            jStok(R"({"rows": [{"id": 1}, {"id": 2}], "total": 120, "kpi": {"critical": 4.9, "value": "x"}})");
         const auto h = HalamanStokRuvo<PartRuvo>::dariJson(balasan, true);
         QCOMPARE(h.baris.size(), 2);
         QCOMPARE(h.total, 120);
@@ -186,16 +186,16 @@ private Q_SLOTS:
         QCOMPARE(h.angkaKpi("value"), 0);
         QCOMPARE(h.angkaKpi("empty"), 0);
         QCOMPARE(HalamanStokRuvo<PartRuvo>::dariJson(balasan, false).kpi, Json::object());
-        QCOMPARE(HalamanStokRuvo<JasaRuvo>::dariJson(j(R"({"rows": []})"), false).total, 0);
+        QCOMPARE(HalamanStokRuvo<JasaRuvo>::dariJson(jStok(R"({"rows": []})"), false).total, 0);
     }
 
     void isiPaketKeJson()
     {
         QCOMPARE((BarisIsiPaket{true, 105, 1.5, 30000, std::nullopt}.keJson()),
-                 j(R"({"item_type": "jasa", "service_id": 105, "qty": 1.5, "price_car_override": 30000,
+                 jStok(R"({"item_type": "jasa", "service_id": 105, "qty": 1.5, "price_car_override": 30000,
                        "price_moto_override": null})"));
         const Json part = BarisIsiPaket{false, 3, 2, std::nullopt, std::nullopt}.keJson();
-        QCOMPARE(part, j(R"({"item_type": "part", "part_id": 3, "qty": 2.0, "price_car_override": null,
+        QCOMPARE(part, jStok(R"({"item_type": "part", "part_id": 3, "qty": 2.0, "price_car_override": null,
                              "price_moto_override": null})"));
         QVERIFY(part["qty"].is_number_float());
         QCOMPARE(part.begin().key(), std::string("item_type"));

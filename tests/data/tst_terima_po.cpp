@@ -10,7 +10,7 @@
 
 namespace {
 
-BarisPo baris(qint64 part, qint64 qty, qint64 diterima)
+BarisPo barisTerimaPo(qint64 part, qint64 qty, qint64 diterima)
 {
     BarisPo b;
     b.idPart = part;
@@ -23,7 +23,7 @@ BarisPo baris(qint64 part, qint64 qty, qint64 diterima)
 // Ordered 10 / received 4 (part 7); 5 / 5 (part 8); 3 / 0 (part 9).
 QList<BarisPo> po()
 {
-    return {baris(7, 10, 4), baris(8, 5, 5), baris(9, 3, 0)};
+    return {barisTerimaPo(7, 10, 4), barisTerimaPo(8, 5, 5), barisTerimaPo(9, 3, 0)};
 }
 
 BayarPo bayar(qint64 id, qint64 jumlah, qint64 dapat, const QString& tanggal, const QString& akun,

@@ -12,7 +12,7 @@
 
 namespace {
 
-Json urai(const char* teks)
+Json uraiUangMuka(const char* teks)
 {
     return Json::parse(teks);
 }
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void bacaLengkapDanBawaan()
     {
         const DpRuvo d =
-            DpRuvo::dariJson(urai(R"({"id": 7.9, "amount": 150000.5, "mdr_fee": 1050, "code": "DP-1",
+            DpRuvo::dariJson(uraiUangMuka(R"({"id": 7.9, "amount": 150000.5, "mdr_fee": 1050, "code": "DP-1",
             "method": "qris", "wo_id": 3, "wo_code": "WO-3", "plate": "B 1 AB", "display_name": "Siti",
             "account": "BCA · 123", "note": "", "received_by": "Rina", "sale_code": null, "refund_reason": "batal",
             "received_at": "2025-03-01T02:00:00Z", "mdr_percent": 0.7, "mdr_reversed": true, "customer_id": null})"));
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(*d.persenMdr, 0.7);
         QVERIFY(d.mdrDibalik);
 
-        const DpRuvo b = DpRuvo::dariJson(urai(R"({"id": 8, "received_at": "kemarin", "mdr_reversed": 1})"));
+        const DpRuvo b = DpRuvo::dariJson(uraiUangMuka(R"({"id": 8, "received_at": "kemarin", "mdr_reversed": 1})"));
         QCOMPARE(b.kode, QStringLiteral("null"));
         QCOMPARE(b.metode, QStringLiteral("cash"));
         QCOMPARE(b.jumlah, 0);
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     void halaman()
     {
-        const HalamanDp h = HalamanDp::dariJson(urai(R"({"rows": [{"id": 2}, {"id": 1}], "total": 41.5,
+        const HalamanDp h = HalamanDp::dariJson(uraiUangMuka(R"({"rows": [{"id": 2}, {"id": 1}], "total": 41.5,
             "kpi": {"active_count": 3, "active_total": 700000, "received_total": 1000000.4, "refunded_total": null}})"));
         QCOMPARE(h.baris.size(), 2);
         QCOMPARE(h.baris[0].id, 2);
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(h.ringkasan.totalDipegang, 700000);
         QCOMPARE(h.ringkasan.totalDiterima, 1000000);
         QCOMPARE(h.ringkasan.totalDikembalikan, 0);
-        const HalamanDp kosong = HalamanDp::dariJson(urai(R"({"rows": null, "kpi": null})"));
+        const HalamanDp kosong = HalamanDp::dariJson(uraiUangMuka(R"({"rows": null, "kpi": null})"));
         QVERIFY(kosong.baris.isEmpty());
         QCOMPARE(kosong.ringkasan.totalDipegang, 0);
     }

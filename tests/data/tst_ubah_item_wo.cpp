@@ -6,7 +6,7 @@
 
 namespace {
 
-BarisEditorItem baris(bool jasa, double qty, bool selesai = false)
+BarisEditorItem barisUbahItemWo(bool jasa, double qty, bool selesai = false)
 {
     WoRuvo wo;
     ItemWoRuvo i;
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(bool, selesai);
         QFETCH(QString, aksi);
         QFETCH(double, harap);
-        BarisEditorItem b = baris(jasa, awal, selesai);
+        BarisEditorItem b = barisUbahItemWo(jasa, awal, selesai);
         if (aksi == QLatin1String("-") || aksi == QLatin1String("+"))
             ubah_item::ubahQty(b, b.qty + (aksi == QLatin1String("+") ? 1 : -1) * b.langkah());
         else if (const auto q = ubah_item::bacaQtyKetik(jasa, aksi))
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
     void tambahDariKatalog()
     {
-        QList<BarisEditorItem> d{baris(false, 2), baris(true, 1.5)};
+        QList<BarisEditorItem> d{barisUbahItemWo(false, 2), barisUbahItemWo(true, 1.5)};
         d[0].katalogId = 9;
         ubah_item::tambahKatalog(d, katalog(9, false));
         ubah_item::tambahKatalog(d, katalog(9, false));
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void badanPermintaan()
     {
-        QList<BarisEditorItem> d{baris(true, 1.5), baris(false, 1)};
+        QList<BarisEditorItem> d{barisUbahItemWo(true, 1.5), barisUbahItemWo(false, 1)};
         d[1].katalogId.reset(); // an existing manual line
         ubah_item::aturDiskon(d[0], std::nullopt, 0);
         d[0].diskonBerubah = true; // its 10 % was taken off

@@ -9,7 +9,7 @@
 #include <QTest>
 
 namespace {
-Json j(const char* teks)
+Json jWorkOrder(const char* teks)
 {
     return Json::parse(teks);
 }
@@ -51,7 +51,7 @@ private Q_SLOTS:
 
     void woHanyaId()
     {
-        const WoRuvo w = WoRuvo::dariJson(j(R"({"id": 1})"));
+        const WoRuvo w = WoRuvo::dariJson(jWorkOrder(R"({"id": 1})"));
         QCOMPARE(w.id, qint64(1));
         QCOMPARE(w.kode, QString());
         QCOMPARE(w.tahapWo().label(), QStringLiteral("Menunggu"));
@@ -68,7 +68,7 @@ private Q_SLOTS:
 
     void woLengkap()
     {
-        const WoRuvo w = WoRuvo::dariJson(j(R"({
+        const WoRuvo w = WoRuvo::dariJson(jWorkOrder(R"({
             "id": 7.9, "code": "WO-1", "stage": "ready", "plate": "B 1", "vehicle": "Beat", "customer": "Ani",
             "customer_phone": "  0812 ", "odometer": 12000.7, "mechanic": {"id": 3, "name": "Joko"},
             "checked_in_at": "2024-12-14T01:30:00Z", "complaint": "  bunyi  ", "warranty": {},
@@ -145,14 +145,14 @@ private Q_SLOTS:
 
     void garansiDanTelepon()
     {
-        const WoRuvo w = WoRuvo::dariJson(j(R"({"id":1,"customer_phone":" TMP0042 ","warranty":
+        const WoRuvo w = WoRuvo::dariJson(jWorkOrder(R"({"id":1,"customer_phone":" TMP0042 ","warranty":
             {"reference":"WO-9","reason":"bunyi","finished":true,"expense_amount":75000}})"));
         QCOMPARE(w.hpPelanggan, QString());
         QVERIFY(w.garansi && w.garansiSelesai);
         QCOMPARE(w.garansiBiaya, std::optional<qint64>(75000));
         QCOMPARE(w.garansiRef, std::optional<QString>(QStringLiteral("WO-9")));
         // A warranty that is no object still marks the claim.
-        QVERIFY(WoRuvo::dariJson(j(R"({"id":1,"warranty":true})")).garansi);
+        QVERIFY(WoRuvo::dariJson(jWorkOrder(R"({"id":1,"warranty":true})")).garansi);
     }
 
     void bacaanGagal_data()
@@ -204,17 +204,17 @@ private Q_SLOTS:
 
     void halamanDanKendaraan()
     {
-        const HalamanWoRuvo h = HalamanWoRuvo::dariJson(j(R"({"rows":[{"id":1}]})"));
+        const HalamanWoRuvo h = HalamanWoRuvo::dariJson(jWorkOrder(R"({"rows":[{"id":1}]})"));
         QCOMPARE(h.total, qint64(0));
         QCOMPARE(h.jumlah.keys(), (QStringList{"hold", "queue", "ready", "work"}));
         QCOMPARE(h.jumlah.value("work"), qint64(0));
-        QVERIFY_THROWS_EXCEPTION(GalatBaca, HalamanWoRuvo::dariJson(j(R"({"total":3})")));
-        const KendaraanDitemukan k = KendaraanDitemukan::dariJson(j(R"({"id":4,"plate":"B 12","kind":"mobil",
+        QVERIFY_THROWS_EXCEPTION(GalatBaca, HalamanWoRuvo::dariJson(jWorkOrder(R"({"total":3})")));
+        const KendaraanDitemukan k = KendaraanDitemukan::dariJson(jWorkOrder(R"({"id":4,"plate":"B 12","kind":"mobil",
             "owner":{"id":9,"name":"Ani","phone":" 0812 "}})"));
         QVERIFY(k.mobil);
         QCOMPARE(k.odometer, qint64(0));
         QCOMPARE(k.hpPemilik, QStringLiteral(" 0812 "));
-        QCOMPARE(KendaraanDitemukan::dariJson(j(R"({"id":4})")).namaPemilik, QString());
+        QCOMPARE(KendaraanDitemukan::dariJson(jWorkOrder(R"({"id":4})")).namaPemilik, QString());
     }
 
     // ---- A new work order ----
@@ -242,7 +242,7 @@ private Q_SLOTS:
         f.bbm = QStringLiteral("1/2");
         f.barangDiKendaraan = {QStringLiteral("STNK"), QStringLiteral("Dongkrak")};
         f.mekanikId = 7;
-        const Json harap = j(R"({
+        const Json harap = jWorkOrder(R"({
             "lines": [{"type":"jasa","id":103,"qty":1},{"type":"jasa","id":101,"qty":1},
                       {"type":"part","id":9,"qty":3},{"type":"part","id":4,"qty":1}],
             "odometer": 58240,
@@ -267,7 +267,7 @@ private Q_SLOTS:
         f.eta = QStringLiteral("Besok");
         const Json b = wo_baru::susunPermintaan(f, {}).json();
         QCOMPARE(kunci(b), (QStringList{"lines", "complaint", "eta", "warranty", "vehicle_id"}));
-        QCOMPARE(b["warranty"], j(R"({"reference":"","reason":"bunyi lagi"})"));
+        QCOMPARE(b["warranty"], jWorkOrder(R"({"reference":"","reason":"bunyi lagi"})"));
         QCOMPARE(b["vehicle_id"], Json(12));
     }
 
@@ -290,7 +290,7 @@ private Q_SLOTS:
         f.nama = QStringLiteral("Ani");
         f.tahun = QStringLiteral("");
         QCOMPARE(wo_baru::susunPermintaan(f, {}).json()["vehicle"], Json::parse(vehicle.toStdString()));
-        QCOMPARE(wo_baru::susunPermintaan(f, {}).json()["customer"], j(R"({"name":"Ani"})"));
+        QCOMPARE(wo_baru::susunPermintaan(f, {}).json()["customer"], jWorkOrder(R"({"name":"Ani"})"));
     }
 
     void badanEstimasi()
@@ -312,9 +312,9 @@ private Q_SLOTS:
 
     void hasilBuat()
     {
-        QCOMPARE(HasilBuat::dariJson(j(R"({"id":5.0})")).kode, QString());
-        QCOMPARE(HasilBuat::dariJson(j(R"({"id":5,"code":"WO-5"})")).id, qint64(5));
-        QVERIFY_THROWS_EXCEPTION(GalatBaca, HasilBuat::dariJson(j(R"({"code":"WO-5"})")));
+        QCOMPARE(HasilBuat::dariJson(jWorkOrder(R"({"id":5.0})")).kode, QString());
+        QCOMPARE(HasilBuat::dariJson(jWorkOrder(R"({"id":5,"code":"WO-5"})")).id, qint64(5));
+        QVERIFY_THROWS_EXCEPTION(GalatBaca, HasilBuat::dariJson(jWorkOrder(R"({"code":"WO-5"})")));
     }
 };
 

@@ -10,7 +10,7 @@ using namespace dokumen_uji;
 
 namespace {
 
-QStringList susun(const DetailTransferStok& t, int kolom, const IsiDokumen& isi = {})
+QStringList susunCetakSuratJalan(const DetailTransferStok& t, int kolom, const IsiDokumen& isi = {})
 {
     return cetak_surat_jalan::susunSuratJalan(t, alamat, kolom, toko, telepon, isi);
 }
@@ -59,7 +59,7 @@ private Q_SLOTS:
             harap << QString::fromLatin1(l) + QLatin1Char(':') << ""
                   << "" << kurung << "";
         harap << "      Dicetak dari OvraPOS";
-        QCOMPARE(susun(transfer(), 32), harap);
+        QCOMPARE(susunCetakSuratJalan(transfer(), 32), harap);
     }
 
     void tanpaBarisDanTanpaPengirim()
@@ -68,7 +68,7 @@ private Q_SLOTS:
         t.dibuatOleh = QStringLiteral("   ");
         IsiDokumen isi;
         isi.ttd = false;
-        const QStringList b = susun(t, 48, isi);
+        const QStringList b = susunCetakSuratJalan(t, 48, isi);
         QVERIFY(b.contains(QStringLiteral("No.         : -")));
         QVERIFY(b.contains(QStringLiteral("Tanggal     : -")));
         QVERIFY(b.contains(QStringLiteral("TOTAL") + QString(27, QLatin1Char(' ')) +
@@ -80,7 +80,7 @@ private Q_SLOTS:
 
     void a5TandaTanganBerjajar()
     {
-        const QStringList b = susun(transfer(), 70);
+        const QStringList b = susunCetakSuratJalan(transfer(), 70);
         const QString kurung = QStringLiteral("(") + QString(17, QLatin1Char('.')) + QStringLiteral(")");
         QCOMPARE(b.mid(b.size() - 6),
                  QStringList({"Pengirim               Pembawa                Penerima", "", "", "",
@@ -93,7 +93,7 @@ private Q_SLOTS:
         DetailTransferStok t;
         t.baris = {BarisTransfer{12, QStringLiteral("SKU"),
                                  QStringLiteral("Kampas rem depan cakram Honda Vario 125 asli")}};
-        QStringList b = susun(t, 32);
+        QStringList b = susunCetakSuratJalan(t, 32);
         const qsizetype i = b.indexOf(QStringLiteral("Kampas rem depan cakram"));
         QVERIFY(i > 0);
         QCOMPARE(b.mid(i, 3),
@@ -125,7 +125,7 @@ private Q_SLOTS:
         DetailTransferStok t;
         for (qint64 q : qty)
             t.baris << BarisTransfer{q, {}, QStringLiteral("Ban")};
-        const QStringList b = susun(t, kolom);
+        const QStringList b = susunCetakSuratJalan(t, kolom);
         const QString ganda(kolom, QLatin1Char('='));
         const qsizetype awal = b.indexOf(ganda);
         QCOMPARE(b.mid(awal + 1, harap.size()), harap);

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString teksBaris(const BarisDm& b)
+QString teksBarisDokumenDmTeks(const BarisDm& b)
 {
     QString s;
     for (const auto& p : b.potong)
@@ -18,11 +18,11 @@ QString teksBaris(const BarisDm& b)
     return s;
 }
 
-QStringList teks(const QList<BarisDm>& daftar)
+QStringList teksDokumenDm(const QList<BarisDm>& daftar)
 {
     QStringList out;
     for (const BarisDm& b : daftar)
-        out << teksBaris(b);
+        out << teksBarisDokumenDmTeks(b);
     return out;
 }
 
@@ -33,7 +33,6 @@ void dmSetengah(PengaturanCetak& a)
 
 } // namespace
 
-Q_DECLARE_METATYPE(DataStruk)
 
 class TstDokumenDmTeks : public QObject {
     Q_OBJECT
@@ -46,7 +45,7 @@ private Q_SLOTS:
     {
         const DokumenDmTeks dok = dokumen_dm_teks::teksNotaDotMatrix(struk_uji::nota(), JenisCetak::struk);
         const QString putus = QStringLiteral("- ").repeated(40);
-        QCOMPARE(teks(dok.baris),
+        QCOMPARE(teksDokumenDm(dok.baris),
                  QStringList({
                      "BENGKEL MAJU                                             NOTA SERVIS",
                      "Jl. Merdeka 10, Bandung - Telp 022-123456",
@@ -59,7 +58,7 @@ private Q_SLOTS:
                      "01  Oli Mesin                                     2         50.000       100.000",
                      "02  Busi                                          1         25.000        25.000",
                  }));
-        QCOMPARE(teks(dok.kaki),
+        QCOMPARE(teksDokumenDm(dok.kaki),
                  QStringList({
                      putus,
                      "Terbilang: Seratus dua puluh lima ribu      JASA SERVIS                        0",
@@ -87,7 +86,7 @@ private Q_SLOTS:
         servis.labelDiskon = QStringLiteral("Diskon 10% (-6.000)");
         servis.jumlah = 54000;
         d.baris.insert(1, servis);
-        const QStringList b = teks(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).baris).mid(8);
+        const QStringList b = teksDokumenDm(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).baris).mid(8);
         QCOMPARE(b, QStringList({
                         "JASA SERVIS",
                         "01  Servis ringan dengan pemeriksaan rem,                   54.000        54.000",
@@ -123,7 +122,7 @@ private Q_SLOTS:
         d.persenPpn = persen;
         const auto jenis = estimasi ? JenisCetak::estimasi : JenisCetak::struk;
         QStringList pajak;
-        for (const QString& s : teks(dokumen_dm_teks::teksNotaDotMatrix(d, jenis, estimasi).kaki))
+        for (const QString& s : teksDokumenDm(dokumen_dm_teks::teksNotaDotMatrix(d, jenis, estimasi).kaki))
             if (s.mid(44).startsWith(QStringLiteral("PPN")))
                 pajak << s.mid(44);
         QCOMPARE(pajak, harap.isEmpty() ? QStringList() : QStringList{harap});
@@ -159,7 +158,7 @@ private Q_SLOTS:
     {
         QFETCH(DataStruk, data);
         QFETCH(QStringList, harap);
-        const QStringList kaki = teks(dokumen_dm_teks::teksNotaDotMatrix(data, JenisCetak::struk).kaki);
+        const QStringList kaki = teksDokumenDm(dokumen_dm_teks::teksNotaDotMatrix(data, JenisCetak::struk).kaki);
         // The payment rows stand under the amount in words and one empty line.
         qsizetype awal = 2;
         while (!kaki.at(awal).left(42).trimmed().isEmpty())
@@ -178,9 +177,9 @@ private Q_SLOTS:
             a.isi.ttd = false;
         });
         DataStruk d = struk_uji::nota();
-        QCOMPARE(teks(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).kaki).last(), QStringLiteral("NS-0001 - OvraPOS"));
+        QCOMPARE(teksDokumenDm(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).kaki).last(), QStringLiteral("NS-0001 - OvraPOS"));
         d.footer = QStringLiteral("Terima kasih\n   \n  Garansi servis 7 hari  ");
-        QCOMPARE(teks(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).kaki).mid(7),
+        QCOMPARE(teksDokumenDm(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).kaki).mid(7),
                  QStringList({"Terima kasih", "Garansi servis 7 hari", "NS-0001 - OvraPOS"}));
     }
 
@@ -192,10 +191,10 @@ private Q_SLOTS:
         d.pelanggan.reset();
         d.catatanServis = {QStringLiteral("Ganti kampas rem bulan depan")};
         const DokumenDmTeks dok = dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::estimasi, true);
-        const QStringList badan = teks(dok.baris);
+        const QStringList badan = teksDokumenDm(dok.baris);
         QVERIFY(badan.first().endsWith(QStringLiteral("ESTIMASI BIAYA")));
         QCOMPARE(badan.at(3), QStringLiteral("TANGGAL   : 5 Mei 2025 09:07              PELANGGAN : Pelanggan Umum"));
-        QCOMPARE(teks(dok.kaki),
+        QCOMPARE(teksDokumenDm(dok.kaki),
                  QStringList({
                      QStringLiteral("- ").repeated(40),
                      "Estimasi ini bukan nota dan bukan bukti     JASA SERVIS                        0",
@@ -232,7 +231,7 @@ private Q_SLOTS:
         d.unit = QStringLiteral("Honda Beat · D 1234 AB");
         d.km = 12500;
         d.kodeWo = QStringLiteral("WO-0007");
-        const QStringList b = teks(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).baris);
+        const QStringList b = teksDokumenDm(dokumen_dm_teks::teksNotaDotMatrix(d, JenisCetak::struk).baris);
         const int w = kecil ? 96 : 80;
         const QString heading = b.at(b.indexOf(QStringLiteral("- ").repeated(w / 2)) + 1);
         QCOMPARE(heading.size(), w);
@@ -266,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(lembar.size(), 3);
         QStringList isi;
         for (int j = 0; j < lembar.size(); ++j) {
-            const QStringList s = teks(lembar.at(j));
+            const QStringList s = teksDokumenDm(lembar.at(j));
             QCOMPARE(s.size(), 31);
             QCOMPARE(s.last(), QStringLiteral("hal %1/3").arg(j + 1).rightJustified(80));
             qsizetype awal = 0;
@@ -280,8 +279,8 @@ private Q_SLOTS:
             for (qsizetype k = awal + n; k < 30; ++k)
                 QCOMPARE(s.at(k), QString());
         }
-        QCOMPARE(isi, teks(dok.baris) + teks(dok.kaki));
-        QCOMPARE(teks(lembar.at(1)).at(1), QStringLiteral("23  Part 23                                       1          1.000         1.000"));
+        QCOMPARE(isi, teksDokumenDm(dok.baris) + teksDokumenDm(dok.kaki));
+        QCOMPARE(teksDokumenDm(lembar.at(1)).at(1), QStringLiteral("23  Part 23                                       1          1.000         1.000"));
     }
 };
 

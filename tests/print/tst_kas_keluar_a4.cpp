@@ -12,7 +12,7 @@ using namespace dokumen_uji;
 
 namespace {
 
-QByteArray pdf(const PengeluaranRuvo& p, const std::function<void(PengaturanCetak&)>& ubah = {})
+QByteArray pdfKasKeluarA4(const PengeluaranRuvo& p, const std::function<void(PengaturanCetak&)>& ubah = {})
 {
     PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::kasKeluar);
     if (ubah)
@@ -35,7 +35,7 @@ private Q_SLOTS:
 
     void satuHalamanLengkap()
     {
-        const QByteArray b = pdf(dokumen_uji::pengeluaran());
+        const QByteArray b = pdfKasKeluarA4(dokumen_uji::pengeluaran());
         QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
         QCOMPARE(poppler_uji::ukuranHalaman(b).toSize(), QSize(595, 842));
         const QString t = poppler_uji::teks(b);
@@ -70,7 +70,7 @@ private Q_SLOTS:
         p.kategori = QStringLiteral("  ");
         p.keterangan.clear();
         p.dicatat.reset();
-        const QByteArray b = pdf(p);
+        const QByteArray b = pdfKasKeluarA4(p);
         const QString t = poppler_uji::teks(b);
         QVERIFY(t.contains(QRegularExpression(QStringLiteral("Kategori\\s+-"))));
         QVERIFY(t.contains(QStringLiteral("Otomatis sistem")));
@@ -84,11 +84,11 @@ private Q_SLOTS:
 
     void tanpaStafTanpaAlamatTanpaTtd()
     {
-        QString t = poppler_uji::teks(pdf(dokumen_uji::pengeluaran(), [](PengaturanCetak& a) { a.isi.staf = false; }));
+        QString t = poppler_uji::teks(pdfKasKeluarA4(dokumen_uji::pengeluaran(), [](PengaturanCetak& a) { a.isi.staf = false; }));
         QVERIFY(!t.contains(QStringLiteral("Oleh")));
         QVERIFY(t.contains(QStringLiteral("Kasir / pencatat")));
         QVERIFY(!t.contains(QStringLiteral("Rina")));
-        t = poppler_uji::teks(pdf(dokumen_uji::pengeluaran(), [](PengaturanCetak& a) {
+        t = poppler_uji::teks(pdfKasKeluarA4(dokumen_uji::pengeluaran(), [](PengaturanCetak& a) {
             a.isi.ttd = false;
             a.isi.alamat = false;
             a.isi.logo = false;

@@ -34,7 +34,6 @@ PengaturanCetak aturStruk() { return pengaturan_cetak::pengaturanUntuk(JenisCeta
 
 } // namespace
 
-Q_DECLARE_METATYPE(DataStruk)
 
 class TstNotaPdf : public QObject {
     Q_OBJECT

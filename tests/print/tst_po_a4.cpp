@@ -12,7 +12,7 @@ using namespace dokumen_uji;
 
 namespace {
 
-QByteArray pdf(const DetailPo& po, const std::function<void(PengaturanCetak&)>& ubah = {})
+QByteArray pdfPoA4(const DetailPo& po, const std::function<void(PengaturanCetak&)>& ubah = {})
 {
     PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::po);
     if (ubah)
@@ -79,7 +79,7 @@ private Q_SLOTS:
         po.diskonPersen = diskon;
         po.pajakPersen = pajak;
         po.ongkir = ongkir;
-        QCOMPARE(barisTotal(pdf(po)), harap);
+        QCOMPARE(barisTotal(pdfPoA4(po)), harap);
     }
 
     void totalDariBaris()
@@ -98,7 +98,7 @@ private Q_SLOTS:
         po.kodePermintaan = QStringLiteral(" PR-0009");
         po.baris[1].sku.clear();
         po.catatan = QStringLiteral("  Kirim sebelum jam 10  ");
-        const QByteArray b = pdf(po);
+        const QByteArray b = pdfPoA4(po);
         QVERIFY(simpanTangkapan(poppler_uji::gambar(b, 1, 60), QStringLiteral("purchase_order_a4")));
         QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
         const QString s = poppler_uji::teks(b);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         DetailPo po = dokumen_uji::po();
         po.baris.clear();
         po.namaPemasok.clear();
-        const QString s = poppler_uji::teks(pdf(po, [](PengaturanCetak& a) {
+        const QString s = poppler_uji::teks(pdfPoA4(po, [](PengaturanCetak& a) {
             a.isi.staf = false;
             a.isi.ttd = false;
         }));
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(!s.contains(QStringLiteral("Budi")));
         QVERIFY(s.contains(QStringLiteral("PO-2505-0001 · dicetak dari OvraPOS")));
 
-        const QString t = poppler_uji::teks(pdf(po, [](PengaturanCetak& a) { a.isi.staf = false; }));
+        const QString t = poppler_uji::teks(pdfPoA4(po, [](PengaturanCetak& a) { a.isi.staf = false; }));
         // Without the staff switch the orderer's line stays empty; the
         // supplier's reads "-" without a name.
         QVERIFY(t.contains(QStringLiteral("Dipesan oleh")));
@@ -147,7 +147,7 @@ private Q_SLOTS:
             po.baris.clear();
             for (int i = 0; i < jumlahBaris; ++i)
                 po.baris << barisPo(QStringLiteral("Barang %1").arg(i), 1, 1000);
-            const QByteArray b = pdf(po);
+            const QByteArray b = pdfPoA4(po);
             const auto k = poppler_uji::cari(poppler_uji::kata(b), QStringLiteral("dicetak"));
             return QPair<int, double>(k.halaman, k.yMax);
         };

@@ -12,7 +12,7 @@ using namespace dokumen_uji;
 
 namespace {
 
-PengaturanCetak dm(bool kecil = false)
+PengaturanCetak dmRingkasanShiftDm(bool kecil = false)
 {
     PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
     a.kertas = KertasCetak::dm;
@@ -20,9 +20,9 @@ PengaturanCetak dm(bool kecil = false)
     return a;
 }
 
-QStringList badan(const RingkasanShift& r, bool kecil = false)
+QStringList badanRingkasanShiftDm(const RingkasanShift& r, bool kecil = false)
 {
-    return teks(dokumen_dm_teks::teksRingkasanShiftDotMatrix(r, dm(kecil)).baris);
+    return teks(dokumen_dm_teks::teksRingkasanShiftDotMatrix(r, dmRingkasanShiftDm(kecil)).baris);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ private Q_SLOTS:
 
     void teks80KolomBarisDemiBaris()
     {
-        const DokumenDmTeks dok = dokumen_dm_teks::teksRingkasanShiftDotMatrix(ringkasanShift(), dm());
+        const DokumenDmTeks dok = dokumen_dm_teks::teksRingkasanShiftDotMatrix(ringkasanShift(), dmRingkasanShiftDm());
         QCOMPARE(teks(dok.baris),
                  QStringList({
                      "BENGKEL MAJU                                         RINGKASAN SHIFT",
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(bool, tebal);
         RingkasanShift r = ringkasanShift();
         r.kasFisik += lebih;
-        const DokumenDmTeks dok = dokumen_dm_teks::teksRingkasanShiftDotMatrix(r, dm());
+        const DokumenDmTeks dok = dokumen_dm_teks::teksRingkasanShiftDotMatrix(r, dmRingkasanShiftDm());
         const QStringList b = teks(dok.baris);
         const qsizetype i = b.indexOf(harap);
         QVERIFY2(i > 0, qPrintable(b.join('\n')));
@@ -103,7 +103,7 @@ private Q_SLOTS:
         r.shift.kasBon = 6;
         r.pecahan = {{2000, 5}, {100000, 3}};
         r.catatan = QStringLiteral("  Uang receh dititipkan  ");
-        const QStringList b = badan(r);
+        const QStringList b = badanRingkasanShiftDm(r);
         QStringList kiri;
         for (qsizetype i = 6; i < b.size() && !b.at(i).isEmpty(); ++i)
             kiri << b.at(i).left(38);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         r.shift.perMetode = {{QStringLiteral("cash"), 0}};
         r.shift.dibuka.reset();
         r.namaKasir = QStringLiteral("  ");
-        const QStringList b = badan(r);
+        const QStringList b = badanRingkasanShiftDm(r);
         QCOMPARE(b.at(3), QStringLiteral("DITUTUP     : 5 Mei 2025 17:00            JUMLAH NOTA : 12"));
         QCOMPARE(b.at(6).mid(42), QStringLiteral("(belum ada penjualan)"));
         QCOMPARE(b.at(7).mid(42), QStringLiteral("TOTAL PENJUALAN                   Rp 0"));
@@ -142,7 +142,7 @@ private Q_SLOTS:
 
     void kolom96()
     {
-        const QStringList b = badan(ringkasanShift(), true);
+        const QStringList b = badanRingkasanShiftDm(ringkasanShift(), true);
         const QString awal = baris(b, QStringLiteral("Penjualan tunai"));
         QCOMPARE(awal.size(), 96);
         QCOMPARE(awal.mid(46, 4), QStringLiteral("    "));
@@ -150,7 +150,7 @@ private Q_SLOTS:
                  QStringLiteral("Penjualan tunai") + QString(21, QLatin1Char(' ')) +
                      QStringLiteral("Rp 150.000"));
         const QStringList kaki =
-            teks(dokumen_dm_teks::teksRingkasanShiftDotMatrix(ringkasanShift(), dm(true)).kaki);
+            teks(dokumen_dm_teks::teksRingkasanShiftDotMatrix(ringkasanShift(), dmRingkasanShiftDm(true)).kaki);
         QCOMPARE(kaki.at(4).trimmed(),
                  QString(26, QLatin1Char('-')) + QString(22, QLatin1Char(' ')) +
                      QString(26, QLatin1Char('-')));
@@ -161,7 +161,7 @@ private Q_SLOTS:
         RingkasanShift r = ringkasanShift();
         r.kasFisik += 10000;
         r.pecahan = {{5000, 3}, {100000, 3}};
-        const QByteArray pdf = uji::tunggu(dokumen_dm::pdfRingkasanShiftDotMatrix(r, dm()));
+        const QByteArray pdf = uji::tunggu(dokumen_dm::pdfRingkasanShiftDotMatrix(r, dmRingkasanShiftDm()));
         QCOMPARE(poppler_uji::ukuranHalaman(pdf).toSize(), QSize(684, 396));
         const QString t = poppler_uji::teks(pdf);
         for (const char* s :

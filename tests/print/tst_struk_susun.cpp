@@ -154,7 +154,7 @@ const QStringList strukA5{
     QStringLiteral("                            INV-2505-0001"),
 };
 
-QStringList susun(const DataStruk& d, int kolom, bool lebar = false, bool estimasi = false)
+QStringList susunStrukSusun(const DataStruk& d, int kolom, bool lebar = false, bool estimasi = false)
 {
     const IsiDokumen isi = pengaturan_cetak::pengaturanUntuk(estimasi ? JenisCetak::estimasi : JenisCetak::struk).isi;
     return struk::susunStruk(d, isi, kolom, lebar, estimasi);
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QFETCH(int, kolom);
         QFETCH(bool, lebar);
         QFETCH(QStringList, harap);
-        const QStringList nyata = susun(struk_uji::lengkap(), kolom, lebar);
+        const QStringList nyata = susunStrukSusun(struk_uji::lengkap(), kolom, lebar);
         for (int i = 0; i < std::min(nyata.size(), harap.size()); ++i)
             QCOMPARE(nyata.at(i), harap.at(i));
         QCOMPARE(nyata.size(), harap.size());
@@ -201,13 +201,13 @@ private Q_SLOTS:
         a.isi.staf = false;
         a.isi.kendaraan = false;
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, a));
-        const QStringList b = susun(struk_uji::lengkap(), 48);
+        const QStringList b = susunStrukSusun(struk_uji::lengkap(), 48);
         QCOMPARE(b.at(0), QStringLiteral("               BENGKEL MAJU JAYA"));
         QCOMPARE(b.at(1), QString(48, QLatin1Char('-')));
         for (const QString& l : b)
             QVERIFY2(!l.startsWith(QLatin1String("Kasir")) && !l.startsWith(QLatin1String("Unit")), qPrintable(l));
         // The estimate reads its own kind's switches.
-        QVERIFY(berisi(susun(struk_uji::lengkap(), 48, false, true), QStringLiteral("          Jl. Sudirman No. 10, Bandung")));
+        QVERIFY(berisi(susunStrukSusun(struk_uji::lengkap(), 48, false, true), QStringLiteral("          Jl. Sudirman No. 10, Bandung")));
     }
 
     void estimasi()
@@ -220,7 +220,7 @@ private Q_SLOTS:
         d.uangMuka = 0;
         d.bayarCampuran.clear();
         d.catatanServis.clear();
-        const QStringList b = susun(d, 32, false, true);
+        const QStringList b = susunStrukSusun(d, 32, false, true);
         QCOMPARE(b.at(5), QStringLiteral("         ESTIMASI BIAYA"));
         QCOMPARE(b.at(6), QString(32, QLatin1Char('-')));
         QVERIFY(b.at(7).startsWith(QLatin1String("Tanggal"))); // no number yet: no number row
@@ -235,10 +235,10 @@ private Q_SLOTS:
                                                 QStringLiteral("Terima kasih atas kunjungan Anda"),
                                                 QStringLiteral("Garansi servis 7 hari")}));
         d.noNota = QStringLiteral("EST-7");
-        QCOMPARE(susun(d, 32, false, true).at(7), QStringLiteral("No. estimasi               EST-7"));
+        QCOMPARE(susunStrukSusun(d, 32, false, true).at(7), QStringLiteral("No. estimasi               EST-7"));
         // The cashier's estimate of a taxed note keeps its tax line.
         d.ppn = 1;
-        QVERIFY(berisi(susun(d, 32, false, true), QStringLiteral("PPN 0%                      Rp 1")));
+        QVERIFY(berisi(susunStrukSusun(d, 32, false, true), QStringLiteral("PPN 0%                      Rp 1")));
     }
 
     void pembayaran_data()
@@ -284,7 +284,7 @@ private Q_SLOTS:
     {
         QFETCH(DataStruk, data);
         QFETCH(QStringList, harap);
-        const QStringList b = susun(data, 32);
+        const QStringList b = susunStrukSusun(data, 32);
         const qsizetype total = b.indexOf(QStringLiteral("TOTAL                 Rp 316.350"));
         QVERIFY(total > 0);
         QCOMPARE(b.mid(total + 2, harap.size()), harap);
@@ -297,14 +297,14 @@ private Q_SLOTS:
         d.baris = {d.baris.at(0), d.baris.at(2)};
         d.ppn = 0;
         d.persenPpn = 0;
-        const QStringList b = susun(d, 32);
+        const QStringList b = susunStrukSusun(d, 32);
         QVERIFY(!berisi(b, QStringLiteral("JASA SERVIS")));
         QVERIFY(!berisi(b, QStringLiteral("SPAREPART & BAHAN")));
         QVERIFY(berisi(b, QStringLiteral("PPN 0%                      Rp 0")));
         d.pelanggan.reset();
         d.tipePelanggan.reset();
         d.diskonOtomatis = 0;
-        QVERIFY(berisi(susun(d, 32), QStringLiteral("Pelanggan         Pelanggan Umum")));
+        QVERIFY(berisi(susunStrukSusun(d, 32), QStringLiteral("Pelanggan         Pelanggan Umum")));
     }
 
     void kolomBungkus()

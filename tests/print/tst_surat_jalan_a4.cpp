@@ -11,7 +11,7 @@ using namespace dokumen_uji;
 
 namespace {
 
-QByteArray pdf(const DetailTransferStok& t, const std::function<void(PengaturanCetak&)>& ubah = {})
+QByteArray pdfSuratJalanA4(const DetailTransferStok& t, const std::function<void(PengaturanCetak&)>& ubah = {})
 {
     PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::suratJalan);
     if (ubah)
@@ -31,7 +31,7 @@ private Q_SLOTS:
         DetailTransferStok t = transfer();
         t.dariCabang = QStringLiteral("  Pusat ");
         t.keCabang.clear();
-        const QByteArray b = pdf(t);
+        const QByteArray b = pdfSuratJalanA4(t);
         QCOMPARE(poppler_uji::jumlahHalaman(b), 1);
         const QString s = poppler_uji::teks(b);
         for (const char* w :
@@ -54,7 +54,7 @@ private Q_SLOTS:
         DetailTransferStok t = transfer();
         t.baris.clear();
         t.dibuat.reset();
-        const QString s = poppler_uji::teks(pdf(t, [](PengaturanCetak& a) { a.isi.staf = false; }));
+        const QString s = poppler_uji::teks(pdfSuratJalanA4(t, [](PengaturanCetak& a) { a.isi.staf = false; }));
         QVERIFY(s.contains(QStringLiteral("Total 0 jenis · 0 unit")));
         QVERIFY(s.contains(QRegularExpression(QStringLiteral("Dikirim\\s+-"))));
         QVERIFY(!s.contains(QStringLiteral("Rina")));
@@ -73,7 +73,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, margin);
         QFETCH(double, atas);
-        const QByteArray b = pdf(transfer(), [&](PengaturanCetak& a) {
+        const QByteArray b = pdfSuratJalanA4(transfer(), [&](PengaturanCetak& a) {
             a.margin = margin;
             a.isi.logo = false;
         });
@@ -89,7 +89,7 @@ private Q_SLOTS:
         DetailTransferStok t = transfer();
         for (int i = 0; i < 60; ++i)
             t.baris << BarisTransfer{1, QString(), QStringLiteral("Barang %1").arg(i)};
-        const QByteArray b = pdf(t);
+        const QByteArray b = pdfSuratJalanA4(t);
         QVERIFY(poppler_uji::jumlahHalaman(b) >= 2);
         QVERIFY(poppler_uji::teks(b, 2).contains(QStringLiteral("NAMA BARANG")));
     }

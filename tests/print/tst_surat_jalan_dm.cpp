@@ -12,7 +12,7 @@ using namespace dokumen_uji;
 
 namespace {
 
-PengaturanCetak dm(const std::function<void(PengaturanCetak&)>& ubah = {})
+PengaturanCetak dmSuratJalanDm(const std::function<void(PengaturanCetak&)>& ubah = {})
 {
     PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::suratJalan);
     a.kertas = KertasCetak::dm;
@@ -21,7 +21,7 @@ PengaturanCetak dm(const std::function<void(PengaturanCetak&)>& ubah = {})
     return a;
 }
 
-DokumenDmTeks teksDm(const DetailTransferStok& t, const PengaturanCetak& atur)
+DokumenDmTeks teksDmSuratJalanDm(const DetailTransferStok& t, const PengaturanCetak& atur)
 {
     return dokumen_dm_teks::teksSuratJalanDotMatrix(t, alamat, toko, telepon, atur);
 }
@@ -37,7 +37,7 @@ private Q_SLOTS:
 
     void teks80KolomBarisDemiBaris()
     {
-        const DokumenDmTeks dok = teksDm(transfer(), dm());
+        const DokumenDmTeks dok = teksDmSuratJalanDm(transfer(), dmSuratJalanDm());
         QCOMPARE(teks(dok.baris),
                  QStringList({
                      "BENGKEL MAJU                                    SURAT JALAN TRANSFER",
@@ -78,7 +78,7 @@ private Q_SLOTS:
             1, QString(),
             QStringLiteral("Kampas rem depan cakram Honda Vario 125 asli pabrikan dengan garansi "
                            "enam bulan penuh")}};
-        const DokumenDmTeks dok = teksDm(t, dm([](PengaturanCetak& a) {
+        const DokumenDmTeks dok = teksDmSuratJalanDm(t, dmSuratJalanDm([](PengaturanCetak& a) {
                                              a.isi.kecil = true;
                                              a.isi.staf = false;
                                          }));
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void tanpaBaris()
     {
         DetailTransferStok t;
-        const DokumenDmTeks dok = teksDm(t, dm([](PengaturanCetak& a) { a.isi.ttd = false; }));
+        const DokumenDmTeks dok = teksDmSuratJalanDm(t, dmSuratJalanDm([](PengaturanCetak& a) { a.isi.ttd = false; }));
         QCOMPARE(teks(dok.baris).size(), 8);
         QCOMPARE(
             teks(dok.kaki),
@@ -113,7 +113,7 @@ private Q_SLOTS:
         DetailTransferStok t = transfer();
         t.keCabang.clear();
         const QByteArray pdf =
-            uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dm()));
+            uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dmSuratJalanDm()));
         QCOMPARE(poppler_uji::ukuranHalaman(pdf).toSize(), QSize(684, 396));
         const QString s = poppler_uji::teks(pdf);
         for (const char* w : {"SURAT JALAN TRANSFER", "TS-2505-0003", "NAMA BARANG", "01", "Oli Mesin 10W-30",
@@ -131,7 +131,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i)
             t.baris << BarisTransfer{1, QStringLiteral("SKU-%1").arg(i), QStringLiteral("Barang %1").arg(i)};
         const QByteArray pdf =
-            uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dm()));
+            uji::tunggu(dokumen_dm::pdfSuratJalanDotMatrix(t, alamat, toko, telepon, dmSuratJalanDm()));
         const int n = poppler_uji::jumlahHalaman(pdf);
         QVERIFY(n >= 2);
         QVERIFY(poppler_uji::teks(pdf, 2).contains(QStringLiteral("TS-2505-0003 (lanjutan)")));

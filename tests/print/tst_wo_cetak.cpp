@@ -54,7 +54,7 @@ PengaturanCetak aturWo(KertasCetak kertas = KertasCetak::mm58)
     return a;
 }
 
-QStringList teksDm(const DokumenDmTeks& dok)
+QStringList teksDmWoCetak(const DokumenDmTeks& dok)
 {
     QStringList out;
     for (const QList<BarisDm>& bagian : {dok.baris, dok.kaki})
@@ -178,7 +178,7 @@ private Q_SLOTS:
         const DokumenDmTeks dok = dokumen_dm_teks::teksPerintahKerjaDotMatrix(
             wo, QStringLiteral("Jl. Merdeka 1"), QStringLiteral("Bengkel Maju"), QStringLiteral("021-555"), a);
         QCOMPARE(dok.judul, wo.kode);
-        const QStringList b = teksDm(dok);
+        const QStringList b = teksDmWoCetak(dok);
         const int w = lebar - 20;
         const auto baris = [&](const QString& no, const QString& nama, const QString& qty, const QString& tanda) {
             return no.leftJustified(3) + QLatin1Char(' ') + nama.leftJustified(w) + QLatin1Char(' ') + qty
@@ -209,7 +209,7 @@ private Q_SLOTS:
         wo.gejala.clear();
         PengaturanCetak a = aturWo(KertasCetak::dm);
         a.isi.staf = false;
-        const QStringList b = teksDm(dokumen_dm_teks::teksPerintahKerjaDotMatrix(
+        const QStringList b = teksDmWoCetak(dokumen_dm_teks::teksPerintahKerjaDotMatrix(
             wo, QString(), QStringLiteral("Bengkel Maju"), QString(), a));
         QVERIFY(b.contains(QStringLiteral("Belum ada item.")));
         QVERIFY(!b.contains(QStringLiteral("PEKERJAAN")));

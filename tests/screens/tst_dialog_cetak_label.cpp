@@ -33,7 +33,7 @@
 namespace {
 
 // The printers listed, and the raw documents sent.
-struct PlatformUji : PlatformCetak {
+struct PlatformUjiDialogCetakLabel : PlatformCetak {
     QStringList printer{QStringLiteral("Gudang Label"), QStringLiteral("Kasir 1")};
     QList<std::pair<QString, QByteArray>> mentah;
     QCoro::Task<QStringList> daftarPrinter() override { co_return QStringList(printer); }
@@ -49,7 +49,7 @@ struct PlatformUji : PlatformCetak {
 class TstDialogCetakLabel : public QObject, uji::LayananSampel {
     Q_OBJECT
     uji::Jendela jendela;
-    PlatformUji* platform = nullptr;
+    PlatformUjiDialogCetakLabel* platform = nullptr;
     std::optional<QCoro::Task<std::optional<QString>>> tugas;
 
     IsiCetakLabel* isi() { return jendela.get()->findChild<IsiCetakLabel*>(); }
@@ -106,7 +106,7 @@ private Q_SLOTS:
     void init()
     {
         mulaiMasuk(1);
-        auto p = std::make_unique<PlatformUji>();
+        auto p = std::make_unique<PlatformUjiDialogCetakLabel>();
         platform = p.get();
         PlatformCetak::pasang(std::move(p));
         uji::tunggu(cetak_label::simpanPengaturanLabel(PengaturanLabel{}));

@@ -37,7 +37,7 @@ using fake::Balasan;
 
 namespace {
 
-const QDateTime kini(QDate(2026, 3, 10), QTime(10, 0));
+const QDateTime kiniKasBankPage(QDate(2026, 3, 10), QTime(10, 0));
 
 // A shown paragraph whose text holds this.
 bool paragrafMemuat(const QString& bagian)
@@ -441,9 +441,9 @@ private Q_SLOTS:
         t.keId = 4;
         t.jumlah = 500000;
         t.biaya = 5000;
-        t.tanggal = kini.date();
+        t.tanggal = kiniKasBankPage.date();
         t.oleh = QStringLiteral("Budi Santoso");
-        t.dicatat = kini;
+        t.dicatat = kiniKasBankPage;
         d.transfer.append(t);
         buka();
         klik(QStringLiteral("tab:Setoran & Transfer"));

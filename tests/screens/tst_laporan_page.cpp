@@ -40,10 +40,10 @@ using fake::Balasan;
 
 namespace {
 
-const QDateTime kini(QDate(2026, 3, 10), QTime(12, 0), QTimeZone("Asia/Jakarta"));
-QDateTime jamUji = kini;
+const QDateTime kiniLaporanPage(QDate(2026, 3, 10), QTime(12, 0), QTimeZone("Asia/Jakarta"));
+QDateTime jamUji = kiniLaporanPage;
 
-struct PembukaUji : PembukaTautan {
+struct PembukaUjiLaporanPage : PembukaTautan {
     QList<QUrl> dibuka;
     bool buka(const QUrl& url) override
     {
@@ -64,7 +64,7 @@ class TstLaporanPage : public QObject, uji::LayananSampel {
     Q_OBJECT
 
     std::unique_ptr<Shell> shell;
-    PembukaUji pembuka;
+    PembukaUjiLaporanPage pembuka;
 
     LaporanPage* page() { return static_cast<LaporanPage*>(shell->halaman(Menu::laporan)); }
     LaporanPageState* s() { return page()->state(); }
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        jamUji = kini;
+        jamUji = kiniLaporanPage;
         jam::aturSumber([] { return jamUji; });
         mulaiMasuk(1);
     }
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(t->cari(QStringLiteral("Tidak ada biaya operasional tercatat pada periode ini.")));
         const QString kaki = panel<PanelLabaRugi>()->teksKaki();
         QVERIFY2(kaki.contains(QStringLiteral("Pembanding: 19 Feb – 28 Feb.")), qPrintable(kaki));
-        jamUji = kini.addDays(1);
+        jamUji = kiniLaporanPage.addDays(1);
         pilih(QStringLiteral("ar"));
         server->skrip("GET", "/reports/income-statement", Balasan::galat(500, "x", "Gagal."), 4);
         pilih(QStringLiteral("pl"));

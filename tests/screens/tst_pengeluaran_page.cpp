@@ -39,7 +39,7 @@ using fake::Balasan;
 
 namespace {
 
-const QDateTime kini(QDate(2026, 3, 10), QTime(10, 0));
+const QDateTime kiniPengeluaranPage(QDate(2026, 3, 10), QTime(10, 0));
 
 } // namespace
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        jam::aturSumber([] { return kini; });
+        jam::aturSumber([] { return kiniPengeluaranPage; });
         mulaiMasuk(1);
         dicetak.clear();
         hasilCetak.reset();

@@ -31,7 +31,7 @@ namespace {
 
 // The platform as the tests want it: a fixed printer list, a print dialog
 // that prints at once, and a record of what it was given.
-struct PlatformUji : PlatformCetak {
+struct PlatformUjiPrinterPage : PlatformCetak {
     QStringList printer{QStringLiteral("Kasir 1")};
     QList<QByteArray> dialog;
     QList<QByteArray> langsung;
@@ -74,7 +74,7 @@ class TstPrinterPage : public QObject {
     uji::SesiUji sesi;
     FokusHalaman fokus;
     std::unique_ptr<PrinterPage> page;
-    PlatformUji* platform = nullptr;
+    PlatformUjiPrinterPage* platform = nullptr;
 
     PrinterPageState* s() { return page->state(); }
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void init()
     {
-        auto p = std::make_unique<PlatformUji>();
+        auto p = std::make_unique<PlatformUjiPrinterPage>();
         platform = p.get();
         PlatformCetak::pasang(std::move(p));
         pengaturan_cetak::pengaturanCetak().aturPaksa({});

@@ -55,7 +55,7 @@ namespace {
 using uji::riwayat::kini;
 using uji::riwayat::notaPiutang;
 
-struct PembukaUji : PembukaTautan {
+struct PembukaUjiRiwayatPage : PembukaTautan {
     bool bisa = true;
     QList<QUrl> dibuka;
     QStringList disalin;
@@ -73,7 +73,7 @@ class TstRiwayatPage : public QObject, uji::LayananSampel {
     Q_OBJECT
 
     std::unique_ptr<Shell> shell;
-    PembukaUji pembuka;
+    PembukaUjiRiwayatPage pembuka;
 
     RiwayatPage* page() { return static_cast<RiwayatPage*>(shell->halaman(Menu::riwayat)); }
     RiwayatPageState* s() { return page()->state(); }
@@ -171,7 +171,7 @@ private Q_SLOTS:
     void cleanup()
     {
         shell.reset();
-        pembuka = PembukaUji();
+        pembuka = PembukaUjiRiwayatPage();
         pengaturan_cetak::pengaturanCetak().aturPaksa({});
         selesai();
         jam::aturSumber({});

@@ -22,7 +22,7 @@ using fake::Balasan;
 
 namespace {
 
-Json halaman(qint64 total, std::initializer_list<int> ids)
+Json halamanWoPapan(qint64 total, std::initializer_list<int> ids)
 {
     Json rows = Json::array();
     for (int id : ids)
@@ -129,8 +129,8 @@ private Q_SLOTS:
     {
         WoPageState& s = mulaiPapan();
         server->bersihkanLog();
-        server->skrip("GET", "/work-orders?page=6&page_size=25", Balasan::data(halaman(60, {99})));
-        server->skrip("GET", "/work-orders?page=3&page_size=25", Balasan::data(halaman(60, {51, 52})));
+        server->skrip("GET", "/work-orders?page=6&page_size=25", Balasan::data(halamanWoPapan(60, {99})));
+        server->skrip("GET", "/work-orders?page=3&page_size=25", Balasan::data(halamanWoPapan(60, {51, 52})));
         QSignalSpy daftar(&s, &WoPageState::daftarBerubah);
         s.daftar()->aturHalaman(5);
         QTRY_COMPARE(daftar.size(), 1);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(51));
 
         // No match at all: one page, nothing selected, no detail.
-        server->skrip("GET", "/work-orders?page=1&page_size=25&q=zzz", Balasan::data(halaman(0, {})));
+        server->skrip("GET", "/work-orders?page=1&page_size=25&q=zzz", Balasan::data(halamanWoPapan(0, {})));
         s.daftar()->aturCari(QStringLiteral("zzz"));
         QTRY_COMPARE(daftar.size(), 2);
         QCOMPARE(s.daftar()->halaman(), 0);
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(!s.daftar()->idTerpilih() && !s.detail());
 
         // More than 999 pages: the pager offers 999.
-        server->skrip("GET", "/work-orders?page=1&page_size=25&q=semua", Balasan::data(halaman(100000, {1})));
+        server->skrip("GET", "/work-orders?page=1&page_size=25&q=semua", Balasan::data(halamanWoPapan(100000, {1})));
         s.daftar()->aturCari(QStringLiteral("semua"));
         QTRY_COMPARE(daftar.size(), 3);
         QCOMPARE(s.daftar()->jumlahHalaman(), 999);
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void jawabanBasiDibuang()
     {
         WoPageState& s = mulaiPapan();
-        Balasan lambat = Balasan::data(halaman(1, {77}));
+        Balasan lambat = Balasan::data(halamanWoPapan(1, {77}));
         lambat.tundaMs = 400;
         server->skrip("GET", "/work-orders?page=1&page_size=25&q=beat", lambat);
         QSignalSpy daftar(&s, &WoPageState::daftarBerubah);
@@ -188,7 +188,7 @@ private Q_SLOTS:
     void muatDiamMenyalipMuatPertama()
     {
         QFETCH(bool, gagal);
-        Balasan lambat = Balasan::data(halaman(2, {98, 99}));
+        Balasan lambat = Balasan::data(halamanWoPapan(2, {98, 99}));
         lambat.tundaMs = 400;
         server->skrip("GET", "/work-orders?page=1&page_size=25", lambat);
         if (gagal)

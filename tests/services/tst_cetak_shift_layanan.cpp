@@ -19,7 +19,7 @@
 namespace {
 
 // A platform with one printer that keeps the PDFs it was given.
-class PlatformCatat : public PlatformCetak {
+class PlatformCatatCetakShiftLayanan : public PlatformCetak {
 public:
     QList<QPair<QString, QByteArray>> cetakan; // job name, PDF
     QCoro::Task<QStringList> daftarPrinter() override { co_return QStringList{QStringLiteral("Kasir")}; }
@@ -44,7 +44,7 @@ RingkasanShift denganToko(RingkasanShift r)
 class TstCetakShiftLayanan : public QObject, uji::LayananSampel {
     Q_OBJECT
 
-    PlatformCatat* _platform = nullptr;
+    PlatformCatatCetakShiftLayanan* _platform = nullptr;
 
     static PengaturanCetak aturStruk(KertasCetak kertas, const QString& printer, bool teksLangsung)
     {
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void init()
     {
         mulaiMasuk(3);
-        auto p = std::make_unique<PlatformCatat>();
+        auto p = std::make_unique<PlatformCatatCetakShiftLayanan>();
         _platform = p.get();
         PlatformCetak::pasang(std::move(p));
         pengaturan_cetak::pengaturanCetak().aturPaksa({});

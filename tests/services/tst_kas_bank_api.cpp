@@ -10,12 +10,12 @@
 #include "sampel_kas_bank.h"
 #include "uji.h"
 #include "uji_json.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
 using OptTeks = std::optional<QString>;
 using OptTgl = std::optional<QDate>;
-Q_DECLARE_METATYPE(OptTeks)
 Q_DECLARE_METATYPE(OptTgl)
 
 class TstKasBankApi : public QObject, uji::LayananSampel {

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString teks(const Json& j) { return QString::fromStdString(j.dump()); }
+QString teksKasirApiSusun(const Json& j) { return QString::fromStdString(j.dump()); }
 Json j(const char* s) { return Json::parse(s); }
 
 ItemKatalog item(qint64 id, bool jasa, qint64 harga)
@@ -133,7 +133,7 @@ private Q_SLOTS:
     {
         const auto m = kasir_api::bacaInfoHarga(j(R"({"12": {"price": 50000}, "abc": {"price": 1}, "13": 5})"));
         QCOMPARE(m.size(), size_t(1));
-        QCOMPARE(teks(m.at(12)), QStringLiteral(R"({"price":50000})"));
+        QCOMPARE(teksKasirApiSusun(m.at(12)), QStringLiteral(R"({"price":50000})"));
         QVERIFY(kasir_api::bacaInfoHarga(j("[]")).empty());
     }
 
@@ -231,7 +231,7 @@ private Q_SLOTS:
         m.persenPotongan = 0.7;
         m.hariTempo = 14;
         const Json b = kasir_api::susunBadanBayar(m);
-        QCOMPARE(teks(b["payment"]), payment);
+        QCOMPARE(teksKasirApiSusun(b["payment"]), payment);
         QVERIFY(!b.contains("payments"));
     }
 
@@ -253,7 +253,7 @@ private Q_SLOTS:
         m.idDp = {3, 4};
         m.jumlahDp = 50000;
         const Json b = kasir_api::susunBadanBayar(m);
-        QCOMPARE(teks(b), QStringLiteral(
+        QCOMPARE(teksKasirApiSusun(b), QStringLiteral(
             R"({"client_request_id":"00112233445566778899aabb","draft_id":8,)"
             R"("lines":[{"type":"jasa","id":5,"qty":1},{"type":"part","id":12,"qty":2}],)"
             R"("vehicle_kind":"mobil","customer_id":9,)"
@@ -277,7 +277,7 @@ private Q_SLOTS:
         m.idDp = {3};
         m.jumlahDp = 20000;
         const Json b = kasir_api::susunBadanBayar(m);
-        QCOMPARE(teks(b), QStringLiteral(
+        QCOMPARE(teksKasirApiSusun(b), QStringLiteral(
             R"({"wo_id":41,"voucher_code":"HEMAT10","expected_total":150000,)"
             R"("deposit":{"ids":[3],"amount":20000},"payment":{"method":"transfer"}})"));
     }
@@ -290,10 +290,10 @@ private Q_SLOTS:
         d.nilai = 5000;
         d.cakupan = CakupanDiskon::jasa;
         m.diskon = d;
-        QCOMPARE(teks(kasir_api::susunBadanBayar(m)["discount"]), QStringLiteral(R"({"mode":"rupiah","value":5000,"scope":"jasa"})"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::susunBadanBayar(m)["discount"]), QStringLiteral(R"({"mode":"rupiah","value":5000,"scope":"jasa"})"));
         d.cakupan = CakupanDiskon::part;
         m.diskon = d;
-        QCOMPARE(teks(kasir_api::susunBadanBayar(m)["discount"]["scope"]), QStringLiteral(R"("part")"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::susunBadanBayar(m)["discount"]["scope"]), QStringLiteral(R"("part")"));
         d.nilai = 0;
         m.diskon = d;
         QVERIFY(!kasir_api::susunBadanBayar(m).contains("discount"));
@@ -346,8 +346,8 @@ private Q_SLOTS:
         if (deposit.isEmpty())
             QVERIFY(!b.contains("deposit"));
         else
-            QCOMPARE(teks(b["deposit"]), deposit);
-        const QString t = teks(b);
+            QCOMPARE(teksKasirApiSusun(b["deposit"]), deposit);
+        const QString t = teksKasirApiSusun(b);
         QVERIFY2(t.endsWith(bayar + QLatin1Char('}')), qPrintable(t));
         QCOMPARE(b.contains("payment") + b.contains("payments"), 1);
     }
@@ -394,7 +394,7 @@ private Q_SLOTS:
             b.bankLain = true;
             b.teksPotongan = QStringLiteral("0,5");
         }
-        QCOMPARE(teks(kasir_api::_jsonBarisBayar(b)), harap);
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBarisBayar(b)), harap);
     }
 
     void potonganTakTerbacaDikirimNol()
@@ -402,56 +402,56 @@ private Q_SLOTS:
         BarisBayar b;
         b.metode = MetodeBayar::kartu;
         b.teksPotongan = QStringLiteral("abc");
-        QCOMPARE(teks(kasir_api::_jsonBarisBayar(b)["mdr_percent"]), QStringLiteral("0.0"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBarisBayar(b)["mdr_percent"]), QStringLiteral("0.0"));
     }
 
     void barisNota()
     {
         // Quantities: 2.0 as 2, 1.5 as 1.5.
         BarisNota servis(item(5, true, 100000), 1.5);
-        QCOMPARE(teks(kasir_api::_jsonBaris(servis)), QStringLiteral(R"({"type":"jasa","id":5,"qty":1.5})"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(servis)), QStringLiteral(R"({"type":"jasa","id":5,"qty":1.5})"));
 
         // A percent discount goes as a real; a nominal one as the line's discount, at most its gross.
         BarisNota p(item(12, false, 15000), 1);
         p.tipeDiskon = QStringLiteral("persen");
         p.nilaiDiskon = 10;
-        QCOMPARE(teks(kasir_api::_jsonBaris(p)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(p)),
             QStringLiteral(R"({"type":"part","id":12,"qty":1,"discount_type":"persen","discount_value":10.0})"));
         p.tipeDiskon = QStringLiteral("nominal");
         p.nilaiDiskon = 20000;
-        QCOMPARE(teks(kasir_api::_jsonBaris(p)["discount_value"]), QStringLiteral("15000"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(p)["discount_value"]), QStringLiteral("15000"));
 
         // Eligible lines carry "dd".
         ItemKatalog oli = item(12, false, 54000);
         oli.hargaDaftar = 60000;
         oli.adaInfoTingkat = true;
         oli.tingkat = {{2, 10}};
-        QCOMPARE(teks(kasir_api::_jsonBaris(BarisNota(oli, 2))),
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(BarisNota(oli, 2))),
             QStringLiteral(R"({"type":"part","id":12,"dd":1,"qty":2,"discount_type":"persen","discount_value":10.0})"));
 
         // Manual lines: name and price, cost or commission; no id.
         BarisNota m(item(0, false, 15000), 2, {.manual = true, .modal = 9000});
-        QCOMPARE(teks(kasir_api::_jsonBaris(m)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(m)),
             QStringLiteral(R"({"type":"part","manual":true,"name":"Item 0","price":15000,"cost":9000,"qty":2})"));
         BarisNota k(item(0, true, 50000), 1, {.komisi = 10, .komisiTipe = QStringLiteral("persen"), .manual = true});
-        QCOMPARE(teks(kasir_api::_jsonBaris(k)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(k)),
             QStringLiteral(R"({"type":"jasa","manual":true,"name":"Item 0","price":50000,"commission":10,"commission_type":"persen","qty":1})"));
 
         // Package and work-order lines: only their fixed discount, which is not sent.
         BarisNota pk(item(31, false, 40000), 1, {.diskonTetap = 4000, .paketId = 3, .terkunci = true});
-        QCOMPARE(teks(kasir_api::_jsonBaris(pk)), QStringLiteral(R"({"type":"part","id":31,"qty":1,"package_id":3})"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(pk)), QStringLiteral(R"({"type":"part","id":31,"qty":1,"package_id":3})"));
     }
 
     void bacaDraft()
     {
-        QCOMPARE(teks(kasir_api::bacaDraft(j(R"({"label": "x", "cart": {"items": []}})")).cart), QStringLiteral(R"({"items":[]})"));
-        QCOMPARE(teks(kasir_api::bacaDraft(j(R"({"cart": null})")).cart), QStringLiteral("{}"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::bacaDraft(j(R"({"label": "x", "cart": {"items": []}})")).cart), QStringLiteral(R"({"items":[]})"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::bacaDraft(j(R"({"cart": null})")).cart), QStringLiteral("{}"));
         QVERIFY_THROWS_EXCEPTION(GalatBaca, kasir_api::bacaDraft(j(R"({"label": 5})")));
         QVERIFY_THROWS_EXCEPTION(GalatBaca, kasir_api::bacaDraft(j(R"({"cart": []})")));
         QVERIFY_THROWS_EXCEPTION(GalatBaca, kasir_api::bacaDraft(j("[]")));
-        QCOMPARE(teks(kasir_api::susunBadanDraft(j("{}"), 8, 125000)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::susunBadanDraft(j("{}"), 8, 125000)),
             QStringLiteral(R"({"id":8,"label":null,"total":125000,"cart":{}})"));
-        QCOMPARE(teks(kasir_api::susunBadanDraft(j("{}"), std::nullopt, 0)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::susunBadanDraft(j("{}"), std::nullopt, 0)),
             QStringLiteral(R"({"label":null,"total":0,"cart":{}})"));
     }
 };

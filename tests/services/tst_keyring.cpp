@@ -3,6 +3,7 @@
 #include "services/penyimpanan_aman.h"
 #include "services/penyimpanan_token_aman.h"
 
+#include "program_uji.h"
 #include "uji.h"
 
 #include <QProcess>
@@ -91,7 +92,7 @@ private Q_SLOTS:
         env.insert(QStringLiteral("XDG_DATA_HOME"), uji::folderSementara() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), uji::folderSementara() + QStringLiteral("/config"));
         anak.setProcessEnvironment(env);
-        anak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tanpaKeyringGagalJelas")});
+        anak.start(QCoreApplication::applicationFilePath(), uji::argumenUjiIni({QStringLiteral("tanpaKeyringGagalJelas")}));
         QVERIFY(anak.waitForFinished(60000));
         QVERIFY2(anak.exitCode() == 0, anak.readAllStandardOutput().constData());
         // Nothing fell back to a file in the child's home.

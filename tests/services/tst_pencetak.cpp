@@ -86,7 +86,7 @@ public:
     }
 };
 
-PengaturanCetak atur(KertasCetak kertas, std::optional<QString> printer, bool teksLangsung, int salinan = 1)
+PengaturanCetak aturPencetak(KertasCetak kertas, std::optional<QString> printer, bool teksLangsung, int salinan = 1)
 {
     PengaturanCetak a = PengaturanCetak::bawaan(JenisCetak::struk);
     a.kertas = kertas;
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void teksThermalLangsung()
     {
-        auto a = atur(KertasCetak::mm80, QStringLiteral("Kasir 1"), true, 2);
+        auto a = aturPencetak(KertasCetak::mm80, QStringLiteral("Kasir 1"), true, 2);
         a.potong = true;
         a.laci = true;
         const auto h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"), a));
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void teksDotMatrixLangsung()
     {
-        auto a = atur(KertasCetak::dm, QStringLiteral("Gudang"), true, 3);
+        auto a = aturPencetak(KertasCetak::dm, QStringLiteral("Gudang"), true, 3);
         PengaturanCetak tersimpan = a;
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::wo, tersimpan));
         // The kind's saved settings are used when none are given.
@@ -159,18 +159,18 @@ private Q_SLOTS:
     {
         _isi->galatDokumen = QStringLiteral("Printer menolak dokumen teks (dokumen RAW).");
         const auto h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"),
-                                                       atur(KertasCetak::mm58, QStringLiteral("Kasir 1"), true)));
+                                                       aturPencetak(KertasCetak::mm58, QStringLiteral("Kasir 1"), true)));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Printer menolak dokumen teks (dokumen RAW). Bila terus gagal, "
                                                       "ganti Mode cetak ke PDF di Pengaturan.")}));
         const auto g = uji::tunggu(pencetak::_kirimTeks([]() -> QByteArray { throw std::runtime_error("habis"); },
-                                                        atur(KertasCetak::mm58, QStringLiteral("Kasir 1"), true)));
+                                                        aturPencetak(KertasCetak::mm58, QStringLiteral("Kasir 1"), true)));
         QCOMPARE(g, (HasilCetak{false, QStringLiteral("Gagal mencetak: habis")}));
     }
 
     void tanpaPrinterLewatDialog()
     {
         // Direct text without a printer goes the PDF way, through the dialog.
-        auto a = atur(KertasCetak::mm58, std::nullopt, true);
+        auto a = aturPencetak(KertasCetak::mm58, std::nullopt, true);
         auto t1 = pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"), a);
         QTRY_COMPARE(_isi->dialogDibuka, 1);
         QVERIFY(pencetak::dialogTerbuka());
@@ -211,7 +211,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, printer);
         const auto h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"),
-                                                       atur(KertasCetak::a4, printer, false)));
+                                                       aturPencetak(KertasCetak::a4, printer, false)));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Printer \"%1\" tidak ditemukan. Cek Pengaturan Cetak.").arg(printer)}));
         QVERIFY(_isi->pdfLangsung.isEmpty());
     }
@@ -220,7 +220,7 @@ private Q_SLOTS:
     {
         _isi->terimaLangsung = {true, false, true};
         const auto h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::po, QStringLiteral("PO"),
-                                                       atur(KertasCetak::a4, QStringLiteral("Gudang"), false, 3)));
+                                                       aturPencetak(KertasCetak::a4, QStringLiteral("Gudang"), false, 3)));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Printer menolak pekerjaan cetak.")}));
         QCOMPARE(_isi->pdfLangsung.size(), 2);
         QCOMPARE(_isi->formatLangsung.at(0), pencetak::_formatKertas(KertasCetak::a4, false));
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
     void perintahSetelahSalinanPdf()
     {
-        auto a = atur(KertasCetak::mm58, QStringLiteral("Kasir 1"), false, 2);
+        auto a = aturPencetak(KertasCetak::mm58, QStringLiteral("Kasir 1"), false, 2);
         a.potong = true;
         a.laci = true;
         auto h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"), a));
@@ -251,7 +251,7 @@ private Q_SLOTS:
 
     void pdfA4()
     {
-        auto a = atur(KertasCetak::dm, QStringLiteral("Gudang"), true, 1);
+        auto a = aturPencetak(KertasCetak::dm, QStringLiteral("Gudang"), true, 1);
         uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::wo, a));
         // With the text form: raw ESC/P; the PDF builder is not run.
         auto h = uji::tunggu(pencetak::cetakPdfA4(&pdfGagal, JenisCetak::wo, QStringLiteral("WO"), &dokumenDm));
@@ -283,7 +283,7 @@ private Q_SLOTS:
         _isi->daftarGagal = true;
         QCOMPARE(uji::tunggu(pencetak::daftarPrinter()), QStringList{});
         const auto h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::po, QStringLiteral("PO"),
-                                                       atur(KertasCetak::a4, QStringLiteral("Gudang"), false)));
+                                                       aturPencetak(KertasCetak::a4, QStringLiteral("Gudang"), false)));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Gagal mencetak: spooler mati")}));
     }
 
@@ -409,7 +409,7 @@ private Q_SLOTS:
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
         const HasilCetak h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"),
-            atur(KertasCetak::Nilai(kertas), antrean.nama(), false)));
+            aturPencetak(KertasCetak::Nilai(kertas), antrean.nama(), false)));
         init();
         QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke %1.").arg(antrean.nama())}));
         QVERIFY(antrean.tungguSelesai(1));
@@ -432,7 +432,7 @@ private Q_SLOTS:
         pakaiPlatformAsli();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
-        auto a = atur(KertasCetak::mm58, antrean.nama(), true);
+        auto a = aturPencetak(KertasCetak::mm58, antrean.nama(), true);
         a.potong = true;
         a.laci = true;
         // A whole receipt, with its "·" and "•", in direct-text mode.
@@ -456,7 +456,7 @@ private Q_SLOTS:
 
         const QString lain = antrean.nama().toUpper();
         h = uji::tunggu(pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"),
-                                            atur(KertasCetak::a4, lain, false)));
+                                            aturPencetak(KertasCetak::a4, lain, false)));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Printer \"%1\" tidak ditemukan. Cek Pengaturan Cetak.").arg(lain)}));
         init();
     }

@@ -18,7 +18,7 @@ using fake::Balasan;
 
 namespace {
 
-const QDate hari(2026, 3, 10);
+const QDate hariPengeluaranApi(2026, 3, 10);
 
 } // namespace
 
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QTest::newRow("oli") << pengeluaran_api::jalurHalaman({}, 2, QStringLiteral(" oli "), {}, {}, 15)
                              << "/expenses?q=oli&page=2&page_size=15";
         QTest::newRow("semua anggota")
-            << pengeluaran_api::jalurHalaman(QDate(2026, 3, 4), 1, QStringLiteral("ban dalam"), 3, hari, 50)
+            << pengeluaran_api::jalurHalaman(QDate(2026, 3, 4), 1, QStringLiteral("ban dalam"), 3, hariPengeluaranApi, 50)
             << "/expenses?q=ban+dalam&date_from=2026-03-04&date_to=2026-03-10&category_id=3&page=1&page_size="
                "50";
     }
@@ -65,10 +65,10 @@ private Q_SLOTS:
     void badan()
     {
         QCOMPARE(
-            pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("  Bensin  "), false, hari).dump(),
+            pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("  Bensin  "), false, hariPengeluaranApi).dump(),
             R"({"category_id":2,"account_id":1,"description":"Bensin","amount":50000,"expense_date":"2026-03-10"})");
         QCOMPARE(
-            pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("Bensin"), true, hari).dump(),
+            pengeluaran_api::badanSimpan(1, 50000, 2, QStringLiteral("Bensin"), true, hariPengeluaranApi).dump(),
             R"({"category_id":2,"account_id":1,"description":"Bensin","amount":50000,"expense_date":"2026-03-10","confirm_low_balance":true})");
     }
 
@@ -99,20 +99,20 @@ private Q_SLOTS:
         const qint64 lebih = *akun[0].saldo + 1;
         try {
             uji::tunggu(
-                pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), false, hari));
+                pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), false, hariPengeluaranApi));
             QFAIL("tanpa konfirmasi tersimpan");
         } catch (...) {
             QVERIFY(pembelian_api::saldoKurang(std::current_exception()));
         }
         QVERIFY(!badanKirim("POST").last().contains("confirm_low_balance"));
         const std::optional<qint64> id = uji::tunggu(
-            pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), true, hari));
+            pengeluaran_api::simpanPengeluaran(1, {}, lebih, 1, QStringLiteral("Tes"), true, hariPengeluaranApi));
         QCOMPARE(id, std::optional<qint64>(42));
         QCOMPARE(badanKirim("POST").last()["confirm_low_balance"], Json(true));
 
         server->skrip("PUT", "/expenses/42", Balasan::data(Json()));
         QCOMPARE(uji::tunggu(
-                     pengeluaran_api::simpanPengeluaran(1, 42, 5000, 1, QStringLiteral("Tes"), false, hari)),
+                     pengeluaran_api::simpanPengeluaran(1, 42, 5000, 1, QStringLiteral("Tes"), false, hariPengeluaranApi)),
                  std::optional<qint64>(42));
         uji::tunggu(pengeluaran_api::hapusPengeluaran(42));
         QCOMPARE(jalurTerkirim().last(), QStringLiteral("DELETE /expenses/42"));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, balasan);
         server->skrip("POST", "/expenses", Balasan::mentah(200, balasan, "application/json"));
         QTEST(
-            uji::tunggu(pengeluaran_api::simpanPengeluaran(1, {}, 5000, 1, QStringLiteral("x"), false, hari)),
+            uji::tunggu(pengeluaran_api::simpanPengeluaran(1, {}, 5000, 1, QStringLiteral("x"), false, hariPengeluaranApi)),
             "id");
     }
 

@@ -25,7 +25,7 @@ PengaturanCetak thermal(KertasCetak k, int salinan, bool potong, bool laci, bool
     return a;
 }
 
-QByteArray hex(const char* s) { return QByteArray::fromHex(s); }
+QByteArray hexPrinterMentah(const char* s) { return QByteArray::fromHex(s); }
 
 } // namespace
 
@@ -44,16 +44,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("harap");
 
         QTest::newRow("58 kecil satu salinan") << int(KertasCetak::mm58) << 1 << false << false << true
-            << int(JenisCetak::struk) << hex("1b40 1b4d01 1d4c3000 41420a 430a 1b6404");
+            << int(JenisCetak::struk) << hexPrinterMentah("1b40 1b4d01 1d4c3000 41420a 430a 1b6404");
         QTest::newRow("80 dua salinan potong laci") << int(KertasCetak::mm80) << 2 << true << true << false
             << int(JenisCetak::struk)
-            << hex("1b40 1b4d00 41420a 430a 1b700019fa 1d564200 41420a 430a 1d564200");
+            << hexPrinterMentah("1b40 1b4d00 41420a 430a 1b700019fa 1d564200 41420a 430a 1d564200");
         QTest::newRow("80 kecil") << int(KertasCetak::mm80) << 1 << true << false << true
-            << int(JenisCetak::struk) << hex("1b40 1b4d01 1d4c4800 41420a 430a 1d564200");
+            << int(JenisCetak::struk) << hexPrinterMentah("1b40 1b4d01 1d4c4800 41420a 430a 1d564200");
         QTest::newRow("wo tanpa laci") << int(KertasCetak::mm58) << 1 << false << true << false
-            << int(JenisCetak::wo) << hex("1b40 1b4d00 41420a 430a 1b6404");
+            << int(JenisCetak::wo) << hexPrinterMentah("1b40 1b4d00 41420a 430a 1b6404");
         QTest::newRow("laci tanpa potong") << int(KertasCetak::mm58) << 2 << false << true << false
-            << int(JenisCetak::struk) << hex("1b40 1b4d00 41420a 430a 1b6404 1b700019fa 41420a 430a 1b6404");
+            << int(JenisCetak::struk) << hexPrinterMentah("1b40 1b4d00 41420a 430a 1b6404 1b700019fa 41420a 430a 1b6404");
     }
 
     void byteThermal()
@@ -78,7 +78,7 @@ private Q_SLOTS:
         const QByteArray b = printer_mentah::byteThermal(
             {QStringLiteral("A·B€"), QStringLiteral("x\x1bp\x00\x19\xfay").replace(QChar(0xfa), QChar(0x1d))}, a,
             JenisCetak::struk);
-        QCOMPARE(b, hex("1b40 1b4d00") + "A-B?\n" + "x?p???y\n" + hex("1b6404"));
+        QCOMPARE(b, hexPrinterMentah("1b40 1b4d00") + "A-B?\n" + "x?p???y\n" + hexPrinterMentah("1b6404"));
     }
 
     // Cleaning can lengthen a line ("…" prints as "..."): the printer still
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFETCH(QStringList, harap);
         const auto a = thermal(KertasCetak::mm58, 1, false, false, false);
         QByteArray isi = printer_mentah::byteThermal({baris}, a, JenisCetak::struk);
-        QVERIFY(isi.startsWith(hex("1b40 1b4d00")) && isi.endsWith(hex("0a 1b6404")));
+        QVERIFY(isi.startsWith(hexPrinterMentah("1b40 1b4d00")) && isi.endsWith(hexPrinterMentah("0a 1b6404")));
         isi = isi.mid(5, isi.size() - 5 - 4);
         QCOMPARE(QString::fromLatin1(isi).split(QLatin1Char('\n')), harap);
     }
@@ -128,9 +128,9 @@ private Q_SLOTS:
     void perintahTambahan()
     {
         auto a = thermal(KertasCetak::mm80, 2, true, true, false);
-        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::struk, true), hex("1b700019fa 1d564200"));
-        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::struk, false), hex("1d564200"));
-        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::estimasi, true), hex("1d564200"));
+        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::struk, true), hexPrinterMentah("1b700019fa 1d564200"));
+        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::struk, false), hexPrinterMentah("1d564200"));
+        QCOMPARE(printer_mentah::perintahTambahan(a, JenisCetak::estimasi, true), hexPrinterMentah("1d564200"));
         a.kertas = KertasCetak::dm;
         QVERIFY(printer_mentah::perintahTambahan(a, JenisCetak::struk, true).isEmpty());
         a.kertas = KertasCetak::a4;

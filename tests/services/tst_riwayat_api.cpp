@@ -14,15 +14,15 @@
 #include "sampel_riwayat.h"
 #include "uji.h"
 #include "uji_json.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
-using OptTeks = std::optional<QString>;
-Q_DECLARE_METATYPE(OptTeks)
+using OptTeksRiwayatApi = std::optional<QString>;
 
 namespace {
 
-const QDateTime kini(QDate(2026, 3, 10), QTime(14, 0));
+const QDateTime kiniRiwayatApi(QDate(2026, 3, 10), QTime(14, 0));
 
 qint64 idDengan(const fake::DataRiwayat& r, const char* syarat)
 {
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
     void init()
     {
-        jam::aturSumber([] { return kini; });
+        jam::aturSumber([] { return kiniRiwayatApi; });
         mulaiMasuk(1);
     }
     void cleanup()
@@ -75,17 +75,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("halaman");
         QTest::addColumn<QString>("kata");
-        QTest::addColumn<OptTeks>("metode");
-        QTest::addColumn<OptTeks>("status");
+        QTest::addColumn<OptTeksRiwayatApi>("metode");
+        QTest::addColumn<OptTeksRiwayatApi>("status");
         QTest::addColumn<QString>("jalur");
         QTest::newRow("halaman 2, kata berspasi")
-            << 2 << " ab " << OptTeks() << OptTeks()
+            << 2 << " ab " << OptTeksRiwayatApi() << OptTeksRiwayatApi()
             << "/sales?paged=1&date_from=2026-03-04&date_to=2026-03-10&page=2&page_size=25&q=ab";
-        QTest::newRow("piutang") << 1 << "   " << OptTeks(QStringLiteral("tempo"))
-                                 << OptTeks(QStringLiteral("paid"))
+        QTest::newRow("piutang") << 1 << "   " << OptTeksRiwayatApi(QStringLiteral("tempo"))
+                                 << OptTeksRiwayatApi(QStringLiteral("paid"))
                                  << "/sales?paged=1&date_from=2026-03-04&date_to=2026-03-10&page=1&page_size="
                                     "25&method=tempo&status=paid";
-        QTest::newRow("kata dikodekan") << 1 << "INV/26 & co" << OptTeks() << OptTeks(QStringLiteral("void"))
+        QTest::newRow("kata dikodekan") << 1 << "INV/26 & co" << OptTeksRiwayatApi() << OptTeksRiwayatApi(QStringLiteral("void"))
                                         << "/sales?paged=1&date_from=2026-03-04&date_to=2026-03-10&page=1&"
                                            "page_size=25&q=INV%2F26+%26+co&status=void";
     }
@@ -93,8 +93,8 @@ private Q_SLOTS:
     {
         QFETCH(int, halaman);
         QFETCH(QString, kata);
-        QFETCH(OptTeks, metode);
-        QFETCH(OptTeks, status);
+        QFETCH(OptTeksRiwayatApi, metode);
+        QFETCH(OptTeksRiwayatApi, status);
         QTEST(riwayat_api::jalurHalaman({.dari = QDate(2026, 3, 4),
                                          .sampai = QDate(2026, 3, 10),
                                          .halaman = halaman,
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QFETCH(bool, rusak);
         Json rows = Json::array();
         for (int i = 0; i < 150; ++i)
-            rows.push_back(fake::notaSampel(9001 + i, kini.addSecs(-600LL * i), i));
+            rows.push_back(fake::notaSampel(9001 + i, kiniRiwayatApi.addSecs(-600LL * i), i));
         if (rusak)
             rows[149]["total"] = "1234";
         const Json jawaban{{"rows", rows}, {"total", 150}};
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(h.total, 1);
         const NotaRiwayat& n = h.baris.at(0);
         QCOMPARE(n.total, jual.total);
-        QCOMPARE(n.waktu, kini);
+        QCOMPARE(n.waktu, kiniRiwayatApi);
         QCOMPARE(n.kasir, QStringLiteral("Budi Santoso"));
         QCOMPARE(n.item.at(0).nama, katalog.at(0).nama);
         // The line as sold, its catalog discount once: from the list price

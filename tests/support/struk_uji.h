@@ -4,6 +4,8 @@
 #include "data/struk.h"
 #include "services/pengaturan_cetak.h"
 
+#include <QMetaType>
+
 #include <functional>
 
 namespace struk_uji {
@@ -92,3 +94,5 @@ inline void atur(JenisCetak jenis, const std::function<void(PengaturanCetak&)>& 
 }
 
 } // namespace struk_uji
+
+Q_DECLARE_METATYPE(DataStruk)

@@ -1,11 +1,11 @@
 // The sales history's period presets, range text and status tabs, without
 // widgets.
 #include "screens/riwayat/riwayat_page_state.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
 using OptTeks = std::optional<QString>;
-Q_DECLARE_METATYPE(OptTeks)
 
 class TstRiwayatPageState : public QObject {
     Q_OBJECT

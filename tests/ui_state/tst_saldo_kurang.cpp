@@ -13,12 +13,12 @@ namespace {
 
 // What the fake service answers to each send, in order: an id, or a
 // failure ("saldo": the low-balance refusal, "lain": any other).
-struct Jawaban {
+struct JawabanSaldoKurang {
     QStringList urutan;
     QList<bool> konfirmasi{}; // the flag of each send
 };
 
-QCoro::Task<std::optional<qint64>> jawab(std::shared_ptr<Jawaban> j, bool konfirmasi)
+QCoro::Task<std::optional<qint64>> jawabSaldoKurang(std::shared_ptr<JawabanSaldoKurang> j, bool konfirmasi)
 {
     const QString a = j->urutan.value(j->konfirmasi.size());
     j->konfirmasi << konfirmasi;
@@ -29,9 +29,9 @@ QCoro::Task<std::optional<qint64>> jawab(std::shared_ptr<Jawaban> j, bool konfir
     co_return a.toLongLong();
 }
 
-QCoro::Task<void> jawabSaja(std::shared_ptr<Jawaban> j, bool konfirmasi)
+QCoro::Task<void> jawabSaja(std::shared_ptr<JawabanSaldoKurang> j, bool konfirmasi)
 {
-    auto t = jawab(j, konfirmasi);
+    auto t = jawabSaldoKurang(j, konfirmasi);
     co_await std::move(t);
 }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QFETCH(bool, ditolak);
 
         QObject pemilik;
-        auto j = std::make_shared<Jawaban>(Jawaban{.urutan = urutan});
+        auto j = std::make_shared<JawabanSaldoKurang>(JawabanSaldoKurang{.urutan = urutan});
         QStringList pertanyaan;
         saldo_kurang::Tanya penanya;
         if (tanya >= 0)
@@ -88,7 +88,7 @@ private Q_SLOTS:
                 pertanyaan << pesan;
                 return jawabTanya(ya);
             };
-        const saldo_kurang::Kirim kirim = [j](bool k) { return jawab(j, k); };
+        const saldo_kurang::Kirim kirim = [j](bool k) { return jawabSaldoKurang(j, k); };
         const saldo_kurang::Hasil h = QCoro::waitFor(saldo_kurang::kirim(&pemilik, kirim, penanya));
 
         QCOMPARE(j->konfirmasi, kiriman);
@@ -102,12 +102,12 @@ private Q_SLOTS:
     void pemilikPergi()
     {
         auto pemilik = std::make_unique<QObject>();
-        auto j = std::make_shared<Jawaban>(Jawaban{.urutan = {QStringLiteral("saldo"), QStringLiteral("5")}});
+        auto j = std::make_shared<JawabanSaldoKurang>(JawabanSaldoKurang{.urutan = {QStringLiteral("saldo"), QStringLiteral("5")}});
         const saldo_kurang::Tanya penanya = [&pemilik](QString) {
             pemilik.reset();
             return jawabTanya(true);
         };
-        const saldo_kurang::Kirim kirim = [j](bool k) { return jawab(j, k); };
+        const saldo_kurang::Kirim kirim = [j](bool k) { return jawabSaldoKurang(j, k); };
         const saldo_kurang::Hasil h = QCoro::waitFor(saldo_kurang::kirim(pemilik.get(), kirim, penanya));
         QCOMPARE(j->konfirmasi, QList<bool>{false});
         QVERIFY(!h.id);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, akhir);
 
         QObject pemilik;
-        auto j = std::make_shared<Jawaban>(Jawaban{.urutan = urutan});
+        auto j = std::make_shared<JawabanSaldoKurang>(JawabanSaldoKurang{.urutan = urutan});
         QStringList pertanyaan;
         const saldo_kurang::TanyaLengkap penanya = [&pertanyaan, ya](QString judul, QString pesan, QString tombol) {
             pertanyaan << judul + u'|' + pesan + u'|' + tombol;

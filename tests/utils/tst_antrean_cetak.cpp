@@ -1,12 +1,12 @@
 // The system print dialog's first queue: never a raw one.
 #include "utils/antrean_cetak.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
 using antrean_cetak::Antrean;
 
 Q_DECLARE_METATYPE(QList<Antrean>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TstAntreanCetak : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "utils/format.h"
 #include "utils/jam.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
@@ -7,7 +8,6 @@
 #include <limits>
 
 using Opsional = std::optional<double>;
-Q_DECLARE_METATYPE(Opsional)
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "utils/frt.h"
+#include "jenis_uji.h"
 
 #include <QTest>
 
 #include <limits>
 #include <optional>
 
-Q_DECLARE_METATYPE(std::optional<double>)
 
 class TstFrt : public QObject {
     Q_OBJECT
