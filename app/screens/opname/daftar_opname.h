@@ -5,11 +5,11 @@
 // session.
 #include "data/opname.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
 
 class OpnamePageState;
-class Teks;
 template <typename T>
 class ModelDaftar;
 

@@ -5,13 +5,13 @@
 // detail shares.
 #include "data/uang_muka.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
 
 #include <utility>
 
-class Teks;
 class UangMukaPageState;
 template <typename T> class ModelDaftar;
 
