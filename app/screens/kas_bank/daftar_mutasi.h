@@ -10,8 +10,6 @@
 
 #include <QStyledItemDelegate>
 
-template <typename T> class ModelDaftar;
-
 class DelegasiMutasi : public QStyledItemDelegate {
     Q_OBJECT
 public:

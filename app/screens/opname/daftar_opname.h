@@ -10,8 +10,6 @@
 #include <QStyledItemDelegate>
 
 class OpnamePageState;
-template <typename T>
-class ModelDaftar;
 
 class DelegasiOpname : public QStyledItemDelegate {
     Q_OBJECT

@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 
 class PengeluaranPageState;
-template <typename T> class ModelDaftar;
 
 namespace tampilan_pengeluaran {
 

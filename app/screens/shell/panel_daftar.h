@@ -19,6 +19,8 @@
 class DaftarBerhalaman;
 class ModelDaftarDasar;
 class PaginasiDaftar;
+// The typed list model a page's panel hands out through its model().
+template <typename T> class ModelDaftar;
 
 class PanelDaftar : public QWidget {
     Q_OBJECT

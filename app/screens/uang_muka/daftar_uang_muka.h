@@ -13,7 +13,6 @@
 #include <utility>
 
 class UangMukaPageState;
-template <typename T> class ModelDaftar;
 
 namespace tampilan_dp {
 

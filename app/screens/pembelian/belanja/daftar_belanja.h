@@ -10,7 +10,6 @@
 #include <QStyledItemDelegate>
 
 class BelanjaViewState;
-template <typename T> class ModelDaftar;
 
 class DelegasiBelanja : public QStyledItemDelegate {
     Q_OBJECT

@@ -10,7 +10,6 @@
 #include <QStyledItemDelegate>
 
 class PoViewState;
-template <typename T> class ModelDaftar;
 
 class DelegasiPo : public QStyledItemDelegate {
     Q_OBJECT
