@@ -4,6 +4,7 @@
 #include "data/kas_bank.h"
 
 #include <algorithm>
+#include <numeric>
 
 ShiftBerjalan ShiftBerjalan::dariJson(const Json& j)
 {
@@ -35,10 +36,8 @@ qint64 ShiftBerjalan::penjualanTunai() const
 
 qint64 ShiftBerjalan::omzet() const
 {
-    qint64 n = 0;
-    for (const auto& m : perMetode)
-        n += m.second;
-    return n;
+    return std::accumulate(perMetode.cbegin(), perMetode.cend(), qint64(0),
+                           [](qint64 n, const QPair<QString, qint64>& m) { return n + m.second; });
 }
 
 qint64 ShiftBerjalan::kasDiharapkan() const

@@ -19,9 +19,7 @@ Teks* teksJudul(const QString& teks)
 QWidget* judul(Teks* teks, QWidget* kanan)
 {
     auto* w = new Pita(Qt::white, {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(w->tepi({0, 8, 0, 4}));
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, w->tepi({0, 8, 0, 4}), 8);
     l->addWidget(teks);
     l->addStretch(1);
     if (kanan)

@@ -3,12 +3,9 @@
 // above it, a label-and-amount row of a totals box, and a column that a
 // pool of rows fills (widgets/pool_baris.h).
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 
 #include <QString>
-
-class QVBoxLayout;
-class QWidget;
-class Teks;
 
 namespace bagian_panel {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small layout helpers of the panels: swapping a rebuilt part in place, a
 // box layout in one call, a white ground, a scrolling body.
+#include "widgets/kit_fwd.h"
 #include "widgets/tukar_widget.h"
 
 #include <QLayout>
@@ -8,8 +9,6 @@
 #include <QWidget>
 
 #include <initializer_list>
-
-class QScrollArea;
 
 // Puts a freshly built part of a panel in the place of the old one. The old
 // one goes later: the click that led here may still be running in it. The

@@ -2,6 +2,7 @@
 
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>
@@ -10,9 +11,7 @@ BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget*
                      QWidget* parent)
     : Pita(warna, {.atas = kit::rgba(warna::abu120), .bawah = std::nullopt}, parent)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(tepi({10, 0, 10, 0}));
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(this, tepi({10, 0, 10, 0}), 0);
     for (size_t i = 0; i < petunjuk.size(); ++i) {
         if (i)
             l->addSpacing(14);

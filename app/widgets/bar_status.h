@@ -1,14 +1,13 @@
 #pragma once
 // The status bar at the foot of a page: key hints at the left, the page's
 // message (or an element) at the right.
+#include "widgets/kit_fwd.h"
 #include "widgets/pita.h"
 
 #include "theme/warna_tetap.h"
 #include "widgets/kit.h"
 
 #include <vector>
-
-class Teks;
 
 class BarStatus : public Pita {
     Q_OBJECT

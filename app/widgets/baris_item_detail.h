@@ -5,14 +5,12 @@
 // grows), the quantity, the unit price and the amount.
 // Its quantity and amount are named "qtyItem:<name>" and "jumlahItem:<name>"
 // while shown.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <optional>
 #include <vector>
-
-class LencanaTipe;
-class Teks;
-struct Kol;
 
 class BarisItemDetail : public QWidget {
     Q_OBJECT

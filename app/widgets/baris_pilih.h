@@ -1,6 +1,7 @@
 #pragma once
 // The selectable list row every list and result table is made of. A row
 // that becomes selected scrolls itself into view.
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
 #include "theme/warna_tetap.h"
@@ -8,8 +9,6 @@
 #include <QMargins>
 
 #include <optional>
-
-class QGraphicsOpacityEffect;
 
 class BarisPilih : public Sorot {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "data/kasir.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
 #include "widgets/ringkas.h"
 
@@ -12,9 +13,7 @@
 
 BlokPotongan::BlokPotongan(Param p, QWidget* parent) : QWidget(parent)
 {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(3);
+    auto* l = tataKotak<QVBoxLayout>(this, {}, 3);
     auto* baris = new QHBoxLayout;
     baris->setSpacing(6);
     baris->addWidget(

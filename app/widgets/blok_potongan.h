@@ -2,15 +2,13 @@
 // The bank-fee block of the payment screens: the fee percent (the default
 // or typed by the cashier), its field and a note of what the bank keeps and
 // pays in; and the two-way switch of a card's bank.
+#include "widgets/kit_fwd.h"
 #include "widgets/segmen.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-
-class Isian;
-class Teks;
 
 class BlokPotongan : public QWidget {
     Q_OBJECT

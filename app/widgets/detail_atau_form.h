@@ -1,9 +1,9 @@
 #pragma once
 // The place beside a list that shows the selected record's detail, or the
 // form of a new or changed record while one is open.
-#include <QWidget>
+#include "widgets/kit_fwd.h"
 
-class QStackedLayout;
+#include <QWidget>
 
 class DetailAtauForm : public QWidget {
     Q_OBJECT

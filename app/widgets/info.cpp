@@ -1,6 +1,7 @@
 #include "widgets/info.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 
 #include <QEvent>
@@ -46,9 +47,7 @@ void KisiInfo::paintEvent(QPaintEvent*)
 SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya, QMargins pad, QWidget* parent)
     : QWidget(parent)
 {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(pad);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(this, pad, 0);
     _label = ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_label);
     _nilai = ringkas::tx2(nilai, gaya.value_or(kit::t(12, 600, kit::rgba(warna::judul))));
@@ -85,9 +84,7 @@ BarisNilai::BarisNilai(const QString& label, const QString& nilai, std::optional
     std::optional<kit::Gaya> gayaNilai, QWidget* parent)
     : QWidget(parent)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
     l->addWidget(ringkas::tx(label, gayaLabel.value_or(kit::t(12, 400, kit::rgba(warna::abu605)))), 1,
                  Qt::AlignVCenter);
     l->addWidget(ringkas::txLepas(nilai, gayaNilai.value_or(kit::mono(12))), 0, Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 // Info grids and cells, label–value rows, statistic tiles, the small
 // progress bar and the empty-state text.
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
 #include <QMargins>
@@ -18,9 +19,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 };
-
-class QLabel;
-class Teks;
 
 class SelInfo : public QWidget {
     Q_OBJECT

@@ -6,6 +6,7 @@
 // with fokuskan(); the focus widget is editor().
 #include "utils/format_isian.h"
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -14,8 +15,6 @@
 #include <optional>
 #include <vector>
 
-class QLineEdit;
-class QPlainTextEdit;
 class QVariantAnimation;
 
 using AksiTeks = std::function<void(const QString&)>;

@@ -2,16 +2,14 @@
 // The foot of a list page's form (the panel_form.h panels): the red line
 // that names what the form still lacks, over the footer with "Batal" and
 // the save button.
+#include "widgets/kit_fwd.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <tuple>
 #include <utility>
-
-class Paragraf;
-class QVBoxLayout;
-class Tbl;
 
 namespace kaki_form {
 

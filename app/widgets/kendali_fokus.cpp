@@ -1,5 +1,6 @@
 #include "widgets/kendali_fokus.h"
 
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 
 #include <QKeyEvent>
@@ -15,9 +16,7 @@ KendaliFokus::KendaliFokus(QWidget* anak, Aksi aksi, QWidget* parent)
 {
     // Tab only: a click works the control itself and draws no ring.
     setFocusPolicy(Qt::TabFocus);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(ruangCincin, ruangCincin, ruangCincin, ruangCincin);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(this, {ruangCincin, ruangCincin, ruangCincin, ruangCincin}, 0);
     l->addWidget(anak);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/label.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 
 #include <QPainter>
@@ -96,9 +97,7 @@ void LabelKolom::paintEvent(QPaintEvent*)
 QWidget* kolomIsian(const QString& label, QWidget* isian)
 {
     auto* w = new QWidget;
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(0);
+    auto* k = tataKotak<QVBoxLayout>(w, {}, 0);
     k->addWidget(new LabelIsian(label, true));
     k->addWidget(isian);
     return w;

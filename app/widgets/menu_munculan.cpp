@@ -1,6 +1,7 @@
 #include "widgets/menu_munculan.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 
 #include <QKeyEvent>
@@ -49,9 +50,7 @@ MenuMunculan::MenuMunculan(QList<Entri> entri, int lebar, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     setFixedWidth(lebar);
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(1, 4, 1, 4);
-    kolom->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(this, {1, 4, 1, 4}, 0);
     for (int i = 0; i < _entri.size(); ++i) {
         Entri& e = _entri[i];
         QWidget* w = nullptr;

@@ -2,6 +2,7 @@
 
 #include "theme/warna_tetap.h"
 #include "utils/nomor_halaman.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
@@ -69,9 +70,7 @@ std::vector<int> Paginasi::nomorTampil(int jumlah, int halaman) { return nomor_h
 Paginasi::Paginasi(Param p, QWidget* parent)
     : Pita(Qt::transparent, {.atas = kit::rgba(warna::abu120), .bawah = std::nullopt}, parent)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(tepi({10, 3, 10, 3}));
-    l->setSpacing(0);
+    tataKotak<QHBoxLayout>(this, tepi({10, 3, 10, 3}), 0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     atur(std::move(p));
 }

@@ -2,11 +2,10 @@
 // Puts a search box in charge of a result list: Down and Up move the
 // highlight of a PanahHasil, Enter takes the highlighted row, typing drops
 // the highlight and goes on to the box.
+#include "widgets/kit_fwd.h"
 #include "widgets/pembungkus_tombol.h"
 
 #include <functional>
-
-class PanahHasil;
 
 class PanahFokus : public PembungkusTombol {
     Q_OBJECT

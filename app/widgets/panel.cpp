@@ -1,6 +1,7 @@
 #include "widgets/panel.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -44,9 +45,7 @@ private:
 QWidget* kelompok(const std::vector<QWidget*>& anak)
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 4);
     for (QWidget* a : anak)
         l->addWidget(a, 0, Qt::AlignVCenter);
     return w;
@@ -71,9 +70,7 @@ KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiM
                          QWidget* parent)
     : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = garisPanel}, parent)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(tepi(pad));
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(this, tepi(pad), 8);
     for (QWidget* w : kiri)
         l->addWidget(w, 0, Qt::AlignVCenter);
     l->addStretch(1);
@@ -102,9 +99,7 @@ BarisRincian::BarisRincian(std::optional<int> tinggi, QWidget* anak, QMargins pa
                            QWidget* parent)
     : Pita(warnaIsi, {.atas = kit::rgba(warna::abu65), .bawah = std::nullopt}, parent)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(tepi(pad));
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(this, tepi(pad), 0);
     if (anak)
         l->addWidget(anak, 1, Qt::AlignVCenter);
     if (tinggi)

@@ -4,11 +4,11 @@
 // place of the old; Enter anywhere in it runs the form's save; the arrow
 // keys that a field leaves over stay in it, so a typed input is never lost
 // to a list move.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <functional>
-
-class QVBoxLayout;
 
 class PanelForm : public QWidget {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The drop-down field: shows the label of the current value and opens a
 // menu of the options below itself.
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/opsi.h"
 #include "widgets/sorot.h"
 
@@ -9,8 +10,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-class QListWidget;
 
 // The part of Pilih that does not depend on the value type: options are
 // known by their index.

@@ -2,6 +2,7 @@
 
 #include "theme/warna_tetap.h"
 #include "utils/jam.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/ringkas.h"
@@ -249,9 +250,7 @@ IsiPilihTanggal::IsiPilihTanggal(QDate awal, QDate pertama, QDate terakhir, QWid
     setObjectName(QStringLiteral("pilih-tanggal"));
     setFocusPolicy(Qt::StrongFocus);
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(8);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 8);
     kolom->addWidget(ringkas::tx(QStringLiteral("Pilih tanggal"), kit::t(15, 700, kit::rgba(warna::judul))));
     _teksPilih = ringkas::tx(QString(), kit::t(12.5, 600, kit::rgba(warna::teks)));
     _teksPilih->setObjectName(QStringLiteral("tanggal-terpilih"));

@@ -5,6 +5,8 @@
 //
 //   auto t = co_await pilih_tanggal::pilihTanggal(this, tanggal, awalTahun, hariIni);
 //   if (!t) co_return;   // cancelled
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QDate>
 #include <QDateTime>
@@ -57,7 +59,6 @@ private:
 };
 
 class GridTanggal;
-class Teks;
 class TombolPanah;
 
 class IsiPilihTanggal : public QWidget {

@@ -1,7 +1,7 @@
 #pragma once
 // A dialog's error line that keeps its room whether it is shown, hidden or
 // empty, so that the dialog does not change height when an error appears.
-class Teks;
+#include "widgets/kit_fwd.h"
 
 namespace ruang_tetap {
 

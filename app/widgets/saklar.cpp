@@ -1,6 +1,7 @@
 #include "widgets/saklar.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 
@@ -99,9 +100,7 @@ namespace {
 
 void barisLabel(Sorot* s, QWidget* kontrol, QWidget* label)
 {
-    auto* l = new QHBoxLayout(s);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QHBoxLayout>(s, {}, 6);
     l->addWidget(kontrol, 0, Qt::AlignVCenter);
     if (label) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,12 +2,12 @@
 // Reloads a page silently each time it becomes visible again (the shell
 // keeps every page alive and shows one at a time). The first showing does
 // not reload: a page loads its data when it starts.
+#include "widgets/kit_fwd.h"
+
 #include <QObject>
 
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 class SegarSaatTampil : public QObject {
     Q_OBJECT

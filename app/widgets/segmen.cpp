@@ -1,6 +1,7 @@
 #include "widgets/segmen.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
@@ -13,9 +14,7 @@ QWidget* labelSegmenTitik(const QString& label, bool dipilih, std::optional<QCol
 {
     auto* w = new QWidget;
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 5);
     l->addStretch(1);
     if (titik)
         l->addWidget(new Titik(*titik, 6), 0, Qt::AlignVCenter);
@@ -27,9 +26,7 @@ QWidget* labelSegmenTitik(const QString& label, bool dipilih, std::optional<QCol
 
 SegmenDasar::SegmenDasar(QWidget* parent) : QWidget(parent)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(1, 1, 1, 1);
-    l->setSpacing(0);
+    tataKotak<QHBoxLayout>(this, {1, 1, 1, 1}, 0);
 }
 
 void SegmenDasar::aturDasar(QStringList label, int terpilih, std::function<void(int)> saatIndeks, Tampilan t,

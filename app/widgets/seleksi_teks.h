@@ -1,9 +1,9 @@
 #pragma once
 // The look of selected text in the kit's text inputs: the accent of the
 // active theme at 22 % opacity under text that keeps its own colour.
-#include <QColor>
+#include "widgets/kit_fwd.h"
 
-class QWidget;
+#include <QColor>
 
 namespace seleksi_teks {
 

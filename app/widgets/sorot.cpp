@@ -1,5 +1,7 @@
 #include "widgets/sorot.h"
 
+#include "widgets/bantu_panel.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
@@ -11,9 +13,7 @@ Sorot::Sorot(QWidget* parent) : QWidget(parent)
 Sorot::Sorot(Pembangun pembangun, Aksi saatTekan, QWidget* parent)
     : QWidget(parent), _pembangun(std::move(pembangun))
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    tataKotak<QHBoxLayout>(this, {}, 0);
     aturSaatTekan(std::move(saatTekan));
     bangun();
 }

@@ -1,6 +1,7 @@
 #include "widgets/stepper.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
 #include "widgets/seleksi_teks.h"
@@ -42,9 +43,7 @@ KotakStepper::KotakStepper(QWidget* tengah, Aksi saatKurang, Aksi saatTambah, in
     : QWidget(parent), _tengah(tengah), _kurang(new TombolStepper(JenisIkon::kurang, this)),
       _tambah(new TombolStepper(JenisIkon::tambah, this))
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(1, 1, 1, 1);
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(this, {1, 1, 1, 1}, 0);
     l->addWidget(_kurang);
     // The middle cell's 1 px lines are painted by the frame.
     l->addSpacing(1);

@@ -1,10 +1,8 @@
 #pragma once
 // Quantity steppers: minus, the number, plus.
 #include "widgets/isian.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
-
-class QLineEdit;
-class Teks;
 
 // The frame shared by both steppers: the minus button, a middle cell
 // between two 1 px lines, the plus button.

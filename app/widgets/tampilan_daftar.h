@@ -3,10 +3,11 @@
 // with rows of one height and the mouse tracked for the hover fill; the
 // model and the delegate paint everything. Also the fill every such row
 // starts with.
+#include "widgets/kit_fwd.h"
+
 #include <QColor>
 #include <QListView>
 
-class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QPainter;
 

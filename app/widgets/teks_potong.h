@@ -2,12 +2,13 @@
 // Texts the kit paints shorter than they are. Every path of the kit that
 // cuts a text with an ellipsis tells the one listener, when there is one:
 // the whole-text check of the pages listens, the running program does not.
+#include "widgets/kit_fwd.h"
+
 #include <QString>
 
 #include <functional>
 
 class QPainter;
-class QWidget;
 
 namespace teks_potong {
 

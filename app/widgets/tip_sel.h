@@ -5,17 +5,14 @@
 // paints such texts asks for the tip on a tooltip event: it is painted once
 // more, unseen, and the cut text under the pointer is the tip.
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 
 #include <QRectF>
 #include <QString>
 
 #include <functional>
 
-class QAbstractItemView;
 class QPainter;
-class QStyleOptionViewItem;
-class QWidget;
-class Teks;
 
 namespace tip_sel {
 

@@ -11,13 +11,12 @@
 // replaces the save button, and one on a button bound to the shown record
 // never acts on the record shown after the first click.
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
 #include <optional>
 
-class QHBoxLayout;
 class QVariantAnimation;
-class Teks;
 
 enum class GayaTombol { merah, garis, abu, gelap, merahGaris, bahaya };
 

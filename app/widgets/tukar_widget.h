@@ -1,7 +1,6 @@
 #pragma once
 // Swapping one widget of a layout for a freshly built one.
-class QLayout;
-class QWidget;
+#include "widgets/kit_fwd.h"
 
 // Puts `baru` in the place of `lama` in `l`, with the old place's alignment.
 // The layout's item for the old widget is freed here; the old widget is

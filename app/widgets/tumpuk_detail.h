@@ -1,9 +1,9 @@
 #pragma once
 // The two faces of a detail panel: a grey text in the middle while there is
 // nothing to show (none chosen, loading, failed), else the panel's content.
-#include <QStackedWidget>
+#include "widgets/kit_fwd.h"
 
-class Teks;
+#include <QStackedWidget>
 
 class TumpukDetail : public QStackedWidget {
 public:

@@ -3,11 +3,10 @@
 // edit: typed, pasted, and text the page sets itself. A change a formatter
 // refuses is undone: the line edit keeps the text it showed.
 #include "utils/format_isian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QValidator>
-
-class QLineEdit;
 
 class ValidatorFormat : public QValidator {
     Q_OBJECT

@@ -5,16 +5,15 @@
 // right, and the status bar. The page lays out its parts and maps the keys;
 // what it holds and does is BookingPageState.
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <chrono>
 
 class BarTab;
 class BookingPageState;
 class DaftarBooking;
-class DetailAtauForm;
 class PanelDetailBooking;
 class PanelFormBooking;
-template <typename T> class Segmen;
 
 class BookingPage : public HalamanDaftar {
     Q_OBJECT

@@ -8,8 +8,6 @@
 #include <QStyledItemDelegate>
 
 class BookingPageState;
-template <typename T>
-class ModelDaftar;
 
 class DelegasiBooking : public QStyledItemDelegate {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // two-click cancel and the hand-over to a new work order. Its widgets are
 // made once and show each booking in place.
 #include "data/booking.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QWidget>
@@ -13,11 +14,6 @@
 #include <optional>
 
 class BookingPageState;
-class Kosong;
-class Lencana;
-class SelInfo;
-class Tbl;
-class Teks;
 
 class PanelDetailBooking : public QWidget {
     Q_OBJECT

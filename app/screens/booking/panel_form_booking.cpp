@@ -41,9 +41,7 @@ QString unit(const KendaraanDitemukan& k)
 QWidget* berlabel(const QString& label, bool wajib, QWidget* isian, int lebar = 0)
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(3);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
     l->addWidget(new LabelIsian(label, wajib));
     l->addWidget(isian);
     if (lebar > 0)
@@ -53,9 +51,7 @@ QWidget* berlabel(const QString& label, bool wajib, QWidget* isian, int lebar = 
 
 QHBoxLayout* barisDatar(QWidget* w, int jarak = 8)
 {
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(jarak);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, jarak);
     return l;
 }
 
@@ -95,9 +91,7 @@ namespace {
 QWidget* kotakWarna(QColor isi, std::optional<QColor> garis, Teks* teks, QWidget* kanan)
 {
     auto* w = new KotakWarna(isi, garis);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(8, 6, 8, 6);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {8, 6, 8, 6}, 8);
     l->addWidget(teks, 1);
     if (kanan)
         l->addWidget(kanan, 0, Qt::AlignTop);
@@ -199,9 +193,7 @@ void PanelFormBooking::_bangun()
         return;
     }
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
 
     const bool ubah = f->ubahJadwal();
     auto* judul = ringkas::txLepas(ubah ? f->asli->kode : QStringLiteral("Booking baru"),
@@ -214,9 +206,7 @@ void PanelFormBooking::_bangun()
 
     auto* badan = new QWidget;
     latarPutih(badan);
-    auto* lb = new QVBoxLayout(badan);
-    lb->setContentsMargins(12, 10, 12, 10);
-    lb->setSpacing(10);
+    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 10}, 10);
     if (!ubah) {
         lb->addWidget(_bagianBaru());
     } else {
@@ -265,9 +255,7 @@ void PanelFormBooking::_bangun()
 QWidget* PanelFormBooking::_bagianBaru()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 6);
 
     _plat = new Isian({.saatUbah = [this](const QString& t) { _ubahPlat(t); },
                        .tinggi = 30,
@@ -287,9 +275,7 @@ QWidget* PanelFormBooking::_bagianBaru()
 
     _saran = new KotakWarna(Qt::white, garisAbu);
     _saran->setObjectName(QStringLiteral("saranKendaraan"));
-    _tataSaran = new QVBoxLayout(_saran);
-    _tataSaran->setContentsMargins(0, 1, 0, 1);
-    _tataSaran->setSpacing(0);
+    _tataSaran = tataKotak<QVBoxLayout>(_saran, {0, 1, 0, 1}, 0);
     l->addWidget(_saran);
 
     _teksTerdaftar = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::sukses)));
@@ -301,9 +287,7 @@ QWidget* PanelFormBooking::_bagianBaru()
     l->addWidget(_terdaftar);
 
     _kendaraanBaru = new QWidget;
-    auto* lk = new QVBoxLayout(_kendaraanBaru);
-    lk->setContentsMargins(0, 4, 0, 0);
-    lk->setSpacing(8);
+    auto* lk = tataKotak<QVBoxLayout>(_kendaraanBaru, {0, 4, 0, 0}, 8);
     lk->addWidget(new JudulBagian(QStringLiteral("Kendaraan & pelanggan baru")));
     _jenis =
         new Segmen<bool>({.pilihan = {{false, QStringLiteral("Motor")}, {true, QStringLiteral("Mobil")}}});
@@ -355,9 +339,7 @@ QWidget* PanelFormBooking::_bagianBaru()
 QWidget* PanelFormBooking::_bagianJadwal()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 6);
 
     _tanggal = new KotakTanggal(QString(), [this] { _pilihTanggal(); });
     _tanggal->setObjectName(QStringLiteral("kotakTanggal"));

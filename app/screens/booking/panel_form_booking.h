@@ -5,6 +5,7 @@
 // day, the time slot with its clash warning, the complaint and the note, the
 // missing-fields line and the save. Built afresh each time a form opens and
 // updated in place while it is edited, so the fields keep focus and cursor.
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot_teks.h"
 
 #include <QCoroTask>
@@ -13,15 +14,7 @@
 #include <optional>
 
 class BookingPageState;
-class Isian;
-class PanahHasil;
 class KotakTanggal;
-class QScrollArea;
-class QVBoxLayout;
-class Tbl;
-class Teks;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 // The form's date box: white, its border the accent while hovered.
 class KotakTanggal : public SorotTeks {

@@ -1,12 +1,11 @@
 #pragma once
 // The chooser of the active branch.
 #include "data/cabang.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 
 #include <optional>
-
-class QWidget;
 
 namespace dialog_pilih_cabang {
 

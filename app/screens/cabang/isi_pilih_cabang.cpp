@@ -3,6 +3,7 @@
 #include "screens/cabang/dialog_pilih_cabang.h"
 #include "services/cabang_api.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/lencana.h"
 #include "widgets/paragraf.h"
@@ -26,9 +27,7 @@ public:
         setObjectName(QStringLiteral("cabang-") + QString::number(c.id));
         setFixedHeight(40);
         setCursor(Qt::PointingHandCursor);
-        auto* baris = new QHBoxLayout(this);
-        baris->setContentsMargins(36, 0, 12, 0);
-        baris->setSpacing(8);
+        auto* baris = tataKotak<QHBoxLayout>(this, {36, 0, 12, 0}, 8);
         auto* nama = new Teks(c.nama, kit::t(13, aktif ? 700 : 500));
         nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         baris->addWidget(nama, 1);
@@ -94,9 +93,7 @@ QString catatan(const std::optional<DaftarCabang>& d)
 IsiPilihCabang::IsiPilihCabang()
 {
     setFocusPolicy(Qt::StrongFocus);
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(10);
+    auto* kolom = tataKotak<QVBoxLayout>(this, {}, 10);
     kolom->addWidget(new Teks(QStringLiteral("Pilih Cabang Aktif"), kit::t(16, 700, kit::rgba(warna::judul))));
     _catatan = new Paragraf(catatan(std::nullopt), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _catatan->setObjectName(QStringLiteral("catatan-cabang"));
@@ -114,9 +111,7 @@ IsiPilihCabang::IsiPilihCabang()
     gulir->setMaximumHeight(360);
     gulir->setFocusPolicy(Qt::NoFocus);
     auto* dalam = new QWidget;
-    _kolomBaris = new QVBoxLayout(dalam);
-    _kolomBaris->setContentsMargins(0, 0, 0, 0);
-    _kolomBaris->setSpacing(0);
+    _kolomBaris = tataKotak<QVBoxLayout>(dalam, {}, 0);
     gulir->setWidget(dalam);
     gulir->hide();
     _bingkai = gulir;

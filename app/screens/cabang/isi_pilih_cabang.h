@@ -2,16 +2,13 @@
 // The branch chooser's content: the list with the active branch marked,
 // arrows and Enter to choose, the load and switch errors in one line.
 #include "data/cabang.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
-
-class Paragraf;
-class QVBoxLayout;
-class Teks;
 
 class IsiPilihCabang : public QWidget {
     Q_OBJECT

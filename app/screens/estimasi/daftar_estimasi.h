@@ -10,8 +10,6 @@
 #include <utility>
 
 class EstimasiPageState;
-template <typename T>
-class ModelDaftar;
 
 namespace tampilan_estimasi {
 

@@ -2,10 +2,9 @@
 // The estimate item editor: the shared item editor over an estimate's lines,
 // without discounts, finished lines or stock figures, saving to the estimate.
 #include "data/estimasi.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
-
-class QWidget;
 
 namespace dialog_ubah_item_estimasi {
 

@@ -6,6 +6,7 @@
 // cancel confirmation and the item editor open from here; their requests
 // run in the page state.
 #include "data/estimasi.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -16,13 +17,6 @@
 
 class BarisItemEstimasi;
 class EstimasiPageState;
-class Lencana;
-class QScrollArea;
-class QVBoxLayout;
-class SelInfo;
-class Tbl;
-class Teks;
-class TeksSorot;
 
 class PanelDetailEstimasi : public QWidget {
     Q_OBJECT

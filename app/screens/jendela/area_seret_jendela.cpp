@@ -1,6 +1,7 @@
 #include "screens/jendela/area_seret_jendela.h"
 
 #include "services/operasi_jendela_ui.h"
+#include "widgets/bantu_panel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,9 +9,7 @@
 
 AreaSeretJendela::AreaSeretJendela(QWidget* anak, QWidget* parent) : QWidget(parent), _anak(anak)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
     if (_anak)
         l->addWidget(_anak);
 }

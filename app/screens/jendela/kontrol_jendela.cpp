@@ -2,6 +2,7 @@
 
 #include "services/operasi_jendela_ui.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -96,9 +97,7 @@ void TombolJendela::paintEvent(QPaintEvent*)
 
 KontrolJendela::KontrolJendela(QWidget* parent) : QWidget(parent)
 {
-    auto* baris = new QHBoxLayout(this);
-    baris->setContentsMargins(0, 0, 0, 0);
-    baris->setSpacing(0);
+    auto* baris = tataKotak<QHBoxLayout>(this, {}, 0);
     _kecilkan = new TombolJendela(TombolJendela::Ikon::kecilkan, [this] { operasi_jendela::kecilkan(window()); });
     _besarkan = new TombolJendela(TombolJendela::Ikon::besarkan, [this] {
         if (_maksimal)

@@ -1,10 +1,11 @@
 #pragma once
 // Resizing the frameless window from its edges: near an edge the pointer
 // shows the resize cursor and a press hands the resize to the system.
+#include "widgets/kit_fwd.h"
+
 #include <QObject>
 #include <QPointer>
 
-class QWidget;
 class QWindow;
 
 class TepiJendela : public QObject {

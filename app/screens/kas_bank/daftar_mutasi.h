@@ -6,11 +6,9 @@
 // when the service sent only the newest rows) and what the figures follow.
 #include "screens/kas_bank/kas_bank_page_state.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
-
-class Teks;
-template <typename T> class ModelDaftar;
 
 class DelegasiMutasi : public QStyledItemDelegate {
     Q_OBJECT

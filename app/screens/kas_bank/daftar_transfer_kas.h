@@ -7,8 +7,6 @@
 
 #include <QStyledItemDelegate>
 
-template <typename T> class ModelDaftar;
-
 class DelegasiTransferKas : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 // holds and does is KasBankPageState.
 #include "data/kas_bank.h"
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/segmen.h"
 
 #include <QCoroTask>
@@ -18,14 +19,11 @@
 #include <chrono>
 
 class BarTab;
-class ChipSaring;
 class DaftarMutasi;
 class DaftarTransferKas;
 class KasBankPageState;
 class PanelDetailTransferKas;
 class PanelFormTransferKas;
-class QStackedWidget;
-template <typename T> class Pilih;
 
 class KasBankPage : public HalamanDaftar {
     Q_OBJECT

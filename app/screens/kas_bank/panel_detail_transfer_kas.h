@@ -3,18 +3,13 @@
 // transfer (kind, number, state and amount; date, fee, accounts, who and
 // when; its note; the shift note of a deposit; who cancelled it, when and
 // why) with "Batalkan transfer". Built once and set in place.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class KasBankPageState;
-class KisiInfo;
-class Lencana;
-class Paragraf;
-class QStackedWidget;
-class SelInfo;
-class Tbl;
-class Teks;
 struct TransferRuvo;
 
 class PanelDetailTransferKas : public QWidget {

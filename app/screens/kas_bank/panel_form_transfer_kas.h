@@ -5,17 +5,13 @@
 // notes, the date (the date picker opens from here), the note, the missing
 // entries and the save. Built afresh each time a form opens and set in
 // place while it is filled in. Enter anywhere in it saves.
+#include "widgets/kit_fwd.h"
 #include "widgets/panel_form.h"
 
 #include <QCoroTask>
 
-class Isian;
 class KasBankPageState;
 class KotakPilih;
-class Paragraf;
-class Tbl;
-class Teks;
-template <typename T> class Pilih;
 
 class PanelFormTransferKas : public PanelForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 
 #include <QHBoxLayout>
@@ -18,9 +19,7 @@ constexpr int padLencana = 5;
 ChipNotaTersimpan::ChipNotaTersimpan(Aksi saatTekan, QWidget* parent) : Sorot(parent)
 {
     aturSaatTekan(std::move(saatTekan));
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(8, 0, 8, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(this, {8, 0, 8, 0}, 0);
     const kit::Gaya g = kit::t(10.5, 400, teks);
     auto* label = ringkas::txLepas(QStringLiteral("Nota Tersimpan"), g);
     label->setContentsMargins(dasar::angkatTeks(g));

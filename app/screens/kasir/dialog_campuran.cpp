@@ -5,6 +5,7 @@
 #include "theme/warna.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/blok_potongan.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
@@ -43,9 +44,7 @@ public:
     BarisCampuranUi(const dialog_campuran::Masukan& m, Ubah ubah, std::function<void()> hapus)
         : KotakIsi(kit::rgba(warna::hover)), _m(m), _ubah(std::move(ubah))
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(10, 8, 10, 8);
-        l->setSpacing(6);
+        auto* l = tataKotak<QVBoxLayout>(this, {10, 8, 10, 8}, 6);
         auto* atas = new QHBoxLayout;
         _metode = new Pilih<MetodeBayar>({});
         _metode->setFixedWidth(130);
@@ -68,9 +67,7 @@ public:
         _mesin = new Pilih<qint64>({});
         l->addWidget(_mesin);
         _kartu = new QWidget;
-        auto* lk = new QVBoxLayout(_kartu);
-        lk->setContentsMargins(0, 0, 0, 0);
-        lk->setSpacing(6);
+        auto* lk = tataKotak<QVBoxLayout>(_kartu, {}, 6);
         auto* dua = new QHBoxLayout;
         _kredit = new Segmen<bool>({});
         _kredit->setFixedWidth(130);
@@ -237,9 +234,7 @@ public:
     explicit IsiCampuran(dialog_campuran::Masukan m)
         : _m(std::move(m)), _baris(kasir::barisCampuranAwal(_m.baris, _m.metode, _m.jumlah))
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(8);
+        auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
         l->addWidget(ringkas::tx(QStringLiteral("Pembayaran campuran"), kit::t(16, 700, kit::rgba(warna::judul))));
         l->addWidget(ringkas::tx2(QStringLiteral("Sisa tagihan ") + format::rp(_m.jumlah)
                 + QStringLiteral(" dibayar dengan beberapa metode."),
@@ -250,9 +245,7 @@ public:
         gulir->setMaximumHeight(360);
         gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* isi = new QWidget;
-        _daftar = new QVBoxLayout(isi);
-        _daftar->setContentsMargins(0, 0, 0, 0);
-        _daftar->setSpacing(6);
+        _daftar = tataKotak<QVBoxLayout>(isi, {}, 6);
         _daftar->addStretch(1);
         gulir->setWidget(isi);
         _gulir = gulir;

@@ -4,13 +4,12 @@
 // up exactly before they can be applied; the dialog works on copies and
 // sends nothing.
 #include "data/kasir.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
 
 #include <optional>
-
-class QWidget;
 
 namespace dialog_campuran {
 

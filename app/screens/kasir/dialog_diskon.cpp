@@ -1,6 +1,7 @@
 #include "screens/kasir/dialog_diskon.h"
 
 #include "screens/kasir/kasir_page_state.h"
+#include "widgets/bantu_panel.h"
 
 #include "data/nota_kasir.h"
 #include "data/ubah_item_wo.h"
@@ -67,9 +68,7 @@ public:
           _mode(b.tipeDiskon.value_or(QStringLiteral("persen"))),
           _teks(diskon_baris::teksAwal(b.nilaiDiskon))
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(8);
+        auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
         l->addWidget(judulDialogDiskon(QStringLiteral("Diskon baris")));
         l->addWidget(ringkas::tx2(b.item.nama + QStringLiteral(" · nilai baris ") + format::rp(_nilaiBaris),
             kit::t(12, 400, kit::rgba(warna::sekunder))));
@@ -166,9 +165,7 @@ public:
         if (awal)
             _alasanId = awal->alasanId;
 
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(8);
+        auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
         l->addWidget(judulDialogDiskon(QStringLiteral("Diskon nota")));
         l->addWidget(ringkas::tx2(QStringLiteral("Subtotal ") + format::rp(jasa + part) + QStringLiteral(" (jasa ")
                 + format::rp(jasa) + QStringLiteral(" · part ") + format::rp(part) + QLatin1Char(')'),
@@ -211,9 +208,7 @@ private:
     QWidget* _panelVoucher()
     {
         _pVoucher = new QWidget;
-        auto* l = new QVBoxLayout(_pVoucher);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(6);
+        auto* l = tataKotak<QVBoxLayout>(_pVoucher, {}, 6);
         l->addWidget(ringkas::tx(QStringLiteral("Kode voucher"), gayaLabelDialogDiskon));
         _kode = new Isian({.saatUbah = [this](const QString& t) { _teksKode = t; },
             .petunjuk = QStringLiteral("mis. HEMAT10"),
@@ -229,9 +224,7 @@ private:
     QWidget* _panelManual()
     {
         _pManual = new QWidget;
-        auto* l = new QVBoxLayout(_pManual);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(6);
+        auto* l = tataKotak<QVBoxLayout>(_pManual, {}, 6);
         _segMode = new Segmen<ModeDiskon>({});
         _segMode->setObjectName(QStringLiteral("diskonNotaMode"));
         l->addWidget(_segMode);

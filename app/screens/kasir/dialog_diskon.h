@@ -6,12 +6,11 @@
 // 10 % of what it covers; a voucher is not.
 #include "data/kasir.h"
 #include "data/kasir_diskon.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 
 #include <optional>
-
-class QWidget;
 
 namespace dialog_diskon {
 

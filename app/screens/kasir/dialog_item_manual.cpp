@@ -3,6 +3,7 @@
 #include "data/kasir_manual.h"
 #include "theme/warna.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/enter_aksi.h"
@@ -27,9 +28,7 @@ class IsiItemManual : public QWidget {
 public:
     explicit IsiItemManual(bool bolehKomisi) : _bolehKomisi(bolehKomisi)
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(8);
+        auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
         l->addWidget(ringkas::tx(QStringLiteral("Item manual"), kit::t(16, 700, kit::rgba(warna::judul))));
         l->addWidget(ringkas::tx2(QStringLiteral("Jasa atau part yang tidak ada di katalog. Tidak memotong stok."),
             kit::t(12, 400, kit::rgba(warna::sekunder))));

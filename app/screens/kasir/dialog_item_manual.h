@@ -4,12 +4,11 @@
 // price, for a service optionally the mechanic's commission), answered as
 // a manual note line. Nothing is sent anywhere and no stock moves.
 #include "data/kasir.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 
 #include <optional>
-
-class QWidget;
 
 namespace dialog_item_manual {
 

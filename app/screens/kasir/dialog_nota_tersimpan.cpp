@@ -11,6 +11,7 @@
 #include "utils/format.h"
 #include "utils/geser_daftar.h"
 #include "utils/jam.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
@@ -74,9 +75,7 @@ private:
 
 QHBoxLayout* barisKolom(QWidget* w)
 {
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(12, 6, 12, 6);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {12, 6, 12, 6}, 8);
     return l;
 }
 
@@ -87,9 +86,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
 {
     setObjectName(QStringLiteral("isiNotaTersimpan"));
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
 
     auto* kepala = new QWidget;
     auto* lk = barisKolom(kepala);
@@ -132,9 +129,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     _gulir->setFrameShape(QFrame::NoFrame);
     _gulir->setWidgetResizable(true);
     auto* daftar = new QWidget;
-    _daftar = new QVBoxLayout(daftar);
-    _daftar->setContentsMargins(0, 0, 0, 0);
-    _daftar->setSpacing(0);
+    _daftar = tataKotak<QVBoxLayout>(daftar, {}, 0);
     _gulir->setWidget(daftar);
     kiri->addWidget(_gulir, 1);
     kiri->addWidget(ringkas::tx(QStringLiteral("Klik untuk melihat · klik ganda untuk lanjutkan"),
@@ -309,9 +304,7 @@ void IsiNotaTersimpan::_segarkan()
         row->setObjectName(QStringLiteral("barisDraf-%1").arg(d.id));
         auto* l = barisKolom(row);
         auto* plg = new QWidget;
-        auto* lp = new QVBoxLayout(plg);
-        lp->setContentsMargins(0, 0, 0, 0);
-        lp->setSpacing(0);
+        auto* lp = tataKotak<QVBoxLayout>(plg, {}, 0);
         lp->addWidget(ringkas::tx(d.labelPelanggan.value_or(QStringLiteral("—")), kit::t(11.5)));
         const QString bawah = d.kodeWo ? QStringLiteral("Dari ") + *d.kodeWo + QStringLiteral(" · tagih dari antrean WO")
                                        : d.namaPegawai.value_or(QString());
@@ -354,9 +347,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     if (!d->kodeWo && !_isi.contains(d->id) && !_galatIsi.contains(d->id) && !_memuat.value(d->id))
         _muatIsi(d->id);
 
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(0);
+    auto* k = tataKotak<QVBoxLayout>(w, {}, 0);
     auto* kepala = new QWidget;
     kepala->setAutoFillBackground(true);
     QPalette pal = kepala->palette();
@@ -375,9 +366,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     k->addWidget(kepala);
 
     auto* badan = new QWidget;
-    auto* lb = new QVBoxLayout(badan);
-    lb->setContentsMargins(12, 8, 12, 8);
-    lb->setSpacing(0);
+    auto* lb = tataKotak<QVBoxLayout>(badan, {12, 8, 12, 8}, 0);
     const auto pesan = [lb](const QString& t) {
         auto* x = ringkas::tx2(t, kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan)));
         x->setObjectName(QStringLiteral("pesanDetail"));
@@ -414,9 +403,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     k->addWidget(gulir, 1);
 
     auto* kaki = new QWidget;
-    auto* lf = new QVBoxLayout(kaki);
-    lf->setContentsMargins(12, 8, 12, 10);
-    lf->setSpacing(6);
+    auto* lf = tataKotak<QVBoxLayout>(kaki, {12, 8, 12, 10}, 6);
     auto* baris = new QHBoxLayout;
     baris->addWidget(ringkas::txLepas(QStringLiteral("Perkiraan total"), kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan))));
     baris->addStretch(1);

@@ -4,6 +4,7 @@
 // cashier's state; the list follows). A note that came from a work order
 // can only be looked at and deleted here.
 #include "data/kasir.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QMap>
@@ -12,11 +13,6 @@
 #include <optional>
 
 class KasirPageState;
-class KolomCari;
-class QLineEdit;
-class QScrollArea;
-class QVBoxLayout;
-class Teks;
 
 class IsiNotaTersimpan : public QWidget {
     Q_OBJECT

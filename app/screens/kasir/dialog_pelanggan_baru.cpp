@@ -6,6 +6,7 @@
 #include "theme/warna_tetap.h"
 #include "utils/bulat.h"
 #include "utils/telepon.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/enter_aksi.h"
 #include "widgets/grid.h"
@@ -54,9 +55,7 @@ IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, QWidget* parent) : QWidget(
     _s.nama = std::move(namaAwal);
 
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(10);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 10);
     kolom->addWidget(ringkas::tx(QStringLiteral("Pelanggan baru"), kit::t(15, 700, kit::rgba(warna::judul))));
     kolom->addWidget(ringkas::tx2(QStringLiteral("Data lengkap (alamat, kendaraan) bisa dilengkapi di menu Pelanggan."),
         kit::t(11.5, 400, kit::rgba(warna::sekunder))));

@@ -3,17 +3,13 @@
 // the customers' master data and handed back as the note's customer.
 #include "data/kasir.h"
 #include "data/pelanggan.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
 #include <optional>
-
-class Isian;
-class Teks;
-class Tbl;
-template <typename T> class Pilih;
 
 // What is typed and where the dialog stands, without a widget.
 struct StatusPelangganBaru {

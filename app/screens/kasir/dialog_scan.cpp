@@ -2,6 +2,7 @@
 
 #include "theme/warna.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -22,9 +23,7 @@ class IsiScan : public QWidget {
 public:
     explicit IsiScan(dialog_scan::Pindai pindai) : _pindai(std::move(pindai))
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(8);
+        auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
         l->addWidget(ringkas::tx(QStringLiteral("Pindai barcode"), kit::t(16, 700, kit::rgba(warna::judul))));
         l->addWidget(ringkas::tx2(
             QStringLiteral("Arahkan scanner ke kolom di bawah, atau ketik kode barang / kode jasa lalu Enter."),
@@ -50,9 +49,7 @@ public:
         gulir->setMaximumHeight(180);
         gulir->setFocusPolicy(Qt::NoFocus);
         auto* isi = new QWidget;
-        _riwayat = new QVBoxLayout(isi);
-        _riwayat->setContentsMargins(0, 0, 0, 0);
-        _riwayat->setSpacing(3);
+        _riwayat = tataKotak<QVBoxLayout>(isi, {}, 3);
         _kosong = ringkas::tx(QStringLiteral("Belum ada yang dipindai."),
                               kit::t(11.5, 400, kit::rgba(warna::samar)));
         _riwayat->addWidget(_kosong);

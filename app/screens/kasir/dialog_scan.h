@@ -2,13 +2,13 @@
 // The scan dialog: codes typed (or sent by a barcode scanner, which types
 // and presses Enter) one after another, each handed to the caller's scan
 // routine; the answers stay listed, newest first, until the dialog closes.
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QString>
 
 #include <functional>
 #include <utility>
-
-class QWidget;
 
 namespace dialog_scan {
 

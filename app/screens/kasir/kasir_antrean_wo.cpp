@@ -4,6 +4,7 @@
 #include "screens/kasir/kasir_page_state.h"
 #include "theme/tema.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -57,9 +58,7 @@ private:
 QWidget* entri(const WoAntrean& wo, bool aktif)
 {
     auto* sel = new SelStrip(aktif);
-    auto* l = new QHBoxLayout(sel);
-    l->setContentsMargins(10, 0, 11, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QHBoxLayout>(sel, {10, 0, 11, 0}, 6);
     l->addWidget(ringkas::txLepas(wo.plat, kit::mono(11.5, 700)), 0, Qt::AlignVCenter);
     l->addWidget(ringkas::txLepas(wo.kendaraan, kit::t(11, 400, kit::rgba(warna::sekunder))), 0,
                  Qt::AlignVCenter);
@@ -82,9 +81,7 @@ StripAntreanWo::StripAntreanWo(KasirPageState* state, QWidget* parent) : QWidget
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    auto* luar = new QHBoxLayout(this);
-    luar->setContentsMargins(0, 0, 0, 1);
-    luar->setSpacing(0);
+    auto* luar = tataKotak<QHBoxLayout>(this, {0, 0, 0, 1}, 0);
     auto* label = new SelStrip(false);
     auto* ll = new QHBoxLayout(label);
     ll->setContentsMargins(12, 0, 12, 0);
@@ -102,9 +99,7 @@ StripAntreanWo::StripAntreanWo(KasirPageState* state, QWidget* parent) : QWidget
     auto* isi = new QWidget;
     isi->setAutoFillBackground(true);
     isi->setPalette(pal);
-    _isi = new QHBoxLayout(isi);
-    _isi->setContentsMargins(0, 0, 0, 0);
-    _isi->setSpacing(0);
+    _isi = tataKotak<QHBoxLayout>(isi, {}, 0);
     gulir->setWidget(isi);
     luar->addWidget(gulir, 1);
 }

@@ -2,12 +2,13 @@
 // The cashier's work-order strip: one row over the panels with every work
 // order of the branch (plate, vehicle, stage badge), scrolling sideways; a
 // click takes one into the note. Hidden while the queue is refused (403).
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <optional>
 
 class KasirPageState;
-class QHBoxLayout;
 
 class StripAntreanWo : public QWidget {
     Q_OBJECT

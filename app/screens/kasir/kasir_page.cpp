@@ -44,9 +44,7 @@ KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* pa
     latarPutih(this);
 
     auto* isi = new QWidget;
-    _kolom = new QVBoxLayout(isi);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
+    _kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
     _stripWo = new StripAntreanWo(_state);
     _kolom->addWidget(_stripWo);
     _panelKatalog = new PanelKatalog(_state, _panahKatalog, {.scan = [this] { _scan(); }, .manual = [this] { _itemManual(); }});
@@ -275,9 +273,7 @@ QWidget* statusPrinter(std::function<void()> saatTekan)
     return new Sorot(
         [teks, titik](bool sorot) {
             auto* w = new QWidget;
-            auto* l = new QHBoxLayout(w);
-            l->setContentsMargins(0, 0, 0, 0);
-            l->setSpacing(5);
+            auto* l = tataKotak<QHBoxLayout>(w, {}, 5);
             l->addWidget(new Titik(titik, 7), 0, Qt::AlignVCenter);
             auto* label =
                 ringkas::txLepas(teks, kit::t(10.5, 500, kit::rgba(sorot ? warna::teks : warna::sekunder)));
@@ -291,9 +287,7 @@ QWidget* statusPrinter(std::function<void()> saatTekan)
 QWidget* barisSesi(int nota, qint64 omzet)
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 0);
     const kit::Gaya abu = kit::t(10.5, 400, kit::rgba(warna::sekunder));
     const kit::Gaya angka = kit::mono(10.5, 700, kit::rgba(warna::abu745));
     l->addWidget(ringkas::txLepas(QStringLiteral("Sesi ini: "), abu));

@@ -4,6 +4,7 @@
 // (KasirPageState), lays out its panels, maps the keys and prints; the
 // panels draw from the state and hand the cashier's actions to it.
 #include "screens/kasir/kasir_page_state.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QKeyCombination>
@@ -16,15 +17,12 @@
 #include <optional>
 #include <utility>
 
-class BarStatus;
 class FokusHalaman;
 class Kilasan;
 class KotakSelesai;
-class PanahHasil;
 class PanelBayar;
 class PanelKatalog;
 class PanelNota;
-class QVBoxLayout;
 class StripAntreanWo;
 
 class KasirPage : public QWidget {

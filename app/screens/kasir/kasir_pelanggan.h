@@ -2,13 +2,14 @@
 // The cashier's customer choice: the search picker over the service's
 // customers with "Tanpa pelanggan" and "+ Pelanggan Baru" in its footer; the
 // choice goes to the cashier's state, which prices the note anew.
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QString>
 
 #include <functional>
 
 class KasirPageState;
-class QWidget;
 
 namespace kasir_pelanggan {
 

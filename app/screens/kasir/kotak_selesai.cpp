@@ -3,6 +3,7 @@
 #include "screens/kasir/kasir_page_state.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/ringkas.h"
@@ -28,9 +29,7 @@ void KotakSelesai::segarkan()
 {
     const auto& h = *_state->hasil();
     auto* isi = new QWidget;
-    auto* l = new QVBoxLayout(isi);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QVBoxLayout>(isi, {}, 8);
     l->addWidget(ringkas::tx(QStringLiteral("Transaksi berhasil"), kit::t(15, 700)));
     l->addWidget(ringkas::tx(QStringLiteral("Nota ") + h.kode + QStringLiteral(" tercatat."),
                              kit::t(12, 400, kit::rgba(warna::abu605))));

@@ -2,12 +2,13 @@
 // The success box after a sale: the note number, total and change, the
 // print status, "Cetak Struk" and "Transaksi Baru (Enter)", over a dimmed
 // layer that covers the whole cashier page and takes every click.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class KasirPageState;
-class QVBoxLayout;
 
 class KotakSelesai : public QWidget {
     Q_OBJECT

@@ -36,9 +36,7 @@ using Kotak = KotakGaris;
 
 QVBoxLayout* isiKotak(QWidget* w, int pad = 10)
 {
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(pad, pad, pad, pad);
-    l->setSpacing(6);
+    auto* l = tataKotak<QVBoxLayout>(w, {pad, pad, pad, pad}, 6);
     return l;
 }
 
@@ -65,9 +63,7 @@ class PanelBayar::BarisUang : public QWidget {
 public:
     explicit BarisUang(const QString& label = QString(), QColor warna = hitamPanelBayar)
     {
-        auto* l = new QHBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(8);
+        auto* l = tataKotak<QHBoxLayout>(this, {}, 8);
         _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::abu605)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12, 500, warna), Qt::AlignRight);
         l->addWidget(_label, 1);
@@ -92,9 +88,7 @@ class PanelBayar::PitaTotal : public QWidget {
 public:
     PitaTotal()
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(12, 8, 12, 8);
-        l->setSpacing(0);
+        auto* l = tataKotak<QVBoxLayout>(this, {12, 8, 12, 8}, 0);
         l->addWidget(ringkas::tx(QStringLiteral("TOTAL BAYAR"), kit::t(10, 600, kit::rgba(0xE6FFFFFF), 0.6)));
         _angka = ringkas::txKanan(format::rp(0), kit::mono(22, 700, Qt::white));
         _angka->setObjectName(QStringLiteral("totalBayar"));
@@ -120,18 +114,14 @@ private:
 PanelBayar::PanelBayar(KasirPageState* state, Aksi aksi) : _state(state), _aksi(std::move(aksi))
 {
     latarPutih(this);
-    auto* luar = new QVBoxLayout(this);
-    luar->setContentsMargins(0, 0, 0, 0);
-    luar->setSpacing(0);
+    auto* luar = tataKotak<QVBoxLayout>(this, {}, 0);
     auto* gulir = new QScrollArea;
     gulir->setFrameShape(QFrame::NoFrame);
     gulir->setWidgetResizable(true);
     gulir->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gulir->setFocusPolicy(Qt::NoFocus);
     auto* isi = new QWidget;
-    auto* l = new QVBoxLayout(isi);
-    l->setContentsMargins(12, 10, 12, 10);
-    l->setSpacing(8);
+    auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 8);
     l->addWidget(_bangunRingkasan());
     l->addWidget(_bangunMetode());
     l->addWidget(_bangunTunai());
@@ -152,9 +142,7 @@ PanelBayar::PanelBayar(KasirPageState* state, Aksi aksi) : _state(state), _aksi(
 QWidget* PanelBayar::_bangunTombol()
 {
     auto* bawah = new QWidget;
-    auto* lb = new QVBoxLayout(bawah);
-    lb->setContentsMargins(12, 8, 12, 10);
-    lb->setSpacing(6);
+    auto* lb = tataKotak<QVBoxLayout>(bawah, {12, 8, 12, 10}, 6);
     _tombolBayar = new Tbl({.label = QStringLiteral("BAYAR"), .saatTekan = [this] { _state->bayar(); },
         .gaya = GayaTombol::merah, .pintasan = QStringLiteral("F12"), .tinggi = 42, .ukuran = 15, .tebal = 700,
         .penuh = true});
@@ -236,9 +224,7 @@ void PanelBayar::fokusTunai()
 QWidget* PanelBayar::_bangunRingkasan()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 5);
     _subtotal = new BarisUang(QStringLiteral("Subtotal"));
     l->addWidget(_subtotal);
     _diskonPelanggan = new BarisUang(QString(), merahPanelBayar);
@@ -317,9 +303,7 @@ void PanelBayar::_aturRingkasan(const TotalNota& t, const RingkasBayar& r)
 QWidget* PanelBayar::_bangunMetode()
 {
     _metodeW = new QWidget;
-    auto* l = new QVBoxLayout(_metodeW);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QVBoxLayout>(_metodeW, {}, 6);
     l->addWidget(judulPanelBayar(QStringLiteral("METODE PEMBAYARAN")));
     auto* g = new QGridLayout;
     g->setSpacing(6);
@@ -445,9 +429,7 @@ QWidget* PanelBayar::_bangunKotakMetode()
     l->addWidget(_pilihMesin);
 
     _barisKartu = new QWidget;
-    auto* lk = new QVBoxLayout(_barisKartu);
-    lk->setContentsMargins(0, 0, 0, 0);
-    lk->setSpacing(6);
+    auto* lk = tataKotak<QVBoxLayout>(_barisKartu, {}, 6);
     _kredit = new Segmen<bool>({});
     lk->addWidget(_kredit);
     _asal = new PilihAsalKartu(false, [](bool) {});

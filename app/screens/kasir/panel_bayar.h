@@ -7,6 +7,7 @@
 #include "data/bayar_nota.h"
 #include "data/kasir.h"
 #include "widgets/isian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,15 +15,7 @@
 #include <functional>
 #include <optional>
 
-class BlokPotongan;
-class CentangLabel;
 class KasirPageState;
-class PilihAsalKartu;
-class QVBoxLayout;
-class Tbl;
-class Teks;
-template <typename T> class Segmen;
-template <typename T> class Pilih;
 
 class PanelBayar : public QWidget {
     Q_OBJECT

@@ -3,6 +3,8 @@
 // of the shown page and its pager. Built once: the rows are a pool set in
 // place from the catalog's paged list, the tabs are set in place while the
 // categories stay.
+#include "widgets/kit_fwd.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -11,16 +13,7 @@
 #include <vector>
 
 class BarisKatalog;
-class ChipSaring;
 class KasirPageState;
-class KepalaTabel;
-class Kosong;
-class KolomCari;
-class PanahHasil;
-class QVBoxLayout;
-class Tbl;
-class TataAlir;
-struct Kol;
 
 class PanelKatalog : public QWidget {
     Q_OBJECT

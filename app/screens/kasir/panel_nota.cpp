@@ -58,9 +58,7 @@ public:
         if (_klik)
             setCursor(Qt::PointingHandCursor);
         setFixedHeight(44);
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(10, 4, 10, 4);
-        l->setSpacing(2);
+        auto* l = tataKotak<QVBoxLayout>(this, {10, 4, 10, 4}, 2);
         l->addWidget(ringkas::tx(label, kit::t(10, 400, abuPanelNota)));
         l->addWidget(nilai, 0, Qt::AlignLeft);
     }
@@ -254,9 +252,7 @@ private:
         _bentuk = bentuk;
         _nomor = selTetap(ringkas::tx(QString(), kit::mono(11, 400, abuPanelNota), Qt::AlignHCenter), 0);
         auto* item = new QWidget;
-        auto* li = new QVBoxLayout(item);
-        li->setContentsMargins(0, 0, 0, 0);
-        li->setSpacing(1);
+        auto* li = tataKotak<QVBoxLayout>(item, {}, 1);
         // Cut when too long, the whole in their tooltip.
         _nama = ringkas::txRingkasan(QString(), kit::t(12, 600));
         _bawah = ringkas::txRingkasan(QString(), kit::t(10.5, 400, abuPanelNota));
@@ -372,9 +368,7 @@ private:
 PanelNota::PanelNota(KasirPageState* state) : _state(state)
 {
     latarPutih(this);
-    _l = new QVBoxLayout(this);
-    _l->setContentsMargins(0, 0, 0, 0);
-    _l->setSpacing(0);
+    _l = tataKotak<QVBoxLayout>(this, {}, 0);
 
     auto* kepala =
         new Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu95)});
@@ -409,9 +403,7 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
         .tengah = {3}}));
 
     auto* isi = new QWidget;
-    auto* lisi = new QVBoxLayout(isi);
-    lisi->setContentsMargins(0, 0, 0, 0);
-    lisi->setSpacing(0);
+    auto* lisi = tataKotak<QVBoxLayout>(isi, {}, 0);
     _kosong = ringkas::tx2(QStringLiteral("Belum ada item. Pilih jasa atau sparepart dari daftar di kiri."),
         kit::t(12, 400, abuPanelNota));
     _kosong->setContentsMargins(16, 24, 16, 24);
@@ -492,9 +484,7 @@ QWidget* PanelNota::_info()
 {
     auto* w = new QWidget;
     _barisJual = w;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 0);
     _namaPelanggan = ringkas::tx(QString(), kit::t(12, 400, abuPanelNota));
     auto* plg = new SelNota(QStringLiteral("Pelanggan · F4"), _namaPelanggan, false, [this] { emit mintaPelanggan(); });
     plg->setObjectName(QStringLiteral("selPelanggan"));
@@ -586,9 +576,7 @@ QWidget* PanelNota::_ringkas()
         return p;
     };
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(1);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 1);
     l->addWidget(sel(QStringLiteral("Jasa (0)"), _labelJasa, _nilaiJasa), 1);
     l->addWidget(sel(QStringLiteral("Sparepart (0)"), _labelPart, _nilaiPart), 1);
     return w;

@@ -3,6 +3,8 @@
 // lines (services first, then parts) and the two subtotals. Line rows stay
 // alive between redraws and only take the texts that changed, so a long
 // note redraws in a small, steady time.
+#include "widgets/kit_fwd.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -10,14 +12,7 @@
 #include <vector>
 
 class KasirPageState;
-class KepalaTabel;
-class Teks;
-template <typename T> class Segmen;
-class QScrollArea;
-class QVBoxLayout;
-class SelInfo;
 class BarisNotaTampil;
-class TumpukBaris;
 
 class PanelNota : public QWidget {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <numeric>
 
 QString BarisLabel::kode() const
 {
@@ -66,10 +67,8 @@ QCoro::Task<void> CetakLabelState::_muatPrinter()
 
 int CetakLabelState::total() const
 {
-    int n = 0;
-    for (const BarisLabel& b : _baris)
-        n += b.jumlah;
-    return n;
+    return std::accumulate(_baris.cbegin(), _baris.cend(), 0,
+                           [](int n, const BarisLabel& b) { return n + b.jumlah; });
 }
 
 QString CetakLabelState::teksStatus() const

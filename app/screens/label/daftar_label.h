@@ -2,6 +2,7 @@
 // The label list of the barcode-label dialog: "DAFTAR LABEL" with "Tambah
 // part", a bordered box of part rows (each with its label count and a
 // cross), and the three count buttons. Rows are a pool set in place.
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
 #include <QList>
@@ -9,13 +10,6 @@
 #include <functional>
 
 class CetakLabelState;
-class Isian;
-class KendaliFokus;
-class Paragraf;
-class QScrollArea;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 struct BarisLabel;
 
 // A button of the panel and its keyboard wrapper, set together: a button

@@ -10,6 +10,7 @@
 // Tab walks every control (Space or Enter presses, the arrows change a
 // choice), Esc closes.
 #include "data/stok.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -20,11 +21,8 @@
 
 class CetakLabelState;
 class DaftarLabel;
-class KendaliFokus;
 class PanelAturLabel;
 class PratinjauLabel;
-class Tbl;
-class Teks;
 
 namespace dialog_cetak_label {
 

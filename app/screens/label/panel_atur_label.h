@@ -4,6 +4,7 @@
 // of the label. Built once; a control is set again only when its value or
 // its options changed. Every choice applies at once through the state.
 #include "data/atur_label.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/pilih.h"
 #include "widgets/segmen.h"
 
@@ -13,10 +14,7 @@
 
 #include <optional>
 
-class CentangLabel;
 class CetakLabelState;
-class KendaliFokus;
-class Paragraf;
 
 class PanelAturLabel : public QWidget {
     Q_OBJECT

@@ -3,14 +3,13 @@
 // that shows the selected row's label at the largest size with the label's
 // proportions, and the readability hint under it.
 #include "print/label_cetak.h"
+#include "widgets/kit_fwd.h"
 
 #include <QWidget>
 
 #include <optional>
 
 class CetakLabelState;
-class Paragraf;
-class Teks;
 
 // Paints one label scaled into its own rectangle; repaints only when the
 // picture's key or the label's texts change.

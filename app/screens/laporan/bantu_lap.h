@@ -4,16 +4,13 @@
 #include "data/laporan_tampil.h"
 #include "theme/warna_tetap.h"
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
 #include <QMargins>
 #include <QWidget>
 
 #include <vector>
-
-class Paragraf;
-class QBoxLayout;
-class Teks;
 
 namespace bantu_lap {
 

@@ -5,19 +5,14 @@
 // last load. 1–4 choose the period, the arrows walk the list, F5 reloads.
 // What it holds and does is LaporanPageState.
 #include "screens/shell/kerangka_halaman.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QWidget>
 
-class BarStatus;
-class BarisPilih;
 class FokusHalaman;
 class LaporanPageState;
 class PembukaTautan;
-class QStackedWidget;
-class Tbl;
-class Teks;
-class Paragraf;
 
 class LaporanPage : public QWidget {
     Q_OBJECT

@@ -4,13 +4,13 @@
 // the kind's totals over the whole period.
 #include "data/laporan.h"
 #include "screens/laporan/model_lap.h"
+#include "widgets/kit_fwd.h"
 
 #include <QWidget>
 
 class CatatKecil;
 class LaporanPageState;
 class TabelLap;
-class Teks;
 
 class PanelItem : public QWidget {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // as many days, with the change of every line; the footer names the
 // previous range the figures were loaded with.
 #include "data/laporan.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QWidget>
@@ -11,7 +12,6 @@
 
 class KartuLap;
 class LaporanPageState;
-class Paragraf;
 
 // The statement's lines, painted: section bands, notes and figure lines.
 class TabelLabaRugi : public QWidget {

@@ -3,14 +3,12 @@
 // daily revenue chart beside the categories, expenses and cash, and the
 // payment methods; the five best services and parts beside the notes.
 #include "data/laporan.h"
+#include "widgets/kit_fwd.h"
 
 #include <QWidget>
 
 class GrafikHarian;
 class LaporanPageState;
-class QHBoxLayout;
-class QVBoxLayout;
-class Teks;
 
 class PanelRingkasan : public QWidget {
     Q_OBJECT

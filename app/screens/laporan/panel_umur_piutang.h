@@ -4,6 +4,7 @@
 // with the most days overdue first, each with a WhatsApp reminder link.
 #include "data/laporan.h"
 #include "screens/laporan/model_lap.h"
+#include "widgets/kit_fwd.h"
 
 #include <QDate>
 #include <QWidget>
@@ -12,7 +13,6 @@ class CatatKecil;
 class KartuLap;
 class LaporanPageState;
 class TabelLap;
-class Teks;
 
 class PanelUmurPiutang : public QWidget {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // is no row. The rows come from a report model (model_lap.h), usually
 // through its SaringLap; a link cell runs the table's link action.
 #include "widgets/grid.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -14,7 +15,6 @@
 
 class CatatKecil;
 class QAbstractItemModel;
-class QListView;
 
 class DelegasiLap : public QStyledItemDelegate {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "screens/login/login_teks.h"
 #include "theme/warna_tetap.h"
 #include "utils/jam.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kbd.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
@@ -17,9 +18,7 @@ BarisAkun::BarisAkun(const AkunTersimpan& akun, int nomor, Aksi saatPilih, Aksi 
 {
     aturSaatTekan(std::move(saatPilih));
     setFixedHeight(56);
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(14, 0, 12, 0);
-    l->setSpacing(12);
+    auto* l = tataKotak<QHBoxLayout>(this, {14, 0, 12, 0}, 12);
     l->addWidget(new Avatar(akun.inisial(), akun.pemilik, 36), 0, Qt::AlignVCenter);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(2);

@@ -1,9 +1,8 @@
 #pragma once
 // One saved account in the login list.
 #include "services/akun_tersimpan.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
-
-class TeksSorot;
 
 class BarisAkun : public Sorot {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "screens/login/login_teks.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/saklar.h"
@@ -125,9 +126,7 @@ SegmenShift::SegmenShift(const QString& nama, const QString& jam, QWidget* paren
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(warna::css(warna::judul)));
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(12, 8, 12, 8);
-    l->setSpacing(2);
+    auto* l = tataKotak<QVBoxLayout>(this, {12, 8, 12, 8}, 2);
     l->addWidget(ringkas::tx(nama, kit::t(13, 700, Qt::white)));
     l->addWidget(ringkas::tx(jam, kit::mono(11, 400, Qt::white)));
 }

@@ -1,5 +1,6 @@
 #include "screens/login/info_sistem.h"
 
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 
@@ -13,9 +14,7 @@ constexpr int jarakTitik = 14; // room for the dot before the value
 
 InfoSistem::InfoSistem(const QString& label, QWidget* parent) : QWidget(parent)
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(4);
+    auto* kolom = tataKotak<QVBoxLayout>(this, {}, 4);
     kolom->addWidget(ringkas::tx(label, kit::t(10, 600, kit::redup(Qt::white, 0.7), 0.8)));
     auto* baris = new QHBoxLayout;
     baris->setContentsMargins(jarakTitik, 0, 0, 0);

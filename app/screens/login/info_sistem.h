@@ -1,10 +1,10 @@
 #pragma once
 // One fact of the terminal on the login clock panel: a label over a dot and
 // the value.
+#include "widgets/kit_fwd.h"
+
 #include <QColor>
 #include <QWidget>
-
-class Teks;
 
 class InfoSistem : public QWidget {
     Q_OBJECT

@@ -3,10 +3,10 @@
 // and password) for everybody else.
 #include "screens/login/kartu_login.h"
 #include "widgets/isian.h"
+#include "widgets/kit_fwd.h"
 
 class CentangIngat;
 class TautanAlih;
-class TombolUtama;
 
 class KartuAkun : public KartuLogin {
     Q_OBJECT

@@ -2,11 +2,9 @@
 // The white card of one login step; each step's card redraws itself from
 // the screen's status.
 #include "screens/login/status_login.h"
+#include "widgets/kit_fwd.h"
 
 #include <QWidget>
-
-class QVBoxLayout;
-class Teks;
 
 class KartuLogin : public QWidget {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "screens/login/baris_akun.h"
 #include "screens/login/login_teks.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
@@ -17,12 +18,7 @@ namespace {
 class DaftarBarisKartuPilih : public QWidget {
     Q_OBJECT
 public:
-    DaftarBarisKartuPilih()
-    {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(1, 1, 1, 1);
-        l->setSpacing(1);
-    }
+    DaftarBarisKartuPilih() { tataKotak<QVBoxLayout>(this, {1, 1, 1, 1}, 1); }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -4,6 +4,7 @@
 #include "screens/login/perbandingan_kas.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
 #include "widgets/label.h"
@@ -110,9 +111,7 @@ KartuShift::KartuShift(const StatusLogin& s, const AksiLogin& aksi, QWidget* par
     isi()->addSpacing(4);
 
     auto* isiTombol = new QWidget;
-    auto* barisTombol = new QHBoxLayout(isiTombol);
-    barisTombol->setContentsMargins(0, 0, 0, 0);
-    barisTombol->setSpacing(10);
+    auto* barisTombol = tataKotak<QHBoxLayout>(isiTombol, {}, 10);
     _teksTombol = TombolUtama::teks(QString());
     _teksTombol->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     barisTombol->addWidget(_teksTombol);

@@ -2,13 +2,12 @@
 // The cash-shift step: the user's work shift, the counted opening cash with
 // quick amounts, and how it compares with the last closing cash.
 #include "screens/login/kartu_login.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 
 class ChipNominal;
-class KotakIsian;
 class PerbandinganKas;
-class TombolUtama;
 
 class KartuShift : public KartuLogin {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "screens/login/elemen_login.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 
@@ -14,9 +15,7 @@ constexpr QRgb hijauLangkahAtas = warna::sukses;
 
 LangkahAtas::LangkahAtas(QWidget* parent) : QWidget(parent)
 {
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(this, {}, 8);
     for (int i = 0; i < semuaLabel.size(); ++i) {
         if (i > 0) {
             auto* garis = new QWidget;

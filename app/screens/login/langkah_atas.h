@@ -1,13 +1,12 @@
 #pragma once
 // The step indicator above the login card: "Masuk akun", "Buka shift".
 #include "screens/login/status_login.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QWidget>
 
 class BulatLangkah;
-class QHBoxLayout;
-class Teks;
 
 class LangkahAtas : public QWidget {
     Q_OBJECT

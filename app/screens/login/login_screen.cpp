@@ -15,6 +15,7 @@
 #include "theme/tema.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
@@ -110,9 +111,7 @@ void LoginScreen::_bangunTata()
     // Colours set while building (the step circles) follow a theme change.
     connect(&Tema::versi(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
 
-    auto* baris = new QHBoxLayout(this);
-    baris->setContentsMargins(0, 0, 0, 0);
-    baris->setSpacing(0);
+    auto* baris = tataKotak<QHBoxLayout>(this, {}, 0);
     _panelJam = new PanelJam;
     baris->addWidget(_panelJam, 5);
 
@@ -128,9 +127,7 @@ void LoginScreen::_bangunTata()
     kolomLuar->addStretch(1);
     auto* kolom = new QWidget;
     kolom->setFixedWidth(lebarKolom);
-    auto* isi = new QVBoxLayout(kolom);
-    isi->setContentsMargins(0, 0, 0, 0);
-    isi->setSpacing(0);
+    auto* isi = tataKotak<QVBoxLayout>(kolom, {}, 0);
     _langkahAtas = new LangkahAtas;
     isi->addWidget(_langkahAtas);
     isi->addSpacing(16);

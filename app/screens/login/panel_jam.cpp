@@ -6,6 +6,7 @@
 #include "theme/warna_tetap.h"
 #include "utils/aset.h"
 #include "utils/jam.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/latar_roda_gigi.h"
 #include "widgets/ringkas.h"
@@ -38,9 +39,7 @@ PanelJam::PanelJam(QWidget* parent)
     : QWidget(parent), _waktu(jam::sekarang()), _detak(new QTimer(this)), _pewaktuServer(new QTimer(this))
 {
     new LatarRodaGigi(this);
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(48, 44, 48, 36);
-    kolom->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(this, {48, 44, 48, 36}, 0);
 
     auto* kepala = new QHBoxLayout;
     kepala->setSpacing(12);

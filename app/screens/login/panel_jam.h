@@ -3,6 +3,7 @@
 // the terminal's state (computer, branch of the last login, whether the
 // service answers, checked every 20 s while the panel shows).
 #include "services/layanan.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <optional>
 
 class QTimer;
-class Teks;
 class InfoSistem;
 
 class PanelJam : public QWidget {

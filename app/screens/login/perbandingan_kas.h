@@ -2,13 +2,13 @@
 // The box under the quick amounts: the last closing cash and whether the
 // counted amount matches it.
 #include "services/layanan.h"
+#include "widgets/kit_fwd.h"
 
 #include <QWidget>
 
 #include <optional>
 
 class QVariantAnimation;
-class Teks;
 
 class PerbandinganKas : public QWidget {
     Q_OBJECT

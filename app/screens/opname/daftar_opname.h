@@ -5,13 +5,11 @@
 // session.
 #include "data/opname.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
 
 class OpnamePageState;
-class Teks;
-template <typename T>
-class ModelDaftar;
 
 class DelegasiOpname : public QStyledItemDelegate {
     Q_OBJECT

@@ -5,22 +5,14 @@
 // or its empty text, and the foot line (note, delete, save, post; or the
 // posted session's note). Built once; set in place on the state's signals.
 // Tab reaches every button, and Space or Enter presses the one it is on.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <functional>
 
-class BatangKecil;
-class Isian;
-class KolomCari;
-class Lencana;
 class OpnamePageState;
-class QHBoxLayout;
-class QStackedWidget;
 class TabelHitungOpname;
-class Tbl;
-class Teks;
-template <typename T>
-class Segmen;
 
 class EditorOpname : public QWidget {
     Q_OBJECT

@@ -4,17 +4,16 @@
 // editor of one session; each with its status bar. The page lays out its
 // views, maps the keys and opens the part picker; what it holds and does
 // is OpnamePageState.
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QWidget>
 
-class BarStatus;
 class BarTab;
 class DaftarOpname;
 class EditorOpname;
 class FokusHalaman;
 class OpnamePageState;
-class QStackedWidget;
-class QVBoxLayout;
 
 class OpnamePage : public QWidget {
     Q_OBJECT

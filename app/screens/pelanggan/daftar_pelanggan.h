@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 
 class PelangganPageState;
-template <typename T> class ModelDaftar;
 
 class DelegasiPelanggan : public QStyledItemDelegate {
     Q_OBJECT

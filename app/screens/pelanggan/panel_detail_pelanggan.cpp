@@ -41,9 +41,7 @@ const kit::Gaya& gayaKecilAbu()
 QWidget* berlabelPanelDetailPelanggan(const QString& label, bool wajib, QWidget* isian)
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
     l->addWidget(new LabelIsian(label, wajib));
     l->addWidget(isian);
     return w;
@@ -254,9 +252,7 @@ QWidget* PanelDetailPelanggan::_bangunData()
     _catatan->setObjectName(QStringLiteral("isianCatatan"));
 
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(12, 4, 12, 8);
-    l->setSpacing(6);
+    auto* l = tataKotak<QVBoxLayout>(w, {12, 4, 12, 8}, 6);
     l->addWidget(barisPanelDetailPelanggan({Kol::fleks(), Kol::tetap(120)},
                        {berlabelPanelDetailPelanggan(QStringLiteral("Nama pelanggan / perusahaan"), true, _nama),
                         berlabelPanelDetailPelanggan(QStringLiteral("Tipe"), false, _tipe)}));
@@ -303,9 +299,7 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
     hapus->setObjectName(QStringLiteral("tombolHapusKend"));
 
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(12, 8, 12, 8);
-    l->setSpacing(6);
+    auto* l = tataKotak<QVBoxLayout>(w, {12, 8, 12, 8}, 6);
     l->addWidget(barisPanelDetailPelanggan({Kol::tetap(120), Kol::fleks(1), Kol::fleks(1.3)},
                        {berlabelPanelDetailPelanggan(QStringLiteral("No. polisi"), true, _plat),
                         berlabelPanelDetailPelanggan(QStringLiteral("Merek"), false, _merek),

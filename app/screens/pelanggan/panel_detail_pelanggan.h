@@ -4,6 +4,8 @@
 // service history and the actions. Its widgets are made once and show each
 // customer in place on the state's signals; vehicles and past services come
 // from pools of rows.
+#include "widgets/kit_fwd.h"
+
 #include <QHash>
 #include <QList>
 #include <QWidget>
@@ -12,19 +14,7 @@
 
 class BarisKendaraanPlg;
 class BarisRiwayatPlg;
-class Isian;
-class JudulBagian;
-class KisiInfo;
-class Lencana;
 class PelangganPageState;
-class QStackedLayout;
-class QVBoxLayout;
-class SelInfo;
-class Tbl;
-class Teks;
-class TeksSorot;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 class PanelDetailPelanggan : public QWidget {
     Q_OBJECT

@@ -180,9 +180,7 @@ QWidget* PelangganPage::_saringan()
 {
     const PelangganPageState::Mode mode = _s->mode();
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
     if (mode == PelangganPageState::Mode::pelanggan) {
         l->addWidget(new ChipSaring(QStringLiteral("Semua"), !_s->saringTipe(),
                                     [this] { _s->aturTipe(std::nullopt); }));

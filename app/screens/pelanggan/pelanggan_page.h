@@ -5,6 +5,7 @@
 // and does is PelangganPageState.
 #include "screens/pelanggan/pelanggan_page_state.h"
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <chrono>
 #include <optional>
@@ -14,7 +15,6 @@ class DaftarKendaraan;
 class DaftarPelanggan;
 class PanelDetailPelanggan;
 class PembukaTautan;
-class QStackedWidget;
 
 class PelangganPage : public HalamanDaftar {
     Q_OBJECT

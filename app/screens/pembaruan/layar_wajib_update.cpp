@@ -7,6 +7,7 @@
 #include "services/pembuka_tautan.h"
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kotak_garis.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
@@ -36,9 +37,7 @@ LayarWajibUpdate::LayarWajibUpdate(InfoPembaruan info, PembukaTautan* pembuka, Q
 {
     setObjectName(QStringLiteral("layar-wajib-update"));
     setFocusPolicy(Qt::StrongFocus);
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
     auto* atas = new QHBoxLayout;
     atas->setContentsMargins(0, 0, 0, 0);
     atas->setSpacing(0);
@@ -73,9 +72,7 @@ void LayarWajibUpdate::_bangun()
         _kotak->deleteLater();
     }
     auto* isi = new QWidget;
-    auto* k = new QVBoxLayout(isi);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(12);
+    auto* k = tataKotak<QVBoxLayout>(isi, {}, 12);
     k->addWidget(ringkas::tx(QStringLiteral("Perbarui aplikasi"), kit::t(20, 700, kit::rgba(warna::judul))));
     const QString pesan = _info.terbaru
         ? QStringLiteral("Versi ") + *_info.terbaru +

@@ -3,12 +3,11 @@
 // download link and the window buttons stay usable. It follows the latest
 // answer while that one says the update is mandatory.
 #include "data/pembaruan.h"
+#include "widgets/kit_fwd.h"
 
 #include <QWidget>
 
-class Paragraf;
 class PembukaTautan;
-class QVBoxLayout;
 
 class LayarWajibUpdate : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "services/pembuka_tautan.h"
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 
 #include <QVBoxLayout>
@@ -12,9 +13,7 @@
 SpandukPembaruan::SpandukPembaruan(PembukaTautan* pembuka, QWidget* parent)
     : QWidget(parent), _pembuka(pembuka ? pembuka : &tautan_ui::pembukaSistem())
 {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    tataKotak<QVBoxLayout>(this, {}, 0);
     connect(&pembaruan::infoPembaruan(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
     connect(&pembaruan::versiSpandukDitutup(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
     _segarkan();

@@ -1,6 +1,7 @@
 #include "screens/pembaruan/strip_spanduk.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 #include "widgets/tautan.h"
 #include "widgets/teks_potong.h"
@@ -119,9 +120,7 @@ private:
 
 StripSpanduk::StripSpanduk(Param p, QWidget* parent) : QWidget(parent), _p(std::move(p))
 {
-    auto* baris = new QHBoxLayout(this);
-    baris->setContentsMargins(12, 4, 8, 4);
-    baris->setSpacing(12);
+    auto* baris = tataKotak<QHBoxLayout>(this, {12, 4, 8, 4}, 12);
     auto* teks = new TeksSpanduk(_p.judul, _p.isi, _p.warna.teks);
     teks->setObjectName(QStringLiteral("teks-spanduk"));
     baris->addWidget(teks, 1);

@@ -7,6 +7,7 @@
 // of the delete button waiting for its second click. Each panel builds its
 // own content once and refreshes it in place on the view state's
 // detailBerubah.
+#include "widgets/kit_fwd.h"
 #include "widgets/tombol.h"
 
 #include <QString>
@@ -14,12 +15,6 @@
 
 #include <optional>
 
-class Lencana;
-class Paragraf;
-class QVBoxLayout;
-class SelInfo;
-class Teks;
-class TumpukDetail;
 class ViewPembelianState;
 
 class PanelDetailPembelian : public QWidget {

@@ -2,6 +2,8 @@
 // The purchasing page: its two views behind a two-way switch, purchase
 // orders and direct purchases. Switching discards the other view, so a view
 // switched back to starts afresh; each view draws the switch in its header.
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QWidget>
@@ -14,7 +16,6 @@ class BelanjaView;
 class FokusHalaman;
 class PembelianPageState;
 class PoView;
-class QVBoxLayout;
 
 class PembelianPage : public QWidget {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // part's name over its code line, and a percent written the Indonesian way.
 #include "data/form_po.h"
 #include "widgets/grid.h"
+#include "widgets/kit_fwd.h"
 
 #include <QColor>
 #include <QString>
@@ -11,8 +12,6 @@
 #include <QWidget>
 
 #include <vector>
-
-class Teks;
 
 namespace pembelian_page {
 

@@ -4,12 +4,11 @@
 // count and the filter's sum above the pager; the rest is PanelDaftar.
 #include "data/pengeluaran.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
 
 class PengeluaranPageState;
-class Teks;
-template <typename T> class ModelDaftar;
 
 namespace tampilan_pengeluaran {
 

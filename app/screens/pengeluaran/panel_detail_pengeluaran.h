@@ -5,17 +5,14 @@
 // delete, the voucher print, the change). Its widgets are made once and show
 // each expense in place; the actions run in the page state. Tab reaches its
 // buttons, and Space or Enter presses the one it is on.
+#include "widgets/kit_fwd.h"
+
 #include <QList>
 #include <QWidget>
 
 #include <optional>
 
-class Lencana;
-class Paragraf;
 class PengeluaranPageState;
-class SelInfo;
-class Tbl;
-class Teks;
 
 class PanelDetailPengeluaran : public QWidget {
     Q_OBJECT

@@ -6,17 +6,13 @@
 // a form opens and set in place while it is filled in, so the fields keep
 // their focus and cursor. Enter anywhere in it saves; the arrow keys stay in
 // it, so a typed input is never lost to a list move.
+#include "widgets/kit_fwd.h"
 #include "widgets/panel_form.h"
 
 #include <QCoroTask>
 
-class Isian;
 class KotakPilih;
-class Paragraf;
 class PengeluaranPageState;
-class Tbl;
-class Teks;
-template <typename T> class Pilih;
 
 class PanelFormPengeluaran : public PanelForm {
     Q_OBJECT

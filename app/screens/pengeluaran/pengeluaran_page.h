@@ -8,6 +8,7 @@
 #include "data/pengeluaran.h"
 #include "screens/shell/halaman_daftar.h"
 #include "services/pencetak.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,11 +19,9 @@
 
 class BarTab;
 class DaftarPengeluaran;
-class DetailAtauForm;
 class PanelDetailPengeluaran;
 class PanelFormPengeluaran;
 class PengeluaranPageState;
-template <typename T> class Pilih;
 
 class PengeluaranPage : public HalamanDaftar {
     Q_OBJECT

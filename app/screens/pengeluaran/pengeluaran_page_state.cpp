@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 
 PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
     : HalamanBerform([this](bool diam) { return muat(diam); }, opsi.tanyaUlang, parent), _opsi(std::move(opsi)),
@@ -58,15 +59,11 @@ QCoro::Task<void> PengeluaranPageState::muat(bool diam)
     std::optional<HalamanPengeluaran> hasil = co_await _daftar->muatHalaman(minta, diam);
     if (!hasil)
         co_return;
-    _kpiCatatan = hasil->kpiCatatan;
-    _kpiTotal = hasil->kpiTotal;
-    _kpiRataRata = hasil->kpiRataRata;
-    _bisaBuat = hasil->bisaBuat;
-    _bisaUbah = hasil->bisaUbah;
-    _bisaHapus = hasil->bisaHapus;
+    QList<PengeluaranRuvo> baris = std::exchange(hasil->baris, {});
+    _angka = std::move(*hasil);
     // With a form open nothing new is selected; a selection that left the
     // rows goes.
-    _daftar->isi(std::move(hasil->baris), hasil->total, !_form);
+    _daftar->isi(std::move(baris), _angka.total, !_form);
     Q_EMIT daftarBerubah();
 }
 
@@ -212,7 +209,7 @@ QCoro::Task<void> PengeluaranPageState::cetak(PengeluaranRuvo p)
 
 void PengeluaranPageState::baru()
 {
-    if (!_bisaBuat) {
+    if (!_angka.bisaBuat) {
         _kilasan->kilas(teksTanpaIzinBuat, true, 5000);
         return;
     }
@@ -227,7 +224,7 @@ void PengeluaranPageState::baru()
 
 void PengeluaranPageState::ubah(const PengeluaranRuvo& p)
 {
-    if (!_bisaUbah) {
+    if (!_angka.bisaUbah) {
         _kilasan->kilas(teksTanpaIzinUbah, true, 5000);
         return;
     }

@@ -56,12 +56,12 @@ public:
 
     // ---- What the panels read ----
     DaftarBaris<PengeluaranRuvo>* daftar() const { return _daftar; }
-    qint64 kpiCatatan() const { return _kpiCatatan; }
-    qint64 kpiTotal() const { return _kpiTotal; }
-    qint64 kpiRataRata() const { return _kpiRataRata; }
-    bool bisaBuat() const { return _bisaBuat; }
-    bool bisaUbah() const { return _bisaUbah; }
-    bool bisaHapus() const { return _bisaHapus; }
+    qint64 kpiCatatan() const { return _angka.kpiCatatan; }
+    qint64 kpiTotal() const { return _angka.kpiTotal; }
+    qint64 kpiRataRata() const { return _angka.kpiRataRata; }
+    bool bisaBuat() const { return _angka.bisaBuat; }
+    bool bisaUbah() const { return _angka.bisaUbah; }
+    bool bisaHapus() const { return _angka.bisaHapus; }
     const QString& periode() const { return _periode; }
     std::optional<qint64> kategoriId() const { return _kategoriId; }
     // The chosen period's dates on today's date.
@@ -115,12 +115,8 @@ private:
     Opsi _opsi;
     DaftarBaris<PengeluaranRuvo>* _daftar;
 
-    qint64 _kpiCatatan = 0;
-    qint64 _kpiTotal = 0;
-    qint64 _kpiRataRata = 0;
-    bool _bisaBuat = true;
-    bool _bisaUbah = true;
-    bool _bisaHapus = true;
+    // The last load's figures and permission flags (its rows went to the list).
+    HalamanPengeluaran _angka;
     QString _periode = QStringLiteral("Hari ini");
     std::optional<qint64> _kategoriId;
     QList<KategoriBiaya> _kategori;

@@ -3,6 +3,7 @@
 #include "screens/pembaruan/strip_spanduk.h"
 #include "services/pengumuman_api.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/kit.h"
 
 #include <QVBoxLayout>
@@ -27,9 +28,7 @@ StripSpanduk::Warna warnaUntuk(TingkatPengumuman t)
 SpandukPengumuman::SpandukPengumuman(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("spanduk-pengumuman"));
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    tataKotak<QVBoxLayout>(this, {}, 0);
     connect(&pengumuman_api::daftarPengumuman(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
     connect(&pengumuman_api::pengumumanDitutup(), &NilaiDasar::berubah, this, [this] { _segarkan(); });
     _segarkan();

@@ -3,13 +3,11 @@
 // colours, the swap of a scrolling column's content that keeps the scroll
 // position, and a fixed-width text line.
 #include "widgets/kit.h"
+#include "widgets/kit_fwd.h"
 
 #include "theme/warna_tetap.h"
 
 #include <QColor>
-
-class QScrollArea;
-class QWidget;
 
 namespace warna_printer {
 inline const QColor hijau = QColor::fromRgba(warna::hijau636);

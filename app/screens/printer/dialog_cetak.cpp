@@ -74,9 +74,7 @@ void IsiDialogCetak::_bangun()
 {
     const PengaturanCetak atur = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
     l->addWidget(new Teks(QStringLiteral("Pengaturan cetak struk"), kit::t(16, 700, kit::rgba(warna::judul))));
     l->addWidget(new Teks(QStringLiteral("Berlaku untuk komputer ini saja."), kit::t(12, 400, kit::rgba(warna::sekunder))));
     l->addSpacing(6);

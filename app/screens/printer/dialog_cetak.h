@@ -3,6 +3,7 @@
 // paper and automatic printing in place and sends a test print. Every
 // change is saved at once; there is no confirm button.
 #include "data/atur_cetak.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -11,8 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-class QVBoxLayout;
 
 namespace dialog_cetak {
 

@@ -2,6 +2,7 @@
 
 #include "screens/printer/bantu_printer.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 
 #include <QGraphicsOpacityEffect>
@@ -69,9 +70,7 @@ KartuKertas::KartuKertas(const printer_page::PilihanKertas& k, bool dipilih, boo
     setObjectName(QStringLiteral("kertas-") + k.kunci);
     aturSaatTekan(std::move(saatTekan));
     setMinimumHeight(104);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(3, 10, 3, 8);
-    l->setSpacing(2);
+    auto* l = tataKotak<QVBoxLayout>(this, {3, 10, 3, 8}, 2);
     auto* kotak = new QWidget;
     kotak->setFixedHeight(46);
     auto* lk = new QVBoxLayout(kotak);

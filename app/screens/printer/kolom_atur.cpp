@@ -43,9 +43,7 @@ QWidget* judulBagian(const QString& teks)
 QVBoxLayout* bagianKolomAtur(QWidget*& w, const QString& judul)
 {
     w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
     l->addWidget(judulBagian(judul));
     return l;
 }
@@ -57,9 +55,7 @@ template <typename T>
 QWidget* pilihanBerlabel(const QString& label, typename Segmen<T>::Param p, const QString& nama)
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 5);
     l->addWidget(labelIsian(label));
     p.tampilan.penuh = true;
     auto* seg = new Segmen<T>(std::move(p));
@@ -75,9 +71,7 @@ QWidget* barisSaklar(const QString& judul, const QString& sub, bool nilai, Aksi 
     auto* s = new Sorot(
         [judul, sub, nilai](bool sorot) {
             auto* w = new QWidget;
-            auto* l = new QHBoxLayout(w);
-            l->setContentsMargins(0, 6, 0, 6);
-            l->setSpacing(10);
+            auto* l = tataKotak<QHBoxLayout>(w, {0, 6, 0, 6}, 10);
             l->addWidget(new Saklar(nilai), 0, Qt::AlignTop);
             auto* k = new QVBoxLayout;
             k->setSpacing(1);
@@ -142,9 +136,7 @@ private:
 KolomAtur::KolomAtur(PrinterPageState* state, QWidget* parent) : QWidget(parent), _state(state)
 {
     setFixedWidth(390);
-    _tata = new QVBoxLayout(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
-    _tata->setSpacing(0);
+    _tata = tataKotak<QVBoxLayout>(this, {}, 0);
     gantiWidget(_tata, _kepalaW, _kepala());
     _area = bantu_printer::areaGulir(this);
     _tata->addWidget(_area, 1);
@@ -186,9 +178,7 @@ QWidget* KolomAtur::_kepala()
 QWidget* KolomAtur::_isi()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(18, 4, 18, 18);
-    l->setSpacing(14);
+    auto* l = tataKotak<QVBoxLayout>(w, {18, 4, 18, 18}, 14);
     l->addWidget(_bagianPrinter());
     l->addWidget(bantu_printer::garis(false));
     l->addWidget(_bagianKertas());
@@ -418,9 +408,7 @@ QWidget* KolomAtur::_kaki()
     const bool kotor = _state->kotor(_state->aktif());
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("kakiAtur"));
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(18, 10, 18, 10);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {18, 10, 18, 10}, 8);
     auto* uji = new Tbl({.label = QStringLiteral("Cetak Uji"), .saatTekan = [s] { s->cetakUji(); }});
     uji->setObjectName(QStringLiteral("cetakUji"));
     l->addWidget(uji);

@@ -3,11 +3,11 @@
 // selected kind (printer, paper, form, margin, mode, copies, font size,
 // automatic printing, cut, cash drawer, content) with "Cetak Uji", "Reset"
 // and "Simpan" at its foot.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 class PrinterPageState;
-class QScrollArea;
-class QVBoxLayout;
 
 class KolomAtur : public QWidget {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "screens/printer/bantu_printer.h"
 #include "screens/printer/printer_page_state.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -30,9 +31,7 @@ QWidget* barisDokumen(PrinterPageState* s, const printer_page::Dokumen& d)
 {
     const printer_page::Atur& a = s->draf().at(d.kunci);
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 8, 0, 8);
-    kolom->setSpacing(3);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {0, 8, 0, 8}, 3);
     auto* atas = new QHBoxLayout;
     atas->setSpacing(6);
     atas->addWidget(ringkas::tx(d.label, kit::t(13, 700)));
@@ -65,9 +64,7 @@ QWidget* barisPrinter(const printer_page::Printer& p)
 {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("printer-terpasang"));
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(14, 6, 12, 6);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {14, 6, 12, 6}, 8);
     l->addWidget(new Titik(p.ada ? wp::hijau : wp::kuning, 8), 0, Qt::AlignTop);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(1);
@@ -97,9 +94,7 @@ void KolomDokumen::segarkan() { bantu_printer::gantiIsi(_area, _isi()); }
 QWidget* KolomDokumen::_isi()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 12);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(w, {0, 0, 0, 12}, 0);
     l->addWidget(judulKolomDokumen(QStringLiteral("DOKUMEN CETAK")));
     for (const printer_page::Dokumen& d : printer_page::dokumen())
         l->addWidget(barisDokumen(_state, d));

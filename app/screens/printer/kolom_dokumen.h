@@ -1,10 +1,11 @@
 #pragma once
 // The left column of the printer settings page: the document kinds with
 // their badges, and the printers of this computer with "Cari ulang".
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 class PrinterPageState;
-class QScrollArea;
 
 class KolomDokumen : public QWidget {
     Q_OBJECT

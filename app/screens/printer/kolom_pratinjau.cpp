@@ -17,9 +17,7 @@ namespace wp = warna_printer;
 
 KolomPratinjau::KolomPratinjau(PrinterPageState* state, QWidget* parent) : QWidget(parent), _state(state)
 {
-    _tata = new QVBoxLayout(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
-    _tata->setSpacing(0);
+    _tata = tataKotak<QVBoxLayout>(this, {}, 0);
     gantiWidget(_tata, _barW, _bar());
     _area = bantu_printer::areaGulir(this);
     _area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -41,9 +39,7 @@ QWidget* KolomPratinjau::_bar()
     const printer_page::Atur& c = _state->c();
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("barPratinjau"));
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(16, 8, 16, 8);
-    l->setSpacing(10);
+    auto* l = tataKotak<QHBoxLayout>(w, {16, 8, 16, 8}, 10);
     l->addWidget(new Teks(QStringLiteral("PRATINJAU"), kit::t(10.5, 700, wp::abu, 0.6)));
     QString info =
         printer_page::labelKertas(c.kertas) + QStringLiteral(" · ") + _state->pr(c.printer).singkat;

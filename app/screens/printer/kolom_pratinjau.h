@@ -1,11 +1,11 @@
 #pragma once
 // The right column of the printer settings page: the header bar with the
 // paper, the printer and the copy choice, and the sample sheet under it.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 class PrinterPageState;
-class QScrollArea;
-class QVBoxLayout;
 
 class KolomPratinjau : public QWidget {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
 #include "utils/frt.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/garis_putus.h"
 #include "widgets/ringkas.h"
 
@@ -92,9 +93,7 @@ void lebarTetap(QWidget* w, int lebar)
 
 QVBoxLayout* kolom(QWidget* w, int jarak = 0)
 {
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(jarak);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, jarak);
     return l;
 }
 
@@ -234,9 +233,7 @@ QWidget* dotMatrix(const Masukan& m)
 
     auto* luar = putih(new QWidget, wp::kertasDm);
     luar->setObjectName(QStringLiteral("lembarDm"));
-    auto* lb = new QHBoxLayout(luar);
-    lb->setContentsMargins(0, 0, 0, 0);
-    lb->setSpacing(0);
+    auto* lb = tataKotak<QHBoxLayout>(luar, {}, 0);
     lb->addWidget(new StripLubang);
     lb->addWidget(bantu_printer::garis(true, wp::lubang));
     auto* w = new QWidget;
@@ -274,9 +271,7 @@ QWidget* dotMatrix(const Masukan& m)
     for (int i = 0; i < s.info.size(); ++i) {
         auto* sel = new QWidget;
         sel->setFixedWidth(253);
-        auto* ls = new QHBoxLayout(sel);
-        ls->setContentsMargins(0, 0, 0, 0);
-        ls->setSpacing(0);
+        auto* ls = tataKotak<QHBoxLayout>(sel, {}, 0);
         auto* label = tx(s.info[i].first, h.gaya(dasar));
         lebarTetap(label, 96);
         ls->addWidget(label);
@@ -445,9 +440,7 @@ QWidget* a4(const Masukan& m)
     const int lebar[] = {20, 0, 30, 64, 70};
     auto barisTabel = [&](const QStringList& sel, const kit::Gaya& g, QColor latar, bool kotakSelesai) {
         auto* r = putih(new QWidget, latar);
-        auto* lr = new QHBoxLayout(r);
-        lr->setContentsMargins(4, 3, 4, 3);
-        lr->setSpacing(6);
+        auto* lr = tataKotak<QHBoxLayout>(r, {4, 3, 4, 3}, 6);
         for (int i = 0; i < 5; ++i) {
             QWidget* c;
             if (i == 4 && kotakSelesai) {

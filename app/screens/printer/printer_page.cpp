@@ -9,6 +9,7 @@
 #include "services/layanan.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 
 #include <QHBoxLayout>
@@ -20,9 +21,7 @@ PrinterPage::PrinterPage(FokusHalaman* fokus, QWidget* parent)
 {
     auto* isi = new QWidget;
     isi->setAutoFillBackground(true);
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
     auto* baris = new QHBoxLayout;
     baris->setSpacing(0);
     _dokumen = new KolomDokumen(_state);

@@ -3,9 +3,10 @@
 // computer. Three columns (the kinds and the installed printers, the
 // settings of the selected kind, its preview) over a status bar; Ctrl+S
 // saves the selected kind.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
-class BarStatus;
 class FokusHalaman;
 class KolomAtur;
 class KolomDokumen;

@@ -59,9 +59,7 @@ void lencanaDaftarRiwayat(QPainter& p, const QRect& sel, const NotaRiwayat& n)
 QWidget* totalTampil()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
     const kit::Gaya g = kit::t(11.5, 400, kit::rgba(warna::sekunder));
     l->addWidget(ringkas::txLepas(QStringLiteral("·"), g));
     l->addWidget(ringkas::txLepas(QStringLiteral("Total tampil"), g));

@@ -6,6 +6,7 @@
 #include "data/riwayat.h"
 #include "screens/shell/panel_daftar.h"
 #include "widgets/delegasi_hari.h"
+#include "widgets/kit_fwd.h"
 
 #include <QColor>
 
@@ -13,7 +14,6 @@
 
 class ModelRiwayat;
 class RiwayatPageState;
-class Teks;
 
 namespace tampilan_riwayat {
 

@@ -4,6 +4,7 @@
 // with its account, the reason, and the request that records the return.
 #include "data/kasir.h"
 #include "data/riwayat.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -12,8 +13,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace dialog_retur {
 

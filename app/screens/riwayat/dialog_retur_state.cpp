@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -62,10 +63,8 @@ double IsiReturState::diretur(int posisi) const
 
 double IsiReturState::jumlahDiretur() const
 {
-    double n = 0;
-    for (const auto& e : _diretur)
-        n += e.second;
-    return n;
+    return std::accumulate(_diretur.cbegin(), _diretur.cend(), 0.0,
+                           [](double n, const std::pair<int, double>& e) { return n + e.second; });
 }
 
 qint64 IsiReturState::nilaiDiretur() const

@@ -3,16 +3,13 @@
 // the amount (the open receivable until one is typed), "Terima", the
 // destination account for methods other than cash, and whether the payment
 // settles the note. Made once and set in place for the note shown.
+#include "widgets/kit_fwd.h"
+
 #include <QString>
 #include <QWidget>
 
-class Isian;
 class RiwayatPageState;
-class Tbl;
-class Teks;
 struct NotaRiwayat;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 class KotakTerimaRiwayat : public QWidget {
     Q_OBJECT

@@ -184,9 +184,7 @@ QWidget* PanelDetailRiwayat::_buatGulir()
 QWidget* PanelDetailRiwayat::_buatTotal()
 {
     auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
-    auto* l = new QVBoxLayout(kotak);
-    l->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
-    l->setSpacing(2);
+    auto* l = tataKotak<QVBoxLayout>(kotak, kotak->tepi({10, 6, 10, 8}), 2);
     _jasa = barisNilai(l, QStringLiteral("Jasa servis"), kit::mono(12));
     _part = barisNilai(l, QStringLiteral("Sparepart & bahan"), kit::mono(12));
     _diskonOtomatis = barisNilai(l, QStringLiteral("Diskon otomatis"), kit::mono(12, 400, merahPanelDetailRiwayat));

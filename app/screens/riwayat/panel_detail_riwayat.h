@@ -4,6 +4,8 @@
 // actions. Its widgets are made once and show each note in place; lines,
 // payments and log entries come from pools of rows. Without a note it is
 // white.
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
@@ -11,18 +13,9 @@
 #include <optional>
 
 class BarisBayarRiwayat;
-class BarisItemDetail;
 class BarisLogRiwayat;
-class Isian;
-class KendaliFokus;
-class KotakGaris;
 class KotakTerimaRiwayat;
-class Lencana;
-class QScrollArea;
 class RiwayatPageState;
-class SelInfo;
-class Tbl;
-class Teks;
 struct NotaRiwayat;
 
 class PanelDetailRiwayat : public QWidget {

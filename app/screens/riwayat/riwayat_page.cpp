@@ -96,9 +96,7 @@ RiwayatPage::Pintasan RiwayatPage::pintasan()
 QWidget* RiwayatPage::_saring()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 10);
     _periode = new Segmen<QString>({});
     _periode->setObjectName(QStringLiteral("segmenPeriode"));
     l->addWidget(lewatTombol(_periode, [this](int arah) {

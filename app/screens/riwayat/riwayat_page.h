@@ -5,6 +5,7 @@
 // bar. The page lays out its parts and maps the keys; what it holds and does
 // is RiwayatPageState.
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <chrono>
 
@@ -12,9 +13,6 @@ class BarTab;
 class DaftarRiwayat;
 class PembukaTautan;
 class RiwayatPageState;
-class Teks;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 class RiwayatPage : public HalamanDaftar {
     Q_OBJECT

@@ -106,9 +106,7 @@ namespace {
 QWidget* legenda()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(5);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 5);
     l->addWidget(new Titik(biru, 6));
     l->addWidget(
         ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(warna::sekunder))));

@@ -28,9 +28,7 @@ QWidget* statistik(const QString& label, const QString& nilai, QColor warna = ki
                    const QString& nama = {})
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(10, 6, 10, 6);
-    l->setSpacing(2);
+    auto* l = tataKotak<QVBoxLayout>(w, {10, 6, 10, 6}, 2);
     l->addWidget(ringkas::tx(label, kit::t(10.5, 500, abuDialogInfoPelanggan)));
     auto* n = ringkas::tx(nilai, kit::mono(16, 700, warna));
     if (!nama.isEmpty())
@@ -61,9 +59,7 @@ IsiInfoPelanggan::IsiInfoPelanggan(InfoPelangganState::Permintaan p, QWidget* pa
     : QWidget(parent), _s(new InfoPelangganState(std::move(p), this))
 {
     setObjectName(QStringLiteral("isiInfoPelanggan"));
-    _tata = new QVBoxLayout(this);
-    _tata->setContentsMargins(0, 0, 0, 0);
-    _tata->setSpacing(8);
+    _tata = tataKotak<QVBoxLayout>(this, {}, 8);
     _tata->addWidget(ringkas::txLepas(QStringLiteral("INFO PELANGGAN"), kit::t(10.5, 700, abuDialogInfoPelanggan, 1.2)));
     connect(_s, &InfoPelangganState::berubah, this, &IsiInfoPelanggan::_segarkan);
     _segarkan();
@@ -95,9 +91,7 @@ void IsiInfoPelanggan::_segarkan()
     _badan = badan;
 
     auto* tombol = new QWidget;
-    auto* lt = new QHBoxLayout(tombol);
-    lt->setContentsMargins(0, 4, 0, 0);
-    lt->setSpacing(8);
+    auto* lt = tataKotak<QHBoxLayout>(tombol, {0, 4, 0, 0}, 8);
     if (_s->pelanggan()) {
         auto* saring = new Tbl({.label = QStringLiteral("Saring riwayat pelanggan ini"),
             .saatTekan = [this] { dialog::jawab(this, int(IsiInfoPelanggan::saring)); }});
@@ -128,14 +122,10 @@ QWidget* IsiInfoPelanggan::_kartu()
     const PelangganRuvo& p = *_s->pelanggan();
     auto* w = new QWidget;
     latarPutih(w);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 4, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QVBoxLayout>(w, {0, 0, 4, 0}, 6);
 
     auto* judul = new QWidget;
-    auto* lj = new QHBoxLayout(judul);
-    lj->setContentsMargins(0, 0, 0, 0);
-    lj->setSpacing(8);
+    auto* lj = tataKotak<QHBoxLayout>(judul, {}, 8);
     auto* nama = ringkas::tx(p.nama, kit::t(16, 700));
     nama->setObjectName(QStringLiteral("info-nama"));
     lj->addWidget(nama, 1);

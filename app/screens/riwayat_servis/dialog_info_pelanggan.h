@@ -5,6 +5,7 @@
 // actions, narrowing the history to the customer and opening the customer
 // on the customers page, are the opener's, run after the card closed.
 #include "screens/riwayat_servis/info_pelanggan_state.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -12,8 +13,6 @@
 
 #include <functional>
 #include <optional>
-
-class QVBoxLayout;
 
 class IsiInfoPelanggan : public QWidget {
     Q_OBJECT

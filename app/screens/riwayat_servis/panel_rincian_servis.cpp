@@ -193,9 +193,7 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     wadah(_wadahItem, 2);
     l->addWidget(_wadahItem);
     auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
-    auto* lk = new QVBoxLayout(kotak);
-    lk->setContentsMargins(kotak->tepi({10, 6, 10, 8}));
-    lk->setSpacing(2);
+    auto* lk = tataKotak<QVBoxLayout>(kotak, kotak->tepi({10, 6, 10, 8}), 2);
     _totalJasa = bagian_panel::barisNilai(lk, QStringLiteral("Jasa"), kit::mono(12));
     _totalPart = bagian_panel::barisNilai(lk, QStringLiteral("Sparepart"), kit::mono(12));
     lk->addWidget(new GarisPutus(kit::rgba(warna::garis)));

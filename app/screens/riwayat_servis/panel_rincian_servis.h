@@ -4,6 +4,8 @@
 // vehicle's other finished services, with the footer's actions. Its widgets
 // are made once and show each service in place; lines, notes and the
 // vehicle's services come from pools of rows.
+#include "widgets/kit_fwd.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -11,17 +13,8 @@
 #include <optional>
 
 class BarisCatatanServis;
-class BarisItemDetail;
 class BarisKendaraanServis;
-class Kosong;
-class Lencana;
-class QScrollArea;
-class QVBoxLayout;
 class RiwayatServisPageState;
-class SelInfo;
-class Tautan;
-class Tbl;
-class Teks;
 struct ServisRiwayat;
 struct WoRuvo;
 

@@ -194,9 +194,7 @@ void RiwayatServisPage::bukaInfoPelanggan()
 QWidget* RiwayatServisPage::_alatSaring()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
     std::vector<Segmen<QString>::Opsi> periode;
     for (const QString& p : riwayat_servis::periode)
         periode.emplace_back(p, p);

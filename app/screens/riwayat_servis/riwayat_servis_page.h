@@ -5,6 +5,7 @@
 // the status bar. The page lays out its parts and maps the keys; what it
 // holds and does is RiwayatServisPageState.
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <chrono>
 
@@ -14,10 +15,6 @@ class DaftarRiwayatServis;
 class PanelRincianServis;
 class PembukaTautan;
 class RiwayatServisPageState;
-class TautanKecil;
-class Teks;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 class RiwayatServisPage : public HalamanDaftar {
     Q_OBJECT

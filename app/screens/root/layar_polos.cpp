@@ -1,6 +1,7 @@
 #include "screens/root/layar_polos.h"
 
 #include "screens/jendela/strip_jendela.h"
+#include "widgets/bantu_panel.h"
 
 #include <QVBoxLayout>
 
@@ -14,16 +15,12 @@ QVBoxLayout* susun(QWidget* layar, int lebarKolom)
     pal.setColor(QPalette::Window, Qt::white);
     layar->setPalette(pal);
 
-    auto* luar = new QVBoxLayout(layar);
-    luar->setContentsMargins(0, 0, 0, 0);
-    luar->setSpacing(0);
+    auto* luar = tataKotak<QVBoxLayout>(layar, {}, 0);
     luar->addWidget(new StripJendela);
     luar->addStretch(1);
     auto* kolom = new QWidget;
     kolom->setFixedWidth(lebarKolom);
-    auto* isi = new QVBoxLayout(kolom);
-    isi->setContentsMargins(0, 0, 0, 0);
-    isi->setSpacing(0);
+    auto* isi = tataKotak<QVBoxLayout>(kolom, {}, 0);
     luar->addWidget(kolom, 0, Qt::AlignHCenter);
     luar->addStretch(1);
     return isi;

@@ -2,8 +2,7 @@
 // The plain screens that fill the window in place of the login or the shell
 // (the server fault, the start-up failure): a white ground, the window strip
 // on top and one column of a fixed width in the middle of the rest.
-class QVBoxLayout;
-class QWidget;
+#include "widgets/kit_fwd.h"
 
 namespace layar_polos {
 

@@ -3,6 +3,7 @@
 // shell, chosen from the session state and rebuilt whenever it changes.
 #include "data/menu.h"
 #include "data/pengguna.h"
+#include "widgets/kit_fwd.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,6 @@
 
 class PembukaTautan;
 class PenutupJendela;
-class QVBoxLayout;
 
 class PeltaApp : public QWidget {
     Q_OBJECT

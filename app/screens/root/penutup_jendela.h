@@ -2,10 +2,10 @@
 // Lays one screen over the whole window: everything else in the window
 // (the content and any dialog, also one opened later) takes no pointer
 // input or keyboard focus while it is there.
+#include "widgets/kit_fwd.h"
+
 #include <QObject>
 #include <QPointer>
-
-class QWidget;
 
 class PenutupJendela : public QObject {
     Q_OBJECT

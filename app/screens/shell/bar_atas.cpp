@@ -14,6 +14,7 @@
 #include "utils/format.h"
 #include "utils/jam.h"
 #include "utils/tata_bar.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/lencana_koneksi.h"
 #include "widgets/menu_munculan.h"
 #include "widgets/panel.h"
@@ -46,18 +47,14 @@ BarAtas::BarAtas(Menu aktif, std::function<void(Menu)> saatBuka, PenggunaContoh 
 {
     setObjectName(QStringLiteral("bar-atas"));
     setFixedHeight(34);
-    auto* baris = new QHBoxLayout(this);
-    baris->setContentsMargins(0, 0, 0, 0);
-    baris->setSpacing(0);
+    auto* baris = tataKotak<QHBoxLayout>(this, {}, 0);
 
     baris->addWidget(bangunMerek(std::move(saatPilihCabang)));
     _strip = new MenuMuat(_aktif, std::move(saatBuka), Menu::untuk(_pengguna), this);
     baris->addWidget(_strip, 1);
 
     _shift = new QWidget(this);
-    auto* barisShift = new QHBoxLayout(_shift);
-    barisShift->setContentsMargins(12, 0, 12, 0);
-    barisShift->setSpacing(0);
+    auto* barisShift = tataKotak<QHBoxLayout>(_shift, {12, 0, 12, 0}, 0);
     const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::sekunder));
     _shiftAwal = new Teks(QString(), abu);
     _shiftNama = new Teks(QString(), kit::t(11.5, 600, kit::rgba(warna::teks)));
@@ -95,9 +92,7 @@ BarAtas::BarAtas(Menu aktif, std::function<void(Menu)> saatBuka, PenggunaContoh 
 QWidget* BarAtas::bangunMerek(std::function<void()> saatPilihCabang)
 {
     auto* merek = new BlokMerek(this);
-    auto* baris = new QHBoxLayout(merek);
-    baris->setContentsMargins(14, 0, 14, 0);
-    baris->setSpacing(10);
+    auto* baris = tataKotak<QHBoxLayout>(merek, {14, 0, 14, 0}, 10);
     const QPixmap gambar(aset::jalur(QStringLiteral("img/logo-putih.png")));
     if (!gambar.isNull()) {
         auto* logo = new QLabel(merek);
@@ -124,9 +119,7 @@ Sorot* BarAtas::bangunChip()
     auto* chip = new Sorot(
         [this](bool sorot) {
             auto* w = new QWidget;
-            auto* baris = new QHBoxLayout(w);
-            baris->setContentsMargins(12, 0, 12, 0);
-            baris->setSpacing(0);
+            auto* baris = tataKotak<QHBoxLayout>(w, {12, 0, 12, 0}, 0);
             baris->addWidget(new Teks(_pengguna.peran + QStringLiteral(": "),
                 kit::t(11.5, 400, kit::rgba(sorot ? warna::teks : warna::sekunder))));
             baris->addWidget(new Teks(_pengguna.singkat(), kit::t(11.5, 600, kit::rgba(warna::teks))));

@@ -4,6 +4,7 @@
 // windows, the connection badge, the user chip with its menu and the clock.
 #include "data/menu.h"
 #include "data/pengguna.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -12,13 +13,10 @@
 #include <functional>
 
 class KontrolJendela;
-class LencanaKoneksi;
 class MenuMuat;
 #include "widgets/menu_munculan.h"
 class PemilihCabang;
 class QTimer;
-class Sorot;
-class Teks;
 
 class BarAtas : public QWidget {
     Q_OBJECT

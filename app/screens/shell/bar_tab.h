@@ -3,6 +3,7 @@
 // tiles at the right, on white with a line below. Built once; a refresh sets
 // its rows in place, and a row that shows what it showed paints nothing.
 #include "widgets/chip.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/pita.h"
 
 #include <QString>
@@ -10,9 +11,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QHBoxLayout;
-class Statistik;
 
 class BarTab : public Pita {
     Q_OBJECT

@@ -4,11 +4,11 @@
 // in KerangkaHalaman with that node (the print-settings page binds its keys
 // itself), and reads the user and the open-menu operation from Sesi::of.
 #include "data/menu.h"
+#include "widgets/kit_fwd.h"
 
 #include <functional>
 
 class FokusHalaman;
-class QWidget;
 
 namespace daftar_halaman {
 

@@ -17,9 +17,7 @@ HalamanDaftar::HalamanDaftar(QWidget* parent) : QWidget(parent)
 {
     latarPutih(this);
     _isi = new QWidget;
-    _kolom = new QVBoxLayout(_isi);
-    _kolom->setContentsMargins(0, 0, 0, 0);
-    _kolom->setSpacing(0);
+    _kolom = tataKotak<QVBoxLayout>(_isi, {}, 0);
 }
 
 HalamanDaftar::Pintasan HalamanDaftar::_kunciDaftar(KunciDaftar k)
@@ -47,9 +45,7 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
     _cari->setObjectName(a.namaCari);
     auto* nav = new NavDaftar([g = a.gerak] { g(1); }, [g = a.gerak] { g(-1); }, _cari);
     auto* alat = new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
-    _barisAlat = new QHBoxLayout(alat);
-    _barisAlat->setContentsMargins(alat->tepi({10, 7, 10, 7}));
-    _barisAlat->setSpacing(12);
+    _barisAlat = tataKotak<QHBoxLayout>(alat, alat->tepi({10, 7, 10, 7}), 12);
     _barisAlat->addWidget(nav);
     if (a.tengah)
         _barisAlat->addWidget(a.tengah, a.tengahLebar ? 1 : 0);

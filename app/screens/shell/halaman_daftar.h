@@ -6,6 +6,7 @@
 // page's flash message. The page builds its own parts, hands them over and
 // maps its keys.
 #include "screens/shell/kerangka_halaman.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/pita.h"
 
 #include <QList>
@@ -16,14 +17,8 @@
 #include <functional>
 #include <vector>
 
-class BarStatus;
 class FokusHalaman;
 class Kilasan;
-class KolomCari;
-class QHBoxLayout;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 
 class HalamanDaftar : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "screens/shell/kerangka_halaman.h"
 
 #include "screens/shell/saklar_detak.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 
 #include <QApplication>
@@ -15,9 +16,7 @@ KerangkaHalaman::KerangkaHalaman(FokusHalaman* fokus, Pintasan pintasan, QWidget
     setFocusPolicy(Qt::ClickFocus);
     if (_fokus)
         _fokus->pasang(this);
-    auto* tata = new QVBoxLayout(this);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->setSpacing(0);
+    auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     if (isi)
         tata->addWidget(isi);
     _pantauFokus = connect(qApp, &QApplication::focusChanged, this, [this] { _fokusBerubah(); });

@@ -1,6 +1,7 @@
 #include "screens/shell/menu_pengguna.h"
 
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/ringkas.h"
 
 #include <QVBoxLayout>
@@ -12,9 +13,7 @@ namespace {
 QWidget* kepala(const PenggunaContoh& u)
 {
     auto* w = new QWidget;
-    auto* kolom = new QVBoxLayout(w);
-    kolom->setContentsMargins(12, 6, 12, 8);
-    kolom->setSpacing(2);
+    auto* kolom = tataKotak<QVBoxLayout>(w, {12, 6, 12, 8}, 2);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(warna::sekunder));
     kolom->addWidget(new Teks(u.nama, kit::t(12.5, 700)));
     QString peran = u.peran;

@@ -6,6 +6,8 @@
 // itself: rows, texts, paging and the selected row brought into view; the
 // pager's page and size go to the list. The page's panel adds its header,
 // its row delegate, its texts and what a click selects.
+#include "widgets/kit_fwd.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QWidget>
@@ -16,14 +18,9 @@
 
 class DaftarBerhalaman;
 class ModelDaftarDasar;
-class Paginasi;
 class PaginasiDaftar;
-class QAbstractItemDelegate;
-class QHBoxLayout;
-class QListView;
-class QStackedLayout;
-class QVBoxLayout;
-class Teks;
+// The typed list model a page's panel hands out through its model().
+template <typename T> class ModelDaftar;
 
 class PanelDaftar : public QWidget {
     Q_OBJECT

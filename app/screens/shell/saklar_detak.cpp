@@ -1,12 +1,12 @@
 #include "screens/shell/saklar_detak.h"
 
+#include "widgets/bantu_panel.h"
+
 #include <QVBoxLayout>
 
 SaklarDetak::SaklarDetak(QWidget* parent) : QWidget(parent)
 {
-    auto* tata = new QVBoxLayout(this);
-    tata->setContentsMargins(0, 0, 0, 0);
-    tata->setSpacing(0);
+    tataKotak<QVBoxLayout>(this, {}, 0);
 }
 
 void SaklarDetak::aturHalaman(QWidget* halaman)

@@ -12,6 +12,7 @@
 #include "services/pengumuman_api.h"
 #include "theme/warna_tetap.h"
 #include "utils/catatan.h"
+#include "widgets/bantu_panel.h"
 
 #include <QLoggingCategory>
 #include <QPainter>
@@ -50,9 +51,7 @@ Shell::Shell(PenggunaContoh pengguna, Menu menuAwal, QWidget* parent, daftar_hal
         _saklar.append(s);
         _tumpukan->addWidget(s);
     }
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
     kolom->addWidget(_bar);
     kolom->addWidget(new SpandukPembaruan(pembuka, this));
     kolom->addWidget(new SpandukPengumuman(this));

@@ -8,6 +8,7 @@
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "screens/shell/daftar_halaman.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -20,7 +21,6 @@
 class BarAtas;
 class FokusHalaman;
 class PembukaTautan;
-class QStackedWidget;
 class SaklarDetak;
 class Sesi;
 

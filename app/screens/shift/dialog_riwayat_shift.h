@@ -1,8 +1,8 @@
 #pragma once
 // The history of the user's cash sessions.
-#include <QCoroTask>
+#include "widgets/kit_fwd.h"
 
-class QWidget;
+#include <QCoroTask>
 
 namespace dialog_riwayat_shift {
 

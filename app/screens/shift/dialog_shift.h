@@ -1,8 +1,8 @@
 #pragma once
 // The close-shift dialog of the cash session.
-#include <QCoroTask>
+#include "widgets/kit_fwd.h"
 
-class QWidget;
+#include <QCoroTask>
 
 namespace dialog_shift {
 

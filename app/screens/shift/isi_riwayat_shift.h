@@ -3,17 +3,12 @@
 // table of the closed sessions (ModelDaftar painted by DelegasiRiwayatShift)
 // with its loading, empty and error texts, "Muat lebih banyak" and "Tutup".
 #include "data/shift.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
 #include <QWidget>
 
-class Paragraf;
-class QListView;
-class QStackedLayout;
 class RiwayatShiftState;
-class Statistik;
-class Tbl;
-class Teks;
 
 namespace tampilan_riwayat_shift {
 

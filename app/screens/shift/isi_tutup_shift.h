@@ -2,16 +2,13 @@
 // The content of the closing dialog: one of four views after the state
 // (loading, no running session, counting, result), in a frame that scrolls
 // when the window is too low for it.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <memory>
 
 class PanelHitungShift;
-class Paragraf;
-class QScrollArea;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 class TutupShiftState;
 
 class IsiTutupShift : public QWidget {

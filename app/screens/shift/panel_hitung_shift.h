@@ -4,15 +4,11 @@
 // note and the two-click close. Built once the running session is loaded
 // and set in place on the state's signals.
 #include "widgets/isian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QWidget>
 
-class Paragraf;
-class StepperQtyKetik;
-class Tbl;
-class Teks;
-class TautanKecil;
 class TutupShiftState;
 
 class PanelHitungShift : public QWidget {

@@ -6,6 +6,7 @@
 // once; each refreshes in place from the page state.
 #include "data/stok.h"
 #include "widgets/isian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,12 +17,7 @@
 #include <utility>
 #include <vector>
 
-class KendaliFokus;
-class Lencana;
-class Paragraf;
 class StokPageState;
-class Tbl;
-class Teks;
 
 class KepalaFormStok : public QWidget {
     Q_OBJECT

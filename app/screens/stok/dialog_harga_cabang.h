@@ -4,16 +4,13 @@
 // empty field follows the head office's value. Answers true when saved.
 // Esc, "Batal" and "Tutup" answer false; none of them closes while a save
 // runs, so a save the service took is never reported as not saved.
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
 class HargaCabangState;
-class Isian;
-class Paragraf;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 
 class IsiHargaCabang : public QWidget {
     Q_OBJECT

@@ -6,6 +6,7 @@
 // Answers true when saved; "Batal" and Esc answer false, neither while a
 // save runs.
 #include "data/isi_paket.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/stepper.h"
 
 #include <QCoroTask>
@@ -15,13 +16,8 @@
 #include <chrono>
 #include <optional>
 
-class Isian;
 class IsiPaketState;
-class PanahHasil;
 class PeringatanHargaPaket;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 
 class IsiPaketDialog : public QWidget {
     Q_OBJECT

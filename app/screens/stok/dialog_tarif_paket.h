@@ -5,16 +5,14 @@
 // prices has its tariff locked to their sum. It opens at the first field
 // that takes a value. Enter saves; answers true when saved, false for
 // "Batal" and "Tutup".
+#include "widgets/kit_fwd.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
 
-class Isian;
 class PeringatanHargaPaket;
-class QVBoxLayout;
 class TarifPaketState;
-class Tbl;
-class Teks;
 
 class IsiTarifPaket : public QWidget {
     Q_OBJECT

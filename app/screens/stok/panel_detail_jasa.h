@@ -5,11 +5,7 @@
 // lock, and the form's footer. Built once and set in place from the page
 // state, so fields keep their focus while typed into.
 #include "screens/stok/panel_form_stok.h"
-
-class Isian;
-class Teks;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
+#include "widgets/kit_fwd.h"
 
 class PanelDetailJasa : public PanelFormStok {
     Q_OBJECT

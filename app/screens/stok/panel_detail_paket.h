@@ -4,19 +4,14 @@
 // the footer with the status switch, the two-click delete and "Ubah Paket"
 // (the last two only where the branch may change the package). Built once
 // and set in place from the page state.
+#include "widgets/kit_fwd.h"
+
 #include <QList>
 #include <QWidget>
 
-class KendaliFokus;
 class KepalaFormStok;
-class Paragraf;
-class QStackedWidget;
-class QVBoxLayout;
 class SelAngka;
 class StokPageState;
-class Tbl;
-class Teks;
-class TautanKecil;
 class BarisKomponen;
 
 class PanelDetailPaket : public QWidget {

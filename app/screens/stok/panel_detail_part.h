@@ -5,17 +5,12 @@
 // Built once and set in place from the page state, so fields keep their
 // focus and cursor while typed into.
 #include "screens/stok/panel_form_stok.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 
 class BarisGerak;
-class Isian;
-class QVBoxLayout;
 class SelAngka;
-class Tbl;
-class Teks;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 class PanelDetailPart : public PanelFormStok {
     Q_OBJECT

@@ -4,6 +4,8 @@
 // (the panel's blocks, the data section under the head-office lock among
 // them) and its footer. The arrows a field leaves over stay in the panel: a
 // list move would drop what was typed.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <initializer_list>
@@ -11,9 +13,7 @@
 class KakiFormStok;
 class KepalaFormStok;
 class KunciMaster;
-class QStackedWidget;
 class StokPageState;
-class Teks;
 
 class PanelFormStok : public QWidget {
     Q_OBJECT

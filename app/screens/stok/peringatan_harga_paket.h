@@ -2,11 +2,11 @@
 // PeringatanHargaPaket: the above-normal warnings of a package's tariffs,
 // "Mobil: …" and "Motor: …" in amber boxes, each only when set. The package
 // editor and the per-branch tariff dialog show it.
+#include "widgets/kit_fwd.h"
+
 #include <QWidget>
 
 #include <optional>
-
-class Paragraf;
 
 class PeringatanHargaPaket : public QWidget {
     Q_OBJECT

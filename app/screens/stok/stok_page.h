@@ -6,6 +6,7 @@
 // bar. The page lays out its parts and maps the keys; what it holds and
 // does is StokPageState.
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 
@@ -16,9 +17,7 @@ class DaftarStok;
 class PanelDetailJasa;
 class PanelDetailPaket;
 class PanelDetailPart;
-class QStackedWidget;
 class StokPageState;
-class Tbl;
 
 class StokPage : public HalamanDaftar {
     Q_OBJECT

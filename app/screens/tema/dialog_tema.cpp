@@ -3,6 +3,7 @@
 #include "theme/pilihan_tema.h"
 #include "theme/tema.h"
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/kotak_modal.h"
@@ -73,9 +74,7 @@ private:
 QWidget* isiDialog()
 {
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(8);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 8);
     kolom->addWidget(new Teks(QStringLiteral("Tema warna"), kit::t(16, 700, kit::rgba(warna::judul))));
     kolom->addWidget(new Teks(QStringLiteral("Berlaku untuk komputer ini saja, bagi semua pengguna."),
         kit::t(11.5, 400, kit::rgba(warna::sekunder))));

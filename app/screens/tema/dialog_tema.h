@@ -1,8 +1,8 @@
 #pragma once
 // The colour-theme dialog: the six theme choices, applied at once.
-#include <QCoroTask>
+#include "widgets/kit_fwd.h"
 
-class QWidget;
+#include <QCoroTask>
 
 namespace dialog_tema {
 

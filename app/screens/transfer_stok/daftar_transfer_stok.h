@@ -12,8 +12,6 @@
 #include <utility>
 
 class TransferStokPageState;
-template <typename T>
-class ModelDaftar;
 
 namespace tampilan_transfer {
 

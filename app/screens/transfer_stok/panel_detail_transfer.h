@@ -5,6 +5,7 @@
 // buttons as the service's flags allow. Built once and set in place; the
 // page asks before receiving or cancelling (tanya).
 #include "data/transfer_stok.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -13,12 +14,6 @@
 #include <functional>
 
 class BarisBarangTransfer;
-class Lencana;
-class QStackedWidget;
-class SelInfo;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 class TransferStokPageState;
 
 class PanelDetailTransfer : public QWidget {

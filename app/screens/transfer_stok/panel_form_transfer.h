@@ -4,19 +4,14 @@
 // Enter or a click adds), the lines to send with their quantities, what is
 // missing after a refused send, and "Batal" / "Kirim Transfer". Built once;
 // its rows are pools set in place on the state's signals.
+#include "widgets/kit_fwd.h"
+
 #include <QList>
 #include <QWidget>
 
 class BarisHasilPart;
 class BarisKirim;
-class KolomCari;
-class PanahHasil;
-class QVBoxLayout;
-class Tbl;
-class Teks;
 class TransferStokPageState;
-template <typename T>
-class Pilih;
 
 class PanelFormTransfer : public QWidget {
     Q_OBJECT

@@ -7,18 +7,16 @@
 // TransferStokPageState.
 #include "data/transfer_stok.h"
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 
 #include <chrono>
 
 class BarTab;
-class ChipSaring;
 class DaftarTransferStok;
 class PanelDetailTransfer;
 class PanelFormTransfer;
-class QStackedWidget;
-template <typename T> class Segmen;
 
 class TransferStokPageState;
 

@@ -5,15 +5,14 @@
 // detail shares.
 #include "data/uang_muka.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
 
 #include <utility>
 
-class Teks;
 class UangMukaPageState;
-template <typename T> class ModelDaftar;
 
 namespace tampilan_dp {
 

@@ -5,6 +5,7 @@
 // in place. The reason dialog opens from here; the refund runs in the page
 // state.
 #include "data/uang_muka.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -12,11 +13,6 @@
 
 #include <optional>
 
-class Lencana;
-class Paragraf;
-class SelInfo;
-class Tbl;
-class Teks;
 class UangMukaPageState;
 
 class PanelDetailDp : public QWidget {

@@ -7,19 +7,14 @@
 // keep their focus and cursor. Enter anywhere in it saves; the arrow keys
 // stay in it, so a typed amount is never lost to a list move. The work-order
 // and customer pickers open from here.
+#include "widgets/kit_fwd.h"
 #include "widgets/panel_form.h"
 
 #include <QCoroTask>
 
 class BingkaiKunci;
-class Isian;
 class KotakPilih;
-class Paragraf;
-class Tbl;
-class Teks;
 class UangMukaPageState;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 class PanelFormDp : public PanelForm {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // one, and the status bar. The page lays out its parts and maps the keys;
 // what it holds and does is UangMukaPageState.
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,10 +14,8 @@
 
 class BarTab;
 class DaftarUangMuka;
-class DetailAtauForm;
 class PanelDetailDp;
 class PanelFormDp;
-class Teks;
 class UangMukaPageState;
 
 class UangMukaPage : public HalamanDaftar {

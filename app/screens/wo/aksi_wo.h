@@ -6,6 +6,7 @@
 // under the guard does nothing.
 #include "data/pengguna.h"
 #include "data/work_order.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
 class WoPageState;
 
 class AksiWo : public QObject {

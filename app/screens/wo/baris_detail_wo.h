@@ -4,15 +4,12 @@
 // (lit under the pointer, a click runs the panel's action), a part line and
 // a mechanic note.
 #include "data/work_order.h"
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
 #include <QWidget>
 
 #include <functional>
-
-class Centang;
-class Teks;
-class Titik;
 
 // A small grey capitals title; at its right an optional grey mono text and
 // an optional link.

@@ -8,8 +8,6 @@
 #include <QStyledItemDelegate>
 
 class WoPageState;
-template <typename T>
-class ModelDaftar;
 
 class DelegasiWo : public QStyledItemDelegate {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "screens/wo/dialog_aksi_wo.h"
 
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/enter_aksi.h"
@@ -33,9 +34,7 @@ public:
               const QString& labelTombol, bool wajib, bool bahaya)
         : _wajib(wajib)
     {
-        auto* kolom = new QVBoxLayout(this);
-        kolom->setContentsMargins(0, 0, 0, 0);
-        kolom->setSpacing(0);
+        auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
         kepalaDialogAksiWo(kolom, judul, keterangan);
         _isian = new KotakIsian({.petunjuk = petunjuk,
                                  .tinggi = 26,
@@ -86,9 +85,7 @@ public:
     IsiUbahTeks(const QString& judul, const QString& keterangan, const QString& nilai, bool angka, int baris)
         : _v(nilai)
     {
-        auto* kolom = new QVBoxLayout(this);
-        kolom->setContentsMargins(0, 0, 0, 0);
-        kolom->setSpacing(0);
+        auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
         kepalaDialogAksiWo(kolom, judul, keterangan);
         const bool satuBaris = baris < 2;
         _isian =

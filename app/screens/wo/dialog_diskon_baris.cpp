@@ -1,6 +1,7 @@
 #include "screens/wo/dialog_diskon_baris.h"
 
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/enter_aksi.h"
@@ -25,9 +26,7 @@ public:
         : _nilaiBaris(nilaiBaris), _tipe(tipeAwal.value_or(QStringLiteral("persen"))),
           _nilai(diskon_baris::teksAwal(nilaiAwal))
     {
-        auto* kolom = new QVBoxLayout(this);
-        kolom->setContentsMargins(0, 0, 0, 0);
-        kolom->setSpacing(8);
+        auto* kolom = tataKotak<QVBoxLayout>(this, {}, 8);
         kolom->addWidget(new Teks(QStringLiteral("Diskon baris"), kit::t(16, 700, kit::rgba(warna::judul))));
         kolom->addWidget(new Teks(nama + QStringLiteral(" · nilai baris ") + format::rp(nilaiBaris),
                                   kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft,

@@ -3,13 +3,12 @@
 // amount for one line, previewed, checked against the line's value, or the
 // discount removed. It talks to no service.
 #include "data/ubah_item_wo.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
 
 #include <optional>
-
-class QWidget;
 
 namespace dialog_diskon_baris {
 

@@ -2,6 +2,7 @@
 #include "screens/wo/dialog_aksi_wo.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/kotak_modal.h"
@@ -35,9 +36,7 @@ QWidget* barisMekanik(const MekanikRuvo& m, bool sorot)
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, TampilanDaftar::isiBaris(false, sorot, Qt::white));
     w->setPalette(pal);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(10, 0, 10, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {10, 0, 10, 0}, 8);
     l->addWidget(new Titik(kit::rgba(warnaKetersediaan(m.ketersediaan)), 8));
     // Dot and name at the left, the note at the right.
     l->addWidget(ringkas::txLepas(m.nama, kit::t(12.5, 500)));
@@ -52,9 +51,7 @@ class IsiMekanik : public QWidget {
 public:
     IsiMekanik(const QList<MekanikRuvo>& daftar, const QString& judul)
     {
-        auto* kolom = new QVBoxLayout(this);
-        kolom->setContentsMargins(0, 0, 0, 0);
-        kolom->setSpacing(0);
+        auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
         auto* teksJudul = ringkas::txLepas(judul, kit::t(16, 700));
         teksJudul->setObjectName(QStringLiteral("mekanik-judul"));
         kolom->addWidget(teksJudul);
@@ -64,9 +61,7 @@ public:
                                               kit::t(12, 400, kit::rgba(warna::abu430))));
         } else {
             auto* isi = new QWidget;
-            auto* l = new QVBoxLayout(isi);
-            l->setContentsMargins(0, 0, 0, 0);
-            l->setSpacing(0);
+            auto* l = tataKotak<QVBoxLayout>(isi, {}, 0);
             for (const MekanikRuvo& m : daftar) {
                 // Answered after the click has been handled: the answer
                 // removes the dialog and with it the row being clicked.

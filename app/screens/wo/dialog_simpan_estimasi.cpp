@@ -3,6 +3,7 @@
 #include "data/pembelian.h"
 #include "screens/wo/form_wo_baru.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
@@ -43,9 +44,7 @@ DialogSimpanEstimasi::DialogSimpanEstimasi(QDate hariIni, QWidget* parent) : QWi
 {
     setObjectName(QStringLiteral("dialogSimpanEstimasi"));
     auto* isi = new QWidget;
-    auto* k = new QVBoxLayout(isi);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(6);
+    auto* k = tataKotak<QVBoxLayout>(isi, {}, 6);
     k->addWidget(ringkas::tx(QStringLiteral("Simpan sebagai estimasi"), kit::t(16, 700, kit::rgba(warna::judul))));
     k->addWidget(ringkas::tx(QStringLiteral("Harga dikunci saat disimpan. Pelanggan menyetujui lalu estimasi "
                                             "dijadikan Work Order."),
@@ -78,9 +77,7 @@ DialogSimpanEstimasi::DialogSimpanEstimasi(QDate hariIni, QWidget* parent) : QWi
 QWidget* DialogSimpanEstimasi::_pilihan()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
     // 0 stands for no limit.
     std::optional<int> nilai;
     if (_s.hari() != -1)
@@ -109,9 +106,7 @@ QWidget* DialogSimpanEstimasi::_pilihan()
 QWidget* DialogSimpanEstimasi::_kaki()
 {
     auto* w = new QWidget;
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(10);
+    auto* k = tataKotak<QVBoxLayout>(w, {}, 10);
     if (_s.catatanTerlalu()) {
         auto* g = ringkas::tx(QStringLiteral("Catatan maksimal 255 karakter."), kit::t(11, 400, kit::rgba(warna::galat)));
         g->setObjectName(QStringLiteral("galatCatatan"));

@@ -3,6 +3,7 @@
 // hold (3, 7, 14 or 30 days, no limit, or a picked date) and an optional
 // note. It sends nothing; the form posts the estimate with the answer.
 #include "screens/wo/form_wo_baru_state.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -45,7 +46,6 @@ private:
     QString _catatan;
 };
 
-class Isian;
 class TempatBangun;
 
 class DialogSimpanEstimasi : public QWidget {

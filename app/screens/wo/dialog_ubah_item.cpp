@@ -94,9 +94,7 @@ public:
     {
         const SumberUbahItem& w = _state->sumber();
         const bool est = w.estimasi;
-        auto* kolom = new QVBoxLayout(this);
-        kolom->setContentsMargins(0, 0, 0, 0);
-        kolom->setSpacing(8);
+        auto* kolom = tataKotak<QVBoxLayout>(this, {}, 8);
         kolom->addWidget(new Teks(QStringLiteral("Ubah item · ") + w.kode,
                                   kit::t(est ? 15 : 16, 700, kit::rgba(warna::judul))));
         const QString catatan = est ? QStringLiteral(". Harga lama dipertahankan, item baru memakai harga katalog "
@@ -113,9 +111,7 @@ public:
         auto* dalam = new QWidget;
         latarPutih(dalam);
         latarPutih(_gulir->viewport());
-        _kolomBaris = new QVBoxLayout(dalam);
-        _kolomBaris->setContentsMargins(0, 0, 0, 0);
-        _kolomBaris->setSpacing(0);
+        _kolomBaris = tataKotak<QVBoxLayout>(dalam, {}, 0);
         _kosong = new Teks(QStringLiteral("Belum ada item."), kit::t(12, 400, abuDialogUbahItem), Qt::AlignHCenter);
         _kolomBaris->addWidget(_kosong);
         _kolomBaris->addStretch(1);
@@ -142,9 +138,7 @@ public:
 
         _panelHasil = new QWidget;
         _panelHasil->setObjectName(QStringLiteral("hasil-cari"));
-        _kolomHasil = new QVBoxLayout(_panelHasil);
-        _kolomHasil->setContentsMargins(0, 0, 0, 0);
-        _kolomHasil->setSpacing(0);
+        _kolomHasil = tataKotak<QVBoxLayout>(_panelHasil, {}, 0);
         _panelHasil->setMaximumHeight(170);
         _panelHasil->hide();
         kolom->addWidget(_panelHasil);
@@ -284,9 +278,7 @@ private:
         s->setFixedHeight(28);
         s->setAttribute(Qt::WA_StyledBackground);
         s->aturSaatTekan([this, k] { _state->tambah(k); });
-        auto* b = new QHBoxLayout(s);
-        b->setContentsMargins(8, 0, 8, 0);
-        b->setSpacing(8);
+        auto* b = tataKotak<QHBoxLayout>(s, {8, 0, 8, 0}, 8);
         b->addWidget(lencanaJenis(k.jasa, _state->estimasi()));
         auto* nama = new Teks(k.nama, kit::t(12, 500));
         nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -324,9 +316,7 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
 {
     setObjectName(QStringLiteral("baris-") + QString::number(b.urut));
     setMinimumHeight(40);
-    auto* baris = new QHBoxLayout(this);
-    baris->setContentsMargins(4, 4, 4, 4);
-    baris->setSpacing(8);
+    auto* baris = tataKotak<QHBoxLayout>(this, {4, 4, 4, 4}, 8);
     baris->addWidget(lencanaJenis(b.jasa, isi->state()->estimasi()));
     auto* kiri = new QVBoxLayout;
     kiri->setSpacing(1);

@@ -4,10 +4,9 @@
 // save.
 #include "data/ubah_item_wo.h"
 #include "data/work_order.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
-
-class QWidget;
 
 namespace dialog_ubah_item {
 

@@ -6,6 +6,7 @@
 #include "screens/wo/form_wo_baru_bantu.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
 #include "widgets/kbd.h"
@@ -79,9 +80,7 @@ FormWoBaru::FormWoBaru(Param p, QWidget* parent)
     setObjectName(QStringLiteral("formWoBaru"));
     setFocusPolicy(Qt::NoFocus);
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
     kolom->addWidget(_kepala());
     auto* badan = new QHBoxLayout;
     badan->setContentsMargins(0, 0, 0, 0);
@@ -153,9 +152,7 @@ QWidget* FormWoBaru::_kepala()
 {
     auto* w = new Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::garis)});
     w->setFixedHeight(34);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(14, 0, 10, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {14, 0, 10, 0}, 8);
     const bool est = _s->isi().estimasi;
     l->addWidget(ringkas::txLepas(est ? QStringLiteral("Estimasi Baru") : QStringLiteral("Work Order Baru"),
                                   kit::t(14, 700, kit::rgba(warna::judul))));
@@ -171,9 +168,7 @@ QWidget* FormWoBaru::_kepala()
     auto* tutup = new Sorot(
         [](bool sorot) {
             auto* b = new QWidget;
-            auto* bl = new QHBoxLayout(b);
-            bl->setContentsMargins(4, 2, 4, 2);
-            bl->setSpacing(6);
+            auto* bl = tataKotak<QHBoxLayout>(b, {4, 2, 4, 2}, 6);
             bl->addWidget(new Kbd(QStringLiteral("Esc")));
             bl->addWidget(ringkas::txLepas(QStringLiteral("×"),
                                            kit::t(18, 400, kit::rgba(sorot ? warna::galat : warna::sekunder))));
@@ -189,9 +184,7 @@ QWidget* FormWoBaru::_panelKiri()
 {
     auto* w = new QWidget;
     w->setFixedWidth(330);
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(14, 12, 14, 14);
-    k->setSpacing(8);
+    auto* k = tataKotak<QVBoxLayout>(w, {14, 12, 14, 14}, 8);
     k->addWidget(form_bantu::judulSeksi(QStringLiteral("1 · KENDARAAN")));
     k->addWidget(new LabelIsian(QStringLiteral("No. Polisi"), true));
     _plat = new Isian({.saatUbah = [this](const QString& t) { _s->ketikPlat(t); }, .tinggi = 30,
@@ -272,9 +265,7 @@ QWidget* FormWoBaru::_bawahPlat()
         return t;
     }
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
     const auto& saran = _s->saranKendaraan();
     for (int i = 0; i < std::min<int>(saran.size(), 5); ++i) {
         const KendaraanDitemukan k = saran[i];
@@ -287,9 +278,7 @@ QWidget* FormWoBaru::_bawahPlat()
                 QPalette pal = b->palette();
                 pal.setColor(QPalette::Window, disorot ? kit::aksenPucat() : kit::rgba(warna::hover));
                 b->setPalette(pal);
-                auto* bl = new QHBoxLayout(b);
-                bl->setContentsMargins(6, 0, 6, 0);
-                bl->setSpacing(8);
+                auto* bl = tataKotak<QHBoxLayout>(b, {6, 0, 6, 0}, 8);
                 bl->addWidget(ringkas::txLepas(k.plat, kit::mono(12, 700)));
                 bl->addWidget(ringkas::tx(wo_baru::namaKendaraan(k) + QStringLiteral(" · ") + k.namaPemilik,
                                           kit::t(11, 400, kit::rgba(warna::sekunder))),
@@ -328,9 +317,7 @@ QWidget* FormWoBaru::_tipePelanggan()
     if (_s->kendaraanDipakai() || _s->tipe().isEmpty())
         return new QWidget;
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 4);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(w, {0, 0, 0, 4}, 0);
     l->addWidget(new LabelIsian(QStringLiteral("Tipe pelanggan (kosong = bawaan)")));
     std::vector<Segmen<QString>::Opsi> opsi;
     std::optional<QString> nilai;
@@ -356,9 +343,7 @@ QWidget* FormWoBaru::_kaki()
 {
     auto* w = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::garis), .bawah = std::nullopt});
     w->setFixedHeight(44);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(14, 0, 12, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {14, 0, 12, 0}, 8);
     _tKiriKaki = new TempatBangun;
     l->addWidget(_tKiriKaki, 1);
     _tTombol = new TempatBangun;
@@ -369,9 +354,7 @@ QWidget* FormWoBaru::_kaki()
 QWidget* FormWoBaru::_tombolSimpan()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
     const bool sibuk = _s->sibuk();
     auto* batal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _s->tutup(); },
                            .gaya = GayaTombol::abu});

@@ -6,19 +6,12 @@
 // parts that depend on the state in place on its signals.
 #include "data/work_order.h"
 #include "screens/wo/form_wo_baru_state.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
-
-class Isian;
-class KolomCari;
-class PanahHasil;
-class QVBoxLayout;
-class Teks;
-template <typename T>
-class Segmen;
 
 // A place in a layout whose content is rebuilt as a whole.
 class TempatBangun : public QWidget {

@@ -5,6 +5,7 @@
 // saved or with nothing.
 #include "data/wo_baru.h"
 #include "services/wo_api.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -12,9 +13,6 @@
 
 #include <functional>
 #include <optional>
-
-class QWidget;
-class RuteDialog;
 
 // What the form saved: a work order (to be printed or not) or an estimate.
 struct HasilFormWo {

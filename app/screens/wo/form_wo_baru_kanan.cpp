@@ -4,6 +4,7 @@
 
 #include "screens/wo/form_wo_baru_bantu.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
 #include "widgets/sorot.h"
 
@@ -54,9 +55,7 @@ QWidget* FormWoBaru::_panelKanan()
 {
     auto* w = new QWidget;
     w->setFixedWidth(350);
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(14, 12, 14, 14);
-    k->setSpacing(8);
+    auto* k = tataKotak<QVBoxLayout>(w, {14, 12, 14, 14}, 8);
     if (!_s->isi().estimasi) {
         k->addWidget(form_bantu::judulSeksi(QStringLiteral("6 · PENUGASAN")));
         k->addWidget(new LabelIsian(QStringLiteral("Mekanik")));
@@ -83,9 +82,7 @@ void FormWoBaru::aturMekanik(QList<MekanikRuvo> mekanik)
 QWidget* FormWoBaru::_mekanik()
 {
     auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(2);
+    auto* l = tataKotak<QVBoxLayout>(w, {}, 2);
     struct Opsi {
         std::optional<qint64> id;
         QString nama, catatan;
@@ -104,9 +101,7 @@ QWidget* FormWoBaru::_mekanik()
                 QPalette pal = b->palette();
                 pal.setColor(QPalette::Window, kit::rgba(warna::hover));
                 b->setPalette(pal);
-                auto* bl = new QHBoxLayout(b);
-                bl->setContentsMargins(4, 0, 4, 0);
-                bl->setSpacing(8);
+                auto* bl = tataKotak<QHBoxLayout>(b, {4, 0, 4, 0}, 8);
                 bl->addWidget(new Bulatan(dipilih));
                 bl->addWidget(ringkas::tx(o.nama, kit::t(12, dipilih ? 700 : 400)), 1);
                 bl->addWidget(ringkas::txLepas(o.catatan, kit::t(10.5, 400, kit::rgba(o.sibuk ? warna::galat
@@ -123,9 +118,7 @@ QWidget* FormWoBaru::_mekanik()
 QWidget* FormWoBaru::_eta()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
     for (const QString& e : {QStringLiteral("± 1 jam"), QStringLiteral("± 2 jam"), QStringLiteral("Hari ini"),
                              QStringLiteral("Besok")}) {
         auto* c = new ChipSaring(e, _s->isi().eta == e, [this, e] { _s->alihEta(e); });
@@ -140,9 +133,7 @@ QWidget* FormWoBaru::_ringkasan()
 {
     const FormWo& f = _s->isi();
     auto* w = new QWidget;
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(4);
+    auto* k = tataKotak<QVBoxLayout>(w, {}, 4);
     const int jumlah = int(f.jasaDipilih.size() + f.partDipilih.size());
     auto* n = ringkas::txKanan(QString::number(jumlah) + QStringLiteral(" item"),
                                kit::t(11, 400, kit::rgba(warna::sekunder)));
@@ -157,9 +148,7 @@ QWidget* FormWoBaru::_ringkasan()
                                const QString& objek) {
         auto* r = new QWidget;
         r->setObjectName(objek);
-        auto* rl = new QHBoxLayout(r);
-        rl->setContentsMargins(0, 2, 0, 2);
-        rl->setSpacing(6);
+        auto* rl = tataKotak<QHBoxLayout>(r, {0, 2, 0, 2}, 6);
         auto* bar = new QWidget;
         bar->setFixedSize(3, 16);
         bar->setAutoFillBackground(true);

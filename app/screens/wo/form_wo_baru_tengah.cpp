@@ -6,6 +6,7 @@
 #include "screens/wo/form_wo_baru_bantu.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/chip.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_garis.h"
@@ -38,9 +39,7 @@ QWidget* isiLatar(QWidget* w, QColor latar)
 QWidget* FormWoBaru::_panelTengah()
 {
     auto* w = new QWidget;
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(14, 12, 14, 14);
-    k->setSpacing(8);
+    auto* k = tataKotak<QVBoxLayout>(w, {14, 12, 14, 14}, 8);
     k->addWidget(form_bantu::judulSeksi(QStringLiteral("3 · KELUHAN")));
     _tTag = new TempatBangun;
     k->addWidget(_tTag);
@@ -51,9 +50,7 @@ QWidget* FormWoBaru::_panelTengah()
         _tGaransi = new TempatBangun;
         k->addWidget(_tGaransi);
         _garansiIsian = new QWidget;
-        auto* gl = new QVBoxLayout(_garansiIsian);
-        gl->setContentsMargins(0, 0, 0, 0);
-        gl->setSpacing(6);
+        auto* gl = tataKotak<QVBoxLayout>(_garansiIsian, {}, 6);
         _garansiRef = new Isian({});
         _garansiRef->setObjectName(QStringLiteral("isianGaransiRef"));
         _garansiAlasan = new Isian({});
@@ -112,9 +109,7 @@ QWidget* FormWoBaru::_tag()
 QWidget* FormWoBaru::_garansi()
 {
     auto* label = new QWidget;
-    auto* ll = new QVBoxLayout(label);
-    ll->setContentsMargins(0, 0, 0, 0);
-    ll->setSpacing(1);
+    auto* ll = tataKotak<QVBoxLayout>(label, {}, 1);
     ll->addWidget(ringkas::tx(QStringLiteral("Klaim garansi"), kit::t(12, 600)));
     ll->addWidget(ringkas::tx2(QStringLiteral("Gratis untuk pelanggan; part & komisi jadi beban bengkel. "
                                               "Diselesaikan tanpa lewat Kasir."),
@@ -159,9 +154,7 @@ QWidget* FormWoBaru::_chipJasa()
                                            : QColor(Qt::white);
                 const QColor garis = dipilih || disorot || sorot ? kit::aksen() : kit::rgba(warna::garis);
                 auto* b = new KotakGaris(isi, garis, 3);
-                auto* bl = new QHBoxLayout(b);
-                bl->setContentsMargins(8, 5, 8, 5);
-                bl->setSpacing(6);
+                auto* bl = tataKotak<QHBoxLayout>(b, {8, 5, 8, 5}, 6);
                 bl->addWidget(new Centang(dipilih), 0, Qt::AlignVCenter);
                 bl->addWidget(ringkas::tx2Ringkasan(j.nama, kit::t(11.5, dipilih ? 600 : 400)), 1);
                 bl->addWidget(ringkas::txLepas(j.harga > 0 ? format::angka(j.harga) : QStringLiteral("–"),
@@ -187,14 +180,10 @@ QWidget* FormWoBaru::_tabelPart()
     const FormWo& f = _s->isi();
     auto* w = new KotakGaris(Qt::white, kit::rgba(warna::garis), 3);
     w->setObjectName(QStringLiteral("tabelPart"));
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(1, 1, 1, 1);
-    k->setSpacing(0);
+    auto* k = tataKotak<QVBoxLayout>(w, {1, 1, 1, 1}, 0);
     const kit::Gaya kepala = kit::t(9.5, 700, kit::rgba(warna::sekunder));
     auto* h = isiLatar(new QWidget, kit::rgba(warna::abu25));
-    auto* hl = new QHBoxLayout(h);
-    hl->setContentsMargins(8, 5, 8, 5);
-    hl->setSpacing(4);
+    auto* hl = tataKotak<QHBoxLayout>(h, {8, 5, 8, 5}, 4);
     auto* judul = ringkas::tx(QStringLiteral("SPAREPART DIPILIH (") + QString::number(f.partDipilih.size()) +
                                   QStringLiteral(")"),
                               kepala);
@@ -236,13 +225,9 @@ QWidget* FormWoBaru::_tabelPart()
         const NamaHarga part = p ? *p : NamaHarga{};
         auto* r = new QWidget;
         r->setObjectName(QStringLiteral("barisPart:") + QString::number(id));
-        auto* rl = new QHBoxLayout(r);
-        rl->setContentsMargins(8, 4, 8, 4);
-        rl->setSpacing(4);
+        auto* rl = tataKotak<QHBoxLayout>(r, {8, 4, 8, 4}, 4);
         auto* nama = new QWidget;
-        auto* nl = new QVBoxLayout(nama);
-        nl->setContentsMargins(0, 0, 0, 0);
-        nl->setSpacing(0);
+        auto* nl = tataKotak<QVBoxLayout>(nama, {}, 0);
         // Name and code cut in a narrow column show whole in the row's
         // tooltip; the stock figure beside the code stays whole.
         const kit::Gaya gayaMeta = kit::mono(10, 400, kit::rgba(warna::sekunder));
@@ -284,9 +269,7 @@ QWidget* FormWoBaru::_popupIsi()
     const QList<qint64> kandidat = _s->kandidatPart();
     const int baris = std::min<int>(kandidat.size(), 8);
     auto* w = new KotakGaris(Qt::white, kit::rgba(warna::garis), 3);
-    auto* k = new QVBoxLayout(w);
-    k->setContentsMargins(1, 1, 1, 1);
-    k->setSpacing(0);
+    auto* k = tataKotak<QVBoxLayout>(w, {1, 1, 1, 1}, 0);
     auto* kepala = ringkas::tx(adaKueri ? QStringLiteral("HASIL PENCARIAN") : QStringLiteral("SERING DIPAKAI"),
                                kit::t(10, 700, kit::rgba(warna::sekunder), 0.4));
     kepala->setObjectName(QStringLiteral("kepalaPopup"));
@@ -326,9 +309,7 @@ QWidget* FormWoBaru::_popupIsi()
                 auto* b = isiLatar(new QWidget, disorot ? kit::aksenPucat() : QColor(Qt::white));
                 // A long name wraps; the row grows with it.
                 b->setMinimumHeight(26);
-                auto* bl = new QHBoxLayout(b);
-                bl->setContentsMargins(disorot ? 6 : 8, 0, 8, 0);
-                bl->setSpacing(6);
+                auto* bl = tataKotak<QHBoxLayout>(b, {disorot ? 6 : 8, 0, 8, 0}, 6);
                 if (disorot) {
                     auto* bar = isiLatar(new QWidget, kit::aksen());
                     bar->setFixedWidth(2);
@@ -369,9 +350,7 @@ QWidget* FormWoBaru::_popupIsi()
         k->addWidget(r);
     }
     auto* kaki = isiLatar(new QWidget, kit::rgba(warna::abu25));
-    auto* kl = new QHBoxLayout(kaki);
-    kl->setContentsMargins(8, 4, 8, 4);
-    kl->setSpacing(10);
+    auto* kl = tataKotak<QHBoxLayout>(kaki, {8, 4, 8, 4}, 10);
     const kit::Gaya g = kit::t(10, 400, kit::rgba(warna::sekunder));
     for (const char* t : {"↑↓ pilih", "Enter tambah", "Esc tutup"})
         kl->addWidget(ringkas::txLepas(QString::fromUtf8(t), g));

@@ -6,6 +6,7 @@
 // part and note rows follow the record's length, from pools of rows.
 #include "data/pengguna.h"
 #include "data/work_order.h"
+#include "widgets/kit_fwd.h"
 
 #include <QHash>
 #include <QList>
@@ -20,14 +21,6 @@ class BarisCatatanWo;
 class BarisJasaWo;
 class BarisPartWo;
 class JudulDetailWo;
-class KotakIsian;
-class Lencana;
-class QGridLayout;
-class QScrollArea;
-class QVBoxLayout;
-class SelInfo;
-class Tbl;
-class Teks;
 class WoPageState;
 
 class PanelDetailWo : public QWidget {

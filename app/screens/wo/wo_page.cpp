@@ -170,9 +170,7 @@ void WoPage::_geserHalaman(int delta)
 QWidget* WoPage::_chipMekanik()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
     if (_s->daftarMekanik().isEmpty())
         return w;
     l->addWidget(ringkas::txLepas(QStringLiteral("Mekanik"), kit::t(11, 500, kit::rgba(warna::sekunder))));

@@ -5,6 +5,7 @@
 // page lays out its parts and maps the keys; what it holds and does is
 // WoPageState.
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -16,8 +17,6 @@ class AksiWo;
 class BarTab;
 class DaftarWo;
 class PanelDetailWo;
-class RuteDialog;
-class Teks;
 class WoPageState;
 
 class WoPage : public HalamanDaftar {

@@ -1,6 +1,7 @@
 #include "widgets/dialog/dialog_barang_manual.h"
 
 #include "utils/format.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/enter_aksi.h"
 #include "widgets/grid.h"
@@ -54,9 +55,7 @@ IsiBarangManual::IsiBarangManual(QList<SatuanRuvo> satuan, QWidget* parent) : QW
         _s.satuanId = _s.satuan.constFirst().id;
 
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(10);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 10);
     kolom->addWidget(
         ringkas::tx(QStringLiteral("Barang non-katalog"), kit::t(15, 700, kit::rgba(warna::judul))));
     kolom->addWidget(

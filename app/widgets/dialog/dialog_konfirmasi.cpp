@@ -1,6 +1,7 @@
 #include "widgets/dialog/dialog_pembelian.h"
 
 #include "theme/warna_tetap.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/enter_aksi.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/paragraf.h"
@@ -19,9 +20,7 @@ QWidget* isiKonfirmasi(const QString& pesan, const QString& judul, const QString
 {
     auto* isi = new QWidget;
     isi->setObjectName(QStringLiteral("isi-konfirmasi"));
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(8);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 8);
     kolom->addWidget(ringkas::tx(judul, kit::t(15, 700, kit::rgba(warna::judul))));
     auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(warna::abu745)), Qt::AlignLeft, 1.4);
     teks->setObjectName(QStringLiteral("pesan-konfirmasi"));

@@ -3,6 +3,7 @@
 #include "services/api_klien.h"
 #include "theme/warna_tetap.h"
 #include "utils/catatan.h"
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/kotak_modal.h"
@@ -118,9 +119,7 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
     connect(_jeda, &QTimer::timeout, this, [this] { _muat(); });
 
     auto* isi = new QWidget;
-    auto* kolom = new QVBoxLayout(isi);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(10);
+    auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 10);
     kolom->addWidget(ringkas::tx(_p.judul, kit::t(15, 700, kit::rgba(warna::judul))));
     _cari = new KotakIsian({.petunjuk = _p.petunjuk,
                             .saatUbah = [this](const QString&) { _ubah(); },
@@ -146,9 +145,7 @@ IsiPencarian::IsiPencarian(Param p, QWidget* parent) : QWidget(parent), _p(std::
     _gulir->setFrameShape(QFrame::NoFrame);
     _gulir->setFocusPolicy(Qt::NoFocus);
     auto* dalam = new QWidget;
-    _kolomBaris = new QVBoxLayout(dalam);
-    _kolomBaris->setContentsMargins(0, 0, 0, 0);
-    _kolomBaris->setSpacing(0);
+    _kolomBaris = tataKotak<QVBoxLayout>(dalam, {}, 0);
     _kolomBaris->addStretch(1);
     _gulir->setWidget(dalam);
     kolom->addWidget(_gulir, regang);

@@ -3,6 +3,7 @@
 // reloads 300 ms after the last keystroke, the result rows, and picking by
 // click or by arrows and Enter. dialog_pembelian::tampilkanPencarian puts
 // the typed values in and out.
+#include "widgets/kit_fwd.h"
 #include "widgets/tombol.h"
 
 #include <QCoroTask>
@@ -14,12 +15,7 @@
 #include <functional>
 #include <optional>
 
-class KotakIsian;
-class PanahHasil;
-class QScrollArea;
 class QTimer;
-class QVBoxLayout;
-class Teks;
 class BarisCari;
 
 // One result row; nilai holds the caller's value.

@@ -1,5 +1,6 @@
 #include "widgets/dialog/tutup_esc.h"
 
+#include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 
 #include <QApplication>
@@ -8,9 +9,7 @@
 
 TutupDenganEsc::TutupDenganEsc(QWidget* anak, QWidget* parent) : QWidget(parent)
 {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto* l = tataKotak<QVBoxLayout>(this, {}, 0);
     if (anak)
         l->addWidget(anak);
 }

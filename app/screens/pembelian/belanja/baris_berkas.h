@@ -2,13 +2,11 @@
 // One proof row of a direct purchase: "•", the file name on one line (cut
 // with an ellipsis), for a file that waits for the form's save the note
 // "diunggah saat disimpan", and the remove mark at the right.
+#include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
 #include <QString>
 #include <QWidget>
-
-class Teks;
-class TandaHapus;
 
 class BarisBerkas : public QWidget {
     Q_OBJECT

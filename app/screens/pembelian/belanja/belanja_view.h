@@ -5,6 +5,7 @@
 // selected purchase's panel, and the status bar. The view lays out its
 // parts and maps the keys; what it holds and does is BelanjaViewState.
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,8 +19,6 @@ class DaftarBelanja;
 class PanelDetailBelanja;
 class PanelFormBelanja;
 class BelanjaViewState;
-template <typename T> class Pilih;
-template <typename T> class Segmen;
 
 class BelanjaView : public HalamanDaftar {
     Q_OBJECT

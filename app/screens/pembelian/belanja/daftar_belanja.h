@@ -5,12 +5,11 @@
 // answer; the rest is PanelDaftar.
 #include "data/belanja.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
 
 class BelanjaViewState;
-class Teks;
-template <typename T> class ModelDaftar;
 
 class DelegasiBelanja : public QStyledItemDelegate {
     Q_OBJECT

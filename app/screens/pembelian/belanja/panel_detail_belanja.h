@@ -6,6 +6,7 @@
 // and set in place on the state's signals.
 #include "data/belanja.h"
 #include "screens/pembelian/panel_detail_pembelian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 
@@ -13,12 +14,6 @@ class BarisBarangBelanja;
 class BarisBerkas;
 class BarisTotalBelanja;
 class BelanjaViewState;
-class KendaliFokus;
-class QVBoxLayout;
-class SelInfo;
-class Tautan;
-class Tbl;
-class Teks;
 
 class PanelDetailBelanja : public PanelDetailPembelian {
     Q_OBJECT

@@ -6,6 +6,7 @@
 // proofs, the totals, and "Batal" / "Simpan Draf". Built once; set in
 // place on the form state's signals.
 #include "data/belanja.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -14,15 +15,6 @@
 #include <functional>
 
 class FormBelanjaState;
-class Isian;
-class KendaliFokus;
-class QVBoxLayout;
-class Tbl;
-class Teks;
-template <typename T>
-class Pilih;
-template <typename T>
-class Segmen;
 
 class BarisBerkas;
 namespace panel_form_belanja {

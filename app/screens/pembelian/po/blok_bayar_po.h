@@ -4,18 +4,13 @@
 // form that pays the supplier from a cash or bank account. Built once and
 // set in place for the order shown.
 #include "data/pembelian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QWidget>
 
 class BarisBayarPo;
-class Isian;
-class KendaliFokus;
 class PoViewState;
-class QVBoxLayout;
-class Tbl;
-class Teks;
-template <typename T> class Pilih;
 
 class BlokBayarPo : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // typed line stays short, what happens to the rest. Built once and set in
 // place; typing refreshes it on the state's receipt signal.
 #include "data/pembelian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 #include <QWidget>
@@ -12,12 +13,7 @@
 #include <optional>
 
 class BarisTerimaPoW;
-class Isian;
-class KendaliFokus;
 class PoViewState;
-class QVBoxLayout;
-class Teks;
-template <typename T> class Pilih;
 
 class BlokTerimaPo : public QWidget {
     Q_OBJECT

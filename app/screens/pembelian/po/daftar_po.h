@@ -5,12 +5,11 @@
 // PanelDaftar.
 #include "data/pembelian.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QStyledItemDelegate>
 
 class PoViewState;
-class Teks;
-template <typename T> class ModelDaftar;
 
 class DelegasiPo : public QStyledItemDelegate {
     Q_OBJECT

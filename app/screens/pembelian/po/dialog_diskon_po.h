@@ -5,14 +5,12 @@
 // while the request runs.
 #include "data/pembelian.h"
 #include "screens/pembelian/po/kirim_koreksi_state.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QWidget>
 
-class Isian;
-class Paragraf;
 class IsiDiskonPoState;
-class Tbl;
 
 class IsiDiskonPo : public QWidget {
     Q_OBJECT

@@ -5,18 +5,12 @@
 // does Esc while the request runs.
 #include "data/pembelian.h"
 #include "screens/pembelian/po/kirim_koreksi_state.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QWidget>
 
-class Isian;
 class IsiKembalikanPoState;
-class KendaliFokus;
-class Paragraf;
-class QStackedWidget;
-class Tbl;
-class Teks;
-template <typename T> class Pilih;
 
 class IsiKembalikanPo : public QWidget {
     Q_OBJECT

@@ -4,15 +4,12 @@
 // message line, the footer, and opening the box over the window (Esc
 // closes it unless a request runs, the barrier never does).
 #include "widgets/isian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QString>
 
 #include <functional>
-
-class Paragraf;
-class Tbl;
-class Teks;
 
 namespace isi_dialog_po {
 

@@ -6,6 +6,7 @@
 // Built once and set in place on the state's signals.
 #include "data/pembelian.h"
 #include "screens/pembelian/panel_detail_pembelian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QList>
 
@@ -14,12 +15,7 @@ class BarisLogPo;
 class BarisTotalPo;
 class BlokBayarPo;
 class BlokTerimaPo;
-class KendaliFokus;
 class PoViewState;
-class QVBoxLayout;
-class SelInfo;
-class Tbl;
-class Teks;
 
 class PanelDetailPo : public PanelDetailPembelian {
     Q_OBJECT

@@ -5,19 +5,14 @@
 // totals, the validation message and the footer's cancel, save-draft and
 // send buttons. Built once and set in place from PoViewState's form, so a
 // field keeps its focus and cursor while its value is typed.
+#include "widgets/kit_fwd.h"
+
 #include <QList>
 #include <QWidget>
 
 class BarisFormPoW;
-class Isian;
 class KotakPilih;
-class Lencana;
 class PoViewState;
-class QVBoxLayout;
-class SaklarLabel;
-class Tbl;
-class Teks;
-template <typename T> class Pilih;
 
 class PanelFormPo : public QWidget {
     Q_OBJECT

@@ -4,13 +4,12 @@
 // as the picker shows it.
 #include "data/pembelian.h"
 #include "widgets/dialog/dialog_pembelian.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace pemilih_po {
 

@@ -6,6 +6,7 @@
 // what it holds and does is PoViewState.
 #include "screens/pembelian/po/kirim_koreksi_state.h"
 #include "screens/shell/halaman_daftar.h"
+#include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 
@@ -17,7 +18,6 @@ class DaftarPo;
 class PanelDetailPo;
 class PanelFormPo;
 class PoViewState;
-class QStackedWidget;
 
 class PoView : public HalamanDaftar {
     Q_OBJECT

@@ -1,0 +1,68 @@
+#pragma once
+// Forward declarations of the Qt widget classes and the kit's widgets that
+// headers of panels and pages name without needing their definitions.
+
+class QAbstractItemDelegate;
+class QAbstractItemView;
+class QBoxLayout;
+class QGraphicsOpacityEffect;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPlainTextEdit;
+class QScrollArea;
+class QStackedLayout;
+class QStackedWidget;
+class QStyleOptionViewItem;
+class QVBoxLayout;
+class QWidget;
+
+class BarStatus;
+class BarisItemDetail;
+class BarisPilih;
+class BatangKecil;
+class BlokPotongan;
+class Centang;
+class CentangLabel;
+class ChipSaring;
+class DetailAtauForm;
+class Isian;
+class JudulBagian;
+class KendaliFokus;
+class KepalaTabel;
+class KisiInfo;
+struct Kol;
+class KolomCari;
+class Kosong;
+class KotakGaris;
+class KotakIsian;
+class Lencana;
+class LencanaKoneksi;
+class LencanaTipe;
+class Paginasi;
+class PanahHasil;
+class Paragraf;
+template <typename T> class Pilih;
+class PilihAsalKartu;
+class RuteDialog;
+class SaklarLabel;
+template <typename T> class Segmen;
+class SelInfo;
+class Sorot;
+class Statistik;
+class StepperQtyKetik;
+class TandaHapus;
+class TataAlir;
+class Tautan;
+class TautanKecil;
+class Tbl;
+class Teks;
+class TeksSorot;
+class Titik;
+class TombolUtama;
+class TumpukBaris;
+class TumpukDetail;
