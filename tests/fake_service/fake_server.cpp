@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <sys/socket.h>
 
 namespace fake {
 
@@ -180,6 +184,17 @@ void FakeServer::tolakSambungan(bool tolak)
     }
     _portTertutup = _server->serverPort();
     _server->close();
+    // The client's open connections end gracefully, and the client is given
+    // the time to see it: one that has not seen a connection end yet sends
+    // its next request on it, and a request lost after sending is another
+    // case (an unknown outcome) than a refused one. Our side stops sending;
+    // the client closes its side once it has read the end.
+    const QList<QTcpSocket*> terbuka = _koneksi.keys();
+    for (QTcpSocket* s : terbuka)
+        ::shutdown(static_cast<int>(s->socketDescriptor()), SHUT_WR);
+    QDeadlineTimer batas(2000);
+    while (!_koneksi.isEmpty() && !batas.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     for (QTcpSocket* s : _koneksi.keys())
         s->abort();
 }
