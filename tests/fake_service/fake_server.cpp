@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -189,12 +188,19 @@ void FakeServer::tolakSambungan(bool tolak)
     // its next request on it, and a request lost after sending is another
     // case (an unknown outcome) than a refused one. Our side stops sending;
     // the client closes its side once it has read the end.
-    const QList<QTcpSocket*> terbuka = _koneksi.keys();
-    for (QTcpSocket* s : terbuka)
-        ::shutdown(static_cast<int>(s->socketDescriptor()), SHUT_WR);
-    QDeadlineTimer batas(2000);
-    while (!_koneksi.isEmpty() && !batas.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!_koneksi.isEmpty()) {
+        QEventLoop tunggu;
+        for (QTcpSocket* s : _koneksi.keys()) {
+            // Connected after the handler that forgets the connection.
+            connect(s, &QTcpSocket::disconnected, &tunggu, [this, &tunggu] {
+                if (_koneksi.isEmpty())
+                    tunggu.quit();
+            });
+            ::shutdown(static_cast<int>(s->socketDescriptor()), SHUT_WR);
+        }
+        QTimer::singleShot(2000, &tunggu, &QEventLoop::quit);
+        tunggu.exec();
+    }
     for (QTcpSocket* s : _koneksi.keys())
         s->abort();
 }
