@@ -912,5 +912,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstRiwayatPage)
+UJI_MAIN_CUPS(TstRiwayatPage, QApplication)
 #include "tst_riwayat_page.moc"
