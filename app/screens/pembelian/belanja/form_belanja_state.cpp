@@ -310,9 +310,7 @@ QCoro::Task<void> FormBelanjaState::simpan()
                     if (PelaksanaAksi::hasilTakPasti(gagal) && !bukti.isEmpty()) {
                         _buktiTertahan = bukti;
                         _idTertahan = idDraf;
-                        teks +=
-                            QStringLiteral(" Bukti nota belum terunggah: tetap di form ini, dan ditawarkan "
-                                           "lagi saat draf yang tersimpan dibuka dengan Ubah Draf.");
+                        teks += QStringLiteral(" Bukti nota belum terunggah.");
                     }
                     if (_opsi.kilasan)
                         _opsi.kilasan->kilas(teks, true, 8000);
