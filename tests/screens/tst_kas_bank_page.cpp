@@ -317,15 +317,14 @@ private Q_SLOTS:
         QCOMPARE(terkirim().size(), 1);
     }
 
-    // A connection dropped before the accounts' answer: its words in place
-    // of the rows, the tab stays; F5 asks for the accounts and the ledger
-    // again.
+    // A dropped connection on the accounts: its text in place of the rows,
+    // the tab stays; F5 asks for the accounts and the ledger again.
     void putusLaluSegarkan()
     {
         putuskan("GET", "/reports/cash-ledger");
         buka();
         QTRY_COMPARE(page()->daftarMutasi()->teksKosong(),
-                     QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar."));
+                     QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
         QVERIFY(s()->bisaMutasi() && w(QStringLiteral("tab:Mutasi Akun")) && w(QStringLiteral("petunjukF6")));
         QCOMPARE(qobject_cast<PilihDasar*>(w(QStringLiteral("pilihAkunMutasi")))->teksTampil(),
                  QStringLiteral("Memuat akun…"));
