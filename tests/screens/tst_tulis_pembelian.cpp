@@ -235,6 +235,43 @@ private Q_SLOTS:
         hilang(baris[i].buat(*this));
     }
 
+    // The order's correction dialogs: after the declined retry the dialog
+    // stays open with its input and no error of its own; "Batal" closes it.
+    void dialogSesudahTolak_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("galat");
+        QTest::addColumn<QString>("batal");
+        for (int i = 0; i < baris.size(); ++i) {
+            const QByteArray pola = baris[i].pola;
+            if (pola.endsWith("/supplier-discount"))
+                QTest::newRow(baris[i].nama)
+                    << i << QStringLiteral("isiDiskonPo") << QStringLiteral("galatDiskonPo")
+                    << QStringLiteral("tombolBatalDiskonPo");
+            else if (pola.endsWith("/refund") && pola.startsWith("/purchase-orders"))
+                QTest::newRow(baris[i].nama)
+                    << i << QStringLiteral("isiKembalikanPo") << QStringLiteral("galatKembaliPo")
+                    << QStringLiteral("tombolBatalKembaliPo");
+        }
+    }
+    void dialogSesudahTolak()
+    {
+        QFETCH(int, i);
+        QFETCH(QString, dialog);
+        QFETCH(QString, galat);
+        QFETCH(QString, batal);
+        hilang(baris[i].buat(*this));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w(dialog));
+        QCOMPARE(uji::teksTerlihat(shell.get(), galat), QString());
+        // Its "Batal" may sit where "Kembali" was: a new click.
+        beli::jeda();
+        klik(batal);
+        QTRY_VERIFY(!w(dialog));
+    }
+
     // The largest value typed and one digit more: the field keeps the
     // largest value, grouped, and the page keeps it too.
     void batasAngka_data()
