@@ -41,24 +41,32 @@ class Fixture;
 struct Jalur {
     QByteArray method = "POST";
     // The path the press sends, as the service logs it (no query).
-    QByteArray path;
+    QByteArray path{};
     // Opens the page (log in, open the menu entry, select the record, fill
     // the form) ready for the press.
-    std::function<void()> buka;
+    std::function<void()> buka{};
     // The press that sends the write (a click, a key).
-    std::function<void()> kirim;
+    std::function<void()> kirim{};
     // The failure line the page shows after the press.
-    std::function<QString()> pesan;
+    std::function<QString()> pesan{};
     // Whether the screen shows what the service stored (after its reload).
-    std::function<bool()> tampilTersimpan;
+    std::function<bool()> tampilTersimpan{};
     // Named in the page's message and in the question before a resend.
-    QString kiriman;
+    QString kiriman{};
     // The write carries a request id the service recognises: the retry
     // sends it again without a question and the service keeps one record.
     bool adaIdPermintaan = false;
     // Replaces the whole lost-answer check for a route that is no write of
     // the shop's data (login, token refresh, logout).
-    std::function<void()> ujiKhusus;
+    std::function<void()> ujiKhusus{};
+    // For a write whose path or words hold what `buka` found (a record's id,
+    // code or total): called once after it, filling `path` and `kiriman`.
+    std::function<void(Jalur&)> sesudahBuka{};
+    // For a write the stored state no longer offers (a cancelled order has
+    // no cancel button, a deleted row is gone) or that the page itself now
+    // refuses (a receipt past what is left, pressed inside): holds instead
+    // of the retry's question, with nothing sent again.
+    std::function<bool()> tanpaUlang{};
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -111,7 +119,7 @@ public:
     // The lost-answer check of one write: stored and answer dropped once;
     // the page's line and screen; the retry asks (or, with a request id,
     // goes again without asking) and one record stays.
-    void hilang(const Jalur& j)
+    void hilang(Jalur j)
     {
         if (j.ujiKhusus) {
             j.ujiKhusus();
@@ -120,6 +128,8 @@ public:
         j.buka();
         if (QTest::currentTestFailed())
             return;
+        if (j.sesudahBuka)
+            j.sesudahBuka(j);
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanLog();
         fake::Gangguan putus = fake::Gangguan::terputus();
@@ -139,6 +149,13 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
+        if (j.tanpaUlang) {
+            QVERIFY(j.tanpaUlang());
+            QVERIFY(uji::tungguMenganggur());
+            QCOMPARE(hitung(j.method, j.path), 1);
+            QVERIFY(j.tampilTersimpan());
+            return;
+        }
         // The retry the screen invites asks first, naming what was sent.
         j.kirim();
         Paragraf* tanya = nullptr;

@@ -110,6 +110,10 @@ public:
 private:
     // What a save of f sends, in the user's words.
     QString _kiriman(const FormKeluar& f) const;
+    // The expense's voucher code, the record a save or delete touches, and
+    // what the list now shows of it.
+    static QString _rekaman(qint64 id);
+    QString _keadaan(qint64 id) const;
     void _lucuti();
 
     Opsi _opsi;

@@ -535,8 +535,9 @@ void PanelFormBelanja::_segarkan()
     _posting->setVisible(!posting.isEmpty());
     _posting->aturTeks(posting);
 
+    // A total past the largest amount is named at once, not only on a save.
     const QString galat = f->galat();
-    _galat->setVisible(tandai && !galat.isEmpty());
+    _galat->setVisible((tandai || f->lewatBatas()) && !galat.isEmpty());
     _galat->aturTeks(galat);
     const bool sibuk = _s->sibuk();
     const bool mati = sibuk || !galat.isEmpty();

@@ -181,6 +181,13 @@ private:
     void _reset() override;
     void _tutupForm() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
+    // A write on order d without a request id: the order's code is its
+    // record, and the question before a write on it after a lost answer
+    // names what the reloaded detail shows (_keadaan).
+    PelaksanaAksi::TanpaId _tanpaId(const DetailPo& d, QString kiriman, PelaksanaAksi::Tugas muatTersentuh);
+    // "PO-2412-0007 sekarang Sebagian, sisa hutang Rp 1.250.000." from the
+    // shown detail of order id, or that it left the list.
+    QString _keadaan(qint64 id, const QString& kode) const;
 
     Opsi _opsi;
     DaftarBaris<PoRuvo>* _daftar;

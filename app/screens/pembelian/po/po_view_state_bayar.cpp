@@ -160,10 +160,10 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [diri, b, tanya = _opsi.dasar.konfirmasiSaldo] { return kirimBayar(diri.data(), b, tanya); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(jumlah) +
-                                              QStringLiteral(" ke ") + d.namaPemasok +
-                                              QStringLiteral(" untuk ") + d.kode,
-                                          .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
+        .tanpaId = _tanpaId(d,
+                            QStringLiteral("Pembayaran ") + format::rp(jumlah) + QStringLiteral(" ke ") +
+                                d.namaPemasok + QStringLiteral(" untuk ") + d.kode,
+                            [diri] { return segarkanLaluAkun(diri); })};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _membayar) {
@@ -203,6 +203,10 @@ QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po:
         .hasil = catat,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
                                           .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
+    // The dialog is open over the shown order: its write touches that one.
+    if (const std::optional<DetailPo>& d = _detail.rekaman())
+        langkah.tanpaId =
+            _tanpaId(*d, std::move(langkah.tanpaId->kiriman), std::move(langkah.tanpaId->muatTersentuh));
     co_await _pelaksana->jalankan(std::move(langkah));
     co_return *hasil;
 }

@@ -102,10 +102,10 @@ QCoro::Task<void> PoViewState::simpanTerima()
         .hasil = hasil,
         // The order with its received counts, after the receipt and after
         // a lost answer.
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penerimaan ") + QString::number(cek.jumlah) +
-                                       QStringLiteral(" unit dari ") + d.kode,
-                                   .muatTersentuh = [this] { return segarkan(); }}};
+        .tanpaId = _tanpaId(d,
+                            QStringLiteral("Penerimaan ") + QString::number(cek.jumlah) +
+                                QStringLiteral(" unit dari ") + d.kode,
+                            [this] { return segarkan(); })};
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
