@@ -59,6 +59,11 @@ struct Jalur {
     // Replaces the whole lost-answer check for a route that is no write of
     // the shop's data (login, token refresh, logout).
     std::function<void()> ujiKhusus;
+    // The reload shows the write done and the page moves on, offering no
+    // press to send it again (a void on a note now BATAL, a closed cash
+    // session's result view): true when nothing is left to press. Checked
+    // in place of the retry; the line (when `pesan` is given) as usual.
+    std::function<bool()> tanpaUlang;
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -131,6 +136,16 @@ public:
             QTRY_VERIFY2(j.tampilTersimpan(), qPrintable(j.pesan ? j.pesan() : QString()));
             QVERIFY(uji::tungguMenganggur());
             QVERIFY(!pertanyaan());
+            return;
+        }
+        if (j.tanpaUlang) {
+            QTRY_VERIFY(j.tampilTersimpan());
+            QVERIFY(uji::tungguMenganggur());
+            if (j.pesan)
+                QVERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+            QVERIFY(j.tanpaUlang());
+            QVERIFY(!pertanyaan());
+            QCOMPARE(hitung(j.method, j.path), 1);
             return;
         }
         QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
