@@ -114,8 +114,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("galat");
         QTest::newRow("tidak ada shift") << 2 << -1 << "";
         QTest::newRow("galat layanan") << 3 << 500 << "Gangguan server.";
-        QTest::newRow("koneksi terputus")
-            << 3 << 0 << "Koneksi terputus sebelum server menjawab. Coba lagi sebentar.";
+        QTest::newRow("tanpa koneksi") << 3 << 0 << "Koneksi terputus sebelum server menjawab. Coba lagi sebentar.";
     }
     void tanpaShift()
     {
