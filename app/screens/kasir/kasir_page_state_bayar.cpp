@@ -20,10 +20,8 @@ QString pesanGagalJual(const ApiException& e)
 {
     if (e.status != 0 || !e.terkirim)
         return layanan::pesanGalat(e);
-    return (e.habisWaktu ? QStringLiteral("Server tidak menjawab tepat waktu")
-                         : QStringLiteral("Koneksi terputus sebelum server menjawab")) +
-        QStringLiteral(" — penjualan mungkin sudah tercatat. Aman dikirim lagi (F12): "
-                       "nota yang sama tidak akan tercatat dua kali.");
+    return (e.habisWaktu ? QStringLiteral("Server tidak menjawab.") : QStringLiteral("Koneksi terputus.")) +
+        QStringLiteral(" Penjualan aman dikirim lagi (F12), tidak tercatat ganda.");
 }
 
 } // namespace
