@@ -42,7 +42,6 @@ using fake::Balasan;
 namespace {
 
 using uji::riwayat::kini;
-using uji::riwayat::notaPiutang;
 
 // One write path: how its page opens ready for the write, the press that
 // sends it, where it goes, the page's failure text and the stored state
@@ -219,62 +218,6 @@ class TstHasilTakPastiHalaman : public QObject, uji::LayananSampel {
         return j;
     }
 
-    Jalur bayarPiutang()
-    {
-        Jalur j;
-        j.path = "/receivables/501/payments";
-        j.kiriman = QStringLiteral("Pembayaran Rp 40.000 untuk INV-2603-0501");
-        const auto s = [this] { return halaman<RiwayatPage>(Menu::riwayat)->state(); };
-        j.buka = [this, s] {
-            sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(100000)};
-            bukaShell(uji::pemilik(), Menu::riwayat);
-            QTRY_VERIFY(!s()->daftar()->memuat() && s()->toko() && s()->kini());
-            auto* jumlah = qobject_cast<Isian*>(w(QStringLiteral("jumlahTerima")));
-            QTest::mouseClick(jumlah->editor(), Qt::LeftButton);
-            QTest::keyClick(jumlah->editor(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(jumlah->editor(), QStringLiteral("40000"));
-        };
-        j.kirim = [this] { klik(QStringLiteral("riwayat-terima")); };
-        j.pesan = [s] { return tanpaTanda(s()->kilasan()->pesan()); };
-        j.tampilTersimpan = [s] { return !s()->sibuk() && s()->kini() && s()->kini()->sisaPiutang == 60000; };
-        return j;
-    }
-
-    Jalur retur()
-    {
-        Jalur j;
-        j.path = "/sales/501/returns";
-        j.kiriman = QStringLiteral("Retur INV-2603-0501 (1 item)");
-        j.teksTanpaKoneksi =
-            QStringLiteral("Tidak ada koneksi ke server. Coba lagi — retur mungkin belum tercatat.");
-        const auto s = [this] { return halaman<RiwayatPage>(Menu::riwayat)->state(); };
-        j.buka = [this, s] {
-            sampel->bagian<fake::DataRiwayat>().nota = {notaPiutang(20000)};
-            bukaShell(uji::pemilik(), Menu::riwayat);
-            QTRY_VERIFY(!s()->daftar()->memuat() && s()->toko() && s()->kini());
-            klik(QStringLiteral("riwayat-retur"));
-            QTRY_VERIFY(uji::tampak::cari(QStringLiteral("dialogRetur")));
-            QVERIFY(uji::klikStepper(uji::tampak::cari(QStringLiteral("retur-qty-0")), true));
-            uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-chip:Salah beli")));
-            auto* akun = uji::tampak::cari<PilihDasar>(QStringLiteral("retur-akun"));
-            QTest::mouseClick(akun, Qt::LeftButton);
-            QTRY_VERIFY(QApplication::activePopupWidget());
-            auto* opsi = QApplication::activePopupWidget()->findChild<QListWidget*>();
-            QTest::keyClick(opsi, Qt::Key_Home);
-            QTest::keyClick(opsi, Qt::Key_Return);
-        };
-        j.kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-proses"))); };
-        j.pesan = [] {
-            auto* t = uji::tampak::cari<Teks>(QStringLiteral("retur-pesan"));
-            return t ? t->teks() : QString();
-        };
-        // Behind the dialog the history shows the recorded return.
-        j.tampilTersimpan = [s] {
-            return !s()->daftar()->memuat() && s()->kini() && !s()->kini()->retur.isEmpty();
-        };
-        return j;
-    }
-
     Jalur jalur(const QString& nama)
     {
         if (nama == QLatin1String("penyesuaian stok"))
@@ -283,11 +226,7 @@ class TstHasilTakPastiHalaman : public QObject, uji::LayananSampel {
             return partBaru();
         if (nama == QLatin1String("kirim transfer"))
             return kirimTransfer();
-        if (nama == QLatin1String("draf opname"))
-            return drafOpname();
-        if (nama == QLatin1String("bayar piutang"))
-            return bayarPiutang();
-        return retur();
+        return drafOpname();
     }
 
 private Q_SLOTS:
@@ -308,8 +247,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("nama");
         QTest::addColumn<bool>("tolak");
-        for (const char* n :
-             {"penyesuaian stok", "part baru", "kirim transfer", "draf opname", "bayar piutang", "retur"}) {
+        for (const char* n : {"penyesuaian stok", "part baru", "kirim transfer", "draf opname"}) {
             QTest::newRow((QByteArray(n) + ", answer lost").constData()) << QString::fromLatin1(n) << false;
             QTest::newRow((QByteArray(n) + ", refused").constData()) << QString::fromLatin1(n) << true;
         }

@@ -128,8 +128,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("putus");
         QTest::addColumn<QString>("pesan");
         QTest::newRow("ditolak") << false << QStringLiteral("Cabang sedang dikunci.");
-        // The switch went out: the branch may have changed on the service.
-        QTest::newRow("jawaban hilang") << true << QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.");
+        // Sent, the answer lost, and the list shows the branch unchanged.
+        QTest::newRow("tanpa jawaban")
+            << true << QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar.");
     }
     void gagalTetapTerbuka()
     {

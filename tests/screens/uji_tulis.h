@@ -62,10 +62,13 @@ struct Jalur {
     // For a write whose path or words hold what `buka` found (a record's id,
     // code or total): called once after it, filling `path` and `kiriman`.
     std::function<void(Jalur&)> sesudahBuka{};
-    // For a write the stored state no longer offers (a cancelled order has
-    // no cancel button, a deleted row is gone) or that the page itself now
-    // refuses (a receipt past what is left, pressed inside): holds instead
-    // of the retry's question, with nothing sent again.
+    // For a write the stored state no longer offers, once the reload shows
+    // it done (a cancelled order has no cancel button, a deleted row is
+    // gone, a void on a note now BATAL, a closed cash session's result
+    // view), or that the page itself now refuses (a receipt past what is
+    // left, pressed inside): true when nothing is left to send again.
+    // Checked in place of the retry's question; the line (when `pesan` is
+    // given) as usual, and nothing sent again.
     std::function<bool()> tanpaUlang{};
 };
 
@@ -143,19 +146,25 @@ public:
             QVERIFY(!pertanyaan());
             return;
         }
+        if (j.tanpaUlang) {
+            QTRY_VERIFY(j.tampilTersimpan());
+            QVERIFY(uji::tungguMenganggur());
+            if (j.pesan)
+                QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+            server->bersihkanGangguan();
+            QVERIFY(j.tanpaUlang());
+            QVERIFY(uji::tungguMenganggur());
+            QVERIFY(!pertanyaan());
+            QCOMPARE(hitung(j.method, j.path), 1);
+            QVERIFY(j.tampilTersimpan());
+            return;
+        }
         QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
         QCOMPARE(hitung(j.method, j.path), 1);
         // The reload shows what the service stored.
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
-        if (j.tanpaUlang) {
-            QVERIFY(j.tanpaUlang());
-            QVERIFY(uji::tungguMenganggur());
-            QCOMPARE(hitung(j.method, j.path), 1);
-            QVERIFY(j.tampilTersimpan());
-            return;
-        }
         // The retry the screen invites asks first, naming what was sent.
         j.kirim();
         Paragraf* tanya = nullptr;

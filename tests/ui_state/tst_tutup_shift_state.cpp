@@ -37,9 +37,10 @@ private Q_SLOTS:
         QCOMPARE(s->kasFisik(), 310000);
         QCOMPARE(s->teksFisik(), QStringLiteral("310000"));
         QVERIFY(s->bisaTutup());
-        // A typed count is held to 9999, one below 0 to 0.
-        s->aturPecahan(50000, 15000);
-        QCOMPARE(s->jumlahPecahan(50000), 9999);
+        // A count is held to 999 999 (the field refuses a digit past it),
+        // one below 0 to 0.
+        s->aturPecahan(50000, 1000000);
+        QCOMPARE(s->jumlahPecahan(50000), 999999);
         s->aturPecahan(200, -1);
         QCOMPARE(s->jumlahPecahan(200), 0);
         // Typing in the field clears every count.
