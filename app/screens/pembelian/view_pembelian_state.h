@@ -71,23 +71,9 @@ protected:
     // the list silently; a draft gone from it is no longer shown, the first
     // row is.
     QCoro::Task<void> _muatTanpaDraf(qint64 id);
-    // Loads the detail of `id` into `detail`, signalling its start and its
-    // end, and flashes a failure. True when it changed what is shown (and
-    // the view is still there).
-    template <typename T>
-    QCoro::Task<bool> _muatDetail(MuatRincian<T>* detail, qint64 id, QCoro::Task<T> permintaan)
-    {
-        const QPointer<ViewPembelianState> diri(this);
-        auto tugas = detail->muat(id, std::move(permintaan), this);
-        Q_EMIT detailBerubah();
-        const bool berubah = co_await std::move(tugas);
-        if (!diri || !berubah)
-            co_return false;
-        Q_EMIT detailBerubah();
-        if (detail->galat())
-            _kilasan->kilas(*detail->galat(), true, 6000);
-        co_return true;
-    }
+    // The options of the view's detail loader: its start and end signal
+    // detailBerubah, a failure flashes.
+    OpsiRincian _opsiRincian(const QLoggingCategory& (*kategori)(), const char* apa);
 
     // The view's own parts: an open form dropped (the list marks its
     // selection again), the per-record working state (disarmed, no action

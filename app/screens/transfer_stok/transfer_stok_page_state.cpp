@@ -22,7 +22,10 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
       _daftar(new DaftarBaris<TransferStokRuvo>(
           {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer},
           this)),
-      _detail(SaatGagal::kosongkan, catatan::transfer, "transfer"),
+      _detail(this, {.kategori = catatan::transfer,
+                     .apa = "transfer",
+                     .berubah = [this] { Q_EMIT detailBerubah(); },
+                     .gagal = [this](const QString& teks) { _kilasan->kilas(teks, true, 6000); }}),
       _cariBarang(
           this, _opsi.tunda,
           [](QString teks) { return transfer_stok_api::cariPartTransfer(std::move(teks)); },
@@ -79,17 +82,7 @@ QCoro::Task<void> TransferStokPageState::_muatDetail(qint64 id, bool diam)
     // drops its answer.
     if (_daftar->idTerpilih() != id)
         co_return;
-    const QPointer<TransferStokPageState> diri(this);
-    auto tugas = _detail.muat(id, transfer_stok_api::muatDetailTransferStok(id), this,
-                              diam ? std::optional(SaatGagal::simpan) : std::nullopt);
-    if (!diam)
-        Q_EMIT detailBerubah();
-    const bool berubah = co_await std::move(tugas);
-    if (!diri || !berubah)
-        co_return;
-    if (_detail.galat() && !diam)
-        _kilasan->kilas(*_detail.galat(), true, 6000);
-    Q_EMIT detailBerubah();
+    co_await _detail.muat(id, transfer_stok_api::muatDetailTransferStok(id), diam);
 }
 
 void TransferStokPageState::aturArah(std::optional<QString> arah)
