@@ -134,18 +134,17 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan KasBankPage::_pintasan()
 {
-    return {
-        {Qt::Key_F2,
-         [this] {
-             _s->aturTab(Tab::mutasi);
-             if (_s->tab() == Tab::mutasi)
-                 _cari->fokuskan();
-         }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_F5, [this] { _s->segarSaatTampil(); }},
-        {Qt::Key_F6, [this] { _s->gantiTab(); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-    };
+    // F2 searches the ledger: its tab comes first.
+    Pintasan p = _kunciDaftar({.siapkanCari =
+                                   [this] {
+                                       _s->aturTab(Tab::mutasi);
+                                       return _s->tab() == Tab::mutasi;
+                                   },
+                               .muatUlang = [this] { _s->segarSaatTampil(); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    p.append({Qt::Key_F6, [this] { _s->gantiTab(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }});
+    return p;
 }
 
 void KasBankPage::_segarkanKepala()

@@ -108,11 +108,10 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
 
 PengeluaranPage::Pintasan PengeluaranPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_F5, [this] { _s->muat(true); }},    {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},    {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }, .muatUlang = [this] { _s->muat(true); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }});
+    return p;
 }
 
 BarTab* PengeluaranPage::_barPeriode()

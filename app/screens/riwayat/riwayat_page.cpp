@@ -81,16 +81,12 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 RiwayatPage::Pintasan RiwayatPage::pintasan()
 {
-    return {
-        {Qt::Key_F5, [this] { _s->muat(true); }},
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F6, [this] { _s->tabBerikut(); }},
-        {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->cetakUlang(); }},
-        {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
-        {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); },
+                               .geserHalaman = [this](int d) { _s->geserHalaman(d); },
+                               .muatUlang = [this] { _s->muat(true); }});
+    p.append({Qt::Key_F6, [this] { _s->tabBerikut(); }});
+    p.append({QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->cetakUlang(); }});
+    return p;
 }
 
 QWidget* RiwayatPage::_saring()

@@ -91,12 +91,11 @@ TransferStokPage::TransferStokPage(FokusHalaman* fokus, Opsi opsi, QWidget* pare
 
 HalamanDaftar::Pintasan TransferStokPage::_pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_F5, [this] { _s->segarSaatTampil(); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->kirim(); }},
-    };
+    // The arrows step the list from the search field only.
+    Pintasan p = _kunciDaftar({.muatUlang = [this] { _s->segarSaatTampil(); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->kirim(); }});
+    return p;
 }
 
 void TransferStokPage::_segarkanTab()

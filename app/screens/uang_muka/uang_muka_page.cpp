@@ -82,12 +82,9 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 UangMukaPage::Pintasan UangMukaPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    return p;
 }
 
 QWidget* UangMukaPage::_petunjukKunci()

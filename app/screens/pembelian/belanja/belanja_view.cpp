@@ -72,14 +72,11 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan BelanjaView::_pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->bukaForm(); }},
-        // Saves the open form; without one nothing.
-        {QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _s->bukaForm(); }});
+    // Saves the open form; without one nothing.
+    p.append({QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }});
+    return p;
 }
 
 QWidget* BelanjaView::_saring()

@@ -80,11 +80,10 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan PoView::_pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _poBaru(); }},
-        {Qt::Key_F6, [this] { _s->tabBerikut(); }},  {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _poBaru(); }});
+    p.append({Qt::Key_F6, [this] { _s->tabBerikut(); }});
+    return p;
 }
 
 void PoView::_poBaru()
