@@ -8,6 +8,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -24,13 +25,22 @@ class ViewPembelianState : public QObject {
     Q_OBJECT
 public:
     // What both views' states are given.
-    struct OpsiDasar {
-        std::chrono::milliseconds tundaCari{300};
+    struct OpsiDasar : OpsiHalaman {
         // Asks (title, the service's message, confirm label) whether to send
         // past the paying account's balance.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
         // Asks whether to send a write again whose answer was lost.
         PelaksanaAksi::Tanya tanyaUlang{};
+
+        static OpsiDasar dari(OpsiHalaman halaman,
+                              std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo,
+                              PelaksanaAksi::Tanya tanyaUlang)
+        {
+            OpsiDasar o{std::move(halaman)};
+            o.konfirmasiSaldo = std::move(konfirmasiSaldo);
+            o.tanyaUlang = std::move(tanyaUlang);
+            return o;
+        }
     };
 
     ~ViewPembelianState() override;

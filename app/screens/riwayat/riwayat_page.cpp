@@ -4,6 +4,7 @@
 #include "screens/riwayat/panel_detail_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
@@ -44,10 +45,14 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, QWidget* parent) : RiwayatPage(fok
 
 RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent),
-      _s(new RiwayatPageState({.tundaCari = opsi.tundaCari,
-                               .pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem(),
-                               .tanya = dialog_pembelian::penanyaBahaya(this)},
-                              this))
+      _s(new RiwayatPageState(
+          [&] {
+              RiwayatPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+              s.pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem();
+              s.tanya = dialog_pembelian::penanyaBahaya(this);
+              return s;
+          }(),
+          this))
 {
     _strip = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariRiwayat"),

@@ -43,10 +43,13 @@ const QList<std::pair<QString, std::optional<QString>>>& chipStatus()
 TransferStokPage::TransferStokPage(FokusHalaman* fokus, QWidget* parent) : TransferStokPage(fokus, Opsi{}, parent) {}
 
 TransferStokPage::TransferStokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new TransferStokPageState({.pengguna = Sesi::penggunaDari(this),
-                                                           .tunda = opsi.tunda,
-                                                           .tanya = dialog_pembelian::penanyaBahaya(this)},
-                                                          this))
+    : HalamanDaftar(parent), _s(new TransferStokPageState(
+                                 [&] {
+                                     TransferStokPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tunda)};
+                                     s.tanya = dialog_pembelian::penanyaBahaya(this);
+                                     return s;
+                                 }(),
+                                 this))
 {
     // The tiles are 8 apart and 8 before the end.
     _tab = new BarTab({.pad = {6, 4, 20, 4}});

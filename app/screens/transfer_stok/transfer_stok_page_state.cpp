@@ -20,14 +20,14 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
       _pengirim(new PelaksanaAksi({.tanya = _opsi.tanya}, this)),
       _daftar(new DaftarBaris<TransferStokRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer},
+          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tundaCari, .kategori = catatan::transfer},
           this)),
       _detail(this, {.kategori = catatan::transfer,
                      .apa = "transfer",
                      .berubah = [this] { Q_EMIT detailBerubah(); },
                      .gagal = [this](const QString& teks) { _kilasan->kilas(teks, true, 6000); }}),
       _cariBarang(
-          this, _opsi.tunda,
+          this, _opsi.tundaCari,
           [](QString teks) { return transfer_stok_api::cariPartTransfer(std::move(teks)); },
           [this] { Q_EMIT hasilBerubah(); }, catatan::transfer,
           {.minimum = 0, .saatGagal = [this](const QString& pesan) { _kilasan->kilas(pesan, true, 6000); }})

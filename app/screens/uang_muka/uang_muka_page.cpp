@@ -1,6 +1,7 @@
 #include "screens/uang_muka/uang_muka_page.h"
 
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "screens/uang_muka/daftar_uang_muka.h"
 #include "screens/uang_muka/panel_detail_dp.h"
 #include "screens/uang_muka/panel_form_dp.h"
@@ -44,7 +45,12 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, QWidget* parent) : UangMukaPage(
 UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent),
       _s(new UangMukaPageState(
-          {.tundaCari = opsi.tundaCari, .tanyaUlang = dialog_pembelian::penanyaBahaya(this)}, this))
+          [&] {
+              UangMukaPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+              s.tanyaUlang = dialog_pembelian::penanyaBahaya(this);
+              return s;
+          }(),
+          this))
 {
     _tab = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariUangMuka"),

@@ -6,6 +6,7 @@
 #include "screens/pembelian/belanja/panel_detail_belanja.h"
 #include "screens/pembelian/belanja/panel_form_belanja.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -28,9 +29,9 @@ constexpr QRgb biruNilai = warna::biru555;
 BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
       _s(new BelanjaViewState(
-          {.dasar = {.tundaCari = _opsi.tundaCari,
-                     .konfirmasiSaldo = dialog_pembelian::penanya(this),
-                     .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
+          {.dasar = ViewPembelianState::OpsiDasar::dari(Sesi::opsiHalamanDari(this, _opsi.tundaCari),
+                                                        dialog_pembelian::penanya(this),
+                                                        dialog_pembelian::penanyaBahaya(this)),
            .pilihBerkas = _opsi.pilihBerkas},
           this))
 {

@@ -8,6 +8,7 @@
 #include "screens/pembelian/po/pemilih_po.h"
 #include "screens/pembelian/po/po_view_state.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -24,9 +25,9 @@
 PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
       _s(new PoViewState(
-          {.dasar = {.tundaCari = _opsi.tundaCari,
-                     .konfirmasiSaldo = dialog_pembelian::penanya(this),
-                     .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
+          {.dasar = ViewPembelianState::OpsiDasar::dari(Sesi::opsiHalamanDari(this, _opsi.tundaCari),
+                                                        dialog_pembelian::penanya(this),
+                                                        dialog_pembelian::penanyaBahaya(this)),
            .pilihPemasok = [this] { return pemilih_po::pilihPemasok(this); },
            .tambahBarang =
                [this](auto sudah, auto pilih) {
