@@ -84,7 +84,8 @@ public:
     // Loads the record of `id` (see above). True when its answer or failure
     // changed what the page shows (the loader told `berubah`); false when it
     // was dropped: the page gone, a newer request started, or a failure that
-    // kept the record shown.
+    // kept the record shown (of which a shown load tells only that the
+    // loading ended).
     QCoro::Task<bool> muat(qint64 id, QCoro::Task<T> permintaan, bool diam = false)
     {
         const SaatGagal kebijakan = diam ? SaatGagal::simpan : _opsi.saatGagal;
@@ -127,7 +128,8 @@ public:
         _rekaman.reset();
         _galat = teks;
         _kabar();
-        if (!diam && _opsi.gagal && ada && _nomor == nomor)
+        // The page may have gone on what it was told.
+        if (ada && _nomor == nomor && !diam && _opsi.gagal)
             _opsi.gagal(teks);
         co_return true;
     }

@@ -372,7 +372,8 @@ private Q_SLOTS:
         QVERIFY(sesi.size() >= 2);
         const SesiOpnameRuvo pertama = sesi[0];
         const SesiOpnameRuvo kedua = sesi[1];
-        server->gangguan("/stock-opnames/" + QByteArray::number(pertama.id), fake::Gangguan::tunda(tundaPertama));
+        server->gangguan("/stock-opnames/" + QByteArray::number(pertama.id),
+                         fake::Gangguan::tunda(tundaPertama));
         server->gangguan("/stock-opnames/" + QByteArray::number(kedua.id), fake::Gangguan::tunda(tundaKedua));
         int masuk = 0;
         connect(s(), &OpnamePageState::tampilanBerubah, this, [&masuk] { ++masuk; });

@@ -53,8 +53,8 @@ class TstWoPapan : public QObject, uji::LayananSampel {
 
     WoPageState& mulaiPapan()
     {
-        WoPageState::Opsi opsi{{.bukaMenu = [this](Menu m) { menuDibuka << m; },
-                                .tundaCari = std::chrono::milliseconds(10)}};
+        WoPageState::Opsi opsi{
+            {.bukaMenu = [this](Menu m) { menuDibuka << m; }, .tundaCari = std::chrono::milliseconds(10)}};
         opsi.segarBerkala = std::chrono::hours(1);
         state = std::make_unique<WoPageState>(std::move(opsi));
         state->mulai();

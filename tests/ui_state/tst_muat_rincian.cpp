@@ -83,22 +83,22 @@ private Q_SLOTS:
         QTest::newRow("jawaban lama untuk id lain dibuang")
             << SaatGagal::simpan << QStringList{"m1", "m2", "j2=20", "j1=10"} << "20" << false << 3 << 0;
         QTest::newRow("jawaban lama untuk id sama dibuang")
-            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "m1", "j3=12", "j2=11"} << "12" << false << 5
-            << 0;
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "m1", "j3=12", "j2=11"} << "12" << false
+            << 5 << 0;
         // The page hears that the loading ended, not of a failure.
         QTest::newRow("gagal menyimpan yang tampil")
             << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "10" << false << 4 << 0;
         QTest::newRow("gagal mengosongkan")
             << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "-" << true << 4 << 1;
-        QTest::newRow("gagal tanpa rekaman") << SaatGagal::simpan << QStringList{"m1", "j1=!"} << "-" << true << 2
-                                             << 1;
+        QTest::newRow("gagal tanpa rekaman")
+            << SaatGagal::simpan << QStringList{"m1", "j1=!"} << "-" << true << 2 << 1;
         QTest::newRow("muatan diam menyimpan")
             << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:d", "j2=!"} << "10" << false << 2 << 0;
         QTest::newRow("muatan diam tanpa rekaman")
             << SaatGagal::kosongkan << QStringList{"m1:d", "j1=!"} << "-" << true << 1 << 0;
         QTest::newRow("muatan berikut kembali ke pilihan pemuat")
-            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:d", "j2=!", "m1", "j3=!"} << "-" << true << 4
-            << 1;
+            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:d", "j2=!", "m1", "j3=!"} << "-" << true
+            << 4 << 1;
         QTest::newRow("gagal lama dibuang")
             << SaatGagal::kosongkan << QStringList{"m1", "m2", "j2=20", "j1=!"} << "20" << false << 3 << 0;
         // Another id drops the record at once: it never stands under the
@@ -115,11 +115,12 @@ private Q_SLOTS:
         QObject pemilik;
         int kabar = 0;
         int gagal = 0;
-        MuatRincian<int> m(&pemilik, {.saatGagal = saatGagal,
-                                      .kategori = ujiRincian,
-                                      .apa = "uji",
-                                      .berubah = [&kabar] { ++kabar; },
-                                      .gagal = [&gagal](const QString&) { ++gagal; }});
+        MuatRincian<int> m(&pemilik,
+                           {.saatGagal = saatGagal,
+                            .kategori = ujiRincian,
+                            .apa = "uji",
+                            .berubah = [&kabar] { ++kabar; },
+                            .gagal = [&gagal](const QString&) { ++gagal; }});
         QList<std::shared_ptr<Jawaban>> jawaban;
         QList<std::shared_ptr<bool>> selesai;
         for (const QString& l : langkah) {

@@ -39,10 +39,11 @@ EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
                                              .tundaCari = _opsi.tundaCari,
                                              .kategori = catatan::estimasi},
                                             this)),
-      _detail(this, {.saatGagal = SaatGagal::simpan,
-                     .kategori = catatan::estimasi,
-                     .apa = "rincian estimasi",
-                     .berubah = [this] { Q_EMIT pilihanBerubah(); }})
+      _detail(this,
+              {.saatGagal = SaatGagal::simpan,
+               .kategori = catatan::estimasi,
+               .apa = "rincian estimasi",
+               .berubah = [this] { Q_EMIT pilihanBerubah(); }})
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &EstimasiPageState::keadaanBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });

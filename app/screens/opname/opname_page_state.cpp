@@ -26,9 +26,10 @@ OpnamePageState::OpnamePageState(
                                                .teksNol = QStringLiteral("0–0 dari 0"),
                                                .kategori = catatan::opname},
                                               this)),
-      _sesiDibuka(this, {.kategori = catatan::opname,
-                         .apa = "sesi opname",
-                         .gagal = [this](const QString& teks) { _kilasan->kilas(teks, true, 6000); }})
+      _sesiDibuka(this,
+                  {.kategori = catatan::opname, .apa = "sesi opname", .gagal = [this](const QString& teks) {
+                       _kilasan->kilas(teks, true, 6000);
+                   }})
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &OpnamePageState::editorBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });

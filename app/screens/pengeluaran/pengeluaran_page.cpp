@@ -113,7 +113,8 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
 
 PengeluaranPage::Pintasan PengeluaranPage::pintasan()
 {
-    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }, .muatUlang = [this] { _s->muat(true); }});
+    Pintasan p =
+        _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }, .muatUlang = [this] { _s->muat(true); }});
     p.append({Qt::Key_F4, [this] { _s->baru(); }});
     p.append({Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }});
     return p;

@@ -44,15 +44,14 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, QWidget* parent) : RiwayatPage(fok
 {}
 
 RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent),
-      _s(new RiwayatPageState(
-          [&] {
-              RiwayatPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
-              s.pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem();
-              s.tanya = dialog_pembelian::penanyaBahaya(this);
-              return s;
-          }(),
-          this))
+    : HalamanDaftar(parent), _s(new RiwayatPageState(
+                                 [&] {
+                                     RiwayatPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+                                     s.pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem();
+                                     s.tanya = dialog_pembelian::penanyaBahaya(this);
+                                     return s;
+                                 }(),
+                                 this))
 {
     _strip = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariRiwayat"),

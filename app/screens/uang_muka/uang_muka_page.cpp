@@ -43,14 +43,13 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, QWidget* parent) : UangMukaPage(
 {}
 
 UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent),
-      _s(new UangMukaPageState(
-          [&] {
-              UangMukaPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
-              s.tanyaUlang = dialog_pembelian::penanyaBahaya(this);
-              return s;
-          }(),
-          this))
+    : HalamanDaftar(parent), _s(new UangMukaPageState(
+                                 [&] {
+                                     UangMukaPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+                                     s.tanyaUlang = dialog_pembelian::penanyaBahaya(this);
+                                     return s;
+                                 }(),
+                                 this))
 {
     _tab = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariUangMuka"),

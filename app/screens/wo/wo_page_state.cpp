@@ -36,10 +36,11 @@ WoPageState::WoPageState(Opsi opsi, QObject* parent)
                                                                       .tundaCari = _opsi.tundaCari,
                                                                       .kategori = catatan::woPapan},
                                                                      this)),
-      _detail(this, {.saatGagal = SaatGagal::simpan,
-                     .kategori = catatan::woPapan,
-                     .apa = "detail WO",
-                     .berubah = [this] { Q_EMIT pilihanBerubah(); }})
+      _detail(this,
+              {.saatGagal = SaatGagal::simpan,
+               .kategori = catatan::woPapan,
+               .apa = "detail WO",
+               .berubah = [this] { Q_EMIT pilihanBerubah(); }})
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);

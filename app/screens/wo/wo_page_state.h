@@ -10,8 +10,8 @@
 #include "data/work_order.h"
 #include "services/wo_api.h"
 #include "ui_state/daftar_berhalaman.h"
-#include "ui_state/opsi_halaman.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QList>

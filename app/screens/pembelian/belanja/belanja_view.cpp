@@ -28,12 +28,11 @@ constexpr QRgb biruNilai = warna::biru555;
 
 BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
-      _s(new BelanjaViewState(
-          {.dasar = ViewPembelianState::OpsiDasar::dari(Sesi::opsiHalamanDari(this, _opsi.tundaCari),
-                                                        dialog_pembelian::penanya(this),
-                                                        dialog_pembelian::penanyaBahaya(this)),
-           .pilihBerkas = _opsi.pilihBerkas},
-          this))
+      _s(new BelanjaViewState({.dasar = ViewPembelianState::OpsiDasar::dari(
+                                   Sesi::opsiHalamanDari(this, _opsi.tundaCari),
+                                   dialog_pembelian::penanya(this), dialog_pembelian::penanyaBahaya(this)),
+                               .pilihBerkas = _opsi.pilihBerkas},
+                              this))
 {
     _atas = new BarTab({.pad = {8, 4, 12, 4}, .kiri = _opsi.sakelar ? _opsi.sakelar() : nullptr});
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariBelanja"),
