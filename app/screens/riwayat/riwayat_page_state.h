@@ -9,6 +9,7 @@
 #include "data/kasir.h"
 #include "data/riwayat.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -69,8 +70,7 @@ private:
 class RiwayatPageState : public QObject {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::chrono::milliseconds tundaCari{300};
+    struct Opsi : OpsiHalaman {
         PembukaTautan* pembuka = nullptr; // opens WhatsApp; none: nothing opens
         // Asked before a write whose outcome is unknown goes again.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};

@@ -90,7 +90,7 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
     : ViewPembelianState(opsi.dasar.tanyaUlang, parent), _opsi(std::move(opsi)),
       _bukti(new PelaksanaAksi({.tanya = _opsi.dasar.tanyaUlang}, this)),
       _daftar(new DaftarBaris<BelanjaRuvo>(_opsiDaftar(_opsi.dasar.tundaCari, catatan::belanja), this)),
-      _detail(SaatGagal::kosongkan, catatan::belanja, "belanja")
+      _detail(this, _opsiRincian(catatan::belanja, "belanja"))
 {
     _form = new FormBelanjaState(
         {.kilasan = _kilasan,
@@ -181,7 +181,7 @@ QCoro::Task<void> BelanjaViewState::muatHitung()
 
 QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
 {
-    co_await _muatDetail(&_detail, id, pembelian_api::muatDetailBelanja(id));
+    co_await _detail.muat(id, pembelian_api::muatDetailBelanja(id));
 }
 
 QCoro::Task<void> BelanjaViewState::segarkan(std::optional<qint64> pilih)

@@ -46,7 +46,7 @@ const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
 PoViewState::PoViewState(Opsi opsi, QObject* parent)
     : ViewPembelianState(opsi.dasar.tanyaUlang, parent), _opsi(opsi),
       _daftar(new DaftarBaris<PoRuvo>(_opsiDaftar(_opsi.dasar.tundaCari, catatan::pembelian), this)),
-      _detail(SaatGagal::kosongkan, catatan::pembelian, "PO")
+      _detail(this, _opsiRincian(catatan::pembelian, "PO"))
 {
     _pasangDaftar(_daftar);
 }
@@ -104,7 +104,7 @@ QCoro::Task<void> PoViewState::muat(bool diam)
 
 QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
 {
-    auto tugas = _muatDetail(&_detail, id, pembelian_api::muatDetailPo(id));
+    auto tugas = _detail.muat(id, pembelian_api::muatDetailPo(id));
     if (!co_await std::move(tugas))
         co_return;
     if (_detail.rekaman() && _detail.rekaman()->bisaBayar && !_akun && !_memuatAkun)
