@@ -5,16 +5,10 @@
 // asks first; declining leaves exactly one stored record. A refused
 // connection (nothing sent) stays a plain failure, and the retry once the
 // service is back sends without a question.
-#include "screens/opname/opname_page.h"
-#include "screens/opname/opname_page_state.h"
 #include "screens/riwayat/riwayat_page.h"
 #include "screens/riwayat/riwayat_page_state.h"
 #include "screens/shell/daftar_halaman.h"
 #include "screens/shell/shell.h"
-#include "screens/stok/stok_page.h"
-#include "screens/stok/stok_page_state.h"
-#include "screens/transfer_stok/transfer_stok_page.h"
-#include "screens/transfer_stok/transfer_stok_page_state.h"
 #include "ui_state/kilasan.h"
 #include "utils/jam.h"
 #include "widgets/isian.h"
@@ -27,7 +21,6 @@
 #include "layanan_sampel.h"
 #include "riwayat_uji.h"
 #include "sampel_riwayat.h"
-#include "sampel_stok.h"
 #include "shell_uji.h"
 #include "uji.h"
 
@@ -36,8 +29,6 @@
 #include <QTest>
 
 #include <functional>
-
-using fake::Balasan;
 
 namespace {
 
@@ -68,156 +59,21 @@ class TstHasilTakPastiHalaman : public QObject, uji::LayananSampel {
     template <typename P> P* halaman(Menu m) { return static_cast<P*>(shell->halaman(m)); }
     void bukaShell(const PenggunaContoh& u, Menu m)
     {
-        shell = uji::tampilkan(
-            std::make_unique<Shell>(u, m, nullptr,
-                                    [](Menu x, FokusHalaman* f) -> QWidget* {
-                                        if (x == Menu::transferStok)
-                                            return new TransferStokPage(f, {std::chrono::milliseconds(10)});
-                                        if (x == Menu::riwayat)
-                                            return new RiwayatPage(f, {std::chrono::milliseconds(10)});
-                                        return daftar_halaman::buat(x, f);
-                                    }),
-            {1366, 768});
+        shell = uji::tampilkan(std::make_unique<Shell>(u, m, nullptr,
+                                                       [](Menu x, FokusHalaman* f) -> QWidget* {
+                                                           if (x == Menu::riwayat)
+                                                               return new RiwayatPage(
+                                                                   f, {std::chrono::milliseconds(10)});
+                                                           return daftar_halaman::buat(x, f);
+                                                       }),
+                               {1366, 768});
         QVERIFY(shell);
     }
     QWidget* w(const QString& nama) { return uji::terlihat(shell.get(), nama); }
     void klik(const QString& nama) { uji::klikTerlihat(shell.get(), nama); }
-    void tekan(QKeyCombination k)
-    {
-        QWidget* f = QApplication::focusWidget();
-        QTest::keyClick(f ? f : shell.get(), k.key(), k.keyboardModifiers());
-    }
-    void ketik(const QString& nama, const QString& teks)
-    {
-        auto* x = qobject_cast<Isian*>(w(nama));
-        QVERIFY2(x, qPrintable(nama));
-        x->fokuskan();
-        QTest::keyClicks(x->editor(), teks);
-    }
     static QString tanpaTanda(const QString& p) { return Kilasan::adalahGalat(p) ? p.mid(1) : p; }
 
     // ---- The write paths ----
-
-    Jalur penyesuaianStok()
-    {
-        Jalur j;
-        j.path = "/stock/adjust";
-        j.kiriman = QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5)");
-        const auto s = [this] { return halaman<StokPage>(Menu::stok)->state(); };
-        j.buka = [this, s] {
-            fake::PartStokSampel p;
-            p.id = 9001;
-            p.sku = QStringLiteral("UJI-01");
-            p.nama = QStringLiteral("Busi Uji");
-            p.kategoriId = 3;
-            p.satuanId = 1;
-            p.stok = 10;
-            p.hargaJual = 20000;
-            sampel->bagian<fake::DataStok>().part.append(p);
-            bukaShell(masukSebagai(QStringLiteral("gudang"), QStringLiteral("gudang123")), Menu::stok);
-            QTRY_VERIFY(!s()->daftarPart()->memuat() && !s()->satuan().isEmpty());
-            auto* cari = qobject_cast<KotakIsian*>(w(QStringLiteral("cariStok")));
-            QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
-            QTRY_VERIFY(!s()->daftarPart()->memuat() && s()->daftarPart()->jumlahBaris() == 1);
-            QTest::keyClick(cari->editor(), Qt::Key_Down);
-            QTRY_VERIFY(s()->formPart() && s()->formPart()->id == 9001 && s()->detail());
-            ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
-        };
-        j.kirim = [this] { klik(QStringLiteral("tombolTerapkan")); };
-        j.pesan = [s] { return tanpaTanda(s()->kilasan()->pesan()); };
-        j.tampilTersimpan = [s] { return !s()->sibuk() && s()->detail() && s()->detail()->part.stok == 15; };
-        return j;
-    }
-
-    Jalur partBaru()
-    {
-        Jalur j = penyesuaianStok();
-        j.path = "/master/parts";
-        j.kiriman = QStringLiteral("Part baru Busi Uji Baru");
-        const auto s = [this] { return halaman<StokPage>(Menu::stok)->state(); };
-        const auto buka = j.buka;
-        j.buka = [this, buka] {
-            buka();
-            tekan(Qt::Key_F4);
-            ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Baru"));
-            ketik(QStringLiteral("isianHargaJual"), QStringLiteral("25000"));
-        };
-        j.kirim = [this] { tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
-        // The list under the search shows the stored part.
-        j.tampilTersimpan = [s] {
-            if (s()->sibuk())
-                return false;
-            for (const PartRuvo& p : s()->daftarPart()->baris())
-                if (p.nama == QLatin1String("Busi Uji Baru"))
-                    return true;
-            return false;
-        };
-        return j;
-    }
-
-    Jalur kirimTransfer()
-    {
-        Jalur j;
-        j.path = "/stock-transfers";
-        j.kiriman = QStringLiteral("Transfer ke Cabang Depok (1 unit)");
-        const auto s = [this] { return halaman<TransferStokPage>(Menu::transferStok)->state(); };
-        auto awal = std::make_shared<int>(0);
-        j.buka = [this, s, awal] {
-            bukaShell(uji::pemilik(), Menu::transferStok);
-            QTRY_VERIFY(!s()->daftar()->memuat());
-            *awal = s()->halaman() ? s()->halaman()->total : 0;
-            // One destination: the form takes it by itself.
-            server->skrip("GET", "/stock-transfers/branches",
-                          Balasan::data(Json::parse(R"([{"id": 2, "name": "Cabang Depok"}])")), 5);
-            tekan(Qt::Key_F4);
-            QTRY_VERIFY(s()->form() && s()->form()->tujuan && !s()->hasilBarang().isEmpty());
-            QTest::mouseClick(w(QStringLiteral("cariBarangTransfer")), Qt::LeftButton);
-            tekan(Qt::Key_Down);
-            tekan(Qt::Key_Return);
-            QTRY_COMPARE(s()->form()->total(), 1);
-        };
-        j.kirim = [this] { tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
-        j.pesan = [s] { return tanpaTanda(s()->kilasan()->pesan()); };
-        j.tampilTersimpan = [s, awal] {
-            return !s()->daftar()->memuat() && s()->halaman() && s()->halaman()->total == *awal + 1;
-        };
-        return j;
-    }
-
-    Jalur drafOpname()
-    {
-        Jalur j;
-        j.path = "/stock-opnames";
-        j.kiriman = QStringLiteral("Draf opname baru (1 sparepart)");
-        const auto s = [this] { return halaman<OpnamePage>(Menu::opname)->state(); };
-        j.buka = [this, s] {
-            bukaShell(uji::pemilik(), Menu::opname);
-            QTRY_VERIFY(!s()->daftar()->memuat());
-            QCOMPARE(s()->daftar()->jumlahBaris(), 2);
-            server->skrip("GET", "/stock-opnames/pickable-parts",
-                          Balasan::data(Json::array({Json{{"id", 6},
-                                                          {"stock", 15},
-                                                          {"reserved", 0},
-                                                          {"sku", "SKU-6"},
-                                                          {"name", "Part 6"},
-                                                          {"unit", "pcs"},
-                                                          {"reserved_wo", 0},
-                                                          {"reserved_draft", 0}}})),
-                          5);
-            tekan(Qt::Key_F4);
-            QTRY_VERIFY(s()->editor());
-            tekan(Qt::Key_F4);
-            klik(QStringLiteral("hasil-0"));
-            QTRY_COMPARE(s()->baris().size(), 1);
-            tekan(Qt::Key_Escape);
-            QTRY_VERIFY(!w(QStringLiteral("isi-pencarian")));
-        };
-        j.kirim = [this] { tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
-        j.pesan = [s] { return tanpaTanda(s()->kilasan()->pesan()); };
-        // The draft list shows the stored session.
-        j.tampilTersimpan = [s] { return !s()->daftar()->memuat() && s()->daftar()->jumlahBaris() == 3; };
-        return j;
-    }
 
     Jalur bayarPiutang()
     {
@@ -277,14 +133,6 @@ class TstHasilTakPastiHalaman : public QObject, uji::LayananSampel {
 
     Jalur jalur(const QString& nama)
     {
-        if (nama == QLatin1String("penyesuaian stok"))
-            return penyesuaianStok();
-        if (nama == QLatin1String("part baru"))
-            return partBaru();
-        if (nama == QLatin1String("kirim transfer"))
-            return kirimTransfer();
-        if (nama == QLatin1String("draf opname"))
-            return drafOpname();
         if (nama == QLatin1String("bayar piutang"))
             return bayarPiutang();
         return retur();
@@ -308,8 +156,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("nama");
         QTest::addColumn<bool>("tolak");
-        for (const char* n :
-             {"penyesuaian stok", "part baru", "kirim transfer", "draf opname", "bayar piutang", "retur"}) {
+        for (const char* n : {"bayar piutang", "retur"}) {
             QTest::newRow((QByteArray(n) + ", answer lost").constData()) << QString::fromLatin1(n) << false;
             QTest::newRow((QByteArray(n) + ", refused").constData()) << QString::fromLatin1(n) << true;
         }

@@ -59,6 +59,11 @@ struct Jalur {
     // Replaces the whole lost-answer check for a route that is no write of
     // the shop's data (login, token refresh, logout).
     std::function<void()> ujiKhusus;
+    // For a write that moves its record on (a deletion, a posting, a
+    // receipt): once the reload shows it stored, the screen offers nothing
+    // to send again. Replaces the retry: checks (QVERIFY) that the control
+    // that sent it is gone; the service still holds one write.
+    std::function<void()> tanpaUlang;
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -139,6 +144,11 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
+        if (j.tanpaUlang) {
+            j.tanpaUlang();
+            QCOMPARE(hitung(j.method, j.path), 1);
+            return;
+        }
         // The retry the screen invites asks first, naming what was sent.
         j.kirim();
         Paragraf* tanya = nullptr;

@@ -43,10 +43,10 @@ QCoro::Task<QList<CalonPaket>> cariCalonPaket(QString teks)
 } // namespace
 
 IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                             QObject* parent, PelaksanaAksi::Tanya tanya)
+                             QObject* parent, PelaksanaAksi::Tanya tanya, PelaksanaAksi* bersama)
     : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()),
       _cari(this, tundaCari, &cariCalonPaket, [this] { Q_EMIT calonBerubah(); }, catatan::stok),
-      _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
+      _pelaksana(bersama ? bersama : new PelaksanaAksi({.tanya = std::move(tanya)}, this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
 }
@@ -81,7 +81,7 @@ void IsiPaketState::tambah(const CalonPaket& c)
 
 bool IsiPaketState::menyimpan() const
 {
-    return _tersimpan || _pelaksana->sibuk();
+    return _tersimpan || !_pelaksana || _pelaksana->sibuk();
 }
 
 QCoro::Task<bool> IsiPaketState::simpan()
@@ -114,9 +114,11 @@ QCoro::Task<bool> IsiPaketState::simpan()
                     _tersimpan = true;
                 Q_EMIT berubah();
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = (_paket ? QStringLiteral("Perubahan paket ")
-                                                             : QStringLiteral("Paket baru ")) +
-                                              d.nama}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman =
+                    (_paket ? QStringLiteral("Perubahan paket ") : QStringLiteral("Paket baru ")) + d.nama,
+                .rekaman = _paket ? QStringLiteral("paket:") + _paket->kode : QString()}};
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
     co_return tersimpan;
 }
