@@ -3,6 +3,7 @@
 // refused connection (nothing sent) stays a plain failure whose retry sends
 // at once. Every number field of the area refuses a digit past its largest
 // value, and what it saves stays within it.
+#include "utils/bulat.h"
 #include "utils/format.h"
 
 #include "tulis_stok.h"
@@ -230,6 +231,27 @@ private Q_SLOTS:
         for (const fake::Permintaan& p : server->log())
             if (p.method == b.method && p.jalur == b.path)
                 QCOMPARE(b.nilai(p.json()), b.maks);
+    }
+
+    // The package's in-package prices sum to the tariff it sends: at the
+    // largest price on two components the total passes the largest amount,
+    // the save is refused with the clear line and nothing is sent; the
+    // total shown is no negative figure.
+    void totalPaket()
+    {
+        batas_stok::bukaPaketBaru(*this);
+        const QString maks = QString::number(BatasAngka::maksUang);
+        ketik(QStringLiteral("paket-ov-mobil-j105"), maks);
+        ketik(QStringLiteral("paket-ov-mobil-p3"), maks);
+        server->bersihkanLog();
+        klik(QStringLiteral("paket-simpan"));
+        QTRY_COMPARE(uji::tulis::katalog::teks(*this, QStringLiteral("paket-galat")),
+                     QString::fromUtf8(bulat::pesanLewatUang));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("PUT", "/manage/service-packages/202"), 0);
+        const QString total = uji::tulis::katalog::teks(*this, QStringLiteral("paket-total"));
+        QVERIFY2(total.startsWith(QStringLiteral("Total paket")) && !total.contains(QLatin1Char('-')),
+                 qPrintable(total));
     }
 };
 
