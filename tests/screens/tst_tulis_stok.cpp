@@ -233,6 +233,33 @@ private Q_SLOTS:
                 QCOMPARE(b.nilai(p.json()), b.maks);
     }
 
+    // After a lost adjustment, another write on that part (its switch)
+    // asks first, naming the adjustment and what the panel now shows;
+    // declining sends nothing.
+    void tulisanLainBertanya()
+    {
+        const uji::tulis::Jalur j = uji::tulis::gudang::penyesuaianStok(*this);
+        j.buka();
+        QVERIFY(uji::tungguMenganggur());
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/stock/adjust", putus);
+        j.kirim();
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        uji::tulis::katalog::klikStatus(*this);
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QCOMPARE(tanya->teks(), QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi "
+                                               "terputus tadi. Busi Uji sekarang aktif. Kirim Penonaktifan Busi Uji "
+                                               "hanya bila data yang tampil memang memerlukannya."));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("POST", "/master/parts/9001/status"), 0);
+    }
+
     // The package's in-package prices sum to the tariff it sends: at the
     // largest price on two components the total passes the largest amount,
     // the save is refused with the clear line and nothing is sent; the

@@ -231,6 +231,7 @@ QCoro::Task<void> StokPageState::simpan()
     }
     const bool baru = _baru;
     const QString nama = part ? _formPart->nama.trimmed() : _formJasa->nama.trimmed();
+    const QString kode = part ? _formPart->sku : _formJasa->kode;
     auto id = std::make_shared<qint64>(0);
     PelaksanaAksi::Tugas kirim;
     if (part)
@@ -261,6 +262,7 @@ QCoro::Task<void> StokPageState::simpan()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = baru ? jenis + QStringLiteral(" baru ") + nama : QStringLiteral("Perubahan ") + nama,
+            .rekaman = baru ? QString() : _mode + QLatin1Char(':') + kode,
             .muatTersentuh = [this, id, part] { return _pilihLagi(part, *id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
