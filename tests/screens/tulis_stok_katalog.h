@@ -281,9 +281,19 @@ inline Jalur ubahPaket(Fixture& f)
     };
     j.kirim = [&f] { f.klik(QStringLiteral("paket-simpan")); };
     j.pesan = [&f] { return teks(f, QStringLiteral("paket-galat")); };
+    // The list behind and the editor, loaded again, show the stored name;
+    // the editor then holds nothing unsaved, and its save sends nothing.
     j.tampilTersimpan = [&f] {
         const PaketRuvo* k = baris(s(f)->daftarPaket(), 202);
-        return !s(f)->sibuk() && k && k->nama == QLatin1String("Paket Oli Mobil Baru");
+        auto* nama = qobject_cast<KotakIsian*>(f.w(QStringLiteral("paket-nama")));
+        return !s(f)->sibuk() && k && k->nama == QLatin1String("Paket Oli Mobil Baru") && nama &&
+            nama->teks() == QLatin1String("Paket Oli Mobil Baru") &&
+            qobject_cast<Tbl*>(f.w(QStringLiteral("paket-simpan")))->param().mati;
+    };
+    j.tanpaUlang = [&f] {
+        f.klik(QStringLiteral("paket-simpan"));
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!Fixture::pertanyaan());
     };
     return j;
 }

@@ -59,10 +59,10 @@ struct Jalur {
     // Replaces the whole lost-answer check for a route that is no write of
     // the shop's data (login, token refresh, logout).
     std::function<void()> ujiKhusus;
-    // For a write that moves its record on (a deletion, a posting, a
-    // receipt): once the reload shows it stored, the screen offers nothing
-    // to send again. Replaces the retry: checks (QVERIFY) that the control
-    // that sent it is gone; the service still holds one write.
+    // For a write whose reload leaves nothing to send again (a deletion, a
+    // posting, a receipt; an editor that loaded the stored record again):
+    // replaces the retry, checking (QVERIFY) that the control that sent it
+    // is gone or sends nothing; the service still holds one write.
     std::function<void()> tanpaUlang;
 };
 

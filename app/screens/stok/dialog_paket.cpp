@@ -200,6 +200,10 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     connect(_s, &IsiPaketState::berubah, this, &IsiPaketDialog::_segarkan);
     connect(_s, &IsiPaketState::barisBerubah, this, &IsiPaketDialog::_isiBaris);
     connect(_s, &IsiPaketState::calonBerubah, this, &IsiPaketDialog::_isiCalon);
+    connect(_s, &IsiPaketState::dimuatUlang, this, [this] {
+        _nama->aturTeks(_s->isi().nama());
+        _catatan->aturTeks(_s->isi().catatan());
+    });
     connect(_panah, &PanahHasil::berubah, this, &IsiPaketDialog::_isiCalon);
     _isiBaris();
     _isiCalon();

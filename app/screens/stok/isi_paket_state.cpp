@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 QCoro::Task<void> simpanSaja(stok_api::DataPaket d)
@@ -102,10 +104,12 @@ QCoro::Task<bool> IsiPaketState::simpan()
                           .hargaMobil = isi_paket::angka(_isi.tarifMobil()),
                           .hargaMotor = isi_paket::angka(_isi.tarifMotor()),
                           .isi = _isi.kirim()};
+    auto takPasti = std::make_shared<bool>(false);
     PelaksanaAksi::Langkah langkah{
         .kirim = [d] { return simpanSaja(d); },
         .hasil =
-            [this, diri](std::exception_ptr e) {
+            [this, diri, takPasti](std::exception_ptr e) {
+                *takPasti = PelaksanaAksi::hasilTakPasti(e);
                 if (!diri)
                     return;
                 if (e)
@@ -118,7 +122,32 @@ QCoro::Task<bool> IsiPaketState::simpan()
             PelaksanaAksi::TanpaId{
                 .kiriman =
                     (_paket ? QStringLiteral("Perubahan paket ") : QStringLiteral("Paket baru ")) + d.nama,
-                .rekaman = _paket ? QStringLiteral("paket:") + _paket->kode : QString()}};
+                .rekaman = _paket ? QStringLiteral("paket:") + _paket->kode : QString(),
+                .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
+                    if (!diri || !*takPasti)
+                        return []() -> QCoro::Task<void> { co_return; }();
+                    return _muatUlang();
+                }}};
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
     co_return tersimpan;
+}
+
+QCoro::Task<void> IsiPaketState::_muatUlang()
+{
+    if (!_paket)
+        co_return;
+    const QPointer<IsiPaketState> diri(this);
+    try {
+        PaketRuvo rinci = co_await stok_api::muatRincianPaket(*_paket);
+        if (!diri)
+            co_return;
+        _paket = std::move(rinci);
+        _isi = IsiPaket(_paket);
+        _awal = _isi.tanda();
+        Q_EMIT dimuatUlang();
+        Q_EMIT barisBerubah();
+        Q_EMIT berubah();
+    } catch (...) {
+        qCWarning(catatan::stok) << "paket tidak termuat lagi:" << catatan::sebab(std::current_exception());
+    }
 }

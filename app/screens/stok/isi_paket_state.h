@@ -45,7 +45,8 @@ public:
     // _tambah: adds the candidate and clears the search.
     void tambah(const CalonPaket& c);
     // _simpan: true when the package was saved. It carries no request id:
-    // after a lost answer galat() says it may already be stored, and saving
+    // after a lost answer galat() says it may already be stored, a package
+    // being edited is loaded again as the service holds it, and saving
     // again asks first.
     QCoro::Task<bool> simpan();
 
@@ -54,8 +55,13 @@ Q_SIGNALS:
     // Rows were added, removed or their quantities changed.
     void barisBerubah();
     void calonBerubah();
+    // The package was loaded again: the fields take its texts.
+    void dimuatUlang();
 
 private:
+    // The package being edited, as the service now holds it.
+    QCoro::Task<void> _muatUlang();
+
     std::optional<PaketRuvo> _paket;
     IsiPaket _isi;
     QString _awal;
