@@ -118,6 +118,12 @@ private:
     void _ubahan();
     QCoro::Task<bool> _simpan(bool diam);
     QCoro::Task<void> _muatDetailBaru(qint64 id, int nomor);
+    // The open session's code (empty before its first save): the record
+    // its save, posting and deletion change.
+    QString _kodeSesi() const;
+    // After a posting or deletion: the list again, and the editor of entry
+    // `nomor` left when the service no longer holds session `id` as a draft.
+    QCoro::Task<void> _tinggalkanBilaUsai(qint64 id, int nomor);
 
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;

@@ -42,8 +42,8 @@ StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
     s.aturCabang = [page](qint64 id, QString nama, bool untukPart) {
         return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
     };
-    s.editPaket = [page, o](std::optional<PaketRuvo> paket) {
-        return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
+    s.editPaket = [page, o](std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana) {
+        return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari, pelaksana);
     };
     s.tarifPaket = [page](qint64 id, QString nama) {
         return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));

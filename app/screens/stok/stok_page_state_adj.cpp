@@ -231,6 +231,11 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Penyesuaian stok %1 (%2 %3)").arg(sku, _modeAdj, format::angka(q)),
+                .rekaman = modePart + QLatin1Char(':') + sku,
+                .keadaan =
+                    [this, sku] {
+                        return QStringLiteral("Stok %1 sekarang %2.").arg(sku, frt::qtyTeks(stokKini()));
+                    },
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

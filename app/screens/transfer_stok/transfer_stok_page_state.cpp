@@ -150,8 +150,10 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
     PelaksanaAksi::Langkah langkah{
         .kirim = [minta, id = d.id] { return minta(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = kiriman, .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); }}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = kiriman, .rekaman = d.kode, .muatTersentuh = [this, id = d.id] {
+                                       return _muatDetail(id, true);
+                                   }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
