@@ -6,10 +6,12 @@
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
@@ -21,6 +23,14 @@ constexpr int jarakDaftarTransferKas = 8;
 const QMargins padDaftarTransferKas{10, 0, 10, 0};
 
 } // namespace
+
+DelegasiTransferKas::DelegasiTransferKas(QObject* parent)
+    : DelegasiKolomTumbuh(
+          {kolomDaftarTransferKas,
+           {KolomTumbuh::dari<TransferRuvo>(5, kit::mono(11, 700),
+                                            [](const TransferRuvo& t) { return format::angka(t.jumlah); })}},
+          parent)
+{}
 
 QSize DelegasiTransferKas::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -39,7 +49,7 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                o.state & QStyle::State_MouseOver);
     if (t.batal())
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolomDaftarTransferKas, jarakDaftarTransferKas, padDaftarTransferKas, o.rect);
+    const auto k = grid::selKolom(kolom(), jarakDaftarTransferKas, padDaftarTransferKas, o.rect);
     const QColor abu = kit::rgba(warna::sekunder);
     Teks::lukis(*p, k[0], u'#' + QString::number(t.id), kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::tglRingkas(t.tanggal), kit::mono(10.5, 400, abu), Qt::AlignLeft);
@@ -51,7 +61,8 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                               .jarak = std::nullopt,
                                               .tinggi = std::nullopt,
                                               .dekor = t.batal() ? warna::Dekor::coret : warna::Dekor::tidak});
-    Teks::lukisBungkus(*p, k[5], format::angka(t.jumlah), jumlah, Qt::AlignRight);
+    // The column grows with the widest amount: always whole.
+    tip_sel::lukis(*p, k[5], format::angka(t.jumlah), jumlah, Qt::AlignRight);
     if (t.batal())
         Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(warna::abu85), kit::rgba(warna::abu605));
     else

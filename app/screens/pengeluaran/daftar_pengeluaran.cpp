@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 #include "widgets/tip_sel.h"
@@ -34,7 +35,20 @@ const QColor abuDaftarPengeluaran = QColor::fromRgba(warna::sekunder);
 const QColor abuMudaDaftarPengeluaran = QColor::fromRgba(warna::abu370);
 const QColor merahDaftarPengeluaran = QColor::fromRgba(warna::galat);
 
+kit::Gaya gayaJumlahPengeluaran()
+{
+    return kit::mono(11, 700, merahDaftarPengeluaran);
+}
+
 } // namespace
+
+DelegasiPengeluaran::DelegasiPengeluaran(QObject* parent)
+    : DelegasiKolomTumbuh({kolomDaftarPengeluaran,
+                           {KolomTumbuh::dari<PengeluaranRuvo>(
+                               5, gayaJumlahPengeluaran(),
+                               [](const PengeluaranRuvo& e) { return format::angka(e.jumlah); })}},
+                          parent)
+{}
 
 QSize DelegasiPengeluaran::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -52,7 +66,7 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolomDaftarPengeluaran, jarakDaftarPengeluaran, padDaftarPengeluaran, r);
+    const auto k = grid::selKolom(kolom(), jarakDaftarPengeluaran, padDaftarPengeluaran, r);
     Teks::lukis(*p, k[0], format::tglRingkas(e.tanggal), kit::t(11, 400, abuDaftarPengeluaran), Qt::AlignLeft);
     // Names and the note over two lines, the rest cut and whole in the
     // cell's tooltip (the note whole in the detail too).
@@ -63,7 +77,8 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                           Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[4], e.oleh.isEmpty() ? QStringLiteral("—") : e.oleh,
                           kit::t(11, 400, abuDaftarPengeluaran), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[5], format::angka(e.jumlah), kit::mono(11, 700, merahDaftarPengeluaran), Qt::AlignRight);
+    // The column grows with the widest amount: always whole.
+    tip_sel::lukis(*p, k[5], format::angka(e.jumlah), gayaJumlahPengeluaran(), Qt::AlignRight);
     p->restore();
 }
 

@@ -15,6 +15,7 @@
 #include "widgets/grid.h"
 #include "widgets/info.h"
 #include "widgets/kendali_fokus.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pool_baris.h"
@@ -58,6 +59,28 @@ QString atauStripPanelDetailPo(const QString& s)
     return s.isEmpty() ? QStringLiteral("—") : s;
 }
 
+// The line columns: price and subtotal grow with the widest shown, so
+// that they are always whole.
+std::vector<Kol> kolomBarisPo(const QList<BarisPo>& baris)
+{
+    QStringList harga, sub;
+    for (const BarisPo& b : baris) {
+        harga << format::angka(b.hargaBeli);
+        sub << format::angka(b.totalBaris);
+    }
+    std::vector<Kol> k = kolomBarangPanelDetailPo;
+    k[2] = Kol::tetap(KolomTumbuh::lebarTerlebar(harga, kit::mono(11), k[2].lebar.value_or(0)));
+    k[3] = Kol::tetap(KolomTumbuh::lebarTerlebar(sub, kit::mono(11, 600), k[3].lebar.value_or(0)));
+    return k;
+}
+
+// One ordered line as shown: whether the order is still a draft, and the columns.
+struct IsiBarisBarangPo {
+    BarisPo baris;
+    bool pesan = false;
+    std::vector<Kol> kolom;
+};
+
 } // namespace
 
 // One ordered line: name over code and unit, the quantity, price and subtotal.
@@ -71,16 +94,17 @@ public:
         _meta = kiri->findChild<Teks*>(QStringLiteral("meta"));
         _qty = ringkas::tx2(QString(), kit::mono(11, 600));
         _qty->aturRata(Qt::AlignRight);
-        _harga = ringkas::tx2(QString(), kit::mono(11));
-        _harga->aturRata(Qt::AlignRight);
-        _sub = ringkas::tx2(QString(), kit::mono(11, 600));
-        _sub->aturRata(Qt::AlignRight);
-        tataKotak<QVBoxLayout>(this, {0, 4, 0, 4}, 0)
-            ->addWidget(new Grid(kolomBarangPanelDetailPo, {kiri, _qty, _harga, _sub}, jarakPanelDetailPo, Qt::AlignTop));
+        _harga = ringkas::txKanan(QString(), kit::mono(11));
+        _sub = ringkas::txKanan(QString(), kit::mono(11, 600));
+        _grid =
+            new Grid(kolomBarangPanelDetailPo, {kiri, _qty, _harga, _sub}, jarakPanelDetailPo, Qt::AlignTop);
+        tataKotak<QVBoxLayout>(this, {0, 4, 0, 4}, 0)->addWidget(_grid);
     }
-    void atur(const std::pair<BarisPo, bool>& isi)
+    void atur(const IsiBarisBarangPo& isi)
     {
-        const auto& [b, pesan] = isi;
+        const BarisPo& b = isi.baris;
+        const bool pesan = isi.pesan;
+        _grid->aturKolom(isi.kolom);
         setObjectName(QStringLiteral("barisBarangPo"));
         _nama->aturTeks(b.nama);
         _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
@@ -101,6 +125,7 @@ public:
     }
 
 private:
+    Grid* _grid;
     Teks* _nama;
     Teks* _meta;
     Teks* _qty;
@@ -216,11 +241,12 @@ QWidget* PanelDetailPo::_bangunIsi()
     auto* lbb = tataKotak<QVBoxLayout>(_blokBarang, {}, 0);
     _judulQty = judulKecilPanelDetailPo(QString(), Qt::AlignRight);
     _judulQty->setObjectName(QStringLiteral("judulQtyPo"));
-    lbb->addWidget(new Grid(kolomBarangPanelDetailPo,
-                            {judulKecilPanelDetailPo(QStringLiteral("BARANG")), _judulQty,
-                             judulKecilPanelDetailPo(QStringLiteral("HARGA"), Qt::AlignRight),
-                             judulKecilPanelDetailPo(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                            jarakPanelDetailPo));
+    _kepalaBarang = new Grid(kolomBarangPanelDetailPo,
+                             {judulKecilPanelDetailPo(QStringLiteral("BARANG")), _judulQty,
+                              judulKecilPanelDetailPo(QStringLiteral("HARGA"), Qt::AlignRight),
+                              judulKecilPanelDetailPo(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
+                             jarakPanelDetailPo);
+    lbb->addWidget(_kepalaBarang);
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
     _tataBarang->addStretch(1);
@@ -353,9 +379,11 @@ void PanelDetailPo::_segarkan()
         _menerimaLalu = terima;
     }
     _judulQty->aturTeks(draf(*d) ? QStringLiteral("PESAN") : QStringLiteral("DITERIMA"));
-    QList<std::pair<BarisPo, bool>> barang;
+    const std::vector<Kol> kolomBarang = kolomBarisPo(d->baris);
+    _kepalaBarang->aturKolom(kolomBarang);
+    QList<IsiBarisBarangPo> barang;
     for (const BarisPo& b : d->baris)
-        barang.append({b, draf(*d)});
+        barang.append({b, draf(*d), kolomBarang});
     pool_baris::isi(
         _barang, barang, [] { return new BarisBarangPo; }, _tataBarang, nullptr);
     _segarkanTotal(*d);
