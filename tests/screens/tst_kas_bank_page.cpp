@@ -156,7 +156,7 @@ private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
     void init()
     {
-        jam::aturSumber([] { return kini; });
+        jam::aturSumber([] { return kiniKasBankPage; });
         mulaiMasuk(1);
     }
     void cleanup()
