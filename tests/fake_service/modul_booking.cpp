@@ -313,8 +313,9 @@ void pasangModulBooking(FakeServer& server, Sampel& sampel)
     auto& d = sampel.bagian<DataBooking>();
     auto& w = sampel.bagian<DataWo>();
     isiSampelModulBooking(d, sampel.opsi.bookingTambahan);
+    // A write needs the right to the bookings page.
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Auth::PenanganPengguna f) {
-        Auth::rute(server, sampel, method, pola, std::move(f));
+        Auth::rute(server, sampel, method, pola, method == "GET" ? nullptr : "booking.read", std::move(f));
     };
     r("GET", "/bookings", [&d](const Permintaan& p, PenggunaSampel&) { return daftarModulBooking(d, p); });
     r("GET", "/bookings/slot", [&d](const Permintaan& p, PenggunaSampel&) { return slot(d, p); });

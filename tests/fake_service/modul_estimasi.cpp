@@ -337,8 +337,10 @@ void pasangModulEstimasi(FakeServer& server, Sampel& sampel)
     auto& w = sampel.bagian<DataWo>();
     isiSampelModulEstimasi(d, sampel.opsi.estimasiTambahan);
     const Konteks c{d, w, sampel.bagian<DataKasir>()};
+    // A write needs the right to the estimates page.
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {
-        Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
+        Auth::rute(server, sampel, method, pola, method == "GET" ? nullptr : "estimasi.read",
+                   [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
     r("GET", "/estimates", &halamanModulEstimasi);
     r("GET", "/estimates/{id}", [](Konteks c, const Permintaan& p) {

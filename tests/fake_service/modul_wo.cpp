@@ -504,9 +504,12 @@ void pasangModulWo(FakeServer& server, Sampel& sampel)
     auto& w = sampel.bagian<DataWo>();
     isiSampelModulWo(k, w, sampel.opsi.woTambahan);
     const KonteksModulWo c{k, w, sampel.bagian<DataPelanggan>()};
+    // A new work order or estimate (the intake form) needs "wo.create", a
+    // change of a work order's items "wo.update".
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
                        Balasan (*f)(KonteksModulWo, const Permintaan&)) {
-        Auth::rute(server, sampel, method, pola,
+        const char* izin = method == "GET" ? nullptr : method == "POST" ? "wo.create" : "wo.update";
+        Auth::rute(server, sampel, method, pola, izin,
                    [c, f](const Permintaan& p, PenggunaSampel&) { return f(c, p); });
     };
     r("GET", "/work-orders", &halamanModulWo);

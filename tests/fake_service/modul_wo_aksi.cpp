@@ -152,13 +152,16 @@ void pasangModulWoAksi(FakeServer& server, Sampel& sampel)
 {
     auto* k = &sampel.bagian<DataKasir>();
     auto* w = &sampel.bagian<DataWo>();
-    Auth::rute(server, sampel, "POST", "/work-orders/{id}/{aksi}",
+    // The board's steps, ticks and notes are open to every user of the
+    // work-order page; the complaint and the kilometres are changes of the
+    // work order ("wo.update").
+    Auth::rute(server, sampel, "POST", "/work-orders/{id}/{aksi}", "wo.read",
         [k, w](const Permintaan& p, PenggunaSampel& u) { return aksiModulWoAksi(*k, *w, p, u); });
-    Auth::rute(server, sampel, "POST", "/work-orders/{id}/items/{baris}/toggle",
+    Auth::rute(server, sampel, "POST", "/work-orders/{id}/items/{baris}/toggle", "wo.read",
         [k](const Permintaan& p, PenggunaSampel&) { return centang(*k, p); });
-    Auth::rute(server, sampel, "PUT", "/work-orders/{id}/complaint",
+    Auth::rute(server, sampel, "PUT", "/work-orders/{id}/complaint", "wo.update",
         [k, w](const Permintaan& p, PenggunaSampel& u) { return ubahKeluhan(*k, *w, p, u); });
-    Auth::rute(server, sampel, "PUT", "/work-orders/{id}/odometer",
+    Auth::rute(server, sampel, "PUT", "/work-orders/{id}/odometer", "wo.update",
         [k, w](const Permintaan& p, PenggunaSampel&) { return ubahOdometer(*k, *w, p); });
 
     auto& pengguna = sampel.bagian<DataPengguna>();

@@ -187,7 +187,9 @@ inline QList<Layar> semuaLayar()
                 p.tampilkan(std::make_unique<LoginScreen>());
                 p.tunggu(200);
                 p.periksa(QStringLiteral("awal"));
-                // A login whose answer was lost: the card's longest error.
+                // A login whose answer was lost: the card's longest error
+                // (a login writes none of the shop's data, so it is a plain
+                // lost connection).
                 p.server->skrip("POST", "/auth/login", fake::Balasan::terputus());
                 p.klik(QStringLiteral("isian-identitas"));
                 p.ketik(QStringLiteral("pemilik"));
@@ -197,7 +199,7 @@ inline QList<Layar> semuaLayar()
                 Teks* galat = p.cari<Teks>(QStringLiteral("teks-galat"));
                 [&] {
                     QVERIFY(galat);
-                    QTRY_VERIFY(galat->teks().endsWith(QStringLiteral("Data mungkin sudah tersimpan.")));
+                    QTRY_VERIFY(galat->teks().startsWith(QStringLiteral("Koneksi terputus sebelum server menjawab.")));
                 }();
                 p.tunggu(200);
             }},

@@ -12,6 +12,7 @@
 #include "sampel_sesi.h"
 #include "uji.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -87,6 +88,33 @@ private Q_SLOTS:
         QCOMPARE(e.code, QStringLiteral("forbidden"));
         QCOMPARE(e.message, QStringLiteral("Akses ditolak."));
         QCOMPARE(jejakIzinKasir(*sampel), sebelum);
+    }
+
+    // Every write route of the service refuses the read-only buyer, who may
+    // only read direct purchases; the session's own requests are no writes
+    // of the shop's data.
+    void setiapTulisanTanpaIzin()
+    {
+        mulaiMasuk(41);
+        const QSet<QByteArray> sesi{"POST /auth/login", "POST /auth/refresh", "POST /auth/logout"};
+        QStringList lolos;
+        for (const auto& [method, pola] : server->ruteTulis()) {
+            if (sesi.contains(method + ' ' + pola))
+                continue;
+            QByteArray jalur = pola;
+            jalur.replace("{aksi}", "cancel");
+            static const QRegularExpression arg(QStringLiteral("\\{[a-z_]+\\}"));
+            const QString path = QString::fromUtf8(jalur).replace(arg, QStringLiteral("1"));
+            try {
+                uji::tunggu(layanan::klien()->ambil(path, QString::fromLatin1(method), Json::object()));
+                lolos << QString::fromLatin1(method + ' ' + pola) + QStringLiteral(" (diterima)");
+            } catch (const ApiException& e) {
+                // The branch switch refuses in its own words.
+                if (e.status != 403 || (e.message != QLatin1String("Akses ditolak.") && pola != "/me/active-branch"))
+                    lolos << QString::fromLatin1(method + ' ' + pola) + QStringLiteral(" (%1 %2)").arg(e.status).arg(e.message);
+            }
+        }
+        QVERIFY2(lolos.isEmpty(), qPrintable(lolos.join(QStringLiteral("; "))));
     }
 
     // The cashier holds the rights: a held note is stored and deleted.

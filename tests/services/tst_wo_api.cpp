@@ -20,7 +20,7 @@ class TstWoApi : public QObject, uji::LayananSampel {
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLingkungan(); }
-    void init() { mulaiMasuk(2); }
+    void init() { mulaiMasuk(1); }
     void cleanup() { selesai(); }
 
     void jalur_data()
