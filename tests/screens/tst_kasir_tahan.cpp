@@ -133,8 +133,10 @@ private Q_SLOTS:
         QTRY_COMPARE(permintaan("POST", "/drafts").size(), 1);
         QVERIFY(permintaan("POST", "/drafts").first().json().value("id", Json()) == Json(2));
 
-        // Delete by keys: the question, then Enter.
+        // Delete by keys: the question, then Enter (once the hold and the
+        // reload after it are done: the held notes' writes share one guard).
         QTRY_VERIFY(u.page->barisNota().isEmpty());
+        QVERIFY(uji::tungguMenganggur());
         u.tekan(Qt::Key_F3);
         QTRY_VERIFY(modal());
         QCOMPARE(modal()->terpilih()->id, 3);
