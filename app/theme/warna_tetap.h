@@ -1,7 +1,7 @@
 #pragma once
-// The fixed colours pages, widgets and printed documents use beside the
-// accent family (theme/tema.h) and the kit's named colours (theme/warna.h):
-// one name per colour, its family and a tone that grows with darkness.
+// The fixed colours pages and widgets use beside the accent family
+// (theme/tema.h) and the kit's named colours (theme/warna.h): one name per
+// colour, its family and a tone that grows with darkness.
 #include "theme/warna.h"
 #include "utils/nada.h"
 
@@ -18,19 +18,14 @@ inline constexpr QRgb hitam = 0xFF000000;
 // Cool greys of the pages: backgrounds, rules and muted text (the number grows with darkness).
 inline constexpr QRgb abu15 = 0xFFFBFBFC;
 inline constexpr QRgb abu25 = 0xFFF7F8FA;
-inline constexpr QRgb abu30 = 0xFFF6F7F9;
-inline constexpr QRgb abu35 = 0xFFF4F5F7;
 inline constexpr QRgb abu40 = 0xFFEEF3FC;
 inline constexpr QRgb abu41 = 0xFFF3F4F6;
-inline constexpr QRgb abu50 = 0xFFF1F2F4;
 inline constexpr QRgb abu55 = 0xFFEEF0F3;
 inline constexpr QRgb abu60 = 0xFFE9F6EE;
 inline constexpr QRgb abu65 = 0xFFECEEF1;
 inline constexpr QRgb abu75 = 0xFFE9EBEE;
 inline constexpr QRgb abu85 = 0xFFE6E8EC;
 inline constexpr QRgb abu95 = 0xFFE3E6EA;
-inline constexpr QRgb abu96 = 0xFFE4E6EA;
-inline constexpr QRgb abu115 = 0xFFDDE1E6;
 inline constexpr QRgb abu120 = 0xFFDCDFE4;
 inline constexpr QRgb abu150 = 0xFFD5D8DD;
 inline constexpr QRgb abu210 = 0xFFC4C8CE;
@@ -42,33 +37,13 @@ inline constexpr QRgb abu605 = 0xFF5D636D;
 inline constexpr QRgb abu745 = 0xFF3A3F47;
 inline constexpr QRgb abu860 = 0xFF1F2329;
 
-// Warm greys of the printed documents and a few tinted boxes.
+// Warm greys of a few tinted boxes and the print preview.
 inline constexpr QRgb pasir30 = 0xFFFBFAF3;
 inline constexpr QRgb pasir31 = 0xFFFDF1F1;
-inline constexpr QRgb pasir35 = 0xFFF7F6F4;
-inline constexpr QRgb pasir55 = 0xFFF2F1EF;
 inline constexpr QRgb pasir70 = 0xFFF1EEE9;
-inline constexpr QRgb pasir85 = 0xFFECEAE6;
-inline constexpr QRgb pasir880 = 0xFF201E1D;
-
-// Neutral greys (equal channels), mostly of the printed documents.
-inline constexpr QRgb kelabu20 = 0xFFFAFAFA;
-inline constexpr QRgb kelabu65 = 0xFFEEEEEE;
-inline constexpr QRgb kelabu135 = 0xFFDDDDDD;
-inline constexpr QRgb kelabu260 = 0xFFBDBDBD;
-inline constexpr QRgb kelabu335 = 0xFFAAAAAA;
-inline constexpr QRgb kelabu465 = 0xFF888888;
-inline constexpr QRgb kelabu535 = 0xFF777777;
-inline constexpr QRgb kelabu540 = 0xFF757575;
-inline constexpr QRgb kelabu600 = 0xFF666666;
-inline constexpr QRgb kelabu665 = 0xFF555555;
-inline constexpr QRgb kelabu735 = 0xFF444444;
-inline constexpr QRgb kelabu800 = 0xFF333333;
 
 // Blues: information badges and links.
 inline constexpr QRgb biru55 = 0xFFE6EEFB;
-inline constexpr QRgb biru60 = 0xFFE4EEFB;
-inline constexpr QRgb biru65 = 0xFFE4ECFA;
 inline constexpr QRgb biru445 = 0xFF4A7BD0;
 inline constexpr QRgb biru555 = 0xFF2A5BB8;
 inline constexpr QRgb biru556 = 0xFF2F5FB3;
@@ -85,7 +60,6 @@ inline constexpr QRgb hijau636 = 0xFF22995A;
 // Ambers and oranges: warnings and pending states.
 inline constexpr QRgb jingga55 = 0xFFFDF7E6;
 inline constexpr QRgb jingga65 = 0xFFFDF4E1;
-inline constexpr QRgb jingga66 = 0xFFFFF6DF;
 inline constexpr QRgb jingga80 = 0xFFFFF1D6;
 inline constexpr QRgb jingga90 = 0xFFFBF0D6;
 inline constexpr QRgb jingga95 = 0xFFFDE3D0;
@@ -95,18 +69,15 @@ inline constexpr QRgb jingga401 = 0xFFF5B83D;
 inline constexpr QRgb jingga510 = 0xFFD9A520;
 inline constexpr QRgb jingga630 = 0xFFB45309;
 inline constexpr QRgb jingga650 = 0xFFB26A00;
-inline constexpr QRgb jingga651 = 0xFFB26B00;
 inline constexpr QRgb jingga655 = 0xFFB07A00;
 inline constexpr QRgb jingga670 = 0xFFA86A00;
 inline constexpr QRgb jingga760 = 0xFF7A5200;
 
 // Reds: errors, void and destructive actions.
-inline constexpr QRgb merah40 = 0xFFFDECEC;
 inline constexpr QRgb merah41 = 0xFFFDECED;
 inline constexpr QRgb merah55 = 0xFFFBE6E7;
 inline constexpr QRgb merah210 = 0xFFEAA9AC;
 inline constexpr QRgb merah480 = 0xFFD8323A;
-inline constexpr QRgb merah500 = 0xFFEC3013;
 inline constexpr QRgb merah510 = 0xFFE81123;
 inline constexpr QRgb merah610 = 0xFFA81E24;
 

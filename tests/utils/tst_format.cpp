@@ -138,10 +138,10 @@ private Q_SLOTS:
 
     void dua()
     {
-        QCOMPARE(format::_dua(0), QStringLiteral("00"));
-        QCOMPARE(format::_dua(5), QStringLiteral("05"));
-        QCOMPARE(format::_dua(12), QStringLiteral("12"));
-        QCOMPARE(format::_dua(123), QStringLiteral("123"));
+        QCOMPARE(format::duaDigit(0), QStringLiteral("00"));
+        QCOMPARE(format::duaDigit(5), QStringLiteral("05"));
+        QCOMPARE(format::duaDigit(12), QStringLiteral("12"));
+        QCOMPARE(format::duaDigit(123), QStringLiteral("123"));
     }
 
     void jamBarAtas_data()
