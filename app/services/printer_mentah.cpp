@@ -91,15 +91,15 @@ QStringList pasKolom(const QString& baris, int kolom)
 
 QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data)
 {
-    return _kirimRaw(std::move(printer), std::move(data), jobDokumen, QStringLiteral("dokumen teks"));
+    return kirimRaw(std::move(printer), std::move(data), jobDokumen, QStringLiteral("dokumen teks"));
 }
 
 QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data)
 {
-    return _kirimMentahWindows(std::move(printer), std::move(data));
+    return kirimMentahWindows(std::move(printer), std::move(data));
 }
 
-QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan)
+QCoro::Task<std::optional<QString>> kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan)
 {
     if (data.isEmpty())
         co_return std::nullopt;
@@ -113,9 +113,9 @@ QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, 
     }
 }
 
-QCoro::Task<std::optional<QString>> _kirimMentahWindows(QString printer, QByteArray data)
+QCoro::Task<std::optional<QString>> kirimMentahWindows(QString printer, QByteArray data)
 {
-    return _kirimRaw(std::move(printer), std::move(data), jobPerintah, QStringLiteral("perintah potong/laci"));
+    return kirimRaw(std::move(printer), std::move(data), jobPerintah, QStringLiteral("perintah potong/laci"));
 }
 
 QByteArray perintahTambahan(const PengaturanCetak& atur, JenisCetak jenis, bool salinanPertama)
