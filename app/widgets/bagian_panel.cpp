@@ -18,7 +18,7 @@ Teks* teksJudul(const QString& teks)
 
 QWidget* judul(Teks* teks, QWidget* kanan)
 {
-    auto* w = new Pita(Qt::white, {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
+    auto* w = new Pita(Qt::white, {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({0, 8, 0, 4}), 8);
     l->addWidget(teks);
     l->addStretch(1);

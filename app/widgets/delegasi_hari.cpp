@@ -14,7 +14,7 @@ namespace {
 void lukisKepala(QPainter& p, const QRect& r, const KepalaHari& k, const QString& satuan, const QMargins& pad)
 {
     p.fillRect(r, kit::rgba(warna::abu41));
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu96));
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu95));
     const QRect isi = r.marginsRemoved(pad);
     QString hari = format::tglPanjang(k.hari);
     if (k.hari == jam::sekarang().toLocalTime().date())

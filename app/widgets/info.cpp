@@ -15,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-const QColor garis = kit::rgba(warna::abu120);
 
 class SelPutih : public QWidget {
     Q_OBJECT
@@ -41,7 +40,7 @@ KisiInfo::KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent) : QWid
 
 void KisiInfo::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garis);
+    QPainter(this).fillRect(rect(), kit::rgba(warna::abu120));
 }
 
 SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya, QMargins pad, QWidget* parent)

@@ -52,7 +52,7 @@ QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString j
                                       bool bahaya)
 {
     QWidget* isi = isiKonfirmasi(pesan, judul, labelKonfirmasi, bahaya);
-    const std::optional<bool> jawab = co_await _dialog<bool>(konteks, isi);
+    const std::optional<bool> jawab = co_await dialogPembelian<bool>(konteks, isi);
     co_return jawab.value_or(false);
 }
 
