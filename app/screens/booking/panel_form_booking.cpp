@@ -25,8 +25,6 @@
 
 namespace {
 
-const QColor garisAbu = QColor::fromRgba(warna::garis);
-
 // Brand and model that are set, joined by a blank.
 QString unit(const KendaraanDitemukan& k)
 {
@@ -142,7 +140,7 @@ void KotakTanggal::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(sorot() ? kit::aksen() : garisAbu, 1));
+    p.setPen(QPen(sorot() ? kit::aksen() : kit::rgba(warna::garis), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     Teks::lukis(p, QRectF(rect()).adjusted(8, 0, -8, 0), teks(), kit::t(12, 600), Qt::AlignLeft);
@@ -273,7 +271,7 @@ QWidget* PanelFormBooking::_bagianBaru()
         [this] { _s->pilihSaran(_panah->indeks()); }, _plat);
     l->addWidget(berlabel(QStringLiteral("No. polisi"), true, bungkus));
 
-    _saran = new KotakWarna(Qt::white, garisAbu);
+    _saran = new KotakWarna(Qt::white, kit::rgba(warna::garis));
     _saran->setObjectName(QStringLiteral("saranKendaraan"));
     _tataSaran = tataKotak<QVBoxLayout>(_saran, {0, 1, 0, 1}, 0);
     l->addWidget(_saran);
@@ -435,7 +433,7 @@ void PanelFormBooking::_segarkan()
                      .tampilan = {.tinggi = 26, .petunjuk = QStringLiteral("Bawaan bengkel")}});
         _barisTipe->setVisible(!_s->tipePelanggan().isEmpty());
     }
-    _tanggal->aturTeks(booking_page::_tglPanjang(f->tanggal));
+    _tanggal->aturTeks(booking_page::tanggalPanjang(f->tanggal));
     std::vector<std::pair<QString, QString>> jam{{QString(), QStringLiteral("Tanpa jam")}};
     for (const QString& j : booking_page::slotUntuk(f->jam))
         jam.emplace_back(j, j);

@@ -25,6 +25,6 @@ QCoro::Task<std::optional<PilihanDiskon>> tampilkanDialogDiskonNota(
     QWidget* konteks, std::optional<DiskonNota> diskonAwal, qint64 subtotalJasa, qint64 subtotalPart);
 
 // The logged-in user holds "kasir.update".
-bool _izinPenuh();
+bool izinPenuh();
 
 } // namespace dialog_diskon

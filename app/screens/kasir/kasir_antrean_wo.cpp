@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr QRgb garisKasirAntreanWo = warna::abu95;
-
 struct WarnaTahap {
     QRgb isi;
     QRgb teks;
@@ -48,7 +46,7 @@ protected:
         p.fillRect(rect(), _aktif ? W::aksenPucat() : QColor(Qt::white));
         if (_aktif)
             p.fillRect(QRect(0, 0, width(), 2), W::aksen());
-        p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(garisKasirAntreanWo));
+        p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(warna::abu95));
     }
 
 private:
@@ -145,7 +143,7 @@ void StripAntreanWo::segarkan()
 void StripAntreanWo::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(garisKasirAntreanWo));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu95));
 }
 
 #include "kasir_antrean_wo.moc"

@@ -69,7 +69,7 @@ void GrafikHarian::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QStringList skala = labelSkala();
-    const kit::Gaya gSkala = kit::mono(10, 400, kit::rgba(bantu_lap::samar));
+    const kit::Gaya gSkala = kit::mono(10, 400, kit::rgba(warna::samar));
     Teks::lukis(p, QRectF(0, 0, lebarSkala, 14), skala.at(0), gSkala, Qt::AlignRight);
     Teks::lukis(p, QRectF(0, 95 - 7, lebarSkala, 14), skala.at(1), gSkala, Qt::AlignRight);
     Teks::lukis(p, QRectF(0, tinggiGrafik - 14, lebarSkala, 14), skala.at(2), gSkala, Qt::AlignRight);
@@ -83,8 +83,8 @@ void GrafikHarian::paintEvent(QPaintEvent*)
     }
     p.fillRect(QRectF(kiri, tinggiGrafik - 1, lebar, 1), kit::rgba(warna::abu250));
     const int n = int(_hari.size());
-    const kit::Gaya gHari = kit::mono(10, 400, kit::rgba(bantu_lap::abu));
-    const kit::Gaya gMinggu = kit::mono(10, 400, kit::rgba(bantu_lap::merah));
+    const kit::Gaya gHari = kit::mono(10, 400, kit::rgba(warna::sekunder));
+    const kit::Gaya gMinggu = kit::mono(10, 400, kit::rgba(warna::galat));
     for (int i = 0; i < n; ++i) {
         const QRectF b = batang(i);
         const bool minggu = _hari.at(i).tanggal.dayOfWeek() == 7;

@@ -44,7 +44,7 @@ protected:
 
 QString teksKasUntuk(qint64 nominal)
 {
-    return nominal >= 1 ? format::_ribuan(nominal) : QString();
+    return nominal >= 1 ? format::ribuan(nominal) : QString();
 }
 
 } // namespace

@@ -20,16 +20,10 @@
 
 namespace {
 
-QString nEditorOpname(qint64 v)
-{
-    return frt::qtyTeks(double(v));
-}
-
 Pita* pita(QColor isi, bool garisAtas)
 {
-    const QColor garis = kit::rgba(warna::abu120);
-    return new Pita(isi, {.atas = garisAtas ? std::optional(garis) : std::nullopt,
-                          .bawah = garisAtas ? std::nullopt : std::optional(garis)});
+    return new Pita(isi, {.atas = garisAtas ? std::optional(kit::rgba(warna::abu120)) : std::nullopt,
+                          .bawah = garisAtas ? std::nullopt : std::optional(kit::rgba(warna::abu120))});
 }
 
 // Tab reaches the button; Space or Enter does what its click does.
@@ -221,7 +215,7 @@ void EditorOpname::_segarkan()
     lp.warnaTeks = QColor::fromRgba(draf ? warna::peringatan : warna::sukses);
     _lencana->atur(lp);
     const RingkasanHitung r = _s->ringkasan();
-    _ringkasan->aturTeks(nEditorOpname(r.dihitung) + u'/' + nEditorOpname(r.jumlah) + QStringLiteral(" dihitung · ") + nEditorOpname(r.berselisih) +
+    _ringkasan->aturTeks(frt::qtyTeks(r.dihitung) + u'/' + frt::qtyTeks(r.jumlah) + QStringLiteral(" dihitung · ") + frt::qtyTeks(r.berselisih) +
                          QStringLiteral(" selisih"));
     const double porsi = r.jumlah ? 100.0 * double(r.dihitung) / double(r.jumlah) : 0;
     if (!qFuzzyCompare(_batang->porsi() * 100 + 1, porsi + 1)) {
@@ -233,7 +227,7 @@ void EditorOpname::_segarkan()
     const bool adaPilih = draf && !_s->pilih().isEmpty();
     _grupPilih->setVisible(adaPilih);
     _grupTambah->setVisible(draf && !adaPilih);
-    _jumlahPilih->aturTeks(nEditorOpname(_s->pilih().size()) + QStringLiteral(" dipilih"));
+    _jumlahPilih->aturTeks(frt::qtyTeks(_s->pilih().size()) + QStringLiteral(" dipilih"));
     _muatSemua->aturBilaBerubah(
         {.label = _s->memuatSemua() ? QStringLiteral("Memuat…") : QStringLiteral("Muat Semua Part"),
          .saatTekan = _s->memuatSemua() ? Aksi{} : Aksi([this] { _s->muatSemuaPart(); }),

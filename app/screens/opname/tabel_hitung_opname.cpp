@@ -23,8 +23,8 @@ namespace {
 
 using K = ModelHitungOpname;
 
-constexpr int tinggiBarisTabelHitungOpname = 32;
-constexpr int padTabelHitungOpname = 6;
+constexpr int tinggiBarisHitung = 32;
+constexpr int padSel = 6;
 
 int indeks(const QModelIndex& i)
 {
@@ -33,13 +33,13 @@ int indeks(const QModelIndex& i)
 
 QRect dalam(const QRect& r)
 {
-    return r.adjusted(padTabelHitungOpname, 0, -padTabelHitungOpname, 0);
+    return r.adjusted(padSel, 0, -padSel, 0);
 }
 
 // The count's field: a light frame 24 high across the cell.
 QRect kotakHitung(const QRect& sel)
 {
-    return QRect(sel.left() + padTabelHitungOpname, sel.center().y() - 11, sel.width() - 2 * padTabelHitungOpname, 24);
+    return QRect(sel.left() + padSel, sel.center().y() - 11, sel.width() - 2 * padSel, 24);
 }
 
 void kotakPilih(QPainter& p, const QRect& sel, bool dipilih)
@@ -58,12 +58,12 @@ DelegasiHitungOpname::DelegasiHitungOpname(OpnamePageState* s, QObject* parent) 
 
 QRect DelegasiHitungOpname::kotakSesuai(const QRect& sel)
 {
-    return QRect(sel.left() + padTabelHitungOpname, sel.top(), 52, sel.height());
+    return QRect(sel.left() + padSel, sel.top(), 52, sel.height());
 }
 
 QRect DelegasiHitungOpname::kotakHapus(const QRect& sel)
 {
-    return QRect(sel.right() - padTabelHitungOpname - 22, sel.top(), 22, sel.height());
+    return QRect(sel.right() - padSel - 22, sel.top(), 22, sel.height());
 }
 
 void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
@@ -211,7 +211,7 @@ TabelHitungOpname::TabelHitungOpname(OpnamePageState* s, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(tinggiBarisTabelHitungOpname);
+    verticalHeader()->setDefaultSectionSize(tinggiBarisHitung);
     horizontalHeader()->setFixedHeight(30);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr QRgb merahPelangganPage = warna::galat;
-constexpr QRgb amberPelangganPage = warna::peringatan;
-
 PelangganPageState::Opsi opsiStatePelangganPage(QWidget* page, const PelangganPage::Opsi& o)
 {
     PelangganPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
@@ -167,11 +164,11 @@ void PelangganPage::_segarkanKpi()
     if (plg)
         ubin.push_back({.label = QStringLiteral("Total piutang"),
                         .nilai = format::rp(kpiPlg.piutang),
-                        .warna = kit::rgba(merahPelangganPage),
+                        .warna = kit::rgba(warna::galat),
                         .saatTekan = [this] { _s->aturSaring(QStringLiteral("Piutang")); }});
     ubin.push_back({.label = QStringLiteral("Servis jatuh tempo"),
                     .nilai = QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
-                    .warna = kit::rgba(amberPelangganPage),
+                    .warna = kit::rgba(warna::peringatan),
                     .saatTekan = [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }});
     _kpi->aturUbin(std::move(ubin));
 }
