@@ -27,17 +27,6 @@ using bagian_panel::judul;
 using bagian_panel::teksJudul;
 using bagian_panel::wadah;
 
-namespace {
-
-const QColor abuPanelRincianServis = QColor::fromRgba(warna::abu430);
-
-QString atauStripPanelRincianServis(const QString& t)
-{
-    return t.isEmpty() ? QStringLiteral("—") : t;
-}
-
-} // namespace
-
 // A mechanic's note in a pale blue box with a blue line at its left.
 class BarisCatatanServis : public Pita {
     Q_OBJECT
@@ -73,7 +62,7 @@ public:
     {
         const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
         _isi = new Grid(k,
-                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, abuPanelRincianServis)),
+                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, kit::rgba(warna::abu430))),
                          _kode = ringkas::tx(QString(), kit::mono(11)), _keluhan = ringkas::txRingkasan(QString(), kit::t(11.5)),
                          _km = ringkas::txKanan(QString(), kit::mono(11)),
                          _total = ringkas::txKanan(QString(), kit::mono(11, 600))},
@@ -87,8 +76,8 @@ public:
         setObjectName(QStringLiteral("riwayatKendaraan:") + r.kode);
         _tgl->aturTeks(format::tglPendek(r.masuk.date()));
         _kode->aturTeks(r.kode);
-        _keluhan->aturTeks(atauStripPanelRincianServis(r.keluhan));
-        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abuPanelRincianServis : kit::rgba(warna::abu860)));
+        _keluhan->aturTeks(format::atauStrip(r.keluhan));
+        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? kit::rgba(warna::abu430) : kit::rgba(warna::abu860)));
         _km->aturTeks(r.km ? format::angka(*r.km) : QStringLiteral("—"));
         _total->aturTeks(format::angka(r.total));
         if (t.dipilih != _dipilih)
@@ -186,13 +175,13 @@ QWidget* PanelRincianServis::_buatGulir()
 
 void PanelRincianServis::_buatItem(QVBoxLayout* l)
 {
-    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, abuPanelRincianServis));
+    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::abu430)));
     l->addWidget(judul(teksJudul(QStringLiteral("ITEM SERVIS")), _jumlahItem));
-    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, abuPanelRincianServis));
+    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::abu430)));
     l->addWidget(_statusRincian);
     wadah(_wadahItem, 2);
     l->addWidget(_wadahItem);
-    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
+    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
     auto* lk = tataKotak<QVBoxLayout>(kotak, kotak->tepi({10, 6, 10, 8}), 2);
     _totalJasa = bagian_panel::barisNilai(lk, QStringLiteral("Jasa"), kit::mono(12));
     _totalPart = bagian_panel::barisNilai(lk, QStringLiteral("Sparepart"), kit::mono(12));
@@ -206,7 +195,7 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     QVBoxLayout* lc = wadah(_wadahCatatan, 3);
     lc->setContentsMargins(0, 0, 0, 3);
     l->addWidget(_wadahCatatan);
-    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, abuPanelRincianServis));
+    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::abu430)));
     l->addWidget(_tanpaCatatan);
 }
 
@@ -215,9 +204,9 @@ void PanelRincianServis::_buatKendaraan(QVBoxLayout* l)
     _judulKendaraan = teksJudul(QString());
     _saringKend = new Tautan(QString(), [this] { _s->saringKendaraan(); });
     l->addWidget(judul(_judulKendaraan, _saringKend));
-    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, abuPanelRincianServis));
+    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, kit::rgba(warna::abu430)));
     l->addWidget(_tidakTerdaftar);
-    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, abuPanelRincianServis));
+    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::abu430)));
     l->addWidget(_ringkasKend);
     wadah(_wadahKendaraan, 0);
     l->addWidget(_wadahKendaraan);
@@ -293,17 +282,17 @@ void PanelRincianServis::_segarkanInfo(const ServisRiwayat& s, const WoRuvo* wo)
 {
     const std::optional<qint64> km = _s->kmTampil();
     const QStringList nilai{s.plat,
-                            atauStripPanelRincianServis(s.kendaraan),
+                            format::atauStrip(s.kendaraan),
                             km ? format::angka(*km) : QStringLiteral("—"),
                             s.pelanggan,
-                            wo ? atauStripPanelRincianServis(wo->hpPelanggan) : QStringLiteral("—"),
+                            wo ? format::atauStrip(wo->hpPelanggan) : QStringLiteral("—"),
                             s.mekanik.value_or(QStringLiteral("—"))};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
     if (s.pelangganId)
         _saringPlg->aturTeks(detail_servis::labelSaringPelanggan(_s->pelangganId() == s.pelangganId));
     pool_baris::tampilkan(_saringPlg, QStringLiteral("saringPelanggan"), s.pelangganId.has_value());
-    _keluhan->aturTeks(atauStripPanelRincianServis(s.keluhan));
+    _keluhan->aturTeks(format::atauStrip(s.keluhan));
     const std::optional<QString> klaim = wo ? detail_servis::teksKlaim(s, *wo) : std::nullopt;
     if (klaim)
         _klaim->aturTeks(*klaim);
@@ -319,7 +308,7 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
             _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::merah480)));
         } else {
             _statusRincian->aturTeks(QStringLiteral("Memuat rincian…"));
-            _statusRincian->aturGaya(kit::t(11.5, 400, abuPanelRincianServis));
+            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::abu430)));
         }
     }
     pool_baris::tampilkan(_statusRincian, QStringLiteral("statusRincian"), !wo);

@@ -28,9 +28,9 @@ using bingkai_stok::baris;
 using bingkai_stok::kolom;
 using bingkai_stok::pilihan;
 
-QColor warnaStok(const PartRuvo& p)
+QColor warnaTingkatStok(const PartRuvo& p)
 {
-    switch (stok_page::_warnaStok(p)) {
+    switch (stok_page::tingkatStok(p)) {
     case stok_page::TingkatStok::habis:
         return kit::rgba(warna::galat);
     case stok_page::TingkatStok::kritis:
@@ -355,16 +355,16 @@ void PanelDetailPart::_segarkanStok()
             QStringLiteral(" · ") +
             tanpa_putus::teks(QStringLiteral("tersedia ") + format::angka(p->tersedia));
     _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
-                   warnaStok(*p), 18);
+                   warnaTingkatStok(*p), 18);
     _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal),
                     QString(), p->konsinyasi ? QStringLiteral("barang titipan") : QString(),
                     kit::rgba(warna::teks), 12.5);
-    const auto tingkat = stok_page::_warnaStok(*p);
+    const auto tingkat = stok_page::tingkatStok(*p);
     _selStatus->atur(QStringLiteral("Status"),
                      tingkat == stok_page::TingkatStok::habis        ? QStringLiteral("Habis")
                          : tingkat == stok_page::TingkatStok::kritis ? QStringLiteral("Menipis")
                                                                      : QStringLiteral("Aman"),
-                     QString(), QStringLiteral("minimum ") + format::angka(p->stokMin), warnaStok(*p), 12.5);
+                     QString(), QStringLiteral("minimum ") + format::angka(p->stokMin), warnaTingkatStok(*p), 12.5);
     const bool adj = _s->bolehSesuaikan();
     pool_baris::tampilkan(_blokAdj, QStringLiteral("kotakPenyesuaian"), adj);
     QString teks;

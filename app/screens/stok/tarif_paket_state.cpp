@@ -17,7 +17,7 @@ QString digit(std::optional<qint64> v)
     return v ? QString::number(*v) : QString();
 }
 
-QString pesanTarifPaketState(std::exception_ptr e)
+QString pesanGalatTarif(std::exception_ptr e)
 {
     return galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
 }
@@ -58,7 +58,7 @@ QCoro::Task<void> TarifPaketState::muat()
     } catch (...) {
         if (!diri)
             co_return;
-        _galat = pesanTarifPaketState(std::current_exception());
+        _galat = pesanGalatTarif(std::current_exception());
         _memuat = false;
     }
     Q_EMIT berubah();
@@ -161,7 +161,7 @@ QCoro::Task<bool> TarifPaketState::simpan()
         if (!diri)
             co_return false;
         _menyimpan = false;
-        _galat = pesanTarifPaketState(std::current_exception());
+        _galat = pesanGalatTarif(std::current_exception());
         Q_EMIT berubah();
     }
     co_return false;

@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "utils/tanpa_putus.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -32,10 +33,8 @@ std::pair<QColor, QColor> warnaStatus(StatusDp status)
 
 namespace {
 
-const std::vector<Kol> kolomDaftarUangMuka{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0),
+const std::vector<Kol> kolomUangMuka{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0),
                              Kol::tetap(70),  Kol::tetap(96), Kol::tetap(96)};
-constexpr int jarakDaftarUangMuka = 8;
-const QMargins padDaftarUangMuka{10, 0, 10, 0};
 
 QString woPlat(const DpRuvo& d)
 {
@@ -68,7 +67,7 @@ void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
                                o.state & QStyle::State_MouseOver);
     if (d.status == StatusDp::dikembalikan)
         p->setOpacity(0.6);
-    const auto k = grid::selKolom(kolomDaftarUangMuka, jarakDaftarUangMuka, padDaftarUangMuka, r);
+    const auto k = grid::selKolom(kolomUangMuka, kit::jarakKolom, kit::padBaris, r);
     Teks::lukisBungkus(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada),
                 kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
@@ -89,9 +88,9 @@ DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, QWidget* parent)
 DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, Teks* jumlah, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolomDaftarUangMuka,
+               {.kolom = kolomUangMuka,
                 .judul = {"KODE", "DITERIMA", "ATAS NAMA", "WO / PLAT", "METODE", "JUMLAH", "STATUS"},
-                .jarak = jarakDaftarUangMuka,
+                .jarak = kit::jarakKolom,
                 .kanan = {5},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),

@@ -19,11 +19,6 @@ const kit::Gaya& gayaJudul()
     return g;
 }
 
-QHBoxLayout* barisBarisDetailWo(QWidget* w, QMargins tepi, int jarak)
-{
-    return tataKotak<QHBoxLayout>(w, tepi, jarak);
-}
-
 } // namespace
 
 JudulDetailWo::JudulDetailWo(const QString& teks, QWidget* tautan, QWidget* parent)
@@ -32,7 +27,7 @@ JudulDetailWo::JudulDetailWo(const QString& teks, QWidget* tautan, QWidget* pare
 {
     // A long title (a work order on hold names its reason) wraps; the text
     // and the link at the right keep their room.
-    QHBoxLayout* l = barisBarisDetailWo(this, {0, 6, 0, 4}, 8);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {0, 6, 0, 4}, 8);
     l->addWidget(_teks, 1);
     l->addWidget(_kanan);
     _kanan->hide();
@@ -56,7 +51,7 @@ BarisJasaWo::BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidg
       _nama(ringkas::tx(QString(), kit::t(12))), _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     setAutoFillBackground(true);
-    QHBoxLayout* l = barisBarisDetailWo(this, {2, 4, 2, 4}, 8);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {2, 4, 2, 4}, 8);
     l->addWidget(_centang);
     l->addWidget(_nama, 1);
     l->addWidget(_jumlah);
@@ -87,10 +82,10 @@ BarisPartWo::BarisPartWo(QWidget* parent)
       _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     auto* kiri = new QWidget;
-    QHBoxLayout* lk = barisBarisDetailWo(kiri, {}, 8);
+    QHBoxLayout* lk = tataKotak<QHBoxLayout>(kiri, {}, 8);
     lk->addWidget(_nama, 1);
     lk->addWidget(_qty);
-    QHBoxLayout* l = barisBarisDetailWo(this, {0, 3, 0, 3}, 8);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 8);
     l->addWidget(kiri, 1);
     l->addWidget(_jumlah);
 }
@@ -106,7 +101,7 @@ BarisCatatanWo::BarisCatatanWo(QWidget* parent)
     : QWidget(parent), _jam(ringkas::txLepas(QString(), kit::mono(10.5, 400, kit::rgba(warna::abu430)))),
       _titik(new Titik(kit::rgba(warna::samar), 7)), _isi(ringkas::tx2(QString(), kit::t(11.5)))
 {
-    QHBoxLayout* l = barisBarisDetailWo(this, {0, 3, 0, 3}, 6);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 6);
     _jam->setFixedWidth(38);
     l->addWidget(_jam, 0, Qt::AlignTop);
     l->addWidget(_titik, 0, Qt::AlignTop);

@@ -96,7 +96,7 @@ QCoro::Task<std::optional<MekanikRuvo>> tampilkanDialogMekanik(
     QWidget* konteks, QList<MekanikRuvo> daftar, QString judul)
 {
     auto* isi = new IsiMekanik(daftar, judul);
-    return _dialog<MekanikRuvo>(konteks, new TutupDenganEsc(new KotakModal({.lebar = 380, .anak = isi})));
+    return dialogAksi<MekanikRuvo>(konteks, new TutupDenganEsc(new KotakModal({.lebar = 380, .anak = isi})));
 }
 
 } // namespace dialog_aksi_wo

@@ -96,7 +96,7 @@ FormWoBaru::FormWoBaru(Param p, QWidget* parent)
     _galat->setContentsMargins(14, 6, 14, 6);
     _galat->setAutoFillBackground(true);
     QPalette pal = _galat->palette();
-    pal.setColor(QPalette::Window, kit::rgba(warna::merah40));
+    pal.setColor(QPalette::Window, kit::rgba(warna::merah41));
     _galat->setPalette(pal);
     kolom->addWidget(_galat);
     kolom->addWidget(_kaki());

@@ -18,7 +18,7 @@ WarnaTahap warnaTahap(const TahapWoRuvo& tahap)
     if (tahap == TahapWoRuvo::work)
         return warnaTahapDari(warna::jingga90, warna::peringatan, warna::jingga510);
     if (tahap == TahapWoRuvo::hold)
-        return warnaTahapDari(warna::biru65, warna::biru556, warna::biru445);
+        return warnaTahapDari(warna::biru55, warna::biru556, warna::biru445);
     if (tahap == TahapWoRuvo::ready)
         return warnaTahapDari(warna::hijau90, warna::sukses, warna::hijau636);
     return warnaTahapDari(warna::abu85, warna::abu605, warna::samar);

@@ -19,12 +19,6 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
-namespace {
-
-constexpr QRgb biruNilai = warna::biru555;
-
-} // namespace
-
 BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
       _s(new BelanjaViewState(
@@ -142,7 +136,7 @@ void BelanjaView::_segarkanAtas()
                       .saatTekan = [this] { _s->aturStatus(QStringLiteral("draft")); }},
                      {.label = QStringLiteral("Diposting · ") + _s->periode(),
                       .nilai = format::rp(k.nilai),
-                      .warna = kit::rgba(biruNilai),
+                      .warna = kit::rgba(warna::biru555),
                       .nama = QStringLiteral("statDiposting")}});
     _segarkanSaring();
 }

@@ -6,6 +6,7 @@
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -15,15 +16,8 @@
 
 namespace {
 
-const std::vector<Kol> kolomDaftarPo{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
+const std::vector<Kol> kolomPo{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
                              Kol::tetap(90),  Kol::tetap(120), Kol::tetap(70), Kol::tetap(62)};
-constexpr int jarakDaftarPo = 6;
-const QMargins padDaftarPo{10, 0, 10, 0};
-
-QColor cDaftarPo(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
 
 // The payment cell: what is paid, and the due label while money is owed.
 void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewState& s)
@@ -51,7 +45,7 @@ void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewStat
 
 Teks* teksRingkasan()
 {
-    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, cDaftarPo(warna::sekunder)));
+    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     t->setObjectName(QStringLiteral("ringkasanPo"));
     return t;
 }
@@ -77,10 +71,9 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const bool batal = r.status == QLatin1String("cancelled");
     if (batal)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolomDaftarPo, jarakDaftarPo, padDaftarPo, rect);
-    const QColor abu = cDaftarPo(warna::sekunder);
+    const auto k = grid::selKolom(kolomPo, kit::jarakKolomRapat, kit::padBaris, rect);
     Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, abu), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
     if (!r.oleh.isEmpty())
         meta += QStringLiteral(" · ") + r.oleh;
@@ -90,10 +83,10 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     // cell's tooltip when cut.
     tip_sel::lukis(*p, nama, r.pemasok.isEmpty() ? QStringLiteral("(belum ada supplier)") : r.pemasok,
                    kit::t(11.5, 500), Qt::AlignLeft);
-    tip_sel::lukis(*p, bawah, meta, kit::t(10, 400, abu), Qt::AlignLeft);
+    tip_sel::lukis(*p, bawah, meta, kit::t(10, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
     kit::Gaya total = warna::mono(
-        11, {.c = cDaftarPo(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
+        11, {.c = kit::rgba(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
     Teks::lukisBungkus(*p, k[4], format::angka(r.totalAkhir), total, Qt::AlignRight);
     lukisBayar(*p, k[5], r, *_s);
     const auto [isi, teks] = warna::nada(label_po::nadaStatus(r.status));
@@ -106,9 +99,9 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 DaftarPo::DaftarPo(PoViewState* s, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolomDaftarPo,
+               {.kolom = kolomPo,
                 .judul = {"NO. PO", "TGL PO", "SUPPLIER", "ITEM", "TOTAL", "PEMBAYARAN", "STATUS", "TIBA"},
-                .jarak = jarakDaftarPo,
+                .jarak = kit::jarakKolomRapat,
                 .kanan = {3, 4},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),
