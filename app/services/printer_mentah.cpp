@@ -96,7 +96,7 @@ QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArr
 
 QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data)
 {
-    return kirimMentahWindows(std::move(printer), std::move(data));
+    return kirimRaw(std::move(printer), std::move(data), jobPerintah, QStringLiteral("perintah potong/laci"));
 }
 
 QCoro::Task<std::optional<QString>> kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan)
@@ -111,11 +111,6 @@ QCoro::Task<std::optional<QString>> kirimRaw(QString printer, QByteArray data, Q
     } catch (const std::exception& e) {
         co_return kapital(tujuan) + QStringLiteral(" gagal: ") + QString::fromLocal8Bit(e.what());
     }
-}
-
-QCoro::Task<std::optional<QString>> kirimMentahWindows(QString printer, QByteArray data)
-{
-    return kirimRaw(std::move(printer), std::move(data), jobPerintah, QStringLiteral("perintah potong/laci"));
 }
 
 QByteArray perintahTambahan(const PengaturanCetak& atur, JenisCetak jenis, bool salinanPertama)

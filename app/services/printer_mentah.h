@@ -22,7 +22,6 @@ QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArr
 
 // One raw spool job; never throws. Empty bytes answer none at once.
 QCoro::Task<std::optional<QString>> kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan);
-QCoro::Task<std::optional<QString>> kirimMentahWindows(QString printer, QByteArray data);
 
 // The ESC/POS job of thermal text, every copy included.
 QByteArray byteThermal(const QStringList& baris, const PengaturanCetak& atur, JenisCetak jenis);

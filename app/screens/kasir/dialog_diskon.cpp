@@ -29,6 +29,13 @@
 
 namespace {
 
+// The logged-in user holds "kasir.update".
+bool izinPenuh()
+{
+    const auto& p = layanan::penggunaAktif()();
+    return p && p->izin.contains(QStringLiteral("kasir.update"));
+}
+
 const kit::Gaya gayaLabelDiskon = kit::t(11.5, 600);
 const kit::Gaya gayaCatatanDiskon = kit::t(11.5, 400, kit::rgba(warna::sekunder));
 const kit::Gaya gayaGalat = kit::t(11.5, 600, kit::rgba(warna::galat));
@@ -88,7 +95,7 @@ public:
         _pratinjau = ringkas::tx2(QString(), kit::t(12, 500));
         _pratinjau->setObjectName(QStringLiteral("diskonBarisPratinjau"));
         l->addWidget(_pratinjau);
-        if (!dialog_diskon::izinPenuh())
+        if (!izinPenuh())
             l->addWidget(ringkas::tx2(QStringLiteral("Maksimal 10% dari nilai baris untuk akun ini."), gayaCatatanDiskon));
         _galat = galat(QStringLiteral("diskonBarisGalat"));
         l->addWidget(_galat);
@@ -113,7 +120,7 @@ public:
     void terapkan()
     {
         const double nilai = kasir::nilaiDiskonTeks(_teks);
-        _galatTeks = kasir::tolakDiskonBaris(_mode, nilai, _nilaiBaris, dialog_diskon::izinPenuh());
+        _galatTeks = kasir::tolakDiskonBaris(_mode, nilai, _nilaiBaris, izinPenuh());
         if (_galatTeks) {
             _segarkan();
             return;
@@ -153,7 +160,7 @@ class IsiDiskonNota : public QWidget {
 
 public:
     IsiDiskonNota(const std::optional<DiskonNota>& awal, qint64 jasa, qint64 part)
-        : _jasa(jasa), _part(part), _izinPenuh(dialog_diskon::izinPenuh())
+        : _jasa(jasa), _part(part), _izinPenuh(izinPenuh())
     {
         const bool voucher = awal && awal->kodeVoucher;
         _voucher = voucher;
@@ -398,12 +405,6 @@ private:
 } // namespace
 
 namespace dialog_diskon {
-
-bool izinPenuh()
-{
-    const auto& p = layanan::penggunaAktif()();
-    return p && p->izin.contains(QStringLiteral("kasir.update"));
-}
 
 QCoro::Task<std::optional<kasir::PilihanDiskonBaris>> tampilkanDialogDiskonBaris(QWidget* konteks, BarisNota baris)
 {
