@@ -7,9 +7,6 @@
 
 namespace nota_a4 {
 
-namespace {
-} // namespace
-
 QString kontakToko(const QString& alamat, const QString& telepon, const IsiDokumen& isi)
 {
     if (!isi.alamat)

@@ -11,9 +11,6 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-namespace {
-} // namespace
-
 Avatar::Avatar(QString inisial, bool pemilik, int ukuran, QWidget* parent)
     : QWidget(parent), _inisial(std::move(inisial)), _pemilik(pemilik), _ukuran(ukuran)
 {

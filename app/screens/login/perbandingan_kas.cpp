@@ -11,9 +11,6 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-namespace {
-} // namespace
-
 PerbandinganKas::PerbandinganKas(QWidget* parent)
     : QWidget(parent), _latar(kit::rgba(warna::abu41)), _anim(new QVariantAnimation(this))
 {
