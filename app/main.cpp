@@ -22,7 +22,7 @@ namespace {
 QCoro::Task<void> mulai()
 {
     const LayananPlatform& platform = platform_host::aktif();
-    jendela::aturWarnaLatar(QColor::fromRgba(warna::abu41));
+    jendela::aturWarnaLatar(QColor::fromRgba(warna::latarJendela));
     platform.pengelolaJendela->siapkan();
     // The first frame is the empty window; everything that can wait (font
     // registration, the keyring, the network) comes after it. No text is

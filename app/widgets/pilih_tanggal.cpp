@@ -136,7 +136,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (_aktif && sorot()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(kit::rgba(warna::abu85));
+            p.setBrush(kit::rgba(warna::isiRedup));
             p.drawRoundedRect(QRectF(rect()), 4, 4);
         }
         p.setPen(QPen(kit::rgba(_aktif ? warna::teks : warna::garis), 1.8, Qt::SolidLine, Qt::RoundCap,
@@ -215,7 +215,7 @@ protected:
                 p.drawRoundedRect(sel, 4, 4);
             } else {
                 if (boleh && d == _sorot) {
-                    p.setBrush(kit::rgba(warna::abu41));
+                    p.setBrush(kit::rgba(warna::latarJendela));
                     p.drawRoundedRect(sel, 4, 4);
                 }
                 if (d == kini) {

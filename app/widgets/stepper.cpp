@@ -28,7 +28,7 @@ protected:
         if (sorot())
             p.fillRect(rect(), kit::aksenMuda());
         const QRectF kotak(QPointF((width() - 13) / 2.0, (height() - 13) / 2.0), QSizeF(13, 13));
-        Ikon::lukis(p, kotak, _jenis, kit::rgba(sorot() ? warna::judul : warna::abu605));
+        Ikon::lukis(p, kotak, _jenis, kit::rgba(sorot() ? warna::judul : warna::teksRedup));
     }
 
 private:

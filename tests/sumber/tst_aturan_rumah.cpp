@@ -449,7 +449,7 @@ private slots:
                            "void f() {\n    static const QColor g{kit::rgba(warna::garis)};\n"
                            "    const auto [isi, teks] = warna::nada(n);\n    QColor c = x ? kit::rgba(warna::teks) : y;\n"
                            "    p.setPen(kit::rgba(warna::galat)); // const QRgb b = warna::teks;\n}\n",
-                           "inline constexpr QRgb galat = warna::merah480;\n"}
+                           "inline constexpr QRgb galat = warna::titikGalat;\n"}
             << QStringList{"screens/a.cpp:1: abuA = warna::sekunder", "screens/a.cpp:2: merah = warna::galat",
                            "screens/a.cpp:4: g = warna::garis"};
         QTest::newRow("category made by hand")

@@ -73,7 +73,7 @@ void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     const bool lewat = b.status == StatusBooking::terjadwal && b.tanggal.date() < _s->hariIni();
     const QDateTime acuan = booking_page::tengahMalam(_s->hariIni());
     Teks::lukis(*p, k[0], format::tglRingkas(b.tanggal, acuan),
-                kit::mono(10.5, 400, kit::rgba(lewat ? warna::galat : warna::abu605)), Qt::AlignLeft);
+                kit::mono(10.5, 400, kit::rgba(lewat ? warna::galat : warna::teksRedup)), Qt::AlignLeft);
     Teks::lukis(*p, k[1], b.jam.value_or(QStringLiteral("—")), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], b.plat, kit::mono(11, 600), Qt::AlignLeft);
     Teks::lukis(*p, k[3], format::atauStrip(b.kendaraan), kit::t(11.5), Qt::AlignLeft);

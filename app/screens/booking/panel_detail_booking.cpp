@@ -22,7 +22,7 @@ namespace {
 
 Teks* judul(const QString& teks)
 {
-    auto* t = ringkas::txLepas(teks, kit::t(10, 600, kit::rgba(warna::abu430), 0.6));
+    auto* t = ringkas::txLepas(teks, kit::t(10, 600, kit::rgba(warna::teksLemah), 0.6));
     t->setContentsMargins(0, 8, 0, 2);
     return t;
 }
@@ -73,7 +73,7 @@ QWidget* PanelDetailBooking::_buatAtas()
     baris->addWidget(_lencana);
     baris->addStretch(1);
     lk->addLayout(baris);
-    _waktu = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(warna::abu605)));
+    _waktu = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(warna::teksRedup)));
     _waktu->setObjectName(QStringLiteral("waktuBooking"));
     lk->addWidget(_waktu);
     l->addWidget(kepala);

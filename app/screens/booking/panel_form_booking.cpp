@@ -198,8 +198,8 @@ void PanelFormBooking::_bangun()
                                    ubah ? kit::mono(13, 700) : kit::t(13, 700));
     judul->setObjectName(QStringLiteral("judulForm"));
     auto* lencana = new Lencana({.teks = ubah ? QStringLiteral("UBAH JADWAL") : QStringLiteral("BARU"),
-                                 .warnaIsi = kit::rgba(warna::biru55),
-                                 .warnaTeks = kit::rgba(warna::biru555)});
+                                 .warnaIsi = kit::rgba(warna::isiInfo),
+                                 .warnaTeks = kit::rgba(warna::teksInfo)});
     l->addWidget(new KepalaPanel({judul, lencana}, nullptr, 40, {12, 8, 12, 8}));
 
     auto* badan = new QWidget;
@@ -214,7 +214,7 @@ void PanelFormBooking::_bangun()
                 (b.kendaraan.isEmpty() ? QStringLiteral("kendaraan") : b.kendaraan) + QStringLiteral(" · ") +
                 b.pelanggan + u'\n' +
                 QStringLiteral("Kendaraan dan pelanggan tidak bisa diganti; buat booking baru bila salah."),
-            kit::t(11.5, 400, kit::rgba(warna::abu745)));
+            kit::t(11.5, 400, kit::rgba(warna::teksNetral)));
         teks->setObjectName(QStringLiteral("kendaraanTetap"));
         lb->addWidget(kotakWarna(kit::rgba(warna::hover), std::nullopt, teks));
     }
@@ -280,7 +280,7 @@ QWidget* PanelFormBooking::_bagianBaru()
     _teksTerdaftar->setObjectName(QStringLiteral("teksTerdaftar"));
     auto* ganti = new TautanKecil(QStringLiteral("Ganti"), [this] { _s->gantiKendaraan(); });
     ganti->setObjectName(QStringLiteral("tautanGanti"));
-    _terdaftar = kotakWarna(kit::rgba(warna::hijau90), std::nullopt, _teksTerdaftar, ganti);
+    _terdaftar = kotakWarna(kit::rgba(warna::isiSukses), std::nullopt, _teksTerdaftar, ganti);
     _terdaftar->setObjectName(QStringLiteral("kotakTerdaftar"));
     l->addWidget(_terdaftar);
 
@@ -363,7 +363,7 @@ QWidget* PanelFormBooking::_bagianJadwal()
 
     _teksBentrok = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::peringatan)));
     _teksBentrok->setObjectName(QStringLiteral("teksBentrok"));
-    _kotakBentrok = kotakWarna(kit::rgba(warna::jingga55), kit::rgba(warna::jingga260), _teksBentrok);
+    _kotakBentrok = kotakWarna(kit::rgba(warna::latarBentrok), kit::rgba(warna::garisBentrok), _teksBentrok);
     l->addWidget(_kotakBentrok);
 
     // The fields start from the form: a reschedule shows the booking's

@@ -25,20 +25,20 @@ QString labelStatus(const EstimasiRuvo& e)
 std::pair<QColor, QColor> warnaStatus(const EstimasiRuvo& e)
 {
     if (e.kedaluwarsa)
-        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
+        return {kit::rgba(warna::isiGalat), kit::rgba(warna::galat)};
     switch (e.status) {
     case StatusEstimasi::menunggu:
-        return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+        return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
     case StatusEstimasi::disetujui:
-        return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+        return {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)};
     case StatusEstimasi::ditolak:
-        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
+        return {kit::rgba(warna::isiGalat), kit::rgba(warna::galat)};
     case StatusEstimasi::dibatalkan:
-        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
     case StatusEstimasi::jadiWo:
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     }
-    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+    return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_estimasi

@@ -51,9 +51,9 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                               .dekor = t.batal() ? warna::Dekor::coret : warna::Dekor::tidak});
     Teks::lukisBungkus(*p, k[5], format::angka(t.jumlah), jumlah, Qt::AlignRight);
     if (t.batal())
-        Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(warna::abu85), kit::rgba(warna::abu605));
+        Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup));
     else
-        Lencana::lukis(*p, k[6], QStringLiteral("OK"), kit::rgba(warna::hijau90), kit::rgba(warna::sukses));
+        Lencana::lukis(*p, k[6], QStringLiteral("OK"), kit::rgba(warna::isiSukses), kit::rgba(warna::sukses));
     p->restore();
 }
 

@@ -51,7 +51,7 @@ protected:
             p.fillRect(rect(), W::aksenPucat());
             p.fillRect(QRect(0, 0, 3, height()), W::aksen());
         }
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu55));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::isiNetral));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -136,7 +136,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     pemisah->setFixedWidth(1);
     pemisah->setAutoFillBackground(true);
     QPalette pg = pemisah->palette();
-    pg.setColor(QPalette::Window, kit::rgba(warna::abu95));
+    pg.setColor(QPalette::Window, kit::rgba(warna::garisPanel));
     pemisah->setPalette(pg);
     dua->addWidget(pemisah);
     _panelDetail = new QWidget;

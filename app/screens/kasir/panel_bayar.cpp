@@ -59,7 +59,7 @@ public:
     explicit BarisUang(const QString& label = QString(), QColor warna = kit::rgba(warna::judul))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 8);
-        _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::abu605)));
+        _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::teksRedup)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12, 500, warna), Qt::AlignRight);
         l->addWidget(_label, 1);
         l->addWidget(_nilai);
@@ -229,7 +229,7 @@ QWidget* PanelBayar::_bangunRingkasan()
         auto* lb = new QHBoxLayout(b);
         lb->setContentsMargins(0, 0, 0, 0);
         // A voucher's label is long: it wraps beside the chip.
-        _labelDiskon = ringkas::tx2(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(warna::abu605)));
+        _labelDiskon = ringkas::tx2(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(warna::teksRedup)));
         lb->addWidget(_labelDiskon, 1);
         _chipDiskon = new Tbl({.label = QStringLiteral("Tambah diskon"), .saatTekan = [this] { _aksi.diskon(); },
             .gaya = GayaTombol::abu, .tinggi = 22, .padH = 8, .ukuran = 10.5});
@@ -242,7 +242,7 @@ QWidget* PanelBayar::_bangunRingkasan()
     _total = new PitaTotal;
     l->addWidget(_total);
 
-    auto* kotak = new Kotak(kit::rgba(warna::abu60), kit::rgba(warna::hijau180));
+    auto* kotak = new Kotak(kit::rgba(warna::latarSukses), kit::rgba(warna::garisSukses));
     auto* lk = isiKotak(kotak, 8);
     _dpTersedia = new BarisUang(QStringLiteral("Uang muka tersedia"), kit::rgba(warna::sukses));
     lk->addWidget(_dpTersedia);
@@ -409,7 +409,7 @@ void PanelBayar::_aturTunai(const RingkasBayar& r)
 
 QWidget* PanelBayar::_bangunKotakMetode()
 {
-    _kotakMetode = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
+    _kotakMetode = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::garisPanel));
     auto* l = isiKotak(_kotakMetode);
     _judulMetode = judulBagianBayar(QString());
     l->addWidget(_judulMetode);
@@ -570,7 +570,7 @@ void PanelBayar::_aturPotongan(const RingkasBayar& r)
 
 QWidget* PanelBayar::_bangunCampuran()
 {
-    _kotakCampuran = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
+    _kotakCampuran = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::garisPanel));
     auto* l = isiKotak(_kotakCampuran);
     l->addWidget(judulBagianBayar(QStringLiteral("PEMBAYARAN CAMPURAN")));
     // At most five rows: a fixed set, shown as needed.

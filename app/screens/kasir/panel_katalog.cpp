@@ -73,7 +73,7 @@ QRgb warnaStokKatalog(const ItemKatalog& it)
         return warna::galat;
     if (ada <= 5)
         return warna::peringatan;
-    return warna::abu605;
+    return warna::teksRedup;
 }
 
 QString teksHarga(const ItemKatalog& it)
@@ -168,7 +168,7 @@ private:
     static Lencana::Param paramTertahan(qint64 dipesan)
     {
         return {.teks = QStringLiteral("tertahan %1").arg(dipesan),
-                .warnaIsi = kit::rgba(warna::jingga80),
+                .warnaIsi = kit::rgba(warna::isiBaru),
                 .warnaTeks = kit::rgba(warna::peringatan),
                 .ukuran = 9.5};
     }

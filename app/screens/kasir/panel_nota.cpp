@@ -65,9 +65,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu95));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisPanel));
         if (!_akhir)
-            p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(warna::abu95));
+            p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(warna::garisPanel));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -218,8 +218,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, 0, 2, height()), _jasa ? kit::aksen() : kit::rgba(warna::abu265));
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
+        p.fillRect(QRect(0, 0, 2, height()), _jasa ? kit::aksen() : kit::rgba(warna::tandaRedup));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisBaris));
     }
 
 private:
@@ -368,7 +368,7 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     _l = tataKotak<QVBoxLayout>(this, {}, 0);
 
     auto* kepala =
-        new Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu95)});
+        new Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisPanel)});
     auto* lk = new QHBoxLayout(kepala);
     lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
     _judul = ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, kit::rgba(warna::sekunder), 0.6));
@@ -388,7 +388,7 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     lk->addWidget(draf);
     lk->addSpacing(6);
     lk->addWidget(new Lencana({.teks = QStringLiteral("DRAFT"),
-                               .warnaIsi = kit::rgba(warna::jingga80),
+                               .warnaIsi = kit::rgba(warna::isiBaru),
                                .warnaTeks = kit::rgba(warna::peringatan)}));
     _l->addWidget(kepala);
 
@@ -562,7 +562,7 @@ void PanelNota::_segarInfo()
 QWidget* PanelNota::_ringkas()
 {
     auto sel = [](const QString& nama, Teks*& label, Teks*& nilai) {
-        auto* p = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
+        auto* p = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::garisPanel), .bawah = std::nullopt});
         auto* l = new QHBoxLayout(p);
         l->setContentsMargins(p->tepi({10, 6, 10, 6}));
         label = ringkas::txLepas(nama, kit::t(12, 400, kit::rgba(warna::sekunder)));

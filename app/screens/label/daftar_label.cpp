@@ -105,9 +105,9 @@ void BarisPartLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (_dipilih || sorot())
-        p.fillRect(rect(), _dipilih ? kit::aksenPucat() : kit::rgba(warna::abu25));
+        p.fillRect(rect(), _dipilih ? kit::aksenPucat() : kit::rgba(warna::latarPanel));
     // The thin divider under every row.
-    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu55));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::isiNetral));
 }
 
 void BarisPartLabel::sorotBerubah()

@@ -17,7 +17,7 @@ QRgb warnaNada(laporan_page::Nada n)
     switch (n) {
     case Nada::hijau: return warna::sukses;
     case Nada::merah: return warna::galat;
-    case Nada::amber: return warna::jingga655;
+    case Nada::amber: return warna::teksNadaAmber;
     case Nada::abu: return warna::sekunder;
     case Nada::samar: return warna::samar;
     case Nada::biasa: break;
@@ -27,7 +27,7 @@ QRgb warnaNada(laporan_page::Nada n)
 
 Teks* judulKartu(const QString& teks)
 {
-    return ringkas::tx(teks, kit::t(11, 700, kit::rgba(warna::abu745)));
+    return ringkas::tx(teks, kit::t(11, 700, kit::rgba(warna::teksNetral)));
 }
 
 QWidget* barisKpi(const std::vector<QWidget*>& kartu)
@@ -61,14 +61,14 @@ void KartuLap::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QRgb garis = _bingkai;
-    if (adaAksi() && sorot() && _bingkai == warna::abu120)
+    if (adaAksi() && sorot() && _bingkai == warna::garisBingkai)
         garis = warna::samar;
     p.setPen(QPen(kit::rgba(garis), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
-KartuKpi::KartuKpi(Isi isi, QWidget* parent) : KartuLap({10, 8, 10, 8}, warna::abu120, {}, parent)
+KartuKpi::KartuKpi(Isi isi, QWidget* parent) : KartuLap({10, 8, 10, 8}, warna::garisBingkai, {}, parent)
 {
     _label = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(warna::sekunder)));
     _nilai = ringkas::tx(QString(), kit::mono(17, 700, kit::rgba(warna::judul)));

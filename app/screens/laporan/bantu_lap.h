@@ -40,7 +40,7 @@ private:
 class KartuLap : public Sorot {
     Q_OBJECT
 public:
-    explicit KartuLap(QMargins pad = {10, 8, 10, 8}, QRgb bingkai = warna::abu120,
+    explicit KartuLap(QMargins pad = {10, 8, 10, 8}, QRgb bingkai = warna::garisBingkai,
         Aksi saatTekan = {}, QWidget* parent = nullptr);
     QBoxLayout* tata() const { return _tata; }
     void aturBingkai(QRgb bingkai);

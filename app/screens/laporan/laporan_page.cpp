@@ -150,7 +150,7 @@ QWidget* LaporanPage::_navigasi()
 
 QWidget* LaporanPage::_kepala()
 {
-    auto* pita = new Pita(Qt::white, {.atas = {}, .bawah = kit::rgba(warna::abu95)});
+    auto* pita = new Pita(Qt::white, {.atas = {}, .bawah = kit::rgba(warna::garisPanel)});
     auto* l = tataKotak<QHBoxLayout>(pita, pita->tepi({14, 8, 12, 8}), 10);
     auto* kiri = new QWidget;
     auto* kl = tataKotak<QVBoxLayout>(kiri, {}, 2);
@@ -182,7 +182,7 @@ QWidget* LaporanPage::_isi()
     latar->setObjectName(QStringLiteral("laporan-isi"));
     latar->setAutoFillBackground(true);
     QPalette pal = latar->palette();
-    pal.setColor(QPalette::Window, kit::rgba(warna::abu41));
+    pal.setColor(QPalette::Window, kit::rgba(warna::latarJendela));
     latar->setPalette(pal);
     auto* l = tataKotak<QVBoxLayout>(latar, {}, 0);
     _tumpuk = new QStackedWidget;

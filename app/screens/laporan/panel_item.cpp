@@ -46,7 +46,7 @@ PanelItem::PanelItem(LaporanPageState* s, QWidget* parent)
     auto* kartu = new KartuLap({0, 0, 0, 0});
     l->addWidget(kartu);
 
-    auto* atas = new Pita(Qt::transparent, {.atas = {}, .bawah = kit::rgba(warna::abu95)});
+    auto* atas = new Pita(Qt::transparent, {.atas = {}, .bawah = kit::rgba(warna::garisPanel)});
     auto* al = tataKotak<QHBoxLayout>(atas, atas->tepi({10, 8, 10, 8}), 12);
     _segmen = new Segmen<QString>({});
     _segmen->setObjectName(QStringLiteral("laporan-item-jenis"));
@@ -63,7 +63,7 @@ PanelItem::PanelItem(LaporanPageState* s, QWidget* parent)
         _saring);
     kartu->tata()->addWidget(_tabel);
 
-    auto* total = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = {}});
+    auto* total = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::garisPanel), .bawah = {}});
     total->setFixedHeight(30);
     auto* tl = tataKotak<QHBoxLayout>(total, total->tepi({10, 0, 10, 0}), 0);
     _totalLabel = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(warna::judul)));

@@ -45,7 +45,7 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
         setor,
         {.teks = berjalan ? QStringLiteral("Berjalan") : QStringLiteral("Ditutup"),
          .warna = berjalan ? warna::peringatan : warna::sukses,
-         .lencana = berjalan ? warna::jingga90 : warna::hijau75},
+         .lencana = berjalan ? warna::isiPeringatan : warna::isiAktif},
     };
 }
 

@@ -116,8 +116,8 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         const QRect r(0, y, width(), tinggi(b));
         y += r.height();
         if (b.jenis == Baris::Jenis::band) {
-            p.fillRect(r, kit::rgba(warna::abu15));
-            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(warna::abu65));
+            p.fillRect(r, kit::rgba(warna::latarBarisKuat));
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(warna::garisBaris));
             Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(warna::sekunder)),
                         Qt::AlignLeft);
             continue;
@@ -129,12 +129,12 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         }
         if (b.sorot)
             p.fillRect(r, kit::rgba(warna::hover));
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::abu250 : warna::abu65));
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::garisSumbu : warna::garisBaris));
         const std::vector<QRect> sel = grid::selKolom(kolomLr(), kit::jarakKolom, kit::padBaris, r);
         const int tebal = b.tebal ? 700 : 400;
         Teks::lukis(
             p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
-            kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : warna::judul)),
+            kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::teksNetral : warna::judul)),
             Qt::AlignLeft);
         for (int i = 0; i < 3; ++i)
             Teks::lukis(p, sel[size_t(i) + 1], b.teks[size_t(i)], kit::mono(12, tebal, kit::rgba(b.warna[size_t(i)])),

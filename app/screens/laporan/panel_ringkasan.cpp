@@ -147,7 +147,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         garis->setFixedHeight(1);
         garis->setAutoFillBackground(true);
         QPalette pal = garis->palette();
-        pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
+        pal.setColor(QPalette::Window, kit::rgba(warna::garisBaris));
         garis->setPalette(pal);
         l->addWidget(garis);
         l->addSpacing(6);

@@ -24,9 +24,9 @@ struct WarnaEmber {
 };
 
 constexpr WarnaEmber warnaEmber[5] = {
-    {warna::biru55, warna::biru555},     {warna::jingga90, warna::peringatan},
-    {warna::jingga95, warna::jingga630}, {warna::merah41, warna::galat},
-    {warna::abu120, warna::sekunder},
+    {warna::isiInfo, warna::teksInfo},     {warna::isiPeringatan, warna::peringatan},
+    {warna::isiTerlambat, warna::teksTerlambat}, {warna::isiGalat, warna::galat},
+    {warna::garisBingkai, warna::sekunder},
 };
 
 } // namespace
@@ -47,7 +47,7 @@ PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         const std::optional<int> ember = i == 0 ? std::nullopt : std::optional<int>(i - 1);
         auto* k =
-            new KartuLap({10, 8, 10, 8}, warna::abu120, [this, ember] { _s->pilihEmber(ember); });
+            new KartuLap({10, 8, 10, 8}, warna::garisBingkai, [this, ember] { _s->pilihEmber(ember); });
         k->setObjectName(QStringLiteral("laporan-ember-%1").arg(i));
         const QRgb warna = ember ? warnaEmber[*ember].teks : warna::judul;
         Kartu c{k,
@@ -81,7 +81,7 @@ PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
                            }},
         _saring);
     kartuTabel->tata()->addWidget(_tabel);
-    auto* kaki = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = {}});
+    auto* kaki = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::garisPanel), .bawah = {}});
     auto* kl = tataKotak<QHBoxLayout>(kaki, kaki->tepi({10, 7, 10, 7}), 8);
     _kakiKiri = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(warna::judul)));
     _kakiKiri->setObjectName(QStringLiteral("laporan-ar-kaki"));
@@ -165,9 +165,9 @@ void PanelUmurPiutang::_segarkan()
 void PanelUmurPiutang::_segarkanEmber()
 {
     const std::optional<int>& ember = _s->ember();
-    _kartu[0].kartu->aturBingkai(ember ? warna::abu120 : warna::judul);
+    _kartu[0].kartu->aturBingkai(ember ? warna::garisBingkai : warna::judul);
     for (int e = 0; e < 5; ++e)
-        _kartu[e + 1].kartu->aturBingkai(ember == e ? warnaEmber[e].teks : warna::abu120);
+        _kartu[e + 1].kartu->aturBingkai(ember == e ? warnaEmber[e].teks : warna::garisBingkai);
     _saring->aturSaring(ember ? std::optional<QVariant>(QVariant(*ember)) : std::nullopt);
     const std::optional<UmurPiutangLap>& d = _s->dataUmur();
     if (!d)

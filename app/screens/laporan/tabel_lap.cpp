@@ -40,7 +40,7 @@ void DelegasiLap::paint(QPainter* p, const QStyleOptionViewItem& opsi, const QMo
     const BarisSel baris = index.data(ModelLapDasar::PeranSel).value<BarisSel>();
     const std::vector<QRect> sel = grid::selKolom(_kolom, _jarak, kit::padBaris, opsi.rect);
     p->save();
-    p->fillRect(QRect(opsi.rect.left(), opsi.rect.bottom(), opsi.rect.width(), 1), kit::rgba(warna::abu65));
+    p->fillRect(QRect(opsi.rect.left(), opsi.rect.bottom(), opsi.rect.width(), 1), kit::rgba(warna::garisBaris));
     for (size_t i = 0; i < sel.size() && i < size_t(baris.size()); ++i) {
         const SelLap& s = baris.at(qsizetype(i));
         const QRect r = sel[i];
@@ -54,7 +54,7 @@ void DelegasiLap::paint(QPainter* p, const QStyleOptionViewItem& opsi, const QMo
             const QRectF bar(r.left(), r.center().y() - 2.5, std::max(0, r.width() - 44), 6);
             p->setRenderHint(QPainter::Antialiasing);
             p->setPen(Qt::NoPen);
-            p->setBrush(kit::rgba(warna::abu65));
+            p->setBrush(kit::rgba(warna::garisBaris));
             p->drawRoundedRect(bar, 3, 3);
             p->setBrush(kit::aksen());
             p->drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * std::clamp(*s.batang, 0.0, 1.0), 6), 3, 3);

@@ -55,7 +55,7 @@ void BarisAkun::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, sorot() ? kit::aksenPucat() : _disorot ? kit::rgba(warna::abu25) : QColor(Qt::white));
+    p.fillRect(r, sorot() ? kit::aksenPucat() : _disorot ? kit::rgba(warna::latarPanel) : QColor(Qt::white));
     if (_disorot)
         p.fillRect(QRect(r.left(), r.top(), 3, r.height()), kit::aksen());
 }

@@ -54,7 +54,7 @@ void CentangIngat::aturNilai(bool nilai)
 
 QSize CentangIngat::sizeHint() const
 {
-    const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::abu745));
+    const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::teksNetral));
     return {16 + 8 + static_cast<int>(std::ceil(Teks::lebarTeks(_teks, g))) + 2, 20};
 }
 
@@ -77,7 +77,7 @@ void CentangIngat::paintEvent(QPaintEvent*)
     p.drawRoundedRect(kotak, 3, 3);
     if (_isi > 0.5)
         Centang::lukisTanda(p, kotak);
-    const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::abu745));
+    const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::teksNetral));
     Teks::lukis(p, QRectF(24, 0, width() - 24, height()).adjusted(0, 0, 0, -dasar::angkat(g)), _teks, g,
         Qt::AlignLeft);
 }

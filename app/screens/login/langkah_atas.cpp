@@ -52,7 +52,7 @@ void LangkahAtas::segarkan(const StatusLogin& s)
             _bulat.at(i)->atur(QString::number(i + 1), kit::aksen(), Qt::white);
             _label.at(i)->aturGaya(kit::t(12, 700, kit::rgba(warna::judul)));
         } else {
-            _bulat.at(i)->atur(QString::number(i + 1), kit::rgba(warna::abu85), kit::rgba(warna::samar));
+            _bulat.at(i)->atur(QString::number(i + 1), kit::rgba(warna::isiRedup), kit::rgba(warna::samar));
             _label.at(i)->aturGaya(kit::t(12, 500, kit::rgba(warna::samar)));
         }
     }

@@ -80,7 +80,7 @@ void LoginScreen::_bangunTata()
     setAutoFillBackground(true);
     // only the background: every other colour still comes from the root view
     QPalette pal;
-    pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
+    pal.setColor(QPalette::Window, kit::rgba(warna::garisBaris));
     setPalette(pal);
 
     _aksi.pilihAkun = [this](const AkunTersimpan& a) { _pilihAkun(a); };

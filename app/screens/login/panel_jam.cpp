@@ -129,7 +129,7 @@ QString PanelJam::teksServer() const
 
 QColor PanelJam::titikServer() const
 {
-    return QColor::fromRgba(_terjangkau == true ? warna::hijau450 : warna::jingga401);
+    return QColor::fromRgba(_terjangkau == true ? warna::titikDaring : warna::titikLuring);
 }
 
 void PanelJam::_segarkan()

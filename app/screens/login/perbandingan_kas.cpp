@@ -12,7 +12,7 @@
 #include <QVariantAnimation>
 
 PerbandinganKas::PerbandinganKas(QWidget* parent)
-    : QWidget(parent), _latar(kit::rgba(warna::abu41)), _anim(new QVariantAnimation(this))
+    : QWidget(parent), _latar(kit::rgba(warna::latarJendela)), _anim(new QVariantAnimation(this))
 {
     _anim->setDuration(140);
     connect(_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
@@ -50,11 +50,11 @@ void PerbandinganKas::atur(const std::optional<ShiftTerakhir>& terakhir, qint64 
         _saldo->aturTeks(QStringLiteral("Rp ") + format::ribuan(terakhir->kasPenutupan));
         _ditutup->aturTeks(login_screen::teksDitutup(terakhir->waktuTutup));
         _selisih->aturTeks(login_screen::teksSelisih(selisih));
-        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : warna::jingga650)));
+        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : warna::teksKurang)));
     } else {
         _selisih->aturTeks(QString());
     }
-    const QColor tujuan = kit::rgba(selisih == 0 ? warna::abu41 : warna::jingga65);
+    const QColor tujuan = kit::rgba(selisih == 0 ? warna::latarJendela : warna::latarPeringatan);
     if (tujuan != _anim->endValue().value<QColor>()) {
         _anim->stop();
         _anim->setStartValue(_latar);

@@ -52,10 +52,10 @@ void DelegasiOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     Teks::lukis(*p, k[5], s.draf ? QStringLiteral("—") : frt::qtyTeks(double(s.jumlahDisesuaikan)),
                 kit::mono(11, s.draf ? 400 : 700), Qt::AlignRight);
     if (s.draf)
-        Lencana::lukis(*p, k[6], QStringLiteral("Draf"), kit::rgba(warna::jingga90),
+        Lencana::lukis(*p, k[6], QStringLiteral("Draf"), kit::rgba(warna::isiPeringatan),
                        QColor::fromRgba(warna::peringatan));
     else
-        Lencana::lukis(*p, k[6], QStringLiteral("Diposting"), kit::rgba(warna::hijau90),
+        Lencana::lukis(*p, k[6], QStringLiteral("Diposting"), kit::rgba(warna::isiSukses),
                        QColor::fromRgba(warna::sukses));
     p->restore();
 }

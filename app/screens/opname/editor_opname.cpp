@@ -22,8 +22,8 @@ namespace {
 
 Pita* pita(QColor isi, bool garisAtas)
 {
-    return new Pita(isi, {.atas = garisAtas ? std::optional(kit::rgba(warna::abu120)) : std::nullopt,
-                          .bawah = garisAtas ? std::nullopt : std::optional(kit::rgba(warna::abu120))});
+    return new Pita(isi, {.atas = garisAtas ? std::optional(kit::rgba(warna::garisBingkai)) : std::nullopt,
+                          .bawah = garisAtas ? std::nullopt : std::optional(kit::rgba(warna::garisBingkai))});
 }
 
 // Tab reaches the button; Space or Enter does what its click does.
@@ -50,7 +50,7 @@ EditorOpname::EditorOpname(OpnamePageState* s, std::function<void()> tambah, QWi
     kolom->addWidget(_bangunKepala());
     kolom->addWidget(_bangunAlat());
     _badan = new QStackedWidget;
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongHitung"));
     _tabel = new TabelHitungOpname(s);
     _badan->addWidget(_kosong);
@@ -88,7 +88,7 @@ QWidget* EditorOpname::_bangunKepala()
 
 QWidget* EditorOpname::_bangunAlat()
 {
-    auto* w = pita(kit::rgba(warna::abu25), false);
+    auto* w = pita(kit::rgba(warna::latarPanel), false);
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({10, 7, 10, 7}), 10);
     _filter = new KolomCari({.lebar = 280,
                              .petunjuk = QStringLiteral("Filter nama / kode…"),
@@ -211,7 +211,7 @@ void EditorOpname::_segarkan()
                                .tinggi = 28});
     _judul->aturTeks(_s->detail() ? _s->detail()->kode : QStringLiteral("Opname baru"));
     Lencana::Param lp{.teks = draf ? QStringLiteral("DRAF") : QStringLiteral("DIPOSTING")};
-    lp.warnaIsi = draf ? kit::rgba(warna::jingga90) : kit::rgba(warna::hijau90);
+    lp.warnaIsi = draf ? kit::rgba(warna::isiPeringatan) : kit::rgba(warna::isiSukses);
     lp.warnaTeks = QColor::fromRgba(draf ? warna::peringatan : warna::sukses);
     _lencana->atur(lp);
     const RingkasanHitung r = _s->ringkasan();

@@ -72,7 +72,7 @@ QColor ModelHitungOpname::warnaSelisih(const std::optional<qint64>& s)
         return QColor::fromRgba(warna::samar);
     if (*s == 0)
         return QColor::fromRgba(warna::sukses);
-    return *s < 0 ? QColor::fromRgba(warna::galat) : QColor::fromRgba(warna::biru555);
+    return *s < 0 ? QColor::fromRgba(warna::galat) : QColor::fromRgba(warna::teksInfo);
 }
 
 QString ModelHitungOpname::teksPenyesuaian(const BarisOpname& b)

@@ -93,7 +93,7 @@ QWidget* OpnamePage::_bangunDaftar()
     _segarkanTab();
 
     auto* garis =
-        new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
+        new Pita(kit::rgba(warna::latarPanel), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)});
     auto* l = tataKotak<QHBoxLayout>(garis, garis->tepi({10, 7, 10, 7}), 12);
     l->addWidget(ringkas::tx2(QStringLiteral("Hitung fisik banyak sparepart sekaligus, lalu posting untuk "
                                              "menyesuaikan stok."),

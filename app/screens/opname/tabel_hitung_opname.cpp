@@ -74,7 +74,7 @@ void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, con
     p->fillRect(r, TampilanDaftar::isiBaris(dipilih, false, Qt::white));
     // The row's rule is one pixel row: filled, not drawn as a smoothed line
     // (which costs more than the rest of the cell).
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu55));
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::isiNetral));
     p->setRenderHint(QPainter::Antialiasing);
     const QString teks = i.data(Qt::DisplayRole).toString();
     const kit::Gaya biasa = kit::t(11.5);
@@ -220,7 +220,7 @@ TabelHitungOpname::TabelHitungOpname(OpnamePageState* s, QWidget* parent)
         QStringLiteral(
             "QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px solid %3;"
             " padding: 0 6px; }")
-            .arg(warna::css(warna::abu25), warna::css(warna::sekunder), warna::css(warna::abu120)));
+            .arg(warna::css(warna::latarPanel), warna::css(warna::sekunder), warna::css(warna::garisBingkai)));
     setStyleSheet(QStringLiteral("QTableView { background: white; selection-background-color: transparent; }"));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         if (k == K::kPilih && _s->draf())

@@ -34,15 +34,15 @@ std::pair<QRgb, QRgb> warnaServis(const KendaraanRuvo& k)
 {
     switch (tandaServis(k)) {
     case TandaServis::tanpaInterval:
-        return {warna::abu55, warna::abu605};
+        return {warna::isiNetral, warna::teksRedup};
     case TandaServis::lewat:
-        return {warna::merah41, warna::galat};
+        return {warna::isiGalat, warna::galat};
     case TandaServis::aman:
-        return {warna::hijau90, warna::sukses};
+        return {warna::isiSukses, warna::sukses};
     case TandaServis::dekat:
         break;
     }
-    return {warna::jingga90, warna::peringatan};
+    return {warna::isiPeringatan, warna::peringatan};
 }
 
 std::vector<QRect> selBaris(const QRect& r, const std::vector<Kol>& kolom)
@@ -129,7 +129,7 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
             Teks::lukis(p, QRectF(kend.left(), y + tb, kend.width(), tb), unit, gayaSekunder(), Qt::AlignLeft);
         if (c.jatuhTempo) {
             p.setPen(Qt::NoPen);
-            p.setBrush(kit::rgba(warna::jingga510));
+            p.setBrush(kit::rgba(warna::titikMenunggu));
             p.drawEllipse(QPointF(x + 2, y + tb / 2), 3.5, 3.5);
         }
         Teks::lukis(p, k[5], QString::number(c.jumlahKunjungan), gayaMono(), Qt::AlignRight);

@@ -28,7 +28,7 @@ namespace {
 
 const kit::Gaya& gayaKecilAbu()
 {
-    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::abu430), 0.5);
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::teksLemah), 0.5);
     return g;
 }
 
@@ -80,7 +80,7 @@ public:
         : BarisPilih({.tinggi = 28, .pad = {12, 0, 12, 0}}), _saatTekan(std::move(saatTekan)),
           _plat(ringkas::tx(QString(), kit::mono(11.5, 700))), _unit(ringkas::tx(QString(), kit::t(11.5))),
           _km(ringkas::txKanan(QString(), kit::mono(11))),
-          _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(warna::abu605))))
+          _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(warna::teksRedup))))
     {
         _isi = new Grid({Kol::tetap(90), Kol::fleks(), Kol::tetap(72), Kol::tetap(60)},
                         {_plat, _unit, _km, _jenis});
@@ -182,7 +182,7 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
 {
     latarPutih(this);
     _tumpuk = new QStackedLayout(this);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetail"));
     _tumpuk->addWidget(_kosong);
 
@@ -201,7 +201,7 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
     auto* kend = new QWidget;
     _tataKend = tataKotak<QVBoxLayout>(kend, {}, 0);
     _tanpaKendaraan = ringkas::tx(QStringLiteral("Belum ada kendaraan terdaftar."),
-                                  kit::t(11, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+                                  kit::t(11, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _tanpaKendaraan->setMinimumHeight(36);
     _tataKend->addWidget(_tanpaKendaraan);
     _tataKend->addSpacing(0);
@@ -308,7 +308,7 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
     bawah->addStretch(1);
     bawah->addWidget(hapus);
     l->addLayout(bawah);
-    return bungkus(w, {0, 0, 0, 0}, kit::rgba(warna::abu25));
+    return bungkus(w, {0, 0, 0, 0}, kit::rgba(warna::latarPanel));
 }
 
 void PanelDetailPelanggan::_segarkan()
@@ -439,10 +439,10 @@ QWidget* PanelDetailPelanggan::_bangunKepala()
     _kode = ringkas::tx(QString(), kit::mono(12, 700));
     _lencanaTipe = new Lencana({});
     _lencanaNonaktif = new Lencana({.teks = QStringLiteral("NONAKTIF"),
-                                    .warnaIsi = kit::rgba(warna::abu85),
-                                    .warnaTeks = kit::rgba(warna::abu605)});
+                                    .warnaIsi = kit::rgba(warna::isiRedup),
+                                    .warnaTeks = kit::rgba(warna::teksRedup)});
     _tandaKotor = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(warna::peringatan)));
-    _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::abu605)));
+    _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::teksRedup)));
     auto* w = new KepalaPanel({_kode, _lencanaTipe, _lencanaNonaktif, _tandaKotor}, _kananKepala);
     w->setObjectName(QStringLiteral("kepalaDetail"));
     return w;
@@ -473,7 +473,7 @@ QWidget* PanelDetailPelanggan::_bangunRingkasan()
     angka->setSpacing(4);
     _kunjungan = ringkas::txLepas(QString(), kit::mono(15, 700));
     angka->addWidget(_kunjungan);
-    _terakhir = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::abu430)));
+    _terakhir = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::teksLemah)));
     angka->addWidget(_terakhir);
     angka->addStretch(1);
     kl->addLayout(angka);
@@ -482,7 +482,7 @@ QWidget* PanelDetailPelanggan::_bangunRingkasan()
     auto* ketiga = new QWidget;
     auto* lk = tataKotak<QVBoxLayout>(ketiga, {}, 0);
     _aktif = selAngka(QStringLiteral("Status"), QStringLiteral("Aktif"), warna::sukses);
-    _nonaktif = selAngka(QStringLiteral("Status"), QStringLiteral("Nonaktif"), warna::abu605);
+    _nonaktif = selAngka(QStringLiteral("Status"), QStringLiteral("Nonaktif"), warna::teksRedup);
     _piutang = selAngka(QStringLiteral("Piutang"), QString(), warna::galat);
     for (QWidget* w : {_aktif, _nonaktif, _piutang})
         lk->addWidget(w);

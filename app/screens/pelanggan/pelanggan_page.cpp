@@ -37,9 +37,9 @@ QWidget* labelSaring(const QString& label, bool dipilih)
 {
     std::optional<QColor> titik;
     if (label == QLatin1String("Jatuh tempo"))
-        titik = kit::rgba(warna::jingga510);
+        titik = kit::rgba(warna::titikMenunggu);
     else if (label == QLatin1String("Piutang"))
-        titik = kit::rgba(warna::merah480);
+        titik = kit::rgba(warna::titikGalat);
     else if (label == QLatin1String("Nonaktif"))
         titik = kit::rgba(warna::samar);
     return labelSegmenTitik(label, dipilih, titik);

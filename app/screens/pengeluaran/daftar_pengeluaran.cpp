@@ -55,7 +55,7 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     tip_sel::lukisBungkus(*p, k[1], e.kategori, kit::t(11.5, 600), Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[2], e.keterangan, kit::t(11.5), Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[3], tampilan_pengeluaran::dibayarDari(e),
-                          e.akunId ? kit::t(11.5) : kit::t(11.5, 400, kit::rgba(warna::abu370)),
+                          e.akunId ? kit::t(11.5) : kit::t(11.5, 400, kit::rgba(warna::teksKosong)),
                           Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[4], e.oleh.isEmpty() ? QStringLiteral("—") : e.oleh,
                           kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);

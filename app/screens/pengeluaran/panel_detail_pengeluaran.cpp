@@ -23,7 +23,7 @@ PanelDetailPengeluaran::PanelDetailPengeluaran(PengeluaranPageState* s, QWidget*
 {
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     tata->addWidget(_kosong);
     _isi = badanDetail({_buatAtas(), _buatRincian(), _buatKaki()});
     tata->addWidget(_isi);
@@ -60,11 +60,11 @@ QWidget* PanelDetailPengeluaran::_buatRincian()
     auto* isi = new QWidget;
     latarPutih(isi);
     auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 6);
-    l->addWidget(ringkas::txLepas(QStringLiteral("KETERANGAN"), kit::t(10, 700, kit::rgba(warna::abu430))));
+    l->addWidget(ringkas::txLepas(QStringLiteral("KETERANGAN"), kit::t(10, 700, kit::rgba(warna::teksLemah))));
     _keterangan = new Paragraf(QString(), kit::t(12.5));
     _keterangan->setObjectName(QStringLiteral("keteranganPengeluaran"));
     l->addWidget(_keterangan);
-    _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::abu430)));
+    _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_dicatat);
     _catatanSistem = new Paragraf(
         QStringLiteral(

@@ -17,6 +17,6 @@ void gantiIsi(QScrollArea* area, QWidget* baru);
 // A scroll area without a frame over a plain ground.
 QScrollArea* areaGulir(QWidget* parent);
 // A 1 px line, vertical or horizontal.
-QWidget* garis(bool tegak, QColor warna = QColor::fromRgba(warna::abu95));
+QWidget* garis(bool tegak, QColor warna = QColor::fromRgba(warna::garisPanel));
 
 } // namespace bantu_printer

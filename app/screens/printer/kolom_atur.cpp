@@ -108,7 +108,7 @@ protected:
         QPainterPath jalur;
         jalur.addRoundedRect(r, 13, 13);
         p.fillPath(jalur,
-                   _nyala ? kit::aksenPucat() : (sorot() ? kit::rgba(warna::abu55) : QColor(Qt::white)));
+                   _nyala ? kit::aksenPucat() : (sorot() ? kit::rgba(warna::isiNetral) : QColor(Qt::white)));
         p.setPen(QPen(_nyala ? kit::aksen() : kit::rgba(warna::garis), 1));
         p.drawPath(jalur);
         const QColor c = _nyala ? kit::aksenTua() : kit::rgba(warna::sekunder);
@@ -166,7 +166,7 @@ QWidget* KolomAtur::_kepala()
     k->addWidget(teksBungkus(keterangan, kit::t(11.5, 400, kit::rgba(warna::sekunder))));
     l->addLayout(k, 1);
     if (_state->kotor(kunci)) {
-        auto* belum = new Teks(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(warna::jingga670)));
+        auto* belum = new Teks(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(warna::teksBelumSiap)));
         belum->setObjectName(QStringLiteral("belumDisimpan"));
         l->addWidget(belum, 0, Qt::AlignTop);
     }
@@ -209,7 +209,7 @@ QWidget* KolomAtur::_bagianPrinter()
         kertas << printer_page::labelKertas(k);
     auto* info = teksBungkus(p.jenis + QStringLiteral(" · mendukung ") + kertas.join(QStringLiteral(", "))
                                  + QStringLiteral(" · ") + p.status,
-                             kit::t(11, 400, p.ada ? kit::rgba(warna::sekunder) : kit::rgba(warna::jingga670)));
+                             kit::t(11, 400, p.ada ? kit::rgba(warna::sekunder) : kit::rgba(warna::teksBelumSiap)));
     info->setObjectName(QStringLiteral("infoPrinter"));
     l->addWidget(info);
     return w;
@@ -230,7 +230,7 @@ QWidget* KolomAtur::_bagianKertas()
                          1);
     l->addLayout(kartu);
     if (!_state->pesanKertas().isEmpty()) {
-        auto* pesan = teksBungkus(_state->pesanKertas(), kit::t(11.5, 600, kit::rgba(warna::jingga670)));
+        auto* pesan = teksBungkus(_state->pesanKertas(), kit::t(11.5, 600, kit::rgba(warna::teksBelumSiap)));
         pesan->setObjectName(QStringLiteral("pesanKertas"));
         l->addWidget(pesan);
     }
@@ -280,7 +280,7 @@ QWidget* KolomAtur::_bagianKertas()
             petunjuk = QStringLiteral("Teks langsung: huruf bawaan printer (ESC/POS), struk keluar seketika; potong & "
                                       "laci ikut dalam satu kiriman. Bila hasilnya kacau, kembali ke PDF.");
         }
-        auto* t = teksBungkus(petunjuk, kit::t(11, kuning ? 600 : 400, kuning ? kit::rgba(warna::jingga670) : kit::rgba(warna::sekunder)));
+        auto* t = teksBungkus(petunjuk, kit::t(11, kuning ? 600 : 400, kuning ? kit::rgba(warna::teksBelumSiap) : kit::rgba(warna::sekunder)));
         t->setObjectName(QStringLiteral("petunjukMode"));
         l->addWidget(t);
     }
@@ -354,7 +354,7 @@ QWidget* KolomAtur::_bagianIsi()
     QVBoxLayout* l = bagianAtur(w, QStringLiteral("ISI DOKUMEN"));
     l->addWidget(teksBungkus(QStringLiteral("Pratinjau memakai data contoh; hasil cetak memakai data transaksi asli. "
                                             "Tombol yang menyala = bagian itu ikut tercetak."),
-                             kit::t(11, 400, kit::rgba(warna::jingga670))));
+                             kit::t(11, 400, kit::rgba(warna::teksBelumSiap))));
     auto* alir = new QWidget;
     auto* tata = new TataAlir(6, 6, alir);
     auto chip = [&](const QString& label, bool nyala, bool printer_page::Atur::*bidang) {
@@ -386,7 +386,7 @@ QWidget* KolomAtur::_bagianIsi()
         kotak->setObjectName(QStringLiteral("catatanKaki"));
         kotak->setAttribute(Qt::WA_StyledBackground);
         kotak->setStyleSheet(QStringLiteral("#catatanKaki { background: %1; border-radius: 3px; }")
-                                 .arg(warna::css(warna::abu55)));
+                                 .arg(warna::css(warna::isiNetral)));
         auto* lk = new QVBoxLayout(kotak);
         lk->setContentsMargins(10, 8, 10, 8);
         auto* t = new Teks(teks, kit::t(11.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft, Teks::Mode::duaBaris);

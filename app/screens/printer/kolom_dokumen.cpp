@@ -34,7 +34,7 @@ QWidget* barisDokumen(PrinterPageState* s, const printer_page::Dokumen& d)
     atas->setSpacing(6);
     atas->addWidget(ringkas::tx(d.label, kit::t(13, 700)));
     if (s->kotor(d.kunci)) {
-        auto* titik = new Titik(kit::rgba(warna::jingga510), 7);
+        auto* titik = new Titik(kit::rgba(warna::titikMenunggu), 7);
         titik->setObjectName(QStringLiteral("titik-belum-disimpan"));
         atas->addWidget(titik, 0, Qt::AlignVCenter);
     }
@@ -63,14 +63,14 @@ QWidget* barisPrinter(const printer_page::Printer& p)
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("printer-terpasang"));
     auto* l = tataKotak<QHBoxLayout>(w, {14, 6, 12, 6}, 8);
-    l->addWidget(new Titik(p.ada ? kit::rgba(warna::hijau636) : kit::rgba(warna::jingga510), 8), 0, Qt::AlignTop);
+    l->addWidget(new Titik(p.ada ? kit::rgba(warna::titikSiap) : kit::rgba(warna::titikMenunggu), 8), 0, Qt::AlignTop);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(1);
     auto* nama = ringkas::tx(p.nama, kit::t(12, 600));
     nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     kolom->addWidget(nama);
     kolom->addWidget(ringkas::tx(p.jenis + QStringLiteral(" · ") + p.keterangan, kit::t(10.5, 400, kit::rgba(warna::sekunder))));
-    kolom->addWidget(ringkas::tx(p.status, kit::t(10.5, 500, p.ada ? kit::rgba(warna::hijau636) : kit::rgba(warna::jingga670))));
+    kolom->addWidget(ringkas::tx(p.status, kit::t(10.5, 500, p.ada ? kit::rgba(warna::titikSiap) : kit::rgba(warna::teksBelumSiap))));
     l->addLayout(kolom, 1);
     return w;
 }

@@ -21,7 +21,7 @@ KolomPratinjau::KolomPratinjau(PrinterPageState* state, QWidget* parent) : QWidg
     _area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#wadahPratinjau "
                                         "{ background: %1; }")
-                             .arg(warna::css(warna::abu75)));
+                             .arg(warna::css(warna::latarPratinjau)));
     _tata->addWidget(_area, 1);
     bantu_printer::gantiIsi(_area, _isi());
 }

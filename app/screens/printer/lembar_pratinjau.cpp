@@ -229,15 +229,15 @@ QWidget* dotMatrix(const Masukan& m)
     const pratinjau::Toko& t = pratinjau::toko();
     const bool strukEst = m.kunci == u"struk" || m.kunci == u"est";
 
-    auto* luar = putih(new QWidget, kit::rgba(warna::pasir30));
+    auto* luar = putih(new QWidget, kit::rgba(warna::kertasDm));
     luar->setObjectName(QStringLiteral("lembarDm"));
     auto* lb = tataKotak<QHBoxLayout>(luar, {}, 0);
     lb->addWidget(new StripLubang);
-    lb->addWidget(bantu_printer::garis(true, kit::rgba(warna::abu150)));
+    lb->addWidget(bantu_printer::garis(true, kit::rgba(warna::garisKertas)));
     auto* w = new QWidget;
     w->setFixedWidth(560);
     lb->addWidget(w);
-    lb->addWidget(bantu_printer::garis(true, kit::rgba(warna::abu150)));
+    lb->addWidget(bantu_printer::garis(true, kit::rgba(warna::garisKertas)));
     lb->addWidget(new StripLubang);
     luar->setMinimumHeight(m.atur.formDm == u"half" ? 404 : 808);
 
@@ -468,7 +468,7 @@ QWidget* a4(const Masukan& m)
                             h.gaya(dasar, 700, Qt::white), kit::rgba(warna::teks), false));
     for (const pratinjau::BarisDatar& b : pratinjau::barisDatar(m.kunci)) {
         if (b.kelompok)
-            l->addWidget(barisTabel({QString(), b.teks.toUpper()}, h.gaya(dasar * 0.9, 700), kit::rgba(warna::pasir70), false));
+            l->addWidget(barisTabel({QString(), b.teks.toUpper()}, h.gaya(dasar * 0.9, 700), kit::rgba(warna::pitaKelompok), false));
         else
             l->addWidget(barisTabel({b.no, b.teks, b.qty, b.harga, b.jumlah}, h.gaya(dasar), Qt::white, wo));
         l->addWidget(bantu_printer::garis(false));

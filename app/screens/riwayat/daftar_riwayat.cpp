@@ -21,15 +21,15 @@ namespace tampilan_riwayat {
 std::pair<QColor, QColor> warnaStatus(const QString& label)
 {
     if (label == QLatin1String("LUNAS"))
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     if (label == QLatin1String("PIUTANG"))
-        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
-    return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiGalat), kit::rgba(warna::galat)};
+    return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
 }
 
 std::pair<QColor, QColor> warnaRetur()
 {
-    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+    return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_riwayat
@@ -90,11 +90,11 @@ void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, con
     if (n.plat)
         Teks::lukis(p, k[3], *n.plat, kit::mono(11), Qt::AlignLeft);
     else
-        Teks::lukis(p, k[3], QStringLiteral("—"), kit::mono(11, 400, kit::rgba(warna::abu430)), Qt::AlignLeft);
+        Teks::lukis(p, k[3], QStringLiteral("—"), kit::mono(11, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft);
     if (n.dariWo())
-        Teks::lukis(p, k[4], *n.kodeWo, kit::mono(11, 400, kit::rgba(warna::biru555)), Qt::AlignLeft);
+        Teks::lukis(p, k[4], *n.kodeWo, kit::mono(11, 400, kit::rgba(warna::teksInfo)), Qt::AlignLeft);
     else
-        Teks::lukis(p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, kit::rgba(warna::abu430)), Qt::AlignLeft);
+        Teks::lukis(p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft);
     Teks::lukis(p, k[5], QString::number(n.item.size()), kit::mono(11), Qt::AlignRight);
     Teks::lukisBungkus(p, k[6], n.teksMetode(), biasa, Qt::AlignLeft);
     kit::Gaya total = kit::mono(11, 700);

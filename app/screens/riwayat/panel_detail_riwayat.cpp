@@ -57,7 +57,7 @@ class BarisBayarRiwayat : public QWidget {
     Q_OBJECT
 public:
     BarisBayarRiwayat()
-        : _label(ringkas::txLepas(QString(), kit::t(12))), _detail(ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::abu430)))),
+        : _label(ringkas::txLepas(QString(), kit::t(12))), _detail(ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)))),
           _jumlah(ringkas::txLepas(QString(), kit::mono(12, 700)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 4);
@@ -86,8 +86,8 @@ class BarisLogRiwayat : public QWidget {
     Q_OBJECT
 public:
     BarisLogRiwayat()
-        : _waktu(ringkas::tx(QString(), kit::mono(10.5, 400, kit::rgba(warna::abu430)))), _teks(ringkas::tx2(QString(), kit::t(11.5))),
-          _oleh(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(warna::abu430))))
+        : _waktu(ringkas::tx(QString(), kit::mono(10.5, 400, kit::rgba(warna::teksLemah)))), _teks(ringkas::tx2(QString(), kit::t(11.5))),
+          _oleh(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah))))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
         l->addWidget(new Grid({Kol::tetap(96), Kol::fleks(), Kol::tetap(84)}, {_waktu, _teks, _oleh}, 6, Qt::AlignTop));
@@ -97,7 +97,7 @@ public:
     {
         _waktu->aturTeks(riwayat_page::waktuLog(e.waktu));
         _teks->aturTeks(e.teks);
-        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? kit::rgba(warna::galat) : kit::rgba(warna::abu860)));
+        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? kit::rgba(warna::galat) : kit::rgba(warna::teksTegas)));
         _oleh->aturTeks(e.oleh);
     }
 
@@ -179,7 +179,7 @@ QWidget* PanelDetailRiwayat::_buatGulir()
 
 QWidget* PanelDetailRiwayat::_buatTotal()
 {
-    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
+    auto* kotak = new Pita(kit::rgba(warna::latarPanel), {.atas = kit::rgba(warna::garisPanel), .bawah = std::nullopt});
     auto* l = tataKotak<QVBoxLayout>(kotak, kotak->tepi({10, 6, 10, 8}), 2);
     _jasa = barisNilai(l, QStringLiteral("Jasa servis"), kit::mono(12));
     _part = barisNilai(l, QStringLiteral("Sparepart & bahan"), kit::mono(12));
@@ -357,7 +357,7 @@ void PanelDetailRiwayat::_segarkanTotal(const NotaRiwayat& n)
     _total->aturGaya(total);
     _total->aturTeks(format::rp(n.total));
     const qint64 dibayar = n.dibayar() + n.uangMuka;
-    _dibayar->aturGaya(kit::mono(12, 700, dibayar >= 1 ? kit::rgba(warna::sukses) : kit::rgba(warna::abu430)));
+    _dibayar->aturGaya(kit::mono(12, 700, dibayar >= 1 ? kit::rgba(warna::sukses) : kit::rgba(warna::teksLemah)));
     _dibayar->aturTeks(format::rp(dibayar));
     barisBila(_sisa, n.sisaPiutang > 0 && !n.batal, format::rp(n.sisaPiutang));
     const qint64 kembali = riwayat_page::kembalian(n);
@@ -373,15 +373,15 @@ void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
 
 QWidget* PanelDetailRiwayat::_buatKotakBatal()
 {
-    _kotakBatal = new KotakGaris(kit::rgba(warna::pasir31), kit::rgba(warna::galat));
+    _kotakBatal = new KotakGaris(kit::rgba(warna::latarBatal), kit::rgba(warna::galat));
     _kotakBatal->setObjectName(QStringLiteral("kotakBatal"));
     auto* l = tataKotak<QVBoxLayout>(_kotakBatal, {10, 8, 10, 8}, 6);
-    _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(warna::merah610), 0.8));
+    _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(warna::teksBatal), 0.8));
     l->addWidget(_judulBatal);
     auto* catatan = new QLabel(QStringLiteral("Stok part akan dikembalikan dan pembayaran dicatat sebagai refund. "
                                               "Nota yang sudah pernah diretur tidak bisa dibatalkan. "
                                               "Tindakan ini tercatat di log."));
-    const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(warna::abu605));
+    const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(warna::teksRedup));
     catatan->setTextFormat(Qt::PlainText);
     catatan->setWordWrap(true);
     catatan->setFont(gayaCatatan.font);
@@ -428,7 +428,7 @@ void PanelDetailRiwayat::_segarkanBatal(const NotaRiwayat& n)
         _alasan->aturTeks(_s->alasanBatal());
     Tbl::Param p = _tombolYa->param();
     p.label = _s->sibuk() ? QStringLiteral("Membatalkan…") : QStringLiteral("Ya, batalkan nota");
-    p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? warna::merah210 : warna::galat);
+    p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? warna::isiGalatMati : warna::galat);
     p.warnaBingkai = p.warnaIsi;
     _tombolYa->aturBilaBerubah(std::move(p));
 }

@@ -45,9 +45,9 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
 {
     double x = sel.left();
     if (s.garansi)
-        x = lencanaKecil(p, x, sel, QStringLiteral("GARANSI"), warna::jingga90, warna::peringatan);
+        x = lencanaKecil(p, x, sel, QStringLiteral("GARANSI"), warna::isiPeringatan, warna::peringatan);
     if (s.tahap != QLatin1String("done") && !s.batal())
-        x = lencanaKecil(p, x, sel, s.label().toUpper(), warna::biru55, warna::biru555);
+        x = lencanaKecil(p, x, sel, s.label().toUpper(), warna::isiInfo, warna::teksInfo);
     const kit::Gaya g = kit::t(11.5);
     const double sisa = sel.right() - x - (s.adaCatatan ? 10 : 0);
     const QString teks = riwayat_servis::teksPekerjaan(s);
@@ -56,7 +56,7 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
         Teks::lukisBungkus(p, QRectF(x, sel.top(), sisa, sel.height()), teks, g, Qt::AlignLeft);
     if (s.adaCatatan) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kit::rgba(warna::biru555));
+        p.setBrush(kit::rgba(warna::teksInfo));
         p.drawEllipse(QRectF(x + std::max(0.0, lebar) + 4, sel.center().y() - 3, 6, 6));
     }
 }
@@ -78,7 +78,7 @@ void DelegasiRiwayatServis::lukisBaris(QPainter& p, const QStyleOptionViewItem& 
         p.setOpacity(0.55);
     const auto k = selServis(r);
     const kit::Gaya biasa = kit::t(11.5);
-    const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::abu430));
+    const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::teksLemah));
     Teks::lukis(p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
     Teks::lukis(p, k[1], format::jamMenit(s.masuk), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
@@ -105,7 +105,7 @@ QWidget* legenda()
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 5);
-    l->addWidget(new Titik(kit::rgba(warna::biru555), 6));
+    l->addWidget(new Titik(kit::rgba(warna::teksInfo), 6));
     l->addWidget(
         ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(warna::sekunder))));
     return w;

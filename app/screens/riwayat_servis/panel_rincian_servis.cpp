@@ -31,14 +31,14 @@ using bagian_panel::wadah;
 class BarisCatatanServis : public Pita {
     Q_OBJECT
 public:
-    BarisCatatanServis() : Pita(kit::rgba(warna::abu40), {}), _teks(ringkas::tx2(QString(), kit::t(11.5)))
+    BarisCatatanServis() : Pita(kit::rgba(warna::latarCatatan), {}), _teks(ringkas::tx2(QString(), kit::t(11.5)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {10, 5, 8, 5}, 6);
         l->addWidget(_teks);
         auto* garis = new QWidget(this);
         garis->setAutoFillBackground(true);
         QPalette pal = garis->palette();
-        pal.setColor(QPalette::Window, kit::rgba(warna::biru555));
+        pal.setColor(QPalette::Window, kit::rgba(warna::teksInfo));
         garis->setPalette(pal);
         garis->setGeometry(0, 0, 2, 400);
     }
@@ -62,7 +62,7 @@ public:
     {
         const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
         _isi = new Grid(k,
-                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, kit::rgba(warna::abu430))),
+                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, kit::rgba(warna::teksLemah))),
                          _kode = ringkas::tx(QString(), kit::mono(11)), _keluhan = ringkas::txRingkasan(QString(), kit::t(11.5)),
                          _km = ringkas::txKanan(QString(), kit::mono(11)),
                          _total = ringkas::txKanan(QString(), kit::mono(11, 600))},
@@ -77,7 +77,7 @@ public:
         _tgl->aturTeks(format::tglPendek(r.masuk.date()));
         _kode->aturTeks(r.kode);
         _keluhan->aturTeks(format::atauStrip(r.keluhan));
-        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? kit::rgba(warna::abu430) : kit::rgba(warna::abu860)));
+        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? kit::rgba(warna::teksLemah) : kit::rgba(warna::teksTegas)));
         _km->aturTeks(r.km ? format::angka(*r.km) : QStringLiteral("—"));
         _total->aturTeks(format::angka(r.total));
         if (t.dipilih != _dipilih)
@@ -132,7 +132,7 @@ QWidget* PanelRincianServis::_buatKepala()
     _kode->setObjectName(QStringLiteral("kodeRincian"));
     _lencanaTahap = new Lencana({});
     _lencanaGaransi = new Lencana({.teks = QStringLiteral("GARANSI"),
-                                   .warnaIsi = kit::rgba(warna::jingga90),
+                                   .warnaIsi = kit::rgba(warna::isiPeringatan),
                                    .warnaTeks = kit::rgba(warna::peringatan)});
     _masuk = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     return new KepalaPanel({_kode, _lencanaTahap, _lencanaGaransi}, _masuk);
@@ -175,13 +175,13 @@ QWidget* PanelRincianServis::_buatGulir()
 
 void PanelRincianServis::_buatItem(QVBoxLayout* l)
 {
-    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::abu430)));
+    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(judul(teksJudul(QStringLiteral("ITEM SERVIS")), _jumlahItem));
-    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::abu430)));
+    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_statusRincian);
     wadah(_wadahItem, 2);
     l->addWidget(_wadahItem);
-    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
+    auto* kotak = new Pita(kit::rgba(warna::latarPanel), {.atas = kit::rgba(warna::garisPanel), .bawah = std::nullopt});
     auto* lk = tataKotak<QVBoxLayout>(kotak, kotak->tepi({10, 6, 10, 8}), 2);
     _totalJasa = bagian_panel::barisNilai(lk, QStringLiteral("Jasa"), kit::mono(12));
     _totalPart = bagian_panel::barisNilai(lk, QStringLiteral("Sparepart"), kit::mono(12));
@@ -195,7 +195,7 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     QVBoxLayout* lc = wadah(_wadahCatatan, 3);
     lc->setContentsMargins(0, 0, 0, 3);
     l->addWidget(_wadahCatatan);
-    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::abu430)));
+    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_tanpaCatatan);
 }
 
@@ -204,9 +204,9 @@ void PanelRincianServis::_buatKendaraan(QVBoxLayout* l)
     _judulKendaraan = teksJudul(QString());
     _saringKend = new Tautan(QString(), [this] { _s->saringKendaraan(); });
     l->addWidget(judul(_judulKendaraan, _saringKend));
-    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, kit::rgba(warna::abu430)));
+    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_tidakTerdaftar);
-    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::abu430)));
+    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_ringkasKend);
     wadah(_wadahKendaraan, 0);
     l->addWidget(_wadahKendaraan);
@@ -263,12 +263,12 @@ void PanelRincianServis::segarkan()
 
 void PanelRincianServis::_segarkanKepala(const ServisRiwayat& s)
 {
-    QRgb isi = warna::biru55, teks = warna::biru555;
+    QRgb isi = warna::isiInfo, teks = warna::teksInfo;
     if (s.batal()) {
-        isi = warna::abu85;
-        teks = warna::abu605;
+        isi = warna::isiRedup;
+        teks = warna::teksRedup;
     } else if (s.tahap == QLatin1String("done")) {
-        isi = warna::hijau90;
+        isi = warna::isiSukses;
         teks = warna::sukses;
     }
     _kode->aturTeks(s.kode);
@@ -305,10 +305,10 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
     if (!wo) {
         if (_s->galatRincian()) {
             _statusRincian->aturTeks(*_s->galatRincian());
-            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::merah480)));
+            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::titikGalat)));
         } else {
             _statusRincian->aturTeks(QStringLiteral("Memuat rincian…"));
-            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::abu430)));
+            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
         }
     }
     pool_baris::tampilkan(_statusRincian, QStringLiteral("statusRincian"), !wo);

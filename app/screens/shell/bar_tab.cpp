@@ -11,7 +11,7 @@ BarTab::BarTab() : BarTab(Param{})
 {}
 
 BarTab::BarTab(Param p, QWidget* parent)
-    : Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)}, parent)
+    : Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)}, parent)
 {
     auto* l = tataKotak<QHBoxLayout>(this, tepi(p.pad), 0);
     if (p.kiri) {

@@ -30,7 +30,7 @@ constexpr int tinggiBaris = 30;
 
 kit::Gaya gayaCatatan()
 {
-    return kit::t(10.5, 400, kit::rgba(warna::abu430));
+    return kit::t(10.5, 400, kit::rgba(warna::teksLemah));
 }
 
 QString catatanBaris(const ShiftSelesai& s)
@@ -62,7 +62,7 @@ namespace tampilan_riwayat_shift {
 std::pair<QString, QColor> selisih(std::optional<qint64> n)
 {
     if (!n)
-        return {QStringLiteral("—"), kit::rgba(warna::abu430)};
+        return {QStringLiteral("—"), kit::rgba(warna::teksLemah)};
     if (*n == 0)
         return {QStringLiteral("pas"), kit::rgba(warna::sukses)};
     if (*n < 0)
@@ -166,7 +166,7 @@ IsiRiwayatShift::IsiRiwayatShift(QWidget* parent) : QWidget(parent), _s(new Riwa
 
     auto* badan = new QWidget;
     _tumpuk = new QStackedLayout(badan);
-    _kosong = new Teks(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosong = new Teks(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("riwayat-shift-kosong"));
     auto* model = new ModelDaftar<ShiftSelesai>(_s->daftar(), this);
     auto* delegasi = new DelegasiRiwayatShift(this);
@@ -255,7 +255,7 @@ void IsiRiwayatShift::_segarkan()
         else
             _kosong->aturTeks(_s->memuatAwal() ? QStringLiteral("Memuat riwayat…")
                                                : QStringLiteral("Belum ada shift yang ditutup."));
-        _kosong->aturGaya(kit::t(12, 400, kit::rgba(galat ? warna::galat : warna::abu430)));
+        _kosong->aturGaya(kit::t(12, 400, kit::rgba(galat ? warna::galat : warna::teksLemah)));
     }
     _tumpuk->setCurrentIndex(adaBaris ? 1 : 0);
     // Rows appended by "Muat lebih banyak": the first new one comes into view.

@@ -30,7 +30,7 @@ BarisNilai* baris(const QString& label, qint64 jumlah, bool minus = false, bool 
     const QColor c = minus ? kit::rgba(warna::galat) : kit::rgba(warna::teks);
     return new BarisNilai(
         label, teks_tutup_shift::nilai(jumlah, minus),
-        kit::t(12, tebal ? 700 : 400, tebal ? kit::rgba(warna::teks) : kit::rgba(warna::abu605)),
+        kit::t(12, tebal ? 700 : 400, tebal ? kit::rgba(warna::teks) : kit::rgba(warna::teksRedup)),
         kit::mono(12, tebal ? 700 : 400, c));
 }
 
@@ -136,7 +136,7 @@ QWidget* PanelHitungShift::fokusAwal() const
 QWidget* PanelHitungShift::_bangunRingkasan()
 {
     const ShiftBerjalan& s = *_s->shift();
-    auto* kotak = new KotakGaris(kit::rgba(warna::abu25), kit::rgba(warna::abu85));
+    auto* kotak = new KotakGaris(kit::rgba(warna::latarPanel), kit::rgba(warna::isiRedup));
     kotak->setObjectName(QStringLiteral("tutup-shift-ringkasan"));
     auto* l = tataKotak<QVBoxLayout>(kotak, {12, 10, 12, 10}, 5);
     l->addWidget(baris(QStringLiteral("Kas awal"), s.kasAwal));

@@ -29,11 +29,11 @@ const std::vector<Kol> kolomPaket{Kol::tetap(70), Kol::fleks(1.5), Kol::tetap(54
 
 kit::Gaya gayaKode()
 {
-    return kit::mono(10.5, 500, kit::rgba(warna::abu745));
+    return kit::mono(10.5, 500, kit::rgba(warna::teksNetral));
 }
 kit::Gaya gayaAbu()
 {
-    return kit::t(11, 400, kit::rgba(warna::abu605));
+    return kit::t(11, 400, kit::rgba(warna::teksRedup));
 }
 kit::Gaya gayaAngka()
 {
@@ -85,7 +85,7 @@ QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
     case stok_page::TingkatStok::habis:
         return kit::rgba(warna::galat);
     case stok_page::TingkatStok::kritis:
-        return kit::rgba(batang ? warna::jingga510 : warna::peringatan);
+        return kit::rgba(batang ? warna::titikMenunggu : warna::peringatan);
     case stok_page::TingkatStok::aman:
         return kit::rgba(batang ? warna::sukses : warna::judul);
     }
@@ -129,7 +129,7 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
                         sel.width() - lebarAngka - lebarMin - 12, 5);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(kit::rgba(warna::abu65));
+    p.setBrush(kit::rgba(warna::garisBaris));
     p.drawRoundedRect(batang, 2, 2);
     const double porsi = stok_page::isiBatang(b) / 100.0;
     if (porsi > 0) {
@@ -138,7 +138,7 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
     }
     p.restore();
     Teks::lukis(p, QRect(sel.right() + 1 - lebarMin, sel.top(), lebarMin, sel.height()),
-                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(warna::abu430)), Qt::AlignLeft);
+                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft);
 }
 
 void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
@@ -153,12 +153,12 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
         lukisSel(p, k[8], b->rak, gayaKode());
         if (b->konsinyasi) {
             Lencana::lukis(p, QRect(nama.left() + nama.width() + 6, nama.top(), lebarTitipan(), nama.height()),
-                           labelTitipan(), kit::rgba(warna::biru55), kit::rgba(warna::biru555));
+                           labelTitipan(), kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo));
         }
         selStok(p, k[4], *b);
         angka(p, k[5], b->hargaModal);
         angka(p, k[6], b->hargaJual);
-        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? warna::galat : warna::abu430);
+        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? warna::galat : warna::teksLemah);
         Teks::lukis(p, k[7], QString::number(stok_page::margin(*b)) + QLatin1Char('%'),
                     kit::mono(11, 600, warnaMargin), Qt::AlignRight);
     }
@@ -173,7 +173,7 @@ void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
         lukisSel(p, k[2], b->kategori, gayaAbu());
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
-        Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(warna::abu745)), Qt::AlignRight);
+        Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(warna::teksNetral)), Qt::AlignRight);
     }
 }
 
@@ -189,14 +189,14 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
         // The badge at full strength, whatever the row's.
         p.setOpacity(1);
         if (b->terblokir >= 1)
-            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(warna::merah41), kit::rgba(warna::galat),
+            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(warna::isiGalat), kit::rgba(warna::galat),
                            true);
         else if (b->aktif)
-            Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(warna::hijau90), kit::rgba(warna::sukses),
+            Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(warna::isiSukses), kit::rgba(warna::sukses),
                            true);
         else
-            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(warna::abu85),
-                           kit::rgba(warna::abu605), true);
+            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(warna::isiRedup),
+                           kit::rgba(warna::teksRedup), true);
     }
 }
 

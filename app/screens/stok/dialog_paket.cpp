@@ -45,8 +45,8 @@ Lencana::Param lencanaJenis(bool jasa)
                                  .warnaIsi = kit::aksenPucat(),
                                  .warnaTeks = kit::aksenTua()}
                 : Lencana::Param{.teks = QStringLiteral("PART"),
-                                 .warnaIsi = kit::rgba(warna::biru55),
-                                 .warnaTeks = kit::rgba(warna::biru565)};
+                                 .warnaIsi = kit::rgba(warna::isiInfo),
+                                 .warnaTeks = kit::rgba(warna::teksPart)};
 }
 
 QString kunciRef(const BarisPaket& b)
@@ -314,7 +314,7 @@ void IsiPaketDialog::_isiCalon()
                 auto* l = tataKotak<QHBoxLayout>(w, {6, 0, 6, 0}, 8);
                 auto* jenis =
                     ringkas::txLepas(c.jasa ? QStringLiteral("JASA") : QStringLiteral("PART"),
-                                     kit::t(10, 700, c.jasa ? kit::aksen() : kit::rgba(warna::biru565)));
+                                     kit::t(10, 700, c.jasa ? kit::aksen() : kit::rgba(warna::teksPart)));
                 jenis->setFixedWidth(34);
                 l->addWidget(jenis);
                 l->addWidget(ringkas::tx(c.nama, kit::t(12)), 1);
@@ -352,7 +352,7 @@ void IsiPaketDialog::_segarkan()
                      .petunjuk = format::angka(b.harga(m)),
                      .gaya = gayaKodePaket(),
                      .rata = Qt::AlignRight,
-                     .warnaIsi = diAtas ? kit::rgba(warna::jingga80) : QColor(Qt::white),
+                     .warnaIsi = diAtas ? kit::rgba(warna::isiBaru) : QColor(Qt::white),
                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
         }
     }

@@ -143,8 +143,8 @@ QWidget* IsiTarifPaket::_bangunIsi()
                                                                    .warnaIsi = kit::aksenPucat(),
                                                                    .warnaTeks = kit::aksenTua()}
                                                   : Lencana::Param{.teks = QStringLiteral("PART"),
-                                                                   .warnaIsi = kit::rgba(warna::biru55),
-                                                                   .warnaTeks = kit::rgba(warna::biru565)}));
+                                                                   .warnaIsi = kit::rgba(warna::isiInfo),
+                                                                   .warnaTeks = kit::rgba(warna::teksPart)}));
             lr->addWidget(ringkas::txRingkasan(c.item.nama, kit::t(12)), 1);
             lr->addWidget(ringkas::txLepas(QStringLiteral("×") + frt::qtyTeks(c.item.qty), kit::mono(11, 600)));
             std::pair<Isian*, Isian*> sel;
@@ -234,7 +234,7 @@ void IsiTarifPaket::_segarkan()
                      .petunjuk = petunjukSel(c, m),
                      .gaya = gayaSelTarifPaket(),
                      .rata = Qt::AlignRight,
-                     .warnaIsi = diAtas ? kit::rgba(warna::jingga80) : QColor(Qt::white),
+                     .warnaIsi = diAtas ? kit::rgba(warna::isiBaru) : QColor(Qt::white),
                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
         }
     }

@@ -55,8 +55,8 @@ public:
                                              .warnaIsi = kit::aksenPucat(),
                                              .warnaTeks = kit::aksenTua()}
                             : Lencana::Param{.teks = QStringLiteral("PART"),
-                                             .warnaIsi = kit::rgba(warna::biru55),
-                                             .warnaTeks = kit::rgba(warna::biru565)});
+                                             .warnaIsi = kit::rgba(warna::isiInfo),
+                                             .warnaTeks = kit::rgba(warna::teksPart)});
         _nama->aturTeks(i.nama);
         _qty->aturTeks(QStringLiteral("×") + frt::qtyTeksTitik(i.qty));
     }

@@ -74,15 +74,15 @@ public:
         _waktu->aturTeks(stok_page::waktuGerak(g.waktu));
         if (g.tipe == QLatin1String("masuk"))
             _jenis->atur({.teks = QStringLiteral("Masuk"),
-                          .warnaIsi = kit::rgba(warna::hijau75),
+                          .warnaIsi = kit::rgba(warna::isiAktif),
                           .warnaTeks = kit::rgba(warna::sukses)});
         else if (g.tipe == QLatin1String("keluar"))
             _jenis->atur({.teks = QStringLiteral("Keluar"),
-                          .warnaIsi = kit::rgba(warna::merah55),
+                          .warnaIsi = kit::rgba(warna::isiTerblokir),
                           .warnaTeks = kit::rgba(warna::galat)});
         else
             _jenis->atur({.teks = QStringLiteral("Koreksi"),
-                          .warnaIsi = kit::rgba(warna::jingga80),
+                          .warnaIsi = kit::rgba(warna::isiBaru),
                           .warnaTeks = kit::rgba(warna::peringatan)});
         _catatan->aturTeks(g.catatan);
         _qty->aturTeks((g.qty >= 1 ? QStringLiteral("+") : QString()) + format::angka(g.qty));

@@ -229,7 +229,7 @@ QWidget* StokPage::_alatTengah()
                  [](const QString& nilai, const QString& label, bool dipilih) {
                      return labelSegmenTitik(label, dipilih,
                                              nilai == StokPageState::segmenKritis
-                                                 ? std::optional(kit::rgba(warna::jingga510))
+                                                 ? std::optional(kit::rgba(warna::titikMenunggu))
                                                  : std::nullopt);
                  }});
         seg->setObjectName(QStringLiteral("segmenStok"));

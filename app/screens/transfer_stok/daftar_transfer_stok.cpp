@@ -22,12 +22,12 @@ std::pair<QColor, QColor> warnaStatus(StatusTransfer s)
 {
     switch (s) {
     case StatusTransfer::received:
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     case StatusTransfer::cancelled:
-        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
     case StatusTransfer::sent: break;
     }
-    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+    return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_transfer
@@ -65,10 +65,10 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
     tip_sel::lukis(*p, k[3], t.dariCabang, kit::t(11.5), Qt::AlignLeft);
     tip_sel::lukis(*p, k[4], t.keCabang, kit::t(11.5), Qt::AlignLeft);
     if (t.keluar)
-        Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::merah41),
+        Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::isiGalat),
                        kit::rgba(warna::galat));
     else
-        Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(warna::hijau90), kit::rgba(warna::sukses));
+        Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(warna::isiSukses), kit::rgba(warna::sukses));
     Teks::lukis(*p, k[2], format::tglRingkas(t.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[5], frt::qtyTeks(double(t.jumlahItem)), kit::mono(11, 700), Qt::AlignRight);
     const auto [isi, teks] = tampilan_transfer::warnaStatus(t.status);

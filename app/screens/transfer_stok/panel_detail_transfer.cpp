@@ -66,7 +66,7 @@ PanelDetailTransfer::PanelDetailTransfer(TransferStokPageState* s, std::function
     latarPutih(this);
     _tumpuk = new QStackedWidget;
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::abu430)));
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetailTransfer"));
     _tumpuk->addWidget(_kosong);

@@ -20,13 +20,13 @@ std::pair<QColor, QColor> warnaStatus(StatusDp status)
 {
     switch (status) {
     case StatusDp::dipegang:
-        return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+        return {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)};
     case StatusDp::terpakai:
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     case StatusDp::dikembalikan:
-        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
     }
-    return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+    return {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)};
 }
 
 } // namespace tampilan_dp

@@ -50,12 +50,12 @@ void KotakPilih::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     const QRectF r = QRectF(rect()).adjusted(8, 0, -26, 0);
     // One line in a box of one line's height.
-    const kit::Gaya gaya = kit::t(12, 600, _kosong ? kit::rgba(warna::abu430) : kit::rgba(warna::judul));
+    const kit::Gaya gaya = kit::t(12, 600, _kosong ? kit::rgba(warna::teksLemah) : kit::rgba(warna::judul));
     if (_kosong)
         Teks::lukis(p, r, _teks, gaya, Qt::AlignLeft);
     else
         Teks::lukisRingkasan(p, r, _teks, gaya, Qt::AlignLeft);
-    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(warna::abu430));
+    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(warna::teksLemah));
 }
 
 void KotakPilih::keyPressEvent(QKeyEvent* e)

@@ -40,7 +40,7 @@ PanelDetailDp::PanelDetailDp(UangMukaPageState* s, QWidget* parent) : QWidget(pa
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     _kosong = ringkas::tx(QStringLiteral("Pilih uang muka di daftar, atau terima yang baru."),
-                          kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+                          kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     tata->addWidget(_kosong);
     _isi = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
@@ -92,7 +92,7 @@ QWidget* PanelDetailDp::_buatRincian()
     auto* isi = new QWidget;
     latarPutih(isi);
     auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 6);
-    _diterima = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu745)));
+    _diterima = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksNetral)));
     _diterima->setObjectName(QStringLiteral("teksDiterima"));
     l->addWidget(_diterima);
     const auto paragraf = [&](QRgb warna, int tebal) {
@@ -101,7 +101,7 @@ QWidget* PanelDetailDp::_buatRincian()
         return p;
     };
     _nota = paragraf(warna::sukses, 600);
-    _alasan = paragraf(warna::abu745, 400);
+    _alasan = paragraf(warna::teksNetral, 400);
     _catatan = paragraf(warna::sekunder, 400);
     _qris = paragraf(warna::peringatan, 500);
     l->addStretch(1);

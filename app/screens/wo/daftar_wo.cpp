@@ -39,10 +39,10 @@ void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
 {
     const int semua = int(w.pekerjaan().size());
     const int selesai = w.jasaSelesai();
-    const QColor warna = kit::rgba(selesai >= semua ? warna::hijau636 : warna::jingga510);
+    const QColor warna = kit::rgba(selesai >= semua ? warna::titikSiap : warna::titikMenunggu);
     const QRectF jalur(sel.left(), sel.center().y() - 2, 22, 4);
     p.setPen(Qt::NoPen);
-    p.setBrush(kit::rgba(warna::abu85));
+    p.setBrush(kit::rgba(warna::isiRedup));
     p.drawRoundedRect(jalur, 2, 2);
     if (semua > 0 && selesai > 0) {
         p.setBrush(warna);
@@ -97,7 +97,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     if (w.mekanikNama)
         tip_sel::lukis(*p, k[6], *w.mekanikNama, kit::t(11.5), Qt::AlignLeft);
     else
-        Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(warna::abu265)),
+        Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(warna::tandaRedup)),
                     Qt::AlignLeft);
     lencanaTahap(*p, k[7], w.tahapWo());
     batang(*p, k[8], w);

@@ -150,7 +150,7 @@ QWidget* FormWoBaru::_chipJasa()
         auto* chip = new Sorot(
             [j, dipilih, disorot](bool sorot) {
                 const QColor isi = dipilih ? kit::aksenPucat()
-                    : disorot              ? kit::rgba(warna::abu41)
+                    : disorot              ? kit::rgba(warna::latarJendela)
                                            : QColor(Qt::white);
                 const QColor garis = dipilih || disorot || sorot ? kit::aksen() : kit::rgba(warna::garis);
                 auto* b = new KotakGaris(isi, garis, 3);
@@ -182,7 +182,7 @@ QWidget* FormWoBaru::_tabelPart()
     w->setObjectName(QStringLiteral("tabelPart"));
     auto* k = tataKotak<QVBoxLayout>(w, {1, 1, 1, 1}, 0);
     const kit::Gaya kepala = kit::t(9.5, 700, kit::rgba(warna::sekunder));
-    auto* h = isiLatar(new QWidget, kit::rgba(warna::abu25));
+    auto* h = isiLatar(new QWidget, kit::rgba(warna::latarPanel));
     auto* hl = tataKotak<QHBoxLayout>(h, {8, 5, 8, 5}, 4);
     auto* judul = ringkas::tx(QStringLiteral("SPAREPART DIPILIH (") + QString::number(f.partDipilih.size()) +
                                   QStringLiteral(")"),
@@ -302,6 +302,7 @@ QWidget* FormWoBaru::_popupIsi()
         const NamaHarga* p = _s->katalog().part().cari(id);
         const NamaHarga part = p ? *p : NamaHarga{};
         const qint64 stok = _s->katalog().stok(id);
+        const QString kodePart = _s->katalog().kodePart(id);
         const qint64 qty = wo_baru::qtyPart(f, id);
         const bool disorot = i == sorot;
         auto* r = new Sorot(
@@ -315,12 +316,12 @@ QWidget* FormWoBaru::_popupIsi()
                     bar->setFixedWidth(2);
                     bl->addWidget(bar);
                 }
-                auto* kode = ringkas::txRingkasan(_s->katalog().kodePart(id), gayaKode);
+                auto* kode = ringkas::txRingkasan(kodePart, gayaKode);
                 kode->setFixedWidth(lebarKode);
                 bl->addWidget(kode);
                 bl->addWidget(ringkas::tx2Ringkasan(part.nama, kit::t(11.5)), 1);
                 const QColor warnaStok = stok <= 0 ? kit::rgba(warna::galat)
-                    : stok <= 5                    ? kit::rgba(warna::jingga650)
+                    : stok <= 5                    ? kit::rgba(warna::teksKurang)
                                                    : kit::rgba(warna::sekunder);
                 auto* st = ringkas::tx(stok <= 0 ? QStringLiteral("Habis") : QStringLiteral("Stok ") +
                                                                                  QString::number(stok),
@@ -349,7 +350,7 @@ QWidget* FormWoBaru::_popupIsi()
         r->setProperty("barisPopup", i);
         k->addWidget(r);
     }
-    auto* kaki = isiLatar(new QWidget, kit::rgba(warna::abu25));
+    auto* kaki = isiLatar(new QWidget, kit::rgba(warna::latarPanel));
     auto* kl = tataKotak<QHBoxLayout>(kaki, {8, 4, 8, 4}, 10);
     const kit::Gaya g = kit::t(10, 400, kit::rgba(warna::sekunder));
     for (const char* t : {"↑↓ pilih", "Enter tambah", "Esc tutup"})

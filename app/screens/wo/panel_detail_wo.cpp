@@ -32,7 +32,7 @@ namespace {
 
 kit::Gaya gayaRedup()
 {
-    return kit::t(11.5, 400, kit::rgba(warna::abu430));
+    return kit::t(11.5, 400, kit::rgba(warna::teksLemah));
 }
 
 QWidget* tautanUbah(const QString& teks, Aksi aksi)
@@ -87,7 +87,7 @@ QWidget* PanelDetailWo::_buatAtas()
         kiri.push_back(lencana);
     }
     _lencanaGaransi = new Lencana({.teks = QStringLiteral("Garansi"),
-                                   .warnaIsi = kit::rgba(warna::jingga90),
+                                   .warnaIsi = kit::rgba(warna::isiPeringatan),
                                    .warnaTeks = kit::rgba(warna::peringatan)});
     _lencanaGaransi->setVisible(false);
     kiri.push_back(_lencanaGaransi);

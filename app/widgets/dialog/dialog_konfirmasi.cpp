@@ -22,7 +22,7 @@ QWidget* isiKonfirmasi(const QString& pesan, const QString& judul, const QString
     isi->setObjectName(QStringLiteral("isi-konfirmasi"));
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 8);
     kolom->addWidget(ringkas::tx(judul, kit::t(15, 700, kit::rgba(warna::judul))));
-    auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(warna::abu745)), Qt::AlignLeft, 1.4);
+    auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(warna::teksNetral)), Qt::AlignLeft, 1.4);
     teks->setObjectName(QStringLiteral("pesan-konfirmasi"));
     kolom->addWidget(teks);
     kolom->addSpacing(6);

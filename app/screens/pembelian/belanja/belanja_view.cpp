@@ -136,7 +136,7 @@ void BelanjaView::_segarkanAtas()
                       .saatTekan = [this] { _s->aturStatus(QStringLiteral("draft")); }},
                      {.label = QStringLiteral("Diposting · ") + _s->periode(),
                       .nilai = format::rp(k.nilai),
-                      .warna = kit::rgba(warna::biru555),
+                      .warna = kit::rgba(warna::teksInfo),
                       .nama = QStringLiteral("statDiposting")}});
     _segarkanSaring();
 }

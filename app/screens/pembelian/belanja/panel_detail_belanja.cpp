@@ -138,7 +138,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     lb->addWidget(barang);
     lb->addWidget(_bangunTotal());
 
-    _kotakTalangan = new Pita(kit::rgba(warna::jingga90), {});
+    _kotakTalangan = new Pita(kit::rgba(warna::isiPeringatan), {});
     _kotakTalangan->setObjectName(QStringLiteral("kotakTalangan"));
     _talangan = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::peringatan)));
     _talangan->setObjectName(QStringLiteral("teksTalangan"));
@@ -171,7 +171,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
 
 QWidget* PanelDetailBelanja::_bangunTotal()
 {
-    auto* kotak = new Pita(kit::rgba(warna::abu25), {});
+    auto* kotak = new Pita(kit::rgba(warna::latarPanel), {});
     kotak->setObjectName(QStringLiteral("kotakTotalBelanja"));
     auto* l = tataKotak<QVBoxLayout>(kotak, {10, 8, 10, 8}, 2);
     _subtotal = new BarisTotalBelanja(QStringLiteral("Subtotal barang"), "totalSubtotalBelanja");

@@ -221,7 +221,7 @@ QWidget* PanelFormBelanja::_bangunKepala()
     auto* lj = tataKotak<QHBoxLayout>(barisJudul, {}, 8);
     _judul = ringkas::txLepas(QString(), kit::t(13, 700));
     _judul->setObjectName(QStringLiteral("judulFormBelanja"));
-    _lencana = new Lencana({.teks = QStringLiteral("DRAF"), .warnaIsi = kit::rgba(warna::jingga90), .warnaTeks = kit::rgba(warna::peringatan)});
+    _lencana = new Lencana({.teks = QStringLiteral("DRAF"), .warnaIsi = kit::rgba(warna::isiPeringatan), .warnaTeks = kit::rgba(warna::peringatan)});
     lj->addWidget(_judul);
     lj->addWidget(_lencana);
     lj->addStretch(1);
@@ -404,7 +404,7 @@ QWidget* PanelFormBelanja::_bangunBukti()
 
 QWidget* PanelFormBelanja::_bangunTotal()
 {
-    auto* kotakTotal = new Pita(kit::rgba(warna::abu25), {});
+    auto* kotakTotal = new Pita(kit::rgba(warna::latarPanel), {});
     kotakTotal->setObjectName(QStringLiteral("kotakTotalForm"));
     auto* lkt = tataKotak<QVBoxLayout>(kotakTotal, {10, 8, 10, 8}, 2);
     _subtotal = new BarisJumlah(QStringLiteral("Subtotal barang"), "totalSubtotal");

@@ -15,18 +15,18 @@ namespace warna_belanja {
 inline std::pair<QColor, QColor> keperluan(const QString& kode)
 {
     if (kode == QLatin1String("stok"))
-        return {QColor::fromRgba(warna::biru55), QColor::fromRgba(warna::biru555)};
+        return {QColor::fromRgba(warna::isiInfo), QColor::fromRgba(warna::teksInfo)};
     if (kode == QLatin1String("wo"))
-        return {QColor::fromRgba(warna::abu55), QColor::fromRgba(warna::abu745)};
-    return {QColor::fromRgba(warna::jingga90), QColor::fromRgba(warna::peringatan)};
+        return {QColor::fromRgba(warna::isiNetral), QColor::fromRgba(warna::teksNetral)};
+    return {QColor::fromRgba(warna::isiPeringatan), QColor::fromRgba(warna::peringatan)};
 }
 
 // (fill, text) of a status: green once posted, else amber.
 inline std::pair<QColor, QColor> status(const QString& kode)
 {
     if (kode == QLatin1String("posted"))
-        return {QColor::fromRgba(warna::hijau90), QColor::fromRgba(warna::sukses)};
-    return {QColor::fromRgba(warna::jingga90), QColor::fromRgba(warna::peringatan)};
+        return {QColor::fromRgba(warna::isiSukses), QColor::fromRgba(warna::sukses)};
+    return {QColor::fromRgba(warna::isiPeringatan), QColor::fromRgba(warna::peringatan)};
 }
 
 } // namespace warna_belanja

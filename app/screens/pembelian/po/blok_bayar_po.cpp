@@ -46,7 +46,7 @@ TeksBayar teksBayar(const BayarPo& b)
         t.warna = warna::peringatan;
     } else {
         t.jumlah = format::angka(b.jumlah);
-        t.warna = b.diskon ? warna::abu745 : warna::sukses;
+        t.warna = b.diskon ? warna::teksNetral : warna::sukses;
     }
     return t;
 }

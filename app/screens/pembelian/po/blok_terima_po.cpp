@@ -100,7 +100,7 @@ BlokTerimaPo::BlokTerimaPo(PoViewState* s, QWidget* parent) : QWidget(parent), _
     setObjectName(QStringLiteral("blokTerimaPo"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(warna::abu25));
+    pal.setColor(QPalette::Window, QColor::fromRgba(warna::latarPanel));
     setPalette(pal);
     auto* l = tataKotak<QVBoxLayout>(this, {10, 8, 10, 10}, 6);
 

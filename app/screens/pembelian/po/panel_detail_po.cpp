@@ -72,7 +72,7 @@ public:
         if (pesan) {
             // The figure stays with its unit when the cell wraps.
             _qty->aturTeks(tanpa_putus::teks(QString::number(b.qty) + u' ' + b.satuan));
-            _qty->aturGaya(kit::mono(11, 600, kit::rgba(warna::abu605)));
+            _qty->aturGaya(kit::mono(11, 600, kit::rgba(warna::teksRedup)));
         } else {
             const QRgb w = b.diterima >= b.qty ? warna::sukses
                 : b.diterima >= 1              ? warna::peringatan
@@ -128,7 +128,7 @@ public:
     {
         setObjectName(QString::fromLatin1(nama));
         auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
-        _label = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::abu605)));
+        _label = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::teksRedup)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12));
         l->addWidget(_label, 1);
         l->addWidget(_nilai, 0, Qt::AlignTop);

@@ -301,7 +301,7 @@ QWidget* PanelFormPo::_barisIsianKanan(const QString& label, Isian* isian)
 
 QWidget* PanelFormPo::_bangunRingkasan()
 {
-    auto* w = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu120), .bawah = std::nullopt});
+    auto* w = new Pita(kit::rgba(warna::latarPanel), {.atas = kit::rgba(warna::garisBingkai), .bawah = std::nullopt});
     auto* l = tataKotak<QVBoxLayout>(w, {12, 8, 12, 8}, 3);
     const auto baris = [](QWidget* kiri, QWidget* kanan) {
         auto* b = new QWidget;
