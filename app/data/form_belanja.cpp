@@ -182,6 +182,14 @@ qint64 FormBelanja::total() const
     return bulat::tambah(bulat::tambah(subtotal(), ongkir), pembulatan);
 }
 
+bool FormBelanja::lewatBatas() const
+{
+    for (const BarisFormBelanja& b : baris)
+        if (bulat::lewatUang(b.jumlah()))
+            return true;
+    return bulat::lewatUang(subtotal()) || bulat::lewatUang(total());
+}
+
 qint64 FormBelanja::jumlahUnit() const
 {
     qint64 n = 0;
@@ -199,6 +207,8 @@ QString FormBelanja::galat() const
     for (const BarisFormBelanja& b : baris)
         if (b.qty < 1 || b.harga < 1)
             return QStringLiteral("Jumlah dan harga wajib diisi");
+    if (lewatBatas())
+        return QString::fromUtf8(bulat::pesanLewatUang);
     if (sumber == form_belanja::pribadi || akunId)
         return {};
     return QStringLiteral("Pilih akun sumber dana");

@@ -102,6 +102,9 @@ struct FormBelanja {
 
     qint64 subtotal() const;
     qint64 total() const;
+    // Whether a line, the subtotal or the total passes the largest amount
+    // (bulat::uangMaks): such a purchase is not saved.
+    bool lewatBatas() const;
     // The sum of the lines' quantities.
     qint64 jumlahUnit() const;
     // The first rule that fails, or "" when the form may be saved.

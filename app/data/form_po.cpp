@@ -132,6 +132,9 @@ bool FormPo::diskonSalah() const
 
 QString FormPo::galat() const
 {
+    // Named first: a draft is refused for it too, supplier or not.
+    if (lewatBatas())
+        return QString::fromUtf8(bulat::pesanLewatUang);
     if (!pemasok)
         return QStringLiteral("Pilih supplier dulu");
     if (baris.isEmpty())
@@ -143,9 +146,18 @@ QString FormPo::galat() const
     return QString();
 }
 
+bool FormPo::lewatBatas() const
+{
+    for (const BarisFormPo& b : baris)
+        if (bulat::lewatUang(bulat::kali(b.qty, b.hargaBeli)))
+            return true;
+    const form_po::Hitungan h = hitung();
+    return bulat::lewatUang(h.subtotal) || bulat::lewatUang(h.total);
+}
+
 bool FormPo::bolehDraf() const
 {
-    return !diskonSalah() &&
+    return !diskonSalah() && !lewatBatas() &&
         std::none_of(baris.begin(), baris.end(), [](const BarisFormPo& b) { return b.qty < 1; });
 }
 

@@ -77,7 +77,11 @@ struct FormPo {
     bool diskonSalah() const;
     // The first validation message; "" when the form may be sent.
     QString galat() const;
-    // What a draft needs: every quantity at least 1 and the discount in range.
+    // Whether a line, the subtotal or the total passes the largest amount
+    // (bulat::uangMaks): such an order is not saved, not even as a draft.
+    bool lewatBatas() const;
+    // What a draft needs: every quantity at least 1, the discount in range
+    // and the totals within the largest amount.
     bool bolehDraf() const;
     form_po::Hitungan hitung() const;
     // A picked part: one more of it when listed, else a new line that

@@ -1,5 +1,6 @@
 #include "data/isi_paket.h"
 
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 
@@ -146,7 +147,7 @@ qint64 IsiPaket::total(bool mobil) const
 {
     qint64 n = 0;
     for (const BarisPaket& b : _baris)
-        n += frt::totalBaris(isi_paket::nilai(b.ov(mobil)).value_or(b.harga(mobil)), b.qty);
+        n = bulat::tambah(n, frt::totalBaris(isi_paket::nilai(b.ov(mobil)).value_or(b.harga(mobil)), b.qty));
     return n;
 }
 
@@ -154,7 +155,7 @@ qint64 IsiPaket::normal(bool mobil) const
 {
     qint64 n = 0;
     for (const BarisPaket& b : _baris)
-        n += frt::totalBaris(b.harga(mobil), b.qty);
+        n = bulat::tambah(n, frt::totalBaris(b.harga(mobil), b.qty));
     return n;
 }
 
@@ -204,6 +205,10 @@ std::optional<QString> IsiPaket::salah() const
         return QStringLiteral("Minimal satu tarif (mobil/motor) wajib diisi.");
     if (_baris.isEmpty())
         return QStringLiteral("Paket wajib punya minimal 1 item (jasa/part).");
+    // The in-package prices sum to the tariff that is sent.
+    for (bool mobil : {true, false})
+        if (adaOv(mobil) && bulat::lewatUang(total(mobil)))
+            return QString::fromUtf8(bulat::pesanLewatUang);
     return std::nullopt;
 }
 

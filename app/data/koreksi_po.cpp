@@ -26,28 +26,44 @@ QString persenTitik(double v)
 
 } // namespace
 
-QString galatDiskon(qint64 jumlah, qint64 sisa, const QString& alasan)
+std::optional<Tolak> tolakDiskon(qint64 jumlah, qint64 sisa, const QString& alasan)
 {
     if (jumlah <= 0)
-        return QStringLiteral("Isi jumlah diskon");
+        return Tolak{QStringLiteral("Isi jumlah diskon"), BidangKoreksi::jumlah};
     if (jumlah > sisa)
-        return QStringLiteral("Diskon melebihi sisa tagihan (") + format::rp(sisa) + u')';
+        return Tolak{QStringLiteral("Diskon melebihi sisa tagihan (") + format::rp(sisa) + u')',
+                     BidangKoreksi::jumlah};
     if (alasanKurang(alasan))
-        return galatAlasan();
-    return {};
+        return Tolak{galatAlasan(), BidangKoreksi::alasan};
+    return std::nullopt;
+}
+
+std::optional<Tolak> tolakKembali(qint64 jumlah, qint64 dapatKembali, std::optional<qint64> akunId,
+                                  const QString& alasan)
+{
+    if (jumlah <= 0)
+        return Tolak{QStringLiteral("Isi jumlah yang dikembalikan"), BidangKoreksi::jumlah};
+    if (jumlah > dapatKembali)
+        return Tolak{QStringLiteral("Jumlah melebihi yang bisa dikembalikan (") + format::rp(dapatKembali) +
+                         u')',
+                     BidangKoreksi::jumlah};
+    if (!akunId)
+        return Tolak{QStringLiteral("Pilih akun tujuan uang kembali"), BidangKoreksi::akun};
+    if (alasanKurang(alasan))
+        return Tolak{galatAlasan(), BidangKoreksi::alasan};
+    return std::nullopt;
+}
+
+QString galatDiskon(qint64 jumlah, qint64 sisa, const QString& alasan)
+{
+    const std::optional<Tolak> t = tolakDiskon(jumlah, sisa, alasan);
+    return t ? t->teks : QString();
 }
 
 QString galatKembali(qint64 jumlah, qint64 dapatKembali, std::optional<qint64> akunId, const QString& alasan)
 {
-    if (jumlah <= 0)
-        return QStringLiteral("Isi jumlah yang dikembalikan");
-    if (jumlah > dapatKembali)
-        return QStringLiteral("Jumlah melebihi yang bisa dikembalikan (") + format::rp(dapatKembali) + u')';
-    if (!akunId)
-        return QStringLiteral("Pilih akun tujuan uang kembali");
-    if (alasanKurang(alasan))
-        return galatAlasan();
-    return {};
+    const std::optional<Tolak> t = tolakKembali(jumlah, dapatKembali, akunId, alasan);
+    return t ? t->teks : QString();
 }
 
 QList<BayarPo> bisaKembali(const DetailPo& d)

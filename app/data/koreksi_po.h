@@ -15,9 +15,20 @@ namespace koreksi_po {
 // The reason needs this many characters once trimmed.
 inline constexpr int alasanMinimal = 3;
 
-// "" when the discount may be sent.
+// The field of a dialog a refusal speaks of.
+enum class BidangKoreksi { jumlah, akun, alasan };
+struct Tolak {
+    QString teks;
+    BidangKoreksi bidang;
+};
+
+// The refusal of a discount; none when it may be sent.
+std::optional<Tolak> tolakDiskon(qint64 jumlah, qint64 sisa, const QString& alasan);
+// The refusal of a refund; none when it may be sent.
+std::optional<Tolak> tolakKembali(qint64 jumlah, qint64 dapatKembali, std::optional<qint64> akunId,
+                                  const QString& alasan);
+// Their texts: "" when it may be sent.
 QString galatDiskon(qint64 jumlah, qint64 sisa, const QString& alasan);
-// "" when the refund may be sent.
 QString galatKembali(qint64 jumlah, qint64 dapatKembali, std::optional<qint64> akunId, const QString& alasan);
 
 // The payments that can be refunded: not refunds themselves, something

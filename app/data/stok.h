@@ -5,6 +5,7 @@
 // Readers fail with GalatBaca when a present member has another JSON kind
 // than the one named; absent or null members take the defaults below.
 #include "data/halaman_master.h"
+#include "utils/bulat.h"
 #include "utils/json.h"
 
 #include <QDateTime>
@@ -143,7 +144,7 @@ namespace stok {
 
 // The largest stock figure: a part's stock is kept within 0 … 999 999, and a
 // count or part quantity typed in a field stops there.
-inline constexpr qint64 jumlahMaks = 999999;
+inline constexpr qint64 jumlahMaks = bulat::jumlahMaks;
 
 // The package of the detail reply with what only the list row knows (the
 // branch's tariffs, the override flag, active and blocked) and the reply's

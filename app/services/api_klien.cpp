@@ -36,6 +36,17 @@ QString ApiException::teks() const
 
 const char* ApiException::what() const noexcept { return _what.c_str(); }
 
+QString ApiException::teksUntukPengguna(const QString& tanpaKoneksi) const
+{
+    if (status != 0 || takPasti)
+        return message;
+    if (habisWaktu)
+        return QStringLiteral("Server tidak menjawab tepat waktu. Coba lagi sebentar.");
+    if (terkirim)
+        return QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar.");
+    return tanpaKoneksi;
+}
+
 // ---- the shared refresh ----
 
 // The refresh now running: every request that needs a new pair waits for
@@ -107,10 +118,24 @@ std::pair<QByteArray, QByteArray> badanMultipart(const BerkasUnggah& berkas)
 bool bolehDiulang(const QString& method, const BadanPermintaan& body)
 {
     const QString m = method.toUpper();
-    if (m != QLatin1String("POST") && m != QLatin1String("PATCH"))
+    if (m == QLatin1String("GET") || m == QLatin1String("HEAD") || m == QLatin1String("OPTIONS"))
         return true;
     const Json* isi = std::get_if<Json>(&body);
     return isi && isi->is_object() && isi->contains("client_request_id");
+}
+
+// The failure of a session request (login, token refresh) whose answer was
+// lost: nothing of the shop's data was written, so it is no unknown outcome;
+// the caller tries again as after any lost connection.
+ApiException bukanTulisan(ApiException e)
+{
+    if (e.takPasti) {
+        e.takPasti = false;
+        e.code = QStringLiteral("jaringan");
+        e.message = e.habisWaktu ? QStringLiteral("Tidak bisa terhubung ke server: server tidak menjawab.")
+                                 : QStringLiteral("Tidak bisa terhubung ke server: koneksi terputus.");
+    }
+    return e;
 }
 
 // A request body that can be read once only. The network stack rewinds
@@ -302,7 +327,8 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
         else if (err == QNetworkReply::ContentReSendError)
             sebab = QStringLiteral("koneksi terputus sebelum server menjawab.");
         // Only a write the network stack may not repeat (see bolehDiulang)
-        // has an unknown outcome; a read or a PUT goes again unharmed.
+        // has an unknown outcome; a read, or a write the service recognises
+        // by its id, goes again unharmed.
         if (terkirim && !bolehDiulang(method, body)) {
             const QString awal = habis ? QStringLiteral("Server tidak menjawab dalam %1 detik.")
                                              .arg(std::chrono::duration<double>(_opsi.batasBalasan).count())
@@ -310,9 +336,14 @@ QCoro::Task<Json> ApiKlien::_kirim(QString method, QString path, BadanPermintaan
             ApiException e(0, QStringLiteral("tak_pasti"),
                            awal + QStringLiteral(" Data mungkin sudah tersimpan."));
             e.takPasti = true;
+            e.terkirim = true;
+            e.habisWaktu = habis;
             throw e;
         }
-        throw ApiException(0, QStringLiteral("jaringan"), QStringLiteral("Tidak bisa terhubung ke server: ") + sebab);
+        ApiException e(0, QStringLiteral("jaringan"), QStringLiteral("Tidak bisa terhubung ke server: ") + sebab);
+        e.terkirim = terkirim;
+        e.habisWaktu = habis;
+        throw e;
     }
     koneksi::catatHubungan(true);
 
@@ -431,7 +462,7 @@ QCoro::Task<TokenPasangan> ApiKlien::_prosesSegarkan(TokenPasangan pasangan)
         co_await _penyimpanan->simpan(baru);
         co_return baru;
     } catch (const ApiException& e) {
-        galat = e;
+        galat = bukanTulisan(e);
     }
     throw _tanganiGalatSesi(*galat, pasangan.refresh);
 }
@@ -500,7 +531,7 @@ QCoro::Task<HasilLogin> ApiKlien::masuk(QString identity, QString password)
         co_await _penyimpanan->simpan(TokenPasangan::dariJson(data, jam::sekarang()));
         co_return HasilLogin{data.value("user", Json())};
     } catch (const ApiException& e) {
-        galat = e;
+        galat = bukanTulisan(e);
     }
     _laporkanBilaPerluPembaruan(*galat);
     throw *galat;

@@ -34,16 +34,27 @@ public:
     int status = 0;   // HTTP status; 0 when no reply arrived
     QString code;     // the service's "code" or one of the client's own codes
     QString message;  // text for the user
-    // Status 0 only: a POST or PATCH without a client request id (one the
-    // service cannot recognise when it comes again) went out and its answer
-    // was lost (the connection dropped after sending, or the deadline
-    // passed), so the service may have done the work; code "tak_pasti". False
-    // when nothing was sent (a refused connection, an unknown host) and for
-    // requests that may be repeated unharmed.
+    // Status 0 only: a write (POST, PUT, PATCH or DELETE) without a client
+    // request id (one the service cannot recognise when it comes again) went
+    // out and its answer was lost (the connection dropped after sending, or
+    // the deadline passed), so the service may have done the work; code
+    // "tak_pasti". False when nothing was sent (a refused connection, an
+    // unknown host), for reads, for the session's own requests (login,
+    // token refresh) and for a write the service recognises by its id.
     bool takPasti = false;
+    // Status 0 only: the request went out and no answer came (set with
+    // takPasti, and for reads and writes with an id too).
+    bool terkirim = false;
+    // Status 0 only: no answer came within the client's deadline.
+    bool habisWaktu = false;
 
     // "ApiException(<status>, <code>): <message>"
     QString teks() const;
+    // The text for the user: the message of an answer or of an unknown
+    // outcome; for a request without an answer, the words of its kind (the
+    // deadline passed, the connection dropped after sending) or, when
+    // nothing was sent, tanpaKoneksi.
+    QString teksUntukPengguna(const QString& tanpaKoneksi) const;
     const char* what() const noexcept override;
 
 private:

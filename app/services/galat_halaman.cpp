@@ -12,7 +12,7 @@ QString teks(std::exception_ptr e, const QString& tanpaJawaban)
     try {
         std::rethrow_exception(e);
     } catch (const ApiException& a) {
-        return a.status != 0 || a.takPasti ? a.message : tanpaJawaban;
+        return a.teksUntukPengguna(tanpaJawaban);
     } catch (const std::exception& lain) {
         qCWarning(catatan::halaman) << "galat tak terduga:" << lain.what();
     } catch (...) {

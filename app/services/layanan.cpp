@@ -236,7 +236,7 @@ QString namaPc()
 QString pesanGalat(const std::exception& e)
 {
     if (const auto* api = dynamic_cast<const ApiException*>(&e))
-        return api->status != 0 || api->takPasti ? api->message : QString::fromUtf8(pesanTakTerhubung);
+        return api->teksUntukPengguna(QString::fromUtf8(pesanTakTerhubung));
     return QStringLiteral("Terjadi kesalahan. Coba lagi.");
 }
 

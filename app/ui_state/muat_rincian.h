@@ -1,21 +1,31 @@
 #pragma once
 // The load of the one record a page shows beside its list (a selected row's
-// detail, a vehicle's history): the id asked, the record, the loading state,
-// the error text and the request counter. Only the answer to the last
-// request is applied. A record of another id is dropped when the load of a
-// new id starts, so it never stands under the new one's title. A failure is
-// logged and, as the page chose, either keeps the record shown (a refresh
-// that fails leaves it) or clears it; without a record the error text is
-// set for the page to show or flash. One load may choose otherwise (a page
-// whose silent refresh keeps what its visible loads would clear).
+// detail, a vehicle's history, the session an editor opens): the id asked,
+// the record, the loading state, the error text and the request counter.
+// Only the answer to the last request is applied: of two records asked one
+// after the other, the one asked last is shown, whichever answers first. A
+// record of another id is dropped when the load of a new id starts, so it
+// never stands under the new one's title. A failure is logged and, as the
+// page chose, either keeps the record shown (a refresh that fails leaves it)
+// or clears it; without a record the error text is set for the page to show
+// and handed to the page's `gagal` (a flash). A silent load (a refresh the
+// page runs by itself) tells nothing when it starts, keeps the record shown
+// when it fails and hands its failure to nobody.
+//
+// The loader tells the page through `berubah` whenever what it shows
+// changed (a shown load started, its answer or failure came), and never
+// once the page (`pemilik`) is gone: a page's load is one line,
+// `co_await _detail.muat(id, api::muatDetail(id))`.
 #include "services/galat_halaman.h"
 
 #include <QCoroTask>
 #include <QLoggingCategory>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -24,12 +34,23 @@ enum class SaatGagal {
     kosongkan, // clear it and give the error text
 };
 
+struct OpsiRincian {
+    SaatGagal saatGagal = SaatGagal::kosongkan;
+    // Where failures are logged, and the record's name there ("rincian estimasi").
+    const QLoggingCategory& (*kategori)() = nullptr;
+    const char* apa = "rincian";
+    // What the page shows changed: its panels read the loader again.
+    std::function<void()> berubah{};
+    // A shown load failed and left no record: its error text (none: the
+    // page only shows galat()).
+    std::function<void(const QString&)> gagal{};
+};
+
 template <typename T> class MuatRincian {
 public:
-    // `apa` names the record in the log ("rincian estimasi").
-    MuatRincian(SaatGagal saatGagal, const QLoggingCategory& (*kategori)(), const char* apa)
-        : _saatGagal(saatGagal), _kategori(kategori), _apa(apa)
-    {}
+    using Opsi = OpsiRincian;
+
+    MuatRincian(QObject* pemilik, Opsi opsi) : _pemilik(pemilik), _opsi(std::move(opsi)) {}
 
     // The id of the last load started (or of the record shown).
     const std::optional<qint64>& id() const { return _id; }
@@ -38,7 +59,7 @@ public:
     const std::optional<QString>& galat() const { return _galat; }
 
     // Nothing to show: the id, record, loading state and error go, and an
-    // answer on its way is dropped.
+    // answer on its way is dropped. The caller signals.
     void kosongkan()
     {
         ++_nomor;
@@ -60,23 +81,25 @@ public:
         _memuat = false;
     }
 
-    // Loads the record of `id`. True when an answer or a failure changed
-    // what the page shows (the page then signals); false when it was
-    // dropped: `pemilik` gone, a newer request started, or a failure that
-    // kept the record shown. `saatGagal` stands for this load only.
-    QCoro::Task<bool> muat(qint64 id, QCoro::Task<T> permintaan, QObject* pemilik,
-                           std::optional<SaatGagal> saatGagal = std::nullopt)
+    // Loads the record of `id` (see above). True when its answer or failure
+    // changed what the page shows (the loader told `berubah`); false when it
+    // was dropped: the page gone, a newer request started, or a failure that
+    // kept the record shown (of which a shown load tells only that the
+    // loading ended).
+    QCoro::Task<bool> muat(qint64 id, QCoro::Task<T> permintaan, bool diam = false)
     {
-        const SaatGagal kebijakan = saatGagal.value_or(_saatGagal);
-        const QPointer<QObject> ada(pemilik);
-        const auto kategori = _kategori;
-        const char* apa = _apa;
+        const SaatGagal kebijakan = diam ? SaatGagal::simpan : _opsi.saatGagal;
+        const QPointer<QObject> ada(_pemilik);
+        const auto kategori = _opsi.kategori;
+        const char* apa = _opsi.apa;
         const int nomor = ++_nomor;
         if (_id != id)
             _rekaman.reset();
         _id = id;
         _galat.reset();
         _memuat = true;
+        if (!diam)
+            _kabar();
         std::optional<T> hasil;
         std::exception_ptr gagal;
         try {
@@ -85,7 +108,7 @@ public:
             gagal = std::current_exception();
         }
         const QString teks = gagal ? galat_halaman::teks(gagal) : QString();
-        if (gagal)
+        if (gagal && kategori)
             qCWarning(kategori) << apa << id << "tidak termuat:" << teks;
         // Nothing of the loader is touched once its owner is gone.
         if (!ada || _nomor != nomor)
@@ -93,19 +116,33 @@ public:
         _memuat = false;
         if (hasil) {
             _rekaman = std::move(hasil);
+            _kabar();
             co_return true;
         }
-        if (kebijakan == SaatGagal::simpan && _rekaman)
+        if (kebijakan == SaatGagal::simpan && _rekaman) {
+            // Only the loading state ended, which a silent load never showed.
+            if (!diam)
+                _kabar();
             co_return false;
+        }
         _rekaman.reset();
         _galat = teks;
+        _kabar();
+        // The page may have gone on what it was told.
+        if (ada && _nomor == nomor && !diam && _opsi.gagal)
+            _opsi.gagal(teks);
         co_return true;
     }
 
 private:
-    SaatGagal _saatGagal;
-    const QLoggingCategory& (*_kategori)();
-    const char* _apa;
+    void _kabar()
+    {
+        if (_opsi.berubah)
+            _opsi.berubah();
+    }
+
+    QObject* _pemilik;
+    Opsi _opsi;
     std::optional<qint64> _id;
     std::optional<T> _rekaman;
     bool _memuat = false;

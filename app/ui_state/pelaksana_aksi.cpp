@@ -45,20 +45,44 @@ bool PelaksanaAksi::hasilTakPasti(std::exception_ptr e)
     return false;
 }
 
+std::optional<QString> PelaksanaAksi::takPasti() const
+{
+    if (!_takPasti)
+        return std::nullopt;
+    return _takPasti->kiriman;
+}
+
+bool PelaksanaAksi::_menyentuhTakPasti(const TanpaId& t) const
+{
+    if (!_takPasti)
+        return false;
+    return t.kiriman == _takPasti->kiriman || (!t.rekaman.isEmpty() && t.rekaman == _takPasti->rekaman);
+}
+
 QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
 {
-    if (!langkah.tanpaId || _takPasti != langkah.tanpaId->kiriman)
+    if (!langkah.tanpaId || !_menyentuhTakPasti(*langkah.tanpaId))
         co_return true;
     if (!_opsi.tanya) {
         qCWarning(catatan::aksi)
             << "aksi: kiriman dengan hasil tak pasti tidak dikirim ulang tanpa pertanyaan";
         co_return false;
     }
-    const QString pesan =
-        QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi. Kirim lagi hanya "
-                       "bila data yang tampil menunjukkan belum tersimpan.")
-            .arg(langkah.tanpaId->kiriman);
-    auto tanya = _opsi.tanya(QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi"));
+    const bool sama = langkah.tanpaId->kiriman == _takPasti->kiriman;
+    // What the screen shows now, from the write being sent (its record as
+    // the page reloaded it) or else from the one whose answer was lost.
+    const auto& keadaan = langkah.tanpaId->keadaan ? langkah.tanpaId->keadaan : _takPasti->keadaan;
+    QString pesan = QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(_takPasti->kiriman);
+    if (keadaan) {
+        const QString kini = keadaan().trimmed();
+        if (!kini.isEmpty())
+            pesan += QLatin1Char(' ') + kini;
+    }
+    pesan += sama ? QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.")
+                  : QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.")
+                        .arg(langkah.tanpaId->kiriman);
+    auto tanya = sama ? _opsi.tanya(QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi"))
+                      : _opsi.tanya(QStringLiteral("Periksa dulu"), pesan, QStringLiteral("Tetap Kirim"));
     const bool ya = co_await std::move(tanya);
     co_return ya;
 }
@@ -87,14 +111,25 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         co_return !gagal;
     const bool takPasti = langkah.tanpaId && hasilTakPasti(gagal);
     if (takPasti) {
-        _takPasti = langkah.tanpaId->kiriman;
+        bool habisWaktu = false;
+        try {
+            std::rethrow_exception(gagal);
+        } catch (const ApiException& a) {
+            habisWaktu = a.habisWaktu;
+        } catch (...) {
+        }
+        _takPasti = TakPasti{langkah.tanpaId->kiriman, langkah.tanpaId->rekaman, langkah.tanpaId->keadaan};
+        const QString sebab = habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
+                                         : QStringLiteral("koneksi terputus sebelum server menjawab.");
         ApiException e(0, QStringLiteral("tak_pasti"),
-                       QStringLiteral("%1 mungkin sudah tersimpan: koneksi terputus sebelum server menjawab. "
+                       QStringLiteral("%1 mungkin sudah tersimpan: %2 "
                                       "Periksa dulu sebelum mengirim lagi agar tidak ganda.")
-                           .arg(langkah.tanpaId->kiriman));
+                           .arg(langkah.tanpaId->kiriman, sebab));
         e.takPasti = true;
+        e.terkirim = true;
+        e.habisWaktu = habisWaktu;
         gagal = std::make_exception_ptr(e);
-    } else if (!gagal && langkah.tanpaId && _takPasti == langkah.tanpaId->kiriman) {
+    } else if (!gagal && langkah.tanpaId && _menyentuhTakPasti(*langkah.tanpaId)) {
         _takPasti.reset();
     }
     if (langkah.hasil)

@@ -12,19 +12,24 @@
 // use it.
 //
 // A write the service cannot recognise when it comes again (it carries no
-// request id) names itself in Langkah::tanpaId. When its request went out
-// and the answer was lost (ApiException::takPasti: the connection dropped
-// after sending, or the deadline passed), the outcome is unknown, not a
-// failure: the page's reload and the reload of what the write touches run,
-// and hasil() gets an ApiException whose message says, in the user's words,
-// that the data may already be stored (galat_halaman::teks shows it). The
-// next press of the same write (the same `kiriman`) first asks the page's
-// question once, naming what was sent; only a yes sends it again. A refused
-// connection (nothing sent) stays a plain failure.
+// request id: every POST, PUT, PATCH and DELETE but the sale) names itself
+// in Langkah::tanpaId. When its request went out and the answer was lost
+// (ApiException::takPasti: the connection dropped after sending, or the
+// deadline passed), the outcome is unknown, not a failure: the page's
+// reload and the reload of what the write touches run, and hasil() gets an
+// ApiException whose message says, in the user's words, that the data may
+// already be stored and why (galat_halaman::teks shows it). The next write
+// under this guard that is the same write (the same `kiriman`) or touches
+// the same record (the same `rekaman`), whatever it sends, first asks the
+// page's question once, naming what was sent and what the reload now shows
+// (`keadaan`); only a yes sends it. A refused connection (nothing sent)
+// stays a plain failure.
 //
 //   _pelaksana->jalankan({.kirim = ..., .hasil = flash,
 //                         .tanpaId = PelaksanaAksi::TanpaId{
 //                             .kiriman = "Penyesuaian stok OLI-01 (Masuk 5)",
+//                             .rekaman = "OLI-01",
+//                             .keadaan = [this] { return "Stok OLI-01 sekarang 15."; },
 //                             .muatTersentuh = [this] { return _muatDetail(id); }}});
 //
 // Widget-free.
@@ -61,6 +66,13 @@ public:
         // What it sends, in the user's words ("Penyesuaian stok OLI-01
         // (Masuk 5)"): the texts name it, and an equal one is the same write.
         QString kiriman;
+        // The record it changes ("WO-2412-0035"), when it changes one that
+        // other writes of this guard change too: a write on the same record
+        // after an unknown outcome asks first. Empty: only the same kiriman.
+        QString rekaman{};
+        // What the screen shows of that record after the reload, in one
+        // sentence ("WO-2412-0035 sekarang Selesai."), named in the question.
+        std::function<QString()> keadaan{};
         // The reload of what the write touches (the record, its list row,
         // balances, stock), awaited after the page's reload once the write
         // completed or its outcome went unknown, still under the guard.
@@ -94,7 +106,7 @@ public:
 
     // The `kiriman` of the write under this guard whose outcome is unknown
     // and not sent again since.
-    const std::optional<QString>& takPasti() const { return _takPasti; }
+    std::optional<QString> takPasti() const;
     // Whether a failure is an unknown outcome (as hasil() gets it).
     static bool hasilTakPasti(std::exception_ptr e);
 
@@ -107,7 +119,16 @@ private:
     // Asks before a write with an unknown outcome goes again; true to send.
     QCoro::Task<bool> _bolehKirim(const Langkah& langkah);
 
+    // The write whose outcome is unknown.
+    struct TakPasti {
+        QString kiriman;
+        QString rekaman;
+        std::function<QString()> keadaan;
+    };
+    // Whether a write is the unknown one or touches its record.
+    bool _menyentuhTakPasti(const TanpaId& t) const;
+
     Opsi _opsi;
     bool _sibuk = false;
-    std::optional<QString> _takPasti;
+    std::optional<TakPasti> _takPasti;
 };

@@ -69,4 +69,18 @@ inline qint64 kali(qint64 a, qint64 b)
     return r;
 }
 
+// The largest amount a field takes and a document may total: twelve
+// digits, Rp 999.999.999.999. Sums and products above are held at the ends
+// of qint64 (above), so a total past it is seen, never wrapped.
+inline constexpr qint64 uangMaks = 999'999'999'999;
+// The largest count or quantity (stock, opname counts, denominations).
+inline constexpr qint64 jumlahMaks = 999'999;
+
+// Whether an amount or total lies past the largest amount, either way.
+inline bool lewatUang(qint64 v) { return v > uangMaks || v < -uangMaks; }
+
+// The line a save refuses with when a line or document total would pass
+// the largest amount.
+inline constexpr const char* pesanLewatUang = "Total melebihi batas Rp 999.999.999.999. Kurangi jumlah atau harga.";
+
 } // namespace bulat

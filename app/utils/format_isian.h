@@ -2,6 +2,8 @@
 // Input formatters: each turns a text field's new value into the value the
 // field keeps, or refuses it so that the field keeps what it showed. The
 // line-edit glue lives with the widgets.
+#include "utils/bulat.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,11 +38,13 @@ NilaiIsian saring(const NilaiIsian& baru, const std::function<bool(QChar)>& bole
 
 // The largest number a number field takes: a change whose digits read past
 // it is refused, whatever else the text holds, so that a field never shows a
-// number it cannot read. Amount fields stop at the largest format::digit
-// reads (a signed 64-bit number); counts and quantities at their own limit.
+// number it cannot read. Amount fields stop at twelve digits
+// (Rp 999.999.999.999); counts and quantities at maksJumlah, or their own
+// limit.
 class BatasAngka {
 public:
-    static constexpr qint64 maksUang = std::numeric_limits<qint64>::max();
+    static constexpr qint64 maksUang = bulat::uangMaks;
+    static constexpr qint64 maksJumlah = bulat::jumlahMaks;
     // Refuses past maksUang.
     static NilaiIsian terapkan(const NilaiIsian& baru);
     // True when the digits of the text read past maks.

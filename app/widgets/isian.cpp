@@ -9,12 +9,16 @@
 #include "widgets/validator_format.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVariantAnimation>
+
+#include <utility>
 
 namespace {
 
@@ -63,6 +67,7 @@ KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move
         // The formatters run inside the line edit (its validator); what is
         // reported is the text they leave.
         connect(_satu, &QLineEdit::textEdited, this, [this] {
+            _satu->setToolTip(terpotong() ? _satu->text() : QString());
             if (_p.saatUbah) {
                 auto aksi = _p.saatUbah;
                 aksi(_satu->text());
@@ -183,6 +188,7 @@ void KotakIsian::aturTeks(const QString& teks)
     if (_satu) {
         _satu->setText(teks);
         _satu->setCursorPosition(int(teks.size()));
+        _tampilAwal();
     } else {
         _banyak->setPlainText(teks);
         _banyak->moveCursor(QTextCursor::End);
@@ -265,11 +271,44 @@ void KotakIsian::perbaruiBingkai()
     _anim->start();
 }
 
+bool KotakIsian::terpotong() const
+{
+    if (!_satu || _satu->echoMode() != QLineEdit::Normal)
+        return false;
+    const QRect isi = _satu->contentsRect() - _satu->textMargins();
+    // Qt keeps 2 px free at each side of the text.
+    return QFontMetricsF(_satu->font()).horizontalAdvance(_satu->text()) > isi.width() - 4;
+}
+
+void KotakIsian::_tampilAwal()
+{
+    if (!_satu)
+        return;
+    const bool potong = terpotong();
+    _satu->setToolTip(potong ? _satu->text() : QString());
+    // Only where it is seen: keys sent to a hidden box go where it left them.
+    if (potong && isVisible() && !_satu->hasFocus() && _satu->cursorPosition() != 0) {
+        _satu->setCursorPosition(0);
+        _diAwal = true;
+    }
+}
+
 bool KotakIsian::eventFilter(QObject* o, QEvent* e)
 {
     if (o == editor() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         _fokus = e->type() == QEvent::FocusIn;
         perbaruiBingkai();
+        // A text too long for the box shows its start while the box has no
+        // focus (whole in its tooltip); the keyboard comes back to its end.
+        const auto sebab = static_cast<QFocusEvent*>(e)->reason();
+        if (_satu && _fokus && std::exchange(_diAwal, false) && sebab != Qt::MouseFocusReason &&
+            sebab != Qt::ActiveWindowFocusReason && sebab != Qt::PopupFocusReason)
+            _satu->end(false);
+        else if (_satu && !_fokus && sebab != Qt::ActiveWindowFocusReason && sebab != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { _tampilAwal(); }, Qt::QueuedConnection);
+    } else if (o == _satu && e->type() == QEvent::Resize) {
+        _tampilAwal();
     } else if (o != editor() && e->type() == QEvent::MouseButtonPress) {
         fokuskan();
     }
@@ -281,6 +320,7 @@ void KotakIsian::mousePressEvent(QMouseEvent*) { fokuskan(); }
 void KotakIsian::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    _tampilAwal();
     if (!_sudahTampil) {
         _sudahTampil = true;
         if (_p.autofokus)

@@ -51,8 +51,12 @@ public:
     void atur(Param p);
 
     QString teks() const;
-    // Sets the text with the cursor collapsed at its end; calls nothing.
+    // Sets the text with the cursor collapsed at its end; calls nothing. A
+    // text too long for a one-line box shows its start while the box has
+    // no focus, whole in its tooltip.
     void aturTeks(const QString& teks);
+    // The one-line text is wider than the box.
+    bool terpotong() const;
     // Shows another hint while the box is empty.
     void aturPetunjuk(const QString& petunjuk);
     void fokuskan();
@@ -76,6 +80,8 @@ protected:
 
 private:
     void ubahBanyakBaris();
+    // The tooltip of a cut text, and its start shown while unfocused.
+    void _tampilAwal();
     void perbaruiBingkai();
     QColor bingkaiTujuan() const;
     void pasangGaya();
@@ -88,6 +94,7 @@ private:
     bool _fokus = false;
     bool _sudahTampil = false;
     bool _menulis = false;
+    bool _diAwal = false; // the cursor was put at the start to show it
     QString _teksLalu; // a multi-line box's text before the last change
 };
 

@@ -36,7 +36,9 @@ public:
         auto* l = new QVBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(_daftar);
-        _daftar->setTextElideMode(Qt::ElideRight);
+        // A row too long for the menu keeps its start and its end (an
+        // account's balance), the ellipsis between; whole in its tooltip.
+        _daftar->setTextElideMode(Qt::ElideMiddle);
         _daftar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _daftar->setUniformItemSizes(false);
         for (int i = 0; i < label.size(); ++i) {
@@ -58,6 +60,18 @@ public:
         // Room for the scroll bar only when the list will scroll.
         const bool gulir = _daftar->count() * 24 + 2 > 360;
         return w + 16 + 2 + (gulir ? _daftar->verticalScrollBar()->sizeHint().width() : 0);
+    }
+
+    // The rows too long for the menu `lebar` wide show their whole text as
+    // their tooltip.
+    void aturTip(int lebar)
+    {
+        const int ruang = lebar - 16 - 2;
+        for (int i = 0; i < _daftar->count(); ++i) {
+            QListWidgetItem* it = _daftar->item(i);
+            const bool potong = Teks::lebarTeks(it->text(), kit::t(12, 700)) > ruang;
+            it->setToolTip(potong ? it->text() : QString());
+        }
     }
 
     void tampilkan()
@@ -147,7 +161,10 @@ void PilihDasar::buka()
         this);
     _menu = m;
     const auto [paling, palingLebar] = batasLebarMenu(width(), _t.lebarMenu);
-    const int lebar = std::clamp(m->lebarAlami(), paling, palingLebar);
+    // Long labels may take the window's width, less a margin at each side.
+    const int lebarJendela = window()->width() - 2 * 8;
+    const int lebar = std::clamp(m->lebarAlami(), paling, std::max(palingLebar, lebarJendela));
+    m->aturTip(lebar);
     const int tinggi = std::min(360, int(_label.size()) * 24 + 2);
     QPoint pos = mapToGlobal(QPoint(0, height() + 1));
     // Keep it inside the window where it can.

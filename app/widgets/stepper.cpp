@@ -5,6 +5,7 @@
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
 #include "widgets/seleksi_teks.h"
+#include "widgets/validator_format.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -102,6 +103,8 @@ StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
     seleksi_teks::pasang(_isi, g.c);
     seleksi_teks::ikutiTema(_isi);
     _isi->setText(_p.teks);
+    if (_p.maks)
+        ValidatorFormat::pasang(_isi, {BatasAngka::sampai(*_p.maks)});
     _isi->installEventFilter(this);
     connect(_isi, &QLineEdit::textEdited, this, [this](const QString& baru) {
         // Only digits, and "." and "," when decimals are allowed.

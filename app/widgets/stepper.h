@@ -4,6 +4,8 @@
 #include "widgets/kit_fwd.h"
 #include "widgets/sorot.h"
 
+#include <optional>
+
 // The frame shared by both steppers: the minus button, a middle cell
 // between two 1 px lines, the plus button.
 class KotakStepper : public QWidget {
@@ -43,6 +45,9 @@ public:
         AksiTeks saatUbah{};
         bool desimal = false;
         int tinggi = 24;
+        // The largest whole number the input takes: a digit past it is
+        // refused and the input keeps its text. Taken when it is made.
+        std::optional<qint64> maks{};
     };
     explicit StepperQtyKetik(Param p, QWidget* parent = nullptr);
     ~StepperQtyKetik() override;

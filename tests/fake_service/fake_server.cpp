@@ -229,16 +229,31 @@ void FakeServer::skrip(const QByteArray& method, const QByteArray& target, Balas
 
 void FakeServer::bersihkanSkrip() { _skrip.clear(); }
 
-void FakeServer::gangguan(const QByteArray& pola, Gangguan g)
+void FakeServer::gangguan(const QByteArray& polaLengkap, Gangguan g)
 {
+    QByteArray method;
+    QByteArray pola = polaLengkap;
+    if (const qsizetype titik = pola.indexOf(':'); titik > 0 && !pola.left(titik).contains('/')) {
+        method = pola.left(titik).toUpper();
+        pola = pola.mid(titik + 1);
+    }
     const QList<QByteArray> segmen = pola == "*" ? QList<QByteArray>() : pola.split('/');
     for (auto& x : _gangguan) {
-        if (x.segmen == segmen) {
+        if (x.method == method && x.segmen == segmen) {
             x.g = std::move(g);
             return;
         }
     }
-    _gangguan.append({segmen, std::move(g)});
+    _gangguan.append({method, segmen, std::move(g)});
+}
+
+QList<QPair<QByteArray, QByteArray>> FakeServer::ruteTulis() const
+{
+    QList<QPair<QByteArray, QByteArray>> hasil;
+    for (const auto& r : _rute)
+        if (r.method != "GET")
+            hasil.append({r.method, r.segmen.join('/')});
+    return hasil;
 }
 
 void FakeServer::bersihkanGangguan() { _gangguan.clear(); }
@@ -380,6 +395,8 @@ Balasan FakeServer::_jawabDenganGangguan(Permintaan& p)
     const QList<QByteArray> segmen = p.jalur.split('/');
     for (int i = 0; i < _gangguan.size(); ++i) {
         PolaGangguan& x = _gangguan[i];
+        if (!x.method.isEmpty() && x.method != p.method)
+            continue;
         if (!x.segmen.isEmpty() && !cocokPola(x.segmen, segmen, nullptr))
             continue;
         const Gangguan g = x.g;

@@ -101,10 +101,15 @@ public:
     void skrip(const QByteArray& method, const QByteArray& target, Balasan balasan, int kali = 1);
     void bersihkanSkrip();
     // Switches a fault on for the paths of a route pattern ("*": every
-    // path), whatever the method; a later one for the same pattern
-    // replaces the earlier one.
+    // path), whatever the method, or for one method only when the pattern
+    // starts with it and a colon ("POST:/expenses", "DELETE:*"); a later
+    // one for the same method and pattern replaces the earlier one.
     void gangguan(const QByteArray& pola, Gangguan g);
     void bersihkanGangguan();
+
+    // The method and pattern of every route that is not a read (not GET),
+    // in the order they were added.
+    QList<QPair<QByteArray, QByteArray>> ruteTulis() const;
 
     QList<Permintaan> log() const { return _log; }
     void bersihkanLog() { _log.clear(); }
@@ -128,6 +133,7 @@ private:
     };
     struct Koneksi;
     struct PolaGangguan {
+        QByteArray method;         // empty: every method
         QList<QByteArray> segmen;  // empty: every path
         Gangguan g;
     };

@@ -6,7 +6,9 @@
 //                [--jam-maju DETIK] [--alihkan POLA] [--putus POLA] [--tunda POLA=MS]
 // The last four switch faults on, to try the app's failure paths; POLA is a
 // path of the service such as /cash-sessions/open or /catalog/{id}, or *
-// for every path. Each may be given more than once.
+// for every path, and may start with a method and a colon to touch that
+// method alone (POST:/expenses leaves the list load of /expenses alone).
+// Each may be given more than once.
 #include "fake_server.h"
 #include "sampel.h"
 
@@ -35,8 +37,11 @@ int main(int argc, char* argv[])
     QCommandLineOption optAlihkan(QStringLiteral("alihkan"),
         QStringLiteral("Jawab 302 ke port lain untuk jalur ini; port lain itu melaporkan setiap permintaan yang sampai."), QStringLiteral("pola"));
     QCommandLineOption optPutus(QStringLiteral("putus"),
-        QStringLiteral("Proses permintaan ke jalur ini lalu putuskan koneksi tanpa jawaban."), QStringLiteral("pola"));
-    QCommandLineOption optTunda(QStringLiteral("tunda"), QStringLiteral("Jawab jalur ini terlambat (pola=ms)."), QStringLiteral("pola=ms"));
+        QStringLiteral("Proses permintaan ke jalur ini (hanya metode ini bila diawali METODE:, "
+                       "mis. POST:/expenses) lalu putuskan koneksi tanpa jawaban."),
+        QStringLiteral("[metode:]pola"));
+    QCommandLineOption optTunda(QStringLiteral("tunda"),
+        QStringLiteral("Jawab jalur ini terlambat ([metode:]pola=ms)."), QStringLiteral("[metode:]pola=ms"));
     cli.addOptions({optPort, optAkses, optRefresh, optWo, optEst, optBk, optPlg, optPart, optMaju, optAlihkan, optPutus, optTunda});
     cli.process(app);
 

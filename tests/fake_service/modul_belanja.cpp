@@ -7,6 +7,7 @@
 // relative to today; more can be generated for timing the view
 // (OpsiSampel::belanjaTambahan).
 #include "auth.h"
+#include "sampel_belanja.h"
 #include "sampel_stok.h"
 
 #include <QDate>
@@ -19,80 +20,17 @@ namespace fake {
 
 namespace {
 
-struct BarisSampel {
-    std::optional<int> partId;
-    std::optional<int> satuanId;
-    QString nama;
-    QString satuan;
-    qint64 qty = 0;
-    qint64 harga = 0;
-    bool manual = false;
-};
-
-struct Lampiran {
-    int id = 0;
-    QString nama;
-    qint64 ukuran = 0;
-};
-
-struct BelanjaSampel {
-    int id = 0;
-    QString kode;
-    QString status = QStringLiteral("draft");
-    QString keperluan = QStringLiteral("stok");
-    QString toko;
-    QString noNota;
-    QString sumber = QStringLiteral("kas");
-    QString catatan;
-    QString oleh;
-    std::optional<int> akunId;
-    QString pencairan;
-    QDateTime waktu;
-    qint64 ongkir = 0;
-    qint64 pembulatan = 0;
-    QList<BarisSampel> baris;
-    QList<Lampiran> lampiran;
-
-    qint64 subtotal() const
-    {
-        qint64 n = 0;
-        for (const auto& b : baris)
-            n += b.qty * b.harga;
-        return n;
-    }
-    qint64 total() const { return subtotal() + ongkir + pembulatan; }
-};
-
-struct AkunSampel {
-    int id;
-    QString jenis;
-    QString nama;
-    qint64 saldo;
-};
-
-struct DataBelanja {
-    QList<BelanjaSampel> daftar; // newest first
-    QList<AkunSampel> akun{{11, QStringLiteral("cash"), QStringLiteral("Kas Kecil Bengkel"), 150000},
-                           {12, QStringLiteral("cash"), QStringLiteral("Kas Toko"), 2500000},
-                           {13, QStringLiteral("bank"), QStringLiteral("BCA Operasional"), 45000000}};
-    QList<std::pair<int, QString>> satuan{{1, QStringLiteral("pcs")},   {2, QStringLiteral("liter")},
-                                          {3, QStringLiteral("botol")}, {4, QStringLiteral("set")},
-                                          {5, QStringLiteral("meter")}, {6, QStringLiteral("kg")}};
-    int idBerikut = 1;
-    int idLampiran = 1;
-};
-
 std::string s(const QString& t)
 {
     return json::keStd(t);
 }
 
-BarisSampel katalog(int id, const char* nama, const char* satuan, qint64 qty, qint64 harga)
+BarisBelanjaSampel katalog(int id, const char* nama, const char* satuan, qint64 qty, qint64 harga)
 {
     return {id, 1, QString::fromUtf8(nama), QString::fromUtf8(satuan), qty, harga, false};
 }
 
-BarisSampel manual(const char* nama, int satuanId, const char* satuan, qint64 qty, qint64 harga)
+BarisBelanjaSampel manual(const char* nama, int satuanId, const char* satuan, qint64 qty, qint64 harga)
 {
     return {std::nullopt, satuanId, QString::fromUtf8(nama), QString::fromUtf8(satuan), qty, harga, true};
 }
@@ -116,7 +54,7 @@ BelanjaSampel belanja(DataBelanja& d, int hariLalu, int jam, const char* toko)
     return b;
 }
 
-Lampiran lampiran(DataBelanja& d, const char* nama)
+LampiranBelanjaSampel lampiran(DataBelanja& d, const char* nama)
 {
     return {d.idLampiran++, QString::fromUtf8(nama), 420000};
 }
@@ -207,9 +145,9 @@ Json jsonBaris(const BelanjaSampel& b)
                 {"total", b.total()}};
 }
 
-const AkunSampel* akunDari(const DataBelanja& d, std::optional<int> id)
+const AkunBelanjaSampel* akunDari(const DataBelanja& d, std::optional<int> id)
 {
-    for (const AkunSampel& a : d.akun)
+    for (const AkunBelanjaSampel& a : d.akun)
         if (id && a.id == *id)
             return &a;
     return nullptr;
@@ -218,7 +156,7 @@ const AkunSampel* akunDari(const DataBelanja& d, std::optional<int> id)
 Json jsonDetail(const DataBelanja& d, const BelanjaSampel& b)
 {
     Json items = Json::array();
-    for (const BarisSampel& l : b.baris)
+    for (const BarisBelanjaSampel& l : b.baris)
         items.push_back(Json{{"part_id", l.partId ? Json(*l.partId) : Json()},
                              {"unit_id", l.satuanId ? Json(*l.satuanId) : Json()},
                              {"name", s(l.nama)},
@@ -227,9 +165,9 @@ Json jsonDetail(const DataBelanja& d, const BelanjaSampel& b)
                              {"cost_price", l.harga},
                              {"manual", l.manual}});
     Json lampiran = Json::array();
-    for (const Lampiran& l : b.lampiran)
+    for (const LampiranBelanjaSampel& l : b.lampiran)
         lampiran.push_back(Json{{"id", l.id}, {"name", s(l.nama)}});
-    const AkunSampel* akun = akunDari(d, b.akunId);
+    const AkunBelanjaSampel* akun = akunDari(d, b.akunId);
     Json j = jsonBaris(b);
     j.erase("by");
     j.erase("item_count");
@@ -320,7 +258,7 @@ Balasan tidakSah(const char* pesan)
 }
 
 // A catalog line takes the part's own name and unit.
-void dariKatalog(const DataStok& stok, BarisSampel& x)
+void dariKatalog(const DataStok& stok, BarisBelanjaSampel& x)
 {
     x.nama = QStringLiteral("Sparepart #%1").arg(*x.partId);
     for (const PartStokSampel& part : stok.part) {
@@ -342,12 +280,12 @@ std::optional<Balasan> isiDari(const DataBelanja& d, const DataStok& stok, Belan
     const QString toko = QString::fromStdString(j.value("store_name", std::string()));
     if (toko.trimmed().isEmpty())
         return tidakSah("Nama toko / penjual wajib diisi.");
-    QList<BarisSampel> baris;
+    QList<BarisBelanjaSampel> baris;
     for (const Json& l : j["items"]) {
         if (!l.is_object() || !l.value("qty", Json()).is_number_integer() ||
             !l.value("cost_price", Json()).is_number_integer())
             return tidakSah("Jumlah dan harga wajib diisi.");
-        BarisSampel x;
+        BarisBelanjaSampel x;
         if (l.contains("part_id") && l["part_id"].is_number_integer()) {
             x.partId = l["part_id"].get<int>();
         } else {
@@ -397,7 +335,7 @@ Balasan posting(DataBelanja& d, const Permintaan& p)
     const Json j = p.json();
     if (!j.is_object())
         return tidakSah("Badan permintaan harus objek JSON.");
-    auto* akun = const_cast<AkunSampel*>(akunDari(d, b->akunId));
+    auto* akun = const_cast<AkunBelanjaSampel*>(akunDari(d, b->akunId));
     if (b->sumber != QLatin1String("pribadi")) {
         if (!akun)
             return tidakSah("Pilih akun sumber dana.");
@@ -478,7 +416,7 @@ void pasangModulBelanja(FakeServer& server, Sampel& sampel)
     });
     Auth::rute(server, sampel, "GET", "/direct-purchases/accounts", [&d](const Permintaan&, PenggunaSampel&) {
         Json rows = Json::array();
-        for (const AkunSampel& a : d.akun)
+        for (const AkunBelanjaSampel& a : d.akun)
             rows.push_back(
                 Json{{"id", a.id}, {"type", s(a.jenis)}, {"name", s(a.nama)}, {"balance", a.saldo}});
         return Balasan::data(rows);
@@ -532,7 +470,7 @@ void pasangModulBelanja(FakeServer& server, Sampel& sampel)
                    if (b->status != QLatin1String("draft"))
                        return bukanDraf();
                    const int id = p.argumen.value(QStringLiteral("lampiran")).toInt();
-                   if (!b->lampiran.removeIf([id](const Lampiran& l) { return l.id == id; }))
+                   if (!b->lampiran.removeIf([id](const LampiranBelanjaSampel& l) { return l.id == id; }))
                        return tidakAda();
                    return Balasan::data(Json::object());
                });

@@ -385,7 +385,7 @@ void pasangModulKasirJual(FakeServer& server, Sampel& sampel)
 {
     auto& d = sampel.bagian<DataKasir>();
     const Json& toko = sampel.bagian<DataSesi>().toko;
-    Auth::rute(server, sampel, "POST", "/sales",
+    Auth::rute(server, sampel, "POST", "/sales", "kasir.create",
                [&d, &toko](const Permintaan& p, PenggunaSampel& u) { return jual(d, toko, p, u.nama); });
     Auth::rute(server, sampel, "GET", "/drafts", [&d](const Permintaan&, PenggunaSampel&) {
         Json out = Json::array();
@@ -400,14 +400,17 @@ void pasangModulKasirJual(FakeServer& server, Sampel& sampel)
         return Balasan::data({{"id", s->id}, {"label", s->label.isEmpty() ? Json() : Json(json::keStd(s->label))},
             {"cart", s->cart}});
     });
-    Auth::rute(server, sampel, "POST", "/drafts", [&d](const Permintaan& p, PenggunaSampel& u) { return simpanDraft(d, p, u.nama); });
-    Auth::rute(server, sampel, "DELETE", "/drafts/{id}", [&d](const Permintaan& p, PenggunaSampel&) {
-        const int id = p.argumen.value(QStringLiteral("id")).toInt();
-        if (!d.cariDraft(id))
-            return Balasan::galat(404, QStringLiteral("not_found"), QStringLiteral("Nota tersimpan tidak ditemukan."));
-        d.draft.removeIf([id](const DraftSampel& s) { return s.id == id; });
-        return Balasan::data(Json());
-    });
+    Auth::rute(server, sampel, "POST", "/drafts", "kasir.create",
+               [&d](const Permintaan& p, PenggunaSampel& u) { return simpanDraft(d, p, u.nama); });
+    Auth::rute(server, sampel, "DELETE", "/drafts/{id}", "kasir.create",
+               [&d](const Permintaan& p, PenggunaSampel&) {
+                   const int id = p.argumen.value(QStringLiteral("id")).toInt();
+                   if (!d.cariDraft(id))
+                       return Balasan::galat(404, QStringLiteral("not_found"),
+                                             QStringLiteral("Nota tersimpan tidak ditemukan."));
+                   d.draft.removeIf([id](const DraftSampel& s) { return s.id == id; });
+                   return Balasan::data(Json());
+               });
 }
 
 } // namespace

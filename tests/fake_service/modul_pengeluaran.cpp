@@ -11,6 +11,7 @@
 #include "auth.h"
 #include "sampel_kas_bank.h"
 #include "sampel_kasir.h"
+#include "sampel_pengeluaran.h"
 
 #include "data/baca_json.h"
 #include "utils/format.h"
@@ -29,24 +30,6 @@ std::string sModulPengeluaran(const QString& t)
 {
     return json::keStd(t);
 }
-
-struct KeluarSampel {
-    int id = 0;
-    int kategoriId = 0;
-    std::optional<int> akunId; // none: made by the system
-    qint64 jumlah = 0;
-    QDate tanggal;
-    QString keterangan;
-    QString oleh;
-    QDateTime dicatat;
-    std::optional<int> mutasiId; // its movement in the ledger
-};
-
-struct DataPengeluaran {
-    QList<std::pair<int, QString>> kategori;
-    QList<KeluarSampel> keluar;
-    int idBerikut = 1;
-};
 
 // The accounts an expense may be paid from.
 const QList<int> akunKeluar{1, 4};

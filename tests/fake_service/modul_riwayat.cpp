@@ -318,19 +318,22 @@ void pasangModulRiwayat(FakeServer& server, Sampel& sampel)
     r.isi();
     // Each request first takes in the sales recorded at the cashier since.
     const auto rute = [&](const char* method, const char* pola,
-                          Balasan (*jawab)(DataRiwayat&, const Permintaan&, const PenggunaSampel&)) {
+                          Balasan (*jawab)(DataRiwayat&, const Permintaan&, const PenggunaSampel&),
+                          const char* izin = nullptr) {
         auto& d = sampel.bagian<DataKasir>();
         const Json& toko = sampel.bagian<DataSesi>().toko;
-        Auth::rute(server, sampel, method, pola,
+        Auth::rute(server, sampel, method, pola, izin,
                    [&r, &d, &toko, jawab](const Permintaan& p, PenggunaSampel& u) {
                        ambilPenjualanKasir(r, d, toko.value("tax_percent", 0.0));
                        return jawab(r, p, u);
                    });
     };
     rute("GET", "/sales", &daftarModulRiwayat);
-    rute("POST", "/sales/{id}/void", &batalkanModulRiwayat);
-    rute("POST", "/receivables/{id}/payments", &terimaModulRiwayat);
-    rute("POST", "/sales/{id}/returns", &retur);
+    // A void and a return change a sale (the cashier's update right); a
+    // payment on a receivable is money taken in, as at the cashier.
+    rute("POST", "/sales/{id}/void", &batalkanModulRiwayat, "kasir.update");
+    rute("POST", "/receivables/{id}/payments", &terimaModulRiwayat, "kasir.create");
+    rute("POST", "/sales/{id}/returns", &retur, "kasir.update");
     tambahCatatanSampel(
         QStringLiteral("Riwayat transaksi: sebulan nota sampai hari ini (lunas, piutang, batal, retur; "
                        "tunai, QRIS, kartu, transfer, tempo, campuran, uang muka) dan penjualan kasir"));

@@ -102,8 +102,8 @@ void pasangModulSesi(FakeServer& server, Sampel& sampel)
     });
     Auth::rute(server, sampel, "GET", "/cash-sessions",
         [&d](const Permintaan& p, PenggunaSampel& u) { return riwayatModulSesi(d, p, u); });
-    Auth::rute(server, sampel, "POST", "/cash-sessions/open",
-        [&d](const Permintaan& p, PenggunaSampel& u) { return buka(d, p, u); });
+    Auth::rute(server, sampel, "POST", "/cash-sessions/open", "tutup-shift.create",
+               [&d](const Permintaan& p, PenggunaSampel& u) { return buka(d, p, u); });
 }
 
 const DaftarModul daftarModulSesi("sesi", &pasangModulSesi);

@@ -122,8 +122,13 @@ void pasangModulShift(FakeServer& server, Sampel& sampel)
     auto& d = sampel.bagian<DataSesi>();
     Auth::rute(server, sampel, "GET", "/cash-sessions/current",
                [&d](const Permintaan&, PenggunaSampel& u) { return berjalan(d, u); });
-    Auth::rute(server, sampel, "POST", "/cash-sessions/close",
-               [&d](const Permintaan& p, PenggunaSampel& u) { return tutup(d, p, u); });
+    // Whoever is offered "Tutup shift…" may close: a cash-session closer or
+    // a cashier.
+    Auth::rute(server, sampel, "POST", "/cash-sessions/close", [&d](const Permintaan& p, PenggunaSampel& u) {
+        if (!Auth::boleh(u, "tutup-shift.create") && !Auth::boleh(u, "kasir.create"))
+            return Auth::tolakIzin();
+        return tutup(d, p, u);
+    });
 }
 
 const DaftarModul daftarModulShift("shift", &pasangModulShift);

@@ -1,11 +1,15 @@
 // The sample with long values (OpsiSampel::nilaiPanjang): part and service
-// codes of 24 characters, names of 60, prices and balances of twelve
-// digits, long branch and account names. The whole-text check runs a
+// codes of 24 characters, names of 60, prices, balances and the amounts of
+// expenses, deposits, transfers, orders and purchases of twelve digits,
+// long branch and account names. The whole-text check runs a
 // second pass on it, so that what real shops type finds no cut text.
 #include "sampel.h"
+#include "sampel_belanja.h"
 #include "sampel_cabang.h"
 #include "sampel_kas_bank.h"
 #include "sampel_kasir.h"
+#include "sampel_pelanggan.h"
+#include "sampel_pengeluaran.h"
 #include "sampel_po.h"
 #include "sampel_riwayat.h"
 #include "sampel_stok.h"
@@ -65,6 +69,12 @@ void panjangkanSampel(Sampel& sampel)
     }
     for (PelangganSampel& p : kasir.pelanggan)
         p.nama = nama(p.nama);
+    for (PelangganMaster& p : sampel.bagian<DataPelanggan>().pelanggan)
+        p.nama = nama(p.nama);
+    for (DepositSampel& d : kasir.deposit) {
+        d.jumlah *= kaliHarga;
+        d.sisa *= kaliHarga;
+    }
     auto& stok = sampel.bagian<DataStok>();
     for (PartStokSampel& p : stok.part) {
         p.sku = kodePanjang(p.sku);
@@ -90,6 +100,15 @@ void panjangkanSampel(Sampel& sampel)
         a.nama = nama(a.nama);
         a.saldoAwal *= kaliHarga;
     }
+    // The movements and transfers with them, so that balances still add up.
+    for (MutasiSampel& m : kas.mutasi)
+        m.jumlah *= kaliHarga;
+    for (TransferSampel& t : kas.transfer) {
+        t.jumlah *= kaliHarga;
+        t.biaya *= kaliHarga;
+    }
+    for (KeluarSampel& k : sampel.bagian<DataPengeluaran>().keluar)
+        k.jumlah *= kaliHarga;
     auto& po = sampel.bagian<DataPo>();
     for (Akun& a : po.akun) {
         a.nama = nama(a.nama);
@@ -100,6 +119,24 @@ void panjangkanSampel(Sampel& sampel)
         for (BarisPoSampel& b : p.baris) {
             b.nama = nama(b.nama);
             b.sku = kodePanjang(b.sku);
+            b.harga *= kaliHarga;
+            b.hargaTerima *= kaliHarga;
+        }
+        for (BayarSampel& b : p.bayar) {
+            b.jumlah *= kaliHarga;
+            b.dikembalikan *= kaliHarga;
+        }
+        p.ongkir *= kaliHarga;
+    }
+    auto& belanja = sampel.bagian<DataBelanja>();
+    for (AkunBelanjaSampel& a : belanja.akun)
+        a.saldo *= kaliHarga;
+    for (BelanjaSampel& b : belanja.daftar) {
+        b.ongkir *= kaliHarga;
+        b.pembulatan *= kaliHarga;
+        for (BarisBelanjaSampel& baris : b.baris) {
+            baris.nama = nama(baris.nama);
+            baris.harga *= kaliHarga;
         }
     }
     auto& riwayat = sampel.bagian<DataRiwayat>();

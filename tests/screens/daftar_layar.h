@@ -49,7 +49,10 @@
 
 #include <QCoroSignal>
 #include <QDate>
+#include <QFontMetricsF>
+#include <QListWidget>
 
+#include <cmath>
 #include <functional>
 
 namespace uji {
@@ -182,6 +185,20 @@ inline QList<Layar> semuaLayar()
             [](Panggung& p) {
                 p.mulaiSeperti();
                 p.tampilkan(std::make_unique<LoginScreen>());
+                p.tunggu(200);
+                p.periksa(QStringLiteral("awal"));
+                // A login whose answer was lost: the card's longest error.
+                p.server->skrip("POST", "/auth/login", fake::Balasan::terputus());
+                p.klik(QStringLiteral("isian-identitas"));
+                p.ketik(QStringLiteral("pemilik"));
+                p.klik(QStringLiteral("isian-sandi"));
+                p.ketik(QStringLiteral("pemilik123"));
+                p.tekan(Qt::Key_Return);
+                Teks* galat = p.cari<Teks>(QStringLiteral("teks-galat"));
+                [&] {
+                    QVERIFY(galat);
+                    QTRY_VERIFY(galat->teks().endsWith(QStringLiteral("Data mungkin sudah tersimpan.")));
+                }();
                 p.tunggu(200);
             }},
         {QStringLiteral("kasir:nota+voucher+antrean"),
@@ -688,6 +705,25 @@ inline QList<Layar> semuaLayar()
                 // sides, refused with what is missing.
                 p.tekan(Qt::Key_F4);
                 [&] { QTRY_VERIFY(s->form() && s->form()->dari); }();
+                // The open list of accounts: every balance whole.
+                p.klik(QStringLiteral("pilihDariAkun"));
+                QListWidget* akun = nullptr;
+                [&] {
+                    QTRY_VERIFY(Panggung::popup() && (akun = Panggung::popup()->findChild<QListWidget*>()));
+                    for (int i = 0; i < akun->count(); ++i) {
+                        const QString t = akun->item(i)->text();
+                        const QString saldo = t.mid(t.lastIndexOf(QStringLiteral("saldo Rp ")));
+                        const QString tampil =
+                            QFontMetricsF(akun->item(i)->font())
+                                .elidedText(t, akun->textElideMode(),
+                                            akun->visualItemRect(akun->item(i)).width() - 16);
+                        QVERIFY2(t.contains(QStringLiteral("saldo Rp ")) && tampil.endsWith(saldo),
+                                 qPrintable(tampil));
+                    }
+                }();
+                p.periksa(QStringLiteral("daftar akun"));
+                p.tekan(Qt::Key_Escape);
+                p.tunggu(100);
                 s->ubahForm([](KasBankPageState::FormTransfer& f) {
                     f.dari = f.ke;
                     f.jumlah = 999999999;
@@ -778,8 +814,30 @@ inline QList<Layar> semuaLayar()
                             QStringLiteral("botol"), 24, 52000, 30, 6},
                            {3, QStringLiteral("Busi Iridium"), QStringLiteral("BSI-IR2"), QStringLiteral("pcs"),
                             99999, 9999999, std::nullopt, std::nullopt}};
+                // Long codes, prices and stocks beside the code.
+                if (p.panjang)
+                    for (BarisFormPo& b : f.baris) {
+                        b.sku = fake::kodePanjang(b.sku);
+                        if (b.hargaBeli < 1'000'000)
+                            b.hargaBeli *= 1'000'000;
+                        if (b.stok)
+                            b.stok = 999'000'000;
+                    }
                 s->poBaru(f);
                 s->simpanForm(false);
+                p.tunggu();
+                // A code beside its stock keeps its share of the line.
+                int berdua = 0;
+                for (Teks* kode : p.jendela->findChildren<Teks*>(QStringLiteral("meta"))) {
+                    auto* angka = kode->parentWidget()->findChild<Teks*>(QStringLiteral("metaAngka"));
+                    if (!kode->isVisible() || !angka || !angka->isVisible())
+                        continue;
+                    ++berdua;
+                    const int utuh = int(std::ceil(Teks::lebarTeks(kode->teks(), kode->gaya())));
+                    const int separuh = (kode->width() + angka->width()) / 2 - 4;
+                    [&] { QVERIFY2(kode->width() >= std::min(utuh, separuh), qPrintable(kode->teks())); }();
+                }
+                [&] { QVERIFY(berdua > 0); }();
             }},
         {QStringLiteral("pembelian:belanja"),
             [](Panggung& p) {

@@ -129,6 +129,9 @@ struct Panggung : LayananSampel {
             simpanGambar(QStringLiteral("tangkapan/") + tangkapan + QLatin1Char('_') + langkah);
     }
 
+    // The open drop-down list over the window (a window of its own), or null.
+    static QWidget* popup() { return QApplication::activePopupWidget(); }
+
     // A picture of the window beside the test program, for review.
     void simpanGambar(QString nama) const
     {
@@ -136,6 +139,8 @@ struct Panggung : LayananSampel {
         const QDir folder(QCoreApplication::applicationDirPath());
         folder.mkpath(QFileInfo(nama).path());
         jendela->grab().save(folder.filePath(nama + QStringLiteral(".png")));
+        if (QWidget* w = popup())
+            w->grab().save(folder.filePath(nama + QStringLiteral("_popup.png")));
     }
 
     void tutup()

@@ -4,7 +4,10 @@
 // the kit's cutting paths (texts of the kit, painted list rows, field
 // labels), measures the texts of Qt's own widgets against their room, and
 // follows every text and control up its parents to see that none of them
-// clips it (a scroll area clips only in a direction it cannot scroll).
+// clips it (a scroll area clips only in a direction it cannot scroll). A
+// field without the focus shows the start of a text too long for it, whole
+// in its tooltip; the rows of an open drop-down list too long for it carry
+// their whole text as their tooltip.
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
@@ -16,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
@@ -133,14 +137,26 @@ inline QString ukurTeks(const QWidget* w)
         return b->width() < perlu ? QStringLiteral("%1 px of %2").arg(b->width()).arg(perlu) : QString();
     }
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
-        // Qt cuts a hint too long for the field with an ellipsis.
-        if (!e->text().isEmpty() || e->placeholderText().isEmpty())
-            return {};
         QStyleOptionFrame opsi;
         opsi.initFrom(e);
         opsi.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opsi, e) : 0;
         const QRect isi = e->style()->subElementRect(QStyle::SE_LineEditContents, &opsi, e) - e->textMargins();
         const int ada = isi.width() - 4; // Qt keeps 2 px at each side
+        // A text too long for a field it does not have the focus of shows
+        // its start, and whole in its tooltip.
+        if (!e->text().isEmpty()) {
+            const double perlu = QFontMetricsF(e->font()).horizontalAdvance(e->text());
+            if (e->hasFocus() || e->echoMode() != QLineEdit::Normal || perlu <= ada + 0.5)
+                return {};
+            if (e->cursorPosition() != 0)
+                return QStringLiteral("shows its end, %1 px of %2").arg(ada).arg(std::ceil(perlu));
+            return e->toolTip() != e->text()
+                ? QStringLiteral("no tooltip, %1 px of %2").arg(ada).arg(std::ceil(perlu))
+                : QString();
+        }
+        // Qt cuts a hint too long for the field with an ellipsis.
+        if (e->placeholderText().isEmpty())
+            return {};
         const double perlu = QFontMetricsF(e->font()).horizontalAdvance(e->placeholderText());
         return perlu > ada + 0.5 ? QStringLiteral("hint, %1 px of %2").arg(ada).arg(std::ceil(perlu)) : QString();
     }
@@ -216,6 +232,23 @@ inline QStringList periksaTeksUtuh(QWidget* jendela, const QStringList& abaikan 
                 return true;
         return false;
     };
+    // The rows of an open list (a drop-down's menu, a window of its own):
+    // a row cut by Qt's ellipsis has its whole text as its tooltip.
+    for (const QListWidget* d : jendela->findChildren<QListWidget*>()) {
+        if (!d->isVisible() || diabaikan(d))
+            continue;
+        for (int i = 0; i < d->count(); ++i) {
+            const QListWidgetItem* it = d->item(i);
+            const QRect sel = d->visualItemRect(it);
+            const double perlu = QFontMetricsF(it->font()).horizontalAdvance(it->text());
+            if (perlu > sel.width() - 16 && it->toolTip() != it->text())
+                catat(QStringLiteral("cut: \"%1\" (%2 px of %3) in a row of %4 without its tooltip")
+                          .arg(it->text())
+                          .arg(sel.width() - 16)
+                          .arg(std::ceil(perlu))
+                          .arg(namaWidget(d)));
+        }
+    }
     QList<QWidget*> semua = jendela->findChildren<QWidget*>();
     for (QWidget* w : std::as_const(semua)) {
         if (!w->isVisible() || w->window() != jendela->window() || diabaikan(w))

@@ -198,17 +198,42 @@ private Q_SLOTS:
         QCOMPARE(s()->kini()->plat, QStringLiteral("B 9001 SNM"));
     }
 
-    // The tabs count from the counters; "Batal" is what the others leave.
+    // Each tab counts its own counter; "Batal" is what the others leave.
+    // Every counter differs, so a tab showing another's number fails.
+    void hitunganTab_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("jumlah");
+        QTest::newRow("semua") << QStringLiteral("Semua") << QStringLiteral("15");
+        QTest::newRow("terjadwal") << QStringLiteral("Terjadwal") << QStringLiteral("5");
+        QTest::newRow("selesai") << QStringLiteral("Selesai") << QStringLiteral("3");
+        QTest::newRow("tidak hadir") << QStringLiteral("Tidak hadir") << QStringLiteral("1");
+        QTest::newRow("batal") << QStringLiteral("Batal") << QStringLiteral("6");
+    }
     void hitunganTab()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, jumlah);
+        server->skrip(
+            "GET", "/bookings",
+            Balasan::data(Json{{"rows", Json::array()},
+                               {"total", 0},
+                               {"kpi", {{"total", 15}, {"scheduled", 5}, {"done", 3}, {"no_show", 1}}}}));
+        buka();
+        auto* t = cari<TabHitung>(QStringLiteral("tab:") + tab);
+        QVERIFY(t && t->isVisible());
+        QCOMPARE(t->param().jumlah, jumlah);
+    }
+
+    // A filter without bookings: the list says so and the detail is empty.
+    void daftarKosong()
     {
         server->skrip(
             "GET", "/bookings",
             Balasan::data(Json{{"rows", Json::array()},
                                {"total", 0},
-                               {"kpi", {{"total", 10}, {"scheduled", 4}, {"done", 3}, {"no_show", 1}}}}));
+                               {"kpi", {{"total", 0}, {"scheduled", 0}, {"done", 0}, {"no_show", 0}}}}));
         buka();
-        QCOMPARE(cari<TabHitung>(QStringLiteral("tab:Batal"))->param().jumlah, QStringLiteral("2"));
-        QCOMPARE(cari<TabHitung>(QStringLiteral("tab:Semua"))->param().jumlah, QStringLiteral("10"));
         QCOMPARE(page->daftar()->teksKosong(), QStringLiteral("Tidak ada booking pada filter ini."));
         QCOMPARE(s()->daftar()->teksPaginasi(), QStringLiteral("0–0 dari 0"));
         QCOMPARE(teks(QStringLiteral("detailKosong")).isEmpty(), true); // a Kosong, not a Teks

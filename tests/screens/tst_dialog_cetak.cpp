@@ -104,6 +104,7 @@ private Q_SLOTS:
 
     void cetakUjiLewatCups58()
     {
+        UJI_PERLU_CUPS();
         PlatformCetak::pasang(std::make_unique<PlatformCetak>());
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
@@ -163,5 +164,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstDialogCetak)
+UJI_MAIN_CUPS(TstDialogCetak, QApplication)
 #include "tst_dialog_cetak.moc"

@@ -151,7 +151,7 @@ private Q_SLOTS:
         klik(_jendela.get()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hapus-"))).value(1));
         putuskan("PUT", "/estimates/912/items");
         klik(cari<Tbl>(QStringLiteral("item-simpan")));
-        QTRY_VERIFY(tampil(QStringLiteral("Tidak ada koneksi ke server. Coba lagi.")));
+        QTRY_VERIFY(tampil(QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.")));
         QVERIFY(cari(QStringLiteral("1-101-true-1")));
         klik(cari<Tbl>(QStringLiteral("item-batal")));
         QCOMPARE(uji::tunggu(std::move(lagi)), false);

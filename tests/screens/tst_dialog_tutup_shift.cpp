@@ -156,11 +156,13 @@ private Q_SLOTS:
         QTRY_COMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QStringLiteral("310.000"));
         QCOMPARE(teks(QStringLiteral("pecahan-total-100000"))->teks(), QStringLiteral("300.000"));
         QCOMPARE(teksStepper(5000), QStringLiteral("2"));
-        // Minus at 0 stays 0; a typed count past 9999 is held there.
+        // Minus at 0 stays 0; twenty typed digits stop at 999 999 (every
+        // digit past it refused) and the counted cash is their sum.
         langkah(200, false);
         QCOMPARE(teksStepper(200), QStringLiteral("0"));
-        ketikJumlah(50000, QStringLiteral("15000"));
-        QTRY_COMPARE(teksStepper(50000), QStringLiteral("9.999"));
+        ketikJumlah(50000, QStringLiteral("99999999999999999999"));
+        QTRY_COMPARE(teksStepper(50000), QStringLiteral("999.999"));
+        QTRY_COMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QStringLiteral("50.000.260.000"));
         ketikJumlah(50000, QStringLiteral("0"));
         QTRY_COMPARE(editor(QStringLiteral("tutup-shift-fisik"))->text(), QStringLiteral("310.000"));
 

@@ -229,7 +229,7 @@ private Q_SLOTS:
         putuskan("PUT", "/work-orders/1/items");
         simpan = cari<Tbl>(QStringLiteral("item-simpan"));
         klik(simpan);
-        QTRY_VERIFY(tampil(QStringLiteral("Tidak ada koneksi ke server. Coba lagi.")));
+        QTRY_VERIFY(tampil(QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.")));
         QVERIFY(cari(QStringLiteral("2-1-false-2")));
         server->bersihkanSkrip();
         server->bersihkanLog();

@@ -2,7 +2,8 @@
 // sample service, driven by real keys and clicks: the first load and a new
 // session, counting a shelf row in the table, posting a session never saved,
 // posting by keys alone, loading every part when the answer is cut short,
-// an opening overtaken by F4, and saving, deleting and leaving a draft.
+// an opening overtaken by F4 or by another session clicked, and saving,
+// deleting and leaving a draft.
 #include "screens/opname/daftar_opname.h"
 #include "screens/opname/editor_opname.h"
 #include "screens/opname/model_hitung_opname.h"
@@ -351,6 +352,46 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!s()->detail() && s()->baris().isEmpty());
         QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("judulOpname")))->teks(), QStringLiteral("Opname baru"));
+    }
+
+    // Two sessions clicked one after the other, their details answered in
+    // either order: the editor opens once, on the session clicked last.
+    void bukaDuaSesi_data()
+    {
+        QTest::addColumn<int>("tundaPertama");
+        QTest::addColumn<int>("tundaKedua");
+        QTest::newRow("yang pertama dijawab lebih dulu") << 100 << 500;
+        QTest::newRow("yang terakhir dijawab lebih dulu") << 500 << 100;
+    }
+    void bukaDuaSesi()
+    {
+        QFETCH(int, tundaPertama);
+        QFETCH(int, tundaKedua);
+        buka();
+        const QList<SesiOpnameRuvo>& sesi = s()->daftar()->baris();
+        QVERIFY(sesi.size() >= 2);
+        const SesiOpnameRuvo pertama = sesi[0];
+        const SesiOpnameRuvo kedua = sesi[1];
+        server->gangguan("/stock-opnames/" + QByteArray::number(pertama.id),
+                         fake::Gangguan::tunda(tundaPertama));
+        server->gangguan("/stock-opnames/" + QByteArray::number(kedua.id), fake::Gangguan::tunda(tundaKedua));
+        int masuk = 0;
+        connect(s(), &OpnamePageState::tampilanBerubah, this, [&masuk] { ++masuk; });
+        auto* daftar = page()->daftar()->tampilan();
+        for (int baris : {0, 1})
+            QTest::mouseClick(daftar->viewport(), Qt::LeftButton, {},
+                              daftar->visualRect(daftar->model()->index(baris, 0)).center());
+        QTRY_VERIFY(s()->editor() && s()->detail());
+        QCOMPARE(s()->detail()->id, kedua.id);
+        // Both answers are in: the one of the first click changed nothing.
+        QTest::qWait(qMax(tundaPertama, tundaKedua) + 100);
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s()->detail()->id, kedua.id);
+        QCOMPARE(*s()->id(), kedua.id);
+        QCOMPARE(masuk, 1);
+        QVERIFY(!s()->berubah());
+        const QString judul = qobject_cast<Teks*>(w(QStringLiteral("judulOpname")))->teks();
+        QVERIFY2(judul.contains(kedua.kode), qPrintable(judul));
     }
 
     // A draft opened unchanged: Ctrl+S saves it again (PUT). A change and

@@ -681,5 +681,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstPembelianPage)
+UJI_MAIN_CUPS(TstPembelianPage, QApplication)
 #include "tst_pembelian_page.moc"

@@ -128,8 +128,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("putus");
         QTest::addColumn<QString>("pesan");
         QTest::newRow("ditolak") << false << QStringLiteral("Cabang sedang dikunci.");
-        QTest::newRow("tanpa koneksi")
-            << true << QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.");
+        // Sent, the answer lost, and the list shows the branch unchanged.
+        QTest::newRow("tanpa jawaban")
+            << true << QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar.");
     }
     void gagalTetapTerbuka()
     {

@@ -3,7 +3,8 @@
 // by real clicks and keys: a short receipt closed with "tutup", every rest at
 // once, refusals before anything is sent, a failed receipt that keeps what
 // was typed, a double click, the keyboard way in; each dialog's checks, exact
-// bodies, Esc and the barrier, and the page's flash after a recorded one.
+// bodies, Esc and the barrier, and the page's flash after a recorded one; a
+// refusal that goes when the field it speaks of changes.
 #include "screens/pembelian/po/dialog_diskon_po.h"
 #include "screens/pembelian/po/dialog_kembalikan_po.h"
 #include "screens/pembelian/po/dialog_kembalikan_po_state.h"
@@ -384,6 +385,109 @@ private Q_SLOTS:
         QTRY_VERIFY(!w(isi));
         for (const fake::Permintaan& p : server->log())
             QVERIFY2(p.method != "POST", p.jalur.constData());
+    }
+
+    // A refusal of what was typed goes as soon as the field it speaks of
+    // changes, and stays while another field does: in both dialogs, the
+    // receipt and the payment, with real clicks and keys.
+    void galatHilangSaatIsianBerubah_data()
+    {
+        QTest::addColumn<QString>("tempat"); // the dialog or block
+        QTest::addColumn<QStringList>("awal"); // field, text: typed first
+        QTest::addColumn<QStringList>("salah"); // field, text: refused
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<QString>("galat");
+        QTest::addColumn<QString>("pesan");
+        QTest::addColumn<QStringList>("lain"); // another field, text: the refusal stays
+        QTest::addColumn<QString>("ubah"); // the refused field, typed again
+        const QString lebihDiskon = QStringLiteral("Diskon melebihi sisa tagihan (Rp 100.000)");
+        const QString alasan = QStringLiteral("Isi alasan (minimal 3 huruf)");
+        QTest::newRow("diskon: jumlah")
+            << QStringLiteral("diskon") << QStringList{}
+            << QStringList{QStringLiteral("jumlahDiskonPo"), QStringLiteral("150000")}
+            << QStringLiteral("tombolCatatDiskonPo") << QStringLiteral("galatDiskonPo") << lebihDiskon
+            << QStringList{QStringLiteral("alasanDiskonPo"), QStringLiteral("potongan")}
+            << QStringLiteral("100000");
+        QTest::newRow("diskon: alasan")
+            << QStringLiteral("diskon")
+            << QStringList{QStringLiteral("jumlahDiskonPo"), QStringLiteral("100000")}
+            << QStringList{QStringLiteral("alasanDiskonPo"), QStringLiteral("ab")}
+            << QStringLiteral("tombolCatatDiskonPo") << QStringLiteral("galatDiskonPo") << alasan
+            << QStringList{QStringLiteral("jumlahDiskonPo"), QStringLiteral("90000")}
+            << QStringLiteral("abc");
+        QTest::newRow("kembali: jumlah")
+            << QStringLiteral("kembali") << QStringList{}
+            << QStringList{QStringLiteral("jumlahKembaliPo"), QStringLiteral("250000")}
+            << QStringLiteral("tombolKembalikanUangPo") << QStringLiteral("galatKembaliPo")
+            << QStringLiteral("Jumlah melebihi yang bisa dikembalikan (Rp 200.000)")
+            << QStringList{QStringLiteral("alasanKembaliPo"), QStringLiteral("ab")}
+            << QStringLiteral("150000");
+        QTest::newRow("kembali: alasan")
+            << QStringLiteral("kembali") << QStringList{}
+            << QStringList{QStringLiteral("alasanKembaliPo"), QStringLiteral("ab")}
+            << QStringLiteral("tombolKembalikanUangPo") << QStringLiteral("galatKembaliPo") << alasan
+            << QStringList{QStringLiteral("jumlahKembaliPo"), QStringLiteral("150000")}
+            << QStringLiteral("abc");
+        QTest::newRow("terima: qty") << QStringLiteral("terima") << QStringList{}
+                                     << QStringList{QStringLiteral("qtyTerima:1"), QStringLiteral("7")}
+                                     << QStringLiteral("tombolSimpanPenerimaan")
+                                     << QStringLiteral("galatAksiPo")
+                                     << QStringLiteral("Jumlah terima melebihi sisa pesanan")
+                                     << QStringList{QStringLiteral("noSjTerima"), QStringLiteral("SJ-77")}
+                                     << QStringLiteral("6");
+        QTest::newRow("bayar: nominal")
+            << QStringLiteral("bayar") << QStringList{}
+            << QStringList{QStringLiteral("nominalBayarPo"), QStringLiteral("999999999")}
+            << QStringLiteral("tombolBayarPo") << QStringLiteral("galatAksiPo")
+            << QStringLiteral("Nominal melebihi sisa hutang (")
+            << QStringList{QStringLiteral("catatanBayarPo"), QStringLiteral("transfer")}
+            << QStringLiteral("1000");
+    }
+    void galatHilangSaatIsianBerubah()
+    {
+        QFETCH(QString, tempat);
+        QFETCH(QStringList, awal);
+        QFETCH(QStringList, salah);
+        QFETCH(QString, tombol);
+        QFETCH(QString, galat);
+        QFETCH(QString, pesan);
+        QFETCH(QStringList, lain);
+        QFETCH(QString, ubah);
+        bukaSebagian();
+        DetailPo d = *s()->detail();
+        d.sisa = 100000;
+        d.pembayaran[0].jumlah = 500000;
+        d.pembayaran[0].dapatKembali = 200000;
+        std::optional<QCoro::Task<bool>> tugas;
+        if (tempat == QLatin1String("diskon"))
+            tugas = dialog_diskon_po::tampilkanDialogDiskonPo(shell.get(), d);
+        else if (tempat == QLatin1String("kembali"))
+            tugas = dialog_kembalikan_po::tampilkanDialogKembalikanPo(shell.get(), d);
+        else if (tempat == QLatin1String("terima"))
+            klik(QStringLiteral("tombolTerimaBarang"));
+        QTRY_VERIFY(w(salah[0]));
+        if (tempat == QLatin1String("kembali"))
+            QTRY_VERIFY(w(QStringLiteral("pilihAkunKembaliPo")));
+        if (!awal.isEmpty())
+            ketik(awal[0], awal[1]);
+        ketik(salah[0], salah[1]);
+        klik(tombol);
+        QTRY_VERIFY(w(galat));
+        QVERIFY2(teksDi(galat).startsWith(pesan), qPrintable(teksDi(galat)));
+        // Another field: the refusal does not speak of it.
+        ketik(lain[0], lain[1]);
+        QTest::qWait(20);
+        QVERIFY2(w(galat) && teksDi(galat).startsWith(pesan), qPrintable(lain[0]));
+        // One key in the refused field takes the line away.
+        ketik(salah[0], ubah);
+        QTRY_VERIFY(!w(galat));
+        QCOMPARE(s()->galatAksi(), QString());
+        for (const fake::Permintaan& p : server->log())
+            QVERIFY2(p.method != "POST", p.jalur.constData());
+        if (tugas) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!uji::tunggu(std::move(*tugas)));
+        }
     }
 
     void diskonDariPanel()

@@ -258,6 +258,7 @@ private Q_SLOTS:
 
     void cetakUjiLewatCups()
     {
+        UJI_PERLU_CUPS();
         PlatformCetak::pasang(std::make_unique<PlatformCetak>());
         platform = nullptr;
         uji::AntreanCups antrean;
@@ -370,5 +371,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstPrinterPage)
+UJI_MAIN_CUPS(TstPrinterPage, QApplication)
 #include "tst_printer_page.moc"

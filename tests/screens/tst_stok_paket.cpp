@@ -60,7 +60,8 @@ private Q_SLOTS:
     }
 
     // A package whose branch has its own car tariff shows it with the head
-    // office's in the tariff line; components show their quantities.
+    // office's in the tariff line, the link that sets it whole at the line's
+    // end; components show their quantities.
     void rincian()
     {
         bukaPaket();
@@ -69,7 +70,16 @@ private Q_SLOTS:
         QCOMPARE(teks(QStringLiteral("catatanFormStok")), QStringLiteral("Bisa diubah"));
         QCOMPARE(teks(QStringLiteral("teksTarifCabangPaket")),
                  QStringLiteral("Cabang ini memakai tarif khusus (utama: mobil Rp 420.000 · motor Rp 0)."));
-        QVERIFY(w(QStringLiteral("paket-tarif-cabang")));
+        QWidget* kalimat = w(QStringLiteral("teksTarifCabangPaket"));
+        QWidget* tautan = w(QStringLiteral("paket-tarif-cabang"));
+        QVERIFY(kalimat && tautan && tautan->isVisible());
+        QCOMPARE(tautan->width(), tautan->sizeHint().width());
+        const QRect k(kalimat->mapTo(shell.get(), QPoint()), kalimat->size());
+        const QRect t(tautan->mapTo(shell.get(), QPoint()), tautan->size());
+        QString letak;
+        QDebug(&letak) << "kalimat" << k << "tautan" << t;
+        QVERIFY2(t.left() >= k.right() && t.top() < k.bottom() && t.bottom() > k.bottom() - k.height() / 2,
+                 qPrintable(letak));
         QCOMPARE(komponen().size(), 3);
         pilihPaket(206);
         QCOMPARE(komponen(), (QStringList{QStringLiteral("Poles Body ×1"),

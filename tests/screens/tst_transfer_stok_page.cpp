@@ -343,5 +343,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstTransferStokPage)
+UJI_MAIN_CUPS(TstTransferStokPage, QApplication)
 #include "tst_transfer_stok_page.moc"

@@ -53,10 +53,10 @@ class TstWoPapan : public QObject, uji::LayananSampel {
 
     WoPageState& mulaiPapan()
     {
-        state =
-            std::make_unique<WoPageState>(WoPageState::Opsi{.bukaMenu = [this](Menu m) { menuDibuka << m; },
-                                                            .segarBerkala = std::chrono::hours(1),
-                                                            .tundaCari = std::chrono::milliseconds(10)});
+        WoPageState::Opsi opsi{
+            {.bukaMenu = [this](Menu m) { menuDibuka << m; }, .tundaCari = std::chrono::milliseconds(10)}};
+        opsi.segarBerkala = std::chrono::hours(1);
+        state = std::make_unique<WoPageState>(std::move(opsi));
         state->mulai();
         [&] { QTRY_VERIFY(!state->daftar()->memuat()); }();
         return *state;
@@ -195,7 +195,9 @@ private Q_SLOTS:
             server->skrip("GET", "/work-orders?page=1&page_size=25",
                           Balasan::galat(503, "maintenance", "Layanan sedang perawatan."));
         wo_api::woUntukDipilih().atur(3);
-        state = std::make_unique<WoPageState>(WoPageState::Opsi{.segarBerkala = std::chrono::hours(1)});
+        WoPageState::Opsi opsi;
+        opsi.segarBerkala = std::chrono::hours(1);
+        state = std::make_unique<WoPageState>(std::move(opsi));
         WoPageState& s = *state;
         s.mulai();
         QVERIFY(s.daftar()->memuat());
@@ -285,7 +287,7 @@ private Q_SLOTS:
         putuskan("GET", "/work-orders?page=1&page_size=25");
         uji::tunggu(s.muat());
         QCOMPARE(s.daftar()->galat(),
-                 std::optional<QString>(QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.")));
+                 std::optional<QString>(QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar.")));
         QCOMPARE(idBaris(s), awal);
         QVERIFY(!s.daftar()->memuat());
         server->bersihkanSkrip();

@@ -150,8 +150,7 @@ private Q_SLOTS:
 
     void mentahLewatCups()
     {
-        if (!uji::AntreanCups::penjadwalJalan())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
         uji::AntreanCups antrean;
         QVERIFY(antrean.siapkan());
         const auto langsung = [&](JenisCetak jenis, KertasCetak kertas) {
@@ -189,5 +188,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstCetakDokumen)
+UJI_MAIN_CUPS(TstCetakDokumen, QGuiApplication)
 #include "tst_cetak_dokumen.moc"

@@ -1,5 +1,5 @@
 // Printing work orders against the sample service, through a real CUPS raw
-// queue where the scheduler runs.
+// queue.
 #include "services/cetak_wo_layanan.h"
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
@@ -34,8 +34,6 @@ class TstCetakWoLayanan : public QObject, uji::LayananSampel {
 
     bool siapkanAntrean()
     {
-        if (!uji::AntreanCups::penjadwalJalan())
-            return false;
         _antrean = std::make_unique<uji::AntreanCups>();
         return _antrean->siapkan();
     }
@@ -85,7 +83,7 @@ private Q_SLOTS:
         const std::optional<HasilCetak> h = uji::tunggu(cetak_wo_layanan::cetakWoBaruBilaPerlu(1, false));
         QVERIFY(h);
         QVERIFY(!h->ok);
-        QVERIFY2(h->pesan.startsWith(QStringLiteral("WO tersimpan, tetapi gagal dicetak: Tidak ada koneksi")),
+        QVERIFY2(h->pesan.startsWith(QStringLiteral("WO tersimpan, tetapi gagal dicetak: Koneksi terputus sebelum server menjawab")),
                  qPrintable(h->pesan));
     }
 
@@ -111,8 +109,8 @@ private Q_SLOTS:
         QFETCH(bool, teksLangsung);
         QFETCH(bool, pdf);
         QFETCH(QString, harap);
-        if (!siapkanAntrean())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
+        QVERIFY(siapkanAntrean());
         aturWo(kertas, teksLangsung);
         const WoRuvo wo = uji::tunggu(wo_api::muatDetailWo(1));
         const HasilCetak h = uji::tunggu(cetak_wo_layanan::cetakWoLengkap(wo));
@@ -136,8 +134,8 @@ private Q_SLOTS:
     void a4DenganChecklist()
     {
         QFETCH(bool, gagal);
-        if (!siapkanAntrean())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
+        QVERIFY(siapkanAntrean());
         aturWo(KertasCetak::a4);
         if (gagal)
             server->skrip("GET", "/work-orders/print-checklists",
@@ -164,8 +162,8 @@ private Q_SLOTS:
     // caller held it, with the active shop's name and no address.
     void muatUlangDanTokoGagal()
     {
-        if (!siapkanAntrean())
-            QSKIP("Penjadwal CUPS tidak berjalan (jalankan lewat scripts/test-env.sh).");
+        UJI_PERLU_CUPS();
+        QVERIFY(siapkanAntrean());
         aturWo(KertasCetak::a5);
         layanan::namaTokoAktif().atur(QStringLiteral("Cabang Cadangan"));
         const auto rusak = Balasan::galat(500, QStringLiteral("server_error"), QStringLiteral("Rusak"));
@@ -186,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstCetakWoLayanan)
+UJI_MAIN_CUPS(TstCetakWoLayanan, QGuiApplication)
 #include "tst_cetak_wo_layanan.moc"

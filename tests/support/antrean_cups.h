@@ -1,6 +1,8 @@
 #pragma once
 // A real CUPS raw queue for one test: its device is a socket on loopback
 // that the test reads byte for byte. The queue is removed with the object.
+// Queues go only to the scheduler named by CUPS_SERVER, the private one that
+// scripts/test-env.sh starts for the run, never to the machine's own.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -25,9 +27,11 @@ public:
             jalankan(QStringLiteral("lpadmin"), {QStringLiteral("-x"), _nama});
     }
 
-    // Whether a CUPS scheduler answers on this machine.
+    // Whether the run's own scheduler is named and answers.
     static bool penjadwalJalan()
     {
+        if (!adaPenjadwalSendiri())
+            return false;
         QProcess p;
         p.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
         return p.waitForFinished(10000) && p.readAllStandardOutput().contains("is running");
@@ -75,7 +79,7 @@ public:
     // Listens on a free loopback port and adds a raw queue pointing there.
     bool siapkan()
     {
-        if (!_server.listen(QHostAddress::LocalHost, 0))
+        if (!adaPenjadwalSendiri() || !_server.listen(QHostAddress::LocalHost, 0))
             return false;
         QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] {
             while (QTcpSocket* s = _server.nextPendingConnection()) {
@@ -112,6 +116,8 @@ public:
     QByteArray data() const { return _data; }
 
 private:
+    static bool adaPenjadwalSendiri() { return !qEnvironmentVariableIsEmpty("CUPS_SERVER"); }
+
     static bool jalankan(const QString& program, const QStringList& argumen)
     {
         QProcess p;

@@ -67,46 +67,60 @@ QString teks(const QList<int>& l)
 class TstMuatRincian : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Steps: "m1" starts the load of id 1 ("m1:s", "m1:k": that load alone
-    // keeps or clears on failure), "j1=10" answers the load started as the
-    // first with 10 ("!": a failure); the record shown at the end ("-":
-    // none) and whether an error text is set.
+    // Steps: "m1" starts the load of id 1 ("m1:d": a silent one), "j1=10"
+    // answers the load started as the first with 10 ("!": a failure), "k"
+    // empties the loader; the record shown at the end ("-": none), whether
+    // an error text is set, how often the page was told of a change and of
+    // a failure.
     void rincian_data()
     {
         QTest::addColumn<SaatGagal>("saatGagal");
         QTest::addColumn<QStringList>("langkah");
         QTest::addColumn<QString>("rekaman");
         QTest::addColumn<bool>("galat");
+        QTest::addColumn<int>("kabar");
+        QTest::addColumn<int>("gagal");
         QTest::newRow("jawaban lama untuk id lain dibuang")
-            << SaatGagal::simpan << QStringList{"m1", "m2", "j2=20", "j1=10"} << "20" << false;
+            << SaatGagal::simpan << QStringList{"m1", "m2", "j2=20", "j1=10"} << "20" << false << 3 << 0;
         QTest::newRow("jawaban lama untuk id sama dibuang")
-            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "m1", "j3=12", "j2=11"} << "12" << false;
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "m1", "j3=12", "j2=11"} << "12" << false
+            << 5 << 0;
+        // The page hears that the loading ended, not of a failure.
         QTest::newRow("gagal menyimpan yang tampil")
-            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "10" << false;
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "10" << false << 4 << 0;
         QTest::newRow("gagal mengosongkan")
-            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "-" << true;
-        QTest::newRow("gagal tanpa rekaman") << SaatGagal::simpan << QStringList{"m1", "j1=!"} << "-" << true;
-        QTest::newRow("satu muatan menyimpan")
-            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:s", "j2=!"} << "10" << false;
-        QTest::newRow("satu muatan mengosongkan")
-            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m1:k", "j2=!"} << "-" << true;
+            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1", "j2=!"} << "-" << true << 4 << 1;
+        QTest::newRow("gagal tanpa rekaman")
+            << SaatGagal::simpan << QStringList{"m1", "j1=!"} << "-" << true << 2 << 1;
+        QTest::newRow("muatan diam menyimpan")
+            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:d", "j2=!"} << "10" << false << 2 << 0;
+        QTest::newRow("muatan diam tanpa rekaman")
+            << SaatGagal::kosongkan << QStringList{"m1:d", "j1=!"} << "-" << true << 1 << 0;
         QTest::newRow("muatan berikut kembali ke pilihan pemuat")
-            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:s", "j2=!", "m1", "j3=!"} << "-" << true;
+            << SaatGagal::kosongkan << QStringList{"m1", "j1=10", "m1:d", "j2=!", "m1", "j3=!"} << "-" << true
+            << 4 << 1;
         QTest::newRow("gagal lama dibuang")
-            << SaatGagal::kosongkan << QStringList{"m1", "m2", "j2=20", "j1=!"} << "20" << false;
+            << SaatGagal::kosongkan << QStringList{"m1", "m2", "j2=20", "j1=!"} << "20" << false << 3 << 0;
         // Another id drops the record at once: it never stands under the
         // new one's title.
         QTest::newRow("id baru membuang rekaman lama")
-            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m2"} << "-" << false;
+            << SaatGagal::simpan << QStringList{"m1", "j1=10", "m2"} << "-" << false << 3 << 0;
         QTest::newRow("kosongkan membuang jawaban di jalan")
-            << SaatGagal::simpan << QStringList{"m1", "k", "j1=10"} << "-" << false;
+            << SaatGagal::simpan << QStringList{"m1", "k", "j1=10"} << "-" << false << 1 << 0;
     }
     void rincian()
     {
         QFETCH(SaatGagal, saatGagal);
         QFETCH(QStringList, langkah);
         QObject pemilik;
-        MuatRincian<int> m(saatGagal, ujiRincian, "uji");
+        int kabar = 0;
+        int gagal = 0;
+        MuatRincian<int> m(&pemilik,
+                           {.saatGagal = saatGagal,
+                            .kategori = ujiRincian,
+                            .apa = "uji",
+                            .berubah = [&kabar] { ++kabar; },
+                            .gagal = [&gagal](const QString&) { ++gagal; }});
         QList<std::shared_ptr<Jawaban>> jawaban;
         QList<std::shared_ptr<bool>> selesai;
         for (const QString& l : langkah) {
@@ -118,11 +132,8 @@ private Q_SLOTS:
                 jawaban << j;
                 selesai << s;
                 const qint64 id = l.mid(1).section(u':', 0, 0).toLongLong();
-                const QString pilihan = l.section(u':', 1);
-                const std::optional<SaatGagal> kali = pilihan.isEmpty() ? std::nullopt
-                    : pilihan == QLatin1String("s")                     ? std::optional(SaatGagal::simpan)
-                                                                        : std::optional(SaatGagal::kosongkan);
-                QCoro::connect(m.muat(id, tunggu<int>(j), &pemilik, kali), &pemilik, [s](bool) { *s = true; });
+                const bool diam = l.section(u':', 1) == QLatin1String("d");
+                QCoro::connect(m.muat(id, tunggu<int>(j), diam), &pemilik, [s](bool) { *s = true; });
                 QVERIFY(m.memuat());
                 QCOMPARE(m.id(), std::optional<qint64>(id));
             } else {
@@ -134,11 +145,36 @@ private Q_SLOTS:
         }
         QTEST(m.rekaman() ? QString::number(*m.rekaman()) : QStringLiteral("-"), "rekaman");
         QTEST(m.galat().has_value(), "galat");
+        QTEST(kabar, "kabar");
+        QTEST(gagal, "gagal");
         // Requests still open get their answer, so no task stays suspended.
         for (const auto& j : jawaban)
             if (!j->dibaca)
                 Q_EMIT j->gerbang.buka();
         QTRY_VERIFY(std::all_of(selesai.cbegin(), selesai.cend(), [](const auto& f) { return *f; }));
+    }
+
+    // A page gone before the answer: the loader tells it nothing more.
+    void pemilikHilang()
+    {
+        auto pemilik = std::make_unique<QObject>();
+        int kabar = 0;
+        MuatRincian<int> m(pemilik.get(), {.kategori = ujiRincian, .berubah = [&kabar] { ++kabar; }});
+        auto j = std::make_shared<Jawaban>();
+        bool selesai = false;
+        bool hasil = true;
+        QObject penjaga;
+        QCoro::connect(m.muat(1, tunggu<int>(j)), &penjaga, [&](bool b) {
+            selesai = true;
+            hasil = b;
+        });
+        QCOMPARE(kabar, 1);
+        pemilik.reset();
+        j->nilai = QStringLiteral("10");
+        Q_EMIT j->gerbang.buka();
+        QTRY_VERIFY(selesai);
+        QVERIFY(!hasil);
+        QCOMPARE(kabar, 1);
     }
 
     // Steps: "k:ab" types the text (and, when long enough, waits for its

@@ -37,9 +37,10 @@ private Q_SLOTS:
         QCOMPARE(s->kasFisik(), 310000);
         QCOMPARE(s->teksFisik(), QStringLiteral("310000"));
         QVERIFY(s->bisaTutup());
-        // A typed count is held to 9999, one below 0 to 0.
-        s->aturPecahan(50000, 15000);
-        QCOMPARE(s->jumlahPecahan(50000), 9999);
+        // A count is held to 999 999 (the field refuses a digit past it),
+        // one below 0 to 0.
+        s->aturPecahan(50000, 1000000);
+        QCOMPARE(s->jumlahPecahan(50000), 999999);
         s->aturPecahan(200, -1);
         QCOMPARE(s->jumlahPecahan(200), 0);
         // Typing in the field clears every count.
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("galat");
         QTest::newRow("tidak ada shift") << 2 << -1 << "";
         QTest::newRow("galat layanan") << 3 << 500 << "Gangguan server.";
-        QTest::newRow("tanpa koneksi") << 3 << 0 << "Tidak ada koneksi ke server. Coba lagi.";
+        QTest::newRow("tanpa koneksi") << 3 << 0 << "Koneksi terputus sebelum server menjawab. Coba lagi sebentar.";
     }
     void tanpaShift()
     {

@@ -1,8 +1,10 @@
 #include "screens/cabang/isi_pilih_cabang.h"
 
 #include "screens/cabang/dialog_pilih_cabang.h"
+#include "services/api_klien.h"
 #include "services/cabang_api.h"
 #include "theme/warna_tetap.h"
+#include "utils/catatan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/lencana.h"
@@ -12,10 +14,27 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+
+// A request that went out and got no answer.
+bool terkirim(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const ApiException& a) {
+        return a.status == 0 && a.terkirim;
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
 
 // One branch row: check mark, name, code and badges.
 class BarisCabang : public QWidget {
@@ -79,7 +98,7 @@ private:
 
 namespace {
 
-QString catatan(const std::optional<DaftarCabang>& d)
+QString catatanDaftar(const std::optional<DaftarCabang>& d)
 {
     std::optional<CabangRuvo> asal = d ? d->asal() : std::nullopt;
     return QStringLiteral("Data yang dilihat (stok, laporan, daftar) ikut cabang ini. Bayar di Kasir, shift kas, "
@@ -95,7 +114,7 @@ IsiPilihCabang::IsiPilihCabang()
     setFocusPolicy(Qt::StrongFocus);
     auto* kolom = tataKotak<QVBoxLayout>(this, {}, 10);
     kolom->addWidget(new Teks(QStringLiteral("Pilih Cabang Aktif"), kit::t(16, 700, kit::rgba(warna::judul))));
-    _catatan = new Paragraf(catatan(std::nullopt), kit::t(11, 400, kit::rgba(warna::sekunder)));
+    _catatan = new Paragraf(catatanDaftar(std::nullopt), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _catatan->setObjectName(QStringLiteral("catatan-cabang"));
     kolom->addWidget(_catatan);
     _status = new Teks(QStringLiteral("Memuat cabang…"), kit::t(12, 400, kit::rgba(warna::sekunder)),
@@ -171,7 +190,7 @@ QCoro::Task<void> IsiPilihCabang::_muat()
 void IsiPilihCabang::_tampilkanDaftar()
 {
     _status->hide();
-    _catatan->aturTeks(catatan(_daftar));
+    _catatan->aturTeks(catatanDaftar(_daftar));
     for (int i = 0; i < _daftar->cabang.size(); ++i) {
         const CabangRuvo& c = _daftar->cabang[i];
         auto* b = new BarisCabang(this, i, c, c.id == _daftar->idAktif, c.id == _daftar->idAsal);
@@ -232,6 +251,24 @@ QCoro::Task<void> IsiPilihCabang::_ganti(std::optional<qint64> id)
     }
     if (!diri)
         co_return;
+    // The switch went out and its answer was lost: the list tells whether
+    // the service took it.
+    if (gagal && terkirim(gagal)) {
+        try {
+            DaftarCabang kini = co_await cabang_api::muatCabang();
+            if (!diri)
+                co_return;
+            if (kini.idAktif == id.value_or(kini.idAsal)) {
+                gagal = nullptr;
+                baru = std::move(kini);
+            }
+        } catch (...) {
+            qCWarning(catatan::sesi) << "daftar cabang tidak termuat:"
+                                     << catatan::sebab(std::current_exception());
+        }
+        if (!diri)
+            co_return;
+    }
     if (gagal) {
         _mengganti = false;
         _segarkanKaki();

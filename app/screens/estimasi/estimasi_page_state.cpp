@@ -39,7 +39,11 @@ EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
                                              .tundaCari = _opsi.tundaCari,
                                              .kategori = catatan::estimasi},
                                             this)),
-      _detail(SaatGagal::simpan, catatan::estimasi, "rincian estimasi")
+      _detail(this,
+              {.saatGagal = SaatGagal::simpan,
+               .kategori = catatan::estimasi,
+               .apa = "rincian estimasi",
+               .berubah = [this] { Q_EMIT pilihanBerubah(); }})
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &EstimasiPageState::keadaanBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
@@ -121,10 +125,7 @@ QCoro::Task<void> EstimasiPageState::muat(bool diam)
 
 QCoro::Task<void> EstimasiPageState::_muatDetail(qint64 id)
 {
-    QPointer<EstimasiPageState> diri(this);
-    const bool berubah = co_await _detail.muat(id, estimasi_api::muatDetailEstimasi(id), this);
-    if (diri && berubah)
-        Q_EMIT pilihanBerubah();
+    co_await _detail.muat(id, estimasi_api::muatDetailEstimasi(id));
 }
 
 void EstimasiPageState::segarSaatTampil()

@@ -7,9 +7,11 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/jarak_kit.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -20,7 +22,25 @@ namespace {
 const std::vector<Kol> kolomMutasi{Kol::tetap(104), Kol::fleks(0.9), Kol::fleks(1.8), Kol::tetap(90),
                              Kol::tetap(94),  Kol::tetap(94),  Kol::tetap(104)};
 
+// The amount of a movement in the column of its direction ("" in the other).
+QString jumlahArah(const BarisMutasi& b, bool masuk)
+{
+    return b.mutasi.masuk == masuk ? format::angka(b.mutasi.jumlah) : QString();
+}
+
 } // namespace
+
+DelegasiMutasi::DelegasiMutasi(QObject* parent)
+    : DelegasiKolomTumbuh(
+          {kolomMutasi,
+           {KolomTumbuh::dari<BarisMutasi>(4, kit::mono(11, 700),
+                                           [](const BarisMutasi& b) { return jumlahArah(b, true); }),
+            KolomTumbuh::dari<BarisMutasi>(5, kit::mono(11, 700),
+                                           [](const BarisMutasi& b) { return jumlahArah(b, false); }),
+            KolomTumbuh::dari<BarisMutasi>(
+                6, kit::mono(11, 700), [](const BarisMutasi& b) { return format::angka(b.mutasi.saldo); })}},
+          parent)
+{}
 
 QSize DelegasiMutasi::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -35,20 +55,21 @@ void DelegasiMutasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const MutasiKas& b = m->baris(i.row()).mutasi;
     p->save();
     TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolomMutasi, kit::jarakKolom, kit::padBaris, o.rect);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, o.rect);
     Teks::lukis(*p, k[0], format::tglRingkas(b.waktu) + u' ' + format::jamTeks(b.waktu),
                 kit::mono(10.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[1], b.jenis, kit::t(11.5, 600), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], b.keterangan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[3], b.cabang.value_or(QStringLiteral("—")), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     const QString jumlah = format::angka(b.jumlah);
+    // The amount columns grow with the widest amount: always whole.
     if (b.masuk)
-        Teks::lukisBungkus(*p, k[4], jumlah, kit::mono(11, 700, kit::rgba(warna::sukses)), Qt::AlignRight);
+        tip_sel::lukis(*p, k[4], jumlah, kit::mono(11, 700, kit::rgba(warna::sukses)), Qt::AlignRight);
     else
-        Teks::lukisBungkus(*p, k[5], jumlah, kit::mono(11, 700, kit::rgba(warna::galat)), Qt::AlignRight);
-    Teks::lukisBungkus(*p, k[6], format::angka(b.saldo),
-                       kit::mono(11, 700, b.saldo < 0 ? kit::rgba(warna::galat) : kit::rgba(warna::teks)),
-                       Qt::AlignRight);
+        tip_sel::lukis(*p, k[5], jumlah, kit::mono(11, 700, kit::rgba(warna::galat)), Qt::AlignRight);
+    tip_sel::lukis(*p, k[6], format::angka(b.saldo),
+                   kit::mono(11, 700, b.saldo < 0 ? kit::rgba(warna::galat) : kit::rgba(warna::teks)),
+                   Qt::AlignRight);
     p->restore();
 }
 

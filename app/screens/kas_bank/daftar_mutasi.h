@@ -7,13 +7,12 @@
 #include "screens/kas_bank/kas_bank_page_state.h"
 #include "screens/shell/panel_daftar.h"
 #include "widgets/kit_fwd.h"
+#include "widgets/kolom_tumbuh.h"
 
-#include <QStyledItemDelegate>
-
-class DelegasiMutasi : public QStyledItemDelegate {
+class DelegasiMutasi : public DelegasiKolomTumbuh {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DelegasiMutasi(QObject* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };

@@ -7,10 +7,12 @@
 #include "utils/format.h"
 #include "widgets/grid.h"
 #include "widgets/jarak_kit.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
@@ -20,6 +22,14 @@ const std::vector<Kol> kolomTransferKas{Kol::tetap(40), Kol::tetap(64), Kol::tet
                              Kol::fleks(1),  Kol::tetap(92), Kol::tetap(76)};
 
 } // namespace
+
+DelegasiTransferKas::DelegasiTransferKas(QObject* parent)
+    : DelegasiKolomTumbuh(
+          {kolomTransferKas,
+           {KolomTumbuh::dari<TransferRuvo>(5, kit::mono(11, 700),
+                                            [](const TransferRuvo& t) { return format::angka(t.jumlah); })}},
+          parent)
+{}
 
 QSize DelegasiTransferKas::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -38,7 +48,7 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                o.state & QStyle::State_MouseOver);
     if (t.batal())
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolomTransferKas, kit::jarakKolom, kit::padBaris, o.rect);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, o.rect);
     Teks::lukis(*p, k[0], u'#' + QString::number(t.id), kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::tglRingkas(t.tanggal), kit::mono(10.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], kas_bank_aturan::jenis(t.dariTunai, t.keTunai), kit::t(11.5, 600), Qt::AlignLeft);
@@ -49,7 +59,8 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                               .jarak = std::nullopt,
                                               .tinggi = std::nullopt,
                                               .dekor = t.batal() ? warna::Dekor::coret : warna::Dekor::tidak});
-    Teks::lukisBungkus(*p, k[5], format::angka(t.jumlah), jumlah, Qt::AlignRight);
+    // The column grows with the widest amount: always whole.
+    tip_sel::lukis(*p, k[5], format::angka(t.jumlah), jumlah, Qt::AlignRight);
     if (t.batal())
         Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup));
     else

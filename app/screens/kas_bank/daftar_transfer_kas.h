@@ -4,13 +4,12 @@
 // faded, its amount struck through), the texts in their place, no pager.
 #include "screens/kas_bank/kas_bank_page_state.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kolom_tumbuh.h"
 
-#include <QStyledItemDelegate>
-
-class DelegasiTransferKas : public QStyledItemDelegate {
+class DelegasiTransferKas : public DelegasiKolomTumbuh {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DelegasiTransferKas(QObject* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };

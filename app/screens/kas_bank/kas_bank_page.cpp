@@ -8,6 +8,7 @@
 #include "screens/kas_bank/panel_detail_transfer_kas.h"
 #include "screens/kas_bank/panel_form_transfer_kas.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "screens/uang_muka/kotak_pilih.h"
 #include "screens/wo/dialog_aksi_wo.h"
 #include "theme/warna_tetap.h"
@@ -77,10 +78,14 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, QWidget* parent) : KasBankPage(fok
 KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent),
       _s(new KasBankPageState(
-          {.tundaCari = opsi.tundaCari,
-           .konfirmasiSaldo = [this](QString judul, QString pesan,
-                                     QString tombol) { return _konfirmasi(judul, pesan, tombol); },
-           .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
+          [&] {
+              KasBankPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+              s.konfirmasiSaldo = [this](QString judul, QString pesan, QString tombol) {
+                  return _konfirmasi(judul, pesan, tombol);
+              };
+              s.tanyaUlang = dialog_pembelian::penanyaBahaya(this);
+              return s;
+          }(),
           this))
 {
     _strip = new BarTab;
@@ -134,18 +139,17 @@ KasBankPage::KasBankPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan KasBankPage::_pintasan()
 {
-    return {
-        {Qt::Key_F2,
-         [this] {
-             _s->aturTab(Tab::mutasi);
-             if (_s->tab() == Tab::mutasi)
-                 _cari->fokuskan();
-         }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_F5, [this] { _s->segarSaatTampil(); }},
-        {Qt::Key_F6, [this] { _s->gantiTab(); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-    };
+    // F2 searches the ledger: its tab comes first.
+    Pintasan p = _kunciDaftar({.siapkanCari =
+                                   [this] {
+                                       _s->aturTab(Tab::mutasi);
+                                       return _s->tab() == Tab::mutasi;
+                                   },
+                               .muatUlang = [this] { _s->segarSaatTampil(); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    p.append({Qt::Key_F6, [this] { _s->gantiTab(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }});
+    return p;
 }
 
 void KasBankPage::_segarkanKepala()

@@ -11,6 +11,7 @@
 // Public names are the page rules' names without their leading underscore.
 #include "data/kas_bank.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -49,8 +50,7 @@ public:
         QString catatan;
     };
 
-    struct Opsi {
-        std::chrono::milliseconds tundaCari{300};
+    struct Opsi : OpsiHalaman {
         // Asks whether to go on above an account's balance: the title, the
         // service's message and the confirm button. None: never.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};

@@ -10,6 +10,7 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "ui_state/saldo_kurang.h"
+#include "utils/bulat.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
 
@@ -238,6 +239,11 @@ QCoro::Task<void> KasBankPageState::simpan()
     if (!kurang().isEmpty()) {
         _cobaSimpan = true;
         Q_EMIT isiFormBerubah();
+        co_return;
+    }
+    // The source account gives the amount and the fee together.
+    if (bulat::lewatUang(bulat::tambah(_form->jumlah, _form->biayaAdmin))) {
+        _kilasan->kilas(QString::fromUtf8(bulat::pesanLewatUang), true, 7000);
         co_return;
     }
     _menyimpan = true;

@@ -20,6 +20,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/lencana.h"
 #include "widgets/panah_hasil.h"
 #include "widgets/panel.h"
@@ -32,14 +33,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// The page's options with the question before a held note goes again,
+// asked over the page.
+KasirPageState::Opsi denganTanya(KasirPageState::Opsi opsi, QWidget* konteks)
+{
+    if (!opsi.tanya)
+        opsi.tanya = dialog_pembelian::penanyaBahaya(konteks);
+    return opsi;
+}
+
+} // namespace
+
 KasirPage::KasirPage(FokusHalaman* fokus, QWidget* parent) : KasirPage(fokus, KasirPageState::Opsi{}, parent) {}
 
 KasirPage::KasirPage(FokusHalaman* fokus, KasirPageState::Opsi opsi, QWidget* parent)
-    : QWidget(parent),
-      _state(new KasirPageState(opsi, this)),
-      _fokusHalaman(fokus),
-      _kilasan(new Kilasan(this)),
-      _panahKatalog(new PanahHasil(this))
+    : QWidget(parent), _state(new KasirPageState(denganTanya(std::move(opsi), this), this)),
+      _fokusHalaman(fokus), _kilasan(new Kilasan(this)), _panahKatalog(new PanahHasil(this))
 {
     latarPutih(this);
 

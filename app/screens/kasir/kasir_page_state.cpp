@@ -5,6 +5,7 @@
 #include "data/kasir_struk.h"
 #include "services/layanan.h"
 #include "services/preferensi.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
@@ -24,7 +25,9 @@ KasirPageState::KasirPageState(Opsi opsi, QObject* parent)
                                              .kategori = catatan::kasir,
                                              .tanpaJawaban = QString::fromUtf8(layanan::pesanTakTerhubung),
                                              .halamanSendiri = true},
-                                            this))
+                                            this)),
+      _pelaksanaDraf(
+          new PelaksanaAksi({.muatUlang = [this] { return muatDraf(); }, .tanya = opsi.tanya}, this))
 {
     _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
         {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")}};

@@ -27,6 +27,7 @@
 #include <optional>
 #include <utility>
 
+class PelaksanaAksi;
 class QTimer;
 
 class KasirPageState : public QObject {
@@ -36,6 +37,9 @@ public:
     struct Opsi {
         // The pause after typing in the search field before the catalog loads.
         int msTundaCari = 300;
+        // Asked before a held-note write whose outcome is unknown goes
+        // again (title, text, confirming button); true to send.
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
 
     explicit KasirPageState(Opsi opsi, QObject* parent = nullptr);
@@ -71,6 +75,9 @@ public:
     RingkasBayar ringkas() const { return ringkas(hitung()); }
     RingkasBayar ringkas(const TotalNota& t) const;
     bool bisaBayar() const;
+    // A line, the subtotal or the total passes the largest amount
+    // (bulat::uangMaks): the note is neither sold nor held.
+    bool lewatBatas(const TotalNota& t) const;
     bool membayar() const { return _membayar; }
     const std::optional<QString>& galatBayar() const { return _galatBayar; }
     const std::optional<QString>& idPermintaan() const { return _idPermintaan.nilai(); }
@@ -166,7 +173,13 @@ public:
     // ---- held notes (kasir_page_state_draf.cpp)
     const QList<RingkasanDraft>& daftarDraf() const { return _daftarDraf; }
     QCoro::Task<void> muatDraf();
+    // F8 and "Simpan": holds the note. Holding and deleting held notes run
+    // one at a time (a second press while one runs sends nothing); after
+    // a lost answer the list reloads, the note stays, and holding it again
+    // asks first.
     QCoro::Task<void> tahan();
+    // Whether a held-note write runs.
+    bool menyimpanDraf() const;
     QCoro::Task<bool> simpanDraf();
     QCoro::Task<void> hapusDraf(RingkasanDraft draf);
     // Brings a held note back at today's prices; answers whether it came.
@@ -197,6 +210,8 @@ private:
     void _kosongkanNota();
     void _kilas(const QString& teks, bool galat = false, int ms = -1) { emit pesan(teks, galat, ms); }
     void _pasangAntrean();
+    // What the held-note list shows now, for the question before a resend.
+    QString _keadaanDraf() const;
     DataStruk _susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t) const;
 
     // catalog
@@ -233,4 +248,6 @@ private:
     // customers and held notes
     int _urutTingkat = 0;
     QList<RingkasanDraft> _daftarDraf;
+    // The guard of the held-note writes.
+    PelaksanaAksi* _pelaksanaDraf;
 };

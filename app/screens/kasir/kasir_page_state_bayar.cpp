@@ -5,9 +5,26 @@
 #include "data/kasir_struk.h"
 #include "services/api_klien.h"
 #include "services/layanan.h"
+#include "utils/bulat.h"
 #include "utils/jam.h"
 
 #include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// A failed sale for the cashier. A sale that went out and got no answer
+// carries its request id: it may be stored, and sending it again is safe.
+QString pesanGagalJual(const ApiException& e)
+{
+    if (e.status != 0 || !e.terkirim)
+        return layanan::pesanGalat(e);
+    return (e.habisWaktu ? QStringLiteral("Server tidak menjawab.") : QStringLiteral("Koneksi terputus.")) +
+        QStringLiteral(" Penjualan aman dikirim lagi (F12), tidak tercatat ganda.");
+}
+
+} // namespace
 
 RingkasBayar KasirPageState::ringkas(const TotalNota& t) const
 {
@@ -98,11 +115,25 @@ void KasirPageState::aturDibayar(qint64 dibayar)
     emit bayarBerubah();
 }
 
+bool KasirPageState::lewatBatas(const TotalNota& t) const
+{
+    if (bulat::lewatUang(t.subtotal()) || bulat::lewatUang(t.total))
+        return true;
+    return std::any_of(_nota.baris.cbegin(), _nota.baris.cend(),
+                       [](const BarisNota& b) { return bulat::lewatUang(b.kotor()); });
+}
+
 QCoro::Task<void> KasirPageState::bayar()
 {
     if (!bisaBayar())
         co_return;
     const TotalNota t = hitung();
+    // A note past the largest amount is not sold: the line says why.
+    if (lewatBatas(t)) {
+        _galatBayar = QString::fromUtf8(bulat::pesanLewatUang);
+        emit bayarBerubah();
+        co_return;
+    }
     const RingkasBayar r = ringkas(t);
     const QString id = _idPermintaan.ambil();
     _membayar = true;
@@ -135,7 +166,7 @@ QCoro::Task<void> KasirPageState::bayar()
         if (!self)
             co_return;
         _membayar = false;
-        _galatBayar = layanan::pesanGalat(e);
+        _galatBayar = pesanGagalJual(e);
         emit bayarBerubah();
         // Prices or stock moved under the note: the catalog shows them anew.
         if (e.code == QLatin1String("total_changed") || e.status == 422 || e.status == 409)

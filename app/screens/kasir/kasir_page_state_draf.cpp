@@ -7,9 +7,12 @@
 #include "data/kasir_draft.h"
 #include "data/kasir_tahan.h"
 #include "data/pengguna.h"
+#include "services/galat_halaman.h"
 #include "services/layanan.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/bulat.h"
 #include "utils/catatan.h"
+#include "utils/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -17,8 +20,6 @@
 #include <algorithm>
 #include <map>
 #include <vector>
-
-namespace {}
 
 QCoro::Task<void> KasirPageState::muatDraf()
 {
@@ -36,7 +37,7 @@ QCoro::Task<void> KasirPageState::muatDraf()
 
 QCoro::Task<void> KasirPageState::tahan()
 {
-    if (terkunci() || _nota.baris.isEmpty())
+    if (terkunci() || _nota.baris.isEmpty() || menyimpanDraf())
         co_return;
     if (_nota.wo) {
         _kilas(QStringLiteral("Nota Work Order tidak perlu disimpan — WO tetap di antrean sampai dibayar."), true, 2800);
@@ -48,43 +49,93 @@ QCoro::Task<void> KasirPageState::tahan()
         _kilas(QStringLiteral("Nota disimpan. Part di dalamnya ikut ditahan."), false, 2800);
 }
 
+bool KasirPageState::menyimpanDraf() const
+{
+    return _pelaksanaDraf->sibuk();
+}
+
+namespace {
+
+QCoro::Task<void> mintaSimpanDraf(Json cart, std::optional<qint64> id, qint64 total)
+{
+    co_await kasir_api::simpanDraft(std::move(cart), id, total);
+}
+
+QCoro::Task<void> mintaHapusDraf(qint64 id)
+{
+    co_await kasir_api::hapusDraft(id);
+}
+
+// A failed held-note write: an unknown outcome says so in its own words,
+// any other failure after what was tried.
+QString pesanGagalDraf(const QString& awal, std::exception_ptr gagal)
+{
+    const QString teks = galat_halaman::teks(gagal);
+    return PelaksanaAksi::hasilTakPasti(gagal) ? teks : awal + teks;
+}
+
+} // namespace
+
+QString KasirPageState::_keadaanDraf() const
+{
+    return QStringLiteral("Daftar nota tersimpan sekarang berisi %1 nota.").arg(_daftarDraf.size());
+}
+
 QCoro::Task<bool> KasirPageState::simpanDraf()
 {
     if (terkunci() || _nota.baris.isEmpty() || _nota.wo)
         co_return false;
     const TotalNota t = hitung();
-    const Json cart = kasir::susunCartDraft(_nota.baris, _nota.diskon, _nota.mobil, _nota.pelanggan);
-    QPointer<KasirPageState> self(this);
-    try {
-        co_await kasir_api::simpanDraft(cart, _nota.idDraf, t.total);
-    } catch (const std::exception& e) {
-        if (self)
-            _kilas(QStringLiteral("Gagal menyimpan nota: ") + layanan::pesanGalat(e), true, 5000);
+    if (lewatBatas(t)) {
+        _kilas(QString::fromUtf8(bulat::pesanLewatUang), true, 6000);
         co_return false;
     }
-    if (!self)
-        co_return true;
-    kosongkan();
-    muatDraf();
-    co_return true;
+    const Json cart = kasir::susunCartDraft(_nota.baris, _nota.diskon, _nota.mobil, _nota.pelanggan);
+    const std::optional<qint64> id = _nota.idDraf;
+    const QString isi = QStringLiteral("%1 item, %2").arg(_nota.baris.size()).arg(format::rp(t.total));
+    // The same note held again is the same write; a held note continued
+    // and held again is a change of that one.
+    const QString kiriman = id ? QStringLiteral("Perubahan nota tersimpan #%1 (%2)").arg(*id).arg(isi)
+                               : QStringLiteral("Nota %1").arg(isi);
+    // Named before awaiting: GCC 12 destroys a lambda or braced temporary of
+    // an awaited expression twice.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [cart, id, total = t.total] { return mintaSimpanDraf(cart, id, total); },
+        .hasil =
+            [this](std::exception_ptr gagal) {
+                if (gagal) {
+                    _kilas(pesanGagalDraf(QStringLiteral("Gagal menyimpan nota: "), gagal), true, 6000);
+                    return;
+                }
+                kosongkan();
+            },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
+                                          .rekaman = id ? QStringLiteral("draf-%1").arg(*id) : QString(),
+                                          .keadaan = [this] { return _keadaanDraf(); }},
+    };
+    co_return co_await _pelaksanaDraf->jalankan(std::move(langkah));
 }
 
 QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf)
 {
-    QPointer<KasirPageState> self(this);
-    try {
-        co_await kasir_api::hapusDraft(draf.id);
-    } catch (const std::exception& e) {
-        if (self)
-            _kilas(QStringLiteral("Gagal menghapus: ") + layanan::pesanGalat(e), true, 5000);
-        co_return;
-    }
-    if (!self)
-        co_return;
-    // The next hold of this note stores a new held note.
-    if (_nota.idDraf == draf.id)
-        _nota.idDraf.reset();
-    co_await muatDraf();
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = draf.id] { return mintaHapusDraf(id); },
+        .hasil =
+            [this, id = draf.id](std::exception_ptr gagal) {
+                if (gagal) {
+                    _kilas(pesanGagalDraf(QStringLiteral("Gagal menghapus: "), gagal), true, 6000);
+                    return;
+                }
+                // The next hold of this note stores a new held note.
+                if (_nota.idDraf == id)
+                    _nota.idDraf.reset();
+            },
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
+                                   .rekaman = QStringLiteral("draf-%1").arg(draf.id),
+                                   .keadaan = [this] { return _keadaanDraf(); }},
+    };
+    co_await _pelaksanaDraf->jalankan(std::move(langkah));
 }
 
 QCoro::Task<std::optional<ItemKatalog>> KasirPageState::segarkanItem(Json item, bool mobil, std::optional<qint64> pelangganId)

@@ -288,7 +288,7 @@ private:
             _qty = selTetap(ringkas::tx(QString(), kit::mono(11.5, 700), Qt::AlignHCenter), 3);
             qty = _qty;
         } else {
-            _stepper = new StepperQtyKetik({.tinggi = 22});
+            _stepper = new StepperQtyKetik({.tinggi = 22, .maks = BatasAngka::maksJumlah});
             qty = _stepper;
         }
         _subtotal = selTetap(ringkas::txKanan(QString(), gayaSubtotalNota), 4);

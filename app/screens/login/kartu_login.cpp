@@ -32,9 +32,11 @@ void KartuLogin::tambahJudul(const QString& judul, const QString& sub)
 
 Teks* KartuLogin::tambahBarisGalat()
 {
-    Teks* galat = ringkas::tx(QString(), kit::t(12, 500, kit::rgba(warna::galat)));
+    // A line kept free while there is no error; a long one wraps whole.
+    Teks* galat = ringkas::tx2(QString(), kit::t(12, 500, kit::rgba(warna::galat)));
+    galat->aturBarisMaks(0);
     galat->setObjectName(QStringLiteral("teks-galat"));
-    galat->setFixedHeight(20);
+    galat->setMinimumHeight(20);
     _isi->addWidget(galat);
     return galat;
 }

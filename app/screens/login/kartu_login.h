@@ -20,7 +20,8 @@ protected:
     QVBoxLayout* isi() const { return _isi; }
     // Title and grey subtitle at the card's top.
     void tambahJudul(const QString& judul, const QString& sub);
-    // The error line: fixed height, red text, empty without an error.
+    // The error line: red text over as many lines as it needs, one line
+    // high and empty without an error.
     Teks* tambahBarisGalat();
 
 private:

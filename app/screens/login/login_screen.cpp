@@ -12,19 +12,25 @@
 #include "screens/login/pesan_mengambang.h"
 #include "screens/login/wadah_kartu.h"
 #include "screens/tema/dialog_tema.h"
+#include "services/shift_api.h"
 #include "theme/tema.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tautan.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -82,6 +88,7 @@ void LoginScreen::_bangunTata()
     QPalette pal;
     pal.setColor(QPalette::Window, kit::rgba(warna::garisBaris));
     setPalette(pal);
+    _pelaksanaShift = new PelaksanaAksi({.tanya = dialog_pembelian::penanyaBahaya(this)}, this);
 
     _aksi.pilihAkun = [this](const AkunTersimpan& a) { _pilihAkun(a); };
     _aksi.lupakan = [this](const AkunTersimpan& a) { _lupakan(a); };
@@ -448,9 +455,23 @@ void LoginScreen::_pilihKas(qint64 nominal)
     _ubah([nominal](StatusLogin& s) { s.nominalKas = nominal; });
 }
 
+namespace {
+
+// After an opening whose answer was lost: whether the service now has the
+// user's cash session running (then it was opened).
+QCoro::Task<void> periksaShiftDibuka(std::shared_ptr<bool> takPasti, std::shared_ptr<bool> dibuka)
+{
+    if (!*takPasti)
+        co_return;
+    const std::optional<ShiftBerjalan> berjalan = co_await shift_api::muatShiftBerjalan();
+    *dibuka = berjalan.has_value();
+}
+
+} // namespace
+
 QCoro::Task<void> LoginScreen::_bukaShift()
 {
-    if (!_s.penggunaMasuk || _s.nominalKas <= 0 || _s.sibuk)
+    if (!_s.penggunaMasuk || _s.nominalKas <= 0 || _s.sibuk || _pelaksanaShift->sibuk())
         co_return;
     _ubah([](StatusLogin& s) {
         s.sibuk = true;
@@ -458,21 +479,37 @@ QCoro::Task<void> LoginScreen::_bukaShift()
     });
     const qint64 nominal = _s.nominalKas;
     QPointer<LoginScreen> diri(this);
-    QString galat;
-    bool berhasil = false;
-    try {
-        co_await layanan::bukaShiftKas(nominal);
-        berhasil = true;
-    } catch (...) {
-        galat = layanan::pesanGalat(std::current_exception());
-    }
+    auto galat = std::make_shared<QString>();
+    auto takPasti = std::make_shared<bool>(false);
+    auto dibuka = std::make_shared<bool>(false);
+    // Without a request id: after a lost answer the running session is
+    // asked for; found, the opening was stored and the screen moves on, else
+    // the next opening asks first.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [nominal] { return layanan::bukaShiftKas(nominal); },
+        .hasil =
+            [galat, takPasti](std::exception_ptr gagal) {
+                if (gagal) {
+                    *galat = layanan::pesanGalat(gagal);
+                    *takPasti = PelaksanaAksi::hasilTakPasti(gagal);
+                }
+            },
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman = QStringLiteral("Buka shift (kas awal %1)").arg(format::rp(nominal)),
+                .rekaman = QStringLiteral("shift"),
+                .keadaan = [] { return QStringLiteral("Shift kas belum tercatat terbuka."); },
+                .muatTersentuh = [takPasti, dibuka] { return periksaShiftDibuka(takPasti, dibuka); }},
+    };
+    const bool berhasil = co_await _pelaksanaShift->jalankan(std::move(langkah));
     if (!diri)
         co_return;
+    const bool terbuka = berhasil || *dibuka;
     _ubah([&](StatusLogin& s) {
         s.sibuk = false;
-        s.galat = galat;
+        s.galat = terbuka ? QString() : *galat;
     });
-    if (!berhasil)
+    if (!terbuka)
         co_return;
     // The user now has a running cash session; the root view goes by that.
     PenggunaContoh pengguna = *_s.penggunaMasuk;

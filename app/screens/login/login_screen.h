@@ -13,6 +13,7 @@
 
 class KartuLogin;
 class LangkahAtas;
+class PelaksanaAksi;
 class PanelJam;
 class QTimer;
 class WadahKartu;
@@ -73,4 +74,6 @@ private:
     KartuLogin* _kartu = nullptr;
     StripJendela* _strip = nullptr;
     QTimer* _pewaktuSelesai = nullptr;
+    // The guard of the cash-session opening.
+    PelaksanaAksi* _pelaksanaShift = nullptr;
 };

@@ -1,15 +1,11 @@
 #include "screens/opname/opname_page_state.h"
 
-#include "services/galat_halaman.h"
 #include "services/opname_api.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/frt.h"
 #include "utils/latar.h"
-
-#include <QLoggingCategory>
-#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +25,11 @@ OpnamePageState::OpnamePageState(
                                                .halamanMuatMaks = muat_halaman::halamanMaks,
                                                .teksNol = QStringLiteral("0–0 dari 0"),
                                                .kategori = catatan::opname},
-                                              this))
+                                              this)),
+      _sesiDibuka(this,
+                  {.kategori = catatan::opname, .apa = "sesi opname", .gagal = [this](const QString& teks) {
+                       _kilasan->kilas(teks, true, 6000);
+                   }})
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &OpnamePageState::editorBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
@@ -68,27 +68,18 @@ void OpnamePageState::aturTab(std::optional<bool> filter)
 
 QCoro::Task<void> OpnamePageState::buka(qint64 id)
 {
-    const QPointer<OpnamePageState> diri(this);
-    const int nomor = _nomorBuka;
-    try {
-        DetailOpname d = co_await opname_api::muatDetailOpname(id);
-        // Another session or a new one was opened meanwhile: this one stays shut.
-        if (!diri || _nomorBuka != nomor)
-            co_return;
-        _masukEditor();
-        _id = d.id;
-        _baris = d.baris;
-        _hitungRak = d.hitungRak;
-        _catatan = d.catatan.value_or(QString());
-        _detail = std::move(d);
-        _saring();
-        Q_EMIT tampilanBerubah();
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception());
-        qCWarning(catatan::opname) << "sesi opname" << id << "tidak terbuka:" << teks;
-        if (diri && _nomorBuka == nomor)
-            _kilasan->kilas(teks, true, 6000);
-    }
+    auto tugas = _sesiDibuka.muat(id, opname_api::muatDetailOpname(id));
+    if (!co_await std::move(tugas) || !_sesiDibuka.rekaman())
+        co_return;
+    DetailOpname d = *_sesiDibuka.rekaman();
+    _masukEditor();
+    _id = d.id;
+    _baris = d.baris;
+    _hitungRak = d.hitungRak;
+    _catatan = d.catatan.value_or(QString());
+    _detail = std::move(d);
+    _saring();
+    Q_EMIT tampilanBerubah();
 }
 
 void OpnamePageState::baru()
@@ -102,6 +93,8 @@ void OpnamePageState::baru()
 void OpnamePageState::_masukEditor()
 {
     ++_nomorBuka;
+    // A session still on its way from the list stays shut.
+    _sesiDibuka.kosongkan();
     _editor = true;
     _lepas();
     _id.reset();

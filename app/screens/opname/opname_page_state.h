@@ -9,6 +9,7 @@
 // (`_simpanDraf` is simpanDraf()); what only the state calls stays private.
 #include "data/opname.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/muat_rincian.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -45,7 +46,8 @@ public:
 
     // ---- Between the views ----
     bool editor() const { return _editor; }
-    // Opens a session of the list once its detail is in.
+    // Opens a session of the list once its detail is in; of sessions
+    // clicked one after the other, the one clicked last.
     QCoro::Task<void> buka(qint64 id);
     // Opens the editor on a new, empty session in shelf mode.
     void baru();
@@ -116,6 +118,12 @@ private:
     void _ubahan();
     QCoro::Task<bool> _simpan(bool diam);
     QCoro::Task<void> _muatDetailBaru(qint64 id, int nomor);
+    // The open session's code (empty before its first save): the record
+    // its save, posting and deletion change.
+    QString _kodeSesi() const;
+    // After a posting or deletion: the list again, and the editor of entry
+    // `nomor` left when the service no longer holds session `id` as a draft.
+    QCoro::Task<void> _tinggalkanBilaUsai(qint64 id, int nomor);
 
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;
@@ -126,6 +134,8 @@ private:
     bool _editor = false;
     // Counts every entry into the editor: an answer for an earlier one is dropped.
     int _nomorBuka = 0;
+    // The session clicked in the list, on its way to the editor.
+    MuatRincian<DetailOpname> _sesiDibuka;
     std::optional<DetailOpname> _detail;
     std::optional<qint64> _id;
     QList<BarisOpname> _baris;

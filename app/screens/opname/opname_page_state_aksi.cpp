@@ -4,6 +4,7 @@
 // editor it was pressed in.
 #include "screens/opname/opname_page_state.h"
 
+#include "services/api_klien.h"
 #include "services/galat_halaman.h"
 #include "services/opname_api.h"
 #include "ui_state/kilasan.h"
@@ -32,6 +33,11 @@ QCoro::Task<void> mintaPosting(qint64 id, std::shared_ptr<qint64> disesuaikan)
 QCoro::Task<void> mintaHapus(qint64 id) { co_await opname_api::hapusDrafOpname(id); }
 
 } // namespace
+
+QString OpnamePageState::_kodeSesi() const
+{
+    return _detail ? _detail->kode : QString();
+}
 
 QCoro::Task<void> OpnamePageState::muatSemuaPart()
 {
@@ -100,11 +106,12 @@ QCoro::Task<bool> OpnamePageState::_simpan(bool diam)
     // whether a new draft was stored.
     const QString kiriman = _detail ? QStringLiteral("Draf opname ") + _detail->kode
                                     : QStringLiteral("Draf opname baru (%1 sparepart)").arg(_baris.size());
-    PelaksanaAksi::Langkah langkah{.kirim = [baris = _baris, catatan = _catatan, id = _id, rak = _hitungRak,
-                                             idBaru] { return mintaSimpan(baris, catatan, id, rak, idBaru); },
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{
-                                       .kiriman = kiriman, .muatTersentuh = [this] { return muat(true); }}};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [baris = _baris, catatan = _catatan, id = _id, rak = _hitungRak,
+                  idBaru] { return mintaSimpan(baris, catatan, id, rak, idBaru); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman, .rekaman = _kodeSesi(), .muatTersentuh = [this] { return muat(true); }}};
     const QPointer<OpnamePageState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
@@ -181,9 +188,36 @@ QCoro::Task<void> OpnamePageState::posting()
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = *_id, disesuaikan] { return mintaPosting(id, disesuaikan); },
         .hasil = hasil,
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = kiriman, .muatTersentuh = [this] { return muat(true); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman, .rekaman = _kodeSesi(), .muatTersentuh = [this, id = *_id, nomor] {
+                return _tinggalkanBilaUsai(id, nomor);
+            }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> OpnamePageState::_tinggalkanBilaUsai(qint64 id, int nomor)
+{
+    const QPointer<OpnamePageState> diri(this);
+    co_await muat(true);
+    if (!diri || _nomorBuka != nomor || !_editor)
+        co_return;
+    // A posting or deletion whose answer was lost: the session as the
+    // service holds it decides whether the editor may stay.
+    bool usai = false;
+    try {
+        const DetailOpname d = co_await opname_api::muatDetailOpname(id);
+        usai = !d.draf;
+    } catch (const ApiException& e) {
+        usai = e.status == 404;
+    } catch (...) {
+    }
+    if (!diri || _nomorBuka != nomor || !usai)
+        co_return;
+    ++_nomorBuka;
+    _editor = _yakinPosting = _yakinHapus = false;
+    _detail.reset();
+    Q_EMIT tampilanBerubah();
+    Q_EMIT daftarBerubah();
 }
 
 QCoro::Task<void> OpnamePageState::hapusDraf()
@@ -224,8 +258,9 @@ QCoro::Task<void> OpnamePageState::hapusDraf()
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = *_id] { return mintaHapus(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf opname ") +
-                                              (_detail ? _detail->kode : QString()),
-                                          .muatTersentuh = [this] { return muat(true); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Penghapusan draf opname ") + (_detail ? _detail->kode : QString()),
+            .rekaman = _kodeSesi(),
+            .muatTersentuh = [this, id = *_id, nomor] { return _tinggalkanBilaUsai(id, nomor); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

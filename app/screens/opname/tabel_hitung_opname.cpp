@@ -1,5 +1,6 @@
 #include "screens/opname/tabel_hitung_opname.h"
 
+#include "data/stok.h"
 #include "screens/opname/model_hitung_opname.h"
 #include "screens/opname/opname_page_state.h"
 #include "theme/warna_tetap.h"
@@ -130,8 +131,12 @@ QWidget* DelegasiHitungOpname::createEditor(QWidget* induk, const QStyleOptionVi
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setPlaceholderText(QStringLiteral("—"));
     e->setMaxLength(9);
-    // Digits and the thousands dot, as the kit's number fields take them.
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), e));
+    // Digits and the thousands dot, as the kit's number fields take them,
+    // and no more digits than the largest count has: a digit past it is
+    // refused and the field keeps what it showed.
+    const int digitMaks = int(QString::number(stok::jumlahMaks).size());
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\.*(?:[0-9]\\.*){0,%1}").arg(digitMaks)), e));
     e->setFont(kit::mono(11).font);
     e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 2px; padding: 0 5px; }")
                          .arg(kit::aksen().name()));

@@ -12,6 +12,7 @@
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QPainter>
 
@@ -108,7 +109,8 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
             p.setOpacity(0.55);
         const auto k = selBaris(r, kolomPlg);
         Teks::lukis(p, k[0], c.kode, kit::mono(10.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-        Teks::lukisBungkus(p, k[1], c.nama, kit::t(12, 500), Qt::AlignLeft);
+        // The name over two lines, the rest cut and whole in the cell's tooltip.
+        tip_sel::lukisBungkus(p, k[1], c.nama, kit::t(12, 500), Qt::AlignLeft);
         lencanaPelanggan(p, k[2], c.tipe, warna::nada(detail_pelanggan::nadaTipe(c.tipe)));
         Teks::lukis(p, k[3], telepon::hpTampil(c.telepon), gayaMono(), Qt::AlignLeft);
         // The plate, its count of other vehicles and the due dot; the unit in
@@ -161,7 +163,8 @@ void DelegasiKendaraan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
                     Qt::AlignLeft);
         Teks::lukis(p, k[3], v.mobil ? QStringLiteral("Mobil") : QStringLiteral("Motor"), gayaSekunder(),
                     Qt::AlignLeft);
-        Teks::lukis(p, k[4], v.pemilik, gayaTeks(), Qt::AlignLeft);
+        // The owner cut on one line, whole in the cell's tooltip.
+        tip_sel::lukis(p, k[4], v.pemilik, gayaTeks(), Qt::AlignLeft);
         Teks::lukis(p, k[5], v.teleponPemilik, gayaMono(), Qt::AlignLeft);
         Teks::lukis(p, k[6], format::angka(v.odometer), gayaMono(), Qt::AlignRight);
         lencanaPelanggan(p, k[7], v.labelBerikut(), warnaServis(v));

@@ -36,7 +36,11 @@ PelangganPageState::PelangganPageState(Opsi opsi, QObject* parent)
           {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this)),
       _daftarKend(new DaftarBaris<KendaraanRuvo>(
           {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this)),
-      _riwayat(SaatGagal::simpan, catatan::pelanggan, "riwayat servis pelanggan")
+      _riwayat(this,
+               {.saatGagal = SaatGagal::simpan,
+                .kategori = catatan::pelanggan,
+                .apa = "riwayat servis pelanggan",
+                .berubah = [this] { _kabarDetail(); }})
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PelangganPageState::detailBerubah);
     // The hidden list's paging (a page size taken over) loads nothing.

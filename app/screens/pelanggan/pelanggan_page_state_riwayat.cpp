@@ -34,11 +34,7 @@ QCoro::Task<void> PelangganPageState::_muatRiwayat()
     }
     // Only the answer for the vehicle clicked last is shown; the list of
     // the vehicle before stays until it comes.
-    QPointer<PelangganPageState> self(this);
-    auto tugas = _riwayat.muat(plgId, pelanggan_api::muatRiwayatServis(pelangganId, kendaraanId), this);
-    const bool berubah = co_await std::move(tugas);
-    if (self && berubah)
-        _kabarDetail();
+    co_await _riwayat.muat(plgId, pelanggan_api::muatRiwayatServis(pelangganId, kendaraanId));
 }
 
 const QList<RiwayatServisRuvo>& PelangganPageState::riwayat() const

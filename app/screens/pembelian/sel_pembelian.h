@@ -21,7 +21,8 @@ QWidget* kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul);
 // A part's name over its meta line (monospace, in that colour), each on one
 // line cut with an ellipsis and shown whole in its tooltip when cut (set
 // their texts with Teks::aturTeks). The name is child "nama", the meta "meta"; beside the meta,
-// a figure shown whole (its stock) is child "metaAngka", hidden until used.
+// a figure (its stock) is child "metaAngka", hidden until used: a line too
+// short for both takes from each alike.
 QWidget* namaMeta(const QString& nama, const QString& meta, const QColor& warna);
 // A small section title: faint, semi-bold and spaced.
 Teks* judulKecil(const QString& teks, Qt::Alignment rata = Qt::AlignLeft);

@@ -22,6 +22,14 @@ DaftarBerhalaman::Opsi ViewPembelianState::_opsiDaftar(std::chrono::milliseconds
             .pilihanTetap = true};
 }
 
+OpsiRincian ViewPembelianState::_opsiRincian(const QLoggingCategory& (*kategori)(), const char* apa)
+{
+    return {.kategori = kategori,
+            .apa = apa,
+            .berubah = [this] { Q_EMIT detailBerubah(); },
+            .gagal = [this](const QString& teks) { _kilasan->kilas(teks, true, 6000); }};
+}
+
 void ViewPembelianState::_pasangDaftar(DaftarBerhalaman* daftar)
 {
     _daftarView = daftar;

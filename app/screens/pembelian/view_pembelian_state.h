@@ -8,6 +8,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -24,13 +25,22 @@ class ViewPembelianState : public QObject {
     Q_OBJECT
 public:
     // What both views' states are given.
-    struct OpsiDasar {
-        std::chrono::milliseconds tundaCari{300};
+    struct OpsiDasar : OpsiHalaman {
         // Asks (title, the service's message, confirm label) whether to send
         // past the paying account's balance.
         std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo{};
         // Asks whether to send a write again whose answer was lost.
         PelaksanaAksi::Tanya tanyaUlang{};
+
+        static OpsiDasar dari(OpsiHalaman halaman,
+                              std::function<QCoro::Task<bool>(QString, QString, QString)> konfirmasiSaldo,
+                              PelaksanaAksi::Tanya tanyaUlang)
+        {
+            OpsiDasar o{std::move(halaman)};
+            o.konfirmasiSaldo = std::move(konfirmasiSaldo);
+            o.tanyaUlang = std::move(tanyaUlang);
+            return o;
+        }
     };
 
     ~ViewPembelianState() override;
@@ -71,23 +81,9 @@ protected:
     // the list silently; a draft gone from it is no longer shown, the first
     // row is.
     QCoro::Task<void> _muatTanpaDraf(qint64 id);
-    // Loads the detail of `id` into `detail`, signalling its start and its
-    // end, and flashes a failure. True when it changed what is shown (and
-    // the view is still there).
-    template <typename T>
-    QCoro::Task<bool> _muatDetail(MuatRincian<T>* detail, qint64 id, QCoro::Task<T> permintaan)
-    {
-        const QPointer<ViewPembelianState> diri(this);
-        auto tugas = detail->muat(id, std::move(permintaan), this);
-        Q_EMIT detailBerubah();
-        const bool berubah = co_await std::move(tugas);
-        if (!diri || !berubah)
-            co_return false;
-        Q_EMIT detailBerubah();
-        if (detail->galat())
-            _kilasan->kilas(*detail->galat(), true, 6000);
-        co_return true;
-    }
+    // The options of the view's detail loader: its start and end signal
+    // detailBerubah, a failure flashes.
+    OpsiRincian _opsiRincian(const QLoggingCategory& (*kategori)(), const char* apa);
 
     // The view's own parts: an open form dropped (the list marks its
     // selection again), the per-record working state (disarmed, no action

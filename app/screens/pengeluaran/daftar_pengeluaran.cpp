@@ -8,6 +8,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/jarak_kit.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 #include "widgets/tip_sel.h"
@@ -30,7 +31,20 @@ namespace {
 const std::vector<Kol> kolomPengeluaran{Kol::tetap(64),  Kol::fleks(0.9), Kol::fleks(1.6),
                              Kol::fleks(1.0), Kol::tetap(84),  Kol::tetap(96)};
 
+kit::Gaya gayaJumlahPengeluaran()
+{
+    return kit::mono(11, 700, kit::rgba(warna::galat));
+}
+
 } // namespace
+
+DelegasiPengeluaran::DelegasiPengeluaran(QObject* parent)
+    : DelegasiKolomTumbuh({kolomPengeluaran,
+                           {KolomTumbuh::dari<PengeluaranRuvo>(
+                               5, gayaJumlahPengeluaran(),
+                               [](const PengeluaranRuvo& e) { return format::angka(e.jumlah); })}},
+                          parent)
+{}
 
 QSize DelegasiPengeluaran::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -48,7 +62,7 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolomPengeluaran, kit::jarakKolom, kit::padBaris, r);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, r);
     Teks::lukis(*p, k[0], format::tglRingkas(e.tanggal), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     // Names and the note over two lines, the rest cut and whole in the
     // cell's tooltip (the note whole in the detail too).
@@ -59,7 +73,8 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                           Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[4], e.oleh.isEmpty() ? QStringLiteral("—") : e.oleh,
                           kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[5], format::angka(e.jumlah), kit::mono(11, 700, kit::rgba(warna::galat)), Qt::AlignRight);
+    // The column grows with the widest amount: always whole.
+    tip_sel::lukis(*p, k[5], format::angka(e.jumlah), gayaJumlahPengeluaran(), Qt::AlignRight);
     p->restore();
 }
 

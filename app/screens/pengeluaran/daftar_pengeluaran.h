@@ -5,8 +5,7 @@
 #include "data/pengeluaran.h"
 #include "screens/shell/panel_daftar.h"
 #include "widgets/kit_fwd.h"
-
-#include <QStyledItemDelegate>
+#include "widgets/kolom_tumbuh.h"
 
 class PengeluaranPageState;
 
@@ -17,10 +16,10 @@ QString dibayarDari(const PengeluaranRuvo& p);
 
 } // namespace tampilan_pengeluaran
 
-class DelegasiPengeluaran : public QStyledItemDelegate {
+class DelegasiPengeluaran : public DelegasiKolomTumbuh {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DelegasiPengeluaran(QObject* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };

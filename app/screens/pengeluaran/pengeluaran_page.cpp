@@ -5,6 +5,7 @@
 #include "screens/pengeluaran/panel_form_pengeluaran.h"
 #include "screens/pengeluaran/pengeluaran_page_state.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "screens/uang_muka/kotak_pilih.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
@@ -62,11 +63,15 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, QWidget* parent)
 
 PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent),
-      _s(new PengeluaranPageState({.tundaCari = opsi.tundaCari,
-                                   .konfirmasiSaldo = [this](QString p) { return _konfirmasiSaldo(p); },
-                                   .tanyaUlang = dialog_pembelian::penanyaBahaya(this),
-                                   .cetak = std::move(opsi.cetak)},
-                                  this))
+      _s(new PengeluaranPageState(
+          [&] {
+              PengeluaranPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+              s.konfirmasiSaldo = [this](QString p) { return _konfirmasiSaldo(p); };
+              s.tanyaUlang = dialog_pembelian::penanyaBahaya(this);
+              s.cetak = std::move(opsi.cetak);
+              return s;
+          }(),
+          this))
 {
     _periode = _barPeriode();
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariPengeluaran"),
@@ -108,11 +113,11 @@ PengeluaranPage::PengeluaranPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent
 
 PengeluaranPage::Pintasan PengeluaranPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_F5, [this] { _s->muat(true); }},    {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},    {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p =
+        _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }, .muatUlang = [this] { _s->muat(true); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }});
+    return p;
 }
 
 BarTab* PengeluaranPage::_barPeriode()

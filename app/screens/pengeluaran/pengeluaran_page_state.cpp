@@ -182,9 +182,17 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
                         QStringLiteral(" dihapus · uang dikembalikan ke akun"));
         _daftar->pilih(std::nullopt);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id = p.id] { return kirimHapus(id); },
-                                   .hasil = hasil,
-                                   .sesudah = [this] { return muatRef(); }};
+    // After a lost answer the reload shows whether the row went; the
+    // balances come again either way.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id = p.id] { return kirimHapus(id); },
+        .hasil = hasil,
+        .sesudah = [this] { return muatRef(); },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan pengeluaran ") +
+                                              format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
+                                          .rekaman = _rekaman(p.id),
+                                          .keadaan = [this, id = p.id] { return _keadaan(id); },
+                                          .muatTersentuh = [this] { return muatRef(); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -279,6 +287,21 @@ QCoro::Task<void> kirimSimpanPengeluaran(QPointer<QObject> pemilik, FormKeluar f
 
 } // namespace
 
+QString PengeluaranPageState::_rekaman(qint64 id)
+{
+    return cetak_kas_keluar::kodeKasKeluar(id);
+}
+
+QString PengeluaranPageState::_keadaan(qint64 id) const
+{
+    const int i = _daftar->barisDari(id);
+    if (i < 0)
+        return _rekaman(id) + QStringLiteral(" tidak tampil lagi di daftar.");
+    const PengeluaranRuvo& p = _daftar->baris().at(i);
+    return _rekaman(id) + QStringLiteral(" tercatat ") + format::rp(p.jumlah) + QStringLiteral(" (") +
+        p.kategori + QStringLiteral(").");
+}
+
 QString PengeluaranPageState::_kiriman(const FormKeluar& f) const
 {
     QString s = (f.id ? QStringLiteral("Perubahan pengeluaran ") : QStringLiteral("Pengeluaran ")) +
@@ -346,7 +369,10 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         .hasil = hasil,
         .sesudah = sesudah,
         // The accounts' balances, after the save and after a lost answer.
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = _kiriman(f), .muatTersentuh = [this] { return muatRef(); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = _kiriman(f),
+            .rekaman = f.id ? _rekaman(*f.id) : QString(),
+            .keadaan = [this, id = f.id]() -> QString { return id ? _keadaan(*id) : QString(); },
+            .muatTersentuh = [this] { return muatRef(); }}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -14,6 +14,7 @@
 #include "services/pencetak.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/halaman_berform.h"
+#include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -31,8 +32,7 @@
 class PengeluaranPageState : public HalamanBerform {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::chrono::milliseconds tundaCari{300};
+    struct Opsi : OpsiHalaman {
         // Asks whether to save above the account's balance, with the
         // service's message; true goes on. None: never.
         std::function<QCoro::Task<bool>(QString)> konfirmasiSaldo{};
@@ -110,6 +110,10 @@ public:
 private:
     // What a save of f sends, in the user's words.
     QString _kiriman(const FormKeluar& f) const;
+    // The expense's voucher code, the record a save or delete touches, and
+    // what the list now shows of it.
+    static QString _rekaman(qint64 id);
+    QString _keadaan(qint64 id) const;
     void _lucuti();
 
     Opsi _opsi;

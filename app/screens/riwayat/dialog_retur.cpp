@@ -74,9 +74,10 @@ public:
         kiri->setSpacing(1);
         kiri->addWidget(ringkas::tx2(item.nama, kit::t(12, 600)));
         _sisa = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah)));
+        _sisa->setObjectName(QStringLiteral("retur-sisa-") + QString::number(posisi));
         kiri->addWidget(_sisa);
         l->addLayout(kiri, 1);
-        _stepper = new StepperQtyKetik({});
+        _stepper = new StepperQtyKetik({.maks = BatasAngka::maksJumlah});
         _stepper->setFixedWidth(78);
         _stepper->setObjectName(QStringLiteral("retur-qty-") + QString::number(posisi));
         l->addWidget(_stepper);
@@ -557,20 +558,20 @@ private:
 
 namespace dialog_retur {
 
-QCoro::Task<std::optional<QString>> tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota,
-                                                         std::optional<qint64> akunKasId,
-                                                         QList<AkunBank> akunBank,
-                                                         std::function<QCoro::Task<void>()> muatUlang)
+QCoro::Task<std::optional<QString>>
+tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota, std::optional<qint64> akunKasId,
+                     QList<AkunBank> akunBank,
+                     std::function<QCoro::Task<std::optional<NotaRiwayat>>()> muatUlang)
 {
     auto tugas = tampilkan(konteks, std::move(nota), akunKasId, std::move(akunBank),
                            std::chrono::milliseconds(250), std::move(muatUlang));
     co_return co_await std::move(tugas);
 }
 
-QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota,
-                                              std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
-                                              std::chrono::milliseconds tundaCari,
-                                              std::function<QCoro::Task<void>()> muatUlang)
+QCoro::Task<std::optional<QString>>
+tampilkan(QWidget* konteks, NotaRiwayat nota, std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
+          std::chrono::milliseconds tundaCari,
+          std::function<QCoro::Task<std::optional<NotaRiwayat>>()> muatUlang)
 {
     // The question before a resend opens over this dialog.
     auto* s = new IsiReturState(std::move(nota), akunKasId, std::move(akunBank),

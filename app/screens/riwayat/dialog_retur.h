@@ -19,16 +19,16 @@ namespace dialog_retur {
 // The new return's number, or none when the dialog closed without one
 // ("Batal", Esc). A click outside does not close it, nor anything while
 // the return is being sent. `muatUlang` reloads the history after a return
-// whose answer was lost.
-QCoro::Task<std::optional<QString>> tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota,
-                                                         std::optional<qint64> akunKasId,
-                                                         QList<AkunBank> akunBank,
-                                                         std::function<QCoro::Task<void>()> muatUlang = {});
+// whose answer was lost and gives the note as it shows it then.
+QCoro::Task<std::optional<QString>>
+tampilkanDialogRetur(QWidget* konteks, NotaRiwayat nota, std::optional<qint64> akunKasId,
+                     QList<AkunBank> akunBank,
+                     std::function<QCoro::Task<std::optional<NotaRiwayat>>()> muatUlang = {});
 
 // The same with the search delay given (tests).
-QCoro::Task<std::optional<QString>> tampilkan(QWidget* konteks, NotaRiwayat nota,
-                                              std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
-                                              std::chrono::milliseconds tundaCari,
-                                              std::function<QCoro::Task<void>()> muatUlang = {});
+QCoro::Task<std::optional<QString>>
+tampilkan(QWidget* konteks, NotaRiwayat nota, std::optional<qint64> akunKasId, QList<AkunBank> akunBank,
+          std::chrono::milliseconds tundaCari,
+          std::function<QCoro::Task<std::optional<NotaRiwayat>>()> muatUlang = {});
 
 } // namespace dialog_retur

@@ -212,14 +212,6 @@ QCoro::Task<void> mintaRetur(std::shared_ptr<QString> kode, NotaRiwayat nota, st
                                             std::move(kembali));
 }
 
-// The history reloads after a lost answer only: a recorded return closes
-// the dialog and the page reloads then.
-QCoro::Task<void> muatBilaTakPasti(QPointer<PelaksanaAksi> p, std::function<QCoro::Task<void>()> muat)
-{
-    if (p && p->takPasti() && muat)
-        co_await muat();
-}
-
 QString pesanGagal(std::exception_ptr e)
 {
     try {
@@ -266,15 +258,37 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 _galat = pesanGagal(e);
                 Q_EMIT berubah();
             },
-        .tanpaId =
-            PelaksanaAksi::TanpaId{
-                .kiriman =
-                    QStringLiteral("Retur %1 (%2 item)").arg(_nota.kode, frt::qtyTeks(jumlahDiretur())),
-                .muatTersentuh = [p = QPointer(_pelaksana), muat = _opsi.muatUlang] {
-                    return muatBilaTakPasti(p, muat);
-                }}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Retur %1 (%2 item)")
+                                                         .arg(_nota.kode, frt::qtyTeks(jumlahDiretur())),
+                                          .rekaman = _nota.kode,
+                                          .keadaan = [this] { return _keadaan(); },
+                                          .muatTersentuh = [this] { return _muatNota(); }}};
     const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
     if (!ada || !selesai)
         co_return std::nullopt;
     co_return *kode;
+}
+
+QCoro::Task<void> IsiReturState::_muatNota()
+{
+    // A recorded return closes the dialog and the page reloads then: only a
+    // lost answer reloads here.
+    if (_tercatat || !_pelaksana->takPasti() || !_opsi.muatUlang)
+        co_return;
+    const QPointer<IsiReturState> ada(this);
+    auto muat = _opsi.muatUlang();
+    const std::optional<NotaRiwayat> baru = co_await std::move(muat);
+    if (!ada || !baru || baru->id != _nota.id || baru->item.size() != _nota.item.size())
+        co_return;
+    _nota = *baru;
+    for (auto& [posisi, qty] : _diretur)
+        qty = std::min(qty, retur::sisaRetur(_nota, posisi));
+    Q_EMIT berubah();
+}
+
+QString IsiReturState::_keadaan() const
+{
+    if (_nota.retur.isEmpty())
+        return _nota.kode + QStringLiteral(" belum punya retur.");
+    return _nota.kode + QStringLiteral(" sekarang punya %1 retur.").arg(_nota.retur.size());
 }

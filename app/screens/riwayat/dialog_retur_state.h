@@ -24,8 +24,9 @@ class IsiReturState : public QObject {
 public:
     struct Opsi {
         std::chrono::milliseconds tundaCari{250};
-        // The history's reload, after a return whose answer was lost.
-        std::function<QCoro::Task<void>()> muatUlang{};
+        // The history's reload, after a return whose answer was lost: the
+        // note as the reload shows it (none when it is gone from the page).
+        std::function<QCoro::Task<std::optional<NotaRiwayat>>()> muatUlang{};
         // Asked before a return whose outcome is unknown goes again.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
@@ -78,8 +79,10 @@ public:
     void cari(const QString& teks);
     // Sends the return; its number, or none on failure (the error shows in
     // galat(), the inputs stay) or while not ready. It carries no request
-    // id: after a lost answer the history reloads, galat() says the return
-    // may already be stored, and sending it again asks first.
+    // id: after a lost answer the history reloads and the dialog takes the
+    // note's figures from it (what is still returnable; a quantity above it
+    // is lowered), galat() says the return may already be stored, and
+    // sending it again asks first.
     QCoro::Task<std::optional<QString>> proses();
 
 Q_SIGNALS:
@@ -91,6 +94,12 @@ Q_SIGNALS:
     void cariDikosongkan();
 
 private:
+    // The history reloaded after a lost answer: the note's returns and
+    // receivable as it shows them now.
+    QCoro::Task<void> _muatNota();
+    // "INV-2603-0501 sekarang punya 1 retur.", for the question.
+    QString _keadaan() const;
+
     NotaRiwayat _nota;
     std::optional<qint64> _akunKasId;
     QList<AkunBank> _akunBank;

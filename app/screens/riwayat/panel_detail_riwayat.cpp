@@ -240,10 +240,14 @@ QWidget* PanelDetailRiwayat::_buatKaki()
 
 namespace {
 
-QCoro::Task<void> muatUlangRiwayat(QPointer<RiwayatPageState> s)
+QCoro::Task<std::optional<NotaRiwayat>> muatUlangRiwayat(QPointer<RiwayatPageState> s, qint64 id)
 {
-    if (s)
-        co_await s->muat(true);
+    if (!s)
+        co_return std::nullopt;
+    co_await s->muat(true);
+    if (!s)
+        co_return std::nullopt;
+    co_return s->nota(id);
 }
 
 } // namespace
@@ -261,7 +265,9 @@ QCoro::Task<void> PanelDetailRiwayat::_bukaRetur(NotaRiwayat n)
     // Named before the await: GCC 12 destroys the temporaries of an awaited
     // expression twice, and the page's QPointer in the reload would be
     // released twice.
-    std::function<QCoro::Task<void>()> muatUlang = [s = QPointer(_s)] { return muatUlangRiwayat(s); };
+    std::function<QCoro::Task<std::optional<NotaRiwayat>>()> muatUlang = [s = QPointer(_s), id = n.id] {
+        return muatUlangRiwayat(s, id);
+    };
     auto tugas = dialog_retur::tampilkanDialogRetur(this, n, akunKas, _s->akunBank(), std::move(muatUlang));
     const std::optional<QString> kode = co_await std::move(tugas);
     if (!ada)

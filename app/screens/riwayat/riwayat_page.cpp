@@ -4,6 +4,7 @@
 #include "screens/riwayat/panel_detail_riwayat.h"
 #include "screens/riwayat/riwayat_page_state.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
@@ -43,11 +44,14 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, QWidget* parent) : RiwayatPage(fok
 {}
 
 RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent),
-      _s(new RiwayatPageState({.tundaCari = opsi.tundaCari,
-                               .pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem(),
-                               .tanya = dialog_pembelian::penanyaBahaya(this)},
-                              this))
+    : HalamanDaftar(parent), _s(new RiwayatPageState(
+                                 [&] {
+                                     RiwayatPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+                                     s.pembuka = opsi.pembuka ? opsi.pembuka : &tautan_ui::pembukaSistem();
+                                     s.tanya = dialog_pembelian::penanyaBahaya(this);
+                                     return s;
+                                 }(),
+                                 this))
 {
     _strip = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariRiwayat"),
@@ -81,16 +85,12 @@ RiwayatPage::RiwayatPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 RiwayatPage::Pintasan RiwayatPage::pintasan()
 {
-    return {
-        {Qt::Key_F5, [this] { _s->muat(true); }},
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F6, [this] { _s->tabBerikut(); }},
-        {QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->cetakUlang(); }},
-        {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
-        {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); },
+                               .geserHalaman = [this](int d) { _s->geserHalaman(d); },
+                               .muatUlang = [this] { _s->muat(true); }});
+    p.append({Qt::Key_F6, [this] { _s->tabBerikut(); }});
+    p.append({QKeyCombination(Qt::CTRL, Qt::Key_P), [this] { _s->cetakUlang(); }});
+    return p;
 }
 
 QWidget* RiwayatPage::_saring()

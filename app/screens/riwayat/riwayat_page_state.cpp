@@ -127,6 +127,27 @@ const NotaRiwayat* RiwayatPageState::kini() const
     return _daftar->baris().isEmpty() ? nullptr : &_daftar->baris().first();
 }
 
+std::optional<NotaRiwayat> RiwayatPageState::nota(qint64 id) const
+{
+    for (const NotaRiwayat& n : _nota)
+        if (n.id == id)
+            return n;
+    return std::nullopt;
+}
+
+QString RiwayatPageState::keadaanNota(qint64 id) const
+{
+    const std::optional<NotaRiwayat> n = nota(id);
+    if (!n)
+        return {};
+    QString t = n->kode + QStringLiteral(" sekarang ") + n->labelStatus();
+    if (!n->batal && n->sisaPiutang >= 1)
+        t += QStringLiteral(", sisa piutang ") + format::rp(n->sisaPiutang);
+    if (!n->retur.isEmpty())
+        t += QStringLiteral(", %1 retur").arg(n->retur.size());
+    return t + QLatin1Char('.');
+}
+
 QString RiwayatPageState::jumlahTab(const QString& tab) const
 {
     if (tab == QLatin1String("Semua"))
@@ -200,12 +221,18 @@ QCoro::Task<void> RiwayatPageState::muat(bool diam)
     const std::optional<qint64> lama = _daftar->idTerpilih();
     const bool tetap = lama &&
         std::any_of(tampil.cbegin(), tampil.cend(), [&](const NotaRiwayat& n) { return n.id == *lama; });
-    if (!tetap)
+    // The void box closes on a note the reload shows void already (voided
+    // here under a lost answer, or elsewhere).
+    const bool batalKini = tetap && std::any_of(tampil.cbegin(), tampil.cend(), [&](const NotaRiwayat& n) {
+                               return n.id == *lama && n.batal;
+                           });
+    const bool tutupBatal = _bukaBatal && (!tetap || batalKini);
+    if (tutupBatal)
         _bukaBatal = false;
     _daftar->aturJumlahHalaman(int(_nota.size()));
     _daftar->isi(std::move(tampil), h->total);
     Q_EMIT daftarBerubah();
-    if (!tetap)
+    if (!tetap || tutupBatal)
         Q_EMIT pilihanBerubah();
 }
 
@@ -334,6 +361,7 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
         co_return;
     // Named before awaiting: GCC 12 destroys a lambda or braced temporary of
     // an awaited expression twice.
+    const QString kode = n.kode;
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = n.id, alasan] { return mintaBatalNota(id, alasan); },
         .hasil =
@@ -346,6 +374,11 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
                 _kilasan->kilas(kode + QStringLiteral(" dibatalkan"));
                 Q_EMIT pilihanBerubah();
             },
+        // Without a request id: after a lost answer the reload shows whether
+        // the note is void (and closes the box when it is).
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + kode,
+                                          .rekaman = kode,
+                                          .keadaan = [this, id = n.id] { return keadaanNota(id); }},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
 }

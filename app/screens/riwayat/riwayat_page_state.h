@@ -9,6 +9,7 @@
 #include "data/kasir.h"
 #include "data/riwayat.h"
 #include "ui_state/daftar_berhalaman.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -69,8 +70,7 @@ private:
 class RiwayatPageState : public QObject {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::chrono::milliseconds tundaCari{300};
+    struct Opsi : OpsiHalaman {
         PembukaTautan* pembuka = nullptr; // opens WhatsApp; none: nothing opens
         // Asked before a write whose outcome is unknown goes again.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
@@ -115,6 +115,13 @@ public:
     std::pair<QDate, QDate> rentang() const;
     // The selected note, else the first one shown; none without notes.
     const NotaRiwayat* kini() const;
+    // The page's note with this id, none when the page has no such note.
+    std::optional<NotaRiwayat> nota(qint64 id) const;
+    // What the page shows of a note, in one sentence, for the question
+    // before a write on it goes again: "INV-2603-0501 sekarang PIUTANG,
+    // sisa piutang Rp 60.000, 1 retur."; empty when the page has no such
+    // note.
+    QString keadaanNota(qint64 id) const;
     // A tab's count: "Semua" and "Batal" from the counters, "Lunas" and
     // "Piutang" the notes shown while active, else nothing.
     QString jumlahTab(const QString& tab) const;

@@ -119,7 +119,9 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
         // Without a request id: after a lost answer the page's reload shows
         // the receivable as the service has it.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
-                                              QStringLiteral(" untuk ") + n.kode},
+                                              QStringLiteral(" untuk ") + n.kode,
+                                          .rekaman = n.kode,
+                                          .keadaan = [this, id = n.id] { return keadaanNota(id); }},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -39,8 +39,13 @@ RiwayatServisPageState::RiwayatServisPageState(Lingkungan lingkungan, QObject* p
                                               .tundaCari = _ling.tundaCari,
                                               .kategori = catatan::riwayatServis},
                                              this)),
-      _rincian(SaatGagal::kosongkan, catatan::riwayatServis, "rincian servis"),
-      _kendaraan(SaatGagal::kosongkan, catatan::riwayatServis, "riwayat kendaraan")
+      _rincian(this,
+               {.kategori = catatan::riwayatServis,
+                .apa = "rincian servis",
+                .berubah = [this] { Q_EMIT rincianBerubah(); }}),
+      _kendaraan(this, {.kategori = catatan::riwayatServis, .apa = "riwayat kendaraan", .berubah = [this] {
+                            Q_EMIT rincianBerubah();
+                        }})
 {
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
 }

@@ -37,25 +37,14 @@ void RiwayatServisPageState::_muatRincianBilaBerganti()
 
 QCoro::Task<void> RiwayatServisPageState::_muatRincian(ServisRiwayat s)
 {
-    QPointer<RiwayatServisPageState> diri(this);
-    auto muat = _rincian.muat(s.id, wo_api::muatDetailWo(s.id), this);
-    Q_EMIT rincianBerubah();
-    const bool berubah = co_await std::move(muat);
-    if (diri && berubah)
-        Q_EMIT rincianBerubah();
+    co_await _rincian.muat(s.id, wo_api::muatDetailWo(s.id));
 }
 
 QCoro::Task<void> RiwayatServisPageState::_muatRiwayatKendaraan(qint64 kendaraanId)
 {
-    QPointer<RiwayatServisPageState> diri(this);
-    auto muat = _kendaraan.muat(
+    co_await _kendaraan.muat(
         kendaraanId,
-        riwayat_servis_api::muatHalamanServis(1, kendaraanId, QStringLiteral("done"), 10, {.rinci = false}),
-        this);
-    Q_EMIT rincianBerubah();
-    const bool berubah = co_await std::move(muat);
-    if (diri && berubah)
-        Q_EMIT rincianBerubah();
+        riwayat_servis_api::muatHalamanServis(1, kendaraanId, QStringLiteral("done"), 10, {.rinci = false}));
 }
 
 const QList<ServisRiwayat>& RiwayatServisPageState::riwayatKendaraan() const

@@ -22,7 +22,10 @@ HalamanDaftar::HalamanDaftar(QWidget* parent) : QWidget(parent)
 
 HalamanDaftar::Pintasan HalamanDaftar::_kunciDaftar(KunciDaftar k)
 {
-    Pintasan p{{Qt::Key_F2, [this] { _cari->fokuskan(); }}};
+    Pintasan p{{Qt::Key_F2, [this, siapkan = std::move(k.siapkanCari)] {
+                    if (!siapkan || siapkan())
+                        _cari->fokuskan();
+                }}};
     if (k.gerak) {
         p.append({Qt::Key_Down, [g = k.gerak] { g(1); }});
         p.append({Qt::Key_Up, [g = k.gerak] { g(-1); }});

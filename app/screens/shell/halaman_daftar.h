@@ -1,10 +1,10 @@
 #pragma once
-// The frame the list pages share (bookings, work orders, estimates,
-// customers): a white page whose column holds the page's rows on top, the
-// toolbar with the search (the arrows in it step the list) and the red "new"
-// button, the list beside its detail, and the status bar that shows the
-// page's flash message. The page builds its own parts, hands them over and
-// maps its keys.
+// The frame every list page shares: a white page whose column holds the
+// page's rows on top, the toolbar with the search (the arrows in it step the
+// list) and the red "new" button, the list beside its detail, and the status
+// bar that shows the page's flash message, and the keys of a list (F2 to the
+// search, the arrows, the page keys, F5). The page builds its own parts,
+// hands them over, switches on the list keys it has and adds its own.
 #include "screens/shell/kerangka_halaman.h"
 #include "widgets/kit_fwd.h"
 #include "widgets/pita.h"
@@ -51,8 +51,12 @@ protected:
         Kilasan* kilasan = nullptr;
     };
 
-    // The keys the list pages share; each page switches on those it has.
+    // The keys the list pages share: F2 always, the others as the page
+    // switches them on.
     struct KunciDaftar {
+        // Before F2 focuses the search: brings it into view; false when the
+        // page has no search to show now. None: the search is always there.
+        std::function<bool()> siapkanCari{};
         std::function<void(int)> gerak{}; // ↓ +1, ↑ -1: step the list
         std::function<void(int)> geserHalaman{}; // PgDn +1, PgUp -1: turn its pages
         std::function<void()> muatUlang{}; // F5: load it again
@@ -60,7 +64,8 @@ protected:
 
     explicit HalamanDaftar(QWidget* parent = nullptr);
 
-    // F2 to the search, and the keys of `k` that are given.
+    // F2 to the search, and the keys of `k` that are given. A list page
+    // maps these through here and adds only its own (F4, F6, Ctrl+S…).
     Pintasan _kunciDaftar(KunciDaftar k);
 
     // Builds the toolbar; the strip it returns goes among Susunan::atas.

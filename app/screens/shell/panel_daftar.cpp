@@ -5,6 +5,8 @@
 #include "theme/warna_tetap.h"
 #include "ui_state/model_daftar.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/grid.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
@@ -16,7 +18,8 @@
 
 PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
     : QWidget(parent), _daftar(b.daftar), _model(b.model), _teksMemuat(std::move(b.teksMemuat)),
-      _teksKosongDaftar(std::move(b.teksKosong)), _kolom(tataKotak<QVBoxLayout>(this, {}, 0)), _kepala(b.kepala)
+      _teksKosongDaftar(std::move(b.teksKosong)), _kolom(tataKotak<QVBoxLayout>(this, {}, 0)),
+      _kepala(b.kepala), _kolomTumbuh(DelegasiKolomTumbuh::kolomDari(b.delegasi))
 {
     latarPutih(this);
     auto* bingkai = new QWidget;
@@ -65,6 +68,7 @@ QString PanelDaftar::teksKosong() const
 
 void PanelDaftar::_segarkan()
 {
+    _ukurKolom();
     const bool adaBaris = _daftar->jumlahBaris() > 0;
     if (!adaBaris) {
         if (_daftar->galat())
@@ -74,6 +78,15 @@ void PanelDaftar::_segarkan()
     }
     _tumpuk->setCurrentIndex(adaBaris ? 1 : 0);
     _gulirKePilihan();
+}
+
+void PanelDaftar::_ukurKolom()
+{
+    if (!_kolomTumbuh || !_kolomTumbuh->ukur(*_model))
+        return;
+    if (auto* kepala = qobject_cast<KepalaTabel*>(_kepala))
+        kepala->aturKolom(_kolomTumbuh->kolom());
+    _tampilan->viewport()->update();
 }
 
 void PanelDaftar::_gulirKePilihan()
@@ -100,6 +113,9 @@ void PanelDaftar::aturTeksKosong(const QString& teks)
 void PanelDaftar::gantiKepala(QWidget* kepala)
 {
     gantiWidget(_barisKepala, _kepala, kepala);
+    auto* tabel = qobject_cast<KepalaTabel*>(_kepala);
+    if (_kolomTumbuh && tabel)
+        tabel->aturKolom(_kolomTumbuh->kolom());
 }
 
 bool PanelDaftar::eventFilter(QObject* o, QEvent* e)

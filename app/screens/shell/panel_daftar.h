@@ -17,6 +17,7 @@
 #include <vector>
 
 class DaftarBerhalaman;
+class KolomTumbuh;
 class ModelDaftarDasar;
 class PaginasiDaftar;
 // The typed list model a page's panel hands out through its model().
@@ -37,6 +38,8 @@ protected:
         // the delegate.
         DaftarBerhalaman* daftar = nullptr;
         ModelDaftarDasar* model = nullptr;
+        // A DelegasiKolomTumbuh's columns are measured after every change
+        // of the rows and given to the header when it is a KepalaTabel.
         QAbstractItemDelegate* delegasi = nullptr;
         QString namaDaftar{};
         QString namaKosong{};
@@ -62,6 +65,7 @@ protected:
 
 private:
     void _segarkan();
+    void _ukurKolom();
     void _gulirKePilihan();
 
     DaftarBerhalaman* _daftar;
@@ -71,6 +75,7 @@ private:
     QVBoxLayout* _kolom;
     QHBoxLayout* _barisKepala;
     QWidget* _kepala;
+    KolomTumbuh* _kolomTumbuh;
     QStackedLayout* _tumpuk;
     Teks* _kosong;
     QListView* _tampilan;

@@ -4,6 +4,7 @@
 #include "screens/shift/tutup_shift_state.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/info.h"
 #include "widgets/kotak_modal.h"
@@ -41,7 +42,8 @@ public:
 } // namespace
 
 IsiTutupShift::IsiTutupShift(std::shared_ptr<bool> ditutup, QWidget* parent)
-    : QWidget(parent), _s(new TutupShiftState(this)), _ditutup(std::move(ditutup))
+    : QWidget(parent), _s(new TutupShiftState(dialog_pembelian::penanyaBahaya(this), this)),
+      _ditutup(std::move(ditutup))
 {
     auto* luar = tataKotak<QVBoxLayout>(this, {}, 0);
     _gulir = new QScrollArea;

@@ -176,7 +176,8 @@ QWidget* PanelHitungShift::_bangunPecahan()
         const qint64 nilai = uang[size_t(i)];
         const int r = i % 5, k = (i / 5) * 4;
         kisi->addWidget(ringkas::txLepas(format::angka(nilai), kit::mono(12, 600)), r, k, Qt::AlignRight);
-        auto* stepper = new StepperQtyKetik({.teks = QStringLiteral("0")});
+        auto* stepper =
+            new StepperQtyKetik({.teks = QStringLiteral("0"), .maks = TutupShiftState::jumlahMaks});
         stepper->setObjectName(QStringLiteral("pecahan-") + QString::number(nilai));
         stepper->setFixedWidth(96);
         kisi->addWidget(stepper, r, k + 1);

@@ -62,7 +62,8 @@ QString labelSelisih(qint64 selisih)
 
 } // namespace teks_tutup_shift
 
-TutupShiftState::TutupShiftState(QObject* parent) : QObject(parent), _pelaksana(new PelaksanaAksi({}, this))
+TutupShiftState::TutupShiftState(Tanya tanya, QObject* parent)
+    : QObject(parent), _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &TutupShiftState::hitungBerubah);
 }
@@ -188,12 +189,44 @@ QCoro::Task<void> TutupShiftState::tutup()
                     _ubahHitung();
                     return;
                 }
-                _hasil = HasilTutupShift{catatan, jam::sekarang().toLocalTime(), kas, dihitung,
-                                         kas - _shift->kasDiharapkan()};
-                Q_EMIT tampilanBerubah();
+                _tertutup(kas, catatan, dihitung);
             },
+        // Without a request id: a lost answer loads the running session
+        // again, and the next close asks first.
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman = QStringLiteral("Tutup shift (kas fisik %1)").arg(format::rp(kas)),
+                .rekaman = QStringLiteral("shift"),
+                .keadaan = [] { return QStringLiteral("Shift kas masih tercatat berjalan."); },
+                .muatTersentuh = [this, kas, catatan,
+                                  dihitung] { return _periksaTutup(kas, catatan, dihitung); }},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+void TutupShiftState::_tertutup(qint64 kas, const QString& catatan, const PecahanHitung& dihitung)
+{
+    _hasil =
+        HasilTutupShift{catatan, jam::sekarang().toLocalTime(), kas, dihitung, kas - _shift->kasDiharapkan()};
+    Q_EMIT tampilanBerubah();
+}
+
+QCoro::Task<void> TutupShiftState::_periksaTutup(qint64 kas, QString catatan, PecahanHitung dihitung)
+{
+    if (_hasil || !_pelaksana->takPasti())
+        co_return;
+    QPointer<TutupShiftState> diri(this);
+    std::optional<ShiftBerjalan> berjalan;
+    try {
+        berjalan = co_await shift_api::muatShiftBerjalan();
+    } catch (...) {
+        // Unknown still: the failure line says so, and the next close asks.
+        co_return;
+    }
+    if (!diri || berjalan)
+        co_return;
+    // The service closed it: on to the result view with its print.
+    _tertutup(kas, catatan, dihitung);
 }
 
 QCoro::Task<void> TutupShiftState::cetak()

@@ -4,6 +4,7 @@
 // amount or counted per banknote and coin), the two-click close, the
 // closing result and the printing of the summary.
 #include "data/shift.h"
+#include "utils/bulat.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class PelaksanaAksi;
@@ -47,11 +49,17 @@ public:
     // The banknotes and coins of the count, largest first.
     static constexpr std::array<qint64, 10> pecahanUang{100000, 50000, 20000, 10000, 5000,
                                                         2000,   1000,  500,   200,   100};
-    static constexpr int jumlahMaks = 9999;
+    // The largest count of one denomination; the field refuses a digit
+    // past it.
+    static constexpr int jumlahMaks = int(bulat::jumlahMaks);
 
     enum class Tampilan { hasil, memuat, tanpaShift, hitung };
 
-    explicit TutupShiftState(QObject* parent = nullptr);
+    // Asked before a close whose outcome is unknown goes again (title,
+    // text, confirming button); true to send.
+    using Tanya = std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)>;
+
+    explicit TutupShiftState(Tanya tanya = {}, QObject* parent = nullptr);
 
     // The view to show: the result once closed, the loading text, no
     // running session (or its load failed), or the count.
@@ -90,7 +98,10 @@ public:
     void aturCatatan(const QString& teks) { _catatan = teks; }
     void aturTampilPecahan(bool tampil);
     // The close button or Enter in the field: the first press arms, the
-    // second sends the counted cash and the note.
+    // second sends the counted cash and the note. When the answer is lost,
+    // the running session is loaded again: gone, the close was stored and
+    // the result view shows; still running, the failure says the close may
+    // be stored and the next close asks first.
     QCoro::Task<void> tutup();
     // Prints the summary of the closed session (as often as asked).
     QCoro::Task<void> cetak();
@@ -108,6 +119,10 @@ Q_SIGNALS:
 
 private:
     void _ubahHitung();
+    // The close was stored: the result view.
+    void _tertutup(qint64 kas, const QString& catatan, const PecahanHitung& dihitung);
+    // After a lost answer: whether the session still runs.
+    QCoro::Task<void> _periksaTutup(qint64 kas, QString catatan, PecahanHitung dihitung);
 
     std::optional<ShiftBerjalan> _shift;
     bool _memuat = true;

@@ -4,6 +4,7 @@
 #include "theme/warna.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -47,8 +48,9 @@ QWidget* labelUtama(const QString& label, const QString& ringkasan)
 } // namespace
 
 IsiHargaCabang::IsiHargaCabang(bool untukPart, qint64 id, QString nama, int tinggiJendela, QWidget* parent)
-    : QWidget(parent), _s(new HargaCabangState(untukPart, id, this)), _nama(std::move(nama)),
-      _tinggiJendela(tinggiJendela), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
+    : QWidget(parent),
+      _s(new HargaCabangState(untukPart, id, nama, dialog_pembelian::penanyaBahaya(this), this)),
+      _nama(std::move(nama)), _tinggiJendela(tinggiJendela), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogHargaCabang"));
     _bangunMuat();
@@ -209,7 +211,10 @@ QWidget* IsiHargaCabang::_barisNilai(const QString& label, const QString& kunci,
                    .petunjuk = QStringLiteral("ikut utama"),
                    .gaya = gayaIsian(),
                    .rata = teks ? Qt::AlignLeft : Qt::AlignRight,
-                   .angka = !teks && !uang};
+                   .angka = !teks && !uang,
+                   // The minimum stock is a count.
+                   .maks =
+                       kunci == QLatin1String("min_stock") ? BatasAngka::maksJumlah : BatasAngka::maksUang};
     if (uang)
         p.formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan};
     auto* isian = new Isian(std::move(p));
@@ -316,7 +321,8 @@ void IsiHargaCabang::_isiTingkat()
         }
         // A row's text field: it stores what is typed without redrawing.
         const auto isianTingkat = [this, i](const QString& teks, const QString& nama, int lebar,
-                                            void (*setel)(harga_cabang::BarisTingkat&, const QString&)) {
+                                            void (*setel)(harga_cabang::BarisTingkat&, const QString&),
+                                            qint64 maks = BatasAngka::maksUang) {
             auto* x = new Isian({.teks = teks,
                                  .saatUbah =
                                      [this, i, setel](const QString& t) {
@@ -326,14 +332,16 @@ void IsiHargaCabang::_isiTingkat()
                                      },
                                  .gaya = gayaIsian(),
                                  .rata = Qt::AlignRight,
-                                 .angka = true});
+                                 .angka = true,
+                                 .maks = maks});
             x->setObjectName(nama.arg(i));
             x->setFixedWidth(lebar);
             return x;
         };
         lb->addWidget(ringkas::txLepas(QStringLiteral("Beli minimal"), kit::t(11.5)));
-        auto* min = isianTingkat(b.minQty, QStringLiteral("grosir-min-%1"), 60,
-                                 [](harga_cabang::BarisTingkat& x, const QString& t) { x.minQty = t; });
+        auto* min = isianTingkat(
+            b.minQty, QStringLiteral("grosir-min-%1"), 60,
+            [](harga_cabang::BarisTingkat& x, const QString& t) { x.minQty = t; }, BatasAngka::maksJumlah);
         lb->addWidget(min);
         lb->addWidget(ringkas::txLepas(QStringLiteral("diskon"), kit::t(11.5)));
         lb->addWidget(isianTingkat(b.persen, QStringLiteral("grosir-persen-%1"), 56,

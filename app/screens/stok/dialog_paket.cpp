@@ -78,9 +78,9 @@ Isian* isianUang(const QString& nama, AksiTeks saatUbah, QWidget* awalan = nullp
 } // namespace
 
 IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                               QWidget* parent)
-    : QWidget(parent),
-      _s(new IsiPaketState(std::move(paket), tundaCari, this, dialog_pembelian::penanyaBahaya(this))),
+                               PelaksanaAksi* pelaksana, QWidget* parent)
+    : QWidget(parent), _s(new IsiPaketState(std::move(paket), tundaCari, this,
+                                            dialog_pembelian::penanyaBahaya(this), pelaksana)),
       _panah(new PanahHasil(this))
 {
     setObjectName(QStringLiteral("dialogPaket"));
@@ -199,6 +199,10 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     connect(_s, &IsiPaketState::berubah, this, &IsiPaketDialog::_segarkan);
     connect(_s, &IsiPaketState::barisBerubah, this, &IsiPaketDialog::_isiBaris);
     connect(_s, &IsiPaketState::calonBerubah, this, &IsiPaketDialog::_isiCalon);
+    connect(_s, &IsiPaketState::dimuatUlang, this, [this] {
+        _nama->aturTeks(_s->isi().nama());
+        _catatan->aturTeks(_s->isi().catatan());
+    });
     connect(_panah, &PanahHasil::berubah, this, &IsiPaketDialog::_isiCalon);
     _isiBaris();
     _isiCalon();
@@ -389,9 +393,9 @@ void IsiPaketDialog::_simpan()
 namespace dialog_paket {
 
 QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
-                                       std::chrono::milliseconds tundaCari)
+                                       std::chrono::milliseconds tundaCari, PelaksanaAksi* pelaksana)
 {
-    auto* isi = new IsiPaketDialog(std::move(paket), tundaCari);
+    auto* isi = new IsiPaketDialog(std::move(paket), tundaCari, pelaksana);
     auto* kotak = new KotakModal({.lebar = 760, .anak = new TutupDenganEsc(isi)});
     kotak->setObjectName(QStringLiteral("dialog-paket"));
     RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});

@@ -17,12 +17,15 @@
 #include <optional>
 
 class IsiPaketState;
+class PelaksanaAksi;
 class PeringatanHargaPaket;
 
 class IsiPaketDialog : public QWidget {
     Q_OBJECT
 public:
-    IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari, QWidget* parent = nullptr);
+    // `pelaksana`: the stock page's runner, which the save runs under.
+    IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
+                   PelaksanaAksi* pelaksana = nullptr, QWidget* parent = nullptr);
     IsiPaketState* state() const { return _s; }
 
 private:
@@ -59,6 +62,7 @@ private:
 namespace dialog_paket {
 
 QCoro::Task<bool> tampilkanDialogPaket(QWidget* konteks, std::optional<PaketRuvo> paket,
-                                       std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300));
+                                       std::chrono::milliseconds tundaCari = std::chrono::milliseconds(300),
+                                       PelaksanaAksi* pelaksana = nullptr);
 
 } // namespace dialog_paket

@@ -9,6 +9,7 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/enter_aksi.h"
 #include "widgets/isian.h"
@@ -55,8 +56,8 @@ QString petunjukSel(const ItemCab& c, bool mobil)
 } // namespace
 
 IsiTarifPaket::IsiTarifPaket(qint64 id, QString nama, QWidget* parent)
-    : QWidget(parent), _s(new TarifPaketState(id, this)), _nama(std::move(nama)),
-      _tata(tataKotak<QVBoxLayout>(this, {}, 0))
+    : QWidget(parent), _s(new TarifPaketState(id, nama, dialog_pembelian::penanyaBahaya(this), this)),
+      _nama(std::move(nama)), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogTarifPaket"));
     auto* t = ringkas::tx(QStringLiteral("Memuat…"), gayaSekunderTarif(12), Qt::AlignCenter);

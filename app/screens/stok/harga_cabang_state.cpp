@@ -15,8 +15,10 @@ QString pesan(std::exception_ptr e)
 
 } // namespace
 
-HargaCabangState::HargaCabangState(bool untukPart, qint64 id, QObject* parent)
-    : QObject(parent), _untukPart(untukPart), _id(id)
+HargaCabangState::HargaCabangState(bool untukPart, qint64 id, QString nama, PelaksanaAksi::Tanya tanya,
+                                   QObject* parent)
+    : QObject(parent), _untukPart(untukPart), _id(id), _nama(std::move(nama)),
+      _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
 {
     _isian.untukPart = untukPart;
 }
@@ -103,19 +105,26 @@ QCoro::Task<bool> HargaCabangState::simpan()
     Q_EMIT berubah();
     const QPointer<HargaCabangState> diri(this);
     const Json badan = _isian.badan(_data->nilaiCabang);
-    try {
-        if (_untukPart)
-            co_await harga_cabang_api::simpanHargaCabangPart(_id, badan, _isian.tingkatTerurut(),
-                                                             _isian.grosirPenuh);
-        else
-            co_await harga_cabang_api::simpanHargaCabangJasa(_id, badan);
-    } catch (...) {
-        if (diri) {
-            _menyimpan = false;
-            _galat = pesan(std::current_exception());
-            Q_EMIT berubah();
-        }
-        co_return false;
+    PelaksanaAksi::Tugas kirim;
+    if (_untukPart)
+        kirim = [id = _id, badan, tingkat = _isian.tingkatTerurut(), penuh = _isian.grosirPenuh] {
+            return harga_cabang_api::simpanHargaCabangPart(id, badan, tingkat, penuh);
+        };
+    else
+        kirim = [id = _id, badan] { return harga_cabang_api::simpanHargaCabangJasa(id, badan); };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = std::move(kirim),
+        .hasil =
+            [this, diri](std::exception_ptr e) {
+                if (diri && e)
+                    _galat = pesan(e);
+            },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pengaturan cabang ") + _nama,
+                                          .muatTersentuh = [this] { return muat(); }}};
+    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
+    if (diri && !tersimpan) {
+        _menyimpan = false;
+        Q_EMIT berubah();
     }
-    co_return true;
+    co_return tersimpan;
 }

@@ -3,6 +3,7 @@
 // service's per-branch values, holds what the user types, checks it and
 // saves it. The dialog reads it and refreshes on its signals.
 #include "data/isian_harga_cabang.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -12,7 +13,10 @@
 class HargaCabangState : public QObject {
     Q_OBJECT
 public:
-    HargaCabangState(bool untukPart, qint64 id, QObject* parent = nullptr);
+    // `nama` names the item in the save's messages; `tanya` is asked before
+    // a save whose answer was lost is sent again.
+    HargaCabangState(bool untukPart, qint64 id, QString nama = {}, PelaksanaAksi::Tanya tanya = {},
+                     QObject* parent = nullptr);
 
     bool untukPart() const { return _untukPart; }
     bool memuat() const { return _memuat; }
@@ -33,7 +37,10 @@ public:
     void ubahTingkat(int i, const harga_cabang::BarisTingkat& b);
     // "Kosongkan semua (ikut utama)".
     void kosongkan();
-    // _simpan: true once the service took it (the dialog then closes).
+    // _simpan: true once the service took it (the dialog then closes). It
+    // carries no request id: after a lost answer the values are loaded
+    // again, galat() says they may already be stored, and saving again asks
+    // first.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -47,6 +54,8 @@ Q_SIGNALS:
 private:
     bool _untukPart;
     qint64 _id;
+    QString _nama;
+    PelaksanaAksi* _pelaksana;
     bool _memuat = true;
     bool _menyimpan = false;
     std::optional<QString> _galat;

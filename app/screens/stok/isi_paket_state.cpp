@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 QCoro::Task<void> simpanSaja(stok_api::DataPaket d)
@@ -43,10 +45,10 @@ QCoro::Task<QList<CalonPaket>> cariCalonPaket(QString teks)
 } // namespace
 
 IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                             QObject* parent, PelaksanaAksi::Tanya tanya)
+                             QObject* parent, PelaksanaAksi::Tanya tanya, PelaksanaAksi* bersama)
     : QObject(parent), _paket(std::move(paket)), _isi(_paket), _awal(_isi.tanda()),
       _cari(this, tundaCari, &cariCalonPaket, [this] { Q_EMIT calonBerubah(); }, catatan::stok),
-      _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
+      _pelaksana(bersama ? bersama : new PelaksanaAksi({.tanya = std::move(tanya)}, this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
 }
@@ -81,7 +83,7 @@ void IsiPaketState::tambah(const CalonPaket& c)
 
 bool IsiPaketState::menyimpan() const
 {
-    return _tersimpan || _pelaksana->sibuk();
+    return _tersimpan || !_pelaksana || _pelaksana->sibuk();
 }
 
 QCoro::Task<bool> IsiPaketState::simpan()
@@ -102,10 +104,12 @@ QCoro::Task<bool> IsiPaketState::simpan()
                           .hargaMobil = isi_paket::angka(_isi.tarifMobil()),
                           .hargaMotor = isi_paket::angka(_isi.tarifMotor()),
                           .isi = _isi.kirim()};
+    auto takPasti = std::make_shared<bool>(false);
     PelaksanaAksi::Langkah langkah{
         .kirim = [d] { return simpanSaja(d); },
         .hasil =
-            [this, diri](std::exception_ptr e) {
+            [this, diri, takPasti](std::exception_ptr e) {
+                *takPasti = PelaksanaAksi::hasilTakPasti(e);
                 if (!diri)
                     return;
                 if (e)
@@ -114,9 +118,36 @@ QCoro::Task<bool> IsiPaketState::simpan()
                     _tersimpan = true;
                 Q_EMIT berubah();
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = (_paket ? QStringLiteral("Perubahan paket ")
-                                                             : QStringLiteral("Paket baru ")) +
-                                              d.nama}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman =
+                    (_paket ? QStringLiteral("Perubahan paket ") : QStringLiteral("Paket baru ")) + d.nama,
+                .rekaman = _paket ? QStringLiteral("paket:") + _paket->kode : QString(),
+                .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
+                    if (!diri || !*takPasti)
+                        return []() -> QCoro::Task<void> { co_return; }();
+                    return _muatUlang();
+                }}};
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
     co_return tersimpan;
+}
+
+QCoro::Task<void> IsiPaketState::_muatUlang()
+{
+    if (!_paket)
+        co_return;
+    const QPointer<IsiPaketState> diri(this);
+    try {
+        PaketRuvo rinci = co_await stok_api::muatRincianPaket(*_paket);
+        if (!diri)
+            co_return;
+        _paket = std::move(rinci);
+        _isi = IsiPaket(_paket);
+        _awal = _isi.tanda();
+        Q_EMIT dimuatUlang();
+        Q_EMIT barisBerubah();
+        Q_EMIT berubah();
+    } catch (...) {
+        qCWarning(catatan::stok) << "paket tidak termuat lagi:" << catatan::sebab(std::current_exception());
+    }
 }

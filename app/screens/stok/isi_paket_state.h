@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <optional>
@@ -18,9 +19,12 @@ class IsiPaketState : public QObject {
     Q_OBJECT
 public:
     // `tanya` is asked before a new package whose save lost its answer is
-    // sent again.
+    // sent again. With `bersama` (the stock page's runner) the save runs
+    // under it: the page's list reloads after it, and a save whose answer
+    // was lost is remembered past this editor, so the next editor asks too.
     IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::milliseconds tundaCari,
-                  QObject* parent = nullptr, PelaksanaAksi::Tanya tanya = {});
+                  QObject* parent = nullptr, PelaksanaAksi::Tanya tanya = {},
+                  PelaksanaAksi* bersama = nullptr);
 
     const IsiPaket& isi() const { return _isi; }
     bool baru() const { return !_paket; }
@@ -41,7 +45,8 @@ public:
     // _tambah: adds the candidate and clears the search.
     void tambah(const CalonPaket& c);
     // _simpan: true when the package was saved. It carries no request id:
-    // after a lost answer galat() says it may already be stored, and saving
+    // after a lost answer galat() says it may already be stored, a package
+    // being edited is loaded again as the service holds it, and saving
     // again asks first.
     QCoro::Task<bool> simpan();
 
@@ -50,13 +55,18 @@ Q_SIGNALS:
     // Rows were added, removed or their quantities changed.
     void barisBerubah();
     void calonBerubah();
+    // The package was loaded again: the fields take its texts.
+    void dimuatUlang();
 
 private:
+    // The package being edited, as the service now holds it.
+    QCoro::Task<void> _muatUlang();
+
     std::optional<PaketRuvo> _paket;
     IsiPaket _isi;
     QString _awal;
     CariTertunda<CalonPaket> _cari;
-    PelaksanaAksi* _pelaksana;
+    QPointer<PelaksanaAksi> _pelaksana;
     // Saved: the dialog closes and nothing more goes out.
     bool _tersimpan = false;
     bool _tampilSalah = false;

@@ -93,14 +93,19 @@ PanelDetailPaket::PanelDetailPaket(StokPageState* s, QWidget* parent)
     _selIsi->setObjectName(QStringLiteral("selIsiPaket"));
     lb->addWidget(new KisiInfo(3, {_selMobil, _selMotor, _selIsi}));
 
+    // The tariff sentence and, on its (last) line, the link that sets it.
     _barisTarif = new QWidget;
-    auto* lt = tataKotak<QVBoxLayout>(_barisTarif, {}, 2);
+    auto* lt = tataKotak<QHBoxLayout>(_barisTarif, {}, 6);
     _teksTarif = new Paragraf(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _teksTarif->setObjectName(QStringLiteral("teksTarifCabangPaket"));
     lt->addWidget(_teksTarif);
     auto* tautan = new TautanKecil(QStringLiteral("Atur tarif per cabang"), [this] { _s->tarifCabangPaket(); });
     tautan->setObjectName(QStringLiteral("paket-tarif-cabang"));
-    lt->addWidget(new KendaliFokus(tautan, {.tekan = [this] { _s->tarifCabangPaket(); }}), 0, Qt::AlignLeft);
+    // The link whole; the sentence wraps in what is left.
+    tautan->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    lt->addWidget(new KendaliFokus(tautan, {.tekan = [this] { _s->tarifCabangPaket(); }}), 0,
+                  Qt::AlignBottom);
+    lt->addStretch(1);
     lb->addWidget(_barisTarif);
 
     // The package's name whole, over as many lines as it needs.

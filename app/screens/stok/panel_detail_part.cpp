@@ -200,7 +200,7 @@ QWidget* PanelDetailPart::_bangunData()
                                                   .maju = [this] { _geserRef(false, 1); }})),
                           1}}));
     _merek = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.merek = t; }),
-                        .petunjuk = QStringLiteral("mis. merek pabrikan")});
+                        .petunjuk = QStringLiteral("Toyota, Honda…")});
     _merek->setObjectName(QStringLiteral("isianMerekPart"));
     _barcode = new Isian(
         {.saatUbah = ubah([](FormPart& f, const QString& t) { f.barcode = t; }), .gaya = kit::mono(12)});

@@ -39,8 +39,8 @@ StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
     s.aturCabang = [page](qint64 id, QString nama, bool untukPart) {
         return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
     };
-    s.editPaket = [page, o](std::optional<PaketRuvo> paket) {
-        return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari);
+    s.editPaket = [page, o](std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana) {
+        return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari, pelaksana);
     };
     s.tarifPaket = [page](qint64 id, QString nama) {
         return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
@@ -125,16 +125,12 @@ DaftarStok* StokPage::daftar(const QString& mode) const
 
 StokPage::Pintasan StokPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _tambahBaru(); }},
-        {Qt::Key_F6, [this] { _s->modeBerikut(); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-        {Qt::Key_PageDown, [this] { _s->geserHalaman(1); }},
-        {Qt::Key_PageUp, [this] { _s->geserHalaman(-1); }},
-    };
+    Pintasan p = _kunciDaftar(
+        {.gerak = [this](int d) { _s->gerak(d); }, .geserHalaman = [this](int d) { _s->geserHalaman(d); }});
+    p.append({Qt::Key_F4, [this] { _tambahBaru(); }});
+    p.append({Qt::Key_F6, [this] { _s->modeBerikut(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->simpan(); }});
+    return p;
 }
 
 void StokPage::_tambahBaru()

@@ -26,7 +26,11 @@ StokPageState::StokPageState(Opsi opsi, QObject* parent)
       _part(daftarBaru<PartRuvo>(_opsi.tundaCari, this)), _jasa(daftarBaru<JasaRuvo>(_opsi.tundaCari, this)),
       _paket(daftarBaru<PaketRuvo>(_opsi.tundaCari, this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
-      _waktuYakin(new QTimer(this)), _detail(SaatGagal::simpan, catatan::stok, "rincian barang")
+      _waktuYakin(new QTimer(this)), _detail(this,
+                                             {.saatGagal = SaatGagal::simpan,
+                                              .kategori = catatan::stok,
+                                              .apa = "rincian barang",
+                                              .berubah = [this] { Q_EMIT detailBerubah(); }})
 {
     for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa),
                                 static_cast<DaftarBerhalaman*>(_paket)})

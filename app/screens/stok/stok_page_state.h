@@ -34,9 +34,11 @@ public:
         // "Atur per Cabang": the per-branch dialog of a part (or service)
         // with its id and name; true when it saved.
         std::function<QCoro::Task<bool>(qint64 id, QString nama, bool untukPart)> aturCabang{};
-        // The package editor with the package to edit (none: a new one);
-        // true when it saved. Absent: the editor is not offered.
-        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket)> editPaket{};
+        // The package editor with the package to edit (none: a new one),
+        // saving under the page's runner; true when it saved. Absent: the
+        // editor is not offered.
+        std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana)>
+            editPaket{};
         // "Tarif per cabang" of a package; true when it saved.
         std::function<QCoro::Task<bool>(qint64 id, QString nama)> tarifPaket{};
         // Asked before a write whose outcome is unknown goes again.
@@ -239,6 +241,11 @@ private:
     void _lepasPaket();
     // After an edit or a tariff change: the reloaded row of the id again.
     QCoro::Task<void> _pilihPaketLagi(qint64 id);
+    // After a delete: the package's reloaded row again, or none selected
+    // when the reloaded list no longer holds it.
+    QCoro::Task<void> _pilihPaketAtauLepas(qint64 id);
+    // The active flag the current tab's panel shows, when it shows a record.
+    std::optional<bool> _aktifTampil() const;
 
     Opsi _opsi;
     Kilasan* _kilasan;

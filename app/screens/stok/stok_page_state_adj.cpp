@@ -61,13 +61,9 @@ QCoro::Task<void> StokPageState::_muatDetail(qint64 id)
 {
     if (!_rincianBerlaku(id))
         co_return;
-    const QPointer<StokPageState> diri(this);
-    auto tugas = _detail.muat(id, stok_api::muatDetailPart(id), this);
-    const bool berubah = co_await std::move(tugas);
     // Not loaded: the panel goes on with what it shows (without a detail,
     // the list row's figures and no movements).
-    if (diri && berubah && _detail.rekaman())
-        Q_EMIT detailBerubah();
+    co_await _detail.muat(id, stok_api::muatDetailPart(id));
 }
 
 QCoro::Task<void> StokPageState::_pilihLagi(bool part, qint64 id)
@@ -108,13 +104,11 @@ QCoro::Task<void> StokPageState::_pilihLewatDetail(qint64 id)
     // figures before the change.
     if (!_rincianBerlaku(id))
         co_return;
-    const QPointer<StokPageState> diri(this);
     // The figures from before go at once: nothing computes from them while
     // the part loads.
     _detail.kosongkan();
-    auto tugas = _detail.muat(id, stok_api::muatDetailPart(id), this);
-    const bool berubah = co_await std::move(tugas);
-    if (!diri || !berubah)
+    auto tugas = _detail.muat(id, stok_api::muatDetailPart(id));
+    if (!co_await std::move(tugas))
         co_return;
     if (_detail.rekaman()) {
         const PartRuvo part = _detail.rekaman()->part;
@@ -237,6 +231,11 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Penyesuaian stok %1 (%2 %3)").arg(sku, _modeAdj, format::angka(q)),
+                .rekaman = modePart + QLatin1Char(':') + sku,
+                .keadaan =
+                    [this, sku] {
+                        return QStringLiteral("Stok %1 sekarang %2.").arg(sku, frt::qtyTeks(stokKini()));
+                    },
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

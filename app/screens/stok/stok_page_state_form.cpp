@@ -231,6 +231,7 @@ QCoro::Task<void> StokPageState::simpan()
     }
     const bool baru = _baru;
     const QString nama = part ? _formPart->nama.trimmed() : _formJasa->nama.trimmed();
+    const QString kode = part ? _formPart->sku : _formJasa->kode;
     auto id = std::make_shared<qint64>(0);
     PelaksanaAksi::Tugas kirim;
     if (part)
@@ -261,6 +262,7 @@ QCoro::Task<void> StokPageState::simpan()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = baru ? jenis + QStringLiteral(" baru ") + nama : QStringLiteral("Perubahan ") + nama,
+            .rekaman = baru ? QString() : _mode + QLatin1Char(':') + kode,
             .muatTersentuh = [this, id, part] { return _pilihLagi(part, *id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -328,25 +330,33 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
     const bool part = _mode == modePart;
     qint64 id = 0;
     QString nama;
+    QString kode;
     if (part && _formPart && _formPart->id) {
         id = *_formPart->id;
         nama = _formPart->nama.trimmed();
+        kode = _formPart->sku;
     } else if (_mode == modeJasa && _formJasa && _formJasa->id) {
         id = *_formJasa->id;
         nama = _formJasa->nama.trimmed();
+        kode = _formJasa->kode;
     } else if (_mode == modePaket && _paketPilih) {
         id = _paketPilih->id;
         nama = _paketPilih->nama;
+        kode = _paketPilih->kode;
+        // The package panel gives no state: the one it shows.
+        aktifSekarang = _paketPilih->aktif;
     } else {
         co_return;
     }
     auto aktif = std::make_shared<bool>(false);
+    auto takPasti = std::make_shared<bool>(false);
     const QPointer<StokPageState> diri(this);
     const auto kirim = [aktif, mode = _mode, id] { return ubahStatusKe(aktif, mode, id); };
-    const auto hasil = [this, diri, aktif, nama](std::exception_ptr e) {
+    const auto hasil = [this, diri, aktif, takPasti, nama](std::exception_ptr e) {
         if (!diri)
             return;
         if (e) {
+            *takPasti = PelaksanaAksi::hasilTakPasti(e);
             _kilasan->kilas(galat_halaman::teks(e), true, msGalatPart);
             return;
         }
@@ -357,13 +367,49 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
         daftarKini()->pilih(std::nullopt);
         _memilih = false;
     };
+    // The service flips the flag, so a resend would undo it: after a lost
+    // answer the record is read again and the panel shows its stored state;
+    // the next switch on it asks first, naming that state.
+    const auto muatTersentuh = [this, takPasti, mode = _mode, id]() -> QCoro::Task<void> {
+        if (!*takPasti || mode != _mode)
+            return []() -> QCoro::Task<void> { co_return; }();
+        if (mode == modePart)
+            return _muatDetail(id);
+        if (mode == modePaket)
+            return _pilihPaketLagi(id);
+        return _pilihLagi(false, id);
+    };
+    const auto keadaan = [this, diri, nama]() -> QString {
+        const std::optional<bool> a = diri ? _aktifTampil() : std::nullopt;
+        if (!a)
+            return {};
+        return nama + (*a ? QStringLiteral(" sekarang aktif.") : QStringLiteral(" sekarang nonaktif."));
+    };
     PelaksanaAksi::Langkah langkah{.kirim = kirim,
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{
                                        .kiriman = (aktifSekarang == true ? QStringLiteral("Penonaktifan ")
                                                                          : QStringLiteral("Pengaktifan ")) +
-                                           nama}};
+                                           nama,
+                                       .rekaman = _mode + QLatin1Char(':') + kode,
+                                       .keadaan = keadaan,
+                                       .muatTersentuh = muatTersentuh}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+std::optional<bool> StokPageState::_aktifTampil() const
+{
+    if (_mode == modePart) {
+        const std::optional<PartRuvo> p = partTampil();
+        return p ? std::optional(p->aktif) : std::nullopt;
+    }
+    if (_mode == modePaket)
+        return _paketPilih ? std::optional(_paketPilih->aktif) : std::nullopt;
+    if (_formJasa && _formJasa->id)
+        for (const JasaRuvo& j : _jasa->baris())
+            if (j.id == *_formJasa->id)
+                return j.aktif;
+    return std::nullopt;
 }
 
 void StokPageState::_kosongkanForm()

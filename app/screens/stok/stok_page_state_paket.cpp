@@ -63,9 +63,16 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
     }
     const std::optional<PaketRuvo> paket = baru ? std::nullopt : _paketPilih;
     const QPointer<StokPageState> diri(this);
-    const bool tersimpan = co_await _opsi.editPaket(paket);
-    if (!diri || !tersimpan)
+    const bool tersimpan = co_await _opsi.editPaket(paket, _pelaksana);
+    if (!diri)
         co_return;
+    if (!tersimpan) {
+        // A save whose answer was lost: the list reloaded under the runner;
+        // the package's panel shows what it now holds.
+        if (paket && _pelaksana->takPasti() && _paket->idTerpilih() == paket->id)
+            co_await _pilihPaketLagi(paket->id);
+        co_return;
+    }
     _kilasan->kilas(paket ? QStringLiteral("Paket ") + paket->nama + QStringLiteral(" diperbarui")
                           : QStringLiteral("Paket servis ditambahkan"),
                     false, msDiperbarui);
@@ -87,6 +94,22 @@ QCoro::Task<void> StokPageState::_pilihPaketLagi(qint64 id)
         }
 }
 
+QCoro::Task<void> StokPageState::_pilihPaketAtauLepas(qint64 id)
+{
+    if (_mode != modePaket || !_paketPilih || _paketPilih->id != id)
+        co_return;
+    for (const PaketRuvo& k : _paket->baris())
+        if (k.id == id) {
+            co_await _pilihPaketLagi(id);
+            co_return;
+        }
+    // Gone from the reloaded list: the panel does not go on showing it.
+    _lepasPaket();
+    _memilih = true;
+    _paket->pilih(std::nullopt);
+    _memilih = false;
+}
+
 QCoro::Task<void> StokPageState::hapusPaket()
 {
     if (!_paketPilih || _pelaksana->sibuk())
@@ -98,6 +121,7 @@ QCoro::Task<void> StokPageState::hapusPaket()
     }
     const qint64 id = _paketPilih->id;
     const QString nama = _paketPilih->nama;
+    const QString kode = _paketPilih->kode;
     const QPointer<StokPageState> diri(this);
     const auto hasil = [this, diri, nama](std::exception_ptr e) {
         if (!diri)
@@ -119,7 +143,9 @@ QCoro::Task<void> StokPageState::hapusPaket()
     PelaksanaAksi::Langkah langkah{
         .kirim = [id] { return stok_api::hapusPaket(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan paket ") + nama}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan paket ") + nama,
+                                          .rekaman = modePaket + QLatin1Char(':') + kode,
+                                          .muatTersentuh = [this, id] { return _pilihPaketAtauLepas(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

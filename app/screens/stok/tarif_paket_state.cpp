@@ -34,7 +34,10 @@ bool ItemCab::punya(bool m) const
     return isi_paket::nilai(sel(m)).has_value() || utama(m).has_value();
 }
 
-TarifPaketState::TarifPaketState(qint64 id, QObject* parent) : QObject(parent), _id(id) {}
+TarifPaketState::TarifPaketState(qint64 id, QString nama, PelaksanaAksi::Tanya tanya, QObject* parent)
+    : QObject(parent), _id(id), _nama(std::move(nama)),
+      _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
+{}
 
 QCoro::Task<void> TarifPaketState::muat()
 {
@@ -154,15 +157,22 @@ QCoro::Task<bool> TarifPaketState::simpan()
         }
     }
     const QPointer<TarifPaketState> diri(this);
-    try {
-        co_await harga_cabang_api::simpanTarifCabangPaket(_id, std::move(item), baca(true), baca(false));
-        co_return true;
-    } catch (...) {
-        if (!diri)
-            co_return false;
+    PelaksanaAksi::Langkah langkah{
+        .kirim =
+            [id = _id, item, mobil = baca(true), motor = baca(false)] {
+                return harga_cabang_api::simpanTarifCabangPaket(id, item, mobil, motor);
+            },
+        .hasil =
+            [this, diri](std::exception_ptr e) {
+                if (diri && e)
+                    _galat = pesanGalatTarif(e);
+            },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Tarif cabang ") + _nama,
+                                          .muatTersentuh = [this] { return muat(); }}};
+    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
+    if (diri && !tersimpan) {
         _menyimpan = false;
-        _galat = pesanGalatTarif(std::current_exception());
         Q_EMIT berubah();
     }
-    co_return false;
+    co_return tersimpan;
 }

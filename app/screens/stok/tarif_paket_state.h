@@ -4,6 +4,7 @@
 // in-package price, typed here or in the master package, takes the sum of
 // the items as its tariff and sends null), the warnings and the save.
 #include "data/tarif_cabang_paket.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -29,7 +30,10 @@ struct ItemCab {
 class TarifPaketState : public QObject {
     Q_OBJECT
 public:
-    explicit TarifPaketState(qint64 id, QObject* parent = nullptr);
+    // `nama` names the package in the save's messages; `tanya` is asked
+    // before a save whose answer was lost is sent again.
+    explicit TarifPaketState(qint64 id, QString nama = {}, PelaksanaAksi::Tanya tanya = {},
+                             QObject* parent = nullptr);
 
     bool memuat() const { return _memuat; }
     bool menyimpan() const { return _menyimpan; }
@@ -47,7 +51,9 @@ public:
     void aturSel(int i, bool mobil, const QString& teks);
     // "Kosongkan (ikut utama)": every cell and both tariffs emptied.
     void kosongkan();
-    // True when saved.
+    // True when saved. Without a request id: after a lost answer the
+    // tariffs are loaded again, galat() says they may already be stored,
+    // and saving again asks first.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -60,6 +66,8 @@ private:
     bool _punya(bool mobil) const;
 
     qint64 _id;
+    QString _nama;
+    PelaksanaAksi* _pelaksana;
     std::optional<TarifCabangPaket> _data;
     bool _memuat = true;
     bool _menyimpan = false;

@@ -38,10 +38,13 @@ const QList<std::pair<QString, std::optional<QString>>>& chipStatus()
 TransferStokPage::TransferStokPage(FokusHalaman* fokus, QWidget* parent) : TransferStokPage(fokus, Opsi{}, parent) {}
 
 TransferStokPage::TransferStokPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent), _s(new TransferStokPageState({.pengguna = Sesi::penggunaDari(this),
-                                                           .tunda = opsi.tunda,
-                                                           .tanya = dialog_pembelian::penanyaBahaya(this)},
-                                                          this))
+    : HalamanDaftar(parent), _s(new TransferStokPageState(
+                                 [&] {
+                                     TransferStokPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tunda)};
+                                     s.tanya = dialog_pembelian::penanyaBahaya(this);
+                                     return s;
+                                 }(),
+                                 this))
 {
     // The tiles are 8 apart and 8 before the end.
     _tab = new BarTab({.pad = {6, 4, 20, 4}});
@@ -86,12 +89,11 @@ TransferStokPage::TransferStokPage(FokusHalaman* fokus, Opsi opsi, QWidget* pare
 
 HalamanDaftar::Pintasan TransferStokPage::_pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_F5, [this] { _s->segarSaatTampil(); }},
-        {Qt::CTRL | Qt::Key_S, [this] { _s->kirim(); }},
-    };
+    // The arrows step the list from the search field only.
+    Pintasan p = _kunciDaftar({.muatUlang = [this] { _s->segarSaatTampil(); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    p.append({Qt::CTRL | Qt::Key_S, [this] { _s->kirim(); }});
+    return p;
 }
 
 void TransferStokPage::_segarkanTab()

@@ -19,12 +19,18 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
       _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
       _pengirim(new PelaksanaAksi({.tanya = _opsi.tanya}, this)),
-      _daftar(new DaftarBaris<TransferStokRuvo>(
-          {.halamanMaks = 1, .teksNol = QString(), .tundaCari = _opsi.tunda, .kategori = catatan::transfer},
-          this)),
-      _detail(SaatGagal::kosongkan, catatan::transfer, "transfer"),
+      _daftar(new DaftarBaris<TransferStokRuvo>({.halamanMaks = 1,
+                                                 .teksNol = QString(),
+                                                 .tundaCari = _opsi.tundaCari,
+                                                 .kategori = catatan::transfer},
+                                                this)),
+      _detail(this,
+              {.kategori = catatan::transfer,
+               .apa = "transfer",
+               .berubah = [this] { Q_EMIT detailBerubah(); },
+               .gagal = [this](const QString& teks) { _kilasan->kilas(teks, true, 6000); }}),
       _cariBarang(
-          this, _opsi.tunda,
+          this, _opsi.tundaCari,
           [](QString teks) { return transfer_stok_api::cariPartTransfer(std::move(teks)); },
           [this] { Q_EMIT hasilBerubah(); }, catatan::transfer,
           {.minimum = 0, .saatGagal = [this](const QString& pesan) { _kilasan->kilas(pesan, true, 6000); }})
@@ -79,17 +85,7 @@ QCoro::Task<void> TransferStokPageState::_muatDetail(qint64 id, bool diam)
     // drops its answer.
     if (_daftar->idTerpilih() != id)
         co_return;
-    const QPointer<TransferStokPageState> diri(this);
-    auto tugas = _detail.muat(id, transfer_stok_api::muatDetailTransferStok(id), this,
-                              diam ? std::optional(SaatGagal::simpan) : std::nullopt);
-    if (!diam)
-        Q_EMIT detailBerubah();
-    const bool berubah = co_await std::move(tugas);
-    if (!diri || !berubah)
-        co_return;
-    if (_detail.galat() && !diam)
-        _kilasan->kilas(*_detail.galat(), true, 6000);
-    Q_EMIT detailBerubah();
+    co_await _detail.muat(id, transfer_stok_api::muatDetailTransferStok(id), diam);
 }
 
 void TransferStokPageState::aturArah(std::optional<QString> arah)
@@ -154,8 +150,10 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
     PelaksanaAksi::Langkah langkah{
         .kirim = [minta, id = d.id] { return minta(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = kiriman, .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); }}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = kiriman, .rekaman = d.kode, .muatTersentuh = [this, id = d.id] {
+                                       return _muatDetail(id, true);
+                                   }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -11,6 +11,7 @@
 #include "ui_state/cari_tertunda.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -28,9 +29,7 @@ class QTimer;
 class TransferStokPageState : public QObject {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::function<std::optional<PenggunaContoh>()> pengguna{};
-        std::chrono::milliseconds tunda{300};
+    struct Opsi : OpsiHalaman {
         // Asked before a write whose outcome is unknown goes again.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };

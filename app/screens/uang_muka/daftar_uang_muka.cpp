@@ -7,6 +7,7 @@
 #include "utils/tanpa_putus.h"
 #include "widgets/grid.h"
 #include "widgets/jarak_kit.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -47,7 +48,19 @@ QString woPlat(const DpRuvo& d)
     return s.isEmpty() ? QStringLiteral("—") : s.join(QStringLiteral(" · "));
 }
 
+kit::Gaya gayaJumlahDp()
+{
+    return kit::mono(11, 700);
+}
+
 } // namespace
+
+DelegasiDp::DelegasiDp(QObject* parent)
+    : DelegasiKolomTumbuh({kolomUangMuka,
+                           {KolomTumbuh::dari<DpRuvo>(
+                               5, gayaJumlahDp(), [](const DpRuvo& d) { return format::angka(d.jumlah); })}},
+                          parent)
+{}
 
 QSize DelegasiDp::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -67,15 +80,16 @@ void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
                                o.state & QStyle::State_MouseOver);
     if (d.status == StatusDp::dikembalikan)
         p->setOpacity(0.6);
-    const auto k = grid::selKolom(kolomUangMuka, kit::jarakKolom, kit::padBaris, r);
-    Teks::lukisBungkus(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, r);
+    tip_sel::lukis(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada),
                 kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     // Names over two lines, the rest cut and whole in the cell's tooltip.
     tip_sel::lukisBungkus(*p, k[2], d.atasNama.value_or(QStringLiteral("—")), kit::t(11.5), Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[3], woPlat(d), kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], uang_muka::labelMetode(d.metode), kit::t(11.5), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[5], format::angka(d.jumlah), kit::mono(11, 700), Qt::AlignRight);
+    // The column grows with the widest amount: always whole.
+    tip_sel::lukis(*p, k[5], format::angka(d.jumlah), gayaJumlahDp(), Qt::AlignRight);
     const auto [isi, teks] = tampilan_dp::warnaStatus(d.status);
     Lencana::lukis(*p, k[6], d.status.label(), isi, teks);
     p->restore();

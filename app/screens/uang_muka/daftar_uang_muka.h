@@ -6,9 +6,9 @@
 #include "data/uang_muka.h"
 #include "screens/shell/panel_daftar.h"
 #include "widgets/kit_fwd.h"
+#include "widgets/kolom_tumbuh.h"
 
 #include <QColor>
-#include <QStyledItemDelegate>
 
 #include <utility>
 
@@ -21,10 +21,10 @@ std::pair<QColor, QColor> warnaStatus(StatusDp status);
 
 } // namespace tampilan_dp
 
-class DelegasiDp : public QStyledItemDelegate {
+class DelegasiDp : public DelegasiKolomTumbuh {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DelegasiDp(QObject* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };

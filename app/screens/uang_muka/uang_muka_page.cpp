@@ -1,6 +1,7 @@
 #include "screens/uang_muka/uang_muka_page.h"
 
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "screens/uang_muka/daftar_uang_muka.h"
 #include "screens/uang_muka/panel_detail_dp.h"
 #include "screens/uang_muka/panel_form_dp.h"
@@ -42,9 +43,13 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, QWidget* parent) : UangMukaPage(
 {}
 
 UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
-    : HalamanDaftar(parent),
-      _s(new UangMukaPageState(
-          {.tundaCari = opsi.tundaCari, .tanyaUlang = dialog_pembelian::penanyaBahaya(this)}, this))
+    : HalamanDaftar(parent), _s(new UangMukaPageState(
+                                 [&] {
+                                     UangMukaPageState::Opsi s{Sesi::opsiHalamanDari(this, opsi.tundaCari)};
+                                     s.tanyaUlang = dialog_pembelian::penanyaBahaya(this);
+                                     return s;
+                                 }(),
+                                 this))
 {
     _tab = new BarTab;
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariUangMuka"),
@@ -82,12 +87,9 @@ UangMukaPage::UangMukaPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 UangMukaPage::Pintasan UangMukaPage::pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->baru(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _s->baru(); }});
+    return p;
 }
 
 QWidget* UangMukaPage::_petunjukKunci()

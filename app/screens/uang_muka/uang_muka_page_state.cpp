@@ -181,7 +181,8 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
         .kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pengembalian ") + dp.kode +
-                                              QStringLiteral(" (") + format::rp(dp.jumlah) + u')'}};
+                                              QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
+                                          .rekaman = dp.kode}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -11,6 +11,7 @@
 #include "data/uang_muka.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/halaman_berform.h"
+#include "ui_state/opsi_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -27,8 +28,7 @@
 class UangMukaPageState : public HalamanBerform {
     Q_OBJECT
 public:
-    struct Opsi {
-        std::chrono::milliseconds tundaCari{300};
+    struct Opsi : OpsiHalaman {
         // Asks whether to send a deposit or a refund again whose answer was
         // lost. None: never.
         PelaksanaAksi::Tanya tanyaUlang{};

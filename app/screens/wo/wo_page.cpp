@@ -33,9 +33,9 @@ namespace {
 
 WoPageState::Opsi opsiStateWoPage(QWidget* page, const WoPage::Opsi& o)
 {
-    return {.bukaMenu = Sesi::bukaMenuDari(page),
-        .segarBerkala = o.segarBerkala,
-        .tundaCari = o.tundaCari};
+    WoPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
+    s.segarBerkala = o.segarBerkala;
+    return s;
 }
 
 } // namespace

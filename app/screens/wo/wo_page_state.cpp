@@ -36,7 +36,11 @@ WoPageState::WoPageState(Opsi opsi, QObject* parent)
                                                                       .tundaCari = _opsi.tundaCari,
                                                                       .kategori = catatan::woPapan},
                                                                      this)),
-      _detail(SaatGagal::simpan, catatan::woPapan, "detail WO")
+      _detail(this,
+              {.saatGagal = SaatGagal::simpan,
+               .kategori = catatan::woPapan,
+               .apa = "detail WO",
+               .berubah = [this] { Q_EMIT pilihanBerubah(); }})
 {
     for (const char* k : {"queue", "work", "hold", "ready"})
         _jumlahTahap.insert(QString::fromLatin1(k), 0);
@@ -127,10 +131,7 @@ QCoro::Task<void> WoPageState::muatDetail()
     if (!_daftar->idTerpilih())
         co_return;
     const qint64 id = *_daftar->idTerpilih();
-    QPointer<WoPageState> diri(this);
-    const bool berubah = co_await _detail.muat(id, wo_api::muatDetailWo(id), this);
-    if (diri && berubah && detail())
-        Q_EMIT pilihanBerubah();
+    co_await _detail.muat(id, wo_api::muatDetailWo(id));
 }
 
 QCoro::Task<void> WoPageState::_muatMekanik()

@@ -11,6 +11,7 @@
 #include "services/wo_api.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
+#include "ui_state/opsi_halaman.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -29,11 +30,8 @@ class QTimer;
 class WoPageState : public QObject {
     Q_OBJECT
 public:
-    struct Opsi {
-        // Opens a menu entry of the shell (the page passes Sesi::bukaMenu).
-        std::function<void(Menu)> bukaMenu{};
+    struct Opsi : OpsiHalaman {
         std::chrono::milliseconds segarBerkala{30000};
-        std::chrono::milliseconds tundaCari{300};
     };
     using Aksi = std::function<QCoro::Task<void>()>;
 

@@ -1,5 +1,6 @@
 #include "widgets/dialog/dialog_barang_manual.h"
 
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
@@ -126,7 +127,8 @@ Isian::Param IsiBarangManual::paramNama()
 
 Isian::Param IsiBarangManual::paramQty()
 {
-    // Whole pieces only: a typed "2.5" must not become 25.
+    // Whole pieces only (a typed "2.5" must not become 25), up to the
+    // largest quantity.
     return {.teks = _s.qty,
             .saatUbah =
                 [this](const QString& t) {
@@ -135,7 +137,7 @@ Isian::Param IsiBarangManual::paramQty()
                 },
             .rata = Qt::AlignRight,
             .galat = _s.dicoba && format::digit(_s.qty) < 1,
-            .formatter = std::vector<PemformatIsian>{Isian::saring([](QChar c) { return c.isDigit(); })}};
+            .formatter = Isian::pemformatJumlah(bulat::jumlahMaks)};
 }
 
 Isian::Param IsiBarangManual::paramHarga()

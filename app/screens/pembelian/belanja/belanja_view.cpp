@@ -6,6 +6,7 @@
 #include "screens/pembelian/belanja/panel_detail_belanja.h"
 #include "screens/pembelian/belanja/panel_form_belanja.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -21,12 +22,11 @@
 
 BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
-      _s(new BelanjaViewState(
-          {.dasar = {.tundaCari = _opsi.tundaCari,
-                     .konfirmasiSaldo = dialog_pembelian::penanya(this),
-                     .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
-           .pilihBerkas = _opsi.pilihBerkas},
-          this))
+      _s(new BelanjaViewState({.dasar = ViewPembelianState::OpsiDasar::dari(
+                                   Sesi::opsiHalamanDari(this, _opsi.tundaCari),
+                                   dialog_pembelian::penanya(this), dialog_pembelian::penanyaBahaya(this)),
+                               .pilihBerkas = _opsi.pilihBerkas},
+                              this))
 {
     _atas = new BarTab({.pad = {8, 4, 12, 4}, .kiri = _opsi.sakelar ? _opsi.sakelar() : nullptr});
     QWidget* alat = _bangunAlat({.namaCari = QStringLiteral("cariBelanja"),
@@ -66,14 +66,11 @@ BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan BelanjaView::_pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }},
-        {Qt::Key_F4, [this] { _s->bukaForm(); }},
-        // Saves the open form; without one nothing.
-        {QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }},
-        {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _s->bukaForm(); }});
+    // Saves the open form; without one nothing.
+    p.append({QKeyCombination(Qt::CTRL, Qt::Key_S), [this] { _s->form()->simpan(); }});
+    return p;
 }
 
 QWidget* BelanjaView::_saring()

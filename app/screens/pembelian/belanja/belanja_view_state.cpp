@@ -90,7 +90,7 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
     : ViewPembelianState(opsi.dasar.tanyaUlang, parent), _opsi(std::move(opsi)),
       _bukti(new PelaksanaAksi({.tanya = _opsi.dasar.tanyaUlang}, this)),
       _daftar(new DaftarBaris<BelanjaRuvo>(_opsiDaftar(_opsi.dasar.tundaCari, catatan::belanja), this)),
-      _detail(SaatGagal::kosongkan, catatan::belanja, "belanja")
+      _detail(this, _opsiRincian(catatan::belanja, "belanja"))
 {
     _form = new FormBelanjaState(
         {.kilasan = _kilasan,
@@ -181,7 +181,7 @@ QCoro::Task<void> BelanjaViewState::muatHitung()
 
 QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
 {
-    co_await _muatDetail(&_detail, id, pembelian_api::muatDetailBelanja(id));
+    co_await _detail.muat(id, pembelian_api::muatDetailBelanja(id));
 }
 
 QCoro::Task<void> BelanjaViewState::segarkan(std::optional<qint64> pilih)
@@ -335,9 +335,12 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
                   tanya = _opsi.dasar.konfirmasiSaldo] { return kirimPosting(diri.data(), id, tanya); },
         .hasil = hasil,
         // After the posting and after a lost answer.
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode +
-                                              QStringLiteral(" (") + format::rp(d.total) + u')',
-                                          .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Posting ") + d.kode + QStringLiteral(" (") +
+                                       format::rp(d.total) + u')',
+                                   .rekaman = d.kode,
+                                   .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
+                                   .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -369,8 +372,18 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         .hasil = hasil,
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,
+                                   .rekaman = d.kode,
+                                   .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
                                    .muatTersentuh = [this, id = d.id] { return _muatLaluHitung(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QString BelanjaViewState::_keadaan(qint64 id, const QString& kode) const
+{
+    const std::optional<DetailBelanja>& d = _detail.rekaman();
+    if (d && d->id == id)
+        return kode + (d->draf() ? QStringLiteral(" sekarang draf.") : QStringLiteral(" sudah diposting."));
+    return _daftar->barisDari(id) < 0 ? kode + QStringLiteral(" tidak tampil lagi di daftar.") : QString();
 }
 
 QCoro::Task<void> BelanjaViewState::_muatLaluHitung(qint64 id)

@@ -124,6 +124,9 @@ private:
     void _tutupForm() override;
     void _reset() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
+    // "BL-2412-0003 sekarang draf." from the shown detail of purchase id, or
+    // that it left the list: named before a write on it after a lost answer.
+    QString _keadaan(qint64 id, const QString& kode) const;
     // After a draft's deletion (or a lost answer to one): the list without
     // it, then the period's counters.
     QCoro::Task<void> _muatLaluHitung(qint64 id);

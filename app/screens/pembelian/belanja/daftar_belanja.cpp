@@ -7,9 +7,11 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/jarak_kit.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
+#include "widgets/tip_sel.h"
 
 #include <QHBoxLayout>
 
@@ -36,6 +38,14 @@ QWidget* ringkasan()
 
 } // namespace
 
+DelegasiBelanja::DelegasiBelanja(QObject* parent)
+    : DelegasiKolomTumbuh(
+          {kolomBelanja,
+           {KolomTumbuh::dari<BelanjaRuvo>(6, kit::mono(11, 700),
+                                           [](const BelanjaRuvo& r) { return format::angka(r.total); })}},
+          parent)
+{}
+
 QSize DelegasiBelanja::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return {200, 28};
@@ -51,8 +61,8 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, o.rect, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolomBelanja, kit::jarakKolomRapat, kit::padBaris, o.rect);
-    Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolomRapat, kit::padBaris, o.rect);
+    tip_sel::lukis(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
     const QString waktu = (format::tglRingkas(r.waktu) + u' ' + format::jamTeks(r.waktu)).trimmed();
     Teks::lukisBungkus(*p, k[1], waktu, kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], format::atauStrip(r.toko), kit::t(11.5, 500), Qt::AlignLeft);
@@ -60,7 +70,8 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     Lencana::lukis(*p, k[3], belanja::labelKeperluan(r.keperluan), isiK, teksK);
     Teks::lukis(*p, k[4], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignCenter);
     Teks::lukisBungkus(*p, k[5], format::atauStrip(r.oleh), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[6], format::angka(r.total), kit::mono(11, 700), Qt::AlignRight);
+    // The column grows with the widest amount: always whole.
+    tip_sel::lukis(*p, k[6], format::angka(r.total), kit::mono(11, 700), Qt::AlignRight);
     const auto [isiS, teksS] = warna_belanja::status(r.status);
     Lencana::lukis(*p, k[7],
                    r.status == QLatin1String("posted") ? QStringLiteral("Diposting") : QStringLiteral("Draf"),

@@ -6,15 +6,14 @@
 #include "data/belanja.h"
 #include "screens/shell/panel_daftar.h"
 #include "widgets/kit_fwd.h"
-
-#include <QStyledItemDelegate>
+#include "widgets/kolom_tumbuh.h"
 
 class BelanjaViewState;
 
-class DelegasiBelanja : public QStyledItemDelegate {
+class DelegasiBelanja : public DelegasiKolomTumbuh {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DelegasiBelanja(QObject* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };

@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -88,19 +89,46 @@ bool FormBelanjaState::sibuk() const
     return _opsi.pelaksana && _opsi.pelaksana->sibuk();
 }
 
+void FormBelanjaState::_kilas(const QString& pesan, bool galat)
+{
+    if (_opsi.kilasan)
+        _opsi.kilasan->kilas(pesan, galat, 8000);
+}
+
 void FormBelanjaState::buka(std::optional<FormBelanja> form)
 {
     _form = form ? std::move(*form) : FormBelanja::baru(akun(), jam::sekarang());
     ++_formKe;
     _tampilGalat = false;
+    int ditawarkan = 0;
+    if (_form->id && !_buktiTertahan.isEmpty() && (!_idTertahan || _idTertahan == _form->id)) {
+        for (const BerkasTunda& b : std::exchange(_buktiTertahan, {}))
+            if (!_form->berkasTunda.contains(b)) {
+                _form->berkasTunda.append(b);
+                ++ditawarkan;
+            }
+        _idTertahan.reset();
+    }
     Q_EMIT formBerubah();
     Q_EMIT dibuka();
+    if (ditawarkan > 0)
+        _kilas(format::angka(ditawarkan) +
+                   QStringLiteral(" bukti yang belum terunggah ada di form ini lagi. Periksa lampiran, "
+                                  "lalu simpan draf untuk mengunggahnya."),
+               false);
 }
 
 void FormBelanjaState::tutup()
 {
     if (!_form && !_tampilGalat)
         return;
+    if (_form && !_buktiTertahan.isEmpty() &&
+        std::any_of(_buktiTertahan.begin(), _buktiTertahan.end(),
+                    [this](const BerkasTunda& b) { return _form->berkasTunda.contains(b); }))
+        _kilas(format::angka(_buktiTertahan.size()) +
+                   QStringLiteral(" bukti belum terunggah dan disimpan sementara: buka draf yang "
+                                  "tersimpan lalu Ubah Draf untuk melampirkannya."),
+               true);
     _form.reset();
     ++_formKe;
     _tampilGalat = false;
@@ -272,13 +300,26 @@ QCoro::Task<void> FormBelanjaState::simpan()
     PelaksanaAksi::Langkah langkah{
         .kirim = [f, hasil] { return kirimForm(f, hasil); },
         .hasil =
-            [this, total = f.total(), ke, hasil](std::exception_ptr gagal) {
+            [this, total = f.total(), ke, hasil, bukti = f.berkasTunda,
+             idDraf = f.id](std::exception_ptr gagal) {
                 if (gagal) {
                     // The form stays open as it was, pending proofs too.
+                    // When the draft may be stored without them they are
+                    // also held back for it (buktiTertahan).
+                    QString teks = galat_halaman::teks(gagal);
+                    if (PelaksanaAksi::hasilTakPasti(gagal) && !bukti.isEmpty()) {
+                        _buktiTertahan = bukti;
+                        _idTertahan = idDraf;
+                        teks += QStringLiteral(" Bukti nota belum terunggah.");
+                    }
                     if (_opsi.kilasan)
-                        _opsi.kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
+                        _opsi.kilasan->kilas(teks, true, 8000);
                     return;
                 }
+                // The proofs held back went up with this save.
+                _buktiTertahan.removeIf([&bukti](const BerkasTunda& b) { return bukti.contains(b); });
+                if (_buktiTertahan.isEmpty())
+                    _idTertahan.reset();
                 const auto [pesan, galat] = form_belanja::pesanSimpan(total, hasil->gagal, hasil->takPasti);
                 if (_opsi.kilasan)
                     _opsi.kilasan->kilas(pesan, galat, galat ? 6000 : Kilasan::msBawaan);
@@ -291,6 +332,7 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 Q_EMIT formBerubah();
             },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
+                                          .rekaman = f.id ? f.kode : QString(),
                                           .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
                                               if (_opsi.setelahSimpan)
                                                   return _opsi.setelahSimpan(

@@ -53,10 +53,16 @@ public:
     void refTermuat() { Q_EMIT formBerubah(); }
 
     // Opens the given form, or a blank one paying from the first cash
-    // account; an open form is replaced without a question.
+    // account; an open form is replaced without a question. A draft opened
+    // for a change takes the proofs held back (buktiTertahan) when they
+    // may be its own, and says so.
     void buka(std::optional<FormBelanja> form = std::nullopt);
-    // Drops the open form and its marks.
+    // Drops the open form and its marks; proofs held back are named.
     void tutup();
+    // The pending proofs of a save whose answer was lost: the draft may be
+    // stored without them. They stay in that form, are kept when it closes
+    // and come back when the stored draft is opened for a change.
+    const QList<BerkasTunda>& buktiTertahan() const { return _buktiTertahan; }
 
     // ---- Editing (each redraws) ----
     void aturToko(const QString& teks);
@@ -102,4 +108,7 @@ private:
     std::optional<FormBelanja> _form;
     int _formKe = 0; // which opening of the form is shown
     bool _tampilGalat = false;
+    QList<BerkasTunda> _buktiTertahan;
+    std::optional<qint64> _idTertahan; // the draft they belong to; none: a new one
+    void _kilas(const QString& pesan, bool galat);
 };

@@ -11,6 +11,7 @@
 #include "widgets/info.h"
 #include "widgets/jarak_kit.h"
 #include "widgets/kendali_fokus.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pita.h"
@@ -27,6 +28,27 @@ namespace {
 
 const std::vector<Kol> kolomBarang{Kol::fleks(), Kol::tetap(44), Kol::tetap(76), Kol::tetap(80)};
 
+// The line columns: price and subtotal grow with the widest shown, so
+// that they are always whole.
+std::vector<Kol> kolomBarisBelanja(const QList<BarisBelanja>& baris)
+{
+    QStringList harga, sub;
+    for (const BarisBelanja& b : baris) {
+        harga << format::angka(b.hargaBeli);
+        sub << format::angka(b.qty * b.hargaBeli);
+    }
+    std::vector<Kol> k = kolomBarang;
+    k[2] = Kol::tetap(KolomTumbuh::lebarTerlebar(harga, kit::mono(11), k[2].lebar.value_or(0)));
+    k[3] = Kol::tetap(KolomTumbuh::lebarTerlebar(sub, kit::mono(11, 600), k[3].lebar.value_or(0)));
+    return k;
+}
+
+// One line as shown, in the block's columns.
+struct IsiBarisBelanja {
+    BarisBelanja baris;
+    std::vector<Kol> kolom;
+};
+
 } // namespace
 
 // One line: name over unit, quantity, price and subtotal.
@@ -35,7 +57,9 @@ public:
     BarisBarangBelanja()
     {
         setMinimumHeight(30);
+        // The name whole over as many lines as it needs.
         _nama = ringkas::tx2(QString(), kit::t(12, 500));
+        _nama->aturBarisMaks(0);
         _satuan = ringkas::tx(QString(), kit::t(10, 400, kit::rgba(warna::sekunder)));
         auto* kiri = new QWidget;
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 0);
@@ -44,11 +68,13 @@ public:
         _qty = ringkas::txLepas(QString(), kit::mono(11, 600), Qt::AlignRight);
         _harga = ringkas::txLepas(QString(), kit::mono(11), Qt::AlignRight);
         _sub = ringkas::txLepas(QString(), kit::mono(11, 600), Qt::AlignRight);
-        tataKotak<QVBoxLayout>(this, {0, 3, 0, 3}, 0)
-            ->addWidget(new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, kit::jarakKolomRapat, Qt::AlignTop));
+        _grid = new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, kit::jarakKolomRapat, Qt::AlignTop);
+        tataKotak<QVBoxLayout>(this, {0, 3, 0, 3}, 0)->addWidget(_grid);
     }
-    void atur(const BarisBelanja& b)
+    void atur(const IsiBarisBelanja& isi)
     {
+        const BarisBelanja& b = isi.baris;
+        _grid->aturKolom(isi.kolom);
         setObjectName(QStringLiteral("barisBarangBelanja"));
         _nama->aturTeks(b.nama);
         _satuan->aturTeks(b.satuan);
@@ -58,6 +84,7 @@ public:
     }
 
 private:
+    Grid* _grid;
     Teks* _nama;
     Teks* _satuan;
     Teks* _qty;
@@ -126,12 +153,13 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     _bukti = _sel(QStringLiteral("Bukti nota"), "infoBuktiNota");
     lb->addWidget(new KisiInfo(3, {_toko, _oleh, _sumber, _keperluan, _nota, _bukti}));
 
-    lb->addWidget(
+    _kepalaBarang =
         new Grid(kolomBarang,
                  {pembelian_page::judulKecil(QStringLiteral("BARANG")), pembelian_page::judulKecil(QStringLiteral("QTY"), Qt::AlignRight),
                   pembelian_page::judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
                   pembelian_page::judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                 kit::jarakKolomRapat));
+                 kit::jarakKolomRapat);
+    lb->addWidget(_kepalaBarang);
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
     _tataBarang->addStretch(1);
@@ -221,8 +249,13 @@ void PanelDetailBelanja::_segarkan()
                     _s->daftar()->idTerpilih().has_value()))
         return;
     _segarkanInfo(*d);
+    const std::vector<Kol> kolom = kolomBarisBelanja(d->baris);
+    _kepalaBarang->aturKolom(kolom);
+    QList<IsiBarisBelanja> barang;
+    for (const BarisBelanja& b : d->baris)
+        barang.append({b, kolom});
     pool_baris::isi(
-        _barang, d->baris, [] { return new BarisBarangBelanja; }, _tataBarang, nullptr);
+        _barang, barang, [] { return new BarisBarangBelanja; }, _tataBarang, nullptr);
     _subtotal->atur(true, d->subtotal);
     _ongkir->atur(d->ongkir > 0, d->ongkir);
     _pembulatan->atur(d->pembulatan != 0, d->pembulatan);

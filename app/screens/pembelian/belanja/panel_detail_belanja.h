@@ -12,6 +12,7 @@
 
 class BarisBarangBelanja;
 class BarisBerkas;
+class Grid;
 class BarisTotalBelanja;
 class BelanjaViewState;
 
@@ -39,6 +40,7 @@ private:
     SelInfo* _bukti;
     QVBoxLayout* _tataBarang;
     QList<BarisBarangBelanja*> _barang;
+    Grid* _kepalaBarang = nullptr;
     BarisTotalBelanja* _subtotal;
     BarisTotalBelanja* _ongkir;
     BarisTotalBelanja* _pembulatan;

@@ -3,14 +3,15 @@
 #include "data/stok.h"
 #include "screens/pembelian/belanja/baris_berkas.h"
 #include "screens/pembelian/belanja/form_belanja_state.h"
-#include "screens/pembelian/sel_pembelian.h"
 #include "screens/pembelian/belanja/warna_belanja.h"
+#include "screens/pembelian/sel_pembelian.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/garis_putus.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/label.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
@@ -103,8 +104,8 @@ public:
         _harga = new Isian({.tinggi = 26, .petunjuk = QStringLiteral("harga"), .rata = Qt::AlignRight, .angka = true});
         _harga->setObjectName(QStringLiteral("hargaBelanja"));
         _harga->setFixedWidth(78);
-        _jumlah = ringkas::txLepas(QString(), kit::mono(11.5), Qt::AlignRight);
-        _jumlah->setFixedWidth(76);
+        _jumlah = ringkas::txKanan(QString(), gayaJumlah());
+        _jumlah->setFixedWidth(lebarJumlahPaling);
         auto* hapus = new TandaHapus([this] { _s->hapusBaris(_i); });
         hapus->setObjectName(QStringLiteral("hapusBarisBelanja"));
         hapus->setFixedWidth(14);
@@ -141,6 +142,10 @@ public:
         _jumlah->aturTeks(format::angka(b.jumlah()));
     }
     QList<QWidget*> fokus() const { return {_qty->editor(), _harga->editor()}; }
+    // The amount column's width, the same on every line.
+    void aturLebarJumlah(int lebar) { _jumlah->setFixedWidth(lebar); }
+    static kit::Gaya gayaJumlah() { return kit::mono(11.5); }
+    static constexpr int lebarJumlahPaling = 76;
 
 private:
     FormBelanjaState* _s;
@@ -491,6 +496,14 @@ void PanelFormBelanja::_segarkan()
                               .warnaBingkai = tanpaAkun ? std::optional(kit::rgba(warna::galat)) : std::nullopt}});
 
     pool_baris::isi(_baris, f->baris, [&] { return new BarisForm(_s, int(_baris.size())); }, _tataBaris, nullptr);
+    // The amounts grow their column with the widest of them: always whole.
+    QStringList jumlah;
+    for (const BarisFormBelanja& b : f->baris)
+        jumlah << format::angka(b.jumlah());
+    const int lebarJumlah =
+        KolomTumbuh::lebarTerlebar(jumlah, BarisForm::gayaJumlah(), BarisForm::lebarJumlahPaling);
+    for (BarisForm* b : std::as_const(_baris))
+        b->aturLebarJumlah(lebarJumlah);
     _kosong->setVisible(f->baris.isEmpty());
 
     _ongkir->atur({.teks = teksAngka(f->ongkir),
@@ -528,8 +541,9 @@ void PanelFormBelanja::_segarkan()
     _posting->setVisible(!posting.isEmpty());
     _posting->aturTeks(posting);
 
+    // A total past the largest amount is named at once, not only on a save.
     const QString galat = f->galat();
-    _galat->setVisible(tandai && !galat.isEmpty());
+    _galat->setVisible((tandai || f->lewatBatas()) && !galat.isEmpty());
     _galat->aturTeks(galat);
     const bool sibuk = _s->sibuk();
     const bool mati = sibuk || !galat.isEmpty();

@@ -9,6 +9,7 @@
 #include "widgets/grid.h"
 #include "widgets/isian.h"
 #include "widgets/kendali_fokus.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/pilih.h"
 #include "widgets/pool_baris.h"
 #include "widgets/ringkas.h"
@@ -69,6 +70,12 @@ QWidget* barisNilai(Teks* label, Teks* nilai)
 
 } // namespace
 
+// One payment, refund or supplier discount, in the block's columns.
+struct IsiBarisBayar {
+    BayarPo bayar;
+    std::vector<Kol> kolom;
+};
+
 // One payment, refund or supplier discount.
 class BarisBayarPo : public QWidget {
 public:
@@ -78,12 +85,13 @@ public:
         _tanggal = ringkas::tx2(QString(), kit::mono(10, 400, kit::rgba(warna::sekunder)));
         _ket = ringkas::tx2(QString(), kit::t(11.5));
         _jumlah = ringkas::txLepas(QString(), kit::mono(11, 600), Qt::AlignRight);
-        tataKotak<QVBoxLayout>(this, {0, 2, 0, 2}, 0)
-            ->addWidget(new Grid(kolomBayar, {_tanggal, _ket, _jumlah}, 6, Qt::AlignTop));
+        _grid = new Grid(kolomBayar, {_tanggal, _ket, _jumlah}, 6, Qt::AlignTop);
+        tataKotak<QVBoxLayout>(this, {0, 2, 0, 2}, 0)->addWidget(_grid);
     }
-    void atur(const BayarPo& b)
+    void atur(const IsiBarisBayar& isi)
     {
-        const TeksBayar t = teksBayar(b);
+        _grid->aturKolom(isi.kolom);
+        const TeksBayar t = teksBayar(isi.bayar);
         _tanggal->aturTeks(t.tanggal);
         _ket->aturTeks(t.keterangan);
         _jumlah->aturTeks(t.jumlah);
@@ -91,6 +99,7 @@ public:
     }
 
 private:
+    Grid* _grid;
     Teks* _tanggal;
     Teks* _ket;
     Teks* _jumlah;
@@ -169,8 +178,18 @@ void BlokBayarPo::atur(const DetailPo& d)
     _d = d;
     _lunas->aturTeks(lunas(d) ? QStringLiteral("Lunas") : QStringLiteral("Belum lunas"));
     _lunas->aturGaya(kit::t(10.5, 700, kit::rgba(lunas(d) ? warna::sukses : warna::galat)));
+    // The amount column grows with the widest amount: always whole.
+    QStringList jumlah;
+    for (const BayarPo& b : d.pembayaran)
+        jumlah << teksBayar(b).jumlah;
+    std::vector<Kol> kolom = kolomBayar;
+    kolom[2] =
+        Kol::tetap(KolomTumbuh::lebarTerlebar(jumlah, kit::mono(11, 600), kolomBayar[2].lebar.value_or(0)));
+    QList<IsiBarisBayar> isi;
+    for (const BayarPo& b : d.pembayaran)
+        isi.append({b, kolom});
     pool_baris::isi(
-        _baris, d.pembayaran, [] { return new BarisBayarPo; }, _tataBaris, nullptr);
+        _baris, isi, [] { return new BarisBayarPo; }, _tataBaris, nullptr);
     const auto ada = [&d](auto syarat) {
         return std::any_of(d.pembayaran.begin(), d.pembayaran.end(), syarat);
     };

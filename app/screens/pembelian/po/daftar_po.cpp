@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/grid.h"
 #include "widgets/jarak_kit.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -19,26 +20,43 @@ namespace {
 const std::vector<Kol> kolomPo{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
                              Kol::tetap(90),  Kol::tetap(120), Kol::tetap(70), Kol::tetap(62)};
 
+kit::Gaya gayaBayar(Nada nada)
+{
+    return kit::t(11, 600, warna::teksNada(nada));
+}
+
+// What is paid: "Lunas", "Sisa …" or "Belum dibayar".
+label_po::Label labelBayar(const PoRuvo& r)
+{
+    const QString status = r.statusBayar.value_or(QString());
+    if (status == QLatin1String("lunas"))
+        return {QStringLiteral("Lunas"), Nada::sukses};
+    if (status == QLatin1String("sebagian"))
+        return {QStringLiteral("Sisa ") + format::angka(r.sisa), Nada::peringatan};
+    if (status == QLatin1String("belum"))
+        return {QStringLiteral("Belum dibayar"), Nada::galat};
+    return {QStringLiteral("—"), Nada::samar};
+}
+
+kit::Gaya gayaTotalPo(bool batal)
+{
+    return warna::mono(
+        11,
+        {.c = kit::rgba(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
+}
+
 // The payment cell: what is paid, and the due label while money is owed.
 void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewState& s)
 {
-    label_po::Label atas{QStringLiteral("—"), Nada::samar};
-    const QString status = r.statusBayar.value_or(QString());
-    if (status == QLatin1String("lunas"))
-        atas = {QStringLiteral("Lunas"), Nada::sukses};
-    else if (status == QLatin1String("sebagian"))
-        atas = {QStringLiteral("Sisa ") + format::angka(r.sisa), Nada::peringatan};
-    else if (status == QLatin1String("belum"))
-        atas = {QStringLiteral("Belum dibayar"), Nada::galat};
+    const label_po::Label atas = labelBayar(r);
     const std::optional<label_po::Label> jt = r.sisa >= 1 ? s.jt(r.jatuhTempoTanggal()) : std::nullopt;
     if (!jt) {
-        Teks::lukisBungkus(p, sel, atas.teks, kit::t(11, 600, warna::teksNada(atas.nada)), Qt::AlignLeft);
+        Teks::lukisBungkus(p, sel, atas.teks, gayaBayar(atas.nada), Qt::AlignLeft);
         return;
     }
     const QRect a(sel.left(), sel.top(), sel.width(), sel.height() / 2);
     const QRect b(sel.left(), sel.top() + sel.height() / 2, sel.width(), sel.height() - sel.height() / 2);
-    Teks::lukis(p, a.adjusted(0, 4, 0, 0), atas.teks, kit::t(11, 600, warna::teksNada(atas.nada)),
-                Qt::AlignLeft | Qt::AlignBottom);
+    Teks::lukis(p, a.adjusted(0, 4, 0, 0), atas.teks, gayaBayar(atas.nada), Qt::AlignLeft | Qt::AlignBottom);
     Teks::lukis(p, b.adjusted(0, 0, 0, -4), jt->teks, kit::t(10, 500, warna::teksNada(jt->nada)),
                 Qt::AlignLeft | Qt::AlignTop);
 }
@@ -51,6 +69,17 @@ Teks* teksRingkasan()
 }
 
 } // namespace
+
+DelegasiPo::DelegasiPo(const PoViewState* s, QObject* parent)
+    : DelegasiKolomTumbuh(
+          {kolomPo,
+           {KolomTumbuh::dari<PoRuvo>(4, gayaTotalPo(false),
+                                      [](const PoRuvo& r) { return format::angka(r.totalAkhir); }),
+            KolomTumbuh::dari<PoRuvo>(5, gayaBayar(Nada::samar),
+                                      [](const PoRuvo& r) { return labelBayar(r).teks; })}},
+          parent),
+      _s(s)
+{}
 
 QSize DelegasiPo::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -71,8 +100,8 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const bool batal = r.status == QLatin1String("cancelled");
     if (batal)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolomPo, kit::jarakKolomRapat, kit::padBaris, rect);
-    Teks::lukisBungkus(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolomRapat, kit::padBaris, rect);
+    tip_sel::lukis(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
     if (!r.oleh.isEmpty())
@@ -85,9 +114,8 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
                    kit::t(11.5, 500), Qt::AlignLeft);
     tip_sel::lukis(*p, bawah, meta, kit::t(10, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
-    kit::Gaya total = warna::mono(
-        11, {.c = kit::rgba(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
-    Teks::lukisBungkus(*p, k[4], format::angka(r.totalAkhir), total, Qt::AlignRight);
+    // The total and payment columns grow with the widest amount: always whole.
+    tip_sel::lukis(*p, k[4], format::angka(r.totalAkhir), gayaTotalPo(batal), Qt::AlignRight);
     lukisBayar(*p, k[5], r, *_s);
     const auto [isi, teks] = warna::nada(label_po::nadaStatus(r.status));
     Lencana::lukis(*p, k[6], label_po::labelStatus(r.status), isi, teks);

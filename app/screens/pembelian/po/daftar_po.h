@@ -6,16 +6,14 @@
 #include "data/pembelian.h"
 #include "screens/shell/panel_daftar.h"
 #include "widgets/kit_fwd.h"
-
-#include <QStyledItemDelegate>
+#include "widgets/kolom_tumbuh.h"
 
 class PoViewState;
 
-class DelegasiPo : public QStyledItemDelegate {
+class DelegasiPo : public DelegasiKolomTumbuh {
     Q_OBJECT
 public:
-    explicit DelegasiPo(const PoViewState* s, QObject* parent = nullptr) : QStyledItemDelegate(parent), _s(s)
-    {}
+    explicit DelegasiPo(const PoViewState* s, QObject* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 

@@ -14,7 +14,7 @@ QCoro::Task<bool> IsiDiskonPoState::simpan()
     if (sibuk())
         co_return false;
     const qint64 jumlah = format::digit(_jumlah);
-    if (_tolak(koreksi_po::galatDiskon(jumlah, _po.sisa, _alasan)))
+    if (_tolak(koreksi_po::tolakDiskon(jumlah, _po.sisa, _alasan)))
         co_return false;
     const kirim_koreksi_po::Tugas tugas = [id = _po.id, alasan = _alasan, jumlah] {
         return pembelian_api::diskonSupplierPo(id, alasan, jumlah, format::isoTanggal(jam::sekarang()));

@@ -65,12 +65,14 @@ void IsiKembalikanPoState::aturPilih(qint64 id)
 {
     _pilihId = id;
     _jumlah.clear();
+    _bidangBerubah(koreksi_po::BidangKoreksi::jumlah);
     Q_EMIT berubah();
 }
 
 void IsiKembalikanPoState::aturAkun(qint64 id)
 {
     _akunId = id;
+    _bidangBerubah(koreksi_po::BidangKoreksi::akun);
     Q_EMIT berubah();
 }
 
@@ -79,7 +81,7 @@ QCoro::Task<bool> IsiKembalikanPoState::simpan()
     if (sibuk())
         co_return false;
     const qint64 jumlah = _jumlah.isEmpty() ? dapatKembali() : format::digit(_jumlah);
-    if (_tolak(koreksi_po::galatKembali(jumlah, dapatKembali(), _akunId, _alasan)))
+    if (_tolak(koreksi_po::tolakKembali(jumlah, dapatKembali(), _akunId, _alasan)))
         co_return false;
     const kirim_koreksi_po::Tugas tugas = [id = _po.id, bayarId = p()->id, akunId = *_akunId,
                                            alasan = _alasan, jumlah] {

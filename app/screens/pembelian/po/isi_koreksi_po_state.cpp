@@ -11,19 +11,24 @@ IsiKoreksiPoState::IsiKoreksiPoState(DetailPo po, kirim_koreksi_po::Kirim kirim,
 void IsiKoreksiPoState::aturJumlah(const QString& teks)
 {
     _jumlah = format::angka(format::digit(teks));
+    _bidangBerubah(koreksi_po::BidangKoreksi::jumlah);
     Q_EMIT berubah();
 }
 
 void IsiKoreksiPoState::aturAlasan(const QString& teks)
 {
     _alasan = teks;
+    if (_bidangBerubah(koreksi_po::BidangKoreksi::alasan))
+        Q_EMIT berubah();
 }
 
-bool IsiKoreksiPoState::_tolak(QString galat)
+bool IsiKoreksiPoState::_tolak(std::optional<koreksi_po::Tolak> tolak)
 {
-    _galat = std::move(galat);
-    if (_galat.isEmpty())
+    if (!tolak) {
+        _galat.clear();
         return false;
+    }
+    _galatIsian.tolak(std::move(tolak->teks), tolak->bidang);
     Q_EMIT berubah();
     return true;
 }

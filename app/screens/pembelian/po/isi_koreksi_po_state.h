@@ -1,8 +1,11 @@
 #pragma once
 // What the supplier-discount and refund dialogs hold alike, without their
 // widgets: the order, the amount (grouped as shown), the reason, the
-// refusal or failure text, and the send that records the correction.
+// refusal or failure text, and the send that records the correction. A
+// refusal goes when the field it speaks of changes (GalatIsian).
+#include "data/koreksi_po.h"
 #include "data/pembelian.h"
+#include "screens/pembelian/galat_isian_state.h"
 #include "screens/pembelian/po/kirim_koreksi_state.h"
 
 #include <QCoroTask>
@@ -23,7 +26,7 @@ public:
 
     // Regrouped at once: an emptied field reads 0.
     void aturJumlah(const QString& teks);
-    // Kept without a redraw.
+    // Kept without a redraw (but for a refusal of the reason, which goes).
     void aturAlasan(const QString& teks);
 
 Q_SIGNALS:
@@ -34,7 +37,9 @@ protected:
     IsiKoreksiPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent);
 
     // Shows a refusal of the checks; true when there is one.
-    bool _tolak(QString galat);
+    bool _tolak(std::optional<koreksi_po::Tolak> tolak);
+    // `bidang` changed: a refusal that spoke of it goes (true when it did).
+    bool _bidangBerubah(koreksi_po::BidangKoreksi bidang) { return _galatIsian.ubah(bidang); }
     // Sends `tugas` (named `kiriman` in the user's words); true when the
     // dialog closes (see kirim_koreksi_po::akhiri).
     QCoro::Task<bool> _kirimKoreksi(kirim_koreksi_po::Tugas tugas, QString kiriman);
@@ -46,6 +51,7 @@ protected:
 private:
     kirim_koreksi_po::Kirim _kirim;
     QString _galat;
+    GalatIsian<koreksi_po::BidangKoreksi> _galatIsian{_galat};
     bool _sibuk = false;
     bool _tercatat = false;
 };

@@ -16,6 +16,7 @@
 #include "widgets/info.h"
 #include "widgets/jarak_kit.h"
 #include "widgets/kendali_fokus.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pool_baris.h"
@@ -43,6 +44,28 @@ bool batal(const DetailPo& d)
     return d.status == QLatin1String("cancelled");
 }
 
+// The line columns: price and subtotal grow with the widest shown, so
+// that they are always whole.
+std::vector<Kol> kolomBarisPo(const QList<BarisPo>& baris)
+{
+    QStringList harga, sub;
+    for (const BarisPo& b : baris) {
+        harga << format::angka(b.hargaBeli);
+        sub << format::angka(b.totalBaris);
+    }
+    std::vector<Kol> k = kolomBarangPo;
+    k[2] = Kol::tetap(KolomTumbuh::lebarTerlebar(harga, kit::mono(11), k[2].lebar.value_or(0)));
+    k[3] = Kol::tetap(KolomTumbuh::lebarTerlebar(sub, kit::mono(11, 600), k[3].lebar.value_or(0)));
+    return k;
+}
+
+// One ordered line as shown: whether the order is still a draft, and the columns.
+struct IsiBarisBarangPo {
+    BarisPo baris;
+    bool pesan = false;
+    std::vector<Kol> kolom;
+};
+
 } // namespace
 
 // One ordered line: name over code and unit, the quantity, price and subtotal.
@@ -56,16 +79,17 @@ public:
         _meta = kiri->findChild<Teks*>(QStringLiteral("meta"));
         _qty = ringkas::tx2(QString(), kit::mono(11, 600));
         _qty->aturRata(Qt::AlignRight);
-        _harga = ringkas::tx2(QString(), kit::mono(11));
-        _harga->aturRata(Qt::AlignRight);
-        _sub = ringkas::tx2(QString(), kit::mono(11, 600));
-        _sub->aturRata(Qt::AlignRight);
-        tataKotak<QVBoxLayout>(this, {0, 4, 0, 4}, 0)
-            ->addWidget(new Grid(kolomBarangPo, {kiri, _qty, _harga, _sub}, kit::jarakKolomRapat, Qt::AlignTop));
+        _harga = ringkas::txKanan(QString(), kit::mono(11));
+        _sub = ringkas::txKanan(QString(), kit::mono(11, 600));
+        _grid =
+            new Grid(kolomBarangPo, {kiri, _qty, _harga, _sub}, kit::jarakKolomRapat, Qt::AlignTop);
+        tataKotak<QVBoxLayout>(this, {0, 4, 0, 4}, 0)->addWidget(_grid);
     }
-    void atur(const std::pair<BarisPo, bool>& isi)
+    void atur(const IsiBarisBarangPo& isi)
     {
-        const auto& [b, pesan] = isi;
+        const BarisPo& b = isi.baris;
+        const bool pesan = isi.pesan;
+        _grid->aturKolom(isi.kolom);
         setObjectName(QStringLiteral("barisBarangPo"));
         _nama->aturTeks(b.nama);
         _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
@@ -86,6 +110,7 @@ public:
     }
 
 private:
+    Grid* _grid;
     Teks* _nama;
     Teks* _meta;
     Teks* _qty;
@@ -201,11 +226,12 @@ QWidget* PanelDetailPo::_bangunIsi()
     auto* lbb = tataKotak<QVBoxLayout>(_blokBarang, {}, 0);
     _judulQty = pembelian_page::judulKecil(QString(), Qt::AlignRight);
     _judulQty->setObjectName(QStringLiteral("judulQtyPo"));
-    lbb->addWidget(new Grid(kolomBarangPo,
-                            {pembelian_page::judulKecil(QStringLiteral("BARANG")), _judulQty,
-                             pembelian_page::judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
-                             pembelian_page::judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                            kit::jarakKolomRapat));
+    _kepalaBarang = new Grid(kolomBarangPo,
+                             {pembelian_page::judulKecil(QStringLiteral("BARANG")), _judulQty,
+                              pembelian_page::judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
+                              pembelian_page::judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
+                             kit::jarakKolomRapat);
+    lbb->addWidget(_kepalaBarang);
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
     _tataBarang->addStretch(1);
@@ -338,9 +364,11 @@ void PanelDetailPo::_segarkan()
         _menerimaLalu = terima;
     }
     _judulQty->aturTeks(draf(*d) ? QStringLiteral("PESAN") : QStringLiteral("DITERIMA"));
-    QList<std::pair<BarisPo, bool>> barang;
+    const std::vector<Kol> kolomBarang = kolomBarisPo(d->baris);
+    _kepalaBarang->aturKolom(kolomBarang);
+    QList<IsiBarisBarangPo> barang;
     for (const BarisPo& b : d->baris)
-        barang.append({b, draf(*d)});
+        barang.append({b, draf(*d), kolomBarang});
     pool_baris::isi(
         _barang, barang, [] { return new BarisBarangPo; }, _tataBarang, nullptr);
     _segarkanTotal(*d);

@@ -10,6 +10,8 @@
 
 #include <QList>
 
+class Grid;
+
 class BarisBarangPo;
 class BarisLogPo;
 class BarisTotalPo;
@@ -42,6 +44,7 @@ private:
     QWidget* _blokBarang;
     BlokTerimaPo* _blokTerima;
     Teks* _judulQty;
+    Grid* _kepalaBarang;
     QVBoxLayout* _tataBarang;
     QList<BarisBarangPo*> _barang;
     BarisTotalPo* _subtotal;

@@ -393,9 +393,11 @@ void PanelFormPo::_segarkan()
     QWidget::setTabOrder(sebelum, _tambah);
     _segarkanRingkasan();
 
+    // A total past the largest amount is named at once, not only on a save.
     const QString galat = f->galat();
-    _galat->parentWidget()->setVisible(tandai && !galat.isEmpty());
-    _galat->aturTeks(tandai ? galat : QString());
+    const bool tampilGalat = tandai || f->lewatBatas();
+    _galat->parentWidget()->setVisible(tampilGalat && !galat.isEmpty());
+    _galat->aturTeks(tampilGalat ? galat : QString());
     _kirim->aturBilaBerubah({.label = QStringLiteral("Kirim PO ke Supplier"),
                              .saatTekan = [s] { s->simpanForm(true); },
                              .gaya = GayaTombol::merah,

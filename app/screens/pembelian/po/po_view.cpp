@@ -8,6 +8,7 @@
 #include "screens/pembelian/po/pemilih_po.h"
 #include "screens/pembelian/po/po_view_state.h"
 #include "screens/shell/bar_tab.h"
+#include "screens/shell/sesi.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
 #include "utils/format.h"
@@ -24,9 +25,9 @@
 PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
       _s(new PoViewState(
-          {.dasar = {.tundaCari = _opsi.tundaCari,
-                     .konfirmasiSaldo = dialog_pembelian::penanya(this),
-                     .tanyaUlang = dialog_pembelian::penanyaBahaya(this)},
+          {.dasar = ViewPembelianState::OpsiDasar::dari(Sesi::opsiHalamanDari(this, _opsi.tundaCari),
+                                                        dialog_pembelian::penanya(this),
+                                                        dialog_pembelian::penanyaBahaya(this)),
            .pilihPemasok = [this] { return pemilih_po::pilihPemasok(this); },
            .tambahBarang =
                [this](auto sudah, auto pilih) {
@@ -80,11 +81,10 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
 
 HalamanDaftar::Pintasan PoView::_pintasan()
 {
-    return {
-        {Qt::Key_F2, [this] { _cari->fokuskan(); }}, {Qt::Key_F4, [this] { _poBaru(); }},
-        {Qt::Key_F6, [this] { _s->tabBerikut(); }},  {Qt::Key_Down, [this] { _s->gerak(1); }},
-        {Qt::Key_Up, [this] { _s->gerak(-1); }},
-    };
+    Pintasan p = _kunciDaftar({.gerak = [this](int d) { _s->gerak(d); }});
+    p.append({Qt::Key_F4, [this] { _poBaru(); }});
+    p.append({Qt::Key_F6, [this] { _s->tabBerikut(); }});
+    return p;
 }
 
 void PoView::_poBaru()

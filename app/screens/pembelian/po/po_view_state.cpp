@@ -7,6 +7,7 @@
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
+#include "utils/format.h"
 #include "utils/jam.h"
 
 #include <QLoggingCategory>
@@ -45,7 +46,7 @@ const QList<std::pair<QString, std::optional<QString>>>& PoViewState::tabs()
 PoViewState::PoViewState(Opsi opsi, QObject* parent)
     : ViewPembelianState(opsi.dasar.tanyaUlang, parent), _opsi(opsi),
       _daftar(new DaftarBaris<PoRuvo>(_opsiDaftar(_opsi.dasar.tundaCari, catatan::pembelian), this)),
-      _detail(SaatGagal::kosongkan, catatan::pembelian, "PO")
+      _detail(this, _opsiRincian(catatan::pembelian, "PO"))
 {
     _pasangDaftar(_daftar);
 }
@@ -103,7 +104,7 @@ QCoro::Task<void> PoViewState::muat(bool diam)
 
 QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
 {
-    auto tugas = _muatDetail(&_detail, id, pembelian_api::muatDetailPo(id));
+    auto tugas = _detail.muat(id, pembelian_api::muatDetailPo(id));
     if (!co_await std::move(tugas))
         co_return;
     if (_detail.rekaman() && _detail.rekaman()->bisaBayar && !_akun && !_memuatAkun)
@@ -170,6 +171,27 @@ bool PoViewState::memproses() const
     return _pelaksana->sibuk();
 }
 
+PelaksanaAksi::TanpaId PoViewState::_tanpaId(const DetailPo& d, QString kiriman,
+                                             PelaksanaAksi::Tugas muatTersentuh)
+{
+    return {.kiriman = std::move(kiriman),
+            .rekaman = d.kode,
+            .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
+            .muatTersentuh = std::move(muatTersentuh)};
+}
+
+QString PoViewState::_keadaan(qint64 id, const QString& kode) const
+{
+    const std::optional<DetailPo>& d = _detail.rekaman();
+    if (!d || d->id != id)
+        return _daftar->barisDari(id) < 0 ? kode + QStringLiteral(" tidak tampil lagi di daftar.")
+                                          : QString();
+    QString s = kode + QStringLiteral(" sekarang ") + label_po::labelStatus(d->status);
+    if (d->status != QLatin1String("draft") && d->status != QLatin1String("cancelled"))
+        s += QStringLiteral(", sisa hutang ") + format::rp(d->sisa);
+    return s + u'.';
+}
+
 QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
 {
     if (!_detail.rekaman() || _pelaksana->sibuk())
@@ -199,11 +221,9 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [draf, id = d.id] { return draf ? mintaHapusPo(id) : mintaBatal(id); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
-            .muatTersentuh = [this, draf, id = d.id] {
-                return draf ? _muatTanpaDraf(id) : segarkan();
-            }}};
+        .tanpaId = _tanpaId(
+            d, (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,
+            [this, draf, id = d.id] { return draf ? _muatTanpaDraf(id) : segarkan(); })};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

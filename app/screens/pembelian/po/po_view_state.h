@@ -10,6 +10,7 @@
 #include "data/label_po.h"
 #include "data/pembelian.h"
 #include "data/terima_po.h"
+#include "screens/pembelian/galat_isian_state.h"
 #include "screens/pembelian/po/kirim_koreksi_state.h"
 #include "screens/pembelian/view_pembelian_state.h"
 #include "ui_state/daftar_berhalaman.h"
@@ -176,11 +177,24 @@ Q_SIGNALS:
     void formBerubah();
 
 private:
+    // The fields a refusal of the payment or the receipt speaks of.
+    enum class BidangIsian { akunBayar, nominal, qtyTerima };
+
     QCoro::Task<void> _muatDetailId(qint64 id) override;
+    // `bidang` changed: a refusal that spoke of it goes from the action
+    // error, and the detail shows it.
+    void _bidangBerubah(BidangIsian bidang);
     // Also the payment's and the receipt's typed texts.
     void _reset() override;
     void _tutupForm() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
+    // A write on order d without a request id: the order's code is its
+    // record, and the question before a write on it after a lost answer
+    // names what the reloaded detail shows (_keadaan).
+    PelaksanaAksi::TanpaId _tanpaId(const DetailPo& d, QString kiriman, PelaksanaAksi::Tugas muatTersentuh);
+    // "PO-2412-0007 sekarang Sebagian, sisa hutang Rp 1.250.000." from the
+    // shown detail of order id, or that it left the list.
+    QString _keadaan(qint64 id, const QString& kode) const;
 
     Opsi _opsi;
     DaftarBaris<PoRuvo>* _daftar;
@@ -206,4 +220,5 @@ private:
     bool _menyimpan = false;
     qint64 _jumlahRendah = 0;
     int _rendahKe = 0;
+    GalatIsian<BidangIsian> _galatIsian{_galatAksi};
 };

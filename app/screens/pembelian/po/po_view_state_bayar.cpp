@@ -68,6 +68,7 @@ void PoViewState::aturAkun(qint64 id)
     if (_akunId == id)
         return;
     _akunId = id;
+    _bidangBerubah(BidangIsian::akunBayar);
     Q_EMIT bayarBerubah();
 }
 
@@ -77,6 +78,7 @@ void PoViewState::aturNominal(const QString& teks)
     if (baru == _nominal)
         return;
     _nominal = baru;
+    _bidangBerubah(BidangIsian::nominal);
     Q_EMIT bayarBerubah();
 }
 
@@ -120,22 +122,23 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
 {
     if (!_detail.rekaman() || _detail.rekaman()->id != d.id || _membayar || _pelaksana->sibuk())
         co_return;
-    const auto tolak = [this](QString teks) {
-        _galatAksi = std::move(teks);
+    const auto tolak = [this](QString teks, BidangIsian bidang) {
+        _galatIsian.tolak(std::move(teks), bidang);
         Q_EMIT detailBerubah();
     };
     if (!_akunId) {
-        tolak(QStringLiteral("Pilih akun pembayaran"));
+        tolak(QStringLiteral("Pilih akun pembayaran"), BidangIsian::akunBayar);
         co_return;
     }
     const qint64 jumlah = jumlahBayar(d);
     if (jumlah <= 0) {
-        tolak(QStringLiteral("Isi nominal pembayaran"));
+        tolak(QStringLiteral("Isi nominal pembayaran"), BidangIsian::nominal);
         co_return;
     }
     if (jumlah > d.sisa) {
         tolak(QStringLiteral("Nominal melebihi sisa hutang (") + format::rp(d.sisa) +
-              QStringLiteral("). Kurangi nominalnya."));
+                  QStringLiteral("). Kurangi nominalnya."),
+              BidangIsian::nominal);
         co_return;
     }
     _membayar = true;
@@ -160,10 +163,10 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
     PelaksanaAksi::Langkah langkah{
         .kirim = [diri, b, tanya = _opsi.dasar.konfirmasiSaldo] { return kirimBayar(diri.data(), b, tanya); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(jumlah) +
-                                              QStringLiteral(" ke ") + d.namaPemasok +
-                                              QStringLiteral(" untuk ") + d.kode,
-                                          .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
+        .tanpaId = _tanpaId(d,
+                            QStringLiteral("Pembayaran ") + format::rp(jumlah) + QStringLiteral(" ke ") +
+                                d.namaPemasok + QStringLiteral(" untuk ") + d.kode,
+                            [diri] { return segarkanLaluAkun(diri); })};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.
     if (diri && _membayar) {
@@ -203,6 +206,10 @@ QCoro::Task<kirim_koreksi_po::Hasil> PoViewState::kirimKoreksi(kirim_koreksi_po:
         .hasil = catat,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
                                           .muatTersentuh = [diri] { return segarkanLaluAkun(diri); }}};
+    // The dialog is open over the shown order: its write touches that one.
+    if (const std::optional<DetailPo>& d = _detail.rekaman())
+        langkah.tanpaId =
+            _tanpaId(*d, std::move(langkah.tanpaId->kiriman), std::move(langkah.tanpaId->muatTersentuh));
     co_await _pelaksana->jalankan(std::move(langkah));
     co_return *hasil;
 }

@@ -192,6 +192,11 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
                                                                      .muatTersentuh = muatTersentuh}};
+    // A draft's save touches that draft, as its other writes do.
+    if (form->id) {
+        langkah.tanpaId->rekaman = form->kode;
+        langkah.tanpaId->keadaan = [this, id = *form->id, kode = form->kode] { return _keadaan(id, kode); };
+    }
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.

@@ -46,7 +46,14 @@ void PoViewState::aturQtyTerima(qint64 partId, const QString& teks)
         BatasAngka::lewat(digit, stok::jumlahMaks))
         return;
     _qtyTerima.insert(partId, digit);
+    _bidangBerubah(BidangIsian::qtyTerima);
     Q_EMIT terimaBerubah();
+}
+
+void PoViewState::_bidangBerubah(BidangIsian bidang)
+{
+    if (_galatIsian.ubah(bidang))
+        Q_EMIT detailBerubah();
 }
 
 void PoViewState::terimaSemuaSisa()
@@ -54,6 +61,7 @@ void PoViewState::terimaSemuaSisa()
     if (!_detail.rekaman())
         return;
     _qtyTerima = terima_po::semuaSisa(_detail.rekaman()->baris);
+    _bidangBerubah(BidangIsian::qtyTerima);
     Q_EMIT terimaBerubah();
 }
 
@@ -77,7 +85,7 @@ QCoro::Task<void> PoViewState::simpanTerima()
     const DetailPo d = *_detail.rekaman();
     terima_po::Periksa cek = terima_po::periksa(d.baris, _qtyTerima);
     if (!cek.galat.isEmpty()) {
-        _galatAksi = cek.galat;
+        _galatIsian.tolak(cek.galat, BidangIsian::qtyTerima);
         Q_EMIT detailBerubah();
         co_return;
     }
@@ -102,10 +110,10 @@ QCoro::Task<void> PoViewState::simpanTerima()
         .hasil = hasil,
         // The order with its received counts, after the receipt and after
         // a lost answer.
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penerimaan ") + QString::number(cek.jumlah) +
-                                       QStringLiteral(" unit dari ") + d.kode,
-                                   .muatTersentuh = [this] { return segarkan(); }}};
+        .tanpaId = _tanpaId(d,
+                            QStringLiteral("Penerimaan ") + QString::number(cek.jumlah) +
+                                QStringLiteral(" unit dari ") + d.kode,
+                            [this] { return segarkan(); })};
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.

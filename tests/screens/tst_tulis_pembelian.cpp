@@ -1,0 +1,377 @@
+// Every write of purchase orders, goods receipts, direct purchases, expenses, deposits, cash and bank with
+// its answer lost: see uji_tulis.h. Then every number field of these pages at its largest value and one digit
+// more, typed by keys, and every document total at its largest inputs; and the proof of a direct purchase
+// stored under a lost answer.
+#include "tulis_pembelian.h"
+
+#include "utils/bulat.h"
+
+namespace {
+
+using uji::tulis::Fixture;
+namespace beli = uji::tulis::beli;
+
+// A number field as a user meets it: the page opened and the field shown.
+struct BatasIsian {
+    const char* nama;
+    std::function<void(Fixture&)> buka;
+    QString isian;
+    QString maks; // the largest value's digits
+    // What the page keeps of the field (the value a save would send).
+    std::function<qint64(Fixture&)> nilai;
+};
+
+const QString uangMaks = QString::number(bulat::uangMaks);
+const QString jumlahMaks = QString::number(bulat::jumlahMaks);
+
+void formPoBaru(Fixture& f)
+{
+    beli::bukaPo(f);
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(beli::po(f)->form() && f.w(QStringLiteral("tambahBarangPo")));
+    f.klik(QStringLiteral("tambahBarangPo"));
+    beli::ambilBarangPertama(f);
+    QCOMPARE(beli::po(f)->form()->baris.size(), 1);
+}
+void poSebagian(Fixture& f)
+{
+    beli::Po p;
+    beli::bukaSebagian(f, p);
+}
+void dialogPo(Fixture& f, const QString& tombol, const QString& dialog)
+{
+    poSebagian(f);
+    if (QTest::currentTestFailed())
+        return;
+    f.klik(tombol);
+    QTRY_VERIFY(f.w(dialog));
+}
+void formBelanjaBaru(Fixture& f)
+{
+    beli::bukaBelanja(f);
+    if (!QTest::currentTestFailed())
+        beli::isiBelanjaBaru(f, QStringLiteral("Toko Onderdil Jaya"), false);
+}
+const FormBelanja& belanja(Fixture& f)
+{
+    return *beli::bl(f)->form()->form();
+}
+
+const QList<BatasIsian>& batasIsian()
+{
+    static const QList<BatasIsian> daftar{
+        {"harga baris PO", &formPoBaru, QStringLiteral("hargaBarisPo"), uangMaks,
+         [](Fixture& f) { return beli::po(f)->form()->baris[0].hargaBeli; }},
+        {"jumlah baris PO", &formPoBaru, QStringLiteral("qtyBarisPo"), QString::number(form_po::qtyMaks),
+         [](Fixture& f) { return beli::po(f)->form()->baris[0].qty; }},
+        {"ongkos kirim PO", &formPoBaru, QStringLiteral("ongkirFormPo"), uangMaks,
+         [](Fixture& f) { return beli::po(f)->form()->ongkir; }},
+        {"bayar hutang PO", &poSebagian, QStringLiteral("nominalBayarPo"), uangMaks,
+         [](Fixture& f) { return format::digit(beli::po(f)->nominal()); }},
+        {"terima barang PO",
+         [](Fixture& f) {
+             poSebagian(f);
+             f.klik(QStringLiteral("tombolTerimaBarang"));
+             QTRY_VERIFY(f.w(QStringLiteral("blokTerimaPo")));
+         },
+         QStringLiteral("qtyTerima:1"),
+         jumlahMaks,
+         {}},
+        {"diskon supplier PO",
+         [](Fixture& f) { dialogPo(f, QStringLiteral("tombolDiskonPo"), QStringLiteral("isiDiskonPo")); },
+         QStringLiteral("jumlahDiskonPo"),
+         uangMaks,
+         {}},
+        {"uang kembali PO",
+         [](Fixture& f) {
+             dialogPo(f, QStringLiteral("tombolKembalikanPo"), QStringLiteral("isiKembalikanPo"));
+         },
+         QStringLiteral("jumlahKembaliPo"),
+         uangMaks,
+         {}},
+        {"harga belanja", &formBelanjaBaru, QStringLiteral("hargaBelanja"), uangMaks,
+         [](Fixture& f) { return belanja(f).baris[0].harga; }},
+        {"jumlah belanja", &formBelanjaBaru, QStringLiteral("qtyBelanja"), jumlahMaks,
+         [](Fixture& f) { return belanja(f).baris[0].qty; }},
+        {"ongkos kirim belanja", &formBelanjaBaru, QStringLiteral("isianOngkir"), uangMaks,
+         [](Fixture& f) { return belanja(f).ongkir; }},
+        {"pembulatan belanja", &formBelanjaBaru, QStringLiteral("isianPembulatan"), uangMaks,
+         [](Fixture& f) { return belanja(f).pembulatan; }},
+        {"jumlah barang non-katalog",
+         [](Fixture& f) {
+             formBelanjaBaru(f);
+             f.klik(QStringLiteral("tambahNonKatalog"));
+             QTRY_VERIFY(uji::tampak::cari<QWidget>(QStringLiteral("isian-qty")));
+         },
+         QStringLiteral("isian-qty"),
+         jumlahMaks,
+         {}},
+        {"harga barang non-katalog",
+         [](Fixture& f) {
+             formBelanjaBaru(f);
+             f.klik(QStringLiteral("tambahNonKatalog"));
+             QTRY_VERIFY(uji::tampak::cari<QWidget>(QStringLiteral("isian-harga")));
+         },
+         QStringLiteral("isian-harga"),
+         uangMaks,
+         {}},
+        {"jumlah pengeluaran",
+         [](Fixture& f) {
+             beli::bukaPengeluaran(f);
+             f.tekan(Qt::Key_F4);
+             QTRY_VERIFY(beli::keluar(f)->form() && f.w(QStringLiteral("isian-jumlah")));
+         },
+         QStringLiteral("isian-jumlah"), uangMaks,
+         [](Fixture& f) { return beli::keluar(f)->form()->jumlah; }},
+        {"jumlah uang muka",
+         [](Fixture& f) {
+             f.bukaShell(uji::pemilik(), Menu::uangMuka);
+             QTRY_VERIFY(!beli::dp(f)->daftar()->memuat());
+             f.tekan(Qt::Key_F4);
+             QTRY_VERIFY(beli::dp(f)->form() && f.w(QStringLiteral("isian-jumlah")));
+         },
+         QStringLiteral("isian-jumlah"), uangMaks, [](Fixture& f) { return beli::dp(f)->form()->jumlah; }},
+        {"jumlah transfer kas",
+         [](Fixture& f) {
+             f.bukaShell(uji::pemilik(), Menu::kasBank);
+             QTRY_VERIFY(!beli::kas(f)->mutasi()->memuat());
+             f.tekan(Qt::Key_F4);
+             QTRY_VERIFY(beli::kas(f)->form() && f.w(QStringLiteral("isianJumlahTransfer")));
+         },
+         QStringLiteral("isianJumlahTransfer"), uangMaks,
+         [](Fixture& f) { return beli::kas(f)->form()->jumlah; }},
+        {"biaya admin transfer kas",
+         [](Fixture& f) {
+             f.bukaShell(uji::pemilik(), Menu::kasBank);
+             QTRY_VERIFY(!beli::kas(f)->mutasi()->memuat());
+             f.tekan(Qt::Key_F4);
+             QTRY_VERIFY(beli::kas(f)->form() && f.w(QStringLiteral("isianBiayaAdmin")));
+         },
+         QStringLiteral("isianBiayaAdmin"), uangMaks,
+         [](Fixture& f) { return beli::kas(f)->form()->biayaAdmin; }},
+    };
+    return daftar;
+}
+
+// A document whose lines reach past the largest amount: opened with a
+// line, the line's quantity and price typed, the save pressed.
+struct BatasTotal {
+    const char* nama;
+    std::function<void(Fixture&)> buka;
+    QString qty; // typed 2
+    QString harga; // typed the largest amount
+    std::function<void(Fixture&)> simpan;
+    std::function<QString(Fixture&)> galat; // where the form says why
+    QByteArray method;
+    QByteArray path; // nothing may reach it
+    QString total; // the form's total, when it shows one
+};
+QString teksGalat(Fixture& f, const QString& nama)
+{
+    return uji::teksTerlihat(f.shell.get(), nama);
+}
+void formTransfer(Fixture& f)
+{
+    f.bukaShell(uji::pemilik(), Menu::kasBank);
+    QTRY_VERIFY(!beli::kas(f)->mutasi()->memuat());
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(beli::kas(f)->form() && beli::kas(f)->form()->dari && beli::kas(f)->form()->ke);
+}
+
+const QList<BatasTotal>& daftarBatasTotal()
+{
+    static const QList<BatasTotal> daftar{
+        {"total PO", &formPoBaru, QStringLiteral("qtyBarisPo"), QStringLiteral("hargaBarisPo"),
+         [](Fixture& f) { f.klik(QStringLiteral("tombolSimpanDraftPo")); },
+         [](Fixture& f) { return teksGalat(f, QStringLiteral("galatFormPo")); }, "POST", "/purchase-orders",
+         QStringLiteral("totalFormPo")},
+        {"total belanja", &formBelanjaBaru, QStringLiteral("qtyBelanja"), QStringLiteral("hargaBelanja"),
+         [](Fixture& f) { f.tekan(Qt::ControlModifier | Qt::Key_S); },
+         [](Fixture& f) { return teksGalat(f, QStringLiteral("galatFormBelanja")); }, "POST",
+         "/direct-purchases", QStringLiteral("totalBelanja")},
+        // The amount and its fee leave the source account together.
+        {"transfer kas dengan biaya admin", &formTransfer, QStringLiteral("isianBiayaAdmin"),
+         QStringLiteral("isianJumlahTransfer"), [](Fixture& f) { f.tekan(Qt::ControlModifier | Qt::Key_S); },
+         [](Fixture& f) { return beli::kilas(beli::kas(f)->kilasan()); }, "POST", "/account-transfers",
+         QString()},
+    };
+    return daftar;
+}
+
+} // namespace
+
+class TstTulisPembelian : public QObject, uji::tulis::Fixture {
+    Q_OBJECT
+
+    const QList<uji::tulis::BarisTulis> baris = uji::tulis::barisTulisPembelian();
+
+    // The text a named field shows.
+    QString teksIsian(const QString& nama)
+    {
+        QWidget* x = uji::tampak::cari<QWidget>(nama);
+        if (!x)
+            x = w(nama);
+        auto* k = qobject_cast<KotakIsian*>(x);
+        auto* e = k ? qobject_cast<QLineEdit*>(k->editor()) : nullptr;
+        return e ? e->text() : QStringLiteral("<tiada>");
+    }
+    void ketikDiMana(const QString& nama, const QString& teks)
+    {
+        QWidget* x = uji::tampak::cari<QWidget>(nama);
+        if (!x)
+            x = w(nama);
+        beli::ketikDi(x, teks);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLayar(); }
+    void init() { mulaiUji(); }
+    void cleanup() { akhiriUji(); }
+
+    void jawabanHilang_data() { uji::tulis::tambahBaris(baris); }
+    void jawabanHilang()
+    {
+        QFETCH(int, i);
+        hilang(baris[i].buat(*this));
+    }
+
+    // The order's correction dialogs: after the declined retry the dialog
+    // stays open with its input and no error of its own; "Batal" closes it.
+    void dialogSesudahTolak_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("galat");
+        QTest::addColumn<QString>("batal");
+        for (int i = 0; i < baris.size(); ++i) {
+            const QByteArray pola = baris[i].pola;
+            if (pola.endsWith("/supplier-discount"))
+                QTest::newRow(baris[i].nama)
+                    << i << QStringLiteral("isiDiskonPo") << QStringLiteral("galatDiskonPo")
+                    << QStringLiteral("tombolBatalDiskonPo");
+            else if (pola.endsWith("/refund") && pola.startsWith("/purchase-orders"))
+                QTest::newRow(baris[i].nama)
+                    << i << QStringLiteral("isiKembalikanPo") << QStringLiteral("galatKembaliPo")
+                    << QStringLiteral("tombolBatalKembaliPo");
+        }
+    }
+    void dialogSesudahTolak()
+    {
+        QFETCH(int, i);
+        QFETCH(QString, dialog);
+        QFETCH(QString, galat);
+        QFETCH(QString, batal);
+        hilang(baris[i].buat(*this));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w(dialog));
+        QCOMPARE(uji::teksTerlihat(shell.get(), galat), QString());
+        // Its "Batal" may sit where "Kembali" was: a new click.
+        beli::jeda();
+        klik(batal);
+        QTRY_VERIFY(!w(dialog));
+    }
+
+    // The largest value typed and one digit more: the field keeps the
+    // largest value, grouped, and the page keeps it too.
+    void batasAngka_data()
+    {
+        QTest::addColumn<int>("i");
+        for (int i = 0; i < batasIsian().size(); ++i)
+            QTest::newRow(batasIsian()[i].nama) << i;
+    }
+    void batasAngka()
+    {
+        QFETCH(int, i);
+        const BatasIsian& b = batasIsian()[i];
+        b.buka(*this);
+        if (QTest::currentTestFailed())
+            return;
+        ketikDiMana(b.isian, b.maks + QStringLiteral("9"));
+        // Grouped or plain, as the field writes numbers.
+        const QString tampil = teksIsian(b.isian);
+        QVERIFY2(tampil == format::kelompokkan(b.maks) || tampil == b.maks, qPrintable(tampil));
+        if (b.nilai)
+            QCOMPARE(b.nilai(*this), b.maks.toLongLong());
+    }
+
+    // A line of the largest quantity at the largest price: the save is
+    // refused with the clear line, nothing is sent and no figure is
+    // negative.
+    void batasTotal_data()
+    {
+        QTest::addColumn<int>("i");
+        for (int i = 0; i < daftarBatasTotal().size(); ++i)
+            QTest::newRow(daftarBatasTotal()[i].nama) << i;
+    }
+    void batasTotal()
+    {
+        QFETCH(int, i);
+        const BatasTotal& b = daftarBatasTotal()[i];
+        b.buka(*this);
+        if (QTest::currentTestFailed())
+            return;
+        ketikDiMana(b.qty, QStringLiteral("2"));
+        ketikDiMana(b.harga, uangMaks);
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        b.simpan(*this);
+        QTRY_COMPARE(b.galat(*this), QString::fromUtf8(bulat::pesanLewatUang));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung(b.method, b.path), 0);
+        if (b.total.isEmpty())
+            return;
+        const QString total = uji::teksTerlihat(shell.get(), b.total);
+        QVERIFY2(total.startsWith(QStringLiteral("Rp ")) && !total.contains(u'-') &&
+                     !total.contains(u'\u2212'),
+                 qPrintable(total));
+    }
+
+    // A new purchase saved under a lost answer keeps its pending proof:
+    // the form closed names it, and "Ubah Draf" on the stored draft offers
+    // it again; its save uploads it once.
+    void buktiTertahan()
+    {
+        beli::bukaBelanja(*this, beli::berkasBukti(QStringLiteral("nota tertahan.jpg")));
+        beli::isiBelanjaBaru(*this, QStringLiteral("Toko Bukti Hilang"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(uji::tungguMenganggur());
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/direct-purchases", putus);
+        tekan(Qt::ControlModifier | Qt::Key_S);
+        QTRY_VERIFY(beli::kilas(beli::bl(*this)->kilasan()).contains(uji::tulis::mungkin));
+        QVERIFY(
+            beli::kilas(beli::bl(*this)->kilasan()).contains(QStringLiteral("Bukti nota belum terunggah")));
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+        QCOMPARE(beli::bl(*this)->form()->buktiTertahan().size(), 1);
+
+        klik(QStringLiteral("tombolBatalForm"));
+        QTRY_VERIFY(!beli::bl(*this)->formTerbuka());
+        QVERIFY(beli::kilas(beli::bl(*this)->kilasan()).contains(QStringLiteral("bukti belum terunggah")));
+        qint64 id = 0;
+        for (const BelanjaRuvo& r : beli::bl(*this)->daftar()->baris())
+            if (r.toko == QLatin1String("Toko Bukti Hilang"))
+                id = r.id;
+        QVERIFY(id > 0);
+        beli::bl(*this)->pilih(id);
+        QTRY_VERIFY(beli::bl(*this)->detail() && beli::bl(*this)->detail()->id == id &&
+                    beli::bl(*this)->detail()->lampiran.isEmpty());
+        klik(QStringLiteral("tombolUbahDraf"));
+        QTRY_VERIFY(beli::bl(*this)->formTerbuka());
+        QCOMPARE(beli::bl(*this)->form()->form()->berkasTunda.size(), 1);
+        QVERIFY(beli::kilas(beli::bl(*this)->kilasan()).contains(QStringLiteral("ada di form ini lagi")));
+        server->bersihkanLog();
+        tekan(Qt::ControlModifier | Qt::Key_S);
+        QTRY_VERIFY(!beli::bl(*this)->formTerbuka());
+        QTRY_VERIFY(beli::bl(*this)->detail() && beli::bl(*this)->detail()->id == id &&
+                    beli::bl(*this)->detail()->lampiran.size() == 1);
+        QCOMPARE(hitung("POST", beli::jalurBelanja(id, "/attachments")), 1);
+        QVERIFY(beli::bl(*this)->form()->buktiTertahan().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstTulisPembelian)
+#include "tst_tulis_pembelian.moc"

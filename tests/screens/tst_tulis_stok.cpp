@@ -1,0 +1,286 @@
+// Every write of parts, services, packages and their branch prices, stock
+// adjustments, transfers, opname with its answer lost: see uji_tulis.h. A
+// refused connection (nothing sent) stays a plain failure whose retry sends
+// at once. Every number field of the area refuses a digit past its largest
+// value, and what it saves stays within it.
+#include "utils/bulat.h"
+#include "utils/format.h"
+
+#include "tulis_stok.h"
+
+#include <QLineEdit>
+
+// Named: the write tables of the areas share one translation unit.
+namespace batas_stok {
+
+using uji::tulis::Fixture;
+
+// One number field: how its form opens, the largest value it takes, and
+// optionally the save with the request member that carries the value.
+struct BatasIsian {
+    std::function<void(Fixture&)> buka;
+    QString isian;
+    qint64 maks;
+    std::function<void(Fixture&)> simpan{};
+    QByteArray method{};
+    QByteArray path{};
+    // The value the request body carries (a member, or the largest count).
+    std::function<qint64(const Json&)> nilai{};
+};
+
+std::function<qint64(const Json&)> anggota(const char* kunci)
+{
+    return [kunci](const Json& b) { return b.at(kunci).get<qint64>(); };
+}
+
+// The largest count of an opname save.
+qint64 hitunganTerbesar(const Json& b)
+{
+    qint64 n = 0;
+    for (const Json& x : b.at("items"))
+        if (x.at("physical_qty").is_number())
+            n = std::max(n, x.at("physical_qty").get<qint64>());
+    return n;
+}
+
+void tekanSimpan(Fixture& f)
+{
+    f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+}
+
+void bukaPaketBaru(Fixture& f)
+{
+    uji::tulis::katalog::bukaPaket(f, 202);
+    f.klik(QStringLiteral("paket-ubah"));
+    QTRY_VERIFY(f.w(QStringLiteral("dialogPaket")));
+}
+
+void bukaCabangPart(Fixture& f)
+{
+    uji::tulis::katalog::bukaPart(f);
+    f.klik(QStringLiteral("tombolAturCabang"));
+    QTRY_VERIFY(f.w(QStringLiteral("isianCabang:min_stock")));
+}
+
+void bukaTransfer(Fixture& f)
+{
+    uji::tulis::gudang::kirimTransfer(f).buka();
+}
+
+// The opname draft with its first count cell open for typing.
+void bukaHitungOpname(Fixture& f)
+{
+    uji::tulis::gudang::bukaDrafOpname(f);
+    uji::tulis::gudang::bukaHitungan(f);
+}
+
+QList<std::pair<const char*, BatasIsian>> batasIsian()
+{
+    using namespace uji::tulis;
+    const qint64 uang = BatasAngka::maksUang;
+    const qint64 jumlah = BatasAngka::maksJumlah;
+    const auto part = [](Fixture& f) { katalog::bukaPart(f); };
+    const auto partBaru = [](Fixture& f) {
+        katalog::bukaPart(f);
+        f.tekan(Qt::Key_F4);
+        QTRY_VERIFY(katalog::s(f)->baru());
+    };
+    const auto jasa = [](Fixture& f) { katalog::bukaJasa(f, 105); };
+    return {
+        {"harga jual part",
+         {part, "isianHargaJual", uang, &tekanSimpan, "PUT", "/master/parts/9001", anggota("sell_price")}},
+        {"harga modal part", {part, "isianHargaModal", uang}},
+        {"stok minimum part",
+         {part, "isianStokMin", jumlah, &tekanSimpan, "PUT", "/master/parts/9001", anggota("min_stock")}},
+        {"stok awal part baru", {partBaru, "isianStokAwal", jumlah}},
+        {"jumlah penyesuaian", {part, "isianQtyAdj", jumlah}},
+        {"tarif mobil jasa",
+         {jasa, "isianTarifMobil", uang, &tekanSimpan, "PUT", "/master/services/105", anggota("price_car")}},
+        {"tarif motor jasa", {jasa, "isianTarifMotor", uang}},
+        {"tarif mobil paket",
+         {&bukaPaketBaru, "paket-mobil", uang, [](Fixture& f) { f.klik(QStringLiteral("paket-simpan")); },
+          "PUT", "/manage/service-packages/202", anggota("price_car")}},
+        {"tarif motor paket", {&bukaPaketBaru, "paket-motor", uang}},
+        {"harga di paket", {&bukaPaketBaru, "paket-ov-mobil-j105", uang}},
+        {"harga jual cabang", {&bukaCabangPart, "isianCabang:sell_price", uang}},
+        {"harga modal cabang", {&bukaCabangPart, "isianCabang:cost_price", uang}},
+        {"stok minimum cabang",
+         {&bukaCabangPart, "isianCabang:min_stock", jumlah,
+          [](Fixture& f) { f.klik(QStringLiteral("tombolSimpanHargaCabang")); }, "PUT",
+          "/master/parts/9001/branch-overrides", anggota("min_stock")}},
+        {"tarif mobil cabang jasa",
+         {[](Fixture& f) {
+              katalog::bukaJasa(f, 105);
+              f.klik(QStringLiteral("tombolAturCabang"));
+              QTRY_VERIFY(f.w(QStringLiteral("isianCabang:price_car")));
+          },
+          "isianCabang:price_car", uang}},
+        {"tarif cabang paket",
+         {[](Fixture& f) {
+              katalog::bukaPaket(f, 202);
+              f.klik(QStringLiteral("paket-tarif-cabang"));
+              QTRY_VERIFY(f.w(QStringLiteral("tarif-paket-mobil")));
+          },
+          "tarif-paket-mobil", uang}},
+        {"jumlah transfer", {&bukaTransfer, "qtyKirim", jumlah}},
+        {"hitungan opname",
+         {&bukaHitungOpname, "isianHitung", jumlah, &tekanSimpan, "PUT", "/stock-opnames/3",
+          &hitunganTerbesar}},
+    };
+}
+
+// The moved-in rows whose refused connection is checked too.
+const QStringList tolakan{QStringLiteral("penyesuaian stok"), QStringLiteral("part baru"),
+                          QStringLiteral("kirim transfer"), QStringLiteral("draf opname baru")};
+
+} // namespace batas_stok
+
+class TstTulisStok : public QObject, uji::tulis::Fixture {
+    Q_OBJECT
+
+    const QList<uji::tulis::BarisTulis> baris = uji::tulis::barisTulisStok();
+
+    int cariBaris(const QString& nama) const
+    {
+        for (int i = 0; i < baris.size(); ++i)
+            if (QLatin1String(baris[i].nama) == nama)
+                return i;
+        return -1;
+    }
+
+    // Types into a field (its text replaced) and gives what it shows.
+    QString ketikAngka(const QString& nama, const QString& teks)
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && e->objectName() == nama) {
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, teks);
+            return e->text();
+        }
+        ketik(nama, teks);
+        auto* x = qobject_cast<KotakIsian*>(w(nama));
+        return x ? x->teks() : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uji::siapkanLayar(); }
+    void init() { mulaiUji(); }
+    void cleanup() { akhiriUji(); }
+
+    void jawabanHilang_data() { uji::tulis::tambahBaris(baris); }
+    void jawabanHilang()
+    {
+        QFETCH(int, i);
+        hilang(baris[i].buat(*this));
+    }
+
+    // Nothing sent: the page's plain failure, and the retry once the
+    // service is back sends without a question.
+    void tersambungTidak_data()
+    {
+        QTest::addColumn<int>("i");
+        for (const QString& n : batas_stok::tolakan)
+            QTest::newRow(qPrintable(n)) << cariBaris(n);
+    }
+    void tersambungTidak()
+    {
+        QFETCH(int, i);
+        QVERIFY(i >= 0);
+        const uji::tulis::Jalur j = baris[i].buat(*this);
+        j.buka();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        server->tolakSambungan(true);
+        j.kirim();
+        QTRY_COMPARE(j.pesan(), QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
+        QCOMPARE(hitung(j.method, j.path), 0);
+        server->tolakSambungan(false);
+        QVERIFY(uji::tungguMenganggur());
+        j.kirim();
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(!pertanyaan());
+        QCOMPARE(hitung(j.method, j.path), 1);
+    }
+
+    // The largest value, then one digit more: the field refuses the digit
+    // and keeps the largest value; a save sends that value.
+    void batasAngka_data()
+    {
+        QTest::addColumn<int>("i");
+        const auto b = batas_stok::batasIsian();
+        for (int i = 0; i < b.size(); ++i)
+            QTest::newRow(b[i].first) << i;
+    }
+    void batasAngka()
+    {
+        QFETCH(int, i);
+        const batas_stok::BatasIsian b = batas_stok::batasIsian()[i].second;
+        b.buka(*this);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(uji::tungguMenganggur());
+        const QString maks = QString::number(b.maks);
+        QCOMPARE(format::hanyaDigit(ketikAngka(b.isian, maks)), maks);
+        QCOMPARE(format::hanyaDigit(ketikAngka(b.isian, maks + QLatin1Char('9'))), maks);
+        if (!b.simpan)
+            return;
+        server->bersihkanLog();
+        b.simpan(*this);
+        QTRY_COMPARE(hitung(b.method, b.path), 1);
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == b.method && p.jalur == b.path)
+                QCOMPARE(b.nilai(p.json()), b.maks);
+    }
+
+    // After a lost adjustment, another write on that part (its switch)
+    // asks first, naming the adjustment and what the panel now shows;
+    // declining sends nothing.
+    void tulisanLainBertanya()
+    {
+        const uji::tulis::Jalur j = uji::tulis::gudang::penyesuaianStok(*this);
+        j.buka();
+        QVERIFY(uji::tungguMenganggur());
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/stock/adjust", putus);
+        j.kirim();
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        uji::tulis::katalog::klikStatus(*this);
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QCOMPARE(tanya->teks(), QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5) mungkin sudah tersimpan saat koneksi "
+                                               "terputus tadi. Busi Uji sekarang aktif. Kirim Penonaktifan Busi Uji "
+                                               "hanya bila data yang tampil memang memerlukannya."));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("POST", "/master/parts/9001/status"), 0);
+    }
+
+    // The package's in-package prices sum to the tariff it sends: at the
+    // largest price on two components the total passes the largest amount,
+    // the save is refused with the clear line and nothing is sent; the
+    // total shown is no negative figure.
+    void totalPaket()
+    {
+        batas_stok::bukaPaketBaru(*this);
+        const QString maks = QString::number(BatasAngka::maksUang);
+        ketik(QStringLiteral("paket-ov-mobil-j105"), maks);
+        ketik(QStringLiteral("paket-ov-mobil-p3"), maks);
+        server->bersihkanLog();
+        klik(QStringLiteral("paket-simpan"));
+        QTRY_COMPARE(uji::tulis::katalog::teks(*this, QStringLiteral("paket-galat")),
+                     QString::fromUtf8(bulat::pesanLewatUang));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("PUT", "/manage/service-packages/202"), 0);
+        const QString total = uji::tulis::katalog::teks(*this, QStringLiteral("paket-total"));
+        QVERIFY2(total.startsWith(QStringLiteral("Total paket")) && !total.contains(QLatin1Char('-')),
+                 qPrintable(total));
+    }
+};
+
+QTEST_MAIN(TstTulisStok)
+#include "tst_tulis_stok.moc"

@@ -1,0 +1,432 @@
+#pragma once
+// The write rows of the cashier (sales, held notes), sales history (voids, returns, receivables), cash
+// sessions, login and branch.
+#include "screens/cabang/isi_pilih_cabang.h"
+#include "screens/cabang/pemilih_cabang.h"
+#include "screens/kasir/dialog_nota_tersimpan.h"
+#include "screens/kasir/kasir_page.h"
+#include "screens/login/kartu_akun.h"
+#include "screens/login/kartu_shift.h"
+#include "screens/login/login_screen.h"
+#include "screens/riwayat/riwayat_page.h"
+#include "screens/riwayat/riwayat_page_state.h"
+#include "screens/shell/bar_atas.h"
+#include "services/cabang_api.h"
+#include "services/layanan.h"
+#include "widgets/dialog/overlay.h"
+#include "widgets/menu_munculan.h"
+#include "widgets/pilih.h"
+#include "widgets/ringkas.h"
+
+#include "klik_uji.h"
+#include "layar_uji.h"
+#include "riwayat_uji.h"
+#include "sampel_cabang.h"
+#include "sampel_kasir.h"
+#include "sampel_riwayat.h"
+#include "uji_tulis.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace uji::tulis {
+
+namespace kasir_tulis {
+
+// The sales history in the shell on the sample day, with the one note given.
+inline void bukaRiwayat(Fixture& f, const Json& nota)
+{
+    jam::aturSumber([] { return uji::riwayat::kini; });
+    f.sampel->bagian<fake::DataRiwayat>().nota = {nota};
+    f.bukaShell(uji::pemilik(), Menu::riwayat, [](Menu x, FokusHalaman* h) -> QWidget* {
+        if (x == Menu::riwayat)
+            return new RiwayatPage(h, {std::chrono::milliseconds(10)});
+        return daftar_halaman::buat(x, h);
+    });
+    auto* s = f.halaman<RiwayatPage>(Menu::riwayat)->state();
+    QTRY_VERIFY(!s->daftar()->memuat() && s->toko() && s->kini());
+}
+
+inline RiwayatPageState* riwayat(Fixture& f)
+{
+    return f.halaman<RiwayatPage>(Menu::riwayat)->state();
+}
+
+// The cashier page of the afternoon cashier (a running cash session) with
+// one part on the note.
+inline void bukaKasir(Fixture& f)
+{
+    f.bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
+    KasirPage* p = f.halaman<KasirPage>(Menu::kasir);
+    QTRY_VERIFY(!p->state().memuatKatalog() && p->state().toko());
+    f.tekan(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KMP-VARIO-DP"));
+    f.tekan(Qt::Key_Return);
+    QTRY_COMPARE(p->state().baris().size(), 1);
+}
+
+inline KasirPage* kasir(Fixture& f)
+{
+    return f.halaman<KasirPage>(Menu::kasir);
+}
+
+// A lost answer of a session request reads as a failed connection, never as
+// data that may be stored.
+inline void bukanTersimpan(const QString& pesan)
+{
+    QVERIFY2(!pesan.isEmpty(), "tanpa pesan");
+    QVERIFY2(!pesan.contains(mungkin) && !pesan.contains(QStringLiteral("Data mungkin")), qPrintable(pesan));
+    QVERIFY2(pesan.contains(QStringLiteral("Koneksi terputus")), qPrintable(pesan));
+}
+
+// Opens the user menu of the shell's top bar and presses an entry.
+inline void menuPengguna(Fixture& f, const QString& label)
+{
+    QTest::mouseClick(f.shell->barAtas()->chip(), Qt::LeftButton);
+    MenuMunculan* m = f.shell->barAtas()->menuPengguna();
+    QVERIFY(m);
+    const int i = int(m->label().indexOf(label));
+    QVERIFY2(i >= 0, qPrintable(label));
+    QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
+}
+inline QString pesanKasir(Fixture& f)
+{
+    return tanpaTanda(kasir(f)->findChild<Kilasan*>()->pesan());
+}
+
+} // namespace kasir_tulis
+
+inline QList<BarisTulis> barisTulisKasir()
+{
+    using namespace kasir_tulis;
+    return {
+        {"sale", "POST", "/sales",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/sales";
+             j.adaIdPermintaan = true;
+             j.buka = [&f] { bukaKasir(f); };
+             j.kirim = [&f] { f.tekan(Qt::Key_F12); };
+             j.pesan = [&f] { return kasir(f)->state().galatBayar().value_or(QString()); };
+             // The answer of the repeat shows; the service kept one sale.
+             j.tampilTersimpan = [&f] {
+                 return kasir(f)->state().hasil().has_value() &&
+                     f.sampel->bagian<fake::DataKasir>().jualTercatat.size() == 1;
+             };
+             return j;
+         }},
+        {"held note", "POST", "/drafts",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/drafts";
+             j.buka = [&f] { bukaKasir(f); };
+             j.kiriman = QStringLiteral("Nota 1 item, Rp 49.950");
+             j.kirim = [&f] { f.tekan(Qt::Key_F8); };
+             j.pesan = [&f] { return pesanKasir(f); };
+             // The list of held notes shows the stored one; the note stays on
+             // the page for the retry.
+             j.tampilTersimpan = [&f] {
+                 return !kasir(f)->state().menyimpanDraf() && kasir(f)->state().daftarDraf().size() == 1 &&
+                     f.sampel->bagian<fake::DataKasir>().draft.size() == 1 &&
+                     kasir(f)->state().baris().size() == 1;
+             };
+             return j;
+         }},
+        {"held note delete", "DELETE", "/drafts/{id}",
+         [](Fixture& f) {
+             Jalur j;
+             j.method = "DELETE";
+             // Two held notes; the newest is listed first and highlighted.
+             auto& data = f.sampel->bagian<fake::DataKasir>();
+             for (const char* label : {"Nota Pak Budi", "Nota Bu Sari"})
+                 data.draft.append(fake::DraftSampel{data.idDraftBerikut++, QString::fromUtf8(label), 50000,
+                                                     Json{{"items", Json::array()}}, jam::sekarang(),
+                                                     QStringLiteral("Agus Setiawan")});
+             const qint64 id = data.draft.last().id;
+             j.path = "/drafts/" + QByteArray::number(id);
+             j.kiriman = QStringLiteral("Hapus nota tersimpan \"Nota Bu Sari\"");
+             j.buka = [&f, id] {
+                 f.bukaShell(QStringLiteral("kasir2"), QStringLiteral("kasir123"), Menu::kasir);
+                 QTRY_COMPARE(kasir(f)->state().daftarDraf().size(), 2);
+                 f.tekan(Qt::Key_F3);
+                 IsiNotaTersimpan* isi = nullptr;
+                 QTRY_VERIFY((isi = uji::tampak::cari<IsiNotaTersimpan>(QStringLiteral("isiNotaTersimpan"))));
+                 QTRY_VERIFY(isi->terpilih());
+                 QCOMPARE(isi->terpilih()->id, id);
+             };
+             // Delete in the dialog's search field asks; Enter confirms.
+             j.kirim = [&f] {
+                 f.tekan(Qt::Key_Delete);
+                 QTRY_VERIFY(Fixture::pertanyaan());
+                 f.tekan(Qt::Key_Return);
+             };
+             j.pesan = [&f] { return pesanKasir(f); };
+             j.tampilTersimpan = [&f, id] {
+                 const auto& d = kasir(f)->state().daftarDraf();
+                 return d.size() == 1 && d.first().id != id;
+             };
+             // The list in the dialog no longer holds the note.
+             j.tanpaUlang = [id] {
+                 auto* isi = uji::tampak::cari<IsiNotaTersimpan>(QStringLiteral("isiNotaTersimpan"));
+                 if (!isi)
+                     return true;
+                 const auto d = isi->tersaring();
+                 return std::none_of(d.cbegin(), d.cend(),
+                                     [&](const RingkasanDraft& r) { return r.id == id; });
+             };
+             return j;
+         }},
+        {"void", "POST", "/sales/{id}/void",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/sales/501/void";
+             j.kiriman = QStringLiteral("Pembatalan INV-2603-0501");
+             j.buka = [&f] {
+                 bukaRiwayat(f, uji::riwayat::notaPiutang(0));
+                 f.klik(QStringLiteral("riwayat-batalkan"));
+                 QTRY_VERIFY(f.w(QStringLiteral("kotakBatal")));
+                 f.klik(QStringLiteral("alasanBatal"));
+                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah input"));
+                 QTRY_COMPARE(riwayat(f)->alasanBatal(), QStringLiteral("salah input"));
+             };
+             j.kirim = [&f] { f.klik(QStringLiteral("batal-ya")); };
+             j.pesan = [&f] { return tanpaTanda(riwayat(f)->kilasan()->pesan()); };
+             j.tampilTersimpan = [&f] {
+                 return !riwayat(f)->sibuk() && riwayat(f)->kini() && riwayat(f)->kini()->batal &&
+                     !riwayat(f)->bukaBatal();
+             };
+             // The box closed on the note now BATAL, and its button is gone.
+             j.tanpaUlang = [&f] {
+                 return !f.w(QStringLiteral("kotakBatal")) && !f.w(QStringLiteral("riwayat-batalkan"));
+             };
+             return j;
+         }},
+        {"receivable payment", "POST", "/receivables/{id}/payments",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/receivables/501/payments";
+             j.kiriman = QStringLiteral("Pembayaran Rp 40.000 untuk INV-2603-0501");
+             j.buka = [&f] {
+                 bukaRiwayat(f, uji::riwayat::notaPiutang(100000));
+                 auto* jumlah = qobject_cast<Isian*>(f.w(QStringLiteral("jumlahTerima")));
+                 QVERIFY(jumlah);
+                 QTest::mouseClick(jumlah->editor(), Qt::LeftButton);
+                 QTest::keyClick(jumlah->editor(), Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(jumlah->editor(), QStringLiteral("40000"));
+             };
+             j.kirim = [&f] { f.klik(QStringLiteral("riwayat-terima")); };
+             j.pesan = [&f] { return tanpaTanda(riwayat(f)->kilasan()->pesan()); };
+             j.tampilTersimpan = [&f] {
+                 return !riwayat(f)->sibuk() && riwayat(f)->kini() &&
+                     riwayat(f)->kini()->sisaPiutang == 60000;
+             };
+             return j;
+         }},
+        {"return", "POST", "/sales/{id}/returns",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/sales/501/returns";
+             j.kiriman = QStringLiteral("Retur INV-2603-0501 (1 item)");
+             j.buka = [&f] {
+                 bukaRiwayat(f, uji::riwayat::notaPiutang(20000));
+                 f.klik(QStringLiteral("riwayat-retur"));
+                 QTRY_VERIFY(uji::tampak::cari(QStringLiteral("dialogRetur")));
+                 QVERIFY(uji::klikStepper(uji::tampak::cari(QStringLiteral("retur-qty-0")), true));
+                 uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-chip:Salah beli")));
+                 auto* akun = uji::tampak::cari<PilihDasar>(QStringLiteral("retur-akun"));
+                 QTest::mouseClick(akun, Qt::LeftButton);
+                 QTRY_VERIFY(QApplication::activePopupWidget());
+                 auto* opsi = QApplication::activePopupWidget()->findChild<QListWidget*>();
+                 QTest::keyClick(opsi, Qt::Key_Home);
+                 QTest::keyClick(opsi, Qt::Key_Return);
+             };
+             j.kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("retur-proses"))); };
+             j.pesan = [] {
+                 auto* t = uji::tampak::cari<Teks>(QStringLiteral("retur-pesan"));
+                 return t ? t->teks() : QString();
+             };
+             // Behind the dialog the history shows the recorded return, and
+             // the dialog, while it stays, its own figures of it: one of the
+             // two parts left.
+             j.tampilTersimpan = [&f] {
+                 const bool dialog = uji::tampak::cari(QStringLiteral("dialogRetur"));
+                 auto* sisa = uji::tampak::cari<Teks>(QStringLiteral("retur-sisa-0"));
+                 return !riwayat(f)->daftar()->memuat() && riwayat(f)->kini() &&
+                     !riwayat(f)->kini()->retur.isEmpty() &&
+                     (!dialog || (sisa && sisa->teks().startsWith(QStringLiteral("Sisa bisa diretur: 1 "))));
+             };
+             return j;
+         }},
+        {"cash session close", "POST", "/cash-sessions/close",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/cash-sessions/close";
+             j.kiriman = QStringLiteral("Tutup shift (kas fisik Rp 1.960.000)");
+             j.buka = [&f] {
+                 const PenggunaContoh u = layanan::selesaiMasuk(
+                     f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123")));
+                 f.bukaShell(u, Menu::riwayat);
+                 menuPengguna(f, QStringLiteral("Tutup shift…"));
+                 QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tutup-shift-fisik")));
+                 auto* fisik = qobject_cast<QLineEdit*>(
+                     uji::tampak::cari<KotakIsian>(QStringLiteral("tutup-shift-fisik"))->editor());
+                 fisik->setFocus();
+                 QTest::keyClicks(fisik, QStringLiteral("1960000"));
+             };
+             // Arms, then sends.
+             j.kirim = [] {
+                 auto* t = uji::tampak::cari(QStringLiteral("tutup-shift-tutup"));
+                 QVERIFY(t);
+                 uji::tampak::klik(t);
+                 uji::tampak::klik(t);
+             };
+             // The service closed it: the result view with its print.
+             j.tampilTersimpan = [] {
+                 return uji::tampak::cari(QStringLiteral("tutup-shift-cetak")) != nullptr;
+             };
+             j.tanpaUlang = [] { return !uji::tampak::cari(QStringLiteral("tutup-shift-tutup")); };
+             return j;
+         }},
+        {"cash session open", "POST", "/cash-sessions/open",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/cash-sessions/open";
+             j.kiriman = QStringLiteral("Buka shift (kas awal Rp 500.000)");
+             auto layar = std::make_shared<std::unique_ptr<LoginScreen>>();
+             j.buka = [&f, layar] {
+                 const PenggunaContoh u = f.masukSebagai(QStringLiteral("kasir"), QStringLiteral("kasir123"));
+                 *layar = std::make_unique<LoginScreen>(u);
+                 uji::tampilkan(**layar);
+                 QTRY_VERIFY(qobject_cast<KartuShift*>((*layar)->kartu()));
+                 auto* kas = qobject_cast<KartuShift*>((*layar)->kartu())->isianKas();
+                 kas->fokuskan();
+                 QTest::keyClick(kas->editor(), Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(kas->editor(), QStringLiteral("500000"));
+             };
+             j.kirim = [layar] {
+                 auto* kas = qobject_cast<KartuShift*>((*layar)->kartu())->isianKas();
+                 QTest::keyClick(kas->editor(), Qt::Key_Return);
+             };
+             // The service opened it: the screen moves on as after an answer.
+             j.tampilTersimpan = [layar] { return (*layar)->status().langkah == LangkahLogin::selesai; };
+             j.tanpaUlang = [layar] {
+                 return !uji::cari<QWidget>((*layar).get(), QStringLiteral("tombol-buka-shift"));
+             };
+             return j;
+         }},
+        // The service issues a token pair and the answer is lost: the screen
+        // says the connection failed, and the next try logs in.
+        {"login", "POST", "/auth/login",
+         [](Fixture& f) {
+             Jalur j;
+             j.ujiKhusus = [&f] {
+                 LoginScreen w;
+                 uji::tampilkan(w);
+                 const auto fokus = [] { return QApplication::focusWidget(); };
+                 QTRY_VERIFY(qobject_cast<KartuAkun*>(w.kartu()) &&
+                             fokus() == qobject_cast<KartuAkun*>(w.kartu())->isianIdentitas()->editor());
+                 QTest::keyClicks(fokus(), QStringLiteral("pemilik"));
+                 QTest::keyClick(fokus(), Qt::Key_Return);
+                 QTRY_COMPARE(fokus(), qobject_cast<KartuAkun*>(w.kartu())->isianSandi()->editor());
+                 QTest::keyClicks(fokus(), QStringLiteral("pemilik123"));
+                 f.server->bersihkanLog();
+                 fake::Gangguan putus = fake::Gangguan::terputus();
+                 putus.kali = 1;
+                 f.server->gangguan("POST:/auth/login", putus);
+                 QTest::keyClick(fokus(), Qt::Key_Return);
+                 Teks* galat = nullptr;
+                 QTRY_VERIFY((galat = uji::cari<Teks>(w.kartu(), QStringLiteral("teks-galat"))) &&
+                             !galat->teks().isEmpty());
+                 bukanTersimpan(galat->teks());
+                 QCOMPARE(f.hitung("POST", "/auth/login"), 1);
+                 QVERIFY(!Fixture::pertanyaan());
+                 // The password is typed again, as after any failed login.
+                 QTRY_COMPARE(fokus(), qobject_cast<KartuAkun*>(w.kartu())->isianSandi()->editor());
+                 QTest::keyClicks(fokus(), QStringLiteral("pemilik123"));
+                 QTest::keyClick(fokus(), Qt::Key_Return);
+                 QTRY_COMPARE(w.status().langkah, LangkahLogin::selesai);
+                 QCOMPARE(f.hitung("POST", "/auth/login"), 2);
+             };
+             return j;
+         }},
+        // The access token has run out; the refresh's answer is lost before
+        // the service took it: the list says the connection failed, and the
+        // next load refreshes and shows the list.
+        {"token refresh", "POST", "/auth/refresh",
+         [](Fixture& f) {
+             Jalur j;
+             j.ujiKhusus = [&f] {
+                 bukaRiwayat(f, uji::riwayat::notaPiutang(0));
+                 RiwayatPageState* s = riwayat(f);
+                 const QDateTime nanti = QDateTime::currentDateTimeUtc().addSecs(2 * 3600);
+                 jam::aturSumber([nanti] { return nanti; });
+                 f.server->bersihkanLog();
+                 f.server->skrip("POST", "/auth/refresh", fake::Balasan::terputus());
+                 f.tekan(Qt::Key_F6);
+                 QTRY_VERIFY(s->daftar()->galat().has_value());
+                 bukanTersimpan(*s->daftar()->galat());
+                 QCOMPARE(f.hitung("POST", "/auth/refresh"), 1);
+                 f.tekan(Qt::Key_F6);
+                 QTRY_VERIFY(!s->daftar()->memuat() && !s->daftar()->galat());
+                 QCOMPARE(f.hitung("POST", "/auth/refresh"), 2);
+             };
+             return j;
+         }},
+        // The service ends the session and the answer is lost: the user is
+        // logged out all the same, asked nothing.
+        {"logout", "POST", "/auth/logout",
+         [](Fixture& f) {
+             Jalur j;
+             j.ujiKhusus = [&f] {
+                 const PenggunaContoh u = layanan::selesaiMasuk(
+                     f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123")));
+                 f.bukaShell(u, Menu::riwayat);
+                 f.server->bersihkanLog();
+                 fake::Gangguan putus = fake::Gangguan::terputus();
+                 putus.kali = 1;
+                 f.server->gangguan("POST:/auth/logout", putus);
+                 menuPengguna(f, QStringLiteral("Keluar / ganti pengguna"));
+                 QTRY_VERIFY(!layanan::penggunaAktif().nilai());
+                 QTRY_VERIFY(!f.adaPasangan());
+                 QCOMPARE(f.hitung("POST", "/auth/logout"), 1);
+                 QVERIFY(!Fixture::pertanyaan());
+             };
+             return j;
+         }},
+        // The switch is stored and its answer lost: it names the branch to
+        // show, so the chooser reads the list again, finds the branch active
+        // and closes as after an answer; nothing is asked or sent again.
+        {"branch switch", "PUT", "/me/active-branch",
+         [](Fixture& f) {
+             Jalur j;
+             j.ujiKhusus = [&f] {
+                 const PenggunaContoh u =
+                     f.masukSebagai(QStringLiteral("supervisor"), QStringLiteral("super123"));
+                 f.bukaShell(u, Menu::riwayat);
+                 QTRY_VERIFY(cabang_api::cabangAktif().nilai().has_value());
+                 const qint64 asal = cabang_api::cabangAktif().nilai()->idAktif;
+                 QTest::mouseClick(f.shell->barAtas()->pemilihCabang(), Qt::LeftButton);
+                 const auto pemilih = [&f]() -> IsiPilihCabang* {
+                     RuteDialog* r = RuteDialog::teratas(f.shell.get());
+                     return r ? r->findChild<IsiPilihCabang*>() : nullptr;
+                 };
+                 IsiPilihCabang* isi = nullptr;
+                 QTRY_VERIFY((isi = pemilih()) && !isi->memuat());
+                 f.server->bersihkanLog();
+                 fake::Gangguan putus = fake::Gangguan::terputus();
+                 putus.kali = 1;
+                 f.server->gangguan("PUT:/me/active-branch", putus);
+                 QTest::keyClick(isi, Qt::Key_Down);
+                 QTest::keyClick(isi, Qt::Key_Return);
+                 QTRY_VERIFY(!pemilih());
+                 QTRY_VERIFY(cabang_api::cabangAktif().nilai() &&
+                             cabang_api::cabangAktif().nilai()->idAktif != asal);
+                 QCOMPARE(f.hitung("PUT", "/me/active-branch"), 1);
+                 QVERIFY(!Fixture::pertanyaan());
+             };
+             return j;
+         }},
+    };
+}
+
+} // namespace uji::tulis

@@ -1,0 +1,248 @@
+#pragma once
+// The write rows of the warehouse: the stock adjustment, stock transfers
+// (send, receive, cancel) and stock opname (a new draft, saving a draft,
+// posting, deleting a draft), each sent by keys and clicks.
+#include "screens/opname/daftar_opname.h"
+#include "screens/opname/editor_opname.h"
+#include "screens/opname/model_hitung_opname.h"
+#include "screens/opname/opname_page.h"
+#include "screens/opname/opname_page_state.h"
+#include "screens/opname/tabel_hitung_opname.h"
+#include "screens/transfer_stok/transfer_stok_page.h"
+#include "screens/transfer_stok/transfer_stok_page_state.h"
+
+#include "tulis_stok_katalog.h"
+
+#include <QListView>
+
+namespace uji::tulis::gudang {
+
+inline TransferStokPageState* st(Fixture& f)
+{
+    return f.halaman<TransferStokPage>(Menu::transferStok)->state();
+}
+inline OpnamePage* op(Fixture& f)
+{
+    return f.halaman<OpnamePage>(Menu::opname);
+}
+inline OpnamePageState* so(Fixture& f)
+{
+    return op(f)->state();
+}
+
+// The transfer page with its searches quick.
+inline QWidget* halamanTransfer(Menu x, FokusHalaman* fokus)
+{
+    if (x == Menu::transferStok)
+        return new TransferStokPage(fokus, {std::chrono::milliseconds(10)});
+    return daftar_halaman::buat(x, fokus);
+}
+
+inline Jalur penyesuaianStok(Fixture& f)
+{
+    Jalur j;
+    j.path = "/stock/adjust";
+    j.kiriman = QStringLiteral("Penyesuaian stok UJI-01 (Masuk 5)");
+    j.buka = [&f] {
+        katalog::bukaPart(f);
+        f.ketik(QStringLiteral("isianQtyAdj"), QStringLiteral("5"));
+    };
+    j.kirim = [&f] { f.klik(QStringLiteral("tombolTerapkan")); };
+    j.pesan = [&f] { return katalog::kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        auto* s = katalog::s(f);
+        return !s->sibuk() && s->detail() && s->detail()->part.stok == 15;
+    };
+    return j;
+}
+
+inline Jalur kirimTransfer(Fixture& f)
+{
+    Jalur j;
+    j.path = "/stock-transfers";
+    j.kiriman = QStringLiteral("Transfer ke Cabang Depok (1 unit)");
+    auto awal = std::make_shared<int>(0);
+    j.buka = [&f, awal] {
+        f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
+        QTRY_VERIFY(!st(f)->daftar()->memuat());
+        *awal = st(f)->halaman() ? st(f)->halaman()->total : 0;
+        // One destination: the form takes it by itself.
+        f.server->skrip("GET", "/stock-transfers/branches",
+                        fake::Balasan::data(Json::parse(R"([{"id": 2, "name": "Cabang Depok"}])")), 5);
+        f.tekan(Qt::Key_F4);
+        QTRY_VERIFY(st(f)->form() && st(f)->form()->tujuan && !st(f)->hasilBarang().isEmpty());
+        QTest::mouseClick(f.w(QStringLiteral("cariBarangTransfer")), Qt::LeftButton);
+        f.tekan(Qt::Key_Down);
+        f.tekan(Qt::Key_Return);
+        QTRY_COMPARE(st(f)->form()->total(), 1);
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return tanpaTanda(st(f)->kilasan()->pesan()); };
+    j.tampilTersimpan = [&f, awal] {
+        return !st(f)->daftar()->memuat() && st(f)->halaman() && st(f)->halaman()->total == *awal + 1;
+    };
+    return j;
+}
+
+// Receiving (transfer 4, sent here from Cabang Depok) or cancelling
+// (transfer 3, sent from here): confirmed in the page's question. Once the
+// reload shows it done, its button is gone.
+inline Jalur aksiTransfer(Fixture& f, bool terima)
+{
+    Jalur j;
+    const qint64 id = terima ? 4 : 3;
+    const QString tombol =
+        terima ? QStringLiteral("tombolTerimaBarang") : QStringLiteral("tombolBatalkanTransfer");
+    j.path = "/stock-transfers/" + QByteArray::number(id) + (terima ? "/receive" : "/cancel");
+    j.kiriman = (terima ? QStringLiteral("Penerimaan transfer ") : QStringLiteral("Pembatalan transfer ")) +
+        QStringLiteral("TS-2412-%1").arg(id, 4, 10, QLatin1Char('0'));
+    j.buka = [&f, id, tombol] {
+        f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
+        QTRY_VERIFY(!st(f)->daftar()->memuat());
+        st(f)->pilih(id);
+        QTRY_VERIFY(st(f)->detail() && st(f)->detail()->id == id);
+        QVERIFY(f.w(tombol));
+    };
+    j.kirim = [&f, tombol] {
+        f.klik(tombol);
+        QTRY_VERIFY(f.w(QStringLiteral("tombol-konfirmasi")));
+        f.klik(QStringLiteral("tombol-konfirmasi"));
+    };
+    j.pesan = [&f] { return tanpaTanda(st(f)->kilasan()->pesan()); };
+    j.tampilTersimpan = [&f, terima] {
+        return !st(f)->memproses() && st(f)->detail() &&
+            st(f)->detail()->status == (terima ? StatusTransfer::received : StatusTransfer::cancelled);
+    };
+    j.tanpaUlang = [&f, tombol] { return !f.w(tombol); };
+    return j;
+}
+
+inline void bukaOpname(Fixture& f)
+{
+    f.bukaShell(uji::pemilik(), Menu::opname);
+    QTRY_VERIFY(!so(f)->daftar()->memuat());
+    QCOMPARE(so(f)->daftar()->jumlahBaris(), 2);
+}
+
+// The draft OP-2412-0003 (id 3: the second row) open in the editor.
+inline void bukaDrafOpname(Fixture& f)
+{
+    bukaOpname(f);
+    auto* daftar = op(f)->daftar()->tampilan();
+    QTest::mouseClick(daftar->viewport(), Qt::LeftButton, {},
+                      daftar->visualRect(daftar->model()->index(1, 0)).center());
+    QTRY_VERIFY(so(f)->editor() && so(f)->detail());
+    QCOMPARE(so(f)->detail()->id, 3);
+}
+
+// The first row's count field open for typing (it may be open already:
+// the editor starts there).
+inline void bukaHitungan(Fixture& f)
+{
+    TabelHitungOpname* t = op(f)->editor()->tabel();
+    const auto terbuka = [t] {
+        QWidget* x = QApplication::focusWidget();
+        return x && x->objectName() == QLatin1String("isianHitung") && t->currentIndex().row() == 0;
+    };
+    if (!terbuka()) {
+        const QRect r = t->visualRect(t->model()->index(0, ModelHitungOpname::kHitung));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    QTRY_VERIFY(terbuka());
+}
+
+inline Jalur drafOpname(Fixture& f)
+{
+    Jalur j;
+    j.path = "/stock-opnames";
+    j.kiriman = QStringLiteral("Draf opname baru (1 sparepart)");
+    j.buka = [&f] {
+        bukaOpname(f);
+        f.server->skrip("GET", "/stock-opnames/pickable-parts",
+                        fake::Balasan::data(Json::array({Json{{"id", 6},
+                                                              {"stock", 15},
+                                                              {"reserved", 0},
+                                                              {"sku", "SKU-6"},
+                                                              {"name", "Part 6"},
+                                                              {"unit", "pcs"},
+                                                              {"reserved_wo", 0},
+                                                              {"reserved_draft", 0}}})),
+                        5);
+        f.tekan(Qt::Key_F4);
+        QTRY_VERIFY(so(f)->editor());
+        f.tekan(Qt::Key_F4);
+        f.klik(QStringLiteral("hasil-0"));
+        QTRY_COMPARE(so(f)->baris().size(), 1);
+        f.tekan(Qt::Key_Escape);
+        QTRY_VERIFY(!f.w(QStringLiteral("isi-pencarian")));
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return tanpaTanda(so(f)->kilasan()->pesan()); };
+    // The draft list shows the stored session.
+    j.tampilTersimpan = [&f] { return !so(f)->daftar()->memuat() && so(f)->daftar()->jumlahBaris() == 3; };
+    return j;
+}
+
+// A count typed into the draft's first row and saved: the editor keeps it.
+inline Jalur simpanDrafOpname(Fixture& f)
+{
+    Jalur j;
+    j.method = "PUT";
+    j.path = "/stock-opnames/3";
+    j.kiriman = QStringLiteral("Draf opname OP-2412-0003");
+    j.buka = [&f] {
+        bukaDrafOpname(f);
+        bukaHitungan(f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+        QTRY_VERIFY(so(f)->berubah());
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return tanpaTanda(so(f)->kilasan()->pesan()); };
+    j.tampilTersimpan = [&f] {
+        return !so(f)->sibuk() && so(f)->editor() &&
+            so(f)->baris().value(0).fisik == std::optional<qint64>(9);
+    };
+    return j;
+}
+
+// Posting or deleting the draft: once the service holds it posted or gone,
+// the editor is left for the list and no editable draft remains.
+inline Jalur akhiriOpname(Fixture& f, bool posting)
+{
+    Jalur j;
+    const QString tombol = posting ? QStringLiteral("tombolPosting") : QStringLiteral("tombolHapusDraf");
+    j.path = posting ? "/stock-opnames/3/post" : "/stock-opnames/3/delete-draft";
+    j.kiriman = (posting ? QStringLiteral("Posting opname ") : QStringLiteral("Penghapusan draf opname ")) +
+        QStringLiteral("OP-2412-0003");
+    j.buka = [&f] { bukaDrafOpname(f); };
+    j.kirim = [&f, tombol] {
+        f.klik(tombol);
+        QTRY_VERIFY(so(f)->yakinPosting() || so(f)->yakinHapus());
+        f.klik(tombol);
+    };
+    j.pesan = [&f] { return tanpaTanda(so(f)->kilasan()->pesan()); };
+    j.tampilTersimpan = [&f] { return !so(f)->sibuk() && !so(f)->editor() && !so(f)->daftar()->memuat(); };
+    j.tanpaUlang = [&f, tombol] { return !so(f)->editor() && !f.w(tombol); };
+    return j;
+}
+
+inline QList<BarisTulis> barisTulisGudang()
+{
+    return {
+        {"penyesuaian stok", "POST", "/stock/adjust", &penyesuaianStok},
+        {"kirim transfer", "POST", "/stock-transfers", &kirimTransfer},
+        {"terima transfer", "POST", "/stock-transfers/{id}/{aksi}",
+         [](Fixture& f) { return aksiTransfer(f, true); }},
+        {"batalkan transfer", "POST", "/stock-transfers/{id}/{aksi}",
+         [](Fixture& f) { return aksiTransfer(f, false); }},
+        {"draf opname baru", "POST", "/stock-opnames", &drafOpname},
+        {"simpan draf opname", "PUT", "/stock-opnames/{id}", &simpanDrafOpname},
+        {"posting opname", "POST", "/stock-opnames/{id}/{aksi}",
+         [](Fixture& f) { return akhiriOpname(f, true); }},
+        {"hapus draf opname", "POST", "/stock-opnames/{id}/{aksi}",
+         [](Fixture& f) { return akhiriOpname(f, false); }},
+    };
+}
+
+} // namespace uji::tulis::gudang

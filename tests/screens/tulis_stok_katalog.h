@@ -1,0 +1,414 @@
+#pragma once
+// The write rows of the catalog on the stock page: parts, services and
+// packages (new, edit, the active switch, delete) and their per-branch
+// values, each sent by the store keeper's keys and clicks.
+#include "screens/stok/dialog_harga_cabang.h"
+#include "screens/stok/dialog_tarif_paket.h"
+#include "screens/stok/harga_cabang_state.h"
+#include "screens/stok/stok_page.h"
+#include "screens/stok/stok_page_state.h"
+#include "screens/stok/tarif_paket_state.h"
+#include "widgets/lencana.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include "sampel_stok.h"
+#include "uji_tulis.h"
+
+namespace uji::tulis::katalog {
+
+inline StokPageState* s(Fixture& f)
+{
+    return f.halaman<StokPage>(Menu::stok)->state();
+}
+
+inline QString label(Fixture& f, const QString& nama)
+{
+    auto* t = qobject_cast<Tbl*>(f.w(nama));
+    return t ? t->param().label : QString();
+}
+
+inline QString teks(Fixture& f, const QString& nama)
+{
+    auto* t = qobject_cast<Teks*>(f.w(nama));
+    return t ? t->teks() : QString();
+}
+
+// The store keeper on the stock page with part 9001 "Busi Uji" (UJI-01,
+// 10 pieces) found by its name and selected.
+inline void bukaPart(Fixture& f)
+{
+    fake::PartStokSampel p;
+    p.id = 9001;
+    p.sku = QStringLiteral("UJI-01");
+    p.nama = QStringLiteral("Busi Uji");
+    p.kategoriId = 3;
+    p.satuanId = 1;
+    p.stok = 10;
+    p.hargaJual = 20000;
+    f.sampel->bagian<fake::DataStok>().part.append(p);
+    f.bukaShell(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && !s(f)->satuan().isEmpty());
+    auto* cari = qobject_cast<KotakIsian*>(f.w(QStringLiteral("cariStok")));
+    QVERIFY(cari);
+    QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
+    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && s(f)->daftarPart()->jumlahBaris() == 1);
+    QTest::keyClick(cari->editor(), Qt::Key_Down);
+    QTRY_VERIFY(s(f)->formPart() && s(f)->formPart()->id == 9001 && s(f)->detail());
+}
+
+// The service tab (F6) with service `id` selected and its head-office
+// values loaded.
+inline void bukaJasa(Fixture& f, qint64 id)
+{
+    f.bukaShell(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && !s(f)->satuan().isEmpty());
+    f.tekan(Qt::Key_F6);
+    QTRY_VERIFY(!s(f)->daftarJasa()->memuat() && s(f)->formJasa());
+    if (id == 0)
+        return;
+    s(f)->pilih(id);
+    QTRY_VERIFY(s(f)->formJasa() && s(f)->formJasa()->id == id);
+    QTRY_COMPARE(f.hitung("GET", "/master/services/" + QByteArray::number(id) + "/branch-overrides"), 1);
+}
+
+// The package tab (F6 twice) with package `id` selected and its components
+// loaded (0: none selected by hand).
+inline void bukaPaket(Fixture& f, qint64 id)
+{
+    f.bukaShell(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
+    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && !s(f)->satuan().isEmpty());
+    f.tekan(Qt::Key_F6);
+    QTRY_VERIFY(!s(f)->daftarJasa()->memuat());
+    f.tekan(Qt::Key_F6);
+    QTRY_VERIFY(s(f)->mode() == StokPageState::modePaket && !s(f)->daftarPaket()->memuat());
+    if (id == 0)
+        return;
+    s(f)->pilih(id);
+    QTRY_VERIFY(s(f)->paket() && s(f)->paket()->id == id && !s(f)->paket()->isi.isEmpty());
+}
+
+template <typename T> const T* baris(DaftarBaris<T>* d, qint64 id)
+{
+    for (const T& x : d->baris())
+        if (x.id == id)
+            return &x;
+    return nullptr;
+}
+
+template <typename T> bool adaNama(DaftarBaris<T>* d, const QString& nama)
+{
+    for (const T& x : d->baris())
+        if (x.nama == nama)
+            return true;
+    return false;
+}
+
+// "Nonaktifkan" takes a second click after the double-click interval;
+// "Aktifkan" one.
+inline void klikStatus(Fixture& f)
+{
+    f.klik(QStringLiteral("tombolStatusStok"));
+    if (label(f, QStringLiteral("tombolStatusStok")) == QLatin1String("Yakin?")) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        f.klik(QStringLiteral("tombolStatusStok"));
+    }
+}
+
+inline QString kilasan(Fixture& f)
+{
+    return tanpaTanda(s(f)->kilasan()->pesan());
+}
+
+inline Jalur partBaru(Fixture& f)
+{
+    Jalur j;
+    j.path = "/master/parts";
+    j.kiriman = QStringLiteral("Part baru Busi Uji Baru");
+    j.buka = [&f] {
+        bukaPart(f);
+        f.tekan(Qt::Key_F4);
+        f.ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Baru"));
+        f.ketik(QStringLiteral("isianHargaJual"), QStringLiteral("25000"));
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return kilasan(f); };
+    // The list under the search shows the stored part.
+    j.tampilTersimpan = [&f] {
+        return !s(f)->sibuk() && adaNama(s(f)->daftarPart(), QStringLiteral("Busi Uji Baru"));
+    };
+    return j;
+}
+
+inline Jalur ubahPart(Fixture& f)
+{
+    Jalur j;
+    j.method = "PUT";
+    j.path = "/master/parts/9001";
+    j.kiriman = QStringLiteral("Perubahan Busi Uji Dua");
+    j.buka = [&f] {
+        bukaPart(f);
+        QTRY_COMPARE(f.hitung("GET", "/master/parts/9001/branch-overrides"), 1);
+        f.ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Dua"));
+        QTRY_VERIFY(s(f)->kotor());
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        const PartRuvo* p = baris(s(f)->daftarPart(), 9001);
+        return !s(f)->sibuk() && p && p->nama == QLatin1String("Busi Uji Dua");
+    };
+    return j;
+}
+
+// The switch's retry: the panel shows the part off and offers "Aktifkan";
+// the question names the deactivation that was sent.
+inline Jalur statusPart(Fixture& f)
+{
+    Jalur j;
+    j.path = "/master/parts/9001/status";
+    j.kiriman = QStringLiteral("Penonaktifan Busi Uji");
+    j.buka = [&f] { bukaPart(f); };
+    j.kirim = [&f] { klikStatus(f); };
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        const auto p = s(f)->partTampil();
+        return !s(f)->sibuk() && p && !p->aktif &&
+            label(f, QStringLiteral("tombolStatusStok")) == QLatin1String("Aktifkan") &&
+            qobject_cast<Lencana*>(f.w(QStringLiteral("lencanaFormStok")))->teks() ==
+            QLatin1String("NONAKTIF");
+    };
+    return j;
+}
+
+inline Jalur jasaBaru(Fixture& f)
+{
+    Jalur j;
+    j.path = "/master/services";
+    j.kiriman = QStringLiteral("Jasa baru Cuci Karburator");
+    j.buka = [&f] {
+        bukaJasa(f, 0);
+        f.tekan(Qt::Key_F4);
+        QTRY_VERIFY(s(f)->baru());
+        f.ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Cuci Karburator"));
+        f.ketik(QStringLiteral("isianTarifMobil"), QStringLiteral("80000"));
+        f.ketik(QStringLiteral("isianTarifMotor"), QStringLiteral("40000"));
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        return !s(f)->sibuk() && adaNama(s(f)->daftarJasa(), QStringLiteral("Cuci Karburator"));
+    };
+    return j;
+}
+
+inline Jalur ubahJasa(Fixture& f)
+{
+    Jalur j;
+    j.method = "PUT";
+    j.path = "/master/services/105";
+    j.kiriman = QStringLiteral("Perubahan Jasa Ganti Oli Plus");
+    j.buka = [&f] {
+        bukaJasa(f, 105);
+        f.ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Jasa Ganti Oli Plus"));
+        QTRY_VERIFY(s(f)->kotor());
+    };
+    j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        const JasaRuvo* x = baris(s(f)->daftarJasa(), 105);
+        return !s(f)->sibuk() && x && x->nama == QLatin1String("Jasa Ganti Oli Plus");
+    };
+    return j;
+}
+
+inline Jalur statusJasa(Fixture& f)
+{
+    Jalur j;
+    j.path = "/master/services/105/status";
+    j.kiriman = QStringLiteral("Penonaktifan Jasa Ganti Oli");
+    j.buka = [&f] { bukaJasa(f, 105); };
+    j.kirim = [&f] { klikStatus(f); };
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        const JasaRuvo* x = baris(s(f)->daftarJasa(), 105);
+        return !s(f)->sibuk() && x && !x->aktif &&
+            label(f, QStringLiteral("tombolStatusStok")) == QLatin1String("Aktifkan");
+    };
+    return j;
+}
+
+// The package editor stays open over the page with its failure line; the
+// page's list behind it shows the stored package, and the save asks again
+// under the page's guard.
+inline Jalur paketBaru(Fixture& f)
+{
+    Jalur j;
+    j.path = "/manage/service-packages";
+    j.kiriman = QStringLiteral("Paket baru Paket Uji");
+    j.buka = [&f] {
+        bukaPaket(f, 0);
+        f.tekan(Qt::Key_F4);
+        QTRY_VERIFY(f.w(QStringLiteral("dialogPaket")));
+        f.ketik(QStringLiteral("paket-nama"), QStringLiteral("Paket Uji"));
+        f.ketik(QStringLiteral("paket-cari"), QStringLiteral("Jasa Ganti Oli"));
+        QTRY_VERIFY(f.w(QStringLiteral("calon-j105")));
+        f.tekan(Qt::Key_Down);
+        f.tekan(Qt::Key_Return);
+        QTRY_VERIFY(f.w(QStringLiteral("barisPaket-j105")));
+        f.ketik(QStringLiteral("paket-mobil"), QStringLiteral("50000"));
+    };
+    j.kirim = [&f] { f.klik(QStringLiteral("paket-simpan")); };
+    j.pesan = [&f] { return teks(f, QStringLiteral("paket-galat")); };
+    j.tampilTersimpan = [&f] {
+        return !s(f)->sibuk() && adaNama(s(f)->daftarPaket(), QStringLiteral("Paket Uji")) &&
+            f.w(QStringLiteral("dialogPaket"));
+    };
+    return j;
+}
+
+inline Jalur ubahPaket(Fixture& f)
+{
+    Jalur j;
+    j.method = "PUT";
+    j.path = "/manage/service-packages/202";
+    j.kiriman = QStringLiteral("Perubahan paket Paket Oli Mobil Baru");
+    j.buka = [&f] {
+        bukaPaket(f, 202);
+        f.klik(QStringLiteral("paket-ubah"));
+        QTRY_VERIFY(f.w(QStringLiteral("dialogPaket")));
+        f.ketik(QStringLiteral("paket-nama"), QStringLiteral("Paket Oli Mobil Baru"));
+    };
+    j.kirim = [&f] { f.klik(QStringLiteral("paket-simpan")); };
+    j.pesan = [&f] { return teks(f, QStringLiteral("paket-galat")); };
+    // The list behind and the editor, loaded again, show the stored name;
+    // the editor then holds nothing unsaved, and its save sends nothing.
+    j.tampilTersimpan = [&f] {
+        const PaketRuvo* k = baris(s(f)->daftarPaket(), 202);
+        auto* nama = qobject_cast<KotakIsian*>(f.w(QStringLiteral("paket-nama")));
+        return !s(f)->sibuk() && k && k->nama == QLatin1String("Paket Oli Mobil Baru") && nama &&
+            nama->teks() == QLatin1String("Paket Oli Mobil Baru") &&
+            qobject_cast<Tbl*>(f.w(QStringLiteral("paket-simpan")))->param().mati;
+    };
+    // Pressed again, the reloaded editor sends nothing and asks nothing.
+    j.tanpaUlang = [&f] {
+        f.klik(QStringLiteral("paket-simpan"));
+        return uji::tungguMenganggur() && !Fixture::pertanyaan();
+    };
+    return j;
+}
+
+// Once the reload shows the package gone, its panel goes and nothing is
+// left to delete again.
+inline Jalur hapusPaket(Fixture& f)
+{
+    Jalur j;
+    j.method = "DELETE";
+    j.path = "/manage/service-packages/202";
+    j.kiriman = QStringLiteral("Penghapusan paket Paket Ganti Oli Mobil");
+    j.buka = [&f] { bukaPaket(f, 202); };
+    j.kirim = [&f] {
+        f.klik(QStringLiteral("paket-hapus"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        f.klik(QStringLiteral("paket-hapus"));
+    };
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        return !s(f)->sibuk() && !baris(s(f)->daftarPaket(), 202) &&
+            !(s(f)->paket() && s(f)->paket()->id == 202);
+    };
+    j.tanpaUlang = [&f] { return !f.w(QStringLiteral("paket-hapus")); };
+    return j;
+}
+
+inline Jalur statusPaket(Fixture& f)
+{
+    Jalur j;
+    j.path = "/manage/service-packages/202/status";
+    j.kiriman = QStringLiteral("Penonaktifan Paket Ganti Oli Mobil");
+    j.buka = [&f] { bukaPaket(f, 202); };
+    j.kirim = [&f] { f.klik(QStringLiteral("paket-status")); };
+    j.pesan = [&f] { return kilasan(f); };
+    j.tampilTersimpan = [&f] {
+        return !s(f)->sibuk() && s(f)->paket() && s(f)->paket()->id == 202 && !s(f)->paket()->aktif &&
+            label(f, QStringLiteral("paket-status")) == QLatin1String("Aktifkan");
+    };
+    return j;
+}
+
+// The per-branch dialog stays open with its line and loads the stored
+// values again.
+inline Jalur hargaCabang(Fixture& f, bool part)
+{
+    Jalur j;
+    j.method = "PUT";
+    j.path = part ? "/master/parts/9001/branch-overrides" : "/master/services/105/branch-overrides";
+    j.kiriman = part ? QStringLiteral("Pengaturan cabang Busi Uji")
+                     : QStringLiteral("Pengaturan cabang Jasa Ganti Oli");
+    const QString kunci = part ? QStringLiteral("min_stock") : QStringLiteral("price_car");
+    j.buka = [&f, part, kunci] {
+        if (part)
+            bukaPart(f);
+        else
+            bukaJasa(f, 105);
+        f.klik(QStringLiteral("tombolAturCabang"));
+        QTRY_VERIFY(f.w(QStringLiteral("isianCabang:") + kunci));
+        f.ketik(QStringLiteral("isianCabang:") + kunci, part ? QStringLiteral("4") : QStringLiteral("40000"));
+    };
+    j.kirim = [&f] { f.klik(QStringLiteral("tombolSimpanHargaCabang")); };
+    j.pesan = [&f] { return teks(f, QStringLiteral("galatHargaCabang")); };
+    j.tampilTersimpan = [&f, part, kunci] {
+        auto* d = qobject_cast<IsiHargaCabang*>(f.w(QStringLiteral("dialogHargaCabang")));
+        if (!d || d->state()->menyimpan() || !d->state()->data())
+            return false;
+        const Json& n = d->state()->data()->nilaiCabang;
+        const std::string k = kunci.toStdString();
+        return n.contains(k) && n.at(k) == Json(part ? 4 : 40000);
+    };
+    return j;
+}
+
+inline Jalur tarifPaket(Fixture& f)
+{
+    Jalur j;
+    j.method = "PUT";
+    j.path = "/manage/service-packages/202/branch-prices";
+    j.kiriman = QStringLiteral("Tarif cabang Paket Ganti Oli Mobil");
+    j.buka = [&f] {
+        bukaPaket(f, 202);
+        f.klik(QStringLiteral("paket-tarif-cabang"));
+        QTRY_VERIFY(f.w(QStringLiteral("tarif-paket-mobil")));
+        f.ketik(QStringLiteral("tarif-paket-mobil"), QStringLiteral("430000"));
+    };
+    j.kirim = [&f] { f.klik(QStringLiteral("tarif-paket-simpan")); };
+    j.pesan = [&f] { return teks(f, QStringLiteral("tarif-paket-galat")); };
+    j.tampilTersimpan = [&f] {
+        auto* d = qobject_cast<IsiTarifPaket*>(f.w(QStringLiteral("dialogTarifPaket")));
+        return d && !d->state()->menyimpan() && d->state()->data() &&
+            d->state()->data()->cabangMobil == std::optional<qint64>(430000);
+    };
+    return j;
+}
+
+inline QList<BarisTulis> barisTulisKatalog()
+{
+    return {
+        {"part baru", "POST", "/master/parts", &partBaru},
+        {"ubah part", "PUT", "/master/parts/{id}", &ubahPart},
+        {"status part", "POST", "/master/parts/{id}/status", &statusPart},
+        {"harga cabang part", "PUT", "/master/parts/{id}/branch-overrides",
+         [](Fixture& f) { return hargaCabang(f, true); }},
+        {"jasa baru", "POST", "/master/services", &jasaBaru},
+        {"ubah jasa", "PUT", "/master/services/{id}", &ubahJasa},
+        {"status jasa", "POST", "/master/services/{id}/status", &statusJasa},
+        {"harga cabang jasa", "PUT", "/master/services/{id}/branch-overrides",
+         [](Fixture& f) { return hargaCabang(f, false); }},
+        {"paket baru", "POST", "/manage/service-packages", &paketBaru},
+        {"ubah paket", "PUT", "/manage/service-packages/{id}", &ubahPaket},
+        {"hapus paket", "DELETE", "/manage/service-packages/{id}", &hapusPaket},
+        {"status paket", "POST", "/manage/service-packages/{id}/status", &statusPaket},
+        {"tarif cabang paket", "PUT", "/manage/service-packages/{id}/branch-prices", &tarifPaket},
+    };
+}
+
+} // namespace uji::tulis::katalog
