@@ -18,12 +18,11 @@
 namespace {
 
 // Background of the window until the root view paints its own.
-constexpr QRgb warnaLatar = warna::abu35;
 
 QCoro::Task<void> mulai()
 {
     const LayananPlatform& platform = platform_host::aktif();
-    jendela::aturWarnaLatar(QColor::fromRgba(warnaLatar));
+    jendela::aturWarnaLatar(QColor::fromRgba(warna::latarJendela));
     platform.pengelolaJendela->siapkan();
     // The first frame is the empty window; everything that can wait (font
     // registration, the keyring, the network) comes after it. No text is

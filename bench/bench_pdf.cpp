@@ -28,14 +28,14 @@ int jumlahHalaman(const QByteArray& pdf)
 
 QByteArray a4(int barisItem)
 {
-    nota_a4::_skala = 1.0;
+    nota_a4::skalaDok = 1.0;
     const QList<double> lebar{34, 0, 60, 110, 122};
-    auto sel = [](const QString& s, pdf::Rata r = pdf::Rata::kiri) { return nota_a4::_sel(s, 12.5, {.padV = 11, .rata = r}); };
+    auto sel = [](const QString& s, pdf::Rata r = pdf::Rata::kiri) { return nota_a4::selDok(s, 12.5, {.padV = 11, .rata = r}); };
     QList<Elemen> daftar;
     for (int i = 1; i <= barisItem; ++i) {
         QList<double> px;
         for (double w : lebar)
-            px << nota_a4::_p(w);
+            px << nota_a4::poin(w);
         GayaKotak g;
         g.bawah = Garis{0.75, QColor(0xEE, 0xEE, 0xEE)};
         if (i % 2)
@@ -46,25 +46,25 @@ QByteArray a4(int barisItem)
                        g);
     }
     GayaKotak pita;
-    pita.latar = nota_a4::warna::tinta;
+    pita.latar = warna_dokumen::tinta;
     QList<double> px;
     for (double w : lebar)
-        px << nota_a4::_p(w);
-    auto kepalaSel = [](const QString& s) { return nota_a4::_sel(s, 11, {.padV = 10, .tebal = true, .warna = Qt::white}); };
+        px << nota_a4::poin(w);
+    auto kepalaSel = [](const QString& s) { return nota_a4::selDok(s, 11, {.padV = 10, .tebal = true, .warna = Qt::white}); };
     Elemen kepala = kotak(barisKolom(px, {kepalaSel("NO"), kepalaSel("URAIAN"), kepalaSel("QTY"), kepalaSel("HARGA"), kepalaSel("JUMLAH")}), pita);
     QList<Elemen> isi{
-        baris({nota_a4::_kotakLogo(QStringLiteral("Maju Jaya"), 46), sela(9), fleks(nota_a4::_teks(QStringLiteral("MAJU JAYA MOTOR"), 19, {.tebal = true}))}),
+        baris({nota_a4::kotakLogo(QStringLiteral("Maju Jaya"), 46), sela(9), fleks(nota_a4::teksDok(QStringLiteral("MAJU JAYA MOTOR"), 19, {.tebal = true}))}),
         jarak(15),
-        nota_a4::_tigaKolom({nota_a4::_blokInfo(QStringLiteral("Pelanggan"), {{QStringLiteral("Nama"), QStringLiteral("Budi")}}, 70),
-                             nota_a4::_blokInfo(QStringLiteral("Kendaraan"), {{QStringLiteral("Unit"), QStringLiteral("Vario 125")}}, 70),
-                             nota_a4::_blokInfo(QStringLiteral("Pengerjaan"), {{QStringLiteral("Kasir"), QStringLiteral("Sari")}}, 70)}),
+        nota_a4::tigaKolom({nota_a4::blokPasangan(QStringLiteral("Pelanggan"), {{QStringLiteral("Nama"), QStringLiteral("Budi")}}, 70),
+                             nota_a4::blokPasangan(QStringLiteral("Kendaraan"), {{QStringLiteral("Unit"), QStringLiteral("Vario 125")}}, 70),
+                             nota_a4::blokPasangan(QStringLiteral("Pengerjaan"), {{QStringLiteral("Kasir"), QStringLiteral("Sari")}}, 70)}),
         jarak(19.5),
         tabel({kepala}, daftar, Garis{0.75, QColor(0xDD, 0xDD, 0xDD)}),
     };
     FungsiHalaman kaki = [](int i, int n) {
-        return nota_a4::_teks(QStringLiteral("hal %1/%2").arg(i).arg(n), 10.5, {.rata = pdf::Rata::kanan});
+        return nota_a4::teksDok(QStringLiteral("hal %1/%2").arg(i).arg(n), 10.5, {.rata = pdf::Rata::kanan});
     };
-    return alirHalaman(nota_a4::_formatA4(QStringLiteral("n"), 56, 52), isi, {}, kaki);
+    return alirHalaman(nota_a4::formatA4(QStringLiteral("n"), 56, 52), isi, {}, kaki);
 }
 
 QByteArray dm(int barisData)

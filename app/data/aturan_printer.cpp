@@ -110,7 +110,7 @@ Printer printerDialog()
                    true};
 }
 
-Printer _printerSistem(const QString& nama, bool terpasang)
+Printer printerSistem(const QString& nama, bool terpasang)
 {
     return Printer{nama,
                    nama,
@@ -133,7 +133,7 @@ std::vector<Printer> susunDaftar(const QStringList& terpasang, const PetaAtur& t
         }
     std::vector<Printer> daftar{printerDialog()};
     for (const QString& n : nama)
-        daftar.push_back(_printerSistem(n, terpasang.contains(n)));
+        daftar.push_back(printerSistem(n, terpasang.contains(n)));
     return daftar;
 }
 
@@ -142,7 +142,7 @@ Printer pr(const std::vector<Printer>& daftar, const QString& nama)
     for (const Printer& p : daftar)
         if (p.id == nama)
             return p;
-    return _printerSistem(nama, false);
+    return printerSistem(nama, false);
 }
 
 const std::vector<PilihanKertas>& pilihanKertas()

@@ -73,7 +73,7 @@ inline const QString statusHilang = QStringLiteral("Tidak ditemukan di komputer 
 
 // "Tanya setiap kali cetak", always first.
 Printer printerDialog();
-Printer _printerSistem(const QString& nama, bool terpasang);
+Printer printerSistem(const QString& nama, bool terpasang);
 // The dialog entry, then the installed printers in their order, then every
 // printer a saved or working copy names that is not installed (once each).
 std::vector<Printer> susunDaftar(const QStringList& terpasang, const PetaAtur& tersimpan, const PetaAtur& draf);

@@ -7,7 +7,7 @@
 
 namespace stok_page {
 
-TingkatStok _warnaStok(const PartRuvo& p)
+TingkatStok tingkatStok(const PartRuvo& p)
 {
     if (p.tersedia <= 0)
         return TingkatStok::habis;

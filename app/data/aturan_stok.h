@@ -9,7 +9,7 @@ namespace stok_page {
 enum class TingkatStok { habis, kritis, aman };
 
 // habis: free stock 0 or less; kritis: at most the minimum; aman otherwise.
-TingkatStok _warnaStok(const PartRuvo& p);
+TingkatStok tingkatStok(const PartRuvo& p);
 // The bar's fill in percent: free stock over max(3 × minimum, 1), at most
 // 100; 0 while nothing is free.
 double isiBatang(const PartRuvo& p);

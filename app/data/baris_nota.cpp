@@ -88,9 +88,9 @@ std::optional<QString> BarisNota::labelDiskon() const
         return std::nullopt;
     QString teks;
     if (!diskonTetap && tipeDiskon == QLatin1String("persen")) {
-        teks = QStringLiteral("Diskon %1 \u2212Rp %2").arg(format::persenTeks(nilaiDiskon), kasir::_titik(d));
+        teks = QStringLiteral("Diskon %1 \u2212Rp %2").arg(format::persenTeks(nilaiDiskon), kasir::ribuanTitik(d));
     } else {
-        teks = QStringLiteral("Diskon \u2212Rp %1").arg(kasir::_titik(d));
+        teks = QStringLiteral("Diskon \u2212Rp %1").arg(kasir::ribuanTitik(d));
     }
     if (otomatis)
         teks += dariGrosir ? QStringLiteral(" · Grosir") : QStringLiteral(" · Diskon katalog");

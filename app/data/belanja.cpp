@@ -69,12 +69,12 @@ BarisBelanja BarisBelanja::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "BarisBelanja");
     BarisBelanja b;
-    b.partId = pembelian::_iN(anggota(j, "part_id"));
-    b.satuanId = pembelian::_iN(anggota(j, "unit_id"));
-    b.nama = kas_bank::_s(anggota(j, "name"));
-    b.satuan = kas_bank::_s(anggota(j, "unit"));
-    b.qty = kas_bank::_i(anggota(j, "qty"));
-    b.hargaBeli = kas_bank::_i(anggota(j, "cost_price"));
+    b.partId = pembelian::utuhOpsionalDari(anggota(j, "part_id"));
+    b.satuanId = pembelian::utuhOpsionalDari(anggota(j, "unit_id"));
+    b.nama = kas_bank::teksDari(anggota(j, "name"));
+    b.satuan = kas_bank::teksDari(anggota(j, "unit"));
+    b.qty = kas_bank::utuhDari(anggota(j, "qty"));
+    b.hargaBeli = kas_bank::utuhDari(anggota(j, "cost_price"));
     b.manual = baca::bendera(j, "manual");
     return b;
 }
@@ -88,30 +88,30 @@ SatuanRuvo SatuanRuvo::dariJson(const Json& j)
 LampiranBelanja LampiranBelanja::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "LampiranBelanja");
-    return {kas_bank::_i(anggota(j, "id")), kas_bank::_s(anggota(j, "name"))};
+    return {kas_bank::utuhDari(anggota(j, "id")), kas_bank::teksDari(anggota(j, "name"))};
 }
 
 DetailBelanja DetailBelanja::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "DetailBelanja");
     DetailBelanja d;
-    d.id = kas_bank::_i(anggota(j, "id"));
-    d.kode = kas_bank::_s(anggota(j, "code"));
-    d.status = kas_bank::_s(anggota(j, "status"));
-    d.keperluan = kas_bank::_s(anggota(j, "purpose"));
-    d.toko = kas_bank::_s(anggota(j, "store_name"));
-    d.noNota = kas_bank::_s(anggota(j, "receipt_no"));
-    d.sumber = kas_bank::_s(anggota(j, "fund_source"));
-    d.catatan = kas_bank::_s(anggota(j, "note"));
-    d.dibeliOleh = kas_bank::_s(anggota(j, "purchased_by"));
-    d.akunId = pembelian::_iN(anggota(j, "account_id"));
-    d.akun = kas_bank::_sN(anggota(j, "account"));
-    d.statusPencairan = kas_bank::_sN(anggota(j, "disbursement_status"));
+    d.id = kas_bank::utuhDari(anggota(j, "id"));
+    d.kode = kas_bank::teksDari(anggota(j, "code"));
+    d.status = kas_bank::teksDari(anggota(j, "status"));
+    d.keperluan = kas_bank::teksDari(anggota(j, "purpose"));
+    d.toko = kas_bank::teksDari(anggota(j, "store_name"));
+    d.noNota = kas_bank::teksDari(anggota(j, "receipt_no"));
+    d.sumber = kas_bank::teksDari(anggota(j, "fund_source"));
+    d.catatan = kas_bank::teksDari(anggota(j, "note"));
+    d.dibeliOleh = kas_bank::teksDari(anggota(j, "purchased_by"));
+    d.akunId = pembelian::utuhOpsionalDari(anggota(j, "account_id"));
+    d.akun = kas_bank::teksOpsionalDari(anggota(j, "account"));
+    d.statusPencairan = kas_bank::teksOpsionalDari(anggota(j, "disbursement_status"));
     d.waktu = pembelian::waktuDari(anggota(j, "purchased_at"));
-    d.ongkir = kas_bank::_i(anggota(j, "shipping_cost"));
-    d.pembulatan = kas_bank::_i(anggota(j, "rounding_amount"));
-    d.subtotal = kas_bank::_i(anggota(j, "subtotal"));
-    d.total = kas_bank::_i(anggota(j, "total"));
+    d.ongkir = kas_bank::utuhDari(anggota(j, "shipping_cost"));
+    d.pembulatan = kas_bank::utuhDari(anggota(j, "rounding_amount"));
+    d.subtotal = kas_bank::utuhDari(anggota(j, "subtotal"));
+    d.total = kas_bank::utuhDari(anggota(j, "total"));
     d.baris = baca::rekamanAnggota<BarisBelanja>(j, "items");
     d.lampiran = baca::rekamanAnggota<LampiranBelanja>(j, "attachments");
     return d;
@@ -121,14 +121,14 @@ BelanjaRuvo BelanjaRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "BelanjaRuvo");
     BelanjaRuvo r;
-    r.id = kas_bank::_i(anggota(j, "id"));
-    r.jumlahItem = kas_bank::_i(anggota(j, "item_count"));
-    r.total = kas_bank::_i(anggota(j, "total"));
-    r.kode = kas_bank::_s(anggota(j, "code"));
-    r.status = kas_bank::_s(anggota(j, "status"));
-    r.keperluan = kas_bank::_s(anggota(j, "purpose"));
-    r.toko = kas_bank::_s(anggota(j, "store_name"));
-    r.oleh = kas_bank::_s(anggota(j, "by"));
+    r.id = kas_bank::utuhDari(anggota(j, "id"));
+    r.jumlahItem = kas_bank::utuhDari(anggota(j, "item_count"));
+    r.total = kas_bank::utuhDari(anggota(j, "total"));
+    r.kode = kas_bank::teksDari(anggota(j, "code"));
+    r.status = kas_bank::teksDari(anggota(j, "status"));
+    r.keperluan = kas_bank::teksDari(anggota(j, "purpose"));
+    r.toko = kas_bank::teksDari(anggota(j, "store_name"));
+    r.oleh = kas_bank::teksDari(anggota(j, "by"));
     r.waktu = pembelian::waktuDari(anggota(j, "purchased_at"));
     return r;
 }
@@ -139,10 +139,10 @@ KpiBelanja KpiBelanja::dariJson(const Json& v)
     if (v.is_null())
         return k;
     baca::wajibObjek(v, "KpiBelanja");
-    k.total = kas_bank::_i(anggota(v, "total"));
-    k.draf = kas_bank::_i(anggota(v, "draft"));
-    k.diposting = kas_bank::_i(anggota(v, "posted"));
-    k.nilai = kas_bank::_i(anggota(v, "value"));
+    k.total = kas_bank::utuhDari(anggota(v, "total"));
+    k.draf = kas_bank::utuhDari(anggota(v, "draft"));
+    k.diposting = kas_bank::utuhDari(anggota(v, "posted"));
+    k.nilai = kas_bank::utuhDari(anggota(v, "value"));
     return k;
 }
 

@@ -10,7 +10,7 @@
 
 namespace estimasi {
 
-std::optional<QString> _s(const Json& v)
+std::optional<QString> teksRapiDari(const Json& v)
 {
     if (v.is_null())
         return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<QString> _s(const Json& v)
     return t;
 }
 
-qint64 _i(const Json& v)
+qint64 utuhDari(const Json& v)
 {
     if (v.is_null())
         return 0;
@@ -43,7 +43,7 @@ const Json& ambil(const Json& obj, const char* kunci)
 
 std::optional<QString> s(const Json& obj, const char* kunci)
 {
-    return estimasi::_s(ambil(obj, kunci));
+    return estimasi::teksRapiDari(ambil(obj, kunci));
 }
 
 QString gabung(const QStringList& bagian, const QString& pemisah)

@@ -103,8 +103,8 @@ struct HalamanEstimasi {
 namespace estimasi {
 
 // Any value as trimmed text; none for null or a blank text.
-std::optional<QString> _s(const Json& v);
+std::optional<QString> teksRapiDari(const Json& v);
 // Null gives 0; a number rounds half away from zero; any other kind fails.
-qint64 _i(const Json& v);
+qint64 utuhDari(const Json& v);
 
 } // namespace estimasi

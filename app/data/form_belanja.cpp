@@ -16,8 +16,8 @@ QString teksWaktu(const QDateTime& waktu)
 {
     const QDate t = waktu.date();
     const QTime j = waktu.time();
-    return QString::number(t.year()) + u'-' + format::_dua(t.month()) + u'-' + format::_dua(t.day()) + u' '
-           + format::_dua(j.hour()) + u':' + format::_dua(j.minute()) + u':' + format::_dua(j.second());
+    return QString::number(t.year()) + u'-' + format::duaDigit(t.month()) + u'-' + format::duaDigit(t.day()) + u' '
+           + format::duaDigit(j.hour()) + u':' + format::duaDigit(j.minute()) + u':' + format::duaDigit(j.second());
 }
 
 QList<AkunDana> akunCocok(const QString& sumber, const QList<AkunDana>& akun)

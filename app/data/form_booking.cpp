@@ -11,7 +11,7 @@
 
 namespace booking_page {
 
-const QStringList& _slotJam()
+const QStringList& slotJam()
 {
     static const QStringList slot = [] {
         QStringList s;
@@ -26,7 +26,7 @@ const QStringList& _slotJam()
 
 QStringList slotUntuk(const std::optional<QString>& jam)
 {
-    QStringList s = _slotJam();
+    QStringList s = slotJam();
     if (jam && !s.contains(*jam)) {
         s << *jam;
         std::sort(s.begin(), s.end());
@@ -34,7 +34,7 @@ QStringList slotUntuk(const std::optional<QString>& jam)
     return s;
 }
 
-QString _tglPanjang(const QDateTime& tanggal)
+QString tanggalPanjang(const QDateTime& tanggal)
 {
     static const std::array<const char*, 7> hari{"Sen", "Sel", "Rab", "Kam", "Jum", "Sab", "Min"};
     const QDate d = tanggal.date();

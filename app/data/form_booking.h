@@ -16,12 +16,12 @@
 namespace booking_page {
 
 // "08:00", "08:30" … "17:30": twenty slots.
-const QStringList& _slotJam();
+const QStringList& slotJam();
 // The time choice's slots: the day's slots plus the form's own time when it
 // is not one of them, in text order.
 QStringList slotUntuk(const std::optional<QString>& jam);
 // "Sen, 3 Mar 25": weekday (Monday first), day, month and two-digit year.
-QString _tglPanjang(const QDateTime& tanggal);
+QString tanggalPanjang(const QDateTime& tanggal);
 // Local midnight of a day.
 QDateTime tengahMalam(QDate hari);
 

@@ -11,128 +11,78 @@ GejalaRuvo GejalaRuvo::dariJson(const Json& j)
 
 namespace form_wo_baru {
 
-PetaUrut<QString, NamaHarga>& _jasa()
+QString KatalogWo::kodePart(qint64 id) const
 {
-    static PetaUrut<QString, NamaHarga> t;
-    return t;
+    const auto it = _kode.constFind(id);
+    return it != _kode.constEnd() ? *it : QStringLiteral("SP-") + QString::number(id);
 }
 
-PetaUrut<qint64, NamaHarga>& _part()
-{
-    static PetaUrut<qint64, NamaHarga> t;
-    return t;
-}
-
-QHash<qint64, qint64>& _stokMap()
-{
-    static QHash<qint64, qint64> t;
-    return t;
-}
-
-QHash<qint64, QString>& _kodeMap()
-{
-    static QHash<qint64, QString> t;
-    return t;
-}
-
-QList<qint64>& _populer()
-{
-    static QList<qint64> t;
-    return t;
-}
-
-QStringList& _tagKeluhan()
-{
-    static QStringList t;
-    return t;
-}
-
-void _kosongkanSemua()
-{
-    _jasa().kosongkan();
-    _part().kosongkan();
-    _stokMap().clear();
-    _kodeMap().clear();
-    _populer().clear();
-    _tagKeluhan().clear();
-    _gejalaId().clear();
-}
-
-qint64 _stok(qint64 id) { return _stokMap().value(id, 0); }
-
-QString _kodeP(qint64 id)
-{
-    const auto it = _kodeMap().constFind(id);
-    return it != _kodeMap().constEnd() ? *it : QStringLiteral("SP-") + QString::number(id);
-}
-
-void _daftarkanPart(const QList<ItemKatalog>& items)
+void KatalogWo::daftarkanPart(const QList<ItemKatalog>& items)
 {
     for (const ItemKatalog& i : items) {
-        _part().atur(i.id, {i.nama, i.harga});
-        _stokMap().insert(i.id, i.stok.value_or(0) - i.dipesan);
-        _kodeMap().insert(i.id, i.kode);
+        _part.atur(i.id, {i.nama, i.harga});
+        _stok.insert(i.id, i.stok.value_or(0) - i.dipesan);
+        _kode.insert(i.id, i.kode);
     }
 }
 
-QStringList terapkanKatalog(const QList<ItemKatalog>& jasa, const QList<ItemKatalog>& part)
+QStringList KatalogWo::terapkanKatalog(const QList<ItemKatalog>& jasa, const QList<ItemKatalog>& part)
 {
-    _jasa().kosongkan();
+    _jasa.kosongkan();
     QStringList teratas;
     for (const ItemKatalog& j : jasa) {
         const QString kunci = QString::number(j.id);
-        _jasa().atur(kunci, {j.nama, j.harga});
+        _jasa.atur(kunci, {j.nama, j.harga});
         if (teratas.size() < 10 && !teratas.contains(kunci))
             teratas << kunci;
     }
-    _daftarkanPart(part);
-    _populer().clear();
+    daftarkanPart(part);
+    _populer.clear();
     for (const ItemKatalog& p : part.mid(0, 6))
-        _populer().append(p.id);
+        _populer.append(p.id);
     return teratas;
 }
 
-QStringList tambahJasa(const QList<ItemKatalog>& jasa)
+QStringList KatalogWo::tambahJasa(const QList<ItemKatalog>& jasa)
 {
     QStringList kunci;
     for (const ItemKatalog& j : jasa) {
         const QString k = QString::number(j.id);
-        _jasa().atur(k, {j.nama, j.harga});
+        _jasa.atur(k, {j.nama, j.harga});
         if (!kunci.contains(k))
             kunci << k;
     }
     return kunci;
 }
 
-void terapkanGejala(const QList<GejalaRuvo>& gejala)
+void KatalogWo::terapkanGejala(const QList<GejalaRuvo>& gejala)
 {
-    PetaGejala& peta = _gejalaId();
-    peta.clear();
+    _gejalaId.clear();
     for (const GejalaRuvo& g : gejala) {
         // A later symptom with the same label wins.
-        auto it = std::find_if(peta.begin(), peta.end(), [&](const auto& e) { return e.first == g.label; });
-        if (it != peta.end())
+        auto it = std::find_if(_gejalaId.begin(), _gejalaId.end(), [&](const auto& e) { return e.first == g.label; });
+        if (it != _gejalaId.end())
             it->second = g.id;
         else
-            peta.append({g.label, g.id});
+            _gejalaId.append({g.label, g.id});
     }
-    _tagKeluhan().clear();
+    _tagKeluhan.clear();
     for (const GejalaRuvo& g : gejala.mid(0, 12))
-        _tagKeluhan() << g.label;
+        _tagKeluhan << g.label;
 }
 
-QStringList cariJasaLokal(const QString& q)
+QStringList KatalogWo::cariJasaLokal(const QString& q) const
 {
     const QString kecil = q.trimmed().toLower();
     QStringList hasil;
-    for (const QString& k : _jasa().kunci())
-        if (_jasa().cari(k)->nama.toLower().contains(kecil))
+    for (const QString& k : _jasa.kunci())
+        if (_jasa.cari(k)->nama.toLower().contains(kecil))
             hasil << k;
     return hasil;
 }
 
-QList<QPair<QString, NamaHarga>> jasaTampil(const std::optional<QStringList>& hasil,
-                                            const QStringList& teratas, const QStringList& dipilih)
+QList<QPair<QString, NamaHarga>> KatalogWo::jasaTampil(const std::optional<QStringList>& hasil,
+                                                       const QStringList& teratas, const QStringList& dipilih) const
 {
     QStringList kunci;
     if (hasil) {
@@ -145,21 +95,21 @@ QList<QPair<QString, NamaHarga>> jasaTampil(const std::optional<QStringList>& ha
     }
     QList<QPair<QString, NamaHarga>> out;
     for (const QString& k : kunci)
-        if (const NamaHarga* j = _jasa().cari(k))
+        if (const NamaHarga* j = _jasa.cari(k))
             out.append({k, *j});
     return out;
 }
 
-QList<qint64> kandidatPart(const QString& teks, const QList<qint64>& hasilServer)
+QList<qint64> KatalogWo::kandidatPart(const QString& teks, const QList<qint64>& hasilServer) const
 {
     const QString q = teks.trimmed().toLower();
     if (q.isEmpty())
-        return _populer();
+        return _populer;
     if (!hasilServer.isEmpty())
         return hasilServer;
     QList<qint64> out;
-    for (qint64 id : _part().kunci())
-        if ((_part().cari(id)->nama + u' ' + _kodeP(id)).toLower().contains(q))
+    for (qint64 id : _part.kunci())
+        if ((_part.cari(id)->nama + u' ' + kodePart(id)).toLower().contains(q))
             out.append(id);
     return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the intake form knows without widgets: the catalogue tables that every
-// intake form of the run shares, the master-data records it loads, and the
+// What the intake form knows without widgets: the catalogue it works from,
+// the master-data records it loads, and the
 // pure rules of its fields (year, kilometres, complaint tags, plates, binding
 // a registered vehicle, part quantities, the shown services and parts).
 #include "data/kasir.h"
@@ -58,49 +58,61 @@ private:
     QHash<K, V> _nilai;
 };
 
-// Service key (the catalogue id as decimal text) → name and price; replaced
-// by every catalogue load, added to by service searches.
-PetaUrut<QString, NamaHarga>& _jasa();
-// Part id → name and price; only added to.
-PetaUrut<qint64, NamaHarga>& _part();
-// Part id → available quantity (stock, 0 when untracked, minus reserved).
-QHash<qint64, qint64>& _stokMap();
-// Part id → part code.
-QHash<qint64, QString>& _kodeMap();
-// The parts offered while nothing is typed: the first 6 of the last load.
-QList<qint64>& _populer();
-// The labels of the first 12 symptoms of the last symptom load.
-QStringList& _tagKeluhan();
-// Empties every table (a fresh start of the run).
-void _kosongkanSemua();
+// The catalogue an intake form works from, held by the form's state and
+// filled by its loads: the services, the parts with their stock and codes,
+// the popular parts and the symptoms.
+class KatalogWo {
+public:
+    // Service key (the catalogue id as decimal text) → name and price;
+    // replaced by every catalogue load, added to by service searches.
+    const PetaUrut<QString, NamaHarga>& jasa() const { return _jasa; }
+    // Part id → name and price; only added to.
+    const PetaUrut<qint64, NamaHarga>& part() const { return _part; }
+    // The parts offered while nothing is typed: the first 6 of the last load.
+    const QList<qint64>& populer() const { return _populer; }
+    // The labels of the first 12 symptoms of the last symptom load.
+    const QStringList& tagKeluhan() const { return _tagKeluhan; }
+    // Symptom label → id of the last symptom load.
+    const PetaGejala& gejalaId() const { return _gejalaId; }
 
-// Available quantity, 0 when unknown.
-qint64 _stok(qint64 id);
-// The part's code, else "SP-" and its id.
-QString _kodeP(qint64 id);
-// Registers parts in the part tables, in order.
-void _daftarkanPart(const QList<ItemKatalog>& items);
-// Applies a catalogue load: services replace the service table, parts are
-// registered and the first 6 become the popular ones. Answers the keys of the
-// first 10 services.
-QStringList terapkanKatalog(const QList<ItemKatalog>& jasa, const QList<ItemKatalog>& part);
-// Puts searched services into the service table; answers their keys.
-QStringList tambahJasa(const QList<ItemKatalog>& jasa);
-// Applies a symptom load to the symptom map and the complaint tags.
-void terapkanGejala(const QList<GejalaRuvo>& gejala);
+    // Available quantity (stock, 0 when untracked, minus reserved); 0 when
+    // unknown.
+    qint64 stok(qint64 id) const { return _stok.value(id, 0); }
+    // The part's code, else "SP-" and its id.
+    QString kodePart(qint64 id) const;
 
-// Keys of services whose lower-cased name contains q (lower-cased), in the
-// table's order.
-QStringList cariJasaLokal(const QString& q);
-// The services shown: the search result while searching, else the top ones
-// followed by the chosen ones not among them; unknown keys left out.
-QList<QPair<QString, NamaHarga>> jasaTampil(const std::optional<QStringList>& hasil,
-                                            const QStringList& teratas, const QStringList& dipilih);
+    // Registers parts in the part tables, in order.
+    void daftarkanPart(const QList<ItemKatalog>& items);
+    // Applies a catalogue load: services replace the service table, parts are
+    // registered and the first 6 become the popular ones. Answers the keys of
+    // the first 10 services.
+    QStringList terapkanKatalog(const QList<ItemKatalog>& jasa, const QList<ItemKatalog>& part);
+    // Puts searched services into the service table; answers their keys.
+    QStringList tambahJasa(const QList<ItemKatalog>& jasa);
+    // Applies a symptom load to the symptom map and the complaint tags.
+    void terapkanGejala(const QList<GejalaRuvo>& gejala);
 
-// The part candidates of the search text: the popular ones for an empty
-// text, the last server answer when there is one, else the local matches of
-// name and code.
-QList<qint64> kandidatPart(const QString& teks, const QList<qint64>& hasilServer);
+    // Keys of services whose lower-cased name contains q (lower-cased), in
+    // the table's order.
+    QStringList cariJasaLokal(const QString& q) const;
+    // The services shown: the search result while searching, else the top
+    // ones followed by the chosen ones not among them; unknown keys left out.
+    QList<QPair<QString, NamaHarga>> jasaTampil(const std::optional<QStringList>& hasil, const QStringList& teratas,
+                                                const QStringList& dipilih) const;
+    // The part candidates of the search text: the popular ones for an empty
+    // text, the last server answer when there is one, else the local matches
+    // of name and code.
+    QList<qint64> kandidatPart(const QString& teks, const QList<qint64>& hasilServer) const;
+
+private:
+    PetaUrut<QString, NamaHarga> _jasa;
+    PetaUrut<qint64, NamaHarga> _part;
+    QHash<qint64, qint64> _stok;
+    QHash<qint64, QString> _kode;
+    QList<qint64> _populer;
+    QStringList _tagKeluhan;
+    PetaGejala _gejalaId;
+};
 
 } // namespace form_wo_baru
 

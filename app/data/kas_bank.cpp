@@ -14,12 +14,12 @@ namespace {
 const Json nol = nullptr;
 }
 
-QString _s(const Json& v)
+QString teksDari(const Json& v)
 {
     return v.is_null() ? QString() : baca::bentukTeks(v);
 }
 
-qint64 _i(const Json& v)
+qint64 utuhDari(const Json& v)
 {
     if (v.is_number_integer() || v.is_number_unsigned() || v.is_number_float())
         return baca::bulatNilai(v);
@@ -47,9 +47,9 @@ qint64 _i(const Json& v)
     return ok ? n : 0;
 }
 
-std::optional<QString> _sN(const Json& v)
+std::optional<QString> teksOpsionalDari(const Json& v)
 {
-    const QString t = _s(v);
+    const QString t = teksDari(v);
     if (v.is_null() || t.isEmpty())
         return std::nullopt;
     return t;
@@ -57,7 +57,7 @@ std::optional<QString> _sN(const Json& v)
 
 qint64 angka(const Json& v)
 {
-    return v.is_number() ? _i(v) : 0;
+    return v.is_number() ? utuhDari(v) : 0;
 }
 
 qint64 angka(const Json& obj, const char* kunci)
@@ -86,7 +86,7 @@ std::optional<QDateTime> waktuLokal(const Json& v)
 {
     if (v.is_null())
         return std::nullopt;
-    const auto w = waktuIso(_s(v));
+    const auto w = waktuIso(teksDari(v));
     return w ? std::optional<QDateTime>(w->toLocalTime()) : std::nullopt;
 }
 
@@ -105,13 +105,13 @@ AkunKas AkunKas::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "AkunKas");
     AkunKas a;
-    a.id = kas_bank::_i(kas_bank::anggota(j, "id"));
+    a.id = kas_bank::utuhDari(kas_bank::anggota(j, "id"));
     a.tunai = baca::samaDengan(j, "type", "cash");
-    a.nama = kas_bank::_s(kas_bank::anggota(j, "name"));
-    a.cabang = kas_bank::_sN(kas_bank::anggota(j, "branch"));
+    a.nama = kas_bank::teksDari(kas_bank::anggota(j, "name"));
+    a.cabang = kas_bank::teksOpsionalDari(kas_bank::anggota(j, "branch"));
     const Json& saldo = kas_bank::anggota(j, "balance");
     if (!saldo.is_null())
-        a.saldo = kas_bank::_i(saldo);
+        a.saldo = kas_bank::utuhDari(saldo);
     return a;
 }
 
@@ -119,13 +119,13 @@ MutasiKas MutasiKas::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "MutasiKas");
     MutasiKas m;
-    m.jumlah = kas_bank::_i(kas_bank::anggota(j, "amount"));
-    m.saldo = kas_bank::_i(kas_bank::anggota(j, "balance"));
+    m.jumlah = kas_bank::utuhDari(kas_bank::anggota(j, "amount"));
+    m.saldo = kas_bank::utuhDari(kas_bank::anggota(j, "balance"));
     m.waktu = kas_bank::waktuLokal(kas_bank::anggota(j, "at")).value_or(sekarangLokal());
     m.masuk = baca::samaDengan(j, "direction", "in");
-    m.keterangan = kas_bank::_s(kas_bank::anggota(j, "description"));
-    m.jenis = kas_bank::_s(kas_bank::anggota(j, "type_label"));
-    m.cabang = kas_bank::_sN(kas_bank::anggota(j, "branch"));
+    m.keterangan = kas_bank::teksDari(kas_bank::anggota(j, "description"));
+    m.jenis = kas_bank::teksDari(kas_bank::anggota(j, "type_label"));
+    m.cabang = kas_bank::teksOpsionalDari(kas_bank::anggota(j, "branch"));
     return m;
 }
 
@@ -138,20 +138,20 @@ TransferRuvo TransferRuvo::dariJson(const Json& j)
     const Json* batal = baca::objek(j, "void");
 
     TransferRuvo t;
-    t.id = kas_bank::_i(anggota(j, "id"));
-    t.jumlah = kas_bank::_i(anggota(j, "amount"));
-    t.biayaAdmin = kas_bank::_i(anggota(j, "admin_fee"));
-    t.status = kas_bank::_s(anggota(j, "status"));
-    t.dariLabel = kas_bank::_s(anggota(dari, "label"));
-    t.keLabel = kas_bank::_s(anggota(ke, "label"));
+    t.id = kas_bank::utuhDari(anggota(j, "id"));
+    t.jumlah = kas_bank::utuhDari(anggota(j, "amount"));
+    t.biayaAdmin = kas_bank::utuhDari(anggota(j, "admin_fee"));
+    t.status = kas_bank::teksDari(anggota(j, "status"));
+    t.dariLabel = kas_bank::teksDari(anggota(dari, "label"));
+    t.keLabel = kas_bank::teksDari(anggota(ke, "label"));
     const Json& tanggal = anggota(j, "date");
-    const auto tgl = tanggal.is_null() ? std::nullopt : kas_bank::waktuIso(kas_bank::_s(tanggal));
+    const auto tgl = tanggal.is_null() ? std::nullopt : kas_bank::waktuIso(kas_bank::teksDari(tanggal));
     t.tanggal = tgl.value_or(sekarangLokal());
-    t.catatan = kas_bank::_sN(anggota(j, "note"));
-    t.oleh = kas_bank::_sN(anggota(j, "by"));
+    t.catatan = kas_bank::teksOpsionalDari(anggota(j, "note"));
+    t.oleh = kas_bank::teksOpsionalDari(anggota(j, "by"));
     if (batal) {
-        t.alasanBatal = kas_bank::_sN(anggota(*batal, "reason"));
-        t.batalOleh = kas_bank::_sN(anggota(*batal, "by"));
+        t.alasanBatal = kas_bank::teksOpsionalDari(anggota(*batal, "reason"));
+        t.batalOleh = kas_bank::teksOpsionalDari(anggota(*batal, "by"));
         t.batalPada = kas_bank::waktuLokal(anggota(*batal, "at"));
     }
     t.dicatat = kas_bank::waktuLokal(anggota(j, "created_at"));

@@ -14,14 +14,14 @@
 namespace kas_bank {
 
 // Text: "" for null; otherwise the value's text form ("12", "12.5", "true").
-QString _s(const Json& v);
+QString teksDari(const Json& v);
 // Whole number: a JSON number rounded half away from zero; any other value's
 // text form parsed as a whole number (blanks around, one sign, decimal
 // digits or 0x and hex digits), else 0.
-qint64 _i(const Json& v);
+qint64 utuhDari(const Json& v);
 // Optional text: none for null and for an empty text form.
-std::optional<QString> _sN(const Json& v);
-// A figure of a reply: a JSON number as _i reads it; any other value, a
+std::optional<QString> teksOpsionalDari(const Json& v);
+// A figure of a reply: a JSON number as utuhDari reads it; any other value, a
 // text of digits too, 0.
 qint64 angka(const Json& v);
 // A member's figure, as above: 0 when absent (or `obj` is no object).

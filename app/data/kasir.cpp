@@ -77,7 +77,7 @@ WoAntrean WoAntrean::dariJson(const Json& j)
         w.mekanik = baca::teksAtau(*m, "name");
     w.mobil = baca::samaDengan(j, "vehicle_kind", "mobil");
     for (const Json& item : baca::daftarAtauKosong(j, "items"))
-        w.baris.append(kasir::_barisDariWo(item));
+        w.baris.append(kasir::barisDariWo(item));
     return w;
 }
 
@@ -237,7 +237,7 @@ HasilBayar HasilBayar::dariJson(const Json& j)
 
 namespace kasir {
 
-BarisNota _barisDariWo(const Json& j)
+BarisNota barisDariWo(const Json& j)
 {
     baca::wajibObjek(j, "items");
     ItemKatalog item;

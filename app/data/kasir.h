@@ -295,7 +295,7 @@ struct HasilBayar {
 namespace kasir {
 
 // A work order's item as a locked line with its fixed discount.
-BarisNota _barisDariWo(const Json& j);
+BarisNota barisDariWo(const Json& j);
 
 // The default bank-fee percent of a payment.
 struct OpsiPersenBayar {

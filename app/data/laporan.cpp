@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-using kas_bank::_i;
-using kas_bank::_s;
+using kas_bank::utuhDari;
+using kas_bank::teksDari;
 using kas_bank::anggota;
-using laporan::_d;
-using laporan::_iN;
+using laporan::riilDari;
+using laporan::utuhOpsionalDari;
 
 namespace laporan {
 
@@ -36,12 +36,12 @@ QString labelMetodeBayar(const QString& kode)
     return kode.at(0).toUpper() + kode.mid(1);
 }
 
-std::optional<qint64> _iN(const Json& v)
+std::optional<qint64> utuhOpsionalDari(const Json& v)
 {
-    return pembelian::_iN(v);
+    return pembelian::utuhOpsionalDari(v);
 }
 
-double _d(const Json& v)
+double riilDari(const Json& v)
 {
     if (v.is_number())
         return v.get<double>();
@@ -66,7 +66,7 @@ template <typename T> QList<T> daftar(const Json& j, const char* kunci, T (*baca
 
 std::optional<double> riilN(const Json& v)
 {
-    return v.is_null() ? std::nullopt : std::optional<double>(_d(v));
+    return v.is_null() ? std::nullopt : std::optional<double>(riilDari(v));
 }
 
 // The value's text form read as an ISO date; GalatBaca when it is none.
@@ -80,44 +80,44 @@ QDate tanggalWajib(const Json& v, const char* apa)
 
 KpiLap kpiLap(const Json& j)
 {
-    return {_s(anggota(j, "key")), _s(anggota(j, "label")), _s(anggota(j, "sub")), _d(anggota(j, "value")),
+    return {teksDari(anggota(j, "key")), teksDari(anggota(j, "label")), teksDari(anggota(j, "sub")), riilDari(anggota(j, "value")),
             riilN(anggota(j, "delta_pct"))};
 }
 
 HariOmzet hariLap(const Json& j)
 {
-    return {tanggalWajib(anggota(j, "date"), "daily.date"), _i(anggota(j, "revenue"))};
+    return {tanggalWajib(anggota(j, "date"), "daily.date"), utuhDari(anggota(j, "revenue"))};
 }
 
 BagianLap bagianLap(const Json& j)
 {
-    return {_s(anggota(j, "label")), _i(anggota(j, "value")), _d(anggota(j, "pct"))};
+    return {teksDari(anggota(j, "label")), utuhDari(anggota(j, "value")), riilDari(anggota(j, "pct"))};
 }
 
 BayarLap bayarLap(const Json& j)
 {
-    return {_s(anggota(j, "method")), _i(anggota(j, "value")), _i(anggota(j, "count"))};
+    return {teksDari(anggota(j, "method")), utuhDari(anggota(j, "value")), utuhDari(anggota(j, "count"))};
 }
 
 ItemTop itemTopLap(const Json& j)
 {
-    return {_s(anggota(j, "name")), _s(anggota(j, "type")), _d(anggota(j, "qty")), _i(anggota(j, "value"))};
+    return {teksDari(anggota(j, "name")), teksDari(anggota(j, "type")), riilDari(anggota(j, "qty")), utuhDari(anggota(j, "value"))};
 }
 
 CatatanLap catatanLap(const Json& j)
 {
-    return {_s(anggota(j, "tone")), _s(anggota(j, "title")), _s(anggota(j, "body"))};
+    return {teksDari(anggota(j, "tone")), teksDari(anggota(j, "title")), teksDari(anggota(j, "body"))};
 }
 
 ItemJual itemJualLap(const Json& j)
 {
-    return {_s(anggota(j, "name")), _s(anggota(j, "type")), kas_bank::_sN(anggota(j, "category")),
-            _d(anggota(j, "qty")), _i(anggota(j, "revenue"))};
+    return {teksDari(anggota(j, "name")), teksDari(anggota(j, "type")), kas_bank::teksOpsionalDari(anggota(j, "category")),
+            riilDari(anggota(j, "qty")), utuhDari(anggota(j, "revenue"))};
 }
 
 QPair<QString, qint64> bebanLabaRugi(const Json& j)
 {
-    return {_s(anggota(j, "name")), _i(anggota(j, "total"))};
+    return {teksDari(anggota(j, "name")), utuhDari(anggota(j, "total"))};
 }
 
 } // namespace
@@ -170,15 +170,15 @@ RingkasanLap RingkasanLap::dariJson(const Json& j)
     RingkasanLap r;
     r.kpi = daftar(j, "kpis", &kpiLap);
     r.harian = daftar(j, "daily", &hariLap);
-    r.rataHarian = _i(anggota(j, "avg_daily"));
+    r.rataHarian = utuhDari(anggota(j, "avg_daily"));
     r.komposisi = daftar(j, "mix", &bagianLap);
     r.bayar = daftar(j, "pays", &bayarLap);
     r.topItem = daftar(j, "top_items", &itemTopLap);
     r.catatan = daftar(j, "notes", &catatanLap);
-    r.beban = _iN(anggota(j, "opex"));
+    r.beban = utuhOpsionalDari(anggota(j, "opex"));
     if (const Json& kas = anggota(j, "cash"); kas.is_object()) {
-        r.kasMasuk = _i(anggota(kas, "in"));
-        r.kasKeluar = _i(anggota(kas, "out"));
+        r.kasMasuk = utuhDari(anggota(kas, "in"));
+        r.kasKeluar = utuhDari(anggota(kas, "out"));
     }
     return r;
 }
@@ -188,12 +188,12 @@ RincianItemLap RincianItemLap::dariJson(const Json& j)
     baca::wajibObjek(j, "penjualan per item");
     RincianItemLap r;
     r.item = daftar(j, "items", &itemJualLap);
-    r.jumlahItem = _i(anggota(j, "items_total"));
+    r.jumlahItem = utuhDari(anggota(j, "items_total"));
     for (const auto& [jenis, nilai] : baca::objekAtauKosong(j, "totals").items()) {
         const Json& t = baca::wajibObjek(nilai, "totals");
         r.totalJenis << QPair<QString, TotalJenis>(
             json::keQ(jenis),
-            TotalJenis{_i(anggota(t, "items")), _i(anggota(t, "revenue")), _d(anggota(t, "qty"))});
+            TotalJenis{utuhDari(anggota(t, "items")), utuhDari(anggota(t, "revenue")), riilDari(anggota(t, "qty"))});
     }
     r.terpotong = baca::bendera(j, "truncated");
     return r;
@@ -203,17 +203,17 @@ MekanikLap MekanikLap::dariJson(const Json& j)
 {
     const Json& lalu = baca::objekAtauKosong(j, "prev");
     MekanikLap m;
-    m.nama = _s(anggota(j, "name"));
+    m.nama = teksDari(anggota(j, "name"));
     m.aktif = anggota(j, "is_active") != Json(false);
-    m.wo = _i(anggota(j, "wo"));
-    m.jasa = _i(anggota(j, "jasa"));
-    m.part = _i(anggota(j, "part"));
-    m.komisi = _iN(anggota(j, "commission"));
+    m.wo = utuhDari(anggota(j, "wo"));
+    m.jasa = utuhDari(anggota(j, "jasa"));
+    m.part = utuhDari(anggota(j, "part"));
+    m.komisi = utuhOpsionalDari(anggota(j, "commission"));
     m.persenKomisi = riilN(anggota(j, "commission_pct"));
     m.jamKerja = riilN(anggota(j, "work_hours"));
-    m.jasaPerJam = _iN(anggota(j, "jasa_per_hour"));
-    m.woLalu = _i(anggota(lalu, "wo"));
-    m.jasaLalu = _i(anggota(lalu, "jasa"));
+    m.jasaPerJam = utuhOpsionalDari(anggota(j, "jasa_per_hour"));
+    m.woLalu = utuhDari(anggota(lalu, "wo"));
+    m.jasaLalu = utuhDari(anggota(lalu, "jasa"));
     return m;
 }
 
@@ -225,14 +225,14 @@ KinerjaMekanikLap KinerjaMekanikLap::dariJson(const Json& j)
     const Json& tanpa = baca::objekAtauKosong(j, "unassigned");
     KinerjaMekanikLap k;
     k.bisaKomisi = baca::bendera(j, "can_commission");
-    k.jasa = _i(anggota(total, "jasa"));
-    k.wo = _i(anggota(total, "wo"));
-    k.jasaLalu = _i(anggota(lalu, "jasa"));
-    k.woLalu = _i(anggota(lalu, "wo"));
-    k.komisi = _iN(anggota(total, "commission"));
-    k.komisiLalu = _iN(anggota(lalu, "commission"));
-    k.jasaTanpaMekanik = _i(anggota(tanpa, "jasa"));
-    k.woTanpaMekanik = _i(anggota(tanpa, "wo"));
+    k.jasa = utuhDari(anggota(total, "jasa"));
+    k.wo = utuhDari(anggota(total, "wo"));
+    k.jasaLalu = utuhDari(anggota(lalu, "jasa"));
+    k.woLalu = utuhDari(anggota(lalu, "wo"));
+    k.komisi = utuhOpsionalDari(anggota(total, "commission"));
+    k.komisiLalu = utuhOpsionalDari(anggota(lalu, "commission"));
+    k.jasaTanpaMekanik = utuhDari(anggota(tanpa, "jasa"));
+    k.woTanpaMekanik = utuhDari(anggota(tanpa, "wo"));
     k.mekanik = daftar(j, "mechanics", &MekanikLap::dariJson);
     return k;
 }
@@ -241,13 +241,13 @@ LabaRugiLap LabaRugiLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "laba rugi");
     LabaRugiLap l;
-    l.pendapatan = _i(anggota(j, "revenue"));
-    l.hpp = _i(anggota(j, "cogs"));
-    l.labaKotor = _i(anggota(j, "gross_profit"));
-    l.totalBeban = _i(anggota(j, "opex_total"));
-    l.labaBersih = _i(anggota(j, "net_profit"));
-    l.marginKotor = _d(anggota(j, "gross_margin_pct"));
-    l.marginBersih = _d(anggota(j, "net_margin_pct"));
+    l.pendapatan = utuhDari(anggota(j, "revenue"));
+    l.hpp = utuhDari(anggota(j, "cogs"));
+    l.labaKotor = utuhDari(anggota(j, "gross_profit"));
+    l.totalBeban = utuhDari(anggota(j, "opex_total"));
+    l.labaBersih = utuhDari(anggota(j, "net_profit"));
+    l.marginKotor = riilDari(anggota(j, "gross_margin_pct"));
+    l.marginBersih = riilDari(anggota(j, "net_margin_pct"));
     l.beban = daftar(j, "opex", &bebanLabaRugi);
     return l;
 }
@@ -269,18 +269,18 @@ PiutangLap PiutangLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "piutang");
     PiutangLap p;
-    p.sumber = _s(anggota(j, "source_label"));
-    p.ref = _s(anggota(j, "ref"));
-    p.pihak = _s(anggota(j, "counterparty"));
-    p.ember = _s(anggota(j, "bucket"));
+    p.sumber = teksDari(anggota(j, "source_label"));
+    p.ref = teksDari(anggota(j, "ref"));
+    p.pihak = teksDari(anggota(j, "counterparty"));
+    p.ember = teksDari(anggota(j, "bucket"));
     if (const QString hp = telepon::hpTampil(baca::teksAtauKosong(j, "phone")); !hp.isEmpty())
         p.telepon = hp;
     p.tanggal = pembelian::waktuDari(anggota(j, "date"));
     p.jatuhTempo = pembelian::waktuDari(anggota(j, "due_date"));
-    p.total = _i(anggota(j, "total"));
-    p.dibayar = _i(anggota(j, "paid"));
-    p.sisa = _i(anggota(j, "outstanding"));
-    p.hariLewat = _i(anggota(j, "days_overdue"));
+    p.total = utuhDari(anggota(j, "total"));
+    p.dibayar = utuhDari(anggota(j, "paid"));
+    p.sisa = utuhDari(anggota(j, "outstanding"));
+    p.hariLewat = utuhDari(anggota(j, "days_overdue"));
     return p;
 }
 
@@ -288,8 +288,8 @@ UmurPiutangLap UmurPiutangLap::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "umur piutang");
     UmurPiutangLap u;
-    u.total = _i(anggota(baca::objekAtauKosong(j, "kpi"), "total"));
-    u.jumlahBaris = _i(anggota(j, "rows_total"));
+    u.total = utuhDari(anggota(baca::objekAtauKosong(j, "kpi"), "total"));
+    u.jumlahBaris = utuhDari(anggota(j, "rows_total"));
     u.baris = daftar(j, "rows", &PiutangLap::dariJson);
     return u;
 }
@@ -298,14 +298,14 @@ SesiKas SesiKas::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "sesi kas");
     SesiKas s;
-    s.kasAwal = _i(anggota(j, "opening_cash"));
-    s.karyawan = _s(anggota(j, "employee"));
-    s.status = _s(anggota(j, "status"));
+    s.kasAwal = utuhDari(anggota(j, "opening_cash"));
+    s.karyawan = teksDari(anggota(j, "employee"));
+    s.status = teksDari(anggota(j, "status"));
     s.tanggalKerja = pembelian::waktuDari(anggota(j, "work_date"));
     s.disetor = pembelian::waktuDari(anggota(j, "deposited_at"));
-    s.kasTutup = _iN(anggota(j, "closing_cash"));
-    s.kasDiharapkan = _iN(anggota(j, "expected_cash"));
-    s.selisih = _iN(anggota(j, "difference"));
+    s.kasTutup = utuhOpsionalDari(anggota(j, "closing_cash"));
+    s.kasDiharapkan = utuhOpsionalDari(anggota(j, "expected_cash"));
+    s.selisih = utuhOpsionalDari(anggota(j, "difference"));
     return s;
 }
 
@@ -315,10 +315,10 @@ KasSetoranLap KasSetoranLap::dariJson(const Json& j)
     const Json& kpi = baca::objekAtauKosong(j, "kpi");
     KasSetoranLap k;
     k.baris = daftar(j, "rows", &SesiKas::dariJson);
-    k.total = _i(anggota(j, "total"));
-    k.sesi = _i(anggota(kpi, "sessions"));
-    k.totalSetoran = _i(anggota(kpi, "total_deposit"));
-    k.totalSelisih = _i(anggota(kpi, "total_difference"));
-    k.bermasalah = _i(anggota(kpi, "problem"));
+    k.total = utuhDari(anggota(j, "total"));
+    k.sesi = utuhDari(anggota(kpi, "sessions"));
+    k.totalSetoran = utuhDari(anggota(kpi, "total_deposit"));
+    k.totalSelisih = utuhDari(anggota(kpi, "total_difference"));
+    k.bermasalah = utuhDari(anggota(kpi, "problem"));
     return k;
 }

@@ -18,11 +18,11 @@ namespace laporan {
 // empty code "—"; any other code itself with its first letter in upper case.
 QString labelMetodeBayar(const QString& kode);
 
-// None for null, else kas_bank::_i of the value.
-std::optional<qint64> _iN(const Json& v);
+// None for null, else kas_bank::utuhDari of the value.
+std::optional<qint64> utuhOpsionalDari(const Json& v);
 // A number's value; any other value (null too) its text form read as a real
 // with a decimal point ("12.5"), 0 when that fails.
-double _d(const Json& v);
+double riilDari(const Json& v);
 
 } // namespace laporan
 

@@ -8,7 +8,7 @@
 
 namespace laporan_page {
 
-Delta _delta(double kini, double lalu)
+Delta hitungDelta(double kini, double lalu)
 {
     if (lalu == 0)
         return {QStringLiteral("—"), Nada::abu};
@@ -18,14 +18,14 @@ Delta _delta(double kini, double lalu)
     return {format::persen1(x), Nada::merah};
 }
 
-QString _jam(const QDateTime& waktu)
+QString jamLaporan(const QDateTime& waktu)
 {
     return format::jamMenit(waktu);
 }
 
 Delta deltaBiaya(double kini, double lalu)
 {
-    Delta d = _delta(kini, lalu);
+    Delta d = hitungDelta(kini, lalu);
     d.nada = d.nada == Nada::hijau ? Nada::merah : Nada::hijau;
     return d;
 }

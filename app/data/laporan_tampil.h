@@ -24,9 +24,9 @@ struct Delta {
 
 // The change of `kini` against `lalu`: "—" in grey when `lalu` is 0, else
 // "+12,5%" in green or "-3,0%" in red (the base taken by its absolute value).
-Delta _delta(double kini, double lalu);
+Delta hitungDelta(double kini, double lalu);
 // "09:05" of a local time.
-QString _jam(const QDateTime& waktu);
+QString jamLaporan(const QDateTime& waktu);
 // The same change for a cost line: green and red swapped, "—" green.
 Delta deltaBiaya(double kini, double lalu);
 

@@ -7,7 +7,7 @@
 
 namespace kasir {
 
-QString _titik(qint64 n) { return format::ribuanMutlak(n); }
+QString ribuanTitik(qint64 n) { return format::ribuanMutlak(n); }
 
 qint64 potonganBaris(qint64 kotor, const QString& tipe, double nilai)
 {
@@ -26,7 +26,7 @@ qint64 potonganNota(qint64 dasar, ModeDiskon mode, qint64 nilai)
     return std::min(nilai, dasar);
 }
 
-qint64 _potonganSisi(qint64 sisi, ModeDiskon mode, qint64 nilai, qint64 minBelanja)
+qint64 potonganSisi(qint64 sisi, ModeDiskon mode, qint64 nilai, qint64 minBelanja)
 {
     if (sisi < 1 || sisi < minBelanja || nilai < 1)
         return 0;
@@ -61,8 +61,8 @@ TotalNota hitungNota(const QList<BarisNota>& baris, const std::optional<DiskonNo
     const qint64 s = t.subtotal();
     t.diskonPelanggan = bulat::utuh(static_cast<double>(persenPelanggan) * static_cast<double>(s) / 100.0);
     if (diskon && diskon->cakupan == CakupanDiskon::tarifBeda) {
-        t.diskonNotaJasa = _potonganSisi(t.jasa, diskon->mode, diskon->nilai, diskon->minBelanja);
-        t.diskonNotaPart = _potonganSisi(t.part, diskon->modePart, diskon->nilaiPart, diskon->minBelanjaPart);
+        t.diskonNotaJasa = potonganSisi(t.jasa, diskon->mode, diskon->nilai, diskon->minBelanja);
+        t.diskonNotaPart = potonganSisi(t.part, diskon->modePart, diskon->nilaiPart, diskon->minBelanjaPart);
         t.diskonNota = bulat::tambah(t.diskonNotaJasa, t.diskonNotaPart);
     } else if (diskon && diskon->nilai >= 1) {
         t.diskonNota = potonganNota(dasarDiskon(diskon->cakupan, t.jasa, t.part), diskon->mode, diskon->nilai);

@@ -11,7 +11,7 @@
 namespace kasir {
 
 // |n| grouped by "." (1234567 → "1.234.567"), no sign, no currency.
-QString _titik(qint64 n);
+QString ribuanTitik(qint64 n);
 
 // Discount of a line of gross `kotor` by kind ("persen": a percent up to 100;
 // anything else: rupiah for the whole line), within 0 .. gross.
@@ -21,7 +21,7 @@ qint64 potonganBaris(qint64 kotor, const QString& tipe, double nilai);
 qint64 potonganNota(qint64 dasar, ModeDiskon mode, qint64 nilai);
 
 // One side of a split voucher: 0 below its threshold.
-qint64 _potonganSisi(qint64 sisi, ModeDiskon mode, qint64 nilai, qint64 minBelanja);
+qint64 potonganSisi(qint64 sisi, ModeDiskon mode, qint64 nilai, qint64 minBelanja);
 
 // The base of a whole-note discount by its scope (services, parts or both).
 qint64 dasarDiskon(CakupanDiskon cakupan, qint64 jasa, qint64 part);

@@ -12,7 +12,7 @@ namespace {
 
 QString teks(const Json& j, const char* kunci)
 {
-    return opname::_s(anggota(j, kunci)).value_or(QString());
+    return opname::teksRapiDari(anggota(j, kunci)).value_or(QString());
 }
 
 } // namespace
@@ -24,8 +24,8 @@ SesiOpnameRuvo SesiOpnameRuvo::dariJson(const Json& j)
     s.id = baca::dibulatkan(j, "id");
     s.kode = teks(j, "code");
     s.draf = baca::samaDengan(j, "status", "draft");
-    s.catatan = opname::_s(anggota(j, "note"));
-    s.dibuatOleh = opname::_s(anggota(j, "created_by"));
+    s.catatan = opname::teksRapiDari(anggota(j, "note"));
+    s.dibuatOleh = opname::teksRapiDari(anggota(j, "created_by"));
     s.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
     s.jumlahItem = baca::dibulatkan(j, "item_count");
     s.jumlahDisesuaikan = baca::dibulatkan(j, "adjusted_count");
@@ -64,7 +64,7 @@ PartPilihanOpname PartPilihanOpname::dariJson(const Json& j)
     p.tertahan = baca::dibulatkan(j, "reserved");
     p.sku = teks(j, "sku");
     p.nama = teks(j, "name");
-    p.satuan = opname::_s(anggota(j, "unit"));
+    p.satuan = opname::teksRapiDari(anggota(j, "unit"));
     p.tertahanWo = baca::utuhAtauTiada(j, "reserved_wo");
     p.tertahanNota = baca::utuhAtauTiada(j, "reserved_draft");
     return p;
@@ -77,7 +77,7 @@ BarisOpname BarisOpname::dariJson(const Json& j, bool draf, bool hitungRak)
     b.partId = baca::dibulatkan(j, "part_id");
     b.sku = teks(j, "sku");
     b.nama = teks(j, "name");
-    b.satuan = opname::_s(anggota(j, "unit"));
+    b.satuan = opname::teksRapiDari(anggota(j, "unit"));
     const bool hidup = draf && !anggota(j, "live_qty").is_null();
     b.sistem = baca::dibulatkan(j, hidup ? "live_qty" : "system_qty");
     b.tertahan = baca::dibulatkan(j, "reserved");
@@ -150,7 +150,7 @@ DetailOpname DetailOpname::dariJson(const Json& j)
     d.kode = teks(j, "code");
     d.draf = baca::samaDengan(j, "status", "draft");
     d.hitungRak = baca::samaDengan(j, "count_mode", "shelf");
-    d.catatan = opname::_s(anggota(j, "note"));
+    d.catatan = opname::teksRapiDari(anggota(j, "note"));
     for (const Json& b : baca::daftarAtauKosong(j, "items"))
         d.baris << BarisOpname::dariJson(b, d.draf, d.hitungRak);
     return d;

@@ -17,9 +17,9 @@
 namespace opname {
 
 // Any value as trimmed text; none for null or a blank text.
-using estimasi::_s;
+using estimasi::teksRapiDari;
 // Null gives 0; a number rounds half away from zero; any other kind fails.
-using estimasi::_i;
+using estimasi::utuhDari;
 
 } // namespace opname
 

@@ -6,7 +6,7 @@
 
 namespace pelanggan {
 
-std::optional<QDateTime> _tgl(const Json* v)
+std::optional<QDateTime> waktuDari(const Json* v)
 {
     if (!v || v->is_null())
         return std::nullopt;
@@ -61,7 +61,7 @@ PelangganRuvo PelangganRuvo::dariJson(const Json& j)
     p.aktif = pelanggan::bacaAktif(baca::anggota(j, "is_active"), true);
     p.jumlahKunjungan = baca::utuh(j, "visit_count");
     p.totalBelanja = baca::utuh(j, "total_spend");
-    p.kunjunganTerakhir = pelanggan::_tgl(baca::anggota(j, "last_visit"));
+    p.kunjunganTerakhir = pelanggan::waktuDari(baca::anggota(j, "last_visit"));
     p.jatuhTempo = baca::bendera(j, "is_due");
     p.platUtama = baca::teks(j, "primary_plate");
     if (const auto unit = baca::teks(j, "primary_unit")) {
@@ -120,7 +120,7 @@ RiwayatServisRuvo RiwayatServisRuvo::dariJson(const Json& j)
     r.kode = baca::teksAtauKosong(j, "code");
     r.keluhan = baca::teks(j, "complaint");
     r.mekanik = baca::teks(j, "mechanic");
-    r.masuk = pelanggan::_tgl(baca::anggota(j, "checked_in_at"));
+    r.masuk = pelanggan::waktuDari(baca::anggota(j, "checked_in_at"));
     r.total = baca::utuh(j, "total");
     return r;
 }

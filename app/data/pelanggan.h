@@ -18,7 +18,7 @@ namespace pelanggan {
 
 // A reply date-time: none when absent, null or not an ISO-8601 date-time
 // (a date alone is taken at midnight); else converted to local time.
-std::optional<QDateTime> _tgl(const Json* v);
+std::optional<QDateTime> waktuDari(const Json* v);
 
 // The "is_active" flag, read alike in every reply: false and 0 are inactive,
 // true and any other number active; absent or null gives `bawaan`.

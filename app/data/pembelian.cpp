@@ -21,12 +21,12 @@ std::optional<QDateTime> tanggalSaja(const Json& v)
     return w ? std::optional<QDateTime>(w->date().startOfDay()) : std::nullopt;
 }
 
-std::optional<qint64> _iN(const Json& v)
+std::optional<qint64> utuhOpsionalDari(const Json& v)
 {
-    return v.is_null() ? std::nullopt : std::optional<qint64>(kas_bank::_i(v));
+    return v.is_null() ? std::nullopt : std::optional<qint64>(kas_bank::utuhDari(v));
 }
 
-qint64 _totalDariKomponen(qint64 nilaiBarang, const Json& baris)
+qint64 totalDariKomponen(qint64 nilaiBarang, const Json& baris)
 {
     if (!baris.is_object() || !baris.contains("discount_percent"))
         return nilaiBarang;
@@ -35,7 +35,7 @@ qint64 _totalDariKomponen(qint64 nilaiBarang, const Json& baris)
     const qint64 diskon = bulat::utuh(static_cast<double>(nilaiBarang) * diskonPersen / 100);
     const qint64 setelahDiskon = bulat::kurang(nilaiBarang, diskon);
     const qint64 pajak = bulat::utuh(static_cast<double>(setelahDiskon) * pajakPersen / 100);
-    return bulat::tambah(bulat::tambah(setelahDiskon, pajak), kas_bank::_i(anggota(baris, "shipping_cost")));
+    return bulat::tambah(bulat::tambah(setelahDiskon, pajak), kas_bank::utuhDari(anggota(baris, "shipping_cost")));
 }
 
 } // namespace pembelian
@@ -53,15 +53,15 @@ BarisPo BarisPo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "BarisPo");
     BarisPo b;
-    b.idPart = kas_bank::_i(anggota(j, "part_id"));
-    b.qty = kas_bank::_i(anggota(j, "qty"));
-    b.diterima = kas_bank::_i(anggota(j, "received_qty"));
-    b.hargaBeli = kas_bank::_i(anggota(j, "cost_price"));
-    b.totalBaris = kas_bank::_i(anggota(j, "line_total"));
-    b.sisa = kas_bank::_i(anggota(j, "remaining"));
-    b.nama = kas_bank::_s(anggota(j, "name"));
-    b.sku = kas_bank::_s(anggota(j, "sku"));
-    b.satuan = kas_bank::_s(anggota(j, "unit"));
+    b.idPart = kas_bank::utuhDari(anggota(j, "part_id"));
+    b.qty = kas_bank::utuhDari(anggota(j, "qty"));
+    b.diterima = kas_bank::utuhDari(anggota(j, "received_qty"));
+    b.hargaBeli = kas_bank::utuhDari(anggota(j, "cost_price"));
+    b.totalBaris = kas_bank::utuhDari(anggota(j, "line_total"));
+    b.sisa = kas_bank::utuhDari(anggota(j, "remaining"));
+    b.nama = kas_bank::teksDari(anggota(j, "name"));
+    b.sku = kas_bank::teksDari(anggota(j, "sku"));
+    b.satuan = kas_bank::teksDari(anggota(j, "unit"));
     return b;
 }
 
@@ -69,13 +69,13 @@ BayarPo BayarPo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "BayarPo");
     BayarPo b;
-    b.id = kas_bank::_i(anggota(j, "id"));
-    b.jumlah = kas_bank::_i(anggota(j, "amount"));
-    b.dapatKembali = kas_bank::_i(anggota(j, "refundable"));
-    b.tanggal = kas_bank::_s(anggota(j, "paid_at"));
-    b.akun = kas_bank::_s(anggota(j, "account"));
-    b.oleh = kas_bank::_s(anggota(j, "by"));
-    b.alasan = kas_bank::_s(anggota(j, "reason"));
+    b.id = kas_bank::utuhDari(anggota(j, "id"));
+    b.jumlah = kas_bank::utuhDari(anggota(j, "amount"));
+    b.dapatKembali = kas_bank::utuhDari(anggota(j, "refundable"));
+    b.tanggal = kas_bank::teksDari(anggota(j, "paid_at"));
+    b.akun = kas_bank::teksDari(anggota(j, "account"));
+    b.oleh = kas_bank::teksDari(anggota(j, "by"));
+    b.alasan = kas_bank::teksDari(anggota(j, "reason"));
     b.kembali = baca::bendera(j, "is_refund");
     b.diskon = baca::bendera(j, "is_discount");
     return b;
@@ -92,29 +92,29 @@ DetailPo DetailPo::dariJson(const Json& j)
     const Json& pemasok = baca::objekAtauKosong(j, "supplier");
     const Json* pr = baca::objek(j, "source_pr");
     DetailPo d;
-    d.id = kas_bank::_i(anggota(j, "id"));
-    d.kode = kas_bank::_s(anggota(j, "code"));
-    d.status = kas_bank::_s(anggota(j, "status"));
-    d.namaPemasok = kas_bank::_s(anggota(pemasok, "name"));
-    d.catatan = kas_bank::_s(anggota(j, "note"));
-    d.cabang = kas_bank::_s(anggota(j, "branch"));
-    d.oleh = kas_bank::_s(anggota(j, "by"));
-    d.idPemasok = pembelian::_iN(anggota(pemasok, "id"));
-    d.teleponPemasok = kas_bank::_sN(anggota(pemasok, "phone"));
-    d.metode = kas_bank::_sN(anggota(j, "payment_method"));
-    d.eta = kas_bank::_sN(anggota(j, "eta_date"));
+    d.id = kas_bank::utuhDari(anggota(j, "id"));
+    d.kode = kas_bank::teksDari(anggota(j, "code"));
+    d.status = kas_bank::teksDari(anggota(j, "status"));
+    d.namaPemasok = kas_bank::teksDari(anggota(pemasok, "name"));
+    d.catatan = kas_bank::teksDari(anggota(j, "note"));
+    d.cabang = kas_bank::teksDari(anggota(j, "branch"));
+    d.oleh = kas_bank::teksDari(anggota(j, "by"));
+    d.idPemasok = pembelian::utuhOpsionalDari(anggota(pemasok, "id"));
+    d.teleponPemasok = kas_bank::teksOpsionalDari(anggota(pemasok, "phone"));
+    d.metode = kas_bank::teksOpsionalDari(anggota(j, "payment_method"));
+    d.eta = kas_bank::teksOpsionalDari(anggota(j, "eta_date"));
     if (pr)
-        d.kodePermintaan = kas_bank::_sN(anggota(*pr, "code"));
+        d.kodePermintaan = kas_bank::teksOpsionalDari(anggota(*pr, "code"));
     d.dibuat = pembelian::waktuDari(anggota(j, "created_at"));
     d.diskonPersen = baca::riil(j, "discount_percent");
     d.pajakPersen = baca::riil(j, "tax_percent");
-    d.ongkir = kas_bank::_i(anggota(j, "shipping_cost"));
-    d.nilaiPesan = kas_bank::_i(anggota(j, "ordered_value"));
-    d.nilaiTotal = kas_bank::_i(anggota(j, "total_value"));
-    d.totalAkhir = kas_bank::_i(anggota(j, "grand_total"));
-    d.sisa = kas_bank::_i(anggota(j, "outstanding"));
-    d.jatuhTempo = kas_bank::_sN(anggota(j, "due_date"));
-    d.terminHari = pembelian::_iN(anggota(j, "terms_days"));
+    d.ongkir = kas_bank::utuhDari(anggota(j, "shipping_cost"));
+    d.nilaiPesan = kas_bank::utuhDari(anggota(j, "ordered_value"));
+    d.nilaiTotal = kas_bank::utuhDari(anggota(j, "total_value"));
+    d.totalAkhir = kas_bank::utuhDari(anggota(j, "grand_total"));
+    d.sisa = kas_bank::utuhDari(anggota(j, "outstanding"));
+    d.jatuhTempo = kas_bank::teksOpsionalDari(anggota(j, "due_date"));
+    d.terminHari = pembelian::utuhOpsionalDari(anggota(j, "terms_days"));
     d.bisaBayar = baca::bendera(j, "can_pay");
     d.bisaTerima = baca::bendera(j, "can_receive");
     d.bisaUbah = baca::bendera(j, "can_edit");
@@ -126,7 +126,7 @@ DetailPo DetailPo::dariJson(const Json& j)
     d.pembayaran = baca::rekamanAnggota<BayarPo>(j, "payments");
     for (const Json& t : baca::daftarAtauKosong(j, "receipts")) {
         baca::wajibObjek(t, "TerimaPo");
-        d.penerimaan << TerimaPo{kas_bank::_s(anggota(t, "code")), kas_bank::_s(anggota(t, "status")),
+        d.penerimaan << TerimaPo{kas_bank::teksDari(anggota(t, "code")), kas_bank::teksDari(anggota(t, "status")),
                                  pembelian::waktuDari(anggota(t, "received_at"))};
     }
     return d;
@@ -153,21 +153,21 @@ PoRuvo PoRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "PoRuvo");
     PoRuvo r;
-    r.id = kas_bank::_i(anggota(j, "id"));
-    r.kode = kas_bank::_s(anggota(j, "code"));
-    r.status = kas_bank::_s(anggota(j, "status"));
-    r.pemasok = kas_bank::_s(anggota(j, "supplier"));
-    r.oleh = kas_bank::_s(anggota(j, "by"));
+    r.id = kas_bank::utuhDari(anggota(j, "id"));
+    r.kode = kas_bank::teksDari(anggota(j, "code"));
+    r.status = kas_bank::teksDari(anggota(j, "status"));
+    r.pemasok = kas_bank::teksDari(anggota(j, "supplier"));
+    r.oleh = kas_bank::teksDari(anggota(j, "by"));
     r.dibuat = pembelian::waktuDari(anggota(j, "created_at"));
-    r.eta = kas_bank::_sN(anggota(j, "eta_date"));
-    r.statusBayar = kas_bank::_sN(anggota(j, "payment_status"));
-    r.jumlahItem = kas_bank::_i(anggota(j, "item_count"));
+    r.eta = kas_bank::teksOpsionalDari(anggota(j, "eta_date"));
+    r.statusBayar = kas_bank::teksOpsionalDari(anggota(j, "payment_status"));
+    r.jumlahItem = kas_bank::utuhDari(anggota(j, "item_count"));
     if (const Json& total = anggota(j, "grand_total"); !total.is_null())
-        r.totalAkhir = kas_bank::_i(total);
+        r.totalAkhir = kas_bank::utuhDari(total);
     else
-        r.totalAkhir = pembelian::_totalDariKomponen(kas_bank::_i(anggota(j, "total_value")), j);
-    r.sisa = kas_bank::_i(anggota(j, "outstanding"));
-    r.jatuhTempo = kas_bank::_sN(anggota(j, "due_date"));
+        r.totalAkhir = pembelian::totalDariKomponen(kas_bank::utuhDari(anggota(j, "total_value")), j);
+    r.sisa = kas_bank::utuhDari(anggota(j, "outstanding"));
+    r.jatuhTempo = kas_bank::teksOpsionalDari(anggota(j, "due_date"));
     return r;
 }
 
@@ -187,16 +187,16 @@ KpiPo KpiPo::dariJson(const Json& v)
     if (v.is_null())
         return k;
     baca::wajibObjek(v, "KpiPo");
-    k.total = kas_bank::_i(anggota(v, "total"));
-    k.dipesan = kas_bank::_i(anggota(v, "pending"));
-    k.diterima = kas_bank::_i(anggota(v, "received"));
-    k.hutang = kas_bank::_i(anggota(v, "unpaid_total"));
-    k.nilaiLewat = kas_bank::_i(anggota(v, "overdue_total"));
-    k.jumlahLewat = kas_bank::_i(anggota(v, "overdue_count"));
-    k.jumlahSegera = kas_bank::_i(anggota(v, "due_soon_count"));
+    k.total = kas_bank::utuhDari(anggota(v, "total"));
+    k.dipesan = kas_bank::utuhDari(anggota(v, "pending"));
+    k.diterima = kas_bank::utuhDari(anggota(v, "received"));
+    k.hutang = kas_bank::utuhDari(anggota(v, "unpaid_total"));
+    k.nilaiLewat = kas_bank::utuhDari(anggota(v, "overdue_total"));
+    k.jumlahLewat = kas_bank::utuhDari(anggota(v, "overdue_count"));
+    k.jumlahSegera = kas_bank::utuhDari(anggota(v, "due_soon_count"));
     if (const Json& per = anggota(v, "by_status"); per.is_object())
         for (auto it = per.begin(); it != per.end(); ++it)
-            k.perStatus.append({json::keQ(it.key()), kas_bank::_i(it.value())});
+            k.perStatus.append({json::keQ(it.key()), kas_bank::utuhDari(it.value())});
     return k;
 }
 
@@ -226,9 +226,9 @@ AkunDana AkunDana::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "AkunDana");
     AkunDana a;
-    a.id = kas_bank::_i(anggota(j, "id"));
-    a.jenis = kas_bank::_s(anggota(j, "type"));
-    a.nama = kas_bank::_s(anggota(j, "name"));
-    a.saldo = pembelian::_iN(anggota(j, "balance"));
+    a.id = kas_bank::utuhDari(anggota(j, "id"));
+    a.jenis = kas_bank::teksDari(anggota(j, "type"));
+    a.nama = kas_bank::teksDari(anggota(j, "name"));
+    a.saldo = pembelian::utuhOpsionalDari(anggota(j, "balance"));
     return a;
 }

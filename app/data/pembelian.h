@@ -18,13 +18,13 @@ namespace pembelian {
 std::optional<QDateTime> waktuDari(const Json& v);
 // waktuDari at local midnight of its day.
 std::optional<QDateTime> tanggalSaja(const Json& v);
-// None for null, else kas_bank::_i of the value.
-std::optional<qint64> _iN(const Json& v);
+// None for null, else kas_bank::utuhDari of the value.
+std::optional<qint64> utuhOpsionalDari(const Json& v);
 // A purchase order's total from its goods value and the row's
 // "discount_percent", "tax_percent" and "shipping_cost": the goods value as
 // it is when the row has no "discount_percent" member at all. GalatBaca
 // when a percent holds anything but a number or null.
-qint64 _totalDariKomponen(qint64 nilaiBarang, const Json& baris);
+qint64 totalDariKomponen(qint64 nilaiBarang, const Json& baris);
 
 } // namespace pembelian
 

@@ -10,10 +10,10 @@ PemasokRuvo PemasokRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "PemasokRuvo");
     PemasokRuvo p;
-    p.id = kas_bank::_i(anggota(j, "id"));
-    p.nama = kas_bank::_s(anggota(j, "name"));
-    p.telepon = kas_bank::_s(anggota(j, "phone"));
-    p.termin = kas_bank::_s(anggota(j, "payment_terms"));
+    p.id = kas_bank::utuhDari(anggota(j, "id"));
+    p.nama = kas_bank::teksDari(anggota(j, "name"));
+    p.telepon = kas_bank::teksDari(anggota(j, "phone"));
+    p.termin = kas_bank::teksDari(anggota(j, "payment_terms"));
     return p;
 }
 
@@ -21,17 +21,17 @@ BarangBeli BarangBeli::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "BarangBeli");
     BarangBeli b;
-    b.id = kas_bank::_i(anggota(j, "id"));
-    b.sku = kas_bank::_s(anggota(j, "sku"));
-    b.nama = kas_bank::_s(anggota(j, "name"));
-    b.satuan = kas_bank::_s(anggota(j, "unit"));
+    b.id = kas_bank::utuhDari(anggota(j, "id"));
+    b.sku = kas_bank::teksDari(anggota(j, "sku"));
+    b.nama = kas_bank::teksDari(anggota(j, "name"));
+    b.satuan = kas_bank::teksDari(anggota(j, "unit"));
     const Json& stok = anggota(j, "stock");
-    b.stok = kas_bank::_i(stok.is_null() ? anggota(j, "stok") : stok);
-    b.stokMin = kas_bank::_i(anggota(j, "min_stock"));
-    b.hargaBeli = kas_bank::_i(anggota(j, "cost_price"));
-    b.hargaTerakhir = pembelian::_iN(anggota(j, "last_price"));
-    b.pemasokTerakhir = kas_bank::_sN(anggota(j, "last_supplier"));
-    b.satuanId = pembelian::_iN(anggota(j, "unit_id"));
+    b.stok = kas_bank::utuhDari(stok.is_null() ? anggota(j, "stok") : stok);
+    b.stokMin = kas_bank::utuhDari(anggota(j, "min_stock"));
+    b.hargaBeli = kas_bank::utuhDari(anggota(j, "cost_price"));
+    b.hargaTerakhir = pembelian::utuhOpsionalDari(anggota(j, "last_price"));
+    b.pemasokTerakhir = kas_bank::teksOpsionalDari(anggota(j, "last_supplier"));
+    b.satuanId = pembelian::utuhOpsionalDari(anggota(j, "unit_id"));
     return b;
 }
 

@@ -14,20 +14,20 @@ PengeluaranRuvo PengeluaranRuvo::dariJson(const Json& j)
     const Json* akun = baca::objek(j, "account");
 
     PengeluaranRuvo p;
-    p.id = kas_bank::_i(anggota(j, "id"));
-    p.jumlah = kas_bank::_i(anggota(j, "amount"));
-    p.kategoriId = kas_bank::_i(anggota(kategori, "id"));
+    p.id = kas_bank::utuhDari(anggota(j, "id"));
+    p.jumlah = kas_bank::utuhDari(anggota(j, "amount"));
+    p.kategoriId = kas_bank::utuhDari(anggota(kategori, "id"));
     const Json& tanggal = anggota(j, "expense_date");
-    const auto t = tanggal.is_null() ? std::nullopt : kas_bank::waktuIso(kas_bank::_s(tanggal));
+    const auto t = tanggal.is_null() ? std::nullopt : kas_bank::waktuIso(kas_bank::teksDari(tanggal));
     // The clock is read only for a missing date: a list of a thousand rows
     // would otherwise ask for the local time a thousand times.
     p.tanggal = t ? *t : jam::sekarang().toLocalTime();
-    p.kategori = kas_bank::_s(anggota(kategori, "name"));
-    p.keterangan = kas_bank::_s(anggota(j, "description"));
-    p.oleh = kas_bank::_s(anggota(j, "created_by"));
+    p.kategori = kas_bank::teksDari(anggota(kategori, "name"));
+    p.keterangan = kas_bank::teksDari(anggota(j, "description"));
+    p.oleh = kas_bank::teksDari(anggota(j, "created_by"));
     if (akun) {
-        p.akunId = kas_bank::_i(anggota(*akun, "id"));
-        p.akun = kas_bank::_s(anggota(*akun, "name"));
+        p.akunId = kas_bank::utuhDari(anggota(*akun, "id"));
+        p.akun = kas_bank::teksDari(anggota(*akun, "name"));
     }
     p.dicatat = kas_bank::waktuLokal(anggota(j, "created_at"));
     return p;
@@ -42,11 +42,11 @@ AkunKeluar AkunKeluar::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "AkunKeluar");
     AkunKeluar a;
-    a.id = kas_bank::_i(anggota(j, "id"));
+    a.id = kas_bank::utuhDari(anggota(j, "id"));
     a.tunai = baca::samaDengan(j, "type", "cash");
-    a.nama = kas_bank::_s(anggota(j, "name"));
+    a.nama = kas_bank::teksDari(anggota(j, "name"));
     if (const Json& saldo = anggota(j, "balance"); !saldo.is_null())
-        a.saldo = kas_bank::_i(saldo);
+        a.saldo = kas_bank::utuhDari(saldo);
     return a;
 }
 

@@ -14,7 +14,7 @@ QStringList kata(const QString& s)
 
 QString jamPendek(const QString& t) { return t.size() >= 5 ? t.left(5) : t; }
 
-const Json& kosongPengguna()
+const Json& objekKosong()
 {
     static const Json o = Json::object();
     return o;
@@ -28,11 +28,11 @@ PenggunaContoh PenggunaContoh::dariProfil(const Json& p)
 {
     baca::wajibObjek(p, "profil");
     const Json* karyawanAda = baca::objek(p, "employee");
-    const Json& karyawan = karyawanAda ? *karyawanAda : kosongPengguna();
+    const Json& karyawan = karyawanAda ? *karyawanAda : objekKosong();
     const Json* peranAda = baca::objek(p, "role");
-    const Json& peran = peranAda ? *peranAda : kosongPengguna();
+    const Json& peran = peranAda ? *peranAda : objekKosong();
     const Json* cabangAda = baca::objek(p, "branch");
-    const Json& cabang = cabangAda ? *cabangAda : kosongPengguna();
+    const Json& cabang = cabangAda ? *cabangAda : objekKosong();
 
     PenggunaContoh u;
     u.adaKaryawan = karyawanAda != nullptr;

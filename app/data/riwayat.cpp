@@ -108,7 +108,7 @@ BayarRiwayat BayarRiwayat::dariJson(const Json& j)
     }
     const Json& tempo = kas_bank::anggota(j, "tempo_due_date");
     if (!tempo.is_null())
-        b.jatuhTempo = kas_bank::waktuIso(kas_bank::_s(tempo));
+        b.jatuhTempo = kas_bank::waktuIso(kas_bank::teksDari(tempo));
     return b;
 }
 

@@ -6,15 +6,6 @@
 
 #include <QLocale>
 
-namespace {
-
-Json atauNull(const std::optional<qint64>& n)
-{
-    return n ? Json(*n) : Json(nullptr);
-}
-
-} // namespace
-
 PartRuvo PartRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "PartRuvo");
@@ -138,8 +129,8 @@ Json BarisIsiPaket::keJson() const
     o["item_type"] = jasa ? "jasa" : "part";
     o[jasa ? "service_id" : "part_id"] = refId;
     o["qty"] = qty;
-    o["price_car_override"] = atauNull(ovMobil);
-    o["price_moto_override"] = atauNull(ovMotor);
+    o["price_car_override"] = json::atauNull(ovMobil);
+    o["price_moto_override"] = json::atauNull(ovMotor);
     return o;
 }
 

@@ -2,15 +2,6 @@
 
 #include "data/baca_json.h"
 
-namespace {
-
-Json atauNullTarifCabangPaket(std::optional<qint64> v)
-{
-    return v ? Json(*v) : Json(nullptr);
-}
-
-} // namespace
-
 ItemHargaCabangPaket ItemHargaCabangPaket::dariJson(const Json& j)
 {
     ItemHargaCabangPaket i;
@@ -32,8 +23,8 @@ Json ItemHargaCabangPaket::keJson() const
     Json o = Json::object();
     o["item_type"] = jasa ? "jasa" : "part";
     o["ref_id"] = refId;
-    o["price_car_override"] = atauNullTarifCabangPaket(cabangMobil);
-    o["price_moto_override"] = atauNullTarifCabangPaket(cabangMotor);
+    o["price_car_override"] = json::atauNull(cabangMobil);
+    o["price_moto_override"] = json::atauNull(cabangMotor);
     return o;
 }
 
@@ -61,8 +52,8 @@ Json badan(const std::optional<QList<ItemHargaCabangPaket>>& item, std::optional
            std::optional<qint64> motor)
 {
     Json o = Json::object();
-    o["price_car"] = atauNullTarifCabangPaket(mobil);
-    o["price_moto"] = atauNullTarifCabangPaket(motor);
+    o["price_car"] = json::atauNull(mobil);
+    o["price_moto"] = json::atauNull(motor);
     if (item) {
         Json d = Json::array();
         for (const ItemHargaCabangPaket& i : *item)

@@ -44,9 +44,9 @@ StatusTransfer StatusTransfer::dariKode(const QString& kode)
 BarisTransfer BarisTransfer::dariJson(const Json& j)
 {
     BarisTransfer b;
-    b.qty = kas_bank::_i(anggota(j, "qty"));
-    b.sku = kas_bank::_s(anggota(j, "sku"));
-    b.nama = kas_bank::_s(anggota(j, "name"));
+    b.qty = kas_bank::utuhDari(anggota(j, "qty"));
+    b.sku = kas_bank::teksDari(anggota(j, "sku"));
+    b.nama = kas_bank::teksDari(anggota(j, "name"));
     return b;
 }
 
@@ -54,13 +54,13 @@ DetailTransferStok DetailTransferStok::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "DetailTransferStok");
     DetailTransferStok d;
-    d.id = kas_bank::_i(anggota(j, "id"));
-    d.kode = kas_bank::_s(anggota(j, "code"));
-    d.dariCabang = kas_bank::_s(anggota(j, "from_branch"));
-    d.keCabang = kas_bank::_s(anggota(j, "to_branch"));
-    d.status = StatusTransfer::dariKode(kas_bank::_s(anggota(j, "status")));
+    d.id = kas_bank::utuhDari(anggota(j, "id"));
+    d.kode = kas_bank::teksDari(anggota(j, "code"));
+    d.dariCabang = kas_bank::teksDari(anggota(j, "from_branch"));
+    d.keCabang = kas_bank::teksDari(anggota(j, "to_branch"));
+    d.status = StatusTransfer::dariKode(kas_bank::teksDari(anggota(j, "status")));
     if (const Json& oleh = anggota(j, "created_by"); !oleh.is_null())
-        d.dibuatOleh = kas_bank::_s(oleh);
+        d.dibuatOleh = kas_bank::teksDari(oleh);
     d.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
     d.diterima = kas_bank::waktuLokal(anggota(j, "received_at"));
     for (const Json& b : baca::daftarAtauKosong(j, "items"))
@@ -82,12 +82,12 @@ TransferStokRuvo TransferStokRuvo::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "TransferStokRuvo");
     TransferStokRuvo t;
-    t.id = kas_bank::_i(anggota(j, "id"));
-    t.jumlahItem = kas_bank::_i(anggota(j, "item_count"));
-    t.kode = kas_bank::_s(anggota(j, "code"));
-    t.dariCabang = kas_bank::_s(anggota(j, "from_branch"));
-    t.keCabang = kas_bank::_s(anggota(j, "to_branch"));
-    t.status = StatusTransfer::dariKode(kas_bank::_s(anggota(j, "status")));
+    t.id = kas_bank::utuhDari(anggota(j, "id"));
+    t.jumlahItem = kas_bank::utuhDari(anggota(j, "item_count"));
+    t.kode = kas_bank::teksDari(anggota(j, "code"));
+    t.dariCabang = kas_bank::teksDari(anggota(j, "from_branch"));
+    t.keCabang = kas_bank::teksDari(anggota(j, "to_branch"));
+    t.status = StatusTransfer::dariKode(kas_bank::teksDari(anggota(j, "status")));
     t.keluar = baca::samaDengan(j, "direction", "keluar");
     t.dibuat = kas_bank::waktuLokal(anggota(j, "created_at"));
     return t;
@@ -110,12 +110,12 @@ PartTransfer PartTransfer::dariJson(const Json& j)
 {
     baca::wajibObjek(j, "PartTransfer");
     PartTransfer p;
-    p.id = kas_bank::_i(anggota(j, "id"));
-    p.tersedia = kas_bank::_i(anggota(j, "free"));
-    p.sku = kas_bank::_s(anggota(j, "sku"));
-    p.nama = kas_bank::_s(anggota(j, "name"));
+    p.id = kas_bank::utuhDari(anggota(j, "id"));
+    p.tersedia = kas_bank::utuhDari(anggota(j, "free"));
+    p.sku = kas_bank::teksDari(anggota(j, "sku"));
+    p.nama = kas_bank::teksDari(anggota(j, "name"));
     if (const Json& satuan = anggota(j, "unit"); !satuan.is_null())
-        p.satuan = kas_bank::_s(satuan);
+        p.satuan = kas_bank::teksDari(satuan);
     return p;
 }
 

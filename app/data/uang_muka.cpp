@@ -58,14 +58,14 @@ DpRuvo DpRuvo::dariJson(const Json& j)
     d.kode = baca::teksAtau(j, "code", QStringLiteral("null"));
     d.metode = baca::teksAtau(j, "method", QStringLiteral("cash"));
     d.status = StatusDp::dariKode(baca::teks(j, "status"));
-    d.kodeWo = kas_bank::_sN(anggota(j, "wo_code"));
-    d.plat = kas_bank::_sN(anggota(j, "plate"));
-    d.atasNama = kas_bank::_sN(anggota(j, "display_name"));
-    d.akun = kas_bank::_sN(anggota(j, "account"));
-    d.catatan = kas_bank::_sN(anggota(j, "note"));
-    d.diterimaOleh = kas_bank::_sN(anggota(j, "received_by"));
-    d.kodeNota = kas_bank::_sN(anggota(j, "sale_code"));
-    d.alasanKembali = kas_bank::_sN(anggota(j, "refund_reason"));
+    d.kodeWo = kas_bank::teksOpsionalDari(anggota(j, "wo_code"));
+    d.plat = kas_bank::teksOpsionalDari(anggota(j, "plate"));
+    d.atasNama = kas_bank::teksOpsionalDari(anggota(j, "display_name"));
+    d.akun = kas_bank::teksOpsionalDari(anggota(j, "account"));
+    d.catatan = kas_bank::teksOpsionalDari(anggota(j, "note"));
+    d.diterimaOleh = kas_bank::teksOpsionalDari(anggota(j, "received_by"));
+    d.kodeNota = kas_bank::teksOpsionalDari(anggota(j, "sale_code"));
+    d.alasanKembali = kas_bank::teksOpsionalDari(anggota(j, "refund_reason"));
     d.diterimaPada = kas_bank::waktuLokal(anggota(j, "received_at"));
     if (baca::anggota(j, "mdr_percent"))
         d.persenMdr = baca::riil(j, "mdr_percent");

@@ -140,13 +140,3 @@ PermintaanWoBaru susunPermintaan(const FormWo& f, const PetaGejala& gejala)
 }
 
 } // namespace wo_baru
-
-namespace form_wo_baru {
-
-PetaGejala& _gejalaId()
-{
-    static PetaGejala peta;
-    return peta;
-}
-
-} // namespace form_wo_baru

@@ -96,11 +96,3 @@ QString teksLengkapi(const QStringList& kurang);
 PermintaanWoBaru susunPermintaan(const FormWo& f, const PetaGejala& gejala);
 
 } // namespace wo_baru
-
-namespace form_wo_baru {
-
-// Symptom label → id of the last symptom load, shared by every intake form
-// for the whole run.
-PetaGejala& _gejalaId();
-
-} // namespace form_wo_baru

@@ -150,7 +150,7 @@ WoRuvo WoRuvo::dariJson(const Json& j)
     }
     w.warna = baca::teksAtauKosong(j, "vehicle_color");
     if (const Json* eta = baca::anggota(j, "eta"))
-        w.eta = work_order::_targetDariJson(*eta);
+        w.eta = work_order::targetDariJson(*eta);
     w.dibuatOleh = baca::teks(j, "created_by");
     w.jenisKendaraan = baca::teks(j, "vehicle_kind");
     w.gejala = baca::daftarTeks(j, "symptoms");
@@ -245,7 +245,7 @@ std::optional<QDateTime> bacaWaktuIso(const QString& teks)
     return QDateTime(tanggal, waktu, QTimeZone(detik)).toLocalTime();
 }
 
-std::optional<QString> _targetDariJson(const Json& v)
+std::optional<QString> targetDariJson(const Json& v)
 {
     if (!v.is_string())
         return std::nullopt;

@@ -158,6 +158,6 @@ std::optional<QDateTime> bacaWaktuIso(const QString& teks);
 // The promised finish time as shown: a dashed ISO date-time as
 // "dd/MM/yyyy HH:mm" in local time, any other text trimmed as it is; none for
 // a value that is no text or is blank.
-std::optional<QString> _targetDariJson(const Json& v);
+std::optional<QString> targetDariJson(const Json& v);
 
 } // namespace work_order

@@ -41,7 +41,7 @@ QStringList susunBuktiKasKeluar(const PengeluaranRuvo& p, const QString& alamat,
       << isian(QStringLiteral("Kategori"), p.kategori, kolom)
       << isian(QStringLiteral("Dibayar dari"), dibayarDari(p), kolom)
       << isian(QStringLiteral("Keterangan"), p.keterangan, kolom);
-    b << ganda << struk::_kolomBungkus(QStringLiteral("JUMLAH"), format::rp(p.jumlah), kolom) << ganda;
+    b << ganda << struk::kolomBungkus(QStringLiteral("JUMLAH"), format::rp(p.jumlah), kolom) << ganda;
     if (terbilang)
         b << struk::bungkusTeks(struk::formatTerbilang(p.jumlah), kolom);
     b << garis;

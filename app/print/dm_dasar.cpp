@@ -1,16 +1,14 @@
 #include "print/dm_dasar.h"
 
 #include "print/pdf/font_pdf.h"
-#include "theme/warna_tetap.h"
+#include "print/warna_dokumen.h"
 #include "utils/bulat.h"
 
 #include <QStringList>
 
 namespace {
 
-const QColor hitam = QColor::fromRgba(warna::hitam);
-
-bool kosongDmDasar(const QString& s) { return s.trimmed().isEmpty(); }
+bool teksKosong(const QString& s) { return s.trimmed().isEmpty(); }
 
 } // namespace
 
@@ -35,7 +33,7 @@ pdf::Elemen DmDasar::teks(const QString& isi, const OpsiTeksDm& opsi) const
     g.keluarga = opsi.tebal ? fontTebal : font;
     g.tebal = opsi.tebal;
     g.ukuran = opsi.ukuran.value_or(ukuranDasar);
-    g.warna = hitam;
+    g.warna = warna_dokumen::hitam;
     g.spasiBaris = 1.5;
     g.rata = opsi.rata;
     g.tanpaCadangan = true;
@@ -55,8 +53,8 @@ pdf::Elemen DmDasar::jarak(double tinggi) const
 pdf::Elemen DmDasar::garis(bool putus) const
 {
     if (putus)
-        return pdf::kotak(nullptr, {.atas = pdf::Garis{0.7, hitam, 3}, .tinggi = 0.7});
-    return pdf::kotak(nullptr, {.latar = hitam, .tinggi = 0.7});
+        return pdf::kotak(nullptr, {.atas = pdf::Garis{0.7, warna_dokumen::hitam, 3}, .tinggi = 0.7});
+    return pdf::kotak(nullptr, {.latar = warna_dokumen::hitam, .tinggi = 0.7});
 }
 
 pdf::Elemen DmDasar::satuBlok(QList<pdf::Elemen> isi) const
@@ -68,7 +66,7 @@ pdf::Elemen DmDasar::kotak(bool dicentang) const
 {
     pdf::GayaKotak g;
     g.lebar = g.tinggi = ukuranDasar;
-    g.garisSemua(pdf::Garis{0.8, hitam});
+    g.garisSemua(pdf::Garis{0.8, warna_dokumen::hitam});
     g.rataIsi = g.rataIsiV = pdf::Silang::tengah;
     return pdf::kotak(dicentang ? teks(QStringLiteral("x"), {.tebal = true, .ukuran = 0.9 * ukuranDasar}) : nullptr, g);
 }
@@ -78,7 +76,7 @@ pdf::Elemen DmDasar::kolomTtd(const QString& label, double lebar, const QString&
     pdf::GayaKotak g;
     g.lebar = lebar;
     g.tinggiMin = 1.5 * ukuranDasar;
-    g.atas = pdf::Garis{0.7, hitam};
+    g.atas = pdf::Garis{0.7, warna_dokumen::hitam};
     g.dalam.atas = 3;
     g.rataIsi = pdf::Silang::tengah;
     return pdf::kolom({teks(label + QLatin1Char(','), {.rata = pdf::Rata::tengah}),
@@ -125,13 +123,13 @@ QList<pdf::Elemen> DmDasar::kop(const QString& alamat, const QString& judul, con
                                 const QString& telp, const QString& npwp) const
 {
     QStringList kontak;
-    if (atur.isi.alamat && !kosongDmDasar(telp))
+    if (atur.isi.alamat && !teksKosong(telp))
         kontak << QStringLiteral("Telp ") + telp;
-    if (atur.isi.npwp && !kosongDmDasar(npwp))
+    if (atur.isi.npwp && !teksKosong(npwp))
         kontak << QStringLiteral("NPWP ") + npwp;
 
     QStringList barisKop;
-    if (atur.isi.alamat && !kosongDmDasar(alamat))
+    if (atur.isi.alamat && !teksKosong(alamat))
         barisKop << alamat.trimmed();
     if (!kontak.isEmpty())
         barisKop << kontak.join(QStringLiteral(" · "));
@@ -139,7 +137,7 @@ QList<pdf::Elemen> DmDasar::kop(const QString& alamat, const QString& judul, con
         barisKop = QStringList{barisKop.join(QStringLiteral(" · "))};
 
     QList<pdf::Elemen> kiri;
-    if (!kosongDmDasar(namaToko))
+    if (!teksKosong(namaToko))
         kiri << teks(namaToko.toUpper(), {.tebal = true, .ukuran = 1.45 * ukuranDasar});
     for (const QString& b : barisKop)
         kiri << teks(b);

@@ -83,7 +83,7 @@ QString tengah(const QString& teks, int n)
     return (QString((n - t.size()) / 2, QLatin1Char(' ')) + t).leftJustified(n);
 }
 
-QList<BarisDm> barisTabelDokumenDmWo(const DmTeks& dm, const QString& no, const QString& nama, const QString& qty,
+QList<BarisDm> barisItemWo(const DmTeks& dm, const QString& no, const QString& nama, const QString& qty,
                           const QString& tanda, bool tebal = false)
 {
     const int wUraian = dm.lebar() - 20;
@@ -110,7 +110,7 @@ DokumenDmTeks teksPerintahKerjaDotMatrix(const WoRuvo& wo, const QString& alamat
     b << dm.dataDuaKolom(pasanganData(wo, atur.isi));
     b << dm.garis(putus) << dm.teks(QStringLiteral("KELUHAN"), true) << dm.paragraf(teksKeluhan(wo));
     b << dm.garis(putus)
-      << barisTabelDokumenDmWo(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
+      << barisItemWo(dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
                     QStringLiteral("SELESAI"), true)
       << dm.garis(putus);
     const QList<GrupItem> grup = grupItem(wo);
@@ -119,7 +119,7 @@ DokumenDmTeks teksPerintahKerjaDotMatrix(const WoRuvo& wo, const QString& alamat
     for (const GrupItem& g : grup) {
         b << dm.teks(g.nama, true);
         for (const BarisItem& i : g.item)
-            b << barisTabelDokumenDmWo(dm, i.no, i.nama, i.qty, i.centang ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+            b << barisItemWo(dm, i.no, i.nama, i.qty, i.centang ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
     }
 
     dok.kaki << dm.garis(putus);
@@ -143,7 +143,7 @@ pdf::Elemen beri(pdf::Elemen isi, double atas, double bawah)
     return pdf::kotak(std::move(isi), {.dalam = pdf::Tepi{0, atas, 0, bawah}});
 }
 
-pdf::Elemen barisTabelDokumenDmWo(const DmDasar& dm, const QString& no, const QString& nama,
+pdf::Elemen barisItemWo(const DmDasar& dm, const QString& no, const QString& nama,
                                   const QString& qty, pdf::Elemen tanda, bool tebal = false)
 {
     return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
@@ -167,7 +167,7 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
     b << dm.teks(QStringLiteral("KELUHAN"), {.tebal = true}) << dm.teks(teksKeluhan(wo));
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
-    b << barisTabelDokumenDmWo(
+    b << barisItemWo(
         dm, QStringLiteral("NO"), QStringLiteral("URAIAN PEKERJAAN & PART"), QStringLiteral("QTY"),
         dm.teks(QStringLiteral("SELESAI"), {.rata = pdf::Rata::tengah, .tebal = true}), true);
     b << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
@@ -177,7 +177,7 @@ QCoro::Task<QByteArray> pdfPerintahKerjaDotMatrix(WoRuvo wo, QString alamatToko,
     for (const GrupItem& g : grup) {
         b << beri(dm.teks(g.nama, {.tebal = true}), penuh ? 2 : 1, penuh ? 3 : 1);
         for (const BarisItem& i : g.item)
-            b << beri(barisTabelDokumenDmWo(dm, i.no, i.nama, i.qty, dm.kotak(i.centang)), penuh ? 2 : 1, penuh ? 2 : 1);
+            b << beri(barisItemWo(dm, i.no, i.nama, i.qty, dm.kotak(i.centang)), penuh ? 2 : 1, penuh ? 2 : 1);
     }
     QList<pdf::Elemen> penutup{dm.jarak(4), dm.garis(true)};
     if (dm.isi().ttd) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-QList<PasanganDm> pasanganDataKasKeluarDm(const PengeluaranRuvo& p)
+QList<PasanganDm> pasanganKasKeluar(const PengeluaranRuvo& p)
 {
     return {{QStringLiteral("NO."), cetak_kas_keluar::kodeKasKeluar(p.id)},
             {QStringLiteral("TANGGAL"), cetak_kas_keluar::tanggalBukti(p.tanggal)},
@@ -28,7 +28,7 @@ DokumenDmTeks teksBuktiKasKeluarDotMatrix(const PengeluaranRuvo& p, const QStrin
     dok.judul = cetak_kas_keluar::kodeKasKeluar(p.id);
     QList<BarisDm>& b = dok.baris;
     b << dm.kop(alamat, QStringLiteral("BUKTI KAS KELUAR"), namaToko, telepon);
-    b << dm.dataDuaKolom(pasanganDataKasKeluarDm(p));
+    b << dm.dataDuaKolom(pasanganKasKeluar(p));
     b << dm.dataSatuBaris(QStringLiteral("KETERANGAN"), p.keterangan);
     b << dm.garis({.putus = true})
       << dm.nilai(QStringLiteral("JUMLAH (Rp)"), format::angka(p.jumlah), dm.lebar(), true) << dm.garis()
@@ -54,7 +54,7 @@ QCoro::Task<QByteArray> pdfBuktiKasKeluarDotMatrix(PengeluaranRuvo p, QString al
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     const double besar = 1.25 * dm.ukuranDasar;
     QList<pdf::Elemen> isi = dm.kop(alamat, QStringLiteral("BUKTI KAS KELUAR"), namaToko, telepon);
-    isi << dm.dataDuaKolom(pasanganDataKasKeluarDm(p), 96)
+    isi << dm.dataDuaKolom(pasanganKasKeluar(p), 96)
         << dm.dataSatuBaris(QStringLiteral("KETERANGAN"), p.keterangan, 96);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(6)
         << pdf::baris(

@@ -66,7 +66,7 @@ namespace label_cetak {
 
 // The symbol of the text as UTF-8 bytes in byte mode, smallest version;
 // none when it does not fit version 40.
-std::optional<SimbolQr> _buatQr(const QString& teks, LevelQr level);
+std::optional<SimbolQr> buatQr(const QString& teks, LevelQr level);
 
 // The symbol that fits a square of `sisi` dots: level M when its modules
 // get 2 dots or more, else L, else the one with the larger modules (M on a
@@ -75,7 +75,7 @@ std::optional<QrLabel> susunQr(const QString& teks, double sisi);
 
 // The QR layout of a label of that width and height (only the shop name of
 // the data is read).
-PetaQr _petaQr(const OpsiLabel& opsi, const DataLabel& data, double lebar, double tinggi);
+PetaQr petaQr(const OpsiLabel& opsi, const DataLabel& data, double lebar, double tinggi);
 
 // Whether the code will scan at the options' size: true, false (its modules
 // would be under 2 dots) or none (nothing that can be encoded).
@@ -85,10 +85,10 @@ std::optional<bool> kodeTerbaca(const QString& kode, const OpsiLabel& opsi);
 void gambarLabel(QPainter& p, QSizeF ukuran, const DataLabel& data, const OpsiLabel& opsi);
 
 // The label rendered at that size in pixels.
-QImage _lukisCitra(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran);
+QImage lukisCitra(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran);
 // The 1-bit raster of a rendered image: black where the luminance
 // (30 R + 59 G + 11 B) / 100 is under 128 and alpha is 128 or more.
-RasterLabel _keRaster(const QImage& citra);
+RasterLabel keRaster(const QImage& citra);
 
 // The label rendered at its dot size.
 QCoro::Task<QImage> citraLabel(DataLabel data, OpsiLabel opsi);

@@ -73,7 +73,7 @@ void barToko(QPainter& p, const QString& toko, double w, double m, double atas, 
              double sudut, double ukuran, double jarak)
 {
     kotakHitam(p, QRectF(QPointF(m, atas), QPointF(w - m, atas + tinggiBar)), sudut);
-    const TeksLabel t = _teks(p, toko.toUpper(), Qt::AlignHCenter, ukuran, w - 3 * m,
+    const TeksLabel t = teksLabel(p, toko.toUpper(), Qt::AlignHCenter, ukuran, w - 3 * m,
                               {.jarakHuruf = jarak, .warna = Qt::white});
     tengahBaris(p, t, w, atas, tinggiBar);
 }
@@ -85,7 +85,7 @@ void _barcode(QPainter& p, const QString& kode, double w, double y, double h, do
     const double tersedia = w - 2 * m;
     const std::optional<Code128> c = code128::code128(kode);
     if (!c) {
-        const TeksLabel t = _teks(p, kode.isEmpty() ? QStringLiteral("TANPA KODE") : kode, Qt::AlignHCenter,
+        const TeksLabel t = teksLabel(p, kode.isEmpty() ? QStringLiteral("TANPA KODE") : kode, Qt::AlignHCenter,
                                   0.3 * h, tersedia);
         t.lukis(p, QPointF(m + (tersedia - t.lebar()) / 2, y + (h - t.tinggi()) / 2));
         return;
@@ -98,7 +98,7 @@ void _barcode(QPainter& p, const QString& kode, double w, double y, double h, do
             isiTanpaHalus(p, QRectF(x, y, lebar, 0.7 * h));
         x += lebar;
     }
-    const TeksLabel t = _teks(p, kode, Qt::AlignHCenter, 0.74 * 0.3 * h, tersedia,
+    const TeksLabel t = teksLabel(p, kode, Qt::AlignHCenter, 0.74 * 0.3 * h, tersedia,
                               {.berat = 600, .keluarga = mono, .jarakHuruf = 1});
     tengahBaris(p, t, w, y + 0.7 * h, 0.3 * h);
 }
@@ -125,7 +125,7 @@ void banded(QPainter& p, double w, double h, double m, const DataLabel& d, const
             break;
         case Pita::nama: {
             const TeksLabel n =
-                _teks(p, d.nama, Qt::AlignHCenter, (o.kode ? 0.4 : 0.46) * b, w - 2 * m, {.maksBaris = 2});
+                teksLabel(p, d.nama, Qt::AlignHCenter, (o.kode ? 0.4 : 0.46) * b, w - 2 * m, {.maksBaris = 2});
             n.lukis(p, QPointF(m + (w - 2 * m - n.lebar()) / 2, y + (b - n.tinggi()) / 2));
             break;
         }
@@ -135,7 +135,7 @@ void banded(QPainter& p, double w, double h, double m, const DataLabel& d, const
         case Pita::harga: {
             kotakHitam(p, QRectF(QPointF(m, y + 0.06 * b), QPointF(w - m, y + 0.94 * b)), 0.44 * b);
             const TeksLabel r =
-                _teks(p, format::rp(d.harga), Qt::AlignHCenter, 0.6 * b, w - 3 * m, {.warna = Qt::white});
+                teksLabel(p, format::rp(d.harga), Qt::AlignHCenter, 0.6 * b, w - 3 * m, {.warna = Qt::white});
             tengahBaris(p, r, w, y, b);
             break;
         }
@@ -162,21 +162,21 @@ void ringkas(QPainter& p, double w, double h, double m, const DataLabel& d, cons
         switch (t.pita) {
         case Pita::bengkel: {
             const TeksLabel s =
-                _teks(p, d.toko.toUpper(), Qt::AlignHCenter, 0.62 * b, w - 2 * m, {.jarakHuruf = 0.03 * b});
+                teksLabel(p, d.toko.toUpper(), Qt::AlignHCenter, 0.62 * b, w - 2 * m, {.jarakHuruf = 0.03 * b});
             tengahBaris(p, s, w, y, b);
             break;
         }
         case Pita::atas: {
             double lebarHarga = 0;
             if (o.harga) {
-                const TeksLabel r = _teksMuat(p, format::rp(d.harga), 0.62 * b, 0.45 * w, 700);
+                const TeksLabel r = teksMuatLabel(p, format::rp(d.harga), 0.62 * b, 0.45 * w, 700);
                 lebarHarga = r.lebar();
                 const double x = o.nama ? w - m - r.lebar() : (w - r.lebar()) / 2;
                 r.lukis(p, QPointF(x, y + (b - r.tinggi()) / 2));
             }
             if (o.nama) {
                 const double lebar = o.harga ? w - 3 * m - lebarHarga : w - 2 * m;
-                const TeksLabel n = _teks(p, d.nama, o.harga ? Qt::AlignLeft : Qt::AlignHCenter,
+                const TeksLabel n = teksLabel(p, d.nama, o.harga ? Qt::AlignLeft : Qt::AlignHCenter,
                                           (o.harga ? 0.4 : 0.5) * b, lebar, {.maksBaris = 2});
                 const double x = o.harga ? m : m + (w - 2 * m - n.lebar()) / 2;
                 n.lukis(p, QPointF(x, y + (b - n.tinggi()) / 2));
@@ -200,7 +200,7 @@ void _gambarQr(QPainter& p, double w, double h, const DataLabel& d, const OpsiLa
     if (q.tinggiToko > 0) {
         const double tt = q.tinggiToko;
         if (lebar) {
-            const TeksLabel s = _teks(p, d.toko.toUpper(), Qt::AlignHCenter, 0.78 * tt, w - 2 * q.tepi,
+            const TeksLabel s = teksLabel(p, d.toko.toUpper(), Qt::AlignHCenter, 0.78 * tt, w - 2 * q.tepi,
                                       {.jarakHuruf = 0.03 * tt});
             tengahBaris(p, s, w, q.atasToko, tt);
         } else {
@@ -210,7 +210,7 @@ void _gambarQr(QPainter& p, double w, double h, const DataLabel& d, const OpsiLa
     if (q.tinggiNama > 0) {
         const double ukuran = std::min(q.tinggiNama * (lebar ? 0.72 : 0.4), 34.0);
         const TeksLabel n =
-            _teks(p, d.nama, Qt::AlignHCenter, ukuran, w - 2 * q.tepi, {.maksBaris = lebar ? 1 : 2});
+            teksLabel(p, d.nama, Qt::AlignHCenter, ukuran, w - 2 * q.tepi, {.maksBaris = lebar ? 1 : 2});
         n.lukis(p, QPointF((w - n.lebar()) / 2, q.atasNama + std::max(0.0, (q.tinggiNama - n.tinggi()) / 2)));
     }
 
@@ -227,7 +227,7 @@ void _gambarQr(QPainter& p, double w, double h, const DataLabel& d, const OpsiLa
     const double kolom = w - x - q.tepi;
     if (kolom < 20)
         return;
-    const TeksLabel kode = _teks(p, d.kode, Qt::AlignLeft, std::min(0.17 * q.tinggiArea, 24.0), kolom,
+    const TeksLabel kode = teksLabel(p, d.kode, Qt::AlignLeft, std::min(0.17 * q.tinggiArea, 24.0), kolom,
                                  {.berat = 600, .keluarga = mono, .maksBaris = 2});
     double tinggiBlok = kode.tinggi();
     const double celah = 0.06 * q.tinggiArea;
@@ -236,7 +236,7 @@ void _gambarQr(QPainter& p, double w, double h, const DataLabel& d, const OpsiLa
     const double padX = 0.4 * ph;
     const double padY = 0.16 * ph;
     if (o.harga) {
-        harga.emplace(_teksMuat(p, format::rp(d.harga), ph, kolom - 2 * padX, 800, Qt::white));
+        harga.emplace(teksMuatLabel(p, format::rp(d.harga), ph, kolom - 2 * padX, 800, Qt::white));
         tinggiBlok += celah + harga->tinggi() + 2 * padY;
     }
     const double atasBlok = q.atasArea + std::max(0.0, (q.tinggiArea - tinggiBlok) / 2);
@@ -265,7 +265,7 @@ void gambarLabel(QPainter& p, QSizeF ukuran, const DataLabel& data, const OpsiLa
     p.drawRoundedRect(QRectF(QPointF(1.5, 1.5), QPointF(w - 1.5, h - 1.5)), 0.07 * h, 0.07 * h);
 
     if (opsi.jenisKode == JenisKode::qr && opsi.kode && !data.kode.isEmpty()) {
-        const PetaQr q = _petaQr(opsi, data, w, h);
+        const PetaQr q = petaQr(opsi, data, w, h);
         if (const std::optional<QrLabel> qr = susunQr(data.kode, q.sisiQr)) {
             _gambarQr(p, w, h, data, opsi, q, *qr);
             p.restore();

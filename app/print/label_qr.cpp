@@ -11,7 +11,7 @@
 
 namespace label_cetak {
 
-std::optional<SimbolQr> _buatQr(const QString& teks, LevelQr level)
+std::optional<SimbolQr> buatQr(const QString& teks, LevelQr level)
 {
     const QByteArray utf8 = teks.toUtf8();
     // Version 0: the smallest that holds the data; the mask by the penalty rule.
@@ -36,7 +36,7 @@ std::optional<QrLabel> susunQr(const QString& teks, double sisi)
         return std::nullopt;
     std::optional<QrLabel> calon;
     for (LevelQr level : {LevelQr::m, LevelQr::l}) {
-        std::optional<SimbolQr> s = _buatQr(teks, level);
+        std::optional<SimbolQr> s = buatQr(teks, level);
         if (!s)
             continue;
         const int modul = static_cast<int>(std::floor(sisi / (s->n + 4)));
@@ -48,7 +48,7 @@ std::optional<QrLabel> susunQr(const QString& teks, double sisi)
     return calon;
 }
 
-PetaQr _petaQr(const OpsiLabel& opsi, const DataLabel& data, double w, double h)
+PetaQr petaQr(const OpsiLabel& opsi, const DataLabel& data, double w, double h)
 {
     const bool lebar = h < w / 2;
     const bool toko = opsi.bengkel && !data.toko.isEmpty();
@@ -72,7 +72,7 @@ std::optional<bool> kodeTerbaca(const QString& kode, const OpsiLabel& opsi)
         if (kode.isEmpty())
             return std::nullopt;
         // The shop band counts whenever its switch is on.
-        const PetaQr peta = _petaQr(opsi, DataLabel{QStringLiteral("-"), QString(), kode, 0}, w, t.height());
+        const PetaQr peta = petaQr(opsi, DataLabel{QStringLiteral("-"), QString(), kode, 0}, w, t.height());
         const std::optional<QrLabel> qr = susunQr(kode, peta.sisiQr);
         return qr && qr->modul >= 2;
     }

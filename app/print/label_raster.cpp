@@ -21,7 +21,7 @@ void siapkanFont()
 
 } // namespace
 
-QImage _lukisCitra(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran)
+QImage lukisCitra(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran)
 {
     QImage citra(ukuran, QImage::Format_ARGB32_Premultiplied);
     if (citra.isNull())
@@ -33,7 +33,7 @@ QImage _lukisCitra(const DataLabel& data, const OpsiLabel& opsi, QSize ukuran)
     return citra;
 }
 
-RasterLabel _keRaster(const QImage& citra)
+RasterLabel keRaster(const QImage& citra)
 {
     const QImage rgba = citra.convertToFormat(QImage::Format_RGBA8888);
     RasterLabel r;
@@ -58,7 +58,7 @@ QCoro::Task<QImage> citraLabel(DataLabel data, OpsiLabel opsi)
 {
     siapkanFont();
     // Named first: GCC 12 destroys a temporary of an awaited expression twice.
-    auto kerja = [data, opsi] { return _lukisCitra(data, opsi, opsi.titik()); };
+    auto kerja = [data, opsi] { return lukisCitra(data, opsi, opsi.titik()); };
     co_return co_await latar::jalankan(std::move(kerja));
 }
 
@@ -72,7 +72,7 @@ QCoro::Task<RasterLabel> rasterLabel(DataLabel data, OpsiLabel opsi, std::option
         ukuran =
             QSize(*maksLebar, static_cast<int>(static_cast<qint64>(t.height()) * *maksLebar / t.width()));
     }
-    auto kerja = [data, opsi, ukuran] { return _keRaster(_lukisCitra(data, opsi, ukuran)); };
+    auto kerja = [data, opsi, ukuran] { return keRaster(lukisCitra(data, opsi, ukuran)); };
     co_return co_await latar::jalankan(std::move(kerja));
 }
 

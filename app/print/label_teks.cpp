@@ -103,13 +103,13 @@ void TeksLabel::lukis(QPainter& p, QPointF kiriAtas) const
 
 namespace label_cetak {
 
-TeksLabel _teks(QPainter& p, const QString& teks, Qt::Alignment rata, double ukuran, double lebarMaks,
+TeksLabel teksLabel(QPainter& p, const QString& teks, Qt::Alignment rata, double ukuran, double lebarMaks,
                 const GayaTeksLabel& gaya)
 {
     return TeksLabel(p, teks, rata, ukuran, lebarMaks, gaya);
 }
 
-TeksLabel _teksMuat(QPainter& p, const QString& teks, double ukuran, double lebarMaks, int berat,
+TeksLabel teksMuatLabel(QPainter& p, const QString& teks, double ukuran, double lebarMaks, int berat,
                     QColor warna)
 {
     const GayaTeksLabel gaya{.berat = berat, .warna = warna};

@@ -2,7 +2,7 @@
 // The texts of a label: laid out for the painter's device in dots, lines
 // 1.05 times the size apart, cut with "…" past their last line.
 //
-//   TeksLabel t = label_cetak::_teks(p, nama, Qt::AlignHCenter, 0.4 * h, w - 2 * m, {.maksBaris = 2});
+//   TeksLabel t = label_cetak::teksLabel(p, nama, Qt::AlignHCenter, 0.4 * h, w - 2 * m, {.maksBaris = 2});
 //   t.lukis(p, QPointF((w - t.lebar()) / 2, y));
 #include <QColor>
 #include <QPointF>
@@ -49,12 +49,12 @@ private:
 namespace label_cetak {
 
 // A text in at most `maksBaris` lines within the width.
-TeksLabel _teks(QPainter& p, const QString& teks, Qt::Alignment rata, double ukuran, double lebarMaks,
+TeksLabel teksLabel(QPainter& p, const QString& teks, Qt::Alignment rata, double ukuran, double lebarMaks,
                 const GayaTeksLabel& gaya = {});
 
 // One line of IBM Plex Sans (extra-bold unless said) that shrinks by 1 from
 // `ukuran` while it is wider than `lebarMaks` and larger than 6.
-TeksLabel _teksMuat(QPainter& p, const QString& teks, double ukuran, double lebarMaks, int berat = 800,
+TeksLabel teksMuatLabel(QPainter& p, const QString& teks, double ukuran, double lebarMaks, int berat = 800,
                     QColor warna = Qt::black);
 
 } // namespace label_cetak

@@ -8,12 +8,12 @@
 namespace nota_a4 {
 
 // The plate in white bold on an ink badge with rounded corners.
-pdf::Elemen _platPil(const QString& plat);
+pdf::Elemen platPil(const QString& plat);
 
 // The document once its fonts are loaded: on one page (the body from the top,
 // the footer at the bottom of the page) when `satuHalaman`, else as a flow of
 // pages (the body, a gap, then the footer).
-QCoro::Task<QByteArray> _halamanDokumen(pdf::Format format, QList<pdf::Elemen> isi, pdf::Elemen kaki,
+QCoro::Task<QByteArray> halamanDokumen(pdf::Format format, QList<pdf::Elemen> isi, pdf::Elemen kaki,
                                         bool satuHalaman);
 
 } // namespace nota_a4

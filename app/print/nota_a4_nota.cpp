@@ -3,7 +3,7 @@
 #include "print/nota_a4.h"
 #include "print/nota_a4_halaman.h"
 #include "print/struk_teks.h"
-#include "theme/warna_tetap.h"
+#include "print/warna_dokumen.h"
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "utils/jam.h"
@@ -14,16 +14,24 @@ namespace nota_a4 {
 
 namespace {
 
-const QColor abu444 = QColor::fromRgba(::warna::kelabu735);
-const QColor abu555 = QColor::fromRgba(::warna::kelabu665);
-const QColor abu777 = QColor::fromRgba(::warna::kelabu535);
-const QColor abuAAA = QColor::fromRgba(::warna::kelabu335);
-const QColor garisTipisNotaA4Nota = QColor::fromRgba(::warna::kelabu135);
-const QColor putih = QColor::fromRgba(::warna::putih);
+// A signature column: caption, room to sign, a line and the name.
+pdf::Elemen tandaTangan(const QString& label, const QString& nama)
+{
+    pdf::GayaKotak garis;
+    garis.atas = pdf::Garis{0.75, warna_dokumen::tintaPudar};
+    garis.dalam.atas = 3.75;
+    pdf::GayaKotak lebar;
+    lebar.lebar = 112.5;
+    return pdf::kotak(
+        pdf::kolom({teksDok(label, 11.5, {.warna = warna_dokumen::judul, .rata = pdf::Rata::tengah}), pdf::jarak(39),
+                    pdf::kotak(teksDok(nama, 12, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}),
+        lebar);
+}
+
 const QString minus = QString(QChar(0x2212));
 
 // Column widths of the item table in px; 0 takes the rest.
-const QList<double> lebarKolom{_p(34), 0, _p(60), _p(110), _p(122)};
+const QList<double> lebarKolom{poin(34), 0, poin(60), poin(110), poin(122)};
 
 QString rapi(const std::optional<QString>& s) { return s ? s->trimmed() : QString(); }
 
@@ -40,42 +48,42 @@ QString unitTanpaPlat(const DataStruk& d, const QString& plat)
 
 pdf::Elemen kepalaKolom(const QString& label, int kolomKe, pdf::Rata rata = pdf::Rata::kiri)
 {
-    return _sel(label, 11,
+    return selDok(label, 11,
                 {.padKanan = kolomKe == lebarKolom.size() - 1 ? 12.0 : 8.0, .padKiri = 8, .padV = 10, .rata = rata,
-                 .tebal = true, .warna = putih});
+                 .tebal = true, .warna = warna_dokumen::kertas});
 }
 
 pdf::Elemen barisBerlatar(const QList<pdf::Elemen>& sel, const QColor& latar)
 {
     pdf::GayaKotak g;
     g.latar = latar;
-    g.bawah = pdf::Garis{0.75, QColor::fromRgba(::warna::kelabu65)};
+    g.bawah = pdf::Garis{0.75, warna_dokumen::garisDalam};
     return pdf::kotak(pdf::barisKolom(lebarKolom, sel), g);
 }
 
 pdf::Elemen pitaGrup(const QString& nama)
 {
     pdf::GayaKotak g;
-    g.latar = QColor::fromRgba(::warna::pasir55);
+    g.latar = warna_dokumen::latarKelompok;
     g.dalam = pdf::Tepi::hv(6, 5.25);
-    return pdf::kotak(_teks(nama.toUpper(), 10.5, {.jarakHuruf = 0.45, .tebal = true, .warna = abu444}), g);
+    return pdf::kotak(teksDok(nama.toUpper(), 10.5, {.jarakHuruf = 0.45, .tebal = true, .warna = warna_dokumen::redup}), g);
 }
 
 pdf::Elemen barisItem(int no, const BarisStruk& b)
 {
     const auto sel = [](const QString& t, pdf::Rata rata, double kanan = 8) {
-        return _sel(t, 12.5, {.padKanan = kanan, .padKiri = 8, .padV = 11, .rata = rata});
+        return selDok(t, 12.5, {.padKanan = kanan, .padKiri = 8, .padV = 11, .rata = rata});
     };
-    QList<pdf::Elemen> uraian{_teks(b.nama, 12.5)};
+    QList<pdf::Elemen> uraian{teksDok(b.nama, 12.5)};
     if (b.labelDiskon)
-        uraian << _teks(*b.labelDiskon, 10.5, {.warna = QColor::fromRgba(::warna::kelabu800)});
+        uraian << teksDok(*b.labelDiskon, 10.5, {.warna = warna_dokumen::tintaTua});
     return barisBerlatar(
-        {_sel(QString::number(no), 12.5, {.padKanan = 8, .padKiri = 8, .padV = 11, .warna = warna::sekunder}),
+        {selDok(QString::number(no), 12.5, {.padKanan = 8, .padKiri = 8, .padV = 11, .warna = warna_dokumen::sekunder}),
          pdf::kotak(pdf::kolom(uraian), {.dalam = pdf::Tepi::hv(6, 8.25)}),
          sel(b.jasa ? QString() : frt::qtyTeks(b.qty), pdf::Rata::tengah),
          sel(format::rp(b.jasa ? b.jumlah : b.harga), pdf::Rata::kanan),
          sel(format::rp(b.jumlah), pdf::Rata::kanan, 12)},
-        no % 2 == 1 ? QColor::fromRgba(::warna::kelabu20) : putih);
+        no % 2 == 1 ? warna_dokumen::latarSelang : warna_dokumen::kertas);
 }
 
 pdf::Elemen tabelItem(const DataStruk& d)
@@ -87,7 +95,7 @@ pdf::Elemen tabelItem(const DataStruk& d)
                                     kepalaKolom(QStringLiteral("QTY"), 2, pdf::Rata::tengah),
                                     kepalaKolom(QStringLiteral("HARGA"), 3, pdf::Rata::kanan),
                                     kepalaKolom(QStringLiteral("JUMLAH"), 4, pdf::Rata::kanan)}),
-                   {.latar = warna::tinta})};
+                   {.latar = warna_dokumen::tinta})};
     QList<pdf::Elemen> baris;
     int no = 0;
     for (const bool jasa : {true, false}) {
@@ -98,20 +106,20 @@ pdf::Elemen tabelItem(const DataStruk& d)
         if (!grup.isEmpty())
             baris << pitaGrup(jasa ? QStringLiteral("Jasa Servis") : QStringLiteral("Sparepart & Bahan")) << grup;
     }
-    return pdf::tabel(kepala, baris, pdf::Garis{0.75, garisTipisNotaA4Nota});
+    return pdf::tabel(kepala, baris, pdf::Garis{0.75, warna_dokumen::garisTabel});
 }
 
 QList<QPair<QString, QString>> barisTotal(const DataStruk& d, bool estimasi, const QString& tipe)
 {
-    QList<QPair<QString, QString>> r{{QStringLiteral("Jasa servis"), _rp(d.subtotalJasa)},
-                                     {QStringLiteral("Sparepart & bahan"), _rp(d.subtotalPart)}};
+    QList<QPair<QString, QString>> r{{QStringLiteral("Jasa servis"), format::rp(d.subtotalJasa)},
+                                     {QStringLiteral("Sparepart & bahan"), format::rp(d.subtotalPart)}};
     if (d.diskonOtomatis > 0)
         r.push_back({QStringLiteral("Diskon otomatis") + (tipe.isEmpty() ? QString() : QStringLiteral(" (") + tipe + QLatin1Char(')')),
-                     minus + _rp(d.diskonOtomatis)});
+                     minus + format::rp(d.diskonOtomatis)});
     for (const auto& [label, jumlah] : d.barisDiskonManual())
         r.push_back({label, minus + format::rp(jumlah)});
     if (!d.sembunyikanPpn(estimasi))
-        r.push_back({QStringLiteral("PPN ") + format::persenTeks(d.persenPpn), _rp(d.ppn)});
+        r.push_back({QStringLiteral("PPN ") + format::persenTeks(d.persenPpn), format::rp(d.ppn)});
     return r;
 }
 
@@ -119,16 +127,16 @@ pdf::Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
 {
     QList<pdf::Elemen> isi;
     for (const auto& [label, nilai] : barisTotal(d, estimasi, tipe))
-        isi << pdf::kotak(pdf::baris({pdf::fleks(_teks(label, 12.5, {.warna = abu555})),
-                                      _teks(nilai, 12.5, {.tebal = true})}),
+        isi << pdf::kotak(pdf::baris({pdf::fleks(teksDok(label, 12.5, {.warna = warna_dokumen::judul})),
+                                      teksDok(nilai, 12.5, {.tebal = true})}),
                           {.dalam = pdf::Tepi::hv(0, 1.5)});
-    isi << pdf::kotak(nullptr, {.luar = pdf::Tepi::hv(0, 9), .latar = garisTipisNotaA4Nota, .tinggi = 0.75});
-    isi << pdf::baris({pdf::fleks(_teks(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"),
-                                        13, {.jarakHuruf = 0.4875, .tebal = true, .warna = abu444})),
-                       _teks(_rp(d.total), 27, {.tebal = true})},
+    isi << pdf::kotak(nullptr, {.luar = pdf::Tepi::hv(0, 9), .latar = warna_dokumen::garisTabel, .tinggi = 0.75});
+    isi << pdf::baris({pdf::fleks(teksDok(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"),
+                                        13, {.jarakHuruf = 0.4875, .tebal = true, .warna = warna_dokumen::redup})),
+                       teksDok(format::rp(d.total), 27, {.tebal = true})},
                       pdf::Silang::akhir);
     isi << pdf::jarak(4.5)
-        << _teks(struk::formatTerbilang(d.total), 11.5, {.warna = abu555, .rata = pdf::Rata::kanan});
+        << teksDok(struk::formatTerbilang(d.total), 11.5, {.warna = warna_dokumen::judul, .rata = pdf::Rata::kanan});
     return pdf::kolom(isi);
 }
 
@@ -145,23 +153,23 @@ pdf::Elemen barisKepala(const DataStruk& d, const IsiDokumen& isi, bool estimasi
     if (!baris2.isEmpty())
         kontak << baris2.join(QStringLiteral(" · "));
 
-    QList<pdf::Elemen> toko{_teks(d.namaToko, 19, {.tebal = true})};
+    QList<pdf::Elemen> toko{teksDok(d.namaToko, 19, {.tebal = true})};
     if (!kontak.isEmpty())
         toko << pdf::jarak(1.5)
-             << _teks(kontak.join(QLatin1Char('\n')), 11.5, {.tinggi = 1.5, .warna = abu444});
+             << teksDok(kontak.join(QLatin1Char('\n')), 11.5, {.tinggi = 1.5, .warna = warna_dokumen::redup});
 
     QList<pdf::Elemen> judul{
-        _teks(estimasi ? QStringLiteral("ESTIMASI BIAYA") : QStringLiteral("NOTA SERVIS"), 26,
+        teksDok(estimasi ? QStringLiteral("ESTIMASI BIAYA") : QStringLiteral("NOTA SERVIS"), 26,
               {.tebal = true, .rata = pdf::Rata::kanan}),
         pdf::jarak(2.25)};
     if (!d.noNota.isEmpty())
-        judul << _teks(d.noNota, 12.5, {.warna = abu444, .rata = pdf::Rata::kanan});
+        judul << teksDok(d.noNota, 12.5, {.warna = warna_dokumen::redup, .rata = pdf::Rata::kanan});
     if (isi.kendaraan && !plat.isEmpty())
-        judul << _platPil(plat);
+        judul << platPil(plat);
 
     QList<pdf::Sel> sel;
     if (isi.logo)
-        sel << _kotakLogo(d.namaToko, 46) << pdf::sela(9);
+        sel << kotakLogo(d.namaToko, 46) << pdf::sela(9);
     sel << pdf::fleks(pdf::kolom(toko)) << pdf::sela(16.5) << pdf::kolom(judul, pdf::Silang::akhir);
     return pdf::baris(sel);
 }
@@ -169,14 +177,14 @@ pdf::Elemen barisKepala(const DataStruk& d, const IsiDokumen& isi, bool estimasi
 pdf::Elemen blokInfo(const DataStruk& d, const IsiDokumen& isi, const QString& tipe, const QString& plat)
 {
     const QString strip = QStringLiteral("-");
-    QList<pdf::Elemen> blok{_blokInfo(QStringLiteral("Pelanggan"),
+    QList<pdf::Elemen> blok{blokPasangan(QStringLiteral("Pelanggan"),
                                       {{QStringLiteral("Nama"), d.namaPelanggan()},
                                        {QStringLiteral("Tipe"), tipe.isEmpty() ? strip : tipe},
                                        {QStringLiteral("Telepon"), strip}},
                                       70)};
     if (isi.kendaraan) {
         const QString unit = unitTanpaPlat(d, plat);
-        blok << _blokInfo(QStringLiteral("Kendaraan"),
+        blok << blokPasangan(QStringLiteral("Kendaraan"),
                           {{QStringLiteral("Unit"), unit.isEmpty() ? strip : unit},
                            {QStringLiteral("Odometer"), d.km ? format::angka(*d.km) + QStringLiteral(" km") : strip},
                            {QStringLiteral("Plat"), plat.isEmpty() ? strip : plat}},
@@ -187,34 +195,32 @@ pdf::Elemen blokInfo(const DataStruk& d, const IsiDokumen& isi, const QString& t
                                          {QStringLiteral("Tanggal"), struk::tanggalWaktuWeb(d.waktu)}};
     if (isi.staf)
         kerja.push_back({QStringLiteral("Kasir"), d.kasir});
-    blok << _blokInfo(QStringLiteral("Pengerjaan"), kerja, 70);
-    return _tigaKolom(blok);
+    blok << blokPasangan(QStringLiteral("Pengerjaan"), kerja, 70);
+    return tigaKolom(blok);
 }
 
 pdf::Elemen blokKaki(const DataStruk& d, const IsiDokumen& isi, bool estimasi)
 {
-    QList<pdf::Sel> sel{pdf::fleks(_teks(d.footer.trimmed(), 11, {.tinggi = 1.6, .warna = abu777}))};
+    QList<pdf::Sel> sel{pdf::fleks(teksDok(d.footer.trimmed(), 11, {.tinggi = 1.6, .warna = warna_dokumen::catatanKaki}))};
     if (isi.ttd) {
         sel << pdf::sela(19.5)
-            << _tandaTangan(estimasi ? QStringLiteral("Disetujui pelanggan") : QStringLiteral("Pelanggan"),
+            << tandaTangan(estimasi ? QStringLiteral("Disetujui pelanggan") : QStringLiteral("Pelanggan"),
                             d.namaPelanggan())
-            << pdf::sela(33) << _tandaTangan(QStringLiteral("Kasir"), isi.staf ? d.kasir : QString());
+            << pdf::sela(33) << tandaTangan(QStringLiteral("Kasir"), isi.staf ? d.kasir : QString());
     }
     QString dicetak = d.noNota.isEmpty() ? QString() : d.noNota + QStringLiteral(" · ");
     dicetak += QStringLiteral("dicetak dari OvraPOS · ") + struk::tanggalWaktuWeb(jam::sekarang());
     pdf::GayaKotak g;
-    g.atas = pdf::Garis{0.75, garisTipisNotaA4Nota};
+    g.atas = pdf::Garis{0.75, warna_dokumen::garisTabel};
     g.dalam.atas = 16.5;
     return pdf::kotak(pdf::kolom({pdf::baris(sel, pdf::Silang::akhir), pdf::jarak(12),
-                                  _teks(dicetak, 10.5, {.warna = abuAAA})}),
+                                  teksDok(dicetak, 10.5, {.warna = warna_dokumen::tintaPudar})}),
                       g);
 }
 
 } // namespace
 
-QString _rp(qint64 jumlah) { return format::rp(jumlah); }
-
-QString _teksBayar(const DataStruk& d)
+QString teksBayar(const DataStruk& d)
 {
     QStringList r;
     if (d.uangMuka > 0 && !d.lunasUangMuka)
@@ -238,19 +244,6 @@ QString _teksBayar(const DataStruk& d)
     return r.join(QLatin1Char('\n'));
 }
 
-pdf::Elemen _tandaTangan(const QString& label, const QString& nama)
-{
-    pdf::GayaKotak garis;
-    garis.atas = pdf::Garis{0.75, abuAAA};
-    garis.dalam.atas = 3.75;
-    pdf::GayaKotak lebar;
-    lebar.lebar = 112.5;
-    return pdf::kotak(
-        pdf::kolom({_teks(label, 11.5, {.warna = abu555, .rata = pdf::Rata::tengah}), pdf::jarak(39),
-                    pdf::kotak(_teks(nama, 12, {.tebal = true, .rata = pdf::Rata::tengah}), garis)}),
-        lebar);
-}
-
 QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak atur)
 {
     const IsiDokumen& isi = atur.isi;
@@ -261,7 +254,7 @@ QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak at
 
     QList<pdf::Elemen> halaman{barisKepala(d, isi, estimasi, plat),
                                pdf::jarak(16.5),
-                               pdf::kotak(nullptr, {.latar = warna::tinta, .tinggi = 1.5}),
+                               pdf::kotak(nullptr, {.latar = warna_dokumen::tinta, .tinggi = 1.5}),
                                pdf::jarak(15),
                                blokInfo(d, isi, tipe, plat),
                                pdf::jarak(19.5),
@@ -269,21 +262,21 @@ QCoro::Task<QByteArray> pdfNotaA4(DataStruk d, bool estimasi, PengaturanCetak at
                                pdf::jarak(16.5)};
     const QString keterangan = estimasi ? QStringLiteral("Estimasi ini bukan nota dan bukan bukti pembayaran.\n"
                                                          "Harga dan jumlah dapat berubah mengikuti pekerjaan.")
-                                        : _teksBayar(d);
+                                        : teksBayar(d);
     halaman << pdf::baris(
         {pdf::fleks(
-             pdf::kolom({_judulKecil(estimasi ? QStringLiteral("Catatan") : QStringLiteral("Pembayaran")),
-                         _teks(keterangan, 12.5, {.tinggi = 1.6, .warna = abu555})})),
+             pdf::kolom({judulKecil(estimasi ? QStringLiteral("Catatan") : QStringLiteral("Pembayaran")),
+                         teksDok(keterangan, 12.5, {.tinggi = 1.6, .warna = warna_dokumen::judul})})),
          pdf::sela(19.5), pdf::tetap(217.5, kolomTotal(d, estimasi, tipe))});
     if (!estimasi && !d.catatanServis.isEmpty()) {
-        halaman << pdf::jarak(13.5) << _judulKecil(QStringLiteral("Catatan servis"));
+        halaman << pdf::jarak(13.5) << judulKecil(QStringLiteral("Catatan servis"));
         for (const QString& c : d.catatanServis)
-            halaman << pdf::kotak(_teks(QStringLiteral("•  ") + c, 12.5, {.tinggi = 1.5, .warna = abu555}),
+            halaman << pdf::kotak(teksDok(QStringLiteral("•  ") + c, 12.5, {.tinggi = 1.5, .warna = warna_dokumen::judul}),
                                   {.dalam = {.bawah = 2.25}});
     }
     const pdf::Elemen kaki = blokKaki(d, isi, estimasi);
-    const pdf::Format format = _formatA4(atur.margin, 56, 52);
-    co_return co_await _halamanDokumen(format, halaman, kaki, d.baris.size() <= 12);
+    const pdf::Format format = formatA4(atur.margin, 56, 52);
+    co_return co_await halamanDokumen(format, halaman, kaki, d.baris.size() <= 12);
 }
 
 } // namespace nota_a4

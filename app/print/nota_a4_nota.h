@@ -14,10 +14,6 @@ namespace nota_a4 {
 QCoro::Task<QByteArray> pdfNotaA4(DataStruk data, bool estimasi, PengaturanCetak atur);
 
 // The payment lines of a note, one per line.
-QString _teksBayar(const DataStruk& data);
-// A signature column: caption, room to sign, a line and the name.
-pdf::Elemen _tandaTangan(const QString& label, const QString& nama);
-// "Rp " and the grouped amount.
-QString _rp(qint64 jumlah);
+QString teksBayar(const DataStruk& data);
 
 } // namespace nota_a4

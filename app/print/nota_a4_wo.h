@@ -12,9 +12,6 @@
 
 namespace nota_a4 {
 
-// A square tick box, ticked or empty.
-pdf::Elemen _kotakCentang(bool dicentang);
-
 QCoro::Task<QByteArray> pdfPerintahKerjaA4(WoRuvo wo, QString alamatToko, QStringList kondisi, QString namaToko,
                                            QStringList pemeriksaan, QString teleponToko, PengaturanCetak atur);
 

@@ -8,12 +8,12 @@ namespace dokumen_dm {
 
 namespace {
 
-pdf::Elemen beriNotaDm(pdf::Elemen isi, double atas, double bawah, double kiri = 0)
+pdf::Elemen beriTepi(pdf::Elemen isi, double atas, double bawah, double kiri = 0)
 {
     return pdf::kotak(std::move(isi), {.dalam = pdf::Tepi{kiri, atas, 0, bawah}});
 }
 
-pdf::Elemen barisTabelNotaDm(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
+pdf::Elemen barisItemNota(const DmDasar& dm, const QString& no, const QString& nama, const QString& qty,
                              const QString& harga, const QString& jumlah, bool tebal = false)
 {
     return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
@@ -27,7 +27,7 @@ pdf::Elemen barisNilai(const DmDasar& dm, const QString& label, const QString& n
                        std::optional<double> uk = std::nullopt)
 {
     const double v = dm.atur.dmPenuh ? 1 : 0;
-    return beriNotaDm(pdf::baris({pdf::fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), pdf::sela(8),
+    return beriTepi(pdf::baris({pdf::fleks(dm.teks(label, {.tebal = tebal, .ukuran = uk})), pdf::sela(8),
                                   dm.teks(nilai, {.rata = pdf::Rata::kanan, .tebal = tebal, .ukuran = uk})}),
                       v, v);
 }
@@ -50,17 +50,17 @@ QList<pdf::Elemen> badan(const DmDasar& dm, const DataStruk& d, bool estimasi)
     if (isi_nota_dm::kendaraanSendiri(d, dm.atur))
         b << dm.dataSatuBaris(QStringLiteral("KENDARAAN"), d.unitDenganKm());
     b << dm.jarak(4) << dm.garis(true) << dm.jarak(4)
-      << barisTabelNotaDm(dm, QStringLiteral("NO"), QStringLiteral("URAIAN"), QStringLiteral("QTY"), QStringLiteral("HARGA"),
+      << barisItemNota(dm, QStringLiteral("NO"), QStringLiteral("URAIAN"), QStringLiteral("QTY"), QStringLiteral("HARGA"),
                     QStringLiteral("JUMLAH"), true)
       << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     const double vItem = penuh ? 1.5 : 0.5;
     for (const isi_nota_dm::Grup& g : isi_nota_dm::grup(d)) {
         if (!g.nama.isEmpty())
-            b << beriNotaDm(dm.teks(g.nama, {.tebal = true}), penuh ? 2 : 1, penuh ? 3 : 1);
+            b << beriTepi(dm.teks(g.nama, {.tebal = true}), penuh ? 2 : 1, penuh ? 3 : 1);
         for (const isi_nota_dm::Item& i : g.item) {
-            b << beriNotaDm(barisTabelNotaDm(dm, i.no, i.nama, i.qty, i.harga, i.jumlah), vItem, vItem);
+            b << beriTepi(barisItemNota(dm, i.no, i.nama, i.qty, i.harga, i.jumlah), vItem, vItem);
             if (i.labelDiskon)
-                b << beriNotaDm(dm.teks(*i.labelDiskon, {.ukuran = 0.88 * s}), 0, 1.5, 28);
+                b << beriTepi(dm.teks(*i.labelDiskon, {.ukuran = 0.88 * s}), 0, 1.5, 28);
         }
     }
     return b;
@@ -76,7 +76,7 @@ pdf::Elemen penutup(const DmDasar& dm, const DataStruk& d, bool estimasi)
 
     QList<pdf::Elemen> total = nilaiDari(dm, isi_nota_dm::barisTotal(d, estimasi));
     total << dm.jarak(5) << dm.garis()
-          << beriNotaDm(barisNilai(dm, QStringLiteral("TOTAL (Rp)"), format::angka(d.total), true, 1.25 * s), 2, 2)
+          << beriTepi(barisNilai(dm, QStringLiteral("TOTAL (Rp)"), format::angka(d.total), true, 1.25 * s), 2, 2)
           << dm.garis();
 
     QList<pdf::Elemen> blok{

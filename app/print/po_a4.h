@@ -17,7 +17,7 @@ struct TotalPo {
     qint64 total = 0;
     bool operator==(const TotalPo&) const = default;
 };
-TotalPo _totalPo(const DetailPo& po);
+TotalPo totalPo(const DetailPo& po);
 
 QCoro::Task<QByteArray> pdfPurchaseOrderA4(DetailPo po, QString alamat, QString namaToko, QString telepon,
                                            PengaturanCetak atur);

@@ -58,7 +58,7 @@ QList<BarisNilai> barisPecahan(const PecahanHitung& pecahan)
     return dari(ringkasan_shift::pecahan(pecahan));
 }
 
-QList<PasanganDm> pasanganDataRingkasanShiftDm(const RingkasanShift& r)
+QList<PasanganDm> pasanganShift(const RingkasanShift& r)
 {
     QList<PasanganDm> p;
     if (!r.namaKasir.trimmed().isEmpty())
@@ -109,7 +109,7 @@ DokumenDmTeks teksRingkasanShiftDotMatrix(const RingkasanShift& r, const Pengatu
     DokumenDmTeks dok;
     QList<BarisDm>& b = dok.baris;
     b << dm.kop(r.alamatToko, judul, r.namaToko, r.teleponToko);
-    b << dm.dataDuaKolom(pasanganDataRingkasanShiftDm(r));
+    b << dm.dataDuaKolom(pasanganShift(r));
     b << dm.garis({.putus = true});
     b << dm.berdampingan(kas, c, jual, 4);
     const QString catatan = r.catatan.trimmed();
@@ -173,7 +173,7 @@ QCoro::Task<QByteArray> pdfRingkasanShiftDotMatrix(RingkasanShift r, PengaturanC
              << pecahanBerpasangan(dm, barisPecahan(r.pecahan));
 
     QList<pdf::Elemen> isi = dm.kop(r.alamatToko, judul, r.namaToko, r.teleponToko);
-    isi << dm.dataDuaKolom(pasanganDataRingkasanShiftDm(r), 90);
+    isi << dm.dataDuaKolom(pasanganShift(r), 90);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(4);
     isi << pdf::baris({pdf::fleks(pdf::kolom(kas)), pdf::sela(28), pdf::fleks(pdf::kolom(jual))});
     const QString catatan = r.catatan.trimmed();

@@ -21,7 +21,7 @@ public:
         for (const QString& b : bungkusTeks(teks, _kolom))
             _baris << QString((_kolom - static_cast<int>(b.size())) / 2, QLatin1Char(' ')) + b;
     }
-    void kolomNilai(const QString& label, const QString& nilai) { _baris << _kolomBungkus(label, nilai, _kolom); }
+    void kolomNilai(const QString& label, const QString& nilai) { _baris << kolomBungkus(label, nilai, _kolom); }
     void bungkus(const QString& teks, int lebar = 0) { _baris << bungkusTeks(teks, lebar > 0 ? lebar : _kolom); }
     void polos(const QString& teks) { _baris << teks; }
     int kolom() const { return _kolom; }
@@ -178,7 +178,7 @@ QStringList susunStruk(const DataStruk& d, const IsiDokumen& isi, int kolom, boo
     return s.hasil();
 }
 
-QStringList _kolomBungkus(const QString& label, const QString& nilai, int kolom)
+QStringList kolomBungkus(const QString& label, const QString& nilai, int kolom)
 {
     const int ruang = kolom - static_cast<int>(nilai.size());
     if (label.size() <= ruang - 1)

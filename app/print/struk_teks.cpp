@@ -83,7 +83,7 @@ QString tanggalWaktuWeb(const QDateTime& waktu)
         .arg(t.day())
         .arg(format::namaBulanPendek(t.month()))
         .arg(t.year(), 4, 10, QLatin1Char('0'))
-        .arg(format::_dua(j.hour()), format::_dua(j.minute()));
+        .arg(format::duaDigit(j.hour()), format::duaDigit(j.minute()));
 }
 
 } // namespace struk

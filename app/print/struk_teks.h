@@ -19,7 +19,7 @@ QStringList susunStruk(const DataStruk& data, const IsiDokumen& isi, int kolom, 
 // One row: the label on the left, the value right-aligned in `kolom` columns.
 // A value too wide to share a line with its label stands on the lines under
 // it, wrapped at `kolom` when it is wider than that.
-QStringList _kolomBungkus(const QString& label, const QString& nilai, int kolom);
+QStringList kolomBungkus(const QString& label, const QString& nilai, int kolom);
 
 // Word wrap at `lebar` columns (at least 1); always at least one line.
 QStringList bungkusTeks(const QString& teks, int lebar);

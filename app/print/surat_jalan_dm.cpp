@@ -7,7 +7,7 @@ namespace {
 
 const QString dicetak = QStringLiteral("Dicetak dari OvraPOS");
 
-QList<PasanganDm> pasanganDataSuratJalanDm(const DetailTransferStok& t)
+QList<PasanganDm> pasanganSuratJalan(const DetailTransferStok& t)
 {
     return {{QStringLiteral("NO."), t.kode},
             {QStringLiteral("TANGGAL"), cetak_surat_jalan::waktuSuratJalan(t.dibuat)},
@@ -55,7 +55,7 @@ DokumenDmTeks teksSuratJalanDotMatrix(const DetailTransferStok& t, const QString
     dok.judul = t.kode;
     QList<BarisDm>& b = dok.baris;
     b << dm.kop(alamat, QStringLiteral("SURAT JALAN TRANSFER"), namaToko, telepon);
-    b << dm.dataDuaKolom(pasanganDataSuratJalanDm(t));
+    b << dm.dataDuaKolom(pasanganSuratJalan(t));
     b << dm.garis(putus)
       << barisTabel(dm, QStringLiteral("NO"), QStringLiteral("NAMA BARANG"), QStringLiteral("SKU"),
                     QStringLiteral("QTY"), true)
@@ -86,7 +86,7 @@ namespace dokumen_dm {
 
 namespace {
 
-pdf::Elemen barisPdfSuratJalanDm(const DmDasar& dm, const QString& no, const QString& nama,
+pdf::Elemen barisBarangKirim(const DmDasar& dm, const QString& no, const QString& nama,
                                  const QString& sku, const QString& qty, bool tebal)
 {
     return pdf::baris({pdf::tetap(28, dm.teks(no, {.tebal = tebal})),
@@ -102,14 +102,14 @@ QCoro::Task<QByteArray> pdfSuratJalanDotMatrix(DetailTransferStok t, QString ala
 {
     const DmDasar dm = co_await DmDasar::muat(std::move(atur));
     QList<pdf::Elemen> isi = dm.kop(alamat, QStringLiteral("SURAT JALAN TRANSFER"), namaToko, telepon);
-    isi << dm.dataDuaKolom(pasanganDataSuratJalanDm(t), 90);
+    isi << dm.dataDuaKolom(pasanganSuratJalan(t), 90);
     isi << dm.jarak(4) << dm.garis(true) << dm.jarak(4)
-        << barisPdfSuratJalanDm(dm, QStringLiteral("NO"), QStringLiteral("NAMA BARANG"), QStringLiteral("SKU"),
+        << barisBarangKirim(dm, QStringLiteral("NO"), QStringLiteral("NAMA BARANG"), QStringLiteral("SKU"),
                     QStringLiteral("QTY"), true)
         << dm.jarak(3) << dm.garis(true) << dm.jarak(4);
     for (qsizetype i = 0; i < t.baris.size(); ++i) {
         const BarisTransfer& b = t.baris.at(i);
-        isi << pdf::kotak(barisPdfSuratJalanDm(dm, nomor(i), b.nama, b.sku, QString::number(b.qty), false),
+        isi << pdf::kotak(barisBarangKirim(dm, nomor(i), b.nama, b.sku, QString::number(b.qty), false),
                           {.dalam = pdf::Tepi::hv(0, 1.5)});
     }
 

@@ -45,6 +45,6 @@ QByteArray bungkusZpl(const RasterLabel& r, const PengaturanLabel& atur, int sal
 QByteArray bungkusEscPos(const RasterLabel& r, PemisahLabel pemisah);
 
 // A millimetre value as the printer reads it: "40", "2.5".
-QString _mm(double v);
+QString teksMm(double v);
 
 } // namespace cetak_label

@@ -5,7 +5,7 @@
 
 namespace cetak_label {
 
-QString _mm(double v)
+QString teksMm(double v)
 {
     if (v == std::floor(v))
         return QString::number(static_cast<qint64>(v));
@@ -16,8 +16,8 @@ QByteArray bungkusTspl(const RasterLabel& r, const PengaturanLabel& atur, int sa
 {
     const UkuranLabel& u = UkuranLabel::pada(atur.ukuran);
     QByteArray b;
-    b += "SIZE " + _mm(u.lebarMm).toLatin1() + " mm," + _mm(u.tinggiMm).toLatin1() + " mm\r\n";
-    b += "GAP " + _mm(atur.celah).toLatin1() + " mm,0 mm\r\n";
+    b += "SIZE " + teksMm(u.lebarMm).toLatin1() + " mm," + teksMm(u.tinggiMm).toLatin1() + " mm\r\n";
+    b += "GAP " + teksMm(atur.celah).toLatin1() + " mm,0 mm\r\n";
     b += atur.putar ? "DIRECTION 1\r\n" : "DIRECTION 0\r\n";
     b += "REFERENCE 0,0\r\nCLS\r\n";
     b += "BITMAP 0,0," + QByteArray::number(r.bytePerBaris) + ',' + QByteArray::number(r.tinggi) + ",0,";

@@ -4,7 +4,7 @@
 
 namespace jendela {
 
-UkuranJendela _ukuranAwal(std::optional<InfoLayar> layar)
+UkuranJendela ukuranAwal(std::optional<InfoLayar> layar)
 {
     const UkuranJendela tetap{QSize(1366, 768), QSize(1280, 720), false};
     if (!layar)

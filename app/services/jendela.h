@@ -21,6 +21,6 @@ struct UkuranJendela {
 
 // Initial size, minimum size and whether to maximise; none (the display
 // could not be asked) gives the fixed sizes.
-UkuranJendela _ukuranAwal(std::optional<InfoLayar> layar);
+UkuranJendela ukuranAwal(std::optional<InfoLayar> layar);
 
 } // namespace jendela

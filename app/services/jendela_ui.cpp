@@ -116,7 +116,7 @@ QWidget* jendelaUtama() { return jendela(); }
 void siapkanJendela()
 {
     JendelaUtama* w = jendela();
-    const UkuranJendela u = _ukuranAwal(infoLayar());
+    const UkuranJendela u = ukuranAwal(infoLayar());
     w->setWindowTitle(QStringLiteral("Ovra POS"));
     w->setMinimumSize(u.minimum);
     w->resize(u.awal);

@@ -69,7 +69,7 @@ QList<AlasanDiskon> bacaAlasanDiskon(const Json& data);
 DiskonNota bacaVoucher(const Json& data, const QString& kode);
 
 // The shared client of the session.
-ApiKlien* _klien();
+ApiKlien* klien();
 
 QCoro::Task<QList<ItemKatalog>> muatKatalog(OpsiKatalog opsi = {});
 // None when the service does not know the code (404).
@@ -137,8 +137,8 @@ private:
 MasukanBayar masukanBayar(const NotaKasir& n, const TotalNota& t, const RingkasBayar& r, const QList<UangMuka>& dp,
     const PilihanBayar& p, QString idPermintaan);
 Json susunBadanBayar(const MasukanBayar& m);
-Json _jsonBaris(const BarisNota& b);
-Json _jsonBarisBayar(const BarisBayar& b);
+Json jsonBaris(const BarisNota& b);
+Json jsonBarisBayar(const BarisBayar& b);
 
 // POST "/sales".
 QCoro::Task<HasilBayar> bayarKasir(Json badan);

@@ -73,7 +73,7 @@ QString IdPermintaanNota::ambil()
     return *_id;
 }
 
-Json _jsonBaris(const BarisNota& b)
+Json jsonBaris(const BarisNota& b)
 {
     Json o = Json::object();
     o["type"] = b.item.jasa ? "jasa" : "part";
@@ -106,7 +106,7 @@ Json _jsonBaris(const BarisNota& b)
     return o;
 }
 
-Json _jsonBarisBayar(const BarisBayar& b)
+Json jsonBarisBayar(const BarisBayar& b)
 {
     Json o = Json::object();
     o["method"] = json::keStd(kasir::kodeMetode(b.metode));
@@ -162,7 +162,7 @@ Json susunBadanBayar(const MasukanBayar& m)
     if (!m.woId) {
         Json baris = Json::array();
         for (const BarisNota& b : m.baris)
-            baris.push_back(_jsonBaris(b));
+            baris.push_back(jsonBaris(b));
         o["lines"] = std::move(baris);
         o["vehicle_kind"] = m.mobil ? "mobil" : "motor";
         if (m.pelanggan)
@@ -195,7 +195,7 @@ Json susunBadanBayar(const MasukanBayar& m)
     } else if (m.campuran && !m.campuran->isEmpty()) {
         Json rows = Json::array();
         for (const BarisBayar& b : *m.campuran)
-            rows.push_back(_jsonBarisBayar(b));
+            rows.push_back(jsonBarisBayar(b));
         o["payments"] = std::move(rows);
     } else {
         Json p = Json::object();

@@ -110,11 +110,11 @@ QCoro::Task<void> siapkanLayanan(ApiKlien::Opsi opsi, std::shared_ptr<Penyimpana
     }
     k.token = std::make_shared<PenyimpananTokenAman>(std::move(penyimpanan));
     k.api = new ApiKlien(std::move(opsi), k.token.get(), QCoreApplication::instance());
-    k.api->aturPanggilanSesiBerakhir(&_sesiBerakhir);
-    co_await _pulihkanSesi();
+    k.api->aturPanggilanSesiBerakhir(&sesiBerakhir);
+    co_await pulihkanSesi();
 }
 
-QCoro::Task<void> _pulihkanSesi()
+QCoro::Task<void> pulihkanSesi()
 {
     QPointer<ApiKlien> k = klien();
     if (!k)
@@ -131,7 +131,7 @@ QCoro::Task<void> _pulihkanSesi()
         }
         const Json profil = co_await k->ambil(QStringLiteral("/me"));
         penggunaAktif().atur(PenggunaContoh::dariProfil(profil));
-        co_await _muatToko(k, &Preferensi::instance());
+        co_await muatToko(k, &Preferensi::instance());
         co_return;
     } catch (const ApiException& e) {
         galatApi = e;
@@ -180,7 +180,7 @@ QCoro::Task<PenggunaContoh> masuk(QString identitas, QString kataSandi, bool ing
     akun_tersimpan::catatAkun(
         AkunTersimpan{identitas.trimmed(), pengguna->nama, pengguna->peran, pengguna->pemilik, jam::sekarang()});
     pesanSesi().atur(std::nullopt);
-    co_await _muatToko(k, &pref);
+    co_await muatToko(k, &pref);
     co_return *pengguna;
 }
 
@@ -207,7 +207,7 @@ QCoro::Task<void> keluar()
         std::rethrow_exception(galat);
 }
 
-void _sesiBerakhir(AlasanSesiBerakhir alasan, const QString& pesan)
+void sesiBerakhir(AlasanSesiBerakhir alasan, const QString& pesan)
 {
     penggunaAktif().atur(std::nullopt);
     pesanSesi().atur(alasan == AlasanSesiBerakhir::perluPembaruan ? pesanPerluPembaruan : pesan);

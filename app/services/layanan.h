@@ -62,9 +62,9 @@ QCoro::Task<void> siapkanLayanan();
 QCoro::Task<void> siapkanLayanan(ApiKlien::Opsi opsi, std::shared_ptr<PenyimpananAman> penyimpanan);
 
 // Restores a stored session; also the server-fault screen's retry.
-QCoro::Task<void> _pulihkanSesi();
+QCoro::Task<void> pulihkanSesi();
 // Loads the shop name and workshop category; falls back to the stored name.
-QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref);
+QCoro::Task<void> muatToko(ApiKlien* klien, Preferensi* pref);
 
 // Logs in and returns the user without making it active.
 QCoro::Task<PenggunaContoh> masuk(QString identitas, QString kataSandi, bool ingat);
@@ -73,7 +73,7 @@ PenggunaContoh selesaiMasuk(PenggunaContoh pengguna);
 // Logs out; never fails on a service error.
 QCoro::Task<void> keluar();
 // Ends the session; the client's session-end callback.
-void _sesiBerakhir(AlasanSesiBerakhir alasan, const QString& pesan);
+void sesiBerakhir(AlasanSesiBerakhir alasan, const QString& pesan);
 
 // Opens a cash session with the given opening cash; failures propagate.
 QCoro::Task<void> bukaShiftKas(qint64 kasAwal);

@@ -64,7 +64,7 @@ std::optional<ShiftTerakhir> bacaShiftTerakhir(const Json& data)
 
 } // namespace
 
-QCoro::Task<void> _muatToko(ApiKlien* klien, Preferensi* pref)
+QCoro::Task<void> muatToko(ApiKlien* klien, Preferensi* pref)
 {
     QPointer<ApiKlien> k = klien;
     bool gagal = !k;

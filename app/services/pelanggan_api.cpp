@@ -87,16 +87,16 @@ std::optional<qint64> idDariBalasan(const Json& data)
     return id && id->is_number() ? std::optional<qint64>(baca::utuhNilai(*id)) : std::nullopt;
 }
 
-ApiKlien* _klien() { return &layanan::klienWajib(); }
+ApiKlien* klien() { return &layanan::klienWajib(); }
 
 QCoro::Task<HalamanPelanggan> muatPelanggan(int ukuran, OpsiPelanggan opsi)
 {
-    co_return HalamanPelanggan::dariJson(co_await _klien()->ambil(jalurPelanggan(ukuran, opsi)));
+    co_return HalamanPelanggan::dariJson(co_await klien()->ambil(jalurPelanggan(ukuran, opsi)));
 }
 
 QCoro::Task<HalamanKendaraan> muatKendaraan(int ukuran, OpsiKendaraan opsi)
 {
-    co_return HalamanKendaraan::dariJson(co_await _klien()->ambil(jalurKendaraan(ukuran, opsi)));
+    co_return HalamanKendaraan::dariJson(co_await klien()->ambil(jalurKendaraan(ukuran, opsi)));
 }
 
 QCoro::Task<std::optional<PelangganRuvo>> cariPelangganMenurutId(QString kata, qint64 id)
@@ -122,7 +122,7 @@ QCoro::Task<std::optional<PelangganRuvo>> cariPelangganMenurutId(QString kata, q
 QCoro::Task<QList<RiwayatServisRuvo>> muatRiwayatServis(std::optional<qint64> pelangganId,
     std::optional<qint64> kendaraanId, int ukuran)
 {
-    const Json data = co_await _klien()->ambil(jalurRiwayatServis(pelangganId, kendaraanId, ukuran));
+    const Json data = co_await klien()->ambil(jalurRiwayatServis(pelangganId, kendaraanId, ukuran));
     const Json* rows = baca::anggota(baca::wajibObjek(data, "riwayat"), "rows");
     if (!rows)
         throw GalatBaca(QStringLiteral("rows tidak ada"));
@@ -133,30 +133,30 @@ QCoro::Task<qint64> simpanPelanggan(QString telepon, QString nama, qint64 tipeId
 {
     Json badan = badanPelanggan(telepon, nama, tipeId, opsi);
     if (opsi.id) {
-        co_await _klien()->ambil(QStringLiteral("/master/customers/") + QString::number(*opsi.id),
+        co_await klien()->ambil(QStringLiteral("/master/customers/") + QString::number(*opsi.id),
             QStringLiteral("PUT"), std::move(badan));
         co_return *opsi.id;
     }
-    const Json data = co_await _klien()->ambil(QStringLiteral("/master/customers"), QStringLiteral("POST"), std::move(badan));
+    const Json data = co_await klien()->ambil(QStringLiteral("/master/customers"), QStringLiteral("POST"), std::move(badan));
     co_return baca::utuhWajib(baca::wajibObjek(data, "pelanggan"), "id");
 }
 
 QCoro::Task<Json> simpanKendaraan(DataKendaraan k)
 {
     if (k.id)
-        co_return co_await _klien()->ambil(QStringLiteral("/master/vehicles/") + QString::number(*k.id),
+        co_return co_await klien()->ambil(QStringLiteral("/master/vehicles/") + QString::number(*k.id),
             QStringLiteral("PUT"), badanKendaraan(k));
-    co_return co_await _klien()->ambil(QStringLiteral("/master/vehicles"), QStringLiteral("POST"), badanKendaraan(k));
+    co_return co_await klien()->ambil(QStringLiteral("/master/vehicles"), QStringLiteral("POST"), badanKendaraan(k));
 }
 
 QCoro::Task<void> hapusKendaraan(qint64 id)
 {
-    co_await _klien()->ambil(QStringLiteral("/master/vehicles/") + QString::number(id), QStringLiteral("DELETE"));
+    co_await klien()->ambil(QStringLiteral("/master/vehicles/") + QString::number(id), QStringLiteral("DELETE"));
 }
 
 QCoro::Task<bool> ubahStatusPelanggan(qint64 id)
 {
-    const Json data = co_await _klien()->ambil(QStringLiteral("/master/customers/") + QString::number(id)
+    const Json data = co_await klien()->ambil(QStringLiteral("/master/customers/") + QString::number(id)
             + QStringLiteral("/status"),
         QStringLiteral("POST"), Json::object());
     co_return pelanggan::bacaAktif(data.is_object() ? baca::anggota(data, "is_active") : nullptr, false);
@@ -164,7 +164,7 @@ QCoro::Task<bool> ubahStatusPelanggan(qint64 id)
 
 QCoro::Task<QList<TipePelangganMaster>> muatTipeMaster()
 {
-    co_return baca::daftarRekaman<TipePelangganMaster>(co_await _klien()->ambil(QStringLiteral("/master/customer-tiers")));
+    co_return baca::daftarRekaman<TipePelangganMaster>(co_await klien()->ambil(QStringLiteral("/master/customer-tiers")));
 }
 
 Nilai<std::optional<PermintaanBuka>>& pelangganUntukDibuka()

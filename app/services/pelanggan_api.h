@@ -58,7 +58,7 @@ Json badanKendaraan(const DataKendaraan& k);
 std::optional<qint64> idDariBalasan(const Json& data);
 
 // The shared client of the session.
-ApiKlien* _klien();
+ApiKlien* klien();
 
 QCoro::Task<HalamanPelanggan> muatPelanggan(int ukuran, OpsiPelanggan opsi = {});
 QCoro::Task<HalamanKendaraan> muatKendaraan(int ukuran, OpsiKendaraan opsi = {});

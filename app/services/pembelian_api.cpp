@@ -31,7 +31,7 @@ bool saldoKurang(std::exception_ptr galat)
     return false;
 }
 
-QString _qs(const QList<std::pair<QString, QString>>& pasangan)
+QString kueriPasangan(const QList<std::pair<QString, QString>>& pasangan)
 {
     QStringList bagian;
     for (const auto& [k, v] : pasangan)
@@ -47,7 +47,7 @@ QString jalurHalamanPo(int halaman, const QString& cari, const std::optional<QSt
         p.append({QStringLiteral("q"), q});
     if (status)
         p.append({QStringLiteral("status"), *status});
-    return akar + u'?' + _qs(p);
+    return akar + u'?' + kueriPasangan(p);
 }
 
 Json badanBayarPo(qint64 akunId, const QString& catatan, qint64 jumlah, const QString& tanggal,
@@ -107,7 +107,7 @@ QString jalurCariPemasok(const QString& kata)
     QList<std::pair<QString, QString>> p;
     if (const QString q = kata.trimmed(); !q.isEmpty())
         p.append({QStringLiteral("q"), q});
-    return akar + QStringLiteral("/suppliers?") + _qs(p);
+    return akar + QStringLiteral("/suppliers?") + kueriPasangan(p);
 }
 
 QString jalurBarangPo(const QString& kata, bool rendah, int halaman)
@@ -118,7 +118,7 @@ QString jalurBarangPo(const QString& kata, bool rendah, int halaman)
     if (rendah)
         p.append({QStringLiteral("low"), QStringLiteral("1")});
     p.append({QStringLiteral("page"), QString::number(halaman)});
-    return akar + QStringLiteral("/parts?") + _qs(p);
+    return akar + QStringLiteral("/parts?") + kueriPasangan(p);
 }
 
 QCoro::Task<QList<PemasokRuvo>> cariPemasok(QString kata)
@@ -135,7 +135,11 @@ QCoro::Task<HalamanBarangBeli> cariBarangPo(CariBarangPo cari)
     co_return HalamanBarangBeli::dariJson(data);
 }
 
-Json _badanPo(const IsiPo& isi)
+namespace {
+
+// The order's body: "supplier_id" only with a supplier, "eta_date" only
+// when given, the note trimmed, then the lines.
+Json badanPo(const IsiPo& isi)
 {
     Json b = Json::object();
     if (isi.idPemasok)
@@ -154,9 +158,11 @@ Json _badanPo(const IsiPo& isi)
     return b;
 }
 
+} // namespace
+
 QCoro::Task<qint64> buatPo(IsiPo isi, bool draf)
 {
-    Json badan = _badanPo(isi);
+    Json badan = badanPo(isi);
     if (draf)
         badan["status"] = "draft";
     const Json data = co_await layanan::klienWajib().ambil(akar, QStringLiteral("POST"), std::move(badan));
@@ -168,7 +174,7 @@ QCoro::Task<qint64> buatPo(IsiPo isi, bool draf)
 
 QCoro::Task<void> ubahDrafPo(qint64 id, IsiPo isi, bool kirim)
 {
-    Json badan = _badanPo(isi);
+    Json badan = badanPo(isi);
     if (kirim)
         badan["submit"] = true;
     co_await layanan::klienWajib().ambil(kueri::jalurId(akar, id), QStringLiteral("PUT"), std::move(badan));

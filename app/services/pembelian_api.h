@@ -21,7 +21,7 @@ namespace pembelian_api {
 bool saldoKurang(std::exception_ptr galat);
 
 // "k1=v1&k2=v2": each value query-encoded, the keys as they are, in order.
-QString _qs(const QList<std::pair<QString, QString>>& pasangan);
+QString kueriPasangan(const QList<std::pair<QString, QString>>& pasangan);
 // The list's path: page, page size, the trimmed search (when not empty)
 // and the status (when given).
 QString jalurHalamanPo(int halaman, const QString& cari, const std::optional<QString>& status, int ukuran);
@@ -69,9 +69,6 @@ struct IsiPo {
     double pajakPersen = 0;
     std::optional<qint64> idPemasok;
 };
-// The order's body: "supplier_id" only with a supplier, "eta_date" only
-// when given, the note trimmed, then the lines.
-Json _badanPo(const IsiPo& isi);
 // A new order, saved as a draft or sent to the supplier; its id. A reply
 // without a numeric "id" is a failure.
 QCoro::Task<qint64> buatPo(IsiPo isi, bool draf);

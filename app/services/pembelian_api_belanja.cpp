@@ -10,7 +10,7 @@ namespace pembelian_api {
 
 namespace {
 
-const QString akarPembelianApiBelanja = QStringLiteral("/direct-purchases");
+const QString akarBelanja = QStringLiteral("/direct-purchases");
 
 } // namespace
 
@@ -28,10 +28,10 @@ QString jalurHalamanBelanja(const SaringBelanja& s)
         p.append({QStringLiteral("date_from"), *s.dari});
     if (s.sampai)
         p.append({QStringLiteral("date_to"), *s.sampai});
-    return akarPembelianApiBelanja + u'?' + _qs(p);
+    return akarBelanja + u'?' + kueriPasangan(p);
 }
 
-Json _badanBelanja(const IsiBelanja& isi)
+Json badanBelanja(const IsiBelanja& isi)
 {
     Json b = Json::object();
     b["purpose"] = json::keStd(isi.keperluan);
@@ -66,14 +66,14 @@ QCoro::Task<HalamanBelanja> muatHalamanBelanja(SaringBelanja s)
 
 QCoro::Task<DetailBelanja> muatDetailBelanja(qint64 id)
 {
-    const Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id));
+    const Json data = co_await layanan::klienWajib().ambil(kueri::jalurId(akarBelanja, id));
     co_return DetailBelanja::dariJson(data);
 }
 
 QCoro::Task<qint64> buatBelanja(IsiBelanja isi)
 {
-    Json badan = _badanBelanja(isi);
-    const Json data = co_await layanan::klienWajib().ambil(akarPembelianApiBelanja, QStringLiteral("POST"),
+    Json badan = badanBelanja(isi);
+    const Json data = co_await layanan::klienWajib().ambil(akarBelanja, QStringLiteral("POST"),
                                                            std::move(badan));
     baca::wajibObjek(data, "buatBelanja");
     co_return baca::utuhWajib(data, "id");
@@ -81,21 +81,21 @@ QCoro::Task<qint64> buatBelanja(IsiBelanja isi)
 
 QCoro::Task<void> ubahBelanja(qint64 id, IsiBelanja isi)
 {
-    Json badan = _badanBelanja(isi);
-    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id), QStringLiteral("PUT"),
+    Json badan = badanBelanja(isi);
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarBelanja, id), QStringLiteral("PUT"),
                                          std::move(badan));
 }
 
 QCoro::Task<void> postingBelanja(qint64 id, bool lanjutkanSaldoKurang)
 {
-    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarBelanja, id) +
                                              QStringLiteral("/post"),
                                          QStringLiteral("POST"), badanPostingBelanja(lanjutkanSaldoKurang));
 }
 
 QCoro::Task<void> hapusDrafBelanja(qint64 id)
 {
-    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarBelanja, id) +
                                              QStringLiteral("/delete-draft"),
                                          QStringLiteral("POST"), Json::object());
 }
@@ -103,14 +103,14 @@ QCoro::Task<void> hapusDrafBelanja(qint64 id)
 QCoro::Task<void> unggahLampiranBelanja(qint64 id, QString nama, QByteArray isi)
 {
     BerkasUnggah berkas{.namaField = QStringLiteral("file"), .bytes = std::move(isi), .namaBerkas = std::move(nama)};
-    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarBelanja, id) +
                                              QStringLiteral("/attachments"),
                                          QStringLiteral("POST"), std::move(berkas));
 }
 
 QCoro::Task<void> hapusLampiranBelanja(qint64 id, qint64 idLampiran)
 {
-    co_await layanan::klienWajib().ambil(kueri::jalurId(akarPembelianApiBelanja, id) +
+    co_await layanan::klienWajib().ambil(kueri::jalurId(akarBelanja, id) +
                                              QStringLiteral("/attachments/") + QString::number(idLampiran) +
                                              QStringLiteral("/remove"),
                                          QStringLiteral("POST"), Json::object());
@@ -119,14 +119,14 @@ QCoro::Task<void> hapusLampiranBelanja(qint64 id, qint64 idLampiran)
 QCoro::Task<QList<SatuanRuvo>> muatSatuanBelanja()
 {
     const Json data =
-        co_await layanan::klienWajib().ambil(akarPembelianApiBelanja + QStringLiteral("/units"));
+        co_await layanan::klienWajib().ambil(akarBelanja + QStringLiteral("/units"));
     co_return baca::daftarRekaman<SatuanRuvo>(data);
 }
 
 QCoro::Task<QList<AkunDana>> muatAkunBelanja()
 {
     const Json data =
-        co_await layanan::klienWajib().ambil(akarPembelianApiBelanja + QStringLiteral("/accounts"));
+        co_await layanan::klienWajib().ambil(akarBelanja + QStringLiteral("/accounts"));
     co_return baca::daftarRekaman<AkunDana>(data);
 }
 
@@ -135,7 +135,7 @@ QString jalurBarangBelanja(const QString& kata)
     QList<std::pair<QString, QString>> p;
     if (const QString q = kata.trimmed(); !q.isEmpty())
         p.append({QStringLiteral("q"), q});
-    return akarPembelianApiBelanja + QStringLiteral("/parts?") + _qs(p);
+    return akarBelanja + QStringLiteral("/parts?") + kueriPasangan(p);
 }
 
 QCoro::Task<QList<BarangBeli>> cariBarangBelanja(QString kata)

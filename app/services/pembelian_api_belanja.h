@@ -45,7 +45,7 @@ struct IsiBelanja {
 QString jalurHalamanBelanja(const SaringBelanja& s);
 // The body of a create or update: texts trimmed, "account_id" null for
 // money out of pocket.
-Json _badanBelanja(const IsiBelanja& isi);
+Json badanBelanja(const IsiBelanja& isi);
 // The posting's body: {} first, {"confirm_low_balance": true} once confirmed.
 Json badanPostingBelanja(bool lanjutkanSaldoKurang);
 

@@ -36,7 +36,7 @@ QCoro::Task<HasilCetak> lewatDialog(QByteArray pdf, QString namaJob, FormatHalam
 
 bool dialogTerbuka() { return _dialogTerbuka; }
 
-FormatHalaman _formatKertas(KertasCetak kertas, bool dmPenuh)
+FormatHalaman formatKertas(KertasCetak kertas, bool dmPenuh)
 {
     const double tanpaUjung = std::numeric_limits<double>::infinity();
     switch (kertas) {
@@ -49,13 +49,15 @@ FormatHalaman _formatKertas(KertasCetak kertas, bool dmPenuh)
     return {210 * mm, 297 * mm, 20 * mm};
 }
 
-QCoro::Task<HasilCetak> _kirimPdf(QByteArray pdf, PengaturanCetak atur, QString namaJob, JenisCetak jenis,
-                                  std::optional<FormatHalaman> format)
+namespace {
+
+QCoro::Task<HasilCetak> kirimPdf(QByteArray pdf, PengaturanCetak atur, QString namaJob, JenisCetak jenis,
+                                 std::optional<FormatHalaman> format = std::nullopt)
 {
     if (!atur.printer) {
         // A ready document (a label) opens the dialog on its own page; the
         // others on A4.
-        const FormatHalaman awal = format.value_or(_formatKertas(KertasCetak::a4, false));
+        const FormatHalaman awal = format.value_or(formatKertas(KertasCetak::a4, false));
         co_return co_await lewatDialog(std::move(pdf), std::move(namaJob), awal);
     }
     const QString printer = *atur.printer;
@@ -64,7 +66,7 @@ QCoro::Task<HasilCetak> _kirimPdf(QByteArray pdf, PengaturanCetak atur, QString 
         // Exact names only: case and spaces count.
         if (!terpasang.contains(printer, Qt::CaseSensitive))
             co_return HasilCetak{false, QStringLiteral("Printer \"%1\" tidak ditemukan. Cek Pengaturan Cetak.").arg(printer)};
-        const FormatHalaman f = format.value_or(_formatKertas(atur.kertas, atur.dmPenuh));
+        const FormatHalaman f = format.value_or(formatKertas(atur.kertas, atur.dmPenuh));
         bool diterima = false;
         std::optional<QString> galatTambahan;
         for (int i = 0; i < atur.salinan; ++i) {
@@ -85,7 +87,9 @@ QCoro::Task<HasilCetak> _kirimPdf(QByteArray pdf, PengaturanCetak atur, QString 
     }
 }
 
-QCoro::Task<HasilCetak> _kirimTeks(PembuatByte pembuat, PengaturanCetak atur)
+} // namespace
+
+QCoro::Task<HasilCetak> kirimTeks(PembuatByte pembuat, PengaturanCetak atur)
 {
     const QString printer = atur.printer.value_or(QString());
     try {
@@ -99,13 +103,17 @@ QCoro::Task<HasilCetak> _kirimTeks(PembuatByte pembuat, PengaturanCetak atur)
     }
 }
 
-QCoro::Task<HasilCetak> _kirimTeksDm(DokumenDmTeks dok, PengaturanCetak atur)
+namespace {
+
+QCoro::Task<HasilCetak> kirimTeksDm(DokumenDmTeks dok, PengaturanCetak atur)
 {
     const int salinan = atur.salinan;
     const DmTeks mesin(atur);
     PembuatByte pembuat = [mesin, dok, salinan] { return mesin.byte(dok, salinan); };
-    co_return co_await _kirimTeks(std::move(pembuat), std::move(atur));
+    co_return co_await kirimTeks(std::move(pembuat), std::move(atur));
 }
+
+} // namespace
 
 QCoro::Task<HasilCetak> cetakTeks(QStringList baris, JenisCetak jenis, QString namaJob,
                                   std::optional<PengaturanCetak> aturDiberi)
@@ -115,19 +123,19 @@ QCoro::Task<HasilCetak> cetakTeks(QStringList baris, JenisCetak jenis, QString n
         // Named first: GCC 12 destroys a temporary argument of an awaited
         // coroutine twice.
         DokumenDmTeks dok = DokumenDmTeks::polos(baris);
-        co_return co_await _kirimTeksDm(std::move(dok), atur);
+        co_return co_await kirimTeksDm(std::move(dok), atur);
     }
     if (atur.thermalTeks()) {
         PembuatByte pembuat = [baris, atur, jenis] { return printer_mentah::byteThermal(baris, atur, jenis); };
-        co_return co_await _kirimTeks(std::move(pembuat), atur);
+        co_return co_await kirimTeks(std::move(pembuat), atur);
     }
     QByteArray pdf;
     try {
-        pdf = co_await _susunPdf(baris, atur.kertas, atur.dmPenuh, atur.margin, atur.isi.skala());
+        pdf = co_await susunPdf(baris, atur.kertas, atur.dmPenuh, atur.margin, atur.isi.skala());
     } catch (const std::exception& e) {
         co_return HasilCetak{false, pesanGalat(e)};
     }
-    co_return co_await _kirimPdf(std::move(pdf), atur, std::move(namaJob), jenis);
+    co_return co_await kirimPdf(std::move(pdf), atur, std::move(namaJob), jenis);
 }
 
 QCoro::Task<HasilCetak> cetakPdfA4(PembangunPdf bangun, JenisCetak jenis, QString namaJob, PembangunDm teksDm,
@@ -137,10 +145,10 @@ QCoro::Task<HasilCetak> cetakPdfA4(PembangunPdf bangun, JenisCetak jenis, QStrin
     try {
         if (atur.kertas == KertasCetak::dm && atur.teksLangsung && atur.printer && teksDm) {
             DokumenDmTeks dok = teksDm();
-            co_return co_await _kirimTeksDm(std::move(dok), atur);
+            co_return co_await kirimTeksDm(std::move(dok), atur);
         }
         QByteArray pdf = co_await bangun();
-        co_return co_await _kirimPdf(std::move(pdf), atur, std::move(namaJob), jenis);
+        co_return co_await kirimPdf(std::move(pdf), atur, std::move(namaJob), jenis);
     } catch (const std::exception& e) {
         co_return HasilCetak{false, pesanGalat(e)};
     }
@@ -151,7 +159,7 @@ QCoro::Task<HasilCetak> cetakPdfSiap(QByteArray pdf, FormatHalaman format, QStri
 {
     PengaturanCetak atur = PengaturanCetak::bawaan(JenisCetak::po);
     atur.printer = std::move(printer);
-    co_return co_await _kirimPdf(std::move(pdf), atur, std::move(namaJob), JenisCetak::po, format);
+    co_return co_await kirimPdf(std::move(pdf), atur, std::move(namaJob), JenisCetak::po, format);
 }
 
 QCoro::Task<QStringList> daftarPrinter()

@@ -46,15 +46,10 @@ QCoro::Task<QStringList> daftarPrinter();
 bool dialogTerbuka();
 
 // The page format of a paper.
-FormatHalaman _formatKertas(KertasCetak kertas, bool dmPenuh);
-QCoro::Task<HasilCetak> _kirimPdf(QByteArray pdf, PengaturanCetak atur, QString namaJob, JenisCetak jenis,
-                                  std::optional<FormatHalaman> format = std::nullopt);
+FormatHalaman formatKertas(KertasCetak kertas, bool dmPenuh);
 // The monospace PDF of text lines.
-QCoro::Task<QByteArray> _susunPdf(QStringList baris, KertasCetak kertas, bool dmPenuh, QString margin,
+QCoro::Task<QByteArray> susunPdf(QStringList baris, KertasCetak kertas, bool dmPenuh, QString margin,
                                   double skala);
-// The family name of the monospace font, loaded from the assets once.
-QCoro::Task<QString> _font();
-QCoro::Task<HasilCetak> _kirimTeks(PembuatByte pembuat, PengaturanCetak atur);
-QCoro::Task<HasilCetak> _kirimTeksDm(DokumenDmTeks dok, PengaturanCetak atur);
+QCoro::Task<HasilCetak> kirimTeks(PembuatByte pembuat, PengaturanCetak atur);
 
 } // namespace pencetak

@@ -11,7 +11,7 @@ namespace {
 
 std::optional<QString> _fontMono;
 
-const double mmPencetakPdf = 72.0 / 25.4;
+const double titikPerMm = 72.0 / 25.4;
 
 // One line in a box of fixed height (empty lines keep it too).
 pdf::Elemen barisKotak(const QString& teks, const QString& keluarga, double ukuran, double tinggi)
@@ -25,18 +25,18 @@ pdf::Elemen barisKotak(const QString& teks, const QString& keluarga, double ukur
 
 QByteArray pdfThermal(const QStringList& baris, KertasCetak kertas, double skala, const QString& keluarga)
 {
-    const double w = pencetak::_formatKertas(kertas, false).lebar;
-    const double f = (w - 6 * mmPencetakPdf) / kertas.kolom() / 0.6 * skala;
+    const double w = pencetak::formatKertas(kertas, false).lebar;
+    const double f = (w - 6 * titikPerMm) / kertas.kolom() / 0.6 * skala;
     const double h = f * 1.18;
     QList<pdf::Elemen> isi;
     for (const QString& b : baris)
         isi << barisKotak(b, keluarga, f, h);
     // The roll runs on past the last line, so that the tear-off leaves it whole.
-    isi << pdf::jarak(12 * mmPencetakPdf);
+    isi << pdf::jarak(12 * titikPerMm);
     pdf::Format format;
     format.lebar = w;
     format.tinggi = pdf::Format::tanpaBatas;
-    format.margin = pdf::Tepi::semua(3 * mmPencetakPdf);
+    format.margin = pdf::Tepi::semua(3 * titikPerMm);
     return pdf::satuHalaman(format, isi, {});
 }
 
@@ -56,8 +56,8 @@ QByteArray pdfDm(const QStringList& baris, bool dmPenuh, const QString& margin, 
 QByteArray pdfLembar(const QStringList& baris, KertasCetak kertas, const QString& margin, double skala,
                      const QString& keluarga)
 {
-    const FormatHalaman halaman = pencetak::_formatKertas(kertas, false);
-    const double m = (margin == u"s" ? 8 : margin == u"l" ? 20 : 14) * mmPencetakPdf;
+    const FormatHalaman halaman = pencetak::formatKertas(kertas, false);
+    const double m = (margin == u"s" ? 8 : margin == u"l" ? 20 : 14) * titikPerMm;
     pdf::Gaya g;
     g.keluarga = keluarga;
     g.ukuran = (halaman.lebar - 2 * m) / kertas.kolom() / 0.6 * skala;
@@ -88,9 +88,9 @@ QStringList potongKolom(const QStringList& baris, int kolom)
     return hasil;
 }
 
-} // namespace
 
-QCoro::Task<QString> _font()
+// The family name of the monospace font, loaded from the assets once.
+QCoro::Task<QString> muatFontPdf()
 {
     if (!_fontMono)
         _fontMono = font_pdf::muat(QStringLiteral("Cousine-Regular.ttf"));
@@ -98,9 +98,11 @@ QCoro::Task<QString> _font()
     co_return QString(*_fontMono);
 }
 
-QCoro::Task<QByteArray> _susunPdf(QStringList baris, KertasCetak kertas, bool dmPenuh, QString margin, double skala)
+} // namespace
+
+QCoro::Task<QByteArray> susunPdf(QStringList baris, KertasCetak kertas, bool dmPenuh, QString margin, double skala)
 {
-    const QString keluarga = co_await _font();
+    const QString keluarga = co_await muatFontPdf();
     baris = potongKolom(baris, kertas.kolom());
     if (kertas == KertasCetak::dm)
         co_return pdfDm(baris, dmPenuh, margin, keluarga);

@@ -91,15 +91,15 @@ QStringList pasKolom(const QString& baris, int kolom)
 
 QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArray data)
 {
-    return _kirimRaw(std::move(printer), std::move(data), jobDokumen, QStringLiteral("dokumen teks"));
+    return kirimRaw(std::move(printer), std::move(data), jobDokumen, QStringLiteral("dokumen teks"));
 }
 
 QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data)
 {
-    return _kirimMentahWindows(std::move(printer), std::move(data));
+    return kirimRaw(std::move(printer), std::move(data), jobPerintah, QStringLiteral("perintah potong/laci"));
 }
 
-QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan)
+QCoro::Task<std::optional<QString>> kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan)
 {
     if (data.isEmpty())
         co_return std::nullopt;
@@ -111,11 +111,6 @@ QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, 
     } catch (const std::exception& e) {
         co_return kapital(tujuan) + QStringLiteral(" gagal: ") + QString::fromLocal8Bit(e.what());
     }
-}
-
-QCoro::Task<std::optional<QString>> _kirimMentahWindows(QString printer, QByteArray data)
-{
-    return _kirimRaw(std::move(printer), std::move(data), jobPerintah, QStringLiteral("perintah potong/laci"));
 }
 
 QByteArray perintahTambahan(const PengaturanCetak& atur, JenisCetak jenis, bool salinanPertama)

@@ -21,8 +21,7 @@ QCoro::Task<std::optional<QString>> kirimDokumenMentah(QString printer, QByteArr
 QCoro::Task<std::optional<QString>> kirimMentahPrinter(QString printer, QByteArray data);
 
 // One raw spool job; never throws. Empty bytes answer none at once.
-QCoro::Task<std::optional<QString>> _kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan);
-QCoro::Task<std::optional<QString>> _kirimMentahWindows(QString printer, QByteArray data);
+QCoro::Task<std::optional<QString>> kirimRaw(QString printer, QByteArray data, QString namaJob, QString tujuan);
 
 // The ESC/POS job of thermal text, every copy included.
 QByteArray byteThermal(const QStringList& baris, const PengaturanCetak& atur, JenisCetak jenis);

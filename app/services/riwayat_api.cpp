@@ -100,7 +100,7 @@ QCoro::Task<QString> returNota(NotaRiwayat nota, std::optional<qint64> akunId, Q
     const Json badan = badanRetur(nota, akunId, alasan, pengganti, kembali);
     const Json data = co_await layanan::klienWajib().ambil(QStringLiteral("/sales/%1/returns").arg(nota.id),
                                                            QStringLiteral("POST"), badan);
-    const auto kode = data.is_object() ? kas_bank::_sN(kas_bank::anggota(data, "code")) : std::nullopt;
+    const auto kode = data.is_object() ? kas_bank::teksOpsionalDari(kas_bank::anggota(data, "code")) : std::nullopt;
     co_return kode.value_or(QStringLiteral("-"));
 }
 

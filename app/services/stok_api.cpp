@@ -19,11 +19,6 @@ std::string bersih(const QString& s)
     return json::keStd(s.trimmed());
 }
 
-Json atauNull(const std::optional<qint64>& n)
-{
-    return n ? Json(*n) : Json(nullptr);
-}
-
 QCoro::Task<QList<RefRuvo>> _ref(QString jalur)
 {
     co_return baca::daftarRekaman<RefRuvo>(co_await layanan::klienWajib().ambil(jalur));
@@ -139,7 +134,7 @@ Json badanPart(const DataPart& p)
     Json b = Json::object();
     b["name"] = bersih(p.nama);
     b["brand"] = bersih(p.merek);
-    b["category_id"] = atauNull(p.kategoriId);
+    b["category_id"] = json::atauNull(p.kategoriId);
     if (p.satuanId)
         b["unit_id"] = *p.satuanId;
     if (!p.sku.trimmed().isEmpty())
@@ -158,7 +153,7 @@ Json badanJasa(const DataJasa& s)
 {
     Json b = Json::object();
     b["name"] = bersih(s.nama);
-    b["category_id"] = atauNull(s.kategoriId);
+    b["category_id"] = json::atauNull(s.kategoriId);
     b["price_car"] = s.hargaMobil;
     b["price_moto"] = s.hargaMotor;
     b["commission_type"] = json::keStd(s.komisiTipe);

@@ -13,7 +13,7 @@ const QString akar = QStringLiteral("/stock-transfers");
 
 } // namespace
 
-QString _qs(const QList<std::pair<QString, QString>>& pasangan)
+QString kueriPasangan(const QList<std::pair<QString, QString>>& pasangan)
 {
     QStringList bagian;
     for (const auto& [k, v] : pasangan)
@@ -32,7 +32,7 @@ QString jalurDaftar(const std::optional<QString>& arah, const QString& cari, con
         p.append({QStringLiteral("q"), q});
     p.append({QStringLiteral("page"), QStringLiteral("1")});
     p.append({QStringLiteral("page_size"), QStringLiteral("25")});
-    return akar + u'?' + _qs(p);
+    return akar + u'?' + kueriPasangan(p);
 }
 
 QString jalurCariPart(const QString& cari)
@@ -40,7 +40,7 @@ QString jalurCariPart(const QString& cari)
     QList<std::pair<QString, QString>> p;
     if (const QString q = cari.trimmed(); !q.isEmpty())
         p.append({QStringLiteral("q"), q});
-    return akar + QStringLiteral("/pickable-parts?") + _qs(p);
+    return akar + QStringLiteral("/pickable-parts?") + kueriPasangan(p);
 }
 
 Json badanKirim(const QList<KirimBaris>& baris, qint64 tujuanId)

@@ -23,7 +23,7 @@ struct KirimBaris {
 };
 
 // "k=v&…" in the given order, each value encoded as a form query component.
-QString _qs(const QList<std::pair<QString, QString>>& pasangan);
+QString kueriPasangan(const QList<std::pair<QString, QString>>& pasangan);
 // "/stock-transfers?" with "direction", "status" (each when given), "q"
 // (trimmed, when not blank), "page=1", "page_size=25".
 QString jalurDaftar(const std::optional<QString>& arah, const QString& cari, const std::optional<QString>& status);

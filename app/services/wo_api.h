@@ -65,7 +65,7 @@ QCoro::Task<void> ubahItemWo(qint64 id, QList<BarisUbahItemWo> baris);
 
 // ---- Stage actions: POST "/work-orders/{id}/<action>" ----
 // POST "/work-orders/{id}/<aksi>" with the body, or an empty object.
-QCoro::Task<void> _kirim(qint64 id, QString aksi, std::optional<Json> badan = std::nullopt);
+QCoro::Task<void> kirimAksi(qint64 id, QString aksi, std::optional<Json> badan = std::nullopt);
 QCoro::Task<void> majuTahapWo(qint64 id);
 // Assigns the mechanic first when the work order has none (failing with
 // "Pilih mekanik dulu." before sending anything when no id is given), then

@@ -6,13 +6,13 @@
 
 namespace wo_api {
 
-QCoro::Task<void> _kirim(qint64 id, QString aksi, std::optional<Json> badan)
+QCoro::Task<void> kirimAksi(qint64 id, QString aksi, std::optional<Json> badan)
 {
     co_await layanan::klienWajib().ambil(QStringLiteral("/work-orders/%1/%2").arg(id).arg(aksi), QStringLiteral("POST"),
         badan.value_or(Json::object()));
 }
 
-QCoro::Task<void> majuTahapWo(qint64 id) { return _kirim(id, QStringLiteral("advance")); }
+QCoro::Task<void> majuTahapWo(qint64 id) { return kirimAksi(id, QStringLiteral("advance")); }
 
 QCoro::Task<void> mulaiKerjaWo(WoRuvo wo, std::optional<qint64> mekanikId)
 {
@@ -27,17 +27,17 @@ QCoro::Task<void> mulaiKerjaWo(WoRuvo wo, std::optional<qint64> mekanikId)
 QCoro::Task<void> tungguPartWo(qint64 id, QString alasan)
 {
     const QString teks = alasan.trimmed().isEmpty() ? QStringLiteral("Menunggu part") : alasan.trimmed();
-    return _kirim(id, QStringLiteral("hold"), Json{{"reason", teks.toStdString()}});
+    return kirimAksi(id, QStringLiteral("hold"), Json{{"reason", teks.toStdString()}});
 }
 
 QCoro::Task<void> batalkanWo(qint64 id, QString alasan)
 {
-    return _kirim(id, QStringLiteral("cancel"), Json{{"reason", alasan.trimmed().toStdString()}});
+    return kirimAksi(id, QStringLiteral("cancel"), Json{{"reason", alasan.trimmed().toStdString()}});
 }
 
 QCoro::Task<void> tugaskanMekanikWo(qint64 id, qint64 mekanikId)
 {
-    return _kirim(id, QStringLiteral("assign-mechanic"), Json{{"mechanic_id", mekanikId}});
+    return kirimAksi(id, QStringLiteral("assign-mechanic"), Json{{"mechanic_id", mekanikId}});
 }
 
 QCoro::Task<qint64> selesaikanKlaimGaransiWo(qint64 id)
@@ -51,12 +51,12 @@ QCoro::Task<qint64> selesaikanKlaimGaransiWo(qint64 id)
 
 QCoro::Task<void> centangItemWo(qint64 id, qint64 idBaris)
 {
-    return _kirim(id, QStringLiteral("items/%1/toggle").arg(idBaris));
+    return kirimAksi(id, QStringLiteral("items/%1/toggle").arg(idBaris));
 }
 
 QCoro::Task<void> kirimCatatanWo(qint64 id, QString teks)
 {
-    return _kirim(id, QStringLiteral("notes"), Json{{"note", teks.trimmed().toStdString()}});
+    return kirimAksi(id, QStringLiteral("notes"), Json{{"note", teks.trimmed().toStdString()}});
 }
 
 QCoro::Task<void> ubahKeluhanWo(qint64 id, QString teks)

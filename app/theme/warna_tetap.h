@@ -1,7 +1,7 @@
 #pragma once
-// The fixed colours pages, widgets and printed documents use beside the
-// accent family (theme/tema.h) and the kit's named colours (theme/warna.h):
-// one name per colour, its family and a tone that grows with darkness.
+// The fixed colours pages and widgets use beside the accent family
+// (theme/tema.h) and the kit's named colours (theme/warna.h), one name per
+// colour by the part it plays.
 #include "theme/warna.h"
 #include "utils/nada.h"
 
@@ -12,126 +12,93 @@
 
 namespace warna {
 
-inline constexpr QRgb putih = 0xFFFFFFFF;
-inline constexpr QRgb hitam = 0xFF000000;
+// Grounds of windows, panels and boxes.
+inline constexpr QRgb putih = 0xFFFFFFFF;           // white
+inline constexpr QRgb latarJendela = 0xFFF3F4F6;    // the window, a hovered row
+inline constexpr QRgb latarPanel = 0xFFF7F8FA;      // a panel's header, toolbar and side strips
+inline constexpr QRgb latarBarisKuat = 0xFFFBFBFC;  // a report's emphasised row
+inline constexpr QRgb latarCatatan = 0xFFEEF3FC;    // a service note
+inline constexpr QRgb latarSukses = 0xFFE9F6EE;     // a settled payment
+inline constexpr QRgb latarPratinjau = 0xFFE9EBEE;  // behind a print preview
+inline constexpr QRgb kertasDm = 0xFFFBFAF3;        // the paper of a dot-matrix preview
+inline constexpr QRgb pitaKelompok = 0xFFF1EEE9;    // a group band of a print preview
+inline constexpr QRgb latarBatal = 0xFFFDF1F1;      // a voided note's box
+inline constexpr QRgb latarBentrok = 0xFFFDF7E6;    // a booking that overlaps another
+inline constexpr QRgb latarPeringatan = 0xFFFDF4E1; // a warning strip, a cash difference
 
-// Cool greys of the pages: backgrounds, rules and muted text (the number grows with darkness).
-inline constexpr QRgb abu15 = 0xFFFBFBFC;
-inline constexpr QRgb abu25 = 0xFFF7F8FA;
-inline constexpr QRgb abu30 = 0xFFF6F7F9;
-inline constexpr QRgb abu35 = 0xFFF4F5F7;
-inline constexpr QRgb abu40 = 0xFFEEF3FC;
-inline constexpr QRgb abu41 = 0xFFF3F4F6;
-inline constexpr QRgb abu50 = 0xFFF1F2F4;
-inline constexpr QRgb abu55 = 0xFFEEF0F3;
-inline constexpr QRgb abu60 = 0xFFE9F6EE;
-inline constexpr QRgb abu65 = 0xFFECEEF1;
-inline constexpr QRgb abu75 = 0xFFE9EBEE;
-inline constexpr QRgb abu85 = 0xFFE6E8EC;
-inline constexpr QRgb abu95 = 0xFFE3E6EA;
-inline constexpr QRgb abu96 = 0xFFE4E6EA;
-inline constexpr QRgb abu115 = 0xFFDDE1E6;
-inline constexpr QRgb abu120 = 0xFFDCDFE4;
-inline constexpr QRgb abu150 = 0xFFD5D8DD;
-inline constexpr QRgb abu210 = 0xFFC4C8CE;
-inline constexpr QRgb abu250 = 0xFFB9BEC6;
-inline constexpr QRgb abu265 = 0xFFB5BAC2;
-inline constexpr QRgb abu370 = 0xFF9AA0A8;
-inline constexpr QRgb abu430 = 0xFF8A9099;
-inline constexpr QRgb abu605 = 0xFF5D636D;
-inline constexpr QRgb abu745 = 0xFF3A3F47;
-inline constexpr QRgb abu860 = 0xFF1F2329;
+// Rules and frames.
+inline constexpr QRgb garisBaris = 0xFFECEEF1;      // between the rows of a list or table
+inline constexpr QRgb garisPanel = 0xFFE3E6EA;      // between panels and their parts
+inline constexpr QRgb garisBingkai = 0xFFDCDFE4;    // the frame of bars, cards and fields
+inline constexpr QRgb garisKertas = 0xFFD5D8DD;     // the edges and holes of a previewed paper
+inline constexpr QRgb garisSumbu = 0xFFB9BEC6;      // a chart's axis, a report's strong rule
+inline constexpr QRgb garisSukses = 0xFFBFE3CC;     // the frame of a settled payment
+inline constexpr QRgb garisBentrok = 0xFFF0D58A;    // the frame of an overlapping booking
+inline constexpr QRgb garisPeringatan = 0xFFE8B54A; // the rules of a warning strip
 
-// Warm greys of the printed documents and a few tinted boxes.
-inline constexpr QRgb pasir30 = 0xFFFBFAF3;
-inline constexpr QRgb pasir31 = 0xFFFDF1F1;
-inline constexpr QRgb pasir35 = 0xFFF7F6F4;
-inline constexpr QRgb pasir55 = 0xFFF2F1EF;
-inline constexpr QRgb pasir70 = 0xFFF1EEE9;
-inline constexpr QRgb pasir85 = 0xFFECEAE6;
-inline constexpr QRgb pasir880 = 0xFF201E1D;
+// Badge fills, by tone.
+inline constexpr QRgb isiNetral = 0xFFEEF0F3;     // neutral
+inline constexpr QRgb isiRedup = 0xFFE6E8EC;      // dimmed
+inline constexpr QRgb isiInfo = 0xFFE6EEFB;       // information
+inline constexpr QRgb isiAktif = 0xFFE3F4EA;      // active
+inline constexpr QRgb isiSukses = 0xFFDCF3E6;     // success
+inline constexpr QRgb isiBaru = 0xFFFFF1D6;       // new, or above the usual
+inline constexpr QRgb isiPeringatan = 0xFFFBF0D6; // warning
+inline constexpr QRgb isiTerlambat = 0xFFFDE3D0;  // overdue
+inline constexpr QRgb isiGalat = 0xFFFDECED;      // error
+inline constexpr QRgb isiTerblokir = 0xFFFBE6E7;  // blocked
+inline constexpr QRgb isiGalatMati = 0xFFEAA9AC;  // a disabled destructive button
 
-// Neutral greys (equal channels), mostly of the printed documents.
-inline constexpr QRgb kelabu20 = 0xFFFAFAFA;
-inline constexpr QRgb kelabu65 = 0xFFEEEEEE;
-inline constexpr QRgb kelabu135 = 0xFFDDDDDD;
-inline constexpr QRgb kelabu260 = 0xFFBDBDBD;
-inline constexpr QRgb kelabu335 = 0xFFAAAAAA;
-inline constexpr QRgb kelabu465 = 0xFF888888;
-inline constexpr QRgb kelabu535 = 0xFF777777;
-inline constexpr QRgb kelabu540 = 0xFF757575;
-inline constexpr QRgb kelabu600 = 0xFF666666;
-inline constexpr QRgb kelabu665 = 0xFF555555;
-inline constexpr QRgb kelabu735 = 0xFF444444;
-inline constexpr QRgb kelabu800 = 0xFF333333;
+// Texts beside the kit's (theme/warna.h).
+inline constexpr QRgb teksTegas = 0xFF1F2329;         // body text of a detail
+inline constexpr QRgb teksNetral = 0xFF3A3F47;        // on a neutral badge
+inline constexpr QRgb teksRedup = 0xFF5D636D;         // on a dimmed badge
+inline constexpr QRgb teksLemah = 0xFF8A9099;         // quiet text: labels, empty states, secondary figures
+inline constexpr QRgb teksKosong = 0xFF9AA0A8;        // a missing value, an idle icon
+inline constexpr QRgb teksMati = 0xFFC4C8CE;          // a figure that does not apply
+inline constexpr QRgb tandaRedup = 0xFFB5BAC2;        // the mark of a part line, a dash for none
+inline constexpr QRgb teksInfo = 0xFF2A5BB8;          // on an information badge, links to a record
+inline constexpr QRgb teksPart = 0xFF1F5FBF;          // the part badge
+inline constexpr QRgb teksProses = 0xFF2F5FB3;        // a work order in progress
+inline constexpr QRgb teksTerlambat = 0xFFB45309;     // on an overdue badge
+inline constexpr QRgb teksKurang = 0xFFB26A00;        // a short stock, an uneven count
+inline constexpr QRgb teksNadaAmber = 0xFFB07A00;     // a report figure of the amber tone
+inline constexpr QRgb teksBelumSiap = 0xFFA86A00;     // a printer setting not ready yet
+inline constexpr QRgb teksPeringatanTua = 0xFF7A5200; // a warning strip's text
+inline constexpr QRgb teksBatal = 0xFFA81E24;         // a void title, a destructive link
 
-// Blues: information badges and links.
-inline constexpr QRgb biru55 = 0xFFE6EEFB;
-inline constexpr QRgb biru60 = 0xFFE4EEFB;
-inline constexpr QRgb biru65 = 0xFFE4ECFA;
-inline constexpr QRgb biru445 = 0xFF4A7BD0;
-inline constexpr QRgb biru555 = 0xFF2A5BB8;
-inline constexpr QRgb biru556 = 0xFF2F5FB3;
-inline constexpr QRgb biru565 = 0xFF1F5FBF;
-
-// Greens: success fills and the online dot.
-inline constexpr QRgb hijau75 = 0xFFE3F4EA;
-inline constexpr QRgb hijau90 = 0xFFDCF3E6;
-inline constexpr QRgb hijau180 = 0xFFBFE3CC;
-inline constexpr QRgb hijau450 = 0xFF3DDC84;
-inline constexpr QRgb hijau635 = 0xFF16A34A;
-inline constexpr QRgb hijau636 = 0xFF22995A;
-
-// Ambers and oranges: warnings and pending states.
-inline constexpr QRgb jingga55 = 0xFFFDF7E6;
-inline constexpr QRgb jingga65 = 0xFFFDF4E1;
-inline constexpr QRgb jingga66 = 0xFFFFF6DF;
-inline constexpr QRgb jingga80 = 0xFFFFF1D6;
-inline constexpr QRgb jingga90 = 0xFFFBF0D6;
-inline constexpr QRgb jingga95 = 0xFFFDE3D0;
-inline constexpr QRgb jingga260 = 0xFFF0D58A;
-inline constexpr QRgb jingga400 = 0xFFE8B54A;
-inline constexpr QRgb jingga401 = 0xFFF5B83D;
-inline constexpr QRgb jingga510 = 0xFFD9A520;
-inline constexpr QRgb jingga630 = 0xFFB45309;
-inline constexpr QRgb jingga650 = 0xFFB26A00;
-inline constexpr QRgb jingga651 = 0xFFB26B00;
-inline constexpr QRgb jingga655 = 0xFFB07A00;
-inline constexpr QRgb jingga670 = 0xFFA86A00;
-inline constexpr QRgb jingga760 = 0xFF7A5200;
-
-// Reds: errors, void and destructive actions.
-inline constexpr QRgb merah40 = 0xFFFDECEC;
-inline constexpr QRgb merah41 = 0xFFFDECED;
-inline constexpr QRgb merah55 = 0xFFFBE6E7;
-inline constexpr QRgb merah210 = 0xFFEAA9AC;
-inline constexpr QRgb merah480 = 0xFFD8323A;
-inline constexpr QRgb merah500 = 0xFFEC3013;
-inline constexpr QRgb merah510 = 0xFFE81123;
-inline constexpr QRgb merah610 = 0xFFA81E24;
+// Dots and swatches.
+inline constexpr QRgb titikSiap = 0xFF22995A;     // ready
+inline constexpr QRgb titikDaring = 0xFF3DDC84;   // the server is reachable
+inline constexpr QRgb titikLuring = 0xFFF5B83D;   // the server is not reachable
+inline constexpr QRgb titikMenunggu = 0xFFD9A520; // waiting, not set
+inline constexpr QRgb titikProses = 0xFF4A7BD0;   // a work order in progress
+inline constexpr QRgb titikGalat = 0xFFD8323A;    // failed (also an error line)
+inline constexpr QRgb contohHijau = 0xFF16A34A;   // the green swatch of the theme dialog
+inline constexpr QRgb sorotTutup = 0xFFE81123;    // the window's close button when hovered
 
 // A tone's badge fill and text colour.
 inline constexpr std::pair<QRgb, QRgb> nada(Nada n)
 {
     switch (n) {
     case Nada::redup:
-        return {abu85, abu605};
+        return {isiRedup, teksRedup};
     case Nada::sekunder:
-        return {abu55, sekunder};
+        return {isiNetral, sekunder};
     case Nada::samar:
-        return {abu55, samar};
+        return {isiNetral, samar};
     case Nada::info:
-        return {biru55, biru555};
+        return {isiInfo, teksInfo};
     case Nada::peringatan:
-        return {jingga90, peringatan};
+        return {isiPeringatan, peringatan};
     case Nada::sukses:
-        return {hijau90, sukses};
+        return {isiSukses, sukses};
     case Nada::galat:
-        return {merah41, galat};
+        return {isiGalat, galat};
     case Nada::netral:
         break;
     }
-    return {abu55, abu745};
+    return {isiNetral, teksNetral};
 }
 // A tone's text colour.
 inline QColor teksNada(Nada n)

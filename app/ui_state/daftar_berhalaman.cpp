@@ -1,24 +1,15 @@
 #include "ui_state/daftar_berhalaman.h"
 
 #include "services/layanan.h"
+#include "utils/catatan.h"
 
 #include <QTimer>
 
 #include <algorithm>
 
-namespace {
-
-const QLoggingCategory& logDaftar()
-{
-    static const QLoggingCategory k("ovra.daftar");
-    return k;
-}
-
-} // namespace
-
 DaftarBerhalaman::DaftarBerhalaman(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _timerCari(new QTimer(this)),
-      _muatan({_nomor, _memuat, _galat}, _opsi.kategori ? _opsi.kategori : logDaftar,
+      _muatan({_nomor, _memuat, _galat}, _opsi.kategori ? _opsi.kategori : catatan::daftar,
               [this] { Q_EMIT keadaanBerubah(); }, _opsi.tanpaJawaban)
 {
     _timerCari->setSingleShot(true);

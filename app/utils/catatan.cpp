@@ -41,6 +41,7 @@ Q_LOGGING_CATEGORY(formBelanja, "ovra.pembelian.belanja")
 Q_LOGGING_CATEGORY(uangMuka, "ovra.uangmuka")
 Q_LOGGING_CATEGORY(pengeluaran, "ovra.pengeluaran")
 Q_LOGGING_CATEGORY(kasBank, "ovra.kasbank")
+Q_LOGGING_CATEGORY(daftar, "ovra.daftar")
 
 QString sebab(const std::exception& e) { return QString::fromLocal8Bit(e.what()); }
 

@@ -45,6 +45,7 @@ Q_DECLARE_LOGGING_CATEGORY(formBelanja) // "ovra.pembelian.belanja": the direct-
 Q_DECLARE_LOGGING_CATEGORY(uangMuka) // "ovra.uangmuka": deposits
 Q_DECLARE_LOGGING_CATEGORY(pengeluaran) // "ovra.pengeluaran": expenses
 Q_DECLARE_LOGGING_CATEGORY(kasBank) // "ovra.kasbank": cash and bank
+Q_DECLARE_LOGGING_CATEGORY(daftar) // "ovra.daftar": a paged list without its own category
 
 // What a caught failure says, for a log line: the exception's own text,
 // or "unknown failure" when it is not a std::exception.

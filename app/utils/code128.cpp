@@ -31,15 +31,17 @@ bool digit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-} // namespace
 
-int _deretAngka(const QString& teks, int dari)
+// The length of the run of decimal digits that starts at `dari`.
+int deretAngka(const QString& teks, int dari)
 {
     int n = 0;
     while (dari + n < teks.size() && digit(teks.at(dari + n)))
         ++n;
     return n;
 }
+
+} // namespace
 
 std::optional<QList<int>> nilaiCode128(const QString& teks)
 {
@@ -61,10 +63,10 @@ std::optional<QList<int>> nilaiCode128(const QString& teks)
         set = Set::b;
     };
 
-    const bool semuaAngka = _deretAngka(teks, 0) == teks.size();
+    const bool semuaAngka = deretAngka(teks, 0) == teks.size();
     int i = 0;
     while (i < teks.size()) {
-        int r = _deretAngka(teks, i);
+        int r = deretAngka(teks, i);
         if (r < 4 && !(semuaAngka && r >= 2)) {
             satuB(teks.at(i));
             ++i;

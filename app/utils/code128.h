@@ -24,7 +24,5 @@ std::optional<QList<int>> nilaiCode128(const QString& teks);
 // The widths of the text's symbol, or none when it cannot be encoded.
 std::optional<Code128> code128(const QString& teks);
 
-// The length of the run of decimal digits that starts at `dari`.
-int _deretAngka(const QString& teks, int dari);
 
 } // namespace code128

@@ -47,20 +47,20 @@ QString ribuanMutlak(qint64 n)
     return kelompokkan(QString::number(besar));
 }
 
-QString _ribuan(qint64 n)
+QString ribuan(qint64 n)
 {
     const QString teks = ribuanMutlak(n);
     return n < 0 ? QLatin1Char('-') + teks : teks;
 }
 
-QString _dua(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+QString duaDigit(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
 QString angka(double v)
 {
     if (!std::isfinite(v))
         return QStringLiteral("0");
     if (std::abs(v) < batasBulat)
-        return _ribuan(bulat::utuh(v));
+        return ribuan(bulat::utuh(v));
     const QString digit = QString::number(std::abs(std::round(v)), 'f', 0);
     return (v < 0 ? QStringLiteral("-") : QString()) + kelompokkan(digit);
 }
@@ -123,7 +123,7 @@ qint64 digit(const QString& teks)
 QString jamMenit(const QDateTime& waktu)
 {
     const QTime t = waktu.time();
-    return _dua(t.hour()) + QLatin1Char(':') + _dua(t.minute());
+    return duaDigit(t.hour()) + QLatin1Char(':') + duaDigit(t.minute());
 }
 
 QString jamSekarang()
@@ -136,10 +136,10 @@ QString jamBarAtas(const QDateTime& waktu)
     const QDateTime w = waktu.toLocalTime();
     const QDate d = w.date();
     const QTime t = w.time();
-    return QString::fromLatin1(hariPendek[d.dayOfWeek() % 7]) + QStringLiteral(", ") + _dua(d.day())
+    return QString::fromLatin1(hariPendek[d.dayOfWeek() % 7]) + QStringLiteral(", ") + duaDigit(d.day())
         + QLatin1Char(' ') + QString::fromLatin1(bulanPendek[d.month() - 1]) + QLatin1Char(' ')
-        + QString::number(d.year()).rightJustified(4, QLatin1Char('0')) + QStringLiteral("  ") + _dua(t.hour())
-        + QLatin1Char('.') + _dua(t.minute()) + QLatin1Char('.') + _dua(t.second());
+        + QString::number(d.year()).rightJustified(4, QLatin1Char('0')) + QStringLiteral("  ") + duaDigit(t.hour())
+        + QLatin1Char('.') + duaDigit(t.minute()) + QLatin1Char('.') + duaDigit(t.second());
 }
 
 QString namaBulanPendek(int bulan)
@@ -226,6 +226,16 @@ QString tanpaStrip(const QString& teks)
     if (t == QStringLiteral("-") || t == QString(QChar(0x2014)))
         return QString(QLatin1String(""));
     return t;
+}
+
+QString atauStrip(const QString& teks)
+{
+    return teks.isEmpty() ? QStringLiteral("—") : teks;
+}
+
+QString atauStrip(const std::optional<QString>& teks)
+{
+    return teks ? atauStrip(*teks) : QStringLiteral("—");
 }
 
 } // namespace format

@@ -14,19 +14,19 @@ namespace format {
 
 // Digits of a whole number grouped by three with "."; a leading "-" for a
 // negative. Every grouped number of the system goes through it.
-QString _ribuan(qint64 n);
+QString ribuan(qint64 n);
 // The same without the sign: the grouped digits of |n|.
 QString ribuanMutlak(qint64 n);
 // A text of plain digits grouped by three from the right: "1234" gives "1.234".
 QString kelompokkan(const QString& digit);
 // Decimal text left-filled with "0" to at least two characters.
-QString _dua(int n);
+QString duaDigit(int n);
 
 // Rounded to whole (halves away from zero) and grouped; none counts as 0.
 QString angka(double v);
 QString angka(std::optional<double> v);
 template <std::integral T>
-QString angka(T v) { return _ribuan(static_cast<qint64>(v)); }
+QString angka(T v) { return ribuan(static_cast<qint64>(v)); }
 
 // "Rp " and angka().
 QString rp(double v);
@@ -83,5 +83,8 @@ QString labelShift(const QString& teks);
 
 // The trimmed text; empty for a null text and for a lone "-" or "—".
 QString tanpaStrip(const QString& teks);
+// The text, or "—" where it is empty or missing.
+QString atauStrip(const QString& teks);
+QString atauStrip(const std::optional<QString>& teks);
 
 } // namespace format

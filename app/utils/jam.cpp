@@ -17,6 +17,8 @@ QDateTime sekarang()
 
 qint64 sekarangMs() { return sekarang().toMSecsSinceEpoch(); }
 
+QDate hariIni() { return sekarang().toLocalTime().date(); }
+
 void aturSumber(std::function<QDateTime()> sumber) { sumberJam() = std::move(sumber); }
 
 } // namespace jam

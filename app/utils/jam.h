@@ -11,6 +11,8 @@ namespace jam {
 QDateTime sekarang();
 // Current instant as milliseconds since 1970-01-01 00:00 UTC.
 qint64 sekarangMs();
+// Today's date in local time.
+QDate hariIni();
 
 // Replaces the clock (tests). An empty function restores the system clock.
 void aturSumber(std::function<QDateTime()> sumber);

@@ -14,6 +14,9 @@ namespace json {
 inline std::string keStd(const QString& s) { return s.toStdString(); }
 inline QString keQ(const std::string& s) { return QString::fromStdString(s); }
 
+// A number, or null where there is none.
+inline Json atauNull(const std::optional<qint64>& n) { return n ? Json(*n) : Json(nullptr); }
+
 // A text member as QString; anything but a JSON text gives none.
 std::optional<QString> teksOpsional(const Json& j);
 

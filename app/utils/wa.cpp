@@ -105,11 +105,16 @@ QString susunPesanWaEstimasi(const PesanEstimasi& pesan, const QString& namaToko
     return baris.join(QLatin1Char('\n'));
 }
 
-QString _tanggalWa(const QDateTime& tanggal)
+namespace {
+
+// "D/M/YYYY" of a date, without leading zeros.
+QString tanggalWa(const QDateTime& tanggal)
 {
     const QDate d = tanggal.date();
     return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
 }
+
+} // namespace
 
 QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal)
 {
@@ -121,7 +126,7 @@ QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, co
         if (!t.isEmpty())
             unit << t;
     baris << QStringLiteral("terima kasih sudah servis") + bagianToko(QStringLiteral(" di "), namaToko)
-            + QStringLiteral(". Berikut ringkasan servis ") + s.kode + QStringLiteral(" (") + _tanggalWa(tanggal)
+            + QStringLiteral(". Berikut ringkasan servis ") + s.kode + QStringLiteral(" (") + tanggalWa(tanggal)
             + QLatin1Char(')') + (unit.isEmpty() ? QString() : QStringLiteral(" untuk ") + unit.join(QStringLiteral(" · ")))
             + QLatin1Char(':');
     baris << QString();
@@ -152,7 +157,7 @@ QString susunPesanWaTagih(const PesanTagih& pesan, const QString& namaToko)
             + QStringLiteral(" mengingatkan tagihan ") + pesan.ref + QStringLiteral(" (") + pesan.sumber
             + QStringLiteral(") dengan sisa pembayaran *") + format::rp(pesan.sisa) + QStringLiteral("*.");
     if (pesan.jatuhTempo) {
-        const QString tgl = _tanggalWa(*pesan.jatuhTempo);
+        const QString tgl = tanggalWa(*pesan.jatuhTempo);
         baris << (pesan.hariLewat < 1
                       ? QStringLiteral("Jatuh tempo ") + tgl + QLatin1Char('.')
                       : QStringLiteral("Jatuh tempo ") + tgl + QStringLiteral(" — sudah lewat ")
@@ -170,7 +175,7 @@ QString susunPesanWaNota(const PesanNota& pesan, const QString& namaToko)
     baris << salam(n.pelanggan);
     baris << QStringLiteral("terima kasih sudah servis") + bagianToko(QStringLiteral(" di "), namaToko) +
             QStringLiteral(". Berikut rincian nota ") + n.kode + QStringLiteral(" (") +
-            _tanggalWa(pesan.waktu) + QStringLiteral("):");
+            tanggalWa(pesan.waktu) + QStringLiteral("):");
     baris << QString();
     baris << barisItem(n.item);
     baris << QString();

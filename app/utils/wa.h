@@ -62,8 +62,6 @@ struct PesanServis {
     QStringList catatanMekanik; // the mechanics' own notes, in order
 };
 
-// "D/M/YYYY" of a date, without leading zeros.
-QString _tanggalWa(const QDateTime& tanggal);
 // The summary of a finished service: its first 15 lines with their amounts,
 // the total and up to five of the mechanics' own notes that are not blank.
 QString susunPesanWaServis(const PesanServis& pesan, const QString& namaToko, const QDateTime& tanggal);

@@ -13,12 +13,12 @@ namespace bagian_panel {
 
 Teks* teksJudul(const QString& teks)
 {
-    return ringkas::txLepas(teks, kit::t(10, 700, kit::rgba(warna::abu430), 0.8));
+    return ringkas::txLepas(teks, kit::t(10, 700, kit::rgba(warna::teksLemah), 0.8));
 }
 
 QWidget* judul(Teks* teks, QWidget* kanan)
 {
-    auto* w = new Pita(Qt::white, {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
+    auto* w = new Pita(Qt::white, {.atas = kit::rgba(warna::garisPanel), .bawah = std::nullopt});
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({0, 8, 0, 4}), 8);
     l->addWidget(teks);
     l->addStretch(1);
@@ -31,7 +31,7 @@ Teks* barisNilai(QVBoxLayout* tata, const QString& label, const kit::Gaya& gayaN
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {0, 2, 0, 2}, 6);
-    Teks* teksLabel = ringkas::txLepas(label, kit::t(12, 500, kit::rgba(warna::abu605)));
+    Teks* teksLabel = ringkas::txLepas(label, kit::t(12, 500, kit::rgba(warna::teksRedup)));
     if (labelKeluar)
         *labelKeluar = teksLabel;
     l->addWidget(teksLabel);

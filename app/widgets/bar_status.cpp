@@ -9,7 +9,7 @@
 
 BarStatus::BarStatus(std::vector<Unsur> petunjuk, const QString& pesan, QWidget* kanan, QColor warna,
                      QWidget* parent)
-    : Pita(warna, {.atas = kit::rgba(warna::abu120), .bawah = std::nullopt}, parent)
+    : Pita(warna, {.atas = kit::rgba(warna::garisBingkai), .bawah = std::nullopt}, parent)
 {
     auto* l = tataKotak<QHBoxLayout>(this, tepi({10, 0, 10, 0}), 0);
     for (size_t i = 0; i < petunjuk.size(); ++i) {
@@ -46,7 +46,7 @@ void BarStatus::aturPesan(const QString& pesan)
     const bool galat = Kilasan::adalahGalat(pesan);
     _keadaan = pesan.isEmpty() ? Keadaan::kosong : galat ? Keadaan::galat : Keadaan::sukses;
     _pesan->aturTeks(Kilasan::teksTampil(pesan));
-    _pesan->aturGaya(kit::t(10.5, 600, kit::rgba(galat ? warna::merah480 : warna::sukses)));
+    _pesan->aturGaya(kit::t(10.5, 600, kit::rgba(galat ? warna::titikGalat : warna::sukses)));
     _pesan->setVisible(!pesan.isEmpty());
     if (_kanan)
         _kanan->setVisible(pesan.isEmpty());

@@ -16,7 +16,7 @@ BarisItemDetail::BarisItemDetail(const std::vector<Kol>& kolom, QWidget* parent)
       _part(new LencanaTipe(QStringLiteral("PART"))), _nama(ringkas::tx2(QString(), kit::t(12))),
       _diskon(ringkas::tx(QString(), kit::t(10.5, 400, kit::rgba(warna::galat)))),
       _qty(ringkas::txKanan(QString(), kit::mono(11))),
-      _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::abu605)))),
+      _harga(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::teksRedup)))),
       _jumlah(ringkas::txKanan(QString(), kit::mono(11.5, 600)))
 {
     // A long name wraps over the lines it needs.

@@ -22,7 +22,7 @@ public:
         QWidget* anak = nullptr; // taken over; a different one replaces the old
         QMargins pad{8, 0, 10, 0};
         double opasitas = 1;
-        QColor warnaGaris = QColor::fromRgba(warna::abu65);
+        QColor warnaGaris = QColor::fromRgba(warna::garisBaris);
         QColor warnaIsi = Qt::transparent;
     };
     explicit BarisPilih(Param p, QWidget* parent = nullptr);

@@ -17,7 +17,7 @@ BlokPotongan::BlokPotongan(Param p, QWidget* parent) : QWidget(parent)
     auto* baris = new QHBoxLayout;
     baris->setSpacing(6);
     baris->addWidget(
-        ringkas::tx(QStringLiteral("Potongan bank (%)"), kit::t(11.5, 500, kit::rgba(warna::abu745))), 1);
+        ringkas::tx(QStringLiteral("Potongan bank (%)"), kit::t(11.5, 500, kit::rgba(warna::teksNetral))), 1);
     _isi = new Isian({.tinggi = p.tinggi,
         .petunjuk = QStringLiteral("0"),
         .rata = Qt::AlignRight,

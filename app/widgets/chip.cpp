@@ -12,17 +12,17 @@ namespace {
 
 kit::Gaya gayaChip(bool aktif)
 {
-    return kit::t(12, 500, aktif ? QColor(Qt::white) : kit::rgba(warna::abu745));
+    return kit::t(12, 500, aktif ? QColor(Qt::white) : kit::rgba(warna::teksNetral));
 }
 
 kit::Gaya gayaLabelTab(bool aktif, bool sorot)
 {
-    return kit::t(12, aktif ? 700 : 500, kit::rgba(aktif || sorot ? warna::judul : warna::abu605));
+    return kit::t(12, aktif ? 700 : 500, kit::rgba(aktif || sorot ? warna::judul : warna::teksRedup));
 }
 
 kit::Gaya gayaJumlah(bool aktif)
 {
-    return kit::denganTinggi(kit::mono(10, 400, aktif ? QColor(Qt::white) : kit::rgba(warna::abu605)), 1.5);
+    return kit::denganTinggi(kit::mono(10, 400, aktif ? QColor(Qt::white) : kit::rgba(warna::teksRedup)), 1.5);
 }
 
 int lebar(const QString& s, const kit::Gaya& g) { return int(std::ceil(Teks::lebarTeks(s, g))); }
@@ -115,7 +115,7 @@ void TabHitung::paintEvent(QPaintEvent*)
         const double hc = gj.tinggiBaris();
         const QRectF chip(x, isi.center().y() - hc / 2, lebar(j, gj) + 8, hc);
         p.setPen(Qt::NoPen);
-        p.setBrush(_p.aktif ? kit::aksen() : kit::rgba(warna::abu85));
+        p.setBrush(_p.aktif ? kit::aksen() : kit::rgba(warna::isiRedup));
         p.drawRoundedRect(chip, 2, 2);
         Teks::lukis(p, chip.adjusted(4, 0, -4, 0), j, gj, Qt::AlignHCenter, false);
     }

@@ -13,20 +13,20 @@ namespace {
 
 void lukisKepala(QPainter& p, const QRect& r, const KepalaHari& k, const QString& satuan, const QMargins& pad)
 {
-    p.fillRect(r, kit::rgba(warna::abu41));
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu96));
+    p.fillRect(r, kit::rgba(warna::latarJendela));
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::garisPanel));
     const QRect isi = r.marginsRemoved(pad);
     QString hari = format::tglPanjang(k.hari);
     if (k.hari == jam::sekarang().toLocalTime().date())
         hari += QStringLiteral(" · Hari ini");
-    const kit::Gaya tebal = kit::t(11, 700, kit::rgba(warna::abu745));
+    const kit::Gaya tebal = kit::t(11, 700, kit::rgba(warna::teksNetral));
     const double lebarHari = Teks::lebarTeks(hari, tebal);
     Teks::lukis(p, QRectF(isi.left(), isi.top(), lebarHari + 2, isi.height()), hari, tebal, Qt::AlignLeft);
     Teks::lukis(p, QRectF(isi.left() + lebarHari + 10, isi.top(), 120, isi.height()),
                 QString::number(k.jumlah) + u' ' + satuan, kit::t(11, 400, kit::rgba(warna::sekunder)),
                 Qt::AlignLeft);
     Teks::lukis(p, isi, QStringLiteral("Rp ") + format::angka(k.nilai),
-                kit::mono(11, 700, kit::rgba(warna::abu745)), Qt::AlignRight);
+                kit::mono(11, 700, kit::rgba(warna::teksNetral)), Qt::AlignRight);
 }
 
 } // namespace

@@ -157,7 +157,7 @@ const kit::Gaya& KepalaTabel::gaya()
 }
 
 KepalaTabel::KepalaTabel(Param p, QWidget* parent)
-    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)}, parent)
+    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)}, parent)
 {
     std::vector<QWidget*> sel;
     for (size_t i = 0; i < p.judul.size(); ++i) {

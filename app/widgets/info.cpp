@@ -15,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-const QColor garis = kit::rgba(warna::abu120);
 
 class SelPutih : public QWidget {
     Q_OBJECT
@@ -41,7 +40,7 @@ KisiInfo::KisiInfo(int kolom, std::vector<QWidget*> sel, QWidget* parent) : QWid
 
 void KisiInfo::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garis);
+    QPainter(this).fillRect(rect(), kit::rgba(warna::garisBingkai));
 }
 
 SelInfo::SelInfo(const QString& label, const QString& nilai, std::optional<kit::Gaya> gaya, QMargins pad, QWidget* parent)
@@ -85,7 +84,7 @@ BarisNilai::BarisNilai(const QString& label, const QString& nilai, std::optional
     : QWidget(parent)
 {
     auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
-    l->addWidget(ringkas::tx(label, gayaLabel.value_or(kit::t(12, 400, kit::rgba(warna::abu605)))), 1,
+    l->addWidget(ringkas::tx(label, gayaLabel.value_or(kit::t(12, 400, kit::rgba(warna::teksRedup)))), 1,
                  Qt::AlignVCenter);
     l->addWidget(ringkas::txLepas(nilai, gayaNilai.value_or(kit::mono(12))), 0, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -168,7 +167,7 @@ bool Statistik::eventFilter(QObject* o, QEvent* e)
 
 void Statistik::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(QRect(0, 0, 1, height()), kit::rgba(warna::abu65));
+    QPainter(this).fillRect(QRect(0, 0, 1, height()), kit::rgba(warna::garisBaris));
 }
 
 BatangKecil::BatangKecil(double persen, QColor warna, int tinggi, QWidget* parent)
@@ -187,7 +186,7 @@ void BatangKecil::paintEvent(QPaintEvent*)
     QPainterPath jalur;
     jalur.addRoundedRect(QRectF(rect()), 2, 2);
     p.setClipPath(jalur);
-    p.fillRect(rect(), kit::rgba(warna::abu65));
+    p.fillRect(rect(), kit::rgba(warna::garisBaris));
     p.fillRect(QRectF(0, 0, width() * porsi(), height()), _warna);
 }
 

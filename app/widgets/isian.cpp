@@ -254,7 +254,7 @@ void KotakIsian::ubahBanyakBaris()
 QColor KotakIsian::bingkaiTujuan() const
 {
     if (_p.galat)
-        return kit::rgba(warna::merah480);
+        return kit::rgba(warna::titikGalat);
     return _fokus ? kit::aksen() : kit::rgba(warna::garis);
 }
 
@@ -423,7 +423,7 @@ KotakIsian::Param KolomCari::keKotak(const Param& p)
     k.petunjuk = p.petunjuk;
     k.tinggi = 26;
     k.gaya = kit::t(12);
-    k.awalan = new Ikon(JenisIkon::cari, 15, kit::rgba(warna::abu605));
+    k.awalan = new Ikon(JenisIkon::cari, 15, kit::rgba(warna::teksRedup));
     k.jarakAwalan = 6;
     if (p.info) {
         auto* info = ringkas::txLepas(*p.info, kit::mono(10, 400, kit::rgba(warna::sekunder)));

@@ -62,11 +62,11 @@ kit::Gaya Kbd::gaya(bool terang)
 
 QColor Kbd::bingkai(bool terang)
 {
-    return terang ? kit::redup(Qt::white, 0.45) : kit::rgba(warna::abu120);
+    return terang ? kit::redup(Qt::white, 0.45) : kit::rgba(warna::garisBingkai);
 }
 
 KbdAbu::KbdAbu(const QString& teks, double ukuran, QWidget* parent)
-    : KotakTombolKunci(teks, kit::denganTinggi(kit::mono(ukuran, 400, kit::rgba(warna::abu605)), 1.35),
+    : KotakTombolKunci(teks, kit::denganTinggi(kit::mono(ukuran, 400, kit::rgba(warna::teksRedup)), 1.35),
                        kit::rgba(warna::garis), parent)
 {
 }

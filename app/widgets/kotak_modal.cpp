@@ -37,10 +37,9 @@ void KotakModal::paintEvent(QPaintEvent*)
     QPainterPath bentuk;
     bentuk.addRoundedRect(QRectF(rect()), 4, 4);
     p.setClipPath(bentuk);
-    const QColor abu = kit::rgba(warna::garis);
     p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, 0, 1, height()), abu);
-    p.fillRect(QRect(width() - 1, 0, 1, height()), abu);
-    p.fillRect(QRect(0, height() - 1, width(), 1), abu);
+    p.fillRect(QRect(0, 0, 1, height()), kit::rgba(warna::garis));
+    p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(warna::garis));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garis));
     p.fillRect(QRect(0, 0, width(), 3), kit::aksen());
 }

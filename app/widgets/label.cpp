@@ -17,7 +17,7 @@ kit::Gaya gayaLabel()
 }
 kit::Gaya gayaWajib()
 {
-    return kit::t(10, 600, kit::rgba(warna::merah480));
+    return kit::t(10, 600, kit::rgba(warna::titikGalat));
 }
 kit::Gaya gayaCatatanLabel()
 {

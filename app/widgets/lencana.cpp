@@ -12,8 +12,8 @@ Lencana::Param Lencana::paramJenis(bool jasa)
     if (jasa)
         return {.teks = QStringLiteral("JASA"), .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksen()};
     return {.teks = QStringLiteral("PART"),
-            .warnaIsi = kit::rgba(warna::biru55),
-            .warnaTeks = kit::rgba(warna::biru555)};
+            .warnaIsi = kit::rgba(warna::isiInfo),
+            .warnaTeks = kit::rgba(warna::teksInfo)};
 }
 
 Lencana* Lencana::jenis(bool jasa)

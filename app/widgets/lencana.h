@@ -23,8 +23,8 @@ public:
 
     struct Param {
         QString teks{};
-        QColor warnaIsi = QColor::fromRgba(warna::abu55);
-        QColor warnaTeks = QColor::fromRgba(warna::abu745);
+        QColor warnaIsi = QColor::fromRgba(warna::isiNetral);
+        QColor warnaTeks = QColor::fromRgba(warna::teksNetral);
         double ukuran = 10;
         int tebal = 700;
         QMarginsF pad{6, 1, 6, 2};
@@ -55,8 +55,8 @@ private:
 class LencanaTipe : public QWidget {
     Q_OBJECT
 public:
-    LencanaTipe(const QString& teks, QColor warnaIsi = QColor::fromRgba(warna::biru55),
-                QColor warnaTeks = QColor::fromRgba(warna::biru555), QWidget* parent = nullptr);
+    LencanaTipe(const QString& teks, QColor warnaIsi = QColor::fromRgba(warna::isiInfo),
+                QColor warnaTeks = QColor::fromRgba(warna::teksInfo), QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:

@@ -70,13 +70,13 @@ void LencanaKoneksi::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     QColor latar = Qt::transparent;
     if (putus)
-        latar = kit::rgba(warna::merah41);
+        latar = kit::rgba(warna::isiGalat);
     else if (sorot())
-        latar = kit::rgba(warna::hijau90);
+        latar = kit::rgba(warna::isiSukses);
     p.setPen(Qt::NoPen);
     p.setBrush(latar);
     p.drawRoundedRect(QRectF(rect()), 10, 10);
-    p.setBrush(kit::rgba(putus ? warna::merah480 : warna::hijau636));
+    p.setBrush(kit::rgba(putus ? warna::titikGalat : warna::titikSiap));
     p.drawEllipse(QRectF(8, height() / 2.0 - 3.5, 7, 7));
     Teks::lukis(p, QRectF(20, 0, width() - 20, height()), teks(), gayaLencanaKoneksi(putus), Qt::AlignLeft, false);
 }

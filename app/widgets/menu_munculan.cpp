@@ -59,7 +59,7 @@ MenuMunculan::MenuMunculan(QList<Entri> entri, int lebar, QWidget* parent)
             w->setFixedHeight(1);
             w->setAutoFillBackground(true);
             QPalette pal = w->palette();
-            pal.setColor(QPalette::Window, kit::rgba(warna::abu85));
+            pal.setColor(QPalette::Window, kit::rgba(warna::isiRedup));
             w->setPalette(pal);
         } else if (e.kepala) {
             w = e.kepala;

@@ -41,10 +41,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(_dipilih ? kit::aksen() : kit::rgba(warna::abu55));
+        p.setBrush(_dipilih ? kit::aksen() : kit::rgba(warna::isiNetral));
         p.drawRoundedRect(QRectF(rect()), 2, 2);
         if (_ikon) {
-            const QColor c = kit::rgba(adaAksi() ? warna::abu745 : warna::samar);
+            const QColor c = kit::rgba(adaAksi() ? warna::teksNetral : warna::samar);
             Ikon::lukis(p, QRectF(5, 3, 14, 14), *_ikon, c);
         } else {
             Teks::lukis(p, QRectF(rect()).adjusted(5, 0, -5, 0), _teks, gaya(), Qt::AlignHCenter, false);
@@ -54,7 +54,7 @@ protected:
 private:
     kit::Gaya gaya() const
     {
-        return kit::mono(11, _tebal, _dipilih ? QColor(Qt::white) : kit::rgba(warna::abu745));
+        return kit::mono(11, _tebal, _dipilih ? QColor(Qt::white) : kit::rgba(warna::teksNetral));
     }
 
     QString _teks;
@@ -68,7 +68,7 @@ private:
 std::vector<int> Paginasi::nomorTampil(int jumlah, int halaman) { return nomor_halaman::tampil(jumlah, halaman); }
 
 Paginasi::Paginasi(Param p, QWidget* parent)
-    : Pita(Qt::transparent, {.atas = kit::rgba(warna::abu120), .bawah = std::nullopt}, parent)
+    : Pita(Qt::transparent, {.atas = kit::rgba(warna::garisBingkai), .bawah = std::nullopt}, parent)
 {
     tataKotak<QHBoxLayout>(this, tepi({10, 3, 10, 3}), 0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

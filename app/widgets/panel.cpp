@@ -7,7 +7,6 @@
 #include <QPainter>
 
 namespace {
-const QColor garisPanel = kit::rgba(warna::abu120);
 
 // A footer's two groups of controls side by side while they fit its
 // width, else the right group on a row of its own under the left one.
@@ -63,12 +62,12 @@ DuaPanel::DuaPanel(std::vector<QWidget*> anak, std::vector<Kol> kolom, QWidget* 
 
 void DuaPanel::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garisPanel);
+    QPainter(this).fillRect(rect(), kit::rgba(warna::garisBingkai));
 }
 
 KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiMin, QMargins pad,
                          QWidget* parent)
-    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = garisPanel}, parent)
+    : Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)}, parent)
 {
     auto* l = tataKotak<QHBoxLayout>(this, tepi(pad), 8);
     for (QWidget* w : kiri)
@@ -81,7 +80,7 @@ KepalaPanel::KepalaPanel(std::vector<QWidget*> kiri, QWidget* kanan, int tinggiM
 }
 
 KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QMargins pad, QWidget* parent)
-    : Pita(Qt::transparent, {.atas = garisPanel, .bawah = std::nullopt}, parent)
+    : Pita(Qt::transparent, {.atas = kit::rgba(warna::garisBingkai), .bawah = std::nullopt}, parent)
 {
     auto* l = new QBoxLayout(QBoxLayout::LeftToRight, this);
     l->setContentsMargins(tepi(pad));
@@ -97,7 +96,7 @@ KakiPanel::KakiPanel(std::vector<QWidget*> kiri, std::vector<QWidget*> kanan, QM
 
 BarisRincian::BarisRincian(std::optional<int> tinggi, QWidget* anak, QMargins pad, QColor warnaIsi,
                            QWidget* parent)
-    : Pita(warnaIsi, {.atas = kit::rgba(warna::abu65), .bawah = std::nullopt}, parent)
+    : Pita(warnaIsi, {.atas = kit::rgba(warna::garisBaris), .bawah = std::nullopt}, parent)
 {
     auto* l = tataKotak<QHBoxLayout>(this, tepi(pad), 0);
     if (anak)
@@ -111,7 +110,7 @@ PemisahTegak::PemisahTegak(QWidget* parent) : QWidget(parent) { setFixedSize(1, 
 
 void PemisahTegak::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), garisPanel);
+    QPainter(this).fillRect(rect(), kit::rgba(warna::garisBingkai));
 }
 
 #include "panel.moc"

@@ -199,7 +199,7 @@ void PilihDasar::paintEvent(QPaintEvent*)
     } else {
         Teks::lukis(p, teks, tampil, g, Qt::AlignLeft);
     }
-    Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(warna::abu605));
+    Ikon::lukis(p, QRectF(width() - 4 - 14, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(warna::teksRedup));
 }
 
 #include "pilih.moc"

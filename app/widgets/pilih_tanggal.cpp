@@ -27,17 +27,13 @@ const std::array<const char*, 12> namaBulan{"Januari",   "Februari", "Maret",   
 
 constexpr int lebarSelPilihTanggal = 36;
 
-QDate hariIni()
-{
-    return jam::sekarang().toLocalTime().date();
-}
 constexpr int tinggiSel = 30;
 
 } // namespace
 
 namespace pilih_tanggal {
 
-QDateTime _hari(const QDateTime& waktu)
+QDateTime awalHari(const QDateTime& waktu)
 {
     return waktu.toLocalTime().date().startOfDay();
 }
@@ -140,7 +136,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (_aktif && sorot()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(kit::rgba(warna::abu85));
+            p.setBrush(kit::rgba(warna::isiRedup));
             p.drawRoundedRect(QRectF(rect()), 4, 4);
         }
         p.setPen(QPen(kit::rgba(_aktif ? warna::teks : warna::garis), 1.8, Qt::SolidLine, Qt::RoundCap,
@@ -205,7 +201,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         const StatusPilihTanggal& s = _isi->status();
-        const QDate kini = hariIni();
+        const QDate kini = jam::hariIni();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QDate d = s.awalGrid();
@@ -219,7 +215,7 @@ protected:
                 p.drawRoundedRect(sel, 4, 4);
             } else {
                 if (boleh && d == _sorot) {
-                    p.setBrush(kit::rgba(warna::abu41));
+                    p.setBrush(kit::rgba(warna::latarJendela));
                     p.drawRoundedRect(sel, 4, 4);
                 }
                 if (d == kini) {
@@ -281,7 +277,7 @@ IsiPilihTanggal::IsiPilihTanggal(QDate awal, QDate pertama, QDate terakhir, QWid
     kolom->addWidget(_grid, 0, Qt::AlignHCenter);
 
     auto* kaki = new QHBoxLayout;
-    if (const QDate kini = hariIni(); _s.boleh(kini)) {
+    if (const QDate kini = jam::hariIni(); _s.boleh(kini)) {
         auto* link = new TautanKecil(
             QStringLiteral("Hari ini"), [this, kini] { pilih(kini); }, 12);
         link->setObjectName(QStringLiteral("tautan-hari-ini"));

@@ -20,7 +20,7 @@ namespace pilih_tanggal {
 // none when closed without choosing. awal is clamped into the range.
 QCoro::Task<std::optional<QDate>> pilihTanggal(QWidget* konteks, QDate awal, QDate pertama, QDate terakhir);
 // The same date at local midnight: the date part of a date-time.
-QDateTime _hari(const QDateTime& waktu);
+QDateTime awalHari(const QDateTime& waktu);
 
 // "Sen, 3 Maret 2025"
 QString teksTanggal(QDate d);

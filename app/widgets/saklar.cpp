@@ -37,10 +37,9 @@ void Saklar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor mati = kit::rgba(warna::garis);
-    const QColor isi = QColor::fromRgbF(mati.redF() + (_warna.redF() - mati.redF()) * _posisi,
-        mati.greenF() + (_warna.greenF() - mati.greenF()) * _posisi,
-        mati.blueF() + (_warna.blueF() - mati.blueF()) * _posisi);
+    const QColor isi = QColor::fromRgbF(kit::rgba(warna::garis).redF() + (_warna.redF() - kit::rgba(warna::garis).redF()) * _posisi,
+        kit::rgba(warna::garis).greenF() + (_warna.greenF() - kit::rgba(warna::garis).greenF()) * _posisi,
+        kit::rgba(warna::garis).blueF() + (_warna.blueF() - kit::rgba(warna::garis).blueF()) * _posisi);
     p.setPen(Qt::NoPen);
     p.setBrush(isi);
     p.drawRoundedRect(QRectF(rect()), 7, 7);

@@ -12,7 +12,7 @@ class QVariantAnimation;
 class Saklar : public QWidget {
     Q_OBJECT
 public:
-    explicit Saklar(bool nilai, QColor warna = QColor::fromRgba(warna::hijau636), QWidget* parent = nullptr);
+    explicit Saklar(bool nilai, QColor warna = QColor::fromRgba(warna::titikSiap), QWidget* parent = nullptr);
     void atur(bool nilai);
     bool nilai() const { return _nilai; }
 

@@ -19,7 +19,7 @@ QWidget* labelSegmenTitik(const QString& label, bool dipilih, std::optional<QCol
     if (titik)
         l->addWidget(new Titik(*titik, 6), 0, Qt::AlignVCenter);
     l->addWidget(
-        ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(warna::abu745))));
+        ringkas::txLepas(label, kit::t(12, 500, dipilih ? QColor(Qt::white) : kit::rgba(warna::teksNetral))));
     l->addStretch(1);
     return w;
 }
@@ -49,7 +49,7 @@ void SegmenDasar::aturDasar(QStringList label, int terpilih, std::function<void(
         if (pembangun) {
             isi = pembangun(i, _label[i], dipilih);
         } else {
-            const QColor c = dipilih ? QColor(Qt::white) : kit::rgba(warna::abu745);
+            const QColor c = dipilih ? QColor(Qt::white) : kit::rgba(warna::teksNetral);
             const kit::Gaya g = _t.mono ? kit::mono(_t.ukuran, _t.tebal, c) : kit::t(_t.ukuran, _t.tebal, c);
             Teks* teks = ringkas::tx(_label[i], g, Qt::AlignHCenter);
             if (!_t.mono)

@@ -29,14 +29,12 @@ protected:
         if (sorot())
             p.fillRect(rect(), kit::aksenMuda());
         const QRectF kotak(QPointF((width() - 13) / 2.0, (height() - 13) / 2.0), QSizeF(13, 13));
-        Ikon::lukis(p, kotak, _jenis, kit::rgba(sorot() ? warna::judul : warna::abu605));
+        Ikon::lukis(p, kotak, _jenis, kit::rgba(sorot() ? warna::judul : warna::teksRedup));
     }
 
 private:
     JenisIkon _jenis;
 };
-
-const QColor garisStepper = kit::rgba(warna::garis);
 
 } // namespace
 
@@ -65,11 +63,11 @@ void KotakStepper::aturAksi(Aksi saatKurang, Aksi saatTambah)
 void KotakStepper::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(_kurang->geometry().right() + 1, 1, 1, height() - 2), garisStepper);
-    p.fillRect(QRect(_tambah->geometry().left() - 1, 1, 1, height() - 2), garisStepper);
+    p.fillRect(QRect(_kurang->geometry().right() + 1, 1, 1, height() - 2), kit::rgba(warna::garis));
+    p.fillRect(QRect(_tambah->geometry().left() - 1, 1, 1, height() - 2), kit::rgba(warna::garis));
     p.setRenderHint(QPainter::Antialiasing);
     // The kit's focus frame while the number is being typed.
-    p.setPen(QPen(_tengah->hasFocus() ? kit::aksen() : garisStepper, 1));
+    p.setPen(QPen(_tengah->hasFocus() ? kit::aksen() : kit::rgba(warna::garis), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }

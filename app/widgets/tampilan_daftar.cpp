@@ -33,5 +33,5 @@ void TampilanDaftar::latarBaris(QPainter& p, const QRect& r, bool dipilih, bool 
         p.fillRect(r, isiBaris(dipilih, sorot));
     if (dipilih)
         p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kit::aksen());
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu65));
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::garisBaris));
 }

@@ -40,7 +40,7 @@ void TeksSorot::paintEvent(QPaintEvent*)
 
 Tautan::Tautan(const QString& teks, Aksi saatTekan, Qt::Alignment rata, QWidget* parent)
     : TeksSorot(
-          teks, kit::t(12, 600), kit::aksenTua, [] { return kit::rgba(warna::merah610); },
+          teks, kit::t(12, 600), kit::aksenTua, [] { return kit::rgba(warna::teksBatal); },
           std::move(saatTekan), rata, parent)
 {
     setCursor(Qt::PointingHandCursor);

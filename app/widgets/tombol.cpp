@@ -24,20 +24,20 @@ Tbl::Warna Tbl::warnaUntuk(GayaTombol gaya, bool sorot, bool mati)
         return {isi, isi, Qt::white, 700};
     }
     case GayaTombol::garis:
-        return {Qt::white, c(sorot ? warna::samar : warna::garis), c(sorot ? warna::judul : warna::abu745),
+        return {Qt::white, c(sorot ? warna::samar : warna::garis), c(sorot ? warna::judul : warna::teksNetral),
                 400};
     case GayaTombol::abu: {
-        const QColor isi = c(sorot ? warna::abu95 : warna::abu55);
-        return {isi, isi, c(sorot ? warna::judul : warna::abu745), 400};
+        const QColor isi = c(sorot ? warna::garisPanel : warna::isiNetral);
+        return {isi, isi, c(sorot ? warna::judul : warna::teksNetral), 400};
     }
     case GayaTombol::gelap: {
-        const QColor isi = c(sorot ? warna::abu745 : warna::judul);
+        const QColor isi = c(sorot ? warna::teksNetral : warna::judul);
         return {isi, isi, Qt::white, 700};
     }
     case GayaTombol::merahGaris:
         return {sorot ? kit::aksenPucat() : QColor(Qt::white), kit::aksen(), kit::aksenTua(), 600};
     case GayaTombol::bahaya:
-        return {c(sorot ? warna::merah41 : warna::putih), c(sorot ? warna::galat : warna::garis),
+        return {c(sorot ? warna::isiGalat : warna::putih), c(sorot ? warna::galat : warna::garis),
                 c(warna::galat), 600};
     }
     return {};
@@ -210,7 +210,7 @@ void jadikanBelumTersedia(Tbl* t)
         p.mati = true;
     } else {
         p.warnaTeks = c(warna::samar);
-        p.warnaBingkai = c(warna::abu95);
+        p.warnaBingkai = c(warna::garisPanel);
     }
     t->aturBilaBerubah(std::move(p));
     t->setToolTip(Kilasan::teksBelumTersedia);

@@ -155,7 +155,7 @@ private Q_SLOTS:
             dicetak ? cetakKeBerkas(d) : batal(d);
         });
         const HasilCetak h = uji::tunggu(pencetak::cetakPdfSiap(
-            "%PDF-1.4 isi", pencetak::_formatKertas(KertasCetak::a4, false), QStringLiteral("INV/2412/0001"), std::nullopt));
+            "%PDF-1.4 isi", pencetak::formatKertas(KertasCetak::a4, false), QStringLiteral("INV/2412/0001"), std::nullopt));
         QCOMPARE(namaDok, QStringLiteral("INV/2412/0001"));
         QCOMPARE(ukuran, QPageSize::A4);
         QCOMPARE(pesanKedua, QStringLiteral("Dialog cetak masih terbuka — selesaikan atau tutup dulu."));
@@ -174,7 +174,7 @@ private Q_SLOTS:
 
         // The next print opens the dialog again.
         diDalamLoop(&batal);
-        QCOMPARE(uji::tunggu(pencetak::cetakPdfSiap("%PDF-1.4", pencetak::_formatKertas(KertasCetak::a4, false),
+        QCOMPARE(uji::tunggu(pencetak::cetakPdfSiap("%PDF-1.4", pencetak::formatKertas(KertasCetak::a4, false),
                      QStringLiteral("Label"), std::nullopt)),
             (HasilCetak{false, QStringLiteral("Cetak dibatalkan.")}));
     }

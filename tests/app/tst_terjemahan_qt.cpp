@@ -178,7 +178,7 @@ private Q_SLOTS:
             QTest::keyClick(d, Qt::Key_Escape);
         });
         const HasilCetak h =
-            uji::tunggu(pencetak::cetakPdfSiap("%PDF-1.4", pencetak::_formatKertas(KertasCetak::a4, false),
+            uji::tunggu(pencetak::cetakPdfSiap("%PDF-1.4", pencetak::formatKertas(KertasCetak::a4, false),
                                                QStringLiteral("Nota"), std::nullopt));
         QCOMPARE(h.ok, false);
         QCOMPARE(judul, QStringLiteral("Cetak"));

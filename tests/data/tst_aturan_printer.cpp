@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(daftar[3].status, QStringLiteral("Tidak ditemukan di komputer ini"));
         // 15 characters show 14 in a badge; 14 show whole.
         QCOMPARE(daftar[3].singkat, QStringLiteral("EPSON LX-310 G"));
-        QCOMPARE(_printerSistem(QStringLiteral("EPSON LX-310 G"), true).singkat, QStringLiteral("EPSON LX-310 G"));
+        QCOMPARE(printerSistem(QStringLiteral("EPSON LX-310 G"), true).singkat, QStringLiteral("EPSON LX-310 G"));
         QCOMPARE(pr(daftar, QStringLiteral("Hilang")).status, QStringLiteral("Tidak ditemukan di komputer ini"));
     }
 

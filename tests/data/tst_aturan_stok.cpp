@@ -30,7 +30,7 @@ private Q_SLOTS:
         PartRuvo p;
         p.tersedia = tersedia;
         p.stokMin = min;
-        QTEST(stok_page::_warnaStok(p), "tingkat");
+        QTEST(stok_page::tingkatStok(p), "tingkat");
         QFETCH(double, isi);
         QVERIFY(qFuzzyCompare(stok_page::isiBatang(p) + 1, isi + 1));
     }

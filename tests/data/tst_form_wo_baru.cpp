@@ -53,7 +53,7 @@ class TstFormWoBaru : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { form_wo_baru::_kosongkanSemua(); }
+    void init() { kat = {}; }
 
     void isian_data()
     {
@@ -154,27 +154,27 @@ private Q_SLOTS:
         for (int i = 1; i <= 8; ++i)
             ps << partFormWoBaru(i, QStringLiteral("Baut %1").arg(i), i == 2 ? std::nullopt : std::optional<qint64>(5), i == 4 ? 7 : 0,
                        i == 5 ? QString() : QStringLiteral("B-%1").arg(i));
-        const QStringList teratas = form_wo_baru::terapkanKatalog(js, ps);
+        const QStringList teratas = kat.terapkanKatalog(js, ps);
         QCOMPARE(teratas.size(), 10);
         QCOMPARE(teratas.first(), QStringLiteral("101"));
-        QCOMPARE(form_wo_baru::_populer(), (QList<qint64>{1, 2, 3, 4, 5, 6}));
-        QCOMPARE(form_wo_baru::_stok(2), 0);
-        QCOMPARE(form_wo_baru::_stok(4), -2);
-        QCOMPARE(form_wo_baru::_stok(99), 0);
-        QCOMPARE(form_wo_baru::_kodeP(5), QString());
-        QCOMPARE(form_wo_baru::_kodeP(99), QStringLiteral("SP-99"));
+        QCOMPARE(kat.populer(), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(kat.stok(2), 0);
+        QCOMPARE(kat.stok(4), -2);
+        QCOMPARE(kat.stok(99), 0);
+        QCOMPARE(kat.kodePart(5), QString());
+        QCOMPARE(kat.kodePart(99), QStringLiteral("SP-99"));
 
         // The twelfth, chosen through a search, shows after the ten.
-        const auto tampil = form_wo_baru::jasaTampil(std::nullopt, teratas, {QStringLiteral("112"), QStringLiteral("101")});
+        const auto tampil = kat.jasaTampil(std::nullopt, teratas, {QStringLiteral("112"), QStringLiteral("101")});
         QCOMPARE(tampil.size(), 11);
         QCOMPARE(tampil.last().first, QStringLiteral("112"));
-        QCOMPARE(form_wo_baru::cariJasaLokal(QStringLiteral(" JASA 1")).size(), 7); // 1, 10 … 15
-        QVERIFY(form_wo_baru::jasaTampil(QStringList{QStringLiteral("999")}, teratas, {}).isEmpty());
+        QCOMPARE(kat.cariJasaLokal(QStringLiteral(" JASA 1")).size(), 7); // 1, 10 … 15
+        QVERIFY(kat.jasaTampil(QStringList{QStringLiteral("999")}, teratas, {}).isEmpty());
 
         // A later load of another kind drops the old services.
-        form_wo_baru::terapkanKatalog({jasa(201, QStringLiteral("Spooring"))}, {});
-        QVERIFY(!form_wo_baru::_jasa().punya(QStringLiteral("101")));
-        QVERIFY(form_wo_baru::_part().punya(8));
+        kat.terapkanKatalog({jasa(201, QStringLiteral("Spooring"))}, {});
+        QVERIFY(!kat.jasa().punya(QStringLiteral("101")));
+        QVERIFY(kat.part().punya(8));
     }
 
     void kandidatPart()
@@ -183,12 +183,12 @@ private Q_SLOTS:
         for (int i = 1; i <= 12; ++i)
             ps << partFormWoBaru(i, QStringLiteral("Kampas %1").arg(i), 3, 0, QStringLiteral("KMP-%1").arg(i));
         ps << partFormWoBaru(20, QStringLiteral("Busi"), 3, 0, QStringLiteral("BUSI-KMP"));
-        form_wo_baru::terapkanKatalog({}, ps);
-        QCOMPARE(form_wo_baru::kandidatPart(QStringLiteral(" kampas "), {}).size(), 12);
+        kat.terapkanKatalog({}, ps);
+        QCOMPARE(kat.kandidatPart(QStringLiteral(" kampas "), {}).size(), 12);
         // Name and code both count.
-        QCOMPARE(form_wo_baru::kandidatPart(QStringLiteral("kmp"), {}).size(), 13);
-        QCOMPARE(form_wo_baru::kandidatPart(QString(), {}), form_wo_baru::_populer());
-        QCOMPARE(form_wo_baru::kandidatPart(QStringLiteral("kampas"), {20}), (QList<qint64>{20}));
+        QCOMPARE(kat.kandidatPart(QStringLiteral("kmp"), {}).size(), 13);
+        QCOMPARE(kat.kandidatPart(QString(), {}), kat.populer());
+        QCOMPARE(kat.kandidatPart(QStringLiteral("kampas"), {20}), (QList<qint64>{20}));
     }
 
     // Twenty symptoms: twelve tags, every label mapped; a repeated label
@@ -199,13 +199,13 @@ private Q_SLOTS:
         for (int i = 1; i <= 20; ++i)
             g << GejalaRuvo{i, QStringLiteral("Gejala %1").arg(i)};
         g << GejalaRuvo{21, QStringLiteral("Gejala 2")};
-        form_wo_baru::terapkanGejala(g);
-        QCOMPARE(form_wo_baru::_tagKeluhan().size(), 12);
-        QCOMPARE(form_wo_baru::_gejalaId().size(), 20);
-        QCOMPARE(form_wo_baru::_gejalaId().at(1), (QPair<QString, qint64>(QStringLiteral("Gejala 2"), 21)));
+        kat.terapkanGejala(g);
+        QCOMPARE(kat.tagKeluhan().size(), 12);
+        QCOMPARE(kat.gejalaId().size(), 20);
+        QCOMPARE(kat.gejalaId().at(1), (QPair<QString, qint64>(QStringLiteral("Gejala 2"), 21)));
         FormWo f;
         f.keluhan = QStringLiteral("ada GEJALA 17 juga");
-        QCOMPARE(wo_baru::susunPermintaan(f, form_wo_baru::_gejalaId()).gejalaIds, (QList<qint64>{1, 17}));
+        QCOMPARE(wo_baru::susunPermintaan(f, kat.gejalaId()).gejalaIds, (QList<qint64>{1, 17}));
     }
 
     void rekamanMaster()
@@ -219,6 +219,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(GalatBaca, GejalaRuvo::dariJson(Json{{"label", "x"}}));
         QCOMPARE(GejalaRuvo::dariJson(Json{{"id", 3}}).label, QString());
     }
+
+private:
+    form_wo_baru::KatalogWo kat;
 };
 
 QTEST_GUILESS_MAIN(TstFormWoBaru)

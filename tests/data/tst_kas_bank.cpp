@@ -40,11 +40,11 @@ private Q_SLOTS:
         QFETCH(QString, s);
         QFETCH(bool, adaSN);
         const Json v = Json::parse(json.toStdString());
-        QCOMPARE(kas_bank::_i(v), i);
-        QCOMPARE(kas_bank::_s(v), s);
-        QCOMPARE(kas_bank::_sN(v).has_value(), adaSN);
+        QCOMPARE(kas_bank::utuhDari(v), i);
+        QCOMPARE(kas_bank::teksDari(v), s);
+        QCOMPARE(kas_bank::teksOpsionalDari(v).has_value(), adaSN);
         if (adaSN)
-            QCOMPARE(*kas_bank::_sN(v), s);
+            QCOMPARE(*kas_bank::teksOpsionalDari(v), s);
     }
 
     void anggotaTiadaSamaDenganNull()
@@ -52,7 +52,7 @@ private Q_SLOTS:
         const Json j = Json::parse(R"({"a": 3})");
         QVERIFY(kas_bank::anggota(j, "b").is_null());
         QVERIFY(kas_bank::anggota(Json::array(), "a").is_null());
-        QCOMPARE(kas_bank::_i(kas_bank::anggota(j, "a")), 3);
+        QCOMPARE(kas_bank::utuhDari(kas_bank::anggota(j, "a")), 3);
     }
 
     // The member readers the records share, over a member that is absent,

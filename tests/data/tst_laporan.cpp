@@ -83,9 +83,9 @@ private Q_SLOTS:
         QFETCH(bool, adaI);
         QFETCH(qint64, i);
         const Json v = Json::parse(json.toStdString());
-        QCOMPARE(laporan::_d(v), d);
-        QCOMPARE(laporan::_iN(v).has_value(), adaI);
-        QCOMPARE(laporan::_iN(v).value_or(0), i);
+        QCOMPARE(laporan::riilDari(v), d);
+        QCOMPARE(laporan::utuhOpsionalDari(v).has_value(), adaI);
+        QCOMPARE(laporan::utuhOpsionalDari(v).value_or(0), i);
     }
 
     void ringkasan()

@@ -37,7 +37,7 @@ private Q_SLOTS:
         QFETCH(double, lalu);
         QFETCH(Delta, biasa);
         QFETCH(Delta, biaya);
-        QCOMPARE(laporan_page::_delta(kini, lalu), biasa);
+        QCOMPARE(laporan_page::hitungDelta(kini, lalu), biasa);
         QCOMPARE(laporan_page::deltaBiaya(kini, lalu), biaya);
     }
 
@@ -93,7 +93,7 @@ private Q_SLOTS:
         const QList<MekanikLap> tampil = laporan_page::mekanikTampil(k);
         QCOMPARE(tampil.size(), 2);
         QCOMPARE(tampil.at(0).nama, QStringLiteral("Lalu saja"));
-        QCOMPARE(laporan_page::_delta(0, 100).teks, QStringLiteral("-100,0%"));
+        QCOMPARE(laporan_page::hitungDelta(0, 100).teks, QStringLiteral("-100,0%"));
     }
 
     // Expense names of the period first, then those only the previous

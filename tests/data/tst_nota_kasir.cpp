@@ -142,7 +142,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, n);
         QFETCH(QString, teks);
-        QCOMPARE(kasir::_titik(n), teks);
+        QCOMPARE(kasir::ribuanTitik(n), teks);
     }
 
     void hitungNota_data()
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QFETCH(qint64, nilai);
         QFETCH(qint64, min);
         QFETCH(qint64, hasil);
-        QCOMPARE(kasir::_potonganSisi(sisi, static_cast<ModeDiskon>(mode), nilai, min), hasil);
+        QCOMPARE(kasir::potonganSisi(sisi, static_cast<ModeDiskon>(mode), nilai, min), hasil);
     }
 
     // Without "kasir.update" a manual discount may be at most 10 % of its base.

@@ -77,9 +77,9 @@ private Q_SLOTS:
         QCOMPARE(format::tglRingkas(QDateTime(QDate(2026, 3, 5), QTime()), acuan), QStringLiteral("5 Mar"));
         QCOMPARE(format::tglRingkas(QDateTime(QDate(2005, 12, 31), QTime()), acuan),
                  QStringLiteral("31 Des 5"));
-        QVERIFY(!pembelian::_iN(Json()));
-        QCOMPARE(pembelian::_iN(Json("kata")), 0);
-        QCOMPARE(pembelian::_iN(Json(-7.5)), -8);
+        QVERIFY(!pembelian::utuhOpsionalDari(Json()));
+        QCOMPARE(pembelian::utuhOpsionalDari(Json("kata")), 0);
+        QCOMPARE(pembelian::utuhOpsionalDari(Json(-7.5)), -8);
     }
 
     void waktuDari_data()
@@ -136,10 +136,10 @@ private Q_SLOTS:
     void totalDariKomponen()
     {
         QFETCH(QString, baris);
-        QTEST(pembelian::_totalDariKomponen(1000000, Json::parse(baris.toStdString())), "total");
+        QTEST(pembelian::totalDariKomponen(1000000, Json::parse(baris.toStdString())), "total");
         QVERIFY_THROWS_EXCEPTION(GalatBaca,
-                                 pembelian::_totalDariKomponen(1000, Json::parse(R"({"discount_percent": "10"})")));
-        QVERIFY_THROWS_EXCEPTION(GalatBaca, pembelian::_totalDariKomponen(
+                                 pembelian::totalDariKomponen(1000, Json::parse(R"({"discount_percent": "10"})")));
+        QVERIFY_THROWS_EXCEPTION(GalatBaca, pembelian::totalDariKomponen(
                                                 1000, Json::parse(R"({"discount_percent": 1, "tax_percent": []})")));
     }
 };

@@ -198,7 +198,7 @@ private Q_SLOTS:
         QFETCH(QString, isi);
         QFETCH(QString, harap);
         QCOMPARE(
-            work_order::_targetDariJson(Json::parse(isi.toStdString())).value_or(QStringLiteral("<none>")),
+            work_order::targetDariJson(Json::parse(isi.toStdString())).value_or(QStringLiteral("<none>")),
             harap);
     }
 

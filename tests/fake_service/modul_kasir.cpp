@@ -155,7 +155,7 @@ Balasan voucher(DataKasir& d, const Permintaan& p)
     const qint64 dasar = cakupan == "jasa" || cakupan == "split" ? jasa : semua;
     if (cakupan != "split" && dasar < minimal)
         return Balasan::galat(422, QStringLiteral("voucher_min_purchase"),
-            QStringLiteral("Belanja belum mencapai minimal Rp %1 untuk voucher ini.").arg(kasir::_titik(minimal)));
+            QStringLiteral("Belanja belum mencapai minimal Rp %1 untuk voucher ini.").arg(kasir::ribuanTitik(minimal)));
     return Balasan::data(v);
 }
 

@@ -29,7 +29,7 @@ struct Tolak {
 
 [[noreturn]] void tolak(int status, const char* code, const QString& pesan) { throw Tolak{status, code, pesan}; }
 
-QString rupiahModulKasirJual(qint64 n) { return QStringLiteral("Rp ") + kasir::_titik(n); }
+QString rupiahModulKasirJual(qint64 n) { return QStringLiteral("Rp ") + kasir::ribuanTitik(n); }
 
 // The note's lines as the service prices them.
 struct NotaJual {
@@ -100,7 +100,7 @@ NotaJual notaDari(DataKasir& d, const Json& b)
         n.mobil = w->mobil;
         n.pelangganId = w->pelangganId;
         for (const Json& item : w->items)
-            n.baris.append(kasir::_barisDariWo(item));
+            n.baris.append(kasir::barisDariWo(item));
     } else {
         n.mobil = baca::samaDengan(b, "vehicle_kind", "mobil");
         if (const auto c = baca::utuhAtauTiada(b, "customer_id"))
@@ -313,7 +313,7 @@ Balasan catatJual(DataKasir& d, const Json& toko, const Json& b, const QString& 
         w->tahap = QStringLiteral("done");
         if (w->odometer)
             catatan.push_back(json::keStd(QStringLiteral("Servis berikutnya pada %1 km atau 2 bulan lagi.")
-                                              .arg(kasir::_titik(*w->odometer + 2000))));
+                                              .arg(kasir::ribuanTitik(*w->odometer + 2000))));
     }
     if (draftId)
         d.draft.removeIf([&](const DraftSampel& s) { return s.id == *draftId; });

@@ -172,7 +172,7 @@ Balasan terimaModulUangMuka(DataKasir& d, const Permintaan& p, const PenggunaSam
             if (sudah + dp.jumlah > tagihanWo(*w))
                 return tolakModulUangMuka("deposit_exceeds_bill",
                              QStringLiteral("Total uang muka WO melebihi perkiraan tagihan WO (%1).")
-                                 .arg(QStringLiteral("Rp ") + kasir::_titik(tagihanWo(*w))));
+                                 .arg(QStringLiteral("Rp ") + kasir::ribuanTitik(tagihanWo(*w))));
             dp.woId = w->id;
             dp.pelangganId = w->pelangganId;
         } else if (const auto idPel = baca::utuhAtauTiada(b, "customer_id")) {

@@ -59,13 +59,13 @@ private Q_SLOTS:
         // Room for 2-dot modules at level M: M it is.
         auto qr = label_cetak::susunQr(QStringLiteral("KMP-0042"), 60);
         QCOMPARE(qr->modul, 2);
-        QCOMPARE(qr->gambar.gelap, label_cetak::_buatQr(QStringLiteral("KMP-0042"), LevelQr::m)->gelap);
+        QCOMPARE(qr->gambar.gelap, label_cetak::buatQr(QStringLiteral("KMP-0042"), LevelQr::m)->gelap);
         // Too small at both levels: the level-M symbol with 1-dot modules.
         qr = label_cetak::susunQr(QStringLiteral("KMP-0042"), 10);
         QCOMPARE(qr->modul, 1);
-        QCOMPARE(qr->gambar.gelap, label_cetak::_buatQr(QStringLiteral("KMP-0042"), LevelQr::m)->gelap);
+        QCOMPARE(qr->gambar.gelap, label_cetak::buatQr(QStringLiteral("KMP-0042"), LevelQr::m)->gelap);
         // Too long for version 40.
-        QVERIFY(!label_cetak::_buatQr(QString(3000, QLatin1Char('x')), LevelQr::l));
+        QVERIFY(!label_cetak::buatQr(QString(3000, QLatin1Char('x')), LevelQr::l));
         QVERIFY(!label_cetak::susunQr(QString(3000, QLatin1Char('x')), 500));
     }
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QList<double>, harap);
         const OpsiLabel o = opsi(ukuran, 203, JenisKode::qr);
         const QSize t = o.titik();
-        const PetaQr p = label_cetak::_petaQr(o, contoh, t.width(), t.height());
+        const PetaQr p = label_cetak::petaQr(o, contoh, t.width(), t.height());
         const QList<double> dapat{p.tepi,       p.atasToko, p.tinggiToko, p.atasNama,
                                   p.tinggiNama, p.atasArea, p.tinggiArea, p.sisiQr};
         for (int i = 0; i < harap.size(); ++i)
@@ -131,7 +131,7 @@ private Q_SLOTS:
         c.setPixelColor(3, 0, QColor(0, 0, 0, 127)); // transparent: white
         c.setPixelColor(9, 0, QColor(0, 0, 0)); // second byte, high bit 0x40
         c.setPixelColor(7, 1, QColor(0, 0, 0, 128));
-        const RasterLabel r = label_cetak::_keRaster(c);
+        const RasterLabel r = label_cetak::keRaster(c);
         QCOMPARE(r.lebar, 10);
         QCOMPARE(r.tinggi, 2);
         QCOMPARE(r.bytePerBaris, 2);
@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         const OpsiLabel o =
             PengaturanLabel{}.salin({.bengkel = false, .nama = false, .kode = false, .harga = false}).opsi();
-        const QImage c = label_cetak::_lukisCitra(contoh, o, o.titik());
+        const QImage c = label_cetak::lukisCitra(contoh, o, o.titik());
         int hitamTepi = 0;
         for (int y = 0; y < c.height(); ++y)
             for (int x = 0; x < c.width(); ++x) {
@@ -187,7 +187,7 @@ private Q_SLOTS:
         // the runs are the symbol's widths times the module.
         const OpsiLabel o = opsi(0);
         const QImage c =
-            label_cetak::_lukisCitra(contoh, o, o.titik()).convertToFormat(QImage::Format_Grayscale8);
+            label_cetak::lukisCitra(contoh, o, o.titik()).convertToFormat(QImage::Format_Grayscale8);
         const int y = 125; // inside the code band's bars (band 97.185..182.0, bars 0.7 of it)
         const uchar* px = c.constScanLine(y);
         QList<int> lari;

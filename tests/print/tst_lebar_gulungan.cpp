@@ -227,11 +227,11 @@ private Q_SLOTS:
     // the last column; the label keeps its own line.
     void nilaiLebarDibungkusRataKanan()
     {
-        QCOMPARE(struk::_kolomBungkus(QStringLiteral("Unit"),
+        QCOMPARE(struk::kolomBungkus(QStringLiteral("Unit"),
                                       QStringLiteral("Honda Vario 125 - B 3456 KJT - 15.234 km"), 32),
                  (QStringList{QStringLiteral("Unit"), QStringLiteral("  Honda Vario 125 - B 3456 KJT -"),
                               QStringLiteral("                       15.234 km")}));
-        QCOMPARE(struk::_kolomBungkus(QStringLiteral("Kartu"), kataPanjang, 32),
+        QCOMPARE(struk::kolomBungkus(QStringLiteral("Kartu"), kataPanjang, 32),
                  (QStringList{QStringLiteral("Kartu"), kataPanjang.left(32),
                               kataPanjang.mid(32).rightJustified(32)}));
     }

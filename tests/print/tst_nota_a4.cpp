@@ -23,10 +23,10 @@ QCoro::Task<QByteArray> dokumenUji(bool kecil, QString judul)
     PengaturanCetak atur;
     atur.isi.kecil = kecil;
     nota_a4::aturSkala(atur.isi);
-    const QList<Elemen> isi{nota_a4::_teks(judul, 16), nota_a4::_teks(QStringLiteral("Isi"), 12)};
-    co_await nota_a4::_tema();
+    const QList<Elemen> isi{nota_a4::teksDok(judul, 16), nota_a4::teksDok(QStringLiteral("Isi"), 12)};
+    co_await nota_a4::muatTema();
     co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-    co_return satuHalaman(nota_a4::_formatA4(atur.margin, 48, 44), isi, nullptr);
+    co_return satuHalaman(nota_a4::formatA4(atur.margin, 48, 44), isi, nullptr);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ private Q_SLOTS:
         uji::siapkanLingkungan();
         font_pdf::aturFolderAset(aset::folder());
     }
-    void init() { nota_a4::_skala = 1.0; }
+    void init() { nota_a4::skalaDok = 1.0; }
 
     void formatA4_data()
     {
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(double, atas);
         QFETCH(double, harapSisi);
         QFETCH(double, harapAtas);
-        const Format f = nota_a4::_formatA4(margin, sisi, atas);
+        const Format f = nota_a4::formatA4(margin, sisi, atas);
         QCOMPARE(f.lebar, 595.2756);
         QCOMPARE(f.tinggi, 841.8898);
         QCOMPARE(f.margin.kiri, harapSisi);
@@ -85,16 +85,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, nama);
         QFETCH(QString, inisial);
-        QCOMPARE(nota_a4::_inisial(nama), inisial);
+        QCOMPARE(nota_a4::inisialToko(nama), inisial);
     }
 
     void gayaMemakaiSkala()
     {
-        QCOMPARE(nota_a4::_gaya(16).ukuran, 12.0);
-        QCOMPARE(nota_a4::_gaya(16, {.tinggi = 1.5}).spasiBaris, 6.0);
+        QCOMPARE(nota_a4::gayaDok(16).ukuran, 12.0);
+        QCOMPARE(nota_a4::gayaDok(16, {.tinggi = 1.5}).spasiBaris, 6.0);
         nota_a4::aturSkala(IsiDokumen{BagianDokumen{}, true});
-        QCOMPARE(nota_a4::_gaya(16).ukuran, 10.2);
-        const Gaya g = nota_a4::_gaya(12, {.jarakHuruf = 0.75, .tebal = true, .warna = nota_a4::warna::judul});
+        QCOMPARE(nota_a4::gayaDok(16).ukuran, 10.2);
+        const Gaya g = nota_a4::gayaDok(12, {.jarakHuruf = 0.75, .tebal = true, .warna = warna_dokumen::judul});
         QCOMPARE(g.ukuran, 9 * 0.85);
         QVERIFY(g.tebal);
         QCOMPARE(g.jarakHuruf, 0.75);
@@ -117,9 +117,9 @@ private Q_SLOTS:
 
     void kotakLogoBersudutBulat()
     {
-        uji::tunggu(nota_a4::_tema());
-        const Format f = nota_a4::_formatA4(QStringLiteral("n"), 48, 44);  // 36 at the sides, 33 at the top
-        const QImage img = pu::gambar(satuHalaman(f, {nota_a4::_kotakLogo(QStringLiteral("Maju"), 44)}, nullptr), 1, 144);
+        uji::tunggu(nota_a4::muatTema());
+        const Format f = nota_a4::formatA4(QStringLiteral("n"), 48, 44);  // 36 at the sides, 33 at the top
+        const QImage img = pu::gambar(satuHalaman(f, {nota_a4::kotakLogo(QStringLiteral("Maju"), 44)}, nullptr), 1, 144);
         QVERIFY(!img.isNull());
         auto gelap = [&](double xPt, double yPt) { return qGray(img.pixel(int(xPt * 2), int(yPt * 2))) < 128; };
         // A 33-point square from (36, 33), corners rounded by 9.9 points.
@@ -133,19 +133,19 @@ private Q_SLOTS:
 
     void blokDanSel()
     {
-        const nota_a4::Tema tema = uji::tunggu(nota_a4::_tema());
+        const nota_a4::Tema tema = uji::tunggu(nota_a4::muatTema());
         QCOMPARE(tema.font, QStringLiteral("Roboto"));
         QCOMPARE(tema.fontTebal, QStringLiteral("Roboto"));
-        const Format f = nota_a4::_formatA4(QStringLiteral("n"), 48, 44);
+        const Format f = nota_a4::formatA4(QStringLiteral("n"), 48, 44);
         const QList<Elemen> isi{
-            baris({nota_a4::_kotakLogo(QStringLiteral("maju jaya"), 44), sela(9), fleks(nota_a4::_teks(QStringLiteral("Toko"), 18))}),
-            nota_a4::_tigaKolom({
-                nota_a4::_blokInfo(QStringLiteral("Pelanggan"), {{QStringLiteral("Nama"), QStringLiteral("Budi")}}, 70),
-                nota_a4::_blokInfo(QStringLiteral("Kendaraan"), {{QStringLiteral("Unit"), QStringLiteral("Vario")}}, 70),
-                nota_a4::_blokInfo(QStringLiteral("Pengerjaan"), {{QStringLiteral("Kasir"), QStringLiteral("Sari")}}, 70),
+            baris({nota_a4::kotakLogo(QStringLiteral("maju jaya"), 44), sela(9), fleks(nota_a4::teksDok(QStringLiteral("Toko"), 18))}),
+            nota_a4::tigaKolom({
+                nota_a4::blokPasangan(QStringLiteral("Pelanggan"), {{QStringLiteral("Nama"), QStringLiteral("Budi")}}, 70),
+                nota_a4::blokPasangan(QStringLiteral("Kendaraan"), {{QStringLiteral("Unit"), QStringLiteral("Vario")}}, 70),
+                nota_a4::blokPasangan(QStringLiteral("Pengerjaan"), {{QStringLiteral("Kasir"), QStringLiteral("Sari")}}, 70),
             }),
-            barisKolom({100, 0}, {nota_a4::_sel(QStringLiteral("SEL"), 12), nota_a4::_sel(QStringLiteral("KANAN"), 12, {.rata = Rata::kanan})}),
-            nota_a4::_kotakKecil(),
+            barisKolom({100, 0}, {nota_a4::selDok(QStringLiteral("SEL"), 12), nota_a4::selDok(QStringLiteral("KANAN"), 12, {.rata = Rata::kanan})}),
+            nota_a4::kotakKecil(),
         };
         const QByteArray pdf = satuHalaman(f, isi, nullptr);
         const auto kata = pu::kata(pdf);

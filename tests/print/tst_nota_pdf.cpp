@@ -149,7 +149,7 @@ private Q_SLOTS:
     {
         QFETCH(DataStruk, data);
         QFETCH(QString, harap);
-        QCOMPARE(nota_a4::_teksBayar(data), harap);
+        QCOMPARE(nota_a4::teksBayar(data), harap);
     }
 
     void a4Halaman_data()

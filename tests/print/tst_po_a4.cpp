@@ -87,9 +87,9 @@ private Q_SLOTS:
         DetailPo po = dokumen_uji::po();
         po.totalAkhir = 1; // the service's figure is not what prints
         po.ongkir = 25000;
-        QCOMPARE(nota_a4::_totalPo(po), (nota_a4::TotalPo{1000000, 100000, 99000, 25000, 1024000}));
+        QCOMPARE(nota_a4::totalPo(po), (nota_a4::TotalPo{1000000, 100000, 99000, 25000, 1024000}));
         po.baris.clear();
-        QCOMPARE(nota_a4::_totalPo(po), (nota_a4::TotalPo{0, 0, 0, 25000, 25000}));
+        QCOMPARE(nota_a4::totalPo(po), (nota_a4::TotalPo{0, 0, 0, 25000, 25000}));
     }
 
     void isiDanBaris()

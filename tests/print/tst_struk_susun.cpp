@@ -309,11 +309,11 @@ private Q_SLOTS:
 
     void kolomBungkus()
     {
-        QCOMPARE(struk::_kolomBungkus(QStringLiteral("TOTAL"), QStringLiteral("Rp 150.000"), 32),
+        QCOMPARE(struk::kolomBungkus(QStringLiteral("TOTAL"), QStringLiteral("Rp 150.000"), 32),
                  QStringList{QStringLiteral("TOTAL                 Rp 150.000")});
         const QString label30 = QStringLiteral("Label yang panjangnya tiga pul");
         const QString nilai26 = QString(26, QLatin1Char('9'));
-        QCOMPARE(struk::_kolomBungkus(label30, nilai26, 32),
+        QCOMPARE(struk::kolomBungkus(label30, nilai26, 32),
                  (QStringList{label30, QStringLiteral("      ") + nilai26}));
     }
 
@@ -346,7 +346,7 @@ private Q_SLOTS:
         QFETCH(QString, nilai);
         QFETCH(int, kolom);
         QFETCH(QStringList, harap);
-        const QStringList b = struk::_kolomBungkus(label, nilai, kolom);
+        const QStringList b = struk::kolomBungkus(label, nilai, kolom);
         QCOMPARE(b, harap);
         for (const QString& baris : b)
             QVERIFY(baris.size() <= kolom);

@@ -62,7 +62,7 @@ private Q_SLOTS:
 
     void slotDanTanggal()
     {
-        const QStringList& slot = booking_page::_slotJam();
+        const QStringList& slot = booking_page::slotJam();
         QCOMPARE(slot.size(), 20);
         QCOMPARE(slot.first(), QStringLiteral("08:00"));
         QCOMPARE(slot.last(), QStringLiteral("17:30"));
@@ -70,9 +70,9 @@ private Q_SLOTS:
         QCOMPARE(dengan.size(), 21);
         QCOMPARE(dengan.indexOf(QStringLiteral("10:15")), dengan.indexOf(QStringLiteral("10:00")) + 1);
         QCOMPARE(booking_page::slotUntuk(QStringLiteral("10:00")), slot);
-        QCOMPARE(booking_page::_tglPanjang(booking_page::tengahMalam(QDate(2025, 3, 3))),
+        QCOMPARE(booking_page::tanggalPanjang(booking_page::tengahMalam(QDate(2025, 3, 3))),
                  QStringLiteral("Sen, 3 Mar 25"));
-        QCOMPARE(booking_page::_tglPanjang(booking_page::tengahMalam(QDate(2025, 3, 9))),
+        QCOMPARE(booking_page::tanggalPanjang(booking_page::tengahMalam(QDate(2025, 3, 9))),
                  QStringLiteral("Min, 9 Mar 25"));
     }
 

@@ -335,7 +335,7 @@ private Q_SLOTS:
         QTRY_COMPARE(s()->form()->tanggal.date(), jam::sekarang().date().addDays(1));
         QTRY_COMPARE(teks(QStringLiteral("teksBentrok")), QString());
         QCOMPARE(cari<KotakTanggal>(QStringLiteral("kotakTanggal"))->teks(),
-            booking_page::_tglPanjang(s()->form()->tanggal));
+            booking_page::tanggalPanjang(s()->form()->tanggal));
     }
 
     // A reschedule without a time sends an empty "booking_time"; the

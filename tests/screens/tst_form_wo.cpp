@@ -79,7 +79,7 @@ class TstFormWo : public QObject, uji::LayananSampel {
         tekan(Qt::Key_F4);
         QTRY_VERIFY(form());
         QTRY_VERIFY(!s()->jasaTeratas().isEmpty());
-        QTRY_VERIFY(!form_wo_baru::_tagKeluhan().isEmpty());
+        QTRY_VERIFY(!s()->katalog().tagKeluhan().isEmpty());
     }
 
     QWidget* fokusKini() { return QApplication::focusWidget() ? QApplication::focusWidget() : induk.get(); }
@@ -142,7 +142,6 @@ private Q_SLOTS:
     }
     void init()
     {
-        form_wo_baru::_kosongkanSemua();
         layanan::kategoriBengkelAktif().atur(QStringLiteral("motor"));
         mulai();
         simpanPasangan(1);
@@ -377,15 +376,15 @@ private Q_SLOTS:
         QTRY_COMPARE(katalogDiminta().size(), 4);
         QTest::qWait(700);
         QVERIFY(!s()->isi().mobil);
-        QVERIFY(form_wo_baru::_jasa().punya(QStringLiteral("101")));
-        QVERIFY(!form_wo_baru::_jasa().punya(QStringLiteral("103")));
+        QVERIFY(s()->katalog().jasa().punya(QStringLiteral("101")));
+        QVERIFY(!s()->katalog().jasa().punya(QStringLiteral("103")));
 
         server->bersihkanGangguan();
         server->skrip("GET", "/catalog?sort=popular&type=jasa&kind=mobil&limit=50&with_tiers=1",
                       fake::Balasan::galat(500, "x", "Katalog sedang dirawat"));
         jenis(1);
         QTRY_COMPARE(teks(QStringLiteral("galatForm")), QStringLiteral("Katalog gagal dimuat: Katalog sedang dirawat"));
-        QVERIFY(form_wo_baru::_jasa().punya(QStringLiteral("101")));
+        QVERIFY(s()->katalog().jasa().punya(QStringLiteral("101")));
     }
 
     // A click beside the box closes a blank form, never one with typed data.
@@ -445,7 +444,7 @@ private Q_SLOTS:
             wo_api::BookingUntukWo{12, QStringLiteral("Rem bunyi."), QStringLiteral("B 9012 XYZ")});
         bukaPapan();
         QTRY_VERIFY(form());
-        QTRY_VERIFY(!s()->jasaTeratas().isEmpty() && !form_wo_baru::_tagKeluhan().isEmpty());
+        QTRY_VERIFY(!s()->jasaTeratas().isEmpty() && !s()->katalog().tagKeluhan().isEmpty());
         tekan(Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE(teks(QStringLiteral("petunjukKaki")), QStringLiteral("Lengkapi: Nama, Pekerjaan / sparepart"));
         QCOMPARE(hitung("POST", "/work-orders"), 0);

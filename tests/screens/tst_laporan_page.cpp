@@ -330,10 +330,10 @@ private Q_SLOTS:
         const TabelLabaRugi::Baris* pendapatan =
             t->cari(QStringLiteral("Pendapatan bersih (setelah diskon & retur, tanpa PPN)"));
         QCOMPARE(pendapatan->teks[2], QStringLiteral("+25,0%"));
-        QCOMPARE(pendapatan->warna[2], bantu_lap::hijau);
+        QCOMPARE(pendapatan->warna[2], warna::sukses);
         const TabelLabaRugi::Baris* hpp = t->cari(QStringLiteral("HPP (sparepart & komisi jasa)"));
         QCOMPARE(hpp->teks, (std::array<QString, 3>{"−6.000.000", "−5.000.000", "+20,0%"}));
-        QCOMPARE(hpp->warna[2], bantu_lap::merah);
+        QCOMPARE(hpp->warna[2], warna::galat);
         QVERIFY(t->cari(QStringLiteral("Tidak ada biaya operasional tercatat pada periode ini.")));
         const QString kaki = panel<PanelLabaRugi>()->teksKaki();
         QVERIFY2(kaki.contains(QStringLiteral("Pembanding: 19 Feb – 28 Feb.")), qPrintable(kaki));
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(p->catatan()->teks(),
                  QStringLiteral("Menampilkan 50 shift terbaru dari 80; persempit periode untuk melihat yang lain."));
         QCOMPARE(p->kpi(2)->nilai(), QStringLiteral("Rp -3.000"));
-        QCOMPARE(p->kpi(2)->findChildren<Teks*>().at(1)->gaya().c, kit::rgba(bantu_lap::merah));
+        QCOMPARE(p->kpi(2)->findChildren<Teks*>().at(1)->gaya().c, kit::rgba(warna::galat));
         QCOMPARE(teksSel(p->tabel(), 0, 7), QStringLiteral("Berjalan"));
         QCOMPARE(teksSel(p->tabel(), 0, 5), QStringLiteral("—"));
     }

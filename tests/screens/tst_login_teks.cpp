@@ -21,7 +21,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, waktu);
         QFETCH(QString, teks);
         const QDateTime sekarang(QDate(2026, 12, 14), QTime(0, 30));
-        QCOMPARE(login_screen::_waktuTerakhir(waktu, sekarang), teks);
+        QCOMPARE(login_screen::waktuTerakhir(waktu, sekarang), teks);
     }
 
     void petunjukDaftar()

@@ -46,7 +46,7 @@ class TstPeltaApp : public QObject {
     {
         masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"));
         sesi.putuskan("GET", "/me");
-        uji::tunggu(layanan::_pulihkanSesi());
+        uji::tunggu(layanan::pulihkanSesi());
         sesi.server->bersihkanSkrip();
         QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(takTerhubung));
     }
@@ -111,7 +111,7 @@ private Q_SLOTS:
         masuk(QStringLiteral("kasir"), QStringLiteral("kasir123"));
         Akar a;
         QVERIFY(a.isi<LoginScreen>());
-        uji::tunggu(layanan::_pulihkanSesi());
+        uji::tunggu(layanan::pulihkanSesi());
         QVERIFY(layanan::penggunaAktif()());
         QTRY_VERIFY(a.isi<LoginScreen>() && a.isi<LoginScreen>()->status().langkah == LangkahLogin::shift);
         auto* login = a.isi<LoginScreen>();
@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         masuk(QStringLiteral("kasir2"), QStringLiteral("kasir123"));
         Akar a;
-        uji::tunggu(layanan::_pulihkanSesi());
+        uji::tunggu(layanan::pulihkanSesi());
         QTRY_VERIFY(a.isi<Shell>());
     }
 

@@ -84,7 +84,7 @@ private Q_SLOTS:
 
     void badan()
     {
-        QCOMPARE(pa::_badanBelanja(isiContoh()).dump(),
+        QCOMPARE(pa::badanBelanja(isiContoh()).dump(),
                  std::string(R"({"purpose":"stok","store_name":"Toko Sinar","receipt_no":"SN-1",)"
                              R"("purchased_at":"2025-03-10 09:05:00","fund_source":"kas","account_id":12,)"
                              R"("shipping_cost":3000,"rounding_amount":500,"note":"titip","items":[)"
@@ -93,7 +93,7 @@ private Q_SLOTS:
         // Out of pocket: no account, even when the form still holds one.
         pa::IsiBelanja pribadi = isiContoh();
         pribadi.sumber = QStringLiteral("pribadi");
-        QVERIFY(pa::_badanBelanja(pribadi)["account_id"].is_null());
+        QVERIFY(pa::badanBelanja(pribadi)["account_id"].is_null());
         QCOMPARE(pa::badanPostingBelanja(false).dump(), std::string("{}"));
         QCOMPARE(pa::badanPostingBelanja(true).dump(), std::string(R"({"confirm_low_balance":true})"));
     }

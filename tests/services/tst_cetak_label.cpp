@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         QFETCH(double, nilai);
         QFETCH(QString, harap);
-        QCOMPARE(cetak_label::_mm(nilai), harap);
+        QCOMPARE(cetak_label::teksMm(nilai), harap);
     }
 
     void tspl()

@@ -39,7 +39,7 @@ private Q_SLOTS:
         QFETCH(QSize, awal);
         QFETCH(QSize, minimum);
         QFETCH(bool, maksimalkan);
-        const UkuranJendela u = jendela::_ukuranAwal(layar);
+        const UkuranJendela u = jendela::ukuranAwal(layar);
         QCOMPARE(u.awal, awal);
         QCOMPARE(u.minimum, minimum);
         QCOMPARE(u.maksimalkan, maksimalkan);

@@ -394,7 +394,7 @@ private Q_SLOTS:
             b.bankLain = true;
             b.teksPotongan = QStringLiteral("0,5");
         }
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBarisBayar(b)), harap);
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBarisBayar(b)), harap);
     }
 
     void potonganTakTerbacaDikirimNol()
@@ -402,44 +402,44 @@ private Q_SLOTS:
         BarisBayar b;
         b.metode = MetodeBayar::kartu;
         b.teksPotongan = QStringLiteral("abc");
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBarisBayar(b)["mdr_percent"]), QStringLiteral("0.0"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBarisBayar(b)["mdr_percent"]), QStringLiteral("0.0"));
     }
 
     void barisNota()
     {
         // Quantities: 2.0 as 2, 1.5 as 1.5.
         BarisNota servis(item(5, true, 100000), 1.5);
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(servis)), QStringLiteral(R"({"type":"jasa","id":5,"qty":1.5})"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBaris(servis)), QStringLiteral(R"({"type":"jasa","id":5,"qty":1.5})"));
 
         // A percent discount goes as a real; a nominal one as the line's discount, at most its gross.
         BarisNota p(item(12, false, 15000), 1);
         p.tipeDiskon = QStringLiteral("persen");
         p.nilaiDiskon = 10;
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(p)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBaris(p)),
             QStringLiteral(R"({"type":"part","id":12,"qty":1,"discount_type":"persen","discount_value":10.0})"));
         p.tipeDiskon = QStringLiteral("nominal");
         p.nilaiDiskon = 20000;
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(p)["discount_value"]), QStringLiteral("15000"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBaris(p)["discount_value"]), QStringLiteral("15000"));
 
         // Eligible lines carry "dd".
         ItemKatalog oli = item(12, false, 54000);
         oli.hargaDaftar = 60000;
         oli.adaInfoTingkat = true;
         oli.tingkat = {{2, 10}};
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(BarisNota(oli, 2))),
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBaris(BarisNota(oli, 2))),
             QStringLiteral(R"({"type":"part","id":12,"dd":1,"qty":2,"discount_type":"persen","discount_value":10.0})"));
 
         // Manual lines: name and price, cost or commission; no id.
         BarisNota m(item(0, false, 15000), 2, {.manual = true, .modal = 9000});
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(m)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBaris(m)),
             QStringLiteral(R"({"type":"part","manual":true,"name":"Item 0","price":15000,"cost":9000,"qty":2})"));
         BarisNota k(item(0, true, 50000), 1, {.komisi = 10, .komisiTipe = QStringLiteral("persen"), .manual = true});
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(k)),
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBaris(k)),
             QStringLiteral(R"({"type":"jasa","manual":true,"name":"Item 0","price":50000,"commission":10,"commission_type":"persen","qty":1})"));
 
         // Package and work-order lines: only their fixed discount, which is not sent.
         BarisNota pk(item(31, false, 40000), 1, {.diskonTetap = 4000, .paketId = 3, .terkunci = true});
-        QCOMPARE(teksKasirApiSusun(kasir_api::_jsonBaris(pk)), QStringLiteral(R"({"type":"part","id":31,"qty":1,"package_id":3})"));
+        QCOMPARE(teksKasirApiSusun(kasir_api::jsonBaris(pk)), QStringLiteral(R"({"type":"part","id":31,"qty":1,"package_id":3})"));
     }
 
     void bacaDraft()

@@ -205,7 +205,7 @@ private Q_SLOTS:
         server->skrip("GET", "/me", fake::Balasan::galat(502, QStringLiteral("bad_gateway"), QStringLiteral("Bad gateway")));
         pulihkan();
         QCOMPARE(layanan::gangguanPulihSesi()(), std::optional<QString>(pesanServer));
-        uji::tunggu(layanan::_pulihkanSesi());
+        uji::tunggu(layanan::pulihkanSesi());
         QVERIFY(!layanan::gangguanPulihSesi()());
         QVERIFY(layanan::penggunaAktif()());
     }

@@ -162,7 +162,7 @@ private Q_SLOTS:
                                                        aturPencetak(KertasCetak::mm58, QStringLiteral("Kasir 1"), true)));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Printer menolak dokumen teks (dokumen RAW). Bila terus gagal, "
                                                       "ganti Mode cetak ke PDF di Pengaturan.")}));
-        const auto g = uji::tunggu(pencetak::_kirimTeks([]() -> QByteArray { throw std::runtime_error("habis"); },
+        const auto g = uji::tunggu(pencetak::kirimTeks([]() -> QByteArray { throw std::runtime_error("habis"); },
                                                         aturPencetak(KertasCetak::mm58, QStringLiteral("Kasir 1"), true)));
         QCOMPARE(g, (HasilCetak{false, QStringLiteral("Gagal mencetak: habis")}));
     }
@@ -174,7 +174,7 @@ private Q_SLOTS:
         auto t1 = pencetak::cetakTeks(barisStruk, JenisCetak::struk, QStringLiteral("Struk"), a);
         QTRY_COMPARE(_isi->dialogDibuka, 1);
         QVERIFY(pencetak::dialogTerbuka());
-        const auto kedua = uji::tunggu(pencetak::cetakPdfSiap("%PDF", pencetak::_formatKertas(KertasCetak::a4, false),
+        const auto kedua = uji::tunggu(pencetak::cetakPdfSiap("%PDF", pencetak::formatKertas(KertasCetak::a4, false),
                                                               QStringLiteral("Label"), std::nullopt));
         QCOMPARE(kedua, (HasilCetak{false, QStringLiteral("Dialog cetak masih terbuka — selesaikan atau tutup dulu.")}));
         QCOMPARE(_isi->dialogDibuka, 1);
@@ -223,7 +223,7 @@ private Q_SLOTS:
                                                        aturPencetak(KertasCetak::a4, QStringLiteral("Gudang"), false, 3)));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Printer menolak pekerjaan cetak.")}));
         QCOMPARE(_isi->pdfLangsung.size(), 2);
-        QCOMPARE(_isi->formatLangsung.at(0), pencetak::_formatKertas(KertasCetak::a4, false));
+        QCOMPARE(_isi->formatLangsung.at(0), pencetak::formatKertas(KertasCetak::a4, false));
     }
 
     void perintahSetelahSalinanPdf()
@@ -261,7 +261,7 @@ private Q_SLOTS:
         h = uji::tunggu(pencetak::cetakPdfA4(&pdfContoh, JenisCetak::wo, QStringLiteral("WO")));
         QCOMPARE(h, (HasilCetak{true, QStringLiteral("Dikirim ke Gudang.")}));
         QCOMPARE(_isi->pdfLangsung.value(0), QByteArray("%PDF-contoh"));
-        QCOMPARE(_isi->formatLangsung.value(0), pencetak::_formatKertas(KertasCetak::dm, false));
+        QCOMPARE(_isi->formatLangsung.value(0), pencetak::formatKertas(KertasCetak::dm, false));
         // A builder that fails.
         h = uji::tunggu(pencetak::cetakPdfA4(&pdfGagal, JenisCetak::po, QStringLiteral("PO")));
         QCOMPARE(h, (HasilCetak{false, QStringLiteral("Gagal mencetak: tata letak rusak")}));
@@ -289,23 +289,23 @@ private Q_SLOTS:
 
     void formatKertas()
     {
-        const auto f58 = pencetak::_formatKertas(KertasCetak::mm58, false);
+        const auto f58 = pencetak::formatKertas(KertasCetak::mm58, false);
         QCOMPARE(f58.lebar, 164.40944881889766);
         QVERIFY(f58.tanpaUjung());
-        QCOMPARE(pencetak::_formatKertas(KertasCetak::mm80, false).lebar, 226.7716535433071);
-        QCOMPARE(pencetak::_formatKertas(KertasCetak::dm, true), (FormatHalaman{684, 792, 0}));
-        QCOMPARE(pencetak::_formatKertas(KertasCetak::dm, false), (FormatHalaman{684, 396, 0}));
-        const auto a5 = pencetak::_formatKertas(KertasCetak::a5, false);
+        QCOMPARE(pencetak::formatKertas(KertasCetak::mm80, false).lebar, 226.7716535433071);
+        QCOMPARE(pencetak::formatKertas(KertasCetak::dm, true), (FormatHalaman{684, 792, 0}));
+        QCOMPARE(pencetak::formatKertas(KertasCetak::dm, false), (FormatHalaman{684, 396, 0}));
+        const auto a5 = pencetak::formatKertas(KertasCetak::a5, false);
         QCOMPARE(a5.lebar, 419.5275590551181);
         QCOMPARE(a5.tinggi, 595.275590551181);
         QCOMPARE(a5.margin, 56.69291338582677);
-        QCOMPARE(pencetak::_formatKertas(KertasCetak::a4, false).tinggi, 841.8897637795275);
+        QCOMPARE(pencetak::formatKertas(KertasCetak::a4, false).tinggi, 841.8897637795275);
     }
 
     void pdfThermal58()
     {
         const QStringList baris{QStringLiteral("ABCDEFGHIJ"), QString(), QStringLiteral("X")};
-        const QByteArray pdf = uji::tunggu(pencetak::_susunPdf(baris, KertasCetak::mm58, false, "n", 1.0));
+        const QByteArray pdf = uji::tunggu(pencetak::susunPdf(baris, KertasCetak::mm58, false, "n", 1.0));
         const double f = (164.40944881889766 - 17.007874015748033) / 32 / 0.6;
         QVERIFY(qAbs(f - 7.677) < 0.001);
         // Qt's PDF writer keeps page sizes in whole points.
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QVERIFY2(qAbs(ukuran.width() - 164.41) < 0.5, qPrintable(QString::number(ukuran.width())));
         // The roll grows by one line height per line, empty or not.
         QVERIFY(qAbs(ukuran.height() - (3 * f * 1.18 + 51.0236)) < 0.5);
-        const QByteArray empat = uji::tunggu(pencetak::_susunPdf(baris + QStringList{QString()}, KertasCetak::mm58,
+        const QByteArray empat = uji::tunggu(pencetak::susunPdf(baris + QStringList{QString()}, KertasCetak::mm58,
                                                                  false, "n", 1.0));
         QVERIFY(qAbs(poppler_uji::ukuranHalaman(empat).height() - (4 * f * 1.18 + 51.0236)) < 0.5);
         const auto kata = poppler_uji::kata(pdf);
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(qAbs((x.yMin - abc.yMin) - 2 * f * 1.18) < 0.05);
         QVERIFY(poppler_uji::font(pdf).join(QLatin1Char(' ')).contains(QLatin1String("Cousine")));
 
-        const QByteArray kecil = uji::tunggu(pencetak::_susunPdf(baris, KertasCetak::mm58, false, "n", 0.85));
+        const QByteArray kecil = uji::tunggu(pencetak::susunPdf(baris, KertasCetak::mm58, false, "n", 0.85));
         // The family is loaded once and cached: later documents still get it.
         QVERIFY(poppler_uji::font(kecil).join(QLatin1Char(' ')).contains(QLatin1String("Cousine")));
         const auto abcKecil = poppler_uji::cari(poppler_uji::kata(kecil), QStringLiteral("ABCDEFGHIJ"));
@@ -335,7 +335,7 @@ private Q_SLOTS:
 
     void pdfLembar()
     {
-        const QByteArray pdf = uji::tunggu(pencetak::_susunPdf({QStringLiteral("A"), QString(), QStringLiteral("B"),
+        const QByteArray pdf = uji::tunggu(pencetak::susunPdf({QStringLiteral("A"), QString(), QStringLiteral("B"),
                                                                 QStringLiteral("C")},
                                                                KertasCetak::a4, false, "n", 1.0));
         QCOMPARE(poppler_uji::ukuranHalaman(pdf).toSize(), QSize(595, 842));
@@ -350,8 +350,8 @@ private Q_SLOTS:
         QStringList banyak;
         for (int i = 0; i < 200; ++i)
             banyak << QStringLiteral("baris %1").arg(i);
-        QVERIFY(poppler_uji::jumlahHalaman(uji::tunggu(pencetak::_susunPdf(banyak, KertasCetak::a5, false, "s", 1.0))) > 1);
-        const QByteArray dm = uji::tunggu(pencetak::_susunPdf(banyak, KertasCetak::dm, false, "n", 1.0));
+        QVERIFY(poppler_uji::jumlahHalaman(uji::tunggu(pencetak::susunPdf(banyak, KertasCetak::a5, false, "s", 1.0))) > 1);
+        const QByteArray dm = uji::tunggu(pencetak::susunPdf(banyak, KertasCetak::dm, false, "n", 1.0));
         QCOMPARE(poppler_uji::ukuranHalaman(dm).toSize(), QSize(684, 396));
         // 30 lines of 12 pt between 18-pt margins on a 5.5-inch form.
         QCOMPARE(poppler_uji::jumlahHalaman(dm), 7);
@@ -375,7 +375,7 @@ private Q_SLOTS:
         const KertasCetak k = KertasCetak::Nilai(kertas);
         const QStringList baris =
             struk::susunStruk(lengkap ? struk_uji::lengkap() : struk_uji::nota(), IsiDokumen{}, k.kolom(), !k.thermal());
-        const QByteArray pdf = uji::tunggu(pencetak::_susunPdf(baris, k, false, "n", 1.0));
+        const QByteArray pdf = uji::tunggu(pencetak::susunPdf(baris, k, false, "n", 1.0));
         // pdftotext places blanks by measure, give or take a few: the lines
         // are compared with each run of blanks as one.
         const auto rapikan = [](QStringList l) {

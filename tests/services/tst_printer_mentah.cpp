@@ -89,7 +89,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baris");
         QTest::addColumn<QStringList>("harap");
         const QString nama = QStringLiteral("Oli ½ L Federal…");
-        QTest::newRow("baris nilai") << struk::_kolomBungkus(nama, QStringLiteral("Rp 58.000"), 32).join(QString())
+        QTest::newRow("baris nilai") << struk::kolomBungkus(nama, QStringLiteral("Rp 58.000"), 32).join(QString())
                                      << QStringList{"Oli 1/2 L Federal...   Rp 58.000"};
         QTest::newRow("rata tengah") << QStringLiteral("  BENGKEL ½ JAYA MOTOR SAKTI…")
                                      << QStringList{" BENGKEL 1/2 JAYA MOTOR SAKTI..."};
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void tanpaByteTanpaPekerjaan()
     {
         // The spooler is not touched at all: even a missing printer answers none.
-        const auto galat = uji::tunggu(printer_mentah::_kirimRaw(QStringLiteral("ovra-tidak-ada"), {},
+        const auto galat = uji::tunggu(printer_mentah::kirimRaw(QStringLiteral("ovra-tidak-ada"), {},
                                                                  QStringLiteral("J"), QStringLiteral("dokumen teks")));
         QVERIFY(!galat);
     }

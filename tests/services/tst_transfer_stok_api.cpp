@@ -45,7 +45,7 @@ private Q_SLOTS:
                                         << "/stock-transfers?q=a+b%26c&page=1&page_size=25";
         QTest::newRow("part kosong") << ts::jalurCariPart(QStringLiteral("  ")) << "/stock-transfers/pickable-parts?";
         QTest::newRow("part") << ts::jalurCariPart(QStringLiteral(" oli ")) << "/stock-transfers/pickable-parts?q=oli";
-        QTest::newRow("qs kosong") << ts::_qs({}) << "";
+        QTest::newRow("qs kosong") << ts::kueriPasangan({}) << "";
     }
     void jalur()
     {

@@ -1,6 +1,8 @@
 // The house rules no compiler checks, read from the sources under app/: no
 // public name in a header starts with "_", no colour literal outside the
-// theme, logging categories only in utils/catatan, includes go downwards.
+// theme (and the printed documents' own colours), no theme colour copied
+// into a constant of its own outside the theme, logging categories only in
+// utils/catatan, includes go downwards.
 // Each rule is first shown to catch a planted fault, then run on the tree.
 #include <QDirIterator>
 #include <QFile>
@@ -115,9 +117,21 @@ QString namaDideklarasikan(QString d)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// Public members (a struct's or class's public part) that start with "_"
-// in a header. Free functions keep the names their rule gives them
-// (kas_bank::_s).
+// A statement without the macro lines in front of it: a macro call such as
+// Q_DECLARE_METATYPE(T) or Q_PROPERTY(...) ends without a ";", so the
+// declaration after it joins its statement.
+QString tanpaMakroDepan(const QString& kalimat)
+{
+    static const QRegularExpression makro(QStringLiteral("^\\s*[A-Z][A-Z0-9_]*\\s*(\\([^\\n]*\\))?[ \\t]*\\n"));
+    QString k = kalimat;
+    for (auto m = makro.match(k); m.hasMatch(); m = makro.match(k))
+        k.remove(0, m.capturedLength());
+    return k;
+}
+
+// Names in a header that start with "_" though every includer reaches them:
+// public members (a struct's or class's public part) and names at namespace
+// scope (a free function, a variable).
 QStringList namaGarisBawahPublik(const Berkas& b)
 {
     if (!b.jalur.endsWith(QLatin1String(".h")))
@@ -129,16 +143,20 @@ QStringList namaGarisBawahPublik(const Berkas& b)
         bool publik;
     };
     QList<Lingkup> tumpukan{{Ruang::ns, true}};
-    QString kalimat;
+    QString kalimat; // the statement so far; kalimat[j] is t[awal + j]
     qsizetype awal = 0;
     QStringList hasil;
     auto periksa = [&] {
         const Lingkup& l = tumpukan.last();
-        if (l.ruang != Ruang::kelas || !l.publik)
+        if (l.ruang == Ruang::lain || !l.publik)
             return;
-        const QString nama = namaDideklarasikan(kalimat);
+        const QString k = tanpaMakroDepan(kalimat);
+        const QString nama = namaDideklarasikan(k);
         if (nama.startsWith(u'_'))
-            hasil << QStringLiteral("%1: %2").arg(tempat(b, awal), nama);
+            hasil << QStringLiteral("%1: %2").arg(
+                tempat(b, awal + kalimat.size() - k.size() + k.indexOf(QRegularExpression(
+                                                                   QStringLiteral("\\b%1\\b").arg(nama)))),
+                nama);
     };
     static const QRegularExpression akses(
         QStringLiteral("\\b(public|private|protected|signals|Q_SIGNALS)(\\s+(slots|Q_SLOTS))?\\s*$"));
@@ -148,21 +166,30 @@ QStringList namaGarisBawahPublik(const Berkas& b)
     bool awalBaris = true;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
+        if (kalimat.isEmpty())
+            awal = i;
         if (c == u'#' && awalBaris) {
-            i = t.indexOf(u'\n', i); // a preprocessor line
-            if (i < 0)
+            // A preprocessor line, with the lines it continues with "\\":
+            // blanked in the statement, its line breaks kept.
+            qsizetype akhir = i;
+            do
+                akhir = t.indexOf(u'\n', akhir + 1);
+            while (akhir > 0 && t.left(akhir).trimmed().endsWith(u'\\'));
+            if (akhir < 0)
                 break;
+            for (qsizetype j = i; j < akhir; ++j)
+                kalimat += t[j] == u'\n' ? u'\n' : u' ';
+            i = akhir - 1; // the line break itself comes next
             continue;
         }
         awalBaris = c == u'\n' || (awalBaris && c.isSpace());
-        if (kalimat.trimmed().isEmpty())
-            awal = i;
         if (c == u'{') {
             const Lingkup& l = tumpukan.last();
-            if (l.ruang != Ruang::lain && ruangNama.match(kalimat).hasMatch()) {
+            const QString k = tanpaMakroDepan(kalimat);
+            if (l.ruang != Ruang::lain && ruangNama.match(k).hasMatch()) {
                 tumpukan << Lingkup{Ruang::ns, true};
-            } else if (l.ruang != Ruang::lain && pembuka.match(kalimat).hasMatch()) {
-                tumpukan << Lingkup{Ruang::kelas, !kalimat.contains(QLatin1String("class"))};
+            } else if (l.ruang != Ruang::lain && pembuka.match(k).hasMatch()) {
+                tumpukan << Lingkup{Ruang::kelas, !k.contains(QLatin1String("class"))};
             } else {
                 if (!kalimat.contains(QLatin1String("enum")))
                     periksa(); // a function defined in place, or a braced initialiser
@@ -203,10 +230,11 @@ const QStringList& warnaSekali()
     return daftar;
 }
 
-// Colour literals (0xAARRGGBB, QColor(r, g, b), qRgb, "#RRGGBB") outside app/theme/.
+// Colour literals (0xAARRGGBB, QColor(r, g, b), qRgb, "#RRGGBB") outside app/theme/
+// and the printed documents' colours (print/warna_dokumen.h).
 QStringList warnaLiteral(const Berkas& b)
 {
-    if (b.jalur.startsWith(QLatin1String("theme/")))
+    if (b.jalur.startsWith(QLatin1String("theme/")) || b.jalur == QLatin1String("print/warna_dokumen.h"))
         return {};
     static const QRegularExpression literal(QStringLiteral(
         "\\b0x[0-9A-Fa-f]{8}\\b|\\bQColor(\\s+\\w+)?\\s*[({]\\s*\\d|\\bQColor::fromRgba?\\s*\\(\\s*(\\d|0x)"
@@ -226,6 +254,25 @@ QStringList warnaLiteral(const Berkas& b)
     return hasil;
 }
 
+// Constants outside app/theme/ that copy a colour of the theme under a name
+// of their own (constexpr QRgb abu = warna::sekunder;): the page uses the
+// theme's name itself.
+QStringList warnaSalinan(const Berkas& b)
+{
+    if (b.jalur.startsWith(QLatin1String("theme/")))
+        return {};
+    static const QRegularExpression salinan(QStringLiteral(
+        "\\b(?:constexpr|const)\\s+(?:QRgb|QColor|auto)\\s+(\\w+)\\s*(?:=\\s*|(?=\\{))[({]?\\s*"
+        "(?:QColor::fromRgba\\s*\\(|kit::rgba\\s*\\(|QColor\\s*[({])?\\s*(?:::)?(warna::\\w+)\\s*[)}]*\\s*;"));
+    const QString t = kosongkan(b.teks, true);
+    QStringList hasil;
+    for (auto it = salinan.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        hasil << QStringLiteral("%1: %2 = %3").arg(tempat(b, m.capturedStart(1)), m.captured(1), m.captured(2));
+    }
+    return hasil;
+}
+
 // Logging categories defined or declared anywhere but utils/catatan.*, and
 // a category name defined twice.
 QStringList kategoriLog(const QList<Berkas>& semua)
@@ -233,12 +280,19 @@ QStringList kategoriLog(const QList<Berkas>& semua)
     static const QRegularExpression definisi(
         QStringLiteral("\\bQ_LOGGING_CATEGORY\\s*\\(\\s*\\w+\\s*,\\s*\"([^\"]*)\""));
     static const QRegularExpression deklarasi(QStringLiteral("\\bQ_DECLARE_LOGGING_CATEGORY\\s*\\("));
+    // A category object made by hand: QLoggingCategory k("ovra.x").
+    static const QRegularExpression objek(
+        QStringLiteral("\\bQLoggingCategory\\s+\\w+\\s*[({]\\s*\"([^\"]*)\""));
     QStringList hasil;
     QHash<QString, QString> nama;
     for (const Berkas& b : semua) {
         const QString t = kosongkan(b.teks, false);
-        for (auto it = definisi.globalMatch(t); it.hasNext();) {
-            const auto m = it.next();
+        QList<QRegularExpressionMatch> temu;
+        for (auto it = definisi.globalMatch(t); it.hasNext();)
+            temu << it.next();
+        for (auto it = objek.globalMatch(t); it.hasNext();)
+            temu << it.next();
+        for (const auto& m : temu) {
             if (b.jalur != QLatin1String("utils/catatan.cpp"))
                 hasil << QStringLiteral("%1: defined outside utils/catatan.cpp")
                              .arg(tempat(b, m.capturedStart()));
@@ -269,7 +323,7 @@ QStringList terlarang(const QString& jalur)
     if (lapisan == QLatin1String("data"))
         return atas + QStringList{"services", "print", "theme"};
     if (lapisan == QLatin1String("print"))
-        return ui ? QStringList{"services"} : atas + QStringList{"services"};
+        return ui ? QStringList{"services", "theme"} : atas + QStringList{"services", "theme"};
     if ((lapisan == QLatin1String("services") || lapisan == QLatin1String("theme")) && !ui)
         return atas;
     if (lapisan == QLatin1String("theme") || lapisan == QLatin1String("ui_state") ||
@@ -323,6 +377,8 @@ Aturan aturan(const QString& nama)
         return tiapBerkas<namaGarisBawahPublik>;
     if (nama == QLatin1String("warna"))
         return tiapBerkas<warnaLiteral>;
+    if (nama == QLatin1String("salinan"))
+        return tiapBerkas<warnaSalinan>;
     if (nama == QLatin1String("log"))
         return kategoriLog;
     return tiapBerkas<arahInclude>;
@@ -355,11 +411,28 @@ private slots:
         QTest::newRow("struct member")
             << "nama" << QStringList{"a.h"} << QStringList{"struct S {\n    int _x;\n};\n"}
             << QStringList{"a.h:2: _x"};
+        QTest::newRow("class after a macro line")
+            << "nama" << QStringList{"a.h"}
+            << QStringList{"Q_DECLARE_METATYPE(X)\nclass A {\npublic:\n    void _muat();\n};\n"}
+            << QStringList{"a.h:4: _muat"};
+        QTest::newRow("member after a macro line")
+            << "nama" << QStringList{"a.h"}
+            << QStringList{"struct S {\n    Q_GADGET\n    Q_PROPERTY(int x MEMBER x)\n    void _f() {}\n};\n"}
+            << QStringList{"a.h:4: _f"};
+        QTest::newRow("class after a continued #define")
+            << "nama" << QStringList{"a.h"}
+            << QStringList{"#define B(x) \\\n    x\nclass A {\npublic:\n    int _n = 0;\n};\n"}
+            << QStringList{"a.h:5: _n"};
         QTest::newRow("private, bodies, sources and comments pass")
             << "nama" << QStringList{"a.h", "a.cpp", "b.h"}
             << QStringList{kelas.arg("    int f() const { return _x; } // _y();\n    A() : _z(1) {}"),
-                           "int _lokal();\n", "namespace n {\nint _i(const Json& j);\n}\n"}
+                           "int _lokal();\n", "namespace n {\nint i(const Json& j);\nenum class E { _a };\n}\n"}
             << QStringList{};
+        QTest::newRow("namespace scope")
+            << "nama" << QStringList{"a.h"}
+            << QStringList{"namespace n {\nint _i(const Json& j);\ninline QString _s() { return {}; }\n"
+                           "extern double _skala;\n}\n"}
+            << QStringList{"a.h:2: _i", "a.h:3: _s", "a.h:4: _skala"};
         QTest::newRow("colour literals")
             << "warna" << QStringList{"screens/a.cpp"}
             << QStringList{"auto a = kit::rgba(0xFF6B717B);\nconst QColor b{1, 2, 3}; QColor c = QColor(221, "
@@ -370,6 +443,21 @@ private slots:
         QTest::newRow("the theme holds them")
             << "warna" << QStringList{"theme/warna.h"} << QStringList{"constexpr QRgb teks = 0xFF1C1E22;\n"}
             << QStringList{};
+        QTest::newRow("theme colour copied outside the theme")
+            << "salinan" << QStringList{"screens/a.cpp", "theme/b.h"}
+            << QStringList{"constexpr QRgb abuA = warna::sekunder;\nconst QColor merah = QColor::fromRgba(::warna::galat);\n"
+                           "void f() {\n    static const QColor g{kit::rgba(warna::garis)};\n"
+                           "    const auto [isi, teks] = warna::nada(n);\n    QColor c = x ? kit::rgba(warna::teks) : y;\n"
+                           "    p.setPen(kit::rgba(warna::galat)); // const QRgb b = warna::teks;\n}\n",
+                           "inline constexpr QRgb galat = warna::titikGalat;\n"}
+            << QStringList{"screens/a.cpp:1: abuA = warna::sekunder", "screens/a.cpp:2: merah = warna::galat",
+                           "screens/a.cpp:4: g = warna::garis"};
+        QTest::newRow("category made by hand")
+            << "log" << QStringList{"utils/catatan.cpp", "ui_state/a.cpp"}
+            << QStringList{"Q_LOGGING_CATEGORY(daftar, \"ovra.daftar\")\n",
+                           "const QLoggingCategory& k()\n{\n    static const QLoggingCategory k(\"ovra.daftar\");\n}\n"}
+            << QStringList{"ui_state/a.cpp:3: defined outside utils/catatan.cpp",
+                           "ui_state/a.cpp:3: \"ovra.daftar\" defined again (first at utils/catatan.cpp:1)"};
         QTest::newRow("category outside catatan, twice")
             << "log" << QStringList{"utils/catatan.cpp", "screens/a.cpp", "screens/b.cpp"}
             << QStringList{"Q_LOGGING_CATEGORY(api, \"ovra.api\")\n",
@@ -382,9 +470,10 @@ private slots:
             << QStringList{"utils/a.cpp", "data/b.h", "services/c.cpp", "services/c_ui.cpp", "print/d.cpp"}
             << QStringList{"#include \"data/x.h\"\n#include \"utils/y.h\"\n", "#include \"theme/warna.h\"\n",
                            "#include \"screens/x.h\"\n", "#include \"screens/x.h\"\n",
-                           "\n#include \"services/x.h\"\n"}
+                           "\n#include \"services/x.h\"\n#include \"theme/warna_tetap.h\"\n"}
             << QStringList{"utils/a.cpp:1: includes data/", "data/b.h:1: includes theme/",
-                           "services/c.cpp:1: includes screens/", "print/d.cpp:2: includes services/"};
+                           "services/c.cpp:1: includes screens/", "print/d.cpp:2: includes services/",
+                           "print/d.cpp:3: includes theme/"};
     }
     void tertanam()
     {
@@ -401,7 +490,7 @@ private slots:
     void pohon_data()
     {
         QTest::addColumn<QString>("aturan");
-        for (const char* a : {"nama", "warna", "log", "include"})
+        for (const char* a : {"nama", "warna", "salinan", "log", "include"})
             QTest::newRow(a) << QString::fromLatin1(a);
     }
     void pohon()

@@ -138,10 +138,10 @@ private Q_SLOTS:
 
     void dua()
     {
-        QCOMPARE(format::_dua(0), QStringLiteral("00"));
-        QCOMPARE(format::_dua(5), QStringLiteral("05"));
-        QCOMPARE(format::_dua(12), QStringLiteral("12"));
-        QCOMPARE(format::_dua(123), QStringLiteral("123"));
+        QCOMPARE(format::duaDigit(0), QStringLiteral("00"));
+        QCOMPARE(format::duaDigit(5), QStringLiteral("05"));
+        QCOMPARE(format::duaDigit(12), QStringLiteral("12"));
+        QCOMPARE(format::duaDigit(123), QStringLiteral("123"));
     }
 
     void jamBarAtas_data()
@@ -279,6 +279,25 @@ private Q_SLOTS:
         QFETCH(QString, teks);
         QFETCH(QString, hasil);
         QCOMPARE(format::tanpaStrip(teks), hasil);
+    }
+
+    // A missing text and an empty one both show "—"; a blank is a text.
+    void atauStrip_data()
+    {
+        QTest::addColumn<std::optional<QString>>("teks");
+        QTest::addColumn<QString>("hasil");
+        const QString strip = QString::fromUtf8("\u2014");
+        QTest::newRow("tidak ada") << std::optional<QString>() << strip;
+        QTest::newRow("kosong") << std::optional<QString>(QString()) << strip;
+        QTest::newRow("spasi") << std::optional<QString>(QStringLiteral(" ")) << " ";
+        QTest::newRow("teks") << std::optional<QString>(QStringLiteral("B 1234 XY")) << "B 1234 XY";
+    }
+    void atauStrip()
+    {
+        QFETCH(std::optional<QString>, teks);
+        QFETCH(QString, hasil);
+        QCOMPARE(format::atauStrip(teks), hasil);
+        QCOMPARE(format::atauStrip(teks.value_or(QString())), hasil);
     }
 };
 

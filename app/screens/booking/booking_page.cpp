@@ -90,7 +90,7 @@ void BookingPage::_segarkanTab()
     _tab->aturTab(std::move(tab));
     _tab->aturUbin({{.label = QStringLiteral("Terjadwal"),
                      .nilai = QString::number(_s->kpi().terjadwal),
-                     .warna = kit::rgba(warna::biru555),
+                     .warna = kit::rgba(warna::teksInfo),
                      .nama = QStringLiteral("statTerjadwal")},
                     {.label = QStringLiteral("Tidak hadir"),
                      .nilai = QString::number(_s->kpi().tidakHadir),

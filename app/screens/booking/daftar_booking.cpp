@@ -8,6 +8,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
 
@@ -18,17 +19,15 @@ namespace {
 
 const std::vector<Kol> kolom{Kol::tetap(96), Kol::tetap(46),  Kol::tetap(96), Kol::fleks(1),
                              Kol::fleks(1),  Kol::fleks(1.2), Kol::tetap(84)};
-constexpr int jarak = 8;
-const QMargins pad{10, 0, 10, 0};
 
 std::vector<QRect> kolomDi(const QRect& r)
 {
-    const QRect isi = r.marginsRemoved(pad);
+    const QRect isi = r.marginsRemoved(kit::padBaris);
     std::vector<QRect> out;
     int x = isi.left();
-    for (int w : grid::lebarKolom(kolom, jarak, isi.width())) {
+    for (int w : grid::lebarKolom(kolom, kit::jarakKolom, isi.width())) {
         out.emplace_back(x, isi.top(), w, isi.height());
-        x += w + jarak;
+        x += w + kit::jarakKolom;
     }
     return out;
 }
@@ -44,11 +43,6 @@ void lencanaStatus(QPainter& p, const QRect& sel, StatusBooking s)
     p.setBrush(isi);
     p.drawRoundedRect(kotak, 2, 2);
     Teks::lukis(p, kotak.marginsRemoved(QMarginsF(6, 0, 6, 0)), label, g, Qt::AlignHCenter);
-}
-
-QString atauStrip(const QString& t)
-{
-    return t.isEmpty() ? QStringLiteral("—") : t;
 }
 
 } // namespace
@@ -79,12 +73,12 @@ void DelegasiBooking::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     const bool lewat = b.status == StatusBooking::terjadwal && b.tanggal.date() < _s->hariIni();
     const QDateTime acuan = booking_page::tengahMalam(_s->hariIni());
     Teks::lukis(*p, k[0], format::tglRingkas(b.tanggal, acuan),
-                kit::mono(10.5, 400, kit::rgba(lewat ? warna::galat : warna::abu605)), Qt::AlignLeft);
+                kit::mono(10.5, 400, kit::rgba(lewat ? warna::galat : warna::teksRedup)), Qt::AlignLeft);
     Teks::lukis(*p, k[1], b.jam.value_or(QStringLiteral("—")), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(*p, k[2], b.plat, kit::mono(11, 600), Qt::AlignLeft);
-    Teks::lukis(*p, k[3], atauStrip(b.kendaraan), kit::t(11.5), Qt::AlignLeft);
+    Teks::lukis(*p, k[3], format::atauStrip(b.kendaraan), kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[4], b.pelanggan, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukis(*p, k[5], atauStrip(b.keluhan), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
+    Teks::lukis(*p, k[5], format::atauStrip(b.keluhan), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     lencanaStatus(*p, k[6], b.status);
     p->restore();
 }
@@ -93,7 +87,7 @@ DaftarBooking::DaftarBooking(BookingPageState* s, QWidget* parent)
     : PanelDaftar({.kepala = new KepalaTabel(
                        {.kolom = kolom,
                         .judul = {"TANGGAL", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "STATUS"},
-                        .jarak = jarak,
+                        .jarak = kit::jarakKolom,
                         .kanan = {},
                         .tengah = {},
                         .pad = {10, 4, 10, 4}}),

@@ -20,14 +20,9 @@
 
 namespace {
 
-QString atauStripPanelDetailBooking(const QString& t)
-{
-    return t.isEmpty() ? QStringLiteral("—") : t;
-}
-
 Teks* judul(const QString& teks)
 {
-    auto* t = ringkas::txLepas(teks, kit::t(10, 600, kit::rgba(warna::abu430), 0.6));
+    auto* t = ringkas::txLepas(teks, kit::t(10, 600, kit::rgba(warna::teksLemah), 0.6));
     t->setContentsMargins(0, 8, 0, 2);
     return t;
 }
@@ -78,7 +73,7 @@ QWidget* PanelDetailBooking::_buatAtas()
     baris->addWidget(_lencana);
     baris->addStretch(1);
     lk->addLayout(baris);
-    _waktu = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(warna::abu605)));
+    _waktu = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(warna::teksRedup)));
     _waktu->setObjectName(QStringLiteral("waktuBooking"));
     lk->addWidget(_waktu);
     l->addWidget(kepala);
@@ -151,15 +146,15 @@ void PanelDetailBooking::segarkan()
     _kode->aturTeks(b->kode);
     const auto [isi, teks] = tampilan_booking::warnaStatus(b->status);
     _lencana->atur({.teks = status_booking::label(b->status).toUpper(), .warnaIsi = isi, .warnaTeks = teks});
-    QString waktu = booking_page::_tglPanjang(b->tanggal);
+    QString waktu = booking_page::tanggalPanjang(b->tanggal);
     if (b->jam)
         waktu += QStringLiteral(" · ") + *b->jam;
     _waktu->aturTeks(waktu);
-    const QStringList nilai{b->plat,          atauStripPanelDetailBooking(b->kendaraan),        b->pelanggan,
-                            atauStripPanelDetailBooking(b->hp), format::tglRingkas(b->tanggal), detail_booking::teksJam(*b)};
+    const QStringList nilai{b->plat,          format::atauStrip(b->kendaraan),        b->pelanggan,
+                            format::atauStrip(b->hp), format::tglRingkas(b->tanggal), detail_booking::teksJam(*b)};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
-    _keluhan->aturTeks(atauStripPanelDetailBooking(b->keluhan));
+    _keluhan->aturTeks(format::atauStrip(b->keluhan));
     _judulCatatan->setVisible(!b->catatan.isEmpty());
     _catatan->aturTeks(b->catatan);
     pool_baris::tampilkan(_catatan, QStringLiteral("catatanBooking"), !b->catatan.isEmpty());

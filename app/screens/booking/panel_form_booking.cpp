@@ -25,8 +25,6 @@
 
 namespace {
 
-const QColor garisAbu = QColor::fromRgba(warna::garis);
-
 // Brand and model that are set, joined by a blank.
 QString unit(const KendaraanDitemukan& k)
 {
@@ -142,7 +140,7 @@ void KotakTanggal::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(sorot() ? kit::aksen() : garisAbu, 1));
+    p.setPen(QPen(sorot() ? kit::aksen() : kit::rgba(warna::garis), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     Teks::lukis(p, QRectF(rect()).adjusted(8, 0, -8, 0), teks(), kit::t(12, 600), Qt::AlignLeft);
@@ -200,8 +198,8 @@ void PanelFormBooking::_bangun()
                                    ubah ? kit::mono(13, 700) : kit::t(13, 700));
     judul->setObjectName(QStringLiteral("judulForm"));
     auto* lencana = new Lencana({.teks = ubah ? QStringLiteral("UBAH JADWAL") : QStringLiteral("BARU"),
-                                 .warnaIsi = kit::rgba(warna::biru55),
-                                 .warnaTeks = kit::rgba(warna::biru555)});
+                                 .warnaIsi = kit::rgba(warna::isiInfo),
+                                 .warnaTeks = kit::rgba(warna::teksInfo)});
     l->addWidget(new KepalaPanel({judul, lencana}, nullptr, 40, {12, 8, 12, 8}));
 
     auto* badan = new QWidget;
@@ -216,7 +214,7 @@ void PanelFormBooking::_bangun()
                 (b.kendaraan.isEmpty() ? QStringLiteral("kendaraan") : b.kendaraan) + QStringLiteral(" · ") +
                 b.pelanggan + u'\n' +
                 QStringLiteral("Kendaraan dan pelanggan tidak bisa diganti; buat booking baru bila salah."),
-            kit::t(11.5, 400, kit::rgba(warna::abu745)));
+            kit::t(11.5, 400, kit::rgba(warna::teksNetral)));
         teks->setObjectName(QStringLiteral("kendaraanTetap"));
         lb->addWidget(kotakWarna(kit::rgba(warna::hover), std::nullopt, teks));
     }
@@ -273,7 +271,7 @@ QWidget* PanelFormBooking::_bagianBaru()
         [this] { _s->pilihSaran(_panah->indeks()); }, _plat);
     l->addWidget(berlabel(QStringLiteral("No. polisi"), true, bungkus));
 
-    _saran = new KotakWarna(Qt::white, garisAbu);
+    _saran = new KotakWarna(Qt::white, kit::rgba(warna::garis));
     _saran->setObjectName(QStringLiteral("saranKendaraan"));
     _tataSaran = tataKotak<QVBoxLayout>(_saran, {0, 1, 0, 1}, 0);
     l->addWidget(_saran);
@@ -282,7 +280,7 @@ QWidget* PanelFormBooking::_bagianBaru()
     _teksTerdaftar->setObjectName(QStringLiteral("teksTerdaftar"));
     auto* ganti = new TautanKecil(QStringLiteral("Ganti"), [this] { _s->gantiKendaraan(); });
     ganti->setObjectName(QStringLiteral("tautanGanti"));
-    _terdaftar = kotakWarna(kit::rgba(warna::hijau90), std::nullopt, _teksTerdaftar, ganti);
+    _terdaftar = kotakWarna(kit::rgba(warna::isiSukses), std::nullopt, _teksTerdaftar, ganti);
     _terdaftar->setObjectName(QStringLiteral("kotakTerdaftar"));
     l->addWidget(_terdaftar);
 
@@ -365,7 +363,7 @@ QWidget* PanelFormBooking::_bagianJadwal()
 
     _teksBentrok = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::peringatan)));
     _teksBentrok->setObjectName(QStringLiteral("teksBentrok"));
-    _kotakBentrok = kotakWarna(kit::rgba(warna::jingga55), kit::rgba(warna::jingga260), _teksBentrok);
+    _kotakBentrok = kotakWarna(kit::rgba(warna::latarBentrok), kit::rgba(warna::garisBentrok), _teksBentrok);
     l->addWidget(_kotakBentrok);
 
     // The fields start from the form: a reschedule shows the booking's
@@ -435,7 +433,7 @@ void PanelFormBooking::_segarkan()
                      .tampilan = {.tinggi = 26, .petunjuk = QStringLiteral("Bawaan bengkel")}});
         _barisTipe->setVisible(!_s->tipePelanggan().isEmpty());
     }
-    _tanggal->aturTeks(booking_page::_tglPanjang(f->tanggal));
+    _tanggal->aturTeks(booking_page::tanggalPanjang(f->tanggal));
     std::vector<std::pair<QString, QString>> jam{{QString(), QStringLiteral("Tanpa jam")}};
     for (const QString& j : booking_page::slotUntuk(f->jam))
         jam.emplace_back(j, j);

@@ -8,15 +8,15 @@ std::pair<QColor, QColor> warnaStatus(StatusBooking s)
 {
     switch (s) {
     case StatusBooking::selesai:
-        return {QColor::fromRgba(warna::hijau90), QColor::fromRgba(warna::sukses)};
+        return {QColor::fromRgba(warna::isiSukses), QColor::fromRgba(warna::sukses)};
     case StatusBooking::batal:
-        return {QColor::fromRgba(warna::abu85), QColor::fromRgba(warna::abu605)};
+        return {QColor::fromRgba(warna::isiRedup), QColor::fromRgba(warna::teksRedup)};
     case StatusBooking::tidakHadir:
-        return {QColor::fromRgba(warna::jingga90), QColor::fromRgba(warna::peringatan)};
+        return {QColor::fromRgba(warna::isiPeringatan), QColor::fromRgba(warna::peringatan)};
     case StatusBooking::terjadwal:
         break;
     }
-    return {QColor::fromRgba(warna::biru55), QColor::fromRgba(warna::biru555)};
+    return {QColor::fromRgba(warna::isiInfo), QColor::fromRgba(warna::teksInfo)};
 }
 
 } // namespace tampilan_booking

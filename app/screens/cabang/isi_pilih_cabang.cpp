@@ -58,8 +58,8 @@ public:
                 .warnaTeks = W::aksenGelap()}));
         if (asal)
             baris->addWidget(new Lencana({.teks = QStringLiteral("CABANG ASAL"),
-                                          .warnaIsi = kit::rgba(warna::abu85),
-                                          .warnaTeks = kit::rgba(warna::abu605)}));
+                                          .warnaIsi = kit::rgba(warna::isiRedup),
+                                          .warnaTeks = kit::rgba(warna::teksRedup)}));
     }
 
 protected:
@@ -78,11 +78,11 @@ protected:
         if (_aktif)
             latar = W::aksenPucat();
         else if (disorot)
-            latar = kit::rgba(warna::abu41);
+            latar = kit::rgba(warna::latarJendela);
         p.fillRect(rect(), latar);
         if (disorot)
             p.fillRect(QRect(0, 0, 2, height()), W::aksen());
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisBaris));
         if (_aktif) {
             p.setPen(QPen(W::aksen(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             const double x = 13, y = height() / 2.0;
@@ -126,7 +126,7 @@ IsiPilihCabang::IsiPilihCabang()
     gulir->setWidgetResizable(true);
     gulir->setFrameShape(QFrame::NoFrame);
     gulir->setStyleSheet(
-        QStringLiteral("QScrollArea#daftar-cabang { border: 1px solid %1; }").arg(warna::css(warna::abu120)));
+        QStringLiteral("QScrollArea#daftar-cabang { border: 1px solid %1; }").arg(warna::css(warna::garisBingkai)));
     gulir->setMaximumHeight(360);
     gulir->setFocusPolicy(Qt::NoFocus);
     auto* dalam = new QWidget;

@@ -65,7 +65,7 @@ void PemilihCabang::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()), 4, 4);
     double x = 8;
     if (lihatCabangLain()) {
-        p.setBrush(kit::rgba(warna::jingga510));
+        p.setBrush(kit::rgba(warna::titikMenunggu));
         p.drawEllipse(QRectF(x, height() / 2.0 - 3, 6, 6));
         x += 6 + 5;
     }

@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -24,30 +25,28 @@ QString labelStatus(const EstimasiRuvo& e)
 std::pair<QColor, QColor> warnaStatus(const EstimasiRuvo& e)
 {
     if (e.kedaluwarsa)
-        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
+        return {kit::rgba(warna::isiGalat), kit::rgba(warna::galat)};
     switch (e.status) {
     case StatusEstimasi::menunggu:
-        return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+        return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
     case StatusEstimasi::disetujui:
-        return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+        return {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)};
     case StatusEstimasi::ditolak:
-        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
+        return {kit::rgba(warna::isiGalat), kit::rgba(warna::galat)};
     case StatusEstimasi::dibatalkan:
-        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
     case StatusEstimasi::jadiWo:
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     }
-    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+    return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_estimasi
 
 namespace {
 
-const std::vector<Kol> kolomDaftarEstimasi{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0), Kol::tetap(96),
+const std::vector<Kol> kolomEstimasi{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0), Kol::tetap(96),
                              Kol::tetap(86)};
-constexpr int jarakDaftarEstimasi = 8;
-const QMargins padDaftarEstimasi{10, 0, 10, 0};
 
 void lencana(QPainter& p, const QRect& sel, const EstimasiRuvo& e)
 {
@@ -79,7 +78,7 @@ void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const Q
                                o.state & QStyle::State_MouseOver);
     if (e.status == StatusEstimasi::ditolak || e.status == StatusEstimasi::dibatalkan)
         p->setOpacity(0.6);
-    const auto k = grid::selKolom(kolomDaftarEstimasi, jarakDaftarEstimasi, padDaftarEstimasi, r);
+    const auto k = grid::selKolom(kolomEstimasi, kit::jarakKolom, kit::padBaris, r);
     const QString dibuat =
         e.dibuat ? format::tglRingkas(e.dibuat) + u' ' + format::jamTeks(e.dibuat) : QStringLiteral("—");
     Teks::lukis(*p, k[0], e.kode, kit::mono(11, 700), Qt::AlignLeft);
@@ -93,9 +92,9 @@ void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const Q
 
 DaftarEstimasi::DaftarEstimasi(EstimasiPageState* s, QWidget* parent)
     : PanelDaftar({.kepala = new KepalaTabel(
-                       {.kolom = kolomDaftarEstimasi,
+                       {.kolom = kolomEstimasi,
                         .judul = {"KODE", "DIBUAT", "PELANGGAN", "PLAT / KENDARAAN", "TOTAL", "STATUS"},
-                        .jarak = jarakDaftarEstimasi,
+                        .jarak = kit::jarakKolom,
                         .kanan = {4},
                         .tengah = {},
                         .pad = {10, 4, 10, 4}}),

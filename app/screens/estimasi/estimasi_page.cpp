@@ -107,7 +107,7 @@ void EstimasiPage::_segarkanAtas()
     _tab->aturTab(std::move(tab));
     _tab->aturUbin({{.label = QStringLiteral("Nilai berpotensi"),
                      .nilai = format::rp(r.nilaiBerpotensi),
-                     .warna = kit::rgba(warna::biru555),
+                     .warna = kit::rgba(warna::teksInfo),
                      .nama = QStringLiteral("statNilaiBerpotensi")},
                     {.label = QStringLiteral("Total estimasi"),
                      .nilai = QString::number(r.total),

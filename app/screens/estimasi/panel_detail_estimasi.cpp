@@ -24,29 +24,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
-
-const QColor abu = QColor::fromRgba(warna::abu430);
-
-QString atauStripPanelDetailEstimasi(const std::optional<QString>& t)
-{
-    return t && !t->isEmpty() ? *t : QStringLiteral("—");
-}
-
-QString atauStripPanelDetailEstimasi(const QString& t)
-{
-    return t.isEmpty() ? QStringLiteral("—") : t;
-}
-
-} // namespace
-
 // One line of the estimate: kind badge, name, quantity and amount.
 class BarisItemEstimasi : public QWidget {
     Q_OBJECT
 public:
     BarisItemEstimasi()
         : _lencana(Lencana::jenis(true)), _nama(ringkas::tx(QString(), kit::t(12))),
-          _qty(ringkas::txKanan(QString(), kit::mono(11, 400, abu))), _jumlah(ringkas::txKanan(QString(), kit::mono(11.5)))
+          _qty(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::teksLemah)))), _jumlah(ringkas::txKanan(QString(), kit::mono(11.5)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 8);
         auto* sel = new QWidget;
@@ -82,7 +66,7 @@ PanelDetailEstimasi::PanelDetailEstimasi(EstimasiPageState* s, QWidget* parent) 
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     _kosong = ringkas::tx(QStringLiteral("Pilih estimasi di daftar. Estimasi baru dibuat dari Work Order Baru."),
-                          kit::t(12, 400, abu), Qt::AlignCenter);
+                          kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     tata->addWidget(_kosong);
     _isi = badanDetail({_buatAtas(), _buatRincian(), _buatKaki()});
     tata->addWidget(_isi);
@@ -132,14 +116,14 @@ QWidget* PanelDetailEstimasi::_buatRincian()
         _tataRincian->addWidget(t);
         return t;
     };
-    _keluhan = teks(warna::abu745, 400);
+    _keluhan = teks(warna::teksNetral, 400);
     _catatan = teks(warna::sekunder, 400);
     _ditolak = teks(warna::galat, 400);
     _sudahWo = teks(warna::sukses, 600);
 
     auto* judul = new QWidget;
     auto* lj = tataKotak<QHBoxLayout>(judul, {0, 8, 0, 4}, 10);
-    lj->addWidget(ringkas::txLepas(QStringLiteral("RINCIAN"), kit::t(10, 600, abu, 0.6)));
+    lj->addWidget(ringkas::txLepas(QStringLiteral("RINCIAN"), kit::t(10, 600, kit::rgba(warna::teksLemah), 0.6)));
     lj->addStretch(1);
     _kirimWa = new TautanKecil(QStringLiteral("Kirim WA"), _padaKini([this](const EstimasiRuvo& e) { _s->kirimWa(e); }));
     lj->addWidget(_kirimWa);
@@ -147,7 +131,7 @@ QWidget* PanelDetailEstimasi::_buatRincian()
     lj->addWidget(_ubahItem);
     _tataRincian->addWidget(judul);
 
-    _statusRincian = ringkas::tx(QString(), kit::t(11.5, 400, abu));
+    _statusRincian = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     _tataRincian->addWidget(_statusRincian);
     _muatUlang = new TautanKecil(QStringLiteral("Muat ulang"), _padaKini([this](const EstimasiRuvo& e) { _s->pilih(e.id); }));
     _tataRincian->addWidget(_muatUlang, 0, Qt::AlignLeft);
@@ -207,8 +191,8 @@ void PanelDetailEstimasi::_segarkanAtas(const EstimasiRuvo& e)
     _lencana->atur({.teks = label, .warnaIsi = isi, .warnaTeks = teks});
     _lencana->setAccessibleName(label);
     _total->aturTeks(format::rp(e.total));
-    const QStringList nilai{atauStripPanelDetailEstimasi(e.pelanggan), atauStripPanelDetailEstimasi(e.telepon), atauStripPanelDetailEstimasi(e.plat),
-                            atauStripPanelDetailEstimasi(e.kendaraan), atauStripPanelDetailEstimasi(e.berlakuSampai), atauStripPanelDetailEstimasi(e.dibuatOleh)};
+    const QStringList nilai{format::atauStrip(e.pelanggan), format::atauStrip(e.telepon), format::atauStrip(e.plat),
+                            format::atauStrip(e.kendaraan), format::atauStrip(e.berlakuSampai), format::atauStrip(e.dibuatOleh)};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
 }
@@ -232,7 +216,7 @@ void PanelDetailEstimasi::_segarkanRincian(const EstimasiRuvo& e)
     const bool adaItem = !e.item.isEmpty();
     if (!adaItem) {
         QString pesan = QStringLiteral("Memuat rincian…");
-        QRgb warna = warna::abu430;
+        QRgb warna = warna::teksLemah;
         if (_s->daftar()->idTerpilih() == e.id && _s->rincian() == EstimasiPageState::Rincian::gagal) {
             pesan = QStringLiteral("Rincian tidak termuat: ") + _s->galatRincian();
             warna = warna::galat;

@@ -44,12 +44,12 @@ QColor TombolJendela::warnaLatar() const
 {
     if (!sorot())
         return Qt::transparent;
-    return QColor::fromRgba(_ikon == Ikon::tutup ? warna::merah510 : 0x14000000);
+    return QColor::fromRgba(_ikon == Ikon::tutup ? warna::sorotTutup : 0x14000000);
 }
 
 QColor TombolJendela::warnaIkon() const
 {
-    return sorot() && _ikon == Ikon::tutup ? QColor(Qt::white) : QColor::fromRgba(warna::abu605);
+    return sorot() && _ikon == Ikon::tutup ? QColor(Qt::white) : QColor::fromRgba(warna::teksRedup);
 }
 
 void TombolJendela::paintEvent(QPaintEvent*)

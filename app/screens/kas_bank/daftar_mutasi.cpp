@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
@@ -18,10 +19,8 @@
 
 namespace {
 
-const std::vector<Kol> kolomDaftarMutasi{Kol::tetap(104), Kol::fleks(0.9), Kol::fleks(1.8), Kol::tetap(90),
+const std::vector<Kol> kolomMutasi{Kol::tetap(104), Kol::fleks(0.9), Kol::fleks(1.8), Kol::tetap(90),
                              Kol::tetap(94),  Kol::tetap(94),  Kol::tetap(104)};
-constexpr int jarakDaftarMutasi = 8;
-const QMargins padDaftarMutasi{10, 0, 10, 0};
 
 // The amount of a movement in the column of its direction ("" in the other).
 QString jumlahArah(const BarisMutasi& b, bool masuk)
@@ -33,7 +32,7 @@ QString jumlahArah(const BarisMutasi& b, bool masuk)
 
 DelegasiMutasi::DelegasiMutasi(QObject* parent)
     : DelegasiKolomTumbuh(
-          {kolomDaftarMutasi,
+          {kolomMutasi,
            {KolomTumbuh::dari<BarisMutasi>(4, kit::mono(11, 700),
                                            [](const BarisMutasi& b) { return jumlahArah(b, true); }),
             KolomTumbuh::dari<BarisMutasi>(5, kit::mono(11, 700),
@@ -56,13 +55,12 @@ void DelegasiMutasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const MutasiKas& b = m->baris(i.row()).mutasi;
     p->save();
     TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolom(), jarakDaftarMutasi, padDaftarMutasi, o.rect);
-    const QColor abu = kit::rgba(warna::sekunder);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, o.rect);
     Teks::lukis(*p, k[0], format::tglRingkas(b.waktu) + u' ' + format::jamTeks(b.waktu),
-                kit::mono(10.5, 400, abu), Qt::AlignLeft);
+                kit::mono(10.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[1], b.jenis, kit::t(11.5, 600), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], b.keterangan, kit::t(11.5), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], b.cabang.value_or(QStringLiteral("—")), kit::t(11, 400, abu), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[3], b.cabang.value_or(QStringLiteral("—")), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     const QString jumlah = format::angka(b.jumlah);
     // The amount columns grow with the widest amount: always whole.
     if (b.masuk)
@@ -76,10 +74,10 @@ void DelegasiMutasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
 }
 
 DaftarMutasi::DaftarMutasi(KasBankPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarMutasi,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomMutasi,
                                               .judul = {"WAKTU", "JENIS", "KETERANGAN", "CABANG", "MASUK", "KELUAR",
                                                         "SALDO"},
-                                              .jarak = jarakDaftarMutasi,
+                                              .jarak = kit::jarakKolom,
                                               .kanan = {4, 5, 6},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),
@@ -121,16 +119,15 @@ void DaftarMutasi::_segarkan()
 {
     aturTeksKosong(_s->ringkas() ? QStringLiteral("Tidak ada mutasi pada periode dan filter ini.")
                                  : QStringLiteral("Pilih akun."));
-    const QColor amber = kit::rgba(warna::peringatan);
     if (_s->ringkas())
         _jumlah->aturTeks(kas_bank_aturan::teksJumlahMutasi(_s->totalBaris(), _s->terpotong(),
                                                             _s->mutasi()->jumlahBaris()));
     else
         _jumlah->aturTeks(QString());
-    _jumlah->aturGaya(kit::mono(11, 400, _s->terpotong() ? amber : kit::rgba(warna::sekunder)));
+    _jumlah->aturGaya(kit::mono(11, 400, _s->terpotong() ? kit::rgba(warna::peringatan) : kit::rgba(warna::sekunder)));
     if (_s->penyaringAktif()) {
         _catatan->aturTeks(QStringLiteral("Ringkasan & saldo akhir mengikuti penyaring yang aktif"));
-        _catatan->aturGaya(kit::t(11, 500, amber));
+        _catatan->aturGaya(kit::t(11, 500, kit::rgba(warna::peringatan)));
     } else {
         _catatan->aturTeks(QStringLiteral("Saldo berjalan dihitung server dari awal periode"));
         _catatan->aturGaya(kit::t(11, 400, kit::rgba(warna::samar)));

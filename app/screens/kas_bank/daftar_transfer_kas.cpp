@@ -6,6 +6,7 @@
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
@@ -17,16 +18,14 @@
 
 namespace {
 
-const std::vector<Kol> kolomDaftarTransferKas{Kol::tetap(40), Kol::tetap(64), Kol::tetap(72), Kol::fleks(1),
+const std::vector<Kol> kolomTransferKas{Kol::tetap(40), Kol::tetap(64), Kol::tetap(72), Kol::fleks(1),
                              Kol::fleks(1),  Kol::tetap(92), Kol::tetap(76)};
-constexpr int jarakDaftarTransferKas = 8;
-const QMargins padDaftarTransferKas{10, 0, 10, 0};
 
 } // namespace
 
 DelegasiTransferKas::DelegasiTransferKas(QObject* parent)
     : DelegasiKolomTumbuh(
-          {kolomDaftarTransferKas,
+          {kolomTransferKas,
            {KolomTumbuh::dari<TransferRuvo>(5, kit::mono(11, 700),
                                             [](const TransferRuvo& t) { return format::angka(t.jumlah); })}},
           parent)
@@ -49,10 +48,9 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
                                o.state & QStyle::State_MouseOver);
     if (t.batal())
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolom(), jarakDaftarTransferKas, padDaftarTransferKas, o.rect);
-    const QColor abu = kit::rgba(warna::sekunder);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, o.rect);
     Teks::lukis(*p, k[0], u'#' + QString::number(t.id), kit::mono(11, 700), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], format::tglRingkas(t.tanggal), kit::mono(10.5, 400, abu), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::tglRingkas(t.tanggal), kit::mono(10.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[2], kas_bank_aturan::jenis(t.dariTunai, t.keTunai), kit::t(11.5, 600), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[3], t.dariLabel, kit::t(11.5), Qt::AlignLeft);
     Teks::lukisBungkus(*p, k[4], t.keLabel, kit::t(11.5), Qt::AlignLeft);
@@ -64,16 +62,16 @@ void DelegasiTransferKas::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     // The column grows with the widest amount: always whole.
     tip_sel::lukis(*p, k[5], format::angka(t.jumlah), jumlah, Qt::AlignRight);
     if (t.batal())
-        Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(warna::abu85), kit::rgba(warna::abu605));
+        Lencana::lukis(*p, k[6], QStringLiteral("BATAL"), kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup));
     else
-        Lencana::lukis(*p, k[6], QStringLiteral("OK"), kit::rgba(warna::hijau90), kit::rgba(warna::sukses));
+        Lencana::lukis(*p, k[6], QStringLiteral("OK"), kit::rgba(warna::isiSukses), kit::rgba(warna::sukses));
     p->restore();
 }
 
 DaftarTransferKas::DaftarTransferKas(KasBankPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarTransferKas,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomTransferKas,
                                               .judul = {"NO", "TANGGAL", "JENIS", "DARI", "KE", "JUMLAH", "STATUS"},
-                                              .jarak = jarakDaftarTransferKas,
+                                              .jarak = kit::jarakKolom,
                                               .kanan = {5},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

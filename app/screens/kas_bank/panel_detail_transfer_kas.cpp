@@ -44,7 +44,7 @@ PanelDetailTransferKas::PanelDetailTransferKas(KasBankPageState* s, std::functio
     latarPutih(this);
     _tumpuk = new QStackedWidget;
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::abu430)));
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetailTransferKas"));
     _tumpuk->addWidget(_kosong);
@@ -118,8 +118,8 @@ void PanelDetailTransferKas::_segarkan()
     const QString jenis = kas_bank_aturan::jenis(t->dariTunai, t->keTunai);
     _judul->aturTeks(jenis + QStringLiteral(" #") + QString::number(t->id));
     Lencana::Param lp{.teks = t->batal() ? QStringLiteral("DIBATALKAN") : QStringLiteral("BERHASIL")};
-    lp.warnaIsi = t->batal() ? kit::rgba(warna::abu85) : kit::rgba(warna::hijau90);
-    lp.warnaTeks = t->batal() ? kit::rgba(warna::abu605) : kit::rgba(warna::sukses);
+    lp.warnaIsi = t->batal() ? kit::rgba(warna::isiRedup) : kit::rgba(warna::isiSukses);
+    lp.warnaTeks = t->batal() ? kit::rgba(warna::teksRedup) : kit::rgba(warna::sukses);
     _lencana->atur(lp);
     _jumlah->aturTeks(format::rp(t->jumlah));
     _tanggal->aturNilai(format::tglRingkas(t->tanggal));

@@ -27,11 +27,8 @@ namespace {
 
 using Form = KasBankPageState::FormTransfer;
 
-const QColor abuPanelFormTransferKas = QColor::fromRgba(warna::sekunder);
-const QColor merah = QColor::fromRgba(warna::galat);
-const QColor kuning = QColor::fromRgba(warna::peringatan);
 constexpr int panjangCatatan = 200;
-const QDate tanggalPertama(2020, 1, 1);
+const QDate tanggalTransferPertama(2020, 1, 1);
 
 NilaiIsian batasCatatan(const NilaiIsian& baru)
 {
@@ -62,7 +59,7 @@ Isian::Param paramRupiah(qint64 nilai, bool besar, bool galat, std::function<voi
 Isian* isianRupiah(const char* nama, bool besar)
 {
     Isian::Param p = paramRupiah(0, besar, false, {});
-    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(besar ? 13 : 12, 600, abuPanelFormTransferKas));
+    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(besar ? 13 : 12, 600, kit::rgba(warna::sekunder)));
     auto* w = new Isian(std::move(p));
     w->setObjectName(QString::fromLatin1(nama));
     return w;
@@ -141,10 +138,10 @@ void PanelFormTransferKas::_bangun()
     _jumlah = isianRupiah("isianJumlahTransfer", true);
     lb->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Jumlah"), true), _jumlah));
     _biaya = isianRupiah("isianBiayaAdmin", false);
-    _lewatSaldo = new Paragraf(QString(), kit::t(11.5, 500, kuning));
+    _lewatSaldo = new Paragraf(QString(), kit::t(11.5, 500, kit::rgba(warna::peringatan)));
     _catatanLaci = new Paragraf(
         QStringLiteral("Uang keluar dari laci kasir dan mengurangi kas diharapkan shift berjalan."),
-        kit::t(11, 400, abuPanelFormTransferKas));
+        kit::t(11, 400, kit::rgba(warna::sekunder)));
     lb->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Biaya admin"), false,
                                                 QStringLiteral("(opsional, dicatat sebagai pengeluaran dari akun asal)")),
                                  _biaya, {_lewatSaldo, _catatanLaci}));
@@ -188,7 +185,7 @@ void PanelFormTransferKas::_segarkan()
         // Account labels are long (name, branch, balance): a smaller face.
         return PilihDasar::Tampilan{.petunjuk = akun.isEmpty() ? QStringLiteral("Memuat akun…") : petunjuk,
                                     .gaya = kit::t(11),
-                                    .warnaBingkai = galat ? std::optional<QColor>(merah) : std::nullopt};
+                                    .warnaBingkai = galat ? std::optional<QColor>(kit::rgba(warna::galat)) : std::nullopt};
     };
     _dari->atur({.nilai = f.dari,
                  .pilihan = pilihan,
@@ -232,7 +229,7 @@ QCoro::Task<void> PanelFormTransferKas::pilihTanggal()
     const QDate hariIni = KasBankPageState::hariIni();
     const QDate awal = form->tanggal > hariIni ? hariIni : form->tanggal;
     const QPointer<PanelFormTransferKas> diri(this);
-    auto tugas = pilih_tanggal::pilihTanggal(this, awal, tanggalPertama, hariIni);
+    auto tugas = pilih_tanggal::pilihTanggal(this, awal, tanggalTransferPertama, hariIni);
     const std::optional<QDate> t = co_await std::move(tugas);
     if (diri && t)
         _s->ubahForm([&](Form& f) { f.tanggal = *t; });

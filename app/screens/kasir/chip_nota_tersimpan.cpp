@@ -9,9 +9,6 @@
 #include <QPainter>
 
 namespace {
-const QColor isi = kit::rgba(warna::abu55);
-const QColor teks = kit::rgba(warna::abu745);
-const QColor isiLencana = kit::rgba(warna::abu115);
 // The badge's text sits this far inside its pill on either side.
 constexpr int padLencana = 5;
 } // namespace
@@ -20,16 +17,16 @@ ChipNotaTersimpan::ChipNotaTersimpan(Aksi saatTekan, QWidget* parent) : Sorot(pa
 {
     aturSaatTekan(std::move(saatTekan));
     auto* l = tataKotak<QHBoxLayout>(this, {8, 0, 8, 0}, 0);
-    const kit::Gaya g = kit::t(10.5, 400, teks);
+    const kit::Gaya g = kit::t(10.5, 400, kit::rgba(warna::teksNetral));
     auto* label = ringkas::txLepas(QStringLiteral("Nota Tersimpan"), g);
     label->setContentsMargins(dasar::angkatTeks(g));
     l->addWidget(label, 0, Qt::AlignVCenter);
     l->addSpacing(6 + padLencana);
-    _jumlah = ringkas::txLepas(QStringLiteral("0"), kit::t(10, 700, teks));
+    _jumlah = ringkas::txLepas(QStringLiteral("0"), kit::t(10, 700, kit::rgba(warna::teksNetral)));
     _jumlah->setObjectName(QStringLiteral("jumlahNotaTersimpan"));
     l->addWidget(_jumlah, 0, Qt::AlignVCenter);
     l->addSpacing(padLencana + 8);
-    l->addWidget(ringkas::txLepas(QStringLiteral("F3"), kit::mono(9, 400, kit::redup(teks, 0.5))), 0,
+    l->addWidget(ringkas::txLepas(QStringLiteral("F3"), kit::mono(9, 400, kit::redup(kit::rgba(warna::teksNetral), 0.5))), 0,
                  Qt::AlignVCenter);
     setFixedHeight(22);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -44,12 +41,12 @@ void ChipNotaTersimpan::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(sorot() ? kit::aksen() : isi, 1));
-    p.setBrush(isi);
+    p.setPen(QPen(sorot() ? kit::aksen() : kit::rgba(warna::isiNetral), 1));
+    p.setBrush(kit::rgba(warna::isiNetral));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     const QRect angka = _jumlah->geometry();
     p.setPen(Qt::NoPen);
-    p.setBrush(isiLencana);
+    p.setBrush(kit::rgba(warna::garisBingkai));
     p.drawRoundedRect(
         QRectF(angka.left() - padLencana, height() / 2.0 - 8, angka.width() + 2 * padLencana, 16), 8, 8);
 }

@@ -29,11 +29,18 @@
 
 namespace {
 
-const kit::Gaya gayaLabelDialogDiskon = kit::t(11.5, 600);
-const kit::Gaya gayaCatatanDialogDiskon = kit::t(11.5, 400, kit::rgba(warna::sekunder));
+// The logged-in user holds "kasir.update".
+bool izinPenuh()
+{
+    const auto& p = layanan::penggunaAktif()();
+    return p && p->izin.contains(QStringLiteral("kasir.update"));
+}
+
+const kit::Gaya gayaLabelDiskon = kit::t(11.5, 600);
+const kit::Gaya gayaCatatanDiskon = kit::t(11.5, 400, kit::rgba(warna::sekunder));
 const kit::Gaya gayaGalat = kit::t(11.5, 600, kit::rgba(warna::galat));
 
-QWidget* judulDialogDiskon(const QString& teks) { return ringkas::tx(teks, kit::t(16, 700, kit::rgba(warna::judul))); }
+QWidget* judulDiskon(const QString& teks) { return ringkas::tx(teks, kit::t(16, 700, kit::rgba(warna::judul))); }
 
 Teks* galat(const QString& nama)
 {
@@ -69,12 +76,12 @@ public:
           _teks(diskon_baris::teksAwal(b.nilaiDiskon))
     {
         auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
-        l->addWidget(judulDialogDiskon(QStringLiteral("Diskon baris")));
+        l->addWidget(judulDiskon(QStringLiteral("Diskon baris")));
         l->addWidget(ringkas::tx2(b.item.nama + QStringLiteral(" · nilai baris ") + format::rp(_nilaiBaris),
             kit::t(12, 400, kit::rgba(warna::sekunder))));
         _segmen = new Segmen<QString>({});
         l->addWidget(_segmen);
-        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabelDialogDiskon));
+        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabelDiskon));
         _isian = new Isian({.teks = _teks,
             .saatUbah = [this](const QString& t) {
                 _teks = t;
@@ -88,8 +95,8 @@ public:
         _pratinjau = ringkas::tx2(QString(), kit::t(12, 500));
         _pratinjau->setObjectName(QStringLiteral("diskonBarisPratinjau"));
         l->addWidget(_pratinjau);
-        if (!dialog_diskon::_izinPenuh())
-            l->addWidget(ringkas::tx2(QStringLiteral("Maksimal 10% dari nilai baris untuk akun ini."), gayaCatatanDialogDiskon));
+        if (!izinPenuh())
+            l->addWidget(ringkas::tx2(QStringLiteral("Maksimal 10% dari nilai baris untuk akun ini."), gayaCatatanDiskon));
         _galat = galat(QStringLiteral("diskonBarisGalat"));
         l->addWidget(_galat);
         auto* kaki = new QHBoxLayout;
@@ -113,7 +120,7 @@ public:
     void terapkan()
     {
         const double nilai = kasir::nilaiDiskonTeks(_teks);
-        _galatTeks = kasir::tolakDiskonBaris(_mode, nilai, _nilaiBaris, dialog_diskon::_izinPenuh());
+        _galatTeks = kasir::tolakDiskonBaris(_mode, nilai, _nilaiBaris, izinPenuh());
         if (_galatTeks) {
             _segarkan();
             return;
@@ -153,7 +160,7 @@ class IsiDiskonNota : public QWidget {
 
 public:
     IsiDiskonNota(const std::optional<DiskonNota>& awal, qint64 jasa, qint64 part)
-        : _jasa(jasa), _part(part), _izinPenuh(dialog_diskon::_izinPenuh())
+        : _jasa(jasa), _part(part), _izinPenuh(izinPenuh())
     {
         const bool voucher = awal && awal->kodeVoucher;
         _voucher = voucher;
@@ -166,7 +173,7 @@ public:
             _alasanId = awal->alasanId;
 
         auto* l = tataKotak<QVBoxLayout>(this, {}, 8);
-        l->addWidget(judulDialogDiskon(QStringLiteral("Diskon nota")));
+        l->addWidget(judulDiskon(QStringLiteral("Diskon nota")));
         l->addWidget(ringkas::tx2(QStringLiteral("Subtotal ") + format::rp(jasa + part) + QStringLiteral(" (jasa ")
                 + format::rp(jasa) + QStringLiteral(" · part ") + format::rp(part) + QLatin1Char(')'),
             kit::t(12, 400, kit::rgba(warna::sekunder))));
@@ -209,7 +216,7 @@ private:
     {
         _pVoucher = new QWidget;
         auto* l = tataKotak<QVBoxLayout>(_pVoucher, {}, 6);
-        l->addWidget(ringkas::tx(QStringLiteral("Kode voucher"), gayaLabelDialogDiskon));
+        l->addWidget(ringkas::tx(QStringLiteral("Kode voucher"), gayaLabelDiskon));
         _kode = new Isian({.saatUbah = [this](const QString& t) { _teksKode = t; },
             .petunjuk = QStringLiteral("mis. HEMAT10"),
             .gaya = kit::mono(13, 600),
@@ -217,7 +224,7 @@ private:
             .autofokus = _voucher});
         _kode->setObjectName(QStringLiteral("diskonNotaKode"));
         l->addWidget(_kode);
-        l->addWidget(ringkas::tx2(QStringLiteral("Syarat (minimal belanja, cakupan) diperiksa server."), gayaCatatanDialogDiskon));
+        l->addWidget(ringkas::tx2(QStringLiteral("Syarat (minimal belanja, cakupan) diperiksa server."), gayaCatatanDiskon));
         return _pVoucher;
     }
 
@@ -228,7 +235,7 @@ private:
         _segMode = new Segmen<ModeDiskon>({});
         _segMode->setObjectName(QStringLiteral("diskonNotaMode"));
         l->addWidget(_segMode);
-        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabelDialogDiskon));
+        l->addWidget(ringkas::tx(QStringLiteral("Nilai diskon"), gayaLabelDiskon));
         _isiNilai = new Isian({.teks = _nilai,
             .saatUbah = [this](const QString& t) { _nilai = t; },
             .gaya = kit::mono(13, 600),
@@ -237,14 +244,14 @@ private:
             .autofokus = !_voucher});
         _isiNilai->setObjectName(QStringLiteral("diskonNotaNilai"));
         l->addWidget(_isiNilai);
-        l->addWidget(ringkas::tx(QStringLiteral("Berlaku untuk"), gayaLabelDialogDiskon));
+        l->addWidget(ringkas::tx(QStringLiteral("Berlaku untuk"), gayaLabelDiskon));
         _segCakupan = new Segmen<CakupanDiskon>({});
         _segCakupan->setObjectName(QStringLiteral("diskonNotaCakupan"));
         l->addWidget(_segCakupan);
-        _batas = ringkas::tx2(QString(), gayaCatatanDialogDiskon);
+        _batas = ringkas::tx2(QString(), gayaCatatanDiskon);
         _batas->setObjectName(QStringLiteral("diskonNotaBatas"));
         l->addWidget(_batas);
-        _labelAlasan = ringkas::tx(QStringLiteral("Alasan (opsional)"), gayaLabelDialogDiskon);
+        _labelAlasan = ringkas::tx(QStringLiteral("Alasan (opsional)"), gayaLabelDiskon);
         l->addWidget(_labelAlasan);
         _pilihAlasan = new Pilih<qint64>({});
         l->addWidget(_pilihAlasan);
@@ -398,12 +405,6 @@ private:
 } // namespace
 
 namespace dialog_diskon {
-
-bool _izinPenuh()
-{
-    const auto& p = layanan::penggunaAktif()();
-    return p && p->izin.contains(QStringLiteral("kasir.update"));
-}
 
 QCoro::Task<std::optional<kasir::PilihanDiskonBaris>> tampilkanDialogDiskonBaris(QWidget* konteks, BarisNota baris)
 {

@@ -24,7 +24,4 @@ QCoro::Task<std::optional<kasir::PilihanDiskonBaris>> tampilkanDialogDiskonBaris
 QCoro::Task<std::optional<PilihanDiskon>> tampilkanDialogDiskonNota(
     QWidget* konteks, std::optional<DiskonNota> diskonAwal, qint64 subtotalJasa, qint64 subtotalPart);
 
-// The logged-in user holds "kasir.update".
-bool _izinPenuh();
-
 } // namespace dialog_diskon

@@ -18,7 +18,7 @@
 
 namespace {
 
-const kit::Gaya gayaLabelDialogItemManual = kit::t(11.5, 600);
+const kit::Gaya gayaLabelItemManual = kit::t(11.5, 600);
 
 QString teksUang(qint64 n) { return n > 0 ? format::angka(n) : QString(); }
 
@@ -35,7 +35,7 @@ public:
         _jenis = new Segmen<bool>({});
         _jenis->setObjectName(QStringLiteral("manualJenis"));
         l->addWidget(_jenis);
-        l->addWidget(ringkas::tx(QStringLiteral("Nama item"), gayaLabelDialogItemManual));
+        l->addWidget(ringkas::tx(QStringLiteral("Nama item"), gayaLabelItemManual));
         _nama = new Isian({.saatUbah = [this](const QString& t) { _isi.nama = t; }, .autofokus = true});
         _nama->setObjectName(QStringLiteral("manualNama"));
         l->addWidget(_nama);
@@ -43,7 +43,7 @@ public:
         auto* baris = new QHBoxLayout;
         baris->setSpacing(8);
         auto* kiri = new QVBoxLayout;
-        _labelHarga = ringkas::tx(QString(), gayaLabelDialogItemManual);
+        _labelHarga = ringkas::tx(QString(), gayaLabelItemManual);
         kiri->addWidget(_labelHarga);
         _harga = uang(&kasir::IsianItemManual::harga, QStringLiteral("manualHarga"));
         kiri->addWidget(_harga);
@@ -52,7 +52,7 @@ public:
         kanan->setFixedWidth(110);
         auto* lk = new QVBoxLayout(kanan);
         lk->setContentsMargins(0, 0, 0, 0);
-        _labelJumlah = ringkas::tx(QString(), gayaLabelDialogItemManual);
+        _labelJumlah = ringkas::tx(QString(), gayaLabelItemManual);
         lk->addWidget(_labelJumlah);
         _jumlah = new Isian({.saatUbah = [this](const QString& t) { _isi.jumlah = t; },
             .gaya = kit::mono(12, 500), .rata = Qt::AlignRight});
@@ -64,7 +64,7 @@ public:
         _blokModal = new QWidget;
         auto* lm = new QVBoxLayout(_blokModal);
         lm->setContentsMargins(0, 0, 0, 0);
-        lm->addWidget(ringkas::tx(QStringLiteral("Harga beli per satuan (Rp) — opsional, untuk laporan laba"), gayaLabelDialogItemManual));
+        lm->addWidget(ringkas::tx(QStringLiteral("Harga beli per satuan (Rp) — opsional, untuk laporan laba"), gayaLabelItemManual));
         _modal = uang(&kasir::IsianItemManual::modal, QStringLiteral("manualModal"));
         lm->addWidget(_modal);
         l->addWidget(_blokModal);
@@ -72,7 +72,7 @@ public:
         _blokKomisi = new QWidget;
         auto* lko = new QVBoxLayout(_blokKomisi);
         lko->setContentsMargins(0, 0, 0, 0);
-        lko->addWidget(ringkas::tx(QStringLiteral("Komisi mekanik — opsional"), gayaLabelDialogItemManual));
+        lko->addWidget(ringkas::tx(QStringLiteral("Komisi mekanik — opsional"), gayaLabelItemManual));
         auto* bk = new QHBoxLayout;
         _komisi = uang(&kasir::IsianItemManual::komisi, QStringLiteral("manualKomisi"));
         bk->addWidget(_komisi, 1);

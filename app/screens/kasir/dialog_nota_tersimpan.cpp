@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr QRgb abuDialogNotaTersimpan = warna::sekunder;
-constexpr QRgb garisDialogNotaTersimpan = warna::abu95;
-
 // One row of the list: a click highlights, a double click continues.
 class BarisDraf : public QWidget {
     Q_OBJECT
@@ -54,7 +51,7 @@ protected:
             p.fillRect(rect(), W::aksenPucat());
             p.fillRect(QRect(0, 0, 3, height()), W::aksen());
         }
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu55));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::isiNetral));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -91,7 +88,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     auto* kepala = new QWidget;
     auto* lk = barisKolom(kepala);
     lk->addWidget(ringkas::txLepas(QStringLiteral("Nota Tersimpan"), kit::t(14, 700)));
-    _judul = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan)));
+    _judul = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     _judul->setObjectName(QStringLiteral("ringkasNotaTersimpan"));
     lk->addWidget(_judul, 1);
     lk->addWidget(new Kbd(QStringLiteral("Esc")));
@@ -118,7 +115,7 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     lc->addWidget(_kolomCari);
     lc->addStretch(1);
     lc->addWidget(ringkas::txLepas(QStringLiteral("Part di nota tersimpan ikut ditahan, tidak bisa dijual ke orang lain"),
-        kit::t(10.5, 400, kit::rgba(abuDialogNotaTersimpan))));
+        kit::t(10.5, 400, kit::rgba(warna::sekunder))));
     kolom->addWidget(baris);
 
     auto* dua = new QHBoxLayout;
@@ -133,13 +130,13 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
     _gulir->setWidget(daftar);
     kiri->addWidget(_gulir, 1);
     kiri->addWidget(ringkas::tx(QStringLiteral("Klik untuk melihat · klik ganda untuk lanjutkan"),
-        kit::t(10.5, 400, kit::rgba(abuDialogNotaTersimpan))));
+        kit::t(10.5, 400, kit::rgba(warna::sekunder))));
     dua->addLayout(kiri, 1);
     auto* pemisah = new QWidget;
     pemisah->setFixedWidth(1);
     pemisah->setAutoFillBackground(true);
     QPalette pg = pemisah->palette();
-    pg.setColor(QPalette::Window, kit::rgba(garisDialogNotaTersimpan));
+    pg.setColor(QPalette::Window, kit::rgba(warna::garisPanel));
     pemisah->setPalette(pg);
     dua->addWidget(pemisah);
     _panelDetail = new QWidget;
@@ -276,7 +273,7 @@ void IsiNotaTersimpan::_segarkan()
     QWidget* barisPilih = nullptr;
     auto* kepala = new QWidget;
     auto* lh = barisKolom(kepala);
-    const kit::Gaya gk = kit::t(10, 600, kit::rgba(abuDialogNotaTersimpan));
+    const kit::Gaya gk = kit::t(10, 600, kit::rgba(warna::sekunder));
     const auto kolomLebar = [](QHBoxLayout* l, QWidget* nota, QWidget* jamW, QWidget* plg, QWidget* item, QWidget* total) {
         l->addWidget(nota, 11);
         jamW->setFixedWidth(84);
@@ -292,7 +289,7 @@ void IsiNotaTersimpan::_segarkan()
         ringkas::txKanan(QStringLiteral("TOTAL"), gk));
     _daftar->addWidget(kepala);
     if (daftar.isEmpty()) {
-        auto* kosong = ringkas::tx(QStringLiteral("Tidak ada nota tersimpan."), kit::t(12, 400, kit::rgba(abuDialogNotaTersimpan)), Qt::AlignCenter);
+        auto* kosong = ringkas::tx(QStringLiteral("Tidak ada nota tersimpan."), kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignCenter);
         kosong->setObjectName(QStringLiteral("teksNotaKosong"));
         _daftar->addWidget(kosong);
     }
@@ -309,7 +306,7 @@ void IsiNotaTersimpan::_segarkan()
         const QString bawah = d.kodeWo ? QStringLiteral("Dari ") + *d.kodeWo + QStringLiteral(" · tagih dari antrean WO")
                                        : d.namaPegawai.value_or(QString());
         if (!bawah.isEmpty())
-            lp->addWidget(ringkas::tx2(bawah, kit::t(10, 400, kit::rgba(abuDialogNotaTersimpan))));
+            lp->addWidget(ringkas::tx2(bawah, kit::t(10, 400, kit::rgba(warna::sekunder))));
         auto* jamW = ringkas::tx(nota_tersimpan::jam(d.diubah, sekarang), kit::mono(11));
         jamW->setObjectName(QStringLiteral("jamDraf"));
         kolomLebar(l, ringkas::tx2(d.judul(), kit::t(12, 600)), jamW, plg,
@@ -362,13 +359,13 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     QString sub = d->labelPelanggan.value_or(QStringLiteral("Tanpa pelanggan"));
     if (d->namaPegawai)
         sub += QStringLiteral(" · ") + *d->namaPegawai;
-    lk->addWidget(ringkas::tx(sub, kit::t(11, 400, kit::rgba(abuDialogNotaTersimpan))));
+    lk->addWidget(ringkas::tx(sub, kit::t(11, 400, kit::rgba(warna::sekunder))));
     k->addWidget(kepala);
 
     auto* badan = new QWidget;
     auto* lb = tataKotak<QVBoxLayout>(badan, {12, 8, 12, 8}, 0);
     const auto pesan = [lb](const QString& t) {
-        auto* x = ringkas::tx2(t, kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan)));
+        auto* x = ringkas::tx2(t, kit::t(11.5, 400, kit::rgba(warna::sekunder)));
         x->setObjectName(QStringLiteral("pesanDetail"));
         lb->addWidget(x);
     };
@@ -390,7 +387,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
             const double h = harga && harga->is_number() ? harga->get<double>() : 0.0;
             lr->addWidget(ringkas::tx(nama ? baca::bentukTeks(*nama) : QString(), kit::t(11.5)), 1);
             lr->addWidget(ringkas::txLepas(QStringLiteral("×") + (qty ? baca::bentukTeks(*qty) : QStringLiteral("1")),
-                kit::mono(11, 400, kit::rgba(abuDialogNotaTersimpan))));
+                kit::mono(11, 400, kit::rgba(warna::sekunder))));
             lr->addWidget(ringkas::txLepas(format::angka(bulat::utuh(h * q)), kit::mono(11.5, 600)));
             lb->addWidget(row);
         }
@@ -405,7 +402,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     auto* kaki = new QWidget;
     auto* lf = tataKotak<QVBoxLayout>(kaki, {12, 8, 12, 10}, 6);
     auto* baris = new QHBoxLayout;
-    baris->addWidget(ringkas::txLepas(QStringLiteral("Perkiraan total"), kit::t(11.5, 400, kit::rgba(abuDialogNotaTersimpan))));
+    baris->addWidget(ringkas::txLepas(QStringLiteral("Perkiraan total"), kit::t(11.5, 400, kit::rgba(warna::sekunder))));
     baris->addStretch(1);
     baris->addWidget(ringkas::txLepas(format::rp(d->total), kit::mono(16, 700)));
     lf->addLayout(baris);
@@ -425,7 +422,7 @@ QWidget* IsiNotaTersimpan::_detail(const std::optional<RingkasanDraft>& d)
     tombol->addWidget(hapusT);
     lf->addLayout(tombol);
     if (_simpanOtomatis)
-        lf->addWidget(ringkas::tx2(QStringLiteral("Nota aktif saat ini akan otomatis disimpan."), kit::t(10.5, 400, kit::rgba(abuDialogNotaTersimpan))));
+        lf->addWidget(ringkas::tx2(QStringLiteral("Nota aktif saat ini akan otomatis disimpan."), kit::t(10.5, 400, kit::rgba(warna::sekunder))));
     k->addWidget(kaki);
     return w;
 }

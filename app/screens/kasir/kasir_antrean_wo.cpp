@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr QRgb garisKasirAntreanWo = warna::abu95;
-
 struct WarnaTahap {
     QRgb isi;
     QRgb teks;
@@ -27,10 +25,10 @@ struct WarnaTahap {
 WarnaTahap warnaTahap(const QString& tahap)
 {
     if (tahap == QLatin1String("ready"))
-        return {warna::hijau90, warna::sukses};
+        return {warna::isiSukses, warna::sukses};
     if (tahap == QLatin1String("work") || tahap == QLatin1String("hold"))
-        return {warna::jingga90, warna::peringatan};
-    return {warna::abu85, warna::abu605};
+        return {warna::isiPeringatan, warna::peringatan};
+    return {warna::isiRedup, warna::teksRedup};
 }
 
 // A cell with a right border, and for the work order being billed the
@@ -48,7 +46,7 @@ protected:
         p.fillRect(rect(), _aktif ? W::aksenPucat() : QColor(Qt::white));
         if (_aktif)
             p.fillRect(QRect(0, 0, width(), 2), W::aksen());
-        p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(garisKasirAntreanWo));
+        p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(warna::garisPanel));
     }
 
 private:
@@ -126,7 +124,7 @@ void StripAntreanWo::segarkan()
         auto* kosong = _state->galatAntrean()
             ? ringkas::txLepas(*_state->galatAntrean(), kit::t(11.5, 400, kit::rgba(warna::galat)))
             : ringkas::txLepas(QStringLiteral("Tidak ada Work Order aktif."),
-                               kit::t(11.5, 400, kit::rgba(warna::abu430)));
+                               kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
         kosong->setObjectName(QStringLiteral("teksAntreanKosong"));
         kosong->setContentsMargins(12, 0, 0, 0);
         _isi->addWidget(kosong, 0, Qt::AlignVCenter);
@@ -145,7 +143,7 @@ void StripAntreanWo::segarkan()
 void StripAntreanWo::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(garisKasirAntreanWo));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisPanel));
 }
 
 #include "kasir_antrean_wo.moc"

@@ -280,7 +280,7 @@ QWidget* statusPrinter(std::function<void()> saatTekan)
         + QStringLiteral(" · ") + atur.kertas.label();
     if (atur.otomatis)
         teks += QStringLiteral(" · otomatis");
-    const QColor titik = atur.printer ? kit::rgba(warna::hijau636) : kit::rgba(warna::jingga510);
+    const QColor titik = atur.printer ? kit::rgba(warna::titikSiap) : kit::rgba(warna::titikMenunggu);
     return new Sorot(
         [teks, titik](bool sorot) {
             auto* w = new QWidget;
@@ -300,7 +300,7 @@ QWidget* barisSesi(int nota, qint64 omzet)
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 0);
     const kit::Gaya abu = kit::t(10.5, 400, kit::rgba(warna::sekunder));
-    const kit::Gaya angka = kit::mono(10.5, 700, kit::rgba(warna::abu745));
+    const kit::Gaya angka = kit::mono(10.5, 700, kit::rgba(warna::teksNetral));
     l->addWidget(ringkas::txLepas(QStringLiteral("Sesi ini: "), abu));
     l->addWidget(ringkas::txLepas(QString::number(nota), angka));
     l->addWidget(ringkas::txLepas(QStringLiteral(" nota · Omzet "), abu));

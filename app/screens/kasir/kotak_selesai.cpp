@@ -32,13 +32,13 @@ void KotakSelesai::segarkan()
     auto* l = tataKotak<QVBoxLayout>(isi, {}, 8);
     l->addWidget(ringkas::tx(QStringLiteral("Transaksi berhasil"), kit::t(15, 700)));
     l->addWidget(ringkas::tx(QStringLiteral("Nota ") + h.kode + QStringLiteral(" tercatat."),
-                             kit::t(12, 400, kit::rgba(warna::abu605))));
+                             kit::t(12, 400, kit::rgba(warna::teksRedup))));
     auto garis = [] {
         auto* g = new QWidget;
         g->setFixedHeight(1);
         g->setAutoFillBackground(true);
         QPalette pal = g->palette();
-        pal.setColor(QPalette::Window, kit::rgba(warna::abu95));
+        pal.setColor(QPalette::Window, kit::rgba(warna::garisPanel));
         g->setPalette(pal);
         return g;
     };
@@ -53,7 +53,7 @@ void KotakSelesai::segarkan()
         l->addWidget(new BarisNilai(QStringLiteral("Kembalian"), format::rp(h.kembalian), kit::t(13, 600),
                                     kit::mono(20, 700, kit::rgba(warna::sukses))));
     if (!_state->statusCetak().isEmpty()) {
-        auto* status = ringkas::tx2(_state->statusCetak(), kit::t(11.5, 500, kit::rgba(warna::abu605)));
+        auto* status = ringkas::tx2(_state->statusCetak(), kit::t(11.5, 500, kit::rgba(warna::teksRedup)));
         status->setObjectName(QStringLiteral("statusCetak"));
         l->addWidget(status);
     }

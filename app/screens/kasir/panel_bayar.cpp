@@ -27,9 +27,6 @@
 
 namespace {
 
-const QColor abuPanelBayar = QColor::fromRgba(warna::sekunder);
-const QColor merahPanelBayar = QColor::fromRgba(warna::galat);
-const QColor hijauPanelBayar = QColor::fromRgba(warna::sukses);
 const QString minus = QStringLiteral("−");
 
 using Kotak = KotakGaris;
@@ -40,9 +37,7 @@ QVBoxLayout* isiKotak(QWidget* w, int pad = 10)
     return l;
 }
 
-Teks* judulPanelBayar(const QString& teks) { return ringkas::tx(teks, kit::t(10, 600, abuPanelBayar, 0.5)); }
-
-const QColor hitamPanelBayar = QColor::fromRgba(warna::judul);
+Teks* judulBagianBayar(const QString& teks) { return ringkas::tx(teks, kit::t(10, 600, kit::rgba(warna::sekunder), 0.5)); }
 
 // A button of the method buttons' look, chosen or not.
 Tbl::Param paramMetode(Tbl::Param p, bool pilih)
@@ -61,10 +56,10 @@ const MetodeBayar semuaMetode[] = {
 class PanelBayar::BarisUang : public QWidget {
     Q_OBJECT
 public:
-    explicit BarisUang(const QString& label = QString(), QColor warna = hitamPanelBayar)
+    explicit BarisUang(const QString& label = QString(), QColor warna = kit::rgba(warna::judul))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 8);
-        _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::abu605)));
+        _label = ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::teksRedup)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12, 500, warna), Qt::AlignRight);
         l->addWidget(_label, 1);
         l->addWidget(_nilai);
@@ -130,7 +125,7 @@ PanelBayar::PanelBayar(KasirPageState* state, Aksi aksi) : _state(state), _aksi(
     _tautanCampuran->setObjectName(QStringLiteral("tautanCampuran"));
     l->addWidget(_tautanCampuran);
     l->addWidget(_bangunCampuran());
-    _galat = ringkas::tx2(QString(), kit::t(11.5, 600, merahPanelBayar));
+    _galat = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatBayar"));
     l->addWidget(_galat);
     l->addStretch(1);
@@ -157,7 +152,7 @@ QWidget* PanelBayar::_bangunTombol()
                         .pintasan = QStringLiteral("F9"), .padH = 8, .penuh = true}),
         1);
     tiga->addWidget(new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _state->kosongkan(); },
-                        .pintasan = QStringLiteral("Esc"), .padH = 8, .warnaTeks = merahPanelBayar, .penuh = true}),
+                        .pintasan = QStringLiteral("Esc"), .padH = 8, .warnaTeks = kit::rgba(warna::galat), .penuh = true}),
         1);
     lb->addLayout(tiga);
     return bawah;
@@ -227,14 +222,14 @@ QWidget* PanelBayar::_bangunRingkasan()
     auto* l = tataKotak<QVBoxLayout>(w, {}, 5);
     _subtotal = new BarisUang(QStringLiteral("Subtotal"));
     l->addWidget(_subtotal);
-    _diskonPelanggan = new BarisUang(QString(), merahPanelBayar);
+    _diskonPelanggan = new BarisUang(QString(), kit::rgba(warna::galat));
     l->addWidget(_diskonPelanggan);
     {
         auto* b = new QWidget;
         auto* lb = new QHBoxLayout(b);
         lb->setContentsMargins(0, 0, 0, 0);
         // A voucher's label is long: it wraps beside the chip.
-        _labelDiskon = ringkas::tx2(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(warna::abu605)));
+        _labelDiskon = ringkas::tx2(QStringLiteral("Diskon"), kit::t(12, 400, kit::rgba(warna::teksRedup)));
         lb->addWidget(_labelDiskon, 1);
         _chipDiskon = new Tbl({.label = QStringLiteral("Tambah diskon"), .saatTekan = [this] { _aksi.diskon(); },
             .gaya = GayaTombol::abu, .tinggi = 22, .padH = 8, .ukuran = 10.5});
@@ -247,9 +242,9 @@ QWidget* PanelBayar::_bangunRingkasan()
     _total = new PitaTotal;
     l->addWidget(_total);
 
-    auto* kotak = new Kotak(kit::rgba(warna::abu60), kit::rgba(warna::hijau180));
+    auto* kotak = new Kotak(kit::rgba(warna::latarSukses), kit::rgba(warna::garisSukses));
     auto* lk = isiKotak(kotak, 8);
-    _dpTersedia = new BarisUang(QStringLiteral("Uang muka tersedia"), hijauPanelBayar);
+    _dpTersedia = new BarisUang(QStringLiteral("Uang muka tersedia"), kit::rgba(warna::sukses));
     lk->addWidget(_dpTersedia);
     _pakaiDp = new CentangLabel(true, [this] { _state->aturPakaiDp(!_state->pilihan().pakaiDp); },
         QStringLiteral("Pakai uang muka"));
@@ -261,7 +256,7 @@ QWidget* PanelBayar::_bangunRingkasan()
     _kotakDp = kotak;
     l->addWidget(kotak);
     _lunas = ringkas::tx2(QStringLiteral("Lunas dari uang muka — tidak perlu metode pembayaran lain."),
-        kit::t(11.5, 600, hijauPanelBayar));
+        kit::t(11.5, 600, kit::rgba(warna::sukses)));
     l->addWidget(_lunas);
     return w;
 }
@@ -304,7 +299,7 @@ QWidget* PanelBayar::_bangunMetode()
 {
     _metodeW = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(_metodeW, {}, 6);
-    l->addWidget(judulPanelBayar(QStringLiteral("METODE PEMBAYARAN")));
+    l->addWidget(judulBagianBayar(QStringLiteral("METODE PEMBAYARAN")));
     auto* g = new QGridLayout;
     g->setSpacing(6);
     g->setColumnStretch(0, 1);
@@ -358,9 +353,9 @@ QWidget* PanelBayar::_bangunTunai()
 {
     _blokTunai = new QWidget;
     auto* l = isiKotak(_blokTunai, 0);
-    l->addWidget(judulPanelBayar(QStringLiteral("UANG DITERIMA")));
+    l->addWidget(judulBagianBayar(QStringLiteral("UANG DITERIMA")));
     Isian::Param p = _paramTunai(QString());
-    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, abuPanelBayar));
+    p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(13, 600, kit::rgba(warna::sekunder)));
     _tunai = new Isian(std::move(p));
     _tunai->setObjectName(QStringLiteral("isianTunai"));
     l->addWidget(_tunai);
@@ -380,7 +375,7 @@ QWidget* PanelBayar::_bangunTunai()
     l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     auto* kembali = new QHBoxLayout;
     kembali->addWidget(ringkas::tx(QStringLiteral("Kembalian"), kit::t(12.5, 600)), 1);
-    _kembali = ringkas::txLepas(QString(), kit::mono(15, 700, hijauPanelBayar));
+    _kembali = ringkas::txLepas(QString(), kit::mono(15, 700, kit::rgba(warna::sukses)));
     _kembali->setObjectName(QStringLiteral("teksKembali"));
     kembali->addWidget(_kembali);
     l->addLayout(kembali);
@@ -403,10 +398,10 @@ void PanelBayar::_aturTunai(const RingkasBayar& r)
     _tunai->atur(_paramTunai(format::angka(r.diterima)));
     if (r.kembali < 0) {
         _kembali->aturTeks(QStringLiteral("Kurang ") + format::rp(-r.kembali));
-        _kembali->aturGaya(kit::mono(15, 700, merahPanelBayar));
+        _kembali->aturGaya(kit::mono(15, 700, kit::rgba(warna::galat)));
     } else {
         _kembali->aturTeks(format::rp(r.kembali));
-        _kembali->aturGaya(kit::mono(15, 700, hijauPanelBayar));
+        _kembali->aturGaya(kit::mono(15, 700, kit::rgba(warna::sukses)));
     }
 }
 
@@ -414,14 +409,14 @@ void PanelBayar::_aturTunai(const RingkasBayar& r)
 
 QWidget* PanelBayar::_bangunKotakMetode()
 {
-    _kotakMetode = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
+    _kotakMetode = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::garisPanel));
     auto* l = isiKotak(_kotakMetode);
-    _judulMetode = judulPanelBayar(QString());
+    _judulMetode = judulBagianBayar(QString());
     l->addWidget(_judulMetode);
-    _tanpa = ringkas::tx2(QString(), kit::t(11.5, 400, abuPanelBayar));
+    _tanpa = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_tanpa);
     _butuhPelanggan = ringkas::tx2(QStringLiteral("Tempo/piutang membutuhkan pelanggan — pilih pelanggan dulu (F4)."),
-        kit::t(11.5, 600, merahPanelBayar));
+        kit::t(11.5, 600, kit::rgba(warna::galat)));
     l->addWidget(_butuhPelanggan);
     _pilihAkun = new Pilih<qint64>({});
     l->addWidget(_pilihAkun);
@@ -575,9 +570,9 @@ void PanelBayar::_aturPotongan(const RingkasBayar& r)
 
 QWidget* PanelBayar::_bangunCampuran()
 {
-    _kotakCampuran = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::abu95));
+    _kotakCampuran = new Kotak(kit::rgba(warna::hover), kit::rgba(warna::garisPanel));
     auto* l = isiKotak(_kotakCampuran);
-    l->addWidget(judulPanelBayar(QStringLiteral("PEMBAYARAN CAMPURAN")));
+    l->addWidget(judulBagianBayar(QStringLiteral("PEMBAYARAN CAMPURAN")));
     // At most five rows: a fixed set, shown as needed.
     for (int i = 0; i < 5; ++i) {
         auto* b = new BarisUang;
@@ -592,7 +587,7 @@ QWidget* PanelBayar::_bangunCampuran()
     tombol->addWidget(ubah);
     auto* batal = new Tbl({.label = QStringLiteral("Batalkan campuran"),
         .saatTekan = [this] { _state->aturCampuran(std::nullopt); }, .tinggi = 24, .padH = 8, .ukuran = 11,
-        .warnaTeks = merahPanelBayar});
+        .warnaTeks = kit::rgba(warna::galat)});
     batal->setObjectName(QStringLiteral("batalCampuran"));
     tombol->addWidget(batal);
     tombol->addStretch(1);

@@ -28,8 +28,8 @@
 
 namespace {
 
-const kit::Gaya gayaKodePanelKatalog = kit::mono(10, 400, kit::rgba(warna::sekunder));
-const kit::Gaya gayaHargaPanelKatalog = kit::mono(11.5, 600);
+const kit::Gaya gayaKodeKatalog = kit::mono(10, 400, kit::rgba(warna::sekunder));
+const kit::Gaya gayaHargaKatalog = kit::mono(11.5, 600);
 // Between columns: narrower than the kit's 8 px, so that codes and names
 // both show on the smallest window.
 const int jarakKolom = 6;
@@ -64,7 +64,7 @@ QString teksStok(const ItemKatalog& it)
     return QString::number(*it.tersedia());
 }
 
-QRgb warnaStokPanelKatalog(const ItemKatalog& it)
+QRgb warnaStokKatalog(const ItemKatalog& it)
 {
     if (it.paket || !it.stok)
         return warna::samar;
@@ -73,7 +73,7 @@ QRgb warnaStokPanelKatalog(const ItemKatalog& it)
         return warna::galat;
     if (ada <= 5)
         return warna::peringatan;
-    return warna::abu605;
+    return warna::teksRedup;
 }
 
 QString teksHarga(const ItemKatalog& it)
@@ -122,7 +122,7 @@ public:
     explicit BarisKatalog(std::function<void(const ItemKatalog&)> tambah)
         : BarisPilih({}), _tambah(std::move(tambah))
     {
-        _kode = ringkas::txRingkasan(QString(), gayaKodePanelKatalog);
+        _kode = ringkas::txRingkasan(QString(), gayaKodeKatalog);
         _nama = ringkas::txRingkasan(QString(), kit::t(12, 500));
         _nama->setObjectName(QStringLiteral("namaKatalog"));
         // The badge under the name: the name keeps the column's width.
@@ -131,9 +131,9 @@ public:
         l->addWidget(_nama);
         _tertahan = new Lencana(paramTertahan(0));
         l->addWidget(_tertahan, 0, Qt::AlignLeft);
-        _stok = ringkas::txKanan(QString(), gayaHargaPanelKatalog);
+        _stok = ringkas::txKanan(QString(), gayaHargaKatalog);
         _stok->setObjectName(QStringLiteral("stok"));
-        _harga = ringkas::txKanan(QString(), gayaHargaPanelKatalog);
+        _harga = ringkas::txKanan(QString(), gayaHargaKatalog);
         _grid = new Grid(kolomKatalog(62, 84), {_kode, _selNama, _stok, _harga, new TandaTambah}, jarakKolom);
         _aturBaris(false, 26);
     }
@@ -157,7 +157,7 @@ public:
         if (tertahan)
             _tertahan->atur(paramTertahan(it.dipesan));
         _stok->aturTeks(teksStok(it));
-        _stok->aturGaya(kit::mono(11.5, 600, kit::rgba(warnaStokPanelKatalog(it))));
+        _stok->aturGaya(kit::mono(11.5, 600, kit::rgba(warnaStokKatalog(it))));
         _harga->aturTeks(teksHarga(it));
         const int tinggi = tertahan ? 40 : 26;
         if (t.dipilih != _dipilih || tinggi != _tinggi)
@@ -168,7 +168,7 @@ private:
     static Lencana::Param paramTertahan(qint64 dipesan)
     {
         return {.teks = QStringLiteral("tertahan %1").arg(dipesan),
-                .warnaIsi = kit::rgba(warna::jingga80),
+                .warnaIsi = kit::rgba(warna::isiBaru),
                 .warnaTeks = kit::rgba(warna::peringatan),
                 .ukuran = 9.5};
     }
@@ -307,9 +307,9 @@ std::vector<Kol> PanelKatalog::_kolom() const
         kode << it.kode;
         harga << teksHarga(it);
     }
-    const int kodeMaks = lebarTerbesarKatalog({QString(16, QLatin1Char('0'))}, gayaKodePanelKatalog) + 2;
-    return kolomKatalog(std::clamp(lebarTerbesarKatalog(kode, gayaKodePanelKatalog) + 2, 62, kodeMaks),
-                        std::max(84, lebarTerbesarKatalog(harga, gayaHargaPanelKatalog) + 2));
+    const int kodeMaks = lebarTerbesarKatalog({QString(16, QLatin1Char('0'))}, gayaKodeKatalog) + 2;
+    return kolomKatalog(std::clamp(lebarTerbesarKatalog(kode, gayaKodeKatalog) + 2, 62, kodeMaks),
+                        std::max(84, lebarTerbesarKatalog(harga, gayaHargaKatalog) + 2));
 }
 
 void PanelKatalog::_segarkanIsi()

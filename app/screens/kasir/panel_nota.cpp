@@ -27,11 +27,10 @@
 #include <cmath>
 #include <functional>
 
-
 namespace {
 
-const kit::Gaya gayaHargaPanelNota = kit::mono(11.5, 400);
-const kit::Gaya gayaSubtotalPanelNota = kit::mono(11.5, 700);
+const kit::Gaya gayaHargaNota = kit::mono(11.5, 400);
+const kit::Gaya gayaSubtotalNota = kit::mono(11.5, 700);
 
 // The columns: number, item (the rest), price, quantity, subtotal and the
 // remove mark; price and subtotal as wide as their widest amount.
@@ -41,8 +40,7 @@ std::vector<Kol> kolomNota(int lebarHarga = 78, int lebarSubtotal = 86)
         Kol::tetap(18)};
 }
 
-const QColor abuPanelNota = QColor::fromRgba(warna::sekunder);
-const int tinggiBarisPanelNota = 44;
+const int tinggiBarisItemNota = 44;
 // A line with a discount shows it on a line of its own under the name.
 const int tinggiBarisDiskon = 58;
 // A discount link that does not fit after the detail adds a line.
@@ -59,7 +57,7 @@ public:
             setCursor(Qt::PointingHandCursor);
         setFixedHeight(44);
         auto* l = tataKotak<QVBoxLayout>(this, {10, 4, 10, 4}, 2);
-        l->addWidget(ringkas::tx(label, kit::t(10, 400, abuPanelNota)));
+        l->addWidget(ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder))));
         l->addWidget(nilai, 0, Qt::AlignLeft);
     }
 
@@ -67,10 +65,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QColor garis = kit::rgba(warna::abu95);
-        p.fillRect(QRect(0, height() - 1, width(), 1), garis);
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisPanel));
         if (!_akhir)
-            p.fillRect(QRect(width() - 1, 0, 1, height()), garis);
+            p.fillRect(QRect(width() - 1, 0, 1, height()), kit::rgba(warna::garisPanel));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -131,7 +128,7 @@ class BarisNotaTampil : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BarisNotaTampil(KasirPageState* state) : _state(state) { setFixedHeight(tinggiBarisPanelNota); }
+    explicit BarisNotaTampil(KasirPageState* state) : _state(state) { setFixedHeight(tinggiBarisItemNota); }
 
     int indeks() const { return _indeks; }
 
@@ -221,8 +218,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, 0, 2, height()), _jasa ? kit::aksen() : kit::rgba(warna::abu265));
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
+        p.fillRect(QRect(0, 0, 2, height()), _jasa ? kit::aksen() : kit::rgba(warna::tandaRedup));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisBaris));
     }
 
 private:
@@ -250,12 +247,12 @@ private:
         _nomorTampil = -1;
         _tampil.reset();
         _bentuk = bentuk;
-        _nomor = selTetap(ringkas::tx(QString(), kit::mono(11, 400, abuPanelNota), Qt::AlignHCenter), 0);
+        _nomor = selTetap(ringkas::tx(QString(), kit::mono(11, 400, kit::rgba(warna::sekunder)), Qt::AlignHCenter), 0);
         auto* item = new QWidget;
         auto* li = tataKotak<QVBoxLayout>(item, {}, 1);
         // Cut when too long, the whole in their tooltip.
         _nama = ringkas::txRingkasan(QString(), kit::t(12, 600));
-        _bawah = ringkas::txRingkasan(QString(), kit::t(10.5, 400, abuPanelNota));
+        _bawah = ringkas::txRingkasan(QString(), kit::t(10.5, 400, kit::rgba(warna::sekunder)));
         _aksen = kit::aksenTua();
         // A label too long for the item's column breaks between words onto
         // a second line; the row grows by it.
@@ -285,7 +282,7 @@ private:
         _barisTautan->addStretch(1);
         li->addLayout(_barisTautan);
         li->addStretch(1);
-        _harga = selTetap(ringkas::txKanan(QString(), gayaHargaPanelNota), 2);
+        _harga = selTetap(ringkas::txKanan(QString(), gayaHargaNota), 2);
         QWidget* qty;
         if (bentuk & 1) {
             _qty = selTetap(ringkas::tx(QString(), kit::mono(11.5, 700), Qt::AlignHCenter), 3);
@@ -294,7 +291,7 @@ private:
             _stepper = new StepperQtyKetik({.tinggi = 22, .maks = BatasAngka::maksJumlah});
             qty = _stepper;
         }
-        _subtotal = selTetap(ringkas::txKanan(QString(), gayaSubtotalPanelNota), 4);
+        _subtotal = selTetap(ringkas::txKanan(QString(), gayaSubtotalNota), 4);
         QWidget* hapus = (bentuk & 2) ? static_cast<QWidget*>(new TandaHapus([this] { _state->hapusBaris(_indeks); }))
                                       : new QWidget;
         auto* l = new QHBoxLayout(this);
@@ -324,7 +321,7 @@ private:
         const int labelLebih = _adaLabel && lebarItem > 0
             ? _diskon->heightForWidth(lebarItem) - int(std::ceil(Teks::tinggiBaris(_diskon->gaya())))
             : 0;
-        const int tinggi = (_adaLabel ? tinggiBarisDiskon : tinggiBarisPanelNota) + (_tautanSendiri ? tinggiBarisTautan : 0)
+        const int tinggi = (_adaLabel ? tinggiBarisDiskon : tinggiBarisItemNota) + (_tautanSendiri ? tinggiBarisTautan : 0)
             + std::max(0, labelLebih);
         if (height() != tinggi || minimumHeight() != tinggi)
             setFixedHeight(tinggi);
@@ -371,10 +368,10 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     _l = tataKotak<QVBoxLayout>(this, {}, 0);
 
     auto* kepala =
-        new Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu95)});
+        new Pita(kit::rgba(warna::hover), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisPanel)});
     auto* lk = new QHBoxLayout(kepala);
     lk->setContentsMargins(kepala->tepi({10, 6, 10, 6}));
-    _judul = ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, abuPanelNota, 0.6));
+    _judul = ringkas::txLepas(QStringLiteral("NOTA PENJUALAN"), kit::t(10, 600, kit::rgba(warna::sekunder), 0.6));
     _judul->setObjectName(QStringLiteral("judulNota"));
     lk->addWidget(_judul);
     lk->addSpacing(8);
@@ -391,7 +388,7 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     lk->addWidget(draf);
     lk->addSpacing(6);
     lk->addWidget(new Lencana({.teks = QStringLiteral("DRAFT"),
-                               .warnaIsi = kit::rgba(warna::jingga80),
+                               .warnaIsi = kit::rgba(warna::isiBaru),
                                .warnaTeks = kit::rgba(warna::peringatan)}));
     _l->addWidget(kepala);
 
@@ -405,10 +402,10 @@ PanelNota::PanelNota(KasirPageState* state) : _state(state)
     auto* isi = new QWidget;
     auto* lisi = tataKotak<QVBoxLayout>(isi, {}, 0);
     _kosong = ringkas::tx2(QStringLiteral("Belum ada item. Pilih jasa atau sparepart dari daftar di kiri."),
-        kit::t(12, 400, abuPanelNota));
+        kit::t(12, 400, kit::rgba(warna::sekunder)));
     _kosong->setContentsMargins(16, 24, 16, 24);
     lisi->addWidget(_kosong);
-    _daftar = new TumpukBaris(tinggiBarisPanelNota);
+    _daftar = new TumpukBaris(tinggiBarisItemNota);
     lisi->addLayout(_daftar);
     lisi->addStretch(1);
     _gulir = new QScrollArea;
@@ -458,8 +455,8 @@ void PanelNota::segarkan()
     // widest of them.
     double harga = 0, subtotal = 0;
     for (const BarisNota& b : baris) {
-        harga = std::max(harga, Teks::lebarTeks(format::angka(b.item.harga), gayaHargaPanelNota));
-        subtotal = std::max(subtotal, Teks::lebarTeks(format::angka(subtotalBaris(b)), gayaSubtotalPanelNota));
+        harga = std::max(harga, Teks::lebarTeks(format::angka(b.item.harga), gayaHargaNota));
+        subtotal = std::max(subtotal, Teks::lebarTeks(format::angka(subtotalBaris(b)), gayaSubtotalNota));
     }
     const std::vector<Kol> kolom
         = kolomNota(std::max(78, int(std::ceil(harga)) + 2), std::max(86, int(std::ceil(subtotal)) + 2));
@@ -485,7 +482,7 @@ QWidget* PanelNota::_info()
     auto* w = new QWidget;
     _barisJual = w;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 0);
-    _namaPelanggan = ringkas::tx(QString(), kit::t(12, 400, abuPanelNota));
+    _namaPelanggan = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::sekunder)));
     auto* plg = new SelNota(QStringLiteral("Pelanggan · F4"), _namaPelanggan, false, [this] { emit mintaPelanggan(); });
     plg->setObjectName(QStringLiteral("selPelanggan"));
     l->addWidget(plg, 1);
@@ -543,7 +540,7 @@ void PanelNota::_segarInfo()
     // A new style lays the cell out again: set only on a change.
     if (_adaPelangganTampil != plg.has_value()) {
         _adaPelangganTampil = plg.has_value();
-        _namaPelanggan->aturGaya(plg ? kit::t(12, 600) : kit::t(12, 400, abuPanelNota));
+        _namaPelanggan->aturGaya(plg ? kit::t(12, 600) : kit::t(12, 400, kit::rgba(warna::sekunder)));
     }
     // The segment is set again only for another kind: setting it redraws it.
     if (!_jenisTampil || *_jenisTampil != _state->nota().mobil) {
@@ -565,10 +562,10 @@ void PanelNota::_segarInfo()
 QWidget* PanelNota::_ringkas()
 {
     auto sel = [](const QString& nama, Teks*& label, Teks*& nilai) {
-        auto* p = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = std::nullopt});
+        auto* p = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::garisPanel), .bawah = std::nullopt});
         auto* l = new QHBoxLayout(p);
         l->setContentsMargins(p->tepi({10, 6, 10, 6}));
-        label = ringkas::txLepas(nama, kit::t(12, 400, abuPanelNota));
+        label = ringkas::txLepas(nama, kit::t(12, 400, kit::rgba(warna::sekunder)));
         nilai = ringkas::txLepas(format::rp(0), kit::mono(12, 700));
         l->addWidget(label);
         l->addStretch(1);

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr QRgb sorotBaris = warna::abu25;
-constexpr QRgb pembagi = warna::abu55;
-
 // The cross that removes a row: red under the pointer, grey otherwise.
 Sorot* tombolSilang(Aksi hapus)
 {
@@ -108,9 +105,9 @@ void BarisPartLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (_dipilih || sorot())
-        p.fillRect(rect(), _dipilih ? kit::aksenPucat() : kit::rgba(sorotBaris));
+        p.fillRect(rect(), _dipilih ? kit::aksenPucat() : kit::rgba(warna::latarPanel));
     // The thin divider under every row.
-    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(pembagi));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::isiNetral));
 }
 
 void BarisPartLabel::sorotBerubah()

@@ -129,7 +129,7 @@ std::function<void(const JenisKode::Nilai&)> ubahJenis(CetakLabelState* s)
     return [s](const JenisKode::Nilai& j) { s->ubah({.jenisKode = j}); };
 }
 
-QWidget* bagianPanelAturLabel(QVBoxLayout* l, const QString& label)
+QWidget* bagianAturLabel(QVBoxLayout* l, const QString& label)
 {
     auto* w = new QWidget;
     auto* t = tataKotak<QVBoxLayout>(w, {}, 5);
@@ -143,7 +143,7 @@ QVBoxLayout* tataDari(QWidget* w)
     return static_cast<QVBoxLayout*>(w->layout());
 }
 
-Paragraf* catatanPanelAturLabel(const QString& teks, QRgb warna)
+Paragraf* catatanAturLabel(const QString& teks, QRgb warna)
 {
     return new Paragraf(teks, kit::t(10.5, warna == warna::peringatan ? 500 : 400, kit::rgba(warna)));
 }
@@ -156,7 +156,7 @@ PanelAturLabel::PanelAturLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
     auto* l = tataKotak<QVBoxLayout>(this, {0, 0, 4, 0}, 14);
 
     // 1. The printer.
-    QWidget* b = bagianPanelAturLabel(l, QStringLiteral("Printer label"));
+    QWidget* b = bagianAturLabel(l, QStringLiteral("Printer label"));
     _printer = new Pilih<QString>({});
     _printer->setObjectName(QStringLiteral("label-printer"));
     tataDari(b)->addWidget(_fokuskan(_printer, [s](int arah) {
@@ -165,15 +165,15 @@ PanelAturLabel::PanelAturLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
     }));
 
     // 2. The language and its note.
-    b = bagianPanelAturLabel(l, QStringLiteral("Bahasa printer"));
+    b = bagianAturLabel(l, QStringLiteral("Bahasa printer"));
     _bahasa = new Pilih<BahasaLabel::Nilai>({});
     _bahasa->setObjectName(QStringLiteral("label-bahasa"));
     tataDari(b)->addWidget(_fokuskan(_bahasa, [s](int arah) {
         geser<BahasaLabel::Nilai>(pilihanBahasa(), s->atur().bahasa, arah, ubahBahasa(s));
     }));
-    _ketBahasa = catatanPanelAturLabel(QString(), warna::sekunder);
+    _ketBahasa = catatanAturLabel(QString(), warna::sekunder);
     _peringatanBahasa =
-        catatanPanelAturLabel(QStringLiteral("Kirim langsung butuh printer dipilih (tidak bisa lewat dialog ") +
+        catatanAturLabel(QStringLiteral("Kirim langsung butuh printer dipilih (tidak bisa lewat dialog ") +
                     atur_cetak::namaDialog() + QStringLiteral(")."),
                 warna::peringatan);
     _peringatanBahasa->setObjectName(QStringLiteral("label-peringatan-bahasa"));
@@ -181,13 +181,13 @@ PanelAturLabel::PanelAturLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
     tataDari(b)->addWidget(_peringatanBahasa);
 
     // 3. The options of each language; one shows.
-    _opsiTspl = bagianPanelAturLabel(l, QStringLiteral("Jarak antar label (celah kertas)"));
+    _opsiTspl = bagianAturLabel(l, QStringLiteral("Jarak antar label (celah kertas)"));
     _celah = new Segmen<double>({});
     _celah->setObjectName(QStringLiteral("label-celah"));
     tataDari(_opsiTspl)->addWidget(_fokuskan(
         _celah, [s](int arah) { geser<double>(pilihanCelah, s->atur().celah, arah, ubahCelah(s)); }));
     tataDari(_opsiTspl)->addWidget(
-        catatanPanelAturLabel(QStringLiteral("Ukur celah di antara dua stiker; \"Tanpa\" untuk gulungan tanpa celah."),
+        catatanAturLabel(QStringLiteral("Ukur celah di antara dua stiker; \"Tanpa\" untuk gulungan tanpa celah."),
                 warna::sekunder));
     const auto balikPutar = [s] { s->ubah({.putar = !s->atur().putar}); };
     const auto balikWarna = [s] { s->ubah({.balik = !s->atur().balik}); };
@@ -224,18 +224,18 @@ PanelAturLabel::PanelAturLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
     l->addWidget(_opsiEscpos);
 
     // 4–6. Size, resolution, code kind.
-    b = bagianPanelAturLabel(l, QStringLiteral("Ukuran label (gulungan)"));
+    b = bagianAturLabel(l, QStringLiteral("Ukuran label (gulungan)"));
     _ukuran = new Segmen<int>({});
     _ukuran->setObjectName(QStringLiteral("label-ukuran"));
     tataDari(b)->addWidget(_fokuskan(
         _ukuran, [s](int arah) { geser<int>(pilihanUkuran(), s->atur().ukuran, arah, ubahUkuran(s)); }));
-    _bagianDpi = bagianPanelAturLabel(l, QStringLiteral("Resolusi printer"));
+    _bagianDpi = bagianAturLabel(l, QStringLiteral("Resolusi printer"));
     _bagianDpi->setObjectName(QStringLiteral("label-dpi"));
     _dpi = new Segmen<int>({});
     tataDari(_bagianDpi)->addWidget(_fokuskan(_dpi, [s](int arah) {
         geser<int>(pilihanDpi, s->atur().dpi, arah, ubahDpi(s));
     }));
-    b = bagianPanelAturLabel(l, QStringLiteral("Jenis kode"));
+    b = bagianAturLabel(l, QStringLiteral("Jenis kode"));
     _jenis = new Segmen<JenisKode::Nilai>({});
     _jenis->setObjectName(QStringLiteral("label-jenis"));
     tataDari(b)->addWidget(_fokuskan(_jenis, [s](int arah) {
@@ -243,7 +243,7 @@ PanelAturLabel::PanelAturLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
     }));
 
     // 7. The contents, side by side, wrapping.
-    b = bagianPanelAturLabel(l, QStringLiteral("Isi label"));
+    b = bagianAturLabel(l, QStringLiteral("Isi label"));
     auto* alir = new QWidget;
     auto* tataAlir = new TataAlir(14, 6, alir);
     const QList<std::tuple<QString, const char*, std::function<void()>>> isi{

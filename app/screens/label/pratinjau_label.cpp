@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QRgb latarPratinjau = warna::abu50;
 constexpr int tinggiKotak = 150;
 } // namespace
 
@@ -60,7 +59,7 @@ PratinjauLabel::PratinjauLabel(CetakLabelState* s, QWidget* parent) : QWidget(pa
 {
     auto* l = tataKotak<QVBoxLayout>(this, {}, 6);
     l->addWidget(new LabelIsian(QStringLiteral("Pratinjau")));
-    auto* kotak = new KotakGaris(kit::rgba(latarPratinjau), kit::rgba(latarPratinjau));
+    auto* kotak = new KotakGaris(kit::rgba(warna::latarJendela), kit::rgba(warna::latarJendela));
     kotak->setFixedHeight(tinggiKotak);
     auto* tumpuk = new QStackedLayout(kotak);
     tumpuk->setStackingMode(QStackedLayout::StackAll);

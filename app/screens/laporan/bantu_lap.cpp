@@ -15,19 +15,19 @@ QRgb warnaNada(laporan_page::Nada n)
 {
     using laporan_page::Nada;
     switch (n) {
-    case Nada::hijau: return hijau;
-    case Nada::merah: return merah;
-    case Nada::amber: return amber;
-    case Nada::abu: return abu;
-    case Nada::samar: return samar;
+    case Nada::hijau: return warna::sukses;
+    case Nada::merah: return warna::galat;
+    case Nada::amber: return warna::teksNadaAmber;
+    case Nada::abu: return warna::sekunder;
+    case Nada::samar: return warna::samar;
     case Nada::biasa: break;
     }
-    return gelap;
+    return warna::judul;
 }
 
 Teks* judulKartu(const QString& teks)
 {
-    return ringkas::tx(teks, kit::t(11, 700, kit::rgba(warna::abu745)));
+    return ringkas::tx(teks, kit::t(11, 700, kit::rgba(warna::teksNetral)));
 }
 
 QWidget* barisKpi(const std::vector<QWidget*>& kartu)
@@ -61,21 +61,21 @@ void KartuLap::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QRgb garis = _bingkai;
-    if (adaAksi() && sorot() && _bingkai == bantu_lap::bingkaiBawaan)
+    if (adaAksi() && sorot() && _bingkai == warna::garisBingkai)
         garis = warna::samar;
     p.setPen(QPen(kit::rgba(garis), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
-KartuKpi::KartuKpi(Isi isi, QWidget* parent) : KartuLap({10, 8, 10, 8}, bantu_lap::bingkaiBawaan, {}, parent)
+KartuKpi::KartuKpi(Isi isi, QWidget* parent) : KartuLap({10, 8, 10, 8}, warna::garisBingkai, {}, parent)
 {
-    _label = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(bantu_lap::abu)));
-    _nilai = ringkas::tx(QString(), kit::mono(17, 700, kit::rgba(bantu_lap::gelap)));
+    _label = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(warna::sekunder)));
+    _nilai = ringkas::tx(QString(), kit::mono(17, 700, kit::rgba(warna::judul)));
     _bawah = new QWidget;
     auto* b = tataKotak<QHBoxLayout>(_bawah, {}, 4);
-    _delta = ringkas::txLepas(QString(), kit::mono(11, 700, kit::rgba(bantu_lap::abu)));
-    _sub = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(bantu_lap::abu)));
+    _delta = ringkas::txLepas(QString(), kit::mono(11, 700, kit::rgba(warna::sekunder)));
+    _sub = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     b->addWidget(_delta);
     b->addWidget(_sub, 1);
     tata()->addWidget(_label);
@@ -113,7 +113,7 @@ QString KartuKpi::barisBawah() const
 }
 
 CatatKecil::CatatKecil(const QString& teks, QWidget* parent)
-    : QWidget(parent), _p(new Paragraf(teks, kit::t(11, 400, kit::rgba(bantu_lap::abu))))
+    : QWidget(parent), _p(new Paragraf(teks, kit::t(11, 400, kit::rgba(warna::sekunder))))
 {
     tataKotak<QVBoxLayout>(this, {10, 6, 10, 6}, 0)->addWidget(_p);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces every report panel is made of: the card, its title, the KPI
-// card and their row, the small grey note, and the colours of the texts.
+// card and their row, the small grey note, and the colour of a tone.
 #include "data/laporan_tampil.h"
 #include "theme/warna_tetap.h"
 #include "widgets/kit.h"
@@ -13,14 +13,6 @@
 #include <vector>
 
 namespace bantu_lap {
-
-inline constexpr QRgb bingkaiBawaan = warna::abu120;
-inline constexpr QRgb hijau = warna::sukses;
-inline constexpr QRgb merah = warna::galat;
-inline constexpr QRgb amber = warna::jingga655;
-inline constexpr QRgb abu = warna::sekunder;
-inline constexpr QRgb samar = warna::samar;
-inline constexpr QRgb gelap = warna::judul;
 
 QRgb warnaNada(laporan_page::Nada n);
 
@@ -48,7 +40,7 @@ private:
 class KartuLap : public Sorot {
     Q_OBJECT
 public:
-    explicit KartuLap(QMargins pad = {10, 8, 10, 8}, QRgb bingkai = bantu_lap::bingkaiBawaan,
+    explicit KartuLap(QMargins pad = {10, 8, 10, 8}, QRgb bingkai = warna::garisBingkai,
         Aksi saatTekan = {}, QWidget* parent = nullptr);
     QBoxLayout* tata() const { return _tata; }
     void aturBingkai(QRgb bingkai);
@@ -71,7 +63,7 @@ public:
         QString nilai;
         QString sub{};
         std::optional<laporan_page::Delta> delta{};
-        QRgb warna = bantu_lap::gelap;
+        QRgb warna = warna::judul;
     };
     explicit KartuKpi(Isi isi, QWidget* parent = nullptr);
     void atur(const Isi& isi);

@@ -21,13 +21,13 @@ QColor warnaSeri(int i)
     switch (i % 5) {
     case 0: return kit::aksen();
     case 1:
-        return kit::rgba(warna::abu605);
+        return kit::rgba(warna::teksRedup);
     case 2:
-        return kit::rgba(warna::jingga510);
+        return kit::rgba(warna::titikMenunggu);
     case 3:
-        return kit::rgba(warna::biru555);
+        return kit::rgba(warna::teksInfo);
     default:
-        return kit::rgba(warna::hijau636);
+        return kit::rgba(warna::titikSiap);
     }
 }
 
@@ -69,7 +69,7 @@ void GrafikHarian::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QStringList skala = labelSkala();
-    const kit::Gaya gSkala = kit::mono(10, 400, kit::rgba(bantu_lap::samar));
+    const kit::Gaya gSkala = kit::mono(10, 400, kit::rgba(warna::samar));
     Teks::lukis(p, QRectF(0, 0, lebarSkala, 14), skala.at(0), gSkala, Qt::AlignRight);
     Teks::lukis(p, QRectF(0, 95 - 7, lebarSkala, 14), skala.at(1), gSkala, Qt::AlignRight);
     Teks::lukis(p, QRectF(0, tinggiGrafik - 14, lebarSkala, 14), skala.at(2), gSkala, Qt::AlignRight);
@@ -78,13 +78,13 @@ void GrafikHarian::paintEvent(QPaintEvent*)
     for (double y : {0.0, 95.0}) {
         p.save();
         p.translate(kiri, y);
-        putus::lukisGaris(p, lebar, kit::rgba(warna::abu120));
+        putus::lukisGaris(p, lebar, kit::rgba(warna::garisBingkai));
         p.restore();
     }
-    p.fillRect(QRectF(kiri, tinggiGrafik - 1, lebar, 1), kit::rgba(warna::abu250));
+    p.fillRect(QRectF(kiri, tinggiGrafik - 1, lebar, 1), kit::rgba(warna::garisSumbu));
     const int n = int(_hari.size());
-    const kit::Gaya gHari = kit::mono(10, 400, kit::rgba(bantu_lap::abu));
-    const kit::Gaya gMinggu = kit::mono(10, 400, kit::rgba(bantu_lap::merah));
+    const kit::Gaya gHari = kit::mono(10, 400, kit::rgba(warna::sekunder));
+    const kit::Gaya gMinggu = kit::mono(10, 400, kit::rgba(warna::galat));
     for (int i = 0; i < n; ++i) {
         const QRectF b = batang(i);
         const bool minggu = _hari.at(i).tanggal.dayOfWeek() == 7;

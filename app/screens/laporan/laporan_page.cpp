@@ -94,7 +94,7 @@ LaporanPage::LaporanPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     kolomKanan->addWidget(_isi(), 1);
     kolom->addWidget(new DuaPanel({_navigasi(), kanan}, {Kol::tetap(210), Kol::fleks()}), 1);
 
-    _teksMuat = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(bantu_lap::abu)));
+    _teksMuat = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _status = new BarStatus({"↑↓ Pilih laporan", "1–4 Periode", "F5 Segarkan"}, QString(), _teksMuat);
     _status->setObjectName(QStringLiteral("laporan-status"));
     kolom->addWidget(_status);
@@ -124,7 +124,7 @@ QWidget* LaporanPage::_navigasi()
     latarPutih(w);
     auto* l = tataKotak<QVBoxLayout>(w, {0, 8, 0, 8}, 0);
     for (const LaporanPageState::Grup& g : _s->grup()) {
-        auto* judul = ringkas::tx(g.judul, kit::t(10, 700, kit::rgba(bantu_lap::samar)));
+        auto* judul = ringkas::tx(g.judul, kit::t(10, 700, kit::rgba(warna::samar)));
         judul->setContentsMargins(12, 8, 12, 4);
         auto* wadah = new QWidget;
         tataKotak<QVBoxLayout>(wadah, {12, 8, 12, 4}, 0)->addWidget(judul);
@@ -132,9 +132,9 @@ QWidget* LaporanPage::_navigasi()
         for (const LaporanPageState::Laporan& lap : g.laporan) {
             auto* anak = new QWidget;
             auto* al = tataKotak<QVBoxLayout>(anak, {0, 5, 0, 5}, 1);
-            auto* tJudul = ringkas::tx(lap.judul, kit::t(12.5, 500, kit::rgba(bantu_lap::gelap)));
+            auto* tJudul = ringkas::tx(lap.judul, kit::t(12.5, 500, kit::rgba(warna::judul)));
             al->addWidget(tJudul);
-            al->addWidget(ringkas::tx(lap.sub, kit::t(11, 400, kit::rgba(bantu_lap::abu))));
+            al->addWidget(ringkas::tx(lap.sub, kit::t(11, 400, kit::rgba(warna::sekunder))));
             auto* baris = new BarisPilih({.tinggi = 44,
                                           .saatTekan = [this, k = lap.kunci] { _s->pilihLaporan(k); },
                                           .anak = anak,
@@ -150,13 +150,13 @@ QWidget* LaporanPage::_navigasi()
 
 QWidget* LaporanPage::_kepala()
 {
-    auto* pita = new Pita(Qt::white, {.atas = {}, .bawah = kit::rgba(warna::abu95)});
+    auto* pita = new Pita(Qt::white, {.atas = {}, .bawah = kit::rgba(warna::garisPanel)});
     auto* l = tataKotak<QHBoxLayout>(pita, pita->tepi({14, 8, 12, 8}), 10);
     auto* kiri = new QWidget;
     auto* kl = tataKotak<QVBoxLayout>(kiri, {}, 2);
-    _judul = ringkas::tx(QString(), kit::t(15, 700, kit::rgba(bantu_lap::gelap)));
+    _judul = ringkas::tx(QString(), kit::t(15, 700, kit::rgba(warna::judul)));
     _judul->setObjectName(QStringLiteral("laporan-judul"));
-    _sub = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(bantu_lap::abu)));
+    _sub = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     _sub->setObjectName(QStringLiteral("laporan-sub"));
     kl->addWidget(_judul);
     kl->addWidget(_sub);
@@ -182,13 +182,13 @@ QWidget* LaporanPage::_isi()
     latar->setObjectName(QStringLiteral("laporan-isi"));
     latar->setAutoFillBackground(true);
     QPalette pal = latar->palette();
-    pal.setColor(QPalette::Window, kit::rgba(warna::abu41));
+    pal.setColor(QPalette::Window, kit::rgba(warna::latarJendela));
     latar->setPalette(pal);
     auto* l = tataKotak<QVBoxLayout>(latar, {}, 0);
     _tumpuk = new QStackedWidget;
     auto* galat = new QWidget;
     auto* gl = tataKotak<QVBoxLayout>(galat, {24, 60, 24, 60}, 0);
-    _galat = new Paragraf(QString(), kit::t(12, 400, kit::rgba(bantu_lap::abu)), Qt::AlignHCenter);
+    _galat = new Paragraf(QString(), kit::t(12, 400, kit::rgba(warna::sekunder)), Qt::AlignHCenter);
     _galat->setObjectName(QStringLiteral("laporan-galat"));
     gl->addWidget(_galat);
     gl->addStretch(1);
@@ -243,7 +243,7 @@ void LaporanPage::_segarkan()
     const LaporanPageState::Laporan* cur = _s->cur();
     for (const BarisNav& n : _nav) {
         const bool dipilih = n.kunci == _s->kunci();
-        n.judul->aturGaya(kit::t(12.5, dipilih ? 700 : 500, kit::rgba(bantu_lap::gelap)));
+        n.judul->aturGaya(kit::t(12.5, dipilih ? 700 : 500, kit::rgba(warna::judul)));
         n.baris->atur({.tinggi = 44,
                        .dipilih = dipilih,
                        .saatTekan = [this, k = n.kunci] { _s->pilihLaporan(k); },

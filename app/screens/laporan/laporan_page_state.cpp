@@ -123,7 +123,7 @@ QString LaporanPageState::teksMuat() const
 {
     if (!_waktuMuat)
         return QStringLiteral("Memuat…");
-    return QStringLiteral("Data dimuat ") + laporan_page::_jam(*_waktuMuat);
+    return QStringLiteral("Data dimuat ") + laporan_page::jamLaporan(*_waktuMuat);
 }
 
 bool LaporanPageState::adaData() const

@@ -46,12 +46,12 @@ PanelItem::PanelItem(LaporanPageState* s, QWidget* parent)
     auto* kartu = new KartuLap({0, 0, 0, 0});
     l->addWidget(kartu);
 
-    auto* atas = new Pita(Qt::transparent, {.atas = {}, .bawah = kit::rgba(warna::abu95)});
+    auto* atas = new Pita(Qt::transparent, {.atas = {}, .bawah = kit::rgba(warna::garisPanel)});
     auto* al = tataKotak<QHBoxLayout>(atas, atas->tepi({10, 8, 10, 8}), 12);
     _segmen = new Segmen<QString>({});
     _segmen->setObjectName(QStringLiteral("laporan-item-jenis"));
     al->addWidget(_segmen);
-    _info = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(bantu_lap::abu)));
+    _info = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     al->addWidget(_info, 1);
     kartu->tata()->addWidget(atas);
 
@@ -63,12 +63,12 @@ PanelItem::PanelItem(LaporanPageState* s, QWidget* parent)
         _saring);
     kartu->tata()->addWidget(_tabel);
 
-    auto* total = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = {}});
+    auto* total = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::garisPanel), .bawah = {}});
     total->setFixedHeight(30);
     auto* tl = tataKotak<QHBoxLayout>(total, total->tepi({10, 0, 10, 0}), 0);
-    _totalLabel = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(bantu_lap::gelap)));
-    _totalQty = ringkas::txKanan(QString(), kit::mono(12, 700, kit::rgba(bantu_lap::gelap)));
-    _totalOmzet = ringkas::txKanan(QString(), kit::mono(12, 700, kit::rgba(bantu_lap::gelap)));
+    _totalLabel = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(warna::judul)));
+    _totalQty = ringkas::txKanan(QString(), kit::mono(12, 700, kit::rgba(warna::judul)));
+    _totalOmzet = ringkas::txKanan(QString(), kit::mono(12, 700, kit::rgba(warna::judul)));
     tl->addWidget(new Grid(kolomItem(), {new QWidget, _totalLabel, new QWidget, _totalQty, _totalOmzet, new QWidget}));
     kartu->tata()->addWidget(total);
     _catatan = new CatatKecil;
@@ -106,7 +106,7 @@ BarisSel PanelItem::sel(const ItemJual& i, qint64 omzetJenis)
     return {
         {.nomor = true},
         {.teks = i.nama, .tebal = 500},
-        {.teks = i.kategori.value_or(QStringLiteral("—")), .warna = bantu_lap::abu},
+        {.teks = i.kategori.value_or(QStringLiteral("—")), .warna = warna::sekunder},
         {.teks = frt::qtyTeks(i.qty), .mono = true, .kanan = true},
         {.teks = format::angka(i.omzet), .tebal = 600, .mono = true, .kanan = true},
         {.teks = laporan_page::persenTitik(c), .batang = c / 100},

@@ -26,10 +26,10 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
 {
     auto angkaAtau = [](const std::optional<qint64>& v) { return v ? format::angka(*v) : QStringLiteral("—"); };
     const laporan_page::Delta selisih = laporan_page::teksSelisih(k.selisih);
-    SelLap setor{.teks = QStringLiteral("—"), .warna = bantu_lap::samar};
+    SelLap setor{.teks = QStringLiteral("—"), .warna = warna::samar};
     if (k.disetor)
-        setor = {.teks = format::tglRingkas(k.disetor) + QLatin1Char(' ') + laporan_page::_jam(*k.disetor),
-                 .warna = bantu_lap::hijau};
+        setor = {.teks = format::tglRingkas(k.disetor) + QLatin1Char(' ') + laporan_page::jamLaporan(*k.disetor),
+                 .warna = warna::sukses};
     const bool berjalan = k.status == QLatin1String("open");
     return {
         {.teks = format::tglRingkas(k.tanggalKerja), .mono = true},
@@ -45,7 +45,7 @@ BarisSel PanelKasSetoran::sel(const SesiKas& k)
         setor,
         {.teks = berjalan ? QStringLiteral("Berjalan") : QStringLiteral("Ditutup"),
          .warna = berjalan ? warna::peringatan : warna::sukses,
-         .lencana = berjalan ? warna::jingga90 : warna::hijau75},
+         .lencana = berjalan ? warna::isiPeringatan : warna::isiAktif},
     };
 }
 
@@ -58,10 +58,10 @@ void PanelKasSetoran::segarkan()
     kpi(1)->atur({.label = QStringLiteral("Total setoran"), .nilai = format::rp(d->totalSetoran)});
     kpi(2)->atur({.label = QStringLiteral("Total selisih kas"),
                   .nilai = laporan_page::teksTotalSelisih(d->totalSelisih),
-                  .warna = d->totalSelisih < 0 ? bantu_lap::merah : bantu_lap::gelap});
+                  .warna = d->totalSelisih < 0 ? warna::galat : warna::judul});
     kpi(3)->atur({.label = QStringLiteral("Sesi bermasalah"),
                   .nilai = format::angka(d->bermasalah),
-                  .warna = d->bermasalah >= 1 ? bantu_lap::merah : bantu_lap::gelap});
+                  .warna = d->bermasalah >= 1 ? warna::galat : warna::judul});
     _model->isi(d->baris);
     const bool terpotong = d->baris.size() < d->total;
     catatan()->setVisible(terpotong);

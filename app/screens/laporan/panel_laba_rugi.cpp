@@ -8,6 +8,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 
@@ -18,9 +19,6 @@
 using laporan_page::Delta;
 
 namespace {
-
-constexpr QMargins padBaris{10, 0, 10, 0};
-constexpr int jarakPanelLabaRugi = 8;
 
 const std::vector<Kol>& kolomLr()
 {
@@ -39,20 +37,20 @@ struct Gaya {
     bool tebal = false, menjorok = false, kuat = false, sorot = false, besar = false, biaya = false;
 };
 
-Baris garisPanelLabaRugi(const QString& label, qint64 kini, qint64 lalu, Gaya g)
+Baris garisLabaRugi(const QString& label, qint64 kini, qint64 lalu, Gaya g)
 {
     Baris b{.jenis = Baris::Jenis::angka, .label = label, .tebal = g.tebal, .menjorok = g.menjorok,
             .kuat = g.kuat, .sorot = g.sorot, .besar = g.besar};
     auto teks = [&g](qint64 v) { return g.biaya ? laporan_page::angkaBiaya(v) : format::angka(v); };
     const Delta d = g.biaya ? laporan_page::deltaBiaya(double(kini), double(lalu))
-                            : laporan_page::_delta(double(kini), double(lalu));
-    QRgb warnaKini = bantu_lap::gelap;
+                            : laporan_page::hitungDelta(double(kini), double(lalu));
+    QRgb warnaKini = warna::judul;
     if (g.biaya)
-        warnaKini = bantu_lap::merah;
+        warnaKini = warna::galat;
     else if (g.besar)
-        warnaKini = kini >= 0 ? bantu_lap::hijau : bantu_lap::merah;
+        warnaKini = kini >= 0 ? warna::sukses : warna::galat;
     b.teks = {teks(kini), teks(lalu), d.teks};
-    b.warna = {warnaKini, bantu_lap::abu, bantu_lap::warnaNada(d.nada)};
+    b.warna = {warnaKini, warna::sekunder, bantu_lap::warnaNada(d.nada)};
     return b;
 }
 
@@ -67,20 +65,20 @@ void TabelLabaRugi::atur(const LabaRugiLap& k, const LabaRugiLap& l)
 {
     QList<Baris> b;
     b << band(QStringLiteral("PENDAPATAN"));
-    b << garisPanelLabaRugi(QStringLiteral("Pendapatan bersih (setelah diskon & retur, tanpa PPN)"), k.pendapatan, l.pendapatan,
+    b << garisLabaRugi(QStringLiteral("Pendapatan bersih (setelah diskon & retur, tanpa PPN)"), k.pendapatan, l.pendapatan,
                {.tebal = true});
-    b << garisPanelLabaRugi(QStringLiteral("HPP (sparepart & komisi jasa)"), k.hpp, l.hpp, {.menjorok = true, .biaya = true});
-    b << garisPanelLabaRugi(QStringLiteral("Laba kotor"), k.labaKotor, l.labaKotor, {.tebal = true, .kuat = true, .sorot = true});
+    b << garisLabaRugi(QStringLiteral("HPP (sparepart & komisi jasa)"), k.hpp, l.hpp, {.menjorok = true, .biaya = true});
+    b << garisLabaRugi(QStringLiteral("Laba kotor"), k.labaKotor, l.labaKotor, {.tebal = true, .kuat = true, .sorot = true});
     b << band(QStringLiteral("BIAYA OPERASIONAL"));
     const QList<laporan_page::BarisBeban> beban = laporan_page::barisBeban(k, l);
     if (beban.isEmpty())
         b << Baris{.jenis = Baris::Jenis::catatan,
                    .label = QStringLiteral("Tidak ada biaya operasional tercatat pada periode ini.")};
     for (const laporan_page::BarisBeban& x : beban)
-        b << garisPanelLabaRugi(x.nama, x.kini, x.lalu, {.menjorok = true, .biaya = true});
-    b << garisPanelLabaRugi(QStringLiteral("Total biaya operasional"), k.totalBeban, l.totalBeban,
+        b << garisLabaRugi(x.nama, x.kini, x.lalu, {.menjorok = true, .biaya = true});
+    b << garisLabaRugi(QStringLiteral("Total biaya operasional"), k.totalBeban, l.totalBeban,
                {.tebal = true, .kuat = true, .biaya = true});
-    b << garisPanelLabaRugi(QStringLiteral("LABA BERSIH"), k.labaBersih, l.labaBersih,
+    b << garisLabaRugi(QStringLiteral("LABA BERSIH"), k.labaBersih, l.labaBersih,
                {.tebal = true, .kuat = true, .sorot = true, .besar = true});
     _baris = b;
     updateGeometry();
@@ -118,25 +116,25 @@ void TabelLabaRugi::paintEvent(QPaintEvent*)
         const QRect r(0, y, width(), tinggi(b));
         y += r.height();
         if (b.jenis == Baris::Jenis::band) {
-            p.fillRect(r, kit::rgba(warna::abu15));
-            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(warna::abu65));
-            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(bantu_lap::abu)),
+            p.fillRect(r, kit::rgba(warna::latarBarisKuat));
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(warna::garisBaris));
+            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(10, 700, kit::rgba(warna::sekunder)),
                         Qt::AlignLeft);
             continue;
         }
         if (b.jenis == Baris::Jenis::catatan) {
-            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(11, 400, kit::rgba(bantu_lap::abu)),
+            Teks::lukis(p, r.adjusted(10, 0, -10, 0), b.label, kit::t(11, 400, kit::rgba(warna::sekunder)),
                         Qt::AlignLeft);
             continue;
         }
         if (b.sorot)
             p.fillRect(r, kit::rgba(warna::hover));
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::abu250 : warna::abu65));
-        const std::vector<QRect> sel = grid::selKolom(kolomLr(), jarakPanelLabaRugi, padBaris, r);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kit::rgba(b.kuat ? warna::garisSumbu : warna::garisBaris));
+        const std::vector<QRect> sel = grid::selKolom(kolomLr(), kit::jarakKolom, kit::padBaris, r);
         const int tebal = b.tebal ? 700 : 400;
         Teks::lukis(
             p, sel[0].adjusted(b.menjorok ? 14 : 0, 0, 0, 0), b.label,
-            kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::abu745 : bantu_lap::gelap)),
+            kit::t(b.besar ? 13 : 12, tebal, kit::rgba(b.menjorok ? warna::teksNetral : warna::judul)),
             Qt::AlignLeft);
         for (int i = 0; i < 3; ++i)
             Teks::lukis(p, sel[size_t(i) + 1], b.teks[size_t(i)], kit::mono(12, tebal, kit::rgba(b.warna[size_t(i)])),
@@ -157,7 +155,7 @@ PanelLabaRugi::PanelLabaRugi(LaporanPageState* s, QWidget* parent) : QWidget(par
     _kartu->tata()->addWidget(_tabel);
     auto* wadahKaki = new QWidget;
     auto* kl = tataKotak<QVBoxLayout>(wadahKaki, {10, 8, 10, 8}, 0);
-    _kaki = new Paragraf(QString(), kit::t(11, 400, kit::rgba(bantu_lap::abu)));
+    _kaki = new Paragraf(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _kaki->setObjectName(QStringLiteral("laporan-pl-kaki"));
     kl->addWidget(_kaki);
     _kartu->tata()->addWidget(wadahKaki);
@@ -184,7 +182,7 @@ void PanelLabaRugi::_segarkan()
         static_cast<QWidget*>(new KepalaTabel({.kolom = kolomLr(),
                                                .judul = {"AKUN", laporan_page::labelPeriode(rentangLalu->kode).toUpper(),
                                                          "PERIODE SEBELUMNYA", "Δ"},
-                                               .jarak = jarakPanelLabaRugi,
+                                               .jarak = kit::jarakKolom,
                                                .kanan = {1, 2, 3},
                                                .tengah = {},
                                                .pad = {10, 4, 10, 4}})));

@@ -23,26 +23,26 @@ PanelMekanik::PanelMekanik(LaporanPageState* s, QWidget* parent)
 
 BarisSel PanelMekanik::sel(const MekanikLap& m)
 {
-    const laporan_page::Delta d = laporan_page::_delta(double(m.jasa), double(m.jasaLalu));
+    const laporan_page::Delta d = laporan_page::hitungDelta(double(m.jasa), double(m.jasaLalu));
     return {
-        {.teks = m.nama, .warna = m.aktif ? bantu_lap::gelap : bantu_lap::samar, .tebal = 600},
+        {.teks = m.nama, .warna = m.aktif ? warna::judul : warna::samar, .tebal = 600},
         {.teks = QString::number(m.wo), .tebal = 700, .mono = true, .kanan = true},
         {.teks = laporan_page::teksJamKerja(m.jamKerja), .mono = true, .kanan = true},
         {.teks = m.jasaPerJam ? format::angka(*m.jasaPerJam) : QStringLiteral("—"),
-         .warna = bantu_lap::abu,
+         .warna = warna::sekunder,
          .mono = true,
          .kanan = true},
         {.teks = format::angka(m.jasa), .tebal = 600, .mono = true, .kanan = true},
         {.teks = m.part == 0 ? QStringLiteral("—") : format::angka(m.part),
-         .warna = bantu_lap::abu,
+         .warna = warna::sekunder,
          .mono = true,
          .kanan = true},
         {.teks = laporan_page::teksPersenKomisi(m.persenKomisi),
-         .warna = bantu_lap::abu,
+         .warna = warna::sekunder,
          .mono = true,
          .kanan = true},
         {.teks = m.komisi ? format::angka(*m.komisi) : QStringLiteral("—"),
-         .warna = m.komisi ? bantu_lap::hijau : bantu_lap::gelap,
+         .warna = m.komisi ? warna::sukses : warna::judul,
          .tebal = m.komisi ? 700 : 400,
          .mono = true,
          .kanan = true},
@@ -59,15 +59,15 @@ void PanelMekanik::segarkan()
     kpi(0)->atur({.label = QStringLiteral("Work order selesai"),
                   .nilai = format::angka(d->wo),
                   .sub = vs,
-                  .delta = laporan_page::_delta(double(d->wo), double(d->woLalu))});
+                  .delta = laporan_page::hitungDelta(double(d->wo), double(d->woLalu))});
     kpi(1)->atur({.label = QStringLiteral("Omzet jasa"),
                   .nilai = format::rp(d->jasa),
                   .sub = vs,
-                  .delta = laporan_page::_delta(double(d->jasa), double(d->jasaLalu))});
+                  .delta = laporan_page::hitungDelta(double(d->jasa), double(d->jasaLalu))});
     KartuKpi::Isi komisi{.label = QStringLiteral("Total komisi"), .nilai = QStringLiteral("—")};
     if (d->komisi) {
         komisi.nilai = format::rp(*d->komisi);
-        komisi.delta = laporan_page::_delta(double(*d->komisi), double(d->komisiLalu.value_or(0)));
+        komisi.delta = laporan_page::hitungDelta(double(*d->komisi), double(d->komisiLalu.value_or(0)));
         komisi.sub = d->bisaKomisi ? vs : QString();
     }
     kpi(2)->atur(komisi);

@@ -21,14 +21,14 @@
 namespace {
 
 // A row of a list inside a card: the cells laid by columns, 8 apart.
-QWidget* barisPanelRingkasan(std::vector<Kol> kolom, std::vector<QWidget*> sel)
+QWidget* barisRingkasan(std::vector<Kol> kolom, std::vector<QWidget*> sel)
 {
     return new Grid(std::move(kolom), std::move(sel), 8);
 }
 
 Teks* kecilAbu(const QString& t)
 {
-    return ringkas::tx(t, kit::t(11.5, 400, kit::rgba(bantu_lap::samar)));
+    return ringkas::tx(t, kit::t(11.5, 400, kit::rgba(warna::samar)));
 }
 
 } // namespace
@@ -47,7 +47,7 @@ PanelRingkasan::PanelRingkasan(LaporanPageState* s, QWidget* parent) : QWidget(p
     auto* judul = new QWidget;
     auto* jl = tataKotak<QHBoxLayout>(judul, {}, 8);
     jl->addWidget(bantu_lap::judulKartu(QStringLiteral("OMZET BERSIH HARIAN")), 1);
-    _totalHarian = ringkas::txLepas(QString(), kit::mono(11.5, 400, kit::rgba(bantu_lap::abu)));
+    _totalHarian = ringkas::txLepas(QString(), kit::mono(11.5, 400, kit::rgba(warna::sekunder)));
     _totalHarian->setObjectName(QStringLiteral("laporan-sum-total-harian"));
     jl->addWidget(_totalHarian);
     kiri->tata()->addWidget(judul);
@@ -135,11 +135,11 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
             pal.setColor(QPalette::Window, warnaSeri(i));
             kotak->setPalette(pal);
             l->addSpacing(8);
-            l->addWidget(barisPanelRingkasan(
+            l->addWidget(barisRingkasan(
                 {Kol::tetap(8), Kol::fleks(), Kol::tetap(44), Kol::tetap(96)},
                 {kotak, ringkas::tx(b.label, kit::t(12)),
                  ringkas::txKanan(laporan_page::persenTitik(b.persen),
-                                  kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
+                                  kit::mono(11, 400, kit::rgba(warna::sekunder))),
                  ringkas::txKanan(QStringLiteral("Rp ") + format::angka(b.nilai), kit::mono(11.5, 600))}));
         }
         l->addSpacing(8);
@@ -147,7 +147,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         garis->setFixedHeight(1);
         garis->setAutoFillBackground(true);
         QPalette pal = garis->palette();
-        pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
+        pal.setColor(QPalette::Window, kit::rgba(warna::garisBaris));
         garis->setPalette(pal);
         l->addWidget(garis);
         l->addSpacing(6);
@@ -159,11 +159,11 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         l->addSpacing(6);
         if (r.beban)
             l->addWidget(new BarisNilai(QStringLiteral("Beban operasional"), format::rp(*r.beban),
-                                        std::nullopt, kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
+                                        std::nullopt, kit::mono(12, 400, kit::rgba(warna::galat))));
         if (r.kasMasuk) {
             l->addWidget(new BarisNilai(QStringLiteral("Kas masuk"), format::rp(*r.kasMasuk)));
             l->addWidget(new BarisNilai(QStringLiteral("Kas keluar"), format::rp(r.kasKeluar.value_or(0)),
-                                        std::nullopt, kit::mono(12, 400, kit::rgba(bantu_lap::merah))));
+                                        std::nullopt, kit::mono(12, 400, kit::rgba(warna::galat))));
         }
     }
     l->addSpacing(14);
@@ -183,7 +183,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         bar->setObjectName(QStringLiteral("laporan-bayar-batang"));
         if (i > 0)
             l->addSpacing(8);
-        l->addWidget(barisPanelRingkasan({Kol::tetap(74), Kol::fleks(), Kol::tetap(90)},
+        l->addWidget(barisRingkasan({Kol::tetap(74), Kol::fleks(), Kol::tetap(90)},
             {ringkas::tx(laporan::labelMetodeBayar(b.metode), kit::t(12)), bar,
              ringkas::txKanan(format::angka(b.nilai), kit::mono(11.5, 600))}));
     }
@@ -191,7 +191,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
         l->addSpacing(8);
         auto* catatan = new Paragraf(QStringLiteral("Termasuk PPN dan tempo; ") + QString::number(n) +
                                          QStringLiteral(" pembayaran."),
-                                     kit::t(11, 400, kit::rgba(bantu_lap::samar)));
+                                     kit::t(11, 400, kit::rgba(warna::samar)));
         l->addWidget(catatan);
     }
     l->addStretch(1);
@@ -217,12 +217,12 @@ QWidget* PanelRingkasan::_kartuTop(const RingkasanLap& r, const QString& jenis, 
         if (t.jenis != jenis || n >= 5)
             continue;
         ++n;
-        auto* isi = barisPanelRingkasan(
+        auto* isi = barisRingkasan(
             {Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
-            {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(bantu_lap::samar))),
+            {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(warna::samar))),
              ringkas::tx(t.nama, kit::t(12)),
              ringkas::txKanan(frt::qtyTeks(t.qty) + QStringLiteral("×"),
-                              kit::mono(11, 400, kit::rgba(bantu_lap::abu))),
+                              kit::mono(11, 400, kit::rgba(warna::sekunder))),
              ringkas::txKanan(format::angka(t.nilai), kit::mono(11.5, 600))});
         k->tata()->addWidget(new BarisRincian(24, isi));
     }
@@ -244,13 +244,13 @@ QWidget* PanelRingkasan::_barisTop(const RingkasanLap& r)
         k->tata()->addWidget(bantu_lap::judulKartu(QStringLiteral("CATATAN")));
         for (int i = 0; i < r.catatan.size() && i < 4; ++i) {
             const CatatanLap& c = r.catatan.at(i);
-            const QRgb warna = c.nada == QLatin1String("bad") ? bantu_lap::merah
-                : c.nada == QLatin1String("good")             ? bantu_lap::hijau
-                                                              : bantu_lap::gelap;
+            const QRgb warna = c.nada == QLatin1String("bad") ? warna::galat
+                : c.nada == QLatin1String("good")             ? warna::sukses
+                                                              : warna::judul;
             k->tata()->addSpacing(6);
             k->tata()->addWidget(new Paragraf(c.judul, kit::t(12, 700, kit::rgba(warna))));
             k->tata()->addWidget(
-                new Paragraf(c.isi, kit::t(11.5, 400, kit::rgba(bantu_lap::abu)), Qt::AlignLeft, 1.3));
+                new Paragraf(c.isi, kit::t(11.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft, 1.3));
         }
         k->tata()->addStretch(1);
         l->addWidget(k, 1);

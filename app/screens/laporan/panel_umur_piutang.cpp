@@ -24,22 +24,17 @@ struct WarnaEmber {
 };
 
 constexpr WarnaEmber warnaEmber[5] = {
-    {warna::biru55, warna::biru555},     {warna::jingga90, warna::peringatan},
-    {warna::jingga95, warna::jingga630}, {warna::merah41, warna::galat},
-    {warna::abu120, warna::sekunder},
+    {warna::isiInfo, warna::teksInfo},     {warna::isiPeringatan, warna::peringatan},
+    {warna::isiTerlambat, warna::teksTerlambat}, {warna::isiGalat, warna::galat},
+    {warna::garisBingkai, warna::sekunder},
 };
-
-QDate hariIniPanelUmurPiutang()
-{
-    return jam::sekarang().toLocalTime().date();
-}
 
 } // namespace
 
 PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
     : QWidget(parent), _s(s),
       _model(new ModelLap<PiutangLap>(
-          {.sel = [](const PiutangLap& p) { return sel(p, hariIniPanelUmurPiutang()); },
+          {.sel = [](const PiutangLap& p) { return sel(p, jam::hariIni()); },
            .saring = [](const PiutangLap& p) { return QVariant(laporan::emberUmur(p.ember)); },
            .urut1 = [](const PiutangLap& p) { return QVariant(p.hariLewat); }},
           this)),
@@ -52,14 +47,14 @@ PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         const std::optional<int> ember = i == 0 ? std::nullopt : std::optional<int>(i - 1);
         auto* k =
-            new KartuLap({10, 8, 10, 8}, bantu_lap::bingkaiBawaan, [this, ember] { _s->pilihEmber(ember); });
+            new KartuLap({10, 8, 10, 8}, warna::garisBingkai, [this, ember] { _s->pilihEmber(ember); });
         k->setObjectName(QStringLiteral("laporan-ember-%1").arg(i));
-        const QRgb warna = ember ? warnaEmber[*ember].teks : bantu_lap::gelap;
+        const QRgb warna = ember ? warnaEmber[*ember].teks : warna::judul;
         Kartu c{k,
                 ringkas::tx(i == 0 ? QStringLiteral("Total piutang") : laporan_page::labelEmber(*ember),
-                            kit::t(11, 500, kit::rgba(bantu_lap::abu))),
+                            kit::t(11, 500, kit::rgba(warna::sekunder))),
                 ringkas::tx(QString(), kit::mono(15, 700, kit::rgba(warna))),
-                ringkas::tx(QString(), kit::t(11, 400, kit::rgba(bantu_lap::abu)))};
+                ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))};
         k->tata()->addWidget(c.label);
         k->tata()->addSpacing(4);
         k->tata()->addWidget(c.nilai);
@@ -86,11 +81,11 @@ PanelUmurPiutang::PanelUmurPiutang(LaporanPageState* s, QWidget* parent)
                            }},
         _saring);
     kartuTabel->tata()->addWidget(_tabel);
-    auto* kaki = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::abu95), .bawah = {}});
+    auto* kaki = new Pita(kit::rgba(warna::hover), {.atas = kit::rgba(warna::garisPanel), .bawah = {}});
     auto* kl = tataKotak<QHBoxLayout>(kaki, kaki->tepi({10, 7, 10, 7}), 8);
-    _kakiKiri = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(bantu_lap::gelap)));
+    _kakiKiri = ringkas::tx(QString(), kit::t(12, 700, kit::rgba(warna::judul)));
     _kakiKiri->setObjectName(QStringLiteral("laporan-ar-kaki"));
-    _kakiKanan = ringkas::txKanan(QString(), kit::mono(12, 700, kit::rgba(bantu_lap::merah)));
+    _kakiKanan = ringkas::txKanan(QString(), kit::mono(12, 700, kit::rgba(warna::galat)));
     _kakiKanan->setObjectName(QStringLiteral("laporan-ar-kaki-sisa"));
     kl->addWidget(_kakiKiri, 1);
     kl->addWidget(_kakiKanan);
@@ -118,19 +113,19 @@ BarisSel PanelUmurPiutang::sel(const PiutangLap& p, QDate hari)
     return {
         {.teks = p.pihak},
         {.teks = p.ref, .mono = true},
-        {.teks = p.sumber, .warna = bantu_lap::abu},
+        {.teks = p.sumber, .warna = warna::sekunder},
         {.teks = format::tglRingkas(p.tanggal)},
         {.teks = format::tglRingkas(p.jatuhTempo),
-         .warna = p.hariLewat >= 1 ? bantu_lap::merah : bantu_lap::gelap},
+         .warna = p.hariLewat >= 1 ? warna::galat : warna::judul},
         {.teks = umur ? QString::number(*umur) + QStringLiteral(" hr") : QStringLiteral("—"),
          .mono = true,
          .kanan = true},
         {.teks = format::angka(p.total), .mono = true, .kanan = true},
         {.teks = p.dibayar < 1 ? QStringLiteral("—") : format::angka(p.dibayar),
-         .warna = bantu_lap::hijau,
+         .warna = warna::sukses,
          .mono = true,
          .kanan = true},
-        {.teks = format::angka(p.sisa), .warna = bantu_lap::merah, .tebal = 700, .mono = true, .kanan = true},
+        {.teks = format::angka(p.sisa), .warna = warna::galat, .tebal = 700, .mono = true, .kanan = true},
         {.teks = laporan_page::lencanaEmber(e), .warna = warnaEmber[e].teks, .lencana = warnaEmber[e].isi},
         {.teks = QStringLiteral("WA"), .tautan = true},
     };
@@ -170,9 +165,9 @@ void PanelUmurPiutang::_segarkan()
 void PanelUmurPiutang::_segarkanEmber()
 {
     const std::optional<int>& ember = _s->ember();
-    _kartu[0].kartu->aturBingkai(ember ? bantu_lap::bingkaiBawaan : bantu_lap::gelap);
+    _kartu[0].kartu->aturBingkai(ember ? warna::garisBingkai : warna::judul);
     for (int e = 0; e < 5; ++e)
-        _kartu[e + 1].kartu->aturBingkai(ember == e ? warnaEmber[e].teks : bantu_lap::bingkaiBawaan);
+        _kartu[e + 1].kartu->aturBingkai(ember == e ? warnaEmber[e].teks : warna::garisBingkai);
     _saring->aturSaring(ember ? std::optional<QVariant>(QVariant(*ember)) : std::nullopt);
     const std::optional<UmurPiutangLap>& d = _s->dataUmur();
     if (!d)

@@ -38,15 +38,15 @@ QSize DelegasiLap::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) con
 void DelegasiLap::paint(QPainter* p, const QStyleOptionViewItem& opsi, const QModelIndex& index) const
 {
     const BarisSel baris = index.data(ModelLapDasar::PeranSel).value<BarisSel>();
-    const std::vector<QRect> sel = grid::selKolom(_kolom, _jarak, TabelLap::padBaris, opsi.rect);
+    const std::vector<QRect> sel = grid::selKolom(_kolom, _jarak, kit::padBaris, opsi.rect);
     p->save();
-    p->fillRect(QRect(opsi.rect.left(), opsi.rect.bottom(), opsi.rect.width(), 1), kit::rgba(warna::abu65));
+    p->fillRect(QRect(opsi.rect.left(), opsi.rect.bottom(), opsi.rect.width(), 1), kit::rgba(warna::garisBaris));
     for (size_t i = 0; i < sel.size() && i < size_t(baris.size()); ++i) {
         const SelLap& s = baris.at(qsizetype(i));
         const QRect r = sel[i];
         const Qt::Alignment rata = s.kanan ? Qt::AlignRight : Qt::AlignLeft;
         if (s.nomor) {
-            Teks::lukis(*p, r, QString::number(index.row() + 1), kit::mono(11, 400, kit::rgba(bantu_lap::samar)), rata);
+            Teks::lukis(*p, r, QString::number(index.row() + 1), kit::mono(11, 400, kit::rgba(warna::samar)), rata);
         } else if (s.lencana) {
             Lencana::lukis(*p, r, s.teks, kit::rgba(*s.lencana), kit::rgba(s.warna), s.kanan);
         } else if (s.batang) {
@@ -54,11 +54,11 @@ void DelegasiLap::paint(QPainter* p, const QStyleOptionViewItem& opsi, const QMo
             const QRectF bar(r.left(), r.center().y() - 2.5, std::max(0, r.width() - 44), 6);
             p->setRenderHint(QPainter::Antialiasing);
             p->setPen(Qt::NoPen);
-            p->setBrush(kit::rgba(warna::abu65));
+            p->setBrush(kit::rgba(warna::garisBaris));
             p->drawRoundedRect(bar, 3, 3);
             p->setBrush(kit::aksen());
             p->drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * std::clamp(*s.batang, 0.0, 1.0), 6), 3, 3);
-            Teks::lukis(*p, teks, s.teks, kit::mono(11, 400, kit::rgba(bantu_lap::abu)), Qt::AlignRight);
+            Teks::lukis(*p, teks, s.teks, kit::mono(11, 400, kit::rgba(warna::sekunder)), Qt::AlignRight);
         } else if (s.tautan) {
             Teks::lukis(*p, r, s.teks, kit::t(11, 600, kit::aksen()), rata);
         } else {
@@ -88,7 +88,7 @@ bool DelegasiLap::editorEvent(QEvent* e, QAbstractItemModel*, const QStyleOption
     if (kedua)
         return true;
     const BarisSel baris = index.data(ModelLapDasar::PeranSel).value<BarisSel>();
-    const std::vector<QRect> sel = grid::selKolom(_kolom, _jarak, TabelLap::padBaris, opsi.rect);
+    const std::vector<QRect> sel = grid::selKolom(_kolom, _jarak, kit::padBaris, opsi.rect);
     for (size_t i = 0; i < sel.size() && i < size_t(baris.size()); ++i)
         if (baris.at(qsizetype(i)).tautan && sel[i].contains(m->position().toPoint())) {
             _saatTautan(index);

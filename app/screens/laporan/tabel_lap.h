@@ -40,7 +40,6 @@ private:
 class TabelLap : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QMargins padBaris{10, 0, 10, 0};
     struct Param {
         QString nama;
         std::vector<Kol> kolom;

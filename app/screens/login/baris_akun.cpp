@@ -25,7 +25,7 @@ BarisAkun::BarisAkun(const AkunTersimpan& akun, int nomor, Aksi saatPilih, Aksi 
     kolom->addStretch(1);
     kolom->addWidget(ringkas::tx(akun.nama, kit::t(13.5, 600, kit::rgba(warna::judul))));
     kolom->addWidget(ringkas::tx(akun.peran + QStringLiteral(" · ")
-            + login_screen::_waktuTerakhir(akun.terakhir, jam::sekarang()),
+            + login_screen::waktuTerakhir(akun.terakhir, jam::sekarang()),
         kit::t(11.5, 400, kit::rgba(warna::sekunder))));
     kolom->addStretch(1);
     l->addLayout(kolom, 1);
@@ -55,7 +55,7 @@ void BarisAkun::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, sorot() ? kit::aksenPucat() : _disorot ? kit::rgba(warna::abu25) : QColor(Qt::white));
+    p.fillRect(r, sorot() ? kit::aksenPucat() : _disorot ? kit::rgba(warna::latarPanel) : QColor(Qt::white));
     if (_disorot)
         p.fillRect(QRect(r.left(), r.top(), 3, r.height()), kit::aksen());
 }

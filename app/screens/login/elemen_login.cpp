@@ -11,11 +11,6 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-namespace {
-QColor cElemenLogin(QRgb v) { return QColor::fromRgba(v); }
-constexpr QRgb gelapElemenLogin = warna::judul;
-} // namespace
-
 Avatar::Avatar(QString inisial, bool pemilik, int ukuran, QWidget* parent)
     : QWidget(parent), _inisial(std::move(inisial)), _pemilik(pemilik), _ukuran(ukuran)
 {
@@ -28,7 +23,7 @@ void Avatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(_pemilik ? cElemenLogin(gelapElemenLogin) : kit::aksenPucat());
+    p.setBrush(_pemilik ? kit::rgba(warna::judul) : kit::aksenPucat());
     p.drawEllipse(QRectF(rect()));
     const kit::Gaya g = kit::t(_ukuran * 0.36, 700, _pemilik ? QColor(Qt::white) : kit::aksenTua());
     Teks::lukis(p, QRectF(rect()).adjusted(0, 0, 0, -dasar::angkat(g) * 0.5), _inisial, g, Qt::AlignHCenter, false);
@@ -59,7 +54,7 @@ void CentangIngat::aturNilai(bool nilai)
 
 QSize CentangIngat::sizeHint() const
 {
-    const kit::Gaya g = kit::t(12, 400, cElemenLogin(warna::abu745));
+    const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::teksNetral));
     return {16 + 8 + static_cast<int>(std::ceil(Teks::lebarTeks(_teks, g))) + 2, 20};
 }
 
@@ -71,7 +66,7 @@ void CentangIngat::paintEvent(QPaintEvent*)
     const QColor aksen = kit::aksen();
     QColor isi = aksen;
     isi.setAlphaF(_isi);
-    QColor bingkai = cElemenLogin(warna::samar);
+    QColor bingkai = kit::rgba(warna::samar);
     bingkai = QColor::fromRgbF(bingkai.redF() + (aksen.redF() - bingkai.redF()) * _isi,
         bingkai.greenF() + (aksen.greenF() - bingkai.greenF()) * _isi,
         bingkai.blueF() + (aksen.blueF() - bingkai.blueF()) * _isi);
@@ -82,7 +77,7 @@ void CentangIngat::paintEvent(QPaintEvent*)
     p.drawRoundedRect(kotak, 3, 3);
     if (_isi > 0.5)
         Centang::lukisTanda(p, kotak);
-    const kit::Gaya g = kit::t(12, 400, cElemenLogin(warna::abu745));
+    const kit::Gaya g = kit::t(12, 400, kit::rgba(warna::teksNetral));
     Teks::lukis(p, QRectF(24, 0, width() - 24, height()).adjusted(0, 0, 0, -dasar::angkat(g)), _teks, g,
         Qt::AlignLeft);
 }
@@ -156,13 +151,13 @@ void ChipNominal::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (_terpilih) {
-        p.setPen(QPen(cElemenLogin(gelapElemenLogin), 1));
-        p.setBrush(cElemenLogin(gelapElemenLogin));
+        p.setPen(QPen(kit::rgba(warna::judul), 1));
+        p.setBrush(kit::rgba(warna::judul));
     } else {
-        p.setPen(QPen(cElemenLogin(sorot() ? warna::sekunder : warna::garis), 1));
+        p.setPen(QPen(kit::rgba(sorot() ? warna::sekunder : warna::garis), 1));
         p.setBrush(Qt::white);
     }
     p.drawRoundedRect(r, 3, 3);
-    Teks::lukis(p, QRectF(rect()), label(), kit::mono(12, 600, _terpilih ? QColor(Qt::white) : cElemenLogin(gelapElemenLogin)),
+    Teks::lukis(p, QRectF(rect()), label(), kit::mono(12, 600, _terpilih ? QColor(Qt::white) : kit::rgba(warna::judul)),
         Qt::AlignHCenter, false);
 }

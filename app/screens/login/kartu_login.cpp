@@ -18,7 +18,7 @@ void KartuLogin::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kit::rgba(warna::abu120), 1));
+    p.setPen(QPen(kit::rgba(warna::garisBingkai), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }

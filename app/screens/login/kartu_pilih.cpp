@@ -24,8 +24,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), kit::rgba(warna::abu65));
-        p.setPen(kit::rgba(warna::abu120));
+        p.fillRect(rect(), kit::rgba(warna::garisBaris));
+        p.setPen(kit::rgba(warna::garisBingkai));
         p.drawRect(QRectF(rect()).adjusted(0, 0, -1, -1));
     }
 };

@@ -20,7 +20,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(kit::rgba(warna::hijau90));
+        p.setBrush(kit::rgba(warna::isiSukses));
         p.drawEllipse(QRectF(rect()));
         Teks::lukis(p, QRectF(rect()), QStringLiteral("✓"), kit::t(26, 700, kit::rgba(warna::sukses)),
             Qt::AlignHCenter, false);

@@ -36,7 +36,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kit::rgba(warna::abu120), 1));
+        p.setPen(QPen(kit::rgba(warna::garisBingkai), 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
@@ -44,7 +44,7 @@ protected:
 
 QString teksKasUntuk(qint64 nominal)
 {
-    return nominal >= 1 ? format::_ribuan(nominal) : QString();
+    return nominal >= 1 ? format::ribuan(nominal) : QString();
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 namespace {
 const QStringList semuaLabel{QStringLiteral("Masuk akun"), QStringLiteral("Buka shift")};
-constexpr QRgb hijauLangkahAtas = warna::sukses;
 } // namespace
 
 LangkahAtas::LangkahAtas(QWidget* parent) : QWidget(parent)
@@ -47,13 +46,13 @@ void LangkahAtas::segarkan(const StatusLogin& s)
         if (i > 0)
             _pemisah.at(i - 1)->setVisible(ada);
         if (i < _selesai) {
-            _bulat.at(i)->atur(QStringLiteral("✓"), kit::rgba(hijauLangkahAtas), Qt::white);
+            _bulat.at(i)->atur(QStringLiteral("✓"), kit::rgba(warna::sukses), Qt::white);
             _label.at(i)->aturGaya(kit::t(12, 500, kit::rgba(warna::teks)));
         } else if (i == _selesai) {
             _bulat.at(i)->atur(QString::number(i + 1), kit::aksen(), Qt::white);
             _label.at(i)->aturGaya(kit::t(12, 700, kit::rgba(warna::judul)));
         } else {
-            _bulat.at(i)->atur(QString::number(i + 1), kit::rgba(warna::abu85), kit::rgba(warna::samar));
+            _bulat.at(i)->atur(QString::number(i + 1), kit::rgba(warna::isiRedup), kit::rgba(warna::samar));
             _label.at(i)->aturGaya(kit::t(12, 500, kit::rgba(warna::samar)));
         }
     }

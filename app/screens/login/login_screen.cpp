@@ -86,7 +86,7 @@ void LoginScreen::_bangunTata()
     setAutoFillBackground(true);
     // only the background: every other colour still comes from the root view
     QPalette pal;
-    pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
+    pal.setColor(QPalette::Window, kit::rgba(warna::garisBaris));
     setPalette(pal);
     _pelaksanaShift = new PelaksanaAksi({.tanya = dialog_pembelian::penanyaBahaya(this)}, this);
 

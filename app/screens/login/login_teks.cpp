@@ -14,12 +14,12 @@ const std::array<const char*, 12> namaBulan{"Januari", "Februari", "Maret", "Apr
 
 QString jamMenit(const QTime& t, QChar pemisah)
 {
-    return format::_dua(t.hour()) + pemisah + format::_dua(t.minute());
+    return format::duaDigit(t.hour()) + pemisah + format::duaDigit(t.minute());
 }
 
 } // namespace
 
-QString _waktuTerakhir(const QDateTime& waktu, const QDateTime& sekarang)
+QString waktuTerakhir(const QDateTime& waktu, const QDateTime& sekarang)
 {
     const QDateTime lokal = waktu.toLocalTime();
     const QString jam = jamMenit(lokal.time(), QLatin1Char(':'));
@@ -28,7 +28,7 @@ QString _waktuTerakhir(const QDateTime& waktu, const QDateTime& sekarang)
         return QStringLiteral("Hari ini ") + jam;
     if (hari == 1)
         return QStringLiteral("Kemarin ") + jam;
-    return format::_dua(lokal.date().day()) + QLatin1Char('/') + format::_dua(lokal.date().month())
+    return format::duaDigit(lokal.date().day()) + QLatin1Char('/') + format::duaDigit(lokal.date().month())
         + QLatin1Char(' ') + jam;
 }
 
@@ -42,7 +42,7 @@ QString petunjukDaftar(int jumlah)
 QString labelChip(qint64 nominal)
 {
     if (nominal < 1'000'000)
-        return format::_ribuan(nominal / 1000) + QStringLiteral(" rb");
+        return format::ribuan(nominal / 1000) + QStringLiteral(" rb");
     return QString::number(nominal / 1'000'000) + QStringLiteral(" jt");
 }
 
@@ -52,7 +52,7 @@ QString teksSelisih(qint64 selisih)
         return QStringLiteral("Sesuai");
     const qint64 besar = selisih < 0 ? -selisih : selisih;
     return (selisih < 0 ? QStringLiteral("−") : QStringLiteral("+")) + QStringLiteral("Rp ")
-        + format::_ribuan(besar) + (selisih < 0 ? QStringLiteral(" kurang") : QStringLiteral(" lebih"));
+        + format::ribuan(besar) + (selisih < 0 ? QStringLiteral(" kurang") : QStringLiteral(" lebih"));
 }
 
 QString teksDitutup(const std::optional<QDateTime>& waktu)
@@ -61,13 +61,13 @@ QString teksDitutup(const std::optional<QDateTime>& waktu)
         return QStringLiteral("Ditutup");
     const QDateTime t = waktu->toLocalTime();
     const QDate d = t.date();
-    return QStringLiteral("Ditutup ") + format::_dua(d.day()) + QLatin1Char('/') + format::_dua(d.month())
-        + QLatin1Char('/') + format::_dua(d.year() % 100) + QLatin1Char(' ') + jamMenit(t.time(), QLatin1Char(':'));
+    return QStringLiteral("Ditutup ") + format::duaDigit(d.day()) + QLatin1Char('/') + format::duaDigit(d.month())
+        + QLatin1Char('/') + format::duaDigit(d.year() % 100) + QLatin1Char(' ') + jamMenit(t.time(), QLatin1Char(':'));
 }
 
 QString pesanShiftDibuka(const QString& namaShift, qint64 nominal)
 {
-    return format::labelShift(namaShift) + QStringLiteral(" dibuka · saldo awal Rp ") + format::_ribuan(nominal);
+    return format::labelShift(namaShift) + QStringLiteral(" dibuka · saldo awal Rp ") + format::ribuan(nominal);
 }
 
 QString jamPanel(const QDateTime& waktu)

@@ -8,7 +8,7 @@
 namespace login_screen {
 
 // A saved account's last login: "Hari ini 08:15", "Kemarin 17:02", "03/12 09:30".
-QString _waktuTerakhir(const QDateTime& waktu, const QDateTime& sekarang);
+QString waktuTerakhir(const QDateTime& waktu, const QDateTime& sekarang);
 // Key hint under the saved-account list: "↑↓ atau 1 lalu Enter", "↑↓ atau 1–5 lalu Enter".
 QString petunjukDaftar(int jumlah);
 // The label of a quick amount: "500 rb", "1 jt".

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr QRgb hijauPanelJam = warna::hijau450;
-constexpr QRgb kuningPanelJam = warna::jingga401;
-
 QWidget* logo()
 {
     auto* l = new QLabel;
@@ -132,7 +129,7 @@ QString PanelJam::teksServer() const
 
 QColor PanelJam::titikServer() const
 {
-    return QColor::fromRgba(_terjangkau == true ? hijauPanelJam : kuningPanelJam);
+    return QColor::fromRgba(_terjangkau == true ? warna::titikDaring : warna::titikLuring);
 }
 
 void PanelJam::_segarkan()

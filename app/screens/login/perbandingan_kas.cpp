@@ -11,14 +11,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-namespace {
-constexpr QRgb abuMuda = warna::abu41;
-constexpr QRgb kuningPucat = warna::jingga65;
-constexpr QRgb kuningPerbandinganKas = warna::jingga651;
-} // namespace
-
 PerbandinganKas::PerbandinganKas(QWidget* parent)
-    : QWidget(parent), _latar(kit::rgba(abuMuda)), _anim(new QVariantAnimation(this))
+    : QWidget(parent), _latar(kit::rgba(warna::latarJendela)), _anim(new QVariantAnimation(this))
 {
     _anim->setDuration(140);
     connect(_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
@@ -53,14 +47,14 @@ void PerbandinganKas::atur(const std::optional<ShiftTerakhir>& terakhir, qint64 
     _kosong->setVisible(!terakhir);
     _rinci->setVisible(bool(terakhir));
     if (terakhir) {
-        _saldo->aturTeks(QStringLiteral("Rp ") + format::_ribuan(terakhir->kasPenutupan));
+        _saldo->aturTeks(QStringLiteral("Rp ") + format::ribuan(terakhir->kasPenutupan));
         _ditutup->aturTeks(login_screen::teksDitutup(terakhir->waktuTutup));
         _selisih->aturTeks(login_screen::teksSelisih(selisih));
-        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : kuningPerbandinganKas)));
+        _selisih->aturGaya(kit::mono(12, 700, kit::rgba(selisih == 0 ? warna::sukses : warna::teksKurang)));
     } else {
         _selisih->aturTeks(QString());
     }
-    const QColor tujuan = kit::rgba(selisih == 0 ? abuMuda : kuningPucat);
+    const QColor tujuan = kit::rgba(selisih == 0 ? warna::latarJendela : warna::latarPeringatan);
     if (tujuan != _anim->endValue().value<QColor>()) {
         _anim->stop();
         _anim->setStartValue(_latar);

@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-kit::Gaya gayaPesanMengambang() { return kit::t(12.5, 400, Qt::white); }
+kit::Gaya gayaPesan() { return kit::t(12.5, 400, Qt::white); }
 constexpr int padH = 16;
 constexpr int padV = 12;
 } // namespace
@@ -44,7 +44,7 @@ bool PesanMengambang::eventFilter(QObject* o, QEvent* e)
 
 void PesanMengambang::tempatkan()
 {
-    const QFontMetricsF fm(gayaPesanMengambang().font);
+    const QFontMetricsF fm(gayaPesan().font);
     const QRectF batas = fm.boundingRect(QRectF(0, 0, _lebar - 2 * padH, 1000), Qt::TextWordWrap, _pesan);
     const int tinggi = int(std::ceil(batas.height())) + 2 * padV;
     const QWidget* p = parentWidget();
@@ -58,7 +58,7 @@ void PesanMengambang::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(kit::rgba(0xF0303338));
     p.drawRoundedRect(QRectF(rect()), 4, 4);
-    p.setPen(gayaPesanMengambang().c);
-    p.setFont(gayaPesanMengambang().font);
+    p.setPen(gayaPesan().c);
+    p.setFont(gayaPesan().font);
     p.drawText(QRectF(rect()).adjusted(padH, padV, -padH, -padV), Qt::TextWordWrap | Qt::AlignVCenter, _pesan);
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-kit::Gaya gayaTautanAlih(bool sorot)
+kit::Gaya gayaTautan(bool sorot)
 {
     return kit::t(11, 600, sorot ? kit::aksenGelap() : kit::aksenTua());
 }
@@ -22,11 +22,11 @@ TautanAlih::TautanAlih(QString teks, Aksi saatTekan, QWidget* parent)
 
 QSize TautanAlih::sizeHint() const
 {
-    return {int(std::ceil(Teks::lebarTeks(teks(), gayaTautanAlih(false)))) + 4, int(std::ceil(gayaTautanAlih(false).tinggiBaris()))};
+    return {int(std::ceil(Teks::lebarTeks(teks(), gayaTautan(false)))) + 4, int(std::ceil(gayaTautan(false).tinggiBaris()))};
 }
 
 void TautanAlih::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    Teks::lukis(p, QRectF(rect()), teks(), gayaTautanAlih(sorot()), Qt::AlignRight, false);
+    Teks::lukis(p, QRectF(rect()), teks(), gayaTautan(sorot()), Qt::AlignRight, false);
 }

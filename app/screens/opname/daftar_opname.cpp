@@ -8,6 +8,7 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -16,21 +17,14 @@
 
 namespace {
 
-const std::vector<Kol> kolomDaftarOpname{Kol::tetap(110), Kol::tetap(110), Kol::fleks(1), Kol::tetap(110),
+const std::vector<Kol> kolomOpname{Kol::tetap(110), Kol::tetap(110), Kol::fleks(1), Kol::tetap(110),
                              Kol::tetap(70),  Kol::tetap(80),  Kol::tetap(84)};
-constexpr int jarakDaftarOpname = 8;
-const QMargins padDaftarOpname{10, 0, 10, 0};
 
 Teks* buatJumlah()
 {
     Teks* t = ringkas::tx(QString(), kit::t(11, 400, QColor::fromRgba(warna::sekunder)));
     t->setObjectName(QStringLiteral("jumlahSesiOpname"));
     return t;
-}
-
-QString atauStripDaftarOpname(const std::optional<QString>& t)
-{
-    return t ? *t : QStringLiteral("—");
 }
 
 } // namespace
@@ -46,31 +40,31 @@ void DelegasiOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, o.rect, false, o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolomDaftarOpname, jarakDaftarOpname, padDaftarOpname, o.rect);
+    const auto k = grid::selKolom(kolomOpname, kit::jarakKolom, kit::padBaris, o.rect);
     const QString dibuat =
         s.dibuat ? format::tglRingkas(s.dibuat) + u' ' + format::jamTeks(s.dibuat) : QStringLiteral("—");
     const kit::Gaya biasa = kit::t(11.5);
     Teks::lukis(*p, k[0], s.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], dibuat, kit::t(11, 400, QColor::fromRgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukisRingkasan(*p, k[2], atauStripDaftarOpname(s.catatan), biasa, Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[3], atauStripDaftarOpname(s.dibuatOleh), biasa, Qt::AlignLeft);
+    Teks::lukisRingkasan(*p, k[2], format::atauStrip(s.catatan), biasa, Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[3], format::atauStrip(s.dibuatOleh), biasa, Qt::AlignLeft);
     Teks::lukis(*p, k[4], frt::qtyTeks(double(s.jumlahItem)), kit::mono(11), Qt::AlignRight);
     Teks::lukis(*p, k[5], s.draf ? QStringLiteral("—") : frt::qtyTeks(double(s.jumlahDisesuaikan)),
                 kit::mono(11, s.draf ? 400 : 700), Qt::AlignRight);
     if (s.draf)
-        Lencana::lukis(*p, k[6], QStringLiteral("Draf"), kit::rgba(warna::jingga90),
+        Lencana::lukis(*p, k[6], QStringLiteral("Draf"), kit::rgba(warna::isiPeringatan),
                        QColor::fromRgba(warna::peringatan));
     else
-        Lencana::lukis(*p, k[6], QStringLiteral("Diposting"), kit::rgba(warna::hijau90),
+        Lencana::lukis(*p, k[6], QStringLiteral("Diposting"), kit::rgba(warna::isiSukses),
                        QColor::fromRgba(warna::sukses));
     p->restore();
 }
 
 DaftarOpname::DaftarOpname(OpnamePageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarOpname,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomOpname,
                                               .judul = {"KODE", "DIBUAT", "CATATAN", "OLEH", "ITEM", "SELISIH",
                                                         "STATUS"},
-                                              .jarak = jarakDaftarOpname,
+                                              .jarak = kit::jarakKolom,
                                               .kanan = {4, 5},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

@@ -20,16 +20,10 @@
 
 namespace {
 
-QString nEditorOpname(qint64 v)
-{
-    return frt::qtyTeks(double(v));
-}
-
 Pita* pita(QColor isi, bool garisAtas)
 {
-    const QColor garis = kit::rgba(warna::abu120);
-    return new Pita(isi, {.atas = garisAtas ? std::optional(garis) : std::nullopt,
-                          .bawah = garisAtas ? std::nullopt : std::optional(garis)});
+    return new Pita(isi, {.atas = garisAtas ? std::optional(kit::rgba(warna::garisBingkai)) : std::nullopt,
+                          .bawah = garisAtas ? std::nullopt : std::optional(kit::rgba(warna::garisBingkai))});
 }
 
 // Tab reaches the button; Space or Enter does what its click does.
@@ -56,7 +50,7 @@ EditorOpname::EditorOpname(OpnamePageState* s, std::function<void()> tambah, QWi
     kolom->addWidget(_bangunKepala());
     kolom->addWidget(_bangunAlat());
     _badan = new QStackedWidget;
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongHitung"));
     _tabel = new TabelHitungOpname(s);
     _badan->addWidget(_kosong);
@@ -94,7 +88,7 @@ QWidget* EditorOpname::_bangunKepala()
 
 QWidget* EditorOpname::_bangunAlat()
 {
-    auto* w = pita(kit::rgba(warna::abu25), false);
+    auto* w = pita(kit::rgba(warna::latarPanel), false);
     auto* l = tataKotak<QHBoxLayout>(w, w->tepi({10, 7, 10, 7}), 10);
     _filter = new KolomCari({.lebar = 280,
                              .petunjuk = QStringLiteral("Filter nama / kode…"),
@@ -217,11 +211,11 @@ void EditorOpname::_segarkan()
                                .tinggi = 28});
     _judul->aturTeks(_s->detail() ? _s->detail()->kode : QStringLiteral("Opname baru"));
     Lencana::Param lp{.teks = draf ? QStringLiteral("DRAF") : QStringLiteral("DIPOSTING")};
-    lp.warnaIsi = draf ? kit::rgba(warna::jingga90) : kit::rgba(warna::hijau90);
+    lp.warnaIsi = draf ? kit::rgba(warna::isiPeringatan) : kit::rgba(warna::isiSukses);
     lp.warnaTeks = QColor::fromRgba(draf ? warna::peringatan : warna::sukses);
     _lencana->atur(lp);
     const RingkasanHitung r = _s->ringkasan();
-    _ringkasan->aturTeks(nEditorOpname(r.dihitung) + u'/' + nEditorOpname(r.jumlah) + QStringLiteral(" dihitung · ") + nEditorOpname(r.berselisih) +
+    _ringkasan->aturTeks(frt::qtyTeks(r.dihitung) + u'/' + frt::qtyTeks(r.jumlah) + QStringLiteral(" dihitung · ") + frt::qtyTeks(r.berselisih) +
                          QStringLiteral(" selisih"));
     const double porsi = r.jumlah ? 100.0 * double(r.dihitung) / double(r.jumlah) : 0;
     if (!qFuzzyCompare(_batang->porsi() * 100 + 1, porsi + 1)) {
@@ -233,7 +227,7 @@ void EditorOpname::_segarkan()
     const bool adaPilih = draf && !_s->pilih().isEmpty();
     _grupPilih->setVisible(adaPilih);
     _grupTambah->setVisible(draf && !adaPilih);
-    _jumlahPilih->aturTeks(nEditorOpname(_s->pilih().size()) + QStringLiteral(" dipilih"));
+    _jumlahPilih->aturTeks(frt::qtyTeks(_s->pilih().size()) + QStringLiteral(" dipilih"));
     _muatSemua->aturBilaBerubah(
         {.label = _s->memuatSemua() ? QStringLiteral("Memuat…") : QStringLiteral("Muat Semua Part"),
          .saatTekan = _s->memuatSemua() ? Aksi{} : Aksi([this] { _s->muatSemuaPart(); }),

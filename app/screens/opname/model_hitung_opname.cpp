@@ -10,7 +10,6 @@
 namespace {
 
 // A difference above the system's quantity.
-constexpr QRgb biruLebih = warna::biru555;
 
 QString angka(qint64 n)
 {
@@ -73,7 +72,7 @@ QColor ModelHitungOpname::warnaSelisih(const std::optional<qint64>& s)
         return QColor::fromRgba(warna::samar);
     if (*s == 0)
         return QColor::fromRgba(warna::sukses);
-    return *s < 0 ? QColor::fromRgba(warna::galat) : QColor::fromRgba(biruLebih);
+    return *s < 0 ? QColor::fromRgba(warna::galat) : QColor::fromRgba(warna::teksInfo);
 }
 
 QString ModelHitungOpname::teksPenyesuaian(const BarisOpname& b)

@@ -27,20 +27,15 @@
 
 namespace {
 
-QString nOpnamePage(qint64 v)
-{
-    return frt::qtyTeks(double(v));
-}
-
-QCoro::Task<QList<ItemCari<PartPilihanOpname>>> muatPilihanOpnamePage(QString kueri)
+QCoro::Task<QList<ItemCari<PartPilihanOpname>>> muatPilihanPart(QString kueri)
 {
     const QList<PartPilihanOpname> part = co_await opname_api::cariPartOpname(kueri);
     QList<ItemCari<PartPilihanOpname>> hasil;
     hasil.reserve(part.size());
     for (const PartPilihanOpname& p : part) {
-        QString ket = p.sku + QStringLiteral(" · stok ") + nOpnamePage(p.stok);
+        QString ket = p.sku + QStringLiteral(" · stok ") + frt::qtyTeks(p.stok);
         if (p.tertahan >= 1)
-            ket += QStringLiteral(" · tertahan ") + nOpnamePage(p.tertahan);
+            ket += QStringLiteral(" · tertahan ") + frt::qtyTeks(p.tertahan);
         hasil.append({.nilai = p, .judul = p.nama, .keterangan = ket});
     }
     co_return hasil;
@@ -98,7 +93,7 @@ QWidget* OpnamePage::_bangunDaftar()
     _segarkanTab();
 
     auto* garis =
-        new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
+        new Pita(kit::rgba(warna::latarPanel), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)});
     auto* l = tataKotak<QHBoxLayout>(garis, garis->tepi({10, 7, 10, 7}), 12);
     l->addWidget(ringkas::tx2(QStringLiteral("Hitung fisik banyak sparepart sekaligus, lalu posting untuk "
                                              "menyesuaikan stok."),
@@ -130,16 +125,16 @@ void OpnamePage::_segarkanTab()
     for (const auto& [label, filter] : OpnamePageState::tabs()) {
         const qint64 jumlah = !filter ? k.total : *filter ? k.draf : k.diposting;
         tab.push_back({.p = {.label = label,
-                             .jumlah = nOpnamePage(jumlah),
+                             .jumlah = frt::qtyTeks(jumlah),
                              .aktif = _s->filter() == filter,
                              .saatTekan = [this, filter] { _s->aturTab(filter); }}});
     }
     _tab->aturTab(std::move(tab));
     _tab->aturUbin({{.label = QStringLiteral("Sesi opname"),
-                     .nilai = nOpnamePage(k.total),
+                     .nilai = frt::qtyTeks(k.total),
                      .nama = QStringLiteral("statSesiOpname")},
                     {.label = QStringLiteral("Sparepart disesuaikan"),
-                     .nilai = nOpnamePage(k.disesuaikan),
+                     .nilai = frt::qtyTeks(k.disesuaikan),
                      .nama = QStringLiteral("statDisesuaikan")}});
 }
 
@@ -188,7 +183,7 @@ QCoro::Task<void> OpnamePage::tambahBarang()
         .sudahDipilih = [s](const PartPilihanOpname& p) { return s && s->adaPart(p.id); }};
     const QPointer<OpnamePage> diri(this);
     co_await dialog_pembelian::tampilkanPencarian<PartPilihanOpname>(
-        this, &muatPilihanOpnamePage, QStringLiteral("Tambah sparepart ke sesi"), QStringLiteral("Tidak ada sparepart."),
+        this, &muatPilihanPart, QStringLiteral("Tambah sparepart ke sesi"), QStringLiteral("Tidak ada sparepart."),
         QStringLiteral("Cari kode / nama sparepart…"), std::move(opsi));
     // Back to the counts: typing goes on in the table (after the dialog has
     // given the focus back, which the rows added meanwhile may have left

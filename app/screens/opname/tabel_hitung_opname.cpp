@@ -24,8 +24,8 @@ namespace {
 
 using K = ModelHitungOpname;
 
-constexpr int tinggiBarisTabelHitungOpname = 32;
-constexpr int padTabelHitungOpname = 6;
+constexpr int tinggiBarisHitung = 32;
+constexpr int padSel = 6;
 
 int indeks(const QModelIndex& i)
 {
@@ -34,13 +34,13 @@ int indeks(const QModelIndex& i)
 
 QRect dalam(const QRect& r)
 {
-    return r.adjusted(padTabelHitungOpname, 0, -padTabelHitungOpname, 0);
+    return r.adjusted(padSel, 0, -padSel, 0);
 }
 
 // The count's field: a light frame 24 high across the cell.
 QRect kotakHitung(const QRect& sel)
 {
-    return QRect(sel.left() + padTabelHitungOpname, sel.center().y() - 11, sel.width() - 2 * padTabelHitungOpname, 24);
+    return QRect(sel.left() + padSel, sel.center().y() - 11, sel.width() - 2 * padSel, 24);
 }
 
 void kotakPilih(QPainter& p, const QRect& sel, bool dipilih)
@@ -59,12 +59,12 @@ DelegasiHitungOpname::DelegasiHitungOpname(OpnamePageState* s, QObject* parent) 
 
 QRect DelegasiHitungOpname::kotakSesuai(const QRect& sel)
 {
-    return QRect(sel.left() + padTabelHitungOpname, sel.top(), 52, sel.height());
+    return QRect(sel.left() + padSel, sel.top(), 52, sel.height());
 }
 
 QRect DelegasiHitungOpname::kotakHapus(const QRect& sel)
 {
-    return QRect(sel.right() - padTabelHitungOpname - 22, sel.top(), 22, sel.height());
+    return QRect(sel.right() - padSel - 22, sel.top(), 22, sel.height());
 }
 
 void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
@@ -75,7 +75,7 @@ void DelegasiHitungOpname::paint(QPainter* p, const QStyleOptionViewItem& o, con
     p->fillRect(r, TampilanDaftar::isiBaris(dipilih, false, Qt::white));
     // The row's rule is one pixel row: filled, not drawn as a smoothed line
     // (which costs more than the rest of the cell).
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::abu55));
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kit::rgba(warna::isiNetral));
     p->setRenderHint(QPainter::Antialiasing);
     const QString teks = i.data(Qt::DisplayRole).toString();
     const kit::Gaya biasa = kit::t(11.5);
@@ -216,7 +216,7 @@ TabelHitungOpname::TabelHitungOpname(OpnamePageState* s, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(tinggiBarisTabelHitungOpname);
+    verticalHeader()->setDefaultSectionSize(tinggiBarisHitung);
     horizontalHeader()->setFixedHeight(30);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
@@ -225,7 +225,7 @@ TabelHitungOpname::TabelHitungOpname(OpnamePageState* s, QWidget* parent)
         QStringLiteral(
             "QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px solid %3;"
             " padding: 0 6px; }")
-            .arg(warna::css(warna::abu25), warna::css(warna::sekunder), warna::css(warna::abu120)));
+            .arg(warna::css(warna::latarPanel), warna::css(warna::sekunder), warna::css(warna::garisBingkai)));
     setStyleSheet(QStringLiteral("QTableView { background: white; selection-background-color: transparent; }"));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         if (k == K::kPilih && _s->draf())

@@ -8,6 +8,7 @@
 #include "utils/telepon.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -23,8 +24,6 @@ const std::vector<Kol> kolomPlg{Kol::tetap(70),  Kol::fleks(1.0), Kol::tetap(92)
                                 Kol::tetap(74),  Kol::tetap(78),  Kol::tetap(84)};
 const std::vector<Kol> kolomKend{Kol::tetap(92),  Kol::fleks(1.3), Kol::tetap(40), Kol::tetap(52),
                                  Kol::fleks(1.1), Kol::tetap(112), Kol::tetap(74), Kol::tetap(124)};
-constexpr int jarakDaftarPelanggan = 8;
-const QMargins padBarisDaftarPelanggan{10, 0, 10, 0};
 
 // "+2 lainnya" beside the plate of a customer with more vehicles.
 QString teksLainnya(const PelangganRuvo& p)
@@ -36,23 +35,23 @@ std::pair<QRgb, QRgb> warnaServis(const KendaraanRuvo& k)
 {
     switch (tandaServis(k)) {
     case TandaServis::tanpaInterval:
-        return {warna::abu55, warna::abu605};
+        return {warna::isiNetral, warna::teksRedup};
     case TandaServis::lewat:
-        return {warna::merah41, warna::galat};
+        return {warna::isiGalat, warna::galat};
     case TandaServis::aman:
-        return {warna::hijau90, warna::sukses};
+        return {warna::isiSukses, warna::sukses};
     case TandaServis::dekat:
         break;
     }
-    return {warna::jingga90, warna::peringatan};
+    return {warna::isiPeringatan, warna::peringatan};
 }
 
-std::vector<QRect> kolomDiDaftarPelanggan(const QRect& r, const std::vector<Kol>& kolom)
+std::vector<QRect> selBaris(const QRect& r, const std::vector<Kol>& kolom)
 {
-    return grid::selKolom(kolom, jarakDaftarPelanggan, padBarisDaftarPelanggan, r);
+    return grid::selKolom(kolom, kit::jarakKolom, kit::padBaris, r);
 }
 
-void lencanaDaftarPelanggan(QPainter& p, const QRect& sel, const QString& teks, std::pair<QRgb, QRgb> warna,
+void lencanaPelanggan(QPainter& p, const QRect& sel, const QString& teks, std::pair<QRgb, QRgb> warna,
              bool kanan = false)
 {
     Lencana::lukis(p, sel, teks, kit::rgba(warna.first), kit::rgba(warna.second), kanan);
@@ -63,7 +62,7 @@ const kit::Gaya& gayaTeks()
     static const kit::Gaya g = kit::t(12);
     return g;
 }
-const kit::Gaya& gayaAbuDaftarPelanggan()
+const kit::Gaya& gayaSekunder()
 {
     static const kit::Gaya g = kit::t(11, 400, kit::rgba(warna::sekunder));
     return g;
@@ -108,11 +107,11 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
     lukisBaris<PelangganRuvo>(painter, o, i, [](QPainter& p, const QRect& r, const PelangganRuvo& c) {
         if (!c.aktif)
             p.setOpacity(0.55);
-        const auto k = kolomDiDaftarPelanggan(r, kolomPlg);
+        const auto k = selBaris(r, kolomPlg);
         Teks::lukis(p, k[0], c.kode, kit::mono(10.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
         // The name over two lines, the rest cut and whole in the cell's tooltip.
         tip_sel::lukisBungkus(p, k[1], c.nama, kit::t(12, 500), Qt::AlignLeft);
-        lencanaDaftarPelanggan(p, k[2], c.tipe, warna::nada(detail_pelanggan::nadaTipe(c.tipe)));
+        lencanaPelanggan(p, k[2], c.tipe, warna::nada(detail_pelanggan::nadaTipe(c.tipe)));
         Teks::lukis(p, k[3], telepon::hpTampil(c.telepon), gayaMono(), Qt::AlignLeft);
         // The plate, its count of other vehicles and the due dot; the unit in
         // grey below them.
@@ -125,23 +124,23 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
         Teks::lukis(p, QRectF(kend.left(), y, lebarPlat, tb), plat, gayaMonoTebal(), Qt::AlignLeft);
         double x = kend.left() + lebarPlat + 6;
         if (const QString lain = teksLainnya(c); !lain.isEmpty()) {
-            Teks::lukis(p, QRectF(x, y, std::max(0.0, kend.right() - x), tb), lain, gayaAbuDaftarPelanggan(), Qt::AlignLeft);
-            x += Teks::lebarTeks(lain, gayaAbuDaftarPelanggan()) + 6;
+            Teks::lukis(p, QRectF(x, y, std::max(0.0, kend.right() - x), tb), lain, gayaSekunder(), Qt::AlignLeft);
+            x += Teks::lebarTeks(lain, gayaSekunder()) + 6;
         }
         if (!unit.isEmpty())
-            Teks::lukis(p, QRectF(kend.left(), y + tb, kend.width(), tb), unit, gayaAbuDaftarPelanggan(), Qt::AlignLeft);
+            Teks::lukis(p, QRectF(kend.left(), y + tb, kend.width(), tb), unit, gayaSekunder(), Qt::AlignLeft);
         if (c.jatuhTempo) {
             p.setPen(Qt::NoPen);
-            p.setBrush(kit::rgba(warna::jingga510));
+            p.setBrush(kit::rgba(warna::titikMenunggu));
             p.drawEllipse(QPointF(x + 2, y + tb / 2), 3.5, 3.5);
         }
         Teks::lukis(p, k[5], QString::number(c.jumlahKunjungan), gayaMono(), Qt::AlignRight);
         Teks::lukis(p, k[6],
                     c.kunjunganTerakhir ? format::tglPendekTahun(c.kunjunganTerakhir->date())
                                         : QStringLiteral("—"),
-                    gayaAbuDaftarPelanggan(), Qt::AlignLeft);
+                    gayaSekunder(), Qt::AlignLeft);
         if (c.piutang < 1)
-            Teks::lukis(p, k[7], QStringLiteral("—"), gayaAbuDaftarPelanggan(), Qt::AlignRight);
+            Teks::lukis(p, k[7], QStringLiteral("—"), gayaSekunder(), Qt::AlignRight);
         else
             Teks::lukis(p, k[7], format::angka(c.piutang), kit::mono(11, 700, kit::rgba(warna::galat)),
                         Qt::AlignRight);
@@ -157,18 +156,18 @@ QSize DelegasiKendaraan::sizeHint(const QStyleOptionViewItem&, const QModelIndex
 void DelegasiKendaraan::paint(QPainter* painter, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
     lukisBaris<KendaraanRuvo>(painter, o, i, [](QPainter& p, const QRect& r, const KendaraanRuvo& v) {
-        const auto k = kolomDiDaftarPelanggan(r, kolomKend);
+        const auto k = selBaris(r, kolomKend);
         Teks::lukis(p, k[0], v.plat, gayaMonoTebal(), Qt::AlignLeft);
         Teks::lukis(p, k[1], v.nama(), gayaTeks(), Qt::AlignLeft);
         Teks::lukis(p, k[2], v.tahun ? QString::number(*v.tahun) : QStringLiteral("—"), gayaMono(),
                     Qt::AlignLeft);
-        Teks::lukis(p, k[3], v.mobil ? QStringLiteral("Mobil") : QStringLiteral("Motor"), gayaAbuDaftarPelanggan(),
+        Teks::lukis(p, k[3], v.mobil ? QStringLiteral("Mobil") : QStringLiteral("Motor"), gayaSekunder(),
                     Qt::AlignLeft);
         // The owner cut on one line, whole in the cell's tooltip.
         tip_sel::lukis(p, k[4], v.pemilik, gayaTeks(), Qt::AlignLeft);
         Teks::lukis(p, k[5], v.teleponPemilik, gayaMono(), Qt::AlignLeft);
         Teks::lukis(p, k[6], format::angka(v.odometer), gayaMono(), Qt::AlignRight);
-        lencanaDaftarPelanggan(p, k[7], v.labelBerikut(), warnaServis(v));
+        lencanaPelanggan(p, k[7], v.labelBerikut(), warnaServis(v));
     });
 }
 
@@ -177,7 +176,7 @@ DaftarPelanggan::DaftarPelanggan(PelangganPageState* s, QWidget* parent)
           {.kepala = new KepalaTabel({.kolom = kolomPlg,
                                       .judul = {"KODE", "NAMA", "TIPE", "NO. HP", "KENDARAAN", "KJG",
                                                 "TERAKHIR", "PIUTANG", "TOTAL BELANJA"},
-                                      .jarak = jarakDaftarPelanggan,
+                                      .jarak = kit::jarakKolom,
                                       .kanan = {5, 7, 8},
                                       .tengah = {},
                                       .pad = {10, 4, 10, 4}}),
@@ -204,7 +203,7 @@ DaftarKendaraan::DaftarKendaraan(PelangganPageState* s, QWidget* parent)
           {.kepala = new KepalaTabel({.kolom = kolomKend,
                                       .judul = {"NO. POLISI", "KENDARAAN", "THN", "JENIS", "PEMILIK",
                                                 "NO. HP", "KM AKHIR", "SERVIS BERIKUTNYA"},
-                                      .jarak = jarakDaftarPelanggan,
+                                      .jarak = kit::jarakKolom,
                                       .kanan = {6},
                                       .tengah = {},
                                       .pad = {10, 4, 10, 4}}),

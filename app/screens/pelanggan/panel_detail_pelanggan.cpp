@@ -26,19 +26,14 @@
 
 namespace {
 
-constexpr QRgb merahPanelDetailPelanggan = warna::galat;
-constexpr QRgb hijauPanelDetailPelanggan = warna::sukses;
-constexpr QRgb abuPanelDetailPelanggan = warna::abu605;
-constexpr QRgb amberPanelDetailPelanggan = warna::peringatan;
-
 const kit::Gaya& gayaKecilAbu()
 {
-    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::abu430), 0.5);
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::teksLemah), 0.5);
     return g;
 }
 
 // A label above a field.
-QWidget* berlabelPanelDetailPelanggan(const QString& label, bool wajib, QWidget* isian)
+QWidget* isianBerlabel(const QString& label, bool wajib, QWidget* isian)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
@@ -47,7 +42,7 @@ QWidget* berlabelPanelDetailPelanggan(const QString& label, bool wajib, QWidget*
     return w;
 }
 
-QWidget* barisPanelDetailPelanggan(std::vector<Kol> kolom, std::vector<QWidget*> anak)
+QWidget* barisDetailPelanggan(std::vector<Kol> kolom, std::vector<QWidget*> anak)
 {
     return new Grid(std::move(kolom), std::move(anak), 8, Qt::AlignTop);
 }
@@ -85,7 +80,7 @@ public:
         : BarisPilih({.tinggi = 28, .pad = {12, 0, 12, 0}}), _saatTekan(std::move(saatTekan)),
           _plat(ringkas::tx(QString(), kit::mono(11.5, 700))), _unit(ringkas::tx(QString(), kit::t(11.5))),
           _km(ringkas::txKanan(QString(), kit::mono(11))),
-          _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(abuPanelDetailPelanggan))))
+          _jenis(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(warna::teksRedup))))
     {
         _isi = new Grid({Kol::tetap(90), Kol::fleks(), Kol::tetap(72), Kol::tetap(60)},
                         {_plat, _unit, _km, _jenis});
@@ -187,7 +182,7 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
 {
     latarPutih(this);
     _tumpuk = new QStackedLayout(this);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetail"));
     _tumpuk->addWidget(_kosong);
 
@@ -206,7 +201,7 @@ PanelDetailPelanggan::PanelDetailPelanggan(PelangganPageState* s, QWidget* paren
     auto* kend = new QWidget;
     _tataKend = tataKotak<QVBoxLayout>(kend, {}, 0);
     _tanpaKendaraan = ringkas::tx(QStringLiteral("Belum ada kendaraan terdaftar."),
-                                  kit::t(11, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+                                  kit::t(11, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _tanpaKendaraan->setMinimumHeight(36);
     _tataKend->addWidget(_tanpaKendaraan);
     _tataKend->addSpacing(0);
@@ -253,14 +248,14 @@ QWidget* PanelDetailPelanggan::_bangunData()
 
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {12, 4, 12, 8}, 6);
-    l->addWidget(barisPanelDetailPelanggan({Kol::fleks(), Kol::tetap(120)},
-                       {berlabelPanelDetailPelanggan(QStringLiteral("Nama pelanggan / perusahaan"), true, _nama),
-                        berlabelPanelDetailPelanggan(QStringLiteral("Tipe"), false, _tipe)}));
-    l->addWidget(barisPanelDetailPelanggan({Kol::fleks(), Kol::tetap(120)},
-                       {berlabelPanelDetailPelanggan(QStringLiteral("No. HP / WhatsApp"), true, _hp),
-                        berlabelPanelDetailPelanggan(QStringLiteral("Jenis"), false, _jenis)}));
-    l->addWidget(berlabelPanelDetailPelanggan(QStringLiteral("Alamat"), false, _alamat));
-    l->addWidget(berlabelPanelDetailPelanggan(QStringLiteral("Catatan"), false, _catatan));
+    l->addWidget(barisDetailPelanggan({Kol::fleks(), Kol::tetap(120)},
+                       {isianBerlabel(QStringLiteral("Nama pelanggan / perusahaan"), true, _nama),
+                        isianBerlabel(QStringLiteral("Tipe"), false, _tipe)}));
+    l->addWidget(barisDetailPelanggan({Kol::fleks(), Kol::tetap(120)},
+                       {isianBerlabel(QStringLiteral("No. HP / WhatsApp"), true, _hp),
+                        isianBerlabel(QStringLiteral("Jenis"), false, _jenis)}));
+    l->addWidget(isianBerlabel(QStringLiteral("Alamat"), false, _alamat));
+    l->addWidget(isianBerlabel(QStringLiteral("Catatan"), false, _catatan));
     return w;
 }
 
@@ -295,25 +290,25 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
                            .saatTekan = [this] { _s->hapusKendaraan(); },
                            .gaya = GayaTombol::garis,
                            .tinggi = 26,
-                           .warnaTeks = kit::rgba(merahPanelDetailPelanggan)});
+                           .warnaTeks = kit::rgba(warna::galat)});
     hapus->setObjectName(QStringLiteral("tombolHapusKend"));
 
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {12, 8, 12, 8}, 6);
-    l->addWidget(barisPanelDetailPelanggan({Kol::tetap(120), Kol::fleks(1), Kol::fleks(1.3)},
-                       {berlabelPanelDetailPelanggan(QStringLiteral("No. polisi"), true, _plat),
-                        berlabelPanelDetailPelanggan(QStringLiteral("Merek"), false, _merek),
-                        berlabelPanelDetailPelanggan(QStringLiteral("Model / tipe"), false, _model)}));
-    l->addWidget(barisPanelDetailPelanggan({Kol::tetap(60), Kol::tetap(120), Kol::fleks(1), Kol::fleks(1)},
-                       {berlabelPanelDetailPelanggan(QStringLiteral("Tahun"), false, _tahun),
-                        berlabelPanelDetailPelanggan(QStringLiteral("Jenis"), false, _jenisKend),
-                        berlabelPanelDetailPelanggan(QStringLiteral("KM terakhir"), false, _km),
-                        berlabelPanelDetailPelanggan(QStringLiteral("Catatan kendaraan"), false, _catatanKend)}));
+    l->addWidget(barisDetailPelanggan({Kol::tetap(120), Kol::fleks(1), Kol::fleks(1.3)},
+                       {isianBerlabel(QStringLiteral("No. polisi"), true, _plat),
+                        isianBerlabel(QStringLiteral("Merek"), false, _merek),
+                        isianBerlabel(QStringLiteral("Model / tipe"), false, _model)}));
+    l->addWidget(barisDetailPelanggan({Kol::tetap(60), Kol::tetap(120), Kol::fleks(1), Kol::fleks(1)},
+                       {isianBerlabel(QStringLiteral("Tahun"), false, _tahun),
+                        isianBerlabel(QStringLiteral("Jenis"), false, _jenisKend),
+                        isianBerlabel(QStringLiteral("KM terakhir"), false, _km),
+                        isianBerlabel(QStringLiteral("Catatan kendaraan"), false, _catatanKend)}));
     auto* bawah = new QHBoxLayout;
     bawah->addStretch(1);
     bawah->addWidget(hapus);
     l->addLayout(bawah);
-    return bungkus(w, {0, 0, 0, 0}, kit::rgba(warna::abu25));
+    return bungkus(w, {0, 0, 0, 0}, kit::rgba(warna::latarPanel));
 }
 
 void PanelDetailPelanggan::_segarkan()
@@ -444,10 +439,10 @@ QWidget* PanelDetailPelanggan::_bangunKepala()
     _kode = ringkas::tx(QString(), kit::mono(12, 700));
     _lencanaTipe = new Lencana({});
     _lencanaNonaktif = new Lencana({.teks = QStringLiteral("NONAKTIF"),
-                                    .warnaIsi = kit::rgba(warna::abu85),
-                                    .warnaTeks = kit::rgba(abuPanelDetailPelanggan)});
-    _tandaKotor = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(amberPanelDetailPelanggan)));
-    _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(abuPanelDetailPelanggan)));
+                                    .warnaIsi = kit::rgba(warna::isiRedup),
+                                    .warnaTeks = kit::rgba(warna::teksRedup)});
+    _tandaKotor = ringkas::tx(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(warna::peringatan)));
+    _kananKepala = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::teksRedup)));
     auto* w = new KepalaPanel({_kode, _lencanaTipe, _lencanaNonaktif, _tandaKotor}, _kananKepala);
     w->setObjectName(QStringLiteral("kepalaDetail"));
     return w;
@@ -478,7 +473,7 @@ QWidget* PanelDetailPelanggan::_bangunRingkasan()
     angka->setSpacing(4);
     _kunjungan = ringkas::txLepas(QString(), kit::mono(15, 700));
     angka->addWidget(_kunjungan);
-    _terakhir = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::abu430)));
+    _terakhir = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::teksLemah)));
     angka->addWidget(_terakhir);
     angka->addStretch(1);
     kl->addLayout(angka);
@@ -486,9 +481,9 @@ QWidget* PanelDetailPelanggan::_bangunRingkasan()
     // The third cell: the status, or the receivable when there is one.
     auto* ketiga = new QWidget;
     auto* lk = tataKotak<QVBoxLayout>(ketiga, {}, 0);
-    _aktif = selAngka(QStringLiteral("Status"), QStringLiteral("Aktif"), hijauPanelDetailPelanggan);
-    _nonaktif = selAngka(QStringLiteral("Status"), QStringLiteral("Nonaktif"), abuPanelDetailPelanggan);
-    _piutang = selAngka(QStringLiteral("Piutang"), QString(), merahPanelDetailPelanggan);
+    _aktif = selAngka(QStringLiteral("Status"), QStringLiteral("Aktif"), warna::sukses);
+    _nonaktif = selAngka(QStringLiteral("Status"), QStringLiteral("Nonaktif"), warna::teksRedup);
+    _piutang = selAngka(QStringLiteral("Piutang"), QString(), warna::galat);
     for (QWidget* w : {_aktif, _nonaktif, _piutang})
         lk->addWidget(w);
     _ringkasan = new KisiInfo(3, {kunjungan, _belanja, ketiga});
@@ -591,7 +586,7 @@ QWidget* PanelDetailPelanggan::_bangunKaki()
                        .gaya = GayaTombol::garis,
                        .tinggi = 28});
     _status = new Tbl({.saatTekan = [this] { _s->ubahStatus(); }, .gaya = GayaTombol::garis, .tinggi = 28});
-    _galat = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(merahPanelDetailPelanggan)));
+    _galat = ringkas::tx(QString(), kit::t(11, 500, kit::rgba(warna::galat)));
     _batal = new Tbl({.saatTekan = [this] { _s->batalUbah(); }, .gaya = GayaTombol::abu, .tinggi = 28});
     _batal->setObjectName(QStringLiteral("tombolBatal"));
     _simpan = new Tbl({});
@@ -613,7 +608,7 @@ void PanelDetailPelanggan::_segarkanKaki()
     pool_baris::tampilkan(_status, QStringLiteral("tombolStatus"), k.ubahStatus);
     Tbl::Param st = _status->param();
     st.label = k.labelStatus;
-    st.warnaTeks = kit::rgba(f.aktif ? merahPanelDetailPelanggan : hijauPanelDetailPelanggan);
+    st.warnaTeks = kit::rgba(f.aktif ? warna::galat : warna::sukses);
     _status->aturBilaBerubah(std::move(st));
     const QString galat = _s->tampilGalat() ? form_pelanggan::galatForm(f) : QString();
     _galat->aturTeks(galat);

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr QRgb merahPelangganPage = warna::galat;
-constexpr QRgb amberPelangganPage = warna::peringatan;
-
 PelangganPageState::Opsi opsiStatePelangganPage(QWidget* page, const PelangganPage::Opsi& o)
 {
     PelangganPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
@@ -40,9 +37,9 @@ QWidget* labelSaring(const QString& label, bool dipilih)
 {
     std::optional<QColor> titik;
     if (label == QLatin1String("Jatuh tempo"))
-        titik = kit::rgba(warna::jingga510);
+        titik = kit::rgba(warna::titikMenunggu);
     else if (label == QLatin1String("Piutang"))
-        titik = kit::rgba(warna::merah480);
+        titik = kit::rgba(warna::titikGalat);
     else if (label == QLatin1String("Nonaktif"))
         titik = kit::rgba(warna::samar);
     return labelSegmenTitik(label, dipilih, titik);
@@ -167,11 +164,11 @@ void PelangganPage::_segarkanKpi()
     if (plg)
         ubin.push_back({.label = QStringLiteral("Total piutang"),
                         .nilai = format::rp(kpiPlg.piutang),
-                        .warna = kit::rgba(merahPelangganPage),
+                        .warna = kit::rgba(warna::galat),
                         .saatTekan = [this] { _s->aturSaring(QStringLiteral("Piutang")); }});
     ubin.push_back({.label = QStringLiteral("Servis jatuh tempo"),
                     .nilai = QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
-                    .warna = kit::rgba(amberPelangganPage),
+                    .warna = kit::rgba(warna::peringatan),
                     .saatTekan = [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }});
     _kpi->aturUbin(std::move(ubin));
 }

@@ -26,7 +26,7 @@ QWidget* kotakCatatanWajibUpdate(const QString& catatan)
     auto* kotak = new KotakIsi(kit::rgba(warna::hover));
     auto* l = new QVBoxLayout(kotak);
     l->setContentsMargins(12, 10, 12, 10);
-    l->addWidget(new Paragraf(catatan, kit::t(12, 400, kit::rgba(warna::abu745))));
+    l->addWidget(new Paragraf(catatan, kit::t(12, 400, kit::rgba(warna::teksNetral))));
     return kotak;
 }
 
@@ -79,7 +79,7 @@ void LayarWajibUpdate::_bangun()
             QStringLiteral(" wajib dipasang untuk melanjutkan. Versi terpasang: ") +
             QString::fromUtf8(build_config::appVersion) + QLatin1Char('.')
         : QStringLiteral("Versi Ovra POS ini sudah terlalu lama. Pasang versi terbaru untuk melanjutkan.");
-    auto* teks = new Paragraf(pesan, kit::t(13, 400, kit::rgba(warna::abu745)));
+    auto* teks = new Paragraf(pesan, kit::t(13, 400, kit::rgba(warna::teksNetral)));
     teks->setObjectName(QStringLiteral("teks-wajib-update"));
     k->addWidget(teks);
     if (_info.catatan)
@@ -126,6 +126,6 @@ void LayarWajibUpdate::unduh()
 
 void LayarWajibUpdate::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), kit::rgba(warna::abu65));
+    QPainter(this).fillRect(rect(), kit::rgba(warna::garisBaris));
 }
 

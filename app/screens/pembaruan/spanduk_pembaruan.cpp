@@ -41,7 +41,7 @@ void SpandukPembaruan::_segarkan()
                   .replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString versi = *info->terbaru;
     StripSpanduk::Param p{
-        .warna = {kit::rgba(warna::biru55), kit::rgba(warna::biru555)},
+        .warna = {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)},
         .judul = QStringLiteral("Versi ") + versi + QStringLiteral(" tersedia"),
         .isi = isi,
         .saatTutup = [versi] { pembaruan::versiSpandukDitutup().atur(versi); },

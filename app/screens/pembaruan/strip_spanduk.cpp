@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr QRgb warnaSorot = warna::judul;
-
 // The link and the close mark: bold in the banner's text colour, near-black
 // under the pointer.
 class TautanSpanduk : public TeksSorot {
@@ -24,7 +22,7 @@ class TautanSpanduk : public TeksSorot {
 public:
     TautanSpanduk(const QString& teks, QColor warna, bool garisBawah, Aksi saat)
         : TeksSorot(
-              teks, gaya(garisBawah), [warna] { return warna; }, [] { return kit::rgba(warnaSorot); },
+              teks, gaya(garisBawah), [warna] { return warna; }, [] { return kit::rgba(warna::judul); },
               std::move(saat), Qt::AlignLeft, nullptr)
     {}
 

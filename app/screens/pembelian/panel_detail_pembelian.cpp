@@ -74,12 +74,11 @@ void PanelDetailPembelian::_segarkanGalat()
 
 void PanelDetailPembelian::_warnaHapus(Tbl::Param& p, bool siap)
 {
-    const QColor merah = kit::rgba(warna::galat);
     if (siap) {
         p.warnaTeks = Qt::white;
-        p.warnaIsi = merah;
-        p.warnaBingkai = merah;
+        p.warnaIsi = kit::rgba(warna::galat);
+        p.warnaBingkai = kit::rgba(warna::galat);
     } else {
-        p.warnaTeks = merah;
+        p.warnaTeks = kit::rgba(warna::galat);
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/pembelian/sel_pembelian.h"
 
 #include "widgets/bantu_panel.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
 #include "widgets/tip_sel.h"
@@ -13,7 +14,6 @@
 namespace pembelian_page {
 
 namespace {
-constexpr int jarak = 6;
 constexpr int jarakMeta = 4;
 
 // The code line and the figure beside it: the code at the left, the figure
@@ -75,16 +75,16 @@ private:
 
 } // namespace
 
-QWidget* _kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul)
+QWidget* kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul)
 {
     const kit::Gaya gaya = kit::t(9.5, 600, kit::rgba(warna::samar), 0.6);
     std::vector<QWidget*> sel;
     for (qsizetype i = 0; i < judul.size(); ++i)
         sel.push_back(ringkas::tx(judul[i], gaya, i == 0 ? Qt::AlignLeft : Qt::AlignRight));
-    return new Grid(kolom, std::move(sel), jarak);
+    return new Grid(kolom, std::move(sel), kit::jarakKolomRapat);
 }
 
-QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna)
+QWidget* namaMeta(const QString& nama, const QString& meta, const QColor& warna)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 1);
@@ -102,6 +102,11 @@ QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna
     l->addWidget(atas);
     l->addWidget(new BarisMeta(bawah, angka));
     return w;
+}
+
+Teks* judulKecil(const QString& teks, Qt::Alignment rata)
+{
+    return ringkas::tx(teks, kit::t(9.5, 600, kit::rgba(warna::samar), 0.6), rata);
 }
 
 } // namespace pembelian_page

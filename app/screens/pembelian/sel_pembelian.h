@@ -17,14 +17,14 @@ namespace pembelian_page {
 
 // The titles laid out by the columns with a gap of 6: light grey, small,
 // semi-bold and spaced; the first left-aligned, the others right-aligned.
-QWidget* _kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul);
+QWidget* kepalaKecil(const std::vector<Kol>& kolom, const QStringList& judul);
 // A part's name over its meta line (monospace, in that colour), each on one
 // line cut with an ellipsis and shown whole in its tooltip when cut (set
 // their texts with Teks::aturTeks). The name is child "nama", the meta "meta"; beside the meta,
 // a figure (its stock) is child "metaAngka", hidden until used: a line too
 // short for both takes from each alike.
-QWidget* _namaMeta(const QString& nama, const QString& meta, const QColor& warna);
-// 10.0 gives "10", 2.5 gives "2,5".
-inline constexpr auto _angkaPersen = &form_po::angkaPersen;
+QWidget* namaMeta(const QString& nama, const QString& meta, const QColor& warna);
+// A small section title: faint, semi-bold and spaced.
+Teks* judulKecil(const QString& teks, Qt::Alignment rata = Qt::AlignLeft);
 
 } // namespace pembelian_page

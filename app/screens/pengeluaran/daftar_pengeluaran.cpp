@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -27,23 +28,18 @@ QString dibayarDari(const PengeluaranRuvo& p)
 
 namespace {
 
-const std::vector<Kol> kolomDaftarPengeluaran{Kol::tetap(64),  Kol::fleks(0.9), Kol::fleks(1.6),
+const std::vector<Kol> kolomPengeluaran{Kol::tetap(64),  Kol::fleks(0.9), Kol::fleks(1.6),
                              Kol::fleks(1.0), Kol::tetap(84),  Kol::tetap(96)};
-constexpr int jarakDaftarPengeluaran = 8;
-const QMargins padDaftarPengeluaran{10, 0, 10, 0};
-const QColor abuDaftarPengeluaran = QColor::fromRgba(warna::sekunder);
-const QColor abuMudaDaftarPengeluaran = QColor::fromRgba(warna::abu370);
-const QColor merahDaftarPengeluaran = QColor::fromRgba(warna::galat);
 
 kit::Gaya gayaJumlahPengeluaran()
 {
-    return kit::mono(11, 700, merahDaftarPengeluaran);
+    return kit::mono(11, 700, kit::rgba(warna::galat));
 }
 
 } // namespace
 
 DelegasiPengeluaran::DelegasiPengeluaran(QObject* parent)
-    : DelegasiKolomTumbuh({kolomDaftarPengeluaran,
+    : DelegasiKolomTumbuh({kolomPengeluaran,
                            {KolomTumbuh::dari<PengeluaranRuvo>(
                                5, gayaJumlahPengeluaran(),
                                [](const PengeluaranRuvo& e) { return format::angka(e.jumlah); })}},
@@ -66,17 +62,17 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolom(), jarakDaftarPengeluaran, padDaftarPengeluaran, r);
-    Teks::lukis(*p, k[0], format::tglRingkas(e.tanggal), kit::t(11, 400, abuDaftarPengeluaran), Qt::AlignLeft);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, r);
+    Teks::lukis(*p, k[0], format::tglRingkas(e.tanggal), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     // Names and the note over two lines, the rest cut and whole in the
     // cell's tooltip (the note whole in the detail too).
     tip_sel::lukisBungkus(*p, k[1], e.kategori, kit::t(11.5, 600), Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[2], e.keterangan, kit::t(11.5), Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[3], tampilan_pengeluaran::dibayarDari(e),
-                          e.akunId ? kit::t(11.5) : kit::t(11.5, 400, abuMudaDaftarPengeluaran),
+                          e.akunId ? kit::t(11.5) : kit::t(11.5, 400, kit::rgba(warna::teksKosong)),
                           Qt::AlignLeft);
     tip_sel::lukisBungkus(*p, k[4], e.oleh.isEmpty() ? QStringLiteral("—") : e.oleh,
-                          kit::t(11, 400, abuDaftarPengeluaran), Qt::AlignLeft);
+                          kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     // The column grows with the widest amount: always whole.
     tip_sel::lukis(*p, k[5], format::angka(e.jumlah), gayaJumlahPengeluaran(), Qt::AlignRight);
     p->restore();
@@ -85,9 +81,9 @@ void DelegasiPengeluaran::paint(QPainter* p, const QStyleOptionViewItem& o, cons
 DaftarPengeluaran::DaftarPengeluaran(PengeluaranPageState* s, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolomDaftarPengeluaran,
+               {.kolom = kolomPengeluaran,
                 .judul = {"TANGGAL", "KATEGORI", "KETERANGAN", "DIBAYAR DARI", "OLEH", "JUMLAH"},
-                .jarak = jarakDaftarPengeluaran,
+                .jarak = kit::jarakKolom,
                 .kanan = {5},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),
@@ -107,7 +103,7 @@ DaftarPengeluaran::DaftarPengeluaran(PengeluaranPageState* s, QWidget* parent)
     auto* kaki = new QWidget;
     kaki->setObjectName(QStringLiteral("kakiPengeluaran"));
     auto* l = tataKotak<QHBoxLayout>(kaki, {10, 6, 10, 6}, 8);
-    _jumlah = ringkas::txLepas(QString(), kit::t(11, 400, abuDaftarPengeluaran));
+    _jumlah = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _jumlah->setObjectName(QStringLiteral("jumlahPengeluaran"));
     _total = ringkas::txLepas(QString(), kit::t(11, 700));
     _total->setObjectName(QStringLiteral("totalFilterPengeluaran"));

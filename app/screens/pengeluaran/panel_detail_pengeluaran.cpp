@@ -18,20 +18,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-const QColor abuPanelDetailPengeluaran = QColor::fromRgba(warna::abu430);
-const QColor merahPanelDetailPengeluaran = QColor::fromRgba(warna::galat);
-const QColor kuningPanelDetailPengeluaran = QColor::fromRgba(warna::peringatan);
-
-} // namespace
-
 PanelDetailPengeluaran::PanelDetailPengeluaran(PengeluaranPageState* s, QWidget* parent)
     : QWidget(parent), _s(s)
 {
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, abuPanelDetailPengeluaran), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     tata->addWidget(_kosong);
     _isi = badanDetail({_buatAtas(), _buatRincian(), _buatKaki()});
     tata->addWidget(_isi);
@@ -49,7 +41,7 @@ QWidget* PanelDetailPengeluaran::_buatAtas()
     _judul = ringkas::txLepas(QString(), kit::t(13, 700));
     _judul->setObjectName(QStringLiteral("judulPengeluaran"));
     _otomatis = new Lencana({.teks = QStringLiteral("OTOMATIS")});
-    _jumlah = ringkas::txLepas(QString(), kit::mono(16, 700, merahPanelDetailPengeluaran));
+    _jumlah = ringkas::txLepas(QString(), kit::mono(16, 700, kit::rgba(warna::galat)));
     _jumlah->setObjectName(QStringLiteral("jumlahDetailPengeluaran"));
     l->addWidget(new KepalaPanel({_judul, _otomatis}, _jumlah, 40));
     _info = {new SelInfo(QStringLiteral("Tanggal"), QString()),
@@ -68,18 +60,18 @@ QWidget* PanelDetailPengeluaran::_buatRincian()
     auto* isi = new QWidget;
     latarPutih(isi);
     auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 6);
-    l->addWidget(ringkas::txLepas(QStringLiteral("KETERANGAN"), kit::t(10, 700, abuPanelDetailPengeluaran)));
+    l->addWidget(ringkas::txLepas(QStringLiteral("KETERANGAN"), kit::t(10, 700, kit::rgba(warna::teksLemah))));
     _keterangan = new Paragraf(QString(), kit::t(12.5));
     _keterangan->setObjectName(QStringLiteral("keteranganPengeluaran"));
     l->addWidget(_keterangan);
-    _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, abuPanelDetailPengeluaran));
+    _dicatat = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_dicatat);
     _catatanSistem = new Paragraf(
         QStringLiteral(
             "Dibuat otomatis oleh sistem dari dokumen lain (pembayaran PO, pembelian langsung, gaji, "
             "garansi, potongan bank, ongkir, dll). Tidak bisa diubah atau dihapus di sini — ikuti "
             "dokumen asalnya."),
-        kit::t(11.5, 500, kuningPanelDetailPengeluaran));
+        kit::t(11.5, 500, kit::rgba(warna::peringatan)));
     l->addWidget(_catatanSistem);
     l->addStretch(1);
     return gulirPanel(isi);
@@ -100,8 +92,8 @@ QWidget* PanelDetailPengeluaran::_buatKaki()
                       .saatTekan = hapus,
                       .gaya = GayaTombol::garis,
                       .tinggi = 28,
-                      .warnaTeks = merahPanelDetailPengeluaran,
-                      .warnaBingkai = merahPanelDetailPengeluaran});
+                      .warnaTeks = kit::rgba(warna::galat),
+                      .warnaBingkai = kit::rgba(warna::galat)});
     _cetak = new Tbl({.label = QStringLiteral("Cetak Bukti"), .saatTekan = cetak, .gaya = GayaTombol::garis, .tinggi = 28});
     _cetak->setObjectName(QStringLiteral("keluar-cetak"));
     _ubah = new Tbl({.label = QStringLiteral("Ubah"),

@@ -23,13 +23,10 @@
 
 namespace {
 
-const QColor abuPanelFormPengeluaran = QColor::fromRgba(warna::sekunder);
-const QColor merahPanelFormPengeluaran = QColor::fromRgba(warna::galat);
-const QColor kuningPanelFormPengeluaran = QColor::fromRgba(warna::peringatan);
 constexpr int panjangKeterangan = 255;
-const QDate tanggalPertamaPanelFormPengeluaran(2020, 1, 1);
+const QDate tanggalKeluarPertama(2020, 1, 1);
 
-QWidget* berlabelPanelFormPengeluaran(const QString& label, QWidget* isian, std::initializer_list<QWidget*> bawah = {})
+QWidget* bidangWajib(const QString& label, QWidget* isian, std::initializer_list<QWidget*> bawah = {})
 {
     return bidangBerlabel(new LabelIsian(label, true), isian, bawah);
 }
@@ -48,7 +45,7 @@ std::vector<std::pair<qint64, QString>> pilihanKategori(const PengeluaranPageSta
     return p;
 }
 
-std::vector<std::pair<qint64, QString>> pilihanAkunPanelFormPengeluaran(const PengeluaranPageState* s)
+std::vector<std::pair<qint64, QString>> pilihanAkunKas(const PengeluaranPageState* s)
 {
     std::vector<std::pair<qint64, QString>> p;
     for (const AkunKeluar& a : s->akun())
@@ -99,7 +96,7 @@ void PanelFormPengeluaran::_bangun()
     auto* lb = tataKotak<QVBoxLayout>(badan, {12, 10, 12, 10}, 10);
     _tanggal = new KotakPilih([this] { pilihTanggal(); });
     _tanggal->setObjectName(QStringLiteral("keluar-tanggal"));
-    lb->addWidget(berlabelPanelFormPengeluaran(QStringLiteral("Tanggal"), _tanggal));
+    lb->addWidget(bidangWajib(QStringLiteral("Tanggal"), _tanggal));
 
     _kategori = new Pilih<qint64>({});
     _kategori->setObjectName(QStringLiteral("pilihKategoriForm"));
@@ -111,26 +108,26 @@ void PanelFormPengeluaran::_bangun()
     });
     bingkaiKategori->setObjectName(QStringLiteral("bingkaiKategori"));
     _bingkaiKategori = bingkaiKategori;
-    lb->addWidget(berlabelPanelFormPengeluaran(QStringLiteral("Kategori"), bingkaiKategori));
+    lb->addWidget(bidangWajib(QStringLiteral("Kategori"), bingkaiKategori));
 
     _akun = new Pilih<qint64>({});
     _akun->setObjectName(QStringLiteral("pilihAkunForm"));
     auto* bingkaiAkun = new BingkaiKunci(_akun, [this](int d) {
         if (!_s->form())
             return;
-        if (const auto id = BingkaiKunci::geser(pilihanAkunPanelFormPengeluaran(_s), _s->form()->akunId, d))
+        if (const auto id = BingkaiKunci::geser(pilihanAkunKas(_s), _s->form()->akunId, d))
             _s->ubahForm([&](FormKeluar& f) { f.akunId = *id; });
     });
     bingkaiAkun->setObjectName(QStringLiteral("bingkaiAkun"));
     _catatanTunai = new Paragraf(
         QStringLiteral("Uang keluar dari laci kasir dan mengurangi kas diharapkan shift berjalan."),
-        kit::t(11, 400, abuPanelFormPengeluaran));
-    lb->addWidget(berlabelPanelFormPengeluaran(QStringLiteral("Dibayar dari"), bingkaiAkun, {_catatanTunai}));
+        kit::t(11, 400, kit::rgba(warna::sekunder)));
+    lb->addWidget(bidangWajib(QStringLiteral("Dibayar dari"), bingkaiAkun, {_catatanTunai}));
 
     _jumlah = Isian::jumlahRupiah();
     _jumlah->setObjectName(QStringLiteral("isian-jumlah"));
-    _saldoKurang = new Paragraf(QString(), kit::t(11.5, 500, kuningPanelFormPengeluaran));
-    lb->addWidget(berlabelPanelFormPengeluaran(QStringLiteral("Jumlah"), _jumlah, {_saldoKurang}));
+    _saldoKurang = new Paragraf(QString(), kit::t(11.5, 500, kit::rgba(warna::peringatan)));
+    lb->addWidget(bidangWajib(QStringLiteral("Jumlah"), _jumlah, {_saldoKurang}));
 
     _keterangan = new Isian(
         {.saatUbah =
@@ -139,7 +136,7 @@ void PanelFormPengeluaran::_bangun()
          .formatter = std::vector<PemformatIsian>{&batasKeterangan}});
     _keterangan->setObjectName(QStringLiteral("isianKeterangan"));
     _keterangan->aturTeks(form->keterangan);
-    lb->addWidget(berlabelPanelFormPengeluaran(QStringLiteral("Keterangan"), _keterangan));
+    lb->addWidget(bidangWajib(QStringLiteral("Keterangan"), _keterangan));
     lb->addStretch(1);
     l->addWidget(gulirPanel(badan), 1);
 
@@ -171,15 +168,15 @@ void PanelFormPengeluaran::_segarkan()
          .tampilan = {.petunjuk = kategori.empty() ? QStringLiteral("Belum ada kategori aktif")
                                                    : QStringLiteral("Pilih kategori…"),
                       .warnaBingkai =
-                          tandai && !f.kategoriId ? std::optional<QColor>(merahPanelFormPengeluaran) : std::nullopt}});
-    const auto akun = pilihanAkunPanelFormPengeluaran(_s);
+                          tandai && !f.kategoriId ? std::optional<QColor>(kit::rgba(warna::galat)) : std::nullopt}});
+    const auto akun = pilihanAkunKas(_s);
     _akun->atur(
         {.nilai = f.akunId,
          .pilihan = akun,
          .saatUbah = [this](const qint64& id) { _s->ubahForm([&](FormKeluar& x) { x.akunId = id; }); },
          .tampilan = {.petunjuk = akun.empty() ? QStringLiteral("Belum ada akun kas/bank aktif")
                                                : QStringLiteral("Pilih akun…"),
-                      .warnaBingkai = tandai && !f.akunId ? std::optional<QColor>(merahPanelFormPengeluaran) : std::nullopt}});
+                      .warnaBingkai = tandai && !f.akunId ? std::optional<QColor>(kit::rgba(warna::galat)) : std::nullopt}});
     const AkunKeluar* dipilih = pengeluaran::cariAkun(_s->akun(), f.akunId);
     pool_baris::tampilkan(_catatanTunai, QStringLiteral("catatanTunaiKeluar"), dipilih && dipilih->tunai);
 
@@ -219,7 +216,7 @@ QCoro::Task<void> PanelFormPengeluaran::pilihTanggal()
     const QDate hariIni = PengeluaranPageState::hariIni();
     const QDate awal = form->tanggal > hariIni ? hariIni : form->tanggal;
     QPointer<PanelFormPengeluaran> diri(this);
-    auto tugas = pilih_tanggal::pilihTanggal(this, awal, tanggalPertamaPanelFormPengeluaran, hariIni);
+    auto tugas = pilih_tanggal::pilihTanggal(this, awal, tanggalKeluarPertama, hariIni);
     const std::optional<QDate> t = co_await std::move(tugas);
     if (diri && t)
         _s->ubahForm([&](FormKeluar& f) { f.tanggal = *t; });

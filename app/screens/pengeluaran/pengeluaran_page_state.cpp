@@ -277,7 +277,7 @@ QCoro::Task<std::optional<qint64>> kirim(FormKeluar f, bool konfirmasi)
 
 // The save, asked again when the account's balance falls short; the
 // saved expense's id goes into `id`.
-QCoro::Task<void> kirimSimpanPengeluaranPageState(QPointer<QObject> pemilik, FormKeluar f, saldo_kurang::Tanya tanya,
+QCoro::Task<void> kirimSimpanPengeluaran(QPointer<QObject> pemilik, FormKeluar f, saldo_kurang::Tanya tanya,
                               std::shared_ptr<std::optional<qint64>> id)
 {
     const saldo_kurang::Kirim k = [f](bool konfirmasi) { return kirim(f, konfirmasi); };
@@ -365,7 +365,7 @@ QCoro::Task<void> PengeluaranPageState::simpan()
     const QPointer<QObject> pemilik(this);
     const saldo_kurang::Tanya tanya = _opsi.konfirmasiSaldo;
     PelaksanaAksi::Langkah langkah{
-        .kirim = [pemilik, f, tanya, id] { return kirimSimpanPengeluaranPageState(pemilik, f, tanya, id); },
+        .kirim = [pemilik, f, tanya, id] { return kirimSimpanPengeluaran(pemilik, f, tanya, id); },
         .hasil = hasil,
         .sesudah = sesudah,
         // The accounts' balances, after the save and after a lost answer.

@@ -14,13 +14,13 @@ StripSpanduk::Warna warnaUntuk(TingkatPengumuman t)
 {
     switch (t) {
     case TingkatPengumuman::peringatan:
-        return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+        return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
     case TingkatPengumuman::penting:
-        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
+        return {kit::rgba(warna::isiGalat), kit::rgba(warna::galat)};
     case TingkatPengumuman::info:
         break;
     }
-    return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+    return {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)};
 }
 
 } // namespace

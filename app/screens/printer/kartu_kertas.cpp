@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-namespace wp = warna_printer;
-
 void IkonKertas::paint(QPainter& p, QSizeF ukuran) const
 {
     const double w = ukuran.width(), h = ukuran.height();
@@ -37,7 +35,7 @@ void IkonKertas::paint(QPainter& p, QSizeF ukuran) const
 void LubangKertas::paint(QPainter& p, QSizeF ukuran) const
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(wp::lubang);
+    p.setBrush(kit::rgba(warna::garisKertas));
     for (double y = 9; y < ukuran.height(); y += 18)
         p.drawEllipse(QPointF(ukuran.width() / 2, y), 3.5, 3.5);
 }
@@ -76,12 +74,12 @@ KartuKertas::KartuKertas(const printer_page::PilihanKertas& k, bool dipilih, boo
     auto* lk = new QVBoxLayout(kotak);
     lk->setContentsMargins(0, 0, 0, 0);
     lk->addStretch(1);
-    const QColor warnaIkon = dipilih ? kit::aksen() : kit::rgba(warna::abu370);
+    const QColor warnaIkon = dipilih ? kit::aksen() : kit::rgba(warna::teksKosong);
     lk->addWidget(new GambarIkonKertas({warnaIkon, k.kunci == u"dm"}, k.ikon), 0, Qt::AlignHCenter);
     l->addWidget(kotak);
     l->addSpacing(4);
     l->addWidget(ringkas::tx(k.label, kit::t(11.5, 700), Qt::AlignHCenter));
-    l->addWidget(ringkas::tx(k.catatan, kit::t(9.5, 400, wp::abu), Qt::AlignHCenter));
+    l->addWidget(ringkas::tx(k.catatan, kit::t(9.5, 400, kit::rgba(warna::sekunder)), Qt::AlignHCenter));
     if (!didukung && !dipilih) {
         auto* efek = new QGraphicsOpacityEffect(this);
         efek->setOpacity(0.55);
@@ -99,7 +97,7 @@ void KartuKertas::paintEvent(QPaintEvent*)
     p.fillPath(jalur, _dipilih ? kit::aksenPucat() : QColor(Qt::white));
     const QColor bingkai = _dipilih ? kit::aksen()
         : sorot()                   ? kit::rgba(warna::samar)
-                                    : kit::rgba(warna::abu150);
+                                    : kit::rgba(warna::garisKertas);
     p.setPen(QPen(bingkai, _dipilih ? 1.5 : 1));
     p.drawPath(jalur);
 }

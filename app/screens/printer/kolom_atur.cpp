@@ -20,8 +20,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace wp = warna_printer;
-
 namespace {
 
 const QString lewatDialog = QStringLiteral(" — pilih printer dulu (tidak jalan lewat dialog ");
@@ -36,11 +34,11 @@ Paragraf* teksBungkus(const QString& s, const kit::Gaya& g)
 
 QWidget* judulBagian(const QString& teks)
 {
-    return new Teks(teks, kit::t(10.5, 700, wp::abu, 0.6));
+    return new Teks(teks, kit::t(10.5, 700, kit::rgba(warna::sekunder), 0.6));
 }
 
 // A section of the column: its small heading over its controls.
-QVBoxLayout* bagianKolomAtur(QWidget*& w, const QString& judul)
+QVBoxLayout* bagianAtur(QWidget*& w, const QString& judul)
 {
     w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 8);
@@ -48,7 +46,7 @@ QVBoxLayout* bagianKolomAtur(QWidget*& w, const QString& judul)
     return l;
 }
 
-QWidget* labelIsian(const QString& teks) { return new Teks(teks, kit::t(11, 600, wp::abu)); }
+QWidget* labelIsian(const QString& teks) { return new Teks(teks, kit::t(11, 600, kit::rgba(warna::sekunder))); }
 
 // A labelled choice: the label above the segments.
 template <typename T>
@@ -76,7 +74,7 @@ QWidget* barisSaklar(const QString& judul, const QString& sub, bool nilai, Aksi 
             auto* k = new QVBoxLayout;
             k->setSpacing(1);
             k->addWidget(new Teks(judul, kit::t(12.5, sorot ? 700 : 600)));
-            k->addWidget(teksBungkus(sub, kit::t(11, 400, wp::abu)));
+            k->addWidget(teksBungkus(sub, kit::t(11, 400, kit::rgba(warna::sekunder))));
             l->addLayout(k, 1);
             return w;
         },
@@ -110,10 +108,10 @@ protected:
         QPainterPath jalur;
         jalur.addRoundedRect(r, 13, 13);
         p.fillPath(jalur,
-                   _nyala ? kit::aksenPucat() : (sorot() ? kit::rgba(warna::abu55) : QColor(Qt::white)));
+                   _nyala ? kit::aksenPucat() : (sorot() ? kit::rgba(warna::isiNetral) : QColor(Qt::white)));
         p.setPen(QPen(_nyala ? kit::aksen() : kit::rgba(warna::garis), 1));
         p.drawPath(jalur);
-        const QColor c = _nyala ? kit::aksenTua() : wp::abu;
+        const QColor c = _nyala ? kit::aksenTua() : kit::rgba(warna::sekunder);
         p.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const double x = 11, y = height() / 2.0;
         if (_nyala) {
@@ -165,10 +163,10 @@ QWidget* KolomAtur::_kepala()
         if (d.kunci == kunci)
             keterangan = d.keterangan;
     k->addWidget(ringkas::tx(printer_page::labelDokumen(kunci), kit::t(17, 700)));
-    k->addWidget(teksBungkus(keterangan, kit::t(11.5, 400, wp::abu)));
+    k->addWidget(teksBungkus(keterangan, kit::t(11.5, 400, kit::rgba(warna::sekunder))));
     l->addLayout(k, 1);
     if (_state->kotor(kunci)) {
-        auto* belum = new Teks(QStringLiteral("● Belum disimpan"), kit::t(11, 600, wp::kuningTua));
+        auto* belum = new Teks(QStringLiteral("● Belum disimpan"), kit::t(11, 600, kit::rgba(warna::teksBelumSiap)));
         belum->setObjectName(QStringLiteral("belumDisimpan"));
         l->addWidget(belum, 0, Qt::AlignTop);
     }
@@ -194,7 +192,7 @@ QWidget* KolomAtur::_bagianPrinter()
 {
     const printer_page::Atur& c = _state->c();
     QWidget* w;
-    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("PRINTER"));
+    QVBoxLayout* l = bagianAtur(w, QStringLiteral("PRINTER"));
     l->setSpacing(6);
     std::vector<std::pair<QString, QString>> pilihan;
     for (const printer_page::Printer& p : _state->daftar())
@@ -211,7 +209,7 @@ QWidget* KolomAtur::_bagianPrinter()
         kertas << printer_page::labelKertas(k);
     auto* info = teksBungkus(p.jenis + QStringLiteral(" · mendukung ") + kertas.join(QStringLiteral(", "))
                                  + QStringLiteral(" · ") + p.status,
-                             kit::t(11, 400, p.ada ? wp::abu : wp::kuningTua));
+                             kit::t(11, 400, p.ada ? kit::rgba(warna::sekunder) : kit::rgba(warna::teksBelumSiap)));
     info->setObjectName(QStringLiteral("infoPrinter"));
     l->addWidget(info);
     return w;
@@ -222,7 +220,7 @@ QWidget* KolomAtur::_bagianKertas()
     const printer_page::Atur& c = _state->c();
     PrinterPageState* s = _state;
     QWidget* w;
-    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("UKURAN KERTAS"));
+    QVBoxLayout* l = bagianAtur(w, QStringLiteral("UKURAN KERTAS"));
     auto* kartu = new QHBoxLayout;
     kartu->setSpacing(8);
     const printer_page::Printer p = _state->pr(c.printer);
@@ -232,7 +230,7 @@ QWidget* KolomAtur::_bagianKertas()
                          1);
     l->addLayout(kartu);
     if (!_state->pesanKertas().isEmpty()) {
-        auto* pesan = teksBungkus(_state->pesanKertas(), kit::t(11.5, 600, wp::kuningTua));
+        auto* pesan = teksBungkus(_state->pesanKertas(), kit::t(11.5, 600, kit::rgba(warna::teksBelumSiap)));
         pesan->setObjectName(QStringLiteral("pesanKertas"));
         l->addWidget(pesan);
     }
@@ -282,7 +280,7 @@ QWidget* KolomAtur::_bagianKertas()
             petunjuk = QStringLiteral("Teks langsung: huruf bawaan printer (ESC/POS), struk keluar seketika; potong & "
                                       "laci ikut dalam satu kiriman. Bila hasilnya kacau, kembali ke PDF.");
         }
-        auto* t = teksBungkus(petunjuk, kit::t(11, kuning ? 600 : 400, kuning ? wp::kuningTua : wp::abu));
+        auto* t = teksBungkus(petunjuk, kit::t(11, kuning ? 600 : 400, kuning ? kit::rgba(warna::teksBelumSiap) : kit::rgba(warna::sekunder)));
         t->setObjectName(QStringLiteral("petunjukMode"));
         l->addWidget(t);
     }
@@ -295,7 +293,7 @@ QWidget* KolomAtur::_bagianPencetakan()
     const QString kunci = _state->aktif();
     PrinterPageState* s = _state;
     QWidget* w;
-    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("PENCETAKAN"));
+    QVBoxLayout* l = bagianAtur(w, QStringLiteral("PENCETAKAN"));
     auto* baris = new QHBoxLayout;
     baris->setSpacing(12);
     baris->addWidget(
@@ -353,10 +351,10 @@ QWidget* KolomAtur::_bagianIsi()
     PrinterPageState* s = _state;
     const bool strukEst = kunci == u"struk" || kunci == u"est";
     QWidget* w;
-    QVBoxLayout* l = bagianKolomAtur(w, QStringLiteral("ISI DOKUMEN"));
+    QVBoxLayout* l = bagianAtur(w, QStringLiteral("ISI DOKUMEN"));
     l->addWidget(teksBungkus(QStringLiteral("Pratinjau memakai data contoh; hasil cetak memakai data transaksi asli. "
                                             "Tombol yang menyala = bagian itu ikut tercetak."),
-                             kit::t(11, 400, wp::kuningTua)));
+                             kit::t(11, 400, kit::rgba(warna::teksBelumSiap))));
     auto* alir = new QWidget;
     auto* tata = new TataAlir(6, 6, alir);
     auto chip = [&](const QString& label, bool nyala, bool printer_page::Atur::*bidang) {
@@ -388,16 +386,16 @@ QWidget* KolomAtur::_bagianIsi()
         kotak->setObjectName(QStringLiteral("catatanKaki"));
         kotak->setAttribute(Qt::WA_StyledBackground);
         kotak->setStyleSheet(QStringLiteral("#catatanKaki { background: %1; border-radius: 3px; }")
-                                 .arg(warna::css(warna::abu55)));
+                                 .arg(warna::css(warna::isiNetral)));
         auto* lk = new QVBoxLayout(kotak);
         lk->setContentsMargins(10, 8, 10, 8);
-        auto* t = new Teks(teks, kit::t(11.5, 400, wp::abu), Qt::AlignLeft, Teks::Mode::duaBaris);
+        auto* t = new Teks(teks, kit::t(11.5, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft, Teks::Mode::duaBaris);
         t->setObjectName(QStringLiteral("teksCatatanKaki"));
         lk->addWidget(t);
         l->addWidget(kotak);
         l->addWidget(teksBungkus(QStringLiteral("Diatur di web (Pengaturan › Aplikasi › Nota) per cabang; di sini hanya "
                                                 "ditampilkan."),
-                                 kit::t(10.5, 400, wp::abu)));
+                                 kit::t(10.5, 400, kit::rgba(warna::sekunder))));
     }
     return w;
 }

@@ -12,16 +12,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace wp = warna_printer;
-
 namespace {
 
-QWidget* judulKolomDokumen(const QString& teks, QWidget* kanan = nullptr)
+QWidget* judulBagianDokumen(const QString& teks, QWidget* kanan = nullptr)
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(14, 14, 14, 6);
-    l->addWidget(new Teks(teks, kit::t(10.5, 700, wp::abu, 0.6)), 1);
+    l->addWidget(new Teks(teks, kit::t(10.5, 700, kit::rgba(warna::sekunder), 0.6)), 1);
     if (kanan)
         l->addWidget(kanan);
     return w;
@@ -36,18 +34,18 @@ QWidget* barisDokumen(PrinterPageState* s, const printer_page::Dokumen& d)
     atas->setSpacing(6);
     atas->addWidget(ringkas::tx(d.label, kit::t(13, 700)));
     if (s->kotor(d.kunci)) {
-        auto* titik = new Titik(wp::kuning, 7);
+        auto* titik = new Titik(kit::rgba(warna::titikMenunggu), 7);
         titik->setObjectName(QStringLiteral("titik-belum-disimpan"));
         atas->addWidget(titik, 0, Qt::AlignVCenter);
     }
     atas->addStretch(1);
     kolom->addLayout(atas);
-    kolom->addWidget(ringkas::tx2(d.keterangan, kit::t(11, 400, wp::abu)));
+    kolom->addWidget(ringkas::tx2(d.keterangan, kit::t(11, 400, kit::rgba(warna::sekunder))));
     auto* lencana = new QHBoxLayout;
     lencana->setSpacing(4);
     lencana->addWidget(new Lencana({.teks = s->pr(a.printer).singkat}));
     lencana->addWidget(new Lencana(
-        {.teks = printer_page::labelKertas(a.kertas), .warnaIsi = wp::tinta, .warnaTeks = Qt::white}));
+        {.teks = printer_page::labelKertas(a.kertas), .warnaIsi = kit::rgba(warna::teks), .warnaTeks = Qt::white}));
     lencana->addWidget(new Lencana({.teks = QString::number(a.salinan) + QStringLiteral("× salinan")}));
     lencana->addStretch(1);
     kolom->addLayout(lencana);
@@ -65,14 +63,14 @@ QWidget* barisPrinter(const printer_page::Printer& p)
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("printer-terpasang"));
     auto* l = tataKotak<QHBoxLayout>(w, {14, 6, 12, 6}, 8);
-    l->addWidget(new Titik(p.ada ? wp::hijau : wp::kuning, 8), 0, Qt::AlignTop);
+    l->addWidget(new Titik(p.ada ? kit::rgba(warna::titikSiap) : kit::rgba(warna::titikMenunggu), 8), 0, Qt::AlignTop);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(1);
     auto* nama = ringkas::tx(p.nama, kit::t(12, 600));
     nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     kolom->addWidget(nama);
-    kolom->addWidget(ringkas::tx(p.jenis + QStringLiteral(" · ") + p.keterangan, kit::t(10.5, 400, wp::abu)));
-    kolom->addWidget(ringkas::tx(p.status, kit::t(10.5, 500, p.ada ? wp::hijau : wp::kuningTua)));
+    kolom->addWidget(ringkas::tx(p.jenis + QStringLiteral(" · ") + p.keterangan, kit::t(10.5, 400, kit::rgba(warna::sekunder))));
+    kolom->addWidget(ringkas::tx(p.status, kit::t(10.5, 500, p.ada ? kit::rgba(warna::titikSiap) : kit::rgba(warna::teksBelumSiap))));
     l->addLayout(kolom, 1);
     return w;
 }
@@ -95,12 +93,12 @@ QWidget* KolomDokumen::_isi()
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {0, 0, 0, 12}, 0);
-    l->addWidget(judulKolomDokumen(QStringLiteral("DOKUMEN CETAK")));
+    l->addWidget(judulBagianDokumen(QStringLiteral("DOKUMEN CETAK")));
     for (const printer_page::Dokumen& d : printer_page::dokumen())
         l->addWidget(barisDokumen(_state, d));
     auto* cari = new TautanKecil(QStringLiteral("Cari ulang"), [s = _state] { s->cariPrinter(true); });
     cari->setObjectName(QStringLiteral("cari-ulang"));
-    l->addWidget(judulKolomDokumen(QStringLiteral("PRINTER TERPASANG"), cari));
+    l->addWidget(judulBagianDokumen(QStringLiteral("PRINTER TERPASANG"), cari));
     for (const printer_page::Printer& p : _state->daftar())
         if (!p.id.isEmpty())
             l->addWidget(barisPrinter(p));

@@ -13,8 +13,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace wp = warna_printer;
-
 KolomPratinjau::KolomPratinjau(PrinterPageState* state, QWidget* parent) : QWidget(parent), _state(state)
 {
     _tata = tataKotak<QVBoxLayout>(this, {}, 0);
@@ -23,7 +21,7 @@ KolomPratinjau::KolomPratinjau(PrinterPageState* state, QWidget* parent) : QWidg
     _area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#wadahPratinjau "
                                         "{ background: %1; }")
-                             .arg(warna::css(warna::abu75)));
+                             .arg(warna::css(warna::latarPratinjau)));
     _tata->addWidget(_area, 1);
     bantu_printer::gantiIsi(_area, _isi());
 }
@@ -40,12 +38,12 @@ QWidget* KolomPratinjau::_bar()
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("barPratinjau"));
     auto* l = tataKotak<QHBoxLayout>(w, {16, 8, 16, 8}, 10);
-    l->addWidget(new Teks(QStringLiteral("PRATINJAU"), kit::t(10.5, 700, wp::abu, 0.6)));
+    l->addWidget(new Teks(QStringLiteral("PRATINJAU"), kit::t(10.5, 700, kit::rgba(warna::sekunder), 0.6)));
     QString info =
         printer_page::labelKertas(c.kertas) + QStringLiteral(" · ") + _state->pr(c.printer).singkat;
     if (c.kertas == u"dm")
         info += QStringLiteral(" · ") + (c.formDm == u"half" ? QStringLiteral("½ form") : QStringLiteral("form penuh"));
-    auto* teks = ringkas::tx(info, kit::mono(11, 400, wp::tinta));
+    auto* teks = ringkas::tx(info, kit::mono(11, 400, kit::rgba(warna::teks)));
     teks->setObjectName(QStringLiteral("infoPratinjau"));
     l->addWidget(teks, 1);
 

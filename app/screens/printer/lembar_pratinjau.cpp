@@ -17,8 +17,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace wp = warna_printer;
-
 TandaLogo::TandaLogo(QColor warna, int diameter, double cincin, QWidget* parent)
     : QWidget(parent), _warna(warna), _cincin(cincin)
 {
@@ -48,7 +46,7 @@ struct Huruf {
     bool mono = true;
     double tinggi = 1.45;
 
-    kit::Gaya gaya(double ukuran, int tebal = 400, QColor c = wp::tinta) const
+    kit::Gaya gaya(double ukuran, int tebal = 400, QColor c = kit::rgba(warna::teks)) const
     {
         kit::Gaya g = mono ? kit::mono(ukuran, tebal, c) : kit::t(ukuran, tebal, c);
         return kit::denganTinggi(g, tinggi);
@@ -120,7 +118,7 @@ QHBoxLayout* kiriKanan(const QString& kiri, const QString& kanan, const kit::Gay
 void putus(QVBoxLayout* l, int atas, int bawah)
 {
     l->addSpacing(atas);
-    l->addWidget(new GarisPutus(wp::abu));
+    l->addWidget(new GarisPutus(kit::rgba(warna::sekunder)));
     l->addSpacing(bawah);
 }
 
@@ -161,7 +159,7 @@ QWidget* thermal(const Masukan& m)
     QVBoxLayout* l = kolom(w);
     l->setContentsMargins(10, 14, 10, 10);
     if (m.atur.logo) {
-        l->addWidget(new TandaLogo(wp::tinta, 22, 2.5), 0, Qt::AlignHCenter);
+        l->addWidget(new TandaLogo(kit::rgba(warna::teks), 22, 2.5), 0, Qt::AlignHCenter);
         l->addSpacing(3);
     }
     l->addWidget(tx(t.nama.toUpper(), h.gaya(besar, 700), Qt::AlignHCenter));
@@ -207,7 +205,7 @@ QWidget* thermal(const Masukan& m)
         for (const QString& label : isi.ttd) {
             l->addWidget(tx(label, h.gaya(dasar)));
             l->addSpacing(22);
-            auto* garis = bantu_printer::garis(false, wp::tinta);
+            auto* garis = bantu_printer::garis(false, kit::rgba(warna::teks));
             garis->setFixedWidth(int((w->width() - 20) * 0.7));
             l->addWidget(garis);
             l->addSpacing(14);
@@ -231,15 +229,15 @@ QWidget* dotMatrix(const Masukan& m)
     const pratinjau::Toko& t = pratinjau::toko();
     const bool strukEst = m.kunci == u"struk" || m.kunci == u"est";
 
-    auto* luar = putih(new QWidget, wp::kertasDm);
+    auto* luar = putih(new QWidget, kit::rgba(warna::kertasDm));
     luar->setObjectName(QStringLiteral("lembarDm"));
     auto* lb = tataKotak<QHBoxLayout>(luar, {}, 0);
     lb->addWidget(new StripLubang);
-    lb->addWidget(bantu_printer::garis(true, wp::lubang));
+    lb->addWidget(bantu_printer::garis(true, kit::rgba(warna::garisKertas)));
     auto* w = new QWidget;
     w->setFixedWidth(560);
     lb->addWidget(w);
-    lb->addWidget(bantu_printer::garis(true, wp::lubang));
+    lb->addWidget(bantu_printer::garis(true, kit::rgba(warna::garisKertas)));
     lb->addWidget(new StripLubang);
     luar->setMinimumHeight(m.atur.formDm == u"half" ? 404 : 808);
 
@@ -384,7 +382,6 @@ QWidget* a4(const Masukan& m)
     const Huruf h{false, 1.45};
     const pratinjau::Toko& t = pratinjau::toko();
     const bool wo = m.kunci == u"wo";
-    const QColor abu = wp::abu;
 
     auto* w = putih(new QWidget);
     w->setObjectName(QStringLiteral("lembarA4"));
@@ -395,27 +392,27 @@ QWidget* a4(const Masukan& m)
 
     auto* kepala = baris(0);
     if (m.atur.logo) {
-        kepala->addWidget(new TandaLogo(wp::tinta, 26, 3), 0, Qt::AlignTop);
+        kepala->addWidget(new TandaLogo(kit::rgba(warna::teks), 26, 3), 0, Qt::AlignTop);
         kepala->addSpacing(8);
     }
     auto* toko = new QWidget;
     QVBoxLayout* lt = kolom(toko);
-    lt->addWidget(tx(t.nama.toUpper(), kit::denganTinggi(kit::t(12, 700, wp::tinta, 0.48), 1.3)));
+    lt->addWidget(tx(t.nama.toUpper(), kit::denganTinggi(kit::t(12, 700, kit::rgba(warna::teks), 0.48), 1.3)));
     if (m.atur.alamat)
-        lt->addWidget(tx(t.alamat + QStringLiteral(" · WA ") + t.wa, h.gaya(dasar, 400, abu)));
+        lt->addWidget(tx(t.alamat + QStringLiteral(" · WA ") + t.wa, h.gaya(dasar, 400, kit::rgba(warna::sekunder))));
     if (m.atur.npwp)
-        lt->addWidget(tx(QStringLiteral("NPWP ") + t.npwp, h.gaya(dasar, 400, abu)));
+        lt->addWidget(tx(QStringLiteral("NPWP ") + t.npwp, h.gaya(dasar, 400, kit::rgba(warna::sekunder))));
     kepala->addWidget(toko, 1);
     kepala->addSpacing(12);
     auto* judul = new QWidget;
     QVBoxLayout* lj = kolom(judul);
     lj->addWidget(tx(isi.judul, h.gaya(15, 700), Qt::AlignRight));
-    lj->addWidget(tx(isi.nomor, kit::denganTinggi(kit::mono(dasar, 400, abu), 1.45), Qt::AlignRight));
+    lj->addWidget(tx(isi.nomor, kit::denganTinggi(kit::mono(dasar, 400, kit::rgba(warna::sekunder)), 1.45), Qt::AlignRight));
     judul->setFixedWidth(150);
     kepala->addWidget(judul, 0, Qt::AlignTop);
     l->addLayout(kepala);
     l->addSpacing(8);
-    l->addWidget(bantu_printer::garis(false, wp::tinta));
+    l->addWidget(bantu_printer::garis(false, kit::rgba(warna::teks)));
     l->itemAt(l->count() - 1)->widget()->setFixedHeight(2);
 
     l->addSpacing(10);
@@ -425,7 +422,7 @@ QWidget* a4(const Masukan& m)
     for (int i = 0; i < s.info.size(); ++i) {
         auto* sel = new QWidget;
         QVBoxLayout* ls = kolom(sel);
-        ls->addWidget(tx(s.info[i].first, h.gaya(dasar * 0.85, 400, abu)));
+        ls->addWidget(tx(s.info[i].first, h.gaya(dasar * 0.85, 400, kit::rgba(warna::sekunder))));
         ls->addWidget(tx(s.info[i].second, h.gaya(dasar, 600)));
         info->addWidget(sel, i / 2, i % 2);
     }
@@ -456,7 +453,7 @@ QWidget* a4(const Masukan& m)
                 c = wadah;
             } else {
                 const Qt::Alignment rata = i < 2 ? Qt::AlignLeft : (i == 4 && wo) ? Qt::AlignHCenter : Qt::AlignRight;
-                c = tx(sel.value(i), i == 0 && latar == Qt::white ? kit::denganWarna(g, abu) : g, rata);
+                c = tx(sel.value(i), i == 0 && latar == Qt::white ? kit::denganWarna(g, kit::rgba(warna::sekunder)) : g, rata);
             }
             if (lebar[i])
                 lebarTetap(c, lebar[i]);
@@ -468,10 +465,10 @@ QWidget* a4(const Masukan& m)
                              wo ? QStringLiteral("URAIAN PEKERJAAN & PART") : QStringLiteral("URAIAN JASA & SPAREPART"),
                              QStringLiteral("QTY"), wo ? QStringLiteral("ESTIMASI") : QStringLiteral("HARGA"),
                              wo ? QStringLiteral("SELESAI") : QStringLiteral("JUMLAH")},
-                            h.gaya(dasar, 700, Qt::white), wp::tinta, false));
+                            h.gaya(dasar, 700, Qt::white), kit::rgba(warna::teks), false));
     for (const pratinjau::BarisDatar& b : pratinjau::barisDatar(m.kunci)) {
         if (b.kelompok)
-            l->addWidget(barisTabel({QString(), b.teks.toUpper()}, h.gaya(dasar * 0.9, 700), wp::pitaKelompok, false));
+            l->addWidget(barisTabel({QString(), b.teks.toUpper()}, h.gaya(dasar * 0.9, 700), kit::rgba(warna::pitaKelompok), false));
         else
             l->addWidget(barisTabel({b.no, b.teks, b.qty, b.harga, b.jumlah}, h.gaya(dasar), Qt::white, wo));
         l->addWidget(bantu_printer::garis(false));
@@ -483,7 +480,7 @@ QWidget* a4(const Masukan& m)
         QVBoxLayout* lk = kolom(kolomTotal);
         for (const pratinjau::Total& tot : s.total) {
             if (tot.tebal)
-                lk->addWidget(bantu_printer::garis(false, wp::tinta));
+                lk->addWidget(bantu_printer::garis(false, kit::rgba(warna::teks)));
             auto* r = kiriKanan(tot.label, tot.nilai, tot.tebal ? h.gaya(dasar * 1.15, 700) : h.gaya(dasar));
             r->setContentsMargins(0, 2, 0, 2);
             lk->addLayout(r);
@@ -496,9 +493,9 @@ QWidget* a4(const Masukan& m)
         for (const QString& label : isi.ttd) {
             auto* k = new QWidget;
             QVBoxLayout* lk = kolom(k);
-            lk->addWidget(tx(label, h.gaya(dasar, 400, abu)));
+            lk->addWidget(tx(label, h.gaya(dasar, 400, kit::rgba(warna::sekunder))));
             lk->addSpacing(28);
-            lk->addWidget(bantu_printer::garis(false, wp::tinta));
+            lk->addWidget(bantu_printer::garis(false, kit::rgba(warna::teks)));
             r->addWidget(k, 1);
         }
         l->addLayout(r);
@@ -508,7 +505,7 @@ QWidget* a4(const Masukan& m)
     l->addWidget(bantu_printer::garis(false));
     l->addSpacing(8);
     l->addWidget(
-        txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar * 0.9, 400, abu)));
+        txBungkus(pratinjau::footerPratinjau(m.kunci, m.footerServer), h.gaya(dasar * 0.9, 400, kit::rgba(warna::sekunder))));
     w->setMinimumHeight(std::max(622, tinggiUntuk(w, 440)));
     return w;
 }

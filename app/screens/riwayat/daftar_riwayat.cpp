@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -20,15 +21,15 @@ namespace tampilan_riwayat {
 std::pair<QColor, QColor> warnaStatus(const QString& label)
 {
     if (label == QLatin1String("LUNAS"))
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     if (label == QLatin1String("PIUTANG"))
-        return {kit::rgba(warna::merah41), kit::rgba(warna::galat)};
-    return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiGalat), kit::rgba(warna::galat)};
+    return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
 }
 
 std::pair<QColor, QColor> warnaRetur()
 {
-    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+    return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_riwayat
@@ -36,15 +37,11 @@ std::pair<QColor, QColor> warnaRetur()
 namespace {
 
 // NO. NOTA, JAM, PELANGGAN, NO. POLISI, SUMBER, ITEM, METODE, TOTAL, STATUS, KASIR.
-const std::vector<Kol> kolomDaftarRiwayat{Kol::tetap(100), Kol::tetap(38), Kol::fleks(1.3), Kol::tetap(76),
+const std::vector<Kol> kolomRiwayatNota{Kol::tetap(100), Kol::tetap(38), Kol::fleks(1.3), Kol::tetap(76),
                              Kol::tetap(84),  Kol::tetap(30), Kol::fleks(0.9), Kol::tetap(84),
                              Kol::tetap(108), Kol::tetap(84)};
-constexpr int jarakDaftarRiwayat = 6;
-const QMargins padDaftarRiwayat{10, 0, 10, 0};
-const QColor abuDaftarRiwayat = QColor::fromRgba(warna::abu430);
-const QColor biruDaftarRiwayat = QColor::fromRgba(warna::biru555);
 
-void lencanaDaftarRiwayat(QPainter& p, const QRect& sel, const NotaRiwayat& n)
+void lencanaStatusNota(QPainter& p, const QRect& sel, const NotaRiwayat& n)
 {
     const QString label = n.labelStatus();
     const auto [isi, teks] = tampilan_riwayat::warnaStatus(label);
@@ -71,7 +68,7 @@ QWidget* totalTampil()
 
 } // namespace
 
-DelegasiRiwayat::DelegasiRiwayat(QObject* parent) : DelegasiHari(QStringLiteral("transaksi"), padDaftarRiwayat, parent) {}
+DelegasiRiwayat::DelegasiRiwayat(QObject* parent) : DelegasiHari(QStringLiteral("transaksi"), kit::padBaris, parent) {}
 
 void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
@@ -84,7 +81,7 @@ void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, con
                                o.state & QStyle::State_MouseOver);
     if (n.batal)
         p.setOpacity(0.55);
-    const auto k = grid::selKolom(kolomDaftarRiwayat, jarakDaftarRiwayat, padDaftarRiwayat, r);
+    const auto k = grid::selKolom(kolomRiwayatNota, kit::jarakKolomRapat, kit::padBaris, r);
     const kit::Gaya biasa = kit::t(11.5);
     Teks::lukis(p, k[0], n.kode, kit::mono(11), Qt::AlignLeft);
     Teks::lukis(p, k[1], format::jamMenit(n.waktu), kit::mono(10.5), Qt::AlignLeft);
@@ -93,26 +90,26 @@ void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, con
     if (n.plat)
         Teks::lukis(p, k[3], *n.plat, kit::mono(11), Qt::AlignLeft);
     else
-        Teks::lukis(p, k[3], QStringLiteral("—"), kit::mono(11, 400, abuDaftarRiwayat), Qt::AlignLeft);
+        Teks::lukis(p, k[3], QStringLiteral("—"), kit::mono(11, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft);
     if (n.dariWo())
-        Teks::lukis(p, k[4], *n.kodeWo, kit::mono(11, 400, biruDaftarRiwayat), Qt::AlignLeft);
+        Teks::lukis(p, k[4], *n.kodeWo, kit::mono(11, 400, kit::rgba(warna::teksInfo)), Qt::AlignLeft);
     else
-        Teks::lukis(p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, abuDaftarRiwayat), Qt::AlignLeft);
+        Teks::lukis(p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft);
     Teks::lukis(p, k[5], QString::number(n.item.size()), kit::mono(11), Qt::AlignRight);
     Teks::lukisBungkus(p, k[6], n.teksMetode(), biasa, Qt::AlignLeft);
     kit::Gaya total = kit::mono(11, 700);
     total.font.setStrikeOut(n.batal);
     Teks::lukis(p, k[7], format::angka(n.total), total, Qt::AlignRight);
-    lencanaDaftarRiwayat(p, k[8], n);
+    lencanaStatusNota(p, k[8], n);
     tip_sel::lukisBungkus(p, k[9], n.kasir, biasa, Qt::AlignLeft);
 }
 
 DaftarRiwayat::DaftarRiwayat(RiwayatPageState* s, QWidget* parent)
     : PanelDaftar(
-          {.kepala = new KepalaTabel({.kolom = kolomDaftarRiwayat,
+          {.kepala = new KepalaTabel({.kolom = kolomRiwayatNota,
                                       .judul = {"NO. NOTA", "JAM", "PELANGGAN", "NO. POLISI", "SUMBER",
                                                 "ITEM", "METODE", "TOTAL", "STATUS", "KASIR"},
-                                      .jarak = jarakDaftarRiwayat,
+                                      .jarak = kit::jarakKolomRapat,
                                       .kanan = {5, 7},
                                       .tengah = {},
                                       .pad = {10, 4, 10, 4}}),

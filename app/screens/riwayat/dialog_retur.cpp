@@ -38,11 +38,6 @@
 
 namespace {
 
-const QColor abuDialogRetur = QColor::fromRgba(warna::abu430);
-const QColor abuMudaDialogRetur = QColor::fromRgba(warna::abu210);
-const QColor merahDialogRetur = QColor::fromRgba(warna::galat);
-const QColor garisDialogRetur = QColor::fromRgba(warna::abu65);
-
 const QStringList alasanCepat{QStringLiteral("Barang cacat"), QStringLiteral("Salah beli"),
                               QStringLiteral("Tukar tipe/ukuran"), QStringLiteral("Salah input kasir")};
 
@@ -62,7 +57,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, height() - 1, width(), 1), garisDialogRetur);
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisBaris));
     }
 };
 
@@ -78,7 +73,7 @@ public:
         auto* kiri = new QVBoxLayout;
         kiri->setSpacing(1);
         kiri->addWidget(ringkas::tx2(item.nama, kit::t(12, 600)));
-        _sisa = ringkas::tx(QString(), kit::t(11, 400, abuDialogRetur));
+        _sisa = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah)));
         _sisa->setObjectName(QStringLiteral("retur-sisa-") + QString::number(posisi));
         kiri->addWidget(_sisa);
         l->addLayout(kiri, 1);
@@ -97,12 +92,12 @@ public:
         const ItemRiwayat& item = _s->nota().item.at(_posisi);
         const double sisa = retur::sisaRetur(_s->nota(), _posisi);
         if (sisa > 0) {
-            _sisa->aturGaya(kit::t(11, 400, abuDialogRetur));
+            _sisa->aturGaya(kit::t(11, 400, kit::rgba(warna::teksLemah)));
             _sisa->aturTeks(QStringLiteral("Sisa bisa diretur: ") + frt::qtyTeks(sisa) +
                             (item.jasa ? QStringLiteral(" FRT") : QString()) + QStringLiteral(" · ") +
                             format::rp(item.harga));
         } else {
-            _sisa->aturGaya(kit::t(11, 400, merahDialogRetur));
+            _sisa->aturGaya(kit::t(11, 400, kit::rgba(warna::galat)));
             _sisa->aturTeks(QStringLiteral("Sudah habis diretur"));
         }
         _stepper->setVisible(sisa > 0);
@@ -119,7 +114,7 @@ public:
             _nilai->aturGaya(kit::mono(11.5, 600));
             _nilai->aturTeks(format::angka(retur::nilaiReturItem(_s->nota(), _posisi, q)));
         } else {
-            _nilai->aturGaya(kit::mono(11.5, 400, abuMudaDialogRetur));
+            _nilai->aturGaya(kit::mono(11.5, 400, kit::rgba(warna::teksMati)));
             _nilai->aturTeks(QStringLiteral("—"));
         }
     }
@@ -142,7 +137,7 @@ public:
         auto* l = tataKotak<QHBoxLayout>(this, {8, 0, 8, 0}, 8);
         _nama = ringkas::tx(QString(), kit::t(12, 500));
         l->addWidget(_nama, 1);
-        _stok = ringkas::txLepas(QString(), kit::t(11, 400, abuDialogRetur));
+        _stok = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah)));
         l->addWidget(_stok);
         _harga = ringkas::txLepas(QString(), kit::mono(11.5, 400), Qt::AlignRight);
         l->addWidget(_harga);
@@ -166,7 +161,7 @@ protected:
         if (_panah->indeks() == _indeks)
             p.fillRect(rect(), W::aksenPucat());
         else if (sorot())
-            p.fillRect(rect(), QColor::fromRgba(warna::abu50));
+            p.fillRect(rect(), QColor::fromRgba(warna::latarJendela));
         Sorot::paintEvent(e);
     }
 
@@ -257,7 +252,7 @@ public:
         pemisah->setFixedWidth(1);
         pemisah->setAutoFillBackground(true);
         QPalette pal = pemisah->palette();
-        pal.setColor(QPalette::Window, QColor::fromRgba(warna::abu96));
+        pal.setColor(QPalette::Window, QColor::fromRgba(warna::garisPanel));
         pemisah->setPalette(pal);
         tengah->addWidget(pemisah);
         tengah->addWidget(gulir(_kanan()), 4);
@@ -311,7 +306,7 @@ private:
                 n.sisaPiutang < 1
                     ? QStringLiteral("Transaksi asal tetap lunas.")
                     : QStringLiteral("Transaksi asal tetap tercatat; retur lebih dulu mengurangi piutang."),
-                kit::t(11.5, 400, abuDialogRetur)),
+                kit::t(11.5, 400, kit::rgba(warna::teksLemah))),
             1);
         return w;
     }
@@ -329,7 +324,7 @@ private:
         l->addSpacing(14);
         l->addWidget(judulKartu(QStringLiteral("BARANG PENGGANTI (OPSIONAL)")));
         l->addWidget(ringkas::tx(QStringLiteral("Isi bila pelanggan menukar dengan part lain."),
-                                 kit::t(11, 400, abuDialogRetur)));
+                                 kit::t(11, 400, kit::rgba(warna::teksLemah))));
         l->addSpacing(6);
         _cari = new KotakIsian({.petunjuk = QStringLiteral("Cari part pengganti: nama / kode…"),
                                 .tinggi = 26,
@@ -342,7 +337,7 @@ private:
                     _s->tambahPengganti(_s->hasil().at(_panah->indeks()));
             },
             _cari));
-        _mencari = ringkas::tx(QStringLiteral("Mencari…"), kit::t(11.5, 400, abuDialogRetur));
+        _mencari = ringkas::tx(QStringLiteral("Mencari…"), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
         l->addWidget(_mencari);
         QWidget* hasil = nullptr;
         _tataHasil = bagian_panel::wadah(hasil, 0);
@@ -374,7 +369,7 @@ private:
         auto* catatan =
             new Teks(QStringLiteral("Sesuai yang dibayar pelanggan: sudah termasuk PPN dan bagian "
                                     "diskon nota."),
-                     kit::t(10.5, 400, abuDialogRetur), Qt::AlignLeft, Teks::Mode::duaBaris);
+                     kit::t(10.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft, Teks::Mode::duaBaris);
         l->addWidget(catatan);
 
         _bagianAkun = new QWidget;
@@ -398,7 +393,7 @@ private:
         la->addWidget(new KendaliFokus(
             _akun, {.mundur = [geserAkun] { geserAkun(-1); }, .maju = [geserAkun] { geserAkun(1); }}));
         _tanpaAkun = ringkas::tx2(QStringLiteral("Belum ada akun kas/bank yang bisa dipilih."),
-                                  kit::t(11, 400, merahDialogRetur));
+                                  kit::t(11, 400, kit::rgba(warna::galat)));
         la->addWidget(_tanpaAkun);
         l->addWidget(_bagianAkun);
 
@@ -408,7 +403,7 @@ private:
         auto* lc = new TataAlir(6, 6, chip);
         for (const QString& a : alasanCepat) {
             auto* c = new ChipSaring(
-                a, false, [this, a] { _s->aturAlasan(a); }, QColor::fromRgba(warna::abu50));
+                a, false, [this, a] { _s->aturAlasan(a); }, QColor::fromRgba(warna::latarJendela));
             c->setObjectName(QStringLiteral("retur-chip:") + a);
             lc->addWidget(new KendaliFokus(c, {.tekan = [this, a] { _s->aturAlasan(a); }}));
             _chip.append(c);
@@ -427,7 +422,7 @@ private:
     {
         auto* w = new QWidget;
         auto* l = tataKotak<QHBoxLayout>(w, {}, 6);
-        _pesan = ringkas::tx2(QString(), kit::t(11.5, 400, abuDialogRetur));
+        _pesan = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
         _pesan->setObjectName(QStringLiteral("retur-pesan"));
         l->addWidget(_pesan, 1);
         _batal = new Tbl({.label = QStringLiteral("Batal")});
@@ -496,10 +491,10 @@ private:
             _alasan->aturTeks(_s->alasan());
 
         if (_s->galat()) {
-            _pesan->aturGaya(kit::t(11.5, 400, merahDialogRetur));
+            _pesan->aturGaya(kit::t(11.5, 400, kit::rgba(warna::galat)));
             _pesan->aturTeks(*_s->galat());
         } else {
-            _pesan->aturGaya(kit::t(11.5, 400, abuDialogRetur));
+            _pesan->aturGaya(kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
             _pesan->aturTeks(_s->jumlahDiretur() > 0 ? QString()
                                                      : QStringLiteral("Atur jumlah pada item yang diretur."));
         }

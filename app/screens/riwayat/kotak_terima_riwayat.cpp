@@ -87,7 +87,7 @@ KotakTerimaRiwayat::KotakTerimaRiwayat(RiwayatPageState* s, QWidget* parent) : Q
         1);
     l->addWidget(_barisAkun);
 
-    _catatan = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::abu605)));
+    _catatan = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::teksRedup)));
     _catatan->setObjectName(QStringLiteral("catatanTerima"));
     l->addWidget(_catatan);
 }

@@ -39,11 +39,7 @@ using bagian_panel::wadah;
 
 namespace {
 
-const QColor abuPanelDetailRiwayat = QColor::fromRgba(warna::abu430);
-const QColor merahPanelDetailRiwayat = QColor::fromRgba(warna::galat);
-const QColor hijauPanelDetailRiwayat = QColor::fromRgba(warna::sukses);
-
-const std::vector<Kol> kolomItemPanelDetailRiwayat{Kol::tetap(36), Kol::fleks(), Kol::tetap(30), Kol::tetap(70), Kol::tetap(76)};
+const std::vector<Kol> kolomItemNota{Kol::tetap(36), Kol::fleks(), Kol::tetap(30), Kol::tetap(70), Kol::tetap(76)};
 
 // Shows a totals row (the amount's parent) with this amount, or hides it.
 void barisBila(Teks* nilai, bool tampil, const QString& teks = {})
@@ -61,7 +57,7 @@ class BarisBayarRiwayat : public QWidget {
     Q_OBJECT
 public:
     BarisBayarRiwayat()
-        : _label(ringkas::txLepas(QString(), kit::t(12))), _detail(ringkas::tx(QString(), kit::t(11.5, 400, abuPanelDetailRiwayat))),
+        : _label(ringkas::txLepas(QString(), kit::t(12))), _detail(ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)))),
           _jumlah(ringkas::txLepas(QString(), kit::mono(12, 700)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 4);
@@ -75,7 +71,7 @@ public:
         _label->aturTeks(b.label());
         _detail->aturTeks(riwayat_page::detailBayar(b));
         _jumlah->aturTeks(format::angka(b.jumlah));
-        _jumlah->aturGaya(kit::mono(12, 700, b.metode == QLatin1String("tempo") ? merahPanelDetailRiwayat : hijauPanelDetailRiwayat));
+        _jumlah->aturGaya(kit::mono(12, 700, b.metode == QLatin1String("tempo") ? kit::rgba(warna::galat) : kit::rgba(warna::sukses)));
     }
 
 private:
@@ -90,8 +86,8 @@ class BarisLogRiwayat : public QWidget {
     Q_OBJECT
 public:
     BarisLogRiwayat()
-        : _waktu(ringkas::tx(QString(), kit::mono(10.5, 400, abuPanelDetailRiwayat))), _teks(ringkas::tx2(QString(), kit::t(11.5))),
-          _oleh(ringkas::txKanan(QString(), kit::t(11, 400, abuPanelDetailRiwayat)))
+        : _waktu(ringkas::tx(QString(), kit::mono(10.5, 400, kit::rgba(warna::teksLemah)))), _teks(ringkas::tx2(QString(), kit::t(11.5))),
+          _oleh(ringkas::txKanan(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah))))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {}, 0);
         l->addWidget(new Grid({Kol::tetap(96), Kol::fleks(), Kol::tetap(84)}, {_waktu, _teks, _oleh}, 6, Qt::AlignTop));
@@ -101,7 +97,7 @@ public:
     {
         _waktu->aturTeks(riwayat_page::waktuLog(e.waktu));
         _teks->aturTeks(e.teks);
-        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? merahPanelDetailRiwayat : kit::rgba(warna::abu860)));
+        _teks->aturGaya(kit::t(11.5, 400, e.sorot ? kit::rgba(warna::galat) : kit::rgba(warna::teksTegas)));
         _oleh->aturTeks(e.oleh);
     }
 
@@ -154,7 +150,7 @@ QWidget* PanelDetailRiwayat::_buatGulir()
 
     auto* badan = new QWidget;
     auto* b = tataKotak<QVBoxLayout>(badan, {12, 8, 12, 0}, 2);
-    b->addWidget(new KepalaTabel({.kolom = kolomItemPanelDetailRiwayat,
+    b->addWidget(new KepalaTabel({.kolom = kolomItemNota,
                                   .judul = {"", "ITEM", "QTY", "HARGA", "SUBTOTAL"},
                                   .jarak = 6,
                                   .kanan = {2, 3, 4},
@@ -183,20 +179,20 @@ QWidget* PanelDetailRiwayat::_buatGulir()
 
 QWidget* PanelDetailRiwayat::_buatTotal()
 {
-    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
+    auto* kotak = new Pita(kit::rgba(warna::latarPanel), {.atas = kit::rgba(warna::garisPanel), .bawah = std::nullopt});
     auto* l = tataKotak<QVBoxLayout>(kotak, kotak->tepi({10, 6, 10, 8}), 2);
     _jasa = barisNilai(l, QStringLiteral("Jasa servis"), kit::mono(12));
     _part = barisNilai(l, QStringLiteral("Sparepart & bahan"), kit::mono(12));
-    _diskonOtomatis = barisNilai(l, QStringLiteral("Diskon otomatis"), kit::mono(12, 400, merahPanelDetailRiwayat));
-    _diskonManual = barisNilai(l, QString(), kit::mono(12, 400, merahPanelDetailRiwayat), &_labelDiskonManual);
+    _diskonOtomatis = barisNilai(l, QStringLiteral("Diskon otomatis"), kit::mono(12, 400, kit::rgba(warna::galat)));
+    _diskonManual = barisNilai(l, QString(), kit::mono(12, 400, kit::rgba(warna::galat)), &_labelDiskonManual);
     _ppn = barisNilai(l, QString(), kit::mono(12), &_labelPpn);
     l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     _total = barisNilai(l, QStringLiteral("Total"), kit::mono(17, 700));
     _total->setObjectName(QStringLiteral("totalDetail"));
     _dibayar = barisNilai(l, QStringLiteral("Dibayar"), kit::mono(12, 700));
     _dibayar->setObjectName(QStringLiteral("dibayarDetail"));
-    _sisa = barisNilai(l, QStringLiteral("Sisa tagihan"), kit::mono(12, 700, merahPanelDetailRiwayat), &_labelSisa);
-    _labelSisa->aturGaya(kit::t(12, 500, merahPanelDetailRiwayat));
+    _sisa = barisNilai(l, QStringLiteral("Sisa tagihan"), kit::mono(12, 700, kit::rgba(warna::galat)), &_labelSisa);
+    _labelSisa->aturGaya(kit::t(12, 500, kit::rgba(warna::galat)));
     _sisa->setObjectName(QStringLiteral("sisaDetail"));
     _kembalian = barisNilai(l, QStringLiteral("Kembalian"), kit::mono(12));
     return kotak;
@@ -228,7 +224,7 @@ QWidget* PanelDetailRiwayat::_buatKaki()
     _tombolBatal = new Tbl({.label = QStringLiteral("Batalkan Nota"),
                             .saatTekan = batal,
                             .gaya = GayaTombol::garis,
-                            .warnaTeks = merahPanelDetailRiwayat});
+                            .warnaTeks = kit::rgba(warna::galat)});
     _tombolBatal->setObjectName(QStringLiteral("riwayat-batalkan"));
     auto* cetak = new Tbl({.label = QStringLiteral("Cetak Ulang"),
                            .saatTekan = cetakUlang,
@@ -297,7 +293,7 @@ void PanelDetailRiwayat::segarkan()
                          .qty = frt::qtyTeksTitik(i.qty),
                          .harga = i.harga,
                          .jumlah = i.jumlah()});
-        pool_baris::isi(_item, item, [] { return new BarisItemDetail(kolomItemPanelDetailRiwayat); },
+        pool_baris::isi(_item, item, [] { return new BarisItemDetail(kolomItemNota); },
                         static_cast<QVBoxLayout*>(_wadahItem->layout()), nullptr);
         for (qsizetype i = item.size(); i < _item.size(); ++i)
             _item[i]->lepasNama();
@@ -367,7 +363,7 @@ void PanelDetailRiwayat::_segarkanTotal(const NotaRiwayat& n)
     _total->aturGaya(total);
     _total->aturTeks(format::rp(n.total));
     const qint64 dibayar = n.dibayar() + n.uangMuka;
-    _dibayar->aturGaya(kit::mono(12, 700, dibayar >= 1 ? hijauPanelDetailRiwayat : abuPanelDetailRiwayat));
+    _dibayar->aturGaya(kit::mono(12, 700, dibayar >= 1 ? kit::rgba(warna::sukses) : kit::rgba(warna::teksLemah)));
     _dibayar->aturTeks(format::rp(dibayar));
     barisBila(_sisa, n.sisaPiutang > 0 && !n.batal, format::rp(n.sisaPiutang));
     const qint64 kembali = riwayat_page::kembalian(n);
@@ -383,15 +379,15 @@ void PanelDetailRiwayat::_segarkanKaki(const NotaRiwayat& n)
 
 QWidget* PanelDetailRiwayat::_buatKotakBatal()
 {
-    _kotakBatal = new KotakGaris(kit::rgba(warna::pasir31), merahPanelDetailRiwayat);
+    _kotakBatal = new KotakGaris(kit::rgba(warna::latarBatal), kit::rgba(warna::galat));
     _kotakBatal->setObjectName(QStringLiteral("kotakBatal"));
     auto* l = tataKotak<QVBoxLayout>(_kotakBatal, {10, 8, 10, 8}, 6);
-    _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(warna::merah610), 0.8));
+    _judulBatal = ringkas::txLepas(QString(), kit::t(10, 700, kit::rgba(warna::teksBatal), 0.8));
     l->addWidget(_judulBatal);
     auto* catatan = new QLabel(QStringLiteral("Stok part akan dikembalikan dan pembayaran dicatat sebagai refund. "
                                               "Nota yang sudah pernah diretur tidak bisa dibatalkan. "
                                               "Tindakan ini tercatat di log."));
-    const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(warna::abu605));
+    const kit::Gaya gayaCatatan = kit::t(11.5, 400, kit::rgba(warna::teksRedup));
     catatan->setTextFormat(Qt::PlainText);
     catatan->setWordWrap(true);
     catatan->setFont(gayaCatatan.font);
@@ -438,7 +434,7 @@ void PanelDetailRiwayat::_segarkanBatal(const NotaRiwayat& n)
         _alasan->aturTeks(_s->alasanBatal());
     Tbl::Param p = _tombolYa->param();
     p.label = _s->sibuk() ? QStringLiteral("Membatalkan…") : QStringLiteral("Ya, batalkan nota");
-    p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? warna::merah210 : warna::galat);
+    p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? warna::isiGalatMati : warna::galat);
     p.warnaBingkai = p.warnaIsi;
     _tombolYa->aturBilaBerubah(std::move(p));
 }

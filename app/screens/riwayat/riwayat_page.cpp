@@ -106,7 +106,7 @@ QWidget* RiwayatPage::_saring()
         if (const QString baru = langkah(label, _s->periode(), arah); baru != _s->periode())
             _s->aturPeriode(baru);
     }));
-    _rentang = ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(warna::abu430)));
+    _rentang = ringkas::txLepas(QString(), kit::mono(11, 400, kit::rgba(warna::teksLemah)));
     _rentang->setObjectName(QStringLiteral("teksRentang"));
     l->addWidget(_rentang);
     _metode = new Pilih<QString>({});

@@ -347,7 +347,7 @@ void RiwayatPageState::aturAlasanBatal(const QString& alasan)
 
 namespace {
 
-QCoro::Task<void> mintaBatalRiwayatPageState(qint64 id, QString alasan)
+QCoro::Task<void> mintaBatalNota(qint64 id, QString alasan)
 {
     co_await riwayat_api::voidNota(id, alasan);
 }
@@ -363,7 +363,7 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
     // an awaited expression twice.
     const QString kode = n.kode;
     PelaksanaAksi::Langkah langkah{
-        .kirim = [id = n.id, alasan] { return mintaBatalRiwayatPageState(id, alasan); },
+        .kirim = [id = n.id, alasan] { return mintaBatalNota(id, alasan); },
         .hasil =
             [this, kode = n.kode](std::exception_ptr gagal) {
                 if (gagal) {

@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -17,19 +18,16 @@
 
 namespace {
 
-const std::vector<Kol> kolomDaftarRiwayatServis{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol::fleks(0.9), Kol::fleks(1.0),
+const std::vector<Kol> kolomServis{Kol::tetap(96), Kol::tetap(42), Kol::tetap(86), Kol::fleks(0.9), Kol::fleks(1.0),
     Kol::fleks(1.8), Kol::tetap(64), Kol::tetap(92), Kol::tetap(86)};
-constexpr int jarakDaftarRiwayatServis = 8;
-const QMargins padDaftarRiwayatServis{10, 0, 10, 0};
-const QColor biru = QColor::fromRgba(warna::biru555);
 
-std::vector<QRect> kolomDiDaftarRiwayatServis(const QRect& r)
+std::vector<QRect> selServis(const QRect& r)
 {
-    return grid::selKolom(kolomDaftarRiwayatServis, jarakDaftarRiwayatServis, padDaftarRiwayatServis, r);
+    return grid::selKolom(kolomServis, kit::jarakKolom, kit::padBaris, r);
 }
 
 // A small badge at x; answers the x after it.
-double lencanaDaftarRiwayatServis(QPainter& p, double x, const QRect& sel, const QString& teks, QRgb isi, QRgb warnaTeks)
+double lencanaKecil(QPainter& p, double x, const QRect& sel, const QString& teks, QRgb isi, QRgb warnaTeks)
 {
     const kit::Gaya g = kit::t(9.5, 700, kit::rgba(warnaTeks));
     const double lebar = std::min<double>(sel.right() - x, Teks::lebarTeks(teks, g) + 10);
@@ -47,9 +45,9 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
 {
     double x = sel.left();
     if (s.garansi)
-        x = lencanaDaftarRiwayatServis(p, x, sel, QStringLiteral("GARANSI"), warna::jingga90, warna::peringatan);
+        x = lencanaKecil(p, x, sel, QStringLiteral("GARANSI"), warna::isiPeringatan, warna::peringatan);
     if (s.tahap != QLatin1String("done") && !s.batal())
-        x = lencanaDaftarRiwayatServis(p, x, sel, s.label().toUpper(), warna::biru55, warna::biru555);
+        x = lencanaKecil(p, x, sel, s.label().toUpper(), warna::isiInfo, warna::teksInfo);
     const kit::Gaya g = kit::t(11.5);
     const double sisa = sel.right() - x - (s.adaCatatan ? 10 : 0);
     const QString teks = riwayat_servis::teksPekerjaan(s);
@@ -58,14 +56,14 @@ void sel6(QPainter& p, const QRect& sel, const ServisRiwayat& s)
         Teks::lukisBungkus(p, QRectF(x, sel.top(), sisa, sel.height()), teks, g, Qt::AlignLeft);
     if (s.adaCatatan) {
         p.setPen(Qt::NoPen);
-        p.setBrush(biru);
+        p.setBrush(kit::rgba(warna::teksInfo));
         p.drawEllipse(QRectF(x + std::max(0.0, lebar) + 4, sel.center().y() - 3, 6, 6));
     }
 }
 
 } // namespace
 
-DelegasiRiwayatServis::DelegasiRiwayatServis(QObject* parent) : DelegasiHari(QStringLiteral("servis"), padDaftarRiwayatServis, parent) {}
+DelegasiRiwayatServis::DelegasiRiwayatServis(QObject* parent) : DelegasiHari(QStringLiteral("servis"), kit::padBaris, parent) {}
 
 void DelegasiRiwayatServis::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
@@ -78,9 +76,9 @@ void DelegasiRiwayatServis::lukisBaris(QPainter& p, const QStyleOptionViewItem& 
     TampilanDaftar::latarBaris(p, r, dipilih, o.state & QStyle::State_MouseOver);
     if (s.batal())
         p.setOpacity(0.55);
-    const auto k = kolomDiDaftarRiwayatServis(r);
+    const auto k = selServis(r);
     const kit::Gaya biasa = kit::t(11.5);
-    const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::abu430));
+    const kit::Gaya abu = kit::t(11.5, 400, kit::rgba(warna::teksLemah));
     Teks::lukis(p, k[0], s.kode, kit::mono(11), Qt::AlignLeft);
     Teks::lukis(p, k[1], format::jamMenit(s.masuk), kit::mono(10.5), Qt::AlignLeft);
     Teks::lukis(p, k[2], s.plat, kit::mono(11, 700), Qt::AlignLeft);
@@ -107,7 +105,7 @@ QWidget* legenda()
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 5);
-    l->addWidget(new Titik(biru, 6));
+    l->addWidget(new Titik(kit::rgba(warna::teksInfo), 6));
     l->addWidget(
         ringkas::txLepas(QStringLiteral("ada catatan mekanik"), kit::t(11, 400, kit::rgba(warna::sekunder))));
     return w;
@@ -116,10 +114,10 @@ QWidget* legenda()
 } // namespace
 
 DaftarRiwayatServis::DaftarRiwayatServis(RiwayatServisPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarRiwayatServis,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomServis,
                        .judul = {"NO. WO", "JAM", "NO. POLISI", "KENDARAAN", "PELANGGAN", "PEKERJAAN", "KM", "MEKANIK",
                            "TOTAL"},
-                       .jarak = jarakDaftarRiwayatServis, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}),
+                       .jarak = kit::jarakKolom, .kanan = {6, 8}, .tengah = {}, .pad = {10, 4, 10, 4}}),
           .daftar = s->daftar(),
           .model = new ModelRiwayatServis(s->daftar()),
           .delegasi = new DelegasiRiwayatServis,

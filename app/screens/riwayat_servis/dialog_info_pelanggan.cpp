@@ -22,14 +22,12 @@
 
 namespace {
 
-const QColor abuDialogInfoPelanggan = QColor::fromRgba(warna::abu430);
-
-QWidget* statistik(const QString& label, const QString& nilai, QColor warna = kit::rgba(warna::abu860),
+QWidget* statistik(const QString& label, const QString& nilai, QColor warna = kit::rgba(warna::teksTegas),
                    const QString& nama = {})
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {10, 6, 10, 6}, 2);
-    l->addWidget(ringkas::tx(label, kit::t(10.5, 500, abuDialogInfoPelanggan)));
+    l->addWidget(ringkas::tx(label, kit::t(10.5, 500, kit::rgba(warna::teksLemah))));
     auto* n = ringkas::tx(nilai, kit::mono(16, 700, warna));
     if (!nama.isEmpty())
         n->setObjectName(nama);
@@ -43,12 +41,12 @@ QString tgl(const std::optional<QDateTime>& t)
     if (!t)
         return QStringLiteral("—");
     const QDate d = t->toLocalTime().date();
-    return format::_dua(d.day()) + QLatin1Char('/') + format::_dua(d.month()) + QLatin1Char('/') + QString::number(d.year());
+    return format::duaDigit(d.day()) + QLatin1Char('/') + format::duaDigit(d.month()) + QLatin1Char('/') + QString::number(d.year());
 }
 
 QWidget* bagian(const QString& teks)
 {
-    auto* w = ringkas::txLepas(teks, kit::t(10, 700, abuDialogInfoPelanggan, 0.8));
+    auto* w = ringkas::txLepas(teks, kit::t(10, 700, kit::rgba(warna::teksLemah), 0.8));
     w->setContentsMargins(0, 10, 0, 4);
     return w;
 }
@@ -60,7 +58,7 @@ IsiInfoPelanggan::IsiInfoPelanggan(InfoPelangganState::Permintaan p, QWidget* pa
 {
     setObjectName(QStringLiteral("isiInfoPelanggan"));
     _tata = tataKotak<QVBoxLayout>(this, {}, 8);
-    _tata->addWidget(ringkas::txLepas(QStringLiteral("INFO PELANGGAN"), kit::t(10.5, 700, abuDialogInfoPelanggan, 1.2)));
+    _tata->addWidget(ringkas::txLepas(QStringLiteral("INFO PELANGGAN"), kit::t(10.5, 700, kit::rgba(warna::teksLemah), 1.2)));
     connect(_s, &InfoPelangganState::berubah, this, &IsiInfoPelanggan::_segarkan);
     _segarkan();
     _s->muat();
@@ -70,10 +68,10 @@ void IsiInfoPelanggan::_segarkan()
 {
     QWidget* badan = nullptr;
     if (_s->memuat()) {
-        badan = ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, abuDialogInfoPelanggan), Qt::AlignCenter);
+        badan = ringkas::tx(QStringLiteral("Memuat…"), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
         badan->setMinimumHeight(80);
     } else if (_s->galat()) {
-        badan = ringkas::tx2(*_s->galat(), kit::t(12.5, 500, kit::rgba(warna::merah480)));
+        badan = ringkas::tx2(*_s->galat(), kit::t(12.5, 500, kit::rgba(warna::titikGalat)));
     } else {
         auto* gulir = new QScrollArea;
         gulir->setFrameShape(QFrame::NoFrame);
@@ -129,7 +127,7 @@ QWidget* IsiInfoPelanggan::_kartu()
     auto* nama = ringkas::tx(p.nama, kit::t(16, 700));
     nama->setObjectName(QStringLiteral("info-nama"));
     lj->addWidget(nama, 1);
-    lj->addWidget(ringkas::txLepas(p.kode, kit::mono(11, 400, abuDialogInfoPelanggan)));
+    lj->addWidget(ringkas::txLepas(p.kode, kit::mono(11, 400, kit::rgba(warna::teksLemah))));
     if (!p.tipe.isEmpty())
         lj->addWidget(new Lencana({.teks = p.tipe, .warnaIsi = kit::aksenPucat(), .warnaTeks = kit::aksenGelap()}));
     if (!p.aktif)
@@ -148,21 +146,21 @@ QWidget* IsiInfoPelanggan::_kartu()
             new SelInfo(QStringLiteral("Alamat"), atauStrip(p.alamat)),
             new SelInfo(QStringLiteral("Catatan"), atauStrip(p.catatan)), jumlahKend}));
 
-    auto* stat = new Pita(kit::rgba(warna::abu25),
-                          {.atas = kit::rgba(warna::abu96), .bawah = kit::rgba(warna::abu96)});
+    auto* stat = new Pita(kit::rgba(warna::latarPanel),
+                          {.atas = kit::rgba(warna::garisPanel), .bawah = kit::rgba(warna::garisPanel)});
     auto* ls = new QHBoxLayout(stat);
     ls->setContentsMargins(stat->tepi({0, 0, 0, 0}));
     ls->addWidget(statistik(QStringLiteral("Kunjungan"), format::angka(p.jumlahKunjungan)), 1);
     ls->addWidget(statistik(QStringLiteral("Total belanja"), format::rp(p.totalBelanja)), 1);
     ls->addWidget(statistik(QStringLiteral("Piutang"), format::rp(p.piutang),
-                            p.piutang >= 1 ? kit::rgba(warna::merah480) : kit::rgba(warna::abu860),
+                            p.piutang >= 1 ? kit::rgba(warna::titikGalat) : kit::rgba(warna::teksTegas),
                             QStringLiteral("info-piutang")),
                   1);
     l->addWidget(stat);
 
     l->addWidget(bagian(QStringLiteral("KENDARAAN")));
     if (_s->kendaraan().isEmpty())
-        l->addWidget(ringkas::tx(QStringLiteral("Belum ada kendaraan."), kit::t(11.5, 400, abuDialogInfoPelanggan)));
+        l->addWidget(ringkas::tx(QStringLiteral("Belum ada kendaraan."), kit::t(11.5, 400, kit::rgba(warna::teksLemah))));
     const std::vector<Kol> kk{Kol::tetap(96), Kol::fleks(), Kol::tetap(80), Kol::tetap(120)};
     for (const KendaraanRuvo& k : _s->kendaraan()) {
         QStringList unit;
@@ -172,11 +170,11 @@ QWidget* IsiInfoPelanggan::_kartu()
         QWidget* kanan = nullptr;
         if (k.jatuhTempo)
             kanan = new Lencana({.teks = QStringLiteral("JATUH TEMPO"),
-                                 .warnaIsi = kit::rgba(warna::jingga90),
+                                 .warnaIsi = kit::rgba(warna::isiPeringatan),
                                  .warnaTeks = kit::rgba(warna::peringatan)});
         else if (k.odoBerikut >= 1)
             kanan = ringkas::txKanan(QStringLiteral("servis ") + format::angka(k.odoBerikut) + QStringLiteral(" km"),
-                kit::t(11, 400, abuDialogInfoPelanggan));
+                kit::t(11, 400, kit::rgba(warna::teksLemah)));
         else
             kanan = new QWidget;
         kanan->setObjectName(QStringLiteral("info-tanda:") + k.plat);
@@ -201,12 +199,12 @@ QWidget* IsiInfoPelanggan::_kartu()
 
     l->addWidget(bagian(QStringLiteral("SERVIS TERAKHIR")));
     if (_s->riwayat().isEmpty())
-        l->addWidget(ringkas::tx(QStringLiteral("Belum ada riwayat servis."), kit::t(11.5, 400, abuDialogInfoPelanggan)));
+        l->addWidget(ringkas::tx(QStringLiteral("Belum ada riwayat servis."), kit::t(11.5, 400, kit::rgba(warna::teksLemah))));
     const std::vector<Kol> kr{Kol::tetap(80), Kol::tetap(104), Kol::fleks(), Kol::tetap(90)};
     for (const RiwayatServisRuvo& r : _s->riwayat()) {
         const QString keluhan = r.keluhan.value_or(QString()).trimmed();
         auto* g = new Grid(kr,
-            {ringkas::tx(tgl(r.masuk), kit::mono(11, 400, abuDialogInfoPelanggan)), ringkas::tx(r.kode, kit::mono(11)),
+            {ringkas::tx(tgl(r.masuk), kit::mono(11, 400, kit::rgba(warna::teksLemah))), ringkas::tx(r.kode, kit::mono(11)),
                 ringkas::tx(keluhan.isEmpty() ? QStringLiteral("—") : keluhan, kit::t(12)),
                 ringkas::txKanan(format::angka(r.total), kit::mono(11.5, 600))},
             8);

@@ -27,29 +27,18 @@ using bagian_panel::judul;
 using bagian_panel::teksJudul;
 using bagian_panel::wadah;
 
-namespace {
-
-const QColor abuPanelRincianServis = QColor::fromRgba(warna::abu430);
-
-QString atauStripPanelRincianServis(const QString& t)
-{
-    return t.isEmpty() ? QStringLiteral("—") : t;
-}
-
-} // namespace
-
 // A mechanic's note in a pale blue box with a blue line at its left.
 class BarisCatatanServis : public Pita {
     Q_OBJECT
 public:
-    BarisCatatanServis() : Pita(kit::rgba(warna::abu40), {}), _teks(ringkas::tx2(QString(), kit::t(11.5)))
+    BarisCatatanServis() : Pita(kit::rgba(warna::latarCatatan), {}), _teks(ringkas::tx2(QString(), kit::t(11.5)))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {10, 5, 8, 5}, 6);
         l->addWidget(_teks);
         auto* garis = new QWidget(this);
         garis->setAutoFillBackground(true);
         QPalette pal = garis->palette();
-        pal.setColor(QPalette::Window, kit::rgba(warna::biru555));
+        pal.setColor(QPalette::Window, kit::rgba(warna::teksInfo));
         garis->setPalette(pal);
         garis->setGeometry(0, 0, 2, 400);
     }
@@ -73,7 +62,7 @@ public:
     {
         const std::vector<Kol> k{Kol::tetap(60), Kol::tetap(84), Kol::fleks(), Kol::tetap(54), Kol::tetap(74)};
         _isi = new Grid(k,
-                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, abuPanelRincianServis)),
+                        {_tgl = ringkas::tx(QString(), kit::mono(10.5, 400, kit::rgba(warna::teksLemah))),
                          _kode = ringkas::tx(QString(), kit::mono(11)), _keluhan = ringkas::txRingkasan(QString(), kit::t(11.5)),
                          _km = ringkas::txKanan(QString(), kit::mono(11)),
                          _total = ringkas::txKanan(QString(), kit::mono(11, 600))},
@@ -87,8 +76,8 @@ public:
         setObjectName(QStringLiteral("riwayatKendaraan:") + r.kode);
         _tgl->aturTeks(format::tglPendek(r.masuk.date()));
         _kode->aturTeks(r.kode);
-        _keluhan->aturTeks(atauStripPanelRincianServis(r.keluhan));
-        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? abuPanelRincianServis : kit::rgba(warna::abu860)));
+        _keluhan->aturTeks(format::atauStrip(r.keluhan));
+        _keluhan->aturGaya(kit::t(11.5, 400, r.batal() ? kit::rgba(warna::teksLemah) : kit::rgba(warna::teksTegas)));
         _km->aturTeks(r.km ? format::angka(*r.km) : QStringLiteral("—"));
         _total->aturTeks(format::angka(r.total));
         if (t.dipilih != _dipilih)
@@ -143,7 +132,7 @@ QWidget* PanelRincianServis::_buatKepala()
     _kode->setObjectName(QStringLiteral("kodeRincian"));
     _lencanaTahap = new Lencana({});
     _lencanaGaransi = new Lencana({.teks = QStringLiteral("GARANSI"),
-                                   .warnaIsi = kit::rgba(warna::jingga90),
+                                   .warnaIsi = kit::rgba(warna::isiPeringatan),
                                    .warnaTeks = kit::rgba(warna::peringatan)});
     _masuk = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     return new KepalaPanel({_kode, _lencanaTahap, _lencanaGaransi}, _masuk);
@@ -186,13 +175,13 @@ QWidget* PanelRincianServis::_buatGulir()
 
 void PanelRincianServis::_buatItem(QVBoxLayout* l)
 {
-    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, abuPanelRincianServis));
+    _jumlahItem = ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(judul(teksJudul(QStringLiteral("ITEM SERVIS")), _jumlahItem));
-    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, abuPanelRincianServis));
+    _statusRincian = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_statusRincian);
     wadah(_wadahItem, 2);
     l->addWidget(_wadahItem);
-    auto* kotak = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::abu96), .bawah = std::nullopt});
+    auto* kotak = new Pita(kit::rgba(warna::latarPanel), {.atas = kit::rgba(warna::garisPanel), .bawah = std::nullopt});
     auto* lk = tataKotak<QVBoxLayout>(kotak, kotak->tepi({10, 6, 10, 8}), 2);
     _totalJasa = bagian_panel::barisNilai(lk, QStringLiteral("Jasa"), kit::mono(12));
     _totalPart = bagian_panel::barisNilai(lk, QStringLiteral("Sparepart"), kit::mono(12));
@@ -206,7 +195,7 @@ void PanelRincianServis::_buatItem(QVBoxLayout* l)
     QVBoxLayout* lc = wadah(_wadahCatatan, 3);
     lc->setContentsMargins(0, 0, 0, 3);
     l->addWidget(_wadahCatatan);
-    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, abuPanelRincianServis));
+    _tanpaCatatan = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_tanpaCatatan);
 }
 
@@ -215,9 +204,9 @@ void PanelRincianServis::_buatKendaraan(QVBoxLayout* l)
     _judulKendaraan = teksJudul(QString());
     _saringKend = new Tautan(QString(), [this] { _s->saringKendaraan(); });
     l->addWidget(judul(_judulKendaraan, _saringKend));
-    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, abuPanelRincianServis));
+    _tidakTerdaftar = ringkas::tx(QStringLiteral("Kendaraan tidak terdaftar."), kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_tidakTerdaftar);
-    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, abuPanelRincianServis));
+    _ringkasKend = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::teksLemah)));
     l->addWidget(_ringkasKend);
     wadah(_wadahKendaraan, 0);
     l->addWidget(_wadahKendaraan);
@@ -274,12 +263,12 @@ void PanelRincianServis::segarkan()
 
 void PanelRincianServis::_segarkanKepala(const ServisRiwayat& s)
 {
-    QRgb isi = warna::biru55, teks = warna::biru555;
+    QRgb isi = warna::isiInfo, teks = warna::teksInfo;
     if (s.batal()) {
-        isi = warna::abu85;
-        teks = warna::abu605;
+        isi = warna::isiRedup;
+        teks = warna::teksRedup;
     } else if (s.tahap == QLatin1String("done")) {
-        isi = warna::hijau90;
+        isi = warna::isiSukses;
         teks = warna::sukses;
     }
     _kode->aturTeks(s.kode);
@@ -293,17 +282,17 @@ void PanelRincianServis::_segarkanInfo(const ServisRiwayat& s, const WoRuvo* wo)
 {
     const std::optional<qint64> km = _s->kmTampil();
     const QStringList nilai{s.plat,
-                            atauStripPanelRincianServis(s.kendaraan),
+                            format::atauStrip(s.kendaraan),
                             km ? format::angka(*km) : QStringLiteral("—"),
                             s.pelanggan,
-                            wo ? atauStripPanelRincianServis(wo->hpPelanggan) : QStringLiteral("—"),
+                            wo ? format::atauStrip(wo->hpPelanggan) : QStringLiteral("—"),
                             s.mekanik.value_or(QStringLiteral("—"))};
     for (int i = 0; i < _info.size(); ++i)
         _info[i]->aturNilai(nilai[i]);
     if (s.pelangganId)
         _saringPlg->aturTeks(detail_servis::labelSaringPelanggan(_s->pelangganId() == s.pelangganId));
     pool_baris::tampilkan(_saringPlg, QStringLiteral("saringPelanggan"), s.pelangganId.has_value());
-    _keluhan->aturTeks(atauStripPanelRincianServis(s.keluhan));
+    _keluhan->aturTeks(format::atauStrip(s.keluhan));
     const std::optional<QString> klaim = wo ? detail_servis::teksKlaim(s, *wo) : std::nullopt;
     if (klaim)
         _klaim->aturTeks(*klaim);
@@ -316,10 +305,10 @@ void PanelRincianServis::_segarkanItem(const ServisRiwayat& s, const WoRuvo* wo)
     if (!wo) {
         if (_s->galatRincian()) {
             _statusRincian->aturTeks(*_s->galatRincian());
-            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::merah480)));
+            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::titikGalat)));
         } else {
             _statusRincian->aturTeks(QStringLiteral("Memuat rincian…"));
-            _statusRincian->aturGaya(kit::t(11.5, 400, abuPanelRincianServis));
+            _statusRincian->aturGaya(kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
         }
     }
     pool_baris::tampilkan(_statusRincian, QStringLiteral("statusRincian"), !wo);

@@ -52,7 +52,7 @@ QCoro::Task<void> akunLain()
 QCoro::Task<void> cobaLagi()
 {
     try {
-        co_await layanan::_pulihkanSesi();
+        co_await layanan::pulihkanSesi();
     } catch (...) {
         // anything else than a service fault leaves the user on the login screen
     }

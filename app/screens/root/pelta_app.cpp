@@ -33,7 +33,7 @@ PeltaApp::PeltaApp(PembukaTautan* pembuka, QWidget* parent)
     setFont(kit::t(12).font);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kit::rgba(warna::abu65));
+    pal.setColor(QPalette::Window, kit::rgba(warna::garisBaris));
     pal.setColor(QPalette::Highlight, kit::redup(kit::aksen(), 0.22));
     pal.setColor(QPalette::HighlightedText, kit::rgba(warna::teks));
     setPalette(pal);

@@ -197,7 +197,7 @@ void BarAtas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu120));
+    p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisBingkai));
 }
 
 void BarAtas::bukaMenuPengguna()

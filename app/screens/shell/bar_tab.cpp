@@ -11,7 +11,7 @@ BarTab::BarTab() : BarTab(Param{})
 {}
 
 BarTab::BarTab(Param p, QWidget* parent)
-    : Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)}, parent)
+    : Pita(Qt::white, {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)}, parent)
 {
     auto* l = tataKotak<QHBoxLayout>(this, tepi(p.pad), 0);
     if (p.kiri) {
@@ -32,7 +32,7 @@ BarTab::BarTab(Param p, QWidget* parent)
 namespace {
 
 // Shows the first `n` of the pool; those after are hidden and nameless.
-template <typename W> void sembunyikanSisaBarTab(std::vector<W*>& pool, size_t n)
+template <typename W> void sembunyikanSisa(std::vector<W*>& pool, size_t n)
 {
     for (size_t i = n; i < pool.size(); ++i) {
         pool[i]->setObjectName(QString());
@@ -55,7 +55,7 @@ void BarTab::aturTab(std::vector<Tab> tab)
         _tab[i]->setObjectName(nama);
         _tab[i]->show();
     }
-    sembunyikanSisaBarTab(_tab, tab.size());
+    sembunyikanSisa(_tab, tab.size());
 }
 
 void BarTab::aturUbin(std::vector<Ubin> ubin)
@@ -73,5 +73,5 @@ void BarTab::aturUbin(std::vector<Ubin> ubin)
         _ubin[i]->setObjectName(u.nama);
         _ubin[i]->show();
     }
-    sembunyikanSisaBarTab(_ubin, ubin.size());
+    sembunyikanSisa(_ubin, ubin.size());
 }

@@ -47,7 +47,7 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
                            .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(a.namaCari);
     auto* nav = new NavDaftar([g = a.gerak] { g(1); }, [g = a.gerak] { g(-1); }, _cari);
-    auto* alat = new Pita(kit::rgba(warna::abu25), {.atas = std::nullopt, .bawah = kit::rgba(warna::abu120)});
+    auto* alat = new Pita(kit::rgba(warna::latarPanel), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)});
     _barisAlat = tataKotak<QHBoxLayout>(alat, alat->tepi({10, 7, 10, 7}), 12);
     _barisAlat->addWidget(nav);
     if (a.tengah)
@@ -55,7 +55,7 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
     if (!a.tengah || !a.tengahLebar)
         _barisAlat->addStretch(1);
     if (a.memuat) {
-        _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(warna::abu430)));
+        _memuat = ringkas::txLepas(QStringLiteral("Memuat…"), kit::t(11, 400, kit::rgba(warna::teksLemah)));
         _barisAlat->addWidget(_memuat);
     }
     if (a.labelBaru.isEmpty())

@@ -29,7 +29,7 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
 
     auto* badan = new QWidget;
     _tumpuk = new QStackedLayout(badan);
-    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosong = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _kosong->setObjectName(b.namaKosong);
     b.model->setParent(this);
     b.delegasi->setParent(this);

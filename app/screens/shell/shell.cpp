@@ -178,5 +178,5 @@ void Shell::_cabangBerubah()
 
 void Shell::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), QColor::fromRgba(warna::abu65));
+    QPainter(this).fillRect(rect(), QColor::fromRgba(warna::garisBaris));
 }

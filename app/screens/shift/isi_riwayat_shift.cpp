@@ -9,6 +9,7 @@
 #include "widgets/dialog/overlay.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -23,16 +24,13 @@
 
 namespace {
 
-const std::vector<Kol> kolomIsiRiwayatShift{Kol::fleks(),   Kol::fleks(),   Kol::tetap(44), Kol::tetap(92),
+const std::vector<Kol> kolomShift{Kol::fleks(),   Kol::fleks(),   Kol::tetap(44), Kol::tetap(92),
                              Kol::tetap(92), Kol::tetap(92), Kol::tetap(88)};
-constexpr int jarakIsiRiwayatShift = 8;
-const QMargins padIsiRiwayatShift{10, 0, 10, 0};
 constexpr int tinggiBaris = 30;
-constexpr QRgb abuIsiRiwayatShift = warna::abu430;
 
 kit::Gaya gayaCatatan()
 {
-    return kit::t(10.5, 400, kit::rgba(abuIsiRiwayatShift));
+    return kit::t(10.5, 400, kit::rgba(warna::teksLemah));
 }
 
 QString catatanBaris(const ShiftSelesai& s)
@@ -47,7 +45,7 @@ int tinggiCatatan(const QString& teks, int lebar)
     return fm.boundingRect(QRect(0, 0, std::max(1, lebar), 10000), Qt::TextWordWrap, teks).height();
 }
 
-QString waktuIsiRiwayatShift(const std::optional<QDateTime>& w)
+QString waktuAtauStrip(const std::optional<QDateTime>& w)
 {
     return w ? struk::tanggalWaktuWeb(*w) : QStringLiteral("—");
 }
@@ -64,7 +62,7 @@ namespace tampilan_riwayat_shift {
 std::pair<QString, QColor> selisih(std::optional<qint64> n)
 {
     if (!n)
-        return {QStringLiteral("—"), kit::rgba(abuIsiRiwayatShift)};
+        return {QStringLiteral("—"), kit::rgba(warna::teksLemah)};
     if (*n == 0)
         return {QStringLiteral("pas"), kit::rgba(warna::sukses)};
     if (*n < 0)
@@ -91,7 +89,7 @@ QSize DelegasiRiwayatShift::sizeHint(const QStyleOptionViewItem&, const QModelIn
     const ShiftSelesai& s = m->baris(i.row());
     if (!s.catatan)
         return {200, tinggiBaris};
-    const int lebar = (_tampilan ? _tampilan->viewport()->width() : 700) - padIsiRiwayatShift.left() - padIsiRiwayatShift.right();
+    const int lebar = (_tampilan ? _tampilan->viewport()->width() : 700) - kit::padBaris.left() - kit::padBaris.right();
     return {200, tinggiBaris + tinggiCatatan(catatanBaris(s), lebar) + 6};
 }
 
@@ -105,11 +103,11 @@ void DelegasiRiwayatShift::paint(QPainter* p, const QStyleOptionViewItem& o, con
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, o.rect, false, false);
     const QRect atas(o.rect.left(), o.rect.top(), o.rect.width(), tinggiBaris);
-    const auto k = grid::selKolom(kolomIsiRiwayatShift, jarakIsiRiwayatShift, padIsiRiwayatShift, atas);
+    const auto k = grid::selKolom(kolomShift, kit::jarakKolom, kit::padBaris, atas);
     const kit::Gaya biasa = kit::t(11.5);
     const kit::Gaya angka = kit::mono(11);
-    Teks::lukis(*p, k[0], waktuIsiRiwayatShift(s.dibuka), biasa, Qt::AlignLeft);
-    Teks::lukis(*p, k[1], waktuIsiRiwayatShift(s.ditutup), biasa, Qt::AlignLeft);
+    Teks::lukis(*p, k[0], waktuAtauStrip(s.dibuka), biasa, Qt::AlignLeft);
+    Teks::lukis(*p, k[1], waktuAtauStrip(s.ditutup), biasa, Qt::AlignLeft);
     Teks::lukis(*p, k[2], format::angka(s.jumlahNota), angka, Qt::AlignRight);
     Teks::lukis(*p, k[3], format::angka(s.kasAwal), angka, Qt::AlignRight);
     Teks::lukis(*p, k[4], angkaAtau(s.kasDiharapkan), angka, Qt::AlignRight);
@@ -120,8 +118,8 @@ void DelegasiRiwayatShift::paint(QPainter* p, const QStyleOptionViewItem& o, con
         const kit::Gaya g = gayaCatatan();
         p->setFont(g.font);
         p->setPen(g.c);
-        const QRect r(o.rect.left() + padIsiRiwayatShift.left(), atas.bottom() + 1,
-                      o.rect.width() - padIsiRiwayatShift.left() - padIsiRiwayatShift.right(), o.rect.bottom() - atas.bottom() - 6);
+        const QRect r(o.rect.left() + kit::padBaris.left(), atas.bottom() + 1,
+                      o.rect.width() - kit::padBaris.left() - kit::padBaris.right(), o.rect.bottom() - atas.bottom() - 6);
         p->drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, catatanBaris(s));
     }
     p->restore();
@@ -158,9 +156,9 @@ IsiRiwayatShift::IsiRiwayatShift(QWidget* parent) : QWidget(parent), _s(new Riwa
     // columns stand over the rows' columns.
     auto* wadahKepala = new QWidget;
     auto* tataKepala = tataKotak<QHBoxLayout>(wadahKepala, {}, 0);
-    tataKepala->addWidget(new KepalaTabel({.kolom = kolomIsiRiwayatShift,
+    tataKepala->addWidget(new KepalaTabel({.kolom = kolomShift,
                                            .judul = judul,
-                                           .jarak = jarakIsiRiwayatShift,
+                                           .jarak = kit::jarakKolom,
                                            .kanan = {2, 3, 4, 5, 6},
                                            .tengah = {},
                                            .pad = {10, 4, 10, 4}}));
@@ -168,7 +166,7 @@ IsiRiwayatShift::IsiRiwayatShift(QWidget* parent) : QWidget(parent), _s(new Riwa
 
     auto* badan = new QWidget;
     _tumpuk = new QStackedLayout(badan);
-    _kosong = new Teks(QString(), kit::t(12, 400, kit::rgba(abuIsiRiwayatShift)), Qt::AlignCenter);
+    _kosong = new Teks(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("riwayat-shift-kosong"));
     auto* model = new ModelDaftar<ShiftSelesai>(_s->daftar(), this);
     auto* delegasi = new DelegasiRiwayatShift(this);
@@ -257,7 +255,7 @@ void IsiRiwayatShift::_segarkan()
         else
             _kosong->aturTeks(_s->memuatAwal() ? QStringLiteral("Memuat riwayat…")
                                                : QStringLiteral("Belum ada shift yang ditutup."));
-        _kosong->aturGaya(kit::t(12, 400, kit::rgba(galat ? warna::galat : abuIsiRiwayatShift)));
+        _kosong->aturGaya(kit::t(12, 400, kit::rgba(galat ? warna::galat : warna::teksLemah)));
     }
     _tumpuk->setCurrentIndex(adaBaris ? 1 : 0);
     // Rows appended by "Muat lebih banyak": the first new one comes into view.

@@ -26,11 +26,6 @@ constexpr int bingkaiKotak = 16 + 14 + 3 + 1;
 constexpr int lebarBiasa = 480;
 constexpr int lebarPecahan = 620;
 
-QColor warnaSelisih(qint64 n)
-{
-    return kit::rgba(n == 0 ? warna::sukses : n < 0 ? warna::galat : warna::peringatan);
-}
-
 // The scrolled content: at least as high as it is at its width, not as high
 // as its paragraphs would be at their narrowest, so that the scroll area
 // never stretches it past what it shows.

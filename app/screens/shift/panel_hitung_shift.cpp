@@ -24,24 +24,14 @@
 
 namespace {
 
-QColor abuPanelHitungShift()
-{
-    return kit::rgba(warna::sekunder);
-}
-
 // One amount row of the shaded box.
 BarisNilai* baris(const QString& label, qint64 jumlah, bool minus = false, bool tebal = false)
 {
     const QColor c = minus ? kit::rgba(warna::galat) : kit::rgba(warna::teks);
     return new BarisNilai(
         label, teks_tutup_shift::nilai(jumlah, minus),
-        kit::t(12, tebal ? 700 : 400, tebal ? kit::rgba(warna::teks) : kit::rgba(warna::abu605)),
+        kit::t(12, tebal ? 700 : 400, tebal ? kit::rgba(warna::teks) : kit::rgba(warna::teksRedup)),
         kit::mono(12, tebal ? 700 : 400, c));
-}
-
-QColor warnaSelisihPanelHitungShift(qint64 n)
-{
-    return kit::rgba(n == 0 ? warna::sukses : n < 0 ? warna::galat : warna::peringatan);
 }
 
 } // namespace
@@ -55,7 +45,7 @@ PanelHitungShift::PanelHitungShift(TutupShiftState* s, QWidget* parent) : QWidge
     auto* info = new Paragraf(QStringLiteral("Dibuka ") + teks_tutup_shift::waktu(shift.dibuka) +
                                   QStringLiteral(" · ") + format::angka(shift.jumlahNota) +
                                   QStringLiteral(" nota · omzet ") + format::rp(shift.omzet()),
-                              kit::t(11.5, 400, abuPanelHitungShift()));
+                              kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     info->setObjectName(QStringLiteral("tutup-shift-info"));
     kolom->addWidget(info);
     kolom->addSpacing(12);
@@ -66,7 +56,7 @@ PanelHitungShift::PanelHitungShift(TutupShiftState* s, QWidget* parent) : QWidge
     kolom->addSpacing(4);
     Isian::Param fisik = _paramFisik();
     fisik.autofokus = true;
-    fisik.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::mono(14, 600, abuPanelHitungShift()));
+    fisik.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::mono(14, 600, kit::rgba(warna::sekunder)));
     _fisik = new Isian(std::move(fisik));
     _fisik->setObjectName(QStringLiteral("tutup-shift-fisik"));
     kolom->addWidget(_fisik);
@@ -90,7 +80,7 @@ PanelHitungShift::PanelHitungShift(TutupShiftState* s, QWidget* parent) : QWidge
     selisih->addWidget(_selisih);
     selisih->addStretch(1);
     selisih->addWidget(
-        ringkas::txLepas(QStringLiteral("selisih terhadap kas diharapkan"), kit::t(11, 400, abuPanelHitungShift())));
+        ringkas::txLepas(QStringLiteral("selisih terhadap kas diharapkan"), kit::t(11, 400, kit::rgba(warna::sekunder))));
     kolom->addWidget(_barisSelisih);
     kolom->addSpacing(14);
 
@@ -146,7 +136,7 @@ QWidget* PanelHitungShift::fokusAwal() const
 QWidget* PanelHitungShift::_bangunRingkasan()
 {
     const ShiftBerjalan& s = *_s->shift();
-    auto* kotak = new KotakGaris(kit::rgba(warna::abu25), kit::rgba(warna::abu85));
+    auto* kotak = new KotakGaris(kit::rgba(warna::latarPanel), kit::rgba(warna::isiRedup));
     kotak->setObjectName(QStringLiteral("tutup-shift-ringkasan"));
     auto* l = tataKotak<QVBoxLayout>(kotak, {12, 10, 12, 10}, 5);
     l->addWidget(baris(QStringLiteral("Kas awal"), s.kasAwal));
@@ -169,7 +159,7 @@ QWidget* PanelHitungShift::_bangunRingkasan()
     harap->setObjectName(QStringLiteral("tutup-shift-diharapkan"));
     l->addWidget(harap);
     if (const QString lain = teks_tutup_shift::nonTunai(s); !lain.isEmpty())
-        l->addWidget(new Paragraf(lain, kit::t(10.5, 400, abuPanelHitungShift())));
+        l->addWidget(new Paragraf(lain, kit::t(10.5, 400, kit::rgba(warna::sekunder))));
     return kotak;
 }
 
@@ -191,7 +181,7 @@ QWidget* PanelHitungShift::_bangunPecahan()
         stepper->setObjectName(QStringLiteral("pecahan-") + QString::number(nilai));
         stepper->setFixedWidth(96);
         kisi->addWidget(stepper, r, k + 1);
-        const kit::Gaya gayaTotal = kit::mono(11.5, 400, abuPanelHitungShift());
+        const kit::Gaya gayaTotal = kit::mono(11.5, 400, kit::rgba(warna::sekunder));
         auto* total = ringkas::txLepas(QString(), gayaTotal, Qt::AlignRight);
         total->setObjectName(QStringLiteral("pecahan-total-") + QString::number(nilai));
         // Room for the largest total from the start: the steppers stay where
@@ -237,7 +227,7 @@ void PanelHitungShift::_segarkan()
     _barisSelisih->setVisible(!s->teksFisik().isEmpty());
     if (!s->teksFisik().isEmpty()) {
         _selisih->aturTeks(teks_tutup_shift::selisih(s->selisih()));
-        _selisih->aturGaya(kit::t(13, 700, warnaSelisihPanelHitungShift(s->selisih())));
+        _selisih->aturGaya(kit::t(13, 700, warnaSelisih(s->selisih())));
     }
     _galat->aturTeks(s->galat().value_or(QString()));
     _galat->setVisible(s->galat().has_value());
@@ -249,4 +239,9 @@ void PanelHitungShift::_segarkan()
          .saatTekan = [s] { s->tutup(); },
          .gaya = GayaTombol::merah,
          .mati = !s->bisaTutup()});
+}
+
+QColor warnaSelisih(qint64 n)
+{
+    return kit::rgba(n == 0 ? warna::sukses : n < 0 ? warna::galat : warna::peringatan);
 }

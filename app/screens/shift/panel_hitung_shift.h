@@ -6,10 +6,15 @@
 #include "widgets/isian.h"
 #include "widgets/kit_fwd.h"
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
 class TutupShiftState;
+
+// The colour of a cash difference: green when even, red when short, amber
+// when over.
+QColor warnaSelisih(qint64 n);
 
 class PanelHitungShift : public QWidget {
     Q_OBJECT

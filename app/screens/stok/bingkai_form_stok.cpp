@@ -46,11 +46,11 @@ void KepalaFormStok::atur(const QString& judul, std::optional<bool> aktif, const
 {
     _judul->aturTeks(judul);
     if (_s->baru())
-        _lencana->atur(badge(QStringLiteral("BARU"), warna::jingga80, warna::peringatan));
+        _lencana->atur(badge(QStringLiteral("BARU"), warna::isiBaru, warna::peringatan));
     else if (aktif == false)
-        _lencana->atur(badge(QStringLiteral("NONAKTIF"), warna::abu55, warna::sekunder));
+        _lencana->atur(badge(QStringLiteral("NONAKTIF"), warna::isiNetral, warna::sekunder));
     else
-        _lencana->atur(badge(QStringLiteral("AKTIF"), warna::hijau75, warna::sukses));
+        _lencana->atur(badge(QStringLiteral("AKTIF"), warna::isiAktif, warna::sukses));
     pool_baris::tampilkan(_kotor, QStringLiteral("tandaBelumDisimpan"), _s->kotor());
     _catatan->aturTeks(catatan);
 }
@@ -189,7 +189,7 @@ QWidget* petunjuk(const QString& teks, const QString& nama)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {16, 16, 16, 16}, 0);
-    auto* t = ringkas::tx2(teks, kit::t(12, 400, kit::rgba(warna::abu430)));
+    auto* t = ringkas::tx2(teks, kit::t(12, 400, kit::rgba(warna::teksLemah)));
     t->aturRata(Qt::AlignHCenter);
     t->setObjectName(nama);
     l->addStretch(1);

@@ -7,6 +7,7 @@
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-constexpr int tinggiBarisDaftarStok = 26;
-constexpr int jarakDaftarStok = 8;
-const QMargins padDaftarStok{10, 0, 10, 0};
-
-constexpr QRgb merahDaftarStok = warna::galat;
-constexpr QRgb amber = warna::peringatan;
-constexpr QRgb amberBatang = warna::jingga510;
-constexpr QRgb hijau = warna::sukses;
-constexpr QRgb abuDaftarStok = warna::abu430;
-constexpr QRgb hitam = warna::judul;
+constexpr int tinggiBarisStok = 26;
 
 const std::vector<Kol> kolomPart{Kol::tetap(78),  Kol::fleks(1.6), Kol::tetap(96),
                                  Kol::fleks(0.8), Kol::tetap(120), Kol::tetap(70),
@@ -37,11 +29,11 @@ const std::vector<Kol> kolomPaket{Kol::tetap(70), Kol::fleks(1.5), Kol::tetap(54
 
 kit::Gaya gayaKode()
 {
-    return kit::mono(10.5, 500, kit::rgba(warna::abu745));
+    return kit::mono(10.5, 500, kit::rgba(warna::teksNetral));
 }
 kit::Gaya gayaAbu()
 {
-    return kit::t(11, 400, kit::rgba(warna::abu605));
+    return kit::t(11, 400, kit::rgba(warna::teksRedup));
 }
 kit::Gaya gayaAngka()
 {
@@ -56,7 +48,7 @@ KepalaTabel* kepala(const std::vector<Kol>& kolom, std::vector<Unsur> judul, std
 {
     return new KepalaTabel({.kolom = kolom,
                             .judul = std::move(judul),
-                            .jarak = jarakDaftarStok,
+                            .jarak = kit::jarakKolom,
                             .kanan = std::move(kanan),
                             .pad = {10, 4, 10, 4}});
 }
@@ -91,13 +83,13 @@ QColor warnaTingkat(stok_page::TingkatStok t, bool batang)
 {
     switch (t) {
     case stok_page::TingkatStok::habis:
-        return kit::rgba(merahDaftarStok);
+        return kit::rgba(warna::galat);
     case stok_page::TingkatStok::kritis:
-        return kit::rgba(batang ? amberBatang : amber);
+        return kit::rgba(batang ? warna::titikMenunggu : warna::peringatan);
     case stok_page::TingkatStok::aman:
-        return kit::rgba(batang ? hijau : hitam);
+        return kit::rgba(batang ? warna::sukses : warna::judul);
     }
-    return kit::rgba(hitam);
+    return kit::rgba(warna::judul);
 }
 
 QString labelTitipan()
@@ -120,7 +112,7 @@ QRect selNama(const QRect& sel, const PartRuvo& b)
 }
 
 // A one-line text cell, whole in its tooltip when the column cuts it.
-void selDaftarStok(QPainter& p, const QRect& r, const QString& teks, const kit::Gaya& gaya)
+void lukisSel(QPainter& p, const QRect& r, const QString& teks, const kit::Gaya& gaya)
 {
     tip_sel::lukis(p, r, teks, gaya, Qt::AlignLeft);
 }
@@ -128,7 +120,7 @@ void selDaftarStok(QPainter& p, const QRect& r, const QString& teks, const kit::
 // The free stock in bold in its colour, a small bar, and the minimum in grey.
 void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
 {
-    const stok_page::TingkatStok t = stok_page::_warnaStok(b);
+    const stok_page::TingkatStok t = stok_page::tingkatStok(b);
     const int lebarAngka = 40;
     const int lebarMin = 34;
     Teks::lukis(p, QRect(sel.left(), sel.top(), lebarAngka, sel.height()), format::angka(b.tersedia),
@@ -137,7 +129,7 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
                         sel.width() - lebarAngka - lebarMin - 12, 5);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(kit::rgba(warna::abu65));
+    p.setBrush(kit::rgba(warna::garisBaris));
     p.drawRoundedRect(batang, 2, 2);
     const double porsi = stok_page::isiBatang(b) / 100.0;
     if (porsi > 0) {
@@ -146,27 +138,27 @@ void selStok(QPainter& p, const QRect& sel, const PartRuvo& b)
     }
     p.restore();
     Teks::lukis(p, QRect(sel.right() + 1 - lebarMin, sel.top(), lebarMin, sel.height()),
-                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(abuDaftarStok)), Qt::AlignLeft);
+                format::angka(b.stokMin), kit::mono(10, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft);
 }
 
 void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PartRuvo* b = mulaiBaris<PartRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomPart, jarakDaftarStok, padDaftarStok, o.rect);
+        const auto k = grid::selKolom(kolomPart, kit::jarakKolom, kit::padBaris, o.rect);
         const QRect nama = selNama(k[1], *b);
-        selDaftarStok(p, k[0], b->sku, gayaKode());
-        selDaftarStok(p, nama, b->nama, gayaNama());
-        selDaftarStok(p, k[2], b->kategori, gayaAbu());
-        selDaftarStok(p, k[3], b->merek, gayaAbu());
-        selDaftarStok(p, k[8], b->rak, gayaKode());
+        lukisSel(p, k[0], b->sku, gayaKode());
+        lukisSel(p, nama, b->nama, gayaNama());
+        lukisSel(p, k[2], b->kategori, gayaAbu());
+        lukisSel(p, k[3], b->merek, gayaAbu());
+        lukisSel(p, k[8], b->rak, gayaKode());
         if (b->konsinyasi) {
             Lencana::lukis(p, QRect(nama.left() + nama.width() + 6, nama.top(), lebarTitipan(), nama.height()),
-                           labelTitipan(), kit::rgba(warna::biru55), kit::rgba(warna::biru555));
+                           labelTitipan(), kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo));
         }
         selStok(p, k[4], *b);
         angka(p, k[5], b->hargaModal);
         angka(p, k[6], b->hargaJual);
-        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? merahDaftarStok : abuDaftarStok);
+        const QColor warnaMargin = kit::rgba(stok_page::marginRendah(*b) ? warna::galat : warna::teksLemah);
         Teks::lukis(p, k[7], QString::number(stok_page::margin(*b)) + QLatin1Char('%'),
                     kit::mono(11, 600, warnaMargin), Qt::AlignRight);
     }
@@ -175,36 +167,36 @@ void lukisPart(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 void lukisJasa(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const JasaRuvo* b = mulaiBaris<JasaRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomJasa, jarakDaftarStok, padDaftarStok, o.rect);
-        selDaftarStok(p, k[0], b->kode, gayaKode());
-        selDaftarStok(p, k[1], b->nama, gayaNama());
-        selDaftarStok(p, k[2], b->kategori, gayaAbu());
+        const auto k = grid::selKolom(kolomJasa, kit::jarakKolom, kit::padBaris, o.rect);
+        lukisSel(p, k[0], b->kode, gayaKode());
+        lukisSel(p, k[1], b->nama, gayaNama());
+        lukisSel(p, k[2], b->kategori, gayaAbu());
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
-        Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(warna::abu745)), Qt::AlignRight);
+        Teks::lukis(p, k[5], b->labelKomisi(), kit::mono(11, 400, kit::rgba(warna::teksNetral)), Qt::AlignRight);
     }
 }
 
 void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i)
 {
     if (const PaketRuvo* b = mulaiBaris<PaketRuvo>(p, o, i)) {
-        const auto k = grid::selKolom(kolomPaket, jarakDaftarStok, padDaftarStok, o.rect);
-        selDaftarStok(p, k[0], b->kode, gayaKode());
-        selDaftarStok(p, k[1], b->nama, gayaNama());
+        const auto k = grid::selKolom(kolomPaket, kit::jarakKolom, kit::padBaris, o.rect);
+        lukisSel(p, k[0], b->kode, gayaKode());
+        lukisSel(p, k[1], b->nama, gayaNama());
         angka(p, k[2], b->jumlahItem);
         angka(p, k[3], b->hargaMobil);
         angka(p, k[4], b->hargaMotor);
         // The badge at full strength, whatever the row's.
         p.setOpacity(1);
         if (b->terblokir >= 1)
-            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(warna::merah41), kit::rgba(merahDaftarStok),
+            Lencana::lukis(p, k[5], QStringLiteral("Terblokir"), kit::rgba(warna::isiGalat), kit::rgba(warna::galat),
                            true);
         else if (b->aktif)
-            Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(warna::hijau90), kit::rgba(hijau),
+            Lencana::lukis(p, k[5], QStringLiteral("Aktif"), kit::rgba(warna::isiSukses), kit::rgba(warna::sukses),
                            true);
         else
-            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(warna::abu85),
-                           kit::rgba(warna::abu605), true);
+            Lencana::lukis(p, k[5], QStringLiteral("Nonaktif"), kit::rgba(warna::isiRedup),
+                           kit::rgba(warna::teksRedup), true);
     }
 }
 
@@ -212,7 +204,7 @@ void lukisPaket(QPainter& p, const QStyleOptionViewItem& o, const QModelIndex& i
 
 QSize DelegasiStok::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {200, tinggiBarisDaftarStok};
+    return {200, tinggiBarisStok};
 }
 
 void DelegasiStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const

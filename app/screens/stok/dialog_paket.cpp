@@ -34,20 +34,19 @@ namespace {
 
 constexpr int lebarOv = 96;
 
-kit::Gaya gayaOvDialogPaket()
+kit::Gaya gayaKodePaket()
 {
     return kit::mono(12, 600);
 }
-constexpr QRgb amberPucat = warna::jingga80;
 
-Lencana::Param badgeDialogPaket(bool jasa)
+Lencana::Param lencanaJenis(bool jasa)
 {
     return jasa ? Lencana::Param{.teks = QStringLiteral("JASA"),
                                  .warnaIsi = kit::aksenPucat(),
                                  .warnaTeks = kit::aksenTua()}
                 : Lencana::Param{.teks = QStringLiteral("PART"),
-                                 .warnaIsi = kit::rgba(warna::biru60),
-                                 .warnaTeks = kit::rgba(warna::biru565)};
+                                 .warnaIsi = kit::rgba(warna::isiInfo),
+                                 .warnaTeks = kit::rgba(warna::teksPart)};
 }
 
 QString kunciRef(const BarisPaket& b)
@@ -55,7 +54,7 @@ QString kunciRef(const BarisPaket& b)
     return (b.jasa ? QStringLiteral("j") : QStringLiteral("p")) + QString::number(b.refId);
 }
 
-QWidget* kolomDialogPaket(const QString& label, QWidget* isi)
+QWidget* kolomBerlabel(const QString& label, QWidget* isi)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
@@ -102,7 +101,7 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
                        .gaya = kit::t(12.5, 600),
                        .autofokus = true});
     _nama->setObjectName(QStringLiteral("paket-nama"));
-    lb->addWidget(kolomDialogPaket(QStringLiteral("Nama paket"), _nama));
+    lb->addWidget(kolomBerlabel(QStringLiteral("Nama paket"), _nama));
     const auto tarif = [this](bool mobil) {
         Isian* x = isianUang(
             mobil ? QStringLiteral("paket-mobil") : QStringLiteral("paket-motor"),
@@ -115,8 +114,8 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     _motor = tarif(false);
     auto* tarifW = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(tarifW, {}, 8);
-    lt->addWidget(kolomDialogPaket(QStringLiteral("Tarif mobil"), _mobil), 1);
-    lt->addWidget(kolomDialogPaket(QStringLiteral("Tarif motor"), _motor), 1);
+    lt->addWidget(kolomBerlabel(QStringLiteral("Tarif mobil"), _mobil), 1);
+    lt->addWidget(kolomBerlabel(QStringLiteral("Tarif motor"), _motor), 1);
     lb->addWidget(tarifW);
     _kunci = ringkas::tx2(QStringLiteral("Tarif jenis yang memakai Harga di Paket terkunci otomatis (= jumlah harga "
                                          "item)."),
@@ -127,7 +126,7 @@ IsiPaketDialog::IsiPaketDialog(std::optional<PaketRuvo> paket, std::chrono::mill
     _catatan = new Isian({.teks = _s->isi().catatan(),
                           .saatUbah = [this](const QString& t) { _s->ubah([&](IsiPaket& x) { x.aturCatatan(t); }); }});
     _catatan->setObjectName(QStringLiteral("paket-catatan"));
-    lb->addWidget(kolomDialogPaket(QStringLiteral("Catatan (opsional)"), _catatan));
+    lb->addWidget(kolomBerlabel(QStringLiteral("Catatan (opsional)"), _catatan));
 
     auto* judul = new QWidget;
     auto* lj = tataKotak<QHBoxLayout>(judul, {}, 8);
@@ -227,7 +226,7 @@ QWidget* IsiPaketDialog::_bangunBaris(int i, int lebar)
     w->setObjectName(QStringLiteral("barisPaket-") + kunciRef(b));
     w->setFixedHeight(38);
     auto* l = tataKotak<QHBoxLayout>(w, {0, 3, 0, 3}, 8);
-    l->addWidget(new Lencana(badgeDialogPaket(b.jasa)));
+    l->addWidget(new Lencana(lencanaJenis(b.jasa)));
     // The name over its code, each whole in its tooltip when cut.
     auto* nama = new QWidget;
     auto* ln = tataKotak<QVBoxLayout>(nama, {}, 0);
@@ -250,7 +249,7 @@ QWidget* IsiPaketDialog::_bangunBaris(int i, int lebar)
         x->setFixedWidth(lebar);
         x->atur({.saatUbah = [this, i, mobil](const QString& t) { _s->ubah([&](IsiPaket& p) { p.aturOv(i, mobil, t); }); },
                  .petunjuk = format::angka(b.harga(mobil)),
-                 .gaya = gayaOvDialogPaket(),
+                 .gaya = gayaKodePaket(),
                  .rata = Qt::AlignRight,
                  .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
         l->addWidget(x);
@@ -277,7 +276,7 @@ void IsiPaketDialog::_isiBaris()
     QStringList petunjuk;
     for (const BarisPaket& b : _s->isi().baris())
         petunjuk << format::angka(b.harga(true)) << format::angka(b.harga(false));
-    const int lebar = bingkai_stok::lebarHarga(petunjuk, gayaOvDialogPaket(), lebarOv);
+    const int lebar = bingkai_stok::lebarHarga(petunjuk, gayaKodePaket(), lebarOv);
     for (Teks* t : std::as_const(_judulOv))
         t->setFixedWidth(lebar);
     for (int i = 0; i < _s->isi().baris().size(); ++i)
@@ -319,7 +318,7 @@ void IsiPaketDialog::_isiCalon()
                 auto* l = tataKotak<QHBoxLayout>(w, {6, 0, 6, 0}, 8);
                 auto* jenis =
                     ringkas::txLepas(c.jasa ? QStringLiteral("JASA") : QStringLiteral("PART"),
-                                     kit::t(10, 700, c.jasa ? kit::aksen() : kit::rgba(warna::biru565)));
+                                     kit::t(10, 700, c.jasa ? kit::aksen() : kit::rgba(warna::teksPart)));
                 jenis->setFixedWidth(34);
                 l->addWidget(jenis);
                 l->addWidget(ringkas::tx(c.nama, kit::t(12)), 1);
@@ -355,9 +354,9 @@ void IsiPaketDialog::_segarkan()
             x->atur({.teks = b.ov(m),
                      .saatUbah = [this, i, m](const QString& t) { _s->ubah([&](IsiPaket& p) { p.aturOv(i, m, t); }); },
                      .petunjuk = format::angka(b.harga(m)),
-                     .gaya = gayaOvDialogPaket(),
+                     .gaya = gayaKodePaket(),
                      .rata = Qt::AlignRight,
-                     .warnaIsi = diAtas ? kit::rgba(amberPucat) : QColor(Qt::white),
+                     .warnaIsi = diAtas ? kit::rgba(warna::isiBaru) : QColor(Qt::white),
                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
         }
     }

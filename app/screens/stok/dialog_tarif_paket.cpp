@@ -35,7 +35,7 @@ kit::Gaya gayaSelTarifPaket()
     return kit::mono(12, 600);
 }
 
-kit::Gaya abuDialogTarifPaket(double ukuran = 11)
+kit::Gaya gayaSekunderTarif(double ukuran = 11)
 {
     return kit::t(ukuran, 400, kit::rgba(warna::sekunder));
 }
@@ -60,7 +60,7 @@ IsiTarifPaket::IsiTarifPaket(qint64 id, QString nama, QWidget* parent)
       _nama(std::move(nama)), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogTarifPaket"));
-    auto* t = ringkas::tx(QStringLiteral("Memuat…"), abuDialogTarifPaket(12), Qt::AlignCenter);
+    auto* t = ringkas::tx(QStringLiteral("Memuat…"), gayaSekunderTarif(12), Qt::AlignCenter);
     t->setMinimumHeight(80);
     gantiWidget<QWidget>(_tata, _tampil, t);
     connect(_s, &TarifPaketState::berubah, this, &IsiTarifPaket::_segarkan);
@@ -91,7 +91,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
     l->addWidget(new Paragraf(QStringLiteral("Tarif per cabang · ") + _nama, kit::t(15, 700)));
     // Named as the per-branch price dialog names it.
     auto* cabang = ringkas::tx2(
-        sebutanCabang(d.namaCabang) + QStringLiteral(". Kosongkan kolom untuk mengikuti tarif utama paket."), abuDialogTarifPaket());
+        sebutanCabang(d.namaCabang) + QStringLiteral(". Kosongkan kolom untuk mengikuti tarif utama paket."), gayaSekunderTarif());
     cabang->setObjectName(QStringLiteral("cabangTarifPaket"));
     l->addWidget(cabang);
     const auto tarif = [&](bool mobil) {
@@ -100,7 +100,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
         auto* label = new QWidget;
         auto* ll = tataKotak<QVBoxLayout>(label, {}, 1);
         ll->addWidget(ringkas::tx(mobil ? QStringLiteral("Tarif mobil") : QStringLiteral("Tarif motor"), kit::t(12, 600)));
-        ll->addWidget(ringkas::tx(QStringLiteral("Utama: ") + format::rp(mobil ? d.utamaMobil : d.utamaMotor), abuDialogTarifPaket()));
+        ll->addWidget(ringkas::tx(QStringLiteral("Utama: ") + format::rp(mobil ? d.utamaMobil : d.utamaMotor), gayaSekunderTarif()));
         lr->addWidget(label, 1);
         auto* x = new Isian({.teks = _s->tarif(mobil).isEmpty() ? QString() : format::angka(format::digit(_s->tarif(mobil))),
                              .saatUbah = [this, mobil](const QString& t) { _s->aturTarif(mobil, t); },
@@ -117,7 +117,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
     tarif(true);
     tarif(false);
     _kunci = ringkas::tx2(
-        QStringLiteral("Tarif jenis yang memakai Harga di Paket terkunci otomatis (= jumlah harga item)."), abuDialogTarifPaket());
+        QStringLiteral("Tarif jenis yang memakai Harga di Paket terkunci otomatis (= jumlah harga item)."), gayaSekunderTarif());
     l->addWidget(_kunci);
     _peringatan = new PeringatanHargaPaket;
     l->addWidget(_peringatan);
@@ -144,8 +144,8 @@ QWidget* IsiTarifPaket::_bangunIsi()
                                                                    .warnaIsi = kit::aksenPucat(),
                                                                    .warnaTeks = kit::aksenTua()}
                                                   : Lencana::Param{.teks = QStringLiteral("PART"),
-                                                                   .warnaIsi = kit::rgba(warna::biru60),
-                                                                   .warnaTeks = kit::rgba(warna::biru565)}));
+                                                                   .warnaIsi = kit::rgba(warna::isiInfo),
+                                                                   .warnaTeks = kit::rgba(warna::teksPart)}));
             lr->addWidget(ringkas::txRingkasan(c.item.nama, kit::t(12)), 1);
             lr->addWidget(ringkas::txLepas(QStringLiteral("×") + frt::qtyTeks(c.item.qty), kit::mono(11, 600)));
             std::pair<Isian*, Isian*> sel;
@@ -166,7 +166,7 @@ QWidget* IsiTarifPaket::_bangunIsi()
         }
         l->addWidget(ringkas::tx2(QStringLiteral("Kosong = ikut harga di paket utama (atau harga katalog). Jenis yang "
                                                  "punya harga di paket tidak memakai diskon proporsional."),
-                                  abuDialogTarifPaket()));
+                                  gayaSekunderTarif()));
     }
     _galat = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("tarif-paket-galat"));
@@ -235,7 +235,7 @@ void IsiTarifPaket::_segarkan()
                      .petunjuk = petunjukSel(c, m),
                      .gaya = gayaSelTarifPaket(),
                      .rata = Qt::AlignRight,
-                     .warnaIsi = diAtas ? kit::rgba(warna::jingga80) : QColor(Qt::white),
+                     .warnaIsi = diAtas ? kit::rgba(warna::isiBaru) : QColor(Qt::white),
                      .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
         }
     }

@@ -55,8 +55,8 @@ public:
                                              .warnaIsi = kit::aksenPucat(),
                                              .warnaTeks = kit::aksenTua()}
                             : Lencana::Param{.teks = QStringLiteral("PART"),
-                                             .warnaIsi = kit::rgba(warna::biru60),
-                                             .warnaTeks = kit::rgba(warna::biru565)});
+                                             .warnaIsi = kit::rgba(warna::isiInfo),
+                                             .warnaTeks = kit::rgba(warna::teksPart)});
         _nama->aturTeks(i.nama);
         _qty->aturTeks(QStringLiteral("×") + frt::qtyTeksTitik(i.qty));
     }
@@ -162,13 +162,12 @@ void PanelDetailPaket::_segarkan()
     _tumpuk->setCurrentWidget(_isi);
     _kepala->atur(p->kode, p->aktif,
                   p->bisaUbah ? QStringLiteral("Bisa diubah") : QStringLiteral("Hanya lihat (bukan cabang pembuat)"));
-    const QColor teks = kit::rgba(warna::teks);
     _selMobil->atur(QStringLiteral("Harga mobil"), format::rp(p->hargaMobil), QString(),
-                    p->tarifCabang ? QStringLiteral("tarif cabang") : QString(), teks, 12.5);
-    _selMotor->atur(QStringLiteral("Harga motor"), format::rp(p->hargaMotor), QString(), QString(), teks, 12.5);
+                    p->tarifCabang ? QStringLiteral("tarif cabang") : QString(), kit::rgba(warna::teks), 12.5);
+    _selMotor->atur(QStringLiteral("Harga motor"), format::rp(p->hargaMotor), QString(), QString(), kit::rgba(warna::teks), 12.5);
     _selIsi->atur(QStringLiteral("Isi paket"), format::angka(p->jumlahItem), QString(),
                   p->terblokir > 0 ? format::angka(p->terblokir) + QStringLiteral(" komponen terblokir") : QString(),
-                  p->terblokir > 0 ? kit::rgba(warna::galat) : teks, 12.5);
+                  p->terblokir > 0 ? kit::rgba(warna::galat) : kit::rgba(warna::teks), 12.5);
 
     const bool ubahTarif = _s->punyaIzin(QStringLiteral("paket.update"));
     pool_baris::tampilkan(_barisTarif, QStringLiteral("barisTarifCabangPaket"), ubahTarif);

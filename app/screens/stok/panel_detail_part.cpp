@@ -28,9 +28,9 @@ using bingkai_stok::baris;
 using bingkai_stok::kolom;
 using bingkai_stok::pilihan;
 
-QColor warnaStok(const PartRuvo& p)
+QColor warnaTingkatStok(const PartRuvo& p)
 {
-    switch (stok_page::_warnaStok(p)) {
+    switch (stok_page::tingkatStok(p)) {
     case stok_page::TingkatStok::habis:
         return kit::rgba(warna::galat);
     case stok_page::TingkatStok::kritis:
@@ -74,15 +74,15 @@ public:
         _waktu->aturTeks(stok_page::waktuGerak(g.waktu));
         if (g.tipe == QLatin1String("masuk"))
             _jenis->atur({.teks = QStringLiteral("Masuk"),
-                          .warnaIsi = kit::rgba(warna::hijau75),
+                          .warnaIsi = kit::rgba(warna::isiAktif),
                           .warnaTeks = kit::rgba(warna::sukses)});
         else if (g.tipe == QLatin1String("keluar"))
             _jenis->atur({.teks = QStringLiteral("Keluar"),
-                          .warnaIsi = kit::rgba(warna::merah55),
+                          .warnaIsi = kit::rgba(warna::isiTerblokir),
                           .warnaTeks = kit::rgba(warna::galat)});
         else
             _jenis->atur({.teks = QStringLiteral("Koreksi"),
-                          .warnaIsi = kit::rgba(warna::jingga80),
+                          .warnaIsi = kit::rgba(warna::isiBaru),
                           .warnaTeks = kit::rgba(warna::peringatan)});
         _catatan->aturTeks(g.catatan);
         _qty->aturTeks((g.qty >= 1 ? QStringLiteral("+") : QString()) + format::angka(g.qty));
@@ -355,16 +355,16 @@ void PanelDetailPart::_segarkanStok()
             QStringLiteral(" · ") +
             tanpa_putus::teks(QStringLiteral("tersedia ") + format::angka(p->tersedia));
     _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
-                   warnaStok(*p), 18);
+                   warnaTingkatStok(*p), 18);
     _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal),
                     QString(), p->konsinyasi ? QStringLiteral("barang titipan") : QString(),
                     kit::rgba(warna::teks), 12.5);
-    const auto tingkat = stok_page::_warnaStok(*p);
+    const auto tingkat = stok_page::tingkatStok(*p);
     _selStatus->atur(QStringLiteral("Status"),
                      tingkat == stok_page::TingkatStok::habis        ? QStringLiteral("Habis")
                          : tingkat == stok_page::TingkatStok::kritis ? QStringLiteral("Menipis")
                                                                      : QStringLiteral("Aman"),
-                     QString(), QStringLiteral("minimum ") + format::angka(p->stokMin), warnaStok(*p), 12.5);
+                     QString(), QStringLiteral("minimum ") + format::angka(p->stokMin), warnaTingkatStok(*p), 12.5);
     const bool adj = _s->bolehSesuaikan();
     pool_baris::tampilkan(_blokAdj, QStringLiteral("kotakPenyesuaian"), adj);
     QString teks;

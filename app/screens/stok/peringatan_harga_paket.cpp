@@ -12,9 +12,9 @@ namespace {
 
 QWidget* kotak(Paragraf*& teks)
 {
-    auto* w = new Pita(kit::rgba(warna::jingga66),
-                       {.atas = kit::rgba(warna::jingga400), .bawah = kit::rgba(warna::jingga400)});
-    teks = new Paragraf(QString(), kit::t(11, 600, kit::rgba(warna::jingga760)));
+    auto* w = new Pita(kit::rgba(warna::latarPeringatan),
+                       {.atas = kit::rgba(warna::garisPeringatan), .bawah = kit::rgba(warna::garisPeringatan)});
+    teks = new Paragraf(QString(), kit::t(11, 600, kit::rgba(warna::teksPeringatanTua)));
     tataKotak<QVBoxLayout>(w, {8, 5, 8, 5}, 0)->addWidget(teks);
     return w;
 }

@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr QRgb merahStokPage = warna::galat;
-constexpr QRgb amberStokPage = warna::peringatan;
-
 StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
 {
     StokPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
@@ -176,12 +173,12 @@ void StokPage::_segarkanTab()
                          .nama = QStringLiteral("statNilaiStok")},
                         {.label = QStringLiteral("Stok kritis"),
                          .nilai = kpi(j, "critical"),
-                         .warna = kit::rgba(amberStokPage),
+                         .warna = kit::rgba(warna::peringatan),
                          .nama = QStringLiteral("statKritis"),
                          .saatTekan = [this] { _s->aturSegmen(StokPageState::segmenKritis); }},
                         {.label = QStringLiteral("Stok habis"),
                          .nilai = kpi(j, "empty"),
-                         .warna = kit::rgba(merahStokPage),
+                         .warna = kit::rgba(warna::galat),
                          .nama = QStringLiteral("statHabis")}});
     } else if (mode == StokPageState::modeJasa) {
         _tab->aturUbin({{.label = QStringLiteral("Jasa terdaftar"),
@@ -228,7 +225,7 @@ QWidget* StokPage::_alatTengah()
                  [](const QString& nilai, const QString& label, bool dipilih) {
                      return labelSegmenTitik(label, dipilih,
                                              nilai == StokPageState::segmenKritis
-                                                 ? std::optional(kit::rgba(warna::jingga510))
+                                                 ? std::optional(kit::rgba(warna::titikMenunggu))
                                                  : std::nullopt);
                  }});
         seg->setObjectName(QStringLiteral("segmenStok"));

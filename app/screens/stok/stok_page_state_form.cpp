@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int msGalatStokPageStateForm = 6000;
+constexpr int msGalatPart = 6000;
 
 stok_api::DataPart dataPart(const FormPart& f, bool baru)
 {
@@ -243,7 +243,7 @@ QCoro::Task<void> StokPageState::simpan()
         if (!diri)
             return;
         if (e) {
-            _kilasan->kilas(galat_halaman::teks(e), true, msGalatStokPageStateForm);
+            _kilasan->kilas(galat_halaman::teks(e), true, msGalatPart);
             return;
         }
         _kilasan->kilas((baru ? QStringLiteral("Ditambahkan: ") : QStringLiteral("Disimpan: ")) + nama);
@@ -357,7 +357,7 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
             return;
         if (e) {
             *takPasti = PelaksanaAksi::hasilTakPasti(e);
-            _kilasan->kilas(galat_halaman::teks(e), true, msGalatStokPageStateForm);
+            _kilasan->kilas(galat_halaman::teks(e), true, msGalatPart);
             return;
         }
         _kilasan->kilas(nama + (*aktif ? QStringLiteral(" diaktifkan") : QStringLiteral(" dinonaktifkan")));

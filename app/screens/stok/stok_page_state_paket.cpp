@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int msGalatStokPageStatePaket = 6000;
+constexpr int msGalatPaket = 6000;
 constexpr int msDiperbarui = 2800;
 
 } // namespace
@@ -129,7 +129,7 @@ QCoro::Task<void> StokPageState::hapusPaket()
         if (e) {
             _yakinHapus = false;
             Q_EMIT paketBerubah();
-            _kilasan->kilas(galat_halaman::teks(e), true, msGalatStokPageStatePaket);
+            _kilasan->kilas(galat_halaman::teks(e), true, msGalatPaket);
             return;
         }
         _lepasPaket();

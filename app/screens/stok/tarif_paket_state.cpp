@@ -17,7 +17,7 @@ QString digit(std::optional<qint64> v)
     return v ? QString::number(*v) : QString();
 }
 
-QString pesanTarifPaketState(std::exception_ptr e)
+QString pesanGalatTarif(std::exception_ptr e)
 {
     return galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
 }
@@ -61,7 +61,7 @@ QCoro::Task<void> TarifPaketState::muat()
     } catch (...) {
         if (!diri)
             co_return;
-        _galat = pesanTarifPaketState(std::current_exception());
+        _galat = pesanGalatTarif(std::current_exception());
         _memuat = false;
     }
     Q_EMIT berubah();
@@ -165,7 +165,7 @@ QCoro::Task<bool> TarifPaketState::simpan()
         .hasil =
             [this, diri](std::exception_ptr e) {
                 if (diri && e)
-                    _galat = pesanTarifPaketState(e);
+                    _galat = pesanGalatTarif(e);
             },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Tarif cabang ") + _nama,
                                           .muatTersentuh = [this] { return muat(); }}};

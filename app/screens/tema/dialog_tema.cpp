@@ -49,9 +49,9 @@ protected:
             lingkar.addEllipse(contoh);
             g.setClipPath(lingkar);
             // A hard edge across the circle: green to the upper left, red to the lower right.
-            g.setBrush(kit::rgba(warna::hijau635));
+            g.setBrush(kit::rgba(warna::contohHijau));
             g.drawPolygon(QPolygonF({contoh.topLeft(), contoh.topRight(), contoh.bottomLeft()}));
-            g.setBrush(kit::rgba(warna::merah480));
+            g.setBrush(kit::rgba(warna::titikGalat));
             g.drawPolygon(QPolygonF({contoh.topRight(), contoh.bottomRight(), contoh.bottomLeft()}));
             g.setClipping(false);
         } else {

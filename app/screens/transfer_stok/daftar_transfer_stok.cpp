@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
 #include "widgets/ringkas.h"
@@ -21,24 +22,22 @@ std::pair<QColor, QColor> warnaStatus(StatusTransfer s)
 {
     switch (s) {
     case StatusTransfer::received:
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     case StatusTransfer::cancelled:
-        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
     case StatusTransfer::sent: break;
     }
-    return {kit::rgba(warna::jingga90), kit::rgba(warna::peringatan)};
+    return {kit::rgba(warna::isiPeringatan), kit::rgba(warna::peringatan)};
 }
 
 } // namespace tampilan_transfer
 
 namespace {
 
-const std::vector<Kol> kolomDaftarTransferStok{Kol::tetap(104), Kol::tetap(62), Kol::tetap(70), Kol::fleks(1),
+const std::vector<Kol> kolomTransferStok{Kol::tetap(104), Kol::tetap(62), Kol::tetap(70), Kol::fleks(1),
                              Kol::fleks(1),   Kol::tetap(44), Kol::tetap(78)};
-constexpr int jarakDaftarTransferStok = 8;
-const QMargins padDaftarTransferStok{10, 0, 10, 0};
 
-const TransferStokRuvo* rekamanDaftarTransferStok(const QModelIndex& i)
+const TransferStokRuvo* transferDi(const QModelIndex& i)
 {
     const auto* m = modelDari<TransferStokRuvo>(i);
     return m && i.row() < m->rowCount() ? &m->baris(i.row()) : nullptr;
@@ -50,7 +49,7 @@ QSize DelegasiTransferStok::sizeHint(const QStyleOptionViewItem&, const QModelIn
 
 void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
-    const TransferStokRuvo* r = rekamanDaftarTransferStok(i);
+    const TransferStokRuvo* r = transferDi(i);
     if (!r)
         return;
     const TransferStokRuvo& t = *r;
@@ -60,16 +59,16 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
                                o.state & QStyle::State_MouseOver);
     if (t.status == StatusTransfer::cancelled)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolomDaftarTransferStok, jarakDaftarTransferStok, padDaftarTransferStok, o.rect);
+    const auto k = grid::selKolom(kolomTransferStok, kit::jarakKolom, kit::padBaris, o.rect);
     // The code and the two branch names, one line each (whole in their tooltips).
     tip_sel::lukis(*p, k[0], t.kode, kit::mono(11, 700), Qt::AlignLeft);
     tip_sel::lukis(*p, k[3], t.dariCabang, kit::t(11.5), Qt::AlignLeft);
     tip_sel::lukis(*p, k[4], t.keCabang, kit::t(11.5), Qt::AlignLeft);
     if (t.keluar)
-        Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::merah41),
+        Lencana::lukis(*p, k[1], QStringLiteral("KELUAR"), kit::rgba(warna::isiGalat),
                        kit::rgba(warna::galat));
     else
-        Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(warna::hijau90), kit::rgba(warna::sukses));
+        Lencana::lukis(*p, k[1], QStringLiteral("MASUK"), kit::rgba(warna::isiSukses), kit::rgba(warna::sukses));
     Teks::lukis(*p, k[2], format::tglRingkas(t.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[5], frt::qtyTeks(double(t.jumlahItem)), kit::mono(11, 700), Qt::AlignRight);
     const auto [isi, teks] = tampilan_transfer::warnaStatus(t.status);
@@ -78,9 +77,9 @@ void DelegasiTransferStok::paint(QPainter* p, const QStyleOptionViewItem& o, con
 }
 
 DaftarTransferStok::DaftarTransferStok(TransferStokPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomDaftarTransferStok,
+    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomTransferStok,
                                               .judul = {"KODE", "ARAH", "TANGGAL", "DARI", "KE", "ITEM", "STATUS"},
-                                              .jarak = jarakDaftarTransferStok,
+                                              .jarak = kit::jarakKolom,
                                               .kanan = {5},
                                               .tengah = {},
                                               .pad = {10, 4, 10, 4}}),

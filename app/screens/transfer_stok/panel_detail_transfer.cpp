@@ -22,7 +22,7 @@
 
 namespace {
 
-QString waktuPanelDetailTransfer(const std::optional<QDateTime>& w)
+QString waktuTransfer(const std::optional<QDateTime>& w)
 {
     return w ? format::tglRingkas(w) + u' ' + format::jamTeks(w) : QStringLiteral("—");
 }
@@ -66,7 +66,7 @@ PanelDetailTransfer::PanelDetailTransfer(TransferStokPageState* s, std::function
     latarPutih(this);
     _tumpuk = new QStackedWidget;
     tataKotak<QVBoxLayout>(this, {}, 0)->addWidget(_tumpuk);
-    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::abu430)));
+    _kosong = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::teksLemah)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongDetailTransfer"));
     _tumpuk->addWidget(_kosong);
@@ -150,9 +150,9 @@ void PanelDetailTransfer::_segarkan()
     _dari->aturNilai(d->dariCabang);
     _ke->aturNilai(d->keCabang);
     _oleh->aturNilai(d->dibuatOleh.value_or(QStringLiteral("—")));
-    _dikirim->aturNilai(waktuPanelDetailTransfer(d->dibuat));
+    _dikirim->aturNilai(waktuTransfer(d->dibuat));
     _kisiDiterima->setVisible(d->diterima.has_value());
-    _diterima->aturNilai(waktuPanelDetailTransfer(d->diterima));
+    _diterima->aturNilai(waktuTransfer(d->diterima));
     pool_baris::isi(_baris, d->baris, [] { return new BarisBarangTransfer; }, _tataBaris, nullptr);
     _catatan->setVisible(d->status == StatusTransfer::sent && !d->bisaTerima && !d->bisaBatal);
 

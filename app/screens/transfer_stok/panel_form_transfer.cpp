@@ -147,13 +147,13 @@ PanelFormTransfer::PanelFormTransfer(TransferStokPageState* s, QWidget* parent)
     kotak->setFrameShape(QFrame::Box);
     kotak->setStyleSheet(
         QStringLiteral("QFrame#hasilBarangTransfer { border: 1px solid %1; border-radius: 3px; }")
-            .arg(warna::css(warna::abu120)));
+            .arg(warna::css(warna::garisBingkai)));
     kotak->setFixedHeight(132);
     auto* lkotak = tataKotak<QVBoxLayout>(kotak, {1, 1, 1, 1}, 0);
     auto* daftar = new QWidget;
     latarPutih(daftar);
     _tataHasil = tataKotak<QVBoxLayout>(daftar, {}, 0);
-    _kosongHasil = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::abu430)), Qt::AlignCenter);
+    _kosongHasil = ringkas::tx(QString(), kit::t(11.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     _tataHasil->addWidget(_kosongHasil);
     _tataHasil->addStretch(1);
     lkotak->addWidget(gulirPanel(daftar));
@@ -164,7 +164,7 @@ PanelFormTransfer::PanelFormTransfer(TransferStokPageState* s, QWidget* parent)
     auto* kirim = new QWidget;
     _tataKirim = tataKotak<QVBoxLayout>(kirim, {}, 0);
     _kosongKirim = ringkas::tx(QStringLiteral("Klik barang di atas untuk menambahkan."),
-                               kit::t(11.5, 400, kit::rgba(warna::abu430)));
+                               kit::t(11.5, 400, kit::rgba(warna::teksLemah)));
     _tataKirim->addWidget(_kosongKirim);
     _tataKirim->addStretch(1);
     lb->addWidget(kirim);

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString nTransferStokPage(qint64 v)
-{
-    return frt::qtyTeks(double(v));
-}
-
 const QList<std::pair<QString, std::optional<QString>>>& chipStatus()
 {
     static const QList<std::pair<QString, std::optional<QString>>> daftar{
@@ -105,20 +100,20 @@ void TransferStokPage::_segarkanTab()
 {
     const std::optional<HalamanTransferStok>& h = _s->halaman();
     _tab->aturTab({{.p = {.label = QStringLiteral("Transfer Stok"),
-                          .jumlah = h ? nTransferStokPage(h->total) : QString(),
+                          .jumlah = h ? frt::qtyTeks(h->total) : QString(),
                           .aktif = true}}});
     std::vector<BarTab::Ubin> ubin;
     if (h)
         ubin = {
             {.label = QStringLiteral("Menunggu diterima"),
-             .nilai = nTransferStokPage(h->menungguDiterima),
+             .nilai = frt::qtyTeks(h->menungguDiterima),
              .warna = h->menungguDiterima >= 1 ? std::optional(kit::rgba(warna::peringatan)) : std::nullopt,
              .nama = QStringLiteral("statMenunggu")},
             {.label = QStringLiteral("Dalam pengiriman"),
-             .nilai = nTransferStokPage(h->dalamPengiriman),
+             .nilai = frt::qtyTeks(h->dalamPengiriman),
              .nama = QStringLiteral("statDalamPengiriman")},
             {.label = QStringLiteral("Diterima bulan ini"),
-             .nilai = nTransferStokPage(h->diterimaBulanIni),
+             .nilai = frt::qtyTeks(h->diterimaBulanIni),
              .warna = kit::rgba(warna::sukses),
              .nama = QStringLiteral("statDiterimaBulanIni")}};
     _tab->aturUbin(std::move(ubin));
@@ -175,7 +170,7 @@ void TransferStokPage::_segarkanKanan()
 
 QCoro::Task<void> TransferStokPage::_terima(DetailTransferStok d)
 {
-    const QString pesan = nTransferStokPage(d.baris.size()) + QStringLiteral(" jenis barang (") + nTransferStokPage(d.totalQty()) +
+    const QString pesan = frt::qtyTeks(d.baris.size()) + QStringLiteral(" jenis barang (") + frt::qtyTeks(d.totalQty()) +
                           QStringLiteral(" unit) dari ") + d.dariCabang + QStringLiteral(" akan masuk ke stok ") +
                           d.keCabang + u'.';
     const QPointer<TransferStokPageState> s(_s);
@@ -187,7 +182,7 @@ QCoro::Task<void> TransferStokPage::_terima(DetailTransferStok d)
 
 QCoro::Task<void> TransferStokPage::_batalkan(DetailTransferStok d)
 {
-    const QString pesan = nTransferStokPage(d.totalQty()) + QStringLiteral(" unit dikembalikan ke stok ") + d.dariCabang +
+    const QString pesan = frt::qtyTeks(d.totalQty()) + QStringLiteral(" unit dikembalikan ke stok ") + d.dariCabang +
                           QStringLiteral(". Transfer yang sudah dibatalkan tidak bisa dibuka lagi.");
     const QPointer<TransferStokPageState> s(_s);
     const bool ya = co_await dialog_pembelian::tampilkanKonfirmasi(

@@ -129,8 +129,8 @@ void TransferStokPageState::geser(int langkah)
 
 namespace {
 
-QCoro::Task<void> mintaTerimaTransferStokPageState(qint64 id) { co_await transfer_stok_api::terimaTransferStok(id); }
-QCoro::Task<void> mintaBatalTransferStokPageState(qint64 id) { co_await transfer_stok_api::batalkanTransferStok(id); }
+QCoro::Task<void> mintaTerimaTransfer(qint64 id) { co_await transfer_stok_api::terimaTransferStok(id); }
+QCoro::Task<void> mintaBatalTransfer(qint64 id) { co_await transfer_stok_api::batalkanTransferStok(id); }
 
 } // namespace
 
@@ -144,7 +144,7 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
     };
     // Without a request id; the transfer's detail is loaded again after it
     // (its status, and whether a lost answer's request was carried out).
-    const QString kiriman = (minta == &mintaTerimaTransferStokPageState ? QStringLiteral("Penerimaan transfer ")
+    const QString kiriman = (minta == &mintaTerimaTransfer ? QStringLiteral("Penerimaan transfer ")
                                                    : QStringLiteral("Pembatalan transfer ")) +
         d.kode;
     PelaksanaAksi::Langkah langkah{
@@ -160,13 +160,13 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
 QCoro::Task<void> TransferStokPageState::terima(DetailTransferStok d)
 {
     QString sukses = d.kode + QStringLiteral(" diterima — stok bertambah");
-    co_await _aksi(&mintaTerimaTransferStokPageState, std::move(d), std::move(sukses));
+    co_await _aksi(&mintaTerimaTransfer, std::move(d), std::move(sukses));
 }
 
 QCoro::Task<void> TransferStokPageState::batalkan(DetailTransferStok d)
 {
     QString sukses = d.kode + QStringLiteral(" dibatalkan — stok kembali");
-    co_await _aksi(&mintaBatalTransferStokPageState, std::move(d), std::move(sukses));
+    co_await _aksi(&mintaBatalTransfer, std::move(d), std::move(sukses));
 }
 
 QCoro::Task<void> TransferStokPageState::cetak(DetailTransferStok d)

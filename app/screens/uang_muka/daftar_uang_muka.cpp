@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "utils/tanpa_putus.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -20,23 +21,21 @@ std::pair<QColor, QColor> warnaStatus(StatusDp status)
 {
     switch (status) {
     case StatusDp::dipegang:
-        return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+        return {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)};
     case StatusDp::terpakai:
-        return {kit::rgba(warna::hijau90), kit::rgba(warna::sukses)};
+        return {kit::rgba(warna::isiSukses), kit::rgba(warna::sukses)};
     case StatusDp::dikembalikan:
-        return {kit::rgba(warna::abu85), kit::rgba(warna::abu605)};
+        return {kit::rgba(warna::isiRedup), kit::rgba(warna::teksRedup)};
     }
-    return {kit::rgba(warna::biru55), kit::rgba(warna::biru555)};
+    return {kit::rgba(warna::isiInfo), kit::rgba(warna::teksInfo)};
 }
 
 } // namespace tampilan_dp
 
 namespace {
 
-const std::vector<Kol> kolomDaftarUangMuka{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0),
+const std::vector<Kol> kolomUangMuka{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0),
                              Kol::tetap(70),  Kol::tetap(96), Kol::tetap(96)};
-constexpr int jarakDaftarUangMuka = 8;
-const QMargins padDaftarUangMuka{10, 0, 10, 0};
 
 QString woPlat(const DpRuvo& d)
 {
@@ -57,7 +56,7 @@ kit::Gaya gayaJumlahDp()
 } // namespace
 
 DelegasiDp::DelegasiDp(QObject* parent)
-    : DelegasiKolomTumbuh({kolomDaftarUangMuka,
+    : DelegasiKolomTumbuh({kolomUangMuka,
                            {KolomTumbuh::dari<DpRuvo>(
                                5, gayaJumlahDp(), [](const DpRuvo& d) { return format::angka(d.jumlah); })}},
                           parent)
@@ -81,7 +80,7 @@ void DelegasiDp::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
                                o.state & QStyle::State_MouseOver);
     if (d.status == StatusDp::dikembalikan)
         p->setOpacity(0.6);
-    const auto k = grid::selKolom(kolom(), jarakDaftarUangMuka, padDaftarUangMuka, r);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, r);
     tip_sel::lukis(*p, k[0], d.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], uang_muka::teksDiterima(d.diterimaPada),
                 kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
@@ -103,9 +102,9 @@ DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, QWidget* parent)
 DaftarUangMuka::DaftarUangMuka(UangMukaPageState* s, Teks* jumlah, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolomDaftarUangMuka,
+               {.kolom = kolomUangMuka,
                 .judul = {"KODE", "DITERIMA", "ATAS NAMA", "WO / PLAT", "METODE", "JUMLAH", "STATUS"},
-                .jarak = jarakDaftarUangMuka,
+                .jarak = kit::jarakKolom,
                 .kanan = {5},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),

@@ -9,14 +9,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-
-const QColor garisAbuKotakPilih = QColor::fromRgba(warna::garis);
-const QColor merahKotakPilih = QColor::fromRgba(warna::galat);
-const QColor abuKotakPilih = QColor::fromRgba(warna::abu430);
-
-} // namespace
-
 KotakPilih::KotakPilih(Aksi saatTekan, QWidget* parent) : Sorot(parent)
 {
     aturSaatTekan(std::move(saatTekan));
@@ -52,18 +44,18 @@ void KotakPilih::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor garis = _tandai ? merahKotakPilih : (sorot() || hasFocus()) ? kit::aksen() : garisAbuKotakPilih;
+    const QColor garis = _tandai ? kit::rgba(warna::galat) : (sorot() || hasFocus()) ? kit::aksen() : kit::rgba(warna::garis);
     p.setPen(QPen(garis, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     const QRectF r = QRectF(rect()).adjusted(8, 0, -26, 0);
     // One line in a box of one line's height.
-    const kit::Gaya gaya = kit::t(12, 600, _kosong ? abuKotakPilih : kit::rgba(warna::judul));
+    const kit::Gaya gaya = kit::t(12, 600, _kosong ? kit::rgba(warna::teksLemah) : kit::rgba(warna::judul));
     if (_kosong)
         Teks::lukis(p, r, _teks, gaya, Qt::AlignLeft);
     else
         Teks::lukisRingkasan(p, r, _teks, gaya, Qt::AlignLeft);
-    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, abuKotakPilih);
+    Ikon::lukis(p, QRectF(width() - 22, (height() - 14) / 2.0, 14, 14), JenisIkon::bukaBawah, kit::rgba(warna::teksLemah));
 }
 
 void KotakPilih::keyPressEvent(QKeyEvent* e)

@@ -20,16 +20,8 @@
 
 namespace {
 
-const QColor abuPanelDetailDp = QColor::fromRgba(warna::abu430);
-const QColor merahPanelDetailDp = QColor::fromRgba(warna::galat);
-
-QString atauStripPanelDetailDp(const std::optional<QString>& t)
-{
-    return t.value_or(QStringLiteral("—"));
-}
-
 // A line of the detail: shown with its text, or hidden without one.
-void barisPanelDetailDp(Paragraf* p, const char* nama, const std::optional<QString>& teks)
+void barisAtauSembunyi(Paragraf* p, const char* nama, const std::optional<QString>& teks)
 {
     if (teks)
         p->aturTeks(*teks);
@@ -48,7 +40,7 @@ PanelDetailDp::PanelDetailDp(UangMukaPageState* s, QWidget* parent) : QWidget(pa
     latarPutih(this);
     auto* tata = tataKotak<QVBoxLayout>(this, {}, 0);
     _kosong = ringkas::tx(QStringLiteral("Pilih uang muka di daftar, atau terima yang baru."),
-                          kit::t(12, 400, abuPanelDetailDp), Qt::AlignCenter);
+                          kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignCenter);
     tata->addWidget(_kosong);
     _isi = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(_isi, {}, 0);
@@ -62,7 +54,7 @@ PanelDetailDp::PanelDetailDp(UangMukaPageState* s, QWidget* parent) : QWidget(pa
                                },
                            .gaya = GayaTombol::garis,
                            .tinggi = 28,
-                           .warnaTeks = merahPanelDetailDp});
+                           .warnaTeks = kit::rgba(warna::galat)});
     l->addWidget(new KakiPanel({}, {_kembalikan}));
     tata->addWidget(_isi);
     connect(s, &UangMukaPageState::pilihanBerubah, this, &PanelDetailDp::segarkan);
@@ -100,7 +92,7 @@ QWidget* PanelDetailDp::_buatRincian()
     auto* isi = new QWidget;
     latarPutih(isi);
     auto* l = tataKotak<QVBoxLayout>(isi, {12, 10, 12, 10}, 6);
-    _diterima = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::abu745)));
+    _diterima = ringkas::tx(QString(), kit::t(12, 400, kit::rgba(warna::teksNetral)));
     _diterima->setObjectName(QStringLiteral("teksDiterima"));
     l->addWidget(_diterima);
     const auto paragraf = [&](QRgb warna, int tebal) {
@@ -109,7 +101,7 @@ QWidget* PanelDetailDp::_buatRincian()
         return p;
     };
     _nota = paragraf(warna::sukses, 600);
-    _alasan = paragraf(warna::abu745, 400);
+    _alasan = paragraf(warna::teksNetral, 400);
     _catatan = paragraf(warna::sekunder, 400);
     _qris = paragraf(warna::peringatan, 500);
     l->addStretch(1);
@@ -129,19 +121,19 @@ void PanelDetailDp::segarkan()
         _lencana->atur({.teks = label, .warnaIsi = isi, .warnaTeks = teks});
         _lencana->setAccessibleName(label);
         _jumlah->aturTeks(format::rp(d->jumlah));
-        const QStringList nilai{atauStripPanelDetailDp(d->atasNama),
-                                atauStripPanelDetailDp(d->kodeWo),
-                                atauStripPanelDetailDp(d->plat),
+        const QStringList nilai{format::atauStrip(d->atasNama),
+                                format::atauStrip(d->kodeWo),
+                                format::atauStrip(d->plat),
                                 uang_muka::labelMetode(d->metode),
                                 d->akun.value_or(QStringLiteral("Kas tunai")),
-                                atauStripPanelDetailDp(d->diterimaOleh)};
+                                format::atauStrip(d->diterimaOleh)};
         for (int i = 0; i < _info.size(); ++i)
             _info[i]->aturNilai(nilai[i]);
         _diterima->aturTeks(QStringLiteral("Diterima ") + uang_muka::teksDiterima(d->diterimaPada));
-        barisPanelDetailDp(_nota, "teksNotaDp", dengan(QStringLiteral("Dipakai membayar nota "), d->kodeNota));
-        barisPanelDetailDp(_alasan, "teksAlasanDp", dengan(QStringLiteral("Dikembalikan: "), d->alasanKembali));
-        barisPanelDetailDp(_catatan, "teksCatatanDp", dengan(QStringLiteral("Catatan: "), d->catatan));
-        barisPanelDetailDp(_qris, "teksQrisDp", uang_muka::teksPotonganQris(*d));
+        barisAtauSembunyi(_nota, "teksNotaDp", dengan(QStringLiteral("Dipakai membayar nota "), d->kodeNota));
+        barisAtauSembunyi(_alasan, "teksAlasanDp", dengan(QStringLiteral("Dikembalikan: "), d->alasanKembali));
+        barisAtauSembunyi(_catatan, "teksCatatanDp", dengan(QStringLiteral("Catatan: "), d->catatan));
+        barisAtauSembunyi(_qris, "teksQrisDp", uang_muka::teksPotonganQris(*d));
         pool_baris::tampilkan(_kembalikan, QStringLiteral("tombolKembalikanDp"),
                               d->status == StatusDp::dipegang && _s->bisaKembalikan());
         Tbl::Param p = _kembalikan->param();

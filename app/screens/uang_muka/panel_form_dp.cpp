@@ -26,10 +26,6 @@
 
 namespace {
 
-const QColor abuPanelFormDp = QColor::fromRgba(warna::sekunder);
-const QColor merahPanelFormDp = QColor::fromRgba(warna::galat);
-const QColor kuningPanelFormDp = QColor::fromRgba(warna::peringatan);
-
 using Pilihan = std::vector<std::pair<QString, QString>>;
 
 const Pilihan& pilihanUntuk()
@@ -49,7 +45,7 @@ const Pilihan& pilihanMetode()
 }
 
 // The texts that are not blank, joined by " · ".
-QString gabungPanelFormDp(const QStringList& teks)
+QString gabungTitik(const QStringList& teks)
 {
     QStringList ada;
     for (const QString& t : teks)
@@ -59,20 +55,20 @@ QString gabungPanelFormDp(const QStringList& teks)
 }
 
 // A field with its label above it and a grey note under it (none: no note).
-QWidget* berlabelPanelFormDp(LabelIsian* label, QWidget* isian, const QString& catatan = {})
+QWidget* bidangDp(LabelIsian* label, QWidget* isian, const QString& catatan = {})
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(w, {}, 3);
     l->addWidget(label);
     l->addWidget(isian);
     if (!catatan.isEmpty())
-        l->addWidget(new Paragraf(catatan, kit::t(11, 400, abuPanelFormDp)));
+        l->addWidget(new Paragraf(catatan, kit::t(11, 400, kit::rgba(warna::sekunder))));
     return w;
 }
 
-QWidget* berlabelPanelFormDp(const QString& label, bool wajib, QWidget* isian, const QString& catatan = {})
+QWidget* bidangDp(const QString& label, bool wajib, QWidget* isian, const QString& catatan = {})
 {
-    return berlabelPanelFormDp(new LabelIsian(label, wajib), isian, catatan);
+    return bidangDp(new LabelIsian(label, wajib), isian, catatan);
 }
 
 QCoro::Task<QList<ItemCari<WoRuvo>>> cariWo(QString q)
@@ -80,7 +76,7 @@ QCoro::Task<QList<ItemCari<WoRuvo>>> cariWo(QString q)
     const HalamanWoRuvo h = co_await wo_api::muatHalamanWo(1, q, 25);
     QList<ItemCari<WoRuvo>> out;
     for (const WoRuvo& w : h.rows)
-        out.append({w, gabungPanelFormDp({w.kode, w.plat}), gabungPanelFormDp({w.kendaraan, w.pelanggan})});
+        out.append({w, gabungTitik({w.kode, w.plat}), gabungTitik({w.kendaraan, w.pelanggan})});
     co_return out;
 }
 
@@ -148,18 +144,18 @@ void PanelFormDp::_bangun()
             _s->ubahForm([&](FormDp& f) { f.untuk = *k; });
     });
     bingkaiUntuk->setObjectName(QStringLiteral("bingkaiUntuk"));
-    lb->addWidget(berlabelPanelFormDp(QStringLiteral("Untuk"), false, bingkaiUntuk));
+    lb->addWidget(bidangDp(QStringLiteral("Untuk"), false, bingkaiUntuk));
     lb->addWidget(_bagianPenyetor());
 
     _jumlah = Isian::jumlahRupiah();
     _jumlah->setObjectName(QStringLiteral("isian-jumlah"));
-    lb->addWidget(berlabelPanelFormDp(QStringLiteral("Jumlah"), true, _jumlah));
+    lb->addWidget(bidangDp(QStringLiteral("Jumlah"), true, _jumlah));
     lb->addWidget(_bagianMetode());
     _catatan = new Isian(
         {.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormDp& f) { f.catatan = t; }, false); },
          .petunjuk = QStringLiteral("Opsional")});
     _catatan->setObjectName(QStringLiteral("isianCatatanDp"));
-    lb->addWidget(berlabelPanelFormDp(QStringLiteral("Catatan"), false, _catatan));
+    lb->addWidget(bidangDp(QStringLiteral("Catatan"), false, _catatan));
     lb->addStretch(1);
     l->addWidget(gulirPanel(badan), 1);
 
@@ -179,18 +175,18 @@ QWidget* PanelFormDp::_bagianPenyetor()
     auto* l = tataKotak<QVBoxLayout>(w, {}, 0);
     _wo = new KotakPilih([this] { pilihWo(); });
     _wo->setObjectName(QStringLiteral("kotakPilihWo"));
-    _barisWo = berlabelPanelFormDp(QStringLiteral("Work order"), true, _wo,
+    _barisWo = bidangDp(QStringLiteral("Work order"), true, _wo,
                         QStringLiteral("Total uang muka WO tidak boleh melebihi perkiraan tagihan WO."));
     l->addWidget(_barisWo);
     _pelanggan = new KotakPilih([this] { pilihPelanggan(); });
     _pelanggan->setObjectName(QStringLiteral("kotakPilihPelanggan"));
-    _barisPelanggan = berlabelPanelFormDp(QStringLiteral("Pelanggan"), true, _pelanggan);
+    _barisPelanggan = bidangDp(QStringLiteral("Pelanggan"), true, _pelanggan);
     l->addWidget(_barisPelanggan);
     _penitip = new Isian(
         {.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormDp& f) { f.namaPenitip = t; }, false); },
          .petunjuk = QStringLiteral("mis. Pak Harun (kendaraan Arunika GX)")});
     _penitip->setObjectName(QStringLiteral("isianPenitip"));
-    _barisPenitip = berlabelPanelFormDp(QStringLiteral("Nama penitip"), true, _penitip,
+    _barisPenitip = bidangDp(QStringLiteral("Nama penitip"), true, _penitip,
                              QStringLiteral("Dipakai mengenali uang muka ini saat penitip datang membayar. "
                                             "Isi nama atau ciri kendaraannya."));
     l->addWidget(_barisPenitip);
@@ -211,9 +207,9 @@ QWidget* PanelFormDp::_bagianMetode()
             _s->ubahForm([&](FormDp& f) { f.aturMetode(*m); });
     });
     bingkai->setObjectName(QStringLiteral("bingkaiMetode"));
-    l->addWidget(berlabelPanelFormDp(QStringLiteral("Metode terima"), false, bingkai));
+    l->addWidget(bidangDp(QStringLiteral("Metode terima"), false, bingkai));
     _catatanTunai = ringkas::tx2(QStringLiteral("Uang masuk laci kasir dan ikut kas diharapkan shift ini."),
-                                 kit::t(11, 400, abuPanelFormDp));
+                                 kit::t(11, 400, kit::rgba(warna::sekunder)));
     _catatanTunai->setObjectName(QStringLiteral("catatanTunai"));
     l->addWidget(_catatanTunai);
 
@@ -234,7 +230,7 @@ QWidget* PanelFormDp::_bagianMetode()
                     _s->ubahForm([&](FormDp& x) { x.aturRekening(a); });
     });
     bingkaiRekening->setObjectName(QStringLiteral("bingkaiRekening"));
-    _barisRekening = berlabelPanelFormDp(QStringLiteral("Rekening penerima"), true, bingkaiRekening);
+    _barisRekening = bidangDp(QStringLiteral("Rekening penerima"), true, bingkaiRekening);
     l->addWidget(_barisRekening);
 
     _persen = new Isian(
@@ -245,15 +241,15 @@ QWidget* PanelFormDp::_bagianMetode()
              Isian::saring([](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u','; })}});
     _persen->setObjectName(QStringLiteral("isianPersenQris"));
     _persen->setFixedWidth(90);
-    _tanpaPotongan = new Paragraf(QStringLiteral("Tanpa potongan."), kit::t(11, 400, abuPanelFormDp));
-    _potongan = new Paragraf(QString(), kit::t(11, 500, kuningPanelFormDp));
+    _tanpaPotongan = new Paragraf(QStringLiteral("Tanpa potongan."), kit::t(11, 400, kit::rgba(warna::sekunder)));
+    _potongan = new Paragraf(QString(), kit::t(11, 500, kit::rgba(warna::peringatan)));
     _potongan->setObjectName(QStringLiteral("teksPotonganQris"));
     auto* persen = new QWidget;
     auto* lp = tataKotak<QVBoxLayout>(persen, {}, 3);
     lp->addWidget(_persen);
     lp->addWidget(_tanpaPotongan);
     lp->addWidget(_potongan);
-    _barisPersen = berlabelPanelFormDp(new LabelIsian(QStringLiteral("Potongan bank QRIS (%)"), false,
+    _barisPersen = bidangDp(new LabelIsian(QStringLiteral("Potongan bank QRIS (%)"), false,
                                            QStringLiteral("(ikut pengaturan rekening bila tidak diubah)")),
                             persen);
     l->addWidget(_barisPersen);
@@ -274,9 +270,9 @@ void PanelFormDp::_segarkan()
     _barisWo->setVisible(f.untuk == QLatin1String("wo"));
     _barisPelanggan->setVisible(f.untuk == QLatin1String("pelanggan"));
     _barisPenitip->setVisible(f.untuk == QLatin1String("penitip"));
-    _wo->atur(f.wo ? gabungPanelFormDp({f.wo->kode, f.wo->plat, f.wo->pelanggan}) : QStringLiteral("Pilih work order…"),
+    _wo->atur(f.wo ? gabungTitik({f.wo->kode, f.wo->plat, f.wo->pelanggan}) : QStringLiteral("Pilih work order…"),
               !f.wo, tandai && !f.wo);
-    _pelanggan->atur(f.pelanggan ? gabungPanelFormDp({f.pelanggan->nama, f.pelanggan->telepon})
+    _pelanggan->atur(f.pelanggan ? gabungTitik({f.pelanggan->nama, f.pelanggan->telepon})
                                  : QStringLiteral("Pilih pelanggan…"),
                      !f.pelanggan, tandai && !f.pelanggan);
     _penitip->atur(
@@ -309,7 +305,7 @@ void PanelFormDp::_segarkan()
              },
          .tampilan = {.petunjuk = akun.empty() ? QStringLiteral("Belum ada rekening bank")
                                                : QStringLiteral("Pilih rekening…"),
-                      .warnaBingkai = tandai && !f.rekening ? std::optional<QColor>(merahPanelFormDp) : std::nullopt}});
+                      .warnaBingkai = tandai && !f.rekening ? std::optional<QColor>(kit::rgba(warna::galat)) : std::nullopt}});
     const bool qris = f.metode == QLatin1String("qris") && f.rekening;
     _barisPersen->setVisible(qris);
     _persen->atur(

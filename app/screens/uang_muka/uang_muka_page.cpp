@@ -26,14 +26,14 @@ std::vector<BarTab::Ubin> tileDari(const RingkasanDp& r)
 {
     return {{.label = QStringLiteral("Uang muka dipegang"),
              .nilai = format::rp(r.totalDipegang),
-             .warna = kit::rgba(warna::biru555),
+             .warna = kit::rgba(warna::teksInfo),
              .nama = QStringLiteral("statDipegang")},
             {.label = QStringLiteral("Total diterima"),
              .nilai = format::rp(r.totalDiterima),
              .nama = QStringLiteral("statDiterima")},
             {.label = QStringLiteral("Total dikembalikan"),
              .nilai = format::rp(r.totalDikembalikan),
-             .warna = kit::rgba(warna::abu605),
+             .warna = kit::rgba(warna::teksRedup),
              .nama = QStringLiteral("statDikembalikan")}};
 }
 

@@ -15,24 +15,19 @@ namespace {
 
 const kit::Gaya& gayaJudul()
 {
-    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::abu430), 0.6);
+    static const kit::Gaya g = kit::t(10, 600, kit::rgba(warna::teksLemah), 0.6);
     return g;
-}
-
-QHBoxLayout* barisBarisDetailWo(QWidget* w, QMargins tepi, int jarak)
-{
-    return tataKotak<QHBoxLayout>(w, tepi, jarak);
 }
 
 } // namespace
 
 JudulDetailWo::JudulDetailWo(const QString& teks, QWidget* tautan, QWidget* parent)
     : QWidget(parent), _teks(ringkas::tx2(teks, gayaJudul())),
-      _kanan(ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::abu430))))
+      _kanan(ringkas::txLepas(QString(), kit::mono(10, 400, kit::rgba(warna::teksLemah))))
 {
     // A long title (a work order on hold names its reason) wraps; the text
     // and the link at the right keep their room.
-    QHBoxLayout* l = barisBarisDetailWo(this, {0, 6, 0, 4}, 8);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {0, 6, 0, 4}, 8);
     l->addWidget(_teks, 1);
     l->addWidget(_kanan);
     _kanan->hide();
@@ -52,11 +47,11 @@ void JudulDetailWo::aturKanan(const QString& kanan)
 }
 
 BarisJasaWo::BarisJasaWo(std::function<void(const ItemWoRuvo&)> saatTekan, QWidget* parent)
-    : Sorot(parent), _centang(new Centang(false, kit::rgba(warna::hijau636))),
+    : Sorot(parent), _centang(new Centang(false, kit::rgba(warna::titikSiap))),
       _nama(ringkas::tx(QString(), kit::t(12))), _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     setAutoFillBackground(true);
-    QHBoxLayout* l = barisBarisDetailWo(this, {2, 4, 2, 4}, 8);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {2, 4, 2, 4}, 8);
     l->addWidget(_centang);
     l->addWidget(_nama, 1);
     l->addWidget(_jumlah);
@@ -70,14 +65,14 @@ void BarisJasaWo::atur(const ItemWoRuvo& b)
     setObjectName(QStringLiteral("jasa:") + b.nama);
     _centang->atur(b.selesai);
     _nama->aturTeks(b.nama);
-    _nama->aturGaya(kit::t(12, 400, kit::rgba(b.selesai ? warna::abu430 : warna::abu860)));
+    _nama->aturGaya(kit::t(12, 400, kit::rgba(b.selesai ? warna::teksLemah : warna::teksTegas)));
     _jumlah->aturTeks(format::angka(b.jumlah()));
 }
 
 void BarisJasaWo::sorotBerubah()
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, sorot() ? kit::rgba(warna::abu41) : QColor(Qt::white));
+    pal.setColor(QPalette::Window, sorot() ? kit::rgba(warna::latarJendela) : QColor(Qt::white));
     setPalette(pal);
 }
 
@@ -87,10 +82,10 @@ BarisPartWo::BarisPartWo(QWidget* parent)
       _jumlah(ringkas::txLepas(QString(), kit::mono(11.5)))
 {
     auto* kiri = new QWidget;
-    QHBoxLayout* lk = barisBarisDetailWo(kiri, {}, 8);
+    QHBoxLayout* lk = tataKotak<QHBoxLayout>(kiri, {}, 8);
     lk->addWidget(_nama, 1);
     lk->addWidget(_qty);
-    QHBoxLayout* l = barisBarisDetailWo(this, {0, 3, 0, 3}, 8);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 8);
     l->addWidget(kiri, 1);
     l->addWidget(_jumlah);
 }
@@ -103,10 +98,10 @@ void BarisPartWo::atur(const ItemWoRuvo& b)
 }
 
 BarisCatatanWo::BarisCatatanWo(QWidget* parent)
-    : QWidget(parent), _jam(ringkas::txLepas(QString(), kit::mono(10.5, 400, kit::rgba(warna::abu430)))),
+    : QWidget(parent), _jam(ringkas::txLepas(QString(), kit::mono(10.5, 400, kit::rgba(warna::teksLemah)))),
       _titik(new Titik(kit::rgba(warna::samar), 7)), _isi(ringkas::tx2(QString(), kit::t(11.5)))
 {
-    QHBoxLayout* l = barisBarisDetailWo(this, {0, 3, 0, 3}, 6);
+    QHBoxLayout* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 6);
     _jam->setFixedWidth(38);
     l->addWidget(_jam, 0, Qt::AlignTop);
     l->addWidget(_titik, 0, Qt::AlignTop);

@@ -8,6 +8,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -20,14 +21,12 @@ namespace {
 
 // Names take what they need first; the complaint is a summary (the detail
 // shows it whole).
-const std::vector<Kol> kolomDaftarWo{Kol::tetap(92), Kol::tetap(44), Kol::tetap(88), Kol::fleks(1.25), Kol::fleks(1.15),
+const std::vector<Kol> kolomWo{Kol::tetap(92), Kol::tetap(44), Kol::tetap(88), Kol::fleks(1.25), Kol::fleks(1.15),
     Kol::fleks(0.8), Kol::tetap(92), Kol::tetap(84), Kol::tetap(54), Kol::tetap(86)};
-constexpr int jarakDaftarWo = 8;
-const QMargins padDaftarWo{10, 0, 10, 0};
 
-std::vector<QRect> kolomDiDaftarWo(const QRect& r)
+std::vector<QRect> selWo(const QRect& r)
 {
-    return grid::selKolom(kolomDaftarWo, jarakDaftarWo, padDaftarWo, r);
+    return grid::selKolom(kolomWo, kit::jarakKolom, kit::padBaris, r);
 }
 
 void lencanaTahap(QPainter& p, const QRect& sel, const TahapWoRuvo& tahap)
@@ -40,10 +39,10 @@ void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
 {
     const int semua = int(w.pekerjaan().size());
     const int selesai = w.jasaSelesai();
-    const QColor warna = kit::rgba(selesai >= semua ? warna::hijau636 : warna::jingga510);
+    const QColor warna = kit::rgba(selesai >= semua ? warna::titikSiap : warna::titikMenunggu);
     const QRectF jalur(sel.left(), sel.center().y() - 2, 22, 4);
     p.setPen(Qt::NoPen);
-    p.setBrush(kit::rgba(warna::abu85));
+    p.setBrush(kit::rgba(warna::isiRedup));
     p.drawRoundedRect(jalur, 2, 2);
     if (semua > 0 && selesai > 0) {
         p.setBrush(warna);
@@ -54,7 +53,7 @@ void batang(QPainter& p, const QRect& sel, const WoRuvo& w)
 }
 
 // The header; its two sortable columns show the sort.
-QWidget* kepalaDaftarWo(WoPageState* s)
+QWidget* kepalaWo(WoPageState* s)
 {
     const auto panah = [s](const char* kunci) {
         if (s->urut() != QLatin1String(kunci))
@@ -66,9 +65,9 @@ QWidget* kepalaDaftarWo(WoPageState* s)
     auto* estimasi = new KepalaUrut(
         QStringLiteral("ESTIMASI"), panah("total"), [s] { s->aturUrut(QStringLiteral("total")); }, true);
     estimasi->setObjectName(QStringLiteral("urutEstimasi"));
-    return new KepalaTabel({.kolom = kolomDaftarWo,
+    return new KepalaTabel({.kolom = kolomWo,
         .judul = {noWo, "MASUK", "NO. POLISI", "KENDARAAN", "PELANGGAN", "KELUHAN", "MEKANIK", "STATUS", "PROG.", estimasi},
-        .jarak = jarakDaftarWo, .kanan = {9}, .tengah = {}, .pad = {10, 4, 10, 4}});
+        .jarak = kit::jarakKolom, .kanan = {9}, .tengah = {}, .pad = {10, 4, 10, 4}});
 }
 
 } // namespace
@@ -86,7 +85,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, r, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = kolomDiDaftarWo(r);
+    const auto k = selWo(r);
     const kit::Gaya abu = kit::t(11, 400, kit::rgba(warna::sekunder));
     // Codes and names cut in a narrow column show whole as the cell's tooltip.
     tip_sel::lukis(*p, k[0], w.kode, kit::mono(11, 700), Qt::AlignLeft);
@@ -98,7 +97,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     if (w.mekanikNama)
         tip_sel::lukis(*p, k[6], *w.mekanikNama, kit::t(11.5), Qt::AlignLeft);
     else
-        Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(warna::abu265)),
+        Teks::lukis(*p, k[6], QStringLiteral("—"), kit::t(11.5, 400, kit::rgba(warna::tandaRedup)),
                     Qt::AlignLeft);
     lencanaTahap(*p, k[7], w.tahapWo());
     batang(*p, k[8], w);
@@ -107,7 +106,7 @@ void DelegasiWo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 }
 
 DaftarWo::DaftarWo(WoPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = kepalaDaftarWo(s),
+    : PanelDaftar({.kepala = kepalaWo(s),
           .daftar = s->daftar(),
           .model = new ModelDaftar<WoRuvo>(s->daftar()),
           .delegasi = new DelegasiWo,
@@ -140,6 +139,6 @@ void DaftarWo::_segarkanKepala()
     const QString urut = _s->urut() + QString::number(_s->arah());
     if (urut != _urutTampil) {
         _urutTampil = urut;
-        gantiKepala(kepalaDaftarWo(_s));
+        gantiKepala(kepalaWo(_s));
     }
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // Title and subtitle of both dialogs.
-void kepalaDialogAksiWo(QVBoxLayout* kolom, const QString& judul, const QString& keterangan)
+void kepalaAksi(QVBoxLayout* kolom, const QString& judul, const QString& keterangan)
 {
     kolom->addWidget(
         new Teks(judul, kit::t(16, 700, kit::rgba(warna::judul)), Qt::AlignLeft, Teks::Mode::lepas));
@@ -35,7 +35,7 @@ public:
         : _wajib(wajib)
     {
         auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
-        kepalaDialogAksiWo(kolom, judul, keterangan);
+        kepalaAksi(kolom, judul, keterangan);
         _isian = new KotakIsian({.petunjuk = petunjuk,
                                  .tinggi = 26,
                                  .saatKirim = [this](const QString&) { _kirim(); },
@@ -86,7 +86,7 @@ public:
         : _v(nilai)
     {
         auto* kolom = tataKotak<QVBoxLayout>(this, {}, 0);
-        kepalaDialogAksiWo(kolom, judul, keterangan);
+        kepalaAksi(kolom, judul, keterangan);
         const bool satuBaris = baris < 2;
         _isian =
             new Isian({.teks = nilai,
@@ -133,7 +133,7 @@ QCoro::Task<std::optional<QString>> tampilkanDialogAlasan(QWidget* konteks, QStr
                                                           bool bahaya)
 {
     auto* isi = new IsiAlasan(judul, keterangan, petunjuk, labelTombol, wajib, bahaya);
-    return _dialog<QString>(konteks, bingkai(new EnterAksi([isi] { isi->_kirim(); }, false, isi), 400));
+    return dialogAksi<QString>(konteks, bingkai(new EnterAksi([isi] { isi->_kirim(); }, false, isi), 400));
 }
 
 QCoro::Task<std::optional<QString>> tampilkanDialogUbahTeks(QWidget* konteks, QString nilai, QString judul,
@@ -143,7 +143,7 @@ QCoro::Task<std::optional<QString>> tampilkanDialogUbahTeks(QWidget* konteks, QS
     QWidget* badan = isi;
     if (baris < 2)
         badan = new EnterAksi([isi] { isi->_simpan(); }, false, isi);
-    return _dialog<QString>(konteks, bingkai(badan, 420));
+    return dialogAksi<QString>(konteks, bingkai(badan, 420));
 }
 
 } // namespace dialog_aksi_wo

@@ -15,7 +15,7 @@ namespace dialog_aksi_wo {
 
 // Shows content in the dialog frame of these dialogs over konteks's window:
 // a click outside closes it without an answer.
-template <typename T> QCoro::Task<std::optional<T>> _dialog(QWidget* konteks, QWidget* isi)
+template <typename T> QCoro::Task<std::optional<T>> dialogAksi(QWidget* konteks, QWidget* isi)
 {
     return dialog::buka<T>(konteks, isi, {.tutupEsc = true, .tutupLuar = true});
 }

@@ -22,10 +22,10 @@ namespace {
 QRgb warnaKetersediaan(const QString& k)
 {
     if (k == QLatin1String("busy"))
-        return warna::merah480;
+        return warna::titikGalat;
     if (k == QLatin1String("hold"))
-        return warna::jingga510;
-    return warna::hijau636;
+        return warna::titikMenunggu;
+    return warna::titikSiap;
 }
 
 QWidget* barisMekanik(const MekanikRuvo& m, bool sorot)
@@ -42,7 +42,7 @@ QWidget* barisMekanik(const MekanikRuvo& m, bool sorot)
     l->addWidget(ringkas::txLepas(m.nama, kit::t(12.5, 500)));
     l->addStretch(1);
     if (m.catatan)
-        l->addWidget(ringkas::txLepas(*m.catatan, kit::t(10.5, 400, kit::rgba(warna::abu430))));
+        l->addWidget(ringkas::txLepas(*m.catatan, kit::t(10.5, 400, kit::rgba(warna::teksLemah))));
     return w;
 }
 
@@ -58,7 +58,7 @@ public:
         kolom->addSpacing(10);
         if (daftar.isEmpty()) {
             kolom->addWidget(ringkas::txLepas(QStringLiteral("Belum ada mekanik aktif di cabang ini."),
-                                              kit::t(12, 400, kit::rgba(warna::abu430))));
+                                              kit::t(12, 400, kit::rgba(warna::teksLemah))));
         } else {
             auto* isi = new QWidget;
             auto* l = tataKotak<QVBoxLayout>(isi, {}, 0);
@@ -96,7 +96,7 @@ QCoro::Task<std::optional<MekanikRuvo>> tampilkanDialogMekanik(
     QWidget* konteks, QList<MekanikRuvo> daftar, QString judul)
 {
     auto* isi = new IsiMekanik(daftar, judul);
-    return _dialog<MekanikRuvo>(konteks, new TutupDenganEsc(new KotakModal({.lebar = 380, .anak = isi})));
+    return dialogAksi<MekanikRuvo>(konteks, new TutupDenganEsc(new KotakModal({.lebar = 380, .anak = isi})));
 }
 
 } // namespace dialog_aksi_wo

@@ -29,7 +29,6 @@
 
 namespace {
 
-const QColor abuDialogUbahItem = QColor::fromRgba(warna::abu430);
 // The line list shows this much before it scrolls.
 constexpr int tinggiDaftarMaks = 280;
 
@@ -52,7 +51,7 @@ QString kunciStepper(const BarisEditorItem& b)
 }
 
 // "JASA" or "PART"; an estimate's editor colours them as its detail does.
-Lencana* lencanaJenis(bool jasa, bool berwarna)
+Lencana* lencanaItem(bool jasa, bool berwarna)
 {
     return berwarna ? Lencana::jenis(jasa) : new Lencana({.teks = jasa ? QStringLiteral("JASA") : QStringLiteral("PART")});
 }
@@ -71,7 +70,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisBaris));
     }
 
 private:
@@ -102,7 +101,7 @@ public:
                                     : QStringLiteral(". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang "
                                                      "ada dipertahankan.");
         kolom->addWidget(new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan + catatan,
-                                  kit::t(est ? 11 : 11.5, 400, abuDialogUbahItem), Qt::AlignLeft, Teks::Mode::lepas));
+                                  kit::t(est ? 11 : 11.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft, Teks::Mode::lepas));
 
         _gulir = new QScrollArea;
         _gulir->setObjectName(QStringLiteral("daftar-item"));
@@ -112,7 +111,7 @@ public:
         latarPutih(dalam);
         latarPutih(_gulir->viewport());
         _kolomBaris = tataKotak<QVBoxLayout>(dalam, {}, 0);
-        _kosong = new Teks(QStringLiteral("Belum ada item."), kit::t(12, 400, abuDialogUbahItem), Qt::AlignHCenter);
+        _kosong = new Teks(QStringLiteral("Belum ada item."), kit::t(12, 400, kit::rgba(warna::teksLemah)), Qt::AlignHCenter);
         _kolomBaris->addWidget(_kosong);
         _kolomBaris->addStretch(1);
         _gulir->setWidget(dalam);
@@ -265,7 +264,7 @@ private:
         const QList<ItemKatalog>& hasil = _state->hasil();
         _panah->atur(int(hasil.size()));
         if (hasil.isEmpty() && _state->mencari())
-            _kolomHasil->addWidget(new Teks(QStringLiteral("Mencari…"), kit::t(12, 400, abuDialogUbahItem)));
+            _kolomHasil->addWidget(new Teks(QStringLiteral("Mencari…"), kit::t(12, 400, kit::rgba(warna::teksLemah))));
         for (int i = 0; i < hasil.size(); ++i)
             _kolomHasil->addWidget(_barisHasil(i, hasil[i]));
         _panelHasil->setVisible(_state->mencari() || !hasil.isEmpty());
@@ -279,19 +278,19 @@ private:
         s->setAttribute(Qt::WA_StyledBackground);
         s->aturSaatTekan([this, k] { _state->tambah(k); });
         auto* b = tataKotak<QHBoxLayout>(s, {8, 0, 8, 0}, 8);
-        b->addWidget(lencanaJenis(k.jasa, _state->estimasi()));
+        b->addWidget(lencanaItem(k.jasa, _state->estimasi()));
         auto* nama = new Teks(k.nama, kit::t(12, 500));
         nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         b->addWidget(nama, 1);
         if (k.stok && !_state->estimasi())
             b->addWidget(new Teks(QStringLiteral("stok ") + QString::number(*k.stok - k.dipesan),
-                                  kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : abuDialogUbahItem)));
+                                  kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : kit::rgba(warna::teksLemah))));
         const QString harga = !k.jasa || k.harga > 0 ? format::angka(k.harga) : QStringLiteral("–");
         b->addWidget(new Teks(harga, kit::mono(11.5, 400), Qt::AlignRight));
         _panah->kunci(i).pasang(s);
         connect(_panah, &PanahHasil::berubah, s, [this, s, i] {
             s->setStyleSheet(_panah->indeks() == i
-                                 ? QStringLiteral("background: %1;").arg(warna::css(warna::merah40))
+                                 ? QStringLiteral("background: %1;").arg(warna::css(warna::isiGalat))
                                  : QString());
         });
         return s;
@@ -317,12 +316,12 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     setObjectName(QStringLiteral("baris-") + QString::number(b.urut));
     setMinimumHeight(40);
     auto* baris = tataKotak<QHBoxLayout>(this, {4, 4, 4, 4}, 8);
-    baris->addWidget(lencanaJenis(b.jasa, isi->state()->estimasi()));
+    baris->addWidget(lencanaItem(b.jasa, isi->state()->estimasi()));
     auto* kiri = new QVBoxLayout;
     kiri->setSpacing(1);
     _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
     _nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    _catatan = new Teks(QString(), kit::t(10.5, 400, abuDialogUbahItem));
+    _catatan = new Teks(QString(), kit::t(10.5, 400, kit::rgba(warna::teksLemah)));
     _catatan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     kiri->addWidget(_nama);
     kiri->addWidget(_catatan);
@@ -354,7 +353,7 @@ void BarisEditor::atur(const BarisEditorItem& b)
     _catatan->aturTeks(ubah_item::catatanBaris(b, _isi->state()->estimasi()));
     _catatan->setVisible(!_catatan->teks().isEmpty());
     _catatan->aturGaya(
-        kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : abuDialogUbahItem));
+        kit::t(10.5, 400, ubah_item::catatanMemperingatkan(b) ? kit::rgba(warna::galat) : kit::rgba(warna::teksLemah)));
     qDeleteAll(_selDiskon->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     const bool bisaDiskon = _isi->state()->opsi().bisaDiskon;
     const bool tanpaSel = b.paketId || (!bisaDiskon && b.id && !b.tipeDiskonAwal);
@@ -364,7 +363,7 @@ void BarisEditor::atur(const BarisEditorItem& b)
             sel = new TautanKecil(ubah_item::teksDiskon(b),
                                   [isi = _isi, urut = b.urut] { isi->_aturDiskon(urut); });
         } else {
-            sel = new Teks(ubah_item::teksDiskon(b), kit::t(11, 400, abuDialogUbahItem));
+            sel = new Teks(ubah_item::teksDiskon(b), kit::t(11, 400, kit::rgba(warna::teksLemah)));
         }
         sel->setObjectName(kunciDiskon(b));
         _selDiskon->layout()->addWidget(sel);

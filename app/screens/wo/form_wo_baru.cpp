@@ -89,14 +89,14 @@ FormWoBaru::FormWoBaru(Param p, QWidget* parent)
     badan->addWidget(new form_bantu::GarisTegak);
     badan->addWidget(form_bantu::gulir(_panelTengah(), Qt::white), 1);
     badan->addWidget(new form_bantu::GarisTegak);
-    badan->addWidget(form_bantu::gulir(_panelKanan(), kit::rgba(warna::abu25)), 0);
+    badan->addWidget(form_bantu::gulir(_panelKanan(), kit::rgba(warna::latarPanel)), 0);
     kolom->addLayout(badan, 1);
     _galat = ringkas::tx(QString(), kit::t(12, 500, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatForm"));
     _galat->setContentsMargins(14, 6, 14, 6);
     _galat->setAutoFillBackground(true);
     QPalette pal = _galat->palette();
-    pal.setColor(QPalette::Window, kit::rgba(warna::merah40));
+    pal.setColor(QPalette::Window, kit::rgba(warna::isiGalat));
     _galat->setPalette(pal);
     kolom->addWidget(_galat);
     kolom->addWidget(_kaki());
@@ -341,7 +341,7 @@ QWidget* FormWoBaru::_tipePelanggan()
 
 QWidget* FormWoBaru::_kaki()
 {
-    auto* w = new Pita(kit::rgba(warna::abu25), {.atas = kit::rgba(warna::garis), .bawah = std::nullopt});
+    auto* w = new Pita(kit::rgba(warna::latarPanel), {.atas = kit::rgba(warna::garis), .bawah = std::nullopt});
     w->setFixedHeight(44);
     auto* l = tataKotak<QHBoxLayout>(w, {14, 0, 12, 0}, 8);
     _tKiriKaki = new TempatBangun;

@@ -172,14 +172,14 @@ QWidget* FormWoBaru::_ringkasan()
         k->addWidget(r);
     };
     for (const QString& kunci : f.jasaDipilih) {
-        const NamaHarga* j = form_wo_baru::_jasa().cari(kunci);
+        const NamaHarga* j = _s->katalog().jasa().cari(kunci);
         const qint64 harga = j ? j->harga : 0;
         totalJasa += harga;
         barisItem(j ? j->nama : kunci, QString(), harga, true, [this, kunci] { _s->alihJasa(kunci); },
                   QStringLiteral("ringkasJasa:") + kunci);
     }
     for (const auto& [id, qty] : f.partDipilih) {
-        const NamaHarga* p = form_wo_baru::_part().cari(id);
+        const NamaHarga* p = _s->katalog().part().cari(id);
         const qint64 nilai = (p ? p->harga : 0) * qty;
         totalPart += nilai;
         barisItem(p ? p->nama : QString(), QStringLiteral("×") + QString::number(qty), nilai, false,

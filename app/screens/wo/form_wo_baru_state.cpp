@@ -153,7 +153,7 @@ void FormWoBaruState::alihEta(const QString& eta)
 
 PermintaanWoBaru FormWoBaruState::susunPermintaan() const
 {
-    return wo_baru::susunPermintaan(_isi, form_wo_baru::_gejalaId());
+    return wo_baru::susunPermintaan(_isi, _katalog.gejalaId());
 }
 
 bool FormWoBaruState::_bolehSimpan()

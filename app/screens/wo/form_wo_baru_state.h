@@ -87,6 +87,7 @@ public:
     void pakaiKendaraan(const KendaraanDitemukan& k);
 
     // ---- Catalogue and services ----
+    const form_wo_baru::KatalogWo& katalog() const { return _katalog; }
     const QStringList& jasaTeratas() const { return _jasaTeratas; }
     const std::optional<QStringList>& hasilJasa() const { return _hasilJasa; }
     const QString& teksJasa() const { return _teksJasa; }
@@ -159,6 +160,7 @@ private:
     QTimer* _timerJasa;
     std::optional<KendaraanDitemukan> _kendaraan;
 
+    form_wo_baru::KatalogWo _katalog;
     int _nomorKatalog = 0;
     QStringList _jasaTeratas;
     std::optional<QStringList> _hasilJasa;

@@ -38,14 +38,14 @@ QCoro::Task<void> FormWoBaruState::_muatKatalogForm(bool mobil)
     // A load for the other kind (a quick switch) is not applied.
     if (!diri || nomor != _nomorKatalog || mobil != _isi.mobil)
         co_return;
-    _jasaTeratas = form_wo_baru::terapkanKatalog(jasa, part);
+    _jasaTeratas = _katalog.terapkanKatalog(jasa, part);
     _timerJasa->stop();
     const bool adaCari = !_teksJasa.isEmpty();
     _hasilJasa.reset();
     _teksJasa.clear();
     QStringList tetap;
     for (const QString& k : _isi.jasaDipilih)
-        if (form_wo_baru::_jasa().punya(k))
+        if (_katalog.jasa().punya(k))
             tetap << k;
     _isi.jasaDipilih = tetap;
     if (adaCari)
@@ -68,7 +68,7 @@ QCoro::Task<void> FormWoBaruState::_muatMasterForm()
     }
     if (!diri)
         co_return;
-    form_wo_baru::terapkanGejala(gejala);
+    _katalog.terapkanGejala(gejala);
     _tipe = tipe;
     Q_EMIT berubah();
 }
@@ -110,7 +110,7 @@ void FormWoBaruState::pakaiKendaraan(const KendaraanDitemukan& k)
 
 QList<QPair<QString, form_wo_baru::NamaHarga>> FormWoBaruState::jasaTampil() const
 {
-    return form_wo_baru::jasaTampil(_hasilJasa, _jasaTeratas, _isi.jasaDipilih);
+    return _katalog.jasaTampil(_hasilJasa, _jasaTeratas, _isi.jasaDipilih);
 }
 
 void FormWoBaruState::cariJasa(const QString& teks)
@@ -123,7 +123,7 @@ void FormWoBaruState::cariJasa(const QString& teks)
         Q_EMIT berubah();
         return;
     }
-    _hasilJasa = form_wo_baru::cariJasaLokal(teks);
+    _hasilJasa = _katalog.cariJasaLokal(teks);
     Q_EMIT hasilJasaBerubah();
     Q_EMIT berubah();
     _timerJasa->start();
@@ -147,7 +147,7 @@ QCoro::Task<void> FormWoBaruState::_jalankanCariJasa()
     }
     if (!diri || _teksJasa.trimmed().toLower() != q || q.isEmpty())
         co_return;
-    _hasilJasa = form_wo_baru::tambahJasa(hasil);
+    _hasilJasa = _katalog.tambahJasa(hasil);
     Q_EMIT hasilJasaBerubah();
     Q_EMIT berubah();
 }
@@ -188,7 +188,7 @@ bool FormWoBaruState::enterJasa(std::optional<int> sorot)
 
 // ---- Parts ----
 
-QList<qint64> FormWoBaruState::kandidatPart() const { return form_wo_baru::kandidatPart(_cariPart.teks(), _hasilPart); }
+QList<qint64> FormWoBaruState::kandidatPart() const { return _katalog.kandidatPart(_cariPart.teks(), _hasilPart); }
 
 void FormWoBaruState::aturSorotPart(int i)
 {
@@ -213,7 +213,7 @@ void FormWoBaruState::_partBerubah()
 {
     if (_cariPart.mencari())
         return;
-    form_wo_baru::_daftarkanPart(_cariPart.hasil());
+    _katalog.daftarkanPart(_cariPart.hasil());
     _hasilPart.clear();
     for (const ItemKatalog& i : _cariPart.hasil())
         _hasilPart.append(i.id);
@@ -223,7 +223,7 @@ void FormWoBaruState::_partBerubah()
 
 bool FormWoBaruState::tambahPart(qint64 id)
 {
-    if (form_wo_baru::_stok(id) <= 0)
+    if (_katalog.stok(id) <= 0)
         return false;
     wo_baru::ubahQtyPart(_isi, id, 1);
     const bool adaTeks = !_cariPart.teks().isEmpty();

@@ -96,7 +96,7 @@ QWidget* FormWoBaru::_tag()
 {
     auto* w = new QWidget;
     auto* l = new TataAlir(6, 6, w);
-    for (const QString& tag : form_wo_baru::_tagKeluhan()) {
+    for (const QString& tag : _s->katalog().tagKeluhan()) {
         const bool dipakai = wo_baru::tagDipakai(_s->isi().keluhan, tag);
         auto* c = new ChipSaring(tag, dipakai, dipakai ? Aksi{} : Aksi{[this, tag] { _s->pakaiTag(tag); }});
         c->setObjectName(QStringLiteral("tag:") + tag);
@@ -150,7 +150,7 @@ QWidget* FormWoBaru::_chipJasa()
         auto* chip = new Sorot(
             [j, dipilih, disorot](bool sorot) {
                 const QColor isi = dipilih ? kit::aksenPucat()
-                    : disorot              ? kit::rgba(warna::abu50)
+                    : disorot              ? kit::rgba(warna::latarJendela)
                                            : QColor(Qt::white);
                 const QColor garis = dipilih || disorot || sorot ? kit::aksen() : kit::rgba(warna::garis);
                 auto* b = new KotakGaris(isi, garis, 3);
@@ -182,7 +182,7 @@ QWidget* FormWoBaru::_tabelPart()
     w->setObjectName(QStringLiteral("tabelPart"));
     auto* k = tataKotak<QVBoxLayout>(w, {1, 1, 1, 1}, 0);
     const kit::Gaya kepala = kit::t(9.5, 700, kit::rgba(warna::sekunder));
-    auto* h = isiLatar(new QWidget, kit::rgba(warna::abu25));
+    auto* h = isiLatar(new QWidget, kit::rgba(warna::latarPanel));
     auto* hl = tataKotak<QHBoxLayout>(h, {8, 5, 8, 5}, 4);
     auto* judul = ringkas::tx(QStringLiteral("SPAREPART DIPILIH (") + QString::number(f.partDipilih.size()) +
                                   QStringLiteral(")"),
@@ -198,7 +198,7 @@ QWidget* FormWoBaru::_tabelPart()
     const kit::Gaya gayaHarga = kit::mono(11.5), gayaSub = kit::mono(11.5, 600);
     int lebarHarga = 70, lebarSub = 74;
     for (const auto& [id, qty] : f.partDipilih) {
-        const NamaHarga* p = form_wo_baru::_part().cari(id);
+        const NamaHarga* p = _s->katalog().part().cari(id);
         const qint64 harga = p ? p->harga : 0;
         lebarHarga = std::max(lebarHarga, int(std::ceil(Teks::lebarTeks(format::angka(harga), gayaHarga))));
         lebarSub = std::max(lebarSub, int(std::ceil(Teks::lebarTeks(format::angka(harga * qty), gayaSub))));
@@ -221,7 +221,7 @@ QWidget* FormWoBaru::_tabelPart()
         return w;
     }
     for (const auto& [id, qty] : f.partDipilih) {
-        const NamaHarga* p = form_wo_baru::_part().cari(id);
+        const NamaHarga* p = _s->katalog().part().cari(id);
         const NamaHarga part = p ? *p : NamaHarga{};
         auto* r = new QWidget;
         r->setObjectName(QStringLiteral("barisPart:") + QString::number(id));
@@ -231,15 +231,15 @@ QWidget* FormWoBaru::_tabelPart()
         // Name and code cut in a narrow column show whole in the row's
         // tooltip; the stock figure beside the code stays whole.
         const kit::Gaya gayaMeta = kit::mono(10, 400, kit::rgba(warna::sekunder));
-        const QString stok = QStringLiteral("· stok ") + QString::number(form_wo_baru::_stok(id));
+        const QString stok = QStringLiteral("· stok ") + QString::number(_s->katalog().stok(id));
         nl->addWidget(ringkas::tx2Ringkasan(part.nama, kit::t(12, 500)));
         auto* meta = new QHBoxLayout;
         meta->setSpacing(4);
-        meta->addWidget(ringkas::txRingkasan(form_wo_baru::_kodeP(id), gayaMeta));
+        meta->addWidget(ringkas::txRingkasan(_s->katalog().kodePart(id), gayaMeta));
         meta->addWidget(ringkas::txLepas(stok, gayaMeta));
         meta->addStretch(1);
         nl->addLayout(meta);
-        r->setToolTip(part.nama + u'\n' + form_wo_baru::_kodeP(id) + u' ' + stok);
+        r->setToolTip(part.nama + u'\n' + _s->katalog().kodePart(id) + u' ' + stok);
         rl->addWidget(nama, 1);
         rl->addWidget(kolom(ringkas::txKanan(format::angka(part.harga), gayaHarga), lebarHarga));
         const qint64 pid = id;
@@ -292,16 +292,17 @@ QWidget* FormWoBaru::_popupIsi()
     const int batasKode = int(std::ceil(Teks::lebarTeks(QString(12, u'0'), gayaKode)));
     int lebarKode = 52, lebarHarga = 70;
     for (int i = 0; i < baris; ++i) {
-        const NamaHarga* p = form_wo_baru::_part().cari(kandidat[i]);
-        lebarKode = std::max(lebarKode, int(std::ceil(Teks::lebarTeks(form_wo_baru::_kodeP(kandidat[i]), gayaKode))));
+        const NamaHarga* p = _s->katalog().part().cari(kandidat[i]);
+        lebarKode = std::max(lebarKode, int(std::ceil(Teks::lebarTeks(_s->katalog().kodePart(kandidat[i]), gayaKode))));
         lebarHarga = std::max(lebarHarga, int(std::ceil(Teks::lebarTeks(format::angka(p ? p->harga : 0), gayaHarga))));
     }
     lebarKode = std::min(lebarKode, std::max(52, batasKode));
     for (int i = 0; i < baris; ++i) {
         const qint64 id = kandidat[i];
-        const NamaHarga* p = form_wo_baru::_part().cari(id);
+        const NamaHarga* p = _s->katalog().part().cari(id);
         const NamaHarga part = p ? *p : NamaHarga{};
-        const qint64 stok = form_wo_baru::_stok(id);
+        const qint64 stok = _s->katalog().stok(id);
+        const QString kodePart = _s->katalog().kodePart(id);
         const qint64 qty = wo_baru::qtyPart(f, id);
         const bool disorot = i == sorot;
         auto* r = new Sorot(
@@ -315,12 +316,12 @@ QWidget* FormWoBaru::_popupIsi()
                     bar->setFixedWidth(2);
                     bl->addWidget(bar);
                 }
-                auto* kode = ringkas::txRingkasan(form_wo_baru::_kodeP(id), gayaKode);
+                auto* kode = ringkas::txRingkasan(kodePart, gayaKode);
                 kode->setFixedWidth(lebarKode);
                 bl->addWidget(kode);
                 bl->addWidget(ringkas::tx2Ringkasan(part.nama, kit::t(11.5)), 1);
                 const QColor warnaStok = stok <= 0 ? kit::rgba(warna::galat)
-                    : stok <= 5                    ? kit::rgba(warna::jingga650)
+                    : stok <= 5                    ? kit::rgba(warna::teksKurang)
                                                    : kit::rgba(warna::sekunder);
                 auto* st = ringkas::tx(stok <= 0 ? QStringLiteral("Habis") : QStringLiteral("Stok ") +
                                                                                  QString::number(stok),
@@ -343,13 +344,13 @@ QWidget* FormWoBaru::_popupIsi()
                 _s->tambahPart(id);
             });
         r->setObjectName(QStringLiteral("popupPart:") + QString::number(id));
-        r->setToolTip(form_wo_baru::_kodeP(id) + QStringLiteral(" · ") + part.nama);
+        r->setToolTip(_s->katalog().kodePart(id) + QStringLiteral(" · ") + part.nama);
         r->setAttribute(Qt::WA_Hover);
         r->installEventFilter(this);
         r->setProperty("barisPopup", i);
         k->addWidget(r);
     }
-    auto* kaki = isiLatar(new QWidget, kit::rgba(warna::abu25));
+    auto* kaki = isiLatar(new QWidget, kit::rgba(warna::latarPanel));
     auto* kl = tataKotak<QHBoxLayout>(kaki, {8, 4, 8, 4}, 10);
     const kit::Gaya g = kit::t(10, 400, kit::rgba(warna::sekunder));
     for (const char* t : {"↑↓ pilih", "Enter tambah", "Esc tutup"})
@@ -370,7 +371,7 @@ QWidget* FormWoBaru::_popupIsi()
 void FormWoBaru::_segarkanPopup()
 {
     if (auto* info = qobject_cast<Teks*>(_cariPart->akhiran()))
-        info->aturTeks(QString::number(form_wo_baru::_part().ukuran()) + QStringLiteral(" item di stok"));
+        info->aturTeks(QString::number(_s->katalog().part().ukuran()) + QStringLiteral(" item di stok"));
     if (_popup->isVisible())
         _tampilPopup(true);
 }

@@ -30,9 +30,9 @@
 
 namespace {
 
-kit::Gaya gayaAbuPanelDetailWo()
+kit::Gaya gayaRedup()
 {
-    return kit::t(11.5, 400, kit::rgba(warna::abu430));
+    return kit::t(11.5, 400, kit::rgba(warna::teksLemah));
 }
 
 QWidget* tautanUbah(const QString& teks, Aksi aksi)
@@ -42,15 +42,10 @@ QWidget* tautanUbah(const QString& teks, Aksi aksi)
     return t;
 }
 
-QVBoxLayout* kolomPanelDetailWo(QWidget* w, QMargins tepi, int jarak)
-{
-    return tataKotak<QVBoxLayout>(w, tepi, jarak);
-}
-
 } // namespace
 
 PanelDetailWo::PanelDetailWo(WoPageState* s, AksiWo* aksi, QWidget* parent)
-    : QWidget(parent), _s(s), _aksi(aksi), _tata(kolomPanelDetailWo(this, {}, 0))
+    : QWidget(parent), _s(s), _aksi(aksi), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     latarPutih(this);
     _atas = _buatAtas();
@@ -80,7 +75,7 @@ std::function<void()> PanelDetailWo::_padaWo(std::function<void(const WoRuvo&)> 
 QWidget* PanelDetailWo::_buatAtas()
 {
     auto* w = new QWidget;
-    QVBoxLayout* l = kolomPanelDetailWo(w, {}, 0);
+    QVBoxLayout* l = tataKotak<QVBoxLayout>(w, {}, 0);
     _kode = ringkas::txLepas(QString(), kit::mono(13, 700));
     std::vector<QWidget*> kiri{_kode};
     for (const TahapWoRuvo* t : {&TahapWoRuvo::queue, &TahapWoRuvo::work, &TahapWoRuvo::hold, &TahapWoRuvo::ready,
@@ -92,7 +87,7 @@ QWidget* PanelDetailWo::_buatAtas()
         kiri.push_back(lencana);
     }
     _lencanaGaransi = new Lencana({.teks = QStringLiteral("Garansi"),
-                                   .warnaIsi = kit::rgba(warna::jingga90),
+                                   .warnaIsi = kit::rgba(warna::isiPeringatan),
                                    .warnaTeks = kit::rgba(warna::peringatan)});
     _lencanaGaransi->setVisible(false);
     kiri.push_back(_lencanaGaransi);
@@ -117,7 +112,7 @@ QWidget* PanelDetailWo::_buatAtas()
 QWidget* PanelDetailWo::_buatKeluhan()
 {
     auto* w = new QWidget;
-    QVBoxLayout* l = kolomPanelDetailWo(w, {12, 4, 12, 8}, 2);
+    QVBoxLayout* l = tataKotak<QVBoxLayout>(w, {12, 4, 12, 8}, 2);
     _tautanKeluhan = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(_tautanKeluhan, {}, 10);
     lt->addWidget(tautanUbah(QStringLiteral("Ubah km"), _padaWo([this](const WoRuvo& wo) { _aksi->ubahKm(wo); })));
@@ -138,13 +133,13 @@ QWidget* PanelDetailWo::_buatGulir()
 {
     auto* isi = new QWidget;
     latarPutih(isi);
-    _tataGulir = kolomPanelDetailWo(isi, {12, 0, 12, 8}, 0);
+    _tataGulir = tataKotak<QVBoxLayout>(isi, {12, 0, 12, 8}, 0);
     _tautanItem = tautanUbah(QStringLiteral("Ubah item"), _padaWo([this](const WoRuvo& wo) { _aksi->ubahItem(wo); }));
     _judulKerja = new JudulDetailWo(QStringLiteral("PEKERJAAN"), _tautanItem);
     _judulPart = new JudulDetailWo(QStringLiteral("SPAREPART"));
-    _tanpaPart = ringkas::txLepas(QStringLiteral("Belum ada sparepart."), gayaAbuPanelDetailWo());
+    _tanpaPart = ringkas::txLepas(QStringLiteral("Belum ada sparepart."), gayaRedup());
     _judulCatatan = new JudulDetailWo(QStringLiteral("CATATAN MEKANIK"));
-    _tanpaCatatan = ringkas::txLepas(QString(), gayaAbuPanelDetailWo());
+    _tanpaCatatan = ringkas::txLepas(QString(), gayaRedup());
     for (QWidget* w : std::initializer_list<QWidget*>{
              _judulKerja, _judulPart, _tanpaPart, _judulCatatan, _barisCatatanBaru(), _tanpaCatatan})
         _tataGulir->addWidget(w);
@@ -177,7 +172,7 @@ QWidget* PanelDetailWo::_barisCatatanBaru()
 QWidget* PanelDetailWo::_buatKaki()
 {
     auto* w = new QWidget;
-    _tataKaki = kolomPanelDetailWo(w, {12, 8, 12, 10}, 6);
+    _tataKaki = tataKotak<QVBoxLayout>(w, {12, 8, 12, 10}, 6);
     auto* baris = new QWidget;
     auto* lb = tataKotak<QHBoxLayout>(baris, {}, 8);
     lb->addWidget(ringkas::tx(QStringLiteral("Subtotal biaya"), kit::t(12, 500)), 1);

@@ -16,12 +16,12 @@ namespace tampilan_wo {
 WarnaTahap warnaTahap(const TahapWoRuvo& tahap)
 {
     if (tahap == TahapWoRuvo::work)
-        return warnaTahapDari(warna::jingga90, warna::peringatan, warna::jingga510);
+        return warnaTahapDari(warna::isiPeringatan, warna::peringatan, warna::titikMenunggu);
     if (tahap == TahapWoRuvo::hold)
-        return warnaTahapDari(warna::biru65, warna::biru556, warna::biru445);
+        return warnaTahapDari(warna::isiInfo, warna::teksProses, warna::titikProses);
     if (tahap == TahapWoRuvo::ready)
-        return warnaTahapDari(warna::hijau90, warna::sukses, warna::hijau636);
-    return warnaTahapDari(warna::abu85, warna::abu605, warna::samar);
+        return warnaTahapDari(warna::isiSukses, warna::sukses, warna::titikSiap);
+    return warnaTahapDari(warna::isiRedup, warna::teksRedup, warna::samar);
 }
 
 std::optional<QColor> titikTab(const QString& tab)

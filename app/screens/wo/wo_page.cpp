@@ -60,7 +60,7 @@ WoPage::WoPage(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
                                  .namaBaru = QStringLiteral("tombolWoBaru"),
                                  .saatBaru = [this] { _s->bukaBaru(); }});
 
-    _nilaiHalaman = ringkas::txLepas(QString(), kit::t(11, 500, kit::rgba(warna::abu605)));
+    _nilaiHalaman = ringkas::txLepas(QString(), kit::t(11, 500, kit::rgba(warna::teksRedup)));
     _nilaiHalaman->setObjectName(QStringLiteral("nilaiHalaman"));
     _tab = new BarTab({.pad = {6, 0, 12, 0}, .kanan = _nilaiHalaman});
     _daftar = new DaftarWo(_s);

@@ -178,7 +178,7 @@ namespace dialog_pembelian {
 QCoro::Task<std::optional<BarisBelanja>> tampilkanDialogBarangManual(QWidget* konteks,
                                                                      QList<SatuanRuvo> satuan)
 {
-    return _dialog<BarisBelanja>(konteks, new IsiBarangManual(std::move(satuan)));
+    return dialogPembelian<BarisBelanja>(konteks, new IsiBarangManual(std::move(satuan)));
 }
 
 } // namespace dialog_pembelian

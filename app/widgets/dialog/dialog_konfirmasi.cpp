@@ -22,7 +22,7 @@ QWidget* isiKonfirmasi(const QString& pesan, const QString& judul, const QString
     isi->setObjectName(QStringLiteral("isi-konfirmasi"));
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 8);
     kolom->addWidget(ringkas::tx(judul, kit::t(15, 700, kit::rgba(warna::judul))));
-    auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(warna::abu745)), Qt::AlignLeft, 1.4);
+    auto* teks = new Paragraf(pesan, kit::t(12.5, 400, kit::rgba(warna::teksNetral)), Qt::AlignLeft, 1.4);
     teks->setObjectName(QStringLiteral("pesan-konfirmasi"));
     kolom->addWidget(teks);
     kolom->addSpacing(6);
@@ -52,7 +52,7 @@ QCoro::Task<bool> tampilkanKonfirmasi(QWidget* konteks, QString pesan, QString j
                                       bool bahaya)
 {
     QWidget* isi = isiKonfirmasi(pesan, judul, labelKonfirmasi, bahaya);
-    const std::optional<bool> jawab = co_await _dialog<bool>(konteks, isi);
+    const std::optional<bool> jawab = co_await dialogPembelian<bool>(konteks, isi);
     co_return jawab.value_or(false);
 }
 

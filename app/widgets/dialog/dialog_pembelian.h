@@ -49,7 +49,7 @@ template <typename T> struct OpsiPencarian {
 
 // Opens a dialog over konteks's window; Esc or a click on the barrier closes
 // it without an answer.
-template <typename T> QCoro::Task<std::optional<T>> _dialog(QWidget* konteks, QWidget* isi)
+template <typename T> QCoro::Task<std::optional<T>> dialogPembelian(QWidget* konteks, QWidget* isi)
 {
     return dialog::buka<T>(konteks, isi);
 }
@@ -89,7 +89,7 @@ QCoro::Task<std::optional<T>> tampilkanPencarian(QWidget* konteks, Pemuat<T> pem
     p.ukuran = opsi.ukuran;
     if (opsi.teksMemuat)
         p.teksMemuat = *opsi.teksMemuat;
-    return _dialog<T>(konteks, new IsiPencarian(std::move(p)));
+    return dialogPembelian<T>(konteks, new IsiPencarian(std::move(p)));
 }
 
 // A yes/no question: true only through the confirm button (or Enter when not

@@ -69,7 +69,7 @@ protected:
         else if (underMouse())
             latar = kit::rgba(warna::hover);
         p.fillRect(rect(), latar);
-        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::abu65));
+        p.fillRect(QRect(0, height() - 1, width(), 1), kit::rgba(warna::garisBaris));
 
         const bool dipilih = _isi->dipilih(_i);
         const bool bisaUlang = _isi->property("bisaUlang").toBool();

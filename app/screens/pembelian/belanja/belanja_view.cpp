@@ -20,12 +20,6 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
-namespace {
-
-constexpr QRgb biruNilai = warna::biru555;
-
-} // namespace
-
 BelanjaView::BelanjaView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     : HalamanDaftar(parent), _opsi(std::move(opsi)),
       _s(new BelanjaViewState({.dasar = ViewPembelianState::OpsiDasar::dari(
@@ -139,7 +133,7 @@ void BelanjaView::_segarkanAtas()
                       .saatTekan = [this] { _s->aturStatus(QStringLiteral("draft")); }},
                      {.label = QStringLiteral("Diposting · ") + _s->periode(),
                       .nilai = format::rp(k.nilai),
-                      .warna = kit::rgba(biruNilai),
+                      .warna = kit::rgba(warna::teksInfo),
                       .nama = QStringLiteral("statDiposting")}});
     _segarkanSaring();
 }

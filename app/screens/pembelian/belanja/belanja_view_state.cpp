@@ -30,7 +30,7 @@ QCoro::Task<void> kirimPosting(QPointer<QObject> pemilik, qint64 id, saldo_kuran
         std::move(tanya), QStringLiteral("Saldo akun kurang"), QStringLiteral("Tetap posting"));
 }
 
-QCoro::Task<void> mintaHapusBelanjaViewState(qint64 id)
+QCoro::Task<void> mintaHapusBelanja(qint64 id)
 {
     co_await pembelian_api::hapusDrafBelanja(id);
 }
@@ -368,7 +368,7 @@ QCoro::Task<void> BelanjaViewState::hapusDraf(DetailBelanja d)
         Q_EMIT detailBerubah();
     };
     PelaksanaAksi::Langkah langkah{
-        .kirim = [id = d.id] { return mintaHapusBelanjaViewState(id); },
+        .kirim = [id = d.id] { return mintaHapusBelanja(id); },
         .hasil = hasil,
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan draf ") + d.kode,

@@ -6,6 +6,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -18,29 +19,17 @@
 
 namespace {
 
-const std::vector<Kol> kolomDaftarBelanja{Kol::tetap(100), Kol::tetap(94), Kol::fleks(1.2), Kol::tetap(96),
+const std::vector<Kol> kolomBelanja{Kol::tetap(100), Kol::tetap(94), Kol::fleks(1.2), Kol::tetap(96),
                              Kol::tetap(40),  Kol::tetap(90), Kol::tetap(90),  Kol::tetap(74)};
-constexpr int jarakDaftarBelanja = 6;
-const QMargins padDaftarBelanja{10, 0, 10, 0};
-
-QColor cDaftarBelanja(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
-
-QString atauStripDaftarBelanja(const QString& s)
-{
-    return s.isEmpty() ? QStringLiteral("—") : s;
-}
 
 // "12 catatan" and the posted amount, beside the pager.
 QWidget* ringkasan()
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 12);
-    Teks* jumlah = ringkas::txLepas(QString(), kit::t(11, 400, cDaftarBelanja(warna::sekunder)));
+    Teks* jumlah = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     jumlah->setObjectName(QStringLiteral("jumlahBelanja"));
-    Teks* nilai = ringkas::txLepas(QString(), kit::t(11, 700, cDaftarBelanja(warna::teks)));
+    Teks* nilai = ringkas::txLepas(QString(), kit::t(11, 700, kit::rgba(warna::teks)));
     nilai->setObjectName(QStringLiteral("nilaiDipostingBelanja"));
     l->addWidget(jumlah);
     l->addWidget(nilai);
@@ -51,7 +40,7 @@ QWidget* ringkasan()
 
 DelegasiBelanja::DelegasiBelanja(QObject* parent)
     : DelegasiKolomTumbuh(
-          {kolomDaftarBelanja,
+          {kolomBelanja,
            {KolomTumbuh::dari<BelanjaRuvo>(6, kit::mono(11, 700),
                                            [](const BelanjaRuvo& r) { return format::angka(r.total); })}},
           parent)
@@ -72,16 +61,15 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     p->setRenderHint(QPainter::Antialiasing);
     TampilanDaftar::latarBaris(*p, o.rect, i.data(ModelDaftarDasar::PeranDipilih).toBool(),
                                o.state & QStyle::State_MouseOver);
-    const auto k = grid::selKolom(kolom(), jarakDaftarBelanja, padDaftarBelanja, o.rect);
-    const QColor abu = cDaftarBelanja(warna::sekunder);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolomRapat, kit::padBaris, o.rect);
     tip_sel::lukis(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
     const QString waktu = (format::tglRingkas(r.waktu) + u' ' + format::jamTeks(r.waktu)).trimmed();
-    Teks::lukisBungkus(*p, k[1], waktu, kit::t(11, 400, abu), Qt::AlignLeft);
-    Teks::lukisBungkus(*p, k[2], atauStripDaftarBelanja(r.toko), kit::t(11.5, 500), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[1], waktu, kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[2], format::atauStrip(r.toko), kit::t(11.5, 500), Qt::AlignLeft);
     const auto [isiK, teksK] = warna_belanja::keperluan(r.keperluan);
     Lencana::lukis(*p, k[3], belanja::labelKeperluan(r.keperluan), isiK, teksK);
     Teks::lukis(*p, k[4], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignCenter);
-    Teks::lukisBungkus(*p, k[5], atauStripDaftarBelanja(r.oleh), kit::t(11, 400, abu), Qt::AlignLeft);
+    Teks::lukisBungkus(*p, k[5], format::atauStrip(r.oleh), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     // The column grows with the widest amount: always whole.
     tip_sel::lukis(*p, k[6], format::angka(r.total), kit::mono(11, 700), Qt::AlignRight);
     const auto [isiS, teksS] = warna_belanja::status(r.status);
@@ -94,9 +82,9 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
 DaftarBelanja::DaftarBelanja(BelanjaViewState* s, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolomDaftarBelanja,
+               {.kolom = kolomBelanja,
                 .judul = {"NO.", "WAKTU", "TOKO / PENJUAL", "KEPERLUAN", "ITEM", "OLEH", "TOTAL", "STATUS"},
-                .jarak = jarakDaftarBelanja,
+                .jarak = kit::jarakKolomRapat,
                 .kanan = {6},
                 .tengah = {4},
                 .pad = {10, 4, 10, 4}}),

@@ -3,11 +3,13 @@
 #include "screens/pembelian/belanja/baris_berkas.h"
 #include "screens/pembelian/belanja/belanja_view_state.h"
 #include "screens/pembelian/belanja/warna_belanja.h"
+#include "screens/pembelian/sel_pembelian.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
@@ -24,23 +26,7 @@
 
 namespace {
 
-QColor cPanelDetailBelanja(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
-
 const std::vector<Kol> kolomBarang{Kol::fleks(), Kol::tetap(44), Kol::tetap(76), Kol::tetap(80)};
-constexpr int jarakPanelDetailBelanja = 6;
-
-Teks* judulKecil(const QString& teks, Qt::Alignment rata = Qt::AlignLeft)
-{
-    return ringkas::tx(teks, kit::t(9.5, 600, cPanelDetailBelanja(warna::samar), 0.6), rata);
-}
-
-QString atauStripPanelDetailBelanja(const QString& s)
-{
-    return s.isEmpty() ? QStringLiteral("—") : s;
-}
 
 // The line columns: price and subtotal grow with the widest shown, so
 // that they are always whole.
@@ -74,7 +60,7 @@ public:
         // The name whole over as many lines as it needs.
         _nama = ringkas::tx2(QString(), kit::t(12, 500));
         _nama->aturBarisMaks(0);
-        _satuan = ringkas::tx(QString(), kit::t(10, 400, cPanelDetailBelanja(warna::sekunder)));
+        _satuan = ringkas::tx(QString(), kit::t(10, 400, kit::rgba(warna::sekunder)));
         auto* kiri = new QWidget;
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 0);
         lk->addWidget(_nama);
@@ -82,7 +68,7 @@ public:
         _qty = ringkas::txLepas(QString(), kit::mono(11, 600), Qt::AlignRight);
         _harga = ringkas::txLepas(QString(), kit::mono(11), Qt::AlignRight);
         _sub = ringkas::txLepas(QString(), kit::mono(11, 600), Qt::AlignRight);
-        _grid = new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, jarakPanelDetailBelanja, Qt::AlignTop);
+        _grid = new Grid(kolomBarang, {kiri, _qty, _harga, _sub}, kit::jarakKolomRapat, Qt::AlignTop);
         tataKotak<QVBoxLayout>(this, {0, 3, 0, 3}, 0)->addWidget(_grid);
     }
     void atur(const IsiBarisBelanja& isi)
@@ -113,7 +99,7 @@ public:
     {
         setObjectName(QString::fromLatin1(nama));
         auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
-        l->addWidget(ringkas::tx2(label, kit::t(12, 400, cPanelDetailBelanja(warna::sekunder))), 1);
+        l->addWidget(ringkas::tx2(label, kit::t(12, 400, kit::rgba(warna::sekunder))), 1);
         _nilai = ringkas::txLepas(QString(), kit::mono(12));
         l->addWidget(_nilai, 0, Qt::AlignTop);
     }
@@ -144,7 +130,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     auto* isi = new QWidget;
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
     _buatKode("kodeBelanja", "statusBelanja");
-    _waktu = ringkas::txLepas(QString(), kit::t(11, 400, cPanelDetailBelanja(warna::sekunder)));
+    _waktu = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _waktu->setObjectName(QStringLiteral("waktuBelanja"));
     auto* kiri = new QWidget;
     auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 2);
@@ -169,10 +155,10 @@ QWidget* PanelDetailBelanja::_bangunIsi()
 
     _kepalaBarang =
         new Grid(kolomBarang,
-                 {judulKecil(QStringLiteral("BARANG")), judulKecil(QStringLiteral("QTY"), Qt::AlignRight),
-                  judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
-                  judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                 jarakPanelDetailBelanja);
+                 {pembelian_page::judulKecil(QStringLiteral("BARANG")), pembelian_page::judulKecil(QStringLiteral("QTY"), Qt::AlignRight),
+                  pembelian_page::judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
+                  pembelian_page::judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
+                 kit::jarakKolomRapat);
     lb->addWidget(_kepalaBarang);
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
@@ -180,9 +166,9 @@ QWidget* PanelDetailBelanja::_bangunIsi()
     lb->addWidget(barang);
     lb->addWidget(_bangunTotal());
 
-    _kotakTalangan = new Pita(cPanelDetailBelanja(warna_belanja::amberIsi), {});
+    _kotakTalangan = new Pita(kit::rgba(warna::isiPeringatan), {});
     _kotakTalangan->setObjectName(QStringLiteral("kotakTalangan"));
-    _talangan = ringkas::tx2(QString(), kit::t(11.5, 600, cPanelDetailBelanja(warna::peringatan)));
+    _talangan = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::peringatan)));
     _talangan->setObjectName(QStringLiteral("teksTalangan"));
     tataKotak<QVBoxLayout>(_kotakTalangan, {10, 6, 10, 6}, 0)->addWidget(_talangan);
     lb->addWidget(_kotakTalangan);
@@ -196,7 +182,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
 
     _pasangGalat(kolom, "galatAksiBelanja");
 
-    _hapus = new Tbl({.label = QStringLiteral("Hapus Draf"), .warnaTeks = cPanelDetailBelanja(warna::galat)});
+    _hapus = new Tbl({.label = QStringLiteral("Hapus Draf"), .warnaTeks = kit::rgba(warna::galat)});
     _hapus->setObjectName(QStringLiteral("tombolHapusDraf"));
     _duplikat = new Tbl({.label = QStringLiteral("Catat lagi (duplikat)")});
     _duplikat->setObjectName(QStringLiteral("tombolDuplikat"));
@@ -213,7 +199,7 @@ QWidget* PanelDetailBelanja::_bangunIsi()
 
 QWidget* PanelDetailBelanja::_bangunTotal()
 {
-    auto* kotak = new Pita(cPanelDetailBelanja(warna_belanja::kotakTotal), {});
+    auto* kotak = new Pita(kit::rgba(warna::latarPanel), {});
     kotak->setObjectName(QStringLiteral("kotakTotalBelanja"));
     auto* l = tataKotak<QVBoxLayout>(kotak, {10, 8, 10, 8}, 2);
     _subtotal = new BarisTotalBelanja(QStringLiteral("Subtotal barang"), "totalSubtotalBelanja");
@@ -222,7 +208,7 @@ QWidget* PanelDetailBelanja::_bangunTotal()
     l->addWidget(_subtotal);
     l->addWidget(_ongkir);
     l->addWidget(_pembulatan);
-    l->addWidget(new GarisPutus(cPanelDetailBelanja(warna::garis)));
+    l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     auto* baris = new QWidget;
     auto* lt = tataKotak<QHBoxLayout>(baris, {}, 8);
     lt->addWidget(ringkas::tx2(QStringLiteral("Total"), kit::t(13, 600)), 1);
@@ -240,13 +226,13 @@ QWidget* PanelDetailBelanja::_bangunBukti()
     auto* l = tataKotak<QVBoxLayout>(_blokBukti, {0, 4, 0, 0}, 2);
     auto* kepala = new QWidget;
     auto* lk = tataKotak<QHBoxLayout>(kepala, {}, 8);
-    lk->addWidget(judulKecil(QStringLiteral("BUKTI NOTA")), 1);
+    lk->addWidget(pembelian_page::judulKecil(QStringLiteral("BUKTI NOTA")), 1);
     _lampirkan = new Tautan(QStringLiteral("+ Lampirkan foto / PDF"), {});
     _lampirkan->setObjectName(QStringLiteral("tautanLampirkan"));
     lk->addWidget(_lampirkan);
     l->addWidget(kepala);
     _tanpaBukti = ringkas::tx2(QStringLiteral("Belum ada — wajib dilampirkan sebelum diposting."),
-                               kit::t(11.5, 500, cPanelDetailBelanja(warna::peringatan)));
+                               kit::t(11.5, 500, kit::rgba(warna::peringatan)));
     _tanpaBukti->setObjectName(QStringLiteral("teksTanpaBukti"));
     l->addWidget(_tanpaBukti);
     auto* daftar = new QWidget;
@@ -296,18 +282,18 @@ void PanelDetailBelanja::_segarkanInfo(const DetailBelanja& d)
     lp.warnaTeks = teks;
     _lencana->atur(lp);
     _waktu->aturTeks(format::tglRingkas(d.waktu) + QStringLiteral(" · ") + format::jamTeks(d.waktu));
-    _toko->aturNilai(atauStripPanelDetailBelanja(d.toko));
-    _oleh->aturNilai(atauStripPanelDetailBelanja(d.dibeliOleh));
+    _toko->aturNilai(format::atauStrip(d.toko));
+    _oleh->aturNilai(format::atauStrip(d.dibeliOleh));
     const bool pribadi = d.sumber == QLatin1String("pribadi");
     _sumber->aturNilai(pribadi ? QStringLiteral("Uang pribadi (talangan)")
                                : d.akun.value_or(belanja::labelSumber(d.sumber)));
-    _sumber->aturGayaNilai(kit::t(12, 600, cPanelDetailBelanja(pribadi ? warna::peringatan : warna::judul)));
+    _sumber->aturGayaNilai(kit::t(12, 600, kit::rgba(pribadi ? warna::peringatan : warna::judul)));
     _keperluan->aturNilai(belanja::labelKeperluan(d.keperluan));
-    _nota->aturNilai(atauStripPanelDetailBelanja(d.noNota));
+    _nota->aturNilai(format::atauStrip(d.noNota));
     const bool adaBukti = !d.lampiran.isEmpty();
     _bukti->aturNilai(adaBukti ? QString::number(d.lampiran.size()) + QStringLiteral(" berkas")
                                : QStringLiteral("Belum ada"));
-    _bukti->aturGayaNilai(kit::t(12, 600, cPanelDetailBelanja(adaBukti ? warna::judul : warna::peringatan)));
+    _bukti->aturGayaNilai(kit::t(12, 600, kit::rgba(adaBukti ? warna::judul : warna::peringatan)));
 }
 
 void PanelDetailBelanja::_segarkanBukti(const DetailBelanja& d)

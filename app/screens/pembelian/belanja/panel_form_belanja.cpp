@@ -33,13 +33,6 @@
 
 namespace {
 
-QColor cPanelFormBelanja(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
-
-constexpr QRgb amberPanelFormBelanja = warna::peringatan;
-
 // What a number field shows: the grouped amount, empty for 0.
 QString teksAngka(qint64 v)
 {
@@ -48,7 +41,7 @@ QString teksAngka(qint64 v)
 
 // The next option of a switch, wrapping round.
 template <typename T>
-T geserPanelFormBelanja(const std::vector<std::pair<T, QString>>& pilihan, const T& kini, int langkah)
+T geserMelingkar(const std::vector<std::pair<T, QString>>& pilihan, const T& kini, int langkah)
 {
     const auto it = std::find_if(pilihan.begin(), pilihan.end(), [&](const auto& p) { return p.first == kini; });
     const int n = int(pilihan.size());
@@ -74,13 +67,13 @@ QWidget* tombolPutus(const QString& label, QRgb warnaTeks, const char* nama, std
         [label, warnaTeks](bool hover) {
             auto* w = new QWidget;
             auto* l = tataKotak<QHBoxLayout>(w, {8, 0, 8, 0}, 0);
-            l->addWidget(ringkas::tx(label, kit::t(11.5, 600, hover ? kit::aksen() : cPanelFormBelanja(warnaTeks)), Qt::AlignCenter));
+            l->addWidget(ringkas::tx(label, kit::t(11.5, 600, hover ? kit::aksen() : kit::rgba(warnaTeks)), Qt::AlignCenter));
             return w;
         },
         tekan);
     sorot->setFixedHeight(26);
     sorot->setObjectName(QString::fromLatin1(nama));
-    auto* kotak = new KotakPutus(sorot, cPanelFormBelanja(warna::garis));
+    auto* kotak = new KotakPutus(sorot, kit::rgba(warna::garis));
     return new KendaliFokus(kotak, {.tekan = std::move(tekan)});
 }
 
@@ -99,7 +92,7 @@ public:
         auto* lk = tataKotak<QVBoxLayout>(kiri, {}, 0);
         // The name and code may be cut (whole in their tooltips); the stock
         // beside the code stays whole.
-        QWidget* namaMeta = pembelian_page::_namaMeta(QString(), QString(), cPanelFormBelanja(warna::sekunder));
+        QWidget* namaMeta = pembelian_page::namaMeta(QString(), QString(), kit::rgba(warna::sekunder));
         _nama = namaMeta->findChild<Teks*>(QStringLiteral("nama"));
         _meta = namaMeta->findChild<Teks*>(QStringLiteral("meta"));
         _stok = namaMeta->findChild<Teks*>(QStringLiteral("metaAngka"));
@@ -172,7 +165,7 @@ public:
     {
         setObjectName(QString::fromLatin1(nama));
         auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
-        l->addWidget(ringkas::tx2(label, kit::t(12, 400, cPanelFormBelanja(warna::sekunder))), 1);
+        l->addWidget(ringkas::tx2(label, kit::t(12, 400, kit::rgba(warna::sekunder))), 1);
         _nilai = ringkas::txLepas(QString(), kit::mono(12));
         l->addWidget(_nilai);
     }
@@ -211,7 +204,7 @@ PanelFormBelanja::PanelFormBelanja(FormBelanjaState* s, Aksi aksi, QWidget* pare
     lb->addWidget(_bangunBiaya());
     lb->addWidget(_bangunBukti());
     lb->addWidget(_bangunTotal());
-    _posting = ringkas::tx2(QString(), kit::t(11, 400, cPanelFormBelanja(warna::sekunder)));
+    _posting = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _posting->setObjectName(QStringLiteral("teksPostingStok"));
     lb->addWidget(_posting);
     lb->addStretch(1);
@@ -233,11 +226,11 @@ QWidget* PanelFormBelanja::_bangunKepala()
     auto* lj = tataKotak<QHBoxLayout>(barisJudul, {}, 8);
     _judul = ringkas::txLepas(QString(), kit::t(13, 700));
     _judul->setObjectName(QStringLiteral("judulFormBelanja"));
-    _lencana = new Lencana({.teks = QStringLiteral("DRAF"), .warnaIsi = cPanelFormBelanja(warna_belanja::amberIsi), .warnaTeks = cPanelFormBelanja(amberPanelFormBelanja)});
+    _lencana = new Lencana({.teks = QStringLiteral("DRAF"), .warnaIsi = kit::rgba(warna::isiPeringatan), .warnaTeks = kit::rgba(warna::peringatan)});
     lj->addWidget(_judul);
     lj->addWidget(_lencana);
     lj->addStretch(1);
-    _sub = ringkas::tx(QString(), kit::t(11, 400, cPanelFormBelanja(warna::sekunder)));
+    _sub = ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _sub->setObjectName(QStringLiteral("subFormBelanja"));
     lkp->addWidget(barisJudul);
     lkp->addWidget(_sub);
@@ -273,7 +266,7 @@ QWidget* PanelFormBelanja::_bangunKeperluan()
     _keperluan->setObjectName(QStringLiteral("segmenKeperluan"));
     const auto geserKeperluan = [this](int d) {
         if (const auto& f = _s->form())
-            _s->aturKeperluan(geserPanelFormBelanja(pilihanKeperluan, f->keperluanTampil(), d));
+            _s->aturKeperluan(geserMelingkar(pilihanKeperluan, f->keperluanTampil(), d));
     };
     auto* fokusKeperluan = new KendaliFokus(
         _keperluan, {.tekan = [geserKeperluan] { geserKeperluan(1); }, .mundur = [geserKeperluan] { geserKeperluan(-1); },
@@ -288,12 +281,12 @@ QWidget* PanelFormBelanja::_bangunSumber()
     _sumber->setObjectName(QStringLiteral("segmenSumber"));
     const auto geserSumber = [this](int d) {
         if (const auto& f = _s->form())
-            _s->aturSumber(geserPanelFormBelanja(pilihanSumber(), f->sumber, d));
+            _s->aturSumber(geserMelingkar(pilihanSumber(), f->sumber, d));
     };
     auto* fokusSumber = new KendaliFokus(
         _sumber, {.tekan = [geserSumber] { geserSumber(1); }, .mundur = [geserSumber] { geserSumber(-1); },
                   .maju = [geserSumber] { geserSumber(1); }});
-    _keteranganSumber = ringkas::tx2(QString(), kit::t(11, 400, cPanelFormBelanja(warna::sekunder)));
+    _keteranganSumber = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     _keteranganSumber->setObjectName(QStringLiteral("keteranganSumber"));
     _fokusAtas << fokusSumber;
     return bidangBerlabel(new LabelIsian(QStringLiteral("Sumber dana")), fokusSumber, {_keteranganSumber});
@@ -306,10 +299,10 @@ QWidget* PanelFormBelanja::_bangunAkun()
     auto* la = tataKotak<QVBoxLayout>(_blokAkun, {}, 2);
     auto* barisLabel = new QWidget;
     auto* lbl = tataKotak<QHBoxLayout>(barisLabel, {}, 2);
-    _labelAkun = ringkas::txLepas(QString(), kit::t(11.5, 500, cPanelFormBelanja(warna::sekunder)));
+    _labelAkun = ringkas::txLepas(QString(), kit::t(11.5, 500, kit::rgba(warna::sekunder)));
     _labelAkun->setObjectName(QStringLiteral("labelAkun"));
     lbl->addWidget(_labelAkun);
-    lbl->addWidget(ringkas::txLepas(QStringLiteral("*"), kit::t(11.5, 600, cPanelFormBelanja(warna::galat))));
+    lbl->addWidget(ringkas::txLepas(QStringLiteral("*"), kit::t(11.5, 600, kit::rgba(warna::galat))));
     lbl->addStretch(1);
     la->addWidget(barisLabel);
     _akun = new Pilih<qint64>({});
@@ -322,7 +315,7 @@ QWidget* PanelFormBelanja::_bangunAkun()
         for (const AkunDana& a : form_belanja::akunCocok(f->sumber, _s->akun()))
             pilihan.emplace_back(a.id, a.nama);
         if (!pilihan.empty())
-            _s->aturAkun(geserPanelFormBelanja(pilihan, f->akunId.value_or(pilihan.front().first), f->akunId ? d : 0));
+            _s->aturAkun(geserMelingkar(pilihan, f->akunId.value_or(pilihan.front().first), f->akunId ? d : 0));
     };
     _fokusAkun = new KendaliFokus(_akun, {.mundur = [geserAkun] { geserAkun(-1); }, .maju = [geserAkun] { geserAkun(1); }});
     la->addWidget(_fokusAkun);
@@ -338,7 +331,7 @@ QWidget* PanelFormBelanja::_bangunBaris()
     l->addWidget(ringkas::txLepas(QStringLiteral("RINCIAN BELANJA"), kit::t(10.5, 700, kit::aksenTua())));
     auto* daftar = new QWidget;
     _tataBaris = tataKotak<QVBoxLayout>(daftar, {}, 0);
-    _kosong = ringkas::tx(QStringLiteral("Tambahkan sparepart yang dibeli."), kit::t(11.5, 400, cPanelFormBelanja(warna::samar)));
+    _kosong = ringkas::tx(QStringLiteral("Tambahkan sparepart yang dibeli."), kit::t(11.5, 400, kit::rgba(warna::samar)));
     _kosong->setObjectName(QStringLiteral("kosongBarisBelanja"));
     _tataBaris->addWidget(_kosong);
     _tataBaris->addStretch(1);
@@ -347,7 +340,7 @@ QWidget* PanelFormBelanja::_bangunBaris()
     auto* ltb = tataKotak<QHBoxLayout>(tombolBaris, {}, 6);
     auto* katalog = tombolPutus(QStringLiteral("+ Sparepart katalog…"), warna::sekunder, "tambahSparepart",
                                 [this] { tambahBarang(); });
-    auto* manual = tombolPutus(QStringLiteral("+ Barang non-katalog"), amberPanelFormBelanja, "tambahNonKatalog",
+    auto* manual = tombolPutus(QStringLiteral("+ Barang non-katalog"), warna::peringatan, "tambahNonKatalog",
                                [this] { tambahManual(); });
     ltb->addWidget(katalog, 3);
     ltb->addWidget(manual, 2);
@@ -416,7 +409,7 @@ QWidget* PanelFormBelanja::_bangunBukti()
 
 QWidget* PanelFormBelanja::_bangunTotal()
 {
-    auto* kotakTotal = new Pita(cPanelFormBelanja(warna_belanja::kotakTotal), {});
+    auto* kotakTotal = new Pita(kit::rgba(warna::latarPanel), {});
     kotakTotal->setObjectName(QStringLiteral("kotakTotalForm"));
     auto* lkt = tataKotak<QVBoxLayout>(kotakTotal, {10, 8, 10, 8}, 2);
     _subtotal = new BarisJumlah(QStringLiteral("Subtotal barang"), "totalSubtotal");
@@ -425,7 +418,7 @@ QWidget* PanelFormBelanja::_bangunTotal()
     lkt->addWidget(_subtotal);
     lkt->addWidget(_totalOngkir);
     lkt->addWidget(_totalPembulatan);
-    lkt->addWidget(new GarisPutus(cPanelFormBelanja(warna::garis)));
+    lkt->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     auto* barisTotal = new QWidget;
     auto* lbt = tataKotak<QHBoxLayout>(barisTotal, {}, 8);
     lbt->addWidget(ringkas::tx2(QStringLiteral("Total belanja"), kit::t(13, 600)), 1);
@@ -439,7 +432,7 @@ QWidget* PanelFormBelanja::_bangunTotal()
 QWidget* PanelFormBelanja::_bangunKaki()
 {
     // The error line, "Batal" and "Simpan Draf".
-    _galat = ringkas::tx2(QString(), kit::t(11.5, 600, cPanelFormBelanja(warna::galat)));
+    _galat = ringkas::tx2(QString(), kit::t(11.5, 600, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatFormBelanja"));
     const auto batal = [this] {
         if (_aksi.batal)
@@ -486,7 +479,7 @@ void PanelFormBelanja::_segarkan()
                    .saatUbah = [this](const QString& k) { _s->aturSumber(k); }});
     const bool pribadi = f->sumber == QLatin1String("pribadi");
     _keteranganSumber->aturTeks(form_belanja::keteranganSumber(f->sumber));
-    _keteranganSumber->aturGaya(kit::t(11, pribadi ? 500 : 400, cPanelFormBelanja(pribadi ? amberPanelFormBelanja : warna::sekunder)));
+    _keteranganSumber->aturGaya(kit::t(11, pribadi ? 500 : 400, kit::rgba(pribadi ? warna::peringatan : warna::sekunder)));
 
     _blokAkun->setVisible(!pribadi);
     _fokusAkun->setFocusPolicy(pribadi ? Qt::NoFocus : Qt::StrongFocus);
@@ -500,7 +493,7 @@ void PanelFormBelanja::_segarkan()
                  .saatUbah = [this](const qint64& id) { _s->aturAkun(id); },
                  .tampilan = {.tinggi = 28,
                               .petunjuk = form_belanja::petunjukAkun(f->sumber, _s->akun()),
-                              .warnaBingkai = tanpaAkun ? std::optional(cPanelFormBelanja(warna::galat)) : std::nullopt}});
+                              .warnaBingkai = tanpaAkun ? std::optional(kit::rgba(warna::galat)) : std::nullopt}});
 
     pool_baris::isi(_baris, f->baris, [&] { return new BarisForm(_s, int(_baris.size())); }, _tataBaris, nullptr);
     // The amounts grow their column with the widest of them: always whole.
@@ -529,7 +522,7 @@ void PanelFormBelanja::_segarkan()
     const bool adaBukti = !f->lampiran.isEmpty() || !f->berkasTunda.isEmpty();
     _judulBukti->aturTeks(adaBukti ? QStringLiteral("Bukti nota")
                                    : QStringLiteral("Bukti nota belum dilampirkan (wajib sebelum diposting)"));
-    _judulBukti->aturGaya(kit::t(11.5, 600, cPanelFormBelanja(adaBukti ? warna::teks : amberPanelFormBelanja)));
+    _judulBukti->aturGaya(kit::t(11.5, 600, kit::rgba(adaBukti ? warna::teks : warna::peringatan)));
     QList<BarisBerkas::Isi> bukti;
     for (const LampiranBelanja& l : f->lampiran)
         bukti.append({.nama = l.nama, .hapus = [this, id = f->id, l] {

@@ -20,12 +20,6 @@
 
 namespace {
 
-QColor cBlokBayarPo(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
-
-constexpr QRgb abuTua = warna::abu745;
 const std::vector<Kol> kolomBayar{Kol::tetap(70), Kol::fleks(), Kol::tetap(96)};
 
 bool lunas(const DetailPo& d)
@@ -53,7 +47,7 @@ TeksBayar teksBayar(const BayarPo& b)
         t.warna = warna::peringatan;
     } else {
         t.jumlah = format::angka(b.jumlah);
-        t.warna = b.diskon ? abuTua : warna::sukses;
+        t.warna = b.diskon ? warna::teksNetral : warna::sukses;
     }
     return t;
 }
@@ -88,7 +82,7 @@ public:
     BarisBayarPo()
     {
         setObjectName(QStringLiteral("barisBayarPo"));
-        _tanggal = ringkas::tx2(QString(), kit::mono(10, 400, cBlokBayarPo(warna::sekunder)));
+        _tanggal = ringkas::tx2(QString(), kit::mono(10, 400, kit::rgba(warna::sekunder)));
         _ket = ringkas::tx2(QString(), kit::t(11.5));
         _jumlah = ringkas::txLepas(QString(), kit::mono(11, 600), Qt::AlignRight);
         _grid = new Grid(kolomBayar, {_tanggal, _ket, _jumlah}, 6, Qt::AlignTop);
@@ -101,7 +95,7 @@ public:
         _tanggal->aturTeks(t.tanggal);
         _ket->aturTeks(t.keterangan);
         _jumlah->aturTeks(t.jumlah);
-        _jumlah->aturGaya(kit::mono(11, 600, cBlokBayarPo(t.warna)));
+        _jumlah->aturGaya(kit::mono(11, 600, kit::rgba(t.warna)));
     }
 
 private:
@@ -118,7 +112,7 @@ BlokBayarPo::BlokBayarPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     _lunas = ringkas::txLepas(QString(), kit::t(10.5, 700), Qt::AlignRight);
     _lunas->setObjectName(QStringLiteral("statusLunasPo"));
     l->addWidget(barisNilai(
-        ringkas::tx(QStringLiteral("PEMBAYARAN KE SUPPLIER"), kit::t(9.5, 600, cBlokBayarPo(warna::samar), 0.6)),
+        ringkas::tx(QStringLiteral("PEMBAYARAN KE SUPPLIER"), kit::t(9.5, 600, kit::rgba(warna::samar), 0.6)),
         _lunas));
     auto* daftar = new QWidget;
     _tataBaris = tataKotak<QVBoxLayout>(daftar, {}, 0);
@@ -126,7 +120,7 @@ BlokBayarPo::BlokBayarPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     l->addWidget(daftar);
     _catatanKembali = ringkas::tx2(
         QStringLiteral("Baris \"+\" = uang kembali dari supplier (sudah mengurangi pembayaran)."),
-        kit::t(10.5, 400, cBlokBayarPo(warna::sekunder)));
+        kit::t(10.5, 400, kit::rgba(warna::sekunder)));
     _catatanKembali->setObjectName(QStringLiteral("catatanKembaliPo"));
     l->addWidget(_catatanKembali);
 
@@ -141,7 +135,7 @@ BlokBayarPo::BlokBayarPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     lt->addStretch(1);
     l->addWidget(_barisTombol);
 
-    _labelJt = ringkas::tx2(QString(), kit::t(12, 400, cBlokBayarPo(warna::sekunder)));
+    _labelJt = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::sekunder)));
     _nilaiJt = ringkas::txLepas(QString(), kit::t(12, 600));
     _nilaiJt->setObjectName(QStringLiteral("jatuhTempoPo"));
     _barisJt = barisNilai(_labelJt, _nilaiJt);
@@ -183,7 +177,7 @@ void BlokBayarPo::atur(const DetailPo& d)
 {
     _d = d;
     _lunas->aturTeks(lunas(d) ? QStringLiteral("Lunas") : QStringLiteral("Belum lunas"));
-    _lunas->aturGaya(kit::t(10.5, 700, cBlokBayarPo(lunas(d) ? warna::sukses : warna::galat)));
+    _lunas->aturGaya(kit::t(10.5, 700, kit::rgba(lunas(d) ? warna::sukses : warna::galat)));
     // The amount column grows with the widest amount: always whole.
     QStringList jumlah;
     for (const BayarPo& b : d.pembayaran)
@@ -223,7 +217,7 @@ void BlokBayarPo::atur(const DetailPo& d)
         const auto label = _s->jt(jt);
         if (!label) {
             _nilaiJt->aturTeks(QStringLiteral("sejak barang diterima"));
-            _nilaiJt->aturGaya(kit::t(12, 600, cBlokBayarPo(warna::sekunder)));
+            _nilaiJt->aturGaya(kit::t(12, 600, kit::rgba(warna::sekunder)));
         } else {
             QString sisa = label->teks;
             if (sisa.startsWith(QLatin1String("JT ")))
@@ -233,7 +227,7 @@ void BlokBayarPo::atur(const DetailPo& d)
         }
     }
     _sisa->aturTeks(format::rp(d.sisa));
-    _sisa->aturGaya(kit::mono(13, 700, cBlokBayarPo(lunas(d) ? warna::sukses : warna::galat)));
+    _sisa->aturGaya(kit::mono(13, 700, kit::rgba(lunas(d) ? warna::sukses : warna::galat)));
     _segarkanForm();
 }
 
@@ -251,7 +245,7 @@ void BlokBayarPo::_segarkanForm()
     if (!akun || akun->isEmpty()) {
         _infoAkun->aturTeks(!akun ? QStringLiteral("Memuat akun kas…")
                                   : QStringLiteral("Belum ada akun kas/bank aktif untuk membayar."));
-        _infoAkun->aturGaya(kit::t(11.5, 400, cBlokBayarPo(!akun ? warna::samar : warna::galat)));
+        _infoAkun->aturGaya(kit::t(11.5, 400, kit::rgba(!akun ? warna::samar : warna::galat)));
         return;
     }
     std::vector<std::pair<qint64, QString>> pilihan;

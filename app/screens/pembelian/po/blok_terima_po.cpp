@@ -8,6 +8,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/label.h"
 #include "widgets/pilih.h"
@@ -22,8 +23,6 @@
 namespace {
 
 const std::vector<Kol> kolomTerima{Kol::fleks(), Kol::tetap(44), Kol::tetap(44), Kol::tetap(64)};
-constexpr int jarakBlokTerimaPo = 6;
-constexpr QRgb abuMudaBlokTerimaPo = warna::abu25;
 
 const opsi::Daftar<QString>& pilihanSelisih()
 {
@@ -53,7 +52,7 @@ public:
 
     BarisTerimaPoW()
     {
-        QWidget* nama = pembelian_page::_namaMeta(QString(), QString(), QColor::fromRgba(warna::sekunder));
+        QWidget* nama = pembelian_page::namaMeta(QString(), QString(), QColor::fromRgba(warna::sekunder));
         _nama = nama->findChild<Teks*>(QStringLiteral("nama"));
         _meta = nama->findChild<Teks*>(QStringLiteral("meta"));
         _pesan = angkaKanan();
@@ -64,7 +63,7 @@ public:
         _qty->setObjectName(QStringLiteral("qtyTerima"));
         setFixedHeight(30);
         tataKotak<QVBoxLayout>(this, {}, 0)
-            ->addWidget(new Grid(kolomTerima, {nama, _pesan, _sudah, _qty}, jarakBlokTerimaPo));
+            ->addWidget(new Grid(kolomTerima, {nama, _pesan, _sudah, _qty}, kit::jarakKolomRapat));
     }
     void atur(const Isi& i)
     {
@@ -101,7 +100,7 @@ BlokTerimaPo::BlokTerimaPo(PoViewState* s, QWidget* parent) : QWidget(parent), _
     setObjectName(QStringLiteral("blokTerimaPo"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(abuMudaBlokTerimaPo));
+    pal.setColor(QPalette::Window, QColor::fromRgba(warna::latarPanel));
     setPalette(pal);
     auto* l = tataKotak<QVBoxLayout>(this, {10, 8, 10, 10}, 6);
 
@@ -115,7 +114,7 @@ BlokTerimaPo::BlokTerimaPo(PoViewState* s, QWidget* parent) : QWidget(parent), _
     lj->addWidget(new KendaliFokus(tautan, {.tekan = semua}));
     l->addWidget(judul);
 
-    l->addWidget(pembelian_page::_kepalaKecil(kolomTerima,
+    l->addWidget(pembelian_page::kepalaKecil(kolomTerima,
                                               {QStringLiteral("BARANG"), QStringLiteral("PESAN"),
                                                QStringLiteral("SUDAH"), QStringLiteral("TERIMA")}));
     auto* daftar = new QWidget;

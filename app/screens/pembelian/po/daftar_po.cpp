@@ -6,6 +6,7 @@
 #include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/grid.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-const std::vector<Kol> kolomDaftarPo{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
+const std::vector<Kol> kolomPo{Kol::tetap(100), Kol::tetap(52),  Kol::fleks(),   Kol::tetap(34),
                              Kol::tetap(90),  Kol::tetap(120), Kol::tetap(70), Kol::tetap(62)};
-constexpr int jarakDaftarPo = 6;
-const QMargins padDaftarPo{10, 0, 10, 0};
-
-QColor cDaftarPo(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
 
 kit::Gaya gayaBayar(Nada nada)
 {
@@ -48,7 +42,7 @@ kit::Gaya gayaTotalPo(bool batal)
 {
     return warna::mono(
         11,
-        {.c = cDaftarPo(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
+        {.c = kit::rgba(warna::teks), .w = 700, .dekor = batal ? warna::Dekor::coret : warna::Dekor::tidak});
 }
 
 // The payment cell: what is paid, and the due label while money is owed.
@@ -69,7 +63,7 @@ void lukisBayar(QPainter& p, const QRect& sel, const PoRuvo& r, const PoViewStat
 
 Teks* teksRingkasan()
 {
-    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, cDaftarPo(warna::sekunder)));
+    Teks* t = ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
     t->setObjectName(QStringLiteral("ringkasanPo"));
     return t;
 }
@@ -78,7 +72,7 @@ Teks* teksRingkasan()
 
 DelegasiPo::DelegasiPo(const PoViewState* s, QObject* parent)
     : DelegasiKolomTumbuh(
-          {kolomDaftarPo,
+          {kolomPo,
            {KolomTumbuh::dari<PoRuvo>(4, gayaTotalPo(false),
                                       [](const PoRuvo& r) { return format::angka(r.totalAkhir); }),
             KolomTumbuh::dari<PoRuvo>(5, gayaBayar(Nada::samar),
@@ -106,10 +100,9 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const bool batal = r.status == QLatin1String("cancelled");
     if (batal)
         p->setOpacity(0.55);
-    const auto k = grid::selKolom(kolom(), jarakDaftarPo, padDaftarPo, rect);
-    const QColor abu = cDaftarPo(warna::sekunder);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolomRapat, kit::padBaris, rect);
     tip_sel::lukis(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
-    Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, abu), Qt::AlignLeft);
+    Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
     if (!r.oleh.isEmpty())
         meta += QStringLiteral(" · ") + r.oleh;
@@ -119,7 +112,7 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     // cell's tooltip when cut.
     tip_sel::lukis(*p, nama, r.pemasok.isEmpty() ? QStringLiteral("(belum ada supplier)") : r.pemasok,
                    kit::t(11.5, 500), Qt::AlignLeft);
-    tip_sel::lukis(*p, bawah, meta, kit::t(10, 400, abu), Qt::AlignLeft);
+    tip_sel::lukis(*p, bawah, meta, kit::t(10, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
     // The total and payment columns grow with the widest amount: always whole.
     tip_sel::lukis(*p, k[4], format::angka(r.totalAkhir), gayaTotalPo(batal), Qt::AlignRight);
@@ -134,9 +127,9 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
 DaftarPo::DaftarPo(PoViewState* s, QWidget* parent)
     : PanelDaftar(
           {.kepala = new KepalaTabel(
-               {.kolom = kolomDaftarPo,
+               {.kolom = kolomPo,
                 .judul = {"NO. PO", "TGL PO", "SUPPLIER", "ITEM", "TOTAL", "PEMBAYARAN", "STATUS", "TIBA"},
-                .jarak = jarakDaftarPo,
+                .jarak = kit::jarakKolomRapat,
                 .kanan = {3, 4},
                 .tengah = {},
                 .pad = {10, 4, 10, 4}}),

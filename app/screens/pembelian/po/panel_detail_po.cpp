@@ -14,6 +14,7 @@
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
 #include "widgets/info.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
@@ -30,14 +31,8 @@
 
 namespace {
 
-QColor cPanelDetailPo(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
-
-const std::vector<Kol> kolomBarangPanelDetailPo{Kol::fleks(), Kol::tetap(84), Kol::tetap(76), Kol::tetap(84)};
+const std::vector<Kol> kolomBarangPo{Kol::fleks(), Kol::tetap(84), Kol::tetap(76), Kol::tetap(84)};
 const std::vector<Kol> kolomLog{Kol::tetap(96), Kol::fleks(), Kol::tetap(70)};
-constexpr int jarakPanelDetailPo = 6;
 
 bool draf(const DetailPo& d)
 {
@@ -49,16 +44,6 @@ bool batal(const DetailPo& d)
     return d.status == QLatin1String("cancelled");
 }
 
-Teks* judulKecilPanelDetailPo(const QString& teks, Qt::Alignment rata = Qt::AlignLeft)
-{
-    return ringkas::tx(teks, kit::t(9.5, 600, cPanelDetailPo(warna::samar), 0.6), rata);
-}
-
-QString atauStripPanelDetailPo(const QString& s)
-{
-    return s.isEmpty() ? QStringLiteral("—") : s;
-}
-
 // The line columns: price and subtotal grow with the widest shown, so
 // that they are always whole.
 std::vector<Kol> kolomBarisPo(const QList<BarisPo>& baris)
@@ -68,7 +53,7 @@ std::vector<Kol> kolomBarisPo(const QList<BarisPo>& baris)
         harga << format::angka(b.hargaBeli);
         sub << format::angka(b.totalBaris);
     }
-    std::vector<Kol> k = kolomBarangPanelDetailPo;
+    std::vector<Kol> k = kolomBarangPo;
     k[2] = Kol::tetap(KolomTumbuh::lebarTerlebar(harga, kit::mono(11), k[2].lebar.value_or(0)));
     k[3] = Kol::tetap(KolomTumbuh::lebarTerlebar(sub, kit::mono(11, 600), k[3].lebar.value_or(0)));
     return k;
@@ -89,7 +74,7 @@ public:
     BarisBarangPo()
     {
         // The name and code may be cut, whole in their tooltips.
-        QWidget* kiri = pembelian_page::_namaMeta(QString(), QString(), cPanelDetailPo(warna::sekunder));
+        QWidget* kiri = pembelian_page::namaMeta(QString(), QString(), kit::rgba(warna::sekunder));
         _nama = kiri->findChild<Teks*>(QStringLiteral("nama"));
         _meta = kiri->findChild<Teks*>(QStringLiteral("meta"));
         _qty = ringkas::tx2(QString(), kit::mono(11, 600));
@@ -97,7 +82,7 @@ public:
         _harga = ringkas::txKanan(QString(), kit::mono(11));
         _sub = ringkas::txKanan(QString(), kit::mono(11, 600));
         _grid =
-            new Grid(kolomBarangPanelDetailPo, {kiri, _qty, _harga, _sub}, jarakPanelDetailPo, Qt::AlignTop);
+            new Grid(kolomBarangPo, {kiri, _qty, _harga, _sub}, kit::jarakKolomRapat, Qt::AlignTop);
         tataKotak<QVBoxLayout>(this, {0, 4, 0, 4}, 0)->addWidget(_grid);
     }
     void atur(const IsiBarisBarangPo& isi)
@@ -111,14 +96,14 @@ public:
         if (pesan) {
             // The figure stays with its unit when the cell wraps.
             _qty->aturTeks(tanpa_putus::teks(QString::number(b.qty) + u' ' + b.satuan));
-            _qty->aturGaya(kit::mono(11, 600, cPanelDetailPo(warna::abu605)));
+            _qty->aturGaya(kit::mono(11, 600, kit::rgba(warna::teksRedup)));
         } else {
             const QRgb w = b.diterima >= b.qty ? warna::sukses
                 : b.diterima >= 1              ? warna::peringatan
                                                : warna::samar;
             _qty->aturTeks(tanpa_putus::teks(QString::number(b.diterima) + u'/' + QString::number(b.qty) +
                                              u' ' + b.satuan));
-            _qty->aturGaya(kit::mono(11, 600, cPanelDetailPo(w)));
+            _qty->aturGaya(kit::mono(11, 600, kit::rgba(w)));
         }
         _harga->aturTeks(format::angka(b.hargaBeli));
         _sub->aturTeks(format::angka(b.totalBaris));
@@ -138,19 +123,19 @@ class BarisLogPo : public QWidget {
 public:
     BarisLogPo()
     {
-        _waktu = ringkas::tx2(QString(), kit::mono(10, 400, cPanelDetailPo(warna::sekunder)));
+        _waktu = ringkas::tx2(QString(), kit::mono(10, 400, kit::rgba(warna::sekunder)));
         _teks = ringkas::tx2(QString(), kit::t(11.5));
-        _oleh = ringkas::tx2(QString(), kit::t(11, 400, cPanelDetailPo(warna::sekunder)));
+        _oleh = ringkas::tx2(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)));
         _oleh->aturRata(Qt::AlignRight);
         tataKotak<QVBoxLayout>(this, {0, 3, 0, 3}, 0)
-            ->addWidget(new Grid(kolomLog, {_waktu, _teks, _oleh}, jarakPanelDetailPo, Qt::AlignTop));
+            ->addWidget(new Grid(kolomLog, {_waktu, _teks, _oleh}, kit::jarakKolomRapat, Qt::AlignTop));
     }
     void atur(const label_po::Log& l)
     {
         setObjectName(QStringLiteral("barisLogPo"));
         _waktu->aturTeks(label_po::teksWaktu(l));
         _teks->aturTeks(l.teks);
-        _teks->aturGaya(kit::t(11.5, 400, cPanelDetailPo(l.merah ? warna::galat : warna::teks)));
+        _teks->aturGaya(kit::t(11.5, 400, kit::rgba(l.merah ? warna::galat : warna::teks)));
         _oleh->aturTeks(l.oleh);
     }
     QString teks() const { return _teks->teks(); }
@@ -168,7 +153,7 @@ public:
     {
         setObjectName(QString::fromLatin1(nama));
         auto* l = tataKotak<QHBoxLayout>(this, {0, 1, 0, 1}, 8);
-        _label = ringkas::tx2(QString(), kit::t(12, 400, cPanelDetailPo(warna::abu605)));
+        _label = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::teksRedup)));
         _nilai = ringkas::txLepas(QString(), kit::mono(12));
         l->addWidget(_label, 1);
         l->addWidget(_nilai, 0, Qt::AlignTop);
@@ -181,7 +166,7 @@ public:
             return;
         _label->aturTeks(label);
         _nilai->aturTeks(nilai);
-        _nilai->aturGaya(kit::mono(12, 400, cPanelDetailPo(warnaNilai)));
+        _nilai->aturGaya(kit::mono(12, 400, kit::rgba(warnaNilai)));
     }
 
 private:
@@ -205,7 +190,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     auto* isi = new QWidget;
     auto* kolom = tataKotak<QVBoxLayout>(isi, {}, 0);
     _buatKode("kodePo", "statusPo");
-    _metode = ringkas::txLepas(QString(), kit::t(11.5, 400, cPanelDetailPo(warna::sekunder)));
+    _metode = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     _metode->setObjectName(QStringLiteral("metodePo"));
     auto* kiri = new QWidget;
     auto* lk = tataKotak<QHBoxLayout>(kiri, {}, 8);
@@ -231,7 +216,7 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     _blokCatatan = new QWidget;
     auto* lc = tataKotak<QVBoxLayout>(_blokCatatan, {}, 2);
-    lc->addWidget(judulKecilPanelDetailPo(QStringLiteral("CATATAN")));
+    lc->addWidget(pembelian_page::judulKecil(QStringLiteral("CATATAN")));
     _catatan = ringkas::tx2(QString(), kit::t(12));
     _catatan->setObjectName(QStringLiteral("catatanPo"));
     lc->addWidget(_catatan);
@@ -239,13 +224,13 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     _blokBarang = new QWidget;
     auto* lbb = tataKotak<QVBoxLayout>(_blokBarang, {}, 0);
-    _judulQty = judulKecilPanelDetailPo(QString(), Qt::AlignRight);
+    _judulQty = pembelian_page::judulKecil(QString(), Qt::AlignRight);
     _judulQty->setObjectName(QStringLiteral("judulQtyPo"));
-    _kepalaBarang = new Grid(kolomBarangPanelDetailPo,
-                             {judulKecilPanelDetailPo(QStringLiteral("BARANG")), _judulQty,
-                              judulKecilPanelDetailPo(QStringLiteral("HARGA"), Qt::AlignRight),
-                              judulKecilPanelDetailPo(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
-                             jarakPanelDetailPo);
+    _kepalaBarang = new Grid(kolomBarangPo,
+                             {pembelian_page::judulKecil(QStringLiteral("BARANG")), _judulQty,
+                              pembelian_page::judulKecil(QStringLiteral("HARGA"), Qt::AlignRight),
+                              pembelian_page::judulKecil(QStringLiteral("SUBTOTAL"), Qt::AlignRight)},
+                             kit::jarakKolomRapat);
     lbb->addWidget(_kepalaBarang);
     auto* barang = new QWidget;
     _tataBarang = tataKotak<QVBoxLayout>(barang, {}, 0);
@@ -263,7 +248,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     _pajak = new BarisTotalPo("totalPajak");
     for (QWidget* w : std::initializer_list<QWidget*>{_subtotal, _diskon, _ongkir, _pajak})
         lt->addWidget(w);
-    lt->addWidget(new GarisPutus(cPanelDetailPo(warna::garis)));
+    lt->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     auto* baris = new QWidget;
     auto* lbt = tataKotak<QHBoxLayout>(baris, {}, 8);
     lbt->addWidget(ringkas::tx2(QStringLiteral("Total PO"), kit::t(13, 600)), 1);
@@ -271,7 +256,7 @@ QWidget* PanelDetailPo::_bangunIsi()
     _total->setObjectName(QStringLiteral("totalPo"));
     lbt->addWidget(_total);
     lt->addWidget(baris);
-    _rencana = ringkas::tx2(QString(), kit::t(10.5, 400, cPanelDetailPo(warna::sekunder)));
+    _rencana = ringkas::tx2(QString(), kit::t(10.5, 400, kit::rgba(warna::sekunder)));
     _rencana->aturRata(Qt::AlignRight);
     _rencana->setObjectName(QStringLiteral("rencanaPo"));
     lt->addWidget(_rencana);
@@ -282,7 +267,7 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     auto* log = new QWidget;
     auto* ll = tataKotak<QVBoxLayout>(log, {0, 6, 0, 0}, 0);
-    ll->addWidget(judulKecilPanelDetailPo(QStringLiteral("LOG")));
+    ll->addWidget(pembelian_page::judulKecil(QStringLiteral("LOG")));
     auto* daftarLog = new QWidget;
     _tataLog = tataKotak<QVBoxLayout>(daftarLog, {}, 0);
     _tataLog->addStretch(1);
@@ -295,7 +280,7 @@ QWidget* PanelDetailPo::_bangunIsi()
 
     _cetak = new Tbl({.label = QStringLiteral("Cetak PO")});
     _cetak->setObjectName(QStringLiteral("tombolCetakPo"));
-    _hapus = new Tbl({.label = QStringLiteral("Batalkan PO"), .warnaTeks = cPanelDetailPo(warna::galat)});
+    _hapus = new Tbl({.label = QStringLiteral("Batalkan PO"), .warnaTeks = kit::rgba(warna::galat)});
     _hapus->setObjectName(QStringLiteral("tombolHapusBatalPo"));
     _ubah = new Tbl({.label = QStringLiteral("Ubah Draft"),
                      .saatTekan = [this] { _s->ubahDraf(); },
@@ -342,21 +327,21 @@ void PanelDetailPo::_segarkan()
     _lencana->atur(lp);
     _metode->aturTeks(d->metode ? QStringLiteral("Bayar: ") + *d->metode : QString());
 
-    _pemasok->aturNilai(atauStripPanelDetailPo(d->namaPemasok));
-    _kontak->aturNilai(atauStripPanelDetailPo(d->teleponPemasok.value_or(QString())));
-    _oleh->aturNilai(atauStripPanelDetailPo(d->oleh));
+    _pemasok->aturNilai(format::atauStrip(d->namaPemasok));
+    _kontak->aturNilai(format::atauStrip(d->teleponPemasok.value_or(QString())));
+    _oleh->aturNilai(format::atauStrip(d->oleh));
     _tanggal->aturNilai(format::tglRingkas(d->dibuat));
     const std::optional<QDateTime> eta = d->etaTanggal();
     const bool terbuka = d->status == QLatin1String("pending") || d->status == QLatin1String("partial");
     const bool telat = eta && terbuka && _s->selisihHari(*eta) >= 1;
     _tiba->aturNilai(format::tglRingkas(eta));
-    _tiba->aturGayaNilai(kit::t(12, 600, cPanelDetailPo(telat ? warna::galat : warna::judul)));
+    _tiba->aturGayaNilai(kit::t(12, 600, kit::rgba(telat ? warna::galat : warna::judul)));
     if (d->kodePermintaan) {
         _asal->aturLabel(QStringLiteral("Dari permintaan"));
         _asal->aturNilai(*d->kodePermintaan);
     } else {
         _asal->aturLabel(QStringLiteral("Cabang"));
-        _asal->aturNilai(atauStripPanelDetailPo(d->cabang));
+        _asal->aturNilai(format::atauStrip(d->cabang));
     }
     _blokCatatan->setVisible(!d->catatan.isEmpty());
     _catatan->aturTeks(d->catatan);
@@ -411,7 +396,7 @@ void PanelDetailPo::_segarkanTotal(const DetailPo& d)
     const qint64 total = draf(d) ? form_po::totalDraf(d) : d.totalAkhir;
     _total->aturTeks(format::rp(total));
     _total->aturGaya(warna::mono(
-        17, {.c = cPanelDetailPo(warna::judul), .w = 700, .dekor = batal(d) ? warna::Dekor::coret : warna::Dekor::tidak}));
+        17, {.c = kit::rgba(warna::judul), .w = 700, .dekor = batal(d) ? warna::Dekor::coret : warna::Dekor::tidak}));
     const bool beda = !draf(d) && d.nilaiPesan > 0 && d.nilaiPesan != d.nilaiTotal;
     _rencana->setVisible(beda);
     _rencana->aturTeks(beda ? QStringLiteral("dari rencana PO ") + format::rp(d.nilaiPesan) +

@@ -11,6 +11,7 @@
 #include "widgets/garis_putus.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
+#include "widgets/jarak_kit.h"
 #include "widgets/kendali_fokus.h"
 #include "widgets/label.h"
 #include "widgets/lencana.h"
@@ -29,15 +30,9 @@
 
 namespace {
 
-QColor cPanelFormPo(QRgb v)
-{
-    return QColor::fromRgba(v);
-}
-
 constexpr int lebarSubtotal = 84;
 const std::vector<Kol> kolomBaris{Kol::fleks(), Kol::tetap(58), Kol::tetap(84), Kol::tetap(lebarSubtotal),
                                   Kol::tetap(14)};
-constexpr int jarakPanelFormPo = 6;
 
 std::vector<PemformatIsian> hanya(std::function<bool(QChar)> boleh)
 {
@@ -49,7 +44,7 @@ QString angkaAtauKosong(qint64 v)
     return v == 0 ? QString() : format::angka(v);
 }
 
-QWidget* duaPanelFormPo(QWidget* kiri, QWidget* kanan, int lebarKanan = 0)
+QWidget* duaKolom(QWidget* kiri, QWidget* kanan, int lebarKanan = 0)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 10);
@@ -59,7 +54,7 @@ QWidget* duaPanelFormPo(QWidget* kiri, QWidget* kanan, int lebarKanan = 0)
 }
 
 // The next or previous choice of a drop-down, by the arrows.
-template <typename T> std::optional<T> geserPanelFormPo(const QList<T>& nilai, const T& kini, int langkah)
+template <typename T> std::optional<T> geserTerbatas(const QList<T>& nilai, const T& kini, int langkah)
 {
     const qsizetype i = nilai.indexOf(kini) + langkah;
     return i >= 0 && i < nilai.size() ? std::optional<T>(nilai[i]) : std::nullopt;
@@ -79,9 +74,9 @@ public:
         : Sorot(
               [](bool sorot) {
                   auto* teks = ringkas::tx(QStringLiteral("+ Tambah barang ke PO…"),
-                                           kit::t(12, 500, sorot ? kit::aksen() : cPanelFormPo(warna::sekunder)),
+                                           kit::t(12, 500, sorot ? kit::aksen() : kit::rgba(warna::sekunder)),
                                            Qt::AlignCenter);
-                  auto* kotak = new KotakPutus(teks, sorot ? kit::aksen() : cPanelFormPo(warna::garis));
+                  auto* kotak = new KotakPutus(teks, sorot ? kit::aksen() : kit::rgba(warna::garis));
                   kotak->setFixedHeight(26);
                   return kotak;
               },
@@ -100,7 +95,7 @@ public:
     explicit BarisFormPoW(PoViewState* s) : _s(s)
     {
         setFixedHeight(32);
-        _namaMeta = pembelian_page::_namaMeta(QString(), QString(), cPanelFormPo(warna::samar));
+        _namaMeta = pembelian_page::namaMeta(QString(), QString(), kit::rgba(warna::samar));
         _nama = _namaMeta->findChild<Teks*>(QStringLiteral("nama"));
         _meta = _namaMeta->findChild<Teks*>(QStringLiteral("meta"));
         _stok = _namaMeta->findChild<Teks*>(QStringLiteral("metaAngka"));
@@ -119,7 +114,7 @@ public:
         });
         hapus->setObjectName(QStringLiteral("hapusBarisPo"));
         tataKotak<QVBoxLayout>(this, {}, 0)
-            ->addWidget(new Grid(kolomBaris, {_namaMeta, _qty, _harga, _sub, hapus}, jarakPanelFormPo));
+            ->addWidget(new Grid(kolomBaris, {_namaMeta, _qty, _harga, _sub, hapus}, kit::jarakKolomRapat));
     }
 
     void atur(const IsiBaris& isi)
@@ -131,11 +126,11 @@ public:
         // The code may be cut; the stock beside it stays whole.
         if (!b.stok) {
             _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
-            _meta->aturGaya(kit::mono(9.5, 400, cPanelFormPo(warna::sekunder)));
+            _meta->aturGaya(kit::mono(9.5, 400, kit::rgba(warna::sekunder)));
             _stok->hide();
         } else {
             const bool tipis = *b.stok <= b.stokMin.value_or(0);
-            const kit::Gaya gaya = kit::mono(9.5, 400, cPanelFormPo(tipis ? warna::galat : warna::sekunder));
+            const kit::Gaya gaya = kit::mono(9.5, 400, kit::rgba(tipis ? warna::galat : warna::sekunder));
             _meta->aturTeks(b.sku + QStringLiteral(" ·"));
             _meta->aturGaya(gaya);
             _stok->aturTeks(QStringLiteral("stok ") + format::angka(*b.stok) + u'/' +
@@ -200,7 +195,7 @@ PanelFormPo::PanelFormPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     auto* lk = tataKotak<QHBoxLayout>(kiri, {}, 8);
     lk->addWidget(_judul);
     lk->addWidget(_lencana);
-    _metodeKepala = ringkas::txLepas(QString(), kit::t(11.5, 400, cPanelFormPo(warna::sekunder)));
+    _metodeKepala = ringkas::txLepas(QString(), kit::t(11.5, 400, kit::rgba(warna::sekunder)));
     _metodeKepala->setObjectName(QStringLiteral("metodeFormPo"));
     kolom->addWidget(new KepalaPanel({kiri}, _metodeKepala));
 
@@ -220,10 +215,10 @@ PanelFormPo::PanelFormPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
             nilai << hari;
         if (!nilai.contains(f->etaHari))
             nilai << f->etaHari;
-        if (const auto baru = geserPanelFormPo(nilai, f->etaHari, d))
+        if (const auto baru = geserTerbatas(nilai, f->etaHari, d))
             _s->ubahForm([&](FormPo& x) { x.etaHari = *baru; });
     };
-    lb->addWidget(duaPanelFormPo(bidangBerlabel(new LabelIsian(QStringLiteral("Supplier"), true), _pemasok),
+    lb->addWidget(duaKolom(bidangBerlabel(new LabelIsian(QStringLiteral("Supplier"), true), _pemasok),
                       bidangBerlabel(new LabelIsian(QStringLiteral("Estimasi tiba")),
                                      new KendaliFokus(_eta,
                                                       {.mundur = [gantiEta] { gantiEta(-1); },
@@ -236,19 +231,19 @@ PanelFormPo::PanelFormPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
         const FormPo* f = _s->form();
         if (!f)
             return;
-        if (const auto baru = geserPanelFormPo(form_po::metodeBayar(), f->metode, d))
+        if (const auto baru = geserTerbatas(form_po::metodeBayar(), f->metode, d))
             _s->ubahForm([&](FormPo& x) { x.metode = *baru; });
     };
     _catatan = new Isian({.petunjuk = QStringLiteral("Opsional")});
     _catatan->setObjectName(QStringLiteral("catatanFormPo"));
-    lb->addWidget(duaPanelFormPo(bidangBerlabel(new LabelIsian(QStringLiteral("Metode bayar")),
+    lb->addWidget(duaKolom(bidangBerlabel(new LabelIsian(QStringLiteral("Metode bayar")),
                                      new KendaliFokus(_metode,
                                                       {.mundur = [gantiMetode] { gantiMetode(-1); },
                                                        .maju = [gantiMetode] { gantiMetode(1); }})),
                       bidangBerlabel(new LabelIsian(QStringLiteral("Catatan")), _catatan)));
 
     lb->addWidget(
-        pembelian_page::_kepalaKecil(kolomBaris,
+        pembelian_page::kepalaKecil(kolomBaris,
                                      {QStringLiteral("BARANG"), QStringLiteral("QTY"),
                                       QStringLiteral("HARGA BELI"), QStringLiteral("SUBTOTAL"), QString()}));
     auto* barisW = new QWidget;
@@ -256,7 +251,7 @@ PanelFormPo::PanelFormPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     _tataBaris->addStretch(1);
     lb->addWidget(barisW);
     _kosong = ringkas::tx2(QStringLiteral("Belum ada barang. Tambahkan dengan tombol di bawah."),
-                           kit::t(12, 400, cPanelFormPo(warna::samar)));
+                           kit::t(12, 400, kit::rgba(warna::samar)));
     _kosong->aturRata(Qt::AlignCenter);
     _kosong->setObjectName(QStringLiteral("teksKosongFormPo"));
     lb->addWidget(_kosong);
@@ -267,7 +262,7 @@ PanelFormPo::PanelFormPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     kolom->addWidget(gulirPanel(badan), 1);
     kolom->addWidget(_bangunRingkasan());
 
-    _galat = ringkas::tx2(QString(), kit::t(11.5, 500, cPanelFormPo(warna::galat)));
+    _galat = ringkas::tx2(QString(), kit::t(11.5, 500, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatFormPo"));
     auto* bungkusGalat = new QWidget;
     tataKotak<QVBoxLayout>(bungkusGalat, {12, 4, 12, 4}, 0)->addWidget(_galat);
@@ -298,7 +293,7 @@ QWidget* PanelFormPo::_barisIsianKanan(const QString& label, Isian* isian)
 {
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {0, 1, 0, 1}, 8);
-    l->addWidget(ringkas::tx(label, kit::t(12, 400, cPanelFormPo(warna::sekunder))), 1);
+    l->addWidget(ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::sekunder))), 1);
     isian->setFixedSize(110, 26);
     l->addWidget(isian);
     return w;
@@ -306,7 +301,7 @@ QWidget* PanelFormPo::_barisIsianKanan(const QString& label, Isian* isian)
 
 QWidget* PanelFormPo::_bangunRingkasan()
 {
-    auto* w = new Pita(cPanelFormPo(warna::abu25), {.atas = cPanelFormPo(warna::abu120), .bawah = std::nullopt});
+    auto* w = new Pita(kit::rgba(warna::latarPanel), {.atas = kit::rgba(warna::garisBingkai), .bawah = std::nullopt});
     auto* l = tataKotak<QVBoxLayout>(w, {12, 8, 12, 8}, 3);
     const auto baris = [](QWidget* kiri, QWidget* kanan) {
         auto* b = new QWidget;
@@ -318,7 +313,7 @@ QWidget* PanelFormPo::_bangunRingkasan()
     _subtotal = ringkas::txLepas(QString(), kit::mono(12, 600), Qt::AlignRight);
     _subtotal->setObjectName(QStringLiteral("subtotalFormPo"));
     l->addWidget(
-        baris(ringkas::tx(QStringLiteral("Subtotal"), kit::t(12, 400, cPanelFormPo(warna::sekunder))), _subtotal));
+        baris(ringkas::tx(QStringLiteral("Subtotal"), kit::t(12, 400, kit::rgba(warna::sekunder))), _subtotal));
     _diskon = new Isian({.rata = Qt::AlignRight});
     _diskon->setObjectName(QStringLiteral("diskonFormPo"));
     l->addWidget(_barisIsianKanan(QStringLiteral("Diskon supplier (%)"), _diskon));
@@ -336,12 +331,12 @@ QWidget* PanelFormPo::_bangunRingkasan()
     lp->addWidget(new KendaliFokus(_ppn, {.tekan = balikPpn}));
     lp->addStretch(1);
     l->addWidget(baris(kiriPpn, _pajak));
-    _potongan = ringkas::txLepas(QString(), kit::mono(12, 600, cPanelFormPo(warna::galat)), Qt::AlignRight);
+    _potongan = ringkas::txLepas(QString(), kit::mono(12, 600, kit::rgba(warna::galat)), Qt::AlignRight);
     _potongan->setObjectName(QStringLiteral("potonganFormPo"));
     _barisPotongan =
-        baris(ringkas::tx(QStringLiteral("Potongan diskon"), kit::t(12, 400, cPanelFormPo(warna::galat))), _potongan);
+        baris(ringkas::tx(QStringLiteral("Potongan diskon"), kit::t(12, 400, kit::rgba(warna::galat))), _potongan);
     l->addWidget(_barisPotongan);
-    l->addWidget(new GarisPutus(cPanelFormPo(warna::garis)));
+    l->addWidget(new GarisPutus(kit::rgba(warna::garis)));
     _total = ringkas::txLepas(QString(), kit::mono(17, 700));
     _total->setObjectName(QStringLiteral("totalFormPo"));
     l->addWidget(baris(ringkas::tx(QStringLiteral("Total PO"), kit::t(13, 600)), _total));

@@ -55,7 +55,7 @@ PoView::PoView(FokusHalaman* fokus, Opsi opsi, QWidget* parent)
     auto* saran = new Tbl({.label = QStringLiteral("Saran PO dari stok menipis"),
                            .saatTekan = [this] { _s->saran(); },
                            .tinggi = 28,
-                           .ikon = new Titik(kit::rgba(warna::jingga510), 6)});
+                           .ikon = new Titik(kit::rgba(warna::titikMenunggu), 6)});
     saran->setObjectName(QStringLiteral("tombolSaranPo"));
     _barisAlat->insertWidget(_barisAlat->indexOf(_tombolBaru), saran);
 

@@ -20,7 +20,7 @@ bool aktif(const QString& status)
     return status != QLatin1String("draft") && status != QLatin1String("cancelled");
 }
 
-QCoro::Task<void> mintaHapusPoViewState(qint64 id)
+QCoro::Task<void> mintaHapusPo(qint64 id)
 {
     co_await pembelian_api::hapusDrafPo(id);
 }
@@ -219,7 +219,7 @@ QCoro::Task<void> PoViewState::hapusAtauBatal(DetailPo d)
         Q_EMIT detailBerubah();
     };
     PelaksanaAksi::Langkah langkah{
-        .kirim = [draf, id = d.id] { return draf ? mintaHapusPoViewState(id) : mintaBatal(id); },
+        .kirim = [draf, id = d.id] { return draf ? mintaHapusPo(id) : mintaBatal(id); },
         .hasil = hasil,
         .tanpaId = _tanpaId(
             d, (draf ? QStringLiteral("Penghapusan draft ") : QStringLiteral("Pembatalan ")) + d.kode,

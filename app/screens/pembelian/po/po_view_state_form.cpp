@@ -20,7 +20,7 @@ namespace {
 
 constexpr int halamanSaranMaks = 4;
 
-pembelian_api::IsiPo isiDariPoViewStateForm(const FormPo& f)
+pembelian_api::IsiPo isiPoDari(const FormPo& f)
 {
     pembelian_api::IsiPo isi{.baris = {},
                              .catatan = f.catatan,
@@ -36,16 +36,16 @@ pembelian_api::IsiPo isiDariPoViewStateForm(const FormPo& f)
 }
 
 // The saved order's id goes into `id`.
-QCoro::Task<void> kirimFormPoViewStateForm(FormPo f, bool kirim, std::shared_ptr<std::optional<qint64>> id)
+QCoro::Task<void> kirimFormPo(FormPo f, bool kirim, std::shared_ptr<std::optional<qint64>> id)
 {
     // Each request is named before it is awaited: a temporary in the
     // awaited expression would be destroyed twice.
     if (!f.id) {
-        auto buat = pembelian_api::buatPo(isiDariPoViewStateForm(f), !kirim);
+        auto buat = pembelian_api::buatPo(isiPoDari(f), !kirim);
         *id = co_await std::move(buat);
         co_return;
     }
-    auto ubah = pembelian_api::ubahDrafPo(*f.id, isiDariPoViewStateForm(f), kirim);
+    auto ubah = pembelian_api::ubahDrafPo(*f.id, isiPoDari(f), kirim);
     co_await std::move(ubah);
     *id = f.id;
 }
@@ -188,7 +188,7 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
         Q_EMIT daftarBerubah();
         return segarkan(*id);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimFormPoViewStateForm(f, kirim, id); },
+    PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimFormPo(f, kirim, id); },
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
                                                                      .muatTersentuh = muatTersentuh}};
