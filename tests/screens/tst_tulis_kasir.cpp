@@ -59,23 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, nama);
         QFETCH(QString, pesan);
-        const uji::tulis::Jalur j = jalur(nama.toLatin1().constData());
-        j.buka();
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(uji::tungguMenganggur());
-        server->bersihkanLog();
-        server->tolakSambungan(true);
-        j.kirim();
-        QTRY_COMPARE(j.pesan(), pesan);
-        QCOMPARE(hitung(j.method, j.path), 0);
-        server->tolakSambungan(false);
-        QVERIFY(uji::tungguMenganggur());
-        // Sent again at once: nothing was stored, nothing is asked.
-        j.kirim();
-        QTRY_VERIFY(j.tampilTersimpan());
-        QVERIFY(!pertanyaan());
-        QCOMPARE(hitung(j.method, j.path), 1);
+        ditolak(jalur(nama.toLatin1().constData()), pesan);
     }
 
     // Every number field of these pages at its largest value plus one

@@ -185,22 +185,7 @@ private Q_SLOTS:
     {
         QFETCH(int, i);
         QVERIFY(i >= 0);
-        const uji::tulis::Jalur j = baris[i].buat(*this);
-        j.buka();
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(uji::tungguMenganggur());
-        server->bersihkanLog();
-        server->tolakSambungan(true);
-        j.kirim();
-        QTRY_COMPARE(j.pesan(), QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
-        QCOMPARE(hitung(j.method, j.path), 0);
-        server->tolakSambungan(false);
-        QVERIFY(uji::tungguMenganggur());
-        j.kirim();
-        QTRY_VERIFY(j.tampilTersimpan());
-        QVERIFY(!pertanyaan());
-        QCOMPARE(hitung(j.method, j.path), 1);
+        ditolak(baris[i].buat(*this), QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
     }
 
     // The largest value, then one digit more: the field refuses the digit

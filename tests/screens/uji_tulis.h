@@ -177,6 +177,27 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
     }
 
+    // A refused connection (nothing sent): the page's plain failure line,
+    // and the retry once the service is back sends without a question.
+    void ditolak(const Jalur& j, const QString& pesan)
+    {
+        j.buka();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        server->tolakSambungan(true);
+        j.kirim();
+        QTRY_COMPARE(j.pesan(), pesan);
+        QCOMPARE(hitung(j.method, j.path), 0);
+        server->tolakSambungan(false);
+        QVERIFY(uji::tungguMenganggur());
+        j.kirim();
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(!pertanyaan());
+        QCOMPARE(hitung(j.method, j.path), 1);
+    }
+
     void mulaiUji()
     {
         jam::aturSumber({});
