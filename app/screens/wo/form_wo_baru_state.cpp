@@ -42,6 +42,20 @@ QCoro::Task<void> selesaikanBooking(std::optional<qint64> bookingId)
 
 } // namespace
 
+QString FormWoBaruState::galatSimpan(std::exception_ptr e, const QString& cekDulu)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const ApiException& a) {
+        if (a.takPasti)
+            return (a.habisWaktu ? QStringLiteral("Server tidak menjawab tepat waktu. ")
+                                 : QStringLiteral("Koneksi terputus. ")) +
+                   cekDulu;
+    } catch (...) {
+    }
+    return galat_halaman::teks(e);
+}
+
 FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)),
       _cariPlat(this, _opsi.tundaPlat, wo_api::cariKendaraan, [this] { _platBerubah(); }, catatan::woForm,
@@ -170,18 +184,18 @@ bool FormWoBaruState::sibuk() const
     return _pelaksana->sibuk();
 }
 
-QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah)
+QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, QString cekDulu)
 {
     if (sibuk() || !_bolehSimpan())
         co_return false;
     _galat.reset();
     Q_EMIT berubah();
     const QPointer<FormWoBaruState> diri(this);
-    langkah.hasil = [this, diri](std::exception_ptr e) {
+    langkah.hasil = [this, diri, cekDulu](std::exception_ptr e) {
         if (!diri)
             return;
         if (e)
-            _galat = galat_halaman::teks(e);
+            _galat = galatSimpan(e, cekDulu);
         Q_EMIT berubah();
     };
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
@@ -196,7 +210,9 @@ QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
         .sesudah = [b = _isi.bookingId] { return selesaikanBooking(b); },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru ") + _isi.plat.trimmed()}};
     // Nothing of the form is touched unless it saved and is still there.
-    if (co_await _kirimSimpan(std::move(langkah)) && _opsi.saatWoTersimpan)
+    const QString cekDulu = QStringLiteral("WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar "
+                                           "tidak ganda.");
+    if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatWoTersimpan)
         _opsi.saatWoTersimpan(*hasil, cetak);
 }
 
@@ -208,7 +224,9 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
         .kirim = [hasil, p = susunPermintaan(), berlakuSampai,
                   catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Estimasi baru ") + _isi.plat.trimmed()}};
-    if (co_await _kirimSimpan(std::move(langkah)) && _opsi.saatEstimasiTersimpan)
+    const QString cekDulu = QStringLiteral("Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu sebelum mencoba "
+                                           "lagi agar tidak ganda.");
+    if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatEstimasiTersimpan)
         _opsi.saatEstimasiTersimpan(*hasil);
 }
 

@@ -16,6 +16,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/panel.h"
@@ -35,7 +36,8 @@ WoPageState::Opsi opsiStateWoPage(QWidget* page, const WoPage::Opsi& o)
 {
     return {.bukaMenu = Sesi::bukaMenuDari(page),
         .segarBerkala = o.segarBerkala,
-        .tundaCari = o.tundaCari};
+        .tundaCari = o.tundaCari,
+        .tanya = dialog_pembelian::penanyaBahaya(page)};
 }
 
 } // namespace
