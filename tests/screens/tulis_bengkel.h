@@ -1,12 +1,13 @@
 #pragma once
 // The write rows of work orders, estimates, bookings, customers and vehicles.
+#include "tulis_bengkel_wo.h"
 #include "uji_tulis.h"
 
 namespace uji::tulis {
 
 inline QList<BarisTulis> barisTulisBengkel()
 {
-    return {};
+    return wo::barisTulisWo();
 }
 
 } // namespace uji::tulis

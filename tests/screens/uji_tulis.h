@@ -58,7 +58,11 @@ struct Jalur {
     bool adaIdPermintaan = false;
     // Replaces the whole lost-answer check for a route that is no write of
     // the shop's data (login, token refresh, logout).
-    std::function<void()> ujiKhusus;
+    std::function<void()> ujiKhusus{};
+    // The start of the page's line when the page keeps a sentence of its
+    // own for a lost answer (empty: the kiriman and "mungkin sudah
+    // tersimpan"); the question before the resend still names the kiriman.
+    QString awalPesan{};
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -133,7 +137,8 @@ public:
             QVERIFY(!pertanyaan());
             return;
         }
-        QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+        const QString awal = j.awalPesan.isEmpty() ? j.kiriman + QLatin1Char(' ') + mungkin : j.awalPesan;
+        QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
         QCOMPARE(hitung(j.method, j.path), 1);
         // The reload shows what the service stored.
         QTRY_VERIFY(j.tampilTersimpan());
