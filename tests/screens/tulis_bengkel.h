@@ -1,5 +1,6 @@
 #pragma once
 // The write rows of work orders, estimates, bookings, customers and vehicles.
+#include "tulis_bengkel_form.h"
 #include "tulis_bengkel_wo.h"
 #include "uji_tulis.h"
 
@@ -7,7 +8,7 @@ namespace uji::tulis {
 
 inline QList<BarisTulis> barisTulisBengkel()
 {
-    return wo::barisTulisWo();
+    return wo::barisTulisWo() + form::barisTulisForm();
 }
 
 } // namespace uji::tulis

@@ -63,6 +63,10 @@ struct Jalur {
     // own for a lost answer (empty: the kiriman and "mungkin sudah
     // tersimpan"); the question before the resend still names the kiriman.
     QString awalPesan{};
+    // The stored write leaves nothing to press again (its buttons go with
+    // the state it needed, as a booking's once it is no longer scheduled):
+    // the check ends once the reload shows it.
+    bool ulangTertutup = false;
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -144,6 +148,8 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
+        if (j.ulangTertutup)
+            return;
         // The retry the screen invites asks first, naming what was sent.
         j.kirim();
         Paragraf* tanya = nullptr;
