@@ -1,6 +1,7 @@
 #include "data/form_wo_baru.h"
 
 #include "data/baca_json.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 
 GejalaRuvo GejalaRuvo::dariJson(const Json& j)
@@ -162,6 +163,28 @@ QList<qint64> kandidatPart(const QString& teks, const QList<qint64>& hasilServer
         if ((_part().cari(id)->nama + u' ' + _kodeP(id)).toLower().contains(q))
             out.append(id);
     return out;
+}
+
+qint64 TotalForm::semua() const
+{
+    return bulat::tambah(jasa, part);
+}
+
+qint64 nilaiPart(qint64 id, qint64 qty)
+{
+    const NamaHarga* p = _part().cari(id);
+    return bulat::kali(p ? p->harga : 0, qty);
+}
+
+TotalForm totalForm(const FormWo& f)
+{
+    TotalForm t;
+    for (const QString& kunci : f.jasaDipilih)
+        if (const NamaHarga* j = _jasa().cari(kunci))
+            t.jasa = bulat::tambah(t.jasa, j->harga);
+    for (const auto& [id, qty] : f.partDipilih)
+        t.part = bulat::tambah(t.part, nilaiPart(id, qty));
+    return t;
 }
 
 } // namespace form_wo_baru

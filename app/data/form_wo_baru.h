@@ -74,6 +74,18 @@ QStringList& _tagKeluhan();
 // Empties every table (a fresh start of the run).
 void _kosongkanSemua();
 
+// The chosen services' and parts' sums at the prices the tables hold
+// (price × quantity per part), held at the ends of qint64 instead of
+// wrapping: a sum past bulat::uangMaks is seen, never negative.
+struct TotalForm {
+    qint64 jasa = 0;
+    qint64 part = 0;
+    qint64 semua() const;
+};
+TotalForm totalForm(const FormWo& f);
+// A part line's value: price × quantity, held like the sums.
+qint64 nilaiPart(qint64 id, qint64 qty);
+
 // Available quantity, 0 when unknown.
 qint64 _stok(qint64 id);
 // The part's code, else "SP-" and its id.

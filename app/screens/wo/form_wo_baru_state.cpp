@@ -1,5 +1,6 @@
 #include "screens/wo/form_wo_baru_state.h"
 
+#include "data/form_wo_baru.h"
 #include "services/api_klien.h"
 #include "services/booking_api.h"
 #include "services/estimasi_api.h"
@@ -7,6 +8,7 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
+#include "utils/bulat.h"
 #include "utils/catatan.h"
 
 #include <QLoggingCategory>
@@ -172,9 +174,19 @@ PermintaanWoBaru FormWoBaruState::susunPermintaan() const
 
 bool FormWoBaruState::_bolehSimpan()
 {
-    if (galatForm().isEmpty())
+    if (!galatForm().isEmpty()) {
+        _tampilGalat = true;
+        Q_EMIT berubah();
+        return false;
+    }
+    // A line or the whole past the largest amount is refused, not stored.
+    const form_wo_baru::TotalForm total = form_wo_baru::totalForm(_isi);
+    bool lewat = bulat::lewatUang(total.semua());
+    for (const auto& [id, qty] : _isi.partDipilih)
+        lewat = lewat || bulat::lewatUang(form_wo_baru::nilaiPart(id, qty));
+    if (!lewat)
         return true;
-    _tampilGalat = true;
+    _galat = QString::fromUtf8(bulat::pesanLewatUang);
     Q_EMIT berubah();
     return false;
 }

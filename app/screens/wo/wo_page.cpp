@@ -12,6 +12,7 @@
 #include "services/layanan.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
@@ -207,7 +208,7 @@ void WoPage::_segarkanTab()
     _tab->aturTab(std::move(tab));
     qint64 jumlah = 0;
     for (const WoRuvo& wo : _s->daftarWo())
-        jumlah += wo.total();
+        jumlah = bulat::tambah(jumlah, wo.total());
     _nilaiHalaman->aturTeks(QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)));
 }
 
