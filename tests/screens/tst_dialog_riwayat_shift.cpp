@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("putus");
         QTest::addColumn<QString>("teks");
         QTest::newRow("galat") << false << "Gangguan.";
-        QTest::newRow("tanpa koneksi") << true << "Tidak ada koneksi ke server. Coba lagi.";
+        QTest::newRow("koneksi terputus") << true << "Koneksi terputus sebelum server menjawab. Coba lagi sebentar.";
     }
     void muatPertamaGagal()
     {

@@ -324,7 +324,7 @@ private Q_SLOTS:
         putuskan("GET", "/reports/cash-ledger");
         buka();
         QTRY_COMPARE(page()->daftarMutasi()->teksKosong(),
-                     QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
+                     QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar."));
         QVERIFY(s()->bisaMutasi() && w(QStringLiteral("tab:Mutasi Akun")) && w(QStringLiteral("petunjukF6")));
         QCOMPARE(qobject_cast<PilihDasar*>(w(QStringLiteral("pilihAkunMutasi")))->teksTampil(),
                  QStringLiteral("Memuat akun…"));

@@ -163,12 +163,12 @@ private Q_SLOTS:
         QVERIFY(u.bayarAktif());
 
         // Twenty-three nines: the digits past the largest amount are
-        // refused and the field keeps the eighteen it showed.
+        // refused and the field keeps the twelve it showed.
         u.tekan(Qt::CTRL | Qt::Key_A);
         QTest::keyClicks(u.fokus(), QString(23, u'9'));
         QCOMPARE(u.page->findChild<Isian*>(QStringLiteral("isianTunai"))->teks(),
-                 QStringLiteral("999.999.999.999.999.999"));
-        QCOMPARE(u.kembalian()->teks(), QStringLiteral("Rp ") + format::angka(qint64(999999999999999999) - 49950));
+                 QStringLiteral("999.999.999.999"));
+        QCOMPARE(u.kembalian()->teks(), QStringLiteral("Rp ") + format::angka(qint64(999999999999) - 49950));
     }
 
     void bayarSuksesDanSesi()

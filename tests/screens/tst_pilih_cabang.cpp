@@ -128,8 +128,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("putus");
         QTest::addColumn<QString>("pesan");
         QTest::newRow("ditolak") << false << QStringLiteral("Cabang sedang dikunci.");
-        QTest::newRow("tanpa koneksi")
-            << true << QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar.");
+        // The switch went out: the branch may have changed on the service.
+        QTest::newRow("jawaban hilang") << true << QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.");
     }
     void gagalTetapTerbuka()
     {

@@ -573,7 +573,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("jenis"); // 0 a note's total in text, 1 no connection, 2 the service's refusal
         QTest::addColumn<QString>("teks");
         QTest::newRow("total teks") << 0 << "Terjadi galat tak terduga. Coba lagi.";
-        QTest::newRow("tanpa koneksi") << 1 << "Tidak ada koneksi ke server. Coba lagi sebentar.";
+        QTest::newRow("koneksi terputus") << 1 << "Koneksi terputus sebelum server menjawab. Coba lagi sebentar.";
         QTest::newRow("ditolak") << 2 << "Akses ditolak.";
     }
     void galat()

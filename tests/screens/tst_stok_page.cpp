@@ -354,7 +354,7 @@ private Q_SLOTS:
         shell = uji::tampilkan(std::make_unique<Shell>(uji::pemilik(), Menu::stok), {1366, 768});
         QVERIFY(shell);
         DaftarStok* d = page()->daftar(StokPageState::modePart);
-        QTRY_COMPARE(d->teksKosong(), QStringLiteral("Tidak ada koneksi ke server. Coba lagi sebentar."));
+        QTRY_COMPARE(d->teksKosong(), QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar."));
         server->bersihkanGangguan();
         shell->buka(Menu::estimasi);
         shell->buka(Menu::stok);

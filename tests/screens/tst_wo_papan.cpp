@@ -286,8 +286,7 @@ private Q_SLOTS:
         putuskan("GET", "/work-orders?page=1&page_size=25");
         uji::tunggu(s.muat());
         QCOMPARE(s.daftar()->galat(),
-                 std::optional<QString>(
-                     QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar.")));
+                 std::optional<QString>(QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar.")));
         QCOMPARE(idBaris(s), awal);
         QVERIFY(!s.daftar()->memuat());
         server->bersihkanSkrip();

@@ -570,6 +570,8 @@ private Q_SLOTS:
         QTest::newRow("POST on a reused connection") << "POST" << 1 << true;
         QTest::newRow("POST without body") << "POST" << 0 << false;
         QTest::newRow("PATCH") << "PATCH" << 1 << true;
+        QTest::newRow("PUT") << "PUT" << 1 << true;
+        QTest::newRow("DELETE") << "DELETE" << 0 << true;
         QTest::newRow("upload") << "POST" << 2 << true;
     }
     void tanpaIdPermintaanSekaliSaja()
@@ -613,21 +615,32 @@ private Q_SLOTS:
             QVERIFY(diterima.contains("\r\n\r\nbukti\r\n--"));
     }
 
-    // A POST without a request id whose request went out and whose answer
-    // was lost has an unknown outcome; one never sent (refused), a lost read
-    // and a lost PUT are plain failures without an answer.
+    // A write without a request id (POST, PUT, PATCH, DELETE) whose request
+    // went out and whose answer was lost has an unknown outcome; one never
+    // sent (refused) and a lost read are plain failures without an answer,
+    // each told in its own words.
     void hasilTakPasti_data()
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<int>("cara"); // 0 dropped after the work, 1 past the deadline, 2 refused
         QTest::addColumn<bool>("takPasti");
         QTest::addColumn<QString>("awalPesan");
-        QTest::newRow("POST dropped") << "POST" << 0 << true << "Koneksi terputus sebelum server menjawab.";
-        QTest::newRow("PUT dropped") << "PUT" << 0 << false << "Tidak bisa terhubung ke server: ";
+        QTest::addColumn<QString>("teksPengguna");
+        const QString terputus = QStringLiteral("Koneksi terputus sebelum server menjawab. Coba lagi sebentar.");
+        const QString lewat = QStringLiteral("Server tidak menjawab tepat waktu. Coba lagi sebentar.");
+        QTest::newRow("POST dropped") << "POST" << 0 << true << "Koneksi terputus sebelum server menjawab."
+                                      << "Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.";
+        QTest::newRow("PUT dropped") << "PUT" << 0 << true << "Koneksi terputus sebelum server menjawab."
+                                     << "Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.";
+        QTest::newRow("DELETE dropped") << "DELETE" << 0 << true << "Koneksi terputus sebelum server menjawab."
+                                        << "Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.";
         QTest::newRow("POST past the deadline")
-            << "POST" << 1 << true << "Server tidak menjawab dalam 0.3 detik.";
-        QTest::newRow("POST refused") << "POST" << 2 << false << "Tidak bisa terhubung ke server: ";
-        QTest::newRow("GET dropped") << "GET" << 0 << false << "Tidak bisa terhubung ke server: ";
+            << "POST" << 1 << true << "Server tidak menjawab dalam 0.3 detik."
+            << "Server tidak menjawab dalam 0.3 detik. Data mungkin sudah tersimpan.";
+        QTest::newRow("POST refused") << "POST" << 2 << false << "Tidak bisa terhubung ke server: "
+                                      << "tanpa koneksi";
+        QTest::newRow("GET dropped") << "GET" << 0 << false << "Tidak bisa terhubung ke server: " << terputus;
+        QTest::newRow("GET past the deadline") << "GET" << 1 << false << "Tidak bisa terhubung ke server: " << lewat;
     }
     void hasilTakPasti()
     {
@@ -635,6 +648,7 @@ private Q_SLOTS:
         QFETCH(int, cara);
         QFETCH(bool, takPasti);
         QFETCH(QString, awalPesan);
+        QFETCH(QString, teksPengguna);
         buatKlien(std::chrono::milliseconds(300));
         layananContoh();
         fake::Auth::rute(*server, *sampel, method.toLatin1(), "/uji/catat",
@@ -642,7 +656,7 @@ private Q_SLOTS:
                              return Balasan::data(Json{{"ok", true}});
                          });
         uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
-        const bool berbadan = method == QLatin1String("POST");
+        const bool berbadan = method == QLatin1String("POST") || method == QLatin1String("PUT");
         std::unique_ptr<ApiKlien> mati;
         ApiKlien* k = klien.get();
         if (cara == 0) {
@@ -666,9 +680,26 @@ private Q_SLOTS:
         QVERIFY2(e.message.startsWith(awalPesan), qPrintable(e.message));
         if (takPasti)
             QVERIFY(e.message.endsWith(QStringLiteral(" Data mungkin sudah tersimpan.")));
-        // A POST reached the service once, or not at all when refused.
-        if (method == QLatin1String("POST"))
-            QTRY_COMPARE(server->hitung("POST", "/uji/catat"), cara == 2 ? 0 : 1);
+        QCOMPARE(e.teksUntukPengguna(QStringLiteral("tanpa koneksi")), teksPengguna);
+        // A write reached the service once, or not at all when refused.
+        if (method != QLatin1String("GET"))
+            QTRY_COMPARE(server->hitung(method.toLatin1(), "/uji/catat"), cara == 2 ? 0 : 1);
+    }
+
+    // A read whose token refresh went out and lost its answer is a plain
+    // failure without an answer: nothing the user wrote may be stored.
+    void segarkanHilangBukanTulisan()
+    {
+        layananContoh();
+        uji::tunggu(klien->masuk(QStringLiteral("kasir"), QStringLiteral("kasir123")));
+        simpanPasangan(QStringLiteral("A1"), QStringLiteral("R1"), kini.addSecs(-5));
+        server->gangguan("POST:/auth/refresh", fake::Gangguan::terputus());
+        const ApiException e = uji::galatApi(klien->ambil(QStringLiteral("/uji/siapa")));
+        QCOMPARE(e.status, 0);
+        QVERIFY(!e.takPasti);
+        QCOMPARE(e.code, QStringLiteral("jaringan"));
+        QVERIFY2(!e.teksUntukPengguna(QStringLiteral("x")).contains(QStringLiteral("tersimpan")), qPrintable(e.message));
+        QCOMPARE(server->hitung("POST", "/auth/refresh"), 1);
     }
 
     void bukaShiftKasSekaliSaja()

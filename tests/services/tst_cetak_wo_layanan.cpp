@@ -85,7 +85,7 @@ private Q_SLOTS:
         const std::optional<HasilCetak> h = uji::tunggu(cetak_wo_layanan::cetakWoBaruBilaPerlu(1, false));
         QVERIFY(h);
         QVERIFY(!h->ok);
-        QVERIFY2(h->pesan.startsWith(QStringLiteral("WO tersimpan, tetapi gagal dicetak: Tidak ada koneksi")),
+        QVERIFY2(h->pesan.startsWith(QStringLiteral("WO tersimpan, tetapi gagal dicetak: Koneksi terputus sebelum server menjawab")),
                  qPrintable(h->pesan));
     }
 

@@ -9,16 +9,19 @@
 
 namespace {
 
-enum Kirim { berhasil, takPasti, ditolak };
+enum Kirim { berhasil, takPasti, ditolak, habisWaktu };
 
 QCoro::Task<void> kirimSekali(int* hitung, Kirim cara)
 {
     ++*hitung;
     if (cara == berhasil)
         co_return;
-    ApiException e(0, cara == takPasti ? QStringLiteral("tak_pasti") : QStringLiteral("jaringan"),
+    const bool pasti = cara == ditolak;
+    ApiException e(0, pasti ? QStringLiteral("jaringan") : QStringLiteral("tak_pasti"),
                    QStringLiteral("Koneksi terputus sebelum server menjawab."));
-    e.takPasti = cara == takPasti;
+    e.takPasti = !pasti;
+    e.terkirim = !pasti;
+    e.habisWaktu = cara == habisWaktu;
     throw e;
 }
 
@@ -43,8 +46,13 @@ class TstHasilTakPasti : public QObject {
     QString pesan;
     int hitung = 0;
 
-    PelaksanaAksi::Langkah langkah(Kirim cara, const QString& kiriman)
+    // rekaman: the record the write changes; the reload then shows it as
+    // "OLI-01 sekarang 15."
+    PelaksanaAksi::Langkah langkah(Kirim cara, const QString& kiriman, const QString& rekaman = {})
     {
+        std::function<QString()> keadaan;
+        if (!rekaman.isEmpty())
+            keadaan = [rekaman] { return rekaman + QStringLiteral(" sekarang 15."); };
         return {.kirim = [this, cara] { return kirimSekali(&hitung, cara); },
                 .hasil =
                     [this](std::exception_ptr e) {
@@ -61,7 +69,10 @@ class TstHasilTakPasti : public QObject {
                                                                         : QStringLiteral("galat"));
                     },
                 .sesudah = [this] { return catat(&jejak, QStringLiteral("sesudah")); },
-                .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman, .muatTersentuh = [this] {
+                .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
+                                                  .rekaman = rekaman,
+                                                  .keadaan = keadaan,
+                                                  .muatTersentuh = [this] {
                                                       return catat(&jejak, QStringLiteral("tersentuh"));
                                                   }}};
     }
@@ -81,6 +92,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("pertama");
         QTest::addColumn<bool>("sama");
+        QTest::addColumn<bool>("rekamanSama");
         QTest::addColumn<bool>("ya");
         QTest::addColumn<QStringList>("urutanPertama");
         QTest::addColumn<bool>("ditanya");
@@ -89,21 +101,28 @@ private Q_SLOTS:
 
         const QStringList takPastiUrut{"tak pasti", "muat", "tersentuh"};
         QTest::newRow("lost answer, the same write declined")
-            << int(takPasti) << true << false << takPastiUrut << true << 1 << true;
+            << int(takPasti) << true << false << false << takPastiUrut << true << 1 << true;
         QTest::newRow("lost answer, the same write confirmed")
-            << int(takPasti) << true << true << takPastiUrut << true << 2 << false;
+            << int(takPasti) << true << false << true << takPastiUrut << true << 2 << false;
+        QTest::newRow("deadline passed, the same write declined")
+            << int(habisWaktu) << true << false << false << takPastiUrut << true << 1 << true;
         QTest::newRow("lost answer, another write goes unasked")
-            << int(takPasti) << false << false << takPastiUrut << false << 2 << true;
+            << int(takPasti) << false << false << false << takPastiUrut << false << 2 << true;
+        QTest::newRow("lost answer, another write on the same record declined")
+            << int(takPasti) << false << true << false << takPastiUrut << true << 1 << true;
+        QTest::newRow("lost answer, another write on the same record confirmed")
+            << int(takPasti) << false << true << true << takPastiUrut << true << 2 << false;
         QTest::newRow("refused connection is a plain failure")
-            << int(ditolak) << true << false << QStringList{"galat"} << false << 2 << false;
+            << int(ditolak) << true << false << false << QStringList{"galat"} << false << 2 << false;
         QTest::newRow("completed write reloads what it touched")
-            << int(berhasil) << true << false << QStringList{"ok", "muat", "tersentuh", "sesudah"} << false
-            << 2 << false;
+            << int(berhasil) << true << false << false << QStringList{"ok", "muat", "tersentuh", "sesudah"}
+            << false << 2 << false;
     }
     void kirimUlang()
     {
         QFETCH(int, pertama);
         QFETCH(bool, sama);
+        QFETCH(bool, rekamanSama);
         QFETCH(bool, ya);
         QFETCH(QStringList, urutanPertama);
         QFETCH(bool, ditanya);
@@ -118,25 +137,34 @@ private Q_SLOTS:
                                  Q_UNUSED(tombol);
                                  return jawab(&jejak, isi, ya);
                              }});
-        const bool selesai = QCoro::waitFor(p.jalankan(langkah(Kirim(pertama), kiriman)));
+        const QString rekaman = QStringLiteral("OLI-01");
+        const bool selesai = QCoro::waitFor(p.jalankan(langkah(Kirim(pertama), kiriman, rekaman)));
         QCOMPARE(selesai, pertama == berhasil);
         QCOMPARE(jejak, urutanPertama);
         QVERIFY(!p.sibuk());
-        if (pertama == takPasti) {
+        if (pertama == takPasti || pertama == habisWaktu) {
             QCOMPARE(p.takPasti(), std::optional<QString>(kiriman));
             QVERIFY2(pesan.startsWith(kiriman + QStringLiteral(" mungkin sudah tersimpan")),
                      qPrintable(pesan));
             QVERIFY(!pesan.contains(QStringLiteral("Tidak ada koneksi")));
+            // The cause in its own words.
+            QCOMPARE(pesan.contains(QStringLiteral("tidak menjawab tepat waktu")), pertama == habisWaktu);
+            QCOMPARE(pesan.contains(QStringLiteral("koneksi terputus")), pertama == takPasti);
         } else {
             QVERIFY(!p.takPasti());
         }
 
         jejak.clear();
         const QString kedua = sama ? kiriman : QStringLiteral("Penyesuaian stok OLI-02 (Keluar 1)");
-        QCoro::waitFor(p.jalankan(langkah(berhasil, kedua)));
+        QCoro::waitFor(p.jalankan(langkah(berhasil, kedua, rekamanSama || sama ? rekaman : QStringLiteral("OLI-02"))));
         QCOMPARE(jejak.value(0).startsWith(QStringLiteral("tanya: ")), ditanya);
-        if (ditanya)
+        if (ditanya) {
+            // What was sent and what the reload shows now; another write
+            // names itself too.
             QVERIFY2(jejak.value(0).contains(kiriman), qPrintable(jejak.value(0)));
+            QVERIFY2(jejak.value(0).contains(QStringLiteral("OLI-01 sekarang 15.")), qPrintable(jejak.value(0)));
+            QCOMPARE(jejak.value(0).contains(kedua), true);
+        }
         QCOMPARE(hitung, terkirim);
         QCOMPARE(p.takPasti().has_value(), tandaTersisa);
         QVERIFY(!p.sibuk());

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("galat");
         QTest::newRow("tidak ada shift") << 2 << -1 << "";
         QTest::newRow("galat layanan") << 3 << 500 << "Gangguan server.";
-        QTest::newRow("tanpa koneksi") << 3 << 0 << "Tidak ada koneksi ke server. Coba lagi.";
+        QTest::newRow("tanpa koneksi") << 3 << 0 << "Koneksi terputus sebelum server menjawab. Coba lagi sebentar.";
     }
     void tanpaShift()
     {

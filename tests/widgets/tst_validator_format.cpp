@@ -51,12 +51,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ketik");
         QTest::addColumn<QString>("tampil");
         const QString sembilan23(23, u'9');
-        QTest::newRow("ribuan, 23 sembilan") << true << sembilan23 << "999.999.999.999.999.999";
-        QTest::newRow("angka, 23 sembilan") << false << sembilan23 << "999.999.999.999.999.999";
-        QTest::newRow("ribuan, terbesar lalu 0")
-            << true << "92233720368547758070" << "9.223.372.036.854.775.807";
-        QTest::newRow("angka, terbesar lalu 0")
-            << false << "92233720368547758070" << "9.223.372.036.854.775.807";
+        QTest::newRow("ribuan, 23 sembilan") << true << sembilan23 << "999.999.999.999";
+        QTest::newRow("angka, 23 sembilan") << false << sembilan23 << "999.999.999.999";
+        QTest::newRow("ribuan, 13 digit") << true << "9223372036854" << "922.337.203.685";
+        QTest::newRow("angka, 13 digit") << false << "9223372036854" << "922.337.203.685";
     }
     void angkaTerbesar()
     {
