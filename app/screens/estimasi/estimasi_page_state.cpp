@@ -177,7 +177,16 @@ PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QStrin
             .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
                                               .rekaman = e.kode,
                                               .keadaan = keadaan,
-                                              .muatTersentuh = [this, id = e.id] { return _muatDetail(id); }}};
+                                              .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); }}};
+}
+
+QCoro::Task<void> EstimasiPageState::_muatSetelahTakPasti(qint64 id)
+{
+    // After a completed decision the page's reload brings the selection's
+    // record; after a lost answer the question names the status, so the
+    // record is awaited while it is still the one shown.
+    if (_pelaksana->takPasti() && _daftar->idTerpilih() == id)
+        co_await _muatDetail(id);
 }
 
 QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
@@ -189,7 +198,10 @@ QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString ki
         else
             _kilasan->kilas(teksSukses);
     };
-    co_return co_await _pelaksana->jalankan(_langkah(e, std::move(kiriman), std::move(permintaan), hasil));
+    // Named before awaiting: GCC 12 destroys a braced temporary of an
+    // awaited expression twice.
+    PelaksanaAksi::Langkah langkah = _langkah(e, std::move(kiriman), std::move(permintaan), hasil);
+    co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 namespace {

@@ -111,6 +111,8 @@ private:
     using Permintaan = std::function<QCoro::Task<void>()>;
 
     QCoro::Task<void> _muatDetail(qint64 id);
+    // The record's reload after a decision whose answer was lost.
+    QCoro::Task<void> _muatSetelahTakPasti(qint64 id);
     // One decision/cancel request at a time, for the estimate shown when it
     // was pressed: flashes the success text and reloads silently (the guard
     // opens after the reload), or flashes the error for 6 s. False when

@@ -14,6 +14,19 @@
 // Every task and text below is named before the co_await that takes it:
 // this compiler destroys a lambda temporary of a co_await expression twice.
 
+namespace {
+
+// The board's list, then the shown work order.
+QCoro::Task<void> muatPapanDanWo(QPointer<WoPageState> s)
+{
+    if (s)
+        co_await s->muat(true);
+    if (s)
+        co_await s->muatDetail();
+}
+
+} // namespace
+
 AksiWo::AksiWo(WoPageState* s, QWidget* konteks, std::function<std::optional<PenggunaContoh>()> pengguna, QObject* parent)
     : QObject(parent)
     , _s(s)
@@ -222,12 +235,7 @@ QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
     const bool bisaDiskon = _punya(QStringLiteral("kasir.update"));
     const bool bolehModal = _punya(QStringLiteral("payroll.read"));
     // After a lost answer the board and the record behind the editor reload.
-    dialog_ubah_item::MuatUlang muatUlang = [s]() -> QCoro::Task<void> {
-        if (s)
-            co_await s->muat(true);
-        if (s)
-            co_await s->muatDetail();
-    };
+    dialog_ubah_item::MuatUlang muatUlang = [s] { return muatPapanDanWo(s); };
     const bool tersimpan =
         co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal, muatUlang);
     if (!tersimpan || !s)
@@ -245,7 +253,7 @@ WoPageState::Aksi AksiWo::_muatDetail() const
 
 QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
 {
-    co_await _s->centang(std::move(wo), std::move(baris));
+    return _s->centang(std::move(wo), std::move(baris));
 }
 
 QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
