@@ -2,6 +2,7 @@
 
 #include "data/baca_json.h"
 #include "data/work_order.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 #include "utils/telepon.h"
@@ -187,7 +188,8 @@ DataStruk EstimasiRuvo::keStruk(const std::optional<TokoKasir>& toko, const QStr
         d.plat = plat;
     for (const ItemEstimasi& it : item) {
         d.baris.append({it.nama, it.jasa, it.qty, it.harga, it.jumlah, it.labelDiskon()});
-        (it.jasa ? d.subtotalJasa : d.subtotalPart) += it.jumlah;
+        qint64& sub = it.jasa ? d.subtotalJasa : d.subtotalPart;
+        sub = bulat::tambah(sub, it.jumlah);
     }
     d.cakupanDiskon = QStringLiteral("all");
     d.total = total;

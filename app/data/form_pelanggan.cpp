@@ -75,7 +75,16 @@ QString FormPlg::sidik() const
 
 FormKend* FormPlg::kendPilih(std::optional<qint64> kunci)
 {
-    return const_cast<FormKend*>(std::as_const(*this).kendPilih(kunci));
+    // Through the list's own non-const access, so that a list shared with a
+    // copy (the loaded original) is detached before the edit: an edit that
+    // reached the original too would leave the form clean and never saved.
+    if (kendaraan.isEmpty())
+        return nullptr;
+    if (kunci)
+        for (FormKend& k : kendaraan)
+            if (k.kunci == *kunci)
+                return &k;
+    return &kendaraan.first();
 }
 
 const FormKend* FormPlg::kendPilih(std::optional<qint64> kunci) const

@@ -1,6 +1,7 @@
 #include "data/form_wo_baru.h"
 
 #include "data/baca_json.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 
 GejalaRuvo GejalaRuvo::dariJson(const Json& j)
@@ -112,6 +113,28 @@ QList<qint64> KatalogWo::kandidatPart(const QString& teks, const QList<qint64>& 
         if ((_part.cari(id)->nama + u' ' + kodePart(id)).toLower().contains(q))
             out.append(id);
     return out;
+}
+
+qint64 KatalogWo::Total::semua() const
+{
+    return bulat::tambah(jasa, part);
+}
+
+qint64 KatalogWo::nilaiPart(qint64 id, qint64 qty) const
+{
+    const NamaHarga* p = _part.cari(id);
+    return bulat::kali(p ? p->harga : 0, qty);
+}
+
+KatalogWo::Total KatalogWo::total(const FormWo& f) const
+{
+    Total t;
+    for (const QString& kunci : f.jasaDipilih)
+        if (const NamaHarga* j = _jasa.cari(kunci))
+            t.jasa = bulat::tambah(t.jasa, j->harga);
+    for (const auto& [id, qty] : f.partDipilih)
+        t.part = bulat::tambah(t.part, nilaiPart(id, qty));
+    return t;
 }
 
 } // namespace form_wo_baru

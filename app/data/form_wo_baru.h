@@ -80,6 +80,17 @@ public:
     qint64 stok(qint64 id) const { return _stok.value(id, 0); }
     // The part's code, else "SP-" and its id.
     QString kodePart(qint64 id) const;
+    // The chosen services' and parts' sums at the prices the tables hold
+    // (price × quantity per part), held at the ends of qint64 instead of
+    // wrapping: a sum past bulat::uangMaks is seen, never negative.
+    struct Total {
+        qint64 jasa = 0;
+        qint64 part = 0;
+        qint64 semua() const;
+    };
+    Total total(const FormWo& f) const;
+    // A part line's value: price × quantity, held like the sums.
+    qint64 nilaiPart(qint64 id, qint64 qty) const;
 
     // Registers parts in the part tables, in order.
     void daftarkanPart(const QList<ItemKatalog>& items);

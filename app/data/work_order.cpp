@@ -52,7 +52,7 @@ QList<ItemWoRuvo> saring(const QList<ItemWoRuvo>& item, bool jasa)
 
 qint64 ItemWoRuvo::jumlah() const
 {
-    return bulat::utuh(static_cast<double>(harga) * qty) - diskon;
+    return bulat::kurang(bulat::utuh(static_cast<double>(harga) * qty), diskon);
 }
 
 ItemWoRuvo ItemWoRuvo::dariJson(const Json& j)
@@ -99,7 +99,7 @@ qint64 WoRuvo::total() const
 {
     qint64 t = 0;
     for (const ItemWoRuvo& i : item)
-        t += i.jumlah();
+        t = bulat::tambah(t, i.jumlah());
     return t;
 }
 

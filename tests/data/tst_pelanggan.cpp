@@ -212,6 +212,15 @@ private Q_SLOTS:
         QCOMPARE(f.sidik(), asli.sidik());
         QCOMPARE(f.kendPilih(std::nullopt)->kunci, 9);
         QCOMPARE(f.kendPilih(77)->kunci, 9);
+        // An edit through the chosen vehicle of a fresh copy (its list still
+        // shared with the original) changes the copy alone.
+        FormPlg g = asli.salin();
+        g.kendPilih(9)->model = QStringLiteral("Vario");
+        QCOMPARE(asli.kendaraan[0].model, QString());
+        QVERIFY(g.sidik() != asli.sidik());
+        FormPlg h = asli.salin();
+        h.kendPilih(std::nullopt)->dihapus = true;
+        QVERIFY(!asli.kendaraan[0].dihapus);
     }
 
     void saringIsian_data()

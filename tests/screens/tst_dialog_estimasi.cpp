@@ -151,7 +151,8 @@ private Q_SLOTS:
         klik(_jendela.get()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^hapus-"))).value(1));
         putuskan("PUT", "/estimates/912/items");
         klik(cari<Tbl>(QStringLiteral("item-simpan")));
-        QTRY_VERIFY(tampil(QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.")));
+        QTRY_VERIFY(tampil(QStringLiteral("Item EST-2411-0012 mungkin sudah tersimpan: koneksi terputus sebelum "
+                                          "server menjawab. Periksa dulu sebelum mengirim lagi agar tidak ganda.")));
         QVERIFY(cari(QStringLiteral("1-101-true-1")));
         klik(cari<Tbl>(QStringLiteral("item-batal")));
         QCOMPARE(uji::tunggu(std::move(lagi)), false);

@@ -225,15 +225,20 @@ private Q_SLOTS:
         QTRY_VERIFY(cari(QStringLiteral("2-1-false-2")));
         QCOMPARE(cariItem->teks(), QString());
 
-        // A dropped connection keeps the dialog open with every change.
+        // A lost answer keeps the dialog open with every change and says
+        // the lines may be stored; saving again asks first.
         putuskan("PUT", "/work-orders/1/items");
         simpan = cari<Tbl>(QStringLiteral("item-simpan"));
         klik(simpan);
-        QTRY_VERIFY(tampil(QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan.")));
+        QTRY_VERIFY(tampil(QStringLiteral("Item WO-2412-0031 mungkin sudah tersimpan: koneksi terputus sebelum server "
+                                          "menjawab. Periksa dulu sebelum mengirim lagi agar tidak ganda.")));
         QVERIFY(cari(QStringLiteral("2-1-false-2")));
         server->bersihkanSkrip();
         server->bersihkanLog();
+        QTRY_VERIFY(cari<Tbl>(QStringLiteral("item-simpan")) && !cari<Tbl>(QStringLiteral("item-simpan"))->param().mati);
         klik(cari<Tbl>(QStringLiteral("item-simpan")));
+        QTRY_VERIFY(cari(QStringLiteral("tombol-konfirmasi")));
+        klik(cari<Tbl>(QStringLiteral("tombol-konfirmasi")));
         QCOMPARE(uji::tunggu(std::move(tugas)), true);
         QCOMPARE(server->log().last().json(), Json::parse(R"({"lines":[
             {"type":"jasa","id":101,"qty":2.1},{"type":"part","id":1,"qty":2}]})"));

@@ -221,6 +221,7 @@ private Q_SLOTS:
         server->skrip("POST", "/estimates/909/approve",
                       Balasan::galat(422, QStringLiteral("x"), QStringLiteral("Estimasi sudah kedaluwarsa.")));
         QTRY_COMPARE(s()->daftar()->idTerpilih(), std::optional<qint64>(909));
+        QTRY_VERIFY(!s()->sibuk());
         s()->setujui(*s()->kini());
         QTRY_COMPARE(pesan(), QStringLiteral("Estimasi sudah kedaluwarsa."));
         QVERIFY(pesanGalat());

@@ -213,7 +213,7 @@ private Q_SLOTS:
             Balasan::data({{"rows", Json::array()}, {"total", 0}}));
         u->tekan(Qt::CTRL | Qt::Key_S);
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Ditambahkan: Ani Suryani"));
-        QTRY_VERIFY(u->s()->form() && u->s()->form()->id && !u->s()->kotor());
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id && !u->s()->kotor() && !u->s()->menyimpan());
         u->server->bersihkanLog();
         u->ketik(QStringLiteral("isianNama"), QStringLiteral(" Putri"));
         u->tekan(Qt::CTRL | Qt::Key_S);
@@ -365,8 +365,11 @@ private Q_SLOTS:
         u->klik(QStringLiteral("tombolHapusKend"));
         QTRY_COMPARE(u->s()->form()->jumlahTampil(), 2);
         QCOMPARE(u->w<QWidget>(QStringLiteral("kepalaDetail"))->findChildren<QWidget*>().isEmpty(), false);
-        u->ketik(QStringLiteral("isianKm"), QStringLiteral("5"));  // B 9001 SNM now selected
-        QTRY_COMPARE(u->s()->kendaraanForm()->km, QStringLiteral("1.420.005"));
+        // B 9001 SNM now selected: its last digit becomes 5.
+        u->ketik(QStringLiteral("isianKm"), QString());
+        u->tekan(Qt::Key_Backspace);
+        u->tekan(Qt::Key_5);
+        QTRY_COMPARE(u->s()->kendaraanForm()->km, QStringLiteral("142.005"));
         QVERIFY(u->w<Teks>(QStringLiteral("tandaKotor")));
         u->server->bersihkanLog();
         u->tekan(Qt::CTRL | Qt::Key_S);
@@ -378,7 +381,7 @@ private Q_SLOTS:
         QCOMPARE(tulis, (QStringList{QStringLiteral("PUT /master/customers/3"), QStringLiteral("DELETE /master/vehicles/15"),
                             QStringLiteral("PUT /master/vehicles/14")}));
         QVERIFY(!u->data().cariKendaraan(15));
-        QCOMPARE(u->data().cariKendaraan(14)->odometer, 1420005);
+        QCOMPARE(u->data().cariKendaraan(14)->odometer, 142005);
         QTRY_VERIFY(!u->s()->kotor());
     }
 

@@ -21,6 +21,7 @@
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
 
+#include "dialog_uji.h"
 #include "halaman_uji.h"
 #include "layanan_sampel.h"
 #include "klik_uji.h"
@@ -504,8 +505,9 @@ private Q_SLOTS:
             QStringLiteral("Klaim garansi: Bunyi kembali setelah 3 hari · ref WO-2412-0031 · beban Rp 45.000"));
     }
 
-    // A tick shows at once and goes to the service; when the service cannot
-    // be reached it is taken back with the reason.
+    // A tick shows at once and goes to the service; when its answer is lost
+    // the reload shows what the service holds (here: not ticked) and the
+    // next tick of that line asks first.
     void centang()
     {
         buka();
@@ -525,14 +527,21 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         klik(QStringLiteral("jasa:") + baris.nama);
         QCOMPARE(selesai(), !baris.selesai);
-        tungguPesan(QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan."),
+        const QString kiriman = QStringLiteral("Centang ") + baris.nama + QStringLiteral(" (") + wo.kode + u')';
+        tungguPesan(kiriman + QStringLiteral(" mungkin sudah tersimpan: koneksi terputus sebelum server menjawab. "
+                                             "Periksa dulu sebelum mengirim lagi agar tidak ganda."),
                     true);
         QCOMPARE(s()->kilasan()->pewaktu()->interval(), 5500);
-        QCOMPARE(selesai(), baris.selesai);
+        QTRY_COMPARE(selesai(), baris.selesai);
 
         server->bersihkanSkrip();
         server->bersihkanLog();
+        QVERIFY(uji::tungguMenganggur());
         klik(QStringLiteral("jasa:") + baris.nama);
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi"))) != nullptr);
+        QVERIFY2(tanya->teks().startsWith(kiriman + QStringLiteral(" mungkin sudah tersimpan")), qPrintable(tanya->teks()));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
         QTRY_COMPARE(hitung("POST", jalur), 1);
         // The service's own record now holds the tick, once the reload
         // that follows the tick (list, then the selection's detail) is in;

@@ -283,7 +283,8 @@ private Q_SLOTS:
         uji::tunggu(s.muat(true));
         QCOMPARE(idBaris(s), awal);
         QVERIFY(!s.daftar()->galat());
-        // A shown one keeps the rows and says why.
+        // A shown one keeps the rows and says why: the request went out and
+        // the connection dropped before the answer.
         putuskan("GET", "/work-orders?page=1&page_size=25");
         uji::tunggu(s.muat());
         QCOMPARE(s.daftar()->galat(),
@@ -302,11 +303,16 @@ private Q_SLOTS:
         lambat.tundaMs = 300;
         server->skrip("POST", "/work-orders/6/advance", lambat);
         server->bersihkanLog();
-        auto pertama = s.aksi([] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
+        WoRuvo wo;
+        wo.id = 6;
+        wo.kode = QStringLiteral("WO-2412-0036");
+        auto pertama = s.aksi(wo, QStringLiteral("→ Dikerjakan WO-2412-0036"),
+                              [] { return kirimPost(QStringLiteral("/work-orders/6/advance")); },
                                QStringLiteral("WO-2412-0036 dikerjakan"));
         QVERIFY(s.sibuk());
         QVERIFY(!uji::tunggu(
-            s.aksi([] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
+            s.aksi(wo, QStringLiteral("Tunggu Part WO-2412-0036"),
+                   [] { return kirimPost(QStringLiteral("/work-orders/6/hold")); }, QStringLiteral("x"))));
         QCOMPARE(s.kilasan()->pesan(), QString());
         QVERIFY(uji::tunggu(std::move(pertama)));
         QVERIFY(!s.sibuk());
@@ -317,11 +323,13 @@ private Q_SLOTS:
         putuskan("POST", "/work-orders/6/cancel");
         server->bersihkanLog();
         QVERIFY(!uji::tunggu(
-            s.aksi([] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
+            s.aksi(wo, QStringLiteral("Pembatalan WO-2412-0036"),
+                   [] { return kirimPost(QStringLiteral("/work-orders/6/cancel")); }, QStringLiteral("x"))));
         QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
         // Sent and unanswered: it may have been carried out.
         QCOMPARE(Kilasan::teksTampil(s.kilasan()->pesan()),
-                 QStringLiteral("Koneksi terputus sebelum server menjawab. Data mungkin sudah tersimpan."));
+                 QStringLiteral("Pembatalan WO-2412-0036 mungkin sudah tersimpan: koneksi terputus sebelum server "
+                                "menjawab. Periksa dulu sebelum mengirim lagi agar tidak ganda."));
         QCOMPARE(s.kilasan()->pewaktu()->interval(), 5500);
         QCOMPARE(server->hitung("GET", "/work-orders"), 1);
         QVERIFY(!s.sibuk());
@@ -412,8 +420,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("galat");
         QTest::newRow("tanpa jawaban")
             << true
-            << "WO baru B 1 mungkin sudah tersimpan: koneksi terputus sebelum server "
-               "menjawab. Periksa dulu sebelum mengirim lagi agar tidak ganda.";
+            << "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar tidak "
+               "ganda.";
         QTest::newRow("ditolak") << false << "Kendaraan diblokir.";
     }
     void formGagal()

@@ -70,6 +70,10 @@ struct Jalur {
     // Checked in place of the retry's question; the line (when `pesan` is
     // given) as usual, and nothing sent again.
     std::function<bool()> tanpaUlang{};
+    // The start of the page's line when the page keeps a sentence of its
+    // own for a lost answer (empty: the kiriman and "mungkin sudah
+    // tersimpan"); the question before the resend still names the kiriman.
+    QString awalPesan{};
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -146,11 +150,12 @@ public:
             QVERIFY(!pertanyaan());
             return;
         }
+        const QString awal = j.awalPesan.isEmpty() ? j.kiriman + QLatin1Char(' ') + mungkin : j.awalPesan;
         if (j.tanpaUlang) {
             QTRY_VERIFY(j.tampilTersimpan());
             QVERIFY(uji::tungguMenganggur());
             if (j.pesan)
-                QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+                QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
             server->bersihkanGangguan();
             QVERIFY(j.tanpaUlang());
             QVERIFY(uji::tungguMenganggur());
@@ -159,7 +164,7 @@ public:
             QVERIFY(j.tampilTersimpan());
             return;
         }
-        QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+        QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
         QCOMPARE(hitung(j.method, j.path), 1);
         // The reload shows what the service stored.
         QTRY_VERIFY(j.tampilTersimpan());

@@ -11,6 +11,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/detail_atau_form.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
 #include "widgets/panel.h"
 #include "widgets/segar_saat_tampil.h"
@@ -25,6 +26,7 @@ BookingPageState::Opsi opsiState(QWidget* page, const BookingPage::Opsi& o)
 {
     BookingPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
     s.tundaPlat = o.tundaPlat;
+    s.tanyaUlang = dialog_pembelian::penanyaBahaya(page);
     return s;
 }
 

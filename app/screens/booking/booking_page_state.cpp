@@ -72,7 +72,7 @@ qint64 BookingPageState::hitungTab(const std::optional<StatusBooking>& status, c
 }
 
 BookingPageState::BookingPageState(Opsi opsi, QObject* parent)
-    : HalamanBerform([this](bool diam) { return muat(diam); }, {}, parent), _opsi(std::move(opsi)),
+    : HalamanBerform([this](bool diam) { return muat(diam); }, opsi.tanyaUlang, parent), _opsi(std::move(opsi)),
       _cariPlat(this, _opsi.tundaPlat, wo_api::cariKendaraan, [this] { _platBerubah(); }, catatan::booking,
                 {.minimum = 3, .buangTiapKetik = true}),
       _daftar(new DaftarBaris<BookingRuvo>(_opsiDaftar(_opsi.tundaCari, catatan::booking), this))
@@ -208,9 +208,27 @@ QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBookin
             _kilasan->kilas(booking.kode + u' ' + status_booking::label(status).toLower());
         Q_EMIT keadaanBerubah();
     };
+    // The request names the status asked for; after a lost answer the
+    // reload shows it, and the next write on this booking asks first.
+    const QString kiriman = (status == StatusBooking::batal ? QStringLiteral("Pembatalan ")
+                                                            : status_booking::label(status) + u' ') +
+                            booking.kode;
     PelaksanaAksi::Langkah langkah{
-        .kirim = [id = booking.id, status] { return booking_api::ubahStatusBooking(id, status); }, .hasil = hasil};
+        .kirim = [id = booking.id, status] { return booking_api::ubahStatusBooking(id, status); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = kiriman,
+            .rekaman = booking.kode,
+            .keadaan = [this, id = booking.id, kode = booking.kode] { return _keadaan(id, kode); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
+{
+    for (const BookingRuvo& b : _daftar->baris())
+        if (b.id == id)
+            return kode + QStringLiteral(" sekarang ") + status_booking::label(b.status) + u'.';
+    return kode + QStringLiteral(" tidak tampil lagi di daftar ini.");
 }
 
 void BookingPageState::klikBatalkan(const BookingRuvo& booking)
@@ -415,6 +433,14 @@ QCoro::Task<void> BookingPageState::simpan()
         _menyimpan = false;
         if (gagal) {
             _kilasan->kilas(galat_halaman::teks(gagal), true, msGalat);
+            // A new booking that may be stored shows in the reloaded list
+            // where a stored one goes; the form stays for the user to check.
+            if (!form.asli && PelaksanaAksi::hasilTakPasti(gagal)) {
+                _statusFilter = StatusBooking::terjadwal;
+                _rentangKode = QStringLiteral("semua");
+                _daftar->keHalamanPertama();
+                Q_EMIT keadaanBerubah();
+            }
             Q_EMIT isiFormBerubah();
             return;
         }
@@ -436,10 +462,17 @@ QCoro::Task<void> BookingPageState::simpan()
     };
     // The save ends once the list shows the booking saved (a new one
     // selected), so that a second press finds the page as it now is.
-    PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); }, .hasil = hasil};
+    PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + form.plat.trimmed()};
+    if (form.asli)
+        tanpaId = {.kiriman = QStringLiteral("Jadwal ") + form.asli->kode,
+                   .rekaman = form.asli->kode,
+                   .keadaan = [this, id = form.asli->id, k = form.asli->kode] { return _keadaan(id, k); }};
+    PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); },
+                                   .hasil = hasil,
+                                   .tanpaId = std::move(tanpaId)};
     if (!form.asli)
         langkah.sesudah = [this] { return _pilihBaru(); };
-    co_await _pelaksana->jalankan(std::move(langkah));
+    co_await _jalankanSimpan(std::move(langkah));
 }
 
 QCoro::Task<void> BookingPageState::_pilihBaru()

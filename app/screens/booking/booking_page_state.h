@@ -36,6 +36,9 @@ class BookingPageState : public HalamanBerform {
 public:
     struct Opsi : OpsiHalaman {
         std::chrono::milliseconds tundaPlat{300};
+        // Asked before a write whose answer was lost goes again, or before
+        // another write on that booking (none: it is not sent).
+        PelaksanaAksi::Tanya tanyaUlang{};
     };
     using Rentang = std::pair<std::optional<QDateTime>, std::optional<QDateTime>>;
 
@@ -126,6 +129,8 @@ private:
     void _platBerubah();
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
+    // "<kode> sekarang <status>." of the booking as the list shows it now.
+    QString _keadaan(qint64 id, const QString& kode) const;
     void _bukaForm(FormBk form);
 
     Opsi _opsi;

@@ -4,10 +4,11 @@
 
 namespace dialog_ubah_item_estimasi {
 
-QCoro::Task<bool> tampilkanDialogUbahItemEstimasi(QWidget* konteks, EstimasiRuvo estimasi, bool bolehModal)
+QCoro::Task<bool> tampilkanDialogUbahItemEstimasi(QWidget* konteks, EstimasiRuvo estimasi, bool bolehModal,
+                                                  std::function<QCoro::Task<void>()> muatUlang)
 {
     co_return co_await dialog_ubah_item::tampilkan(konteks, SumberUbahItem::dariEstimasi(estimasi), false,
-                                                   bolehModal);
+                                                   bolehModal, std::move(muatUlang));
 }
 
 } // namespace dialog_ubah_item_estimasi

@@ -6,10 +6,14 @@
 
 #include <QCoroTask>
 
+#include <functional>
+
 namespace dialog_ubah_item_estimasi {
 
 // True when the lines were saved; false for "Batal" or Esc. bolehModal lets
 // the manual-item dialog take cost and commission.
-QCoro::Task<bool> tampilkanDialogUbahItemEstimasi(QWidget* konteks, EstimasiRuvo estimasi, bool bolehModal);
+// muatUlang: the opener's reload after a save whose answer was lost.
+QCoro::Task<bool> tampilkanDialogUbahItemEstimasi(QWidget* konteks, EstimasiRuvo estimasi, bool bolehModal,
+                                                  std::function<QCoro::Task<void>()> muatUlang = {});
 
 } // namespace dialog_ubah_item_estimasi

@@ -10,6 +10,7 @@
 #include "services/tautan_ui.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
 #include "widgets/kit.h"
 #include "widgets/ringkas.h"
@@ -24,6 +25,7 @@ EstimasiPageState::Opsi opsiStateEstimasiPage(QWidget* page, const EstimasiPage:
 {
     EstimasiPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
     s.pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem();
+    s.tanya = dialog_pembelian::penanyaBahaya(page);
     return s;
 }
 

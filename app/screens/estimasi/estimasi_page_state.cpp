@@ -33,7 +33,7 @@ const QList<std::pair<QString, std::optional<StatusEstimasi>>>& EstimasiPageStat
 
 EstimasiPageState::EstimasiPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanya}, this)),
       _daftar(new DaftarBaris<EstimasiRuvo>({.halamanMaks = muat_halaman::halamanMaks,
                                              .teksNol = QStringLiteral("0–0 dari 0"),
                                              .tundaCari = _opsi.tundaCari,
@@ -164,7 +164,34 @@ bool EstimasiPageState::sibuk() const
     return _pelaksana->sibuk();
 }
 
-QCoro::Task<bool> EstimasiPageState::_jalankan(Permintaan permintaan, QString teksSukses)
+PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
+                                                 std::function<void(std::exception_ptr)> hasil)
+{
+    const auto keadaan = [this, id = e.id, kode = e.kode] {
+        const std::optional<EstimasiRuvo> k = kini();
+        if (!k || k->id != id)
+            return kode + QStringLiteral(" tidak tampil lagi di daftar ini.");
+        return kode + QStringLiteral(" sekarang ") + k->status.label() + u'.';
+    };
+    return {.kirim = std::move(permintaan),
+            .hasil = std::move(hasil),
+            .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
+                                              .rekaman = e.kode,
+                                              .keadaan = keadaan,
+                                              .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); }}};
+}
+
+QCoro::Task<void> EstimasiPageState::_muatSetelahTakPasti(qint64 id)
+{
+    // After a completed decision the page's reload brings the selection's
+    // record; after a lost answer the question names the status, so the
+    // record is awaited while it is still the one shown.
+    if (_pelaksana->takPasti() && _daftar->idTerpilih() == id)
+        co_await _muatDetail(id);
+}
+
+QCoro::Task<bool> EstimasiPageState::_jalankan(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
+                                               QString teksSukses)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
@@ -172,7 +199,9 @@ QCoro::Task<bool> EstimasiPageState::_jalankan(Permintaan permintaan, QString te
         else
             _kilasan->kilas(teksSukses);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = std::move(permintaan), .hasil = hasil};
+    // Named before awaiting: GCC 12 destroys a braced temporary of an
+    // awaited expression twice.
+    PelaksanaAksi::Langkah langkah = _langkah(e, std::move(kiriman), std::move(permintaan), hasil);
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -192,7 +221,8 @@ QCoro::Task<void> EstimasiPageState::setujui(EstimasiRuvo e)
 {
     Permintaan kerja = [id = e.id] { return mintaSetujui(id); };
     QString teks = e.kode + QStringLiteral(" ditandai disetujui pelanggan");
-    co_await _jalankan(std::move(kerja), std::move(teks));
+    QString kiriman = QStringLiteral("Persetujuan ") + e.kode;
+    co_await _jalankan(e, std::move(kiriman), std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::tolak(EstimasiRuvo e, QString alasan)
@@ -201,14 +231,16 @@ QCoro::Task<void> EstimasiPageState::tolak(EstimasiRuvo e, QString alasan)
     // awaited expression twice, and this closure holds a QString.
     Permintaan kerja = [id = e.id, alasan] { return mintaTolak(id, alasan); };
     QString teks = e.kode + QStringLiteral(" ditandai ditolak");
-    co_await _jalankan(std::move(kerja), std::move(teks));
+    QString kiriman = QStringLiteral("Penolakan ") + e.kode;
+    co_await _jalankan(e, std::move(kiriman), std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::batalkan(EstimasiRuvo e)
 {
     Permintaan kerja = [id = e.id] { return mintaBatalkan(id); };
     QString teks = e.kode + QStringLiteral(" dibatalkan");
-    co_await _jalankan(std::move(kerja), std::move(teks));
+    QString kiriman = QStringLiteral("Pembatalan ") + e.kode;
+    co_await _jalankan(e, std::move(kiriman), std::move(kerja), std::move(teks));
 }
 
 QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
@@ -220,7 +252,8 @@ QCoro::Task<void> EstimasiPageState::jadikanWo(EstimasiRuvo e)
         else
             _kilasan->kilas(kode + QStringLiteral(" dijadikan ") + wo->kode, false, 5000);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id = e.id, wo] { return mintaJadikanWo(id, wo); }, .hasil = hasil};
+    PelaksanaAksi::Langkah langkah = _langkah(e, QStringLiteral("Jadikan WO ") + e.kode,
+                                              [id = e.id, wo] { return mintaJadikanWo(id, wo); }, hasil);
     QPointer<EstimasiPageState> diri(this);
     if (!co_await _pelaksana->jalankan(std::move(langkah)) || !diri)
         co_return;

@@ -18,6 +18,8 @@
 #include "ui_state/muat_rincian.h"
 #include "ui_state/opsi_halaman.h"
 
+#include "ui_state/pelaksana_aksi.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
@@ -37,6 +39,9 @@ class EstimasiPageState : public QObject {
 public:
     struct Opsi : OpsiHalaman {
         PembukaTautan* pembuka = nullptr;
+        // Asked before a decision whose answer was lost goes again, or
+        // before another one on that estimate (none: it is not sent).
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
     // How far the selected estimate's full record (with its lines) got.
     enum class Rincian { memuat, termuat, gagal };
@@ -106,11 +111,18 @@ private:
     using Permintaan = std::function<QCoro::Task<void>()>;
 
     QCoro::Task<void> _muatDetail(qint64 id);
+    // The record's reload after a decision whose answer was lost.
+    QCoro::Task<void> _muatSetelahTakPasti(qint64 id);
     // One decision/cancel request at a time, for the estimate shown when it
     // was pressed: flashes the success text and reloads silently (the guard
     // opens after the reload), or flashes the error for 6 s. False when
-    // refused or failed.
-    QCoro::Task<bool> _jalankan(Permintaan permintaan, QString teksSukses);
+    // refused or failed. `kiriman` names what it sends: a lost answer
+    // reloads the list and the record, and the next decision on that
+    // estimate asks first, naming it and the status the reload shows.
+    QCoro::Task<bool> _jalankan(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan, QString teksSukses);
+    // The decision's step under the page's guard, with its lost-answer road.
+    PelaksanaAksi::Langkah _langkah(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
+                                    std::function<void(std::exception_ptr)> hasil);
     // Listener of estimasi_api::estimasiBaru.
     void _saatEstimasiBaru();
 

@@ -273,11 +273,25 @@ QCoro::Task<void> PanelDetailEstimasi::batalkan(EstimasiRuvo e)
         co_await _s->batalkan(e);
 }
 
+namespace {
+
+QCoro::Task<void> muatDaftarEstimasi(QPointer<EstimasiPageState> s)
+{
+    if (s)
+        co_await s->muat(true);
+}
+
+} // namespace
+
 QCoro::Task<void> PanelDetailEstimasi::ubahItem(EstimasiRuvo e)
 {
     QPointer<PanelDetailEstimasi> diri(this);
+    // After a lost answer the list and the record behind the editor reload.
+    std::function<QCoro::Task<void>()> muatUlang = [s = QPointer<EstimasiPageState>(_s)] {
+        return muatDaftarEstimasi(s);
+    };
     const bool disimpan =
-        co_await dialog_ubah_item_estimasi::tampilkanDialogUbahItemEstimasi(this, e, _s->bolehModal());
+        co_await dialog_ubah_item_estimasi::tampilkanDialogUbahItemEstimasi(this, e, _s->bolehModal(), muatUlang);
     if (diri && disimpan)
         _s->itemDiperbarui(e);
 }

@@ -3,6 +3,7 @@
 #include "data/aturan_detail.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
 #include "theme/warna_tetap.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/baris_pilih.h"
@@ -280,9 +281,12 @@ QWidget* PanelDetailPelanggan::_bangunEditor()
          .gaya = kit::mono(12)});
     _tahun->setObjectName(QStringLiteral("isianTahun"));
     _jenisKend = new Segmen<QString>({});
+    // Kilometres stop at 999.999: a digit past it is refused, never read as 0.
     _km = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
                      .gaya = kit::mono(12),
-                     .rata = Qt::AlignRight});
+                     .rata = Qt::AlignRight,
+                     .angka = true,
+                     .maks = bulat::jumlahMaks});
     _km->setObjectName(QStringLiteral("isianKm"));
     _catatanKend = new Isian({.saatUbah = k([](FormKend& v, const QString& t) { v.catatan = t; })});
     _catatanKend->setObjectName(QStringLiteral("isianCatatanKend"));
@@ -423,7 +427,9 @@ void PanelDetailPelanggan::_segarkanIsian()
         {.teks = k->km,
          .saatUbah = setK([](FormKend& v, const QString& t) { v.km = form_pelanggan::saringKm(t); }),
          .gaya = kit::mono(12),
-         .rata = Qt::AlignRight});
+         .rata = Qt::AlignRight,
+         .angka = true,
+         .maks = bulat::jumlahMaks});
     isi(_catatanKend,
         {.teks = k->catatan, .saatUbah = setK([](FormKend& v, const QString& t) { v.catatan = t; })});
     _jenisKend->atur({.pilihan = {{QStringLiteral("motor"), QStringLiteral("Motor")},

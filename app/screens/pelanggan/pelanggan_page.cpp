@@ -10,6 +10,7 @@
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/isian.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
@@ -30,6 +31,7 @@ PelangganPageState::Opsi opsiStatePelangganPage(QWidget* page, const PelangganPa
 {
     PelangganPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
     s.pembuka = o.pembuka ? o.pembuka : &tautan_ui::pembukaSistem();
+    s.tanyaUlang = dialog_pembelian::penanyaBahaya(page);
     return s;
 }
 

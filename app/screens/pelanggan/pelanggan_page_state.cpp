@@ -31,7 +31,7 @@ QStringList PelangganPageState::pilihanSaring(Mode mode)
 
 PelangganPageState::PelangganPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }}, this)),
+      _pelaksana(new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .tanya = _opsi.tanyaUlang}, this)),
       _daftarPlg(new DaftarBaris<PelangganRuvo>(
           {.tundaCari = _opsi.tundaCari, .kategori = catatan::pelanggan}, this)),
       _daftarKend(new DaftarBaris<KendaraanRuvo>(

@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Kilasan;
@@ -33,6 +34,9 @@ class PelangganPageState : public QObject {
 public:
     struct Opsi : OpsiHalaman {
         PembukaTautan* pembuka = nullptr;
+        // Asked before a write whose answer was lost goes again, or before
+        // another write on that customer (none: it is not sent).
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanyaUlang{};
     };
     enum class Mode { pelanggan, kendaraan };
 
@@ -147,7 +151,15 @@ private:
     QCoro::Task<void> _muatTipe();
     QCoro::Task<void> _muatKpiLain();
     FormKend _kendBaru();
+    // How far a save got: the customer's id once stored, and whether the
+    // vehicles' requests had begun.
+    struct KemajuanSimpanPlg {
+        qint64 id = 0;
+        bool tahapKendaraan = false;
+    };
+    // The save through the page's runner; its requests are _kirimSimpan's.
     QCoro::Task<void> _simpanLangkah(bool baru);
+    QCoro::Task<void> _kirimSimpan(FormPlg f, std::shared_ptr<KemajuanSimpanPlg> maju);
     QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon);
     // After a status switch: the customer shown again from the reloaded list.
     QCoro::Task<void> _pilihLagi(qint64 id);

@@ -215,108 +215,132 @@ QCoro::Task<void> PelangganPageState::simpan()
     co_await _simpanLangkah(_baru);
 }
 
-QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
+QCoro::Task<void> PelangganPageState::_kirimSimpan(FormPlg f, std::shared_ptr<KemajuanSimpanPlg> maju)
 {
     QPointer<PelangganPageState> self(this);
-    bool tahapKendaraan = false;
-    std::exception_ptr galat;
-    const FormPlg f = *_form;
-    qint64 id = 0;
-    try {
-        if (f.id && _sidikTersimpan == f.sidikPelanggan()) {
-            id = *f.id;
-        } else {
-            pelanggan_api::OpsiSimpanPelanggan o;
-            o.id = f.id;
-            o.jenis = f.jenis;
-            o.alamat = f.alamat;
-            o.catatan = f.catatan;
-            id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
+    qint64& id = maju->id;
+    if (f.id && _sidikTersimpan == f.sidikPelanggan()) {
+        id = *f.id;
+    } else {
+        pelanggan_api::OpsiSimpanPelanggan o;
+        o.id = f.id;
+        o.jenis = f.jenis;
+        o.alamat = f.alamat;
+        o.catatan = f.catatan;
+        id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
+        if (self && _form) {
+            _form->id = id;
+            _sidikTersimpan = f.sidikPelanggan();
+            if (!_asli) {
+                _asli = f.salin();
+                _asli->id = id;
+                _asli->kendaraan.clear();
+            }
+        }
+    }
+    maju->tahapKendaraan = true;
+    const QList<FormKend> dasar = self && _asli ? _asli->kendaraan : QList<FormKend>();
+    for (const FormKend& k : f.kendaraan) {
+        if (k.dihapus) {
+            if (!k.id)
+                continue;
+            co_await pelanggan_api::hapusKendaraan(*k.id);
             if (self && _form) {
-                _form->id = id;
-                _sidikTersimpan = f.sidikPelanggan();
-                if (!_asli) {
-                    _asli = f.salin();
-                    _asli->id = id;
-                    _asli->kendaraan.clear();
-                }
+                _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
+                if (_asli)
+                    _asli->kendaraan.removeIf([&k](const FormKend& v) { return v.id == k.id; });
             }
+            continue;
         }
-        tahapKendaraan = true;
-        const QList<FormKend> dasar = self && _asli ? _asli->kendaraan : QList<FormKend>();
-        for (const FormKend& k : f.kendaraan) {
-            if (k.dihapus) {
-                if (!k.id)
-                    continue;
-                co_await pelanggan_api::hapusKendaraan(*k.id);
-                if (self && _form) {
-                    _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
-                    if (_asli)
-                        _asli->kendaraan.removeIf([&k](const FormKend& v) { return v.id == k.id; });
-                }
-                continue;
-            }
-            if (k.kosong())
-                continue;
-            if (k.id && std::any_of(dasar.begin(), dasar.end(), [&k](const FormKend& v) {
-                    return v.id == k.id && v.sidik() == k.sidik();
-                }))
-                continue;
-            pelanggan_api::DataKendaraan d;
-            d.id = k.id;
-            d.pelangganId = id;
-            d.plat = k.plat;
-            d.mobil = k.mobil;
-            d.merek = k.merek;
-            d.model = k.model;
-            d.tahun = k.tahunAngka();
-            d.odometer = format::digit(k.km);
-            d.catatan = k.catatan;
-            const Json jawab = co_await pelanggan_api::simpanKendaraan(d);
-            if (!self || !_form)
-                continue;
-            FormKend tersimpan = k;
-            tersimpan.id = k.id ? k.id : pelanggan_api::idDariBalasan(jawab);
-            for (FormKend& v : _form->kendaraan)
-                if (v.kunci == k.kunci)
-                    v.id = tersimpan.id;
-            if (_asli && tersimpan.id) {
-                _asli->kendaraan.removeIf([&](const FormKend& v) { return v.id == tersimpan.id; });
-                _asli->kendaraan.append(tersimpan);
-            }
+        if (k.kosong())
+            continue;
+        if (k.id && std::any_of(dasar.begin(), dasar.end(),
+                                [&k](const FormKend& v) { return v.id == k.id && v.sidik() == k.sidik(); }))
+            continue;
+        pelanggan_api::DataKendaraan d;
+        d.id = k.id;
+        d.pelangganId = id;
+        d.plat = k.plat;
+        d.mobil = k.mobil;
+        d.merek = k.merek;
+        d.model = k.model;
+        d.tahun = k.tahunAngka();
+        d.odometer = format::digit(k.km);
+        d.catatan = k.catatan;
+        const Json jawab = co_await pelanggan_api::simpanKendaraan(d);
+        if (!self || !_form)
+            continue;
+        FormKend tersimpan = k;
+        tersimpan.id = k.id ? k.id : pelanggan_api::idDariBalasan(jawab);
+        for (FormKend& v : _form->kendaraan)
+            if (v.kunci == k.kunci)
+                v.id = tersimpan.id;
+        if (_asli && tersimpan.id) {
+            _asli->kendaraan.removeIf([&](const FormKend& v) { return v.id == tersimpan.id; });
+            _asli->kendaraan.append(tersimpan);
         }
-    } catch (...) {
-        galat = std::current_exception();
     }
-    if (galat) {
-        if (!self)
-            co_return;
-        _menyimpan = false;
-        const QString teks = galat_halaman::teks(galat);
-        _kilasan->kilas(
-            tahapKendaraan ? QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks : teks,
-            true, 7000);
+}
+
+QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
+{
+    const FormPlg f = *_form;
+    auto maju = std::make_shared<KemajuanSimpanPlg>();
+    const auto hasil = [this, baru, f, maju](std::exception_ptr galat) {
+        if (galat) {
+            _menyimpan = false;
+            const QString teks = galat_halaman::teks(galat);
+            // A lost answer names the whole save; a refusal among the
+            // vehicles says the customer itself was stored.
+            const bool sebagian = maju->tahapKendaraan && !PelaksanaAksi::hasilTakPasti(galat);
+            _kilasan->kilas(sebagian ? QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks : teks,
+                            true, 7000);
+            _kabarDetail();
+            if (sebagian && baru)
+                muat(true);
+            return;
+        }
+        _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) + QStringLiteral(": ") +
+                        f.nama.trimmed());
+        // The save ends (menyimpan() false) once the reload below is in.
+        _baru = false;
+        _plgId = maju->id;
+        _sidikTersimpan.reset();
+        if (_form) {
+            // Kept even when the customer cannot be found again below, so that
+            // the next save updates this customer instead of adding another.
+            _form->id = maju->id;
+            _asli = _form->salin();
+        }
         _kabarDetail();
-        if (tahapKendaraan && baru)
-            co_await muat(true);
-        co_return;
+    };
+    const QString nama = f.nama.trimmed();
+    PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Pelanggan baru ") + nama};
+    if (!baru) {
+        const qint64 id = f.id.value_or(0);
+        tanpaId = {.kiriman = QStringLiteral("Perubahan pelanggan ") + nama,
+                   .rekaman = f.kode,
+                   .keadaan = [this, id, nama] {
+                       const PelangganRuvo* p = _barisPelanggan(id);
+                       if (!p)
+                           return QString();
+                       return nama + (p->aktif ? QStringLiteral(" sekarang tampil aktif.")
+                                               : QStringLiteral(" sekarang tampil nonaktif."));
+                   }};
     }
-    if (!self)
-        co_return;
-    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) +
-                    QStringLiteral(": ") + f.nama.trimmed());
-    _menyimpan = false;
-    _baru = false;
-    _plgId = id;
-    _sidikTersimpan.reset();
-    if (_form) {
-        // Kept even when the customer cannot be found again below, so that
-        // the next save updates this customer instead of adding another.
-        _form->id = id;
-        _asli = _form->salin();
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [this, f, maju] { return _kirimSimpan(f, maju); },
+        .hasil = hasil,
+        // The saved customer shown again as the reloaded list has it.
+        .sesudah = [this, maju, telepon = f.telepon] { return _pilihSetelahSimpan(maju->id, telepon); },
+        .tanpaId = std::move(tanpaId)};
+    const QPointer<PelangganPageState> self(this);
+    co_await _pelaksana->jalankan(std::move(langkah));
+    // Done, or declined to send again.
+    if (self && _menyimpan) {
+        _menyimpan = false;
+        _kabarDetail();
     }
-    _kabarDetail();
-    co_await _pilihSetelahSimpan(id, f.telepon);
 }
 
 QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString telepon)
@@ -414,9 +438,24 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         }
         _kabarDetail();
     };
-    PelaksanaAksi::Langkah langkah{.kirim = [id, aktif] { return kirimUbahStatus(id, aktif); },
-                                   .hasil = hasil,
-                                   .sesudah = [this, id] { return _pilihLagi(id); }};
+    // The service flips the status it holds: after a lost answer the
+    // customer shows as the reload has it, and the next switch (or save) of
+    // this customer asks first, naming what was sent and what shows now.
+    const QString nama = _form->nama.trimmed();
+    const auto keadaan = [this, id, nama] {
+        const PelangganRuvo* p = _barisPelanggan(id);
+        if (!p)
+            return QString();
+        return nama + (p->aktif ? QStringLiteral(" sekarang tampil aktif.") : QStringLiteral(" sekarang tampil nonaktif."));
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [id, aktif] { return kirimUbahStatus(id, aktif); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = (_form->aktif ? QStringLiteral("Penonaktifan ") : QStringLiteral("Pengaktifan ")) + nama,
+            .rekaman = _form->kode,
+            .keadaan = keadaan,
+            .muatTersentuh = [this, id] { return _pilihLagi(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -5,17 +5,27 @@
 #include "screens/wo/dialog_ubah_item.h"
 #include "screens/wo/wo_page_state.h"
 #include "services/cetak_wo_layanan.h"
-#include "services/galat_halaman.h"
 #include "services/wo_api.h"
 #include "ui_state/kilasan.h"
-#include "utils/catatan.h"
 #include "utils/format.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 // Every task and text below is named before the co_await that takes it:
 // this compiler destroys a lambda temporary of a co_await expression twice.
+
+namespace {
+
+// The board's list, then the shown work order.
+QCoro::Task<void> muatPapanDanWo(QPointer<WoPageState> s)
+{
+    if (s)
+        co_await s->muat(true);
+    if (s)
+        co_await s->muatDetail();
+}
+
+} // namespace
 
 AksiWo::AksiWo(WoPageState* s, QWidget* konteks, std::function<std::optional<PenggunaContoh>()> pengguna, QObject* parent)
     : QObject(parent)
@@ -53,7 +63,8 @@ QCoro::Task<void> AksiWo::mulai(WoRuvo wo)
     }
     WoPageState::Aksi tugas = [wo, mekanik]() { return wo_api::mulaiKerjaWo(wo, mekanik); };
     const QString sukses = wo.kode + QStringLiteral(" mulai dikerjakan");
-    co_await _s->aksi(std::move(tugas), sukses);
+    const QString kiriman = QStringLiteral("Mulai Kerja ") + wo.kode;
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
@@ -71,7 +82,8 @@ QCoro::Task<void> AksiWo::tungguPart(WoRuvo wo)
         co_return;
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::tungguPartWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" menunggu part");
-    co_await _s->aksi(std::move(tugas), sukses);
+    const QString kiriman = QStringLiteral("Tunggu Part ") + wo.kode;
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::maju(WoRuvo wo)
@@ -81,7 +93,11 @@ QCoro::Task<void> AksiWo::maju(WoRuvo wo)
     const bool keSelesai = wo.tahapWo() == TahapWoRuvo::work;
     WoPageState::Aksi tugas = [id = wo.id]() { return wo_api::majuTahapWo(id); };
     const QString sukses = wo.kode + (keSelesai ? QStringLiteral(" siap dibayar") : QStringLiteral(" dikerjakan lagi"));
-    co_await _s->aksi(std::move(tugas), sukses);
+    // The service picks the next stage from the one it holds: after a lost
+    // answer the other step (the reload's button) is a different write on
+    // this work order and asks first, naming the stage the reload shows.
+    const QString kiriman = (keSelesai ? QStringLiteral("→ Selesai ") : QStringLiteral("→ Dikerjakan ")) + wo.kode;
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
@@ -102,7 +118,8 @@ QCoro::Task<void> AksiWo::selesaikanKlaim(WoRuvo wo)
         *beban = co_await wo_api::selesaikanKlaimGaransiWo(id);
     };
     const QString sukses = QStringLiteral("Klaim garansi ") + wo.kode + QStringLiteral(" selesai");
-    const bool ok = co_await _s->aksi(std::move(tugas), sukses);
+    const QString kiriman = QStringLiteral("Penyelesaian klaim ") + wo.kode;
+    const bool ok = co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
     if (ok && s)
         s->kilasan()->kilas(sukses + QStringLiteral(" · beban ") + format::rp(double(*beban)), false, 6000);
 }
@@ -122,7 +139,8 @@ QCoro::Task<void> AksiWo::batalkan(WoRuvo wo)
         co_return;
     WoPageState::Aksi tugas = [id = wo.id, teks = *alasan]() { return wo_api::batalkanWo(id, teks); };
     const QString sukses = wo.kode + QStringLiteral(" dibatalkan");
-    co_await _s->aksi(std::move(tugas), sukses);
+    const QString kiriman = QStringLiteral("Pembatalan ") + wo.kode;
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses);
 }
 
 QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
@@ -144,8 +162,9 @@ QCoro::Task<void> AksiWo::gantiMekanik(WoRuvo wo)
     }
     WoPageState::Aksi tugas = [id = wo.id, mid = m->id]() { return wo_api::tugaskanMekanikWo(id, mid); };
     const QString sukses = wo.kode + QStringLiteral(" dikerjakan ") + m->nama;
+    const QString kiriman = QStringLiteral("Mekanik ") + wo.kode + QStringLiteral(" (") + m->nama + u')';
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
 }
 
 void AksiWo::keKasir(const WoRuvo& wo)
@@ -187,8 +206,9 @@ QCoro::Task<void> AksiWo::ubahKm(WoRuvo wo)
         co_return;
     WoPageState::Aksi tugas = [id = wo.id, km]() { return wo_api::ubahOdometerWo(id, km); };
     const QString sukses = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" diubah");
+    const QString kiriman = QStringLiteral("Kilometer ") + wo.kode + QStringLiteral(" (") + format::angka(km) + u')';
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
@@ -204,8 +224,9 @@ QCoro::Task<void> AksiWo::ubahKeluhan(WoRuvo wo)
         co_return;
     WoPageState::Aksi tugas = [id = wo.id, teks = *jawab]() { return wo_api::ubahKeluhanWo(id, teks); };
     const QString sukses = QStringLiteral("Keluhan ") + wo.kode + QStringLiteral(" diubah");
+    const QString kiriman = QStringLiteral("Keluhan ") + wo.kode;
     WoPageState::Aksi sesudah = _muatDetail();
-    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
 }
 
 QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
@@ -213,7 +234,10 @@ QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
     QPointer<WoPageState> s(_s);
     const bool bisaDiskon = _punya(QStringLiteral("kasir.update"));
     const bool bolehModal = _punya(QStringLiteral("payroll.read"));
-    const bool tersimpan = co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal);
+    // After a lost answer the board and the record behind the editor reload.
+    dialog_ubah_item::MuatUlang muatUlang = [s] { return muatPapanDanWo(s); };
+    const bool tersimpan =
+        co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal, muatUlang);
     if (!tersimpan || !s)
         co_return;
     s->kilasan()->kilas(QStringLiteral("Item ") + wo.kode + QStringLiteral(" diperbarui"));
@@ -229,23 +253,7 @@ WoPageState::Aksi AksiWo::_muatDetail() const
 
 QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
 {
-    _s->balikCentang(wo.id, baris.id);
-    QPointer<WoPageState> s(_s);
-    std::optional<QString> galat;
-    try {
-        co_await wo_api::centangItemWo(wo.id, baris.id);
-    } catch (...) {
-        galat = galat_halaman::teks(std::current_exception());
-    }
-    if (galat) {
-        qCWarning(catatan::woAksi) << "centang WO" << wo.id << "baris" << baris.id << "gagal:" << *galat;
-        if (s) {
-            s->kilasan()->kilas(*galat, true, 5500);
-            s->balikCentang(wo.id, baris.id);
-        }
-    }
-    if (s)
-        s->muat(true);
+    return _s->centang(std::move(wo), std::move(baris));
 }
 
 QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
@@ -258,5 +266,6 @@ QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)
     // The input empties (and the note shows) before the guard opens: a
     // second Enter finds it empty.
     WoPageState::Aksi sesudah = [s = _s]() { return s->catatanTerkirim(); };
-    co_await _s->aksi(std::move(tugas), sukses, std::move(sesudah));
+    const QString kiriman = QStringLiteral("Catatan ") + wo.kode;
+    co_await _s->aksi(wo, kiriman, std::move(tugas), sukses, std::move(sesudah));
 }

@@ -1,5 +1,6 @@
 #include "screens/wo/dialog_aksi_wo.h"
 
+#include "utils/bulat.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
@@ -95,6 +96,8 @@ public:
                        .tinggi = satuBaris ? 26 : baris * 24,
                        .rata = angka ? Qt::AlignRight : Qt::AlignLeft,
                        .angka = angka,
+                       // The only number it takes is the kilometres.
+                       .maks = bulat::jumlahMaks,
                        .baris = std::max(1, baris),
                        .autofokus = true});
         _isian->setObjectName(QStringLiteral("ubah-teks-isian"));

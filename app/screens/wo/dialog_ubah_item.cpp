@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "utils/frt.h"
 #include "widgets/bantu_panel.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
@@ -86,8 +87,12 @@ private:
 class IsiUbahItem : public QWidget {
     Q_OBJECT
 public:
-    IsiUbahItem(SumberUbahItem sumber, bool bisaDiskon, bool bolehModal)
-        : _state(new UbahItemState(std::move(sumber), {.bisaDiskon = bisaDiskon, .bolehModal = bolehModal},
+    IsiUbahItem(SumberUbahItem sumber, bool bisaDiskon, bool bolehModal, dialog_ubah_item::MuatUlang muatUlang)
+        : _state(new UbahItemState(std::move(sumber),
+                                   {.bisaDiskon = bisaDiskon,
+                                    .bolehModal = bolehModal,
+                                    .muatUlang = std::move(muatUlang),
+                                    .tanya = dialog_pembelian::penanyaBahaya(this)},
                                    this)),
           _panah(new PanahHasil(this))
     {
@@ -383,14 +388,16 @@ void BarisEditor::atur(const BarisEditorItem& b)
 
 namespace dialog_ubah_item {
 
-QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal)
+QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal,
+                                          MuatUlang muatUlang)
 {
-    co_return co_await tampilkan(konteks, SumberUbahItem::dariWo(wo), bisaDiskon, bolehModal);
+    co_return co_await tampilkan(konteks, SumberUbahItem::dariWo(wo), bisaDiskon, bolehModal, std::move(muatUlang));
 }
 
-QCoro::Task<bool> tampilkan(QWidget* konteks, SumberUbahItem sumber, bool bisaDiskon, bool bolehModal)
+QCoro::Task<bool> tampilkan(QWidget* konteks, SumberUbahItem sumber, bool bisaDiskon, bool bolehModal,
+                            MuatUlang muatUlang)
 {
-    auto* isi = new IsiUbahItem(std::move(sumber), bisaDiskon, bolehModal);
+    auto* isi = new IsiUbahItem(std::move(sumber), bisaDiskon, bolehModal, std::move(muatUlang));
     auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 700, .anak = isi}));
     const auto hasil = co_await dialog::buka<bool>(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
     co_return hasil.value_or(false);

@@ -5,6 +5,7 @@
 #include "screens/wo/dialog_simpan_estimasi.h"
 #include "screens/wo/form_wo_baru_bantu.h"
 #include "theme/warna_tetap.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
@@ -220,7 +221,11 @@ QWidget* FormWoBaru::_panelKiri()
     k->addWidget(form_bantu::baris({form_bantu::kolomLabel(QStringLiteral("Merek / Model"), _merek),
                                     form_bantu::kolomLabel(QStringLiteral("Tahun"), _tahun)},
                                    {1, 0}));
-    _km = new Isian({.saatUbah = [this](const QString& t) { _s->aturKm(t); }, .petunjuk = QStringLiteral("58.240")});
+    // Kilometres stop at 999.999: a digit past it is refused, never read as 0.
+    _km = new Isian({.saatUbah = [this](const QString& t) { _s->aturKm(t); },
+                     .petunjuk = QStringLiteral("58.240"),
+                     .angka = true,
+                     .maks = bulat::jumlahMaks});
     _km->setObjectName(QStringLiteral("isianKm"));
     _warna = new Isian({.saatUbah = [this](const QString& t) { _s->ubah([&](FormWo& f) { f.warna = t; }); },
                         .petunjuk = QStringLiteral("Silver")});
@@ -401,8 +406,11 @@ void FormWoBaru::_segarkanIsian()
                   .petunjuk = QStringLiteral("Toyota Avanza 1.3 G")});
     _tahun->atur({.teks = f.tahun, .saatUbah = [this](const QString& t) { _s->aturTahun(t); },
                   .petunjuk = QStringLiteral("2019")});
-    _km->atur({.teks = f.km, .saatUbah = [this](const QString& t) { _s->aturKm(t); },
-               .petunjuk = QStringLiteral("58.240")});
+    _km->atur({.teks = f.km,
+               .saatUbah = [this](const QString& t) { _s->aturKm(t); },
+               .petunjuk = QStringLiteral("58.240"),
+               .angka = true,
+               .maks = bulat::jumlahMaks});
     _warna->atur({.teks = f.warna, .saatUbah = [this](const QString& t) { _s->ubah([&](FormWo& x) { x.warna = t; }); },
                   .petunjuk = QStringLiteral("Silver")});
     std::vector<Segmen<QString>::Opsi> bbm;

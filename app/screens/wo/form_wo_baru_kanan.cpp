@@ -143,7 +143,7 @@ QWidget* FormWoBaru::_ringkasan()
     if (jumlah == 0)
         k->addWidget(ringkas::tx(QStringLiteral("Belum ada pekerjaan atau sparepart dipilih."),
                                  kit::t(11.5, 400, kit::rgba(warna::sekunder))));
-    qint64 totalJasa = 0, totalPart = 0;
+    const form_wo_baru::KatalogWo::Total total = _s->katalog().total(f);
     const auto barisItem = [&](const QString& nama, const QString& qty, qint64 nilai, bool jasa, Aksi hapus,
                                const QString& objek) {
         auto* r = new QWidget;
@@ -174,14 +174,12 @@ QWidget* FormWoBaru::_ringkasan()
     for (const QString& kunci : f.jasaDipilih) {
         const NamaHarga* j = _s->katalog().jasa().cari(kunci);
         const qint64 harga = j ? j->harga : 0;
-        totalJasa += harga;
         barisItem(j ? j->nama : kunci, QString(), harga, true, [this, kunci] { _s->alihJasa(kunci); },
                   QStringLiteral("ringkasJasa:") + kunci);
     }
     for (const auto& [id, qty] : f.partDipilih) {
         const NamaHarga* p = _s->katalog().part().cari(id);
-        const qint64 nilai = (p ? p->harga : 0) * qty;
-        totalPart += nilai;
+        const qint64 nilai = _s->katalog().nilaiPart(id, qty);
         barisItem(p ? p->nama : QString(), QStringLiteral("×") + QString::number(qty), nilai, false,
                   [this, pid = id, q = qty] { _s->setQ(pid, -q); }, QStringLiteral("ringkasPart:") + QString::number(id));
     }
@@ -193,9 +191,9 @@ QWidget* FormWoBaru::_ringkasan()
     garis->setPalette(pal);
     k->addSpacing(4);
     k->addWidget(garis);
-    k->addWidget(barisUang(QStringLiteral("Jasa"), totalJasa, false, QStringLiteral("totalJasa")));
-    k->addWidget(barisUang(QStringLiteral("Sparepart"), totalPart, false, QStringLiteral("totalPart")));
-    k->addWidget(barisUang(QStringLiteral("Subtotal biaya"), totalJasa + totalPart, true, QStringLiteral("subtotal")));
+    k->addWidget(barisUang(QStringLiteral("Jasa"), total.jasa, false, QStringLiteral("totalJasa")));
+    k->addWidget(barisUang(QStringLiteral("Sparepart"), total.part, false, QStringLiteral("totalPart")));
+    k->addWidget(barisUang(QStringLiteral("Subtotal biaya"), total.semua(), true, QStringLiteral("subtotal")));
     return w;
 }
 

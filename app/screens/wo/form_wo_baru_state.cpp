@@ -1,5 +1,6 @@
 #include "screens/wo/form_wo_baru_state.h"
 
+#include "data/form_wo_baru.h"
 #include "services/api_klien.h"
 #include "services/booking_api.h"
 #include "services/estimasi_api.h"
@@ -7,6 +8,7 @@
 #include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
+#include "utils/bulat.h"
 #include "utils/catatan.h"
 
 #include <QLoggingCategory>
@@ -41,6 +43,20 @@ QCoro::Task<void> selesaikanBooking(std::optional<qint64> bookingId)
 }
 
 } // namespace
+
+QString FormWoBaruState::galatSimpan(std::exception_ptr e, const QString& cekDulu)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const ApiException& a) {
+        if (a.takPasti)
+            return (a.habisWaktu ? QStringLiteral("Server tidak menjawab tepat waktu. ")
+                                 : QStringLiteral("Koneksi terputus. ")) +
+                   cekDulu;
+    } catch (...) {
+    }
+    return galat_halaman::teks(e);
+}
 
 FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)),
@@ -158,9 +174,19 @@ PermintaanWoBaru FormWoBaruState::susunPermintaan() const
 
 bool FormWoBaruState::_bolehSimpan()
 {
-    if (galatForm().isEmpty())
+    if (!galatForm().isEmpty()) {
+        _tampilGalat = true;
+        Q_EMIT berubah();
+        return false;
+    }
+    // A line or the whole past the largest amount is refused, not stored.
+    const form_wo_baru::KatalogWo::Total total = _katalog.total(_isi);
+    bool lewat = bulat::lewatUang(total.semua());
+    for (const auto& [id, qty] : _isi.partDipilih)
+        lewat = lewat || bulat::lewatUang(_katalog.nilaiPart(id, qty));
+    if (!lewat)
         return true;
-    _tampilGalat = true;
+    _galat = QString::fromUtf8(bulat::pesanLewatUang);
     Q_EMIT berubah();
     return false;
 }
@@ -170,18 +196,18 @@ bool FormWoBaruState::sibuk() const
     return _pelaksana->sibuk();
 }
 
-QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah)
+QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, QString cekDulu)
 {
     if (sibuk() || !_bolehSimpan())
         co_return false;
     _galat.reset();
     Q_EMIT berubah();
     const QPointer<FormWoBaruState> diri(this);
-    langkah.hasil = [this, diri](std::exception_ptr e) {
+    langkah.hasil = [this, diri, cekDulu](std::exception_ptr e) {
         if (!diri)
             return;
         if (e)
-            _galat = galat_halaman::teks(e);
+            _galat = galatSimpan(e, cekDulu);
         Q_EMIT berubah();
     };
     const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
@@ -196,7 +222,9 @@ QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
         .sesudah = [b = _isi.bookingId] { return selesaikanBooking(b); },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru ") + _isi.plat.trimmed()}};
     // Nothing of the form is touched unless it saved and is still there.
-    if (co_await _kirimSimpan(std::move(langkah)) && _opsi.saatWoTersimpan)
+    const QString cekDulu = QStringLiteral("WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar "
+                                           "tidak ganda.");
+    if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatWoTersimpan)
         _opsi.saatWoTersimpan(*hasil, cetak);
 }
 
@@ -208,7 +236,9 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
         .kirim = [hasil, p = susunPermintaan(), berlakuSampai,
                   catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Estimasi baru ") + _isi.plat.trimmed()}};
-    if (co_await _kirimSimpan(std::move(langkah)) && _opsi.saatEstimasiTersimpan)
+    const QString cekDulu = QStringLiteral("Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu sebelum mencoba "
+                                           "lagi agar tidak ganda.");
+    if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatEstimasiTersimpan)
         _opsi.saatEstimasiTersimpan(*hasil);
 }
 

@@ -54,6 +54,11 @@ public:
 
     explicit FormWoBaruState(Opsi opsi, QObject* parent = nullptr);
 
+    // The error line of a failed save: after a lost answer its cause (the
+    // dropped connection, or no answer in time) and cekDulu ("WO mungkin
+    // sudah tersimpan — cek daftar dulu …"); else the failure's own text.
+    static QString galatSimpan(std::exception_ptr e, const QString& cekDulu);
+
     // The form opens: the catalogue of the workshop's kind, the master data
     // and, with a starting plate, its lookup.
     void mulai();
@@ -137,7 +142,8 @@ private:
     // One save of the form: refused while busy or incomplete; the error
     // line cleared, then set from its failure. True once it completed and
     // the form is still there.
-    QCoro::Task<bool> _kirimSimpan(PelaksanaAksi::Langkah langkah);
+    // `cekDulu`: the save's own words after a lost answer, behind its cause.
+    QCoro::Task<bool> _kirimSimpan(PelaksanaAksi::Langkah langkah, QString cekDulu);
     // The plate lookup answered or was cleared: an exact match is taken.
     void _platBerubah();
     QCoro::Task<void> _muatKatalogForm(bool mobil);

@@ -4,10 +4,13 @@
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
 #include "services/wo_api.h"
+#include "utils/bulat.h"
 #include "utils/catatan.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,8 +39,16 @@ UbahItemState::UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent)
     : QObject(parent), _sumber(std::move(sumber)), _opsi(opsi), _baris(_sumber.baris),
       _cari(
           this, _opsi.tundaCari, [this](QString teks) { return cariKatalogItem(std::move(teks), mobil()); },
-          [this] { Q_EMIT hasilBerubah(); }, catatan::woItem)
-{}
+          [this] { Q_EMIT hasilBerubah(); }, catatan::woItem),
+      _pelaksana(new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this))
+{
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &UbahItemState::barisBerubah);
+}
+
+bool UbahItemState::menyimpan() const
+{
+    return _pelaksana->sibuk();
+}
 
 const BarisEditorItem* UbahItemState::cariBaris(int urut) const
 {
@@ -51,7 +62,7 @@ qint64 UbahItemState::total() const
 {
     qint64 n = 0;
     for (const BarisEditorItem& b : _baris)
-        n += b.kotor();
+        n = bulat::tambah(n, b.kotor());
     return n;
 }
 
@@ -126,30 +137,45 @@ void UbahItemState::_aturGalat(const QString& teks)
     _galat = teks;
 }
 
+namespace {
+
+QCoro::Task<void> kirimItem(bool estimasi, qint64 id, QList<BarisUbahItemWo> baris)
+{
+    if (estimasi)
+        co_await estimasi_api::ubahItemEstimasi(id, std::move(baris));
+    else
+        co_await wo_api::ubahItemWo(id, std::move(baris));
+}
+
+} // namespace
+
 QCoro::Task<bool> UbahItemState::simpan()
 {
     if (!bisaSimpan())
         co_return false;
-    _menyimpan = true;
+    const bool lewat = bulat::lewatUang(total()) || std::any_of(_baris.cbegin(), _baris.cend(), [](const auto& b) {
+                           return bulat::lewatUang(b.kotor());
+                       });
+    if (lewat) {
+        _galat = QString::fromUtf8(bulat::pesanLewatUang);
+        Q_EMIT barisBerubah();
+        co_return false;
+    }
     _galat.clear();
     Q_EMIT barisBerubah();
     QPointer<UbahItemState> diri(this);
-    try {
-        QList<BarisUbahItemWo> baris = ubah_item::permintaan(_baris);
-        if (estimasi())
-            co_await estimasi_api::ubahItemEstimasi(_sumber.id, std::move(baris));
-        else
-            co_await wo_api::ubahItemWo(_sumber.id, std::move(baris));
-        co_return true;
-    } catch (...) {
-        const QString teks = galat_halaman::teks(std::current_exception(),
-                                                 QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
-        if (diri) {
-            _menyimpan = false;
-            _galat = teks;
-        }
-    }
+    const auto hasil = [this, diri](std::exception_ptr e) {
+        if (diri && e)
+            _galat = galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [est = estimasi(), id = _sumber.id, baris = ubah_item::permintaan(_baris)] {
+            return kirimItem(est, id, baris);
+        },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Item ") + _sumber.kode}};
+    const bool ok = co_await _pelaksana->jalankan(std::move(langkah));
     if (diri)
         Q_EMIT barisBerubah();
-    co_return false;
+    co_return ok;
 }

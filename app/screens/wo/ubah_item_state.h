@@ -7,6 +7,7 @@
 #include "data/ubah_item_wo.h"
 #include "data/work_order.h"
 #include "ui_state/cari_tertunda.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class UbahItemState : public QObject {
@@ -23,6 +25,10 @@ public:
         bool bisaDiskon = false; // the user may set line discounts
         bool bolehModal = false; // the user may give cost and commission of manual items
         std::chrono::milliseconds tundaCari{300};
+        // The opener's reload of the record after a save whose answer was
+        // lost; the question asked before that save goes again.
+        std::function<QCoro::Task<void>()> muatUlang{};
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
 
     UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent = nullptr);
@@ -33,12 +39,12 @@ public:
     const QList<BarisEditorItem>& baris() const { return _baris; }
     const QList<ItemKatalog>& hasil() const { return _cari.hasil(); }
     bool mencari() const { return _cari.mencari(); }
-    bool menyimpan() const { return _menyimpan; }
+    bool menyimpan() const;
     const QString& galat() const { return _galat; }
     // The lines differ from those the editor opened with (_berubah in the
     // editor's rules).
     bool adaPerubahan() const { return ubah_item::berubah(_baris, _sumber.baris.size()); }
-    bool bisaSimpan() const { return !_menyimpan && adaPerubahan() && !_baris.isEmpty(); }
+    bool bisaSimpan() const { return !menyimpan() && adaPerubahan() && !_baris.isEmpty(); }
     bool mobil() const { return _sumber.jenisKendaraan == QStringLiteral("mobil"); }
     // Sum of price × quantity, each rounded, before line discounts.
     qint64 total() const;
@@ -53,7 +59,10 @@ public:
     void hapus(int urut);
     void aturDiskon(int urut, const diskon_baris::Diskon& d);
     void tambahManual(const BarisNota& manual);
-    // True when the service took the lines.
+    // True when the service took the lines. Refused with bulat::pesanLewatUang
+    // when a line or the total would pass the largest amount. When the
+    // answer is lost the opener reloads and the error says the lines may be
+    // stored; the next save asks first.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -71,7 +80,7 @@ private:
     SumberUbahItem _sumber;
     Opsi _opsi;
     QList<BarisEditorItem> _baris;
-    bool _menyimpan = false;
     QString _galat;
     CariTertunda<ItemKatalog> _cari;
+    PelaksanaAksi* _pelaksana;
 };

@@ -12,10 +12,12 @@
 #include "services/layanan.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/chip.h"
+#include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/panel.h"
@@ -35,6 +37,7 @@ WoPageState::Opsi opsiStateWoPage(QWidget* page, const WoPage::Opsi& o)
 {
     WoPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
     s.segarBerkala = o.segarBerkala;
+    s.tanya = dialog_pembelian::penanyaBahaya(page);
     return s;
 }
 
@@ -205,7 +208,7 @@ void WoPage::_segarkanTab()
     _tab->aturTab(std::move(tab));
     qint64 jumlah = 0;
     for (const WoRuvo& wo : _s->daftarWo())
-        jumlah += wo.total();
+        jumlah = bulat::tambah(jumlah, wo.total());
     _nilaiHalaman->aturTeks(QStringLiteral("Estimasi nilai di halaman ini ") + format::rp(double(jumlah)));
 }
 

@@ -29,8 +29,10 @@ std::optional<QString> WoPageState::kodeTab(const QString& tab)
 
 WoPageState::WoPageState(Opsi opsi, QObject* parent)
     : QObject(parent), _opsi(std::move(opsi)), _kilasan(new Kilasan(this)),
-      _pelaksana(
-          new PelaksanaAksi({.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true}, this)),
+      _pelaksana(new PelaksanaAksi(
+          {.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true, .tanya = _opsi.tanya}, this)),
+      _pelaksanaCentang(new PelaksanaAksi(
+          {.muatUlang = [this] { return muat(true); }, .muatUlangSaatGagal = true, .tanya = _opsi.tanya}, this)),
       _timerSegar(new QTimer(this)), _daftar(new DaftarBaris<WoRuvo>({.halamanMaks = halamanTampilMaks,
                                                                       .halamanMuatMaks = halamanMaks,
                                                                       .tundaCari = _opsi.tundaCari,
@@ -246,7 +248,20 @@ void WoPageState::gerak(int delta)
         pilih(*id);
 }
 
-QCoro::Task<bool> WoPageState::aksi(Aksi kirim, QString teksSukses, Aksi sesudah)
+QString WoPageState::keadaan(qint64 id) const
+{
+    std::optional<WoRuvo> wo;
+    if (detail() && detail()->id == id)
+        wo = detail();
+    for (const WoRuvo& w : _data)
+        if (!wo && w.id == id)
+            wo = w;
+    if (!wo)
+        return {};
+    return wo->kode + QStringLiteral(" sekarang ") + wo->tahapWo().label() + QLatin1Char('.');
+}
+
+QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, Aksi kirim, QString teksSukses, Aksi sesudah)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
         if (gagal)
@@ -254,8 +269,67 @@ QCoro::Task<bool> WoPageState::aksi(Aksi kirim, QString teksSukses, Aksi sesudah
         else
             _kilasan->kilas(teksSukses);
     };
-    PelaksanaAksi::Langkah langkah{.kirim = std::move(kirim), .hasil = hasil, .sesudah = std::move(sesudah)};
+    // A work order the reload no longer lists (cancelled, or on another
+    // tab) is named as such.
+    const auto keadaanWo = [this, id = wo.id, kode = wo.kode] {
+        const QString kini = keadaan(id);
+        return kini.isEmpty() ? kode + QStringLiteral(" tidak tampil lagi di daftar.") : kini;
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = std::move(kirim),
+        .hasil = hasil,
+        .sesudah = std::move(sesudah),
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
+                                          .rekaman = wo.kode,
+                                          .keadaan = keadaanWo,
+                                          .muatTersentuh = [this] { return muatDetail(); }}};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+namespace {
+
+// The tick shows at once; the request follows.
+QCoro::Task<void> kirimCentang(QPointer<WoPageState> s, qint64 idWo, qint64 idBaris)
+{
+    if (s)
+        s->balikCentang(idWo, idBaris);
+    co_await wo_api::centangItemWo(idWo, idBaris);
+}
+
+} // namespace
+
+QCoro::Task<void> WoPageState::centang(WoRuvo wo, ItemWoRuvo baris)
+{
+    const qint64 idWo = wo.id;
+    const qint64 idBaris = baris.id;
+    const auto hasil = [this, idWo, idBaris](std::exception_ptr gagal) {
+        if (!gagal)
+            return;
+        const QString teks = galat_halaman::teks(gagal);
+        qCWarning(catatan::woAksi) << "centang WO" << idWo << "baris" << idBaris << "gagal:" << teks;
+        _kilasan->kilas(teks, true, 5500);
+        // A refused tick is taken back; one that may be stored shows as the
+        // reload finds it.
+        if (!PelaksanaAksi::hasilTakPasti(gagal))
+            balikCentang(idWo, idBaris);
+    };
+    const auto keadaanBaris = [this, idWo, idBaris, nama = baris.nama] {
+        const std::optional<WoRuvo> kini = detail() && detail()->id == idWo ? detail() : std::nullopt;
+        if (kini)
+            for (const ItemWoRuvo& i : kini->item)
+                if (i.id == idBaris)
+                    return nama + (i.selesai ? QStringLiteral(" sekarang tercentang selesai.")
+                                             : QStringLiteral(" sekarang belum tercentang."));
+        return QString();
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [s = QPointer<WoPageState>(this), idWo, idBaris] { return kirimCentang(s, idWo, idBaris); },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Centang ") + baris.nama +
+                                                     QStringLiteral(" (") + wo.kode + u')',
+                                          .keadaan = keadaanBaris,
+                                          .muatTersentuh = [this] { return muatDetail(); }}};
+    co_await _pelaksanaCentang->jalankan(std::move(langkah));
 }
 
 QCoro::Task<void> WoPageState::catatanTerkirim()

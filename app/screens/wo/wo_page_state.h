@@ -32,6 +32,9 @@ class WoPageState : public QObject {
 public:
     struct Opsi : OpsiHalaman {
         std::chrono::milliseconds segarBerkala{30000};
+        // Asked before a write whose answer was lost goes again, or before
+        // another write on that work order (none: it is not sent).
+        std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
     using Aksi = std::function<QCoro::Task<void>()>;
 
@@ -109,8 +112,18 @@ public:
     // Runs one action on the work order shown when it was pressed, under
     // the board's guard: refused (false) while another runs; flashes its
     // success or error text; reloads silently, then (when it completed)
-    // awaits `sesudah`; the guard opens only then.
-    QCoro::Task<bool> aksi(Aksi kirim, QString teksSukses, Aksi sesudah = {});
+    // awaits `sesudah`; the guard opens only then. `kiriman` names what it
+    // sends ("→ Selesai WO-2412-0035"): when its answer is lost the board
+    // and the record reload, and the next action on that work order asks
+    // first, naming it and the stage the reload shows.
+    QCoro::Task<bool> aksi(const WoRuvo& wo, QString kiriman, Aksi kirim, QString teksSukses, Aksi sesudah = {});
+    // A line's done tick, beside the board's guard (one tick at a time):
+    // flipped at once, sent, taken back on a refusal; a lost answer
+    // reloads and the next tick of that line asks first.
+    QCoro::Task<void> centang(WoRuvo wo, ItemWoRuvo baris);
+    // "<kode> sekarang <tahap>." of the work order as the board shows it
+    // now; empty when it is not shown.
+    QString keadaan(qint64 id) const;
     // After a note went out: empties the note input and reloads the record.
     QCoro::Task<void> catatanTerkirim();
 
@@ -149,6 +162,7 @@ private:
     Opsi _opsi;
     Kilasan* _kilasan;
     PelaksanaAksi* _pelaksana;
+    PelaksanaAksi* _pelaksanaCentang;
     QTimer* _timerSegar;
     DaftarBaris<WoRuvo>* _daftar;
 

@@ -1,0 +1,180 @@
+#pragma once
+// The write rows of the work-order board: a stage step, a line's tick, the
+// complaint, the kilometres and the item editor, each pressed by the workshop head
+// on WO-2412-0032 (id 2, "Dikerjakan", one service line "Servis CVT").
+#include "screens/wo/wo_page.h"
+#include "screens/wo/wo_page_state.h"
+#include "services/wo_api.h"
+#include "ui_state/kilasan.h"
+#include "widgets/stepper.h"
+#include "widgets/ringkas.h"
+#include "widgets/tombol.h"
+
+#include "uji_tulis.h"
+
+namespace uji::tulis::wo {
+
+inline WoPageState* s(Fixture& f)
+{
+    return f.halaman<WoPage>(Menu::workOrder)->state();
+}
+
+inline QString kilasan(Fixture& f)
+{
+    return tanpaTanda(s(f)->kilasan()->pesan());
+}
+
+// The shown button with that label (dialogs' buttons carry no name).
+inline Tbl* tombolBerlabel(const QString& label)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* t = qobject_cast<Tbl*>(w); t && t->isVisible() && t->param().label == label)
+            return t;
+    return nullptr;
+}
+
+inline void klikLabel(const QString& label)
+{
+    Tbl* t = nullptr;
+    QTRY_VERIFY2((t = tombolBerlabel(label)) != nullptr, qPrintable(label));
+    uji::tampak::klik(t);
+}
+
+// The board with WO-2412-0032 selected and its full record shown, no load
+// running.
+inline void buka(Fixture& f)
+{
+    f.bukaShell(QStringLiteral("kepala"), QStringLiteral("kepala123"), Menu::workOrder);
+    QTRY_VERIFY(!s(f)->daftar()->memuat() && !s(f)->daftarWo().isEmpty());
+    s(f)->pilih(2);
+    QTRY_VERIFY(s(f)->detail() && s(f)->detail()->id == 2);
+    QVERIFY(uji::tungguMenganggur());
+}
+
+inline std::optional<WoRuvo> tampil(Fixture& f)
+{
+    const std::optional<WoRuvo> d = s(f)->detail();
+    return d && d->id == 2 ? d : std::nullopt;
+}
+
+// Types into the one-line or multi-line text dialog and saves it.
+inline void isiDialogTeks(const QString& teks)
+{
+    KotakIsian* isian = nullptr;
+    QTRY_VERIFY((isian = uji::tampak::cari<KotakIsian>(QStringLiteral("ubah-teks-isian"))) != nullptr);
+    isian->fokuskan();
+    QTest::keyClick(isian->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(isian->editor(), teks);
+    klikLabel(QStringLiteral("Simpan"));
+}
+
+inline QList<BarisTulis> barisTulisWo()
+{
+    return {
+        {"wo maju ke Selesai", "POST", "/work-orders/{id}/{aksi}",
+         [](Fixture& f) {
+             // The same button after the reload reads "→ Dikerjakan": pressed
+             // again it asks, and a "Kembali" leaves the work order finished.
+             return Jalur{.path = "/work-orders/2/advance",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f] {
+                                  if (f.w(QStringLiteral("aksi:→ Selesai")))
+                                      f.klik(QStringLiteral("aksi:→ Selesai"));
+                                  else
+                                      f.klik(QStringLiteral("aksi:→ Dikerjakan"));
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan =
+                              [&f] {
+                                  return tampil(f) && tampil(f)->tahapWo() == TahapWoRuvo::ready &&
+                                         f.w(QStringLiteral("aksi:→ Dikerjakan"));
+                              },
+                          .kiriman = QStringLiteral("→ Selesai WO-2412-0032")};
+         }},
+        {"wo centang baris", "POST", "/work-orders/{id}/items/{baris}/toggle",
+         [](Fixture& f) {
+             const WoRuvo wo = uji::tunggu(wo_api::muatDetailWo(2));
+             const ItemWoRuvo baris = wo.pekerjaan().first();
+             const auto selesai = [&f, id = baris.id] {
+                 if (tampil(f))
+                     for (const ItemWoRuvo& i : tampil(f)->item)
+                         if (i.id == id)
+                             return i.selesai;
+                 return false;
+             };
+             return Jalur{
+                 .path = QStringLiteral("/work-orders/2/items/%1/toggle").arg(baris.id).toUtf8(),
+                 .buka = [&f] { buka(f); },
+                 .kirim = [&f, nama = baris.nama] { f.klik(QStringLiteral("jasa:") + nama); },
+                 .pesan = [&f] { return kilasan(f); },
+                 .tampilTersimpan = selesai,
+                 .kiriman = QStringLiteral("Centang ") + baris.nama + QStringLiteral(" (WO-2412-0032)")};
+         }},
+        {"wo ubah keluhan", "PUT", "/work-orders/{id}/complaint",
+         [](Fixture& f) {
+             // The retry writes another text: a different write on the same
+             // work order, which asks too.
+             auto kali = std::make_shared<int>(0);
+             return Jalur{.method = "PUT",
+                          .path = "/work-orders/2/complaint",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f, kali] {
+                                  f.klik(QStringLiteral("tautan:Ubah keluhan"));
+                                  isiDialogTeks(QStringLiteral("CVT bergetar ") + QString::number(++*kali));
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan =
+                              [&f] { return tampil(f) && tampil(f)->keluhan == QStringLiteral("CVT bergetar 1"); },
+                          .kiriman = QStringLiteral("Keluhan WO-2412-0032")};
+         }},
+        {"wo ubah kilometer", "PUT", "/work-orders/{id}/odometer",
+         [](Fixture& f) {
+             auto kali = std::make_shared<int>(0);
+             return Jalur{.method = "PUT",
+                          .path = "/work-orders/2/odometer",
+                          .buka = [&f] { buka(f); },
+                          .kirim =
+                              [&f, kali] {
+                                  f.klik(QStringLiteral("tautan:Ubah km"));
+                                  isiDialogTeks(QString::number(30000 + ++*kali));
+                              },
+                          .pesan = [&f] { return kilasan(f); },
+                          .tampilTersimpan = [&f] { return tampil(f) && tampil(f)->odometer == 30001; },
+                          .kiriman = QStringLiteral("Kilometer WO-2412-0032 (30.001)")};
+         }},
+        {"wo ubah item", "PUT", "/work-orders/{id}/items",
+         [](Fixture& f) {
+             // The editor stays open with its error; the board behind it
+             // reloads, and "Simpan" again asks.
+             return Jalur{.method = "PUT",
+                          .path = "/work-orders/2/items",
+                          .buka =
+                              [&f] {
+                                  buka(f);
+                                  const QString kunci = QString::number(tampil(f)->item.first().id) +
+                                                        QStringLiteral("-102-true-");
+                                  f.klik(QStringLiteral("tautan:Ubah item"));
+                                  StepperQtyKetik* st = nullptr;
+                                  QTRY_VERIFY((st = uji::tampak::cari<StepperQtyKetik>(kunci + u'1')) != nullptr);
+                                  // The plus at the stepper's right end.
+                                  const QPoint titik(st->width() - 8, st->height() / 2);
+                                  QWidget* plus = st->childAt(titik) ? st->childAt(titik) : st;
+                                  QTest::mouseClick(plus, Qt::LeftButton, {}, plus->mapFrom(st, titik));
+                                  QTRY_VERIFY(uji::tampak::cari(kunci + QStringLiteral("1.1")));
+                              },
+                          .kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("item-simpan"))); },
+                          .pesan =
+                              [] {
+                                  auto* t = uji::tampak::cari<Teks>(QStringLiteral("galat-item"));
+                                  return t ? t->teks() : QString();
+                              },
+                          .tampilTersimpan =
+                              [&f] { return tampil(f) && qFuzzyCompare(tampil(f)->item.first().qty, 1.1); },
+                          .kiriman = QStringLiteral("Item WO-2412-0032")};
+         }},
+    };
+}
+
+} // namespace uji::tulis::wo
