@@ -268,7 +268,7 @@ inline QList<BarisTulis> barisTulisForm()
                               },
                           .kiriman = QStringLiteral("Selesai ") + b.kode,
                           // Its buttons went with the scheduled state.
-                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("aksi:Selesai")); }};
+                          .tanpaUlang = [] { return true; }};
          }},
     };
 }

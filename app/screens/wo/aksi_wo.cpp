@@ -251,9 +251,9 @@ WoPageState::Aksi AksiWo::_muatDetail() const
     return [s = _s]() { return s->muatDetail(); };
 }
 
-QCoro::Task<void> AksiWo::centang(WoRuvo wo, ItemWoRuvo baris)
+QCoro::Task<void> AksiWo::centang(const WoRuvo& wo, const ItemWoRuvo& baris)
 {
-    return _s->centang(std::move(wo), std::move(baris));
+    return _s->centang(wo, baris);
 }
 
 QCoro::Task<void> AksiWo::kirimCatatan(WoRuvo wo)

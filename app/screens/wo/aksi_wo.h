@@ -45,7 +45,7 @@ public:
     QCoro::Task<void> ubahItem(WoRuvo wo);
     void keKasir(const WoRuvo& wo);
     // Ticks a service line at once; an answer that fails takes it back.
-    QCoro::Task<void> centang(WoRuvo wo, ItemWoRuvo baris);
+    QCoro::Task<void> centang(const WoRuvo& wo, const ItemWoRuvo& baris);
 
 private:
     bool _punya(const QString& izin) const;

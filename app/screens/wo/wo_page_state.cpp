@@ -298,10 +298,13 @@ QCoro::Task<void> kirimCentang(QPointer<WoPageState> s, qint64 idWo, qint64 idBa
 
 } // namespace
 
-QCoro::Task<void> WoPageState::centang(WoRuvo wo, ItemWoRuvo baris)
+QCoro::Task<void> WoPageState::centang(const WoRuvo& wo, const ItemWoRuvo& baris)
 {
-    const qint64 idWo = wo.id;
-    const qint64 idBaris = baris.id;
+    return _centang(wo.id, wo.kode, baris.id, baris.nama);
+}
+
+QCoro::Task<void> WoPageState::_centang(qint64 idWo, QString kodeWo, qint64 idBaris, QString namaBaris)
+{
     const auto hasil = [this, idWo, idBaris](std::exception_ptr gagal) {
         if (!gagal)
             return;
@@ -313,7 +316,7 @@ QCoro::Task<void> WoPageState::centang(WoRuvo wo, ItemWoRuvo baris)
         if (!PelaksanaAksi::hasilTakPasti(gagal))
             balikCentang(idWo, idBaris);
     };
-    const auto keadaanBaris = [this, idWo, idBaris, nama = baris.nama] {
+    const auto keadaanBaris = [this, idWo, idBaris, nama = namaBaris] {
         const std::optional<WoRuvo> kini = detail() && detail()->id == idWo ? detail() : std::nullopt;
         if (kini)
             for (const ItemWoRuvo& i : kini->item)
@@ -325,8 +328,8 @@ QCoro::Task<void> WoPageState::centang(WoRuvo wo, ItemWoRuvo baris)
     PelaksanaAksi::Langkah langkah{
         .kirim = [s = QPointer<WoPageState>(this), idWo, idBaris] { return kirimCentang(s, idWo, idBaris); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Centang ") + baris.nama +
-                                                     QStringLiteral(" (") + wo.kode + u')',
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Centang ") + namaBaris +
+                                                     QStringLiteral(" (") + kodeWo + u')',
                                           .keadaan = keadaanBaris,
                                           .muatTersentuh = [this] { return muatDetail(); }}};
     co_await _pelaksanaCentang->jalankan(std::move(langkah));

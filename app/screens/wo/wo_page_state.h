@@ -120,7 +120,7 @@ public:
     // A line's done tick, beside the board's guard (one tick at a time):
     // flipped at once, sent, taken back on a refusal; a lost answer
     // reloads and the next tick of that line asks first.
-    QCoro::Task<void> centang(WoRuvo wo, ItemWoRuvo baris);
+    QCoro::Task<void> centang(const WoRuvo& wo, const ItemWoRuvo& baris);
     // "<kode> sekarang <tahap>." of the work order as the board shows it
     // now; empty when it is not shown.
     QString keadaan(qint64 id) const;
@@ -149,6 +149,9 @@ Q_SIGNALS:
     void catatanBerubah();
 
 private:
+    // The tick itself: only what it needs of the records, so that nothing
+    // of a record outlives the page in a tick still waiting on a question.
+    QCoro::Task<void> _centang(qint64 idWo, QString kodeWo, qint64 idBaris, QString namaBaris);
     // The id for the mechanic filter; none for "Semua" or an unknown name.
     std::optional<qint64> _mekId() const;
     QCoro::Task<void> _muatMekanik();
