@@ -209,7 +209,11 @@ QCoro::Task<void> OpnamePageState::_tinggalkanBilaUsai(qint64 id, int nomor)
         usai = !d.draf;
     } catch (const ApiException& e) {
         usai = e.status == 404;
+        if (!usai)
+            qCWarning(catatan::opname) << "sesi opname" << id << "tidak termuat lagi:" << e.teks();
     } catch (...) {
+        qCWarning(catatan::opname) << "sesi opname" << id << "tidak termuat lagi:"
+                                   << catatan::sebab(std::current_exception());
     }
     if (!diri || _nomorBuka != nomor || !usai)
         co_return;

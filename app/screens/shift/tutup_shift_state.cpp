@@ -6,6 +6,7 @@
 #include "services/layanan.h"
 #include "services/shift_api.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
 #include "utils/jam.h"
 
@@ -221,6 +222,8 @@ QCoro::Task<void> TutupShiftState::_periksaTutup(qint64 kas, QString catatan, Pe
         berjalan = co_await shift_api::muatShiftBerjalan();
     } catch (...) {
         // Unknown still: the failure line says so, and the next close asks.
+        qCWarning(catatan::kasir) << "shift kas berjalan tidak termuat sesudah tutup tak pasti:"
+                                  << catatan::sebab(std::current_exception());
         co_return;
     }
     if (!diri || berjalan)
