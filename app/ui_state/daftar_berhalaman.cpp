@@ -121,10 +121,18 @@ void DaftarBerhalaman::geserHalaman(int langkah)
 
 void DaftarBerhalaman::pilih(std::optional<qint64> id)
 {
+    if (_semat && id != _semat)
+        _semat.reset();
     if (_pilihan == id)
         return;
     _pilihan = id;
     Q_EMIT pilihanBerubah();
+}
+
+void DaftarBerhalaman::sematkan(qint64 id)
+{
+    pilih(id);
+    _semat = id;
 }
 
 void DaftarBerhalaman::tandaiPilihan(bool tandai)
@@ -158,7 +166,7 @@ void DaftarBerhalaman::_terisi(qint64 total, bool bolehPertama, std::optional<qi
         _halaman = 0;
     _muatan.selesai();
     std::optional<qint64> pilihan;
-    if (_pilihan && (_opsi.pilihanTetap || barisDari(*_pilihan) >= 0))
+    if (_pilihan && (_opsi.pilihanTetap || _pilihan == _semat || barisDari(*_pilihan) >= 0))
         pilihan = _pilihan;
     else if (bolehPertama && jumlahBaris() > 0)
         pilihan = pertama ? pertama : idBaris(0);

@@ -99,8 +99,15 @@ public:
     void geserHalaman(int langkah);
     // Back to the first page, without a load (a filter changed; the caller loads).
     void keHalamanPertama() { _halaman = 0; }
-    // Selects an id (or none); tells the rows when it changed.
+    // Selects an id (or none); tells the rows when it changed. Another id
+    // than the pinned one ends the pin.
     void pilih(std::optional<qint64> id);
+    // Selects an id and keeps it selected through the loads that follow,
+    // even when their rows no longer hold it (a write's answer was lost and
+    // the reload took its record off this tab or filter), until another is
+    // picked.
+    void sematkan(qint64 id);
+    std::optional<qint64> idTersemat() const { return _semat; }
     // Whether the rows mark the selection (not while a form replaces it).
     void tandaiPilihan(bool tandai);
 
@@ -151,7 +158,7 @@ protected:
     // shows only some of them (a filter of the page's own) counts them all.
     virtual int _barisHalaman() const { return jumlahTampil(); }
     // The answer is in: the total, the load ends; the selection kept while
-    // it is among the rows (or always, with pilihanTetap), else `pertama` or
+    // it is among the rows (or always, with pilihanTetap, or while pinned), else `pertama` or
     // the first row (when `bolehPertama`), else none. Then tells the rows, the state and (when
     // it changed) the selection.
     void _terisi(qint64 total, bool bolehPertama, std::optional<qint64> pertama);
@@ -173,6 +180,7 @@ private:
     int _nomor = 0;
     MuatHalaman _muatan;
     std::optional<qint64> _pilihan;
+    std::optional<qint64> _semat;
     bool _tandaiPilihan = true;
 };
 

@@ -47,43 +47,82 @@ bool PelaksanaAksi::hasilTakPasti(std::exception_ptr e)
 
 std::optional<QString> PelaksanaAksi::takPasti() const
 {
-    if (!_takPasti)
+    if (_takPasti.isEmpty())
         return std::nullopt;
-    return _takPasti->kiriman;
+    return _takPasti.constLast().kiriman;
 }
 
-bool PelaksanaAksi::_menyentuhTakPasti(const TanpaId& t) const
+QStringList PelaksanaAksi::semuaTakPasti() const
 {
-    if (!_takPasti)
-        return false;
-    return t.kiriman == _takPasti->kiriman || (!t.rekaman.isEmpty() && t.rekaman == _takPasti->rekaman);
+    QStringList semua;
+    for (const TakPasti& t : _takPasti)
+        semua << t.kiriman;
+    return semua;
+}
+
+void PelaksanaAksi::dipilih(const QString& rekaman)
+{
+    if (_jagaLain && !rekaman.isEmpty() && rekaman != *_jagaLain)
+        _jagaLain.reset();
+}
+
+const PelaksanaAksi::TakPasti* PelaksanaAksi::_tersentuh(const TanpaId& t) const
+{
+    for (const TakPasti& p : _takPasti)
+        if (p.kiriman == t.kiriman)
+            return &p;
+    if (t.rekaman.isEmpty())
+        return nullptr;
+    for (auto p = _takPasti.crbegin(); p != _takPasti.crend(); ++p)
+        if (p->rekaman == t.rekaman)
+            return &*p;
+    return nullptr;
+}
+
+bool PelaksanaAksi::_rekamanLain(const TanpaId& t) const
+{
+    return _jagaLain && !t.rekaman.isEmpty() && t.rekaman != *_jagaLain;
 }
 
 QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
 {
-    if (!langkah.tanpaId || !_menyentuhTakPasti(*langkah.tanpaId))
+    if (!langkah.tanpaId)
+        co_return true;
+    const TanpaId& t = *langkah.tanpaId;
+    const TakPasti* tersentuh = _tersentuh(t);
+    const bool lain = !tersentuh && _rekamanLain(t);
+    if (!tersentuh && !lain)
         co_return true;
     if (!_opsi.tanya) {
         qCWarning(catatan::aksi)
             << "aksi: kiriman dengan hasil tak pasti tidak dikirim ulang tanpa pertanyaan";
         co_return false;
     }
-    const bool sama = langkah.tanpaId->kiriman == _takPasti->kiriman;
+    // The write whose answer was lost: the one this write repeats or whose
+    // record it touches, else the last one (whose record the screen showed).
+    const TakPasti asal = tersentuh ? *tersentuh : _takPasti.constLast();
+    const bool sama = t.kiriman == asal.kiriman;
     // What the screen shows now, from the write being sent (its record as
     // the page reloaded it) or else from the one whose answer was lost.
-    const auto& keadaan = langkah.tanpaId->keadaan ? langkah.tanpaId->keadaan : _takPasti->keadaan;
-    QString pesan = QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(_takPasti->kiriman);
+    const auto& keadaan = (t.keadaan && !lain) ? t.keadaan : asal.keadaan;
+    QString pesan = QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(asal.kiriman);
     if (keadaan) {
         const QString kini = keadaan().trimmed();
         if (!kini.isEmpty())
             pesan += QLatin1Char(' ') + kini;
     }
-    pesan += sama ? QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.")
-                  : QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.")
-                        .arg(langkah.tanpaId->kiriman);
+    if (sama)
+        pesan += QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.");
+    else if (lain)
+        pesan += QStringLiteral(" %1 untuk %2, bukan %3: kirim hanya bila memang %2 yang dimaksud.")
+                     .arg(t.kiriman, t.rekaman, asal.rekaman.isEmpty() ? asal.kiriman : asal.rekaman);
+    else
+        pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(t.kiriman);
     auto tanya = sama ? _opsi.tanya(QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi"))
                       : _opsi.tanya(QStringLiteral("Periksa dulu"), pesan, QStringLiteral("Tetap Kirim"));
     const bool ya = co_await std::move(tanya);
+    if (ya && lain)
+        _jagaLain.reset();
     co_return ya;
 }
 
@@ -118,7 +157,11 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
             habisWaktu = a.habisWaktu;
         } catch (...) {
         }
-        _takPasti = TakPasti{langkah.tanpaId->kiriman, langkah.tanpaId->rekaman, langkah.tanpaId->keadaan};
+        const TanpaId& t = *langkah.tanpaId;
+        _takPasti.removeIf([&t](const TakPasti& p) { return p.kiriman == t.kiriman; });
+        _takPasti.append(TakPasti{t.kiriman, t.rekaman, t.keadaan});
+        if (!t.rekaman.isEmpty())
+            _jagaLain = t.rekaman;
         const QString sebab = habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
                                          : QStringLiteral("koneksi terputus sebelum server menjawab.");
         ApiException e(0, QStringLiteral("tak_pasti"),
@@ -129,9 +172,18 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         e.terkirim = true;
         e.habisWaktu = habisWaktu;
         gagal = std::make_exception_ptr(e);
-    } else if (!gagal && langkah.tanpaId && _menyentuhTakPasti(*langkah.tanpaId)) {
-        _takPasti.reset();
+    } else if (!gagal && langkah.tanpaId) {
+        // Completed: it resolves what it repeats and what was lost on its
+        // record.
+        const TanpaId& t = *langkah.tanpaId;
+        _takPasti.removeIf([&t](const TakPasti& p) {
+            return p.kiriman == t.kiriman || (!t.rekaman.isEmpty() && p.rekaman == t.rekaman);
+        });
+        if (_takPasti.isEmpty())
+            _jagaLain.reset();
     }
+    if (takPasti && langkah.tanpaId->semat)
+        langkah.tanpaId->semat();
     if (langkah.hasil)
         langkah.hasil(gagal);
     if (!gagal || takPasti || _opsi.muatUlangSaatGagal) {

@@ -22,7 +22,14 @@
 // under this guard that is the same write (the same `kiriman`) or touches
 // the same record (the same `rekaman`), whatever it sends, first asks the
 // page's question once, naming what was sent and what the reload now shows
-// (`keadaan`); only a yes sends it. A refused connection (nothing sent)
+// (`keadaan`); only a yes sends it. Every such write is kept until the same
+// write or another on its record completes, so a form with several saves
+// (a draft and an order, a work order and an estimate) asks before each of
+// them; a new record's saves name one `rekaman` (its supplier and lines, its
+// plate) for that. After a drop, a write on any other record asks too
+// (the list may have moved its selection onto it), until the user picks that
+// record (dipilih) or says yes once. `semat` keeps the touched record shown
+// and selected through the reload. A refused connection (nothing sent)
 // stays a plain failure.
 //
 //   _pelaksana->jalankan({.kirim = ..., .hasil = flash,
@@ -34,8 +41,10 @@
 //
 // Widget-free.
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -77,6 +86,10 @@ public:
         // balances, stock), awaited after the page's reload once the write
         // completed or its outcome went unknown, still under the guard.
         Tugas muatTersentuh{};
+        // Called when the outcome went unknown, before the reload: keeps the
+        // record shown and selected (DaftarBerhalaman::sematkan) even when
+        // the reload takes it off the list's tab or filter.
+        std::function<void()> semat{};
     };
 
     // One action.
@@ -104,9 +117,14 @@ public:
     // runner is destroyed meanwhile nothing after the request runs.
     QCoro::Task<bool> jalankan(Langkah langkah);
 
-    // The `kiriman` of the write under this guard whose outcome is unknown
-    // and not sent again since.
+    // The `kiriman` of the latest write under this guard whose outcome is
+    // unknown and not resolved since; all of them, oldest first.
     std::optional<QString> takPasti() const;
+    QStringList semuaTakPasti() const;
+    // The user picked this record (a click, a key on the list) after a drop:
+    // a write on it no longer asks for being another record than the one
+    // shown at the drop. Pages call it from the user's own selection only.
+    void dipilih(const QString& rekaman);
     // Whether a failure is an unknown outcome (as hasil() gets it).
     static bool hasilTakPasti(std::exception_ptr e);
 
@@ -125,10 +143,16 @@ private:
         QString rekaman;
         std::function<QString()> keadaan;
     };
-    // Whether a write is the unknown one or touches its record.
-    bool _menyentuhTakPasti(const TanpaId& t) const;
+    // The unknown write a write repeats or whose record it touches (the
+    // same kiriman first), or null.
+    const TakPasti* _tersentuh(const TanpaId& t) const;
+    // Whether a write is on a record other than the one shown at the last
+    // drop, not picked by the user since.
+    bool _rekamanLain(const TanpaId& t) const;
 
     Opsi _opsi;
     bool _sibuk = false;
-    std::optional<TakPasti> _takPasti;
+    QList<TakPasti> _takPasti;
+    // The record of the last drop, while a write on another one asks.
+    std::optional<QString> _jagaLain;
 };

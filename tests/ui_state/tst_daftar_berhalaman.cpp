@@ -101,6 +101,24 @@ private Q_SLOTS:
         QCOMPARE(d.kini() ? std::optional(d.kini()->id) : std::nullopt, sesudah);
     }
 
+    // A pinned record (its write's answer was lost) stays selected through
+    // the loads whose rows no longer hold it, until another is picked.
+    void pilihanTersemat()
+    {
+        DaftarBaris<Baris> d({}, nullptr);
+        d.isi(baris({1, 2, 3}), 3);
+        d.sematkan(2);
+        d.isi(baris({1, 3}), 2);
+        QCOMPARE(d.idTerpilih(), std::optional<qint64>(2));
+        QVERIFY(!d.kini());
+        d.isi(baris({3}), 1);
+        QCOMPARE(d.idTerpilih(), std::optional<qint64>(2));
+        d.pilih(3);
+        QVERIFY(!d.idTersemat());
+        d.isi(baris({1}), 1);
+        QCOMPARE(d.idTerpilih(), std::optional<qint64>(1));
+    }
+
     void gerak_data()
     {
         QTest::addColumn<std::optional<qint64>>("dari");

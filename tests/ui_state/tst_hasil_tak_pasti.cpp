@@ -94,6 +94,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sama");
         QTest::addColumn<bool>("rekamanSama");
         QTest::addColumn<bool>("ya");
+        // The user picked the other record on the list before pressing.
+        QTest::addColumn<bool>("dipilih");
         QTest::addColumn<QStringList>("urutanPertama");
         QTest::addColumn<bool>("ditanya");
         QTest::addColumn<int>("terkirim");
@@ -101,21 +103,26 @@ private Q_SLOTS:
 
         const QStringList takPastiUrut{"tak pasti", "muat", "tersentuh"};
         QTest::newRow("lost answer, the same write declined")
-            << int(takPasti) << true << false << false << takPastiUrut << true << 1 << true;
+            << int(takPasti) << true << false << false << false << takPastiUrut << true << 1 << true;
         QTest::newRow("lost answer, the same write confirmed")
-            << int(takPasti) << true << false << true << takPastiUrut << true << 2 << false;
+            << int(takPasti) << true << false << true << false << takPastiUrut << true << 2 << false;
         QTest::newRow("deadline passed, the same write declined")
-            << int(habisWaktu) << true << false << false << takPastiUrut << true << 1 << true;
-        QTest::newRow("lost answer, another write goes unasked")
-            << int(takPasti) << false << false << false << takPastiUrut << false << 2 << true;
+            << int(habisWaktu) << true << false << false << false << takPastiUrut << true << 1 << true;
+        // The list may have moved its selection onto the other record.
+        QTest::newRow("lost answer, a write on another record declined")
+            << int(takPasti) << false << false << false << false << takPastiUrut << true << 1 << true;
+        QTest::newRow("lost answer, a write on another record confirmed")
+            << int(takPasti) << false << false << true << false << takPastiUrut << true << 2 << true;
+        QTest::newRow("lost answer, a write on a record the user picked goes unasked")
+            << int(takPasti) << false << false << false << true << takPastiUrut << false << 2 << true;
         QTest::newRow("lost answer, another write on the same record declined")
-            << int(takPasti) << false << true << false << takPastiUrut << true << 1 << true;
+            << int(takPasti) << false << true << false << false << takPastiUrut << true << 1 << true;
         QTest::newRow("lost answer, another write on the same record confirmed")
-            << int(takPasti) << false << true << true << takPastiUrut << true << 2 << false;
+            << int(takPasti) << false << true << true << false << takPastiUrut << true << 2 << false;
         QTest::newRow("refused connection is a plain failure")
-            << int(ditolak) << true << false << false << QStringList{"galat"} << false << 2 << false;
+            << int(ditolak) << true << false << false << false << QStringList{"galat"} << false << 2 << false;
         QTest::newRow("completed write reloads what it touched")
-            << int(berhasil) << true << false << false << QStringList{"ok", "muat", "tersentuh", "sesudah"}
+            << int(berhasil) << true << false << false << false << QStringList{"ok", "muat", "tersentuh", "sesudah"}
             << false << 2 << false;
     }
     void kirimUlang()
@@ -124,6 +131,7 @@ private Q_SLOTS:
         QFETCH(bool, sama);
         QFETCH(bool, rekamanSama);
         QFETCH(bool, ya);
+        QFETCH(bool, dipilih);
         QFETCH(QStringList, urutanPertama);
         QFETCH(bool, ditanya);
         QFETCH(int, terkirim);
@@ -156,7 +164,10 @@ private Q_SLOTS:
 
         jejak.clear();
         const QString kedua = sama ? kiriman : QStringLiteral("Penyesuaian stok OLI-02 (Keluar 1)");
-        QCoro::waitFor(p.jalankan(langkah(berhasil, kedua, rekamanSama || sama ? rekaman : QStringLiteral("OLI-02"))));
+        const QString rekamanKedua = rekamanSama || sama ? rekaman : QStringLiteral("OLI-02");
+        if (dipilih)
+            p.dipilih(rekamanKedua);
+        QCoro::waitFor(p.jalankan(langkah(berhasil, kedua, rekamanKedua)));
         QCOMPARE(jejak.value(0).startsWith(QStringLiteral("tanya: ")), ditanya);
         if (ditanya) {
             // What was sent and what the reload shows now; another write
@@ -168,6 +179,39 @@ private Q_SLOTS:
         QCOMPARE(hitung, terkirim);
         QCOMPARE(p.takPasti().has_value(), tandaTersisa);
         QVERIFY(!p.sibuk());
+    }
+
+    // A form with two saves of one new record (a draft and an order under
+    // one record key): each lost save is kept until one of them completes,
+    // so the other asks, and after a yes the first asks again.
+    void duaSimpanSatuRekaman()
+    {
+        QList<bool> jawaban{true, true};
+        PelaksanaAksi p({.tanya = [this, &jawaban](QString judul, QString isi, QString) {
+            return jawab(&jejak, judul + QStringLiteral(": ") + isi, jawaban.isEmpty() || jawaban.takeFirst());
+        }});
+        const QString rekaman = QStringLiteral("PO baru Sumber Jaya");
+        const QString draf = QStringLiteral("Draft PO Sumber Jaya");
+        const QString pesan = QStringLiteral("PO ke Sumber Jaya");
+        QCoro::waitFor(p.jalankan(langkah(takPasti, draf, rekaman)));
+        QCoro::waitFor(p.jalankan(langkah(takPasti, pesan, rekaman)));
+        QCOMPARE(jejak.filter(QStringLiteral("tanya: Periksa dulu")).size(), 1);
+        QCOMPARE(p.semuaTakPasti(), (QStringList{draf, pesan}));
+        jejak.clear();
+        // The draft again: asked as the same write, not forgotten behind the
+        // order.
+        jawaban = {false};
+        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(berhasil, draf, rekaman))));
+        QVERIFY2(jejak.value(0).startsWith(QStringLiteral("tanya: Kirim ulang?: ") + draf), qPrintable(jejak.value(0)));
+        QCOMPARE(hitung, 2);
+        // A completed save of the record resolves both.
+        jawaban = {true};
+        QVERIFY(QCoro::waitFor(p.jalankan(langkah(berhasil, pesan, rekaman))));
+        QVERIFY(p.semuaTakPasti().isEmpty());
+        jejak.clear();
+        QVERIFY(QCoro::waitFor(p.jalankan(langkah(berhasil, draf, rekaman))));
+        QVERIFY(jejak.filter(QStringLiteral("tanya")).isEmpty());
+        QCOMPARE(hitung, 4);
     }
 
     // Without a question to ask, a write with an unknown outcome is not sent
