@@ -268,7 +268,10 @@ private Q_SLOTS:
         const OpsiLabel o = opsi(ukuran, 203, JenisKode::Nilai(jenis));
         const auto semua = kataLabel(d, o);
         const poppler_uji::Kata k = poppler_uji::cari(semua, QStringLiteral("999.999.999.999"));
-        QCOMPARE(k.halaman, 1);
+        QStringList kata;
+        for (const auto& w : semua)
+            kata << w.teks;
+        QVERIFY2(k.halaman == 1, qPrintable(kata.join(QLatin1Char(' '))));
         QVERIFY2(k.xMin > 3 && k.xMax < o.titik().width() - 3,
                  qPrintable(QStringLiteral("%1 .. %2").arg(k.xMin).arg(k.xMax)));
     }

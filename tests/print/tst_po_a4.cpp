@@ -132,7 +132,8 @@ private Q_SLOTS:
                  qPrintable(s));
         QVERIFY(s.contains(QRegularExpression(
             QStringLiteral("Baut Roda\\s+999999\\s+pcs\\s+Rp 99\\.999\\s+Rp 99\\.998\\.900\\.001\\n"))));
-        QCOMPARE(barisTotal(b), (QStringList{"Subtotal|Rp 999.998.900.001", "TOTAL PESANAN|Rp 999.998.900.001"}));
+        QVERIFY(s.contains(QRegularExpression(QStringLiteral("Subtotal\\s+Rp 999\\.998\\.900\\.001\\n"))));
+        QVERIFY(s.contains(QRegularExpression(QStringLiteral("TOTAL PESANAN\\s+Rp 999\\.998\\.900\\.001\\n"))));
         const auto kata = poppler_uji::kata(b);
         const double tinggi = poppler_uji::cari(kata, QStringLiteral("Genset")).tinggi();
         int besar = 0;
