@@ -134,8 +134,8 @@ void banded(QPainter& p, double w, double h, double m, const DataLabel& d, const
             break;
         case Pita::harga: {
             kotakHitam(p, QRectF(QPointF(m, y + 0.06 * b), QPointF(w - m, y + 0.94 * b)), 0.44 * b);
-            const TeksLabel r =
-                teksLabel(p, format::rp(d.harga), Qt::AlignHCenter, 0.6 * b, w - 3 * m, {.warna = Qt::white});
+            // The price is never cut: a long one is set smaller.
+            const TeksLabel r = teksMuatLabel(p, format::rp(d.harga), 0.6 * b, w - 3 * m, 700, Qt::white);
             tengahBaris(p, r, w, y, b);
             break;
         }

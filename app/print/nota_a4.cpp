@@ -42,6 +42,7 @@ pdf::Gaya gayaDok(double ukuranPx, const OpsiGaya& opsi)
     g.spasiBaris = opsi.tinggi ? (*opsi.tinggi - 1) * g.ukuran : 0;
     g.warna = opsi.warna;
     g.rata = opsi.rata;
+    g.utuh = opsi.utuh;
     return g;
 }
 
@@ -54,7 +55,7 @@ pdf::Elemen selDok(const QString& teks, double ukuranPx, const OpsiSel& opsi)
 {
     pdf::GayaKotak g;
     g.dalam = pdf::Tepi{poin(opsi.padKiri), poin(opsi.padV), poin(opsi.padKanan), poin(opsi.padV)};
-    return pdf::kotak(teksDok(teks, ukuranPx, {.tebal = opsi.tebal, .warna = opsi.warna, .rata = opsi.rata}),
+    return pdf::kotak(teksDok(teks, ukuranPx, {.tebal = opsi.tebal, .warna = opsi.warna, .rata = opsi.rata, .utuh = opsi.utuh}),
                       g);
 }
 

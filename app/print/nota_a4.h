@@ -40,6 +40,7 @@ struct OpsiGaya {
     std::optional<double> tinggi = std::nullopt;  // line height as a multiple of the size
     QColor warna = warna_dokumen::tinta;
     pdf::Rata rata = pdf::Rata::kiri;
+    bool utuh = false;  // an amount: one line, smaller where it lacks room
 };
 pdf::Gaya gayaDok(double ukuranPx, const OpsiGaya& opsi = {});
 pdf::Elemen teksDok(const QString& teks, double ukuranPx, const OpsiGaya& opsi = {});
@@ -51,6 +52,7 @@ struct OpsiSel {
     pdf::Rata rata = pdf::Rata::kiri;
     bool tebal = false;
     QColor warna = warna_dokumen::tinta;
+    bool utuh = false;
 };
 pdf::Elemen selDok(const QString& teks, double ukuranPx, const OpsiSel& opsi = {});
 

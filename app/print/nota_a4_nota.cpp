@@ -30,8 +30,12 @@ pdf::Elemen tandaTangan(const QString& label, const QString& nama)
 
 const QString minus = QString(QChar(0x2212));
 
-// Column widths of the item table in px; 0 takes the rest.
+// Column widths of the item table in px; 0 takes the rest. The quantity,
+// price and amount columns grow with the widest figure; the description
+// keeps at least 180 px.
 const QList<double> lebarKolom{poin(34), 0, poin(60), poin(110), poin(122)};
+
+pdf::Kolom kolomItem() { return pdf::kolomTabel(lebarKolom, {2, 3, 4}, poin(180)); }
 
 QString rapi(const std::optional<QString>& s) { return s ? s->trimmed() : QString(); }
 
@@ -53,12 +57,12 @@ pdf::Elemen kepalaKolom(const QString& label, int kolomKe, pdf::Rata rata = pdf:
                  .tebal = true, .warna = warna_dokumen::kertas});
 }
 
-pdf::Elemen barisBerlatar(const QList<pdf::Elemen>& sel, const QColor& latar)
+pdf::Elemen barisBerlatar(const pdf::Kolom& kolom, const QList<pdf::Elemen>& sel, const QColor& latar)
 {
     pdf::GayaKotak g;
     g.latar = latar;
     g.bawah = pdf::Garis{0.75, warna_dokumen::garisDalam};
-    return pdf::kotak(pdf::barisKolom(lebarKolom, sel), g);
+    return pdf::kotak(pdf::barisKolom(kolom, sel), g);
 }
 
 pdf::Elemen pitaGrup(const QString& nama)
@@ -69,15 +73,16 @@ pdf::Elemen pitaGrup(const QString& nama)
     return pdf::kotak(teksDok(nama.toUpper(), 10.5, {.jarakHuruf = 0.45, .tebal = true, .warna = warna_dokumen::redup}), g);
 }
 
-pdf::Elemen barisItem(int no, const BarisStruk& b)
+pdf::Elemen barisItem(const pdf::Kolom& kolom, int no, const BarisStruk& b)
 {
     const auto sel = [](const QString& t, pdf::Rata rata, double kanan = 8) {
-        return selDok(t, 12.5, {.padKanan = kanan, .padKiri = 8, .padV = 11, .rata = rata});
+        return selDok(t, 12.5, {.padKanan = kanan, .padKiri = 8, .padV = 11, .rata = rata, .utuh = true});
     };
     QList<pdf::Elemen> uraian{teksDok(b.nama, 12.5)};
     if (b.labelDiskon)
         uraian << teksDok(*b.labelDiskon, 10.5, {.warna = warna_dokumen::tintaTua});
     return barisBerlatar(
+        kolom,
         {selDok(QString::number(no), 12.5, {.padKanan = 8, .padKiri = 8, .padV = 11, .warna = warna_dokumen::sekunder}),
          pdf::kotak(pdf::kolom(uraian), {.dalam = pdf::Tepi::hv(6, 8.25)}),
          sel(b.jasa ? QString() : frt::qtyTeks(b.qty), pdf::Rata::tengah),
@@ -88,8 +93,9 @@ pdf::Elemen barisItem(int no, const BarisStruk& b)
 
 pdf::Elemen tabelItem(const DataStruk& d)
 {
+    const pdf::Kolom kolom = kolomItem();
     const QList<pdf::Elemen> kepala{
-        pdf::kotak(pdf::barisKolom(lebarKolom,
+        pdf::kotak(pdf::barisKolom(kolom,
                                    {kepalaKolom(QStringLiteral("NO"), 0),
                                     kepalaKolom(QStringLiteral("URAIAN JASA & SPAREPART"), 1),
                                     kepalaKolom(QStringLiteral("QTY"), 2, pdf::Rata::tengah),
@@ -102,7 +108,7 @@ pdf::Elemen tabelItem(const DataStruk& d)
         QList<pdf::Elemen> grup;
         for (const BarisStruk& b : d.baris)
             if (b.jasa == jasa)
-                grup << barisItem(++no, b);
+                grup << barisItem(kolom, ++no, b);
         if (!grup.isEmpty())
             baris << pitaGrup(jasa ? QStringLiteral("Jasa Servis") : QStringLiteral("Sparepart & Bahan")) << grup;
     }
@@ -128,12 +134,12 @@ pdf::Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
     QList<pdf::Elemen> isi;
     for (const auto& [label, nilai] : barisTotal(d, estimasi, tipe))
         isi << pdf::kotak(pdf::baris({pdf::fleks(teksDok(label, 12.5, {.warna = warna_dokumen::judul})),
-                                      teksDok(nilai, 12.5, {.tebal = true})}),
+                                      teksDok(nilai, 12.5, {.tebal = true, .utuh = true})}),
                           {.dalam = pdf::Tepi::hv(0, 1.5)});
     isi << pdf::kotak(nullptr, {.luar = pdf::Tepi::hv(0, 9), .latar = warna_dokumen::garisTabel, .tinggi = 0.75});
     isi << pdf::baris({pdf::fleks(teksDok(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"),
                                         13, {.jarakHuruf = 0.4875, .tebal = true, .warna = warna_dokumen::redup})),
-                       teksDok(format::rp(d.total), 27, {.tebal = true})},
+                       teksDok(format::rp(d.total), 27, {.tebal = true, .utuh = true})},
                       pdf::Silang::akhir);
     isi << pdf::jarak(4.5)
         << teksDok(struk::formatTerbilang(d.total), 11.5, {.warna = warna_dokumen::judul, .rata = pdf::Rata::kanan});

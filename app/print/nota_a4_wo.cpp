@@ -36,17 +36,20 @@ pdf::Elemen kotakCentang(bool dicentang)
     });
 }
 
-// Column widths of the item table; 0 takes the rest.
-const QList<double> lebarKolomItemWo{27, 0, 34.5, 75, 46.5};
+// Column widths of the item table; 0 takes the rest. The quantity and
+// estimate columns grow with the widest figure; the description keeps at
+// least 150 points.
+pdf::Kolom kolomItemWo() { return pdf::kolomTabel({27, 0, 34.5, 75, 46.5}, {2, 3}, 150); }
 
 QString teksGejala(const WoRuvo& wo) { return wo.gejala.join(QStringLiteral(", ")); }
 
-pdf::Elemen barisKolomWo(const QList<pdf::Elemen>& sel, std::optional<QColor> latar = std::nullopt)
+pdf::Elemen barisKolomWo(const pdf::Kolom& kolom, const QList<pdf::Elemen>& sel,
+                         std::optional<QColor> latar = std::nullopt)
 {
     pdf::GayaKotak g;
     g.atas = pdf::Garis{0.75, warna_dokumen::garisDalam};
     g.latar = latar;
-    return pdf::kotak(pdf::barisKolom(lebarKolomItemWo, sel, pdf::Silang::tengah), g);
+    return pdf::kotak(pdf::barisKolom(kolom, sel, pdf::Silang::tengah), g);
 }
 
 pdf::Elemen kepala(const WoRuvo& wo, const QString& namaToko, const QString& alamat, const QString& telepon,
@@ -119,7 +122,7 @@ pdf::Elemen keluhan(const WoRuvo& wo)
     gEst.kiri = pdf::Garis{0.75, warna_dokumen::garisDalam};
     const pdf::Elemen est = pdf::kotak(
         pdf::kolom({teksDok(QStringLiteral("ESTIMASI"), 10, {.jarakHuruf = 0.75, .warna = warna_dokumen::judul}),
-                    pdf::jarak(1.5), teksDok(teksJumlah(wo, wo.total()), 17, {.tebal = true})}),
+                    pdf::jarak(1.5), teksDok(teksJumlah(wo, wo.total()), 17, {.tebal = true, .utuh = true})}),
         gEst);
     pdf::GayaKotak g;
     g.luar.atas = 12;
@@ -134,8 +137,9 @@ pdf::Elemen tabelItemWo(const WoRuvo& wo)
     const auto kepalaSel = [](const QString& t, pdf::Rata rata) {
         return selDok(t, 11.5, {.padV = 5, .rata = rata, .tebal = true, .warna = warna_dokumen::kertas});
     };
+    const pdf::Kolom kolom = kolomItemWo();
     const QList<pdf::Elemen> kepala{
-        pdf::kotak(pdf::barisKolom(lebarKolomItemWo,
+        pdf::kotak(pdf::barisKolom(kolom,
                                    {kepalaSel(QStringLiteral("NO"), pdf::Rata::kiri),
                                     kepalaSel(QStringLiteral("URAIAN PEKERJAAN & PART"), pdf::Rata::kiri),
                                     kepalaSel(QStringLiteral("QTY"), pdf::Rata::tengah),
@@ -152,9 +156,10 @@ pdf::Elemen tabelItemWo(const WoRuvo& wo)
                           {.dalam = pdf::Tepi::hv(5.25, 2.25), .latar = warna_dokumen::latarKelompokTua});
         for (const ItemWoRuvo& i : daftar) {
             isi << barisKolomWo(
+                kolom,
                 {selDok(QString::number(++no), 11.5, {.warna = warna_dokumen::sekunder}), selDok(i.nama, 11.5),
-                 selDok(i.jasa ? QString() : frt::qtyTeks(i.qty), 11.5, {.rata = pdf::Rata::tengah}),
-                 selDok(teksJumlah(wo, i.jumlah()), 11.5, {.rata = pdf::Rata::kanan}),
+                 selDok(i.jasa ? QString() : frt::qtyTeks(i.qty), 11.5, {.rata = pdf::Rata::tengah, .utuh = true}),
+                 selDok(teksJumlah(wo, i.jumlah()), 11.5, {.rata = pdf::Rata::kanan, .utuh = true}),
                  pdf::kotak(kotakCentang(i.selesai),
                             {.dalam = pdf::Tepi::hv(0, 2.25), .rataIsi = pdf::Silang::tengah})});
         }
@@ -165,10 +170,11 @@ pdf::Elemen tabelItemWo(const WoRuvo& wo)
         isi << pdf::kotak(teksDok(QStringLiteral("Belum ada item."), 12, {.warna = warna_dokumen::sekunder}),
                           {.dalam = pdf::Tepi::semua(6)});
     isi << barisKolomWo(
+        kolom,
         {pdf::kolom({}),
          selDok(QStringLiteral("TOTAL ESTIMASI"), 10, {.padV = 5, .tebal = true, .warna = warna_dokumen::redup}),
          pdf::kolom({}),
-         selDok(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = pdf::Rata::kanan, .tebal = true}),
+         selDok(teksJumlah(wo, wo.total()), 12.5, {.padV = 5, .rata = pdf::Rata::kanan, .tebal = true, .utuh = true}),
          pdf::kolom({})},
         warna_dokumen::latarTotal);
     return pdf::tabel(kepala, isi, pdf::Garis{0.75, warna_dokumen::garisTabel});

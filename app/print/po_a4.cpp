@@ -7,6 +7,7 @@
 #include "print/warna_dokumen.h"
 #include "utils/bulat.h"
 #include "utils/format.h"
+#include "utils/frt.h"
 
 namespace nota_a4 {
 
@@ -23,21 +24,27 @@ TotalPo totalPo(const DetailPo& po)
 
 namespace {
 
-const QList<double> lebarKolomBarangPo{poin(28), poin(78), 0, poin(44), poin(52), poin(84), poin(92)};
-
-pdf::Elemen barisKolomPo(const QList<pdf::Elemen>& sel, const pdf::GayaKotak& gaya)
+// The quantity, price and amount columns grow with the widest figure; the
+// name keeps at least 160 px.
+pdf::Kolom kolomBarangPo()
 {
-    return pdf::kotak(pdf::barisKolom(lebarKolomBarangPo, sel, pdf::Silang::tengah), gaya);
+    return pdf::kolomTabel({poin(28), poin(78), 0, poin(44), poin(52), poin(84), poin(92)}, {3, 5, 6}, poin(160));
+}
+
+pdf::Elemen barisKolomPo(const pdf::Kolom& kolom, const QList<pdf::Elemen>& sel, const pdf::GayaKotak& gaya)
+{
+    return pdf::kotak(pdf::barisKolom(kolom, sel, pdf::Silang::tengah), gaya);
 }
 
 pdf::Elemen tabelBarang(const DetailPo& po)
 {
+    const pdf::Kolom kolom = kolomBarangPo();
     const auto kepala = [](const QString& s, pdf::Rata rata, double padKanan = 7) {
         return selDok(s, 11.5, {.padKanan = padKanan, .padV = 5, .rata = rata, .tebal = true, .warna = warna_dokumen::kertas});
     };
     // The number column keeps little room on its right, so that "No" and
     // two-digit numbers stay on one line in its 28 px.
-    const QList<pdf::Elemen> judul{barisKolomPo({kepala(QStringLiteral("No"), pdf::Rata::kiri, 2),
+    const QList<pdf::Elemen> judul{barisKolomPo(kolom, {kepala(QStringLiteral("No"), pdf::Rata::kiri, 2),
                                                    kepala(QStringLiteral("Kode"), pdf::Rata::kiri),
                                                    kepala(QStringLiteral("Nama barang"), pdf::Rata::kiri),
                                                    kepala(QStringLiteral("Qty"), pdf::Rata::tengah),
@@ -51,12 +58,13 @@ pdf::Elemen tabelBarang(const DetailPo& po)
     for (qsizetype i = 0; i < po.baris.size(); ++i) {
         const BarisPo& b = po.baris.at(i);
         baris << barisKolomPo(
+            kolom,
             {selDok(QString::number(i + 1), 11.5, {.padKanan = 2, .warna = warna_dokumen::sekunder}),
              selDok(atauStrip(b.sku), 10.5, {.warna = warna_dokumen::sekunder}), selDok(b.nama, 11.5, {.tebal = true}),
-             selDok(QString::number(b.qty), 11.5, {.rata = pdf::Rata::tengah}),
+             selDok(frt::qtyTeks(double(b.qty)), 11.5, {.rata = pdf::Rata::tengah, .utuh = true}),
              selDok(atauStrip(b.satuan), 11, {.rata = pdf::Rata::tengah}),
-             selDok(format::rp(b.hargaBeli), 11.5, {.rata = pdf::Rata::kanan}),
-             selDok(format::rp(b.totalBaris), 11.5, {.rata = pdf::Rata::kanan, .tebal = true})},
+             selDok(format::rp(b.hargaBeli), 11.5, {.rata = pdf::Rata::kanan, .utuh = true}),
+             selDok(format::rp(b.totalBaris), 11.5, {.rata = pdf::Rata::kanan, .tebal = true, .utuh = true})},
             garis);
     }
     if (baris.isEmpty())
@@ -69,7 +77,7 @@ pdf::Elemen barisTotalPo(const QString& label, const QString& nilai, bool tebal)
 {
     return pdf::kotak(
         pdf::baris({pdf::fleks(teksDok(label, tebal ? 13 : 12, {.tebal = tebal, .warna = warna_dokumen::judul})),
-                    teksDok(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = pdf::Rata::kanan})},
+                    teksDok(nilai, tebal ? 15 : 12, {.tebal = tebal, .rata = pdf::Rata::kanan, .utuh = true})},
                    pdf::Silang::tengah),
         {.dalam = pdf::Tepi::hv(0, 2.25)});
 }

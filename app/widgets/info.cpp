@@ -99,7 +99,9 @@ Statistik::Statistik(const QString& label, const QString& nilai, std::optional<Q
     l->addStretch(1);
     _teksLabel = ringkas::tx(label, kit::t(10, 400, kit::rgba(warna::sekunder)));
     l->addWidget(_teksLabel);
-    _nilai = ringkas::txLepas(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
+    // A tile squeezed by its neighbours cuts its figure, whole in the
+    // tooltip, rather than paint it over the next tile.
+    _nilai = ringkas::txRingkasan(nilai, kit::mono(13, 700, warna.value_or(kit::rgba(warna::teks))));
     l->addWidget(_nilai);
     l->addStretch(1);
     aturSaatTekan(std::move(saatTekan));
@@ -134,9 +136,20 @@ Statistik* Statistik::selebarIsi(const QString& label, const QString& nilai, std
 
 void Statistik::_aturLebar()
 {
-    const double lebar =
-        std::max(Teks::lebarTeks(_label, kit::t(10)), Teks::lebarTeks(_nilai->teks(), kit::mono(13, 700)));
-    setMinimumWidth(int(lebar) + 32);
+    // The label always whole; the figure too while the row has room.
+    setMinimumWidth(int(Teks::lebarTeks(_label, kit::t(10))) + 32);
+    updateGeometry();
+}
+
+QSize Statistik::sizeHint() const
+{
+    QSize s = Sorot::sizeHint();
+    if (_selebarIsi) {
+        const double lebar =
+            std::max(Teks::lebarTeks(_label, kit::t(10)), Teks::lebarTeks(_nilai->teks(), kit::mono(13, 700)));
+        s.setWidth(std::max(s.width(), int(lebar) + 32));
+    }
+    return s;
 }
 
 void Statistik::aturPad()

@@ -56,7 +56,9 @@ public:
         Aksi saatTekan = {}, QWidget* parent = nullptr);
     // Side padding: 14 from a window 1366 wide, else 10.
     static int padSisi(int lebarJendela) { return lebarJendela >= 1366 ? 14 : 10; }
-    // A tile at least as wide as its label and number.
+    // A tile as wide as its label and number where its row has room; in a
+    // row too short for all its tiles it keeps its label whole and cuts
+    // its number, whole in the tooltip.
     static Statistik* selebarIsi(const QString& label, const QString& nilai,
         std::optional<QColor> warna = std::nullopt, Aksi saatTekan = {});
     // Shows another value (and colour) in place; a tile made as wide as its
@@ -64,6 +66,7 @@ public:
     void aturNilai(const QString& nilai, std::optional<QColor> warna = std::nullopt);
     // Another label in place.
     void aturLabel(const QString& label);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

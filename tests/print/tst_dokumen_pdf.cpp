@@ -186,6 +186,56 @@ private Q_SLOTS:
         QVERIFY(qAbs(pu::cari(kata, "sisi").xMin - 180) < 1.5);
     }
 
+    // A growing column takes the widest figure of any row, header and rows
+    // alike; where the share column would fall under its least width, the
+    // figure keeps its column's room and is set smaller, never broken.
+    void kolomTumbuh_data()
+    {
+        QTest::addColumn<double>("sisaMin");
+        QTest::addColumn<bool>("susut");
+        QTest::newRow("ada ruang") << 60.0 << false;
+        QTest::newRow("tanpa ruang") << 200.0 << true;
+    }
+    void kolomTumbuh()
+    {
+        QFETCH(double, sisaMin);
+        QFETCH(bool, susut);
+        Gaya angka = gayaUji();
+        angka.rata = Rata::kanan;
+        angka.utuh = true;
+        const Kolom k = kolomTabel({30, 0, 50}, {2}, sisaMin);
+        const QByteArray pdf = alirHalaman(
+            formatUji(), {tabel({barisKolom(k, {t("No"), t("Nama"), teks("JUMLAH", angka)})},
+                                {barisKolom(k, {t("1"), t("Oli"), teks("Rp 5.000", angka)}),
+                                 barisKolom(k, {t("2"), t("Busi"), teks("Rp 900.000.000.000", angka)})})});
+        const auto kata = pu::kata(pdf);
+        const auto besar = pu::cari(kata, "900.000.000.000");
+        QCOMPARE(besar.halaman, 1);
+        QVERIFY2(qAbs(besar.xMax - 280) < 1, qPrintable(QString::number(besar.xMax)));
+        QVERIFY(qAbs(pu::cari(kata, "5.000").xMax - 280) < 1);
+        QVERIFY(qAbs(pu::cari(kata, "JUMLAH").xMax - 280) < 1);
+        double kiriRp = -1;  // where the large figure starts
+        for (const auto& w : kata)
+            if (w.teks == QStringLiteral("Rp") && qAbs(w.yMax - besar.yMax) < 1)
+                kiriRp = w.xMin;
+        const double tinggiNama = pu::cari(kata, "Busi").tinggi();
+        const double kiriNama = pu::cari(kata, "Busi").xMin;
+        QVERIFY(qAbs(kiriNama - 50) < 1);
+        if (susut) {
+            // The column keeps its 50 points; the figure fits them.
+            QVERIFY2(kiriRp > 230 - 0.5, qPrintable(QString::number(kiriRp)));
+            QVERIFY(besar.tinggi() < 0.8 * tinggiNama);
+        } else {
+            // Grown to the figure, which keeps its size.
+            QVERIFY2(kiriRp > 0 && kiriRp < 230 - 20, qPrintable(QString::number(kiriRp)));
+            QVERIFY(qAbs(besar.tinggi() - tinggiNama) < 0.1);
+        }
+        // Every row shares the same widths: the rows' name cells start
+        // together after the first column.
+        QVERIFY(qAbs(pu::cari(kata, "Oli").xMin - kiriNama) < 0.5);
+        QVERIFY(qAbs(pu::cari(kata, "Nama").xMin - kiriNama) < 0.5);
+    }
+
     void jarakHurufDanSpasiBaris()
     {
         Gaya renggang = gayaUji();

@@ -249,6 +249,33 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 vs %2").arg(tengahY(k)).arg(tengah)));
     }
 
+    // The largest price is printed whole inside the label's frame in every
+    // layout, set smaller where it must be.
+    void hargaUtuh_data()
+    {
+        QTest::addColumn<int>("ukuran");
+        QTest::addColumn<int>("jenis");
+        QTest::newRow("40x30 barcode") << 0 << int(JenisKode::barcode);
+        QTest::newRow("50x20 ringkas") << 3 << int(JenisKode::barcode);
+        QTest::newRow("40x30 qr") << 0 << int(JenisKode::qr);
+    }
+    void hargaUtuh()
+    {
+        QFETCH(int, ukuran);
+        QFETCH(int, jenis);
+        DataLabel d = contoh;
+        d.harga = 999999999999;
+        const OpsiLabel o = opsi(ukuran, 203, JenisKode::Nilai(jenis));
+        const auto semua = kataLabel(d, o);
+        const poppler_uji::Kata k = poppler_uji::cari(semua, QStringLiteral("999.999.999.999"));
+        QStringList kata;
+        for (const auto& w : semua)
+            kata << w.teks;
+        QVERIFY2(k.halaman == 1, qPrintable(kata.join(QLatin1Char(' '))));
+        QVERIFY2(k.xMin > 3 && k.xMax < o.titik().width() - 3,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(k.xMin).arg(k.xMax)));
+    }
+
     void ringkasHargaDiKanan()
     {
         const OpsiLabel o = opsi(3);

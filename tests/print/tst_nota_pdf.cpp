@@ -240,6 +240,32 @@ private Q_SLOTS:
         QVERIFY(t.contains(QRegularExpression(QStringLiteral("\\n\\s*dicetak dari OvraPOS · 1 Jun 2025 08:30"))));
     }
 
+    // Twelve-digit figures print whole on the item's line at its size: the
+    // price and amount columns grow with them.
+    void a4AngkaDuaBelasDigit()
+    {
+        DataStruk d = notaBaris(0);
+        d.baris = {struk_uji::part(QStringLiteral("Mesin Genset"), 1, 999999999999)};
+        d.subtotalPart = d.total = d.dibayar = 999999999999;
+        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(d, false, aturStruk()));
+        const QString t = pu::teks(pdf);
+        QVERIFY2(t.contains(QRegularExpression(QStringLiteral(
+                     "Mesin Genset\\s+1\\s+Rp 999\\.999\\.999\\.999\\s+Rp 999\\.999\\.999\\.999\\n"))),
+                 qPrintable(t));
+        const auto kata = pu::kata(pdf);
+        const pu::Kata nama = pu::cari(kata, QStringLiteral("Genset"));
+        int diBaris = 0;
+        const QList<pu::Kata> angka = pu::semua(kata, QStringLiteral("999.999.999.999"));
+        for (const pu::Kata& k : angka)
+            if (qAbs(k.yMax - nama.yMax) < 1) {
+                ++diBaris;
+                QVERIFY2(qAbs(k.tinggi() - nama.tinggi()) < 0.1, qPrintable(QString::number(k.tinggi())));
+            }
+        QCOMPARE(diBaris, 2);
+        // Subtotal, total and the cash line besides.
+        QVERIFY(angka.size() >= 5);
+    }
+
     void a4StafMatiDanKendaraan()
     {
         struk_uji::atur(JenisCetak::struk, [](PengaturanCetak& a) {

@@ -115,6 +115,36 @@ private Q_SLOTS:
         QVERIFY(s.contains(QRegularExpression(QStringLiteral("Estimasi tiba\\s+-"))));
     }
 
+    // Twelve-digit figures print whole, each one word at the row's size:
+    // the quantity, price and amount columns grow with them.
+    void angkaDuaBelasDigit()
+    {
+        DetailPo po = dokumen_uji::po();
+        po.diskonPersen = 0;
+        po.pajakPersen = 0;
+        po.baris = {barisPo(QStringLiteral("Mesin Genset"), 1, 900000000000),
+                    barisPo(QStringLiteral("Baut Roda"), 999999, 99999)};
+        const QByteArray b = pdfPoA4(po);
+        QVERIFY(simpanTangkapan(poppler_uji::gambar(b, 1, 60), QStringLiteral("purchase_order_a4_besar")));
+        const QString s = poppler_uji::teks(b);
+        QVERIFY2(s.contains(QRegularExpression(QStringLiteral(
+                     "Mesin Genset\\s+1\\s+pcs\\s+Rp 900\\.000\\.000\\.000\\s+Rp 900\\.000\\.000\\.000\\n"))),
+                 qPrintable(s));
+        QVERIFY(s.contains(QRegularExpression(
+            QStringLiteral("Baut Roda\\s+999999\\s+pcs\\s+Rp 99\\.999\\s+Rp 99\\.998\\.900\\.001\\n"))));
+        QVERIFY(s.contains(QRegularExpression(QStringLiteral("Subtotal\\s+Rp 999\\.998\\.900\\.001\\n"))));
+        QVERIFY(s.contains(QRegularExpression(QStringLiteral("TOTAL PESANAN\\s+Rp 999\\.998\\.900\\.001\\n"))));
+        const auto kata = poppler_uji::kata(b);
+        const double tinggi = poppler_uji::cari(kata, QStringLiteral("Genset")).tinggi();
+        int besar = 0;
+        for (const auto& k : kata)
+            if (k.teks == QStringLiteral("900.000.000.000")) {
+                ++besar;
+                QVERIFY2(qAbs(k.tinggi() - tinggi) < 0.1, qPrintable(QString::number(k.tinggi())));
+            }
+        QCOMPARE(besar, 2);
+    }
+
     void sakelarDanKosong()
     {
         DetailPo po = dokumen_uji::po();

@@ -310,6 +310,30 @@ private Q_SLOTS:
         QVERIFY(biasa.contains(QStringLiteral("Rp 90.000")));
     }
 
+    // A twelve-digit estimate prints whole at its size on the item's line,
+    // the total row and the callout: the quantity and estimate columns grow.
+    void a4AngkaDuaBelasDigit()
+    {
+        WoRuvo wo = woContoh();
+        wo.item = {item(QStringLiteral("Mesin Genset"), false, 1, 999999999999)};
+        const QByteArray pdf = pdfA4(wo, {}, {});
+        const QString t = pu::teks(pdf);
+        QVERIFY2(t.contains(QRegularExpression(QStringLiteral("Mesin Genset\\s+1\\s+Rp 999\\.999\\.999\\.999"))),
+                 qPrintable(t));
+        QVERIFY(t.contains(QRegularExpression(QStringLiteral("TOTAL ESTIMASI\\s+Rp 999\\.999\\.999\\.999"))));
+        const auto kata = pu::kata(pdf);
+        const pu::Kata nama = pu::cari(kata, QStringLiteral("Genset"));
+        const QList<pu::Kata> angka = pu::semua(kata, QStringLiteral("999.999.999.999"));
+        QCOMPARE(angka.size(), 3);
+        int diBaris = 0;
+        for (const pu::Kata& k : angka)
+            if (qAbs(k.yMax - nama.yMax) < 1) {
+                ++diBaris;
+                QVERIFY2(qAbs(k.tinggi() - nama.tinggi()) < 0.1, qPrintable(QString::number(k.tinggi())));
+            }
+        QCOMPARE(diBaris, 1);
+    }
+
     void a4Isi()
     {
         WoRuvo wo = woContoh();

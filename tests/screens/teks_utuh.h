@@ -7,7 +7,8 @@
 // clips it (a scroll area clips only in a direction it cannot scroll). A
 // field without the focus shows the start of a text too long for it, whole
 // in its tooltip; the rows of an open drop-down list too long for it carry
-// their whole text as their tooltip.
+// their whole text as their tooltip. Widgets of one row or column never lie
+// over each other.
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
+#include <functional>
 
 namespace uji {
 
@@ -178,6 +181,38 @@ inline QString teksWidget(const QWidget* w)
     return {};
 }
 
+// Items of one row or column laid over each other, one line each: a box
+// layout squeezed under its widgets' least sizes still gives each its
+// least width, and the later one paints over the text of the one before.
+// A shared border line (one pixel) is no overlap.
+inline QStringList tumpangTindih(const QWidget* jendela, const std::function<bool(const QWidget*)>& diabaikan)
+{
+    QStringList hasil;
+    for (const QBoxLayout* l : jendela->findChildren<QBoxLayout*>()) {
+        const QWidget* induk = l->parentWidget();
+        if (!induk || !induk->isVisible() || induk->window() != jendela->window() || diabaikan(induk))
+            continue;
+        QList<QPair<QRect, QString>> isi;
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem* it = l->itemAt(i);
+            if (it->isEmpty() || it->spacerItem())
+                continue;
+            const QWidget* w = it->widget();
+            isi.push_back({it->geometry(), w ? namaWidget(w) : QStringLiteral("a layout in %1").arg(namaWidget(induk))});
+        }
+        for (int a = 0; a < isi.size(); ++a)
+            for (int b = a + 1; b < isi.size(); ++b) {
+                const QRect r = isi[a].first & isi[b].first;
+                if (r.width() > 1 && r.height() > 1)
+                    hasil << QStringLiteral("overlap: %1 and %2 share %3×%4 px")
+                                 .arg(isi[a].second, isi[b].second)
+                                 .arg(r.width())
+                                 .arg(r.height());
+            }
+    }
+    return hasil;
+}
+
 } // namespace detail_utuh
 
 // Every text of the shown window drawn shorter than it is and every control
@@ -269,6 +304,8 @@ inline QStringList periksaTeksUtuh(QWidget* jendela, const QStringList& abaikan 
                   + (adaTeks ? QStringLiteral(" \"%1\"").arg(teksWidget(w)) : QString()));
         }
     }
+    for (const QString& t : tumpangTindih(jendela, diabaikan))
+        catat(t);
     return temuan;
 }
 

@@ -231,13 +231,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("jenis");
         QTest::addColumn<int>("ukuran");
         QTest::addColumn<int>("dpi");
+        QTest::addColumn<qint64>("harga");
         for (const QString& kode : {oli.kode, QStringLiteral("SKU-AB12"), QStringLiteral("KMP-BRK-0042")})
             for (JenisKode jenis : JenisKode::semua())
                 for (int ukuran : {0, 3})
                     for (int dpi : {203, 300})
                         QTest::addRow("%s %s %s %d", qPrintable(kode), qPrintable(jenis.nama()),
                                       ukuran ? "50x20" : "40x30", dpi)
-                            << kode << int(jenis) << ukuran << dpi;
+                            << kode << int(jenis) << ukuran << dpi << oli.harga;
+        // The largest price, set smaller beside the code.
+        for (JenisKode jenis : JenisKode::semua())
+            for (int ukuran : {0, 3})
+                QTest::addRow("%s %s harga 12 digit", qPrintable(jenis.nama()), ukuran ? "50x20" : "40x30")
+                    << oli.kode << int(jenis) << ukuran << 203 << qint64(999999999999);
     }
     void terbacaDuaPembaca()
     {
@@ -248,8 +254,10 @@ private Q_SLOTS:
         QFETCH(int, jenis);
         QFETCH(int, ukuran);
         QFETCH(int, dpi);
+        QFETCH(qint64, harga);
         DataLabel d = oli;
         d.kode = kode;
+        d.harga = harga;
         for (BahasaLabel bahasa : BahasaLabel::semua()) {
             const PengaturanLabel a = PengaturanLabel{}.salin(
                 {.ukuran = ukuran, .dpi = dpi, .bahasa = bahasa, .jenisKode = JenisKode::Nilai(jenis)});

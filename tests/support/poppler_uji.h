@@ -110,6 +110,16 @@ inline QList<Kata> kata(const QByteArray& pdf)
     return hasil;
 }
 
+// Every word with this text.
+inline QList<Kata> semua(const QList<Kata>& daftar, const QString& teks)
+{
+    QList<Kata> hasil;
+    for (const Kata& k : daftar)
+        if (k.teks == teks)
+            hasil.push_back(k);
+    return hasil;
+}
+
 // The first word with this text, or a word with page 0 when there is none.
 inline Kata cari(const QList<Kata>& daftar, const QString& teks)
 {

@@ -37,6 +37,9 @@ struct Gaya {
     Rata rata = Rata::kiri;
     bool tanpaCadangan = false;  // no glyphs from other fonts
     bool tanpaBungkus = false;   // lines break only where the text breaks them
+    // One line never broken (an amount): where its width is too short it is
+    // set smaller on the same baseline, in a line as high as at its size.
+    bool utuh = false;
 };
 
 struct Tepi {
@@ -99,5 +102,16 @@ Elemen satuBlok(Elemen isi);
 Elemen tabel(QList<Elemen> kepala, QList<Elemen> baris, const Garis& bingkai = {});
 // A table row: cells in fixed widths, 0 meaning an equal share of the rest.
 Elemen barisKolom(const QList<double>& lebar, const QList<Elemen>& sel, Silang rataV = Silang::awal);
+
+// The columns of one table, shared by all its rows: widths as barisKolom's.
+// A growing column is as wide as the widest cell put in it (at its natural
+// width) when that is wider than its own width. The growth comes out of the
+// share columns down to `sisaMin` each; past that the growing columns only
+// get what is left, and their whole texts are set smaller to fit.
+class KolomTabel;
+using Kolom = std::shared_ptr<KolomTabel>;
+Kolom kolomTabel(QList<double> lebar, QList<int> tumbuh, double sisaMin);
+// A row in those columns; its cells count towards the growing widths.
+Elemen barisKolom(const Kolom& kolom, const QList<Elemen>& sel, Silang rataV = Silang::awal);
 
 } // namespace pdf

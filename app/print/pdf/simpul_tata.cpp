@@ -1,6 +1,7 @@
 // Layout elements: columns, rows, boxes, gaps, images and unsplittable blocks.
 #include "print/pdf/simpul.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -308,6 +309,85 @@ private:
 
 } // namespace
 
+class KolomTabel {
+public:
+    KolomTabel(QList<double> lebar, QList<int> tumbuh, double sisaMin)
+        : lebar_(std::move(lebar)), tumbuh_(std::move(tumbuh)), sisaMin_(sisaMin)
+    {
+    }
+
+    void catat(const QList<Elemen>& sel)
+    {
+        for (int i : std::as_const(tumbuh_))
+            if (i < sel.size() && sel[i])
+                sel_.push_back({i, sel[i]});
+    }
+
+    // The widths at a row's width: share columns stay 0.
+    QList<double> lebarUntuk(double lebar) const
+    {
+        const QList<double> perlu = lebarPerlu();
+        double tetap = 0, tambah = 0;
+        int bagi = 0;
+        for (int i = 0; i < lebar_.size(); ++i) {
+            tetap += lebar_[i];
+            tambah += perlu[i] - lebar_[i];
+            bagi += lebar_[i] > 0 ? 0 : 1;
+        }
+        if (tambah <= 0)
+            return lebar_;
+        const double ruang = std::max(0.0, lebar - tetap - bagi * sisaMin_);
+        const double porsi = std::min(1.0, ruang / tambah);
+        QList<double> hasil = lebar_;
+        for (int i = 0; i < hasil.size(); ++i)
+            hasil[i] += (perlu[i] - lebar_[i]) * porsi;
+        return hasil;
+    }
+
+private:
+    // Each column's own width, or its widest cell's when that is wider.
+    QList<double> lebarPerlu() const
+    {
+        QMutexLocker terkunci(&kunci_);
+        if (!perlu_) {
+            QList<double> p = lebar_;
+            for (const auto& [i, e] : sel_)
+                if (i < p.size() && p[i] > 0)
+                    p[i] = std::max(p[i], e->lebarAlami());
+            perlu_ = p;
+        }
+        return *perlu_;
+    }
+
+    QList<double> lebar_;
+    QList<int> tumbuh_;
+    double sisaMin_;
+    std::vector<std::pair<int, Elemen>> sel_;
+    mutable QMutex kunci_;
+    mutable std::optional<QList<double>> perlu_;
+};
+
+namespace {
+
+class SimpulBarisKolom final : public Simpul {
+public:
+    SimpulBarisKolom(Kolom kolom, QList<Elemen> sel, Silang rataV)
+        : kolom_(std::move(kolom)), sel_(std::move(sel)), rataV_(rataV)
+    {
+    }
+    double lebarAlami() const override { return barisPada(1e7)->lebarAlami(); }
+    Tata tata(double lebar) const override { return barisPada(lebar)->tata(lebar); }
+
+private:
+    Elemen barisPada(double lebar) const { return barisKolom(kolom_->lebarUntuk(lebar), sel_, rataV_); }
+
+    Kolom kolom_;
+    QList<Elemen> sel_;
+    Silang rataV_;
+};
+
+} // namespace
+
 void lukisGaris(QPainter& p, const Garis& g, QPointF a, QPointF b)
 {
     QPen pena(g.warna, g.tebal, Qt::SolidLine, Qt::FlatCap);
@@ -407,6 +487,17 @@ Elemen barisKolom(const QList<double>& lebar, const QList<Elemen>& sel, Silang r
         anak.push_back(w > 0 ? tetap(w, sel[i]) : fleks(sel[i]));
     }
     return baris(std::move(anak), rataV);
+}
+
+Kolom kolomTabel(QList<double> lebar, QList<int> tumbuh, double sisaMin)
+{
+    return std::make_shared<KolomTabel>(std::move(lebar), std::move(tumbuh), sisaMin);
+}
+
+Elemen barisKolom(const Kolom& kolom, const QList<Elemen>& sel, Silang rataV)
+{
+    kolom->catat(sel);
+    return std::make_shared<SimpulBarisKolom>(kolom, sel, rataV);
 }
 
 } // namespace pdf

@@ -150,13 +150,35 @@ public:
         return *alami_;
     }
 
-    Tata tata(double lebar) const override { return susun(lebar); }
+    Tata tata(double lebar) const override
+    {
+        if (gaya_.utuh && lebar >= 0 && lebarAlami() > lebar + kelonggaran(lebar))
+            return susun(lebar, ukuranMuat(lebar));
+        return susun(lebar);
+    }
 
 private:
-    QFont font() const
+    // A hair of slack so that a text given its own natural width never
+    // wraps on rounding, nor a monospace line sized to fill its width
+    // exactly: laid out, Cousine's advance comes out a little over 0.6 em,
+    // and a full 32-column receipt line would otherwise drop its last
+    // character onto the next line.
+    static double kelonggaran(double lebar) { return std::max(0.01, lebar * 0.002); }
+
+    // The size at which a whole text fits its width: in proportion first,
+    // then a little smaller while it is still wider.
+    double ukuranMuat(double lebar) const
+    {
+        double ukuran = gaya_.ukuran * lebar / lebarAlami();
+        for (int i = 0; i < 20 && susun(-1, ukuran).lebar > lebar + kelonggaran(lebar); ++i)
+            ukuran *= 0.98;
+        return ukuran;
+    }
+
+    QFont font(double ukuran) const
     {
         QFont f(gaya_.keluarga);
-        f.setPointSizeF(gaya_.ukuran);
+        f.setPointSizeF(ukuran);
         f.setWeight(gaya_.tebal ? QFont::Bold : QFont::Normal);
         f.setHintingPreference(QFont::PreferNoHinting);
         f.setKerning(true);
@@ -168,10 +190,11 @@ private:
     }
 
     // Lays the text out in `lebar` points, or on unwrapped lines when
-    // `lebar` is negative (the natural width).
-    Tata susun(double lebar) const
+    // `lebar` is negative (the natural width), set at `ukuran` on the lines
+    // of the style's own size.
+    Tata susun(double lebar, std::optional<double> ukuran = std::nullopt) const
     {
-        const QFont f = font();
+        const QFont f = font(ukuran.value_or(gaya_.ukuran));
         const MetrikBaris m = metrikBaris(f);
         const double naik = m.naik * gaya_.ukuran * skala;
         const double tinggiBaris = (m.naik + m.turun) * gaya_.ukuran * skala;
@@ -182,7 +205,8 @@ private:
         // A text that must keep its lines (monospace columns) is never
         // wrapped: a width rounded up by the layout must not push its last
         // word onto a line of its own.
-        opsi.setWrapMode(bebas || gaya_.tanpaBungkus ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        opsi.setWrapMode(bebas || gaya_.tanpaBungkus || gaya_.utuh ? QTextOption::NoWrap
+                                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
         opsi.setAlignment(bebas ? Qt::AlignLeft : keQt(gaya_.rata));
         lay->setTextOption(opsi);
         lay->beginLayout();
@@ -192,13 +216,8 @@ private:
             QTextLine ln = lay->createLine();
             if (!ln.isValid())
                 break;
-            // A hair of slack so that a text given its own natural width
-            // never wraps on rounding, nor a monospace line sized to fill
-            // its width exactly: laid out, Cousine's advance comes out a
-            // little over 0.6 em, and a full 32-column receipt line would
-            // otherwise drop its last character onto the next line.
             const double lebarBaris = std::max(0.0, lebar);
-            ln.setLineWidth(bebas ? 1e7 : (lebarBaris + std::max(0.01, lebarBaris * 0.002)) * skala);
+            ln.setLineWidth(bebas ? 1e7 : (lebarBaris + kelonggaran(lebarBaris)) * skala);
             if (n > 0)
                 y += gaya_.spasiBaris * skala;
             ln.setPosition(QPointF(0, y + naik - ln.ascent()));
