@@ -209,8 +209,9 @@ bool bacaKepala(const QString& k, qsizetype awal, Definisi& d)
 }
 
 // The functions a file defines with a body, read from its text with
-// comments and string contents blanked.
-QList<Definisi> definisi(const QString& t, int indeks)
+// comments and string contents blanked; the base classes of the classes it
+// defines go into `induk`.
+QList<Definisi> definisi(const QString& t, int indeks, QHash<QString, QStringList>& induk)
 {
     enum class Ruang { ns, kelas, lain };
     struct Lingkup {
@@ -263,6 +264,11 @@ QList<Definisi> definisi(const QString& t, int indeks)
                                         m.captured(1).isEmpty() && !k.contains(u'"')};
                 } else if (const auto p = pembuka.match(k); p.hasMatch()) {
                     tumpukan << Lingkup{Ruang::kelas, p.captured(3)};
+                    static const QRegularExpression dasar(QStringLiteral("(\\w+)\\s*(<[^<>]*>)?\\s*(,|$)"));
+                    const qsizetype titikDua = k.indexOf(u':', p.capturedEnd(3));
+                    if (titikDua >= 0 && k.mid(titikDua, 2) != QLatin1String("::"))
+                        for (auto it = dasar.globalMatch(k.mid(titikDua + 1)); it.hasNext();)
+                            induk[p.captured(3)] << it.next().captured(1);
                 } else if (bacaKepala(k, geser, d)) {
                     d.berkas = indeks;
                     if (d.pemilik.isEmpty()) {
@@ -389,7 +395,7 @@ public:
         for (int i = 0; i < _b.size(); ++i) {
             _t << kosongkan(_b[i].teks, true);
             _s << kosongkan(_b[i].teks, false);
-            _f << definisi(_t[i], i);
+            _f << definisi(_t[i], i, _induk);
         }
         for (int g = 0; g < _f.size(); ++g) {
             _fungsiNama[_f[g].nama] << g;
@@ -507,6 +513,17 @@ private:
             sesudah.match(t.mid(s.posisi + s.nama.size(), 8)).hasMatch();
     }
 
+    // Whether class `kelas` is `dasar` or derives from it.
+    bool _turunan(const QString& kelas, const QString& dasar, int dalam = 0) const
+    {
+        if (kelas == dasar)
+            return true;
+        const QStringList induk = _induk.value(kelas);
+        return dalam < 20 && std::any_of(induk.begin(), induk.end(), [&](const QString& i) {
+                   return _turunan(i, dasar, dalam + 1);
+               });
+    }
+
     // Whether a mention in function `di` names function `f`.
     bool _menyebut(const Sebutan& s, int berkas, int di, const Definisi& f) const
     {
@@ -517,10 +534,9 @@ private:
         if (!s.kualifikasi.isEmpty())
             return s.kualifikasi == f.pemilik;
         // A member on an object (x.simpan(), p->simpan()) may be any class's;
-        // one named alone is the own class's (its base classes are not
-        // followed).
+        // one named alone is the own class's or a base class's.
         if (f.kelas)
-            return s.anggota || (di >= 0 && _f[di].kelas && _f[di].pemilik == f.pemilik);
+            return s.anggota || (di >= 0 && _f[di].kelas && _turunan(_f[di].pemilik, f.pemilik));
         if (f.pemilik.isEmpty())
             return true;
         // A namespace's function unqualified: from inside that namespace.
@@ -708,6 +724,7 @@ private:
     QList<Definisi> _f;
     QHash<QString, QList<int>> _fungsiNama;
     QHash<int, QList<int>> _fungsiBerkas;
+    QHash<QString, QStringList> _induk; // base classes by class
     QList<QList<Sebutan>> _sb; // every file's mentions
     QList<QList<int>> _di; // the function each is in
     QHash<QString, QList<std::pair<int, qsizetype>>> _namaUi; // mentions in the interface by name
@@ -741,13 +758,8 @@ const QList<Izin>& izinLuar()
          QStringLiteral("pelanggan_api::simpanPelanggan")},
         {QStringLiteral("screens/wo/form_wo_baru_state.cpp"),
          QStringLiteral("booking_api::ubahStatusBooking")},
-        // Temporary, to be removed when put on the road: the branch switch
-        // and the purchase order's corrections opened without its view.
+        // Temporary, to be removed when put on the road: the branch switch.
         {QStringLiteral("screens/cabang/isi_pilih_cabang.cpp"), QStringLiteral("cabang_api::gantiCabang")},
-        {QStringLiteral("screens/pembelian/po/dialog_diskon_po_state.cpp"),
-         QStringLiteral("pembelian_api::diskonSupplierPo")},
-        {QStringLiteral("screens/pembelian/po/dialog_kembalikan_po_state.cpp"),
-         QStringLiteral("pembelian_api::kembalikanPembayaranPo")},
     };
     return daftar;
 }
@@ -812,7 +824,8 @@ void TestJalanTulis::tertanam_data()
                        "    layanan::klienWajib().ambil(QStringLiteral(\"/c\"), QStringLiteral(\"PATCH\"), "
                        "Json::object());\n}\n"}
         << QStringList{} << QStringList{"widgets/c.cpp:4: ApiKlien::ambil PATCH in C::tekan"};
-    QTest::newRow("on the road") << QStringList{"screens/a/halaman.cpp", "ui_state/d.cpp"}
+    QTest::newRow("on the road") << QStringList{"screens/a/halaman.cpp", "ui_state/d.cpp",
+                                                "screens/a/koreksi.h"}
                                  << QStringList{R"(namespace {
 QCoro::Task<void> mintaSelesai(qint64 id) { co_await a_api::selesai(id); }
 } // namespace
@@ -852,6 +865,15 @@ QCoro::Task<void> D::_aksi(QCoro::Task<void> (*minta)(qint64), qint64 id)
 
 QCoro::Task<void> D::terima(qint64 id) { co_await _aksi(&mintaTerima, id); }
 QCoro::Task<void> D::batal(qint64 id) { co_await _aksi(&mintaBatal, id); }
+)",
+                                                R"(class Dasar : public QObject {
+protected:
+    QCoro::Task<void> _kirim(PelaksanaAksi::Tugas tugas) { co_await _pelaksana->jalankan({.kirim = tugas}); }
+};
+class Turunan : public Dasar {
+public:
+    QCoro::Task<void> simpan() { co_await _kirim([] { return a_api::simpan({}); }); }
+};
 )"} << QStringList{} << QStringList{};
     QTest::newRow("after the step, before it, and a step function called by itself")
         << QStringList{"screens/a/form.cpp"} << QStringList{R"(namespace {
@@ -890,6 +912,7 @@ void TestJalanTulis::tertanam()
     QFETCH(QStringList, izin);
     QFETCH(QStringList, temuan);
     QList<Berkas> berkas{Berkas{QStringLiteral("services/a_api.cpp"), QString::fromUtf8(intiTertanam)}};
+    QCOMPARE(teks.size(), jalur.size());
     for (qsizetype i = 0; i < jalur.size(); ++i)
         berkas << Berkas{jalur[i], teks[i]};
     QList<Izin> daftar;
