@@ -21,6 +21,12 @@
 // the road, named with the place of the use.
 // A few uses are known to stay outside (login, logout); each is listed with
 // its reason, and a listed use that is no longer off the road fails too.
+//
+// Names are matched by their spelling, not by their types: a member called
+// on an object (x.simpan()) may be any class's, so a function counts as a
+// step only if every such call is on the road. A task handed on to a
+// callable held in a variable (a std::function the page passed down) is not
+// followed there: it must also reach `.kirim =` where it is written.
 #include "sumber_app.h"
 
 #include <QHash>
