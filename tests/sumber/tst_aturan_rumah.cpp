@@ -4,97 +4,15 @@
 // into a constant of its own outside the theme, logging categories only in
 // utils/catatan, includes go downwards.
 // Each rule is first shown to catch a planted fault, then run on the tree.
-#include <QDirIterator>
-#include <QFile>
+#include "sumber_app.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-struct Berkas {
-    QString jalur; // relative to app/, e.g. "screens/wo/wo_page.h"
-    QString teks;
-};
-
-// The text with comments blanked (and, when asked, the contents of string
-// and character literals), line breaks kept so that line numbers hold.
-QString kosongkan(const QString& s, bool jugaString)
-{
-    QString r = s;
-    enum { biasa, baris, blok, str, chr, mentah } k = biasa;
-    QString akhirMentah;
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        const QChar c = r[i];
-        const QChar n = i + 1 < r.size() ? r[i + 1] : QChar();
-        switch (k) {
-        case biasa:
-            if (c == u'/' && n == u'/') {
-                k = baris;
-                r[i] = u' ';
-            } else if (c == u'/' && n == u'*') {
-                k = blok;
-                r[i] = u' ';
-            } else if (c == u'R' && n == u'"' && (i == 0 || !r[i - 1].isLetterOrNumber())) {
-                const qsizetype buka = r.indexOf(u'(', i);
-                akhirMentah = u')' + r.mid(i + 2, buka - i - 2) + u'"';
-                k = mentah;
-                i = buka;
-            } else if (c == u'"') {
-                k = str;
-            } else if (c == u'\'' && !(i > 0 && r[i - 1].isLetterOrNumber())) {
-                k = chr; // not a digit separator (1'000)
-            }
-            break;
-        case baris:
-            if (c == u'\n')
-                k = biasa;
-            else
-                r[i] = u' ';
-            break;
-        case blok:
-            if (c == u'*' && n == u'/') {
-                r[i] = r[i + 1] = u' ';
-                ++i;
-                k = biasa;
-            } else if (c != u'\n') {
-                r[i] = u' ';
-            }
-            break;
-        case mentah:
-            if (r.mid(i, akhirMentah.size()) == akhirMentah) {
-                i += akhirMentah.size() - 1;
-                k = biasa;
-            } else if (jugaString && c != u'\n') {
-                r[i] = u' ';
-            }
-            break;
-        case str:
-        case chr:
-            if (c == u'\\') {
-                if (jugaString)
-                    r[i] = r[i + 1] = u' ';
-                ++i;
-            } else if (c == (k == str ? u'"' : u'\'')) {
-                k = biasa;
-            } else if (jugaString && c != u'\n') {
-                r[i] = u' ';
-            }
-            break;
-        }
-    }
-    return r;
-}
-
-int nomorBaris(const QString& teks, qsizetype posisi)
-{
-    return int(teks.left(posisi).count(u'\n')) + 1;
-}
-
-QString tempat(const Berkas& b, qsizetype posisi)
-{
-    return QStringLiteral("%1:%2").arg(b.jalur).arg(nomorBaris(b.teks, posisi));
-}
+using namespace sumber;
 
 // The name a declaration at class or namespace scope declares.
 QString namaDideklarasikan(QString d)
@@ -115,18 +33,6 @@ QString namaDideklarasikan(QString d)
     static const QRegularExpression terakhir(QStringLiteral("([A-Za-z_]\\w*)\\s*(\\[[^\\]]*\\]\\s*)*$"));
     const auto m = terakhir.match(d);
     return m.hasMatch() ? m.captured(1) : QString();
-}
-
-// A statement without the macro lines in front of it: a macro call such as
-// Q_DECLARE_METATYPE(T) or Q_PROPERTY(...) ends without a ";", so the
-// declaration after it joins its statement.
-QString tanpaMakroDepan(const QString& kalimat)
-{
-    static const QRegularExpression makro(QStringLiteral("^\\s*[A-Z][A-Z0-9_]*\\s*(\\([^\\n]*\\))?[ \\t]*\\n"));
-    QString k = kalimat;
-    for (auto m = makro.match(k); m.hasMatch(); m = makro.match(k))
-        k.remove(0, m.capturedLength());
-    return k;
 }
 
 // Names in a header that start with "_" though every includer reaches them:
@@ -343,20 +249,6 @@ QStringList arahInclude(const Berkas& b)
         const auto m = it.next();
         if (larangan.contains(m.captured(1)))
             hasil << QStringLiteral("%1: includes %2/").arg(tempat(b, m.capturedStart()), m.captured(1));
-    }
-    return hasil;
-}
-
-QList<Berkas> semuaSumber()
-{
-    const QString akar = qEnvironmentVariable("OVRA_SUMBER_APP");
-    QList<Berkas> hasil;
-    for (QDirIterator it(akar, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            hasil << Berkas{QDir(akar).relativeFilePath(f.fileName()), QString::fromUtf8(f.readAll())};
     }
     return hasil;
 }

@@ -31,7 +31,7 @@ private:
 
 namespace dialog_diskon_po {
 
-// `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+// `kirim`: how the request goes (kirim_koreksi_po); empty: through the dialog's own runner.
 QCoro::Task<bool> tampilkanDialogDiskonPo(QWidget* konteks, DetailPo po, kirim_koreksi_po::Kirim kirim = {});
 
 } // namespace dialog_diskon_po

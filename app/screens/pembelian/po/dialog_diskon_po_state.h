@@ -7,7 +7,7 @@
 class IsiDiskonPoState : public IsiKoreksiPoState {
     Q_OBJECT
 public:
-    // `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+    // `kirim`: how the request goes (kirim_koreksi_po); empty: through the dialog's own runner.
     explicit IsiDiskonPoState(DetailPo po, kirim_koreksi_po::Kirim kirim = {}, QObject* parent = nullptr);
 
     // Checks, then sends; true when the dialog closes: once the discount is

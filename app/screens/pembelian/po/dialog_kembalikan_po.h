@@ -38,7 +38,7 @@ private:
 
 namespace dialog_kembalikan_po {
 
-// `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+// `kirim`: how the request goes (kirim_koreksi_po); empty: through the dialog's own runner.
 QCoro::Task<bool> tampilkanDialogKembalikanPo(QWidget* konteks, DetailPo po,
                                               kirim_koreksi_po::Kirim kirim = {});
 

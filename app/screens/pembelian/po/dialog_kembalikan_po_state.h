@@ -13,7 +13,7 @@
 class IsiKembalikanPoState : public IsiKoreksiPoState {
     Q_OBJECT
 public:
-    // `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+    // `kirim`: how the request goes (kirim_koreksi_po); empty: through the dialog's own runner.
     explicit IsiKembalikanPoState(DetailPo po, kirim_koreksi_po::Kirim kirim = {}, QObject* parent = nullptr);
 
     // The payments that can be refunded, in the order's order.

@@ -1,11 +1,13 @@
 #include "screens/pembelian/po/isi_koreksi_po_state.h"
 
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/format.h"
 
 #include <QPointer>
 
 IsiKoreksiPoState::IsiKoreksiPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent)
-    : QObject(parent), _po(std::move(po)), _kirim(std::move(kirim))
+    : QObject(parent), _po(std::move(po)), _kirim(std::move(kirim)),
+      _pelaksana(_kirim ? nullptr : new PelaksanaAksi({}, this))
 {}
 
 void IsiKoreksiPoState::aturJumlah(const QString& teks)
@@ -38,7 +40,7 @@ QCoro::Task<bool> IsiKoreksiPoState::_kirimKoreksi(kirim_koreksi_po::Tugas tugas
     _sibuk = true;
     Q_EMIT berubah();
     const QPointer<IsiKoreksiPoState> diri(this);
-    auto kirim = kirim_koreksi_po::kirim(_kirim, std::move(tugas), std::move(kiriman));
+    auto kirim = kirim_koreksi_po::kirim(_kirim, _pelaksana, std::move(tugas), std::move(kiriman));
     const kirim_koreksi_po::Hasil h = co_await std::move(kirim);
     if (!diri)
         co_return false;

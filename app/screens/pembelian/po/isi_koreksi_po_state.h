@@ -9,6 +9,8 @@
 #include "screens/pembelian/po/kirim_koreksi_state.h"
 
 #include <QCoroTask>
+
+class PelaksanaAksi;
 #include <QObject>
 #include <QString>
 
@@ -33,7 +35,8 @@ Q_SIGNALS:
     void berubah();
 
 protected:
-    // `kirim`: how the request goes (kirim_koreksi_po); empty: straight.
+    // `kirim`: how the request goes (kirim_koreksi_po); empty: through the
+    // dialog's own runner.
     IsiKoreksiPoState(DetailPo po, kirim_koreksi_po::Kirim kirim, QObject* parent);
 
     // Shows a refusal of the checks; true when there is one.
@@ -50,6 +53,7 @@ protected:
 
 private:
     kirim_koreksi_po::Kirim _kirim;
+    PelaksanaAksi* _pelaksana = nullptr; // when there is no `_kirim`
     QString _galat;
     GalatIsian<koreksi_po::BidangKoreksi> _galatIsian{_galat};
     bool _sibuk = false;

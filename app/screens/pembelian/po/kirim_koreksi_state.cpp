@@ -3,19 +3,25 @@
 #include "services/galat_halaman.h"
 #include "ui_state/pelaksana_aksi.h"
 
-QCoro::Task<kirim_koreksi_po::Hasil> kirim_koreksi_po::kirim(Kirim lewat, Tugas tugas, QString kiriman)
+#include <memory>
+
+QCoro::Task<kirim_koreksi_po::Hasil> kirim_koreksi_po::kirim(Kirim lewat, PelaksanaAksi* sendiri, Tugas tugas,
+                                                             QString kiriman)
 {
     if (lewat) {
         auto t = lewat(std::move(tugas), std::move(kiriman));
         co_return co_await std::move(t);
     }
-    Hasil h{.terkirim = true, .gagal = nullptr};
-    try {
-        co_await tugas();
-    } catch (...) {
-        h.gagal = std::current_exception();
-    }
-    co_return h;
+    auto hasil = std::make_shared<Hasil>();
+    PelaksanaAksi::Langkah langkah{.kirim = std::move(tugas),
+                                   .hasil =
+                                       [hasil](std::exception_ptr gagal) {
+                                           hasil->terkirim = true;
+                                           hasil->gagal = gagal;
+                                       },
+                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman)}};
+    co_await sendiri->jalankan(std::move(langkah));
+    co_return *hasil;
 }
 
 bool kirim_koreksi_po::akhiri(const Hasil& h, bool& sibuk, bool& tercatat, QString& galat)

@@ -2,13 +2,15 @@
 // How the supplier-discount and refund dialogs send their request: through
 // the purchase-order view's guard (PoViewState::kirimKoreksi), which reloads
 // the order and the balances after it and asks before a write whose answer
-// was lost goes again; or straight, when a dialog is opened without a view.
-// Widget-free.
+// was lost goes again; or, when a dialog is opened without a view, through
+// the dialog's own runner. Widget-free.
 #include <QCoroTask>
 #include <QString>
 
 #include <exception>
 #include <functional>
+
+class PelaksanaAksi;
 
 namespace kirim_koreksi_po {
 
@@ -21,8 +23,8 @@ using Tugas = std::function<QCoro::Task<void>()>;
 // `kiriman` names the write in the user's words.
 using Kirim = std::function<QCoro::Task<Hasil>(Tugas tugas, QString kiriman)>;
 
-// Through `lewat`, or straight when it is empty.
-QCoro::Task<Hasil> kirim(Kirim lewat, Tugas tugas, QString kiriman);
+// Through `lewat`, or through `sendiri` when it is empty.
+QCoro::Task<Hasil> kirim(Kirim lewat, PelaksanaAksi* sendiri, Tugas tugas, QString kiriman);
 
 // Ends a dialog's send: no longer busy, whether it was recorded, and a
 // plain failure's text into `galat`. Gives whether the dialog closes: once
