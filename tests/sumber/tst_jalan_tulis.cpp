@@ -764,8 +764,6 @@ const QList<Izin>& izinLuar()
          QStringLiteral("pelanggan_api::simpanPelanggan")},
         {QStringLiteral("screens/wo/form_wo_baru_state.cpp"),
          QStringLiteral("booking_api::ubahStatusBooking")},
-        // Temporary, to be removed when put on the road: the branch switch.
-        {QStringLiteral("screens/cabang/isi_pilih_cabang.cpp"), QStringLiteral("cabang_api::gantiCabang")},
     };
     return daftar;
 }

@@ -4,6 +4,7 @@
 #include "services/api_klien.h"
 #include "services/cabang_api.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -109,7 +112,7 @@ QString catatanDaftar(const std::optional<DaftarCabang>& d)
 
 } // namespace
 
-IsiPilihCabang::IsiPilihCabang()
+IsiPilihCabang::IsiPilihCabang() : _pelaksana(new PelaksanaAksi({}, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     auto* kolom = tataKotak<QVBoxLayout>(this, {}, 10);
@@ -236,46 +239,60 @@ void IsiPilihCabang::pilih(int i)
     _ganti(c.id == _daftar->idAsal ? std::nullopt : std::optional<qint64>(c.id));
 }
 
+namespace {
+
+// The switch sends the branch chosen, so it never flips back when sent
+// again. Its answer lost after sending, the list tells whether the service
+// took it: the chosen branch active there is a completed switch.
+QCoro::Task<void> kirimGanti(std::optional<qint64> id, std::shared_ptr<std::optional<DaftarCabang>> hasil)
+{
+    std::exception_ptr gagal;
+    try {
+        *hasil = co_await cabang_api::gantiCabang(id);
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    if (!gagal)
+        co_return;
+    if (!terkirim(gagal))
+        std::rethrow_exception(gagal);
+    try {
+        DaftarCabang kini = co_await cabang_api::muatCabang();
+        if (kini.idAktif == id.value_or(kini.idAsal)) {
+            *hasil = std::move(kini);
+            co_return;
+        }
+    } catch (...) {
+        qCWarning(catatan::sesi) << "daftar cabang tidak termuat:" << catatan::sebab(std::current_exception());
+    }
+    std::rethrow_exception(gagal);
+}
+
+} // namespace
+
 QCoro::Task<void> IsiPilihCabang::_ganti(std::optional<qint64> id)
 {
     QPointer<IsiPilihCabang> diri(this);
     _mengganti = true;
     _aturGalat(QString());
     _segarkanKaki();
+    auto baru = std::make_shared<std::optional<DaftarCabang>>();
     std::exception_ptr gagal;
-    std::optional<DaftarCabang> baru;
-    try {
-        baru = co_await cabang_api::gantiCabang(id);
-    } catch (...) {
-        gagal = std::current_exception();
-    }
+    // Named before awaiting: GCC 12 destroys a braced temporary of an
+    // awaited expression twice.
+    PelaksanaAksi::Langkah langkah{.kirim = [id, baru] { return kirimGanti(id, baru); },
+                                   .hasil = [&gagal](std::exception_ptr e) { gagal = e; }};
+    const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
     if (!diri)
         co_return;
-    // The switch went out and its answer was lost: the list tells whether
-    // the service took it.
-    if (gagal && terkirim(gagal)) {
-        try {
-            DaftarCabang kini = co_await cabang_api::muatCabang();
-            if (!diri)
-                co_return;
-            if (kini.idAktif == id.value_or(kini.idAsal)) {
-                gagal = nullptr;
-                baru = std::move(kini);
-            }
-        } catch (...) {
-            qCWarning(catatan::sesi) << "daftar cabang tidak termuat:"
-                                     << catatan::sebab(std::current_exception());
-        }
-        if (!diri)
-            co_return;
-    }
-    if (gagal) {
+    if (!selesai || !*baru) {
         _mengganti = false;
         _segarkanKaki();
-        _aturGalat(dialog_pilih_cabang::pesanGalat(gagal));
+        if (gagal)
+            _aturGalat(dialog_pilih_cabang::pesanGalat(gagal));
         co_return;
     }
-    dialog::jawab(this, *baru);
+    dialog::jawab(this, **baru);
 }
 
 void IsiPilihCabang::keyPressEvent(QKeyEvent* e)

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class PelaksanaAksi;
+
 class IsiPilihCabang : public QWidget {
     Q_OBJECT
 public:
@@ -50,4 +52,6 @@ private:
     Paragraf* _galat = nullptr;
     Teks* _petunjuk = nullptr;
     QList<QWidget*> _baris;
+    // The switch's guard (a double Enter sends one switch).
+    PelaksanaAksi* _pelaksana;
 };
