@@ -1,7 +1,8 @@
 #pragma once
 // The number fields of the workshop and customer pages at their largest
-// value and one digit more, typed with real keys, and the item editors'
-// totals at their largest inputs.
+// value and one digit more, typed with real keys, the item editors' totals
+// and line discounts at their largest inputs, and a line at the largest
+// price stored and shown whole.
 #include "utils/bulat.h"
 #include "utils/format.h"
 #include "widgets/segmen.h"
@@ -9,6 +10,8 @@
 
 #include "tulis_bengkel_form.h"
 #include "tulis_bengkel_pelanggan.h"
+
+#include <QLineEdit>
 
 namespace uji::tulis::batas {
 
