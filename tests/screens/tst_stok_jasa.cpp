@@ -116,7 +116,7 @@ private Q_SLOTS:
 
     // A rupiah commission left in place when the kind turns to percent
     // passes 100 %: the save is refused with its line and the field marked;
-    // back at "Rp" it goes through.
+    // a percent within it goes through.
     void komisiLewatJenis()
     {
         bukaJasa(104);
@@ -128,11 +128,15 @@ private Q_SLOTS:
         QCOMPARE(pesan(), Kilasan::tandaGalat + QStringLiteral("Komisi persen maksimal 100."));
         QTest::qWait(50);
         QVERIFY(badan("PUT", "/master/services/104").isEmpty());
-        komisi(1);
+        isian(QStringLiteral("isianKomisi"))->fokuskan();
+        QTest::keyClick(isian(QStringLiteral("isianKomisi"))->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(isian(QStringLiteral("isianKomisi"))->editor(), QStringLiteral("15"));
+        QCOMPARE(isian(QStringLiteral("isianKomisi"))->teks(), QStringLiteral("15"));
         tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
         QTRY_COMPARE(badan("PUT", "/master/services/104").size(), 1);
         const Json b = Json::parse(badan("PUT", "/master/services/104").first());
-        QCOMPARE(b.at("commission_value").get<double>(), 25000.0);
+        QCOMPARE(b.at("commission_type").get<std::string>(), std::string("persen"));
+        QCOMPARE(b.at("commission_value").get<double>(), 15.0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "utils/format.h"
 #include "widgets/segmen.h"
 #include "widgets/stepper.h"
+#include "widgets/tautan.h"
 
 #include "tulis_bengkel_form.h"
 #include "tulis_bengkel_pelanggan.h"
@@ -85,15 +86,11 @@ inline void lewatTotalEditor(Fixture& f, const QByteArray& path)
     QVERIFY(!uji::tampak::adaTeksBerawal(QStringLiteral("Perkiraan total Rp -")));
 }
 
-// The owner, who may set line discounts, in the item editor of
+// The workshop head, who may set line discounts, in the item editor of
 // WO-2412-0032 (its one line: Servis CVT, 1 FRT at Rp 75.000).
-inline void bukaEditorPemilik(Fixture& f)
+inline void bukaEditor(Fixture& f)
 {
-    f.bukaShell(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::workOrder);
-    QTRY_VERIFY(!wo::s(f)->daftar()->memuat() && !wo::s(f)->daftarWo().isEmpty());
-    wo::s(f)->pilih(2);
-    QTRY_VERIFY(wo::tampil(f));
-    QVERIFY(uji::tungguMenganggur());
+    wo::buka(f);
     f.klik(QStringLiteral("tautan:Ubah item"));
     QTRY_VERIFY(uji::tampak::cari(QStringLiteral("item-simpan")));
 }
@@ -173,7 +170,7 @@ inline QList<BarisBatas> barisBatasBengkel()
          }},
         {"diskon baris wo 20 digit",
          [](Fixture& f) {
-             bukaEditorPemilik(f);
+             bukaEditor(f);
              diskonRupiah(f, QString(20, u'9'));
              auto* nilai = uji::tampak::cari<KotakIsian>(QStringLiteral("diskon-baris-nilai"));
              QVERIFY(nilai);
@@ -187,12 +184,16 @@ inline QList<BarisBatas> barisBatasBengkel()
          [](Fixture& f) {
              // The whole line off at 1 FRT, then the quantity lowered: the
              // discount no longer fits, and the save says so.
-             bukaEditorPemilik(f);
+             bukaEditor(f);
              diskonRupiah(f, QStringLiteral("75000"));
              auto* nilai = uji::tampak::cari<KotakIsian>(QStringLiteral("diskon-baris-nilai"));
              QVERIFY(nilai);
-             QTest::keyClick(nilai->editor(), Qt::Key_Return);
+             uji::tampak::klik(uji::tampak::cari(QStringLiteral("diskon-baris-terapkan")));
              QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("diskon-baris-nilai")));
+             const QString kunciDiskon =
+                 QStringLiteral("diskon-") + QString::number(wo::tampil(f)->item.first().id) + QStringLiteral("-true");
+             QTRY_VERIFY(uji::tampak::cari<TeksSorot>(kunciDiskon) &&
+                         uji::tampak::cari<TeksSorot>(kunciDiskon)->teks() == QStringLiteral("-Rp 75.000"));
              StepperQtyKetik* st = stepperCvt(f, QStringLiteral("1"));
              QVERIFY(st);
              QTest::mouseClick(st->childAt(QPoint(8, st->height() / 2)), Qt::LeftButton);
@@ -207,7 +208,7 @@ inline QList<BarisBatas> barisBatasBengkel()
          }},
         {"jumlah item wo 20 digit",
          [](Fixture& f) {
-             bukaEditorPemilik(f);
+             bukaEditor(f);
              StepperQtyKetik* st = stepperCvt(f, QStringLiteral("1"));
              QVERIFY(st);
              QTest::mouseClick(st->editor(), Qt::LeftButton);
@@ -221,9 +222,7 @@ inline QList<BarisBatas> barisBatasBengkel()
          [](Fixture& f) {
              // The only line at the largest price is stored whole and the
              // board shows it so.
-             wo::buka(f);
-             f.klik(QStringLiteral("tautan:Ubah item"));
-             QTRY_VERIFY(uji::tampak::cari(QStringLiteral("item-simpan")));
+             bukaEditor(f);
              for (QWidget* w : QApplication::allWidgets())
                  if (w->objectName().startsWith(QStringLiteral("hapus-")) && w->isVisible()) {
                      uji::tampak::klik(w);

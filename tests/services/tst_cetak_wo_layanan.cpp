@@ -166,6 +166,8 @@ private Q_SLOTS:
         UJI_PERLU_CUPS();
         QVERIFY(siapkanAntrean());
         aturWo(KertasCetak::a4);
+        // The owner may change a work order's lines.
+        simpanPasangan(1);
         BarisUbahItemWo baris;
         baris.nama = QStringLiteral("Overhaul Uji");
         baris.harga = bulat::uangMaks;
