@@ -133,6 +133,24 @@ std::optional<double> FormJasa::komisi() const
     return harga_cabang::angka(komisiNilai);
 }
 
+double FormJasa::komisiMaks() const
+{
+    return komisiTipe == QLatin1String("nominal") ? double(bulat::uangMaks) : 100.0;
+}
+
+bool FormJasa::komisiLewat() const
+{
+    const std::optional<double> k = komisi();
+    return k && *k > komisiMaks();
+}
+
+QString FormJasa::pesanKomisiLewat() const
+{
+    return komisiTipe == QLatin1String("nominal")
+        ? QStringLiteral("Komisi maksimal ") + format::rp(bulat::uangMaks) + u'.'
+        : QStringLiteral("Komisi persen maksimal 100.");
+}
+
 bool FormJasa::tarifNolTanpaNominal() const
 {
     return format::digit(hargaMobil) == 0 && format::digit(hargaMotor) == 0 &&

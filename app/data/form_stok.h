@@ -60,7 +60,14 @@ struct FormJasa {
     // Both tariffs 0 with a percent commission: a free service must carry a
     // rupiah commission.
     bool tarifNolTanpaNominal() const;
-    bool komisiSalah() const { return !komisi().has_value(); }
+    // The largest commission of its kind: 100 percent, or the largest
+    // amount in rupiah.
+    double komisiMaks() const;
+    // The commission passes komisiMaks (its kind switched after typing),
+    // and the line a save refuses it with.
+    bool komisiLewat() const;
+    QString pesanKomisiLewat() const;
+    bool komisiSalah() const { return !komisi().has_value() || komisiLewat(); }
     bool valid() const { return !namaKosong() && !tarifNolTanpaNominal() && !komisiSalah(); }
 };
 

@@ -316,4 +316,9 @@ Json jsonQty(double qty);
 // Wire code of a payment method: "cash", "qris", "card", "transfer", "tempo".
 QString kodeMetode(MetodeBayar m);
 
+// The largest number the due-days field takes: three digits, so that a term
+// past a year is typed and refused with its line (1 to 365 days), never a
+// number of days no date can follow.
+inline constexpr qint64 hariTempoMaks = 999;
+
 } // namespace kasir

@@ -245,6 +245,16 @@ QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris)
     return out;
 }
 
+std::optional<QString> diskonLewatBaris(const QList<BarisEditorItem>& baris)
+{
+    for (const BarisEditorItem& b : baris)
+        if (b.tipeDiskon == QLatin1String("nominal") && bulat::utuh(b.nilaiDiskon) > b.kotor())
+            return QStringLiteral(
+                       "Diskon %1 melebihi nilai barisnya (%2). Kurangi diskonnya atau naikkan jumlahnya.")
+                .arg(b.nama, format::rp(b.kotor()));
+    return std::nullopt;
+}
+
 } // namespace ubah_item
 
 namespace diskon_baris {

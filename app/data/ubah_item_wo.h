@@ -118,6 +118,11 @@ bool catatanMemperingatkan(const BarisEditorItem& b);
 
 QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris);
 
+// The line a save is refused with when a rupiah discount is larger than its
+// line (the quantity lowered after the discount was set); none when every
+// discount fits its line.
+std::optional<QString> diskonLewatBaris(const QList<BarisEditorItem>& baris);
+
 } // namespace ubah_item
 
 // The line-discount dialog's rules.

@@ -3,6 +3,7 @@
 #include "utils/format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace format_isian {
 
@@ -37,6 +38,27 @@ bool BatasAngka::lewat(const QString& teks, qint64 maks)
     return !ok || n > maks;
 }
 
+bool BatasAngka::lewatDesimal(const QString& teks, double maks)
+{
+    QString angka;
+    for (QChar c : teks)
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',')
+            angka += c == u',' ? QChar(u'.') : c;
+    bool ok = false;
+    double n = angka.toDouble(&ok);
+    if (!ok) {
+        // More than one mark, or no number at all: the digits before the
+        // first mark; digits too many for a double pass any limit.
+        const QString utuh = angka.left(angka.indexOf(u'.'));
+        if (utuh.isEmpty())
+            return false;
+        n = utuh.toDouble(&ok);
+        if (!ok)
+            return true;
+    }
+    return !std::isfinite(n) || n > maks;
+}
+
 NilaiIsian BatasAngka::terapkan(const NilaiIsian& baru)
 {
     return lewat(baru.teks) ? NilaiIsian::tolak() : baru;
@@ -45,6 +67,14 @@ NilaiIsian BatasAngka::terapkan(const NilaiIsian& baru)
 PemformatIsian BatasAngka::sampai(qint64 maks)
 {
     return [maks](const NilaiIsian& baru) { return lewat(baru.teks, maks) ? NilaiIsian::tolak() : baru; };
+}
+
+PemformatIsian BatasAngka::sampaiDesimal(double maks)
+{
+    const auto pemformat = [maks](const NilaiIsian& baru) {
+        return lewatDesimal(baru.teks, maks) ? NilaiIsian::tolak() : baru;
+    };
+    return pemformat;
 }
 
 NilaiIsian FormatRibuan::terapkan(const NilaiIsian& baru)

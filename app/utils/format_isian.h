@@ -49,8 +49,14 @@ public:
     static NilaiIsian terapkan(const NilaiIsian& baru);
     // True when the digits of the text read past maks.
     static bool lewat(const QString& teks, qint64 maks = maksUang);
+    // True when the text read as a decimal number ("," or "." as the mark,
+    // every other character dropped) passes maks; a text of more than one
+    // mark, which reads as no number, by the digits before its first mark.
+    static bool lewatDesimal(const QString& teks, double maks);
     // The formatter that refuses past maks.
     static PemformatIsian sampai(qint64 maks);
+    // The formatter that refuses a decimal text past maks (lewatDesimal).
+    static PemformatIsian sampaiDesimal(double maks);
 };
 
 // Thousands grouping while typing: keeps the digits only, writes "." between

@@ -23,6 +23,11 @@ std::optional<double> parseFrt(const QString& teks);
 
 // One decimal for a service line, a whole number for a part line.
 double bulatQty(bool jasa, double qty);
+// The largest quantity of a line: 999.9 FRT of a service, 999 of a part.
+inline double qtyMaks(bool jasa)
+{
+    return jasa ? 999.9 : 999;
+}
 
 // 2 → "2", 1.5 → "1,5", 1.234 → "1,23", 2.001 → "2".
 QString qtyTeks(double qty);

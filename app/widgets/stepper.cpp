@@ -1,6 +1,7 @@
 #include "widgets/stepper.h"
 
 #include "theme/warna_tetap.h"
+#include "utils/frt.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/ikon.h"
 #include "widgets/ringkas.h"
@@ -103,8 +104,7 @@ StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
     seleksi_teks::pasang(_isi, g.c);
     seleksi_teks::ikutiTema(_isi);
     _isi->setText(_p.teks);
-    if (_p.maks)
-        ValidatorFormat::pasang(_isi, {BatasAngka::sampai(*_p.maks)});
+    ValidatorFormat::pasang(_isi, {[this](const NilaiIsian& baru) { return _batasi(baru); }});
     _isi->installEventFilter(this);
     connect(_isi, &QLineEdit::textEdited, this, [this](const QString& baru) {
         // Only digits, and "." and "," when decimals are allowed.
@@ -123,6 +123,20 @@ StepperQtyKetik::StepperQtyKetik(Param p, QWidget* parent)
         }
     });
     connect(_isi, &QLineEdit::returnPressed, _isi, [this] { _isi->clearFocus(); });
+}
+
+NilaiIsian StepperQtyKetik::_batasi(const NilaiIsian& baru) const
+{
+    if (!_p.maks)
+        return baru;
+    // Without decimals every digit counts, a mark typed in passing too.
+    const bool lewat = _p.desimal ? BatasAngka::lewatDesimal(baru.teks, *_p.maks)
+                                  : BatasAngka::lewat(baru.teks, qint64(*_p.maks));
+    if (!lewat)
+        return baru;
+    const QString terbesar = frt::qtyTeks(*_p.maks);
+    const int akhir = int(terbesar.size());
+    return NilaiIsian{terbesar, akhir, akhir};
 }
 
 StepperQtyKetik::~StepperQtyKetik()

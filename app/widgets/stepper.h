@@ -45,9 +45,10 @@ public:
         AksiTeks saatUbah{};
         bool desimal = false;
         int tinggi = 24;
-        // The largest whole number the input takes: a digit past it is
-        // refused and the input keeps its text. Taken when it is made.
-        std::optional<qint64> maks{};
+        // The largest quantity the input takes (with decimals, 999.9 for
+        // example): a change that types past it shows the largest instead,
+        // so what the input holds is always what it shows.
+        std::optional<double> maks{};
     };
     explicit StepperQtyKetik(Param p, QWidget* parent = nullptr);
     ~StepperQtyKetik() override;
@@ -59,6 +60,8 @@ protected:
 
 private:
     void terapkan();
+    // A typed text past maks becomes the largest.
+    NilaiIsian _batasi(const NilaiIsian& baru) const;
 
     Param _p;
     QLineEdit* _isi;

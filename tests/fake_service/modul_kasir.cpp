@@ -150,7 +150,7 @@ Balasan voucher(DataKasir& d, const Permintaan& p)
         return Balasan::galat(422, QStringLiteral("voucher_expired"), QStringLiteral("Voucher sudah kedaluwarsa."));
     const qint64 jasa = p.param(QStringLiteral("subtotal_jasa")).toLongLong();
     const qint64 semua = p.param(QStringLiteral("subtotal")).toLongLong();
-    const qint64 minimal = v.value("min_purchase", 0);
+    const qint64 minimal = v.value("min_purchase", qint64(0));
     const std::string cakupan = v.value("scope", "");
     const qint64 dasar = cakupan == "jasa" || cakupan == "split" ? jasa : semua;
     if (cakupan != "split" && dasar < minimal)

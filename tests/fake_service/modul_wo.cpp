@@ -296,7 +296,7 @@ Balasan gantiItemModulWo(KonteksModulWo c, const Permintaan& p)
         } else if (l.value("manual", false)) {
             baris = Json{{"type", jasa ? "jasa" : "part"},
                          {"name", l.value("name", "")},
-                         {"price", l.value("price", 0)},
+                         {"price", l.value("price", qint64(0))},
                          {"discount", 0},
                          {"done", false},
                          {"id", idBaris++}};
@@ -323,12 +323,12 @@ Balasan gantiItemModulWo(KonteksModulWo c, const Permintaan& p)
             x["discount_type"] = l["discount_type"];
             x["discount_value"] = l["discount_value"];
         }
-        const qint64 kotor = bulat::utuh(x.value("price", 0) * qty);
+        const qint64 kotor = bulat::utuh(double(x.value("price", qint64(0))) * qty);
         const Json tipe = x.contains("discount_type") ? x["discount_type"] : Json();
         const double nilai = x.contains("discount_value") && x["discount_value"].is_number()
             ? x["discount_value"].get<double>()
             : 0;
-        const qint64 potong = tipe.is_null() ? x.value("discount", 0)
+        const qint64 potong = tipe.is_null() ? x.value("discount", qint64(0))
                                              : bulat::utuh(tipe == "persen" ? kotor * nilai / 100 : nilai);
         x["discount"] = std::clamp<qint64>(potong, 0, kotor);
         baru.push_back(x);

@@ -85,7 +85,7 @@ Balasan aksiModulWoAksi(DataKasir& k, DataWo& w, const Permintaan& p, const Peng
             return Balasan::galat(422, QStringLiteral("bukan_garansi"), QStringLiteral("WO ini bukan klaim garansi."));
         qint64 beban = 0;
         for (const Json& i : wo->items)
-            beban += qint64(i.value("price", 0) * i.value("qty", 1.0));
+            beban += qint64(double(i.value("price", qint64(0))) * i.value("qty", 1.0));
         beban = beban > 0 ? beban : 45000;
         tambahan["warranty"]["finished"] = true;
         tambahan["warranty"]["expense_amount"] = beban;

@@ -310,6 +310,40 @@ private slots:
         QTRY_VERIFY(!konteks.findChild<QWidget*>(QStringLiteral("dialogCampuran")));
         QVERIFY(!uji::tunggu(std::move(tugas)));
     }
+
+    // The due days take three digits: twenty typed stop there, and a term
+    // past a year is refused with its line.
+    void campuranHariTempo()
+    {
+        QWidget konteks;
+        konteks.resize(900, 700);
+        konteks.show();
+        konteks.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&konteks));
+        BarisBayar tempo;
+        tempo.metode = MetodeBayar::tempo;
+        tempo.jumlah = 250000;
+        auto tugas =
+            dialog_campuran::tampilkanDialogCampuran(&konteks,
+                                                     {.adaPelanggan = true,
+                                                      .baris = QList<BarisBayar>{tempo},
+                                                      .metode = {MetodeBayar::tunai, MetodeBayar::tempo},
+                                                      .jumlah = 250000});
+        QWidget* d = nullptr;
+        QTRY_VERIFY((d = konteks.findChild<QWidget*>(QStringLiteral("dialogCampuran"))) && d->isVisible());
+        auto* hari = d->findChild<Isian*>(QStringLiteral("campuranHariTempo"));
+        QVERIFY(hari);
+        hari->fokuskan();
+        QTest::keyClick(hari->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(hari->editor(), QString(20, u'9'));
+        QCOMPARE(hari->teks(), QStringLiteral("999"));
+        d->findChild<Isian*>(QStringLiteral("campuranJumlah"))->fokuskan();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(teks(d).contains(QStringLiteral("Jatuh tempo 1 sampai 365 hari.")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!konteks.findChild<QWidget*>(QStringLiteral("dialogCampuran")));
+        QVERIFY(!uji::tunggu(std::move(tugas)));
+    }
 };
 
 QTEST_MAIN(TstKasirDialog)

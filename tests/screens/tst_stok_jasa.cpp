@@ -113,6 +113,31 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(badan("PUT", "/master/services/105").isEmpty());
     }
+
+    // A rupiah commission left in place when the kind turns to percent
+    // passes 100 %: the save is refused with its line and the field marked;
+    // a percent within it goes through.
+    void komisiLewatJenis()
+    {
+        bukaJasa(104);
+        QCOMPARE(isian(QStringLiteral("isianKomisi"))->teks(), QStringLiteral("25000"));
+        komisi(0);
+        QCOMPARE(teks(QStringLiteral("labelKomisi")), QStringLiteral("Komisi (% dari tarif)"));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_VERIFY(ditandai(QStringLiteral("isianKomisi")));
+        QCOMPARE(pesan(), Kilasan::tandaGalat + QStringLiteral("Komisi persen maksimal 100."));
+        QTest::qWait(50);
+        QVERIFY(badan("PUT", "/master/services/104").isEmpty());
+        isian(QStringLiteral("isianKomisi"))->fokuskan();
+        QTest::keyClick(isian(QStringLiteral("isianKomisi"))->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(isian(QStringLiteral("isianKomisi"))->editor(), QStringLiteral("15"));
+        QCOMPARE(isian(QStringLiteral("isianKomisi"))->teks(), QStringLiteral("15"));
+        tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        QTRY_COMPARE(badan("PUT", "/master/services/104").size(), 1);
+        const Json b = Json::parse(badan("PUT", "/master/services/104").first());
+        QCOMPARE(b.at("commission_type").get<std::string>(), std::string("persen"));
+        QCOMPARE(b.at("commission_value").get<double>(), 15.0);
+    }
 };
 
 QTEST_MAIN(TstStokJasa)

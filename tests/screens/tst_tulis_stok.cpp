@@ -5,6 +5,7 @@
 // value, and what it saves stays within it.
 #include "utils/bulat.h"
 #include "utils/format.h"
+#include "widgets/stepper.h"
 
 #include "tulis_stok.h"
 
@@ -97,6 +98,12 @@ QList<std::pair<const char*, BatasIsian>> batasIsian()
         {"tarif mobil jasa",
          {jasa, "isianTarifMobil", uang, &tekanSimpan, "PUT", "/master/services/105", anggota("price_car")}},
         {"tarif motor jasa", {jasa, "isianTarifMotor", uang}},
+        {"komisi persen jasa",
+         {jasa, "isianKomisi", 100, &tekanSimpan, "PUT", "/master/services/105",
+          anggota("commission_value")}},
+        {"komisi rupiah jasa",
+         {[](Fixture& f) { katalog::bukaJasa(f, 104); }, "isianKomisi", uang, &tekanSimpan, "PUT",
+          "/master/services/104", anggota("commission_value")}},
         {"tarif mobil paket",
          {&bukaPaketBaru, "paket-mobil", uang, [](Fixture& f) { f.klik(QStringLiteral("paket-simpan")); },
           "PUT", "/manage/service-packages/202", anggota("price_car")}},
@@ -264,6 +271,36 @@ private Q_SLOTS:
         const QString total = uji::tulis::katalog::teks(*this, QStringLiteral("paket-total"));
         QVERIFY2(total.startsWith(QStringLiteral("Total paket")) && !total.contains(QLatin1Char('-')),
                  qPrintable(total));
+    }
+
+    // Twenty digits typed into a component's quantity stop at its largest
+    // (999 pieces, 999,9 FRT), never 1, and the save sends that.
+    void qtyPaket()
+    {
+        batas_stok::bukaPaketBaru(*this);
+        for (const QString& ref : {QStringLiteral("p3"), QStringLiteral("j105")}) {
+            auto* st = qobject_cast<StepperQtyKetik*>(w(QStringLiteral("paket-qty-") + ref));
+            QVERIFY(st);
+            QTest::mouseClick(st->editor(), Qt::LeftButton);
+            QTest::keyClick(st->editor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(st->editor(), QString(20, u'9'));
+            QTest::keyClick(st->editor(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(qobject_cast<StepperQtyKetik*>(w(QStringLiteral("paket-qty-p3")))->editor()->text(),
+                     QStringLiteral("999"));
+        QTRY_COMPARE(qobject_cast<StepperQtyKetik*>(w(QStringLiteral("paket-qty-j105")))->editor()->text(),
+                     QStringLiteral("999,9"));
+        server->bersihkanLog();
+        klik(QStringLiteral("paket-simpan"));
+        QTRY_COMPARE(hitung("PUT", "/manage/service-packages/202"), 1);
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "PUT" && p.jalur == "/manage/service-packages/202")
+                for (const Json& i : p.json().at("items")) {
+                    if (i.value("service_id", 0) == 105)
+                        QCOMPARE(i.at("qty").get<double>(), 999.9);
+                    if (i.value("part_id", 0) == 3)
+                        QCOMPARE(i.at("qty").get<double>(), 999.0);
+                }
     }
 };
 

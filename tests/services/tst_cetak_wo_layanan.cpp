@@ -4,6 +4,7 @@
 #include "services/layanan.h"
 #include "services/pengaturan_cetak.h"
 #include "services/wo_api.h"
+#include "utils/bulat.h"
 
 #include "antrean_cups.h"
 #include "layanan_sampel.h"
@@ -156,6 +157,29 @@ private Q_SLOTS:
         QCOMPARE(t.contains(QStringLiteral("Belum ada item pemeriksaan diatur.")), gagal);
         QCOMPARE(t.contains(QStringLiteral("Tekanan ban")), !gagal);
         QVERIFY(t.contains(QStringLiteral("Jl. Raya Bogor No. 27")));
+    }
+
+    // A line at the largest price, stored by the sample service, prints
+    // whole on A4.
+    void a4BarisTerbesar()
+    {
+        UJI_PERLU_CUPS();
+        QVERIFY(siapkanAntrean());
+        aturWo(KertasCetak::a4);
+        // The owner may change a work order's lines.
+        simpanPasangan(1);
+        BarisUbahItemWo baris;
+        baris.nama = QStringLiteral("Overhaul Uji");
+        baris.harga = bulat::uangMaks;
+        uji::tunggu(wo_api::ubahItemWo(1, {baris}));
+        WoRuvo wo;
+        wo.id = 1;
+        const HasilCetak h = uji::tunggu(cetak_wo_layanan::cetakWoLengkap(wo));
+        QVERIFY2(h.ok, qPrintable(h.pesan));
+        const QByteArray data = terkirim();
+        const QString t = pu::teks(data.mid(data.indexOf("%PDF")));
+        QVERIFY2(t.contains(QStringLiteral("Overhaul Uji")) && t.contains(QStringLiteral("999.999.999.999")),
+                 qPrintable(t));
     }
 
     // Neither the work order nor the shop loads: the work order as the

@@ -318,6 +318,56 @@ private slots:
         QCOMPARE(s->editor()->text(), QStringLiteral("25"));
     }
 
+    // A quantity typed past the stepper's largest shows the largest at once,
+    // never a number the owner cannot read (20 digits read as 0 made 1), and
+    // Enter hands over what it shows.
+    void stepperTerbesar_data()
+    {
+        QTest::addColumn<bool>("desimal");
+        QTest::addColumn<double>("maks");
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("tampil");
+        const QString duaPuluh(20, u'9');
+        QTest::newRow("part, 20 sembilan") << false << 999.0 << duaPuluh << "999";
+        QTest::newRow("part, 1500") << false << 999.0 << "1500"
+                                    << "999";
+        QTest::newRow("part, titik di tengah") << false << 999.0 << "99.99"
+                                               << "999";
+        QTest::newRow("part, dalam batas") << false << 999.0 << "998"
+                                           << "998";
+        QTest::newRow("jasa, 20 sembilan") << true << 999.9 << duaPuluh << "999,9";
+        QTest::newRow("jasa, dua desimal lewat") << true << 999.9 << "999,95"
+                                                 << "999,9";
+        QTest::newRow("jasa, desimal dalam batas") << true << 999.9 << "12,5"
+                                                   << "12,5";
+        QTest::newRow("jasa, dua tanda") << true << 999.9 << "1.2.3"
+                                         << "1.2.3";
+        QTest::newRow("hitungan, 20 sembilan") << false << 999999.0 << duaPuluh << "999999";
+    }
+    void stepperTerbesar()
+    {
+        QFETCH(bool, desimal);
+        QFETCH(double, maks);
+        QFETCH(QString, ketik);
+        QFETCH(QString, tampil);
+        QStringList ubah;
+        auto* s = _jendela.pasang(new StepperQtyKetik({.teks = QStringLiteral("1"),
+                                                       .saatUbah = [&](const QString& t) { ubah << t; },
+                                                       .desimal = desimal}),
+                                  100);
+        // The largest comes with a redraw, as the pages give it.
+        s->atur({.teks = QStringLiteral("1"),
+                 .saatUbah = [&](const QString& t) { ubah << t; },
+                 .desimal = desimal,
+                 .maks = maks});
+        s->editor()->setFocus();
+        QTest::keyClick(s->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(s->editor(), ketik);
+        QCOMPARE(s->editor()->text(), tampil);
+        QTest::keyClick(s->editor(), Qt::Key_Return);
+        QCOMPARE(ubah, QStringList{tampil});
+    }
+
     void stepperTombol()
     {
         int kurang = 0, tambah = 0;

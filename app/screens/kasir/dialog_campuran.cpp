@@ -84,7 +84,8 @@ public:
         auto* lt = new QHBoxLayout(_tempo);
         lt->setContentsMargins(0, 0, 0, 0);
         lt->addWidget(ringkas::tx(QStringLiteral("Jatuh tempo (hari)"), kit::t(11.5, 500)));
-        _hari = new Isian({.angka = true});
+        _hari = new Isian({.angka = true, .maks = kasir::hariTempoMaks});
+        _hari->setObjectName(QStringLiteral("campuranHariTempo"));
         _hari->setFixedWidth(70);
         lt->addWidget(_hari);
         lt->addStretch(1);
@@ -141,8 +142,12 @@ public:
 
         _tempo->setVisible(m == MetodeBayar::tempo);
         _hari->atur({.teks = QString::number(b.hariTempo),
-            .saatUbah = [this](const QString& t) { _ubah([&](BarisBayar& r) { r.hariTempo = format::digit(t); }, false); },
-            .angka = true});
+                     .saatUbah =
+                         [this](const QString& t) {
+                             _ubah([&](BarisBayar& r) { r.hariTempo = format::digit(t); }, false);
+                         },
+                     .angka = true,
+                     .maks = kasir::hariTempoMaks});
 
         const bool blok = (m == MetodeBayar::qris && b.bank) || (m == MetodeBayar::kartu && b.edc);
         _blok->setVisible(blok);

@@ -438,7 +438,8 @@ QWidget* PanelBayar::_bangunKotakMetode()
     lk->addLayout(dua);
     l->addWidget(_barisKartu);
 
-    _hari = new Isian({.angka = true});
+    _hari = new Isian({.angka = true, .maks = kasir::hariTempoMaks});
+    _hari->setObjectName(QStringLiteral("isianHariTempo"));
     l->addWidget(_hari);
     _blok = new BlokPotongan({});
     l->addWidget(_blok);
@@ -537,9 +538,12 @@ void PanelBayar::_aturTempo()
         return;
     _judulMetode->aturTeks(QStringLiteral("JATUH TEMPO (HARI)"));
     _tanpa->hide();
-    _hari->atur({.teks = QString::number(pil.hariTempo),
-        .saatUbah = [this](const QString& t) { _ubah([&](PilihanBayar& p) { p.hariTempo = format::digit(t); }); },
-        .angka = true});
+    _hari->atur(
+        {.teks = QString::number(pil.hariTempo),
+         .saatUbah =
+             [this](const QString& t) { _ubah([&](PilihanBayar& p) { p.hariTempo = format::digit(t); }); },
+         .angka = true,
+         .maks = kasir::hariTempoMaks});
 }
 
 // The bank-fee block: QRIS with an account, or a card with a machine.

@@ -195,7 +195,8 @@ public:
                     .saatKurang = [this, jasa] { _langkah(jasa ? -0.1 : -1); },
                     .saatTambah = [this, jasa] { _langkah(jasa ? 0.1 : 1); },
                     .saatUbah = [this, jasa](const QString& t) { _ketik(jasa, t); },
-                    .desimal = jasa});
+                    .desimal = jasa,
+                    .maks = frt::qtyMaks(jasa)});
             }
         } else {
             _qty->aturTeks(qty);
@@ -288,7 +289,7 @@ private:
             _qty = selTetap(ringkas::tx(QString(), kit::mono(11.5, 700), Qt::AlignHCenter), 3);
             qty = _qty;
         } else {
-            _stepper = new StepperQtyKetik({.tinggi = 22, .maks = BatasAngka::maksJumlah});
+            _stepper = new StepperQtyKetik({.tinggi = 22});
             qty = _stepper;
         }
         _subtotal = selTetap(ringkas::txKanan(QString(), gayaSubtotalNota), 4);

@@ -109,7 +109,8 @@ public:
                         .saatKurang = [s, i] { s->langkahQty(i, -1); },
                         .saatTambah = [s, i] { s->langkahQty(i, 1); },
                         .saatUbah = [s, i](const QString& t) { s->ketikQty(i, t); },
-                        .desimal = item.jasa});
+                        .desimal = item.jasa,
+                        .maks = BatasAngka::maksJumlah});
         if (q > 0) {
             _nilai->aturGaya(kit::mono(11.5, 600));
             _nilai->aturTeks(format::angka(retur::nilaiReturItem(_s->nota(), _posisi, q)));

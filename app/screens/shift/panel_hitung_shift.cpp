@@ -221,7 +221,8 @@ void PanelHitungShift::_segarkan()
                                  s->aturPecahan(
                                      nilai,
                                      int(std::min<qint64>(format::digit(t), TutupShiftState::jumlahMaks)));
-                             }});
+                             },
+                         .maks = TutupShiftState::jumlahMaks});
         b.total->aturTeks(n > 0 ? format::angka(nilai * n) : QString());
     }
     _barisSelisih->setVisible(!s->teksFisik().isEmpty());

@@ -216,7 +216,8 @@ StepperQtyKetik::Param IsiPaketDialog::_paramQty(int i, const BarisPaket& b)
             .saatTambah = [this, i] { _s->ubah([i](IsiPaket& x) { x.langkahQty(i, 1); }); },
             // An unreadable text shows the old quantity again.
             .saatUbah = [this, i](const QString& t) { _s->ubah([&](IsiPaket& x) { x.ketikQty(i, t); }); },
-            .desimal = b.jasa};
+            .desimal = b.jasa,
+            .maks = frt::qtyMaks(b.jasa)};
 }
 
 QWidget* IsiPaketDialog::_bangunBaris(int i, int lebar)

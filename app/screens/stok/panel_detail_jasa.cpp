@@ -189,6 +189,7 @@ void PanelDetailJasa::_segarkan()
                        },
                    .gaya = kit::mono(12),
                    .rata = Qt::AlignRight,
-                   .galat = coba && f->komisiSalah()});
+                   .galat = coba && f->komisiSalah(),
+                   .formatter = std::vector<PemformatIsian>{BatasAngka::sampaiDesimal(f->komisiMaks())}});
     _catatanKomisi->aturGaya(kit::t(11, tarifSalah ? 600 : 400, kit::rgba(tarifSalah ? warna::galat : warna::sekunder)));
 }

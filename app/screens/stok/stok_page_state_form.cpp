@@ -226,6 +226,8 @@ QCoro::Task<void> StokPageState::simpan()
     const bool part = _mode == modePart;
     if (part ? !_formPart || !_formPart->valid() : !_formJasa || !_formJasa->valid()) {
         _cobaSimpan = true;
+        if (!part && _formJasa && _formJasa->komisiLewat())
+            _kilasan->kilas(_formJasa->pesanKomisiLewat(), true);
         Q_EMIT formBerubah();
         co_return;
     }

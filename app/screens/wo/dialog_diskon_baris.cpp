@@ -18,6 +18,12 @@
 
 namespace {
 
+// The value's characters, and no digit past the largest amount's twelve.
+std::vector<PemformatIsian> pemformatNilai()
+{
+    return {Isian::saring(&diskon_baris::karakterBoleh), BatasAngka::sampai(BatasAngka::maksUang)};
+}
+
 class IsiDiskonBaris : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +48,7 @@ public:
              .saatKirim = [this](const QString&) { _terapkan(); },
              .rata = Qt::AlignRight,
              .autofokus = true,
-             .formatter = std::vector<PemformatIsian>{Isian::saring(&diskon_baris::karakterBoleh)}});
+             .formatter = pemformatNilai()});
         _isian->setObjectName(QStringLiteral("diskon-baris-nilai"));
         baris->addWidget(_isian, 1);
         kolom->addLayout(baris);
@@ -109,7 +115,7 @@ private:
                       .saatKirim = [this](const QString&) { _terapkan(); },
                       .petunjuk = persen ? QStringLiteral("0–100") : QStringLiteral("nominal"),
                       .rata = Qt::AlignRight,
-                      .formatter = std::vector<PemformatIsian>{Isian::saring(&diskon_baris::karakterBoleh)}});
+                      .formatter = pemformatNilai()});
         _pratinjau->aturTeks(diskon_baris::pratinjau(_tipe, _nilai, _nilaiBaris));
         _galat->aturTeks(_galatTeks);
         _galat->setVisible(!_galatTeks.isEmpty());

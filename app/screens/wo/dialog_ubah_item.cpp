@@ -380,7 +380,8 @@ void BarisEditor::atur(const BarisEditorItem& b)
          .saatTambah = [isi = _isi, urut = b.urut] { isi->state()->langkah(urut, 1); },
          .saatUbah = [isi = _isi, urut = b.urut](const QString& t) { isi->state()->ketikQty(urut, t); },
          // Parts keep a typed decimal mark so that the editor can refuse it.
-         .desimal = true});
+         .desimal = true,
+         .maks = b.qtyAtas()});
     _bersih->aturTeks(format::angka(b.nilaiBersih()));
 }
 

@@ -156,8 +156,9 @@ QCoro::Task<bool> UbahItemState::simpan()
     const bool lewat = bulat::lewatUang(total()) || std::any_of(_baris.cbegin(), _baris.cend(), [](const auto& b) {
                            return bulat::lewatUang(b.kotor());
                        });
-    if (lewat) {
-        _galat = QString::fromUtf8(bulat::pesanLewatUang);
+    const std::optional<QString> diskonLewat = ubah_item::diskonLewatBaris(_baris);
+    if (lewat || diskonLewat) {
+        _galat = lewat ? QString::fromUtf8(bulat::pesanLewatUang) : *diskonLewat;
         Q_EMIT barisBerubah();
         co_return false;
     }

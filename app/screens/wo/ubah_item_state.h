@@ -60,9 +60,10 @@ public:
     void aturDiskon(int urut, const diskon_baris::Diskon& d);
     void tambahManual(const BarisNota& manual);
     // True when the service took the lines. Refused with bulat::pesanLewatUang
-    // when a line or the total would pass the largest amount. When the
-    // answer is lost the opener reloads and the error says the lines may be
-    // stored; the next save asks first.
+    // when a line or the total would pass the largest amount, and with its
+    // line when a discount is larger than its line. When the answer is lost
+    // the opener reloads and the error says the lines may be stored; the next
+    // save asks first.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
