@@ -74,6 +74,16 @@ QCoro::Task<HalamanBooking> muatHalamanBooking(QString kata, std::optional<Statu
     co_return HalamanBooking::dariJson(data);
 }
 
+QCoro::Task<BookingRuvo> muatBooking(qint64 id, QString kode)
+{
+    const HalamanBooking h =
+        co_await muatHalamanBooking(kode, std::nullopt, std::nullopt, std::nullopt, 1, 25);
+    for (const BookingRuvo& b : h.baris)
+        if (b.id == id)
+            co_return b;
+    throw GalatBaca(QStringLiteral("booking ") + kode + QStringLiteral(" tidak ada dalam jawaban"));
+}
+
 QCoro::Task<QList<BentrokJam>> cekJamSama(QDateTime tanggal, QString jam, std::optional<qint64> kecualiId)
 {
     const Json data = co_await layanan::klienWajib().ambil(jalurSlot(tanggal, jam, kecualiId));

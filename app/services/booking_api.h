@@ -32,6 +32,10 @@ Json badanUbahJadwal(const QString& catatan, const std::optional<QString>& jam, 
 QCoro::Task<HalamanBooking> muatHalamanBooking(QString kata, std::optional<StatusBooking> status,
                                                std::optional<QDateTime> dari, std::optional<QDateTime> sampai,
                                                qint64 halaman, qint64 ukuran);
+// One booking as the list shows it, whatever its status and date: the
+// list searched for its code, the row of that id taken (GalatBaca when the
+// answer holds none).
+QCoro::Task<BookingRuvo> muatBooking(qint64 id, QString kode);
 // The bookings already at a date and time (advice only).
 QCoro::Task<QList<BentrokJam>> cekJamSama(QDateTime tanggal, QString jam, std::optional<qint64> kecualiId);
 // POST "/bookings"; the new booking's code.

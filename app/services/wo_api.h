@@ -21,6 +21,8 @@ struct BookingUntukWo {
     qint64 id = 0;
     QString keluhan;
     QString plat;
+    // Its code ("BK-2612-0006"), named when its completion goes wrong.
+    QString kode{};
     bool operator==(const BookingUntukWo&) const = default;
 };
 

@@ -317,6 +317,18 @@ bool KotakIsian::eventFilter(QObject* o, QEvent* e)
 
 void KotakIsian::mousePressEvent(QMouseEvent*) { fokuskan(); }
 
+void KotakIsian::keyPressEvent(QKeyEvent* e)
+{
+    // The line edit passes Enter on after sending; the box keeps it, so the
+    // page's own Enter never runs as well (not even when what was sent took
+    // the focus meanwhile, as a question does).
+    if (_satu && _p.saatKirim && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void KotakIsian::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);

@@ -75,6 +75,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

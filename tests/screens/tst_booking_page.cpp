@@ -497,7 +497,8 @@ private Q_SLOTS:
         if (boleh) {
             QCOMPARE(menuDibuka, QList<Menu>{Menu::workOrder});
             QCOMPARE(wo_api::woBaruDariBooking()(),
-                     std::optional<wo_api::BookingUntukWo>(wo_api::BookingUntukWo{b.id, b.keluhan, b.plat}));
+                     std::optional<wo_api::BookingUntukWo>(
+                         wo_api::BookingUntukWo{b.id, b.keluhan, b.plat, b.kode}));
             QCOMPARE(pesan(),
                      QStringLiteral("WO Baru dibuka untuk ") + b.plat +
                          QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."));

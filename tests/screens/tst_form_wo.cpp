@@ -486,7 +486,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!papan()->formBuka());
         QTRY_VERIFY(!form());
         QCOMPARE(hitung("POST", "/work-orders"), 1);
-        QCOMPARE(hitung("POST", "/bookings/12/done"), 1);
+        QTRY_COMPARE(hitung("POST", "/bookings/12/done"), 1);
         const Json badan = [&] {
             for (const fake::Permintaan& p : server->log())
                 if (p.method == "POST" && p.jalur == "/work-orders")

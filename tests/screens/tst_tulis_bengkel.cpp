@@ -1,12 +1,15 @@
 // Every write of work orders, estimates, bookings, customers and vehicles with its answer lost: see uji_tulis.h.
 #include "tulis_bengkel.h"
 #include "tulis_bengkel_batas.h"
+#include "tulis_bengkel_jalan.h"
+#include "tulis_bengkel_tempat.h"
 
 class TstTulisBengkel : public QObject, uji::tulis::Fixture {
     Q_OBJECT
 
     const QList<uji::tulis::BarisTulis> baris = uji::tulis::barisTulisBengkel();
     const QList<uji::tulis::batas::BarisBatas> batas = uji::tulis::batas::barisBatasBengkel();
+    const QList<uji::tulis::BarisTulis> tempat = uji::tulis::tempat::barisTempatSama();
 
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
@@ -18,6 +21,41 @@ private Q_SLOTS:
     {
         QFETCH(int, i);
         hilang(baris[i].buat(*this));
+    }
+
+    // The same spot pressed again after the drop, on a list whose record
+    // left its tab.
+    void tempatSama_data() { uji::tulis::tambahBaris(tempat); }
+    void tempatSama()
+    {
+        QFETCH(int, i);
+        Fixture::tempatSama(tempat[i].buat(*this));
+    }
+
+    void formDuaSimpan_data()
+    {
+        QTest::addColumn<bool>("kirimEstimasi");
+        QTest::newRow("estimasi tidak dikirim") << false;
+        QTest::newRow("estimasi dikirim, hilang juga") << true;
+    }
+    void formDuaSimpan()
+    {
+        QFETCH(bool, kirimEstimasi);
+        uji::tulis::jalan::formDuaSimpan(*this, kirimEstimasi);
+    }
+
+    void enterCatatan() { uji::tulis::jalan::enterCatatan(*this); }
+
+    void bookingSetelahWo_data()
+    {
+        QTest::addColumn<bool>("putus");
+        QTest::newRow("jawaban hilang") << true;
+        QTest::newRow("ditolak") << false;
+    }
+    void bookingSetelahWo()
+    {
+        QFETCH(bool, putus);
+        uji::tulis::jalan::bookingSetelahWo(*this, putus);
     }
 
     // Every number field at its largest value and a digit more, every

@@ -366,6 +366,9 @@ private Q_SLOTS:
     void formTersimpan()
     {
         WoPageState& s = mulaiPapan();
+        // The form was opened for a booking: the board marks it done.
+        s.bukaBaru(wo_api::BookingUntukWo{12, QStringLiteral("Ganti oli"), QStringLiteral("B 77 AB"),
+                                          QStringLiteral("BK-2612-0012")});
         std::optional<std::pair<HasilBuat, bool>> tersimpan;
         FormWoBaruState f({.saatWoTersimpan = [&](HasilBuat h, bool cetak) {
             tersimpan = {h, cetak};
@@ -394,7 +397,6 @@ private Q_SLOTS:
         uji::tunggu(std::move(simpan));
         QCOMPARE(server->hitung("POST", "/work-orders"), 1);
         QCOMPARE(server->log().first().json(), f.susunPermintaan().json());
-        QCOMPARE(server->hitung("POST", "/bookings/12/done"), 1);
         QVERIFY(tersimpan && tersimpan->second);
         QVERIFY(!f.sibuk() && !f.galat());
         // The board shows the new work order selected on the first page of all
@@ -403,13 +405,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.daftar()->memuat());
         QCOMPARE(s.daftar()->idTerpilih(), std::optional<qint64>(tersimpan->first.id));
         QCOMPARE(s.daftarWo().first().plat, QStringLiteral("B 77 AB"));
-        // Then the new work order goes to the printer and the outcome shows.
-        // (Without any queue installed the listing itself fails.)
-        QTRY_VERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
+        // The booking's completion, refused, once; then the new work order
+        // goes to the printer and the outcome shows behind the booking's
+        // failure. (Without any queue installed the listing itself fails.)
+        QTRY_COMPARE(server->hitung("POST", "/bookings/12/done"), 1);
+        QTRY_VERIFY(Kilasan::teksTampil(s.kilasan()->pesan()).contains(QStringLiteral("ditemukan.")) ||
+                    Kilasan::teksTampil(s.kilasan()->pesan()).contains(QStringLiteral("Gagal mencetak: ")));
+        QVERIFY(Kilasan::adalahGalat(s.kilasan()->pesan()));
         const QString pesan = Kilasan::teksTampil(s.kilasan()->pesan());
-        QVERIFY2(pesan.startsWith(QStringLiteral("Printer \"Tidak Ada\" tidak ditemukan."))
-                     || pesan.startsWith(QStringLiteral("Gagal mencetak: ")),
+        const QString booking = QStringLiteral("BK-2612-0012 belum tertandai Selesai: ");
+        QVERIFY2(pesan.startsWith(booking), qPrintable(pesan));
+        QVERIFY2(pesan.contains(QStringLiteral(" Printer \"Tidak Ada\" tidak ditemukan.")) ||
+                     pesan.contains(QStringLiteral(" Gagal mencetak: ")),
                  qPrintable(pesan));
+        QCOMPARE(server->hitung("POST", "/bookings/12/done"), 1);
         QVERIFY(server->hitung("GET", "/work-orders/" + QByteArray::number(tersimpan->first.id)) >= 2);
         pengaturan_cetak::pengaturanCetak().aturPaksa({});
     }

@@ -74,6 +74,9 @@ struct Jalur {
     // own for a lost answer (empty: the kiriman and "mungkin sudah
     // tersimpan"); the question before the resend still names the kiriman.
     QString awalPesan{};
+    // The name of the control the press clicks, for tempatSama: after the
+    // drop the same spot of the window is pressed again, whatever shows there.
+    QString tempat{};
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -201,6 +204,51 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(!pertanyaan());
         QCOMPARE(hitung(j.method, j.path), 1);
+    }
+
+    // After the drop, the same spot of the window pressed again, as a user
+    // clicks twice (the list may have moved its selection under the
+    // pointer): no write reaches another record than the one of the drop, a
+    // question that shows is declined, and `tampilTersimpan` (the record of
+    // the drop, shown and selected with what was stored) holds, written once.
+    void tempatSama(Jalur j)
+    {
+        j.buka();
+        if (QTest::currentTestFailed())
+            return;
+        if (j.sesudahBuka)
+            j.sesudahBuka(j);
+        QVERIFY(uji::tungguMenganggur());
+        QWidget* tombol = w(j.tempat);
+        QVERIFY2(tombol, qPrintable(j.tempat));
+        QWidget* jendela = shell->window();
+        const QPoint titik = tombol->mapTo(jendela, tombol->rect().center());
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan(j.method + ':' + j.path, putus);
+        j.kirim();
+        if (j.pesan)
+            QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+        // A second press, not the second half of a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QWidget* di = jendela->childAt(titik);
+        QVERIFY(di);
+        QTest::mouseClick(di, Qt::LeftButton, {}, di->mapFrom(jendela, titik));
+        QVERIFY(uji::tungguMenganggur());
+        if (pertanyaan()) {
+            uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+            QTRY_VERIFY(!pertanyaan());
+            QVERIFY(uji::tungguMenganggur());
+        }
+        for (const fake::Permintaan& p : server->log())
+            if (p.method != "GET")
+                QVERIFY2(p.method == j.method && p.jalur == j.path, qPrintable(p.method + ' ' + p.jalur));
+        QCOMPARE(hitung(j.method, j.path), 1);
+        QVERIFY(j.tampilTersimpan());
     }
 
     void mulaiUji()

@@ -100,6 +100,9 @@ std::optional<BookingRuvo> BookingPageState::kini() const
 {
     if (const BookingRuvo* b = _daftar->kini())
         return *b;
+    // A booking pinned after a lost answer, off the rows of this tab or range.
+    if (_tersemat && _daftar->idTersemat() == _tersemat->id && _daftar->idTerpilih() == _tersemat->id)
+        return _tersemat;
     return std::nullopt;
 }
 
@@ -173,6 +176,16 @@ void BookingPageState::aturRentang(const QString& kode)
 
 void BookingPageState::pilih(qint64 id)
 {
+    // The user's own pick: a write on it after a lost answer on another
+    // booking no longer asks for that.
+    for (const BookingRuvo& b : _daftar->baris())
+        if (b.id == id)
+            _pelaksana->dipilih(b.kode);
+    _pilih(id);
+}
+
+void BookingPageState::_pilih(qint64 id)
+{
     const bool formTutup = _formBk.has_value();
     _daftar->pilih(id);
     _formBk.reset();
@@ -216,19 +229,55 @@ QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBookin
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = booking.id, status] { return booking_api::ubahStatusBooking(id, status); },
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = kiriman,
-            .rekaman = booking.kode,
-            .keadaan = [this, id = booking.id, kode = booking.kode] { return _keadaan(id, kode); }}};
+        .tanpaId = _tanpaId(kiriman, booking)};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
 {
+    std::optional<BookingRuvo> tampil;
     for (const BookingRuvo& b : _daftar->baris())
         if (b.id == id)
-            return kode + QStringLiteral(" sekarang ") + status_booking::label(b.status) + u'.';
+            tampil = b;
+    if (!tampil && _tersemat && _tersemat->id == id)
+        tampil = _tersemat;
+    if (tampil)
+        return kode + QStringLiteral(" sekarang ") + status_booking::label(tampil->status) + u'.';
     return kode + QStringLiteral(" tidak tampil lagi di daftar ini.");
+}
+
+PelaksanaAksi::TanpaId BookingPageState::_tanpaId(const QString& kiriman, const BookingRuvo& booking)
+{
+    // A status change or a new date takes the booking off the tab or range
+    // shown: it stays shown, read again by its code.
+    return {.kiriman = kiriman,
+            .rekaman = booking.kode,
+            .keadaan = [this, id = booking.id, kode = booking.kode] { return _keadaan(id, kode); },
+            .muatTersentuh = [this, id = booking.id, kode = booking.kode] { return _muatTersemat(id, kode); },
+            .semat =
+                [this, booking] {
+                    _tersemat = booking;
+                    _daftar->sematkan(booking.id);
+                }};
+}
+
+QCoro::Task<void> BookingPageState::_muatTersemat(qint64 id, QString kode)
+{
+    // Only while it is pinned and off the rows: else the list shows it.
+    if (_daftar->idTersemat() != id || _daftar->barisDari(id) >= 0)
+        co_return;
+    QPointer<BookingPageState> diri(this);
+    try {
+        BookingRuvo b = co_await booking_api::muatBooking(id, kode);
+        if (!diri || _daftar->idTersemat() != id)
+            co_return;
+        _tersemat = std::move(b);
+        Q_EMIT pilihanBerubah();
+        Q_EMIT keadaanBerubah();
+    } catch (...) {
+        qCWarning(catatan::booking) << "booking" << kode
+                                    << "tidak termuat:" << galat_halaman::teks(std::current_exception());
+    }
 }
 
 void BookingPageState::klikBatalkan(const BookingRuvo& booking)
@@ -252,7 +301,8 @@ void BookingPageState::buatWo(const BookingRuvo& booking)
         _kilasan->kilas(QStringLiteral("Anda tidak punya akses ke menu Work Order."), true, msGalat);
         return;
     }
-    wo_api::woBaruDariBooking().aturPaksa(wo_api::BookingUntukWo{booking.id, booking.keluhan, booking.plat});
+    wo_api::woBaruDariBooking().aturPaksa(
+        wo_api::BookingUntukWo{booking.id, booking.keluhan, booking.plat, booking.kode});
     if (_opsi.bukaMenu)
         _opsi.bukaMenu(Menu::workOrder);
     _kilasan->kilas(QStringLiteral("WO Baru dibuka untuk ") + booking.plat +
@@ -464,9 +514,7 @@ QCoro::Task<void> BookingPageState::simpan()
     // selected), so that a second press finds the page as it now is.
     PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + form.plat.trimmed()};
     if (form.asli)
-        tanpaId = {.kiriman = QStringLiteral("Jadwal ") + form.asli->kode,
-                   .rekaman = form.asli->kode,
-                   .keadaan = [this, id = form.asli->id, k = form.asli->kode] { return _keadaan(id, k); }};
+        tanpaId = _tanpaId(QStringLiteral("Jadwal ") + form.asli->kode, *form.asli);
     PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); },
                                    .hasil = hasil,
                                    .tanpaId = std::move(tanpaId)};
@@ -482,7 +530,7 @@ QCoro::Task<void> BookingPageState::_pilihBaru()
         qint64 terbesar = _daftar->baris().first().id;
         for (const BookingRuvo& b : _daftar->baris())
             terbesar = std::max(terbesar, b.id);
-        pilih(terbesar);
+        _pilih(terbesar);
     }
     co_return;
 }

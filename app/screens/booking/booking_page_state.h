@@ -87,6 +87,8 @@ public:
     // ---- Filters and selection (search and paging: daftar()) ----
     void aturStatus(std::optional<StatusBooking> status);
     void aturRentang(const QString& kode);
+    // The user picks a booking (a click, a key): it is shown, and the pin a
+    // lost answer left on another one ends.
     void pilih(qint64 id);
     void gerak(int langkah);
 
@@ -129,8 +131,15 @@ private:
     void _platBerubah();
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
+    // Shows a booking, closing the form.
+    void _pilih(qint64 id);
     // "<kode> sekarang <status>." of the booking as the list shows it now.
     QString _keadaan(qint64 id, const QString& kode) const;
+    // The lost-answer road of a write on a booking: asks before a write on
+    // it again, and keeps it shown (pinned, read again) when it leaves the
+    // rows.
+    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, const BookingRuvo& booking);
+    QCoro::Task<void> _muatTersemat(qint64 id, QString kode);
     void _bukaForm(FormBk form);
 
     Opsi _opsi;
@@ -142,6 +151,8 @@ private:
     QString _rentangKode = QStringLiteral("7");
     bool _konfirmasi = false;
 
+    // The pinned booking as last read, while the rows do not hold it.
+    std::optional<BookingRuvo> _tersemat;
     std::optional<FormBk> _formBk;
     QList<BentrokJam> _bentrokJam;
     int _nomorCek = 0;

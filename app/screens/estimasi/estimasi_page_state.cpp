@@ -146,6 +146,11 @@ void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
 
 void EstimasiPageState::pilih(qint64 id)
 {
+    // The user's own pick: a decision on it after a lost answer on another
+    // estimate no longer asks for that.
+    for (const EstimasiRuvo& e : _daftar->baris())
+        if (e.id == id)
+            _pelaksana->dipilih(e.kode);
     _daftar->pilih(id);
     _detail.kosongkan();
     Q_EMIT pilihanBerubah();
@@ -175,10 +180,13 @@ PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QStrin
     };
     return {.kirim = std::move(permintaan),
             .hasil = std::move(hasil),
-            .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
-                                              .rekaman = e.kode,
-                                              .keadaan = keadaan,
-                                              .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); }}};
+            .tanpaId = PelaksanaAksi::TanpaId{
+                .kiriman = std::move(kiriman),
+                .rekaman = e.kode,
+                .keadaan = keadaan,
+                .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); },
+                // A decision takes it off its status tab.
+                .semat = [this, id = e.id] { _daftar->sematkan(id); }}};
 }
 
 QCoro::Task<void> EstimasiPageState::_muatSetelahTakPasti(qint64 id)

@@ -80,6 +80,8 @@ public:
 
     // ---- Filter and selection (search and paging: daftar()) ----
     void aturTab(std::optional<StatusEstimasi> status);
+    // The user picks an estimate (a click, a key): it is shown, and the pin
+    // a lost answer left on another one ends.
     void pilih(qint64 id);
     void gerak(int arah);
 

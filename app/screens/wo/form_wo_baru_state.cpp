@@ -2,10 +2,9 @@
 
 #include "data/form_wo_baru.h"
 #include "services/api_klien.h"
-#include "services/booking_api.h"
 #include "services/estimasi_api.h"
-#include "services/kasir_api.h"
 #include "services/galat_halaman.h"
+#include "services/kasir_api.h"
 #include "services/layanan.h"
 #include "services/wo_api.h"
 #include "utils/bulat.h"
@@ -28,18 +27,6 @@ QCoro::Task<void> buatEstimasi(std::shared_ptr<HasilBuat> hasil, PermintaanWoBar
                                std::optional<QString> berlakuSampai, QString catatan)
 {
     *hasil = co_await estimasi_api::buatEstimasi(std::move(permintaan), berlakuSampai, catatan);
-}
-
-// The booking the work order came from is done; a failure only logs.
-QCoro::Task<void> selesaikanBooking(std::optional<qint64> bookingId)
-{
-    if (!bookingId)
-        co_return;
-    try {
-        co_await booking_api::ubahStatusBooking(*bookingId, StatusBooking::selesai);
-    } catch (const std::exception& e) {
-        qCWarning(catatan::woForm) << "booking" << *bookingId << "tidak tertandai selesai:" << e.what();
-    }
 }
 
 } // namespace
@@ -214,13 +201,20 @@ QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, 
     co_return diri && tersimpan;
 }
 
+QString FormWoBaruState::_rekamanBaru() const
+{
+    // Both saves make a record of this vehicle: after a lost answer of one,
+    // the other asks too.
+    return _isi.plat.simplified();
+}
+
 QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
 {
     auto hasil = std::make_shared<HasilBuat>();
     PelaksanaAksi::Langkah langkah{
         .kirim = [hasil, p = susunPermintaan()] { return buatWo(hasil, p); },
-        .sesudah = [b = _isi.bookingId] { return selesaikanBooking(b); },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru ") + _isi.plat.trimmed()}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru ") + _isi.plat.trimmed(),
+                                          .rekaman = _rekamanBaru()}};
     // Nothing of the form is touched unless it saved and is still there.
     const QString cekDulu = QStringLiteral("WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar "
                                            "tidak ganda.");
@@ -235,7 +229,8 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
     PelaksanaAksi::Langkah langkah{
         .kirim = [hasil, p = susunPermintaan(), berlakuSampai,
                   catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Estimasi baru ") + _isi.plat.trimmed()}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Estimasi baru ") + _isi.plat.trimmed(),
+                                          .rekaman = _rekamanBaru()}};
     const QString cekDulu = QStringLiteral("Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu sebelum mencoba "
                                            "lagi agar tidak ganda.");
     if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatEstimasiTersimpan)

@@ -148,6 +148,8 @@ private:
     void _platBerubah();
     QCoro::Task<void> _muatKatalogForm(bool mobil);
     QCoro::Task<void> _muatMasterForm();
+    // The record key both saves name: the vehicle's plate.
+    QString _rekamanBaru() const;
     // The estimate save once its validity and note were chosen.
     QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
     QCoro::Task<void> _jalankanCariJasa();

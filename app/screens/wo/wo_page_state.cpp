@@ -1,5 +1,6 @@
 #include "screens/wo/wo_page_state.h"
 
+#include "services/booking_api.h"
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 std::optional<QString> WoPageState::kodeTab(const QString& tab)
 {
@@ -202,6 +205,11 @@ void WoPageState::aturKlaimSiap(std::optional<qint64> id)
 
 void WoPageState::pilih(qint64 id)
 {
+    // The user's own pick: a write on it after a lost answer on another
+    // work order no longer asks for that.
+    for (const WoRuvo& w : _data)
+        if (w.id == id)
+            _pelaksana->dipilih(w.kode);
     if (_daftar->idTerpilih() == id)
         return;
     _daftar->pilih(id);
@@ -282,7 +290,9 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, Aksi kiri
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
                                           .rekaman = wo.kode,
                                           .keadaan = keadaanWo,
-                                          .muatTersentuh = [this] { return muatDetail(); }}};
+                                          .muatTersentuh = [this] { return muatDetail(); },
+                                          // A stage step may take it off the tab shown.
+                                          .semat = [this, id = wo.id] { _daftar->sematkan(id); }}};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -384,6 +394,7 @@ void WoPageState::_woDiminta()
 
 QCoro::Task<void> WoPageState::woTersimpan(HasilBuat hasil, bool cetak)
 {
+    const std::optional<wo_api::BookingUntukWo> booking = std::exchange(_booking, std::nullopt);
     _formTerbuka = false;
     _tabAktif = QStringLiteral("Aktif");
     _namaMekanik = QStringLiteral("Semua");
@@ -396,11 +407,76 @@ QCoro::Task<void> WoPageState::woTersimpan(HasilBuat hasil, bool cetak)
     _kilasan->kilas(hasil.kode + QStringLiteral(" dibuat"));
     QPointer<WoPageState> diri(this);
     co_await muat();
+    // The booking the work order came from is done now; what went wrong
+    // stays said over the print's outcome.
+    QString galatBooking;
+    if (diri && booking)
+        galatBooking = co_await _selesaikanBooking(*booking);
     // Printed when asked for or when the work-order settings print by
     // themselves; the print goes on even if the board was left meanwhile.
     const std::optional<HasilCetak> dicetak = co_await cetak_wo_layanan::cetakWoBaruBilaPerlu(hasil.id, cetak);
-    if (diri && dicetak)
-        _kilasan->kilas(dicetak->pesan, !dicetak->ok);
+    if (!diri || !dicetak || (!galatBooking.isEmpty() && dicetak->ok))
+        co_return;
+    _kilasan->kilas(galatBooking.isEmpty() ? dicetak->pesan : galatBooking + u' ' + dicetak->pesan,
+                    !dicetak->ok, galatBooking.isEmpty() ? Kilasan::msBawaan : 9000);
+}
+
+QCoro::Task<QString> WoPageState::_selesaikanBooking(wo_api::BookingUntukWo booking)
+{
+    const QString kode = booking.kode.isEmpty() ? QStringLiteral("Booking ") + booking.plat : booking.kode;
+    auto pesan = std::make_shared<QString>();
+    auto terkirim = std::make_shared<bool>(false);
+    const auto hasil = [this, kode, pesan](std::exception_ptr gagal) {
+        if (!gagal)
+            return;
+        // A lost answer names what may be stored; a refusal what stays open.
+        *pesan = PelaksanaAksi::hasilTakPasti(gagal)
+            ? galat_halaman::teks(gagal)
+            : kode + QStringLiteral(" belum tertandai Selesai: ") + galat_halaman::teks(gagal);
+        _kilasan->kilas(*pesan, true, 9000);
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim =
+            [id = booking.id, terkirim] {
+                *terkirim = true;
+                return booking_api::ubahStatusBooking(id, StatusBooking::selesai);
+            },
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Selesai ") + kode,
+            .muatTersentuh = [this, id = booking.id, kode, pesan] { return _bacaBooking(id, kode, pesan); }}};
+    QPointer<WoPageState> diri(this);
+    const bool selesai = co_await _pelaksana->jalankan(std::move(langkah));
+    if (!diri || selesai)
+        co_return QString();
+    if (!*terkirim) {
+        *pesan = kode + QStringLiteral(" belum tertandai Selesai: tandai dari layar Booking.");
+        _kilasan->kilas(*pesan, true, 9000);
+    }
+    co_return *pesan;
+}
+
+QCoro::Task<void> WoPageState::_bacaBooking(qint64 id, QString kode, std::shared_ptr<QString> pesan)
+{
+    // Only a lost answer leaves the booking's state to be read again.
+    if (pesan->isEmpty())
+        co_return;
+    QPointer<WoPageState> diri(this);
+    std::optional<BookingRuvo> b;
+    try {
+        b = co_await booking_api::muatBooking(id, kode);
+    } catch (...) {
+        qCWarning(catatan::woPapan) << "booking" << kode
+                                    << "tidak termuat:" << galat_halaman::teks(std::current_exception());
+    }
+    if (!diri)
+        co_return;
+    if (b)
+        *pesan +=
+            QLatin1Char(' ') + kode + QStringLiteral(" sekarang ") + status_booking::label(b->status) + u'.';
+    else
+        *pesan += QStringLiteral(" Periksa ") + kode + QStringLiteral(" di layar Booking.");
+    _kilasan->kilas(*pesan, true, 9000);
 }
 
 void WoPageState::estimasiTersimpan(HasilBuat hasil)

@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Kilasan;
@@ -96,6 +97,8 @@ public:
     void aturMekanik(const QString& nama);
     // A click on a sortable header: "wo" or "total".
     void aturUrut(const QString& kunci);
+    // The user picks a work order (a click, a key): it is shown, and the
+    // pin a lost answer left on another one ends.
     void pilih(qint64 id);
     // Moves the selection one row down (+1) or up (-1) in the shown order.
     void gerak(int delta);
@@ -155,6 +158,11 @@ private:
     // The id for the mechanic filter; none for "Semua" or an unknown name.
     std::optional<qint64> _mekId() const;
     QCoro::Task<void> _muatMekanik();
+    // Marks the booking the saved work order came from done, through the
+    // board's runner; what went wrong (a refusal, a lost answer with the
+    // booking's state read again) is flashed and given back, else "".
+    QCoro::Task<QString> _selesaikanBooking(wo_api::BookingUntukWo booking);
+    QCoro::Task<void> _bacaBooking(qint64 id, QString kode, std::shared_ptr<QString> pesan);
     // Takes a work order handed over to be shown (made from an estimate):
     // clears the filters, selects it and loads.
     void _woDiminta();
