@@ -74,6 +74,12 @@ struct Jalur {
     // own for a lost answer (empty: the kiriman and "mungkin sudah
     // tersimpan"); the question before the resend still names the kiriman.
     QString awalPesan{};
+    // The control the press uses, for a record that leaves the list's tab
+    // or filter with the write: once the check above is done its spot on
+    // the screen is pressed again, twice (an armed control takes two),
+    // whatever sits there now, a question declined; no write may reach
+    // another record, and this one stays sent once.
+    QString tempat{};
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -138,6 +144,7 @@ public:
         if (j.sesudahBuka)
             j.sesudahBuka(j);
         QVERIFY(uji::tungguMenganggur());
+        const QPoint titik = ambilTempat(j);
         server->bersihkanLog();
         fake::Gangguan putus = fake::Gangguan::terputus();
         putus.kali = 1;
@@ -162,6 +169,7 @@ public:
             QVERIFY(!pertanyaan());
             QCOMPARE(hitung(j.method, j.path), 1);
             QVERIFY(j.tampilTersimpan());
+            tekanTempatLagi(j, titik);
             return;
         }
         QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
@@ -180,6 +188,42 @@ public:
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung(j.method, j.path), 1);
         QTRY_VERIFY(j.tampilTersimpan());
+        tekanTempatLagi(j, titik);
+    }
+
+    // The centre of the row's `tempat` control on the shell (none without).
+    QPoint ambilTempat(const Jalur& j)
+    {
+        if (j.tempat.isEmpty())
+            return {};
+        QWidget* x = w(j.tempat);
+        if (!x) {
+            QTest::qFail(qPrintable(QStringLiteral("tidak tampil: ") + j.tempat), __FILE__, __LINE__);
+            return {};
+        }
+        return x->mapTo(shell.get(), x->rect().center());
+    }
+    // The spot pressed again after the drop (see Jalur::tempat).
+    void tekanTempatLagi(const Jalur& j, QPoint titik)
+    {
+        if (j.tempat.isEmpty() || QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < 2; ++i) {
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            if (QWidget* x = shell->childAt(titik))
+                QTest::mouseClick(x, Qt::LeftButton, {}, x->mapFrom(shell.get(), titik));
+            QVERIFY(uji::tungguMenganggur());
+            if (pertanyaan()) {
+                uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+                QTRY_VERIFY(!pertanyaan());
+                QVERIFY(uji::tungguMenganggur());
+            }
+        }
+        for (const fake::Permintaan& p : server->log())
+            QVERIFY2(p.method == "GET" || (p.method == j.method && p.jalur == j.path),
+                     qPrintable(QString::fromLatin1(p.method + ' ' + p.jalur)));
+        QCOMPARE(hitung(j.method, j.path), 1);
+        QVERIFY(j.tampilTersimpan());
     }
 
     // A refused connection (nothing sent): the page's plain failure line,
