@@ -327,6 +327,58 @@ private Q_SLOTS:
                  qPrintable(total));
     }
 
+    // A new order's draft saved under a lost answer, then "Kirim PO ke
+    // Supplier" on the same form: the question comes first, naming the
+    // draft and the order the list now holds; declined, the service keeps
+    // the one draft and no order beside it.
+    void poBaruDraftLaluKirim()
+    {
+        int i = 0;
+        while (i < baris.size() && QLatin1String(baris[i].nama) != QLatin1String("PO baru sebagai draft"))
+            ++i;
+        QVERIFY(i < baris.size());
+        uji::tulis::Jalur j = baris[i].buat(*this);
+        j.buka();
+        if (QTest::currentTestFailed())
+            return;
+        j.sesudahBuka(j);
+        const QString pemasok = beli::po(*this)->form()->pemasok->nama;
+        const auto poPemasok = [this, &pemasok] {
+            int n = 0;
+            for (const PoRuvo& r : beli::po(*this)->daftar()->baris())
+                n += r.pemasok == pemasok && r.status != QLatin1String("cancelled");
+            return n;
+        };
+        const int awal = poPemasok();
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/purchase-orders", putus);
+        beli::jeda();
+        klik(QStringLiteral("tombolSimpanDraftPo"));
+        QTRY_VERIFY(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin));
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+        QCOMPARE(poPemasok(), awal + 1);
+        beli::jeda();
+        klik(QStringLiteral("tombolKirimPo"));
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin),
+                 qPrintable(tanya->teks()));
+        QVERIFY2(tanya->teks().contains(QStringLiteral("Daftar kini memuat PO-")), qPrintable(tanya->teks()));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(hitung("POST", "/purchase-orders"), 1);
+        QVERIFY(beli::po(*this)->form());
+        beli::po(*this)->segarkan();
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(poPemasok(), awal + 1);
+    }
+
     // A new purchase saved under a lost answer keeps its pending proof:
     // the form closed names it, and "Ubah Draf" on the stored draft offers
     // it again; its save uploads it once.

@@ -5,6 +5,8 @@
 // value, and what it saves stays within it.
 #include "utils/bulat.h"
 #include "utils/format.h"
+#include "utils/frt.h"
+#include "widgets/ringkas.h"
 #include "widgets/stepper.h"
 
 #include "tulis_stok.h"
@@ -250,6 +252,36 @@ private Q_SLOTS:
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung("POST", "/master/parts/9001/status"), 0);
+    }
+
+    // A transfer sent under a lost answer was stored and took its unit: the
+    // form still open shows its line's free stock as it is now, in its line
+    // of text too, as a refused send does.
+    void transferTersediaSesudahHilang()
+    {
+        uji::tulis::Jalur j = uji::tulis::gudang::kirimTransfer(*this);
+        j.buka();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(uji::tungguMenganggur());
+        auto* st = uji::tulis::gudang::st(*this);
+        const qint64 awal = st->form()->baris.at(0).part.tersedia;
+        QVERIFY(awal > 1);
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/stock-transfers", putus);
+        j.kirim();
+        QTRY_VERIFY(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin));
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(st->form());
+        QCOMPARE(st->form()->baris.at(0).part.tersedia, awal - 1);
+        QWidget* baris = w(QStringLiteral("barisKirim"));
+        QVERIFY(baris);
+        bool ada = false;
+        for (Teks* t : baris->findChildren<Teks*>())
+            ada = ada || t->teks().startsWith(QStringLiteral("tersedia ") + frt::qtyTeks(double(awal - 1)));
+        QVERIFY(ada);
     }
 
     // The package's in-package prices sum to the tariff it sends: at the

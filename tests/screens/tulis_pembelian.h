@@ -123,6 +123,17 @@ inline void pilihPo(Fixture& f, const QString& status, bool berpemasok = false)
     po(f)->pilih(id);
     QTRY_VERIFY(po(f)->detail() && po(f)->detail()->id == id && !po(f)->memuatDetail());
 }
+// The purchase orders with F6 pressed `tab` times (1 "Draft", 2
+// "Dipesan"), and its first order of that status clicked in the list.
+inline void bukaTabPo(Fixture& f, int tab, const QString& status, bool berpemasok = false)
+{
+    bukaPo(f);
+    for (int i = 0; i < tab; ++i)
+        f.tekan(Qt::Key_F6);
+    QTRY_VERIFY(po(f)->status() == status && !po(f)->daftar()->memuat());
+    QTRY_VERIFY(po(f)->daftar()->jumlahBaris() > 0);
+    pilihPo(f, status, berpemasok);
+}
 inline const BarisPo* barisPo(Fixture& f, qint64 idPart)
 {
     for (const BarisPo& b : po(f)->detail()->baris)
@@ -438,6 +449,91 @@ inline QList<BarisTulis> barisPo()
                               },
                           // Shown cancelled, the control is gone.
                           .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); }};
+         }},
+        // The rows below press in a status tab the write takes the order out
+        // of: the order stays shown, and its spot pressed again reaches no
+        // other order.
+        {"batalkan PO di tab Dipesan", "POST", "/purchase-orders/{id}/cancel",
+         [](Fixture& f) {
+             auto d = std::make_shared<DetailPo>();
+             return Jalur{.buka =
+                              [&f, d] {
+                                  bukaTabPo(f, 2, QStringLiteral("pending"));
+                                  *d = *po(f)->detail();
+                                  QTRY_VERIFY(f.w(QStringLiteral("tombolHapusBatalPo")));
+                              },
+                          .kirim = [&f] { duaKlik(f, QStringLiteral("tombolHapusBatalPo")); },
+                          .pesan = [&f] { return teks(f, QStringLiteral("galatAksiPo")); },
+                          .tampilTersimpan =
+                              [&f, d] {
+                                  return po(f)->detail() && po(f)->detail()->id == d->id &&
+                                      po(f)->detail()->status == QLatin1String("cancelled") &&
+                                      po(f)->daftar()->barisDari(d->id) < 0 &&
+                                      po(f)->daftar()->idTerpilih() == d->id;
+                              },
+                          .sesudahBuka =
+                              [d](Jalur& j) {
+                                  j.path = jalurPo(d->id, "/cancel");
+                                  j.kiriman = QStringLiteral("Pembatalan ") + d->kode;
+                              },
+                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
+                          .tempat = QStringLiteral("tombolHapusBatalPo")};
+         }},
+        {"hapus draft PO di tab Draft", "POST", "/purchase-orders/{id}/delete-draft",
+         [](Fixture& f) {
+             auto d = std::make_shared<DetailPo>();
+             return Jalur{.buka =
+                              [&f, d] {
+                                  bukaTabPo(f, 1, QStringLiteral("draft"));
+                                  *d = *po(f)->detail();
+                                  QTRY_VERIFY(f.w(QStringLiteral("tombolHapusBatalPo")));
+                              },
+                          .kirim = [&f] { duaKlik(f, QStringLiteral("tombolHapusBatalPo")); },
+                          .pesan = [&f] { return kilas(po(f)->kilasan()); },
+                          // Gone, and no other draft shown in its place.
+                          .tampilTersimpan =
+                              [&f, d] { return po(f)->daftar()->barisDari(d->id) < 0 && !po(f)->detail(); },
+                          .sesudahBuka =
+                              [d](Jalur& j) {
+                                  j.path = jalurPo(d->id, "/delete-draft");
+                                  j.kiriman = QStringLiteral("Penghapusan draft ") + d->kode;
+                              },
+                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolHapusBatalPo")); },
+                          .tempat = QStringLiteral("tombolHapusBatalPo")};
+         }},
+        // The draft's form sends the order: once it is ordered the form
+        // closes and the panel shows the ordered order, in the draft tab too.
+        {"kirim draft PO di tab Draft", "PUT", "/purchase-orders/{id}",
+         [](Fixture& f) {
+             auto d = std::make_shared<DetailPo>();
+             return Jalur{.method = "PUT",
+                          .buka =
+                              [&f, d] {
+                                  bukaTabPo(f, 1, QStringLiteral("draft"), true);
+                                  *d = *po(f)->detail();
+                                  f.klik(QStringLiteral("tombolUbahDraft"));
+                                  QTRY_VERIFY(po(f)->form() && f.w(QStringLiteral("tombolKirimPo")));
+                              },
+                          .kirim =
+                              [&f] {
+                                  jeda();
+                                  f.klik(QStringLiteral("tombolKirimPo"));
+                              },
+                          .pesan = [&f] { return kilas(po(f)->kilasan()); },
+                          .tampilTersimpan =
+                              [&f, d] {
+                                  return !po(f)->form() && !f.w(QStringLiteral("panelFormPo")) &&
+                                      po(f)->detail() && po(f)->detail()->id == d->id &&
+                                      po(f)->detail()->status == QLatin1String("pending");
+                              },
+                          .sesudahBuka =
+                              [&f, d](Jalur& j) {
+                                  j.path = jalurPo(d->id, "");
+                                  j.kiriman = kirimanFormPo(f).replace(QStringLiteral("Draft PO"),
+                                                                       QStringLiteral("PO"));
+                              },
+                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolKirimPo")); },
+                          .tempat = QStringLiteral("tombolKirimPo")};
          }},
     };
 }
@@ -861,15 +957,21 @@ inline QList<BarisTulis> barisUang()
                                   f.tekan(Qt::Key_Return);
                               },
                           .pesan = [&f] { return kilas(dp(f)->kilasan()); },
-                          // It left the deposits held.
-                          .tampilTersimpan = [&f, d] { return dp(f)->daftar()->barisDari(d->id) < 0; },
+                          // It left the deposits held: it stays shown, from every
+                          // state, no longer held.
+                          .tampilTersimpan =
+                              [&f, d] {
+                                  return !dp(f)->status() && dp(f)->kini() && dp(f)->kini()->id == d->id &&
+                                      dp(f)->kini()->status != StatusDp::dipegang;
+                              },
                           .sesudahBuka =
                               [d](Jalur& j) {
                                   j.path = QByteArray("/deposits/") + QByteArray::number(d->id) + "/refund";
                                   j.kiriman = QStringLiteral("Pengembalian ") + d->kode +
                                       QStringLiteral(" (") + format::rp(d->jumlah) + u')';
                               },
-                          .tanpaUlang = [&f, d] { return !dp(f)->kini() || dp(f)->kini()->id != d->id; }};
+                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolKembalikanDp")); },
+                          .tempat = QStringLiteral("tombolKembalikanDp")};
          }},
         {"transfer kas Rp 50.000", "POST", "/account-transfers",
          [](Fixture& f) {

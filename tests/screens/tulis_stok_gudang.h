@@ -87,7 +87,7 @@ inline Jalur kirimTransfer(Fixture& f)
 // Receiving (transfer 4, sent here from Cabang Depok) or cancelling
 // (transfer 3, sent from here): confirmed in the page's question. Once the
 // reload shows it done, its button is gone.
-inline Jalur aksiTransfer(Fixture& f, bool terima)
+inline Jalur aksiTransfer(Fixture& f, bool terima, bool dikirim = false)
 {
     Jalur j;
     const qint64 id = terima ? 4 : 3;
@@ -96,9 +96,14 @@ inline Jalur aksiTransfer(Fixture& f, bool terima)
     j.path = "/stock-transfers/" + QByteArray::number(id) + (terima ? "/receive" : "/cancel");
     j.kiriman = (terima ? QStringLiteral("Penerimaan transfer ") : QStringLiteral("Pembatalan transfer ")) +
         QStringLiteral("TS-2412-%1").arg(id, 4, 10, QLatin1Char('0'));
-    j.buka = [&f, id, tombol] {
+    j.buka = [&f, id, tombol, dikirim] {
         f.bukaShell(uji::pemilik(), Menu::transferStok, &halamanTransfer);
         QTRY_VERIFY(!st(f)->daftar()->memuat());
+        if (dikirim) {
+            // Only the sent ones: the write takes the transfer out of them.
+            f.klik(QStringLiteral("chip:Dikirim"));
+            QTRY_VERIFY(st(f)->status() == QLatin1String("sent") && !st(f)->daftar()->memuat());
+        }
         st(f)->pilih(id);
         QTRY_VERIFY(st(f)->detail() && st(f)->detail()->id == id);
         QVERIFY(f.w(tombol));
@@ -109,11 +114,14 @@ inline Jalur aksiTransfer(Fixture& f, bool terima)
         f.klik(QStringLiteral("tombol-konfirmasi"));
     };
     j.pesan = [&f] { return tanpaTanda(st(f)->kilasan()->pesan()); };
-    j.tampilTersimpan = [&f, terima] {
-        return !st(f)->memproses() && st(f)->detail() &&
+    j.tampilTersimpan = [&f, terima, id, dikirim] {
+        return !st(f)->memproses() && st(f)->detail() && st(f)->detail()->id == id &&
+            st(f)->daftar()->idTerpilih() == id && (!dikirim || st(f)->daftar()->barisDari(id) < 0) &&
             st(f)->detail()->status == (terima ? StatusTransfer::received : StatusTransfer::cancelled);
     };
     j.tanpaUlang = [&f, tombol] { return !f.w(tombol); };
+    if (dikirim)
+        j.tempat = tombol;
     return j;
 }
 
@@ -236,6 +244,10 @@ inline QList<BarisTulis> barisTulisGudang()
          [](Fixture& f) { return aksiTransfer(f, true); }},
         {"batalkan transfer", "POST", "/stock-transfers/{id}/{aksi}",
          [](Fixture& f) { return aksiTransfer(f, false); }},
+        {"terima transfer di saringan Dikirim", "POST", "/stock-transfers/{id}/{aksi}",
+         [](Fixture& f) { return aksiTransfer(f, true, true); }},
+        {"batalkan transfer di saringan Dikirim", "POST", "/stock-transfers/{id}/{aksi}",
+         [](Fixture& f) { return aksiTransfer(f, false, true); }},
         {"draf opname baru", "POST", "/stock-opnames", &drafOpname},
         {"simpan draf opname", "PUT", "/stock-opnames/{id}", &simpanDrafOpname},
         {"posting opname", "POST", "/stock-opnames/{id}/{aksi}",

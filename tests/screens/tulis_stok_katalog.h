@@ -8,6 +8,7 @@
 #include "screens/stok/stok_page.h"
 #include "screens/stok/stok_page_state.h"
 #include "screens/stok/tarif_paket_state.h"
+#include "utils/format.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tombol.h"
@@ -140,6 +141,9 @@ inline Jalur partBaru(Fixture& f)
     return j;
 }
 
+// The panel shows what the service stored once the answer is lost, as
+// after a completed save: the new name and minimum, nothing unsaved; the
+// save pressed again then has nothing to send.
 inline Jalur ubahPart(Fixture& f)
 {
     Jalur j;
@@ -150,13 +154,21 @@ inline Jalur ubahPart(Fixture& f)
         bukaPart(f);
         QTRY_COMPARE(f.hitung("GET", "/master/parts/9001/branch-overrides"), 1);
         f.ketik(QStringLiteral("isianNamaPart"), QStringLiteral("Busi Uji Dua"));
+        f.ketik(QStringLiteral("isianStokMin"), QStringLiteral("7"));
         QTRY_VERIFY(s(f)->kotor());
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return kilasan(f); };
     j.tampilTersimpan = [&f] {
         const PartRuvo* p = baris(s(f)->daftarPart(), 9001);
-        return !s(f)->sibuk() && p && p->nama == QLatin1String("Busi Uji Dua");
+        auto* min = qobject_cast<KotakIsian*>(f.w(QStringLiteral("isianStokMin")));
+        return !s(f)->sibuk() && p && p->nama == QLatin1String("Busi Uji Dua") && !s(f)->kotor() &&
+            !f.w(QStringLiteral("tandaBelumDisimpan")) && min && format::hanyaDigit(min->teks()) == "7" &&
+            s(f)->formPart()->nama == QLatin1String("Busi Uji Dua");
+    };
+    j.tanpaUlang = [&f] {
+        f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        return uji::tungguMenganggur() && !Fixture::pertanyaan();
     };
     return j;
 }
@@ -211,13 +223,22 @@ inline Jalur ubahJasa(Fixture& f)
     j.buka = [&f] {
         bukaJasa(f, 105);
         f.ketik(QStringLiteral("isianNamaJasa"), QStringLiteral("Jasa Ganti Oli Plus"));
+        f.ketik(QStringLiteral("isianTarifMotor"), QStringLiteral("45000"));
         QTRY_VERIFY(s(f)->kotor());
     };
     j.kirim = [&f] { f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S)); };
     j.pesan = [&f] { return kilasan(f); };
+    // As the part: the panel holds the stored service, nothing unsaved.
     j.tampilTersimpan = [&f] {
         const JasaRuvo* x = baris(s(f)->daftarJasa(), 105);
-        return !s(f)->sibuk() && x && x->nama == QLatin1String("Jasa Ganti Oli Plus");
+        auto* motor = qobject_cast<KotakIsian*>(f.w(QStringLiteral("isianTarifMotor")));
+        return !s(f)->sibuk() && x && x->nama == QLatin1String("Jasa Ganti Oli Plus") && !s(f)->kotor() &&
+            !f.w(QStringLiteral("tandaBelumDisimpan")) && motor &&
+            format::hanyaDigit(motor->teks()) == "45000";
+    };
+    j.tanpaUlang = [&f] {
+        f.tekan(QKeyCombination(Qt::CTRL, Qt::Key_S));
+        return uji::tungguMenganggur() && !Fixture::pertanyaan();
     };
     return j;
 }

@@ -74,8 +74,12 @@ struct Jalur {
     // own for a lost answer (empty: the kiriman and "mungkin sudah
     // tersimpan"); the question before the resend still names the kiriman.
     QString awalPesan{};
-    // The name of the control the press clicks, for tempatSama: after the
-    // drop the same spot of the window is pressed again, whatever shows there.
+    // The control the press uses, for a record that leaves the list's tab
+    // or filter with the write: after the drop its spot on the screen is
+    // pressed again, whatever sits there now, a question declined; no write
+    // may reach another record, and this one stays sent once (hilang: after
+    // its own check, twice, as an armed control takes two; tempatSama: at
+    // once after the drop).
     QString tempat{};
 };
 
@@ -141,6 +145,7 @@ public:
         if (j.sesudahBuka)
             j.sesudahBuka(j);
         QVERIFY(uji::tungguMenganggur());
+        const QPoint titik = ambilTempat(j);
         server->bersihkanLog();
         fake::Gangguan putus = fake::Gangguan::terputus();
         putus.kali = 1;
@@ -165,6 +170,7 @@ public:
             QVERIFY(!pertanyaan());
             QCOMPARE(hitung(j.method, j.path), 1);
             QVERIFY(j.tampilTersimpan());
+            tekanTempatLagi(j, titik);
             return;
         }
         QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
@@ -183,6 +189,51 @@ public:
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung(j.method, j.path), 1);
         QTRY_VERIFY(j.tampilTersimpan());
+        tekanTempatLagi(j, titik);
+    }
+
+    // The centre of the row's `tempat` control on the shell (none without).
+    QPoint ambilTempat(const Jalur& j)
+    {
+        if (j.tempat.isEmpty())
+            return {};
+        QWidget* x = w(j.tempat);
+        if (!x) {
+            QTest::qFail(qPrintable(QStringLiteral("tidak tampil: ") + j.tempat), __FILE__, __LINE__);
+            return {};
+        }
+        return x->mapTo(shell.get(), x->rect().center());
+    }
+    // The spot pressed again after the drop (see Jalur::tempat).
+    void tekanTempatLagi(const Jalur& j, QPoint titik)
+    {
+        if (!j.tempat.isEmpty())
+            tekanTitik(j, titik, 2);
+    }
+    // Presses the shell's spot `kali` times, each a press of its own (not
+    // the second half of a double click), declining a question that shows;
+    // then no write but the row's own reached the service, and that once,
+    // and the row's record shows what was stored.
+    void tekanTitik(const Jalur& j, QPoint titik, int kali)
+    {
+        if (QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < kali; ++i) {
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            if (QWidget* x = shell->childAt(titik))
+                QTest::mouseClick(x, Qt::LeftButton, {}, x->mapFrom(shell.get(), titik));
+            QVERIFY(uji::tungguMenganggur());
+            if (pertanyaan()) {
+                uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+                QTRY_VERIFY(!pertanyaan());
+                QVERIFY(uji::tungguMenganggur());
+            }
+        }
+        for (const fake::Permintaan& p : server->log())
+            QVERIFY2(p.method == "GET" || (p.method == j.method && p.jalur == j.path),
+                     qPrintable(QString::fromLatin1(p.method + ' ' + p.jalur)));
+        QCOMPARE(hitung(j.method, j.path), 1);
+        QVERIFY(j.tampilTersimpan());
     }
 
     // A refused connection (nothing sent): the page's plain failure line,
@@ -219,10 +270,10 @@ public:
         if (j.sesudahBuka)
             j.sesudahBuka(j);
         QVERIFY(uji::tungguMenganggur());
-        QWidget* tombol = w(j.tempat);
-        QVERIFY2(tombol, qPrintable(j.tempat));
-        QWidget* jendela = shell->window();
-        const QPoint titik = tombol->mapTo(jendela, tombol->rect().center());
+        QVERIFY2(!j.tempat.isEmpty(), j.kiriman.toUtf8().constData());
+        const QPoint titik = ambilTempat(j);
+        if (QTest::currentTestFailed())
+            return;
         server->bersihkanLog();
         fake::Gangguan putus = fake::Gangguan::terputus();
         putus.kali = 1;
@@ -233,22 +284,7 @@ public:
         QTRY_VERIFY(j.tampilTersimpan());
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanGangguan();
-        // A second press, not the second half of a double click.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QWidget* di = jendela->childAt(titik);
-        QVERIFY(di);
-        QTest::mouseClick(di, Qt::LeftButton, {}, di->mapFrom(jendela, titik));
-        QVERIFY(uji::tungguMenganggur());
-        if (pertanyaan()) {
-            uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
-            QTRY_VERIFY(!pertanyaan());
-            QVERIFY(uji::tungguMenganggur());
-        }
-        for (const fake::Permintaan& p : server->log())
-            if (p.method != "GET")
-                QVERIFY2(p.method == j.method && p.jalur == j.path, qPrintable(p.method + ' ' + p.jalur));
-        QCOMPARE(hitung(j.method, j.path), 1);
-        QVERIFY(j.tampilTersimpan());
+        tekanTitik(j, titik, 1);
     }
 
     void mulaiUji()

@@ -759,11 +759,9 @@ const QList<Izin>& izinLuar()
         // guard.
         {QStringLiteral("screens/kasir/kasir_page_state_bayar.cpp"), QStringLiteral("kasir_api::bayarKasir")},
         // Temporary, to be removed when put on the road: the cashier's new
-        // customer and the booking's completion after its work order.
+        // customer.
         {QStringLiteral("screens/kasir/dialog_pelanggan_baru.cpp"),
          QStringLiteral("pelanggan_api::simpanPelanggan")},
-        {QStringLiteral("screens/wo/form_wo_baru_state.cpp"),
-         QStringLiteral("booking_api::ubahStatusBooking")},
     };
     return daftar;
 }

@@ -76,6 +76,7 @@ void KasBankPageState::pilih(qint64 id)
         _form.reset();
         _kabarForm();
     }
+    _pelaksana->dipilih(QStringLiteral("Transfer #") + QString::number(id));
     _transfer->pilih(id);
 }
 
@@ -132,7 +133,9 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan transfer #") +
                                               QString::number(t.id) + QStringLiteral(" (") +
                                               format::rp(t.jumlah) + u')',
-                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
+                                          .rekaman = QStringLiteral("Transfer #") + QString::number(t.id),
+                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); },
+                                          .semat = [this, id = t.id] { _transfer->sematkan(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -39,6 +39,12 @@ void ViewPembelianState::_pasangDaftar(DaftarBerhalaman* daftar)
 
 void ViewPembelianState::pilih(qint64 id)
 {
+    _pelaksana->dipilih(_rekamanBaris(id));
+    _pilih(id);
+}
+
+void ViewPembelianState::_pilih(qint64 id)
+{
     _tutupForm();
     _daftarView->pilih(id);
     _reset();
@@ -80,7 +86,13 @@ QCoro::Task<void> ViewPembelianState::_muatTanpaDraf(qint64 id)
     co_await muat(true);
     if (!diri)
         co_return;
+    // Gone after a lost answer: no other record takes its place under the
+    // pointer, the panel asks for a pick.
     DaftarBerhalaman* d = _daftarView;
-    if (d->idTerpilih() == id && d->barisDari(id) < 0 && d->jumlahBaris() > 0)
-        pilih(d->idBaris(0));
+    if (d->idTerpilih() == id && d->barisDari(id) < 0) {
+        d->pilih(std::nullopt);
+        _kosongkanDetail();
+        _reset();
+        Q_EMIT detailBerubah();
+    }
 }

@@ -49,8 +49,9 @@ public:
     const QString& galatAksi() const { return _galatAksi; }
 
     virtual QCoro::Task<void> muat(bool diam = false) = 0;
-    // Selects a row: an open form closes, the record's working state resets
-    // and its detail loads.
+    // The user selects a row (a click, a key): an open form closes, the
+    // record's working state resets and its detail loads; a write on it
+    // after a lost answer on another record no longer asks for that.
     void pilih(qint64 id);
     // Selects the row `langkah` away; the row already shown is selected
     // again too (its detail reloads).
@@ -78,12 +79,17 @@ protected:
     // selected and its detail loaded.
     QCoro::Task<void> _tampilkanTujuan(std::optional<qint64> tujuan);
     // After draft `id` was deleted, and after a lost answer to its deletion:
-    // the list silently; a draft gone from it is no longer shown, the first
-    // row is.
+    // the list silently; a draft gone from it is no longer shown, and no
+    // other record is shown in its place.
     QCoro::Task<void> _muatTanpaDraf(qint64 id);
     // The options of the view's detail loader: its start and end signal
     // detailBerubah, a failure flashes.
     OpsiRincian _opsiRincian(const QLoggingCategory& (*kategori)(), const char* apa);
+
+    // pilih() without it being the user's pick (a reload's, a closed form's).
+    void _pilih(qint64 id);
+    // The record key of a listed row as the view's writes name it (its code).
+    virtual QString _rekamanBaris(qint64 id) const = 0;
 
     // The view's own parts: an open form dropped (the list marks its
     // selection again), the per-record working state (disarmed, no action

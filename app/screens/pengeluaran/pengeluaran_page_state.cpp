@@ -144,6 +144,7 @@ void PengeluaranPageState::pilih(qint64 id)
         _kabarForm(bool(_form));
     }
     _lucuti();
+    _pelaksana->dipilih(_rekaman(id));
     _daftar->pilih(id);
 }
 
@@ -192,7 +193,10 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
                                               format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
                                           .rekaman = _rekaman(p.id),
                                           .keadaan = [this, id = p.id] { return _keadaan(id); },
-                                          .muatTersentuh = [this] { return muatRef(); }}};
+                                          .muatTersentuh = [this] { return muatRef(); },
+                                          // Kept selected: when it went, no other expense
+                                          // takes its place under the pointer.
+                                          .semat = [this, id = p.id] { _daftar->sematkan(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -234,7 +234,10 @@ QCoro::Task<void> StokPageState::simpan()
     const bool baru = _baru;
     const QString nama = part ? _formPart->nama.trimmed() : _formJasa->nama.trimmed();
     const QString kode = part ? _formPart->sku : _formJasa->kode;
-    auto id = std::make_shared<qint64>(0);
+    // The saved record's id: the edited one's from the start, so a lost
+    // answer reloads it as a completed save does.
+    const std::optional<qint64> idForm = part ? _formPart->id : _formJasa->id;
+    auto id = std::make_shared<qint64>(baru ? 0 : idForm.value_or(0));
     PelaksanaAksi::Tugas kirim;
     if (part)
         kirim = [id, d = dataPart(*_formPart, baru)] { return simpanKe(id, d); };
@@ -257,15 +260,19 @@ QCoro::Task<void> StokPageState::simpan()
         Q_EMIT formBerubah();
     };
     // The saved row again, with both copies of its form rebuilt; after a
-    // lost answer the reloaded list shows whether it was stored.
+    // lost answer the reloaded list shows whether a new one was stored, and
+    // an edited one's panel shows it as stored.
     const QString jenis = part ? QStringLiteral("Part") : QStringLiteral("Jasa");
     PelaksanaAksi::Langkah langkah{
         .kirim = std::move(kirim),
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = baru ? jenis + QStringLiteral(" baru ") + nama : QStringLiteral("Perubahan ") + nama,
-            .rekaman = baru ? QString() : _mode + QLatin1Char(':') + kode,
-            .muatTersentuh = [this, id, part] { return _pilihLagi(part, *id); }}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = baru ? jenis + QStringLiteral(" baru ") + nama
+                                                          : QStringLiteral("Perubahan ") + nama,
+                                          .rekaman = baru ? QString() : _mode + QLatin1Char(':') + kode,
+                                          .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
+                                              if (*id)
+                                                  co_await _pilihLagi(part, *id);
+                                          }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

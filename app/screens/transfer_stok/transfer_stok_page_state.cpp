@@ -106,6 +106,8 @@ void TransferStokPageState::pilih(qint64 id)
 {
     const bool adaForm = _form.has_value();
     _tutupForm();
+    if (const int i = _daftar->barisDari(id); i >= 0)
+        _pelaksana->dipilih(_daftar->baris().at(i).kode);
     _daftar->pilih(id);
     if (adaForm)
         Q_EMIT formBerubah();
@@ -147,13 +149,14 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
     const QString kiriman = (minta == &mintaTerimaTransfer ? QStringLiteral("Penerimaan transfer ")
                                                    : QStringLiteral("Pembatalan transfer ")) +
         d.kode;
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [minta, id = d.id] { return minta(id); },
-        .hasil = hasil,
-        .tanpaId =
-            PelaksanaAksi::TanpaId{.kiriman = kiriman, .rekaman = d.kode, .muatTersentuh = [this, id = d.id] {
-                                       return _muatDetail(id, true);
-                                   }}};
+    PelaksanaAksi::Langkah langkah{.kirim = [minta, id = d.id] { return minta(id); },
+                                   .hasil = hasil,
+                                   .tanpaId = PelaksanaAksi::TanpaId{
+                                       .kiriman = kiriman,
+                                       .rekaman = d.kode,
+                                       .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); },
+                                       // Shown and selected also when its status filter no longer lists it.
+                                       .semat = [this, id = d.id] { _daftar->sematkan(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -103,6 +103,9 @@ private:
     QCoro::Task<void> _muatDetail(qint64 id, bool diam = false);
     QCoro::Task<void> _aksi(QCoro::Task<void> (*minta)(qint64), DetailTransferStok d, QString sukses);
     void _tutupForm();
+    // The open form's lines take their parts' free stock as the service
+    // counts it now, and the part search its results again.
+    QCoro::Task<void> _segarkanTersedia();
 
     Opsi _opsi;
     Kilasan* _kilasan;

@@ -116,8 +116,10 @@ QCoro::Task<void> TransferStokPageState::kirim()
     for (const BarisFormTransfer& b : _form->baris)
         baris.append({b.part.id, b.qty});
     auto kode = std::make_shared<std::optional<QString>>();
-    const auto hasil = [this, kode](std::exception_ptr gagal) {
+    auto takPasti = std::make_shared<bool>(false);
+    const auto hasil = [this, kode, takPasti](std::exception_ptr gagal) {
         if (gagal) {
+            *takPasti = PelaksanaAksi::hasilTakPasti(gagal);
             _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
             return;
         }
@@ -137,19 +139,56 @@ QCoro::Task<void> TransferStokPageState::kirim()
         if (c.id == *_form->tujuan)
             namaTujuan = c.nama;
     // Without a request id: after it, or after a lost answer, the list shows
-    // whether the transfer is stored.
+    // whether the transfer is stored, and the form still open its lines'
+    // free stock as it is now.
     PelaksanaAksi::Langkah langkah{
         .kirim = [baris, tujuan = *_form->tujuan, kode] { return mintaKirim(baris, tujuan, kode); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman =
                 QStringLiteral("Transfer ke %1 (%2 unit)").arg(namaTujuan, format::angka(_form->total())),
-            .muatTersentuh = [this] { return muat(true); }}};
+            .muatTersentuh = [this]() -> QCoro::Task<void> {
+                const QPointer<TransferStokPageState> diri(this);
+                co_await muat(true);
+                if (diri && _form)
+                    co_await _segarkanTersedia();
+            }}};
     const QPointer<TransferStokPageState> diri(this);
     const bool terkirim = co_await _pengirim->jalankan(std::move(langkah));
-    // Refused by the service: fresh free stock for the current search.
-    if (diri && !terkirim && _form)
-        co_await _cariBarang.segera();
+    // Refused by the service: fresh free stock too.
+    if (diri && !terkirim && !*takPasti && _form)
+        co_await _segarkanTersedia();
+}
+
+QCoro::Task<void> TransferStokPageState::_segarkanTersedia()
+{
+    const QPointer<TransferStokPageState> diri(this);
+    QStringList sku;
+    for (const BarisFormTransfer& b : _form->baris)
+        if (!sku.contains(b.part.sku))
+            sku << b.part.sku;
+    QList<PartTransfer> kini;
+    try {
+        for (const QString& k : sku) {
+            auto cari = transfer_stok_api::cariPartTransfer(k);
+            kini += co_await std::move(cari);
+            if (!diri)
+                co_return;
+        }
+    } catch (...) {
+        // The lines keep the figures they had; the send's own line stays.
+        qCWarning(catatan::transfer) << "stok tersedia baris transfer tidak termuat:"
+                                     << catatan::sebab(std::current_exception());
+        co_return;
+    }
+    if (_form) {
+        for (BarisFormTransfer& b : _form->baris)
+            for (const PartTransfer& p : kini)
+                if (p.id == b.part.id)
+                    b.part.tersedia = p.tersedia;
+        Q_EMIT formBerubah();
+    }
+    co_await _cariBarang.segera();
 }
 
 void TransferStokPageState::_tutupForm()

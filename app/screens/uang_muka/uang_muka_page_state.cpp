@@ -96,11 +96,23 @@ void UangMukaPageState::aturTab(std::optional<StatusDp> status)
 
 void UangMukaPageState::pilih(qint64 id)
 {
+    if (const int i = _daftar->barisDari(id); i >= 0)
+        _pelaksana->dipilih(_daftar->baris().at(i).kode);
     if (_form) {
         _form.reset();
         _kabarForm(bool(_form));
     }
     _daftar->pilih(id);
+}
+
+QCoro::Task<void> UangMukaPageState::_tampilkanTersemat(qint64 id)
+{
+    if (_daftar->idTersemat() != id || _daftar->barisDari(id) >= 0 || !_status)
+        co_return;
+    _status.reset();
+    _daftar->keHalamanPertama();
+    Q_EMIT keadaanBerubah();
+    co_await muat(true);
 }
 
 void UangMukaPageState::gerak(int langkah)
@@ -176,13 +188,16 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
             _kilasan->kilas(dp.kode + QStringLiteral(" dikembalikan · ") + format::rp(dp.jumlah));
     };
     // The page's reload shows the deposit's state, after the refund and
-    // after a lost answer.
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
-        .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pengembalian ") + dp.kode +
-                                              QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
-                                          .rekaman = dp.kode}};
+    // after a lost answer; then the deposit stays selected, from every
+    // state when its tab no longer lists it.
+    PelaksanaAksi::Langkah langkah{.kirim = [id = dp.id, alasan] { return kirimKembali(id, alasan); },
+                                   .hasil = hasil,
+                                   .tanpaId = PelaksanaAksi::TanpaId{
+                                       .kiriman = QStringLiteral("Pengembalian ") + dp.kode +
+                                           QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
+                                       .rekaman = dp.kode,
+                                       .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); },
+                                       .semat = [this, id = dp.id] { _daftar->sematkan(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -93,6 +93,9 @@ private:
     QCoro::Task<void> muat(bool diam = false);
     // The bank accounts, once.
     QCoro::Task<void> muatBank();
+    // After a lost answer on deposit `id`, pinned: when its tab no longer
+    // lists it, every state's list, where it shows with its new state.
+    QCoro::Task<void> _tampilkanTersemat(qint64 id);
 
     Opsi _opsi;
     DaftarBaris<DpRuvo>* _daftar;

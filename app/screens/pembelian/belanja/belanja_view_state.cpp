@@ -179,6 +179,12 @@ QCoro::Task<void> BelanjaViewState::muatHitung()
     }
 }
 
+QString BelanjaViewState::_rekamanBaris(qint64 id) const
+{
+    const int i = _daftar->barisDari(id);
+    return i < 0 ? QString() : _daftar->baris().at(i).kode;
+}
+
 QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
 {
     co_await _detail.muat(id, pembelian_api::muatDetailBelanja(id));
@@ -264,7 +270,7 @@ void BelanjaViewState::batalForm()
         Q_EMIT detailBerubah();
         return;
     }
-    pilih(draf ? *draf : baris.first().id);
+    _pilih(draf ? *draf : baris.first().id);
 }
 
 QCoro::Task<void> BelanjaViewState::tambahBuktiForm()
@@ -340,7 +346,8 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
                                        format::rp(d.total) + u')',
                                    .rekaman = d.kode,
                                    .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
-                                   .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
+                                   .muatTersentuh = [diri] { return segarkanLaluRef(diri); },
+                                   .semat = [this, id = d.id] { _daftar->sematkan(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -124,6 +124,7 @@ private:
     void _tutupForm() override;
     void _reset() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
+    QString _rekamanBaris(qint64 id) const override;
     // "BL-2412-0003 sekarang draf." from the shown detail of purchase id, or
     // that it left the list: named before a write on it after a lost answer.
     QString _keadaan(qint64 id, const QString& kode) const;

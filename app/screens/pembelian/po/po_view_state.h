@@ -188,6 +188,7 @@ private:
     void _reset() override;
     void _tutupForm() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
+    QString _rekamanBaris(qint64 id) const override;
     // A write on order d without a request id: the order's code is its
     // record, and the question before a write on it after a lost answer
     // names what the reloaded detail shows (_keadaan).
@@ -195,6 +196,10 @@ private:
     // "PO-2412-0007 sekarang Sebagian, sisa hutang Rp 1.250.000." from the
     // shown detail of order id, or that it left the list.
     QString _keadaan(qint64 id, const QString& kode) const;
+    // For a new order's save: the listed orders to its supplier with its
+    // total that may be the one stored ("Daftar kini memuat PO-2412-0008
+    // (Draft) ke CV Maju senilai Rp 424.436."), or nothing.
+    QString _keadaanBaru(const FormPo& f) const;
 
     Opsi _opsi;
     DaftarBaris<PoRuvo>* _daftar;

@@ -62,6 +62,20 @@ QString kirimanForm(const FormPo& f, bool kirim)
         format::rp(f.hitung().total) + u')';
 }
 
+// The record a save touches: the draft's code, or for a new order its
+// supplier and parts, so its draft and its sending are one record.
+QString rekamanForm(const FormPo& f)
+{
+    if (f.id)
+        return f.kode;
+    QStringList kode;
+    for (const BarisFormPo& b : f.baris)
+        kode << (b.sku.isEmpty() ? b.nama : b.sku);
+    kode.sort();
+    return QStringLiteral("PO baru") + (f.pemasok ? QStringLiteral(" ke ") + f.pemasok->nama : QString()) +
+        QStringLiteral(" (") + kode.join(QStringLiteral(", ")) + u')';
+}
+
 } // namespace
 
 void PoViewState::poBaru(std::optional<FormPo> form)
@@ -148,7 +162,7 @@ void PoViewState::batalForm()
     if (const std::optional<qint64> id = _daftar->idTerpilih())
         _muatDetailId(*id);
     else if (_daftar->jumlahBaris() > 0)
-        pilih(_daftar->idBaris(0));
+        _pilih(_daftar->idBaris(0));
 }
 
 QCoro::Task<void> PoViewState::simpanForm(bool kirim)
@@ -181,21 +195,31 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
             _tutupForm();
     };
     // Every status from the first page, then the saved order; after a lost
-    // answer the list alone, where a stored order would show.
-    const auto muatTersentuh = [this, id] {
+    // answer the list alone, where a stored order would show, and the draft
+    // the form edits, whose form closes once it is no longer a draft.
+    const auto muatTersentuh = [this, id, form]() -> QCoro::Task<void> {
         _status.reset();
         _daftar->keHalamanPertama();
         Q_EMIT daftarBerubah();
-        return segarkan(*id);
+        const QPointer<PoViewState> diri(this);
+        co_await segarkan(*id ? *id : form->id);
+        if (!diri || _form != form || !form->id)
+            co_return;
+        const std::optional<DetailPo>& d = _detail.rekaman();
+        if (d && d->id == *form->id && d->status != QLatin1String("draft"))
+            _tutupForm();
     };
     PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimFormPo(f, kirim, id); },
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
+                                                                     .rekaman = rekamanForm(*form),
                                                                      .muatTersentuh = muatTersentuh}};
-    // A draft's save touches that draft, as its other writes do.
     if (form->id) {
-        langkah.tanpaId->rekaman = form->kode;
+        // A draft's save touches that draft, as its other writes do.
         langkah.tanpaId->keadaan = [this, id = *form->id, kode = form->kode] { return _keadaan(id, kode); };
+    } else {
+        // A new order: the orders of the list that may be it.
+        langkah.tanpaId->keadaan = [this, form] { return _keadaanBaru(*form); };
     }
     const QPointer<PoViewState> diri(this);
     co_await _pelaksana->jalankan(std::move(langkah));
@@ -204,6 +228,21 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
         _menyimpan = false;
         Q_EMIT formBerubah();
     }
+}
+
+QString PoViewState::_keadaanBaru(const FormPo& f) const
+{
+    if (!f.pemasok)
+        return {};
+    const qint64 total = f.hitung().total;
+    QStringList kode;
+    for (const PoRuvo& r : _daftar->baris())
+        if (r.pemasok == f.pemasok->nama && r.totalAkhir == total && r.status != QLatin1String("cancelled"))
+            kode << r.kode + QStringLiteral(" (") + label_po::labelStatus(r.status) + u')';
+    if (kode.isEmpty())
+        return {};
+    return QStringLiteral("Daftar kini memuat ") + kode.join(QStringLiteral(", ")) + QStringLiteral(" ke ") +
+        f.pemasok->nama + QStringLiteral(" senilai ") + format::rp(total) + u'.';
 }
 
 QCoro::Task<void> PoViewState::muatRendah()
