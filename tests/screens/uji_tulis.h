@@ -74,6 +74,9 @@ struct Jalur {
     // own for a lost answer (empty: the kiriman and "mungkin sudah
     // tersimpan"); the question before the resend still names the kiriman.
     QString awalPesan{};
+    // True when no record but the one of the write was written, checked last
+    // (the press after the drop reached no other record).
+    std::function<bool()> lainTidakTersentuh{};
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -162,6 +165,7 @@ public:
             QVERIFY(!pertanyaan());
             QCOMPARE(hitung(j.method, j.path), 1);
             QVERIFY(j.tampilTersimpan());
+            periksaLain(j);
             return;
         }
         QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
@@ -180,6 +184,12 @@ public:
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung(j.method, j.path), 1);
         QTRY_VERIFY(j.tampilTersimpan());
+        periksaLain(j);
+    }
+    static void periksaLain(const Jalur& j)
+    {
+        if (j.lainTidakTersentuh)
+            QVERIFY(j.lainTidakTersentuh());
     }
 
     // A refused connection (nothing sent): the page's plain failure line,
