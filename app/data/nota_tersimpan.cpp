@@ -17,13 +17,16 @@ QList<RingkasanDraft> saring(const QList<RingkasanDraft>& daftar, const QString&
     return out;
 }
 
-std::optional<RingkasanDraft> terpilih(const QList<RingkasanDraft>& tersaring, std::optional<qint64> idSorot)
+std::optional<RingkasanDraft> terpilih(const QList<RingkasanDraft>& tersaring, std::optional<qint64> idSorot,
+                                       bool tetap)
 {
     if (tersaring.isEmpty())
         return std::nullopt;
     for (const RingkasanDraft& d : tersaring)
         if (d.id == idSorot)
             return d;
+    if (tetap)
+        return std::nullopt;
     return tersaring.constFirst();
 }
 

@@ -4,6 +4,7 @@
 #include "screens/cabang/isi_pilih_cabang.h"
 #include "screens/cabang/pemilih_cabang.h"
 #include "screens/kasir/dialog_nota_tersimpan.h"
+#include "screens/kasir/dialog_pelanggan_baru.h"
 #include "screens/kasir/kasir_page.h"
 #include "screens/login/kartu_akun.h"
 #include "screens/login/kartu_shift.h"
@@ -13,6 +14,8 @@
 #include "screens/shell/bar_atas.h"
 #include "services/cabang_api.h"
 #include "services/layanan.h"
+#include "utils/format.h"
+#include "widgets/dialog/isi_pencarian.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/menu_munculan.h"
 #include "widgets/pilih.h"
@@ -23,6 +26,7 @@
 #include "riwayat_uji.h"
 #include "sampel_cabang.h"
 #include "sampel_kasir.h"
+#include "sampel_pelanggan.h"
 #include "sampel_riwayat.h"
 #include "uji_tulis.h"
 
@@ -33,11 +37,14 @@ namespace uji::tulis {
 
 namespace kasir_tulis {
 
-// The sales history in the shell on the sample day, with the one note given.
-inline void bukaRiwayat(Fixture& f, const Json& nota)
+// The sales history in the shell on the sample day, with the one note given
+// (and a second one, when given).
+inline void bukaRiwayat(Fixture& f, const Json& nota, const Json& kedua = Json())
 {
     jam::aturSumber([] { return uji::riwayat::kini; });
     f.sampel->bagian<fake::DataRiwayat>().nota = {nota};
+    if (!kedua.is_null())
+        f.sampel->bagian<fake::DataRiwayat>().nota.append(kedua);
     f.bukaShell(uji::pemilik(), Menu::riwayat, [](Menu x, FokusHalaman* h) -> QWidget* {
         if (x == Menu::riwayat)
             return new RiwayatPage(h, {std::chrono::milliseconds(10)});
@@ -89,6 +96,46 @@ inline void menuPengguna(Fixture& f, const QString& label)
     QVERIFY2(i >= 0, qPrintable(label));
     QTest::mouseClick(m->baris().at(i), Qt::LeftButton);
 }
+// The cashier with the new-customer dialog open from F4's "+ Pelanggan
+// Baru", the name proposed by the search and the phone typed.
+inline void bukaPelangganBaru(Fixture& f, const QString& nama, const QString& hp)
+{
+    // Logged in as the app does, so that the account's permissions hold.
+    f.bukaShell(layanan::selesaiMasuk(f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123"))),
+                Menu::kasir);
+    QTRY_VERIFY(!kasir(f)->state().memuatKatalog() && kasir(f)->state().toko());
+    f.tekan(Qt::Key_F4);
+    const auto pencarian = []() -> IsiPencarian* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* x = qobject_cast<IsiPencarian*>(w); x && x->isVisible())
+                return x;
+        return nullptr;
+    };
+    IsiPencarian* cari = nullptr;
+    QTRY_VERIFY((cari = pencarian()) && !cari->memuat());
+    QTest::keyClicks(QApplication::focusWidget(), nama);
+    QTRY_VERIFY(!cari->memuat() && cari->kotakCari()->teks() == nama);
+    QTest::qWait(IsiPencarian::jedaKetikMs + 50);
+    QTRY_VERIFY(!cari->memuat());
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("kaki:+ Pelanggan Baru")));
+    IsiPelangganBaru* isi = nullptr;
+    QTRY_VERIFY((isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"))) &&
+                !isi->status().memuatTipe);
+    QCOMPARE(isi->status().nama, nama);
+    f.tekan(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), hp);
+    QTRY_COMPARE(isi->status().telepon, hp);
+}
+
+// The customers the sample service holds under a phone.
+inline qint64 jumlahDenganHp(Fixture& f, const QString& hp)
+{
+    const auto& d = f.sampel->bagian<fake::DataPelanggan>().pelanggan;
+    return std::count_if(d.cbegin(), d.cend(), [&hp](const fake::PelangganMaster& p) {
+        return format::hanyaDigit(p.telepon) == hp;
+    });
+}
+
 inline QString pesanKasir(Fixture& f)
 {
     return tanpaTanda(kasir(f)->findChild<Kilasan*>()->pesan());
@@ -165,14 +212,57 @@ inline QList<BarisTulis> barisTulisKasir()
                  const auto& d = kasir(f)->state().daftarDraf();
                  return d.size() == 1 && d.first().id != id;
              };
-             // The list in the dialog no longer holds the note.
-             j.tanpaUlang = [id] {
+             // The list in the dialog no longer holds the note, and its
+             // highlight does not move onto the other one: Delete pressed
+             // again at the same spot finds nothing to delete.
+             j.tanpaUlang = [&f, id] {
                  auto* isi = uji::tampak::cari<IsiNotaTersimpan>(QStringLiteral("isiNotaTersimpan"));
                  if (!isi)
-                     return true;
+                     return false;
                  const auto d = isi->tersaring();
-                 return std::none_of(d.cbegin(), d.cend(),
-                                     [&](const RingkasanDraft& r) { return r.id == id; });
+                 if (std::any_of(d.cbegin(), d.cend(), [&](const RingkasanDraft& r) { return r.id == id; }))
+                     return false;
+                 f.tekan(Qt::Key_Delete);
+                 return uji::tungguMenganggur() && !Fixture::pertanyaan() && !isi->terpilih() &&
+                     !uji::tampak::cari(QStringLiteral("tombolHapusDraf"));
+             };
+             // The other note is still held.
+             j.lainTidakTersentuh = [&f, id] {
+                 const auto& d = f.sampel->bagian<fake::DataKasir>().draft;
+                 return f.hitung("DELETE", "/drafts/" + QByteArray::number(id - 1)) == 0 && d.size() == 1 &&
+                     d.first().id == id - 1;
+             };
+             return j;
+         }},
+        // The cashier's new customer ("Simpan & Pakai"): the lost answer is
+        // shown, the customer stored under that phone is offered, and the
+        // press again asks; one customer in the end.
+        {"cashier new customer", "POST", "/master/customers",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/master/customers";
+             const QString hp = QStringLiteral("081377772222");
+             j.kiriman = QStringLiteral("Pelanggan baru Joko Susilo (%1)").arg(hp);
+             j.buka = [&f, hp] { bukaPelangganBaru(f, QStringLiteral("Joko Susilo"), hp); };
+             j.kirim = [] { uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan"))); };
+             j.pesan = [] {
+                 auto* t = uji::tampak::cari<Teks>(QStringLiteral("pesanPelangganBaru"));
+                 return t ? t->teks() : QString();
+             };
+             j.tampilTersimpan = [&f, hp] {
+                 return uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
+                     jumlahDenganHp(f, hp) == 1;
+             };
+             // One customer in the end; the one stored is taken for the note.
+             j.lainTidakTersentuh = [&f, hp] {
+                 QTest::qWait(QApplication::doubleClickInterval() + 50);
+                 uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")));
+                 return QTest::qWaitFor([&f] {
+                            const auto p = kasir(f)->state().nota().pelanggan;
+                            return p && p->nama == QStringLiteral("Joko Susilo");
+                        }) &&
+                     !uji::tampak::cari(QStringLiteral("isiPelangganBaru")) && jumlahDenganHp(f, hp) == 1 &&
+                     f.hitung("POST", "/master/customers") == 1;
              };
              return j;
          }},
@@ -198,6 +288,48 @@ inline QList<BarisTulis> barisTulisKasir()
              // The box closed on the note now BATAL, and its button is gone.
              j.tanpaUlang = [&f] {
                  return !f.w(QStringLiteral("kotakBatal")) && !f.w(QStringLiteral("riwayat-batalkan"));
+             };
+             return j;
+         }},
+        // Under the "Lunas" tab the void takes the note off the tab: it stays
+        // selected and shown as the service holds it (BATAL), and the same
+        // spot pressed again finds no void button, not the next note's.
+        {"void off its tab", "POST", "/sales/{id}/void",
+         [](Fixture& f) {
+             Jalur j;
+             j.path = "/sales/501/void";
+             j.kiriman = QStringLiteral("Pembatalan INV-2603-0501");
+             j.buka = [&f] {
+                 Json kedua = uji::riwayat::notaPiutang(0);
+                 kedua["id"] = 502;
+                 kedua["code"] = "INV-2603-0502";
+                 kedua["created_at"] = "2026-03-10T05:30:00Z";
+                 bukaRiwayat(f, uji::riwayat::notaPiutang(0), kedua);
+                 f.tekan(Qt::Key_F6);
+                 QTRY_VERIFY(riwayat(f)->status() == QStringLiteral("Lunas") &&
+                             !riwayat(f)->daftar()->memuat() && riwayat(f)->daftar()->jumlahBaris() == 2);
+                 QCOMPARE(riwayat(f)->kini()->id, qint64(501));
+                 f.klik(QStringLiteral("riwayat-batalkan"));
+                 QTRY_VERIFY(f.w(QStringLiteral("kotakBatal")));
+                 f.klik(QStringLiteral("alasanBatal"));
+                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah input"));
+                 QTRY_COMPARE(riwayat(f)->alasanBatal(), QStringLiteral("salah input"));
+             };
+             j.kirim = [&f] { f.klik(QStringLiteral("batal-ya")); };
+             j.pesan = [&f] { return tanpaTanda(riwayat(f)->kilasan()->pesan()); };
+             j.tampilTersimpan = [&f] {
+                 return !riwayat(f)->sibuk() && riwayat(f)->daftar()->jumlahBaris() == 1 &&
+                     riwayat(f)->kini() && riwayat(f)->kini()->id == 501 && riwayat(f)->kini()->batal &&
+                     !riwayat(f)->bukaBatal();
+             };
+             j.tanpaUlang = [&f] {
+                 return !f.w(QStringLiteral("kotakBatal")) && !f.w(QStringLiteral("riwayat-batalkan"));
+             };
+             j.lainTidakTersentuh = [&f] {
+                 for (const Json& n : f.sampel->bagian<fake::DataRiwayat>().nota)
+                     if (n.value("id", 0) == 502 && n.value("status", "") != "paid")
+                         return false;
+                 return f.hitung("POST", "/sales/502/void") == 0;
              };
              return j;
          }},

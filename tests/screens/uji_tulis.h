@@ -81,6 +81,9 @@ struct Jalur {
     // its own check, twice, as an armed control takes two; tempatSama: at
     // once after the drop).
     QString tempat{};
+    // True when no record but the one of the write was written, checked last
+    // (the press after the drop reached no other record).
+    std::function<bool()> lainTidakTersentuh{};
 };
 
 // One row: a route of the service and the page action that sends it.
@@ -171,6 +174,7 @@ public:
             QCOMPARE(hitung(j.method, j.path), 1);
             QVERIFY(j.tampilTersimpan());
             tekanTempatLagi(j, titik);
+            periksaLain(j);
             return;
         }
         QTRY_VERIFY2(j.pesan().startsWith(awal), qPrintable(j.pesan()));
@@ -190,6 +194,12 @@ public:
         QCOMPARE(hitung(j.method, j.path), 1);
         QTRY_VERIFY(j.tampilTersimpan());
         tekanTempatLagi(j, titik);
+        periksaLain(j);
+    }
+    static void periksaLain(const Jalur& j)
+    {
+        if (j.lainTidakTersentuh)
+            QVERIFY(j.lainTidakTersentuh());
     }
 
     // The centre of the row's `tempat` control on the shell (none without).

@@ -758,10 +758,6 @@ const QList<Izin>& izinLuar()
         // comes again: it goes again as it is, under the cashier's own
         // guard.
         {QStringLiteral("screens/kasir/kasir_page_state_bayar.cpp"), QStringLiteral("kasir_api::bayarKasir")},
-        // Temporary, to be removed when put on the road: the cashier's new
-        // customer.
-        {QStringLiteral("screens/kasir/dialog_pelanggan_baru.cpp"),
-         QStringLiteral("pelanggan_api::simpanPelanggan")},
     };
     return daftar;
 }

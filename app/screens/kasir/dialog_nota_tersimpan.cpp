@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 // One row of the list: a click highlights, a double click continues.
@@ -160,7 +162,10 @@ IsiNotaTersimpan::IsiNotaTersimpan(KasirPageState* state, bool simpanOtomatis, Q
 
 QList<RingkasanDraft> IsiNotaTersimpan::tersaring() const { return nota_tersimpan::saring(_state->daftarDraf(), _cari); }
 
-std::optional<RingkasanDraft> IsiNotaTersimpan::terpilih() const { return nota_tersimpan::terpilih(tersaring(), _idSorot); }
+std::optional<RingkasanDraft> IsiNotaTersimpan::terpilih() const
+{
+    return nota_tersimpan::terpilih(tersaring(), _idSorot, _sorotTetap);
+}
 
 void IsiNotaTersimpan::geser(int langkah)
 {
@@ -174,6 +179,8 @@ void IsiNotaTersimpan::geser(int langkah)
 void IsiNotaTersimpan::sorot(qint64 id)
 {
     _idSorot = id;
+    _sorotTetap = false;
+    _state->dipilihDraf(id);
     _segarkan();
 }
 
@@ -186,7 +193,18 @@ void IsiNotaTersimpan::lanjutkan(const RingkasanDraft& d)
 QCoro::Task<void> IsiNotaTersimpan::hapus(RingkasanDraft d)
 {
     QPointer<IsiNotaTersimpan> self(this);
-    co_await _state->hapusDraf(d);
+    // Whatever the reload lists, the next Delete or "Hapus" meets this note
+    // or none, never the one listed after it.
+    // Named before awaiting: GCC 12 destroys a lambda of an awaited
+    // expression twice.
+    std::function<void()> semat = [self, id = d.id] {
+        if (!self)
+            return;
+        self->_idSorot = id;
+        self->_sorotTetap = true;
+    };
+    auto tugas = _state->hapusDraf(d, std::move(semat));
+    co_await std::move(tugas);
     if (self && _edit)
         _edit->setFocus();
 }

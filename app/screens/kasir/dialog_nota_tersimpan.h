@@ -24,6 +24,7 @@ public:
     std::optional<RingkasanDraft> terpilih() const;
     // Moves the highlight by one row up (-1) or down (+1).
     void geser(int langkah);
+    // The user highlights a note (a click, an arrow key).
     void sorot(qint64 id);
     void lanjutkan(const RingkasanDraft& d);
     QCoro::Task<void> hapus(RingkasanDraft d);
@@ -40,6 +41,9 @@ private:
     bool _simpanOtomatis;
     QString _cari;
     std::optional<qint64> _idSorot;
+    // A delete's answer was lost: the highlight stays on that note (none
+    // while it is not listed) until the user highlights another.
+    bool _sorotTetap = false;
     QMap<qint64, DraftKasir> _isi;
     QMap<qint64, QString> _galatIsi;
     QMap<qint64, bool> _memuat;

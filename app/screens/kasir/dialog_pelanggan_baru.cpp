@@ -1,10 +1,14 @@
 #include "screens/kasir/dialog_pelanggan_baru.h"
 
 #include "data/form_pelanggan.h"
+#include "services/galat_halaman.h"
 #include "services/layanan.h"
 #include "services/pelanggan_api.h"
 #include "theme/warna_tetap.h"
+#include "ui_state/pelaksana_aksi.h"
 #include "utils/bulat.h"
+#include "utils/catatan.h"
+#include "utils/format.h"
 #include "utils/telepon.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
@@ -18,10 +22,11 @@
 #include "widgets/tombol.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 std::optional<QString> StatusPelangganBaru::kurang() const
 {
@@ -34,12 +39,19 @@ std::optional<QString> StatusPelangganBaru::kurang() const
     return std::nullopt;
 }
 
-Pelanggan StatusPelangganBaru::pelangganDengan(qint64 id) const
+namespace {
+
+// The customer of the note: its tier's name and discount from the tiers
+// (the tier's name given, when the tiers do not hold it).
+Pelanggan pelangganNota(qint64 id, const QString& nama, const QString& hp, qint64 idTipe,
+                        const QList<TipePelangganMaster>& daftarTipe, const QString& tipe = {})
 {
     Pelanggan p;
+    if (!tipe.isEmpty())
+        p.tipe = tipe;
     p.id = id;
     p.nama = nama.trimmed();
-    p.telepon = telepon::hpTampil(telepon);
+    p.telepon = telepon::hpTampil(hp);
     for (const TipePelangganMaster& t : daftarTipe) {
         if (t.id == idTipe) {
             p.tipe = t.nama;
@@ -49,7 +61,15 @@ Pelanggan StatusPelangganBaru::pelangganDengan(qint64 id) const
     return p;
 }
 
-IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, QWidget* parent) : QWidget(parent)
+} // namespace
+
+Pelanggan StatusPelangganBaru::pelangganDengan(qint64 id) const
+{
+    return pelangganNota(id, nama, telepon, idTipe, daftarTipe);
+}
+
+IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, PelaksanaAksi* pelaksana, QWidget* parent)
+    : QWidget(parent), _pelaksana(pelaksana)
 {
     setObjectName(QStringLiteral("isiPelangganBaru"));
     _s.nama = std::move(namaAwal);
@@ -83,6 +103,12 @@ IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, QWidget* parent) : QWidget(
     kaki->setSpacing(8);
     kaki->addStretch(1);
     kaki->addWidget(new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { dialog::tutup(this); }}));
+    _pakai = new Tbl({.label = QStringLiteral("Pakai yang Tersimpan"), .saatTekan = [this] {
+                          if (_s.tersimpan && !_pelaksana->sibuk())
+                              dialog::jawab(this, *_s.tersimpan);
+                      }});
+    _pakai->setObjectName(QStringLiteral("tombolPakaiTersimpan"));
+    kaki->addWidget(_pakai);
     _simpan = new Tbl({.label = QStringLiteral("Simpan & Pakai"), .saatTekan = [this] { simpan(); },
         .gaya = GayaTombol::merah});
     _simpan->setObjectName(QStringLiteral("tombolSimpanPelanggan"));
@@ -137,15 +163,42 @@ void IsiPelangganBaru::_segarkan()
         pesan = *_s.galat;
     else if (_s.dicoba)
         pesan = _s.kurang().value_or(QString());
+    if (_s.tersimpan)
+        pesan += QStringLiteral(" Sudah terdaftar: %1 (%2).")
+                     .arg(_s.tersimpan->nama, telepon::hpTampil(_s.tersimpan->telepon));
+    pesan = pesan.trimmed();
+    _pakai->setVisible(_s.tersimpan.has_value());
     _pesan->aturTeks(pesan);
     _pesan->setVisible(!pesan.isEmpty());
     _simpan->atur({.label = _s.menyimpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan & Pakai"),
         .saatTekan = [this] { simpan(); }, .gaya = GayaTombol::merah});
 }
 
+namespace {
+
+QCoro::Task<void> kirimPelangganBaru(QString telepon, QString nama, qint64 tipe, std::shared_ptr<qint64> id)
+{
+    *id = co_await pelanggan_api::simpanPelanggan(std::move(telepon), std::move(nama), tipe);
+}
+
+QCoro::Task<void> tanpaApa()
+{
+    co_return;
+}
+
+// The saved customer handed back: the dialog closes.
+QCoro::Task<void> jawab(QPointer<IsiPelangganBaru> self, Pelanggan p)
+{
+    if (self)
+        dialog::jawab(self.data(), p);
+    co_return;
+}
+
+} // namespace
+
 QCoro::Task<void> IsiPelangganBaru::simpan()
 {
-    if (_s.menyimpan || _s.memuatTipe)
+    if (_s.menyimpan || _s.memuatTipe || _pelaksana->sibuk())
         co_return;
     if (_s.kurang()) {
         _s.dicoba = true;
@@ -155,26 +208,78 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
     _s.menyimpan = true;
     _s.galat.reset();
     _segarkan();
-    QPointer<IsiPelangganBaru> self(this);
-    try {
-        const qint64 id = co_await pelanggan_api::simpanPelanggan(_s.telepon.trimmed(), _s.nama, _s.idTipe);
-        if (!self)
-            co_return;
-        dialog::jawab(this, _s.pelangganDengan(id));
-    } catch (const std::exception& e) {
-        if (!self)
-            co_return;
-        _s.menyimpan = false;
-        _s.galat = layanan::pesanGalat(e);
-        _segarkan();
+    const QPointer<IsiPelangganBaru> self(this);
+    const QString telepon = _s.telepon.trimmed();
+    const QString hp = format::hanyaDigit(telepon);
+    const QString nama = _s.nama.trimmed();
+    const StatusPelangganBaru dikirim = _s;
+    auto id = std::make_shared<qint64>(0);
+    auto hilang = std::make_shared<bool>(false);
+    // The same name and phone sent again is the same write; another name
+    // under that phone is the same customer record.
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [telepon, nama, tipe = _s.idTipe,
+                  id] { return kirimPelangganBaru(telepon, nama, tipe, id); },
+        .hasil =
+            [self, hilang](std::exception_ptr gagal) {
+                *hilang = PelaksanaAksi::hasilTakPasti(gagal);
+                if (!self || !gagal)
+                    return;
+                self->_s.menyimpan = false;
+                self->_s.galat = galat_halaman::teks(gagal);
+                self->_segarkan();
+            },
+        .sesudah = [self, id, dikirim] { return jawab(self, dikirim.pelangganDengan(*id)); },
+        .tanpaId =
+            PelaksanaAksi::TanpaId{
+                .kiriman = QStringLiteral("Pelanggan baru %1 (%2)").arg(nama, telepon),
+                .rekaman = QStringLiteral("pelanggan-hp-") + hp,
+                .keadaan =
+                    [self] {
+                        if (!self || !self->_s.tersimpan)
+                            return QString();
+                        return QStringLiteral("Sudah terdaftar: %1.").arg(self->_s.tersimpan->nama);
+                    },
+                .muatTersentuh = [self, hp,
+                                  hilang] { return *hilang ? _cariTersimpan(self, hp) : tanpaApa(); }}};
+    co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again.
+    if (self && self->_s.menyimpan && !self->_pelaksana->sibuk()) {
+        self->_s.menyimpan = false;
+        self->_segarkan();
     }
+}
+
+QCoro::Task<void> IsiPelangganBaru::_cariTersimpan(QPointer<IsiPelangganBaru> self, QString hp)
+{
+    HalamanPelanggan cocok;
+    try {
+        pelanggan_api::OpsiPelanggan o;
+        o.kata = hp;
+        cocok = co_await pelanggan_api::muatPelanggan(10, o);
+    } catch (...) {
+        qCWarning(catatan::kasirPelanggan)
+            << "pelanggan baru tidak dicari ulang:" << catatan::sebab(std::current_exception());
+        co_return;
+    }
+    if (!self)
+        co_return;
+    self->_s.tersimpan.reset();
+    for (const PelangganRuvo& p : cocok.baris)
+        if (format::hanyaDigit(p.telepon) == hp) {
+            self->_s.tersimpan =
+                pelangganNota(p.id, p.nama, p.telepon, p.tipeId, self->_s.daftarTipe, p.tipe);
+            break;
+        }
+    self->_segarkan();
 }
 
 namespace dialog_pelanggan_baru {
 
-QCoro::Task<std::optional<Pelanggan>> tampilkanDialogPelangganBaru(QWidget* konteks, QString namaAwal)
+QCoro::Task<std::optional<Pelanggan>> tampilkanDialogPelangganBaru(QWidget* konteks, QString namaAwal,
+                                                                   PelaksanaAksi* pelaksana)
 {
-    return dialog::buka<Pelanggan>(konteks, new IsiPelangganBaru(std::move(namaAwal)));
+    return dialog::buka<Pelanggan>(konteks, new IsiPelangganBaru(std::move(namaAwal), pelaksana));
 }
 
 } // namespace dialog_pelanggan_baru

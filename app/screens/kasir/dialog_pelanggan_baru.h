@@ -1,12 +1,15 @@
 #pragma once
 // The cashier's new-customer dialog: name, mobile phone and tier, saved to
-// the customers' master data and handed back as the note's customer.
+// the customers' master data (through the cashier's runner) and handed back
+// as the note's customer. When the save's answer is lost the customer is
+// looked for by its phone, and one found is offered as it is stored.
 #include "data/kasir.h"
 #include "data/pelanggan.h"
 #include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -21,6 +24,9 @@ struct StatusPelangganBaru {
     bool menyimpan = false;
     bool dicoba = false;  // a save was refused: the missing fields show
     std::optional<QString> galat;
+    // After a lost answer: the customer the service holds under the phone
+    // sent, offered for the note.
+    std::optional<Pelanggan> tersimpan;
 
     // The first missing datum as a message, or none.
     std::optional<QString> kurang() const;
@@ -28,29 +34,36 @@ struct StatusPelangganBaru {
     Pelanggan pelangganDengan(qint64 id) const;
 };
 
+class PelaksanaAksi;
+
 class IsiPelangganBaru : public QWidget {
     Q_OBJECT
 
 public:
-    explicit IsiPelangganBaru(QString namaAwal, QWidget* parent = nullptr);
+    IsiPelangganBaru(QString namaAwal, PelaksanaAksi* pelaksana, QWidget* parent = nullptr);
     const StatusPelangganBaru& status() const { return _s; }
     QCoro::Task<void> simpan();
 
 private:
     QCoro::Task<void> _muatTipe();
     void _segarkan();
+    // Looks for the customer stored under the phone digits after a lost answer.
+    static QCoro::Task<void> _cariTersimpan(QPointer<IsiPelangganBaru> self, QString hp);
 
+    PelaksanaAksi* _pelaksana;
     StatusPelangganBaru _s;
     Isian* _nama = nullptr;
     Isian* _telepon = nullptr;
     Pilih<qint64>* _tipe = nullptr;
     Teks* _pesan = nullptr;
     Tbl* _simpan = nullptr;
+    Tbl* _pakai = nullptr;
 };
 
 namespace dialog_pelanggan_baru {
 
 // The saved customer, or none when the dialog was closed without saving.
-QCoro::Task<std::optional<Pelanggan>> tampilkanDialogPelangganBaru(QWidget* konteks, QString namaAwal);
+QCoro::Task<std::optional<Pelanggan>> tampilkanDialogPelangganBaru(QWidget* konteks, QString namaAwal,
+                                                                   PelaksanaAksi* pelaksana);
 
 } // namespace dialog_pelanggan_baru

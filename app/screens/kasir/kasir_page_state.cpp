@@ -27,7 +27,8 @@ KasirPageState::KasirPageState(Opsi opsi, QObject* parent)
                                              .halamanSendiri = true},
                                             this)),
       _pelaksanaDraf(
-          new PelaksanaAksi({.muatUlang = [this] { return muatDraf(); }, .tanya = opsi.tanya}, this))
+          new PelaksanaAksi({.muatUlang = [this] { return muatDraf(); }, .tanya = opsi.tanya}, this)),
+      _pelaksanaPelanggan(new PelaksanaAksi({.tanya = opsi.tanya}, this))
 {
     _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
         {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")}};

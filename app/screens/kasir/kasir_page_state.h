@@ -37,8 +37,8 @@ public:
     struct Opsi {
         // The pause after typing in the search field before the catalog loads.
         int msTundaCari = 300;
-        // Asked before a held-note write whose outcome is unknown goes
-        // again (title, text, confirming button); true to send.
+        // Asked before a held-note or new-customer write whose outcome is
+        // unknown goes again (title, text, confirming button); true to send.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
 
@@ -181,7 +181,13 @@ public:
     // Whether a held-note write runs.
     bool menyimpanDraf() const;
     QCoro::Task<bool> simpanDraf();
-    QCoro::Task<void> hapusDraf(RingkasanDraft draf);
+    // `semat`: called when the delete's answer was lost, before the reload.
+    QCoro::Task<void> hapusDraf(RingkasanDraft draf, std::function<void()> semat = {});
+    // The user picked a held note in the list (a click, an arrow key).
+    void dipilihDraf(qint64 id);
+    // The runner of the new-customer dialog's save: it outlives the dialog,
+    // so a save whose answer was lost asks again when the dialog reopens.
+    PelaksanaAksi* pelaksanaPelanggan() const { return _pelaksanaPelanggan; }
     // Brings a held note back at today's prices; answers whether it came.
     QCoro::Task<bool> lanjutkan(RingkasanDraft draf);
     // One held item looked up in today's catalog; none when it is gone.
@@ -250,4 +256,5 @@ private:
     QList<RingkasanDraft> _daftarDraf;
     // The guard of the held-note writes.
     PelaksanaAksi* _pelaksanaDraf;
+    PelaksanaAksi* _pelaksanaPelanggan;
 };

@@ -116,7 +116,12 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
     co_return co_await _pelaksanaDraf->jalankan(std::move(langkah));
 }
 
-QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf)
+void KasirPageState::dipilihDraf(qint64 id)
+{
+    _pelaksanaDraf->dipilih(QStringLiteral("draf-%1").arg(id));
+}
+
+QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<void()> semat)
 {
     PelaksanaAksi::Langkah langkah{
         .kirim = [id = draf.id] { return mintaHapusDraf(id); },
@@ -133,7 +138,8 @@ QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf)
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
                                    .rekaman = QStringLiteral("draf-%1").arg(draf.id),
-                                   .keadaan = [this] { return _keadaanDraf(); }},
+                                   .keadaan = [this] { return _keadaanDraf(); },
+                                   .semat = std::move(semat)},
     };
     co_await _pelaksanaDraf->jalankan(std::move(langkah));
 }

@@ -92,8 +92,8 @@ QCoro::Task<void> pilih(QWidget* konteks, KasirPageState* state, Kilas kilas)
         kilas(QStringLiteral("Akun ini tidak punya izin menambah pelanggan."), true);
         co_return;
     }
-    const std::optional<Pelanggan> baru =
-        co_await dialog_pelanggan_baru::tampilkanDialogPelangganBaru(konteks, namaUsulan(hasil->cari));
+    const std::optional<Pelanggan> baru = co_await dialog_pelanggan_baru::tampilkanDialogPelangganBaru(
+        konteks, namaUsulan(hasil->cari), state->pelaksanaPelanggan());
     if (!baru || !self || !layar)
         co_return;
     state->pilihPelanggan(*baru);

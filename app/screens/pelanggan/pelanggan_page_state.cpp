@@ -278,8 +278,11 @@ void PelangganPageState::geserHalaman(int langkah)
 void PelangganPageState::gerak(int langkah)
 {
     if (_mode == Mode::pelanggan) {
-        if (const std::optional<qint64> id = _daftarPlg->idGerak(langkah))
-            pilihPelanggan(_daftarPlg->baris().at(_daftarPlg->barisDari(*id)));
+        if (const std::optional<qint64> id = _daftarPlg->idGerak(langkah)) {
+            const PelangganRuvo row = _daftarPlg->baris().at(_daftarPlg->barisDari(*id));
+            dipilih(row.kode);
+            pilihPelanggan(row);
+        }
         return;
     }
     if (const std::optional<qint64> id = _daftarKend->idGerak(langkah))

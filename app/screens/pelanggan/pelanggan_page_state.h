@@ -112,6 +112,9 @@ public:
     // ---- Detail operations ----
     QCoro::Task<void> pilihPelanggan(PelangganRuvo baris, std::optional<qint64> kendaraanId = std::nullopt);
     QCoro::Task<void> pilihKendaraan(KendaraanRuvo baris);
+    // The user picked this customer on the list (a click, a key): a write
+    // on it no longer asks for being another than the one of a lost answer.
+    void dipilih(const QString& kode);
     // A new customer (refused without the permission).
     void tambahBaru();
     // Edits of the buffer: ubah changes the customer, ubahK the selected vehicle.
@@ -156,13 +159,23 @@ private:
     struct KemajuanSimpanPlg {
         qint64 id = 0;
         bool tahapKendaraan = false;
+        // The vehicle request under way, in the user's words ("Kendaraan
+        // baru B 1234 XY"), and whether the save's answer was lost.
+        QString kendaraan;
+        bool hilang = false;
     };
     // The save through the page's runner; its requests are _kirimSimpan's.
     QCoro::Task<void> _simpanLangkah(bool baru);
     QCoro::Task<void> _kirimSimpan(FormPlg f, std::shared_ptr<KemajuanSimpanPlg> maju);
-    QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon);
+    QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon,
+                                          std::optional<qint64> kendaraanId = std::nullopt,
+                                          QString plat = {});
+    // After a save whose answer was lost: the customer (when it has an id)
+    // selected again from the service, with the vehicle of the save.
+    QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, qint64 id, QString telepon,
+                                          std::optional<qint64> kendaraanId, QString plat);
     // After a status switch: the customer shown again from the reloaded list.
-    QCoro::Task<void> _pilihLagi(qint64 id);
+    QCoro::Task<void> _pilihLagi(qint64 id, QString telepon);
     QCoro::Task<void> _muatRiwayat();
 
     Opsi _opsi;

@@ -40,6 +40,9 @@ QCoro::Task<void> PelangganPageState::_muatRiwayat()
 const QList<RiwayatServisRuvo>& PelangganPageState::riwayat() const
 {
     static const QList<RiwayatServisRuvo> kosong;
+    // A vehicle not saved yet has no history, whatever was loaded before.
+    if (const FormKend* k = kendaraanForm(); k && !k->id)
+        return kosong;
     return _riwayat.rekaman() ? *_riwayat.rekaman() : kosong;
 }
 

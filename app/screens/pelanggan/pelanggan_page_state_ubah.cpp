@@ -7,6 +7,7 @@
 // sends only what is still missing and never creates anything twice.
 #include "screens/pelanggan/pelanggan_page_state.h"
 
+#include "data/form_booking.h"
 #include "services/galat_halaman.h"
 #include "services/pelanggan_api.h"
 #include "ui_state/kilasan.h"
@@ -46,7 +47,10 @@ QCoro::Task<void> PelangganPageState::pilihPelanggan(PelangganRuvo row, std::opt
     const FormPlg b = FormPlg::dari(row, h.baris);
     _asli = b;
     _form = b.salin();
-    if (kendaraanId)
+    const bool ada = kendaraanId &&
+        std::any_of(b.kendaraan.begin(), b.kendaraan.end(),
+                    [&](const FormKend& k) { return k.kunci == *kendaraanId; });
+    if (ada)
         _kendKey = kendaraanId;
     else if (!b.kendaraan.isEmpty())
         _kendKey = b.kendaraan.first().kunci;
@@ -87,6 +91,8 @@ QCoro::Task<void> PelangganPageState::pilihKendaraan(KendaraanRuvo row)
         _kilasan->kilas(QStringLiteral("Data pemilik kendaraan tidak ditemukan."), true);
         co_return;
     }
+    // Only the user's own picks reach here (a click, a key on the list).
+    _pelaksana->dipilih(pemilik->kode);
     co_await pilihPelanggan(*pemilik, row.id);
 }
 
@@ -165,6 +171,7 @@ void PelangganPageState::tambahKendaraan()
         f.kendaraan.append(k);
         _kendKey = k.kunci;
     });
+    _muatRiwayat();
 }
 
 void PelangganPageState::pilihKendaraanForm(qint64 kunci)
@@ -193,6 +200,7 @@ void PelangganPageState::hapusKendaraan()
                 break;
             }
     });
+    _muatRiwayat();
 }
 
 // ---- saving -------------------------------------------------------------------------
@@ -244,6 +252,7 @@ QCoro::Task<void> PelangganPageState::_kirimSimpan(FormPlg f, std::shared_ptr<Ke
         if (k.dihapus) {
             if (!k.id)
                 continue;
+            maju->kendaraan = QStringLiteral("Hapus kendaraan ") + k.plat.trimmed();
             co_await pelanggan_api::hapusKendaraan(*k.id);
             if (self && _form) {
                 _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
@@ -257,6 +266,9 @@ QCoro::Task<void> PelangganPageState::_kirimSimpan(FormPlg f, std::shared_ptr<Ke
         if (k.id && std::any_of(dasar.begin(), dasar.end(),
                                 [&k](const FormKend& v) { return v.id == k.id && v.sidik() == k.sidik(); }))
             continue;
+        maju->kendaraan =
+            (k.id ? QStringLiteral("Perubahan kendaraan ") : QStringLiteral("Kendaraan baru ")) +
+            k.plat.trimmed();
         pelanggan_api::DataKendaraan d;
         d.id = k.id;
         d.pelangganId = id;
@@ -286,15 +298,22 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
 {
     const FormPlg f = *_form;
     auto maju = std::make_shared<KemajuanSimpanPlg>();
-    const auto hasil = [this, baru, f, maju](std::exception_ptr galat) {
+    const QString nama = f.nama.trimmed();
+    const QString kiriman =
+        (baru ? QStringLiteral("Pelanggan baru ") : QStringLiteral("Perubahan pelanggan ")) + nama;
+    const auto hasil = [this, baru, f, maju, kiriman](std::exception_ptr galat) {
         if (galat) {
             _menyimpan = false;
-            const QString teks = galat_halaman::teks(galat);
-            // A lost answer names the whole save; a refusal among the
-            // vehicles says the customer itself was stored.
-            const bool sebagian = maju->tahapKendaraan && !PelaksanaAksi::hasilTakPasti(galat);
-            _kilasan->kilas(sebagian ? QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks : teks,
-                            true, 7000);
+            QString teks = galat_halaman::teks(galat);
+            maju->hilang = PelaksanaAksi::hasilTakPasti(galat);
+            // A failure among the vehicles says the customer itself was
+            // stored, and a lost answer there names the vehicle's request.
+            if (maju->tahapKendaraan && maju->hilang && teks.startsWith(kiriman))
+                teks = QStringLiteral("Pelanggan tersimpan. ") + maju->kendaraan + teks.mid(kiriman.size());
+            else if (maju->tahapKendaraan && !maju->hilang)
+                teks = QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks;
+            const bool sebagian = maju->tahapKendaraan && !maju->hilang;
+            _kilasan->kilas(teks, true, 7000);
             _kabarDetail();
             if (sebagian && baru)
                 muat(true);
@@ -314,13 +333,10 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
         }
         _kabarDetail();
     };
-    const QString nama = f.nama.trimmed();
-    PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Pelanggan baru ") + nama};
+    PelaksanaAksi::TanpaId tanpaId{.kiriman = kiriman};
     if (!baru) {
         const qint64 id = f.id.value_or(0);
-        tanpaId = {.kiriman = QStringLiteral("Perubahan pelanggan ") + nama,
-                   .rekaman = f.kode,
-                   .keadaan = [this, id, nama] {
+        tanpaId = {.kiriman = kiriman, .rekaman = f.kode, .keadaan = [this, id, nama] {
                        const PelangganRuvo* p = _barisPelanggan(id);
                        if (!p)
                            return QString();
@@ -328,6 +344,16 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
                                                : QStringLiteral(" sekarang tampil nonaktif."));
                    }};
     }
+    // After a lost answer the panel shows the customer as the service now
+    // holds it (its vehicles, kilometres, count and saved mark), with the
+    // vehicle of the save still selected; a new customer whose own request
+    // went unanswered has no id to look for and keeps what was typed.
+    const FormKend* kendSimpan = f.kendPilih(_kendKey);
+    tanpaId.muatTersentuh = [this, maju, id = f.id.value_or(0), telepon = f.telepon,
+                             kendaraanId = kendSimpan ? kendSimpan->id : std::nullopt,
+                             plat = kendSimpan ? kendSimpan->plat : QString()] {
+        return _pilihSetelahHilang(maju, id, telepon, kendaraanId, plat);
+    };
     PelaksanaAksi::Langkah langkah{
         .kirim = [this, f, maju] { return _kirimSimpan(f, maju); },
         .hasil = hasil,
@@ -343,7 +369,8 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
     }
 }
 
-QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString telepon)
+QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString telepon,
+                                                          std::optional<qint64> kendaraanId, QString plat)
 {
     QPointer<PelangganPageState> self(this);
     co_await muat(true);
@@ -369,9 +396,29 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
     if (!self)
         co_return;
     if (row)
-        co_await pilihPelanggan(*row);
-    if (self)
-        _muatKpiLain();
+        co_await pilihPelanggan(*row, kendaraanId);
+    if (!self)
+        co_return;
+    // A new vehicle the service stored shows under its plate.
+    if (row && !kendaraanId && !plat.trimmed().isEmpty() && _form && _form->id == id) {
+        const QString cari = platRapat(plat);
+        for (const FormKend& k : _form->kendaraan)
+            if (platRapat(k.plat) == cari) {
+                pilihKendaraanForm(k.kunci);
+                break;
+            }
+    }
+    _muatKpiLain();
+}
+
+QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, qint64 id,
+                                                          QString telepon, std::optional<qint64> kendaraanId,
+                                                          QString plat)
+{
+    if (maju->id)
+        id = maju->id;
+    if (maju->hilang && id)
+        co_await _pilihSetelahSimpan(id, telepon, kendaraanId, plat);
 }
 
 void PelangganPageState::batalUbah()
@@ -452,17 +499,45 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         .kirim = [id, aktif] { return kirimUbahStatus(id, aktif); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = (_form->aktif ? QStringLiteral("Penonaktifan ") : QStringLiteral("Pengaktifan ")) + nama,
+            .kiriman =
+                (_form->aktif ? QStringLiteral("Penonaktifan ") : QStringLiteral("Pengaktifan ")) + nama,
             .rekaman = _form->kode,
             .keadaan = keadaan,
-            .muatTersentuh = [this, id] { return _pilihLagi(id); }}};
+            .muatTersentuh = [this, id, telepon = _form->telepon] { return _pilihLagi(id, telepon); },
+            // A customer switched off the filter's rows stays selected.
+            .semat =
+                [this, id] {
+                    if (_mode == Mode::pelanggan)
+                        _daftarPlg->sematkan(id);
+                }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
-QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id)
+QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id, QString telepon)
 {
     if (_mode != Mode::pelanggan || !_form || _form->id != id)
         co_return;
-    if (const PelangganRuvo* p = _barisPelanggan(id))
-        co_await pilihPelanggan(*p, _kendKey);
+    std::optional<PelangganRuvo> row;
+    if (const PelangganRuvo* p = _barisPelanggan(id)) {
+        row = *p;
+    } else {
+        // Switched off the filter's rows: found again by its phone.
+        QPointer<PelangganPageState> self(this);
+        try {
+            const QString kata = format::hanyaDigit(telepon);
+            row = co_await pelanggan_api::cariPelangganMenurutId(kata, id);
+        } catch (...) {
+            if (self)
+                _kilasan->kilas(galat_halaman::teks(std::current_exception()), true, 5000);
+        }
+        if (!self || _mode != Mode::pelanggan || !_form || _form->id != id)
+            co_return;
+    }
+    if (row)
+        co_await pilihPelanggan(*row, _kendKey);
+}
+
+void PelangganPageState::dipilih(const QString& kode)
+{
+    _pelaksana->dipilih(kode);
 }

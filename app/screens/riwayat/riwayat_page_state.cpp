@@ -124,6 +124,8 @@ const NotaRiwayat* RiwayatPageState::kini() const
 {
     if (const NotaRiwayat* n = _daftar->kini())
         return n;
+    if (const std::optional<qint64> id = _daftar->idTersemat())
+        return _notaSemat && _notaSemat->id == *id ? &*_notaSemat : nullptr;
     return _daftar->baris().isEmpty() ? nullptr : &_daftar->baris().first();
 }
 
@@ -132,7 +134,44 @@ std::optional<NotaRiwayat> RiwayatPageState::nota(qint64 id) const
     for (const NotaRiwayat& n : _nota)
         if (n.id == id)
             return n;
+    if (_notaSemat && _notaSemat->id == id)
+        return _notaSemat;
     return std::nullopt;
+}
+
+void RiwayatPageState::_semat(qint64 id)
+{
+    if (_daftar->idTersemat() != id)
+        _notaSemat.reset();
+    _daftar->sematkan(id);
+}
+
+QCoro::Task<void> RiwayatPageState::_muatSemat(qint64 id, QString kode)
+{
+    if (_daftar->idTersemat() != id)
+        co_return;
+    if (_daftar->barisDari(id) >= 0) {
+        _notaSemat.reset();
+        co_return;
+    }
+    const QPointer<RiwayatPageState> ada(this);
+    std::optional<NotaRiwayat> ketemu;
+    try {
+        const auto [dari, sampai] = rentang();
+        riwayat_api::OpsiRiwayat o{.dari = dari, .sampai = sampai, .halaman = 1, .ukuran = 20, .kata = kode};
+        const HalamanRiwayat h = co_await riwayat_api::muatHalamanRiwayat(std::move(o));
+        for (const NotaRiwayat& n : h.baris)
+            if (n.id == id)
+                ketemu = n;
+    } catch (...) {
+        qCWarning(catatan::riwayat) << "nota" << kode << "tidak termuat ulang:"
+                                    << galat_halaman::teks(std::current_exception());
+    }
+    if (!ada || _daftar->idTersemat() != id)
+        co_return;
+    if (ketemu)
+        _notaSemat = std::move(ketemu);
+    Q_EMIT pilihanBerubah();
 }
 
 QString RiwayatPageState::keadaanNota(qint64 id) const
@@ -306,6 +345,9 @@ void RiwayatPageState::tabBerikut()
 
 void RiwayatPageState::pilih(qint64 id)
 {
+    // Only the user's picks come here (a click, an arrow key).
+    if (const int i = _daftar->barisDari(id); i >= 0)
+        _pelaksana->dipilih(_daftar->baris().at(i).kode);
     _jumlahTerima.clear();
     _alasanBatal.clear();
     _bukaBatal = false;
@@ -376,9 +418,12 @@ QCoro::Task<void> RiwayatPageState::batalkanNota(NotaRiwayat n)
             },
         // Without a request id: after a lost answer the reload shows whether
         // the note is void (and closes the box when it is).
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + kode,
-                                          .rekaman = kode,
-                                          .keadaan = [this, id = n.id] { return keadaanNota(id); }},
+        .tanpaId =
+            PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + kode,
+                                   .rekaman = kode,
+                                   .keadaan = [this, id = n.id] { return keadaanNota(id); },
+                                   .muatTersentuh = [this, id = n.id, kode] { return _muatSemat(id, kode); },
+                                   .semat = [this, id = n.id] { _semat(id); }},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
 }

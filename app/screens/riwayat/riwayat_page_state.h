@@ -113,7 +113,9 @@ public:
     const QString& periode() const { return _periode; }
     const QString& metode() const { return _metode; }
     std::pair<QDate, QDate> rentang() const;
-    // The selected note, else the first one shown; none without notes.
+    // The selected note, else the first one shown; none without notes. A
+    // note kept selected after a lost answer (it left the status tab) is
+    // the one found again by its code, none until it is found.
     const NotaRiwayat* kini() const;
     // The page's note with this id, none when the page has no such note.
     std::optional<NotaRiwayat> nota(qint64 id) const;
@@ -213,6 +215,10 @@ private:
     // The page's shop record, else one loaded now (not kept); none when that
     // fails.
     QCoro::Task<std::optional<TokoKasir>> _tokoUntukPesan();
+    // After a lost answer the note stays selected; when the reload no longer
+    // lists it, it is found again by its code over the period.
+    void _semat(qint64 id);
+    QCoro::Task<void> _muatSemat(qint64 id, QString kode);
 
     Opsi _opsi;
     Kilasan* _kilasan;
@@ -220,6 +226,8 @@ private:
     DaftarNota* _daftar;
 
     QList<NotaRiwayat> _nota;
+    // The kept note as last found, while the list does not hold it.
+    std::optional<NotaRiwayat> _notaSemat;
     RingkasanRiwayat _ringkasan;
     QString _status = QStringLiteral("Semua");
     QString _periode = QStringLiteral("7 hari");

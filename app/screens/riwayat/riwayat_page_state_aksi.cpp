@@ -121,7 +121,10 @@ QCoro::Task<void> RiwayatPageState::terima(NotaRiwayat n, qint64 dibukukan, qint
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembayaran ") + format::rp(dibukukan) +
                                               QStringLiteral(" untuk ") + n.kode,
                                           .rekaman = n.kode,
-                                          .keadaan = [this, id = n.id] { return keadaanNota(id); }},
+                                          .keadaan = [this, id = n.id] { return keadaanNota(id); },
+                                          .muatTersentuh = [this, id = n.id,
+                                                            kode = n.kode] { return _muatSemat(id, kode); },
+                                          .semat = [this, id = n.id] { _semat(id); }},
     };
     co_await _pelaksana->jalankan(std::move(langkah));
 }
