@@ -2,6 +2,7 @@
 
 #include "print/struk_teks.h"
 #include "print/susun_teks.h"
+#include "utils/format.h"
 
 namespace cetak_surat_jalan {
 
@@ -12,7 +13,8 @@ QString waktuSuratJalan(const std::optional<QDateTime>& waktu)
 
 QString ringkasan(const DetailTransferStok& t)
 {
-    return QStringLiteral("%1 jenis / %2 unit").arg(t.baris.size()).arg(t.totalQty());
+    return QStringLiteral("%1 jenis / %2 unit")
+        .arg(format::angka(t.baris.size()), format::angka(t.totalQty()));
 }
 
 namespace {
