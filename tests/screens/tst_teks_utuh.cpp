@@ -141,10 +141,12 @@ const QList<Contoh>& contoh()
          },
          0},
         // A field shows the start of a text too long for it, "…" at its
-        // end and the whole in its tooltip.
+        // end and the whole in its tooltip (while it has no focus: these
+        // take none, so that the shown window gives them none).
         {"field cut with its \"…\" and tooltip",
          [] {
-             return dalam(new Isian({.teks = QStringLiteral("999.999.999.999"), .rata = Qt::AlignRight}), 70);
+             return dalam(
+                 new Isian({.teks = QStringLiteral("999.999.999.999"), .rata = Qt::AlignRight, .aktif = false}), 70);
          },
          0},
         {"field cut without its \"…\"",
@@ -152,6 +154,7 @@ const QList<Contoh>& contoh()
              auto* e = new QLineEdit(QStringLiteral("999.999.999.999"));
              e->setCursorPosition(0);
              e->setToolTip(e->text());
+             e->setFocusPolicy(Qt::NoFocus);
              return dalam(e, 70);
          },
          1},
