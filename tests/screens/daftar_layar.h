@@ -155,7 +155,9 @@ inline void paketStok(Panggung& p)
 }
 
 // Every shown amount field of that name shows its amount whole: where the
-// layout gives the room, the largest amount fits (with the long values).
+// layout gives the room, the largest amount a field takes fits (with the
+// long values). A figure past it (a debt of thirteen digits put in as the
+// default payment) is cut with its "…" and tooltip, which the check sees.
 inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
 {
     int ada = 0;
@@ -163,7 +165,7 @@ inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
         if (!k->isVisible())
             continue;
         ++ada;
-        if (k->terpotong())
+        if (k->terpotong() && !BatasAngka::lewat(k->teks()))
             p.temuan << langkah + QStringLiteral(": amount cut: \"%1\" (%2 px) in #%3")
                                       .arg(k->teks())
                                       .arg(k->width())
@@ -179,11 +181,15 @@ inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
 inline void editorItem(Panggung& p, const QByteArray& pathSimpan)
 {
     p.periksa(QStringLiteral("editor"));
-    p.klik(QStringLiteral("cari-item"));
-    p.ketik(QStringLiteral("oli"));
+    auto* cari = p.cari<KotakIsian>(QStringLiteral("cari-item"));
+    [&] { QVERIFY(cari); }();
+    if (!cari)
+        return;
+    QTest::mouseClick(cari->editor(), Qt::LeftButton);
+    QTest::keyClicks(cari->editor(), QStringLiteral("oli"));
     [&] { QVERIFY(p.cari(QStringLiteral("hasil-0"))); }();
-    p.tekan(Qt::Key_Down);
-    p.tekan(Qt::Key_Return);
+    QTest::keyClick(cari->editor(), Qt::Key_Down);
+    QTest::keyClick(cari->editor(), Qt::Key_Return);
     p.tunggu(200);
     p.periksa(QStringLiteral("item katalog"));
     p.server->skrip("PUT", pathSimpan, fake::Balasan::terputus());
