@@ -2,7 +2,6 @@
 
 #include "print/struk_teks.h"
 #include "print/susun_teks.h"
-#include "utils/format.h"
 
 namespace cetak_surat_jalan {
 
@@ -13,8 +12,7 @@ QString waktuSuratJalan(const std::optional<QDateTime>& waktu)
 
 QString ringkasan(const DetailTransferStok& t)
 {
-    return QStringLiteral("%1 jenis / %2 unit")
-        .arg(format::angka(t.baris.size()), format::angka(t.totalQty()));
+    return QStringLiteral("%1 jenis / %2 unit").arg(t.baris.size()).arg(t.totalQty());
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include "print/nota_a4.h"
 #include "print/nota_a4_dokumen.h"
 #include "print/warna_dokumen.h"
-#include "utils/format.h"
 
 namespace nota_a4 {
 
@@ -72,9 +71,8 @@ QCoro::Task<QByteArray> pdfSuratJalanA4(DetailTransferStok t, QString alamat, QS
          blokPasangan(QStringLiteral("Ke cabang"), {{QStringLiteral("Cabang"), atauStrip(t.keCabang)}}, 46)});
     halaman << pdf::jarak(13.5) << judulKecil(QStringLiteral("Daftar barang")) << tabelBarangKirim(t);
     halaman << pdf::jarak(7.5)
-            << teksDok(QStringLiteral("Total %1 jenis · %2 unit")
-                           .arg(format::angka(t.baris.size()), format::angka(t.totalQty())),
-                       13, {.tebal = true, .rata = pdf::Rata::kanan});
+            << teksDok(QStringLiteral("Total %1 jenis · %2 unit").arg(t.baris.size()).arg(t.totalQty()), 13,
+                     {.tebal = true, .rata = pdf::Rata::kanan});
     halaman << pdf::jarak(6)
             << teksDok(QStringLiteral(
                          "Penerima memeriksa jumlah dan kondisi barang, lalu mencentang kolom \"Diterima\". "

@@ -41,7 +41,7 @@ class ElipsisIsian : public QWidget {
 public:
     explicit ElipsisIsian(QLineEdit* e) : QWidget(e), _e(e)
     {
-        setObjectName(QStringLiteral("elipsisIsian"));
+        // No name: pages and tests name a field by its first named child.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }

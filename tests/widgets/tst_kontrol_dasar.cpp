@@ -247,8 +247,10 @@ private slots:
         QCOMPARE(e->cursorPosition(), 0);
         QCOMPARE(e->toolTip(), panjang);
         // The "…" sits over the right end of the text's room, in the box.
-        auto* elipsis = e->findChild<QWidget*>(QStringLiteral("elipsisIsian"));
-        QVERIFY(elipsis && elipsis->isVisible());
+        const QList<QWidget*> anak = e->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(anak.size(), 1);
+        QWidget* elipsis = anak.first();
+        QVERIFY(elipsis->isVisible());
         QVERIFY(elipsis->geometry().right() < e->width() && elipsis->x() > e->width() / 2);
         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(10, e->height() / 2));
         QTRY_VERIFY(f->punyaFokus());
