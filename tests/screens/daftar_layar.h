@@ -186,7 +186,7 @@ inline void editorItem(Panggung& p, const QByteArray& pathSimpan)
     if (!cari)
         return;
     QTest::mouseClick(cari->editor(), Qt::LeftButton);
-    QTest::keyClicks(cari->editor(), QStringLiteral("oli"));
+    QTest::keyClicks(cari->editor(), QStringLiteral("busi"));
     [&] { QVERIFY(p.cari(QStringLiteral("hasil-0"))); }();
     QTest::keyClick(cari->editor(), Qt::Key_Down);
     QTest::keyClick(cari->editor(), Qt::Key_Return);

@@ -355,7 +355,9 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     baris->addWidget(lencanaItem(b.jasa, isi->state()->estimasi()));
     auto* kiri = new QVBoxLayout;
     kiri->setSpacing(1);
+    // A long name beside wide amounts wraps over the lines it needs.
     _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
+    _nama->aturBarisMaks(0);
     _nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _catatan = new Teks(QString(), kit::t(10.5, 400, kit::rgba(warna::teksLemah)));
     _catatan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
