@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QVariantAnimation>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -33,6 +34,51 @@ void pasangPalet(QWidget* w, const kit::Gaya& gaya)
     seleksi_teks::pasang(w, gaya.c);
     w->setFont(gaya.font);
 }
+
+// The "…" over the end of a one-line box's cut text: the box's fill under
+// it, the text's colour and font, on the text's baseline.
+class ElipsisIsian : public QWidget {
+public:
+    explicit ElipsisIsian(QLineEdit* e) : QWidget(e), _e(e)
+    {
+        // No name: pages and tests name a field by its first named child.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void aturLatar(const QColor& latar)
+    {
+        _latar = latar;
+        update();
+    }
+    // Over the right end of the text's room.
+    void tempatkan()
+    {
+        const QRect isi = _e->contentsRect() - _e->textMargins();
+        const int lebar = int(std::ceil(QFontMetricsF(_e->font()).horizontalAdvance(QChar(0x2026)))) + 3;
+        setGeometry(isi.right() + 1 - lebar, 0, lebar, _e->height());
+        _isi = isi.translated(-x(), 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        // It hides the text under it: a fill that is not opaque is drawn as white.
+        p.fillRect(rect(), _latar.alpha() == 255 ? _latar : QColor(Qt::white));
+        p.setFont(_e->font());
+        p.setPen(_e->palette().color(QPalette::Text));
+        // Where the line edit puts its baseline (vertically centred).
+        const QFontMetrics fm(_e->font());
+        const int atas = _isi.y() + (_isi.height() - fm.height() + 1) / 2;
+        p.drawText(QRect(0, atas, width(), fm.height()), Qt::AlignRight | Qt::AlignTop,
+                   QString(QChar(0x2026)));
+    }
+
+private:
+    QLineEdit* _e;
+    QColor _latar = Qt::white;
+    QRect _isi;
+};
 
 } // namespace
 
@@ -68,6 +114,7 @@ KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move
         // reported is the text they leave.
         connect(_satu, &QLineEdit::textEdited, this, [this] {
             _satu->setToolTip(terpotong() ? _satu->text() : QString());
+            _aturElipsis();
             if (_p.saatUbah) {
                 auto aksi = _p.saatUbah;
                 aksi(_satu->text());
@@ -80,6 +127,7 @@ KotakIsian::KotakIsian(Param p, QWidget* parent) : QWidget(parent), _p(std::move
             }
         });
         _satu->installEventFilter(this);
+        _elipsis = new ElipsisIsian(_satu);
         l->addWidget(_satu, 1, Qt::AlignVCenter);
     }
     if (_p.akhiran) {
@@ -159,6 +207,15 @@ void KotakIsian::pasangGaya()
             f << &HurufBesar::terapkan;
         if (!f.isEmpty())
             ValidatorFormat::pasang(_satu, f);
+        static_cast<ElipsisIsian*>(_elipsis)->aturLatar(_p.warnaIsi);
+        _aturElipsis();
+        // An amount box is never narrower than the largest amount, a box
+        // of a fixed width included.
+        if (_p.uang) {
+            const int w = lebarUang();
+            setMinimumWidth(std::max(minimumWidth(), w));
+            setMaximumWidth(std::max(maximumWidth(), w));
+        }
     } else {
         _banyak->setPlaceholderText(_p.petunjuk);
         _banyak->setReadOnly(!_p.aktif);
@@ -291,6 +348,43 @@ void KotakIsian::_tampilAwal()
         _satu->setCursorPosition(0);
         _diAwal = true;
     }
+    _aturElipsis();
+}
+
+void KotakIsian::_aturElipsis()
+{
+    if (!_elipsis)
+        return;
+    const bool tampil = !_satu->hasFocus() && terpotong();
+    if (tampil)
+        static_cast<ElipsisIsian*>(_elipsis)->tempatkan();
+    _elipsis->setVisible(tampil);
+}
+
+bool KotakIsian::elipsisTampil() const
+{
+    return _elipsis && !_elipsis->isHidden();
+}
+
+int KotakIsian::lebarUntuk(const QString& teks) const
+{
+    const QMargins l = layout()->contentsMargins();
+    int lebar = l.left() + l.right();
+    if (_p.awalan)
+        lebar += _p.awalan->sizeHint().width() + _p.jarakAwalan;
+    if (_p.akhiran)
+        lebar += _p.akhiran->sizeHint().width();
+    const QWidget* e = editor();
+    const QMargins m = e->contentsMargins();
+    lebar += m.left() + m.right();
+    if (_satu)
+        lebar += _satu->textMargins().left() + _satu->textMargins().right() + 4; // Qt's 2 px at each side
+    return lebar + int(std::ceil(QFontMetricsF(e->font()).horizontalAdvance(teks))) + 1;
+}
+
+int KotakIsian::lebarUang() const
+{
+    return lebarUntuk(format::angka(BatasAngka::maksUang));
 }
 
 bool KotakIsian::eventFilter(QObject* o, QEvent* e)
@@ -298,6 +392,9 @@ bool KotakIsian::eventFilter(QObject* o, QEvent* e)
     if (o == editor() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         _fokus = e->type() == QEvent::FocusIn;
         perbaruiBingkai();
+        // The whole text is the field's while it is edited.
+        if (_fokus && _elipsis)
+            _elipsis->hide();
         // A text too long for the box shows its start while the box has no
         // focus (whole in its tooltip); the keyboard comes back to its end.
         const auto sebab = static_cast<QFocusEvent*>(e)->reason();
@@ -389,6 +486,7 @@ KotakIsian::Param Isian::keKotak(const Param& p)
     k.baris = p.baris;
     k.aktif = p.aktif;
     k.jarakAwalan = 8;
+    k.uang = p.uang;
     return k;
 }
 
@@ -399,6 +497,7 @@ Isian::Param Isian::paramRupiah(QWidget* awalan)
             .gaya = kit::mono(16, 700),
             .rata = Qt::AlignRight,
             .angka = true,
+            .uang = true,
             .awalan = awalan};
 }
 

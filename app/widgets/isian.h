@@ -42,6 +42,7 @@ public:
         int baris = 1;
         bool aktif = true;
         int jarakAwalan = 0;
+        bool uang = false; // an amount: at least as wide as the largest one (lebarUang)
     };
 
     explicit KotakIsian(Param p, QWidget* parent = nullptr);
@@ -57,6 +58,14 @@ public:
     void aturTeks(const QString& teks);
     // The one-line text is wider than the box.
     bool terpotong() const;
+    // The "…" at the end of a cut text is shown (the box has no focus).
+    bool elipsisTampil() const;
+    // The width of the box that shows teks whole on one line: its frame,
+    // padding and the elements before and after the text included.
+    int lebarUntuk(const QString& teks) const;
+    // lebarUntuk the largest amount a field takes (BatasAngka::maksUang)
+    // with its thousands marks.
+    int lebarUang() const;
     // Shows another hint while the box is empty.
     void aturPetunjuk(const QString& petunjuk);
     void fokuskan();
@@ -85,11 +94,14 @@ private:
     void _tampilAwal();
     void perbaruiBingkai();
     QColor bingkaiTujuan() const;
+    // Places the "…" over the end of a cut text while the box has no focus.
+    void _aturElipsis();
     void pasangGaya();
 
     Param _p;
     QLineEdit* _satu = nullptr;
     QPlainTextEdit* _banyak = nullptr;
+    QWidget* _elipsis = nullptr; // over the end of _satu's cut text
     QVariantAnimation* _anim;
     QColor _bingkai;
     bool _fokus = false;
@@ -116,6 +128,7 @@ public:
         bool kapital = false;
         bool angka = false; // only 0-9 and ".", up to maks
         qint64 maks = BatasAngka::maksUang; // the largest number an `angka` field takes
+        bool uang = false; // an amount: at least lebarUang() wide
         QColor warnaIsi = Qt::white;
         double sudut = 2;
         int padH = 6;

@@ -209,7 +209,10 @@ QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
 {
     if (_mode != Mode::duaBaris)
         return {_teks};
-    QTextLayout tl(_teks, _gaya.font);
+    // A line break of the text starts a new line.
+    QString teks = _teks;
+    teks.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout tl(teks, _gaya.font);
     QTextOption opsi;
     opsi.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     tl.setTextOption(opsi);
@@ -221,12 +224,12 @@ QStringList Teks::barisUntuk(double lebar, QString* sisaPotong) const
             break;
         line.setLineWidth(std::max(1.0, lebar));
         if (i == _barisMaks - 1) {
-            const QString sisa = _teks.mid(line.textStart()).simplified();
+            const QString sisa = teks.mid(line.textStart()).simplified();
             hasil << QFontMetricsF(_gaya.font).elidedText(sisa, Qt::ElideRight, lebar);
             if (sisaPotong && hasil.last() != sisa)
                 *sisaPotong = sisa;
         } else {
-            hasil << _teks.mid(line.textStart(), line.textLength()).trimmed();
+            hasil << teks.mid(line.textStart(), line.textLength()).trimmed();
         }
     }
     tl.endLayout();

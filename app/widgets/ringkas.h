@@ -83,7 +83,8 @@ namespace ringkas {
 Teks* tx(const QString& teks, const kit::Gaya& gaya, Qt::Alignment rata = Qt::AlignLeft);
 // tx aligned right.
 Teks* txKanan(const QString& teks, const kit::Gaya& gaya);
-// At most two lines, the last cut with an ellipsis; line height of the style, else 1.2.
+// At most two lines, the last cut with an ellipsis; line height of the style,
+// else 1.2. A line break of the text starts a new line.
 Teks* tx2(const QString& teks, const kit::Gaya& gaya);
 // tx2 whose second line is cut on purpose: a name whose whole is the
 // tooltip of its row.

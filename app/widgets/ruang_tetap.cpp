@@ -8,7 +8,12 @@ namespace ruang_tetap {
 
 Teks* tahan(Teks* t, int baris)
 {
-    t->setFixedHeight(int(std::ceil(Teks::tinggiBaris(t->gaya()) * baris)));
+    const int tinggi = int(std::ceil(Teks::tinggiBaris(t->gaya()) * baris));
+    // A wrapping line grows past its room with a longer message.
+    if (t->mode() == Teks::Mode::duaBaris)
+        t->setMinimumHeight(tinggi);
+    else
+        t->setFixedHeight(tinggi);
     QSizePolicy kebijakan = t->sizePolicy();
     kebijakan.setRetainSizeWhenHidden(true);
     t->setSizePolicy(kebijakan);

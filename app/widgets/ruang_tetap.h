@@ -5,7 +5,9 @@
 
 namespace ruang_tetap {
 
-// Keeps the room of `baris` lines of t's style; gives t back.
+// Keeps the room of `baris` lines of t's style; gives t back. A wrapping
+// text (two-line mode) keeps at least that room and grows with the lines
+// of a longer message.
 Teks* tahan(Teks* t, int baris = 1);
 
 } // namespace ruang_tetap

@@ -11,6 +11,8 @@
 // "halaman:" rows open every entry); add a row for each dialog and each
 // state of a page that shows texts the first view does not.
 #include "data/menu.h"
+#include "screens/estimasi/estimasi_page.h"
+#include "screens/estimasi/estimasi_page_state.h"
 #include "screens/kas_bank/kas_bank_page.h"
 #include "screens/kas_bank/kas_bank_page_state.h"
 #include "screens/kasir/kasir_page.h"
@@ -40,6 +42,9 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/cetak_label.h"
 #include "services/stok_api.h"
+#include "utils/format.h"
+#include "utils/format_isian.h"
+#include "widgets/isian.h"
 #include "widgets/pilih_tanggal.h"
 #include "widgets/segmen.h"
 
@@ -147,6 +152,54 @@ inline void paketStok(Panggung& p)
     p.tunggu(300);
     p.tekan(Qt::Key_F6);
     p.cari(QStringLiteral("barisIsiPaket"));
+}
+
+// Every shown amount field of that name shows its amount whole: where the
+// layout gives the room, the largest amount a field takes fits (with the
+// long values). A figure past it (a debt of thirteen digits put in as the
+// default payment) is cut with its "…" and tooltip, which the check sees.
+inline void angkaUtuh(Panggung& p, const QString& langkah, const QString& nama)
+{
+    int ada = 0;
+    for (const KotakIsian* k : p.jendela->findChildren<KotakIsian*>(nama)) {
+        if (!k->isVisible())
+            continue;
+        ++ada;
+        if (k->terpotong() && !BatasAngka::lewat(k->teks()))
+            p.temuan << langkah + QStringLiteral(": amount cut: \"%1\" (%2 px) in #%3")
+                                      .arg(k->teks())
+                                      .arg(k->width())
+                                      .arg(nama);
+    }
+    if (ada == 0)
+        p.temuan << langkah + QStringLiteral(": no shown field #") + nama;
+}
+
+// The item editor over a page: a catalog line added (its long name and
+// price with the long values), checked; then a save whose answer is lost,
+// so the editor shows its longest error.
+inline void editorItem(Panggung& p, const QByteArray& pathSimpan)
+{
+    p.periksa(QStringLiteral("editor"));
+    auto* cari = p.cari<KotakIsian>(QStringLiteral("cari-item"));
+    [&] { QVERIFY(cari); }();
+    if (!cari)
+        return;
+    QTest::mouseClick(cari->editor(), Qt::LeftButton);
+    QTest::keyClicks(cari->editor(), QStringLiteral("busi"));
+    [&] { QVERIFY(p.cari(QStringLiteral("hasil-0"))); }();
+    QTest::keyClick(cari->editor(), Qt::Key_Down);
+    QTest::keyClick(cari->editor(), Qt::Key_Return);
+    p.tunggu(200);
+    p.periksa(QStringLiteral("item katalog"));
+    p.server->skrip("PUT", pathSimpan, fake::Balasan::terputus());
+    p.klik(QStringLiteral("item-simpan"));
+    Teks* galat = p.cari<Teks>(QStringLiteral("galat-item"));
+    [&] {
+        QVERIFY(galat);
+        QTRY_VERIFY(galat->teks().contains(QStringLiteral("Periksa dulu sebelum mengirim lagi")));
+    }();
+    p.tunggu(200);
 }
 
 inline void formWo(Panggung& p)
@@ -285,6 +338,8 @@ inline QList<Layar> semuaLayar()
                 p.masuk(QStringLiteral("gudang"), QStringLiteral("gudang123"), Menu::stok);
                 p.tunggu(300);
                 p.periksa(QStringLiteral("barang terpilih"));
+                angkaUtuh(p, QStringLiteral("barang terpilih"), QStringLiteral("isianHargaModal"));
+                angkaUtuh(p, QStringLiteral("barang terpilih"), QStringLiteral("isianHargaJual"));
                 klikSegmen(p, QStringLiteral("segmenAdj"), 1);
                 p.klik(QStringLiteral("isianQtyAdj"));
                 p.ketik(QStringLiteral("999"));
@@ -420,6 +475,33 @@ inline QList<Layar> semuaLayar()
                 papan(p, QStringLiteral("WO-2412-0032"));
                 p.klik(QStringLiteral("tautan:Ubah item"));
                 p.dialog();
+                p.tunggu(200);
+                editorItem(p, "/work-orders/2/items");
+            }},
+        {QStringLiteral("estimasi:ubah-item"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::estimasi);
+                auto* page = p.halaman<EstimasiPage>(Menu::estimasi);
+                [&] { QTRY_VERIFY(page && page->state()->detail()); }();
+                if (!page || !page->state()->detail())
+                    return;
+                const QByteArray path = "/estimates/" + QByteArray::number(page->state()->detail()->id) + "/items";
+                p.klik(QStringLiteral("estimasi-ubah-item"));
+                p.dialog();
+                p.tunggu(200);
+                editorItem(p, path);
+            }},
+        {QStringLiteral("booking:ubah-jadwal"),
+            [](Panggung& p) {
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::booking);
+                p.tunggu(300);
+                p.klik(QStringLiteral("aksi:Ubah jadwal"));
+                Teks* tetap = p.cari<Teks>(QStringLiteral("kendaraanTetap"));
+                // The second sentence on a line of its own, however wide.
+                [&] {
+                    QVERIFY(tetap);
+                    QVERIFY(tetap->heightForWidth(4000) >= 2 * std::floor(Teks::tinggiBaris(tetap->gaya())));
+                }();
                 p.tunggu(200);
             }},
         {QStringLiteral("wo:form-baru"),
@@ -753,6 +835,7 @@ inline QList<Layar> semuaLayar()
                 pilih("partial");
                 [&] { QTRY_VERIFY(s->akun() && !s->akun()->isEmpty()); }();
                 p.periksa(QStringLiteral("sebagian"));
+                angkaUtuh(p, QStringLiteral("sebagian"), QStringLiteral("nominalBayarPo"));
                 // An ordered one with its cancel button armed.
                 pilih("pending");
                 p.klik(QStringLiteral("tombolHapusBatalPo"));
@@ -825,9 +908,12 @@ inline QList<Layar> semuaLayar()
                         if (b.stok)
                             b.stok = 999'000'000;
                     }
+                if (p.panjang)
+                    f.ongkir = BatasAngka::maksUang;
                 s->poBaru(f);
                 s->simpanForm(false);
                 p.tunggu();
+                angkaUtuh(p, QStringLiteral("akhir"), QStringLiteral("ongkirFormPo"));
                 // A code beside its stock keeps its share of the line.
                 int berdua = 0;
                 for (Teks* kode : p.jendela->findChildren<Teks*>(QStringLiteral("meta"))) {
@@ -886,9 +972,11 @@ inline QList<Layar> semuaLayar()
                     }
                 [&] { QTRY_VERIFY(s->formTerbuka()); }();
                 s->form()->tambahBerkas(QStringLiteral("nota-bengkel-maret-2025-halaman-2.pdf"), QByteArray(10, 'x'));
-                s->form()->aturOngkir(QStringLiteral("15000"));
+                s->form()->aturOngkir(p.panjang ? format::angka(BatasAngka::maksUang) : QStringLiteral("15000"));
                 s->form()->aturPembulatan(QStringLiteral("500"));
                 p.periksa(QStringLiteral("ubah draf"));
+                for (const char* nama : {"hargaBelanja", "isianOngkir"})
+                    angkaUtuh(p, QStringLiteral("ubah draf"), QString::fromLatin1(nama));
                 // A blank form refused, out of pocket.
                 p.tekan(Qt::Key_F4);
                 s->form()->aturSumber(QStringLiteral("pribadi"));

@@ -5,10 +5,11 @@
 // labels), measures the texts of Qt's own widgets against their room, and
 // follows every text and control up its parents to see that none of them
 // clips it (a scroll area clips only in a direction it cannot scroll). A
-// field without the focus shows the start of a text too long for it, whole
-// in its tooltip; the rows of an open drop-down list too long for it carry
-// their whole text as their tooltip. Widgets of one row or column never lie
-// over each other.
+// field without the focus shows the start of a text too long for it with
+// "…" at its end, whole in its tooltip; the rows of an open drop-down list
+// too long for it carry their whole text as their tooltip. Widgets of one
+// row or column never lie over each other.
+#include "widgets/isian.h"
 #include "widgets/paragraf.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
@@ -146,15 +147,18 @@ inline QString ukurTeks(const QWidget* w)
         const QRect isi = e->style()->subElementRect(QStyle::SE_LineEditContents, &opsi, e) - e->textMargins();
         const int ada = isi.width() - 4; // Qt keeps 2 px at each side
         // A text too long for a field it does not have the focus of shows
-        // its start, and whole in its tooltip.
+        // its start with "…" at its end, and whole in its tooltip.
         if (!e->text().isEmpty()) {
             const double perlu = QFontMetricsF(e->font()).horizontalAdvance(e->text());
             if (e->hasFocus() || e->echoMode() != QLineEdit::Normal || perlu <= ada + 0.5)
                 return {};
             if (e->cursorPosition() != 0)
                 return QStringLiteral("shows its end, %1 px of %2").arg(ada).arg(std::ceil(perlu));
-            return e->toolTip() != e->text()
-                ? QStringLiteral("no tooltip, %1 px of %2").arg(ada).arg(std::ceil(perlu))
+            if (e->toolTip() != e->text())
+                return QStringLiteral("no tooltip, %1 px of %2").arg(ada).arg(std::ceil(perlu));
+            const auto* kotak = qobject_cast<const KotakIsian*>(e->parentWidget());
+            return !kotak || !kotak->elipsisTampil()
+                ? QStringLiteral("no \"…\", %1 px of %2").arg(ada).arg(std::ceil(perlu))
                 : QString();
         }
         // Qt cuts a hint too long for the field with an ellipsis.

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 class TstPoTerima : public QObject, uji::LayananSampel {
@@ -185,6 +186,11 @@ private Q_SLOTS:
         ketik(QStringLiteral("qtyTerima:1"), QString(20, u'9'));
         QCOMPARE(editor(QStringLiteral("qtyTerima:1"))->text(), QStringLiteral("999999"));
         QCOMPARE(s()->qtyTerima().value(1), QStringLiteral("999999"));
+        // The typed total with its thousands marks.
+        QTRY_VERIFY2(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3})+ unit akan masuk stok$"))
+                         .match(teksDi(QStringLiteral("catatanTerima")))
+                         .hasMatch(),
+                     qPrintable(teksDi(QStringLiteral("catatanTerima"))));
         klik(QStringLiteral("tombolSimpanPenerimaan"));
         QTRY_COMPARE(teksDi(QStringLiteral("galatAksiPo")),
                      QStringLiteral("Jumlah terima melebihi sisa pesanan"));

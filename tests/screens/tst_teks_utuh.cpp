@@ -5,6 +5,7 @@
 // and the check itself, on small windows that cut a text or hide a control
 // in each way it looks for. The long pass leaves a picture of every checked
 // step in tangkapan/ beside the program for review.
+#include "widgets/isian.h"
 #include "widgets/label.h"
 #include "widgets/ringkas.h"
 #include "widgets/sorot.h"
@@ -18,8 +19,9 @@
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
-#include <QPainter>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -138,6 +140,24 @@ const QList<Contoh>& contoh()
              return dalam(l, 90);
          },
          0},
+        // A field shows the start of a text too long for it, "…" at its
+        // end and the whole in its tooltip (while it has no focus: these
+        // take none, so that the shown window gives them none).
+        {"field cut with its \"…\" and tooltip",
+         [] {
+             return dalam(
+                 new Isian({.teks = QStringLiteral("999.999.999.999"), .rata = Qt::AlignRight, .aktif = false}), 70);
+         },
+         0},
+        {"field cut without its \"…\"",
+         [] {
+             auto* e = new QLineEdit(QStringLiteral("999.999.999.999"));
+             e->setCursorPosition(0);
+             e->setToolTip(e->text());
+             e->setFocusPolicy(Qt::NoFocus);
+             return dalam(e, 70);
+         },
+         1},
         {"code cut, whole in its tooltip", [] { return daftarContoh(kodePanjang, 78, false, 26); }, 0},
         {"code cut in a text widget, whole in its tooltip", [] { return barisTeksTip(); }, 0},
         {"name over two lines of a row", [] { return daftarContoh(panjang, 200, true, 32); }, 0},

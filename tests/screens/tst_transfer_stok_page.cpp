@@ -188,6 +188,9 @@ private Q_SLOTS:
         QTest::keyClicks(qty, QString(20, u'9'));
         QCOMPARE(qty->text(), QStringLiteral("999999"));
         QCOMPARE(s()->form()->baris.first().qty, 999999);
+        // The count of the header with its thousands marks.
+        QCOMPARE(qobject_cast<Teks*>(w(QStringLiteral("ringkasanForm")))->teks(),
+                 QStringLiteral("2 jenis · 1.000.000 unit"));
         QTest::keyClick(qty, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(qty, QStringLiteral("3"));
         QCOMPARE(s()->form()->baris.first().qty, 3);

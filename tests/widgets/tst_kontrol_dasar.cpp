@@ -4,11 +4,12 @@
 #include "uji.h"
 
 #include "theme/pilihan_tema.h"
+#include "ui_state/kilasan.h"
+#include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/garis_putus.h"
 #include "widgets/info.h"
 #include "widgets/isian.h"
-#include "ui_state/kilasan.h"
 #include "widgets/kbd.h"
 #include "widgets/lencana.h"
 #include "widgets/paginasi.h"
@@ -228,6 +229,66 @@ private slots:
         QCOMPARE(f->teks(), QStringLiteral("12.500"));
         auto* e = static_cast<QLineEdit*>(f->editor());
         QCOMPARE(e->cursorPosition(), 6);
+    }
+
+    // A text too long for the field shows its start with "…" at its end
+    // and whole in its tooltip while the field has no focus; a click gives
+    // the whole text to edit, leaving by Tab brings the "…" back.
+    void isianPanjangBerelipsis()
+    {
+        const QString panjang = QStringLiteral("999.999.999.999");
+        auto* f =
+            _jendela.pasang(new Isian({.teks = panjang, .gaya = kit::mono(12), .rata = Qt::AlignRight}), 70);
+        auto* lain = _jendela.pasang(new Isian({}), 200);
+        lain->move(20, 80);
+        auto* e = static_cast<QLineEdit*>(f->editor());
+        QVERIFY(f->terpotong());
+        QVERIFY(f->elipsisTampil());
+        QCOMPARE(e->cursorPosition(), 0);
+        QCOMPARE(e->toolTip(), panjang);
+        // The "…" sits over the right end of the text's room, in the box.
+        const QList<QWidget*> anak = e->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(anak.size(), 1);
+        QWidget* elipsis = anak.first();
+        QVERIFY(elipsis->isVisible());
+        QVERIFY(elipsis->geometry().right() < e->width() && elipsis->x() > e->width() / 2);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(10, e->height() / 2));
+        QTRY_VERIFY(f->punyaFokus());
+        QVERIFY(!f->elipsisTampil());
+        QTest::keyClick(e, Qt::Key_Tab);
+        QTRY_VERIFY(lain->punyaFokus());
+        QTRY_VERIFY(f->elipsisTampil());
+        QTRY_COMPARE(e->cursorPosition(), 0);
+        // A text that fits shows no "…".
+        f->aturTeks(QStringLiteral("12.500"));
+        QVERIFY(!f->elipsisTampil());
+        QCOMPARE(e->toolTip(), QString());
+    }
+
+    // An amount field shows the largest amount whole where its row has the
+    // room, whatever the stretch of the fields beside it.
+    void isianUangSelebarJumlahTerbesar()
+    {
+        auto* baris = new QWidget;
+        auto* l = new QHBoxLayout(baris);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* nama = new Isian({});
+        l->addWidget(nama, 4);
+        auto* uang = new Isian({.teks = format::angka(BatasAngka::maksUang),
+                                .gaya = kit::mono(12),
+                                .rata = Qt::AlignRight,
+                                .uang = true});
+        l->addWidget(uang, 1);
+        _jendela.pasang(baris, 420);
+        QVERIFY(nama->width() > 100);
+        QVERIFY2(!uang->terpotong(), qPrintable(QString::number(uang->width())));
+        QVERIFY(!uang->elipsisTampil());
+        auto* rp = Isian::jumlahRupiah();
+        rp->aturJumlahRupiah(BatasAngka::maksUang, {}, false);
+        _jendela.pasang(rp);
+        rp->resize(rp->minimumWidth(), rp->height());
+        QApplication::processEvents();
+        QVERIFY(!rp->terpotong());
     }
 
     void kotakIsianEnterDanBanyakBaris()

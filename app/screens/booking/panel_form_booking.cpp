@@ -215,6 +215,8 @@ void PanelFormBooking::_bangun()
                 b.pelanggan + u'\n' +
                 QStringLiteral("Kendaraan dan pelanggan tidak bisa diganti; buat booking baru bila salah."),
             kit::t(11.5, 400, kit::rgba(warna::teksNetral)));
+        // A long name wraps; the second sentence keeps its own line.
+        teks->aturBarisMaks(0);
         teks->setObjectName(QStringLiteral("kendaraanTetap"));
         lb->addWidget(kotakWarna(kit::rgba(warna::hover), std::nullopt, teks));
     }

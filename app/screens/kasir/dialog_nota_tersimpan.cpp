@@ -328,8 +328,8 @@ void IsiNotaTersimpan::_segarkan()
         auto* jamW = ringkas::tx(nota_tersimpan::jam(d.diubah, sekarang), kit::mono(11));
         jamW->setObjectName(QStringLiteral("jamDraf"));
         kolomLebar(l, ringkas::tx2(d.judul(), kit::t(12, 600)), jamW, plg,
-            ringkas::txKanan(QString::number(d.jumlahItem), kit::t(11.5)),
-            ringkas::txKanan(format::angka(d.total), kit::mono(11.5, 700)));
+                   ringkas::txKanan(format::angka(d.jumlahItem), kit::t(11.5)),
+                   ringkas::txKanan(format::angka(d.total), kit::mono(11.5, 700)));
         _daftar->addWidget(row);
         if (dipilih)
             barisPilih = row;

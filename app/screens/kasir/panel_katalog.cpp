@@ -58,10 +58,10 @@ protected:
 QString teksStok(const ItemKatalog& it)
 {
     if (it.paket)
-        return QString::number(it.jumlahItem) + QStringLiteral(" item");
+        return format::angka(it.jumlahItem) + QStringLiteral(" item");
     if (!it.stok)
         return QStringLiteral("—");
-    return QString::number(*it.tersedia());
+    return format::angka(*it.tersedia());
 }
 
 QRgb warnaStokKatalog(const ItemKatalog& it)

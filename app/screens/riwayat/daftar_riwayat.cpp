@@ -95,7 +95,7 @@ void DelegasiRiwayat::lukisBaris(QPainter& p, const QStyleOptionViewItem& o, con
         Teks::lukis(p, k[4], *n.kodeWo, kit::mono(11, 400, kit::rgba(warna::teksInfo)), Qt::AlignLeft);
     else
         Teks::lukis(p, k[4], QStringLiteral("Kasir"), kit::t(11.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft);
-    Teks::lukis(p, k[5], QString::number(n.item.size()), kit::mono(11), Qt::AlignRight);
+    Teks::lukis(p, k[5], format::angka(n.item.size()), kit::mono(11), Qt::AlignRight);
     Teks::lukisBungkus(p, k[6], n.teksMetode(), biasa, Qt::AlignLeft);
     kit::Gaya total = kit::mono(11, 700);
     total.font.setStrikeOut(n.batal);

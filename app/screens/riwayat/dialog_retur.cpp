@@ -151,7 +151,7 @@ public:
         _panah->kunci(_indeks).pasang(this);
         _nama->aturTeks(isi.second.nama);
         _stok->aturTeks(QStringLiteral("stok ") +
-                        QString::number(isi.second.stok.value_or(0) - isi.second.dipesan));
+                        format::angka(isi.second.stok.value_or(0) - isi.second.dipesan));
         _harga->aturTeks(format::angka(isi.second.harga));
     }
 

@@ -136,7 +136,8 @@ QWidget* IsiInfoPelanggan::_kartu()
 
     const auto atauStrip = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("—") : t.trimmed(); };
     const QString hp = telepon::hpTampil(p.telepon);
-    auto* jumlahKend = new SelInfo(QStringLiteral("Kendaraan"), QString::number(_s->kendaraan().size()) + QStringLiteral(" unit"));
+    auto* jumlahKend = new SelInfo(QStringLiteral("Kendaraan"),
+                                   format::angka(_s->kendaraan().size()) + QStringLiteral(" unit"));
     jumlahKend->setObjectName(QStringLiteral("info-jumlah-kendaraan"));
     l->addWidget(new KisiInfo(3,
         {new SelInfo(QStringLiteral("No. HP"), hp.isEmpty() ? QStringLiteral("—") : hp, kit::mono(12)),

@@ -211,11 +211,13 @@ QWidget* PanelDetailPart::_bangunData()
     _hargaModal = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.hargaModal = t; }),
                              .gaya = kit::mono(12),
                              .rata = Qt::AlignRight,
+                             .uang = true,
                              .formatter = ribuan});
     _hargaModal->setObjectName(QStringLiteral("isianHargaModal"));
     _hargaJual = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.hargaJual = t; }),
                             .gaya = kit::mono(12),
                             .rata = Qt::AlignRight,
+                            .uang = true,
                             .formatter = ribuan});
     _hargaJual->setObjectName(QStringLiteral("isianHargaJual"));
     _margin = ringkas::txKanan(QString(), kit::mono(12, 600));
@@ -319,6 +321,7 @@ void PanelDetailPart::_segarkanForm()
          .gaya = kit::mono(12),
          .rata = Qt::AlignRight,
          .galat = coba && f->hargaJualNol(),
+         .uang = true,
          .formatter = std::vector<PemformatIsian>{&FormatRibuan::terapkan}});
     const qint64 jual = format::digit(f->hargaJual);
     const qint64 modal = format::digit(f->hargaModal);

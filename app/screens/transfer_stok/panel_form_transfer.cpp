@@ -26,9 +26,10 @@
 
 namespace {
 
+// A count of parts, grouped by thousands.
 QString n(qint64 v)
 {
-    return frt::qtyTeks(double(v));
+    return format::angka(v);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "widgets/dialog/overlay.h"
 #include "widgets/dialog/tutup_esc.h"
 #include "widgets/isian.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/kotak_modal.h"
 #include "widgets/lencana.h"
 #include "widgets/panah_fokus.h"
@@ -66,6 +67,16 @@ public:
     BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b);
     int urut() const { return _urut; }
     void atur(const BarisEditorItem& b);
+    // The widths of the price and amount columns, the same on every line.
+    void aturLebarKolom(int harga, int bersih)
+    {
+        _harga->setFixedWidth(harga);
+        _bersih->setFixedWidth(bersih);
+    }
+    static kit::Gaya gayaHarga() { return kit::mono(11.5, 400); }
+    static kit::Gaya gayaBersih() { return kit::mono(11.5, 600); }
+    static constexpr int lebarHargaPaling = 70;
+    static constexpr int lebarBersihPaling = 80;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -81,6 +92,7 @@ private:
     Teks* _catatan;
     QWidget* _selDiskon;
     StepperQtyKetik* _stepper;
+    Teks* _harga;
     Teks* _bersih;
 };
 
@@ -105,8 +117,11 @@ public:
                                                      "hari ini. Jasa per FRT (kelipatan 0,1).")
                                     : QStringLiteral(". Jasa dihitung per FRT (kelipatan 0,1). Diskon baris yang "
                                                      "ada dipertahankan.");
-        kolom->addWidget(new Teks(w.plat + QStringLiteral(" · ") + w.kendaraan + catatan,
-                                  kit::t(est ? 11 : 11.5, 400, kit::rgba(warna::teksLemah)), Qt::AlignLeft, Teks::Mode::lepas));
+        // Cut at the dialog's edge, whole in its tooltip.
+        Teks* sub = ringkas::txRingkasan(w.plat + QStringLiteral(" · ") + w.kendaraan + catatan,
+                                         kit::t(est ? 11 : 11.5, 400, kit::rgba(warna::teksLemah)));
+        sub->setObjectName(QStringLiteral("item-sub"));
+        kolom->addWidget(sub);
 
         _gulir = new QScrollArea;
         _gulir->setObjectName(QStringLiteral("daftar-item"));
@@ -147,8 +162,10 @@ public:
         _panelHasil->hide();
         kolom->addWidget(_panelHasil);
 
-        _galat = ruang_tetap::tahan(
-            new Teks(QString(), kit::t(12, 400, kit::rgba(warna::galat)), Qt::AlignLeft, Teks::Mode::lepas));
+        // A long message (a lost answer) wraps over the lines it needs.
+        _galat = ringkas::tx2(QString(), kit::t(12, 400, kit::rgba(warna::galat)));
+        _galat->aturBarisMaks(0);
+        ruang_tetap::tahan(_galat);
         _galat->setObjectName(QStringLiteral("galat-item"));
         kolom->addWidget(_galat);
 
@@ -230,6 +247,18 @@ private:
                 _baris.append(b);
             }
         }
+        // The price and amount columns as wide as the widest of any line.
+        QStringList harga, bersih;
+        for (const BarisEditorItem& b : daftar) {
+            harga << format::angka(b.harga);
+            bersih << format::angka(b.nilaiBersih());
+        }
+        const int lebarHarga =
+            KolomTumbuh::lebarTerlebar(harga, BarisEditor::gayaHarga(), BarisEditor::lebarHargaPaling);
+        const int lebarBersih =
+            KolomTumbuh::lebarTerlebar(bersih, BarisEditor::gayaBersih(), BarisEditor::lebarBersihPaling);
+        for (BarisEditor* b : std::as_const(_baris))
+            b->aturLebarKolom(lebarHarga, lebarBersih);
         _kosong->setVisible(daftar.isEmpty());
         _aturTinggiDaftar();
         if (_total)
@@ -288,8 +317,10 @@ private:
         nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         b->addWidget(nama, 1);
         if (k.stok && !_state->estimasi())
-            b->addWidget(new Teks(QStringLiteral("stok ") + QString::number(*k.stok - k.dipesan),
-                                  kit::t(11, 400, *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : kit::rgba(warna::teksLemah))));
+            b->addWidget(new Teks(
+                QStringLiteral("stok ") + format::angka(*k.stok - k.dipesan),
+                kit::t(11, 400,
+                       *k.stok - k.dipesan <= 0 ? kit::rgba(warna::galat) : kit::rgba(warna::teksLemah))));
         const QString harga = !k.jasa || k.harga > 0 ? format::angka(k.harga) : QStringLiteral("–");
         b->addWidget(new Teks(harga, kit::mono(11.5, 400), Qt::AlignRight));
         _panah->kunci(i).pasang(s);
@@ -324,16 +355,18 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     baris->addWidget(lencanaItem(b.jasa, isi->state()->estimasi()));
     auto* kiri = new QVBoxLayout;
     kiri->setSpacing(1);
+    // A long name beside wide amounts wraps over the lines it needs.
     _nama = new Teks(b.nama, kit::t(12, 600), Qt::AlignLeft, Teks::Mode::duaBaris);
+    _nama->aturBarisMaks(0);
     _nama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _catatan = new Teks(QString(), kit::t(10.5, 400, kit::rgba(warna::teksLemah)));
     _catatan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     kiri->addWidget(_nama);
     kiri->addWidget(_catatan);
     baris->addLayout(kiri, 1);
-    auto* harga = new Teks(format::angka(b.harga), kit::mono(11.5, 400), Qt::AlignRight);
-    harga->setFixedWidth(70);
-    baris->addWidget(harga);
+    _harga = new Teks(QString(), gayaHarga(), Qt::AlignRight);
+    _harga->setFixedWidth(lebarHargaPaling);
+    baris->addWidget(_harga);
     _selDiskon = new QWidget;
     _selDiskon->setFixedWidth(76);
     _selDiskon->setVisible(!isi->state()->estimasi());
@@ -342,8 +375,8 @@ BarisEditor::BarisEditor(IsiUbahItem* isi, const BarisEditorItem& b) : _isi(isi)
     baris->addWidget(_selDiskon);
     _stepper = new StepperQtyKetik({});
     baris->addWidget(_stepper);
-    _bersih = new Teks(QString(), kit::mono(11.5, 600), Qt::AlignRight);
-    _bersih->setFixedWidth(80);
+    _bersih = new Teks(QString(), gayaBersih(), Qt::AlignRight);
+    _bersih->setFixedWidth(lebarBersihPaling);
     baris->addWidget(_bersih);
     auto* hapus = new TandaHapus([isi, urut = b.urut] { isi->state()->hapus(urut); });
     hapus->setObjectName(QStringLiteral("hapus-") + QString::number(b.urut));
@@ -382,6 +415,7 @@ void BarisEditor::atur(const BarisEditorItem& b)
          // Parts keep a typed decimal mark so that the editor can refuse it.
          .desimal = true,
          .maks = b.qtyAtas()});
+    _harga->aturTeks(format::angka(b.harga));
     _bersih->aturTeks(format::angka(b.nilaiBersih()));
 }
 

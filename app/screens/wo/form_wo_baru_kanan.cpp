@@ -135,7 +135,7 @@ QWidget* FormWoBaru::_ringkasan()
     auto* w = new QWidget;
     auto* k = tataKotak<QVBoxLayout>(w, {}, 4);
     const int jumlah = int(f.jasaDipilih.size() + f.partDipilih.size());
-    auto* n = ringkas::txKanan(QString::number(jumlah) + QStringLiteral(" item"),
+    auto* n = ringkas::txKanan(format::angka(jumlah) + QStringLiteral(" item"),
                                kit::t(11, 400, kit::rgba(warna::sekunder)));
     n->setObjectName(QStringLiteral("jumlahRingkasan"));
     k->addWidget(
@@ -180,8 +180,10 @@ QWidget* FormWoBaru::_ringkasan()
     for (const auto& [id, qty] : f.partDipilih) {
         const NamaHarga* p = _s->katalog().part().cari(id);
         const qint64 nilai = _s->katalog().nilaiPart(id, qty);
-        barisItem(p ? p->nama : QString(), QStringLiteral("×") + QString::number(qty), nilai, false,
-                  [this, pid = id, q = qty] { _s->setQ(pid, -q); }, QStringLiteral("ringkasPart:") + QString::number(id));
+        barisItem(
+            p ? p->nama : QString(), QStringLiteral("×") + format::angka(qty), nilai, false,
+            [this, pid = id, q = qty] { _s->setQ(pid, -q); },
+            QStringLiteral("ringkasPart:") + QString::number(id));
     }
     auto* garis = new QWidget;
     garis->setFixedHeight(1);

@@ -184,7 +184,7 @@ QWidget* FormWoBaru::_tabelPart()
     const kit::Gaya kepala = kit::t(9.5, 700, kit::rgba(warna::sekunder));
     auto* h = isiLatar(new QWidget, kit::rgba(warna::latarPanel));
     auto* hl = tataKotak<QHBoxLayout>(h, {8, 5, 8, 5}, 4);
-    auto* judul = ringkas::tx(QStringLiteral("SPAREPART DIPILIH (") + QString::number(f.partDipilih.size()) +
+    auto* judul = ringkas::tx(QStringLiteral("SPAREPART DIPILIH (") + format::angka(f.partDipilih.size()) +
                                   QStringLiteral(")"),
                               kepala);
     judul->setObjectName(QStringLiteral("judulPartDipilih"));
@@ -231,7 +231,7 @@ QWidget* FormWoBaru::_tabelPart()
         // Name and code cut in a narrow column show whole in the row's
         // tooltip; the stock figure beside the code stays whole.
         const kit::Gaya gayaMeta = kit::mono(10, 400, kit::rgba(warna::sekunder));
-        const QString stok = QStringLiteral("· stok ") + QString::number(_s->katalog().stok(id));
+        const QString stok = QStringLiteral("· stok ") + format::angka(_s->katalog().stok(id));
         nl->addWidget(ringkas::tx2Ringkasan(part.nama, kit::t(12, 500)));
         auto* meta = new QHBoxLayout;
         meta->setSpacing(4);
@@ -357,7 +357,7 @@ QWidget* FormWoBaru::_popupIsi()
         kl->addWidget(ringkas::txLepas(QString::fromUtf8(t), g));
     kl->addStretch(1);
     if (adaKueri) {
-        QString jumlah = QString::number(kandidat.size()) + QStringLiteral(" hasil");
+        QString jumlah = format::angka(kandidat.size()) + QStringLiteral(" hasil");
         if (kandidat.size() > 8)
             jumlah += QStringLiteral(" · tampil 8");
         auto* j = ringkas::txLepas(jumlah, g);
@@ -371,7 +371,7 @@ QWidget* FormWoBaru::_popupIsi()
 void FormWoBaru::_segarkanPopup()
 {
     if (auto* info = qobject_cast<Teks*>(_cariPart->akhiran()))
-        info->aturTeks(QString::number(_s->katalog().part().ukuran()) + QStringLiteral(" item di stok"));
+        info->aturTeks(format::angka(_s->katalog().part().ukuran()) + QStringLiteral(" item di stok"));
     if (_popup->isVisible())
         _tampilPopup(true);
 }

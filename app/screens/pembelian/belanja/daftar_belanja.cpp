@@ -68,7 +68,7 @@ void DelegasiBelanja::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     Teks::lukisBungkus(*p, k[2], format::atauStrip(r.toko), kit::t(11.5, 500), Qt::AlignLeft);
     const auto [isiK, teksK] = warna_belanja::keperluan(r.keperluan);
     Lencana::lukis(*p, k[3], belanja::labelKeperluan(r.keperluan), isiK, teksK);
-    Teks::lukis(*p, k[4], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignCenter);
+    Teks::lukis(*p, k[4], format::angka(r.jumlahItem), kit::mono(11), Qt::AlignCenter);
     Teks::lukisBungkus(*p, k[5], format::atauStrip(r.oleh), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     // The column grows with the widest amount: always whole.
     tip_sel::lukis(*p, k[6], format::angka(r.total), kit::mono(11, 700), Qt::AlignRight);

@@ -78,7 +78,7 @@ public:
         setObjectName(QStringLiteral("barisBarangBelanja"));
         _nama->aturTeks(b.nama);
         _satuan->aturTeks(b.satuan);
-        _qty->aturTeks(QString::number(b.qty));
+        _qty->aturTeks(format::angka(b.qty));
         _harga->aturTeks(format::angka(b.hargaBeli));
         _sub->aturTeks(format::angka(b.qty * b.hargaBeli));
     }

@@ -101,9 +101,13 @@ public:
         _qty = new Isian({.tinggi = 26, .rata = Qt::AlignRight, .angka = true, .maks = stok::jumlahMaks});
         _qty->setObjectName(QStringLiteral("qtyBelanja"));
         _qty->setFixedWidth(46);
-        _harga = new Isian({.tinggi = 26, .petunjuk = QStringLiteral("harga"), .rata = Qt::AlignRight, .angka = true});
+        _harga = new Isian({.tinggi = 26,
+                            .petunjuk = QStringLiteral("harga"),
+                            .gaya = kit::mono(12),
+                            .rata = Qt::AlignRight,
+                            .angka = true,
+                            .uang = true});
         _harga->setObjectName(QStringLiteral("hargaBelanja"));
-        _harga->setFixedWidth(78);
         _jumlah = ringkas::txKanan(QString(), gayaJumlah());
         _jumlah->setFixedWidth(lebarJumlahPaling);
         auto* hapus = new TandaHapus([this] { _s->hapusBaris(_i); });
@@ -138,7 +142,8 @@ public:
                       .gaya = kit::mono(12),
                       .rata = Qt::AlignRight,
                       .galat = tandai && b.harga < 1,
-                      .angka = true});
+                      .angka = true,
+                      .uang = true});
         _jumlah->aturTeks(format::angka(b.jumlah()));
     }
     QList<QWidget*> fokus() const { return {_qty->editor(), _harga->editor()}; }
@@ -356,13 +361,15 @@ QWidget* PanelFormBelanja::_bangunBiaya()
                          .tinggi = 26,
                          .gaya = kit::mono(12),
                          .rata = Qt::AlignRight,
-                         .angka = true});
+                         .angka = true,
+                         .uang = true});
     _ongkir->setObjectName(QStringLiteral("isianOngkir"));
     _pembulatan = new Isian({.saatUbah = [this](const QString& t) { _s->aturPembulatan(t); },
                              .tinggi = 26,
                              .gaya = kit::mono(12),
                              .rata = Qt::AlignRight,
-                             .angka = true});
+                             .angka = true,
+                             .uang = true});
     _pembulatan->setObjectName(QStringLiteral("isianPembulatan"));
     auto* bagian = new QWidget;
     auto* l = tataKotak<QVBoxLayout>(bagian, {}, 6);
@@ -511,13 +518,15 @@ void PanelFormBelanja::_segarkan()
                    .tinggi = 26,
                    .gaya = kit::mono(12),
                    .rata = Qt::AlignRight,
-                   .angka = true});
+                   .angka = true,
+                   .uang = true});
     _pembulatan->atur({.teks = teksAngka(f->pembulatan),
                        .saatUbah = [this](const QString& t) { _s->aturPembulatan(t); },
                        .tinggi = 26,
                        .gaya = kit::mono(12),
                        .rata = Qt::AlignRight,
-                       .angka = true});
+                       .angka = true,
+                       .uang = true});
 
     const bool adaBukti = !f->lampiran.isEmpty() || !f->berkasTunda.isEmpty();
     _judulBukti->aturTeks(adaBukti ? QStringLiteral("Bukti nota")

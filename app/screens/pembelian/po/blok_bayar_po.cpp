@@ -153,7 +153,7 @@ BlokBayarPo::BlokBayarPo(PoViewState* s, QWidget* parent) : QWidget(parent), _s(
     auto* li = tataKotak<QVBoxLayout>(_isiForm, {}, 4);
     _akun = new Pilih<qint64>({});
     _akun->setObjectName(QStringLiteral("pilihAkunBayarPo"));
-    _nominal = new Isian({.rata = Qt::AlignRight, .angka = true});
+    _nominal = new Isian({.gaya = kit::mono(12, 700), .rata = Qt::AlignRight, .angka = true, .uang = true});
     _nominal->setObjectName(QStringLiteral("nominalBayarPo"));
     _nominal->setFixedWidth(110);
     _bayar = new Tbl({.label = QStringLiteral("Bayar"), .gaya = GayaTombol::gelap, .tinggi = 26});
@@ -260,7 +260,8 @@ void BlokBayarPo::_segarkanForm()
                     .saatUbah = [s](const QString& t) { s->aturNominal(t); },
                     .gaya = kit::mono(12, 700),
                     .rata = Qt::AlignRight,
-                    .angka = true});
+                    .angka = true,
+                    .uang = true});
     const bool redup = _s->membayar() || _s->memproses() || _s->jumlahBayar(d) <= 0;
     const DetailPo rekaman = d;
     _bayar->aturBilaBerubah({.label = QStringLiteral("Bayar"),

@@ -5,6 +5,7 @@
 #include "screens/pembelian/po/po_view_state.h"
 #include "screens/pembelian/sel_pembelian.h"
 #include "theme/warna_tetap.h"
+#include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/isian.h"
@@ -71,9 +72,9 @@ public:
         setObjectName(QStringLiteral("barisTerimaPo"));
         _qty->setObjectName(QStringLiteral("qtyTerima:") + QString::number(b.idPart));
         _nama->aturTeks(b.nama);
-        _meta->aturTeks(b.sku + QStringLiteral(" · sisa ") + QString::number(b.sisa) + u' ' + b.satuan);
-        _pesan->aturTeks(QString::number(b.qty));
-        _sudah->aturTeks(QString::number(b.diterima));
+        _meta->aturTeks(b.sku + QStringLiteral(" · sisa ") + format::angka(b.sisa) + u' ' + b.satuan);
+        _pesan->aturTeks(format::angka(b.qty));
+        _sudah->aturTeks(format::angka(b.diterima));
         PoViewState* s = i.s;
         const qint64 id = b.idPart;
         _qty->atur({.teks = i.teks,
@@ -202,7 +203,7 @@ void BlokTerimaPo::_segarkan()
         _noSj->aturTeks(_s->noSj());
     const terima_po::Ringkas r = terima_po::ringkas(_d->baris, k);
     _catatan->aturTeks(r.total < 1 ? QStringLiteral("Isi jumlah yang datang")
-                                   : QString::number(r.total) + QStringLiteral(" unit akan masuk stok"));
+                                   : format::angka(r.total) + QStringLiteral(" unit akan masuk stok"));
     _selisih->setVisible(r.kurang);
     PoViewState* s = _s;
     _tindak->atur({.nilai = _s->tindakSelisih(),

@@ -103,7 +103,7 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     const auto k = grid::selKolom(kolom(), kit::jarakKolomRapat, kit::padBaris, rect);
     tip_sel::lukis(*p, k[0], r.kode, kit::mono(11, 600), Qt::AlignLeft);
     Teks::lukis(*p, k[1], format::tglRingkas(r.dibuat), kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-    QString meta = QString::number(r.jumlahItem) + QStringLiteral(" item");
+    QString meta = format::angka(r.jumlahItem) + QStringLiteral(" item");
     if (!r.oleh.isEmpty())
         meta += QStringLiteral(" · ") + r.oleh;
     const QRect nama(k[2].left(), k[2].top() + 3, k[2].width(), k[2].height() / 2 - 1);
@@ -113,7 +113,7 @@ void DelegasiPo::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelI
     tip_sel::lukis(*p, nama, r.pemasok.isEmpty() ? QStringLiteral("(belum ada supplier)") : r.pemasok,
                    kit::t(11.5, 500), Qt::AlignLeft);
     tip_sel::lukis(*p, bawah, meta, kit::t(10, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
-    Teks::lukis(*p, k[3], QString::number(r.jumlahItem), kit::mono(11), Qt::AlignRight);
+    Teks::lukis(*p, k[3], format::angka(r.jumlahItem), kit::mono(11), Qt::AlignRight);
     // The total and payment columns grow with the widest amount: always whole.
     tip_sel::lukis(*p, k[4], format::angka(r.totalAkhir), gayaTotalPo(batal), Qt::AlignRight);
     lukisBayar(*p, k[5], r, *_s);

@@ -95,14 +95,14 @@ public:
         _meta->aturTeks(b.sku + QStringLiteral(" · ") + b.satuan);
         if (pesan) {
             // The figure stays with its unit when the cell wraps.
-            _qty->aturTeks(tanpa_putus::teks(QString::number(b.qty) + u' ' + b.satuan));
+            _qty->aturTeks(tanpa_putus::teks(format::angka(b.qty) + u' ' + b.satuan));
             _qty->aturGaya(kit::mono(11, 600, kit::rgba(warna::teksRedup)));
         } else {
             const QRgb w = b.diterima >= b.qty ? warna::sukses
                 : b.diterima >= 1              ? warna::peringatan
                                                : warna::samar;
-            _qty->aturTeks(tanpa_putus::teks(QString::number(b.diterima) + u'/' + QString::number(b.qty) +
-                                             u' ' + b.satuan));
+            _qty->aturTeks(
+                tanpa_putus::teks(format::angka(b.diterima) + u'/' + format::angka(b.qty) + u' ' + b.satuan));
             _qty->aturGaya(kit::mono(11, 600, kit::rgba(w)));
         }
         _harga->aturTeks(format::angka(b.hargaBeli));

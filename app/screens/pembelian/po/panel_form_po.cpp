@@ -294,6 +294,7 @@ QWidget* PanelFormPo::_barisIsianKanan(const QString& label, Isian* isian)
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {0, 1, 0, 1}, 8);
     l->addWidget(ringkas::tx(label, kit::t(12, 400, kit::rgba(warna::sekunder))), 1);
+    // An amount box grows past this to the largest amount (Isian::uang).
     isian->setFixedSize(110, 26);
     l->addWidget(isian);
     return w;
@@ -317,7 +318,7 @@ QWidget* PanelFormPo::_bangunRingkasan()
     _diskon = new Isian({.rata = Qt::AlignRight});
     _diskon->setObjectName(QStringLiteral("diskonFormPo"));
     l->addWidget(_barisIsianKanan(QStringLiteral("Diskon supplier (%)"), _diskon));
-    _ongkir = new Isian({.rata = Qt::AlignRight, .angka = true});
+    _ongkir = new Isian({.gaya = kit::mono(12), .rata = Qt::AlignRight, .angka = true, .uang = true});
     _ongkir->setObjectName(QStringLiteral("ongkirFormPo"));
     l->addWidget(_barisIsianKanan(QStringLiteral("Ongkos kirim"), _ongkir));
     _labelPpn = ringkas::txLepas(QString(), kit::t(12));
@@ -422,7 +423,8 @@ void PanelFormPo::_segarkanRingkasan()
          .saatUbah = [s](const QString& t) { s->ubahForm([&t](FormPo& x) { x.ongkir = format::digit(t); }); },
          .gaya = kit::mono(12),
          .rata = Qt::AlignRight,
-         .angka = true});
+         .angka = true,
+         .uang = true});
     _labelPpn->aturTeks(QStringLiteral("PPN ") + format::persenTeks(f.pajak > 0 ? f.pajak : 11) +
                         QStringLiteral(" (faktur pajak)"));
     _ppn->atur(f.pajak > 0);

@@ -43,7 +43,7 @@ ItemCari<PemasokRuvo> itemPemasok(const PemasokRuvo& p)
 ItemCari<BarangBeli> itemBarang(const BarangBeli& b)
 {
     QString sub =
-        b.sku + QStringLiteral(" · stok ") + QString::number(b.stok) + u'/' + QString::number(b.stokMin);
+        b.sku + QStringLiteral(" · stok ") + format::angka(b.stok) + u'/' + format::angka(b.stokMin);
     if (b.menipis())
         sub += QStringLiteral(" ⚠");
     if (b.pemasokTerakhir)

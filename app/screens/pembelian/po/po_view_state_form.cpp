@@ -58,7 +58,7 @@ QString kirimanForm(const FormPo& f, bool kirim)
         s += u' ' + f.kode;
     if (f.pemasok)
         s += QStringLiteral(" ke ") + f.pemasok->nama;
-    return s + QStringLiteral(" (") + QString::number(f.baris.size()) + QStringLiteral(" barang, ") +
+    return s + QStringLiteral(" (") + format::angka(f.baris.size()) + QStringLiteral(" barang, ") +
         format::rp(f.hitung().total) + u')';
 }
 
@@ -311,5 +311,5 @@ QCoro::Task<void> PoViewState::saran()
     poBaru(std::move(f));
     _kilasan->kilas(QStringLiteral("Draft PO") +
                     (pemasok ? QStringLiteral(" ke ") + pemasok->nama : QString()) + QStringLiteral(" · ") +
-                    QString::number(jumlah) + QStringLiteral(" barang di bawah minimum"));
+                    format::angka(jumlah) + QStringLiteral(" barang di bawah minimum"));
 }

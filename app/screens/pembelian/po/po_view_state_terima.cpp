@@ -8,6 +8,7 @@
 #include "services/pembelian_api_terima.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/format.h"
 #include "utils/format_isian.h"
 
 #include <QPointer>
@@ -98,7 +99,7 @@ QCoro::Task<void> PoViewState::simpanTerima()
         if (gagal) {
             _galatAksi = galat_halaman::teks(gagal);
         } else {
-            _kilasan->kilas(QStringLiteral("Stok bertambah ") + QString::number(jumlah) +
+            _kilasan->kilas(QStringLiteral("Stok bertambah ") + format::angka(jumlah) +
                             QStringLiteral(" unit dari ") + kode);
             _reset();
         }
@@ -111,7 +112,7 @@ QCoro::Task<void> PoViewState::simpanTerima()
         // The order with its received counts, after the receipt and after
         // a lost answer.
         .tanpaId = _tanpaId(d,
-                            QStringLiteral("Penerimaan ") + QString::number(cek.jumlah) +
+                            QStringLiteral("Penerimaan ") + format::angka(cek.jumlah) +
                                 QStringLiteral(" unit dari ") + d.kode,
                             [this] { return segarkan(); })};
     const QPointer<PoViewState> diri(this);
