@@ -133,6 +133,25 @@ public:
     // The question before a resend, when one shows.
     static Paragraf* pertanyaan() { return uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi")); }
 
+    // Opens the row's page ready for the press (see Jalur::buka).
+    void siapkan(Jalur& j)
+    {
+        j.buka();
+        if (QTest::currentTestFailed())
+            return;
+        if (j.sesudahBuka)
+            j.sesudahBuka(j);
+        QVERIFY(uji::tungguMenganggur());
+    }
+    // The service stores the row's next write and drops its answer once.
+    void putusSekali(const Jalur& j)
+    {
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan(j.method + ':' + j.path, putus);
+    }
+
     // The lost-answer check of one write: stored and answer dropped once;
     // the page's line and screen; the retry asks (or, with a request id,
     // goes again without asking) and one record stays.
@@ -142,17 +161,11 @@ public:
             j.ujiKhusus();
             return;
         }
-        j.buka();
+        siapkan(j);
         if (QTest::currentTestFailed())
             return;
-        if (j.sesudahBuka)
-            j.sesudahBuka(j);
-        QVERIFY(uji::tungguMenganggur());
         const QPoint titik = ambilTempat(j);
-        server->bersihkanLog();
-        fake::Gangguan putus = fake::Gangguan::terputus();
-        putus.kali = 1;
-        server->gangguan(j.method + ':' + j.path, putus);
+        putusSekali(j);
         j.kirim();
         if (j.adaIdPermintaan) {
             // Sent again with the same id: the service keeps one record.
@@ -274,20 +287,14 @@ public:
     // the drop, shown and selected with what was stored) holds, written once.
     void tempatSama(Jalur j)
     {
-        j.buka();
+        siapkan(j);
         if (QTest::currentTestFailed())
             return;
-        if (j.sesudahBuka)
-            j.sesudahBuka(j);
-        QVERIFY(uji::tungguMenganggur());
         QVERIFY2(!j.tempat.isEmpty(), j.kiriman.toUtf8().constData());
         const QPoint titik = ambilTempat(j);
         if (QTest::currentTestFailed())
             return;
-        server->bersihkanLog();
-        fake::Gangguan putus = fake::Gangguan::terputus();
-        putus.kali = 1;
-        server->gangguan(j.method + ':' + j.path, putus);
+        putusSekali(j);
         j.kirim();
         if (j.pesan)
             QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(j.pesan()));

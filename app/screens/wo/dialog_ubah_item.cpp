@@ -33,6 +33,7 @@ namespace {
 
 // The line list shows this much before it scrolls.
 constexpr int tinggiDaftarMaks = 280;
+constexpr int tinggiDaftarMin = 64;
 
 QString kunciDiskon(const BarisEditorItem& b)
 {
@@ -276,14 +277,18 @@ private:
                        .mati = !_state->bisaSimpan()});
     }
 
-    // The list grows with its lines up to tinggiDaftarMaks, then scrolls.
+    // The list grows with its lines up to tinggiDaftarMaks, then scrolls;
+    // in a low window it gives up room to the lines below it (a long
+    // message) down to tinggiDaftarMin, instead of lying over them.
     void _aturTinggiDaftar()
     {
         QWidget* dalam = _gulir->widget();
         const int lebar = _gulir->viewport()->width();
         const int isi = dalam->hasHeightForWidth() && lebar > 0 ? dalam->heightForWidth(lebar)
                                                                 : dalam->sizeHint().height();
-        _gulir->setFixedHeight(std::min(tinggiDaftarMaks, isi));
+        const int tinggi = std::min(tinggiDaftarMaks, isi);
+        _gulir->setMinimumHeight(std::min(tinggiDaftarMin, tinggi));
+        _gulir->setMaximumHeight(tinggi);
     }
 
     void resizeEvent(QResizeEvent* e) override
