@@ -23,7 +23,7 @@ void lukisKepala(QPainter& p, const QRect& r, const KepalaHari& k, const QString
     const double lebarHari = Teks::lebarTeks(hari, tebal);
     Teks::lukis(p, QRectF(isi.left(), isi.top(), lebarHari + 2, isi.height()), hari, tebal, Qt::AlignLeft);
     Teks::lukis(p, QRectF(isi.left() + lebarHari + 10, isi.top(), 120, isi.height()),
-                QString::number(k.jumlah) + u' ' + satuan, kit::t(11, 400, kit::rgba(warna::sekunder)),
+                format::angka(k.jumlah) + u' ' + satuan, kit::t(11, 400, kit::rgba(warna::sekunder)),
                 Qt::AlignLeft);
     Teks::lukis(p, isi, QStringLiteral("Rp ") + format::angka(k.nilai),
                 kit::mono(11, 700, kit::rgba(warna::teksNetral)), Qt::AlignRight);

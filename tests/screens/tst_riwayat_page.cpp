@@ -461,7 +461,7 @@ private Q_SLOTS:
     }
 
     // The summary tiles are one fixed set: another period sets their values
-    // in place, each tile still as wide as its value.
+    // in place, each tile still as wide as its value once the row is laid out.
     void ubinDiTempat()
     {
         buka(10);
@@ -472,7 +472,7 @@ private Q_SLOTS:
             ubin << w(n);
         const auto nilai = [&] {
             const RingkasanRiwayat& r = s()->ringkasan();
-            return QStringList{QString::number(r.lunas), format::rp(r.omzet), format::rp(s()->rataRataNota()),
+            return QStringList{format::angka(r.lunas), format::rp(r.omzet), format::rp(s()->rataRataNota()),
                                format::rp(s()->piutangHalaman())};
         };
         const auto periksa = [&] {
@@ -481,7 +481,9 @@ private Q_SLOTS:
                 QCOMPARE(w(nama[i]), ubin[i]);
                 Teks* t = ubin[i]->findChildren<Teks*>().last();
                 QCOMPARE(t->teks(), harap[i]);
-                QVERIFY(ubin[i]->width() >= Teks::lebarTeks(harap[i], t->gaya()));
+                // The row lays out again after the new values (a tile asks
+                // for its figure's width, and gets it where the row has room).
+                QTRY_VERIFY(ubin[i]->width() >= Teks::lebarTeks(harap[i], t->gaya()));
             }
         };
         periksa();

@@ -8,6 +8,7 @@
 #include "screens/shell/sesi.h"
 #include "theme/warna_tetap.h"
 #include "ui_state/kilasan.h"
+#include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
 #include "widgets/detail_atau_form.h"
@@ -86,16 +87,16 @@ void BookingPage::_segarkanTab()
     std::vector<BarTab::Tab> tab;
     for (const auto& [label, status] : BookingPageState::tabStatus())
         tab.push_back({.p = {.label = label,
-                             .jumlah = QString::number(BookingPageState::hitungTab(status, _s->kpi())),
+                             .jumlah = format::angka(BookingPageState::hitungTab(status, _s->kpi())),
                              .aktif = _s->filterStatus() == status,
                              .saatTekan = [this, status] { _s->aturStatus(status); }}});
     _tab->aturTab(std::move(tab));
     _tab->aturUbin({{.label = QStringLiteral("Terjadwal"),
-                     .nilai = QString::number(_s->kpi().terjadwal),
+                     .nilai = format::angka(_s->kpi().terjadwal),
                      .warna = kit::rgba(warna::teksInfo),
                      .nama = QStringLiteral("statTerjadwal")},
                     {.label = QStringLiteral("Tidak hadir"),
-                     .nilai = QString::number(_s->kpi().tidakHadir),
+                     .nilai = format::angka(_s->kpi().tidakHadir),
                      .warna = kit::rgba(warna::peringatan),
                      .nama = QStringLiteral("statTidakHadir")}});
 }

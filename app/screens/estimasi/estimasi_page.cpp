@@ -98,9 +98,9 @@ void EstimasiPage::_segarkanAtas()
     for (const auto& [label, status] : EstimasiPageState::tabs()) {
         QString jumlah;
         if (status == StatusEstimasi::menunggu)
-            jumlah = QString::number(r.menunggu);
+            jumlah = format::angka(r.menunggu);
         else if (status == StatusEstimasi::disetujui)
-            jumlah = QString::number(r.disetujui);
+            jumlah = format::angka(r.disetujui);
         tab.push_back({.p = {.label = label,
                              .jumlah = jumlah,
                              .aktif = _s->status() == status,
@@ -112,6 +112,6 @@ void EstimasiPage::_segarkanAtas()
                      .warna = kit::rgba(warna::teksInfo),
                      .nama = QStringLiteral("statNilaiBerpotensi")},
                     {.label = QStringLiteral("Total estimasi"),
-                     .nilai = QString::number(r.total),
+                     .nilai = format::angka(r.total),
                      .nama = QStringLiteral("statTotalEstimasi")}});
 }

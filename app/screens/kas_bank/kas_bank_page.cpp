@@ -54,11 +54,11 @@ std::vector<BarTab::Ubin> ubinDari(const KasBankPageState* s)
     if (s->tab() == Tab::transfer && s->halaman()) {
         const HalamanTransfer& h = *s->halaman();
         return {ubin("statTransferBulanIni", QStringLiteral("Transfer bulan ini"),
-                     QString::number(h.jumlahBulanIni)),
+                     format::angka(h.jumlahBulanIni)),
                 ubin("statNilai", QStringLiteral("Nilai"), format::rp(h.nilaiBulanIni)),
                 ubin("statBiayaAdmin", QStringLiteral("Biaya admin"), format::rp(h.biayaBulanIni),
                      kit::rgba(warna::galat)),
-                ubin("statDibatalkan", QStringLiteral("Dibatalkan"), QString::number(h.jumlahBatal))};
+                ubin("statDibatalkan", QStringLiteral("Dibatalkan"), format::angka(h.jumlahBatal))};
     }
     return {};
 }
@@ -160,7 +160,7 @@ void KasBankPage::_segarkanKepala()
                              .aktif = _s->tab() == Tab::mutasi,
                              .saatTekan = [this] { _s->aturTab(Tab::mutasi); }}});
     tab.push_back({.p = {.label = QStringLiteral("Setoran & Transfer"),
-                         .jumlah = _s->halaman() ? QString::number(_s->halaman()->total) : QString(),
+                         .jumlah = _s->halaman() ? format::angka(_s->halaman()->total) : QString(),
                          .aktif = _s->tab() == Tab::transfer,
                          .saatTekan = [this] { _s->aturTab(Tab::transfer); }}});
     _strip->aturTab(std::move(tab));

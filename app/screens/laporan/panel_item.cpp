@@ -144,7 +144,7 @@ void PanelItem::_segarkanTampilan()
     const std::optional<RincianItemLap>& d = _s->dataItem();
     const TotalJenis t = d ? laporan_page::totalJenis(*d, jenis) : TotalJenis{};
     const bool jasa = jenis == QLatin1String("jasa");
-    _info->aturTeks(QString::number(t.item) + QStringLiteral(" item · omzet setelah diskon, tanpa PPN")
+    _info->aturTeks(format::angka(t.item) + QStringLiteral(" item · omzet setelah diskon, tanpa PPN")
         + (jasa ? QStringLiteral(" (jumlah jasa dalam FRT)") : QString()));
     _totalLabel->aturTeks(QStringLiteral("Total ") + (jasa ? QStringLiteral("jasa") : QStringLiteral("sparepart")));
     _totalQty->aturTeks(frt::qtyTeks(t.qty));

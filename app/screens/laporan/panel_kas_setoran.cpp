@@ -66,7 +66,7 @@ void PanelKasSetoran::segarkan()
     const bool terpotong = d->baris.size() < d->total;
     catatan()->setVisible(terpotong);
     if (terpotong)
-        catatan()->aturTeks(QStringLiteral("Menampilkan ") + QString::number(d->baris.size()) +
-                            QStringLiteral(" shift terbaru dari ") + QString::number(d->total) +
+        catatan()->aturTeks(QStringLiteral("Menampilkan ") + format::angka(d->baris.size()) +
+                            QStringLiteral(" shift terbaru dari ") + format::angka(d->total) +
                             QStringLiteral("; persempit periode untuk melihat yang lain."));
 }

@@ -26,7 +26,7 @@ BarisSel PanelMekanik::sel(const MekanikLap& m)
     const laporan_page::Delta d = laporan_page::hitungDelta(double(m.jasa), double(m.jasaLalu));
     return {
         {.teks = m.nama, .warna = m.aktif ? warna::judul : warna::samar, .tebal = 600},
-        {.teks = QString::number(m.wo), .tebal = 700, .mono = true, .kanan = true},
+        {.teks = format::angka(m.wo), .tebal = 700, .mono = true, .kanan = true},
         {.teks = laporan_page::teksJamKerja(m.jamKerja), .mono = true, .kanan = true},
         {.teks = m.jasaPerJam ? format::angka(*m.jasaPerJam) : QStringLiteral("—"),
          .warna = warna::sekunder,
@@ -74,7 +74,7 @@ void PanelMekanik::segarkan()
     kpi(3)->atur({.label = QStringLiteral("Jasa tanpa mekanik"),
                   .nilai = format::rp(d->jasaTanpaMekanik),
                   .sub = QStringLiteral("WO tanpa mekanik"),
-                  .delta = laporan_page::Delta{QString::number(d->woTanpaMekanik), laporan_page::Nada::abu}});
+                  .delta = laporan_page::Delta{format::angka(d->woTanpaMekanik), laporan_page::Nada::abu}});
     _model->isi(laporan_page::mekanikTampil(*d));
     catatan()->aturTeks(
         d->bisaKomisi

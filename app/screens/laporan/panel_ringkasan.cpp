@@ -103,7 +103,7 @@ QWidget* PanelRingkasan::_barisKpi(const RingkasanLap& r)
         total += h.omzet;
     KartuKpi::Isi rata{.label = QStringLiteral("Rata-rata per hari"), .nilai = format::rp(r.rataHarian)};
     if (total != 0) {
-        rata.delta = laporan_page::Delta{QString::number(r.harian.size()), laporan_page::Nada::abu};
+        rata.delta = laporan_page::Delta{format::angka(r.harian.size()), laporan_page::Nada::abu};
         rata.sub = QStringLiteral("hari dalam rentang");
     }
     auto* c = new KartuKpi(rata);
@@ -189,7 +189,7 @@ QWidget* PanelRingkasan::_kartuKanan(const RingkasanLap& r)
     }
     if (p > 0) {
         l->addSpacing(8);
-        auto* catatan = new Paragraf(QStringLiteral("Termasuk PPN dan tempo; ") + QString::number(n) +
+        auto* catatan = new Paragraf(QStringLiteral("Termasuk PPN dan tempo; ") + format::angka(n) +
                                          QStringLiteral(" pembayaran."),
                                      kit::t(11, 400, kit::rgba(warna::samar)));
         l->addWidget(catatan);
@@ -219,7 +219,7 @@ QWidget* PanelRingkasan::_kartuTop(const RingkasanLap& r, const QString& jenis, 
         ++n;
         auto* isi = barisRingkasan(
             {Kol::tetap(14), Kol::fleks(), Kol::tetap(52), Kol::tetap(84)},
-            {ringkas::tx(QString::number(n), kit::mono(11, 400, kit::rgba(warna::samar))),
+            {ringkas::tx(format::angka(n), kit::mono(11, 400, kit::rgba(warna::samar))),
              ringkas::tx(t.nama, kit::t(12)),
              ringkas::txKanan(frt::qtyTeks(t.qty) + QStringLiteral("×"),
                               kit::mono(11, 400, kit::rgba(warna::sekunder))),

@@ -148,17 +148,17 @@ void PanelUmurPiutang::_segarkan()
     if (!d)
         return;
     _kartu[0].nilai->aturTeks(format::rp(d->total));
-    _kartu[0].jumlah->aturTeks(QString::number(laporan_page::jumlahTagihan(*d)) + QStringLiteral(" tagihan"));
+    _kartu[0].jumlah->aturTeks(format::angka(laporan_page::jumlahTagihan(*d)) + QStringLiteral(" tagihan"));
     for (int e = 0; e < 5; ++e) {
         _kartu[e + 1].nilai->aturTeks(format::rp(laporan_page::sisaEmber(*d, e)));
-        _kartu[e + 1].jumlah->aturTeks(QString::number(laporan_page::jumlahEmber(*d, e)) + QStringLiteral(" tagihan"));
+        _kartu[e + 1].jumlah->aturTeks(format::angka(laporan_page::jumlahEmber(*d, e)) + QStringLiteral(" tagihan"));
     }
     _model->isi(d->baris);
     const bool terpotong = d->baris.size() < d->jumlahBaris;
     _terpotong->setVisible(terpotong);
     if (terpotong)
-        _terpotong->aturTeks(QStringLiteral("Menampilkan ") + QString::number(d->baris.size())
-            + QStringLiteral(" tagihan terbesar dari ") + QString::number(d->jumlahBaris) + QLatin1Char('.'));
+        _terpotong->aturTeks(QStringLiteral("Menampilkan ") + format::angka(d->baris.size())
+            + QStringLiteral(" tagihan terbesar dari ") + format::angka(d->jumlahBaris) + QLatin1Char('.'));
     _segarkanEmber();
 }
 
@@ -173,6 +173,6 @@ void PanelUmurPiutang::_segarkanEmber()
     if (!d)
         return;
     _kakiKiri->aturTeks((ember ? laporan_page::labelEmber(*ember) : QStringLiteral("Semua")) + QStringLiteral(" · ")
-        + QString::number(laporan_page::jumlahEmber(*d, ember)) + QStringLiteral(" tagihan"));
+        + format::angka(laporan_page::jumlahEmber(*d, ember)) + QStringLiteral(" tagihan"));
     _kakiKanan->aturTeks(format::rp(laporan_page::sisaKaki(*d, ember)));
 }

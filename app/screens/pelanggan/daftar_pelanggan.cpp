@@ -134,7 +134,7 @@ void DelegasiPelanggan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
             p.setBrush(kit::rgba(warna::titikMenunggu));
             p.drawEllipse(QPointF(x + 2, y + tb / 2), 3.5, 3.5);
         }
-        Teks::lukis(p, k[5], QString::number(c.jumlahKunjungan), gayaMono(), Qt::AlignRight);
+        Teks::lukis(p, k[5], format::angka(c.jumlahKunjungan), gayaMono(), Qt::AlignRight);
         Teks::lukis(p, k[6],
                     c.kunjunganTerakhir ? format::tglPendekTahun(c.kunjunganTerakhir->date())
                                         : QStringLiteral("—"),

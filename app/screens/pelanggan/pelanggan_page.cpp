@@ -150,26 +150,26 @@ void PelangganPage::_segarkanKpi()
     const KpiMaster& kpiPlg = _s->kpiPelanggan();
     const KpiMaster& kpiKend = _s->kpiKendaraan();
     _kpi->aturTab({{.p = {.label = QStringLiteral("Pelanggan"),
-                          .jumlah = QString::number(_s->jumlahTabPelanggan()),
+                          .jumlah = format::angka(_s->jumlahTabPelanggan()),
                           .aktif = plg,
                           .saatTekan = [this] { _s->aturMode(Mode::pelanggan); }},
                     .nama = QStringLiteral("tabPelanggan")},
                    {.p = {.label = QStringLiteral("Kendaraan"),
-                          .jumlah = QString::number(_s->jumlahTabKendaraan()),
+                          .jumlah = format::angka(_s->jumlahTabKendaraan()),
                           .aktif = !plg,
                           .saatTekan = [this] { _s->aturMode(Mode::kendaraan); }},
                     .nama = QStringLiteral("tabKendaraan")}});
     std::vector<BarTab::Ubin> ubin{
-        {.label = QStringLiteral("Pelanggan"), .nilai = QString::number(kpiPlg.total)},
+        {.label = QStringLiteral("Pelanggan"), .nilai = format::angka(kpiPlg.total)},
         {.label = QStringLiteral("Kendaraan"),
-         .nilai = QString::number(plg ? kpiPlg.kendaraan : kpiKend.total)}};
+         .nilai = format::angka(plg ? kpiPlg.kendaraan : kpiKend.total)}};
     if (plg)
         ubin.push_back({.label = QStringLiteral("Total piutang"),
                         .nilai = format::rp(kpiPlg.piutang),
                         .warna = kit::rgba(warna::galat),
                         .saatTekan = [this] { _s->aturSaring(QStringLiteral("Piutang")); }});
     ubin.push_back({.label = QStringLiteral("Servis jatuh tempo"),
-                    .nilai = QString::number(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
+                    .nilai = format::angka(plg ? kpiPlg.jatuhTempo : kpiKend.jatuhTempo),
                     .warna = kit::rgba(warna::peringatan),
                     .saatTekan = [this] { _s->aturSaring(QStringLiteral("Jatuh tempo")); }});
     _kpi->aturUbin(std::move(ubin));

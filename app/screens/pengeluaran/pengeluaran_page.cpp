@@ -39,7 +39,7 @@ std::vector<std::pair<qint64, QString>> opsiKategori(const PengeluaranPageState*
 std::vector<BarTab::Ubin> statDari(const PengeluaranPageState* s)
 {
     return {{.label = QStringLiteral("Catatan"),
-             .nilai = QString::number(s->kpiCatatan()),
+             .nilai = format::angka(s->kpiCatatan()),
              .nama = QStringLiteral("statCatatan")},
             {.label = QStringLiteral("Total pengeluaran"),
              .nilai = format::rp(s->kpiTotal()),
@@ -173,7 +173,7 @@ void PengeluaranPage::_segarkanAtas()
     for (const QString& label : pengeluaran::periode()) {
         const bool aktif = _s->periode() == label;
         tab.push_back({.p = {.label = label,
-                             .jumlah = aktif ? QString::number(_s->kpiCatatan()) : QString(),
+                             .jumlah = aktif ? format::angka(_s->kpiCatatan()) : QString(),
                              .aktif = aktif,
                              .saatTekan = [this, label] { _s->aturPeriode(label); }}});
     }

@@ -134,7 +134,7 @@ void RiwayatPage::_segarkanAtas()
     _strip->aturTab(std::move(tabs));
     const RingkasanRiwayat& r = _s->ringkasan();
     _strip->aturUbin({{.label = QStringLiteral("Transaksi"),
-                       .nilai = QString::number(r.lunas),
+                       .nilai = format::angka(r.lunas),
                        .nama = QStringLiteral("statTransaksi")},
                       {.label = QStringLiteral("Omzet"),
                        .nilai = format::rp(r.omzet),

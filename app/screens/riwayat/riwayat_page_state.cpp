@@ -190,10 +190,10 @@ QString RiwayatPageState::keadaanNota(qint64 id) const
 QString RiwayatPageState::jumlahTab(const QString& tab) const
 {
     if (tab == QLatin1String("Semua"))
-        return QString::number(_ringkasan.total);
+        return format::angka(_ringkasan.total);
     if (tab == QLatin1String("Batal"))
-        return QString::number(_ringkasan.batal);
-    return tab == _status ? QString::number(_daftar->jumlahBaris()) : QString();
+        return format::angka(_ringkasan.batal);
+    return tab == _status ? format::angka(_daftar->jumlahBaris()) : QString();
 }
 
 qint64 RiwayatPageState::piutangHalaman() const

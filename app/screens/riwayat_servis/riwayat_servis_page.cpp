@@ -251,7 +251,7 @@ void RiwayatServisPage::_segarkanAtas()
     std::vector<BarTab::Tab> tab;
     for (const QString& t : RiwayatServisPageState::tabs)
         tab.push_back({.p = {.label = t,
-                             .jumlah = QString::number(_s->jumlahTab(t)),
+                             .jumlah = format::angka(_s->jumlahTab(t)),
                              .aktif = _s->tab() == t,
                              .saatTekan = [this, t] { _s->aturTab(t); }}});
     _atas->aturTab(std::move(tab));

@@ -73,7 +73,7 @@ QString RiwayatServisPageState::teksRingkasKendaraan() const
     const std::optional<KpiRiwayatServis> kpi = kpiKendaraan();
     if (!kpi)
         return _kendaraan.galat().value_or(QStringLiteral("Memuat…"));
-    QString t = QString::number(kpi->total) + QStringLiteral("× servis selesai · total ") +
+    QString t = format::angka(kpi->total) + QStringLiteral("× servis selesai · total ") +
         format::rp(kpi->totalNilai);
     if (!_terpilih)
         return t;

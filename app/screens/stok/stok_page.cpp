@@ -156,13 +156,13 @@ void StokPage::_segarkanTab()
         const bool aktif = kode == mode;
         // A count of 0 shows only on the current tab.
         tab.push_back({.p = {.label = label,
-                             .jumlah = total == 0 && !aktif ? QString() : QString::number(total),
+                             .jumlah = total == 0 && !aktif ? QString() : format::angka(total),
                              .aktif = aktif,
                              .saatTekan = [this, k = kode] { _s->aturMode(k); }},
                        .nama = QStringLiteral("tab:") + kode});
     }
     _tab->aturTab(std::move(tab));
-    const auto kpi = [](const Json& j, const char* k) { return QString::number(angkaKpi(j, k)); };
+    const auto kpi = [](const Json& j, const char* k) { return format::angka(angkaKpi(j, k)); };
     if (mode == StokPageState::modePart) {
         const Json& j = _s->kpiPart();
         _tab->aturUbin({{.label = QStringLiteral("Total SKU aktif"),
@@ -182,7 +182,7 @@ void StokPage::_segarkanTab()
                          .nama = QStringLiteral("statHabis")}});
     } else if (mode == StokPageState::modeJasa) {
         _tab->aturUbin({{.label = QStringLiteral("Jasa terdaftar"),
-                         .nilai = QString::number(_s->daftarJasa()->total()),
+                         .nilai = format::angka(_s->daftarJasa()->total()),
                          .nama = QStringLiteral("statJasa")}});
     } else {
         const Json& j = _s->kpiPaket();

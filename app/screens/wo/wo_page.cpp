@@ -200,7 +200,7 @@ void WoPage::_segarkanTab()
             for (qint64 x : _s->jumlah())
                 n += x;
         tab.push_back({.p = {.label = t,
-                             .jumlah = QString::number(n),
+                             .jumlah = format::angka(n),
                              .aktif = _s->tab() == t,
                              .saatTekan = [this, t] { _s->aturTab(t); },
                              .warnaTitik = tampilan_wo::titikTab(t)}});

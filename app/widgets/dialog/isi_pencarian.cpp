@@ -3,6 +3,7 @@
 #include "services/api_klien.h"
 #include "theme/warna_tetap.h"
 #include "utils/catatan.h"
+#include "utils/format.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
@@ -283,7 +284,7 @@ void IsiPencarian::_segarkan()
     else if (_jumlahPilih == 0)
         _kaki->aturTeks(QStringLiteral("Klik atau ↓ + Enter untuk menambah; bisa pilih beberapa sekaligus."));
     else
-        _kaki->aturTeks(QString::number(_jumlahPilih) +
+        _kaki->aturTeks(format::angka(_jumlahPilih) +
                         QStringLiteral(" ditambahkan · lanjut pilih, atau Selesai"));
     _kaki->aturGaya(kit::t(11.5, 400, kit::rgba(_jumlahPilih > 0 ? warna::sukses : warna::sekunder)));
 }

@@ -120,14 +120,14 @@ void BelanjaView::_segarkanAtas()
     for (const auto& [label, status] : BelanjaViewState::tabs()) {
         const qint64 n = !status ? k.total : *status == QLatin1String("draft") ? k.draf : k.diposting;
         tab.push_back({.p = {.label = label,
-                             .jumlah = QString::number(n),
+                             .jumlah = format::angka(n),
                              .aktif = _s->status() == status,
                              .saatTekan = [this, status] { _s->aturStatus(status); }}});
     }
     _atas->aturTab(std::move(tab));
     // The posted tile's label names the period.
     _atas->aturUbin({{.label = QStringLiteral("Draf menunggu posting"),
-                      .nilai = QString::number(k.draf),
+                      .nilai = format::angka(k.draf),
                       .warna = kit::rgba(warna::peringatan),
                       .nama = QStringLiteral("statDrafMenunggu"),
                       .saatTekan = [this] { _s->aturStatus(QStringLiteral("draft")); }},

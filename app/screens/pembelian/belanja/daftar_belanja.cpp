@@ -117,6 +117,6 @@ void DaftarBelanja::_segarkanRingkasan()
 {
     if (!_jumlah || !_nilai)
         return;
-    _jumlah->aturTeks(QString::number(_s->daftar()->total()) + QStringLiteral(" catatan"));
+    _jumlah->aturTeks(format::angka(_s->daftar()->total()) + QStringLiteral(" catatan"));
     _nilai->aturTeks(QStringLiteral("Diposting ") + format::rp(_s->kpi().nilai));
 }

@@ -291,7 +291,7 @@ void PanelDetailBelanja::_segarkanInfo(const DetailBelanja& d)
     _keperluan->aturNilai(belanja::labelKeperluan(d.keperluan));
     _nota->aturNilai(format::atauStrip(d.noNota));
     const bool adaBukti = !d.lampiran.isEmpty();
-    _bukti->aturNilai(adaBukti ? QString::number(d.lampiran.size()) + QStringLiteral(" berkas")
+    _bukti->aturNilai(adaBukti ? format::angka(d.lampiran.size()) + QStringLiteral(" berkas")
                                : QStringLiteral("Belum ada"));
     _bukti->aturGayaNilai(kit::t(12, 600, kit::rgba(adaBukti ? warna::judul : warna::peringatan)));
 }

@@ -160,6 +160,6 @@ ModelDaftar<PoRuvo>* DaftarPo::model() const
 void DaftarPo::_segarkanRingkasan()
 {
     if (_ringkasan)
-        _ringkasan->aturTeks(QString::number(_s->daftar()->total()) +
+        _ringkasan->aturTeks(format::angka(_s->daftar()->total()) +
                              QStringLiteral(" PO · Nilai halaman ini ") + format::rp(_s->nilaiHalaman()));
 }

@@ -109,7 +109,7 @@ void PoView::_segarkanAtas()
     std::vector<BarTab::Tab> tab;
     for (const auto& [label, status] : PoViewState::tabs())
         tab.push_back({.p = {.label = label,
-                             .jumlah = QString::number(_s->jumlahTab(status)),
+                             .jumlah = format::angka(_s->jumlahTab(status)),
                              .aktif = _s->status() == status,
                              .saatTekan = [this, status] { _s->aturTab(status); },
                              // Six tabs beside the switch and four tiles: narrower
@@ -118,7 +118,7 @@ void PoView::_segarkanAtas()
     _atas->aturTab(std::move(tab));
     const KpiPo& k = _s->kpi();
     std::vector<BarTab::Ubin> ubin{{.label = QStringLiteral("PO terbuka"),
-                                    .nilai = QString::number(_s->jumlahTerbuka()),
+                                    .nilai = format::angka(_s->jumlahTerbuka()),
                                     .nama = QStringLiteral("statPoTerbuka"),
                                     .saatTekan = [this] { _s->saringTerbuka(); }},
                                    {.label = QStringLiteral("Hutang supplier"),
@@ -128,11 +128,11 @@ void PoView::_segarkanAtas()
     if (k.jumlahLewat > 0)
         ubin.push_back({.label = QStringLiteral("Lewat jatuh tempo"),
                         .nilai = format::rp(k.nilaiLewat) + QStringLiteral(" · ") +
-                            QString::number(k.jumlahLewat) + QStringLiteral(" PO"),
+                            format::angka(k.jumlahLewat) + QStringLiteral(" PO"),
                         .warna = kit::rgba(warna::galat),
                         .nama = QStringLiteral("statLewatJatuhTempo")});
     ubin.push_back({.label = QStringLiteral("Stok di bawah minimum"),
-                    .nilai = QString::number(_s->jumlahRendah()) + QStringLiteral(" barang"),
+                    .nilai = format::angka(_s->jumlahRendah()) + QStringLiteral(" barang"),
                     .warna = kit::rgba(warna::peringatan),
                     .nama = QStringLiteral("statStokMinimum"),
                     .saatTekan = [this] { _s->saran(); }});
