@@ -95,7 +95,9 @@ IsiPelangganBaru::IsiPelangganBaru(QString namaAwal, PelaksanaAksi* pelaksana, Q
         {kolomIsian(QStringLiteral("No. HP / WhatsApp"), _telepon), kolomIsian(QStringLiteral("Tipe"), _tipe)}, 8,
         Qt::AlignTop));
 
+    // A long message (a lost answer) wraps over the lines it needs.
     _pesan = ringkas::tx2(QString(), kit::t(11.5, 400, kit::rgba(warna::galat)));
+    _pesan->aturBarisMaks(0);
     _pesan->setObjectName(QStringLiteral("pesanPelangganBaru"));
     kolom->addWidget(_pesan);
 
