@@ -123,10 +123,12 @@ void DaftarBerhalaman::pilih(std::optional<qint64> id)
 {
     if (_semat && id != _semat)
         _semat.reset();
-    if (_pilihan == id)
-        return;
+    const bool berganti = _pilihan != id;
     _pilihan = id;
-    Q_EMIT pilihanBerubah();
+    if (berganti)
+        Q_EMIT pilihanBerubah();
+    if (id && OlehPengguna::aktif())
+        Q_EMIT dipilihPengguna(*id);
 }
 
 void DaftarBerhalaman::sematkan(qint64 id)

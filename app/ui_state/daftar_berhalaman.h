@@ -111,6 +111,27 @@ public:
     // Whether the rows mark the selection (not while a form replaces it).
     void tandaiPilihan(bool tandai);
 
+    // ---- The user's picks ----
+    // Held while the user's own input runs (a click on a row, a list key, a
+    // pick from the search): every selection made meanwhile is the user's
+    // and dipilihPengguna tells of it. Selections made by the program (a
+    // reload, a tab change) are not. UI thread only.
+    class OlehPengguna {
+    public:
+        OlehPengguna() { ++_kedalaman; }
+        ~OlehPengguna() { --_kedalaman; }
+        OlehPengguna(const OlehPengguna&) = delete;
+        OlehPengguna& operator=(const OlehPengguna&) = delete;
+        static bool aktif() { return _kedalaman > 0; }
+
+    private:
+        static inline int _kedalaman = 0;
+    };
+    // The record key of a row (its code by default, see DaftarBaris::aturRekaman),
+    // as the page's writes name it in PelaksanaAksi::TanpaId::rekaman;
+    // empty for an id not among the rows.
+    virtual QString rekamanDari(qint64 id) const { Q_UNUSED(id); return {}; }
+
     // Runs one load of a page (see MuatHalaman::muat): its answer, or none
     // when the list is gone, a newer load started or it failed.
     template <typename H>
@@ -150,6 +171,9 @@ Q_SIGNALS:
     void barisBerubah();
     // The selection or its mark changed.
     void pilihanBerubah();
+    // The user picked this row (see OlehPengguna), whether or not it was
+    // selected already.
+    void dipilihPengguna(qint64 id);
     // Loading, error, paging or search changed.
     void keadaanBerubah();
 
@@ -195,6 +219,20 @@ public:
     QList<T> barisTampil() const { return _baris.mid(awalTampil(), jumlahTampil()); }
     int jumlahBaris() const override { return int(_baris.size()); }
     qint64 idBaris(int baris) const override { return _baris.at(baris).id; }
+    QString rekamanDari(qint64 id) const override
+    {
+        const int i = barisDari(id);
+        if (i < 0)
+            return {};
+        if (_rekaman)
+            return _rekaman(_baris.at(i));
+        if constexpr (requires(const T& t) { QString(t.kode); })
+            return QString(_baris.at(i).kode);
+        return {};
+    }
+    // The record key of a row, for rows without a code or whose writes
+    // name their record otherwise ("part:" and the SKU).
+    void aturRekaman(std::function<QString(const T&)> rekaman) { _rekaman = std::move(rekaman); }
     // The selected row, or none when it is not among the rows.
     const T* kini() const
     {
@@ -220,4 +258,5 @@ public:
 
 private:
     QList<T> _baris;
+    std::function<QString(const T&)> _rekaman;
 };

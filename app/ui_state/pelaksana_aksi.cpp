@@ -1,6 +1,7 @@
 #include "ui_state/pelaksana_aksi.h"
 
 #include "services/api_klien.h"
+#include "ui_state/daftar_berhalaman.h"
 #include "utils/catatan.h"
 
 #include <QPointer>
@@ -45,19 +46,35 @@ bool PelaksanaAksi::hasilTakPasti(std::exception_ptr e)
     return false;
 }
 
+IngatanTakPasti* PelaksanaAksi::ingatan() const
+{
+    // Looked up at each use: the runner may be placed under the shell after
+    // it was made.
+    if (IngatanTakPasti* sesi = IngatanTakPasti::dari(this))
+        return sesi;
+    return const_cast<IngatanTakPasti*>(&_sendiri);
+}
+
 std::optional<QString> PelaksanaAksi::takPasti() const
 {
-    if (_takPasti.isEmpty())
+    const QStringList semua = semuaTakPasti();
+    if (semua.isEmpty())
         return std::nullopt;
-    return _takPasti.constLast().kiriman;
+    return semua.constLast();
 }
 
 QStringList PelaksanaAksi::semuaTakPasti() const
 {
     QStringList semua;
-    for (const TakPasti& t : _takPasti)
-        semua << t.kiriman;
+    for (const IngatanTakPasti::Catatan& c : ingatan()->semua())
+        if (c.pengirim == this)
+            semua << c.kiriman;
     return semua;
+}
+
+bool PelaksanaAksi::adaTakPasti(const QString& rekaman) const
+{
+    return ingatan()->ada(rekaman);
 }
 
 void PelaksanaAksi::dipilih(const QString& rekaman)
@@ -66,22 +83,69 @@ void PelaksanaAksi::dipilih(const QString& rekaman)
         _jagaLain.reset();
 }
 
-const PelaksanaAksi::TakPasti* PelaksanaAksi::_tersentuh(const TanpaId& t) const
+void PelaksanaAksi::ikatDaftar(DaftarBerhalaman* daftar)
 {
-    for (const TakPasti& p : _takPasti)
-        if (p.kiriman == t.kiriman)
-            return &p;
-    if (t.rekaman.isEmpty())
+    if (!daftar || _daftar.contains(daftar))
+        return;
+    _daftar.append(daftar);
+    connect(daftar, &DaftarBerhalaman::dipilihPengguna, this,
+            [this, daftar](qint64 id) { dipilih(daftar->rekamanDari(id)); });
+}
+
+void PelaksanaAksi::_ikatOtomatis()
+{
+    if (!parent())
+        return;
+    const auto semua = parent()->findChildren<DaftarBerhalaman*>(QString(), Qt::FindDirectChildrenOnly);
+    for (DaftarBerhalaman* d : semua)
+        ikatDaftar(d);
+}
+
+namespace {
+
+QStringList kunci(const PelaksanaAksi::TanpaId& t)
+{
+    QStringList k{t.rekaman};
+    k += t.juga;
+    k.removeAll(QString());
+    return k;
+}
+
+QString namaDari(const PelaksanaAksi::TanpaId& t)
+{
+    return t.nama.isEmpty() ? t.rekaman : t.nama;
+}
+
+} // namespace
+
+const IngatanTakPasti::Catatan* PelaksanaAksi::_hilangTerakhir() const
+{
+    if (!_jagaLain)
         return nullptr;
-    for (auto p = _takPasti.crbegin(); p != _takPasti.crend(); ++p)
-        if (p->rekaman == t.rekaman)
-            return &*p;
+    const QList<IngatanTakPasti::Catatan>& semua = ingatan()->semua();
+    for (auto c = semua.crbegin(); c != semua.crend(); ++c)
+        if (c->pengirim == this && c->rekaman.contains(*_jagaLain))
+            return &*c;
     return nullptr;
 }
 
 bool PelaksanaAksi::_rekamanLain(const TanpaId& t) const
 {
-    return _jagaLain && !t.rekaman.isEmpty() && t.rekaman != *_jagaLain;
+    return _jagaLain && !t.rekaman.isEmpty() && t.rekaman != *_jagaLain && _hilangTerakhir();
+}
+
+void PelaksanaAksi::_sematkan(const TanpaId& t,
+                              const QList<std::pair<QPointer<DaftarBerhalaman>, qint64>>& saatTekan)
+{
+    if (t.semat) {
+        t.semat();
+        return;
+    }
+    if (t.rekaman.isEmpty())
+        return;
+    for (const auto& [daftar, id] : saatTekan)
+        if (daftar && daftar->rekamanDari(id) == t.rekaman)
+            daftar->sematkan(id);
 }
 
 QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
@@ -89,7 +153,7 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     if (!langkah.tanpaId)
         co_return true;
     const TanpaId& t = *langkah.tanpaId;
-    const TakPasti* tersentuh = _tersentuh(t);
+    const IngatanTakPasti::Catatan* tersentuh = ingatan()->cari(this, t.kiriman, kunci(t));
     const bool lain = !tersentuh && _rekamanLain(t);
     if (!tersentuh && !lain)
         co_return true;
@@ -99,23 +163,23 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
         co_return false;
     }
     // The write whose answer was lost: the one this write repeats or whose
-    // record it touches, else the last one (whose record the screen showed).
-    const TakPasti asal = tersentuh ? *tersentuh : _takPasti.constLast();
+    // record it touches, else the one of the last drop (whose record the
+    // screen showed). Copied: the question may outlive the memory's entry.
+    const IngatanTakPasti::Catatan asal = tersentuh ? *tersentuh : *_hilangTerakhir();
     const bool sama = t.kiriman == asal.kiriman;
-    // What the screen shows now, from the write being sent (its record as
-    // the page reloaded it) or else from the one whose answer was lost.
-    const auto& keadaan = (t.keadaan && !lain) ? t.keadaan : asal.keadaan;
+    // The lost record's state: as the screen shows it now when this write
+    // is on that very record, else as the reload after the drop showed it.
+    QString kini = asal.keadaan;
+    if (tersentuh && t.keadaan && !t.rekaman.isEmpty() && asal.rekaman.contains(t.rekaman))
+        kini = t.keadaan().trimmed();
     QString pesan = QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(asal.kiriman);
-    if (keadaan) {
-        const QString kini = keadaan().trimmed();
-        if (!kini.isEmpty())
-            pesan += QLatin1Char(' ') + kini;
-    }
+    if (!kini.isEmpty())
+        pesan += QLatin1Char(' ') + kini;
     if (sama)
         pesan += QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.");
     else if (lain)
         pesan += QStringLiteral(" %1 untuk %2, bukan %3: kirim hanya bila memang %2 yang dimaksud.")
-                     .arg(t.kiriman, t.rekaman, asal.rekaman.isEmpty() ? asal.kiriman : asal.rekaman);
+                     .arg(t.kiriman, namaDari(t), asal.nama.isEmpty() ? asal.kiriman : asal.nama);
     else
         pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(t.kiriman);
     auto tanya = sama ? _opsi.tanya(QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi"))
@@ -132,6 +196,13 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         co_return false;
     _aturSibuk(true);
     QPointer<PelaksanaAksi> diri(this);
+    // What the bound lists had selected at the press: the record a lost
+    // write touched is kept selected there.
+    _ikatOtomatis();
+    QList<std::pair<QPointer<DaftarBerhalaman>, qint64>> saatTekan;
+    for (const QPointer<DaftarBerhalaman>& d : std::as_const(_daftar))
+        if (d && d->idTerpilih())
+            saatTekan.append({d, *d->idTerpilih()});
     auto boleh = _bolehKirim(langkah);
     const bool kirim = co_await std::move(boleh);
     if (!diri)
@@ -141,6 +212,8 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         co_return false;
     }
     std::exception_ptr gagal;
+    _mengirim = true;
+    Q_EMIT mengirimBerubah();
     try {
         co_await langkah.kirim();
     } catch (...) {
@@ -148,6 +221,8 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
     }
     if (!diri)
         co_return !gagal;
+    _mengirim = false;
+    Q_EMIT mengirimBerubah();
     const bool takPasti = langkah.tanpaId && hasilTakPasti(gagal);
     if (takPasti) {
         bool habisWaktu = false;
@@ -158,8 +233,7 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         } catch (...) {
         }
         const TanpaId& t = *langkah.tanpaId;
-        _takPasti.removeIf([&t](const TakPasti& p) { return p.kiriman == t.kiriman; });
-        _takPasti.append(TakPasti{t.kiriman, t.rekaman, t.keadaan});
+        ingatan()->catat({.kiriman = t.kiriman, .rekaman = kunci(t), .nama = namaDari(t), .pengirim = this});
         if (!t.rekaman.isEmpty())
             _jagaLain = t.rekaman;
         const QString sebab = habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
@@ -176,14 +250,12 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         // Completed: it resolves what it repeats and what was lost on its
         // record.
         const TanpaId& t = *langkah.tanpaId;
-        _takPasti.removeIf([&t](const TakPasti& p) {
-            return p.kiriman == t.kiriman || (!t.rekaman.isEmpty() && p.rekaman == t.rekaman);
-        });
-        if (_takPasti.isEmpty())
+        ingatan()->selesai(this, t.kiriman, kunci(t));
+        if (!_hilangTerakhir())
             _jagaLain.reset();
     }
-    if (takPasti && langkah.tanpaId->semat)
-        langkah.tanpaId->semat();
+    if (takPasti)
+        _sematkan(*langkah.tanpaId, saatTekan);
     if (langkah.hasil)
         langkah.hasil(gagal);
     if (!gagal || takPasti || _opsi.muatUlangSaatGagal) {
@@ -198,6 +270,10 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         if (!diri)
             co_return !gagal;
     }
+    // The lost record as the reload shows it, kept for the questions that
+    // come when the screen has moved on.
+    if (takPasti && langkah.tanpaId->keadaan)
+        ingatan()->aturKeadaan(this, langkah.tanpaId->kiriman, langkah.tanpaId->keadaan().trimmed());
     if (!gagal) {
         Tugas sesudah = std::move(langkah.sesudah);
         co_await langkahAman(std::move(sesudah), "sesudah");

@@ -18,19 +18,24 @@
 // deadline passed), the outcome is unknown, not a failure: the page's
 // reload and the reload of what the write touches run, and hasil() gets an
 // ApiException whose message says, in the user's words, that the data may
-// already be stored and why (galat_halaman::teks shows it). The next write
-// under this guard that is the same write (the same `kiriman`) or touches
-// the same record (the same `rekaman`), whatever it sends, first asks the
-// page's question once, naming what was sent and what the reload now shows
-// (`keadaan`); only a yes sends it. Every such write is kept until the same
-// write or another on its record completes, so a form with several saves
-// (a draft and an order, a work order and an estimate) asks before each of
-// them; a new record's saves name one `rekaman` (its supplier and lines, its
-// plate) for that. After a drop, a write on any other record asks too
-// (the list may have moved its selection onto it), until the user picks that
-// record (dipilih) or says yes once. `semat` keeps the touched record shown
-// and selected through the reload. A refused connection (nothing sent)
-// stays a plain failure.
+// already be stored and why (galat_halaman::teks shows it).
+//
+// The lost write is kept by the session (IngatanTakPasti), under the
+// records as the user knows them (`rekaman` and `juga`: a code, a plate, a
+// booking, a phone), not by the form or page that sent it: any write of the
+// session that is the same write or touches one of those records, from
+// whichever screen, first asks once, naming what was sent and the record's
+// stored state as the reload after the drop showed it; only a yes sends
+// it. It is kept until the same write or another on its record completes.
+// The record is named as the screen names it (`nama`), never by its key.
+//
+// After a drop, a write on any other record under this guard asks too (the
+// list may have moved its selection onto it), until the user picks a record
+// in a bound list (ikatDaftar; the lists of the runner's parent bind by
+// themselves) or says yes once. The touched record is kept selected through
+// the reload (DaftarBerhalaman::sematkan) in the bound list that had it
+// selected when the control was pressed. A refused connection (nothing
+// sent) stays a plain failure.
 //
 //   _pelaksana->jalankan({.kirim = ..., .hasil = flash,
 //                         .tanpaId = PelaksanaAksi::TanpaId{
@@ -40,15 +45,20 @@
 //                             .muatTersentuh = [this] { return _muatDetail(id); }}});
 //
 // Widget-free.
+#include "ui_state/ingatan_tak_pasti.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <functional>
 #include <optional>
+
+class DaftarBerhalaman;
 
 class PelaksanaAksi : public QObject {
     Q_OBJECT
@@ -79,16 +89,25 @@ public:
         // other writes of this guard change too: a write on the same record
         // after an unknown outcome asks first. Empty: only the same kiriman.
         QString rekaman{};
+        // The record as the screen names it ("LAMPU-H4"), when its key
+        // differs ("part:LAMPU-H4").
+        QString nama{};
+        // What else the user knows the record by (the booking a new work
+        // order comes from): a lost write on one of them asks too.
+        QStringList juga{};
         // What the screen shows of that record after the reload, in one
         // sentence ("WO-2412-0035 sekarang Selesai."), named in the question.
+        // After a drop it is read once the reload is in, and kept as the
+        // record's stored state.
         std::function<QString()> keadaan{};
         // The reload of what the write touches (the record, its list row,
         // balances, stock), awaited after the page's reload once the write
         // completed or its outcome went unknown, still under the guard.
         Tugas muatTersentuh{};
         // Called when the outcome went unknown, before the reload: keeps the
-        // record shown and selected (DaftarBerhalaman::sematkan) even when
-        // the reload takes it off the list's tab or filter.
+        // record shown and selected even when the reload takes it off the
+        // list's tab or filter. Without it the bound list that had the
+        // record selected at the press pins it (DaftarBerhalaman::sematkan).
         std::function<void()> semat{};
     };
 
@@ -110,6 +129,9 @@ public:
 
     // An action runs: presses of the actions under this guard are ignored.
     bool sibuk() const { return _sibuk; }
+    // The request is on its way (not while a question before it is open,
+    // nor during the reload after it): what "Menyimpan…" shows.
+    bool mengirim() const { return _mengirim; }
 
     // Runs one action, or refuses it at once (false, nothing sent) while
     // another runs or when the user declines sending a write with an
@@ -123,36 +145,50 @@ public:
     QStringList semuaTakPasti() const;
     // The user picked this record (a click, a key on the list) after a drop:
     // a write on it no longer asks for being another record than the one
-    // shown at the drop. Pages call it from the user's own selection only.
+    // shown at the drop. Bound lists call it on the user's own picks; a
+    // page calls it for a pick outside them.
     void dipilih(const QString& rekaman);
+    // Binds a list: the user's picks on it release the guard for the record
+    // picked, and a drop on its selected record pins it. The lists among
+    // the parent's own children bind by themselves.
+    void ikatDaftar(DaftarBerhalaman* daftar);
+    // Whether a lost write of the session is on this record key.
+    bool adaTakPasti(const QString& rekaman) const;
+    // The session's memory of lost writes (this runner's own when it runs
+    // outside a session).
+    IngatanTakPasti* ingatan() const;
     // Whether a failure is an unknown outcome (as hasil() gets it).
     static bool hasilTakPasti(std::exception_ptr e);
 
 Q_SIGNALS:
     // sibuk() changed.
     void sibukBerubah();
+    // mengirim() changed.
+    void mengirimBerubah();
 
 private:
     void _aturSibuk(bool sibuk);
     // Asks before a write with an unknown outcome goes again; true to send.
     QCoro::Task<bool> _bolehKirim(const Langkah& langkah);
 
-    // The write whose outcome is unknown.
-    struct TakPasti {
-        QString kiriman;
-        QString rekaman;
-        std::function<QString()> keadaan;
-    };
-    // The unknown write a write repeats or whose record it touches (the
-    // same kiriman first), or null.
-    const TakPasti* _tersentuh(const TanpaId& t) const;
+    // The lost write of the last drop, while a write on another record
+    // asks, or null.
+    const IngatanTakPasti::Catatan* _hilangTerakhir() const;
     // Whether a write is on a record other than the one shown at the last
     // drop, not picked by the user since.
     bool _rekamanLain(const TanpaId& t) const;
+    // Binds the parent's lists not bound yet.
+    void _ikatOtomatis();
+    // Pins the record a lost write touched in the lists that had it
+    // selected at the press.
+    void _sematkan(const TanpaId& t, const QList<std::pair<QPointer<DaftarBerhalaman>, qint64>>& saatTekan);
 
     Opsi _opsi;
     bool _sibuk = false;
-    QList<TakPasti> _takPasti;
+    bool _mengirim = false;
+    // Outside a session, this runner's own memory.
+    IngatanTakPasti _sendiri;
+    QList<QPointer<DaftarBerhalaman>> _daftar;
     // The record of the last drop, while a write on another one asks.
     std::optional<QString> _jagaLain;
 };

@@ -1,6 +1,7 @@
 #include "screens/shell/halaman_daftar.h"
 
 #include "theme/warna_tetap.h"
+#include "ui_state/daftar_berhalaman.h"
 #include "ui_state/kilasan.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/bar_status.h"
@@ -12,6 +13,19 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace {
+
+// A list key moves the selection as the user's own pick.
+void gerakPengguna(const std::function<void(int)>& gerak, int arah)
+{
+    if (!gerak)
+        return;
+    const DaftarBerhalaman::OlehPengguna pengguna;
+    gerak(arah);
+}
+
+} // namespace
 
 HalamanDaftar::HalamanDaftar(QWidget* parent) : QWidget(parent)
 {
@@ -27,8 +41,8 @@ HalamanDaftar::Pintasan HalamanDaftar::_kunciDaftar(KunciDaftar k)
                         _cari->fokuskan();
                 }}};
     if (k.gerak) {
-        p.append({Qt::Key_Down, [g = k.gerak] { g(1); }});
-        p.append({Qt::Key_Up, [g = k.gerak] { g(-1); }});
+        p.append({Qt::Key_Down, [g = k.gerak] { gerakPengguna(g, 1); }});
+        p.append({Qt::Key_Up, [g = k.gerak] { gerakPengguna(g, -1); }});
     }
     if (k.geserHalaman) {
         p.append({Qt::Key_PageDown, [g = k.geserHalaman] { g(1); }});
@@ -46,7 +60,7 @@ QWidget* HalamanDaftar::_bangunAlat(Alat a)
                            .saatUbah = a.saatCari,
                            .pintasan = QStringLiteral("F2")});
     _cari->setObjectName(a.namaCari);
-    auto* nav = new NavDaftar([g = a.gerak] { g(1); }, [g = a.gerak] { g(-1); }, _cari);
+    auto* nav = new NavDaftar([g = a.gerak] { gerakPengguna(g, 1); }, [g = a.gerak] { gerakPengguna(g, -1); }, _cari);
     auto* alat = new Pita(kit::rgba(warna::latarPanel), {.atas = std::nullopt, .bawah = kit::rgba(warna::garisBingkai)});
     _barisAlat = tataKotak<QHBoxLayout>(alat, alat->tepi({10, 7, 10, 7}), 12);
     _barisAlat->addWidget(nav);

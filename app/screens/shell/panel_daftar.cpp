@@ -47,8 +47,10 @@ PanelDaftar::PanelDaftar(Bagian b, QWidget* parent)
 
     if (b.saatKlik)
         connect(_tampilan, &QListView::clicked, this, [klik = std::move(b.saatKlik)](const QModelIndex& i) {
-            if (i.isValid())
-                klik(i);
+            if (!i.isValid())
+                return;
+            const DaftarBerhalaman::OlehPengguna pengguna;
+            klik(i);
         });
     connect(_daftar, &DaftarBerhalaman::barisBerubah, this, &PanelDaftar::_segarkan);
     connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &PanelDaftar::_segarkan);
