@@ -233,7 +233,8 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         } catch (...) {
         }
         const TanpaId& t = *langkah.tanpaId;
-        ingatan()->catat({.kiriman = t.kiriman, .rekaman = kunciRekaman(t), .nama = namaRekaman(t), .pengirim = this});
+        ingatan()->catat(
+            {.kiriman = t.kiriman, .rekaman = kunciRekaman(t), .nama = namaRekaman(t), .keadaan = {}, .pengirim = this});
         if (!t.rekaman.isEmpty())
             _jagaLain = t.rekaman;
         const QString sebab = habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
