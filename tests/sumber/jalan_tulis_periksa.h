@@ -89,13 +89,16 @@ public:
         }
     }
 
-    // The findings; `bukanTulis` lists the functions of the core whose
-    // requests are no write of the shop's records (the client's own token
-    // refresh).
+    // The findings; `bukanTulis` lists the functions of the core whose own
+    // write's method makes no write of the shop's records (the client's
+    // token refresh; its sender, which posts an upload whatever method it
+    // is given).
     QStringList periksa(const QList<Izin>& izin, const QList<Izin>& bukanTulis = {})
     {
         QStringList hasil;
-        _cariTulis(bukanTulis, hasil);
+        _bukan = bukanTulis;
+        _bukanDipakai.fill(false, _bukan.size());
+        _cariTulis(hasil);
         _cariSerahan();
         _cariLangkah();
         QList<bool> terpakai(izin.size(), false);
@@ -133,6 +136,11 @@ public:
                              .arg(izin[i].tempat.isEmpty() ? QStringLiteral("(anywhere)") : izin[i].tempat,
                                   izin[i].tulis);
         hasil << _buta();
+        for (qsizetype z = 0; z < _bukan.size(); ++z)
+            if (!_bukanDipakai[z])
+                hasil << QStringLiteral("%1: %2 is listed as sending no write but holds none: drop it from the list")
+                             .arg(_bukan[z].tempat.isEmpty() ? QStringLiteral("(anywhere)") : _bukan[z].tempat,
+                                  _bukan[z].tulis);
         return hasil;
     }
 
@@ -354,19 +362,11 @@ private:
 
     // The writes of the core, followed through its helpers (and the
     // client's own functions), and their uses everywhere else.
-    void _cariTulis(const QList<Izin>& bukanTulis, QStringList& hasil)
+    void _cariTulis(QStringList& hasil)
     {
         _tulis.clear();
         _metodeParam.clear();
         _pengirim.clear();
-        QList<bool> dipakai(bukanTulis.size(), false);
-        const auto dikecualikan = [&](int f) {
-            for (qsizetype z = 0; z < bukanTulis.size(); ++z)
-                if ((bukanTulis[z].tempat.isEmpty() || bukanTulis[z].tempat == _b[_f[f].berkas].jalur) &&
-                    bukanTulis[z].tulis == _f[f].label())
-                    return int(z);
-            return -1;
-        };
         for (bool berubah = true; berubah;) {
             berubah = false;
             for (int b = 0; b < _b.size(); ++b) {
@@ -383,11 +383,9 @@ private:
                         _pengirim.insert(f);
                         berubah = true;
                     }
-                    if (const int z = dikecualikan(f); z >= 0) {
-                        dipakai[z] = dipakai[z] || k.jenis == Kirim::tulis || !k.param.isEmpty();
+                    if (k.jenis == Kirim::tulis && _dikecualikan(f)) {
                         continue;
-                    }
-                    if (k.jenis == Kirim::tulis) {
+                    } else if (k.jenis == Kirim::tulis) {
                         _tulis.insert(f);
                         berubah = true;
                         continue;
@@ -400,12 +398,6 @@ private:
                 }
             }
         }
-        for (qsizetype z = 0; z < bukanTulis.size(); ++z)
-            if (!dipakai[z])
-                hasil << QStringLiteral("%1: %2 is listed as sending no write but sends none: drop it from the list")
-                             .arg(bukanTulis[z].tempat.isEmpty() ? QStringLiteral("(anywhere)")
-                                                                 : bukanTulis[z].tempat,
-                                  bukanTulis[z].tulis);
         _pakaiUi.clear();
         _adaTulis.fill(false, _b.size());
         _kirimBerkas.fill(false, _b.size());
@@ -434,8 +426,23 @@ private:
         }
     }
 
-    // The files that send requests and hold a write's method, yet yield no
-    // write: the check cannot follow how they write.
+    // Whether a function of the core is listed in `bukanTulis` (marking
+    // the entry as needed).
+    bool _dikecualikan(int f) const
+    {
+        for (qsizetype z = 0; z < _bukan.size(); ++z)
+            if ((_bukan[z].tempat.isEmpty() || _bukan[z].tempat == _b[_f[f].berkas].jalur) &&
+                _bukan[z].tulis == _f[f].label()) {
+                _bukanDipakai[z] = true;
+                return true;
+            }
+        return false;
+    }
+
+    // The files, and the functions of the core, that send requests and hold
+    // a write's method, yet yield no write (a function that passes on its
+    // caller's method holds none of its own): the check cannot follow how
+    // they write.
     QStringList _buta() const
     {
         static const QRegularExpression jaringan(
@@ -443,7 +450,7 @@ private:
                            "QHttpMultiPart|QAbstractSocket|QTcpSocket|QSslSocket|QUdpSocket|QWebSocket)\\b"));
         static const QRegularExpression kataTulis(
             QStringLiteral("\\b(POST|PUT|PATCH|DELETE|Post|Put|Patch|Delete|post|put|patch|deleteResource|"
-                           "sendCustomRequest|PostOperation|PutOperation|DeleteOperation|CustomOperation)\\b"));
+                           "PostOperation|PutOperation|DeleteOperation|CustomOperation)\\b"));
         static const QRegularExpression teksTulis(QStringLiteral("\"\\s*(POST|PUT|PATCH|DELETE)\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
         // The classes that send (the client), and the functions that hand
@@ -464,19 +471,33 @@ private:
         nama.removeAll(QString());
         const QRegularExpression klien(nama.isEmpty() ? QStringLiteral("(?!)")
                                                       : QStringLiteral("\\b(%1)\\b").arg(nama.join(u'|')));
+        // The first write's method written in a span that sends (or is
+        // known to): empty when none.
+        const auto bukti = [&](int b, qsizetype awal, qsizetype akhir, bool kirim) {
+            const QString t = _t[b].mid(awal, akhir - awal);
+            if (!kirim && !jaringan.match(t).hasMatch() && !klien.match(t).hasMatch())
+                return QString();
+            const auto m = teksTulis.match(_s[b].mid(awal, akhir - awal));
+            return m.hasMatch() ? m.captured(0).mid(1).trimmed() : kataTulis.match(t).captured(1);
+        };
+        const QString pesan = QStringLiteral(
+            "%1 sends requests and holds \"%2\" but no write was read from it: the check cannot follow how it writes");
         QStringList hasil;
-        for (int b = 0; b < _b.size(); ++b) {
-            if (_adaTulis[b])
+        QSet<int> disebut;
+        for (int f = 0; f < _f.size(); ++f) {
+            const Definisi& d = _f[f];
+            if (!_inti(d.berkas) || _tulis.contains(f))
                 continue;
-            if (!_kirimBerkas[b] && !jaringan.match(_t[b]).hasMatch() && !klien.match(_t[b]).hasMatch())
-                continue;
-            auto m = teksTulis.match(_s[b]);
-            const QString bukti = m.hasMatch() ? m.captured(0).mid(1).trimmed() : kataTulis.match(_t[b]).captured(1);
-            if (!bukti.isEmpty())
-                hasil << QStringLiteral("%1: sends requests and holds \"%2\" but no write was read from it: the "
-                                        "check cannot follow how it writes")
-                             .arg(_b[b].jalur, bukti);
+            const QString ada = bukti(d.berkas, d.badan, d.akhir, _pengirim.contains(f));
+            if (!ada.isEmpty() && !_dikecualikan(f)) {
+                hasil << pesan.arg(sumber::tempat(_b[d.berkas], d.posisiNama) + QStringLiteral(": ") + d.label(), ada);
+                disebut.insert(d.berkas);
+            }
         }
+        for (int b = 0; b < _b.size(); ++b)
+            if (const QString ada = bukti(b, 0, _t[b].size(), _kirimBerkas[b]);
+                !_adaTulis[b] && !disebut.contains(b) && !ada.isEmpty())
+                hasil << pesan.arg(_b[b].jalur + u':', ada);
         return hasil;
     }
 
@@ -644,6 +665,8 @@ private:
     mutable QHash<std::pair<int, int>, QString> _bawaanTersimpan;
     mutable QHash<int, QList<Pakai>> _pakaiTerjangkau; // using statements a file reaches
     QList<Temuan> _pakaiUi;
+    QList<Izin> _bukan; // functions whose own write's method makes no write
+    mutable QList<bool> _bukanDipakai;
     QList<bool> _adaTulis; // files that yield a write
     QList<bool> _kirimBerkas; // files whose requests the check reads
     std::vector<QList<Rentang>> _serah;

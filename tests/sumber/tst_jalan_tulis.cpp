@@ -95,6 +95,9 @@ const QList<Izin>& bukanTulis()
     static const QList<Izin> daftar{
         // The client's token refresh: any request may start it, a read too.
         {QStringLiteral("services/api_klien.cpp"), QStringLiteral("ApiKlien::_prosesSegarkan")},
+        // The client's sender posts an upload whatever method it is given;
+        // the one upload (a purchase's receipt photo) gives POST itself.
+        {QStringLiteral("services/api_klien.cpp"), QStringLiteral("ApiKlien::_kirim")},
     };
     return daftar;
 }
@@ -489,6 +492,7 @@ void P::tekan(Json b)
     baris("what the check cannot follow fails closed",
           {"services/j_api.cpp", "services/k_soket.cpp", "services/m_api.cpp", "widgets/l.cpp"},
           {R"(namespace j_api {
+QCoro::Task<void> hapus() { co_await klien()->ambil(QStringLiteral("/j"), QStringLiteral("DELETE")); }
 void simpan()
 {
     QMetaObject::invokeMethod(layanan::klien(), "ambil", Q_ARG(QString, QStringLiteral("/j")),
@@ -502,14 +506,14 @@ void simpan()
            "void L::tekan() { QMetaObject::invokeMethod(&layanan::klienWajib(), \"ambil\", "
            "Q_ARG(QString, QStringLiteral(\"DELETE\"))); }\n"},
           {"services/m_api.cpp:2: ApiKlien::ambil PATCH outside any function the check reads",
-           "services/j_api.cpp: sends requests and holds \"POST\" but no write was read from it: the check "
-           "cannot follow how it writes",
+           "services/j_api.cpp:3: j_api::simpan sends requests and holds \"POST\" but no write was read from it: "
+           "the check cannot follow how it writes",
            "services/k_soket.cpp: sends requests and holds \"PUT\" but no write was read from it: the check "
            "cannot follow how it writes",
            "widgets/l.cpp: sends requests and holds \"DELETE\" but no write was read from it: the check cannot "
            "follow how it writes"});
     baris("a function listed as sending no write that sends none", {}, {},
-          {"services/a_api.cpp: a_api::muat is listed as sending no write but sends none: drop it from the list"},
+          {"services/a_api.cpp: a_api::muat is listed as sending no write but holds none: drop it from the list"},
           {"services/a_api.cpp|a_api::muat"});
 }
 
