@@ -355,6 +355,17 @@ private:
                 tambah(Kirim::baca, _f[g].label());
             }
         }
+        // A class of the core whose constructor or destructor writes: naming
+        // it (making one, holding one) writes, but in its own members and in
+        // a declaration of the class.
+        static const QRegularExpression deklarasiKelas(QStringLiteral("\\b(class|struct|friend)\\s*$"));
+        if (!s.anggota && (di >= 0 ? _f[di].pemilik != s.nama : _ui(berkas)) &&
+            !deklarasiKelas.match(_t[berkas].mid(std::max<qsizetype>(0, s.posisi - 20), std::min<qsizetype>(s.posisi, 20)))
+                 .hasMatch())
+            for (const QString& n : {s.nama, u'~' + s.nama})
+                for (int g : _fungsiNama.value(n))
+                    if (_inti(_f[g].berkas) && _f[g].kelas && _f[g].pemilik == s.nama && _tulis.contains(g))
+                        tambah(Kirim::tulis, _f[g].label());
         if (k.jenis == Kirim::tulis)
             k.param.clear();
         return k;

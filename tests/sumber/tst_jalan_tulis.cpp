@@ -477,6 +477,19 @@ void P::tekan(Json b)
 )"},
           {"screens/h/p.cpp:4: h_api::simpan in P::tekan", "screens/h/p.cpp:5: h_api::hapus in P::tekan",
            "screens/h/p.cpp:1: a_api::simpan in SIMPAN"});
+    baris("a constructor or a destructor that writes", {"services/n_sesi.cpp", "screens/n/p.cpp"},
+          {R"(Jejak::Jejak(qint64 id) : _id(id) { klien()->ambil(QStringLiteral("/n"), QStringLiteral("POST")); }
+Jejak::~Jejak() { klien()->ambil(QStringLiteral("/n/%1").arg(_id), QStringLiteral("DELETE")); }
+Kunci::~Kunci() { klien()->ambil(QStringLiteral("/k"), QStringLiteral("DELETE")); }
+)",
+           R"(class Kunci;
+void P::buka(qint64 id)
+{
+    Jejak j(id);
+    auto k = std::make_unique<Kunci>();
+}
+)"},
+          {"screens/n/p.cpp:4: Jejak::Jejak in P::buka", "screens/n/p.cpp:5: Kunci::~Kunci in P::buka"});
     baris("a wrapper outside the core that the core calls",
           {"utils/bungkus.cpp", "services/i_api.cpp", "screens/i/p.cpp"},
           {"namespace bungkus {\nQCoro::Task<void> simpan(Json b) { co_await a_api::simpan(b); }\n}\n",
