@@ -289,7 +289,8 @@ inline QList<Definisi> definisi(const QString& t, int indeks, bool kepala, QHash
             d.pemilik = l.nama;
             d.kelas = l.ruang == Ruang::kelas;
             // In an unnamed namespace: the namespace around it.
-            for (auto it = tumpukan.crbegin(); !d.kelas && d.pemilik.isEmpty() && it != tumpukan.crend(); ++it)
+            for (auto it = tumpukan.crbegin(); !d.kelas && d.pemilik.isEmpty() && it != tumpukan.crend();
+                 ++it)
                 if (it->ruang == Ruang::ns)
                     d.pemilik = it->nama;
         }
@@ -380,7 +381,8 @@ inline QList<Definisi> definisi(const QString& t, int indeks, bool kepala, QHash
                     ruang = x.nama;
             Definisi d;
             qsizetype mulai = -1;
-            if (const auto m = pakaiNama.match(k); m.hasMatch() && !(m.captured(1) + m.captured(2)).isEmpty()) {
+            if (const auto m = pakaiNama.match(k);
+                m.hasMatch() && !(m.captured(1) + m.captured(2)).isEmpty()) {
                 const bool direktif = !m.captured(1).isEmpty();
                 QString pemilik = m.captured(2);
                 pemilik.chop(2);

@@ -52,7 +52,8 @@ public:
             _t << sumber::kosongkan(_b[i].teks, true);
             _s << sumber::kosongkan(_b[i].teks, false);
             _pakaiDi << QList<Pakai>();
-            const bool kepala = !_b[i].jalur.contains(QRegularExpression(QStringLiteral("\\.(c|cc|cpp|cxx)$")));
+            const bool kepala =
+                !_b[i].jalur.contains(QRegularExpression(QStringLiteral("\\.(c|cc|cpp|cxx)$")));
             _f << definisi(_t[i], i, kepala, _induk, _pakaiDi[i]);
             menurutJalur.insert(_b[i].jalur, i);
         }
@@ -82,7 +83,8 @@ public:
             }
             _lambda << lambda(_t[b], 0, _t[b].size());
             for (const Pakai& p : std::as_const(_pakaiDi[b]))
-                if (p.jenis == Pakai::alias || (p.jenis == Pakai::direktif && p.diRuang && !p.ruang.isEmpty()))
+                if (p.jenis == Pakai::alias ||
+                    (p.jenis == Pakai::direktif && p.diRuang && !p.ruang.isEmpty()))
                     _setara[p.ruang] << p.sasaran;
                 else if (p.jenis == Pakai::deklarasi && p.diRuang)
                     _ekspor.insert(p.ruang + u'|' + p.nama, p.sasaran);
@@ -138,8 +140,10 @@ public:
         hasil << _buta();
         for (qsizetype z = 0; z < _bukan.size(); ++z)
             if (!_bukanDipakai[z])
-                hasil << QStringLiteral("%1: %2 is listed as sending no write but holds none: drop it from the list")
-                             .arg(_bukan[z].tempat.isEmpty() ? QStringLiteral("(anywhere)") : _bukan[z].tempat,
+                hasil << QStringLiteral(
+                             "%1: %2 is listed as sending no write but holds none: drop it from the list")
+                             .arg(_bukan[z].tempat.isEmpty() ? QStringLiteral("(anywhere)")
+                                                             : _bukan[z].tempat,
                                   _bukan[z].tulis);
         return hasil;
     }
@@ -237,7 +241,8 @@ private:
         // A namespace's function unqualified: from inside that namespace, or
         // brought by a using.
         return !s.anggota &&
-            ((di >= 0 && _f[di].pemilik == f.pemilik && !_f[di].kelas) || _terlihat(berkas, f.pemilik, f.nama));
+            ((di >= 0 && _f[di].pemilik == f.pemilik && !_f[di].kelas) ||
+             _terlihat(berkas, f.pemilik, f.nama));
     }
 
     // A parameter's default, read where the function is declared or
@@ -249,8 +254,9 @@ private:
             return *it;
         QString hasil;
         const QRegularExpression kepala(QStringLiteral("\\b%1\\s*\\(").arg(_f[g].nama));
-        static const QRegularExpression bentuk(QStringLiteral("^[\\w:<>\\s*&,]*[\\w>*&]\\s+[*&]*\\w+\\s*=(.*)$"),
-                                               QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression bentuk(
+            QStringLiteral("^[\\w:<>\\s*&,]*[\\w>*&]\\s+[*&]*\\w+\\s*=(.*)$"),
+            QRegularExpression::DotMatchesEverythingOption);
         for (int b = 0; b < _b.size() && hasil.isEmpty(); ++b)
             for (auto it = kepala.globalMatch(_t[b]); it.hasNext() && hasil.isEmpty();) {
                 const QList<Rentang> arg = argumen(_t[b], it.next().capturedEnd() - 1);
@@ -269,10 +275,10 @@ private:
     // expression).
     std::pair<Kirim::Jenis, int> _metode(const QString& teks, int di) const
     {
-        static const QRegularExpression baca(
-            QStringLiteral("^(?:(?:QStringLiteral|QByteArrayLiteral|QLatin1String|QLatin1StringView|QString|"
-                           "QByteArray|QStringView|QByteArrayView)\\s*\\(\\s*)?(?:u8|u|L)?\"(?:GET|HEAD)\"\\s*"
-                           "\\)?(?:_s|_ba|_L1)?$|^(?:QNetworkAccessManager::)?(?:Get|Head)Operation$"));
+        static const QRegularExpression baca(QStringLiteral(
+            "^(?:(?:QStringLiteral|QByteArrayLiteral|QLatin1String|QLatin1StringView|QString|"
+            "QByteArray|QStringView|QByteArrayView)\\s*\\(\\s*)?(?:u8|u|L)?\"(?:GET|HEAD)\"\\s*"
+            "\\)?(?:_s|_ba|_L1)?$|^(?:QNetworkAccessManager::)?(?:Get|Head)Operation$"));
         static const QRegularExpression param(
             QStringLiteral("^(?:std::move\\s*\\(\\s*)?(\\w+)\\s*\\)?(?:\\s*\\.\\s*(?:toLatin1|toUtf8|toUpper|"
                            "trimmed|toStdString)\\s*\\(\\s*\\))*$"));
@@ -301,7 +307,8 @@ private:
         };
         const auto periksaArg = [&](int p, const QString& label, const QString& bawaan) {
             const QList<Rentang> arg = argumen(_t[berkas], _t[berkas].indexOf(u'(', s.posisi));
-            QString teks = p < arg.size() ? _s[berkas].mid(arg[p].awal, arg[p].akhir - arg[p].awal) : QString();
+            QString teks =
+                p < arg.size() ? _s[berkas].mid(arg[p].awal, arg[p].akhir - arg[p].awal) : QString();
             if (teks.trimmed().isEmpty())
                 teks = bawaan;
             // Too few arguments and no default: some other function of
@@ -359,9 +366,10 @@ private:
         // it (making one, holding one) writes, but in its own members and in
         // a declaration of the class.
         static const QRegularExpression deklarasiKelas(QStringLiteral("\\b(class|struct|friend)\\s*$"));
+        const QString sebelum =
+            _t[berkas].mid(std::max<qsizetype>(0, s.posisi - 20), std::min<qsizetype>(s.posisi, 20));
         if (!s.anggota && (di >= 0 ? _f[di].pemilik != s.nama : _ui(berkas)) &&
-            !deklarasiKelas.match(_t[berkas].mid(std::max<qsizetype>(0, s.posisi - 20), std::min<qsizetype>(s.posisi, 20)))
-                 .hasMatch())
+            !deklarasiKelas.match(sebelum).hasMatch())
             for (const QString& n : {s.nama, u'~' + s.nama})
                 for (int g : _fungsiNama.value(n))
                     if (_inti(_f[g].berkas) && _f[g].kelas && _f[g].pemilik == s.nama && _tulis.contains(g))
@@ -491,8 +499,8 @@ private:
             const auto m = teksTulis.match(_s[b].mid(awal, akhir - awal));
             return m.hasMatch() ? m.captured(0).mid(1).trimmed() : kataTulis.match(t).captured(1);
         };
-        const QString pesan = QStringLiteral(
-            "%1 sends requests and holds \"%2\" but no write was read from it: the check cannot follow how it writes");
+        const QString pesan = QStringLiteral("%1 sends requests and holds \"%2\" but no write was read from "
+                                             "it: the check cannot follow how it writes");
         QStringList hasil;
         QSet<int> disebut;
         for (int f = 0; f < _f.size(); ++f) {
@@ -501,7 +509,8 @@ private:
                 continue;
             const QString ada = bukti(d.berkas, d.badan, d.akhir, _pengirim.contains(f));
             if (!ada.isEmpty() && !_dikecualikan(f)) {
-                hasil << pesan.arg(sumber::tempat(_b[d.berkas], d.posisiNama) + QStringLiteral(": ") + d.label(), ada);
+                hasil << pesan.arg(
+                    sumber::tempat(_b[d.berkas], d.posisiNama) + QStringLiteral(": ") + d.label(), ada);
                 disebut.insert(d.berkas);
             }
         }

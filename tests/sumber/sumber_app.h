@@ -125,8 +125,7 @@ inline QList<Berkas> semuaSumber(const QStringList& pola = {QStringLiteral("*.h"
 {
     const QString akar = qEnvironmentVariable("OVRA_SUMBER_APP");
     QList<Berkas> hasil;
-    for (QDirIterator it(akar, pola, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
+    for (QDirIterator it(akar, pola, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         QFile f(it.next());
         if (f.open(QIODevice::ReadOnly))
             hasil << Berkas{QDir(akar).relativeFilePath(f.fileName()), QString::fromUtf8(f.readAll())};

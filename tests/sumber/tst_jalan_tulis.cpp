@@ -1,29 +1,33 @@
 // Every write the app sends goes through a step of a page's action runner
-// (PelaksanaAksi::Langkah::kirim), read from the sources under app/.
+// (PelaksanaAksi::Langkah::kirim), read from the sources under app/ (every
+// C and C++ file, whatever folders there are).
 //
-// The core is services/ and data/; every other folder of app/ (and
-// app/main.cpp), whatever folders there are, is read as interface: a page,
-// a dialog, a widget, a state, and the core layers beside them (utils/,
-// print/, theme/), where a write is off the road as anywhere else.
+// The core is services/ and data/; every other folder of app/ and
+// app/main.cpp is read as interface: a page, a dialog, a widget, a state,
+// and the core layers beside them (utils/, print/, theme/, dev/), where a
+// write is off the road as anywhere else.
 //
 // The writes: a function of the core that sends a POST, PUT, PATCH or
 // DELETE, or calls such a function. What sends is read from the sources,
-// not named: the network manager's calls (post, put, deleteResource,
-// sendCustomRequest and createRequest with their method), and from them
-// every function of the core that calls one, the client's own included
-// (ApiKlien::_kirim, ambil, masuk, keluar, a method it gains or renames).
-// A function that passes on the method its caller gives (ApiKlien::ambil)
-// sends what each call gives it: GET or HEAD written out (or the default
-// of GET) reads; any other method, a variable, a constant, an enum, an
-// expression writes. A function named without a call (its address taken)
-// may send anything: a write. What stands for a function counts as one: a
-// macro, a variable at namespace or class scope (a lambda, a std::function,
-// a function's address), a function brought by a using declaration or
-// directive or through a namespace alias; a header's static or unnamed
-// namespace functions reach every file that includes it.
-// A few functions of the core send no write of the shop's records though
-// they post (the client's token refresh): each is listed with its reason,
-// and a listed one that sends no write fails.
+// not named: the network manager's calls (post, put, patch, deleteResource;
+// sendCustomRequest and createRequest with their method), on an object or
+// in a class derived from it, and from them every function of the core that
+// calls one, the client's own included (ApiKlien::_kirim, ambil, masuk,
+// keluar, a method it gains or renames). A function that passes on the
+// method its caller gives (ApiKlien::ambil) sends what each call gives it:
+// GET or HEAD written out (or a default of GET) reads; any other method, a
+// variable, a constant, an enum, an expression writes. A function named
+// without a call (its address taken) may send anything: a write. What
+// stands for a function counts as one: a macro, a variable at namespace or
+// class scope (a lambda, a std::function, a function's address, a table of
+// them), a function brought by a using declaration or directive (in the
+// file or a header it includes) or through a namespace alias; a header's
+// static or unnamed-namespace functions reach every file that includes it;
+// a class whose constructor or destructor writes writes where it is named.
+// A few functions of the core hold a write's method that makes no write of
+// the shop's records (the client's token refresh, its sender's uploads):
+// each is listed with its reason, and a listed one that no longer holds one
+// fails.
 //
 // A use of a write outside the core is on the road when
 //  - it runs inside the step: inside a lambda that starts in the expression
@@ -38,26 +42,31 @@
 // A call after the runner (.sesudah, after jalankan), a value awaited before
 // the step and captured by it, a function also called outside a step: off
 // the road, named with the place of the use.
-// A few uses are known to stay outside (login, logout); each is listed with
-// its reason, and a listed use that is no longer off the road fails too.
+// A few uses are known to stay outside (login, logout, the app's start);
+// each is listed with its reason, and a listed use that is no longer off
+// the road fails too.
 //
-// Where it cannot follow, it fails closed: a file that sends requests (a
-// network class, the client, a function that hands the client out, a call
-// that sends) and holds a write's method ("POST", a QNetworkAccessManager
-// write call, an enum named so) but yields no write fails, named; so does a
-// write of the core outside any function it reads.
+// Where it cannot follow, it fails closed, naming the place: a function of
+// the core, or a file, that sends requests (a network class, the client, a
+// function that hands the client out, a call found to send) and holds a
+// write's method ("POST" or a text starting so, a write call of the network
+// manager, an enum value named so) but yields no write; a write of the core
+// outside any function it reads (an initialiser it cannot tell a variable).
 //
 // Limits. Names are matched by their spelling, not by their types: a member
 // called on an object (x.simpan()) may be any class's, so a function counts
 // as a step only if every such call is on the road, and a member call named
-// like the client's (x.ambil(k, v)) counts as one. A task handed on to a
-// callable held in a variable (a std::function the page passed down) is not
-// followed there: it must also reach `.kirim =` where it is written. Not
-// followed at all: a function reached by its name in a string (Qt's
-// invokeMethod, a signal connected by name) or a name pasted together by a
-// macro (##); a file that does so and holds its write's method fails
-// closed, one whose method comes from another file does not. Conditional
-// compilation is read as if every branch were built.
+// like a sender of the core (x.ambil(k, v)) counts as one. A task handed on
+// to a callable held in a variable (a std::function the page passed down) is
+// not followed there: it must also reach `.kirim =` where it is written.
+// Not followed at all, so only the fail-closed rule stands between them and
+// a write off the road: a function reached by its name in a string (Qt's
+// invokeMethod, a connection by signature), a name pasted together by a
+// macro (##), a function that passes on its caller's method but changes it
+// on the way to a value from another file (it holds no write's method of
+// its own), a write the core starts by itself with no call from outside it
+// (a static initialiser, a startup hook). Conditional compilation is read as
+// if every branch were built.
 #include "jalan_tulis_periksa.h"
 
 #include <QTest>
@@ -190,7 +199,8 @@ QStringList periksaTertanam(const QStringList& jalur, const QStringList& teks, c
             hasil << Izin{z.section(u'|', 0, 0), z.section(u'|', 1)};
         return hasil;
     };
-    return Pemeriksa(berkas).periksa(baca(izin), baca(QStringList{"services/api_klien.cpp|ApiKlien::_segarkan"} + bukan));
+    return Pemeriksa(berkas).periksa(baca(izin),
+                                     baca(QStringList{"services/api_klien.cpp|ApiKlien::_segarkan"} + bukan));
 }
 
 void TestJalanTulis::tertanam_data()
@@ -301,8 +311,9 @@ QCoro::Task<void> Form::buat(qint64 id)
         << QStringList{"screens/a/dialog.cpp"} << QStringList{dialog}
         << QStringList{"screens/a/dialog.cpp|a_api::simpan", "|a_api::selesai",
                        "screens/a/lain.cpp|a_api::hapus DELETE"}
-        << QStringList{"screens/a/lain.cpp: a_api::hapus DELETE is listed as off the road but is not: drop it from "
-                       "the list"};
+        << QStringList{
+               "screens/a/lain.cpp: a_api::hapus DELETE is listed as off the road but is not: drop it from "
+               "the list"};
 }
 
 // Ways around the reading of the writes, each planted: every one must be
@@ -320,8 +331,8 @@ void TestJalanTulis::celah_data()
     baris("every folder but the core is interface",
           {"jaringan/kirim.cpp", "main.cpp", "utils/u.cpp", "print/p.cpp", "theme/t.cpp", "dev/d.cpp"},
           {"void kirim() { a_api::simpan({}); }", "int main() { a_api::simpan({}); }",
-           "void u() { a_api::simpan({}); }", "void p() { a_api::simpan({}); }", "void t() { a_api::simpan({}); }",
-           "void d() { a_api::simpan({}); }"},
+           "void u() { a_api::simpan({}); }", "void p() { a_api::simpan({}); }",
+           "void t() { a_api::simpan({}); }", "void d() { a_api::simpan({}); }"},
           {"jaringan/kirim.cpp:1: a_api::simpan in kirim", "main.cpp:1: a_api::simpan in main",
            "utils/u.cpp:1: a_api::simpan in u", "print/p.cpp:1: a_api::simpan in p",
            "theme/t.cpp:1: a_api::simpan in t", "dev/d.cpp:1: a_api::simpan in d"});
@@ -380,11 +391,12 @@ QCoro::Task<void> pilih(bool baru) { co_await klien()->ambil(QStringLiteral("/c"
     c_api::pilih(true);
 }
 )"},
-          {"screens/c/form.cpp:3: c_api::ubah in Form::simpan", "screens/c/form.cpp:4: c_api::tambah in Form::simpan",
-           "screens/c/form.cpp:5: c_api::ganti in Form::simpan", "screens/c/form.cpp:6: c_api::tulis in Form::simpan",
+          {"screens/c/form.cpp:3: c_api::ubah in Form::simpan",
+           "screens/c/form.cpp:4: c_api::tambah in Form::simpan",
+           "screens/c/form.cpp:5: c_api::ganti in Form::simpan",
+           "screens/c/form.cpp:6: c_api::tulis in Form::simpan",
            "screens/c/form.cpp:7: c_api::pilih in Form::simpan"});
-    baris("the network manager itself",
-          {"services/d_api.cpp", "services/d_jaring.cpp", "screens/d/p.cpp"},
+    baris("the network manager itself", {"services/d_api.cpp", "services/d_jaring.cpp", "screens/d/p.cpp"},
           {R"(namespace d_api {
 QCoro::Task<void> kirim(QByteArray isi) { co_await _http->post(permintaan(), isi); }
 QCoro::Task<void> ganti(QByteArray isi) { co_await _http->put(permintaan(), isi); }
@@ -441,12 +453,13 @@ void P::tekan(Json b)
     selesai(1);
 }
 )"},
-          {"screens/e/p.cpp:5: e_api::simpanCepat in P::tekan", "screens/e/p.cpp:6: e_api::simpanFungsi in P::tekan",
-           "screens/e/p.cpp:7: e_api::simpanAlamat in P::tekan", "screens/e/p.cpp:8: e_api::daftar in P::tekan",
-           "screens/e/p.cpp:9: a_api::simpan in P::tekan", "screens/e/p.cpp:10: a_api::simpan in P::tekan",
+          {"screens/e/p.cpp:5: e_api::simpanCepat in P::tekan",
+           "screens/e/p.cpp:6: e_api::simpanFungsi in P::tekan",
+           "screens/e/p.cpp:7: e_api::simpanAlamat in P::tekan",
+           "screens/e/p.cpp:8: e_api::daftar in P::tekan", "screens/e/p.cpp:9: a_api::simpan in P::tekan",
+           "screens/e/p.cpp:10: a_api::simpan in P::tekan",
            "screens/e/p.cpp:11: a_api::selesai in P::tekan"});
-    baris("a header's own functions reach whoever includes it",
-          {"services/g_api.h", "widgets/g.cpp"},
+    baris("a header's own functions reach whoever includes it", {"services/g_api.h", "widgets/g.cpp"},
           {R"(namespace g_api {
 namespace {
 inline QCoro::Task<void> simpan(Json b) { co_await klien()->ambil(QStringLiteral("/g"), QStringLiteral("PUT"), b); }
@@ -477,19 +490,20 @@ void P::tekan(Json b)
 )"},
           {"screens/h/p.cpp:4: h_api::simpan in P::tekan", "screens/h/p.cpp:5: h_api::hapus in P::tekan",
            "screens/h/p.cpp:1: a_api::simpan in SIMPAN"});
-    baris("a constructor or a destructor that writes", {"services/n_sesi.cpp", "screens/n/p.cpp"},
-          {R"(Jejak::Jejak(qint64 id) : _id(id) { klien()->ambil(QStringLiteral("/n"), QStringLiteral("POST")); }
+    baris(
+        "a constructor or a destructor that writes", {"services/n_sesi.cpp", "screens/n/p.cpp"},
+        {R"(Jejak::Jejak(qint64 id) : _id(id) { klien()->ambil(QStringLiteral("/n"), QStringLiteral("POST")); }
 Jejak::~Jejak() { klien()->ambil(QStringLiteral("/n/%1").arg(_id), QStringLiteral("DELETE")); }
 Kunci::~Kunci() { klien()->ambil(QStringLiteral("/k"), QStringLiteral("DELETE")); }
 )",
-           R"(class Kunci;
+         R"(class Kunci;
 void P::buka(qint64 id)
 {
     Jejak j(id);
     auto k = std::make_unique<Kunci>();
 }
 )"},
-          {"screens/n/p.cpp:4: Jejak::Jejak in P::buka", "screens/n/p.cpp:5: Kunci::~Kunci in P::buka"});
+        {"screens/n/p.cpp:4: Jejak::Jejak in P::buka", "screens/n/p.cpp:5: Kunci::~Kunci in P::buka"});
     baris("a wrapper outside the core that the core calls",
           {"utils/bungkus.cpp", "services/i_api.cpp", "screens/i/p.cpp"},
           {"namespace bungkus {\nQCoro::Task<void> simpan(Json b) { co_await a_api::simpan(b); }\n}\n",
@@ -502,9 +516,10 @@ void P::buka(qint64 id)
 )"},
           {"utils/bungkus.cpp:2: a_api::simpan in bungkus::simpan, used outside a runner step at "
            "services/i_api.cpp:2"});
-    baris("what the check cannot follow fails closed",
-          {"services/j_api.cpp", "services/k_soket.cpp", "services/m_api.cpp", "widgets/l.cpp"},
-          {R"(namespace j_api {
+    baris(
+        "what the check cannot follow fails closed",
+        {"services/j_api.cpp", "services/k_soket.cpp", "services/m_api.cpp", "widgets/l.cpp"},
+        {R"(namespace j_api {
 QCoro::Task<void> hapus() { co_await klien()->ambil(QStringLiteral("/j"), QStringLiteral("DELETE")); }
 void simpan()
 {
@@ -513,20 +528,23 @@ void simpan()
 }
 } // namespace j_api
 )",
-           "void kirimMentah(QTcpSocket& s, QByteArray isi) { s.write(\"PUT /k HTTP/1.1\\r\\n\\r\\n\" + isi); }\n",
-           "namespace m_api {\nconst int dipicu(picu(klien()->ambil(QStringLiteral(\"/m\"), "
-           "QStringLiteral(\"PATCH\"))));\n}\n",
-           "void L::tekan() { QMetaObject::invokeMethod(&layanan::klienWajib(), \"ambil\", "
-           "Q_ARG(QString, QStringLiteral(\"DELETE\"))); }\n"},
-          {"services/m_api.cpp:2: ApiKlien::ambil PATCH outside any function the check reads",
-           "services/j_api.cpp:3: j_api::simpan sends requests and holds \"POST\" but no write was read from it: "
-           "the check cannot follow how it writes",
-           "services/k_soket.cpp: sends requests and holds \"PUT\" but no write was read from it: the check "
-           "cannot follow how it writes",
-           "widgets/l.cpp: sends requests and holds \"DELETE\" but no write was read from it: the check cannot "
-           "follow how it writes"});
+         "void kirimMentah(QTcpSocket& s, QByteArray isi) { s.write(\"PUT /k HTTP/1.1\\r\\n\\r\\n\" + isi); "
+         "}\n",
+         "namespace m_api {\nconst int dipicu(picu(klien()->ambil(QStringLiteral(\"/m\"), "
+         "QStringLiteral(\"PATCH\"))));\n}\n",
+         "void L::tekan() { QMetaObject::invokeMethod(&layanan::klienWajib(), \"ambil\", "
+         "Q_ARG(QString, QStringLiteral(\"DELETE\"))); }\n"},
+        {"services/m_api.cpp:2: ApiKlien::ambil PATCH outside any function the check reads",
+         "services/j_api.cpp:3: j_api::simpan sends requests and holds \"POST\" but no write was read from "
+         "it: "
+         "the check cannot follow how it writes",
+         "services/k_soket.cpp: sends requests and holds \"PUT\" but no write was read from it: the check "
+         "cannot follow how it writes",
+         "widgets/l.cpp: sends requests and holds \"DELETE\" but no write was read from it: the check cannot "
+         "follow how it writes"});
     baris("a function listed as sending no write that sends none", {}, {},
-          {"services/a_api.cpp: a_api::muat is listed as sending no write but holds none: drop it from the list"},
+          {"services/a_api.cpp: a_api::muat is listed as sending no write but holds none: drop it from the "
+           "list"},
           {"services/a_api.cpp|a_api::muat"});
 }
 
@@ -555,8 +573,8 @@ void TestJalanTulis::tertanam()
 
 void TestJalanTulis::pohon()
 {
-    const QList<Berkas> semua = semuaSumber({"*.h", "*.hh", "*.hpp", "*.hxx", "*.inl", "*.ipp", "*.tpp", "*.c", "*.cc",
-                                             "*.cpp", "*.cxx", "*.mm"});
+    const QList<Berkas> semua = semuaSumber({"*.h", "*.hh", "*.hpp", "*.hxx", "*.inl", "*.ipp", "*.tpp",
+                                             "*.c", "*.cc", "*.cpp", "*.cxx", "*.mm"});
     QVERIFY2(semua.size() > 100, "the sources under app/ were not found (OVRA_SUMBER_APP)");
     const QStringList temuan = Pemeriksa(semua).periksa(izinLuar(), bukanTulis());
     for (const QString& t : temuan)
