@@ -246,7 +246,9 @@ private:
     }
 
     // A parameter's default, read where the function is declared or
-    // defined: `QString method = QStringLiteral("GET")`; empty when none.
+    // defined (its own file and header first: another function of the name
+    // may have a default there): `QString method = QStringLiteral("GET")`;
+    // empty when none.
     QString _bawaan(int g, int p) const
     {
         const auto kunci = std::pair{g, p};
@@ -257,7 +259,14 @@ private:
         static const QRegularExpression bentuk(
             QStringLiteral("^[\\w:<>\\s*&,]*[\\w>*&]\\s+[*&]*\\w+\\s*=(.*)$"),
             QRegularExpression::DotMatchesEverythingOption);
-        for (int b = 0; b < _b.size() && hasil.isEmpty(); ++b)
+        const QString batang = _b[_f[g].berkas].jalur.section(u'.', 0, -2);
+        QList<int> urutan;
+        for (int b = 0; b < _b.size(); ++b)
+            if (_b[b].jalur.section(u'.', 0, -2) == batang)
+                urutan.prepend(b);
+            else
+                urutan << b;
+        for (int b : std::as_const(urutan)) {
             for (auto it = kepala.globalMatch(_t[b]); it.hasNext() && hasil.isEmpty();) {
                 const QList<Rentang> arg = argumen(_t[b], it.next().capturedEnd() - 1);
                 if (arg.size() > p)
@@ -265,6 +274,9 @@ private:
                                 .captured(1)
                                 .trimmed();
             }
+            if (!hasil.isEmpty())
+                break;
+        }
         _bawaanTersimpan.insert(kunci, hasil);
         return hasil;
     }

@@ -185,14 +185,15 @@ QCoro::Task<void> hapus(qint64 id, QString metode) { co_await klien()->ambil(jal
 )")}};
 }
 
-// The findings over the planted core with the files given ("path|text"
-// entries read as Izin).
+// The findings over the planted core with the files given, read ahead of
+// it ("path|text" entries read as Izin).
 QStringList periksaTertanam(const QStringList& jalur, const QStringList& teks, const QStringList& izin,
                             const QStringList& bukan)
 {
-    QList<Berkas> berkas = intiTertanam();
+    QList<Berkas> berkas;
     for (qsizetype i = 0; i < jalur.size(); ++i)
         berkas << Berkas{jalur[i], teks.value(i)};
+    berkas << intiTertanam();
     const auto baca = [](const QStringList& daftar) {
         QList<Izin> hasil;
         for (const QString& z : daftar)
@@ -336,19 +337,21 @@ void TestJalanTulis::celah_data()
           {"jaringan/kirim.cpp:1: a_api::simpan in kirim", "main.cpp:1: a_api::simpan in main",
            "utils/u.cpp:1: a_api::simpan in u", "print/p.cpp:1: a_api::simpan in p",
            "theme/t.cpp:1: a_api::simpan in t", "dev/d.cpp:1: a_api::simpan in d"});
-    baris("a method the client gains, and reads that stay reads",
-          {"services/api_klien_kirim.cpp", "services/b_api.cpp", "screens/b/halaman.cpp"},
-          {R"(QCoro::Task<Json> ApiKlien::kirim(QString jalur, QString metode, BadanPermintaan isi)
+    baris(
+        "a method the client gains, and reads that stay reads",
+        {"data/acak.h", "services/api_klien_kirim.cpp", "services/b_api.cpp", "screens/b/halaman.cpp"},
+        {"namespace acak {\nQString ambil(QString kunci, QString cadangan = QStringLiteral(\"POST\"));\n}\n",
+         R"(QCoro::Task<Json> ApiKlien::kirim(QString jalur, QString metode, BadanPermintaan isi)
 {
     co_return co_await _kirim(metode, jalur, isi);
 }
 )",
-           R"(namespace b_api {
+         R"(namespace b_api {
 QCoro::Task<void> simpan(Json b) { co_await layanan::klienWajib().kirim(QStringLiteral("/b"), QStringLiteral("POST"), b); }
 QCoro::Task<Json> muat() { co_return co_await layanan::klienWajib().kirim(QStringLiteral("/b"), QStringLiteral("GET"), {}); }
 } // namespace b_api
 )",
-           R"(void Halaman::simpan() { b_api::simpan(_isi); }
+         R"(void Halaman::simpan() { b_api::simpan(_isi); }
 void Halaman::muat()
 {
     b_api::muat();
@@ -360,9 +363,9 @@ void Halaman::muat()
 void Halaman::hapus() { layanan::klienWajib().kirim(QStringLiteral("/b"), QStringLiteral("DELETE"), {}); }
 void Halaman::masuk() { klien()->masuk(_nama, _sandi); }
 )"},
-          {"screens/b/halaman.cpp:1: b_api::simpan in Halaman::simpan",
-           "screens/b/halaman.cpp:10: ApiKlien::kirim DELETE in Halaman::hapus",
-           "screens/b/halaman.cpp:11: ApiKlien::masuk in Halaman::masuk"});
+        {"screens/b/halaman.cpp:1: b_api::simpan in Halaman::simpan",
+         "screens/b/halaman.cpp:10: ApiKlien::kirim DELETE in Halaman::hapus",
+         "screens/b/halaman.cpp:11: ApiKlien::masuk in Halaman::masuk"});
     baris("the method in a variable, a constant, an enum, an expression",
           {"services/c_api.cpp", "screens/c/form.cpp"},
           {R"(namespace c_api {
