@@ -533,6 +533,40 @@ private:
         return hasil;
     }
 
+    // Whether the `.kirim` at `posisi` in function `f` is a runner step's:
+    // a member of a PelaksanaAksi::Langkah (a braced one named so, handed to
+    // jalankan, returned by a function that gives a Langkah; or a variable
+    // declared one), not of a look-alike of the page's own.
+    bool _langkahPelaksana(const Definisi& f, qsizetype posisi) const
+    {
+        const QString& t = _t[f.berkas];
+        static const QRegularExpression objek(QStringLiteral("(\\w+)\\s*$"));
+        if (const auto m = objek.match(t.mid(f.badan, posisi - f.badan)); m.hasMatch())
+            return QRegularExpression(QStringLiteral("\\bLangkah\\s+%1\\b").arg(m.captured(1)))
+                .match(t)
+                .hasMatch();
+        int dalam = 0;
+        qsizetype buka = posisi - 1;
+        for (; buka > f.badan; --buka) {
+            const QChar c = t[buka];
+            if (c == u')' || c == u']' || c == u'}')
+                ++dalam;
+            else if ((c == u'(' || c == u'[' || c == u'{') && --dalam < 0)
+                break;
+        }
+        if (buka <= f.badan || t[buka] != u'{')
+            return false;
+        static const QRegularExpression sebelum(
+            QStringLiteral("(\\bLangkah\\s*(\\w+\\s*)?(=\\s*)?|\\bjalankan\\s*\\(\\s*|\\b(return)\\s*)$"));
+        const auto m =
+            sebelum.match(t.mid(std::max(f.badan, buka - 120), buka - std::max(f.badan, buka - 120)));
+        if (!m.hasMatch())
+            return false;
+        return m.captured(4).isEmpty() ||
+            t.mid(std::max<qsizetype>(0, f.posisiNama - 150), std::min<qsizetype>(f.posisiNama, 150))
+                .contains(QLatin1String("Langkah"));
+    }
+
     // What each interface function hands on to a runner step: the spans
     // whose lambdas run in it, and its parameters that reach it.
     void _cariSerahan()
@@ -552,7 +586,8 @@ private:
                     const auto m = it.next();
                     if (m.capturedStart() >= f.akhir)
                         break;
-                    serah << Rentang{m.capturedEnd(), akhirEkspresi(t, m.capturedEnd())};
+                    if (_langkahPelaksana(f, m.capturedStart()))
+                        serah << Rentang{m.capturedEnd(), akhirEkspresi(t, m.capturedEnd())};
                 }
                 // The arguments for parameters that callees hand on.
                 for (const Sebutan& s : sebutan(t, f.badan, f.akhir)) {

@@ -32,7 +32,9 @@
 // A use of a write outside the core is on the road when
 //  - it runs inside the step: inside a lambda that starts in the expression
 //    given to `.kirim =`, or it is named there without a call (the function
-//    itself is the step);
+//    itself is the step); the `.kirim` a PelaksanaAksi::Langkah's (a braced
+//    one named so, one handed to jalankan, one a function that gives a
+//    Langkah returns, a variable declared one), not a look-alike's;
 //  - or inside a lambda that starts in what reaches `.kirim =`: the value of
 //    a local handed on there, or an argument for a parameter of a function
 //    that hands that parameter on (Tugas permintaan -> .kirim = permintaan);
@@ -286,6 +288,22 @@ public:
     QCoro::Task<void> simpan() { co_await _kirim([] { return a_api::simpan({}); }); }
 };
 )"} << QStringList{} << QStringList{};
+    QTest::newRow("a look-alike of a step")
+        << QStringList{"screens/a/palsu.cpp"} << QStringList{R"(struct Palsu {
+    PelaksanaAksi::Tugas kirim;
+};
+QCoro::Task<void> Palsu::simpan(Json b)
+{
+    Palsu p{.kirim = [b] { return a_api::simpan(b); }};
+    co_await p.kirim();
+    co_await _jalankanSendiri({.kirim = [] { return a_api::selesai(1); }});
+    Palsu q;
+    q.kirim = [] { return a_api::hapus(1, QStringLiteral("DELETE")); };
+}
+)"} << QStringList{}
+        << QStringList{"screens/a/palsu.cpp:6: a_api::simpan in Palsu::simpan",
+                       "screens/a/palsu.cpp:8: a_api::selesai in Palsu::simpan",
+                       "screens/a/palsu.cpp:10: a_api::hapus DELETE in Palsu::simpan"};
     QTest::newRow("after the step, before it, and a step function called by itself")
         << QStringList{"screens/a/form.cpp"} << QStringList{R"(namespace {
 QCoro::Task<void> minta(qint64 id)
