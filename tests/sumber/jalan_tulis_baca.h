@@ -274,7 +274,7 @@ inline QList<Definisi> definisi(const QString& t, int indeks, bool kepala, QHash
     // The statement read so far without the macro lines and the access
     // label in front, and where it starts in the text.
     const auto bersih = [&](qsizetype& geser) {
-        QString k = tanpaMakroDepan(kalimat);
+        QString k = sumber::tanpaMakroDepan(kalimat);
         const auto akhirAkses = akses.match(k);
         if (akhirAkses.hasMatch())
             k = QString(akhirAkses.capturedLength(), u' ') + k.mid(akhirAkses.capturedLength());

@@ -594,8 +594,8 @@ void TestJalanTulis::tertanam()
 
 void TestJalanTulis::pohon()
 {
-    const QList<Berkas> semua = semuaSumber({"*.h", "*.hh", "*.hpp", "*.hxx", "*.inl", "*.ipp", "*.tpp",
-                                             "*.c", "*.cc", "*.cpp", "*.cxx", "*.mm"});
+    const QList<Berkas> semua = sumber::semuaSumber({"*.h", "*.hh", "*.hpp", "*.hxx", "*.inl", "*.ipp",
+                                                     "*.tpp", "*.c", "*.cc", "*.cpp", "*.cxx", "*.mm"});
     QVERIFY2(semua.size() > 100, "the sources under app/ were not found (OVRA_SUMBER_APP)");
     const QStringList temuan = Pemeriksa(semua).periksa(izinLuar(), bukanTulis());
     for (const QString& t : temuan)
