@@ -15,7 +15,7 @@
 
 namespace {
 
-QCoro::Task<void> kirimSekali(int* hitung, bool hilang)
+QCoro::Task<void> kirimSekaliIngat(int* hitung, bool hilang)
 {
     ++*hitung;
     if (!hilang)
@@ -26,13 +26,13 @@ QCoro::Task<void> kirimSekali(int* hitung, bool hilang)
     throw e;
 }
 
-QCoro::Task<bool> jawab(QStringList* tanya, QString judul, QString pesan, bool ya)
+QCoro::Task<bool> jawabIngat(QStringList* tanya, QString judul, QString pesan, bool ya)
 {
     *tanya << judul + QStringLiteral(": ") + pesan;
     co_return ya;
 }
 
-struct Baris {
+struct BarisWo {
     qint64 id = 0;
     QString kode;
 };
@@ -49,13 +49,13 @@ class TstIngatanTakPasti : public QObject {
     PelaksanaAksi::Opsi opsi()
     {
         return {.tanya = [this](QString judul, QString pesan, QString) {
-            return jawab(&tanya, judul, pesan, jawabYa);
+            return jawabIngat(&tanya, judul, pesan, jawabYa);
         }};
     }
     PelaksanaAksi::Langkah langkah(bool hilang, const QString& kiriman, PelaksanaAksi::TanpaId t)
     {
         t.kiriman = kiriman;
-        return {.kirim = [this, hilang] { return kirimSekali(&hitung, hilang); }, .tanpaId = std::move(t)};
+        return {.kirim = [this, hilang] { return kirimSekaliIngat(&hitung, hilang); }, .tanpaId = std::move(t)};
     }
 
 private Q_SLOTS:
@@ -147,7 +147,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, olehPengguna);
         QObject halaman;
-        auto* daftar = new DaftarBaris<Baris>({}, &halaman);
+        auto* daftar = new DaftarBaris<BarisWo>({}, &halaman);
         auto* p = new PelaksanaAksi(opsi(), &halaman);
         daftar->isi({{1, QStringLiteral("WO-1")}, {2, QStringLiteral("WO-2")}}, 2);
         daftar->pilih(1);
