@@ -94,7 +94,8 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
     QCOMPARE(jumlahWo(f, plat), awal + 1);
 
     f.tekan(Qt::Key_Escape);
-    QTRY_VERIFY(!form::formWo(f));
+    // The board hears of it once the closed form's answer is in.
+    QTRY_VERIFY(!form::formWo(f) && !wo::s(f)->formBuka());
     QVERIFY(uji::tungguMenganggur());
 
     QString teks;
@@ -109,6 +110,7 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
         QVERIFY2(baris->teks().contains(QStringLiteral("WO baru ") + plat), qPrintable(baris->teks()));
         f.klik(QStringLiteral("aksi:Buat Work Order"));
         teks = jalan::jawabPertanyaan(false);
+        QTRY_VERIFY(!form::bk(f)->sibuk());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(f.shell->menu(), Menu::booking);
         QVERIFY(!form::formWo(f));
@@ -121,9 +123,8 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
             return;
         ctrlS(f);
         teks = jalan::jawabPertanyaan(false);
+        QTRY_VERIFY(form::formWo(f) && !form::formWo(f)->state()->sibuk());
         QVERIFY(uji::tungguMenganggur());
-        QVERIFY(form::formWo(f));
-        QVERIFY(!form::formWo(f)->state()->sibuk());
     }
     QVERIFY2(teks.startsWith(QStringLiteral("WO baru ") + plat + u' ' + mungkin), qPrintable(teks));
     QVERIFY2(teks.contains(keadaanBk), qPrintable(teks));
@@ -160,9 +161,11 @@ inline void bookingBaruLagi(Fixture& f, const QString& platLagi)
     isi(platLagi);
     f.klik(QStringLiteral("tombolSimpanBooking"));
     const QString teks = jalan::jawabPertanyaan(false);
+    QTRY_VERIFY(!form::bk(f)->sibuk());
     QVERIFY2(teks.startsWith(QStringLiteral("Booking baru ") + plat + u' ' + mungkin), qPrintable(teks));
     // The booking the reload lists for the plate.
-    QVERIFY2(teks.contains(QStringLiteral("Di daftar ada booking untuk ") + plat + QStringLiteral(": BK-")),
+    QVERIFY2(teks.contains(QStringLiteral("Di daftar ada BK-")) &&
+                 teks.contains(u' ' + plat + QStringLiteral(" (Terjadwal)")),
              qPrintable(teks));
     tanpaKunci(teks);
     QVERIFY(uji::tungguMenganggur());
@@ -218,6 +221,8 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     // declined, the line of the lost answer stays.
     simpan();
     QString teks = jalan::jawabPertanyaan(false);
+    // Declined: the save ends once the answer is in.
+    QTRY_VERIFY(!uji::tampak::cari<Tbl>(QStringLiteral("item-batal"))->param().mati);
     QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
     QVERIFY2(teks.contains(kode + QStringLiteral(" sekarang berisi ") + nama + QStringLiteral(" ×1,1")),
              qPrintable(teks));
@@ -236,6 +241,7 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
         f.klik(QStringLiteral("aksi:") + tulis);
     }
     teks = jalan::jawabPertanyaan(false);
+    QTRY_VERIFY(estimasi ? !form::est(f)->sibuk() : !wo::s(f)->sibuk());
     QVERIFY2(teks.startsWith(kiriman + u' ' + mungkin), qPrintable(teks));
     tanpaKunci(teks);
     QVERIFY(uji::tungguMenganggur());

@@ -247,13 +247,14 @@ QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBookin
 
 QString BookingPageState::_keadaanPlat(const QString& plat) const
 {
+    // Named as the rows hold them, whatever blanks the form's plate has.
     QStringList ada;
     for (const BookingRuvo& b : _daftar->baris())
         if (platRapat(b.plat) == platRapat(plat))
-            ada << b.kode + QStringLiteral(" (") + status_booking::label(b.status) + u')';
+            ada << b.kode + u' ' + b.plat + QStringLiteral(" (") + status_booking::label(b.status) + u')';
     if (ada.isEmpty())
         return {};
-    return QStringLiteral("Di daftar ada booking untuk %1: %2.").arg(plat, ada.join(QStringLiteral(", ")));
+    return QStringLiteral("Di daftar ada ") + ada.join(QStringLiteral(", ")) + u'.';
 }
 
 QString BookingPageState::_keadaan(qint64 id, const QString& kode) const

@@ -253,8 +253,21 @@ PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool es
             .rekaman = wo_baru::kunciPlat(plat),
             .nama = plat,
             .juga = juga,
-            .keadaan = [this] { return _keadaanPutus; },
+            .keadaan = [this, kunci = wo_baru::kunciPlat(plat)] { return _keadaanPlat(kunci); },
             .muatTersentuh = [this, estimasi, plat] { return _bacaSetelahPutus(estimasi, plat); }};
+}
+
+QString FormWoBaruState::_keadaanPlat(const QString& kunci) const
+{
+    if (!_keadaanPutus.isEmpty())
+        return _keadaanPutus;
+    // A form that lost nothing itself knows the plate's records as the
+    // session read them after its drop.
+    const QList<IngatanTakPasti::Catatan>& semua = _pelaksana->ingatan()->semua();
+    for (auto c = semua.crbegin(); c != semua.crend(); ++c)
+        if (c->rekaman.contains(kunci) && !c->keadaan.isEmpty())
+            return c->keadaan;
+    return {};
 }
 
 QCoro::Task<void> FormWoBaruState::_bacaSetelahPutus(bool estimasi, QString plat)
