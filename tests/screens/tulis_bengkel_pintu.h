@@ -82,12 +82,14 @@ inline void woDariBooking(Fixture& f, const QString& pintu)
     f.server->bersihkanLog();
     jalan::putusSekali(f, "POST", "/work-orders");
     ctrlS(f);
-    QTRY_VERIFY2(form::galatFormWo(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")),
-                 qPrintable(form::galatFormWo(f)));
+    QTRY_VERIFY2(
+        form::galatFormWo(f).startsWith(QStringLiteral("Koneksi terputus. WO mungkin sudah tersimpan")),
+        qPrintable(form::galatFormWo(f)));
     // What the service holds, read again: the plate's work orders and the booking.
     const QString keadaanBk = b.kode + QStringLiteral(" sekarang Terjadwal.");
     QTRY_VERIFY2(form::galatFormWo(f).contains(keadaanBk), qPrintable(form::galatFormWo(f)));
-    QVERIFY2(form::galatFormWo(f).contains(QStringLiteral("Di daftar ada WO untuk ") + plat + QStringLiteral(": WO-")),
+    QVERIFY2(form::galatFormWo(f).contains(QStringLiteral("Di daftar ada WO untuk ") + plat +
+                                           QStringLiteral(": WO-")),
              qPrintable(form::galatFormWo(f)));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/work-orders"), 1);
@@ -246,7 +248,8 @@ inline void itemLaluTulis(Fixture& f, bool estimasi, const QString& tulis)
     tanpaKunci(teks);
     QVERIFY(uji::tungguMenganggur());
     for (const fake::Permintaan& p : f.server->log())
-        QVERIFY2(p.method == "GET" || p.jalur == jalur, qPrintable(QString::fromLatin1(p.method + ' ' + p.jalur)));
+        QVERIFY2(p.method == "GET" || p.jalur == jalur,
+                 qPrintable(QString::fromLatin1(p.method + ' ' + p.jalur)));
     QCOMPARE(f.hitung("PUT", jalur), 1);
 }
 

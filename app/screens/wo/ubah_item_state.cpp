@@ -210,11 +210,12 @@ QCoro::Task<bool> UbahItemState::simpan()
     // Keyed by the record's code: the page's next write on it (a stage
     // step, a decision) asks after a lost answer, naming the lines the
     // reload shows.
-    PelaksanaAksi::Langkah langkah{.kirim = kirim,
-                                   .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Item ") + _sumber.kode,
-                                                                     .rekaman = _sumber.kode,
-                                                                     .keadaan = _opsi.keadaan}};
+    PelaksanaAksi::Langkah langkah{
+        .kirim = kirim,
+        .hasil = hasil,
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Item ") + _sumber.kode,
+                                          .rekaman = _sumber.kode,
+                                          .keadaan = _opsi.keadaan}};
     const bool ok = co_await _pelaksana->jalankan(std::move(langkah));
     if (diri)
         Q_EMIT barisBerubah();
