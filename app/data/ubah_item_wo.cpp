@@ -255,6 +255,16 @@ std::optional<QString> diskonLewatBaris(const QList<BarisEditorItem>& baris)
     return std::nullopt;
 }
 
+QString teksIsi(const SumberUbahItem& sumber)
+{
+    if (sumber.baris.isEmpty())
+        return sumber.kode + QStringLiteral(" sekarang tanpa item.");
+    QStringList isi;
+    for (const BarisEditorItem& b : sumber.baris)
+        isi << b.nama + QStringLiteral(" ×") + frt::qtyTeks(b.qty);
+    return sumber.kode + QStringLiteral(" sekarang berisi ") + isi.join(QStringLiteral(", ")) + u'.';
+}
+
 } // namespace ubah_item
 
 namespace diskon_baris {

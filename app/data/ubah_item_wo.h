@@ -118,6 +118,10 @@ bool catatanMemperingatkan(const BarisEditorItem& b);
 
 QList<BarisUbahItemWo> permintaan(const QList<BarisEditorItem>& baris);
 
+// The stored lines of a record in one sentence, for the question after a
+// lost save of its lines: "WO-2412-0032 sekarang berisi Servis CVT ×1,1."
+QString teksIsi(const SumberUbahItem& sumber);
+
 // The line a save is refused with when a rupiah discount is larger than its
 // line (the quantity lowered after the discount was set); none when every
 // discount fits its line.

@@ -2,6 +2,7 @@
 #include "tulis_bengkel.h"
 #include "tulis_bengkel_batas.h"
 #include "tulis_bengkel_jalan.h"
+#include "tulis_bengkel_pintu.h"
 #include "tulis_bengkel_tempat.h"
 
 class TstTulisBengkel : public QObject, uji::tulis::Fixture {
@@ -56,6 +57,50 @@ private Q_SLOTS:
     {
         QFETCH(bool, putus);
         uji::tulis::jalan::bookingSetelahWo(*this, putus);
+    }
+
+    // The intake form of a booking dropped, then the same work order by
+    // another door: the booking's "Buat Work Order", F4 with the plate typed
+    // as the booking holds it, and without its blanks.
+    void woDariBooking_data()
+    {
+        QTest::addColumn<QString>("pintu");
+        QTest::newRow("Buat Work Order lagi") << QStringLiteral("booking");
+        QTest::newRow("F4 plat sama") << QStringLiteral("b 9001 snm");
+        QTest::newRow("F4 plat tanpa spasi") << QStringLiteral("B9001SNM");
+    }
+    void woDariBooking()
+    {
+        QFETCH(QString, pintu);
+        uji::tulis::pintu::woDariBooking(*this, pintu);
+    }
+
+    void bookingBaruLagi_data()
+    {
+        QTest::addColumn<QString>("plat");
+        QTest::newRow("plat sama") << QStringLiteral("B 7272 UJI");
+        QTest::newRow("plat tanpa spasi") << QStringLiteral("b7272uji");
+    }
+    void bookingBaruLagi()
+    {
+        QFETCH(QString, plat);
+        uji::tulis::pintu::bookingBaruLagi(*this, plat);
+    }
+
+    // The item editor's lost save, then the page's next write on the record.
+    void itemLaluTulis_data()
+    {
+        QTest::addColumn<bool>("estimasi");
+        QTest::addColumn<QString>("tulis");
+        QTest::newRow("wo → Selesai") << false << QStringLiteral("→ Selesai");
+        QTest::newRow("estimasi Tolak") << true << QStringLiteral("Tolak");
+        QTest::newRow("estimasi Setujui") << true << QStringLiteral("Setujui");
+    }
+    void itemLaluTulis()
+    {
+        QFETCH(bool, estimasi);
+        QFETCH(QString, tulis);
+        uji::tulis::pintu::itemLaluTulis(*this, estimasi, tulis);
     }
 
     // Every number field at its largest value and a digit more, every

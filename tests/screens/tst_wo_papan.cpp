@@ -430,7 +430,7 @@ private Q_SLOTS:
         QTest::newRow("tanpa jawaban")
             << true
             << "Koneksi terputus. WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar tidak "
-               "ganda.";
+               "ganda. Belum ada WO untuk B 1 di daftar.";
         QTest::newRow("ditolak") << false << "Kendaraan diblokir.";
     }
     void formGagal()

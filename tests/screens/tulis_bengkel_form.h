@@ -248,7 +248,10 @@ inline QList<BarisTulis> barisTulisForm()
                                   const std::optional<BookingRuvo> x = barisBk(f, id);
                                   return x && x->keluhan == QStringLiteral("Rem belakang bunyi keras");
                               },
-                          .kiriman = QStringLiteral("Jadwal ") + b.kode};
+                          // Named with the day and time it sends.
+                          .kiriman = QStringLiteral("Jadwal ") + b.kode + QStringLiteral(" (") +
+                                     booking_page::tanggalPanjang(booking_page::tengahMalam(b.tanggal)) +
+                                     (b.jam.isEmpty() ? QString() : u' ' + b.jam) + u')'};
          }},
         {"booking selesai", "POST", "/bookings/{id}/{aksi}",
          [](Fixture& f) {

@@ -153,6 +153,10 @@ QCoro::Task<void> BookingPageState::_muatTipe()
 
 void BookingPageState::segarSaatTampil()
 {
+    // The session's memory is found once the page is under the shell: the
+    // detail's line follows its lost saves.
+    connect(_pelaksana->ingatan(), &IngatanTakPasti::berubah, this, &BookingPageState::pilihanBerubah,
+            Qt::UniqueConnection);
     muat(true);
 }
 
@@ -175,16 +179,6 @@ void BookingPageState::aturRentang(const QString& kode)
 }
 
 void BookingPageState::pilih(qint64 id)
-{
-    // The user's own pick: a write on it after a lost answer on another
-    // booking no longer asks for that.
-    for (const BookingRuvo& b : _daftar->baris())
-        if (b.id == id)
-            _pelaksana->dipilih(b.kode);
-    _pilih(id);
-}
-
-void BookingPageState::_pilih(qint64 id)
 {
     const bool formTutup = _formBk.has_value();
     _daftar->pilih(id);
@@ -211,6 +205,24 @@ bool BookingPageState::sibuk() const
     return _pelaksana->sibuk();
 }
 
+bool BookingPageState::mengirim() const
+{
+    return _pelaksana->mengirim();
+}
+
+QString BookingPageState::teksWoMungkinAda(const BookingRuvo& booking) const
+{
+    if (!_pelaksana->adaTakPasti(booking.kode))
+        return {};
+    QString kiriman;
+    for (const IngatanTakPasti::Catatan& c : _pelaksana->ingatan()->semua())
+        if (c.rekaman.contains(booking.kode))
+            kiriman = c.kiriman;
+    return QStringLiteral("Work order booking ini mungkin sudah ada: koneksi terputus saat %1 dikirim. Periksa "
+                          "papan Work Order sebelum membuatnya lagi.")
+        .arg(kiriman);
+}
+
 QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBooking status)
 {
     const auto hasil = [this, booking, status](std::exception_ptr gagal) {
@@ -233,6 +245,18 @@ QCoro::Task<void> BookingPageState::ubahStatus(BookingRuvo booking, StatusBookin
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
+QString BookingPageState::_keadaanPlat(const QString& plat) const
+{
+    // Named as the rows hold them, whatever blanks the form's plate has.
+    QStringList ada;
+    for (const BookingRuvo& b : _daftar->baris())
+        if (platRapat(b.plat) == platRapat(plat))
+            ada << b.kode + u' ' + b.plat + QStringLiteral(" (") + status_booking::label(b.status) + u')';
+    if (ada.isEmpty())
+        return {};
+    return QStringLiteral("Di daftar ada ") + ada.join(QStringLiteral(", ")) + u'.';
+}
+
 QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
 {
     std::optional<BookingRuvo> tampil;
@@ -241,9 +265,15 @@ QString BookingPageState::_keadaan(qint64 id, const QString& kode) const
             tampil = b;
     if (!tampil && _tersemat && _tersemat->id == id)
         tampil = _tersemat;
-    if (tampil)
-        return kode + QStringLiteral(" sekarang ") + status_booking::label(tampil->status) + u'.';
-    return kode + QStringLiteral(" tidak tampil lagi di daftar ini.");
+    if (!tampil)
+        return {};
+    QString teks = kode + QStringLiteral(" sekarang ") + status_booking::label(tampil->status);
+    if (tampil->status == StatusBooking::terjadwal) {
+        teks += QStringLiteral(", ") + booking_page::tanggalPanjang(tampil->tanggal);
+        if (tampil->jam)
+            teks += u' ' + *tampil->jam;
+    }
+    return teks + u'.';
 }
 
 PelaksanaAksi::TanpaId BookingPageState::_tanpaId(const QString& kiriman, const BookingRuvo& booking)
@@ -292,22 +322,49 @@ void BookingPageState::klikBatalkan(const BookingRuvo& booking)
     ubahStatus(booking, StatusBooking::batal);
 }
 
-void BookingPageState::buatWo(const BookingRuvo& booking)
+namespace {
+
+// Opening the intake form sends nothing: the step ends as not done, so that
+// it settles no lost save of the booking.
+struct TanpaKiriman {};
+
+QCoro::Task<void> serahkan(std::function<void()> serah)
+{
+    serah();
+    throw TanpaKiriman{};
+    co_return;
+}
+
+} // namespace
+
+QCoro::Task<void> BookingPageState::buatWo(BookingRuvo booking)
 {
     // Checked before anything is handed over: a refused menu would leave the
     // booking pending for whoever opens the board next.
     const std::optional<PenggunaContoh> u = _opsi.pengguna ? _opsi.pengguna() : layanan::penggunaAktif()();
     if (!u || !Menu(Menu::workOrder).bisa(*u)) {
         _kilasan->kilas(QStringLiteral("Anda tidak punya akses ke menu Work Order."), true, msGalat);
-        return;
+        co_return;
     }
-    wo_api::woBaruDariBooking().aturPaksa(
-        wo_api::BookingUntukWo{booking.id, booking.keluhan, booking.plat, booking.kode});
-    if (_opsi.bukaMenu)
-        _opsi.bukaMenu(Menu::workOrder);
-    _kilasan->kilas(QStringLiteral("WO Baru dibuka untuk ") + booking.plat +
-                        QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."),
-                    false, msGalat);
+    // Through the runner: while a work order of this booking or its plate
+    // may already be stored, the user is asked before a second one starts.
+    const QString plat = wo_baru::namaPlat(booking.plat);
+    const auto serah = [this, booking] {
+        wo_api::woBaruDariBooking().aturPaksa(
+            wo_api::BookingUntukWo{booking.id, booking.keluhan, booking.plat, booking.kode});
+        if (_opsi.bukaMenu)
+            _opsi.bukaMenu(Menu::workOrder);
+        _kilasan->kilas(QStringLiteral("WO Baru dibuka untuk ") + booking.plat +
+                            QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."),
+                        false, msGalat);
+    };
+    PelaksanaAksi::Langkah langkah{
+        .kirim = [serah] { return serahkan(serah); },
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru dari ") + booking.kode,
+                                          .rekaman = wo_baru::kunciPlat(plat),
+                                          .nama = plat,
+                                          .juga = {booking.kode}}};
+    co_await _pelaksana->jalankan(std::move(langkah));
 }
 
 // ---- The form ----
@@ -512,9 +569,20 @@ QCoro::Task<void> BookingPageState::simpan()
     };
     // The save ends once the list shows the booking saved (a new one
     // selected), so that a second press finds the page as it now is.
-    PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + form.plat.trimmed()};
-    if (form.asli)
-        tanpaId = _tanpaId(QStringLiteral("Jadwal ") + form.asli->kode, *form.asli);
+    // A new booking is known by its plate (as an intake form of that plate
+    // knows its work order); a reschedule names the day and time it sends.
+    const QString plat = wo_baru::namaPlat(form.plat);
+    PelaksanaAksi::TanpaId tanpaId{.kiriman = QStringLiteral("Booking baru ") + plat,
+                                   .rekaman = wo_baru::kunciPlat(plat),
+                                   .nama = plat,
+                                   .keadaan = [this, plat] { return _keadaanPlat(plat); }};
+    if (form.asli) {
+        QString waktu = booking_page::tanggalPanjang(form.tanggal);
+        if (form.jam)
+            waktu += u' ' + *form.jam;
+        tanpaId = _tanpaId(QStringLiteral("Jadwal ") + form.asli->kode + QStringLiteral(" (") + waktu + u')',
+                           *form.asli);
+    }
     PelaksanaAksi::Langkah langkah{.kirim = [form, kode] { return simpanBooking(form, kode); },
                                    .hasil = hasil,
                                    .tanpaId = std::move(tanpaId)};
@@ -530,7 +598,7 @@ QCoro::Task<void> BookingPageState::_pilihBaru()
         qint64 terbesar = _daftar->baris().first().id;
         for (const BookingRuvo& b : _daftar->baris())
             terbesar = std::max(terbesar, b.id);
-        _pilih(terbesar);
+        pilih(terbesar);
     }
     co_return;
 }

@@ -71,6 +71,8 @@ public:
     // A status change or a save runs (until the reload after it): the
     // page's other actions ignore presses.
     bool sibuk() const;
+    // A save's request is on its way: what "Menyimpan…" shows.
+    bool mengirim() const;
     QDate hariIni() const;
 
     const std::optional<FormBk>& form() const { return _formBk; }
@@ -87,8 +89,8 @@ public:
     // ---- Filters and selection (search and paging: daftar()) ----
     void aturStatus(std::optional<StatusBooking> status);
     void aturRentang(const QString& kode);
-    // The user picks a booking (a click, a key): it is shown, and the pin a
-    // lost answer left on another one ends.
+    // Shows a booking, closing the form (the pin a lost answer left on
+    // another one ends).
     void pilih(qint64 id);
     void gerak(int langkah);
 
@@ -98,8 +100,13 @@ public:
     QCoro::Task<void> ubahStatus(BookingRuvo booking, StatusBooking status);
     // First click arms the cancel; the second sends it.
     void klikBatalkan(const BookingRuvo& booking);
-    // Hands the booking to the work-order page, when the user may open it.
-    void buatWo(const BookingRuvo& booking);
+    // Hands the booking to the work-order page, when the user may open it;
+    // while a work order of it may already be stored (a lost save on its
+    // code or plate), after the user says so.
+    QCoro::Task<void> buatWo(BookingRuvo booking);
+    // What the detail says while a work order of the booking may already be
+    // stored; empty otherwise.
+    QString teksWoMungkinAda(const BookingRuvo& booking) const;
 
     // ---- The form ----
     void baru();
@@ -131,10 +138,12 @@ private:
     void _platBerubah();
     // After a new booking's save and reload: selects it (the largest id).
     QCoro::Task<void> _pilihBaru();
-    // Shows a booking, closing the form.
-    void _pilih(qint64 id);
-    // "<kode> sekarang <status>." of the booking as the list shows it now.
+    // "<kode> sekarang <status>[, <day> <time>]." of the booking as the list
+    // (or the pin) holds it now; empty when it holds it no more.
     QString _keadaan(qint64 id, const QString& kode) const;
+    // The plate's bookings in the rows, after a new booking's lost answer;
+    // empty when the rows hold none.
+    QString _keadaanPlat(const QString& plat) const;
     // The lost-answer road of a write on a booking: asks before a write on
     // it again, and keeps it shown (pinned, read again) when it leaves the
     // rows.

@@ -99,6 +99,9 @@ QWidget* PanelDetailBooking::_buatTeks()
     l->addWidget(_judulCatatan);
     _catatan = ringkas::tx2(QString(), kit::t(12));
     l->addWidget(_catatan);
+    _woMungkin = ringkas::tx2(QString(), kit::t(12, 500, kit::rgba(warna::peringatan)));
+    _woMungkin->setContentsMargins(0, 8, 0, 0);
+    l->addWidget(_woMungkin);
     return w;
 }
 
@@ -158,6 +161,9 @@ void PanelDetailBooking::segarkan()
     _judulCatatan->setVisible(!b->catatan.isEmpty());
     _catatan->aturTeks(b->catatan);
     pool_baris::tampilkan(_catatan, QStringLiteral("catatanBooking"), !b->catatan.isEmpty());
+    const QString woMungkin = _s->teksWoMungkinAda(*b);
+    _woMungkin->aturTeks(woMungkin);
+    pool_baris::tampilkan(_woMungkin, QStringLiteral("woMungkinAda"), !woMungkin.isEmpty());
     // Hidden buttons go without their names, as if there were none.
     const bool aksi = detail_booking::adaAksi(*b);
     _tombol->setVisible(aksi);

@@ -39,6 +39,8 @@ private:
     Teks* _keluhan = nullptr;
     QWidget* _judulCatatan = nullptr;
     Teks* _catatan = nullptr;
+    // A work order of the booking may already be stored (a lost save).
+    Teks* _woMungkin = nullptr;
     QWidget* _tombol = nullptr;
     QList<Tbl*> _tombolStatus;
     Tbl* _batal = nullptr;

@@ -5,10 +5,10 @@
 namespace dialog_ubah_item_estimasi {
 
 QCoro::Task<bool> tampilkanDialogUbahItemEstimasi(QWidget* konteks, EstimasiRuvo estimasi, bool bolehModal,
-                                                  std::function<QCoro::Task<void>()> muatUlang)
+                                                  dialog_ubah_item::Pembuka pembuka)
 {
     co_return co_await dialog_ubah_item::tampilkan(konteks, SumberUbahItem::dariEstimasi(estimasi), false,
-                                                   bolehModal, std::move(muatUlang));
+                                                   bolehModal, std::move(pembuka));
 }
 
 } // namespace dialog_ubah_item_estimasi

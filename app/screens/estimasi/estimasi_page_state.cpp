@@ -1,6 +1,7 @@
 #include "screens/estimasi/estimasi_page_state.h"
 
 #include "data/pesan_wa.h"
+#include "data/ubah_item_wo.h"
 #include "services/dokumen_dm.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
@@ -133,6 +134,21 @@ void EstimasiPageState::segarSaatTampil()
     muat(true);
 }
 
+QCoro::Task<void> EstimasiPageState::muatDenganRincian()
+{
+    QPointer<EstimasiPageState> diri(this);
+    co_await muat(true);
+    if (diri && _daftar->idTerpilih())
+        co_await _muatDetail(*_daftar->idTerpilih());
+}
+
+QString EstimasiPageState::keadaanItem(qint64 id) const
+{
+    if (!detail() || detail()->id != id)
+        return {};
+    return ubah_item::teksIsi(SumberUbahItem::dariEstimasi(*detail()));
+}
+
 void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
 {
     _filter = status;
@@ -146,11 +162,6 @@ void EstimasiPageState::aturTab(std::optional<StatusEstimasi> status)
 
 void EstimasiPageState::pilih(qint64 id)
 {
-    // The user's own pick: a decision on it after a lost answer on another
-    // estimate no longer asks for that.
-    for (const EstimasiRuvo& e : _daftar->baris())
-        if (e.id == id)
-            _pelaksana->dipilih(e.kode);
     _daftar->pilih(id);
     _detail.kosongkan();
     Q_EMIT pilihanBerubah();
@@ -172,10 +183,15 @@ bool EstimasiPageState::sibuk() const
 PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QString kiriman, Permintaan permintaan,
                                                  std::function<void(std::exception_ptr)> hasil)
 {
+    // The estimate's own record as the reload holds it; nothing when the
+    // page holds it no more.
     const auto keadaan = [this, id = e.id, kode = e.kode] {
-        const std::optional<EstimasiRuvo> k = kini();
-        if (!k || k->id != id)
-            return kode + QStringLiteral(" tidak tampil lagi di daftar ini.");
+        std::optional<EstimasiRuvo> k = detail() && detail()->id == id ? detail() : std::nullopt;
+        for (const EstimasiRuvo& baris : _daftar->baris())
+            if (!k && baris.id == id)
+                k = baris;
+        if (!k)
+            return QString();
         return kode + QStringLiteral(" sekarang ") + k->status.label() + u'.';
     };
     return {.kirim = std::move(permintaan),
@@ -184,9 +200,7 @@ PelaksanaAksi::Langkah EstimasiPageState::_langkah(const EstimasiRuvo& e, QStrin
                 .kiriman = std::move(kiriman),
                 .rekaman = e.kode,
                 .keadaan = keadaan,
-                .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); },
-                // A decision takes it off its status tab.
-                .semat = [this, id = e.id] { _daftar->sematkan(id); }}};
+                .muatTersentuh = [this, id = e.id] { return _muatSetelahTakPasti(id); }}};
 }
 
 QCoro::Task<void> EstimasiPageState::_muatSetelahTakPasti(qint64 id)

@@ -76,12 +76,18 @@ public:
 
     // ---- Loads ----
     QCoro::Task<void> muat(bool diam = false);
+    // The list, then the selection's full record, silently (the item
+    // editor's reload after a lost save).
+    QCoro::Task<void> muatDenganRincian();
     void segarSaatTampil();
+    // The estimate's stored lines as the full record shown holds them
+    // (ubah_item::teksIsi); empty when it is not the one shown.
+    QString keadaanItem(qint64 id) const;
 
     // ---- Filter and selection (search and paging: daftar()) ----
     void aturTab(std::optional<StatusEstimasi> status);
-    // The user picks an estimate (a click, a key): it is shown, and the pin
-    // a lost answer left on another one ends.
+    // Shows an estimate (a click or a key is the user's pick, see
+    // DaftarBerhalaman::OlehPengguna).
     void pilih(qint64 id);
     void gerak(int arah);
 

@@ -278,7 +278,7 @@ namespace {
 QCoro::Task<void> muatDaftarEstimasi(QPointer<EstimasiPageState> s)
 {
     if (s)
-        co_await s->muat(true);
+        co_await s->muatDenganRincian();
 }
 
 } // namespace
@@ -286,12 +286,14 @@ QCoro::Task<void> muatDaftarEstimasi(QPointer<EstimasiPageState> s)
 QCoro::Task<void> PanelDetailEstimasi::ubahItem(EstimasiRuvo e)
 {
     QPointer<PanelDetailEstimasi> diri(this);
-    // After a lost answer the list and the record behind the editor reload.
-    std::function<QCoro::Task<void>()> muatUlang = [s = QPointer<EstimasiPageState>(_s)] {
-        return muatDaftarEstimasi(s);
-    };
-    const bool disimpan =
-        co_await dialog_ubah_item_estimasi::tampilkanDialogUbahItemEstimasi(this, e, _s->bolehModal(), muatUlang);
+    // After a lost answer the list and the record behind the editor reload,
+    // and the question names the lines they show.
+    const QPointer<EstimasiPageState> s(_s);
+    dialog_ubah_item::Pembuka pembuka{
+        .muatUlang = [s] { return muatDaftarEstimasi(s); },
+        .keadaan = [s, id = e.id] { return s ? s->keadaanItem(id) : QString(); }};
+    const bool disimpan = co_await dialog_ubah_item_estimasi::tampilkanDialogUbahItemEstimasi(
+        this, e, _s->bolehModal(), std::move(pembuka));
     if (diri && disimpan)
         _s->itemDiperbarui(e);
 }

@@ -234,10 +234,12 @@ QCoro::Task<void> AksiWo::ubahItem(WoRuvo wo)
     QPointer<WoPageState> s(_s);
     const bool bisaDiskon = _punya(QStringLiteral("kasir.update"));
     const bool bolehModal = _punya(QStringLiteral("payroll.read"));
-    // After a lost answer the board and the record behind the editor reload.
-    dialog_ubah_item::MuatUlang muatUlang = [s] { return muatPapanDanWo(s); };
+    // After a lost answer the board and the record behind the editor
+    // reload, and the question names the lines they show.
+    dialog_ubah_item::Pembuka pembuka{.muatUlang = [s] { return muatPapanDanWo(s); },
+                                      .keadaan = [s, id = wo.id] { return s ? s->keadaanItem(id) : QString(); }};
     const bool tersimpan =
-        co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal, muatUlang);
+        co_await dialog_ubah_item::tampilkanDialogUbahItem(_konteks, wo, bisaDiskon, bolehModal, std::move(pembuka));
     if (!tersimpan || !s)
         co_return;
     s->kilasan()->kilas(QStringLiteral("Item ") + wo.kode + QStringLiteral(" diperbarui"));

@@ -100,12 +100,13 @@ private:
 class IsiUbahItem : public QWidget {
     Q_OBJECT
 public:
-    IsiUbahItem(SumberUbahItem sumber, bool bisaDiskon, bool bolehModal, dialog_ubah_item::MuatUlang muatUlang)
+    IsiUbahItem(SumberUbahItem sumber, bool bisaDiskon, bool bolehModal, dialog_ubah_item::Pembuka pembuka)
         : _state(new UbahItemState(std::move(sumber),
                                    {.bisaDiskon = bisaDiskon,
                                     .bolehModal = bolehModal,
-                                    .muatUlang = std::move(muatUlang),
-                                    .tanya = dialog_pembelian::penanyaBahaya(this)},
+                                    .muatUlang = std::move(pembuka.muatUlang),
+                                    .tanya = dialog_pembelian::penanyaBahaya(this),
+                                    .keadaan = std::move(pembuka.keadaan)},
                                    this)),
           _panah(new PanahHasil(this))
     {
@@ -268,10 +269,13 @@ private:
         _galat->aturTeks(_state->galat());
         _galat->setVisible(!_state->galat().isEmpty());
         const bool menyimpan = _state->menyimpan();
+        // "Menyimpan…" only while the lines are on their way, not while a
+        // question before a resend is open.
+        const bool mengirim = _state->mengirim();
         _batal->atur({.label = QStringLiteral("Batal"),
                       .saatTekan = menyimpan ? Aksi() : Aksi([this] { dialog::jawab(this, false); }),
                       .mati = menyimpan});
-        _simpan->atur({.label = menyimpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Perubahan"),
+        _simpan->atur({.label = mengirim ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Perubahan"),
                        .saatTekan = _state->bisaSimpan() ? Aksi([this] { _simpanSekarang(); }) : Aksi(),
                        .gaya = GayaTombol::merah,
                        .mati = !_state->bisaSimpan()});
@@ -429,15 +433,15 @@ void BarisEditor::atur(const BarisEditorItem& b)
 namespace dialog_ubah_item {
 
 QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal,
-                                          MuatUlang muatUlang)
+                                          Pembuka pembuka)
 {
-    co_return co_await tampilkan(konteks, SumberUbahItem::dariWo(wo), bisaDiskon, bolehModal, std::move(muatUlang));
+    co_return co_await tampilkan(konteks, SumberUbahItem::dariWo(wo), bisaDiskon, bolehModal, std::move(pembuka));
 }
 
 QCoro::Task<bool> tampilkan(QWidget* konteks, SumberUbahItem sumber, bool bisaDiskon, bool bolehModal,
-                            MuatUlang muatUlang)
+                            Pembuka pembuka)
 {
-    auto* isi = new IsiUbahItem(std::move(sumber), bisaDiskon, bolehModal, std::move(muatUlang));
+    auto* isi = new IsiUbahItem(std::move(sumber), bisaDiskon, bolehModal, std::move(pembuka));
     auto* kotak = new TutupDenganEsc(new KotakModal({.lebar = 700, .anak = isi}));
     const auto hasil = co_await dialog::buka<bool>(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});
     co_return hasil.value_or(false);

@@ -12,16 +12,22 @@
 
 namespace dialog_ubah_item {
 
-// The opener's reload of the record, awaited after a save whose answer was
-// lost (the editor stays open with the error).
-using MuatUlang = std::function<QCoro::Task<void>()>;
+// What the opener gives for a save whose answer was lost (the editor stays
+// open with the error).
+struct Pembuka {
+    // The reload of the record, awaited after it.
+    std::function<QCoro::Task<void>()> muatUlang{};
+    // The record's stored lines as that reload shows them
+    // (ubah_item::teksIsi); empty when the opener no longer shows it.
+    std::function<QString()> keadaan{};
+};
 
 // True when the editor saved the lines; false for "Batal", Esc or any
 // other close. A click outside does not close it.
 QCoro::Task<bool> tampilkanDialogUbahItem(QWidget* konteks, WoRuvo wo, bool bisaDiskon, bool bolehModal,
-                                          MuatUlang muatUlang = {});
+                                          Pembuka pembuka = {});
 // The same over any lines; an estimate's lines get the estimate's editor.
 QCoro::Task<bool> tampilkan(QWidget* konteks, SumberUbahItem sumber, bool bisaDiskon, bool bolehModal,
-                            MuatUlang muatUlang = {});
+                            Pembuka pembuka = {});
 
 } // namespace dialog_ubah_item

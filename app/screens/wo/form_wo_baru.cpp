@@ -361,13 +361,15 @@ QWidget* FormWoBaru::_tombolSimpan()
     auto* w = new QWidget;
     auto* l = tataKotak<QHBoxLayout>(w, {}, 8);
     const bool sibuk = _s->sibuk();
+    // Only while the request is on its way, not while a question is open.
+    const bool mengirim = _s->mengirim();
     auto* batal = new Tbl({.label = QStringLiteral("Batal"), .saatTekan = [this] { _s->tutup(); },
                            .gaya = GayaTombol::abu});
     batal->setObjectName(QStringLiteral("tombolBatal"));
     l->addWidget(batal);
     const QString menyimpan = QStringLiteral("Menyimpan…");
     if (_s->isi().estimasi) {
-        auto* est = new Tbl({.label = sibuk ? menyimpan : QStringLiteral("Simpan Estimasi"),
+        auto* est = new Tbl({.label = mengirim ? menyimpan : QStringLiteral("Simpan Estimasi"),
                              .saatTekan = [this] { _s->simpanEstimasi(); }, .gaya = GayaTombol::merah,
                              .pintasan = QStringLiteral("Ctrl+S"), .mati = sibuk});
         est->setObjectName(QStringLiteral("tombolSimpanEstimasi"));
@@ -382,7 +384,7 @@ QWidget* FormWoBaru::_tombolSimpan()
                            .gaya = GayaTombol::merahGaris, .mati = sibuk});
     cetak->setObjectName(QStringLiteral("tombolSimpanCetak"));
     l->addWidget(cetak);
-    auto* simpan = new Tbl({.label = sibuk ? menyimpan : QStringLiteral("Simpan WO"),
+    auto* simpan = new Tbl({.label = mengirim ? menyimpan : QStringLiteral("Simpan WO"),
                             .saatTekan = [this] { _s->simpan(false); }, .gaya = GayaTombol::merah,
                             .pintasan = QStringLiteral("Ctrl+S"), .mati = sibuk});
     simpan->setObjectName(QStringLiteral("tombolSimpanWo"));

@@ -2,6 +2,7 @@
 
 #include "data/form_wo_baru.h"
 #include "services/api_klien.h"
+#include "services/booking_api.h"
 #include "services/estimasi_api.h"
 #include "services/galat_halaman.h"
 #include "services/kasir_api.h"
@@ -59,6 +60,8 @@ FormWoBaruState::FormWoBaruState(Opsi opsi, QObject* parent)
 {
     _pelaksana = new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormWoBaruState::berubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &FormWoBaruState::berubah);
+    connect(this, &FormWoBaruState::berubah, this, &FormWoBaruState::_cekTolakan);
     _isi.estimasi = _opsi.estimasi;
     _isi.mobil = layanan::kategoriBengkelAktif().nilai() == QStringLiteral("mobil");
     if (_opsi.dariBooking) {
@@ -159,6 +162,16 @@ PermintaanWoBaru FormWoBaruState::susunPermintaan() const
     return wo_baru::susunPermintaan(_isi, _katalog.gejalaId());
 }
 
+bool FormWoBaruState::_lewatBatas() const
+{
+    // A line or the whole past the largest amount is refused, not stored.
+    const form_wo_baru::KatalogWo::Total total = _katalog.total(_isi);
+    bool lewat = bulat::lewatUang(total.semua());
+    for (const auto& [id, qty] : _isi.partDipilih)
+        lewat = lewat || bulat::lewatUang(_katalog.nilaiPart(id, qty));
+    return lewat;
+}
+
 bool FormWoBaruState::_bolehSimpan()
 {
     if (!galatForm().isEmpty()) {
@@ -166,16 +179,21 @@ bool FormWoBaruState::_bolehSimpan()
         Q_EMIT berubah();
         return false;
     }
-    // A line or the whole past the largest amount is refused, not stored.
-    const form_wo_baru::KatalogWo::Total total = _katalog.total(_isi);
-    bool lewat = bulat::lewatUang(total.semua());
-    for (const auto& [id, qty] : _isi.partDipilih)
-        lewat = lewat || bulat::lewatUang(_katalog.nilaiPart(id, qty));
-    if (!lewat)
+    if (!_lewatBatas())
         return true;
     _galat = QString::fromUtf8(bulat::pesanLewatUang);
+    _galatTolakan = true;
     Q_EMIT berubah();
     return false;
+}
+
+void FormWoBaruState::_cekTolakan()
+{
+    if (!_galatTolakan || _lewatBatas())
+        return;
+    _galatTolakan = false;
+    _galat.reset();
+    Q_EMIT berubah();
 }
 
 bool FormWoBaruState::sibuk() const
@@ -183,16 +201,37 @@ bool FormWoBaruState::sibuk() const
     return _pelaksana->sibuk();
 }
 
+bool FormWoBaruState::mengirim() const
+{
+    return _pelaksana->mengirim();
+}
+
 QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, QString cekDulu)
 {
     if (sibuk() || !_bolehSimpan())
         co_return false;
-    _galat.reset();
-    Q_EMIT berubah();
+    // A refusal goes with the press; the line of a lost answer stays until
+    // the request goes again (a declined question leaves it).
+    if (_galatTolakan) {
+        _galatTolakan = false;
+        _galat.reset();
+        Q_EMIT berubah();
+    }
     const QPointer<FormWoBaruState> diri(this);
+    auto kirim = std::move(langkah.kirim);
+    langkah.kirim = [this, diri, kirim = std::move(kirim)] {
+        if (diri) {
+            _galat.reset();
+            _putus = false;
+            _keadaanPutus.clear();
+            Q_EMIT berubah();
+        }
+        return kirim();
+    };
     langkah.hasil = [this, diri, cekDulu](std::exception_ptr e) {
         if (!diri)
             return;
+        _putus = PelaksanaAksi::hasilTakPasti(e);
         if (e)
             _galat = galatSimpan(e, cekDulu);
         Q_EMIT berubah();
@@ -201,20 +240,94 @@ QCoro::Task<bool> FormWoBaruState::_kirimSimpan(PelaksanaAksi::Langkah langkah, 
     co_return diri && tersimpan;
 }
 
-QString FormWoBaruState::_rekamanBaru() const
+PelaksanaAksi::TanpaId FormWoBaruState::_tanpaId(const QString& kiriman, bool estimasi)
 {
     // Both saves make a record of this vehicle: after a lost answer of one,
-    // the other asks too.
-    return _isi.plat.simplified();
+    // the other asks too, as does a new form (or a booking) of that plate
+    // or of the booking it came from, from whichever screen.
+    const QString plat = wo_baru::namaPlat(_isi.plat);
+    QStringList juga;
+    if (_opsi.dariBooking && !_opsi.dariBooking->kode.isEmpty())
+        juga << _opsi.dariBooking->kode;
+    return {.kiriman = kiriman + u' ' + plat,
+            .rekaman = wo_baru::kunciPlat(plat),
+            .nama = plat,
+            .juga = juga,
+            .keadaan = [this, kunci = wo_baru::kunciPlat(plat)] { return _keadaanPlat(kunci); },
+            .muatTersentuh = [this, estimasi, plat] { return _bacaSetelahPutus(estimasi, plat); }};
+}
+
+QString FormWoBaruState::_keadaanPlat(const QString& kunci) const
+{
+    if (!_keadaanPutus.isEmpty())
+        return _keadaanPutus;
+    // A form that lost nothing itself knows the plate's records as the
+    // session read them after its drop.
+    const QList<IngatanTakPasti::Catatan>& semua = _pelaksana->ingatan()->semua();
+    for (auto c = semua.crbegin(); c != semua.crend(); ++c)
+        if (c->rekaman.contains(kunci) && !c->keadaan.isEmpty())
+            return c->keadaan;
+    return {};
+}
+
+QCoro::Task<void> FormWoBaruState::_bacaSetelahPutus(bool estimasi, QString plat)
+{
+    if (!_putus)
+        co_return;
+    const QPointer<FormWoBaruState> diri(this);
+    const QString norm = wo_baru::normPlat(plat);
+    QStringList ada;
+    bool terbaca = true;
+    try {
+        if (estimasi) {
+            const HalamanEstimasi h = co_await estimasi_api::muatHalamanEstimasi(1, plat, std::nullopt, 50);
+            for (const EstimasiRuvo& e : h.baris)
+                if (wo_baru::normPlat(e.plat) == norm)
+                    ada << e.kode + QStringLiteral(" (") + e.status.label() + u')';
+        } else {
+            const HalamanWoRuvo h = co_await wo_api::muatHalamanWo(1, plat, 50);
+            for (const WoRuvo& w : h.rows)
+                if (wo_baru::normPlat(w.plat) == norm)
+                    ada << w.kode + QStringLiteral(" (") + w.tahapWo().label() + u')';
+        }
+    } catch (...) {
+        terbaca = false;
+        qCWarning(catatan::woForm) << "daftar" << plat
+                                   << "tidak termuat:" << galat_halaman::teks(std::current_exception());
+    }
+    if (!diri)
+        co_return;
+    const QString jenis = estimasi ? QStringLiteral("estimasi") : QStringLiteral("WO");
+    QStringList kalimat;
+    if (terbaca)
+        kalimat << (ada.isEmpty() ? QStringLiteral("Belum ada %1 untuk %2 di daftar.").arg(jenis, plat)
+                                  : QStringLiteral("Di daftar ada %1 untuk %2: %3.")
+                                        .arg(jenis, plat, ada.join(QStringLiteral(", "))));
+    // The booking the form came from, as the service holds it now.
+    if (const std::optional<wo_api::BookingUntukWo> b = _opsi.dariBooking; b && !b->kode.isEmpty()) {
+        try {
+            const BookingRuvo baru = co_await booking_api::muatBooking(b->id, b->kode);
+            if (!diri)
+                co_return;
+            kalimat << b->kode + QStringLiteral(" sekarang ") + status_booking::label(baru.status) + u'.';
+        } catch (...) {
+            qCWarning(catatan::woForm) << "booking" << b->kode
+                                       << "tidak termuat:" << galat_halaman::teks(std::current_exception());
+        }
+    }
+    if (!diri)
+        co_return;
+    _keadaanPutus = kalimat.join(u' ');
+    if (_galat && !_keadaanPutus.isEmpty())
+        *_galat += u' ' + _keadaanPutus;
+    Q_EMIT berubah();
 }
 
 QCoro::Task<void> FormWoBaruState::simpan(bool cetak)
 {
     auto hasil = std::make_shared<HasilBuat>();
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [hasil, p = susunPermintaan()] { return buatWo(hasil, p); },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru ") + _isi.plat.trimmed(),
-                                          .rekaman = _rekamanBaru()}};
+    PelaksanaAksi::Langkah langkah{.kirim = [hasil, p = susunPermintaan()] { return buatWo(hasil, p); },
+                                   .tanpaId = _tanpaId(QStringLiteral("WO baru"), false)};
     // Nothing of the form is touched unless it saved and is still there.
     const QString cekDulu = QStringLiteral("WO mungkin sudah tersimpan — cek daftar dulu sebelum mencoba lagi agar "
                                            "tidak ganda.");
@@ -229,8 +342,7 @@ QCoro::Task<void> FormWoBaruState::_simpanSebagaiEstimasi(std::optional<QString>
     PelaksanaAksi::Langkah langkah{
         .kirim = [hasil, p = susunPermintaan(), berlakuSampai,
                   catatan] { return buatEstimasi(hasil, p, berlakuSampai, catatan); },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Estimasi baru ") + _isi.plat.trimmed(),
-                                          .rekaman = _rekamanBaru()}};
+        .tanpaId = _tanpaId(QStringLiteral("Estimasi baru"), true)};
     const QString cekDulu = QStringLiteral("Estimasi mungkin sudah tersimpan — cek layar Estimasi dulu sebelum mencoba "
                                            "lagi agar tidak ganda.");
     if (co_await _kirimSimpan(std::move(langkah), cekDulu) && _opsi.saatEstimasiTersimpan)

@@ -72,7 +72,10 @@ public:
     QStringList galatForm() const { return wo_baru::galatForm(_isi); }
     PermintaanWoBaru susunPermintaan() const;
     bool tampilGalat() const { return _tampilGalat; }
+    // A save runs (its question included): the save buttons ignore presses.
     bool sibuk() const;
+    // A save's request is on its way: what "Menyimpan…" shows.
+    bool mengirim() const;
     const std::optional<QString>& galat() const { return _galat; }
     const QList<TipePelangganRuvo>& tipe() const { return _tipe; }
 
@@ -148,8 +151,21 @@ private:
     void _platBerubah();
     QCoro::Task<void> _muatKatalogForm(bool mobil);
     QCoro::Task<void> _muatMasterForm();
-    // The record key both saves name: the vehicle's plate.
-    QString _rekamanBaru() const;
+    // What both saves name after a lost answer: the vehicle's plate as its
+    // key and as shown, the booking the form came from, and the vehicle's
+    // work orders or estimates as read again from the service.
+    PelaksanaAksi::TanpaId _tanpaId(const QString& kiriman, bool estimasi);
+    // After a lost answer: the plate's work orders (or estimates) and the
+    // booking the form came from, read again; their sentence is kept for
+    // the question and added to the error line.
+    QCoro::Task<void> _bacaSetelahPutus(bool estimasi, QString plat);
+    // What the service holds for the plate: as read after this form's drop,
+    // else as the session kept it from an earlier one; empty when unknown.
+    QString _keadaanPlat(const QString& kunci) const;
+    // The size refusal shows while the content still passes the largest
+    // amount; it goes once the content is fixed.
+    bool _lewatBatas() const;
+    void _cekTolakan();
     // The estimate save once its validity and note were chosen.
     QCoro::Task<void> _simpanSebagaiEstimasi(std::optional<QString> berlakuSampai, QString catatan);
     QCoro::Task<void> _jalankanCariJasa();
@@ -162,6 +178,12 @@ private:
     bool _tampilGalat = false;
     PelaksanaAksi* _pelaksana;
     std::optional<QString> _galat;
+    // _galat is the size refusal.
+    bool _galatTolakan = false;
+    // The latest save's answer was lost; the sentence of what the service
+    // holds for the plate (and the booking) once read again.
+    bool _putus = false;
+    QString _keadaanPutus;
     QList<TipePelangganRuvo> _tipe;
 
     CariTertunda<KendaraanDitemukan> _cariPlat;

@@ -43,11 +43,18 @@ UbahItemState::UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent)
       _pelaksana(new PelaksanaAksi({.muatUlang = _opsi.muatUlang, .tanya = _opsi.tanya}, this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &UbahItemState::barisBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &UbahItemState::barisBerubah);
+    connect(this, &UbahItemState::barisBerubah, this, &UbahItemState::_cekTolakan);
 }
 
 bool UbahItemState::menyimpan() const
 {
     return _pelaksana->sibuk();
+}
+
+bool UbahItemState::mengirim() const
+{
+    return _pelaksana->mengirim();
 }
 
 const BarisEditorItem* UbahItemState::cariBaris(int urut) const
@@ -105,6 +112,9 @@ void UbahItemState::ketikQty(int urut, const QString& teks)
         Q_EMIT barisBerubah();
         return;
     }
+    // The refused decimal goes once a whole quantity is typed.
+    if (_galat == QString::fromUtf8(ubah_item::pesanQtyPart))
+        _galat.clear();
     ubah_item::ubahQty(*b, *q);
     Q_EMIT barisBerubah();
 }
@@ -149,32 +159,63 @@ QCoro::Task<void> kirimItem(bool estimasi, qint64 id, QList<BarisUbahItemWo> bar
 
 } // namespace
 
+std::optional<QString> UbahItemState::_tolakan() const
+{
+    const bool lewat = bulat::lewatUang(total()) || std::any_of(_baris.cbegin(), _baris.cend(), [](const auto& b) {
+                           return bulat::lewatUang(b.kotor());
+                       });
+    if (lewat)
+        return QString::fromUtf8(bulat::pesanLewatUang);
+    return ubah_item::diskonLewatBaris(_baris);
+}
+
+void UbahItemState::_cekTolakan()
+{
+    if (!_galatTolakan || _tolakan())
+        return;
+    _galatTolakan = false;
+    _galat.clear();
+    Q_EMIT barisBerubah();
+}
+
 QCoro::Task<bool> UbahItemState::simpan()
 {
     if (!bisaSimpan())
         co_return false;
-    const bool lewat = bulat::lewatUang(total()) || std::any_of(_baris.cbegin(), _baris.cend(), [](const auto& b) {
-                           return bulat::lewatUang(b.kotor());
-                       });
-    const std::optional<QString> diskonLewat = ubah_item::diskonLewatBaris(_baris);
-    if (lewat || diskonLewat) {
-        _galat = lewat ? QString::fromUtf8(bulat::pesanLewatUang) : *diskonLewat;
+    if (const std::optional<QString> tolak = _tolakan()) {
+        _galat = *tolak;
+        _galatTolakan = true;
         Q_EMIT barisBerubah();
         co_return false;
     }
-    _galat.clear();
-    Q_EMIT barisBerubah();
+    // A refusal goes with the press; the line of a lost answer stays until
+    // the lines go again (a declined question leaves it).
+    if (_galatTolakan) {
+        _galatTolakan = false;
+        _galat.clear();
+        Q_EMIT barisBerubah();
+    }
     QPointer<UbahItemState> diri(this);
     const auto hasil = [this, diri](std::exception_ptr e) {
         if (diri && e)
             _galat = galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
     };
+    const auto kirim = [this, diri, est = estimasi(), id = _sumber.id, baris = ubah_item::permintaan(_baris)] {
+        if (diri) {
+            _galat.clear();
+            Q_EMIT barisBerubah();
+        }
+        return kirimItem(est, id, baris);
+    };
+    // Keyed by the record's code: the page's next write on it (a stage
+    // step, a decision) asks after a lost answer, naming the lines the
+    // reload shows.
     PelaksanaAksi::Langkah langkah{
-        .kirim = [est = estimasi(), id = _sumber.id, baris = ubah_item::permintaan(_baris)] {
-            return kirimItem(est, id, baris);
-        },
+        .kirim = kirim,
         .hasil = hasil,
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Item ") + _sumber.kode}};
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Item ") + _sumber.kode,
+                                          .rekaman = _sumber.kode,
+                                          .keadaan = _opsi.keadaan}};
     const bool ok = co_await _pelaksana->jalankan(std::move(langkah));
     if (diri)
         Q_EMIT barisBerubah();

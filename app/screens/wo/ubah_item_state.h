@@ -29,6 +29,9 @@ public:
         // lost; the question asked before that save goes again.
         std::function<QCoro::Task<void>()> muatUlang{};
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
+        // The record's stored lines as the opener shows them after that
+        // reload (ubah_item::teksIsi); empty when it no longer shows it.
+        std::function<QString()> keadaan{};
     };
 
     UbahItemState(SumberUbahItem sumber, Opsi opsi, QObject* parent = nullptr);
@@ -39,7 +42,10 @@ public:
     const QList<BarisEditorItem>& baris() const { return _baris; }
     const QList<ItemKatalog>& hasil() const { return _cari.hasil(); }
     bool mencari() const { return _cari.mencari(); }
+    // A save runs (its question included).
     bool menyimpan() const;
+    // A save's request is on its way: what "Menyimpan…" shows.
+    bool mengirim() const;
     const QString& galat() const { return _galat; }
     // The lines differ from those the editor opened with (_berubah in the
     // editor's rules).
@@ -77,11 +83,18 @@ Q_SIGNALS:
 private:
     BarisEditorItem* _baris_(int urut);
     void _aturGalat(const QString& teks);
+    // Why the lines may not be saved as they are (a line or the total past
+    // the largest amount, a discount larger than its line); none when they may.
+    std::optional<QString> _tolakan() const;
+    // A refusal shown goes once the lines are fixed.
+    void _cekTolakan();
 
     SumberUbahItem _sumber;
     Opsi _opsi;
     QList<BarisEditorItem> _baris;
     QString _galat;
+    // _galat is the save's refusal.
+    bool _galatTolakan = false;
     CariTertunda<ItemKatalog> _cari;
     PelaksanaAksi* _pelaksana;
 };

@@ -1,5 +1,6 @@
 #include "screens/wo/wo_page_state.h"
 
+#include "data/ubah_item_wo.h"
 #include "services/booking_api.h"
 #include "services/cetak_wo_layanan.h"
 #include "services/estimasi_api.h"
@@ -205,14 +206,12 @@ void WoPageState::aturKlaimSiap(std::optional<qint64> id)
 
 void WoPageState::pilih(qint64 id)
 {
-    // The user's own pick: a write on it after a lost answer on another
-    // work order no longer asks for that.
-    for (const WoRuvo& w : _data)
-        if (w.id == id)
-            _pelaksana->dipilih(w.kode);
-    if (_daftar->idTerpilih() == id)
-        return;
+    // Told to the list also when the row is selected already: a click on
+    // it is the user's pick all the same.
+    const bool sama = _daftar->idTerpilih() == id;
     _daftar->pilih(id);
+    if (sama)
+        return;
     _detail.kosongkan();
     _catatan.clear();
     Q_EMIT pilihanBerubah();
@@ -269,6 +268,13 @@ QString WoPageState::keadaan(qint64 id) const
     return wo->kode + QStringLiteral(" sekarang ") + wo->tahapWo().label() + QLatin1Char('.');
 }
 
+QString WoPageState::keadaanItem(qint64 id) const
+{
+    if (!detail() || detail()->id != id)
+        return {};
+    return ubah_item::teksIsi(SumberUbahItem::dariWo(*detail()));
+}
+
 QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, Aksi kirim, QString teksSukses, Aksi sesudah)
 {
     const auto hasil = [this, teksSukses](std::exception_ptr gagal) {
@@ -277,12 +283,9 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, Aksi kiri
         else
             _kilasan->kilas(teksSukses);
     };
-    // A work order the reload no longer lists (cancelled, or on another
-    // tab) is named as such.
-    const auto keadaanWo = [this, id = wo.id, kode = wo.kode] {
-        const QString kini = keadaan(id);
-        return kini.isEmpty() ? kode + QStringLiteral(" tidak tampil lagi di daftar.") : kini;
-    };
+    // The work order's own record as the reload holds it (kept selected
+    // by the board's list when a stage step takes it off the tab shown).
+    const auto keadaanWo = [this, id = wo.id] { return keadaan(id); };
     PelaksanaAksi::Langkah langkah{
         .kirim = std::move(kirim),
         .hasil = hasil,
@@ -290,9 +293,7 @@ QCoro::Task<bool> WoPageState::aksi(const WoRuvo& wo, QString kiriman, Aksi kiri
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = std::move(kiriman),
                                           .rekaman = wo.kode,
                                           .keadaan = keadaanWo,
-                                          .muatTersentuh = [this] { return muatDetail(); },
-                                          // A stage step may take it off the tab shown.
-                                          .semat = [this, id = wo.id] { _daftar->sematkan(id); }}};
+                                          .muatTersentuh = [this] { return muatDetail(); }}};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
 }
 

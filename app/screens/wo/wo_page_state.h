@@ -97,8 +97,9 @@ public:
     void aturMekanik(const QString& nama);
     // A click on a sortable header: "wo" or "total".
     void aturUrut(const QString& kunci);
-    // The user picks a work order (a click, a key): it is shown, and the
-    // pin a lost answer left on another one ends.
+    // Shows a work order (a click or a key is the user's pick, see
+    // DaftarBerhalaman::OlehPengguna), ending the pin a lost answer left on
+    // another one.
     void pilih(qint64 id);
     // Moves the selection one row down (+1) or up (-1) in the shown order.
     void gerak(int delta);
@@ -127,6 +128,9 @@ public:
     // "<kode> sekarang <tahap>." of the work order as the board shows it
     // now; empty when it is not shown.
     QString keadaan(qint64 id) const;
+    // Its stored lines as the full record shown holds them
+    // (ubah_item::teksIsi); empty when it is not the one shown.
+    QString keadaanItem(qint64 id) const;
     // After a note went out: empties the note input and reloads the record.
     QCoro::Task<void> catatanTerkirim();
 
