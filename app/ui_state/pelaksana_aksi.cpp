@@ -192,6 +192,21 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     co_return ya;
 }
 
+QCoro::Task<bool> PelaksanaAksi::tanyaDulu(TanpaId t)
+{
+    if (_sibuk)
+        co_return false;
+    _aturSibuk(true);
+    QPointer<PelaksanaAksi> diri(this);
+    const Langkah langkah{.tanpaId = std::move(t)};
+    auto boleh = _bolehKirim(langkah);
+    const bool ya = co_await std::move(boleh);
+    if (!diri)
+        co_return false;
+    _aturSibuk(false);
+    co_return ya;
+}
+
 QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
 {
     if (_sibuk || !langkah.kirim)

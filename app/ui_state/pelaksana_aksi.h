@@ -139,6 +139,12 @@ public:
     // runner is destroyed meanwhile nothing after the request runs.
     QCoro::Task<bool> jalankan(Langkah langkah);
 
+    // Asks as before the write `t` describes, for what starts that write
+    // elsewhere (opening a form for the record): true when no lost write is
+    // on its record or the user says yes. Sends nothing and settles nothing;
+    // false at once while an action runs.
+    QCoro::Task<bool> tanyaDulu(TanpaId t);
+
     // The `kiriman` of the latest write under this guard whose outcome is
     // unknown and not resolved since; all of them, oldest first.
     std::optional<QString> takPasti() const;

@@ -322,21 +322,6 @@ void BookingPageState::klikBatalkan(const BookingRuvo& booking)
     ubahStatus(booking, StatusBooking::batal);
 }
 
-namespace {
-
-// Opening the intake form sends nothing: the step ends as not done, so that
-// it settles no lost save of the booking.
-struct TanpaKiriman {};
-
-QCoro::Task<void> serahkan(std::function<void()> serah)
-{
-    serah();
-    throw TanpaKiriman{};
-    co_return;
-}
-
-} // namespace
-
 QCoro::Task<void> BookingPageState::buatWo(BookingRuvo booking)
 {
     // Checked before anything is handed over: a refused menu would leave the
@@ -358,13 +343,17 @@ QCoro::Task<void> BookingPageState::buatWo(BookingRuvo booking)
                             QStringLiteral(". Booking ini otomatis Selesai setelah WO tersimpan."),
                         false, msGalat);
     };
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [serah] { return serahkan(serah); },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("WO baru dari ") + booking.kode,
-                                          .rekaman = wo_baru::kunciPlat(plat),
-                                          .nama = plat,
-                                          .juga = {booking.kode}}};
-    co_await _pelaksana->jalankan(std::move(langkah));
+    // Opening the form sends nothing and settles no lost save of the
+    // booking: the runner only asks.
+    PelaksanaAksi::TanpaId wo{.kiriman = QStringLiteral("WO baru dari ") + booking.kode,
+                              .rekaman = wo_baru::kunciPlat(plat),
+                              .nama = plat,
+                              .juga = {booking.kode}};
+    QPointer<BookingPageState> diri(this);
+    auto tanya = _pelaksana->tanyaDulu(std::move(wo));
+    const bool lanjut = co_await std::move(tanya);
+    if (diri && lanjut)
+        serah();
 }
 
 // ---- The form ----
