@@ -212,6 +212,17 @@ QCoro::Task<void> mintaRetur(std::shared_ptr<QString> kode, NotaRiwayat nota, st
                                             std::move(kembali));
 }
 
+// What a return sends, in the user's words: the note and each line given
+// back with its quantity, so a return of other lines is another write.
+QString kirimanRetur(const NotaRiwayat& nota, const QList<std::pair<int, double>>& diretur)
+{
+    QStringList baris;
+    for (const auto& [posisi, qty] : diretur)
+        if (qty > 0 && posisi >= 0 && posisi < nota.item.size())
+            baris << nota.item.at(posisi).nama + QStringLiteral(" ×") + frt::qtyTeks(qty);
+    return QStringLiteral("Retur ") + nota.kode + QStringLiteral(" (") + baris.join(QStringLiteral(", ")) + u')';
+}
+
 QString pesanGagal(std::exception_ptr e)
 {
     try {
@@ -258,8 +269,7 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 _galat = pesanGagal(e);
                 Q_EMIT berubah();
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Retur %1 (%2 item)")
-                                                         .arg(_nota.kode, frt::qtyTeks(jumlahDiretur())),
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanRetur(_nota, kembali),
                                           .rekaman = _nota.kode,
                                           .keadaan = [this] { return _keadaan(); },
                                           .muatTersentuh = [this] { return _muatNota(); }}};

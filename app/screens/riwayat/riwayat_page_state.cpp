@@ -345,9 +345,8 @@ void RiwayatPageState::tabBerikut()
 
 void RiwayatPageState::pilih(qint64 id)
 {
-    // Only the user's picks come here (a click, an arrow key).
-    if (const int i = _daftar->barisDari(id); i >= 0)
-        _pelaksana->dipilih(_daftar->baris().at(i).kode);
+    // Only the user's picks come here (a click, an arrow key); the runner
+    // hears of them from the list.
     _jumlahTerima.clear();
     _alasanBatal.clear();
     _bukaBatal = false;

@@ -66,6 +66,29 @@ QString kiriman(const FormBelanja& f)
         format::rp(f.total()) + u')';
 }
 
+// The record a save touches: the draft's code, or for a new purchase its
+// seller and lines as the user knows them, the same for every form that
+// holds them.
+QString rekamanForm(const FormBelanja& f)
+{
+    if (f.id)
+        return f.kode;
+    QStringList barang;
+    for (const BarisFormBelanja& b : f.baris)
+        barang << (b.partId ? QStringLiteral("part#") + QString::number(*b.partId) : b.nama.simplified().toLower());
+    barang.sort();
+    return QStringLiteral("belanja-baru:") + f.toko.simplified().toLower() + u'|' + barang.join(u'|');
+}
+
+// A new purchase as the screen names it.
+QString namaForm(const FormBelanja& f)
+{
+    if (f.id)
+        return f.kode;
+    return QStringLiteral("belanja baru") + (f.toko.isEmpty() ? QString() : QStringLiteral(" di ") + f.toko) +
+        QStringLiteral(" (") + format::angka(f.baris.size()) + QStringLiteral(" barang)");
+}
+
 } // namespace
 
 FormBelanjaState::FormBelanjaState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
@@ -331,8 +354,12 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 }
                 Q_EMIT formBerubah();
             },
+        // A copy's save touches the purchase copied too: while that one's
+        // posting is unknown it asks first.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .rekaman = f.id ? f.kode : QString(),
+                                          .rekaman = rekamanForm(f),
+                                          .nama = namaForm(f),
+                                          .juga = f.asal.isEmpty() ? QStringList() : QStringList{f.asal},
                                           .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
                                               if (_opsi.setelahSimpan)
                                                   return _opsi.setelahSimpan(
