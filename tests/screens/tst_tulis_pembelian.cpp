@@ -223,6 +223,27 @@ class TstTulisPembelian : public QObject, uji::tulis::Fixture {
         beli::ketikDi(x, teks);
     }
 
+    // The question before a write names the lost write and its record as
+    // the screen does, never by a key.
+    Paragraf* tanyaLalu(const QString& awal)
+    {
+        Paragraf* tanya = nullptr;
+        if (!QTest::qWaitFor([&tanya] { return (tanya = pertanyaan()) != nullptr; }))
+            return nullptr;
+        const QString teks = tanya->teks();
+        if (!teks.startsWith(awal + QLatin1Char(' ') + uji::tulis::mungkin) || !beli::tanpaKunci(teks)) {
+            qWarning() << teks;
+            return nullptr;
+        }
+        return tanya;
+    }
+    void tolakTanya()
+    {
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+    }
+
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
     void init() { mulaiUji(); }
@@ -377,27 +398,6 @@ private Q_SLOTS:
         beli::po(*this)->segarkan();
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(poPemasok(), awal + 1);
-    }
-
-    // The question before a write names the lost write and its record as
-    // the screen does, never by a key.
-    Paragraf* tanyaLalu(const QString& awal)
-    {
-        Paragraf* tanya = nullptr;
-        if (!QTest::qWaitFor([&tanya] { return (tanya = pertanyaan()) != nullptr; }))
-            return nullptr;
-        const QString teks = tanya->teks();
-        if (!teks.startsWith(awal + QLatin1Char(' ') + uji::tulis::mungkin) || !beli::tanpaKunci(teks)) {
-            qWarning() << teks;
-            return nullptr;
-        }
-        return tanya;
-    }
-    void tolakTanya()
-    {
-        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
-        QTRY_VERIFY(!pertanyaan());
-        QVERIFY(uji::tungguMenganggur());
     }
 
     // A posting whose answer was lost shows the purchase posted, with

@@ -47,10 +47,12 @@ IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, 
           this, _opsi.tundaCari, &cariPartPenggantiRetur, [this] { Q_EMIT hasilBerubah(); }, catatan::riwayat)
 {
     // A recorded return closes the dialog: nothing is redrawn after it.
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, [this] {
+    const auto ubah = [this] {
         if (!_tercatat)
             Q_EMIT berubah();
-    });
+    };
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, ubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, ubah);
 }
 
 double IsiReturState::diretur(int posisi) const
@@ -200,6 +202,11 @@ void IsiReturState::cari(const QString& teks)
 bool IsiReturState::sibuk() const
 {
     return _tercatat || _pelaksana->sibuk();
+}
+
+bool IsiReturState::mengirim() const
+{
+    return _tercatat || _pelaksana->mengirim();
 }
 
 namespace {

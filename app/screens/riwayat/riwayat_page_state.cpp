@@ -92,11 +92,17 @@ RiwayatPageState::RiwayatPageState(Opsi opsi, QObject* parent)
 {
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &RiwayatPageState::pilihanBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &RiwayatPageState::pilihanBerubah);
 }
 
 bool RiwayatPageState::sibuk() const
 {
     return _pelaksana->sibuk();
+}
+
+bool RiwayatPageState::mengirim() const
+{
+    return _pelaksana->mengirim();
 }
 
 RiwayatPageState::~RiwayatPageState()

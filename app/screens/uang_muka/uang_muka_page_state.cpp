@@ -103,6 +103,15 @@ void UangMukaPageState::pilih(qint64 id)
     _daftar->pilih(id);
 }
 
+QString UangMukaPageState::_keadaan(qint64 id) const
+{
+    const int i = _daftar->barisDari(id);
+    if (i < 0)
+        return {};
+    const DpRuvo& d = _daftar->baris().at(i);
+    return d.kode + QStringLiteral(" sekarang ") + d.status.label() + u'.';
+}
+
 QCoro::Task<void> UangMukaPageState::_tampilkanTersemat(qint64 id)
 {
     if (_daftar->idTersemat() != id || _daftar->barisDari(id) >= 0 || !_status)
@@ -208,6 +217,7 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
                                        .kiriman = QStringLiteral("Pengembalian ") + dp.kode +
                                            QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
                                        .rekaman = dp.kode,
+                                       .keadaan = [this, id = dp.id] { return _keadaan(id); },
                                        .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }

@@ -93,8 +93,10 @@ QString namaForm(const FormBelanja& f)
 
 FormBelanjaState::FormBelanjaState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
 {
-    if (_opsi.pelaksana)
+    if (_opsi.pelaksana) {
         connect(_opsi.pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormBelanjaState::formBerubah);
+        connect(_opsi.pelaksana, &PelaksanaAksi::mengirimBerubah, this, &FormBelanjaState::formBerubah);
+    }
 }
 
 QList<AkunDana> FormBelanjaState::akun() const
@@ -110,6 +112,11 @@ QList<SatuanRuvo> FormBelanjaState::satuan() const
 bool FormBelanjaState::sibuk() const
 {
     return _opsi.pelaksana && _opsi.pelaksana->sibuk();
+}
+
+bool FormBelanjaState::mengirim() const
+{
+    return _opsi.pelaksana && _opsi.pelaksana->mengirim();
 }
 
 void FormBelanjaState::_kilas(const QString& pesan, bool galat)
