@@ -571,7 +571,8 @@ private Q_SLOTS:
             if (r.toko == QLatin1String("Toko Bukti Hilang"))
                 id = r.id;
         QVERIFY(id > 0);
-        beli::bl(*this)->pilih(id);
+        // Picked by the user: the draft the lost save may have stored.
+        beli::klikBarisDaftar(*this, QStringLiteral("daftarBelanja"), id);
         QTRY_VERIFY(beli::bl(*this)->detail() && beli::bl(*this)->detail()->id == id &&
                     beli::bl(*this)->detail()->lampiran.isEmpty());
         klik(QStringLiteral("tombolUbahDraf"));
