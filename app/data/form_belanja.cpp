@@ -147,6 +147,7 @@ FormBelanja FormBelanja::salinanDari(const DetailBelanja& d, const QDateTime& se
     f.waktu = form_belanja::teksWaktu(sekarang.toLocalTime());
     for (const BarisBelanja& b : d.baris)
         f.baris << BarisFormBelanja::dari(b);
+    f.asal = d.kode;
     return f;
 }
 

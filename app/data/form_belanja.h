@@ -89,6 +89,9 @@ struct FormBelanja {
     QList<BarisFormBelanja> baris;
     QList<LampiranBelanja> lampiran; // proofs already on the service
     QList<BerkasTunda> berkasTunda;
+    // The code of the purchase a copy was made from ("Catat lagi
+    // (duplikat)"); empty for any other form.
+    QString asal;
 
     // A blank form made now, paying from the first cash account.
     static FormBelanja baru(const QList<AkunDana>& akun, const QDateTime& sekarang);
@@ -97,7 +100,8 @@ struct FormBelanja {
     static FormBelanja dari(const DetailBelanja& d, const QDateTime& sekarang);
     // "Catat lagi (duplikat)": a new purchase made now with the copy's
     // seller, purpose ("stok" for a work-order one), fund source, account
-    // and lines; no receipt number, note, shipping, rounding or proofs.
+    // and lines, and the copied purchase's code; no receipt number, note,
+    // shipping, rounding or proofs.
     static FormBelanja salinanDari(const DetailBelanja& d, const QDateTime& sekarang);
 
     qint64 subtotal() const;

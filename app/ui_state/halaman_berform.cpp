@@ -13,6 +13,7 @@ HalamanBerform::HalamanBerform(std::function<QCoro::Task<void>(bool)> muat, Pela
       _muat(std::move(muat))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &HalamanBerform::keadaanBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &HalamanBerform::isiFormBerubah);
 }
 
 HalamanBerform::~HalamanBerform()

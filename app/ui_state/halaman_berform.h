@@ -23,6 +23,9 @@ public:
     // A save was tried while something was missing: the missing fields are marked.
     bool tampilKurang() const { return _tampilKurang; }
     bool menyimpan() const { return _menyimpan; }
+    // The save's request is on its way (not while the question before a
+    // resend is open): what "Menyimpan…" shows.
+    bool mengirimSimpan() const { return _menyimpan && _pelaksana->mengirim(); }
 
 Q_SIGNALS:
     // The page's figures or permission flags were replaced (after every load).

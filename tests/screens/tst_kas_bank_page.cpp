@@ -491,7 +491,7 @@ private Q_SLOTS:
         mulaiBatal();
         QTest::qWait(50);
         QVERIFY(!w(QStringLiteral("alasan-isian")));
-        QTRY_COMPARE(pesan(), QStringLiteral("Transfer #12 dibatalkan"));
+        QTRY_COMPARE(pesan(), QStringLiteral("Setoran #12 dibatalkan"));
         QTRY_VERIFY(!s()->membatalkan());
         // The scripted answers left the sample as it was: cancel it there.
         for (fake::TransferSampel& x : sampel->bagian<fake::DataKasBank>().transfer)

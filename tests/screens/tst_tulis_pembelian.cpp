@@ -223,6 +223,27 @@ class TstTulisPembelian : public QObject, uji::tulis::Fixture {
         beli::ketikDi(x, teks);
     }
 
+    // The question before a write names the lost write and its record as
+    // the screen does, never by a key.
+    Paragraf* tanyaLalu(const QString& awal)
+    {
+        Paragraf* tanya = nullptr;
+        if (!QTest::qWaitFor([&tanya] { return (tanya = pertanyaan()) != nullptr; }))
+            return nullptr;
+        const QString teks = tanya->teks();
+        if (!teks.startsWith(awal + QLatin1Char(' ') + uji::tulis::mungkin) || !beli::tanpaKunci(teks)) {
+            qWarning() << teks;
+            return nullptr;
+        }
+        return tanya;
+    }
+    void tolakTanya()
+    {
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+    }
+
 private Q_SLOTS:
     void initTestCase() { uji::siapkanLayar(); }
     void init() { mulaiUji(); }
@@ -379,6 +400,148 @@ private Q_SLOTS:
         QCOMPARE(poPemasok(), awal + 1);
     }
 
+    // A posting whose answer was lost shows the purchase posted, with
+    // "Catat lagi (duplikat)" where "Posting" was: it takes no press until
+    // the purchase is picked again, and the copy's save then asks first,
+    // naming the posting; declined, no copy is stored.
+    void salinanSesudahPostingHilang()
+    {
+        beli::bukaBelanja(*this);
+        beli::pilihDrafWarung(*this);
+        const DetailBelanja d = *beli::bl(*this)->detail();
+        const QString posting =
+            QStringLiteral("Posting ") + d.kode + QStringLiteral(" (") + format::rp(d.total) + u')';
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:" + beli::jalurBelanja(d.id, "/post"), putus);
+        beli::jeda();
+        klik(QStringLiteral("tombolPosting"));
+        QTRY_VERIFY(beli::bl(*this)->detail() && beli::bl(*this)->detail()->id == d.id &&
+                    !beli::bl(*this)->detail()->draf());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+        QVERIFY(beli::bl(*this)->galatAksi().startsWith(posting + u' ' + uji::tulis::mungkin));
+
+        QWidget* salin = w(QStringLiteral("tombolDuplikat"));
+        QVERIFY(salin);
+        beli::jeda();
+        QTest::mouseClick(salin, Qt::LeftButton, {}, salin->rect().center());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!beli::bl(*this)->formTerbuka());
+
+        beli::klikBarisDaftar(*this, QStringLiteral("daftarBelanja"), d.id);
+        QTRY_VERIFY(beli::bl(*this)->detail() && !beli::bl(*this)->memuatDetail());
+        beli::jeda();
+        klik(QStringLiteral("tombolDuplikat"));
+        QTRY_VERIFY(beli::bl(*this)->formTerbuka());
+        QCOMPARE(beli::bl(*this)->form()->form()->asal, d.kode);
+        QVERIFY(uji::tungguMenganggur());
+        tekan(Qt::ControlModifier | Qt::Key_S);
+        QVERIFY(tanyaLalu(posting));
+        tolakTanya();
+        QCOMPARE(hitung("POST", "/direct-purchases"), 0);
+        QCOMPARE(hitung("POST", beli::jalurBelanja(d.id, "/post")), 1);
+        QVERIFY(beli::bl(*this)->formTerbuka());
+    }
+
+    // A new order saved under a lost answer, its form closed, then a new
+    // form for the same supplier and part: its save asks first, naming the
+    // lost draft; declined, the service keeps one order.
+    void poBaruFormBaruBertanya()
+    {
+        beli::bukaPo(*this);
+        const auto drafPemasok = [this] {
+            int n = 0;
+            for (const PoRuvo& r : beli::po(*this)->daftar()->baris())
+                n += r.status == QLatin1String("draft") && r.pemasok == QLatin1String("CV Sumber Jaya Motor");
+            return n;
+        };
+        const int awal = drafPemasok();
+        beli::isiPoBaru(*this);
+        if (QTest::currentTestFailed())
+            return;
+        const QString kiriman = beli::kirimanFormPo(*this);
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:/purchase-orders", putus);
+        beli::jeda();
+        klik(QStringLiteral("tombolSimpanDraftPo"));
+        QTRY_VERIFY(beli::kilas(beli::po(*this)->kilasan()).startsWith(kiriman + u' ' + uji::tulis::mungkin));
+        QTRY_COMPARE(drafPemasok(), awal + 1);
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+
+        beli::jeda();
+        klik(QStringLiteral("tombolBatalFormPo"));
+        QTRY_VERIFY(!beli::po(*this)->form());
+        beli::isiPoBaru(*this);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(beli::kirimanFormPo(*this), kiriman);
+        beli::jeda();
+        klik(QStringLiteral("tombolSimpanDraftPo"));
+        QVERIFY(tanyaLalu(kiriman));
+        tolakTanya();
+        QCOMPARE(hitung("POST", "/purchase-orders"), 1);
+        beli::po(*this)->segarkan();
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(drafPemasok(), awal + 1);
+    }
+
+    // After a lost cancellation of one order, another order picked by the
+    // user (a click on its row, or the arrow key) is cancelled with no
+    // question.
+    void pilihLainTanpaTanya_data()
+    {
+        QTest::addColumn<bool>("panah");
+        QTest::newRow("klik") << false;
+        QTest::newRow("panah") << true;
+    }
+    void pilihLainTanpaTanya()
+    {
+        QFETCH(bool, panah);
+        beli::bukaPo(*this);
+        beli::pilihPo(*this, QStringLiteral("pending"));
+        const DetailPo a = *beli::po(*this)->detail();
+        beli::klikBarisDaftar(*this, QStringLiteral("daftarPo"), a.id);
+        QTRY_VERIFY(beli::po(*this)->detail() && beli::po(*this)->detail()->id == a.id &&
+                    !beli::po(*this)->memuatDetail());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        fake::Gangguan putus = fake::Gangguan::terputus();
+        putus.kali = 1;
+        server->gangguan("POST:" + beli::jalurPo(a.id, "/cancel"), putus);
+        beli::duaKlik(*this, QStringLiteral("tombolHapusBatalPo"));
+        QTRY_VERIFY(beli::po(*this)->detail() && beli::po(*this)->detail()->id == a.id &&
+                    beli::po(*this)->detail()->status == QLatin1String("cancelled"));
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+
+        // The next order in the list that may be cancelled.
+        const QList<PoRuvo>& baris = beli::po(*this)->daftar()->baris();
+        const int i = beli::po(*this)->daftar()->barisDari(a.id);
+        QVERIFY(i >= 0 && i + 1 < baris.size());
+        const PoRuvo b = baris.at(i + 1);
+        QVERIFY2(b.status == QLatin1String("pending") || b.status == QLatin1String("draft"), qPrintable(b.status));
+        if (panah) {
+            tekan(Qt::Key_Down);
+        } else {
+            beli::klikBarisDaftar(*this, QStringLiteral("daftarPo"), b.id);
+        }
+        QTRY_VERIFY(beli::po(*this)->detail() && beli::po(*this)->detail()->id == b.id &&
+                    !beli::po(*this)->memuatDetail());
+        QVERIFY(uji::tungguMenganggur());
+        const QByteArray jalur = beli::jalurPo(b.id, b.status == QLatin1String("draft") ? "/delete-draft" : "/cancel");
+        beli::duaKlik(*this, QStringLiteral("tombolHapusBatalPo"));
+        QTRY_COMPARE(hitung("POST", jalur), 1);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!pertanyaan());
+    }
+
     // A new purchase saved under a lost answer keeps its pending proof:
     // the form closed names it, and "Ubah Draf" on the stored draft offers
     // it again; its save uploads it once.
@@ -408,7 +571,8 @@ private Q_SLOTS:
             if (r.toko == QLatin1String("Toko Bukti Hilang"))
                 id = r.id;
         QVERIFY(id > 0);
-        beli::bl(*this)->pilih(id);
+        // Picked by the user: the draft the lost save may have stored.
+        beli::klikBarisDaftar(*this, QStringLiteral("daftarBelanja"), id);
         QTRY_VERIFY(beli::bl(*this)->detail() && beli::bl(*this)->detail()->id == id &&
                     beli::bl(*this)->detail()->lampiran.isEmpty());
         klik(QStringLiteral("tombolUbahDraf"));

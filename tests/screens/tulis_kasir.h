@@ -358,7 +358,7 @@ inline QList<BarisTulis> barisTulisKasir()
          [](Fixture& f) {
              Jalur j;
              j.path = "/sales/501/returns";
-             j.kiriman = QStringLiteral("Retur INV-2603-0501 (1 item)");
+             j.kiriman = QStringLiteral("Retur INV-2603-0501 (Kampas Rem Depan Vario 125 ×1)");
              j.buka = [&f] {
                  bukaRiwayat(f, uji::riwayat::notaPiutang(20000));
                  f.klik(QStringLiteral("riwayat-retur"));

@@ -14,6 +14,7 @@
 #include "screens/pengeluaran/pengeluaran_page_state.h"
 #include "screens/uang_muka/uang_muka_page.h"
 #include "screens/uang_muka/uang_muka_page_state.h"
+#include "ui_state/model_daftar.h"
 #include "utils/format.h"
 #include "widgets/dialog/isi_pencarian.h"
 #include "widgets/dialog/overlay.h"
@@ -22,9 +23,11 @@
 
 #include "uji_tulis.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -86,6 +89,30 @@ inline void ketikDi(QWidget* kotak, const QString& t)
     k->fokuskan();
     QTest::keyClick(k->editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(k->editor(), t);
+}
+
+// Clicks the row of record id in the named list, as the user does.
+inline void klikBarisDaftar(Fixture& f, const QString& nama, qint64 id)
+{
+    auto* d = qobject_cast<QAbstractItemView*>(f.w(nama));
+    QVERIFY2(d, qPrintable(nama));
+    QAbstractItemModel* m = d->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const QModelIndex x = m->index(i, 0);
+        if (x.data(ModelDaftarDasar::PeranId).toLongLong() != id)
+            continue;
+        d->scrollTo(x);
+        QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->visualRect(x).center());
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("tanpa baris ") + QString::number(id)));
+}
+// No question or line names a record by its key.
+inline bool tanpaKunci(const QString& teks)
+{
+    static const QRegularExpression kunci(
+        QStringLiteral("(po-baru|belanja-baru|transfer|transfer-baru|transfer-stok-baru|pengeluaran-baru|dp-baru):"));
+    return !teks.contains(kunci);
 }
 
 // A proof file on disk, for the proof dialog the pages are given.
@@ -207,6 +234,22 @@ inline void isiDialogPo(Fixture& f, const QString& buka, const QString& dialog, 
     f.klik(catat);
 }
 
+// F4, then CV Sumber Jaya Motor picked by keys and the first part added.
+inline void isiPoBaru(Fixture& f)
+{
+    f.tekan(Qt::Key_F4);
+    QTRY_VERIFY(f.w(QStringLiteral("kotakPemasokPo")) && f.w(QStringLiteral("kotakPemasokPo"))->hasFocus());
+    f.tekan(Qt::Key_Space);
+    QTRY_VERIFY(pemilih(f) && pemilih(f)->jumlahItem() > 0);
+    QTest::keyClicks(pemilih(f)->kotakCari()->editor(), QStringLiteral("sumber"));
+    QTRY_COMPARE(pemilih(f)->jumlahItem(), 1);
+    QTest::mouseClick(pemilih(f)->baris().at(0), Qt::LeftButton);
+    QTRY_VERIFY(!pemilih(f) && po(f)->form()->pemasok);
+    f.klik(QStringLiteral("tambahBarangPo"));
+    ambilBarangPertama(f);
+    QCOMPARE(po(f)->form()->baris.size(), 1);
+}
+
 inline QList<BarisTulis> barisPo()
 {
     return {
@@ -226,18 +269,7 @@ inline QList<BarisTulis> barisPo()
                      [&f, awal, sama] {
                          bukaPo(f);
                          *awal = sama();
-                         f.tekan(Qt::Key_F4);
-                         QTRY_VERIFY(f.w(QStringLiteral("kotakPemasokPo")) &&
-                                     f.w(QStringLiteral("kotakPemasokPo"))->hasFocus());
-                         f.tekan(Qt::Key_Space);
-                         QTRY_VERIFY(pemilih(f) && pemilih(f)->jumlahItem() > 0);
-                         QTest::keyClicks(pemilih(f)->kotakCari()->editor(), QStringLiteral("sumber"));
-                         QTRY_COMPARE(pemilih(f)->jumlahItem(), 1);
-                         QTest::mouseClick(pemilih(f)->baris().at(0), Qt::LeftButton);
-                         QTRY_VERIFY(!pemilih(f) && po(f)->form()->pemasok);
-                         f.klik(QStringLiteral("tambahBarangPo"));
-                         ambilBarangPertama(f);
-                         QCOMPARE(po(f)->form()->baris.size(), 1);
+                         isiPoBaru(f);
                      },
                  .kirim =
                      [&f] {
@@ -356,15 +388,35 @@ inline QList<BarisTulis> barisPo()
                  .tampilTersimpan = [&f] { return barisPo(f, 1) && barisPo(f, 1)->diterima == 9; },
                  .sesudahBuka =
                      [p](Jalur& j) { j.kiriman = QStringLiteral("Penerimaan 5 unit dari ") + p->awal->kode; },
-                 // 5 of the 6 left are stored: the page refuses 5 more itself.
+                 // As after a receipt the block left receipt mode. A new
+                 // receipt of 5 is refused by the page (1 is left); of 1 it
+                 // asks first, naming the lost one, and is declined.
                  .tanpaUlang =
-                     [&f] {
+                     [&f, p] {
+                         if (f.w(QStringLiteral("blokTerimaPo")) || !f.w(QStringLiteral("tombolTerimaBarang")))
+                             return false;
+                         jeda();
+                         f.klik(QStringLiteral("tombolTerimaBarang"));
+                         if (!QTest::qWaitFor([&f] { return f.w(QStringLiteral("qtyTerima:1")) != nullptr; }))
+                             return false;
+                         f.ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("5"));
                          jeda();
                          f.klik(QStringLiteral("tombolSimpanPenerimaan"));
-                         return QTest::qWaitFor([&f] {
-                             return teks(f, QStringLiteral("galatAksiPo")) ==
-                                 QLatin1String("Jumlah terima melebihi sisa pesanan");
-                         });
+                         if (!QTest::qWaitFor([&f] {
+                                 return teks(f, QStringLiteral("galatAksiPo")) ==
+                                     QLatin1String("Jumlah terima melebihi sisa pesanan");
+                             }))
+                             return false;
+                         f.ketik(QStringLiteral("qtyTerima:1"), QStringLiteral("1"));
+                         jeda();
+                         f.klik(QStringLiteral("tombolSimpanPenerimaan"));
+                         Paragraf* tanya = nullptr;
+                         if (!QTest::qWaitFor([&tanya] { return (tanya = Fixture::pertanyaan()) != nullptr; }))
+                             return false;
+                         const bool benar = tanya->teks().startsWith(QStringLiteral("Penerimaan 5 unit dari ") +
+                                                                     p->awal->kode + u' ' + mungkin);
+                         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+                         return QTest::qWaitFor([] { return !Fixture::pertanyaan(); }) && benar;
                      }};
          }},
         {"uang kembali Rp 100.000", "POST", "/purchase-orders/{id}/payments/{bayar}/refund",
@@ -689,7 +741,9 @@ inline QList<BarisTulis> barisBelanja()
                                   j.kiriman = QStringLiteral("Posting ") + d->kode + QStringLiteral(" (") +
                                       format::rp(d->total) + u')';
                               },
-                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolPosting")); }};
+                          .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolPosting")); },
+                          // "Catat lagi (duplikat)" stands there now: no copy goes.
+                          .tempat = QStringLiteral("tombolPosting")};
          }},
         {"hapus draf belanja", "POST", "/direct-purchases/{id}/delete-draft",
          [](Fixture& f) {
@@ -1039,10 +1093,56 @@ inline QList<BarisTulis> barisUang()
                  .sesudahBuka =
                      [t](Jalur& j) {
                          j.path = QByteArray("/account-transfers/") + QByteArray::number(t->id) + "/void";
-                         j.kiriman = QStringLiteral("Pembatalan transfer #") + QString::number(t->id) +
+                         j.kiriman = QStringLiteral("Pembatalan ") + KasBankPageState::namaTransfer(*t) +
                              QStringLiteral(" (") + format::rp(t->jumlah) + u')';
                      },
                  .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolBatalkanTransferKas")); }};
+         }},
+        // Under "Berhasil" the cancelled transfer leaves the filter: it stays
+        // shown and selected, cancelled, and its spot pressed again reaches
+        // no other transfer.
+        {"batalkan transfer kas di tab Berhasil", "POST", "/account-transfers/{id}/void",
+         [](Fixture& f) {
+             auto t = std::make_shared<TransferRuvo>();
+             return Jalur{
+                 .buka =
+                     [&f, t] {
+                         f.bukaShell(uji::pemilik(), Menu::kasBank);
+                         QTRY_VERIFY(!kas(f)->mutasi()->memuat());
+                         f.klik(QStringLiteral("tab:Setoran & Transfer"));
+                         QTRY_VERIFY(!kas(f)->transfer()->memuat() && kas(f)->kini());
+                         f.klik(QStringLiteral("chipStatus:Berhasil"));
+                         QTRY_VERIFY(kas(f)->status() == QLatin1String("posted") && !kas(f)->transfer()->memuat());
+                         QVERIFY(kas(f)->transfer()->jumlahBaris() > 1);
+                         *t = kas(f)->transfer()->baris().at(0);
+                         klikBarisDaftar(f, QStringLiteral("daftarTransferKas"), t->id);
+                         QTRY_VERIFY(kas(f)->kini() && kas(f)->kini()->id == t->id &&
+                                     f.w(QStringLiteral("tombolBatalkanTransferKas")));
+                     },
+                 .kirim =
+                     [&f] {
+                         jeda();
+                         f.klik(QStringLiteral("tombolBatalkanTransferKas"));
+                         QTRY_VERIFY(f.w(QStringLiteral("alasan-isian")));
+                         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("salah akun"));
+                         f.tekan(Qt::Key_Return);
+                     },
+                 .pesan = [&f] { return kilas(kas(f)->kilasan()); },
+                 .tampilTersimpan =
+                     [&f, t] {
+                         return kas(f)->transfer()->idTerpilih() == t->id && kas(f)->kini() &&
+                             kas(f)->kini()->id == t->id && kas(f)->kini()->batal() &&
+                             kas(f)->transfer()->barisDari(t->id) < 0 &&
+                             teks(f, QStringLiteral("judulTransferKas")) == KasBankPageState::namaTransfer(*t);
+                     },
+                 .sesudahBuka =
+                     [t](Jalur& j) {
+                         j.path = QByteArray("/account-transfers/") + QByteArray::number(t->id) + "/void";
+                         j.kiriman = QStringLiteral("Pembatalan ") + KasBankPageState::namaTransfer(*t) +
+                             QStringLiteral(" (") + format::rp(t->jumlah) + u')';
+                     },
+                 .tanpaUlang = [&f] { return !f.w(QStringLiteral("tombolBatalkanTransferKas")); },
+                 .tempat = QStringLiteral("tombolBatalkanTransferKas")};
          }},
     };
 }

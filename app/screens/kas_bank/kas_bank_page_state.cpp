@@ -49,7 +49,9 @@ KasBankPageState::KasBankPageState(Opsi opsi, QObject* parent)
     connect(_mutasi, &DaftarBerhalaman::keadaanBerubah, this, &KasBankPageState::mutasiBerubah);
     connect(_transfer, &DaftarBerhalaman::keadaanBerubah, this, &KasBankPageState::transferBerubah);
     connect(_transfer, &DaftarBerhalaman::pilihanBerubah, this, &KasBankPageState::pilihanBerubah);
+    _transfer->aturRekaman([](const TransferRuvo& t) { return rekamanTransfer(t.id); });
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &KasBankPageState::pilihanBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &KasBankPageState::isiFormBerubah);
 }
 
 KasBankPageState::~KasBankPageState()

@@ -110,7 +110,13 @@ public:
     const std::optional<QString>& status() const { return _status; }
     // New transfers and cancellations are offered (also before the first list).
     bool bisaKelola() const { return !_halaman || _halaman->bisaKelola; }
+    // The transfer shown: the selected row, or the one kept selected after
+    // a lost answer that took it off the status filter.
     const TransferRuvo* kini() const;
+    // "Setoran #12": a transfer as the screen names it.
+    static QString namaTransfer(const TransferRuvo& t);
+    // The record key of transfer id in the page's writes.
+    static QString rekamanTransfer(qint64 id);
     const QList<AkunKas>& akunTransfer() const { return _akunTransfer; }
     void aturStatus(std::optional<QString> status);
     // Selects a transfer; an open form closes without saving.
@@ -128,6 +134,9 @@ public:
     const std::optional<FormTransfer>& form() const { return _form; }
     bool cobaSimpan() const { return _cobaSimpan; }
     bool menyimpan() const { return _menyimpan; }
+    // The save's request is on its way (not while the question before a
+    // resend is open): what "Menyimpan…" shows.
+    bool mengirimSimpan() const { return _menyimpan && _pelaksana->mengirim(); }
     QStringList kurang() const;
     // F4: a new form (refused without the right).
     void baru();
@@ -159,6 +168,12 @@ private:
     void _kabarForm();
     // What a save of f sends, in the user's words.
     QString _kiriman(const FormTransfer& f) const;
+    // "Setoran #12 sekarang dibatalkan." from the stored transfer id, or
+    // nothing when the page does not hold it.
+    QString _keadaan(qint64 id) const;
+    // The pinned transfer's stored state when the reload took it off the
+    // status filter.
+    QCoro::Task<void> _muatTersemat();
 
     Opsi _opsi;
     Kilasan* _kilasan;
@@ -180,6 +195,8 @@ private:
 
     std::optional<HalamanTransfer> _halaman;
     std::optional<QString> _status;
+    // The pinned transfer, while the list's rows do not hold it.
+    std::optional<TransferRuvo> _tersemat;
     std::optional<FormTransfer> _form;
     bool _cobaSimpan = false;
     bool _menyimpan = false;

@@ -22,7 +22,33 @@
 
 const TransferRuvo* KasBankPageState::kini() const
 {
-    return _form ? nullptr : _transfer->kini();
+    if (_form)
+        return nullptr;
+    if (const TransferRuvo* t = _transfer->kini())
+        return t;
+    // Kept selected after a lost answer though it left the status filter.
+    if (_tersemat && _transfer->idTerpilih() == _tersemat->id)
+        return &*_tersemat;
+    return nullptr;
+}
+
+QString KasBankPageState::rekamanTransfer(qint64 id)
+{
+    return QStringLiteral("transfer:") + QString::number(id);
+}
+
+QString KasBankPageState::_keadaan(qint64 id) const
+{
+    const int i = _transfer->barisDari(id);
+    const TransferRuvo* t = i >= 0 ? &_transfer->baris().at(i) : (_tersemat && _tersemat->id == id ? &*_tersemat : nullptr);
+    if (!t)
+        return {};
+    return namaTransfer(*t) + (t->batal() ? QStringLiteral(" sekarang dibatalkan.") : QStringLiteral(" masih berhasil."));
+}
+
+QString KasBankPageState::namaTransfer(const TransferRuvo& t)
+{
+    return kas_bank_aturan::jenis(t.dariTunai, t.keTunai) + QStringLiteral(" #") + QString::number(t.id);
 }
 
 void KasBankPageState::aturStatus(std::optional<QString> status)
@@ -45,9 +71,44 @@ QCoro::Task<void> KasBankPageState::muatTransfer(bool diam)
     hasil->baris.clear();
     const qint64 total = hasil->total;
     _halaman = std::move(hasil);
+    // A pinned transfer shows as it was until its stored state is in.
+    if (const std::optional<qint64> semat = _transfer->idTersemat(); semat && _transfer->barisDari(*semat) >= 0)
+        _tersemat = _transfer->baris().at(_transfer->barisDari(*semat));
     // Kept while listed; else the first row, unless a form is open.
     _transfer->isi(std::move(baris), total, !_form);
     Q_EMIT transferBerubah();
+    co_await _muatTersemat();
+}
+
+QCoro::Task<void> KasBankPageState::_muatTersemat()
+{
+    const std::optional<qint64> id = _transfer->idTersemat();
+    if (!id || _transfer->barisDari(*id) >= 0) {
+        _tersemat.reset();
+        co_return;
+    }
+    // Left the filter: its stored state from the list of every status (a
+    // cancelled one also from the cancelled ones).
+    const QPointer<KasBankPageState> diri(this);
+    const QList<std::optional<QString>> semua{std::nullopt, QStringLiteral("void")};
+    for (const std::optional<QString>& status : semua) {
+        try {
+            auto minta = kas_bank_api::muatTransfer(status);
+            const HalamanTransfer h = co_await std::move(minta);
+            if (!diri || _transfer->idTersemat() != id)
+                co_return;
+            for (const TransferRuvo& t : h.baris)
+                if (t.id == *id) {
+                    _tersemat = t;
+                    Q_EMIT pilihanBerubah();
+                    co_return;
+                }
+        } catch (...) {
+            qCWarning(catatan::kasBank) << "transfer" << *id
+                                        << "tidak termuat:" << galat_halaman::teks(std::current_exception());
+            co_return;
+        }
+    }
 }
 
 QCoro::Task<void> KasBankPageState::muatAkunTransfer()
@@ -76,7 +137,6 @@ void KasBankPageState::pilih(qint64 id)
         _form.reset();
         _kabarForm();
     }
-    _pelaksana->dipilih(QStringLiteral("Transfer #") + QString::number(id));
     _transfer->pilih(id);
 }
 
@@ -118,9 +178,10 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
 {
     const QPointer<QObject> pemilik(this);
     const QPointer<KasBankPageState> diri(this);
-    const auto hasil = [this, id = t.id](std::exception_ptr gagal) {
+    const QString nama = namaTransfer(t);
+    const auto hasil = [this, nama](std::exception_ptr gagal) {
         if (!gagal)
-            _kilasan->kilas(QStringLiteral("Transfer #") + QString::number(id) + QStringLiteral(" dibatalkan"));
+            _kilasan->kilas(nama + QStringLiteral(" dibatalkan"));
         else if (!saldo_kurang::ditolak(gagal))
             _kilasan->kilas(galat_halaman::teks(gagal), true, 7000);
     };
@@ -130,12 +191,15 @@ QCoro::Task<void> KasBankPageState::batalkan(TransferRuvo t, QString alasan)
         .hasil = hasil,
         // The list (the page's reload) and the balances, after the
         // cancellation and after a lost answer.
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan transfer #") +
-                                              QString::number(t.id) + QStringLiteral(" (") +
+        // Kept selected by the list that had it (the transfer list is
+        // bound by itself), and shown from its stored state when the reload
+        // takes it off the status filter.
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pembatalan ") + nama + QStringLiteral(" (") +
                                               format::rp(t.jumlah) + u')',
-                                          .rekaman = QStringLiteral("Transfer #") + QString::number(t.id),
-                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); },
-                                          .semat = [this, id = t.id] { _transfer->sematkan(id); }}};
+                                          .rekaman = rekamanTransfer(t.id),
+                                          .nama = nama,
+                                          .keadaan = [this, id = t.id] { return _keadaan(id); },
+                                          .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -194,6 +258,10 @@ void KasBankPageState::ubahForm(const std::function<void(FormTransfer&)>& ubah, 
     if (!_form)
         return;
     ubah(*_form);
+    // The refusal of a total past the largest amount goes once it is fixed.
+    if (Kilasan::teksTampil(_kilasan->pesan()) == QString::fromUtf8(bulat::pesanLewatUang) &&
+        !bulat::lewatUang(bulat::tambah(_form->jumlah, _form->biayaAdmin)))
+        _kilasan->kilas(QString(), false, 0);
     if (gambarUlang || _cobaSimpan)
         Q_EMIT isiFormBerubah();
 }
@@ -287,7 +355,13 @@ QCoro::Task<void> KasBankPageState::simpan()
         .sesudah = sesudah,
         // The list (the page's reload) and the balances, after the transfer
         // and after a lost answer.
+        // A new form with the same accounts and amount is the same transfer.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = _kiriman(f),
+                                          .rekaman = QStringLiteral("transfer-baru:%1>%2:%3")
+                                                         .arg(f.dari.value_or(0))
+                                                         .arg(f.ke.value_or(0))
+                                                         .arg(f.jumlah),
+                                          .nama = _kiriman(f),
                                           .muatTersentuh = [diri] { return segarkanSaldo(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
     // Declined to send again: nothing went.

@@ -216,7 +216,7 @@ void PanelFormTransferKas::_segarkan()
     const bool tampilKurang = tandai && !kurang.isEmpty();
     kaki_form::aturKurang(_kurang, kurang, tampilKurang);
     Tbl::Param p = _simpan->param();
-    p.label = _s->menyimpan() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Transfer");
+    p.label = _s->mengirimSimpan() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Transfer");
     p.mati = _s->menyimpan();
     _simpan->aturBilaBerubah(std::move(p));
 }

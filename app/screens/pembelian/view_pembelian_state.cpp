@@ -39,12 +39,6 @@ void ViewPembelianState::_pasangDaftar(DaftarBerhalaman* daftar)
 
 void ViewPembelianState::pilih(qint64 id)
 {
-    _pelaksana->dipilih(_rekamanBaris(id));
-    _pilih(id);
-}
-
-void ViewPembelianState::_pilih(qint64 id)
-{
     _tutupForm();
     _daftarView->pilih(id);
     _reset();

@@ -49,9 +49,9 @@ public:
     const QString& galatAksi() const { return _galatAksi; }
 
     virtual QCoro::Task<void> muat(bool diam = false) = 0;
-    // The user selects a row (a click, a key): an open form closes, the
-    // record's working state resets and its detail loads; a write on it
-    // after a lost answer on another record no longer asks for that.
+    // Selects a row: an open form closes, the record's working state resets
+    // and its detail loads. Inside the list's OlehPengguna scope (a click, a
+    // list key) it is the user's pick, which the runner hears of by itself.
     void pilih(qint64 id);
     // Selects the row `langkah` away; the row already shown is selected
     // again too (its detail reloads).
@@ -86,10 +86,6 @@ protected:
     // detailBerubah, a failure flashes.
     OpsiRincian _opsiRincian(const QLoggingCategory& (*kategori)(), const char* apa);
 
-    // pilih() without it being the user's pick (a reload's, a closed form's).
-    void _pilih(qint64 id);
-    // The record key of a listed row as the view's writes name it (its code).
-    virtual QString _rekamanBaris(qint64 id) const = 0;
 
     // The view's own parts: an open form dropped (the list marks its
     // selection again), the per-record working state (disarmed, no action

@@ -202,7 +202,7 @@ void PanelFormPengeluaran::_segarkan()
     kaki_form::aturKurang(_kurang, kurang, tampilKurang);
     pool_baris::tampilkan(_kurang, QStringLiteral("keluar-lengkapi"), tampilKurang);
     Tbl::Param p = _simpan->param();
-    p.label = _s->menyimpan() ? QStringLiteral("Menyimpan…")
+    p.label = _s->mengirimSimpan() ? QStringLiteral("Menyimpan…")
                               : (f.id ? QStringLiteral("Simpan") : QStringLiteral("Catat Pengeluaran"));
     p.mati = _s->menyimpan();
     _simpan->aturBilaBerubah(std::move(p));

@@ -24,6 +24,7 @@ PengeluaranPageState::PengeluaranPageState(Opsi opsi, QObject* parent)
       _daftar(new DaftarBaris<PengeluaranRuvo>(_opsiDaftar(_opsi.tundaCari, catatan::pengeluaran), this))
 {
     _ikutiDaftar(_daftar, true);
+    _daftar->aturRekaman([](const PengeluaranRuvo& p) { return _rekaman(p.id); });
 }
 
 PengeluaranPageState::~PengeluaranPageState() = default;
@@ -144,7 +145,6 @@ void PengeluaranPageState::pilih(qint64 id)
         _kabarForm(bool(_form));
     }
     _lucuti();
-    _pelaksana->dipilih(_rekaman(id));
     _daftar->pilih(id);
 }
 
@@ -193,10 +193,7 @@ QCoro::Task<void> PengeluaranPageState::hapus(PengeluaranRuvo p)
                                               format::rp(p.jumlah) + QStringLiteral(" (") + p.kategori + u')',
                                           .rekaman = _rekaman(p.id),
                                           .keadaan = [this, id = p.id] { return _keadaan(id); },
-                                          .muatTersentuh = [this] { return muatRef(); },
-                                          // Kept selected: when it went, no other expense
-                                          // takes its place under the pointer.
-                                          .semat = [this, id = p.id] { _daftar->sematkan(id); }}};
+                                          .muatTersentuh = [this] { return muatRef(); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -375,7 +372,14 @@ QCoro::Task<void> PengeluaranPageState::simpan()
         // The accounts' balances, after the save and after a lost answer.
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman = _kiriman(f),
-            .rekaman = f.id ? _rekaman(*f.id) : QString(),
+            // A new form for the same category, account and amount is the
+            // same expense.
+            .rekaman = f.id ? _rekaman(*f.id)
+                            : QStringLiteral("pengeluaran-baru:%1:%2:%3")
+                                  .arg(f.kategoriId.value_or(0))
+                                  .arg(f.akunId.value_or(0))
+                                  .arg(f.jumlah),
+            .nama = f.id ? QString() : _kiriman(f),
             .keadaan = [this, id = f.id]() -> QString { return id ? _keadaan(*id) : QString(); },
             .muatTersentuh = [this] { return muatRef(); }}};
     co_await _jalankanSimpan(std::move(langkah));

@@ -505,7 +505,7 @@ private:
                                  .mati = sibuk});
         const bool siap = _s->siap();
         _proses->aturBilaBerubah(
-            {.label = sibuk ? QStringLiteral("Memproses…") : QStringLiteral("Proses retur"),
+            {.label = _s->mengirim() ? QStringLiteral("Memproses…") : QStringLiteral("Proses retur"),
              .saatTekan = siap ? Aksi([this] { proses(); }) : Aksi(),
              .gaya = GayaTombol::merah,
              .mati = !siap});

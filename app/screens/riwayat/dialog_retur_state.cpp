@@ -47,10 +47,12 @@ IsiReturState::IsiReturState(NotaRiwayat nota, std::optional<qint64> akunKasId, 
           this, _opsi.tundaCari, &cariPartPenggantiRetur, [this] { Q_EMIT hasilBerubah(); }, catatan::riwayat)
 {
     // A recorded return closes the dialog: nothing is redrawn after it.
-    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, [this] {
+    const auto ubah = [this] {
         if (!_tercatat)
             Q_EMIT berubah();
-    });
+    };
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, ubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, ubah);
 }
 
 double IsiReturState::diretur(int posisi) const
@@ -202,6 +204,11 @@ bool IsiReturState::sibuk() const
     return _tercatat || _pelaksana->sibuk();
 }
 
+bool IsiReturState::mengirim() const
+{
+    return _tercatat || _pelaksana->mengirim();
+}
+
 namespace {
 
 QCoro::Task<void> mintaRetur(std::shared_ptr<QString> kode, NotaRiwayat nota, std::optional<qint64> akun,
@@ -210,6 +217,17 @@ QCoro::Task<void> mintaRetur(std::shared_ptr<QString> kode, NotaRiwayat nota, st
 {
     *kode = co_await riwayat_api::returNota(std::move(nota), akun, std::move(alasan), std::move(pengganti),
                                             std::move(kembali));
+}
+
+// What a return sends, in the user's words: the note and each line given
+// back with its quantity, so a return of other lines is another write.
+QString kirimanRetur(const NotaRiwayat& nota, const QList<std::pair<int, double>>& diretur)
+{
+    QStringList baris;
+    for (const auto& [posisi, qty] : diretur)
+        if (qty > 0 && posisi >= 0 && posisi < nota.item.size())
+            baris << nota.item.at(posisi).nama + QStringLiteral(" ×") + frt::qtyTeks(qty);
+    return QStringLiteral("Retur ") + nota.kode + QStringLiteral(" (") + baris.join(QStringLiteral(", ")) + u')';
 }
 
 QString pesanGagal(std::exception_ptr e)
@@ -258,8 +276,7 @@ QCoro::Task<std::optional<QString>> IsiReturState::proses()
                 _galat = pesanGagal(e);
                 Q_EMIT berubah();
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Retur %1 (%2 item)")
-                                                         .arg(_nota.kode, frt::qtyTeks(jumlahDiretur())),
+        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanRetur(_nota, kembali),
                                           .rekaman = _nota.kode,
                                           .keadaan = [this] { return _keadaan(); },
                                           .muatTersentuh = [this] { return _muatNota(); }}};

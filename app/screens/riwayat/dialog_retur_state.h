@@ -46,6 +46,9 @@ public:
     const QString& alasan() const { return _alasan; }
     const std::optional<QString>& galat() const { return _galat; }
     bool sibuk() const;
+    // The return's request is on its way (not while the question before a
+    // resend is open): what "Memproses…" shows.
+    bool mengirim() const;
     const QList<ItemKatalog>& hasil() const { return _cari.hasil(); }
     bool mencari() const { return _cari.mencari(); }
 

@@ -113,7 +113,7 @@ void KotakTerimaRiwayat::segarkan(const NotaRiwayat& n)
     const qint64 jumlah = _s->jumlahAkanDiterima(n);
     const bool mati = _s->sibuk() || jumlah < 1;
     // Bound to the note shown when pressed.
-    _terima->aturBilaBerubah({.label = _s->sibuk() ? QStringLiteral("…") : QStringLiteral("Terima"),
+    _terima->aturBilaBerubah({.label = _s->mengirim() ? QStringLiteral("…") : QStringLiteral("Terima"),
                               .saatTekan =
                                   [this] {
                                       if (const NotaRiwayat* kini = _s->kini())

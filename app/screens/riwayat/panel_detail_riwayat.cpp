@@ -433,7 +433,7 @@ void PanelDetailRiwayat::_segarkanBatal(const NotaRiwayat& n)
     if (_alasan->teks() != _s->alasanBatal())
         _alasan->aturTeks(_s->alasanBatal());
     Tbl::Param p = _tombolYa->param();
-    p.label = _s->sibuk() ? QStringLiteral("Membatalkan…") : QStringLiteral("Ya, batalkan nota");
+    p.label = _s->mengirim() ? QStringLiteral("Membatalkan…") : QStringLiteral("Ya, batalkan nota");
     p.warnaIsi = kit::rgba(_s->alasanBatal().trimmed().isEmpty() ? warna::isiGalatMati : warna::galat);
     p.warnaBingkai = p.warnaIsi;
     _tombolYa->aturBilaBerubah(std::move(p));

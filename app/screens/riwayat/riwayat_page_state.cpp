@@ -92,11 +92,17 @@ RiwayatPageState::RiwayatPageState(Opsi opsi, QObject* parent)
 {
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &RiwayatPageState::pilihanBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &RiwayatPageState::pilihanBerubah);
 }
 
 bool RiwayatPageState::sibuk() const
 {
     return _pelaksana->sibuk();
+}
+
+bool RiwayatPageState::mengirim() const
+{
+    return _pelaksana->mengirim();
 }
 
 RiwayatPageState::~RiwayatPageState()
@@ -345,9 +351,8 @@ void RiwayatPageState::tabBerikut()
 
 void RiwayatPageState::pilih(qint64 id)
 {
-    // Only the user's picks come here (a click, an arrow key).
-    if (const int i = _daftar->barisDari(id); i >= 0)
-        _pelaksana->dipilih(_daftar->baris().at(i).kode);
+    // Only the user's picks come here (a click, an arrow key); the runner
+    // hears of them from the list.
     _jumlahTerima.clear();
     _alasanBatal.clear();
     _bukaBatal = false;

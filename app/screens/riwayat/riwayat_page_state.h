@@ -139,6 +139,9 @@ public:
     const QString& alasanBatal() const { return _alasanBatal; }
     // A void or a receivable payment runs (one guard for both).
     bool sibuk() const;
+    // Its request is on its way (not while the question before a resend
+    // is open): what "Membatalkan…" shows.
+    bool mengirim() const;
     const QString& metodeTerima() const { return _metodeTerima; }
     const QString& jumlahTerima() const { return _jumlahTerima; }
     std::optional<qint64> akunTerima() const { return _akunTerima; }

@@ -239,8 +239,9 @@ void PanelFormTransfer::_segarkanForm()
     const QStringList kurang = f->kurang();
     _kurang->setVisible(_s->cobaKirim() && !kurang.isEmpty());
     _kurang->aturTeks(QStringLiteral("Lengkapi: ") + kurang.join(QStringLiteral(", ")));
-    const bool kirim = _s->mengirim();
-    _tombolKirim->aturBilaBerubah({.label = kirim ? QStringLiteral("Mengirim…") : QStringLiteral("Kirim Transfer"),
+    const bool kirim = _s->kirimBerjalan();
+    _tombolKirim->aturBilaBerubah({.label = _s->mengirim() ? QStringLiteral("Mengirim…")
+                                                           : QStringLiteral("Kirim Transfer"),
                                    .saatTekan = kirim ? Aksi{} : Aksi([this] { _s->kirim(); }),
                                    .gaya = GayaTombol::merah,
                                    .pintasan = QStringLiteral("Ctrl+S"),

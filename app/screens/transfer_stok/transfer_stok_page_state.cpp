@@ -39,6 +39,7 @@ TransferStokPageState::TransferStokPageState(Opsi opsi, QObject* parent)
     connect(_daftar, &DaftarBerhalaman::keadaanBerubah, this, &TransferStokPageState::daftarBerubah);
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &TransferStokPageState::detailBerubah);
     connect(_pengirim, &PelaksanaAksi::sibukBerubah, this, &TransferStokPageState::formBerubah);
+    connect(_pengirim, &PelaksanaAksi::mengirimBerubah, this, &TransferStokPageState::formBerubah);
 }
 
 TransferStokPageState::~TransferStokPageState()
@@ -53,6 +54,11 @@ bool TransferStokPageState::memproses() const
 }
 
 bool TransferStokPageState::mengirim() const
+{
+    return _pengirim->mengirim();
+}
+
+bool TransferStokPageState::kirimBerjalan() const
 {
     return _pengirim->sibuk();
 }
@@ -106,8 +112,6 @@ void TransferStokPageState::pilih(qint64 id)
 {
     const bool adaForm = _form.has_value();
     _tutupForm();
-    if (const int i = _daftar->barisDari(id); i >= 0)
-        _pelaksana->dipilih(_daftar->baris().at(i).kode);
     _daftar->pilih(id);
     if (adaForm)
         Q_EMIT formBerubah();
@@ -154,9 +158,7 @@ QCoro::Task<void> TransferStokPageState::_aksi(QCoro::Task<void> (*minta)(qint64
                                    .tanpaId = PelaksanaAksi::TanpaId{
                                        .kiriman = kiriman,
                                        .rekaman = d.kode,
-                                       .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); },
-                                       // Shown and selected also when its status filter no longer lists it.
-                                       .semat = [this, id = d.id] { _daftar->sematkan(id); }}};
+                                       .muatTersentuh = [this, id = d.id] { return _muatDetail(id, true); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

@@ -69,7 +69,11 @@ public:
     bool boleh() const;
     const std::optional<FormTransfer>& form() const { return _form; }
     bool cobaKirim() const { return _cobaKirim; }
+    // The send's request is on its way (not while the question before a
+    // resend is open): what "Mengirim…" shows.
     bool mengirim() const;
+    // A send runs, its question included: another press is ignored.
+    bool kirimBerjalan() const;
     const QList<CabangTujuan>& cabang() const { return _cabang; }
     const QString& cariBarang() const { return _cariBarang.teks(); }
     const QList<PartTransfer>& hasilBarang() const { return _cariBarang.hasil(); }

@@ -138,6 +138,13 @@ QCoro::Task<void> TransferStokPageState::kirim()
     for (const CabangTujuan& c : _cabang)
         if (c.id == *_form->tujuan)
             namaTujuan = c.nama;
+    // A new form to the same branch with the same parts is the same transfer.
+    QStringList part;
+    for (const BarisFormTransfer& b : _form->baris)
+        part << QString::number(b.part.id);
+    part.sort();
+    const QString kiriman =
+        QStringLiteral("Transfer ke %1 (%2 unit)").arg(namaTujuan, format::angka(_form->total()));
     // Without a request id: after it, or after a lost answer, the list shows
     // whether the transfer is stored, and the form still open its lines'
     // free stock as it is now.
@@ -145,8 +152,9 @@ QCoro::Task<void> TransferStokPageState::kirim()
         .kirim = [baris, tujuan = *_form->tujuan, kode] { return mintaKirim(baris, tujuan, kode); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman =
-                QStringLiteral("Transfer ke %1 (%2 unit)").arg(namaTujuan, format::angka(_form->total())),
+            .kiriman = kiriman,
+            .rekaman = QStringLiteral("transfer-stok-baru:%1|%2").arg(*_form->tujuan).arg(part.join(u',')),
+            .nama = kiriman,
             .muatTersentuh = [this]() -> QCoro::Task<void> {
                 const QPointer<TransferStokPageState> diri(this);
                 co_await muat(true);

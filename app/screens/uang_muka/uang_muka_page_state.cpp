@@ -96,13 +96,20 @@ void UangMukaPageState::aturTab(std::optional<StatusDp> status)
 
 void UangMukaPageState::pilih(qint64 id)
 {
-    if (const int i = _daftar->barisDari(id); i >= 0)
-        _pelaksana->dipilih(_daftar->baris().at(i).kode);
     if (_form) {
         _form.reset();
         _kabarForm(bool(_form));
     }
     _daftar->pilih(id);
+}
+
+QString UangMukaPageState::_keadaan(qint64 id) const
+{
+    const int i = _daftar->barisDari(id);
+    if (i < 0)
+        return {};
+    const DpRuvo& d = _daftar->baris().at(i);
+    return d.kode + QStringLiteral(" sekarang ") + d.status.label() + u'.';
 }
 
 QCoro::Task<void> UangMukaPageState::_tampilkanTersemat(qint64 id)
@@ -177,6 +184,20 @@ QString kirimanTerima(const FormDp& f)
         (dari.isEmpty() ? QString() : QStringLiteral(" untuk ") + dari);
 }
 
+// The deposit a new form receives as the user knows it: for whom and how
+// much, the same for every form that holds them.
+QString rekamanTerima(const FormDp& f)
+{
+    QString siapa;
+    if (f.untuk == QLatin1String("wo") && f.wo)
+        siapa = f.wo->kode;
+    else if (f.untuk == QLatin1String("pelanggan") && f.pelanggan)
+        siapa = QString::number(f.pelanggan->id);
+    else
+        siapa = f.namaPenitip.simplified().toLower();
+    return QStringLiteral("dp-baru:") + f.untuk + u':' + siapa + u':' + QString::number(f.jumlah);
+}
+
 } // namespace
 
 QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
@@ -196,8 +217,8 @@ QCoro::Task<void> UangMukaPageState::kembalikan(DpRuvo dp, QString alasan)
                                        .kiriman = QStringLiteral("Pengembalian ") + dp.kode +
                                            QStringLiteral(" (") + format::rp(dp.jumlah) + u')',
                                        .rekaman = dp.kode,
-                                       .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); },
-                                       .semat = [this, id = dp.id] { _daftar->sematkan(id); }}};
+                                       .keadaan = [this, id = dp.id] { return _keadaan(id); },
+                                       .muatTersentuh = [this, id = dp.id] { return _tampilkanTersemat(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
@@ -228,6 +249,8 @@ QCoro::Task<void> UangMukaPageState::simpan()
     // answer (the form then stays open over the list).
     PelaksanaAksi::Langkah langkah{.kirim = [p = _form->permintaan(), baru] { return kirimTerima(p, baru); },
                                    .hasil = hasil,
-                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form)}};
+                                   .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanTerima(*_form),
+                                                                     .rekaman = rekamanTerima(*_form),
+                                                                     .nama = kirimanTerima(*_form)}};
     co_await _jalankanSimpan(std::move(langkah));
 }

@@ -96,6 +96,9 @@ private:
     // After a lost answer on deposit `id`, pinned: when its tab no longer
     // lists it, every state's list, where it shows with its new state.
     QCoro::Task<void> _tampilkanTersemat(qint64 id);
+    // "DP-2412-0003 sekarang Dikembalikan." from the listed deposit id, or
+    // nothing when the list does not hold it.
+    QString _keadaan(qint64 id) const;
 
     Opsi _opsi;
     DaftarBaris<DpRuvo>* _daftar;

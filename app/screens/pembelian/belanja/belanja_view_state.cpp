@@ -103,6 +103,12 @@ BelanjaViewState::BelanjaViewState(Opsi opsi, QObject* parent)
     if (!_opsi.pilihBerkas)
         _opsi.pilihBerkas = &dialogPlatform;
     _pasangDaftar(_daftar);
+    connect(_daftar, &DaftarBerhalaman::dipilihPengguna, this, [this] {
+        if (_salinanDitahan) {
+            _salinanDitahan.reset();
+            Q_EMIT detailBerubah();
+        }
+    });
 }
 
 BelanjaViewState::~BelanjaViewState() = default;
@@ -179,12 +185,6 @@ QCoro::Task<void> BelanjaViewState::muatHitung()
     }
 }
 
-QString BelanjaViewState::_rekamanBaris(qint64 id) const
-{
-    const int i = _daftar->barisDari(id);
-    return i < 0 ? QString() : _daftar->baris().at(i).kode;
-}
-
 QCoro::Task<void> BelanjaViewState::_muatDetailId(qint64 id)
 {
     co_await _detail.muat(id, pembelian_api::muatDetailBelanja(id));
@@ -247,8 +247,15 @@ bool BelanjaViewState::formTerbuka() const
     return _form->terbuka();
 }
 
+bool BelanjaViewState::salinanDitahan(qint64 id) const
+{
+    return _salinanDitahan == id;
+}
+
 void BelanjaViewState::bukaForm(std::optional<SumberForm> sumber)
 {
+    if (sumber && sumber->salinan && salinanDitahan(sumber->belanja.id))
+        return;
     std::optional<FormBelanja> f;
     if (sumber)
         f = sumber->salinan ? FormBelanja::salinanDari(sumber->belanja, jam::sekarang())
@@ -270,7 +277,7 @@ void BelanjaViewState::batalForm()
         Q_EMIT detailBerubah();
         return;
     }
-    _pilih(draf ? *draf : baris.first().id);
+    pilih(draf ? *draf : baris.first().id);
 }
 
 QCoro::Task<void> BelanjaViewState::tambahBuktiForm()
@@ -323,10 +330,15 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
 {
     if (!_detail.rekaman() || _detail.rekaman()->id != d.id || _pelaksana->sibuk())
         co_return;
-    _galatAksi.clear();
-    Q_EMIT detailBerubah();
+    // The action's line stays until the outcome is known: a resend the
+    // user declines leaves "mungkin sudah tersimpan" shown.
     const QPointer<BelanjaViewState> diri(this);
     const auto hasil = [this, d](std::exception_ptr gagal) {
+        _galatAksi.clear();
+        // The reload may show it posted, with "Catat lagi (duplikat)" where
+        // "Posting" was: that control waits for the user's next pick.
+        if (PelaksanaAksi::hasilTakPasti(gagal))
+            _salinanDitahan = d.id;
         if (!gagal) {
             _kilasan->kilas(d.keperluan == QLatin1String("stok")
                                 ? d.kode + QStringLiteral(" diposting · stok bertambah")
@@ -346,8 +358,7 @@ QCoro::Task<void> BelanjaViewState::posting(DetailBelanja d)
                                        format::rp(d.total) + u')',
                                    .rekaman = d.kode,
                                    .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
-                                   .muatTersentuh = [diri] { return segarkanLaluRef(diri); },
-                                   .semat = [this, id = d.id] { _daftar->sematkan(id); }}};
+                                   .muatTersentuh = [diri] { return segarkanLaluRef(diri); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 

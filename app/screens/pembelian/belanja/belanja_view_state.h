@@ -107,6 +107,10 @@ public:
     bool sibuk() const;
     // "Hapus Draf" waits for its second click.
     bool hapusSiap() const { return _hapusSiap; }
+    // After a lost answer to this purchase's posting, "Catat lagi
+    // (duplikat)" (which the reload may put where "Posting" was) takes no
+    // press until the user picks a row again.
+    bool salinanDitahan(qint64 id) const;
     // Posts the draft shown (d, as pressed).
     QCoro::Task<void> posting(DetailBelanja d);
     // Deletes the draft shown, on the second click.
@@ -124,7 +128,6 @@ private:
     void _tutupForm() override;
     void _reset() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
-    QString _rekamanBaris(qint64 id) const override;
     // "BL-2412-0003 sekarang draf." from the shown detail of purchase id, or
     // that it left the list: named before a write on it after a lost answer.
     QString _keadaan(qint64 id, const QString& kode) const;
@@ -153,6 +156,8 @@ private:
     MuatRincian<DetailBelanja> _detail;
     FormBelanjaState* _form;
     bool _hapusSiap = false;
+    // The purchase whose copy waits for the user's next pick.
+    std::optional<qint64> _salinanDitahan;
     QList<AkunDana> _akun;
     QList<SatuanRuvo> _satuan;
 };

@@ -66,12 +66,37 @@ QString kiriman(const FormBelanja& f)
         format::rp(f.total()) + u')';
 }
 
+// The record a save touches: the draft's code, or for a new purchase its
+// seller and lines as the user knows them, the same for every form that
+// holds them.
+QString rekamanForm(const FormBelanja& f)
+{
+    if (f.id)
+        return f.kode;
+    QStringList barang;
+    for (const BarisFormBelanja& b : f.baris)
+        barang << (b.partId ? QStringLiteral("part#") + QString::number(*b.partId) : b.nama.simplified().toLower());
+    barang.sort();
+    return QStringLiteral("belanja-baru:") + f.toko.simplified().toLower() + u'|' + barang.join(u'|');
+}
+
+// A new purchase as the screen names it.
+QString namaForm(const FormBelanja& f)
+{
+    if (f.id)
+        return f.kode;
+    return QStringLiteral("belanja baru") + (f.toko.isEmpty() ? QString() : QStringLiteral(" di ") + f.toko) +
+        QStringLiteral(" (") + format::angka(f.baris.size()) + QStringLiteral(" barang)");
+}
+
 } // namespace
 
 FormBelanjaState::FormBelanjaState(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
 {
-    if (_opsi.pelaksana)
+    if (_opsi.pelaksana) {
         connect(_opsi.pelaksana, &PelaksanaAksi::sibukBerubah, this, &FormBelanjaState::formBerubah);
+        connect(_opsi.pelaksana, &PelaksanaAksi::mengirimBerubah, this, &FormBelanjaState::formBerubah);
+    }
 }
 
 QList<AkunDana> FormBelanjaState::akun() const
@@ -87,6 +112,11 @@ QList<SatuanRuvo> FormBelanjaState::satuan() const
 bool FormBelanjaState::sibuk() const
 {
     return _opsi.pelaksana && _opsi.pelaksana->sibuk();
+}
+
+bool FormBelanjaState::mengirim() const
+{
+    return _opsi.pelaksana && _opsi.pelaksana->mengirim();
 }
 
 void FormBelanjaState::_kilas(const QString& pesan, bool galat)
@@ -331,8 +361,12 @@ QCoro::Task<void> FormBelanjaState::simpan()
                 }
                 Q_EMIT formBerubah();
             },
+        // A copy's save touches the purchase copied too: while that one's
+        // posting is unknown it asks first.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .rekaman = f.id ? f.kode : QString(),
+                                          .rekaman = rekamanForm(f),
+                                          .nama = namaForm(f),
+                                          .juga = f.asal.isEmpty() ? QStringList() : QStringList{f.asal},
                                           .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
                                               if (_opsi.setelahSimpan)
                                                   return _opsi.setelahSimpan(

@@ -47,6 +47,9 @@ public:
     bool tampilGalat() const { return _tampilGalat; }
     // A save (or a posting) runs.
     bool sibuk() const;
+    // Its request is on its way (not while the question before a resend
+    // is open): what "Menyimpan…" shows.
+    bool mengirim() const;
     QList<AkunDana> akun() const;
     QList<SatuanRuvo> satuan() const;
     // The view's accounts and units arrived: the form shows them.

@@ -556,7 +556,7 @@ void PanelFormBelanja::_segarkan()
     _galat->aturTeks(galat);
     const bool sibuk = _s->sibuk();
     const bool mati = sibuk || !galat.isEmpty();
-    _simpan->aturBilaBerubah({.label = sibuk ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Draf"),
+    _simpan->aturBilaBerubah({.label = _s->mengirim() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Draf"),
                               .saatTekan = mati ? ::Aksi{} : ::Aksi([this] { _s->simpan(); }),
                               .gaya = GayaTombol::merah,
                               .pintasan = QStringLiteral("Ctrl+S"),

@@ -102,12 +102,6 @@ QCoro::Task<void> PoViewState::muat(bool diam)
     co_await _setelahIsi(lama);
 }
 
-QString PoViewState::_rekamanBaris(qint64 id) const
-{
-    const int i = _daftar->barisDari(id);
-    return i < 0 ? QString() : _daftar->baris().at(i).kode;
-}
-
 QCoro::Task<void> PoViewState::_muatDetailId(qint64 id)
 {
     auto tugas = _detail.muat(id, pembelian_api::muatDetailPo(id));
@@ -183,8 +177,7 @@ PelaksanaAksi::TanpaId PoViewState::_tanpaId(const DetailPo& d, QString kiriman,
     return {.kiriman = std::move(kiriman),
             .rekaman = d.kode,
             .keadaan = [this, id = d.id, kode = d.kode] { return _keadaan(id, kode); },
-            .muatTersentuh = std::move(muatTersentuh),
-            .semat = [this, id = d.id] { _daftar->sematkan(id); }};
+            .muatTersentuh = std::move(muatTersentuh)};
 }
 
 QString PoViewState::_keadaan(qint64 id, const QString& kode) const

@@ -188,7 +188,6 @@ private:
     void _reset() override;
     void _tutupForm() override;
     void _kosongkanDetail() override { _detail.kosongkan(); }
-    QString _rekamanBaris(qint64 id) const override;
     // A write on order d without a request id: the order's code is its
     // record, and the question before a write on it after a lost answer
     // names what the reloaded detail shows (_keadaan).

@@ -141,14 +141,16 @@ QCoro::Task<void> PoViewState::bayar(DetailPo d)
               BidangIsian::nominal);
         co_return;
     }
+    // The action's line stays until the outcome is known: a resend the
+    // user declines leaves "mungkin sudah tersimpan" shown.
     _membayar = true;
-    _galatAksi.clear();
     Q_EMIT detailBerubah();
     Q_EMIT bayarBerubah();
     const QPointer<PoViewState> diri(this);
     const Bayar b{d.id, *_akunId, _catatanBayar, jumlah, format::isoTanggal(jam::sekarang())};
     const auto hasil = [this, jumlah, nama = d.namaPemasok](std::exception_ptr gagal) {
         _membayar = false;
+        _galatAksi.clear();
         if (!gagal) {
             _kilasan->kilas(QStringLiteral("Bayar ") + format::rp(jumlah) + QStringLiteral(" ke ") + nama);
             _nominal.clear();

@@ -63,17 +63,28 @@ QString kirimanForm(const FormPo& f, bool kirim)
 }
 
 // The record a save touches: the draft's code, or for a new order its
-// supplier and parts, so its draft and its sending are one record.
+// supplier and parts, so its draft and its sending are one record, and a
+// new form for the same supplier and parts is that record too.
 QString rekamanForm(const FormPo& f)
 {
     if (f.id)
         return f.kode;
-    QStringList kode;
+    QStringList part;
     for (const BarisFormPo& b : f.baris)
-        kode << (b.sku.isEmpty() ? b.nama : b.sku);
-    kode.sort();
+        part << QString::number(b.partId);
+    part.sort();
+    return QStringLiteral("po-baru:") + (f.pemasok ? QString::number(f.pemasok->id) : QString()) + u'|' +
+        part.join(u',');
+}
+
+// The order as the screen names it: its code, or the new order's supplier
+// and count of parts.
+QString namaForm(const FormPo& f)
+{
+    if (f.id)
+        return f.kode;
     return QStringLiteral("PO baru") + (f.pemasok ? QStringLiteral(" ke ") + f.pemasok->nama : QString()) +
-        QStringLiteral(" (") + kode.join(QStringLiteral(", ")) + u')';
+        QStringLiteral(" (") + format::angka(f.baris.size()) + QStringLiteral(" barang)");
 }
 
 } // namespace
@@ -162,7 +173,7 @@ void PoViewState::batalForm()
     if (const std::optional<qint64> id = _daftar->idTerpilih())
         _muatDetailId(*id);
     else if (_daftar->jumlahBaris() > 0)
-        _pilih(_daftar->idBaris(0));
+        pilih(_daftar->idBaris(0));
 }
 
 QCoro::Task<void> PoViewState::simpanForm(bool kirim)
@@ -213,6 +224,7 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
                                                                      .rekaman = rekamanForm(*form),
+                                                                     .nama = namaForm(*form),
                                                                      .muatTersentuh = muatTersentuh}};
     if (form->id) {
         // A draft's save touches that draft, as its other writes do.

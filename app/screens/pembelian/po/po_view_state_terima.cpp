@@ -20,7 +20,6 @@ void PoViewState::mulaiTerima()
     _menerima = true;
     _qtyTerima.clear();
     _noSj.clear();
-    _galatAksi.clear();
     Q_EMIT terimaBerubah();
     Q_EMIT detailBerubah();
 }
@@ -90,13 +89,19 @@ QCoro::Task<void> PoViewState::simpanTerima()
         Q_EMIT detailBerubah();
         co_return;
     }
+    // The action's line stays until the outcome is known: a resend the
+    // user declines leaves "mungkin sudah tersimpan" shown.
     _menyimpan = true;
-    _galatAksi.clear();
     Q_EMIT detailBerubah();
     const std::optional<QString> tindak = cek.kurang ? std::optional<QString>(_tindakSelisih) : std::nullopt;
     const auto hasil = [this, jumlah = cek.jumlah, kode = d.kode](std::exception_ptr gagal) {
         _menyimpan = false;
-        if (gagal) {
+        if (PelaksanaAksi::hasilTakPasti(gagal)) {
+            // Perhaps received: the block leaves receipt mode as after a
+            // receipt, and the reload shows what the order holds now.
+            _reset();
+            _galatAksi = galat_halaman::teks(gagal);
+        } else if (gagal) {
             _galatAksi = galat_halaman::teks(gagal);
         } else {
             _kilasan->kilas(QStringLiteral("Stok bertambah ") + format::angka(jumlah) +
