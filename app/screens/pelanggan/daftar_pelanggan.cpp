@@ -188,11 +188,7 @@ DaftarPelanggan::DaftarPelanggan(PelangganPageState* s, QWidget* parent)
                    .teksMemuat = QStringLiteral("Memuat data…"),
                    .teksKosong = QStringLiteral("Tidak ada data yang cocok dengan filter."),
                    .saatKlik =
-                       [s](const QModelIndex& i) {
-                           const PelangganRuvo row = modelDari<PelangganRuvo>(i)->baris(i.row());
-                           s->dipilih(row.kode);
-                           s->pilihPelanggan(row);
-                       }},
+                       [s](const QModelIndex& i) { s->pilihPelanggan(modelDari<PelangganRuvo>(i)->baris(i.row())); }},
                   parent)
 {}
 
