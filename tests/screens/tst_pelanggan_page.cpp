@@ -213,7 +213,7 @@ private Q_SLOTS:
             Balasan::data({{"rows", Json::array()}, {"total", 0}}));
         u->tekan(Qt::CTRL | Qt::Key_S);
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Ditambahkan: Ani Suryani"));
-        QTRY_VERIFY(u->s()->form() && u->s()->form()->id && !u->s()->kotor() && !u->s()->menyimpan());
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id && !u->s()->kotor() && !u->s()->simpanBerjalan());
         u->server->bersihkanLog();
         u->ketik(QStringLiteral("isianNama"), QStringLiteral(" Putri"));
         u->tekan(Qt::CTRL | Qt::Key_S);

@@ -104,6 +104,9 @@ public:
     // A request of the save is on its way (not while a question before it
     // is open): what "Menyimpan…" shows.
     bool menyimpan() const;
+    // A save runs, from the press until the reload after it (a press of
+    // "Simpan" meanwhile is ignored).
+    bool simpanBerjalan() const { return _simpanBerjalan; }
     bool memuatDetail() const { return _memuatDetail; }
     bool kotor() const;
     // The shown customer's row: among the customer rows held, else as it
