@@ -1,6 +1,7 @@
 #include "ui_state/ingatan_tak_pasti.h"
 
-IngatanTakPasti::IngatanTakPasti(QObject* parent) : QObject(parent) {}
+IngatanTakPasti::IngatanTakPasti(QObject* parent) : QObject(parent)
+{}
 
 IngatanTakPasti* IngatanTakPasti::dari(const QObject* konteks)
 {

@@ -6,7 +6,8 @@
 
 #include <QPointer>
 
-PelaksanaAksi::PelaksanaAksi(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi)) {}
+PelaksanaAksi::PelaksanaAksi(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
+{}
 
 void PelaksanaAksi::_aturSibuk(bool sibuk)
 {
@@ -172,7 +173,8 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     QString kini = asal.keadaan;
     if (tersentuh && t.keadaan && !t.rekaman.isEmpty() && asal.rekaman.contains(t.rekaman))
         kini = t.keadaan().trimmed();
-    QString pesan = QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(asal.kiriman);
+    QString pesan =
+        QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(asal.kiriman);
     if (!kini.isEmpty())
         pesan += QLatin1Char(' ') + kini;
     if (sama)
@@ -233,8 +235,11 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         } catch (...) {
         }
         const TanpaId& t = *langkah.tanpaId;
-        ingatan()->catat(
-            {.kiriman = t.kiriman, .rekaman = kunciRekaman(t), .nama = namaRekaman(t), .keadaan = {}, .pengirim = this});
+        ingatan()->catat({.kiriman = t.kiriman,
+                          .rekaman = kunciRekaman(t),
+                          .nama = namaRekaman(t),
+                          .keadaan = {},
+                          .pengirim = this});
         if (!t.rekaman.isEmpty())
             _jagaLain = t.rekaman;
         const QString sebab = habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
