@@ -378,7 +378,9 @@ private Q_SLOTS:
         for (const fake::Permintaan& p : u->server->log())
             if (p.method != "GET")
                 tulis << QString::fromUtf8(p.method + ' ' + p.jalur);
-        QCOMPARE(tulis, (QStringList{QStringLiteral("DELETE /master/vehicles/15"), QStringLiteral("PUT /master/vehicles/14")}));
+        QCOMPARE(tulis,
+                 (QStringList{QStringLiteral("DELETE /master/vehicles/15"),
+                              QStringLiteral("PUT /master/vehicles/14")}));
         QVERIFY(!u->data().cariKendaraan(15));
         QCOMPARE(u->data().cariKendaraan(14)->odometer, 142005);
         QTRY_VERIFY(!u->s()->kotor());

@@ -6,8 +6,8 @@
 #include "screens/kasir/kasir_page.h"
 #include "screens/pelanggan/pelanggan_page.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
-#include "utils/format.h"
 #include "services/layanan.h"
+#include "utils/format.h"
 #include "widgets/bar_status.h"
 #include "widgets/dialog/isi_pencarian.h"
 #include "widgets/segmen.h"
@@ -107,8 +107,9 @@ inline Jalur jalurKendaraan(Fixture& f, const QByteArray& method, const QByteArr
 inline qint64 jumlahDenganHp(Fixture& f, const QString& hp)
 {
     const auto& d = f.sampel->bagian<fake::DataPelanggan>().pelanggan;
-    return std::count_if(d.cbegin(), d.cend(),
-                         [&hp](const fake::PelangganMaster& p) { return format::hanyaDigit(p.telepon) == hp; });
+    return std::count_if(d.cbegin(), d.cend(), [&hp](const fake::PelangganMaster& p) {
+        return format::hanyaDigit(p.telepon) == hp;
+    });
 }
 
 inline std::optional<fake::PelangganMaster> denganHp(Fixture& f, const QString& hp)
@@ -147,7 +148,8 @@ inline Tanya jawab(bool ya)
     t.teks = p->teks();
     if (auto* b = uji::tampak::cari<Tbl>(QStringLiteral("tombol-konfirmasi")))
         t.tombol = b->param().label;
-    uji::tampak::klik(uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
+    uji::tampak::klik(
+        uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
     [&] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
     return t;
 }
@@ -175,7 +177,10 @@ inline IsiPelangganBaru* dialogKasir(Fixture& f, const QString& nama, const QStr
     [&] { QTRY_VERIFY(!k->state().memuatKatalog() && k->state().toko()); }();
     f.tekan(Qt::Key_F4);
     IsiPencarian* cari = nullptr;
-    [&] { QTRY_VERIFY((cari = uji::tampak::cari<IsiPencarian>(QStringLiteral("isi-pencarian"))) && !cari->memuat()); }();
+    [&] {
+        QTRY_VERIFY((cari = uji::tampak::cari<IsiPencarian>(QStringLiteral("isi-pencarian"))) &&
+                    !cari->memuat());
+    }();
     if (!cari)
         return nullptr;
     QTest::keyClicks(QApplication::focusWidget(), nama);
@@ -195,7 +200,8 @@ inline IsiPelangganBaru* dialogKasir(Fixture& f, const QString& nama, const QStr
 // The shell of the afternoon cashier (who may add customers) on a page.
 inline void bukaKasir2(Fixture& f, Menu m)
 {
-    f.bukaShell(layanan::selesaiMasuk(f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123"))), m);
+    f.bukaShell(layanan::selesaiMasuk(f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123"))),
+                m);
 }
 
 // New customer, Ctrl+S, answer lost: the panel holds the customer stored
@@ -222,11 +228,13 @@ inline void baruLaluDibetulkan(Fixture& f)
     f.tekan(Qt::CTRL | Qt::Key_S);
     const Tanya t = jawab(true);
     QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
-    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Perubahan pelanggan Sinta Dewi Lestari")), qPrintable(t.teks));
+    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Perubahan pelanggan Sinta Dewi Lestari")),
+             qPrintable(t.teks));
     QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
     QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
     QTRY_COMPARE(f.hitung("PUT", "/master/customers/" + QByteArray::number(c->id)), 1);
-    QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan() && s(f)->form()->nama == QStringLiteral("Sinta Dewi Lestari"));
+    QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan() &&
+                s(f)->form()->nama == QStringLiteral("Sinta Dewi Lestari"));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/master/customers"), 1);
     QCOMPARE(jumlahDenganHp(f, hp), 1);
@@ -260,7 +268,8 @@ inline void hpDuaLayar(Fixture& f, bool kasirDulu)
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
         if (hilang) {
             // Stored and found by its phone; the dialog closed ("Batal").
-            QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) && !isi->status().menyimpan);
+            QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
+                        !isi->status().menyimpan);
             for (Tbl* t : isi->findChildren<Tbl*>())
                 if (t->param().label == QStringLiteral("Batal"))
                     uji::tampak::klik(t);
@@ -283,7 +292,8 @@ inline void hpDuaLayar(Fixture& f, bool kasirDulu)
     if (QTest::currentTestFailed())
         return;
     const Tanya t = jawab(false);
-    QVERIFY2(t.teks.startsWith(QStringLiteral("Pelanggan baru %1 (%2) ").arg(nama, hp) + mungkin), qPrintable(t.teks));
+    QVERIFY2(t.teks.startsWith(QStringLiteral("Pelanggan baru %1 (%2) ").arg(nama, hp) + mungkin),
+             qPrintable(t.teks));
     QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
     QVERIFY(uji::tungguMenganggur());
     QCOMPARE(f.hitung("POST", "/master/customers"), 1);
@@ -313,7 +323,8 @@ inline void kendaraanLain(Fixture& f)
     f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
     f.klik(QStringLiteral("tombolSimpan"));
     QTRY_VERIFY(Fixture::pertanyaan());
-    QCOMPARE(qobject_cast<Tbl*>(f.w(QStringLiteral("tombolSimpan")))->param().label, QStringLiteral("Simpan"));
+    QCOMPARE(qobject_cast<Tbl*>(f.w(QStringLiteral("tombolSimpan")))->param().label,
+             QStringLiteral("Simpan"));
     const Tanya t = jawab(false);
     QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
     QVERIFY2(t.teks.startsWith(hilang), qPrintable(t.teks));
@@ -340,8 +351,10 @@ inline QList<BarisTulis> barisTulisPelanggan()
     };
     return {
         {"pelanggan baru, nama dibetulkan", "POST", "/master/customers", khusus(baruLaluDibetulkan)},
-        {"pelanggan baru, hp dari kasir", "POST", "/master/customers", khusus([](Fixture& f) { hpDuaLayar(f, true); })},
-        {"pelanggan baru, hp ke kasir", "POST", "/master/customers", khusus([](Fixture& f) { hpDuaLayar(f, false); })},
+        {"pelanggan baru, hp dari kasir", "POST", "/master/customers",
+         khusus([](Fixture& f) { hpDuaLayar(f, true); })},
+        {"pelanggan baru, hp ke kasir", "POST", "/master/customers",
+         khusus([](Fixture& f) { hpDuaLayar(f, false); })},
         {"kendaraan baru setelah ubah hilang", "POST", "/master/vehicles", khusus(kendaraanLain)},
         {"pelanggan baru", "POST", "/master/customers",
          [](Fixture& f) {
@@ -369,7 +382,8 @@ inline QList<BarisTulis> barisTulisPelanggan()
                           .tanpaUlang =
                               [&f, ada] {
                                   f.tekan(Qt::CTRL | Qt::Key_S);
-                                  return uji::tungguMenganggur() && ada() && jumlahDenganHp(f, QStringLiteral("081299991111")) == 1;
+                                  return uji::tungguMenganggur() && ada() &&
+                                      jumlahDenganHp(f, QStringLiteral("081299991111")) == 1;
                               }};
          }},
         {"pelanggan ubah", "PUT", "/master/customers/{id}",

@@ -192,7 +192,8 @@ private:
     QCoro::Task<void> _kirimKendaraan(FormKend k, std::shared_ptr<KemajuanSimpanPlg> maju);
     // The stored state of a save's record after the reload, one sentence;
     // empty when the page no longer holds that record.
-    QString _keadaanSimpan(const KirimanSimpan& k, qint64 id, const std::shared_ptr<KemajuanSimpanPlg>& maju) const;
+    QString _keadaanSimpan(const KirimanSimpan& k, qint64 id,
+                           const std::shared_ptr<KemajuanSimpanPlg>& maju) const;
     // The save done: the customer shown as stored, "Ditambahkan"/"Disimpan".
     void _simpanSelesai(const FormPlg& f, bool baru, qint64 id);
     QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon,

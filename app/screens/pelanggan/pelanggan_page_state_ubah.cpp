@@ -10,8 +10,8 @@
 #include "data/form_booking.h"
 #include "services/galat_halaman.h"
 #include "services/pelanggan_api.h"
-#include "ui_state/kilasan.h"
 #include "ui_state/ingatan_tak_pasti.h"
+#include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
 #include "utils/catatan.h"
 #include "utils/format.h"
@@ -256,9 +256,11 @@ QList<PelangganPageState::KirimanSimpan> PelangganPageState::_kirimanSimpan(cons
 {
     QList<KirimanSimpan> semua;
     if (!f.id || !_asli || f.sidikPelanggan() != _asli->sidikPelanggan())
-        semua.append({.kendaraan = std::nullopt,
-                      .teks = f.id ? QStringLiteral("Perubahan pelanggan ") + f.nama.trimmed()
-                                   : QStringLiteral("Pelanggan baru %1 (%2)").arg(f.nama.trimmed(), f.telepon.trimmed())});
+        semua.append(
+            {.kendaraan = std::nullopt,
+             .teks = f.id
+                 ? QStringLiteral("Perubahan pelanggan ") + f.nama.trimmed()
+                 : QStringLiteral("Pelanggan baru %1 (%2)").arg(f.nama.trimmed(), f.telepon.trimmed())});
     const QList<FormKend> dasar = _asli ? _asli->kendaraan : QList<FormKend>();
     for (const FormKend& k : f.kendaraan) {
         const QString plat = k.plat.trimmed();
@@ -272,8 +274,10 @@ QList<PelangganPageState::KirimanSimpan> PelangganPageState::_kirimanSimpan(cons
         if (k.id && std::any_of(dasar.begin(), dasar.end(),
                                 [&k](const FormKend& v) { return v.id == k.id && v.sidik() == k.sidik(); }))
             continue;
-        semua.append({.kendaraan = k,
-                      .teks = (k.id ? QStringLiteral("Perubahan kendaraan ") : QStringLiteral("Kendaraan baru ")) + plat});
+        semua.append(
+            {.kendaraan = k,
+             .teks =
+                 (k.id ? QStringLiteral("Perubahan kendaraan ") : QStringLiteral("Kendaraan baru ")) + plat});
     }
     return semua;
 }
@@ -359,9 +363,10 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
     const FormKend& v = *k.kendaraan;
     const QString plat = v.plat.trimmed();
     const QString pemilik = _asli->nama.trimmed();
-    const auto ada = std::find_if(_asli->kendaraan.cbegin(), _asli->kendaraan.cend(), [&v](const FormKend& x) {
-        return v.id ? x.id == v.id : platRapat(x.plat) == platRapat(v.plat);
-    });
+    const auto ada =
+        std::find_if(_asli->kendaraan.cbegin(), _asli->kendaraan.cend(), [&v](const FormKend& x) {
+            return v.id ? x.id == v.id : platRapat(x.plat) == platRapat(v.plat);
+        });
     if (v.dihapus)
         return ada == _asli->kendaraan.cend()
             ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
@@ -378,7 +383,8 @@ QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
 }
 
 PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, const KirimanSimpan& k, bool baru,
-                                                          bool terakhir, std::shared_ptr<KemajuanSimpanPlg> maju)
+                                                          bool terakhir,
+                                                          std::shared_ptr<KemajuanSimpanPlg> maju)
 {
     // Every write of the customer is kept under its phone, as the cashier's
     // new customer is: a new customer is named by the phone typed, a stored
@@ -445,7 +451,9 @@ PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, cons
         langkah.kirim = [this, f, maju] { return _kirimPelanggan(f, maju); };
     // The saved customer shown again as the reloaded list has it.
     if (terakhir)
-        langkah.sesudah = [this, maju, telepon = f.telepon] { return _pilihSetelahSimpan(maju->id, telepon); };
+        langkah.sesudah = [this, maju, telepon = f.telepon] {
+            return _pilihSetelahSimpan(maju->id, telepon);
+        };
     return langkah;
 }
 
@@ -477,8 +485,8 @@ QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
 
 void PelangganPageState::_simpanSelesai(const FormPlg& f, bool baru, qint64 id)
 {
-    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) + QStringLiteral(": ") +
-                    f.nama.trimmed());
+    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) +
+                    QStringLiteral(": ") + f.nama.trimmed());
     _garisTolak.clear();
     _baru = false;
     _plgId = id;
@@ -760,4 +768,3 @@ QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id, QString telepon)
     if (row)
         co_await pilihPelanggan(*row, _kendKey);
 }
-
