@@ -2,6 +2,7 @@
 #include "data/form_pelanggan.h"
 
 #include "utils/format.h"
+#include "utils/telepon.h"
 
 #include <utility>
 
@@ -109,6 +110,16 @@ int FormPlg::jumlahTampil() const
 namespace form_pelanggan {
 
 bool teleponSah(const QString& telepon) { return format::digit(telepon) >= 100000000; }
+
+QString kunciHp(const QString& telepon)
+{
+    if (telepon::nomorSistem(telepon))
+        return QStringLiteral("hp:") + telepon.trimmed();
+    QString digit = format::hanyaDigit(telepon);
+    if (digit.startsWith(QLatin1String("62")))
+        digit = QLatin1Char('0') + digit.mid(2);
+    return QStringLiteral("hp:") + digit;
+}
 
 QString galatForm(const FormPlg& f)
 {

@@ -63,6 +63,11 @@ namespace form_pelanggan {
 QString galatForm(const FormPlg& f);
 // The phone has at least 9 significant digits.
 bool teleponSah(const QString& telepon);
+// The key a customer's writes are kept under after a lost answer, the same
+// on every screen for the same phone however it is typed ("hp:" and its
+// digits, a leading 62 read as 0). Never shown: the screens name the
+// customer by the phone or the name they show.
+QString kunciHp(const QString& telepon);
 
 // What the "Tahun" and "KM terakhir" fields keep of a typed text.
 QString saringTahun(const QString& teks);

@@ -28,6 +28,23 @@ Json halamanModulPelanggan(const QList<const T*>& semua, const Permintaan& p, F 
     return Json{{"rows", rows}, {"total", semua.size()}};
 }
 
+// The digits of a text ("0812-3456-78": "0812345678").
+QString digitModulPelanggan(const QString& s)
+{
+    QString d;
+    for (QChar c : s)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
+// A search of digits finds a phone however it was typed (blanks, dashes).
+bool cocokHpModulPelanggan(const QString& q, const QString& telepon)
+{
+    const QString d = digitModulPelanggan(q);
+    return !q.isEmpty() && d.size() == q.size() && digitModulPelanggan(telepon).contains(d);
+}
+
 bool cocokModulPelanggan(const QString& q, std::initializer_list<QString> isi)
 {
     if (q.isEmpty())
@@ -54,7 +71,8 @@ Balasan daftarPelanggan(DataPelanggan& d, const Permintaan& p)
         for (const KendaraanMaster& k : d.kendaraan)
             if (k.pemilikId == c.id)
                 plat << k.plat;
-        if (!cocokModulPelanggan(q, {c.nama, c.telepon, c.kode, plat.join(QLatin1Char(','))}))
+        if (!cocokModulPelanggan(q, {c.nama, c.telepon, c.kode, plat.join(QLatin1Char(','))}) &&
+            !cocokHpModulPelanggan(q, c.telepon))
             continue;
         if ((tier && c.tierId != *tier) || (nonaktif && c.aktif) || (tempo && !d.jatuhTempo(c)) || (piutang && c.piutang < 1))
             continue;

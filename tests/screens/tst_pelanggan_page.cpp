@@ -213,7 +213,7 @@ private Q_SLOTS:
             Balasan::data({{"rows", Json::array()}, {"total", 0}}));
         u->tekan(Qt::CTRL | Qt::Key_S);
         QTRY_COMPARE(u->pesan(), QStringLiteral("✓ Ditambahkan: Ani Suryani"));
-        QTRY_VERIFY(u->s()->form() && u->s()->form()->id && !u->s()->kotor() && !u->s()->menyimpan());
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id && !u->s()->kotor() && !u->s()->simpanBerjalan());
         u->server->bersihkanLog();
         u->ketik(QStringLiteral("isianNama"), QStringLiteral(" Putri"));
         u->tekan(Qt::CTRL | Qt::Key_S);
@@ -354,8 +354,8 @@ private Q_SLOTS:
         QCOMPARE(u->s()->daftar()->teksCari(), QStringLiteral("Tak Ada"));
     }
 
-    // Only what changed is sent: the customer first, then the deleted
-    // vehicle and the one whose odometer changed; the others stay.
+    // Only what changed is sent: the deleted vehicle and the one whose
+    // odometer changed; the customer's own fields and the others stay.
     void simpanHanyaYangBerubah()
     {
         u->buka();
@@ -378,11 +378,36 @@ private Q_SLOTS:
         for (const fake::Permintaan& p : u->server->log())
             if (p.method != "GET")
                 tulis << QString::fromUtf8(p.method + ' ' + p.jalur);
-        QCOMPARE(tulis, (QStringList{QStringLiteral("PUT /master/customers/3"), QStringLiteral("DELETE /master/vehicles/15"),
-                            QStringLiteral("PUT /master/vehicles/14")}));
+        QCOMPARE(tulis,
+                 (QStringList{QStringLiteral("DELETE /master/vehicles/15"),
+                              QStringLiteral("PUT /master/vehicles/14")}));
         QVERIFY(!u->data().cariKendaraan(15));
         QCOMPARE(u->data().cariKendaraan(14)->odometer, 142005);
         QTRY_VERIFY(!u->s()->kotor());
+    }
+
+    // A refusal of the service shows until the input changes; the button
+    // reads "Menyimpan…" only while the request is on its way.
+    void tolakanHilangSaatDiubah()
+    {
+        u->buka();
+        u->klikBaris(3);
+        QTRY_VERIFY(u->s()->form() && u->s()->form()->id == 3 && !u->s()->memuatDetail());
+        u->klik(QStringLiteral("tautanTambahKend"));
+        u->ketik(QStringLiteral("isianPlat"), QStringLiteral("B 9001 SNM"));
+        u->server->gangguan("POST:/master/vehicles", fake::Gangguan::tunda(300));
+        u->server->bersihkanLog();
+        u->tekan(Qt::CTRL | Qt::Key_S);
+        QTRY_COMPARE(u->w<Tbl>(QStringLiteral("tombolSimpan"))->param().label, QStringLiteral("Menyimpan…"));
+        const QString tolak = QStringLiteral("No. polisi B 9001 SNM sudah terdaftar.");
+        QTRY_COMPARE(u->pesan(), tolak);
+        QCOMPARE(u->w<Tbl>(QStringLiteral("tombolSimpan"))->param().label, QStringLiteral("Simpan"));
+        QCOMPARE(u->jalur("POST"), QStringList{QStringLiteral("/master/vehicles")});
+        QVERIFY(u->jalur("PUT").isEmpty());
+        // The plate typed again: the refusal is no longer about what shows.
+        u->ketik(QStringLiteral("isianPlat"), QStringLiteral("X"));
+        QTRY_COMPARE(u->pesan(), QString());
+        QVERIFY(u->s()->kotor());
     }
 
     // A vehicle row selects its owner with that vehicle; an owner outside

@@ -2,10 +2,14 @@
 // The write rows of the customers page: a new customer, a customer's
 // change, the active switch, and a vehicle added, changed and removed with
 // the customer's save, each by the owner's keys and clicks.
+#include "screens/kasir/dialog_pelanggan_baru.h"
+#include "screens/kasir/kasir_page.h"
 #include "screens/pelanggan/pelanggan_page.h"
 #include "screens/pelanggan/pelanggan_page_state.h"
+#include "services/layanan.h"
 #include "utils/format.h"
 #include "widgets/bar_status.h"
+#include "widgets/dialog/isi_pencarian.h"
 #include "widgets/segmen.h"
 
 #include "sampel_pelanggan.h"
@@ -63,11 +67,11 @@ inline void buka(Fixture& f, qint64 id)
 }
 
 // A vehicle write of the customer's save: `ubah` changes the form, the save
-// is "Simpan"; the customer's own request goes through, the vehicle's answer
-// is lost. The line names the vehicle's request; the reloaded list row and
-// the panel, selected again from the service, show what was stored (the
-// panel clean, its vehicles as the service holds them), so "Simpan" pressed
-// again has nothing to send and "Reset" keeps the stored vehicle.
+// is "Simpan" and sends only the vehicle's request, whose answer is lost.
+// The line names the vehicle's request; the reloaded list row and the
+// panel, selected again from the service, show what was stored (the panel
+// clean, its vehicles as the service holds them), so "Simpan" pressed again
+// has nothing to send and "Reset" keeps the stored vehicle.
 inline Jalur jalurKendaraan(Fixture& f, const QByteArray& method, const QByteArray& path,
                             const QString& kendaraan, std::function<void()> ubah,
                             std::function<bool(const PelangganRuvo&)> tersimpan,
@@ -89,15 +93,32 @@ inline Jalur jalurKendaraan(Fixture& f, const QByteArray& method, const QByteArr
                  .kirim = [&f] { f.klik(QStringLiteral("tombolSimpan")); },
                  .pesan = [&f] { return kilasan(f); },
                  .tampilTersimpan = tampil,
-                 .kiriman = QStringLiteral("Perubahan pelanggan ") + x.c.nama,
+                 .kiriman = kendaraan,
                  .tanpaUlang =
                      [&f, tampil] {
                          f.klik(QStringLiteral("tombolSimpan"));
                          f.klik(QStringLiteral("tombolBatal"));
                          return uji::tungguMenganggur() && tampil();
-                     },
-                 .awalPesan =
-                     QStringLiteral("Pelanggan tersimpan. ") + kendaraan + QLatin1Char(' ') + mungkin};
+                     }};
+}
+
+// The customers the sample service holds under a phone (its digits), and
+// the newest of them.
+inline qint64 jumlahDenganHp(Fixture& f, const QString& hp)
+{
+    const auto& d = f.sampel->bagian<fake::DataPelanggan>().pelanggan;
+    return std::count_if(d.cbegin(), d.cend(), [&hp](const fake::PelangganMaster& p) {
+        return format::hanyaDigit(p.telepon) == hp;
+    });
+}
+
+inline std::optional<fake::PelangganMaster> denganHp(Fixture& f, const QString& hp)
+{
+    std::optional<fake::PelangganMaster> c;
+    for (const fake::PelangganMaster& p : f.sampel->bagian<fake::DataPelanggan>().pelanggan)
+        if (format::hanyaDigit(p.telepon) == hp)
+            c = p;
+    return c;
 }
 
 // The vehicles the sample service holds for a customer.
@@ -108,15 +129,242 @@ inline qint64 jumlahKendaraan(Fixture& f, qint64 pemilik)
                          [pemilik](const fake::KendaraanMaster& v) { return v.pemilikId == pemilik; });
 }
 
+// ---- Coming back another way after a lost answer ----
+
+// The question before a resend: its text and the confirming button's label
+// ("Kirim Lagi" for the same write, "Tetap Kirim" for another), answered.
+struct Tanya {
+    QString teks;
+    QString tombol;
+};
+
+inline Tanya jawab(bool ya)
+{
+    Tanya t;
+    Paragraf* p = nullptr;
+    [&] { QTRY_VERIFY((p = Fixture::pertanyaan()) != nullptr); }();
+    if (!p)
+        return t;
+    t.teks = p->teks();
+    if (auto* b = uji::tampak::cari<Tbl>(QStringLiteral("tombol-konfirmasi")))
+        t.tombol = b->param().label;
+    uji::tampak::klik(
+        uji::tampak::cari(ya ? QStringLiteral("tombol-konfirmasi") : QStringLiteral("tombol-kembali")));
+    [&] { QTRY_VERIFY(!Fixture::pertanyaan()); }();
+    return t;
+}
+
+// A question names records as the screens do, never by a key.
+inline bool tanpaKunci(const QString& teks)
+{
+    return !teks.contains(QStringLiteral("hp:")) && !teks.contains(QStringLiteral("pelanggan-hp"));
+}
+
+// A new customer typed on the customers page (the button, name, phone).
+inline void ketikBaru(Fixture& f, const QString& nama, const QString& hp)
+{
+    f.klik(QStringLiteral("tombolPelangganBaru"));
+    QTRY_VERIFY(s(f)->baru());
+    f.ketik(QStringLiteral("isianNama"), nama);
+    f.ketik(QStringLiteral("isianHp"), hp);
+}
+
+// The cashier's new-customer dialog from F4's "+ Pelanggan Baru" on the
+// cashier page shown, the name typed in the search and the phone after it.
+inline IsiPelangganBaru* dialogKasir(Fixture& f, const QString& nama, const QString& hp)
+{
+    KasirPage* k = f.halaman<KasirPage>(Menu::kasir);
+    [&] { QTRY_VERIFY(!k->state().memuatKatalog() && k->state().toko()); }();
+    f.tekan(Qt::Key_F4);
+    IsiPencarian* cari = nullptr;
+    [&] {
+        QTRY_VERIFY((cari = uji::tampak::cari<IsiPencarian>(QStringLiteral("isi-pencarian"))) &&
+                    !cari->memuat());
+    }();
+    if (!cari)
+        return nullptr;
+    QTest::keyClicks(QApplication::focusWidget(), nama);
+    QTest::qWait(IsiPencarian::jedaKetikMs + 50);
+    [&] { QTRY_VERIFY(!cari->memuat() && cari->kotakCari()->teks() == nama); }();
+    uji::tampak::klik(uji::tampak::cari(QStringLiteral("kaki:+ Pelanggan Baru")));
+    IsiPelangganBaru* isi = nullptr;
+    [&] {
+        QTRY_VERIFY((isi = uji::tampak::cari<IsiPelangganBaru>(QStringLiteral("isiPelangganBaru"))) &&
+                    !isi->status().memuatTipe);
+    }();
+    f.tekan(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), hp);
+    return isi;
+}
+
+// The shell of the afternoon cashier (who may add customers) on a page.
+inline void bukaKasir2(Fixture& f, Menu m)
+{
+    f.bukaShell(layanan::selesaiMasuk(f.masukSebagai(QStringLiteral("kasir2"), QStringLiteral("kasir123"))),
+                m);
+}
+
+// New customer, Ctrl+S, answer lost: the panel holds the customer stored
+// under the phone; the name corrected and saved is an edit of that customer
+// (asked first, its record being the lost write's), never a second one.
+inline void baruLaluDibetulkan(Fixture& f)
+{
+    const QString hp = QStringLiteral("081288885555");
+    buka(f, 0);
+    ketikBaru(f, QStringLiteral("Sinta Dewi Lestar"), QStringLiteral("0812-8888-5555"));
+    f.putusSekali({.method = "POST", .path = "/master/customers"});
+    f.tekan(Qt::CTRL | Qt::Key_S);
+    const QString kiriman = QStringLiteral("Pelanggan baru Sinta Dewi Lestar (0812-8888-5555)");
+    QTRY_VERIFY2(kilasan(f).startsWith(kiriman + u' ' + mungkin), qPrintable(kilasan(f)));
+    const std::optional<fake::PelangganMaster> c = denganHp(f, hp);
+    QVERIFY(c);
+    QTRY_VERIFY(!s(f)->baru() && s(f)->form() && s(f)->form()->id == c->id && !s(f)->memuatDetail());
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(s(f)->form()->kode, c->kode);
+    QVERIFY(!s(f)->kotor());
+    f.server->bersihkanGangguan();
+
+    f.ketik(QStringLiteral("isianNama"), QStringLiteral("Sinta Dewi Lestari"));
+    f.tekan(Qt::CTRL | Qt::Key_S);
+    const Tanya t = jawab(true);
+    QVERIFY2(t.teks.startsWith(kiriman + u' ' + mungkin), qPrintable(t.teks));
+    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Perubahan pelanggan Sinta Dewi Lestari")),
+             qPrintable(t.teks));
+    QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
+    QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
+    QTRY_COMPARE(f.hitung("PUT", "/master/customers/" + QByteArray::number(c->id)), 1);
+    QTRY_VERIFY(!s(f)->kotor() && !s(f)->menyimpan() &&
+                s(f)->form()->nama == QStringLiteral("Sinta Dewi Lestari"));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/master/customers"), 1);
+    QCOMPARE(jumlahDenganHp(f, hp), 1);
+    QCOMPARE(denganHp(f, hp)->nama, QStringLiteral("Sinta Dewi Lestari"));
+    // Known now: the line of the lost answer is gone.
+    QVERIFY2(!kilasan(f).contains(mungkin), qPrintable(kilasan(f)));
+}
+
+// The same phone on both screens of one session: a new customer whose
+// answer was lost on one is asked about on the other, declined: one
+// customer. `kasirDulu`: the cashier's dialog first.
+inline void hpDuaLayar(Fixture& f, bool kasirDulu)
+{
+    const QString hp = QStringLiteral("081366664444");
+    const QString nama = QStringLiteral("Joko Susilo");
+    bukaKasir2(f, kasirDulu ? Menu::kasir : Menu::pelanggan);
+    f.putusSekali({.method = "POST", .path = "/master/customers"});
+    const auto dariPelanggan = [&f, &nama, &hp](bool hilang) {
+        f.shell->buka(Menu::pelanggan);
+        QTRY_VERIFY(!s(f)->daftar()->memuat() && s(f)->form() && !s(f)->memuatDetail());
+        ketikBaru(f, nama, hp);
+        f.tekan(Qt::CTRL | Qt::Key_S);
+        if (hilang)
+            QTRY_VERIFY2(kilasan(f).contains(mungkin) && !s(f)->baru(), qPrintable(kilasan(f)));
+    };
+    const auto dariKasir = [&f, &nama, &hp](bool hilang) {
+        f.shell->buka(Menu::kasir);
+        IsiPelangganBaru* isi = dialogKasir(f, nama, hp);
+        QVERIFY(isi);
+        QTRY_COMPARE(isi->status().telepon, hp);
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombolSimpanPelanggan")));
+        if (hilang) {
+            // Stored and found by its phone; the dialog closed ("Batal").
+            QTRY_VERIFY(uji::tampak::cari(QStringLiteral("tombolPakaiTersimpan")) &&
+                        !isi->status().menyimpan);
+            for (Tbl* t : isi->findChildren<Tbl*>())
+                if (t->param().label == QStringLiteral("Batal"))
+                    uji::tampak::klik(t);
+            QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("isiPelangganBaru")));
+        }
+    };
+    if (kasirDulu)
+        dariKasir(true);
+    else
+        dariPelanggan(true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/master/customers"), 1);
+    f.server->bersihkanGangguan();
+    if (kasirDulu)
+        dariPelanggan(false);
+    else
+        dariKasir(false);
+    if (QTest::currentTestFailed())
+        return;
+    const Tanya t = jawab(false);
+    QVERIFY2(t.teks.startsWith(QStringLiteral("Pelanggan baru %1 (%2) ").arg(nama, hp) + mungkin),
+             qPrintable(t.teks));
+    QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/master/customers"), 1);
+    QCOMPARE(jumlahDenganHp(f, hp), 1);
+}
+
+// A vehicle change whose answer was lost, then a new vehicle of the same
+// customer: another write on its record, so "Periksa dulu" (not "Kirim
+// ulang?"), naming the stored vehicle; "Simpan" does not read "Menyimpan…"
+// while it is open, and declined, the line of the lost answer stays.
+inline void kendaraanLain(Fixture& f)
+{
+    const Contoh x = contoh(f);
+    buka(f, x.c.id);
+    f.ketik(QStringLiteral("isianModel"), QStringLiteral("Model Uji"));
+    f.putusSekali({.method = "PUT", .path = "/master/vehicles/" + QByteArray::number(x.k.id)});
+    f.klik(QStringLiteral("tombolSimpan"));
+    const QString hilang = QStringLiteral("Perubahan kendaraan ") + x.k.plat + u' ' + mungkin;
+    QTRY_VERIFY2(kilasan(f).startsWith(hilang), qPrintable(kilasan(f)));
+    QTRY_VERIFY(s(f)->form() && s(f)->form()->id == x.c.id && !s(f)->memuatDetail() && !s(f)->kotor());
+    QVERIFY(uji::tungguMenganggur());
+    f.server->bersihkanGangguan();
+    f.server->bersihkanLog();
+
+    f.klik(QStringLiteral("tautanTambahKend"));
+    f.ketik(QStringLiteral("isianPlat"), QStringLiteral("B 6262 UJI"));
+    f.ketik(QStringLiteral("isianMerek"), QStringLiteral("Honda"));
+    f.klik(QStringLiteral("tombolSimpan"));
+    QTRY_VERIFY(Fixture::pertanyaan());
+    QCOMPARE(qobject_cast<Tbl*>(f.w(QStringLiteral("tombolSimpan")))->param().label,
+             QStringLiteral("Simpan"));
+    const Tanya t = jawab(false);
+    QCOMPARE(t.tombol, QStringLiteral("Tetap Kirim"));
+    QVERIFY2(t.teks.startsWith(hilang), qPrintable(t.teks));
+    QVERIFY2(t.teks.contains(QStringLiteral("Model Uji")), qPrintable(t.teks));
+    QVERIFY2(t.teks.contains(QStringLiteral("Kirim Kendaraan baru B 6262 UJI")), qPrintable(t.teks));
+    QVERIFY2(tanpaKunci(t.teks), qPrintable(t.teks));
+    QVERIFY(uji::tungguMenganggur());
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 0);
+    QVERIFY2(kilasan(f).startsWith(hilang), qPrintable(kilasan(f)));
+
+    // Sent when the user says so (a press of its own, not the second half
+    // of a double click); the line goes with the outcome known.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    f.klik(QStringLiteral("tombolSimpan"));
+    QCOMPARE(jawab(true).tombol, QStringLiteral("Tetap Kirim"));
+    QTRY_COMPARE(kilasan(f), QStringLiteral("Disimpan: ") + x.c.nama);
+    QCOMPARE(f.hitung("POST", "/master/vehicles"), 1);
+}
+
 inline QList<BarisTulis> barisTulisPelanggan()
 {
+    const auto khusus = [](std::function<void(Fixture&)> uji) {
+        return [uji](Fixture& f) { return Jalur{.ujiKhusus = [&f, uji] { uji(f); }}; };
+    };
     return {
+        {"pelanggan baru, nama dibetulkan", "POST", "/master/customers", khusus(baruLaluDibetulkan)},
+        {"pelanggan baru, hp dari kasir", "POST", "/master/customers",
+         khusus([](Fixture& f) { hpDuaLayar(f, true); })},
+        {"pelanggan baru, hp ke kasir", "POST", "/master/customers",
+         khusus([](Fixture& f) { hpDuaLayar(f, false); })},
+        {"kendaraan baru setelah ubah hilang", "POST", "/master/vehicles", khusus(kendaraanLain)},
         {"pelanggan baru", "POST", "/master/customers",
          [](Fixture& f) {
+             // The panel holds the customer the service stored under the
+             // phone, as after a success: "Simpan" has nothing to send.
              const auto ada = [&f] {
-                 const QList<PelangganRuvo>& d = s(f)->daftarPelanggan()->baris();
-                 return std::any_of(d.cbegin(), d.cend(),
-                                    [](const PelangganRuvo& p) { return p.nama == QStringLiteral("Uji Pelanggan"); });
+                 const std::optional<fake::PelangganMaster> c = denganHp(f, QStringLiteral("081299991111"));
+                 return c && c->nama == QStringLiteral("Uji Pelanggan") && baris(f, c->id) && !s(f)->baru() &&
+                     s(f)->form() && s(f)->form()->id == c->id && s(f)->form()->kode == c->kode &&
+                     !s(f)->memuatDetail() && !s(f)->kotor() && !f.w(QStringLiteral("tandaKotor"));
              };
              return Jalur{.path = "/master/customers",
                           .buka =
@@ -129,9 +377,14 @@ inline QList<BarisTulis> barisTulisPelanggan()
                               },
                           .kirim = [&f] { f.klik(QStringLiteral("tombolSimpan")); },
                           .pesan = [&f] { return kilasan(f); },
-                          // The list reloads and shows it; the form keeps what was typed.
-                          .tampilTersimpan = [&f, ada] { return ada() && s(f)->baru(); },
-                          .kiriman = QStringLiteral("Pelanggan baru Uji Pelanggan")};
+                          .tampilTersimpan = ada,
+                          .kiriman = QStringLiteral("Pelanggan baru Uji Pelanggan (081299991111)"),
+                          .tanpaUlang =
+                              [&f, ada] {
+                                  f.tekan(Qt::CTRL | Qt::Key_S);
+                                  return uji::tungguMenganggur() && ada() &&
+                                      jumlahDenganHp(f, QStringLiteral("081299991111")) == 1;
+                              }};
          }},
         {"pelanggan ubah", "PUT", "/master/customers/{id}",
          [](Fixture& f) {
@@ -204,10 +457,14 @@ inline QList<BarisTulis> barisTulisPelanggan()
                      },
                  .kirim = [&f] { f.klik(QStringLiteral("tombolStatus")); },
                  .pesan = [&f] { return kilasan(f); },
+                 // Its tiles (visits, spending, status) stay, as loaded again.
                  .tampilTersimpan =
                      [&f, id] {
+                         const PelangganRuvo* p = s(f)->barisTerpilih();
                          return !baris(f, id) && s(f)->daftar()->idTersemat() == id && s(f)->form() &&
-                             s(f)->form()->id == id && s(f)->form()->aktif && !s(f)->memuatDetail();
+                             s(f)->form()->id == id && s(f)->form()->aktif && !s(f)->memuatDetail() && p &&
+                             p->id == id && p->aktif && f.w(QStringLiteral("ringkasanPelanggan")) &&
+                             uji::tampak::tampil(format::angka(p->jumlahKunjungan) + QStringLiteral("× "));
                      },
                  .kiriman = QStringLiteral("Pengaktifan ") + nama};
          }},

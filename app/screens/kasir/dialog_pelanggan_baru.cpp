@@ -235,7 +235,8 @@ QCoro::Task<void> IsiPelangganBaru::simpan()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Pelanggan baru %1 (%2)").arg(nama, telepon),
-                .rekaman = QStringLiteral("pelanggan-hp-") + hp,
+                .rekaman = form_pelanggan::kunciHp(telepon),
+                .nama = telepon,
                 .keadaan =
                     [self] {
                         if (!self || !self->_s.tersimpan)

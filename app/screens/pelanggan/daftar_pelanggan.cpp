@@ -172,28 +172,25 @@ void DelegasiKendaraan::paint(QPainter* painter, const QStyleOptionViewItem& o, 
 }
 
 DaftarPelanggan::DaftarPelanggan(PelangganPageState* s, QWidget* parent)
-    : PanelDaftar({.kepala = new KepalaTabel({.kolom = kolomPlg,
-                                              .judul = {"KODE", "NAMA", "TIPE", "NO. HP", "KENDARAAN", "KJG",
-                                                        "TERAKHIR", "PIUTANG", "TOTAL BELANJA"},
-                                              .jarak = kit::jarakKolom,
-                                              .kanan = {5, 7, 8},
-                                              .tengah = {},
-                                              .pad = {10, 4, 10, 4}}),
-                   .daftar = s->daftarPelanggan(),
-                   .model = new ModelDaftar<PelangganRuvo>(s->daftarPelanggan()),
-                   .delegasi = new DelegasiPelanggan,
-                   .namaDaftar = QStringLiteral("daftarPelanggan"),
-                   .namaKosong = QStringLiteral("teksKosongDaftar"),
-                   .namaPaginasi = QStringLiteral("paginasi"),
-                   .teksMemuat = QStringLiteral("Memuat data…"),
-                   .teksKosong = QStringLiteral("Tidak ada data yang cocok dengan filter."),
-                   .saatKlik =
-                       [s](const QModelIndex& i) {
-                           const PelangganRuvo row = modelDari<PelangganRuvo>(i)->baris(i.row());
-                           s->dipilih(row.kode);
-                           s->pilihPelanggan(row);
-                       }},
-                  parent)
+    : PanelDaftar(
+          {.kepala = new KepalaTabel({.kolom = kolomPlg,
+                                      .judul = {"KODE", "NAMA", "TIPE", "NO. HP", "KENDARAAN", "KJG",
+                                                "TERAKHIR", "PIUTANG", "TOTAL BELANJA"},
+                                      .jarak = kit::jarakKolom,
+                                      .kanan = {5, 7, 8},
+                                      .tengah = {},
+                                      .pad = {10, 4, 10, 4}}),
+           .daftar = s->daftarPelanggan(),
+           .model = new ModelDaftar<PelangganRuvo>(s->daftarPelanggan()),
+           .delegasi = new DelegasiPelanggan,
+           .namaDaftar = QStringLiteral("daftarPelanggan"),
+           .namaKosong = QStringLiteral("teksKosongDaftar"),
+           .namaPaginasi = QStringLiteral("paginasi"),
+           .teksMemuat = QStringLiteral("Memuat data…"),
+           .teksKosong = QStringLiteral("Tidak ada data yang cocok dengan filter."),
+           .saatKlik =
+               [s](const QModelIndex& i) { s->pilihPelanggan(modelDari<PelangganRuvo>(i)->baris(i.row())); }},
+          parent)
 {}
 
 ModelDaftar<PelangganRuvo>* DaftarPelanggan::model() const

@@ -43,6 +43,11 @@ PelangganPageState::PelangganPageState(Opsi opsi, QObject* parent)
                 .berubah = [this] { _kabarDetail(); }})
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &PelangganPageState::detailBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &PelangganPageState::detailBerubah);
+    // Both lists are the runner's (its parent's children): a row is the key
+    // its record's writes are kept under.
+    _daftarPlg->aturRekaman([](const PelangganRuvo& p) { return form_pelanggan::kunciHp(p.telepon); });
+    _daftarKend->aturRekaman([](const KendaraanRuvo& k) { return kunciKendaraan(k.plat); });
     // The hidden list's paging (a page size taken over) loads nothing.
     for (DaftarBerhalaman* d :
          {static_cast<DaftarBerhalaman*>(_daftarPlg), static_cast<DaftarBerhalaman*>(_daftarKend)})
@@ -137,6 +142,9 @@ QCoro::Task<void> PelangganPageState::muat(bool diam)
         if (kpi)
             _kpiPlg = KpiMaster::dariJson(&h->kpi);
         _daftarPlg->isi(std::move(h->baris), h->total, false);
+        if (_barisPlg)
+            if (const PelangganRuvo* p = _barisPelanggan(_barisPlg->id))
+                _barisPlg = *p;
         _tandai();
         Q_EMIT keadaanBerubah();
         // The first customer shows until one is chosen.
@@ -278,11 +286,8 @@ void PelangganPageState::geserHalaman(int langkah)
 void PelangganPageState::gerak(int langkah)
 {
     if (_mode == Mode::pelanggan) {
-        if (const std::optional<qint64> id = _daftarPlg->idGerak(langkah)) {
-            const PelangganRuvo row = _daftarPlg->baris().at(_daftarPlg->barisDari(*id));
-            dipilih(row.kode);
-            pilihPelanggan(row);
-        }
+        if (const std::optional<qint64> id = _daftarPlg->idGerak(langkah))
+            pilihPelanggan(_daftarPlg->baris().at(_daftarPlg->barisDari(*id)));
         return;
     }
     if (const std::optional<qint64> id = _daftarKend->idGerak(langkah))
@@ -314,7 +319,6 @@ void PelangganPageState::tambahBaru()
     _kendKey = k.kunci;
     _asli.reset();
     _riwayat.kosongkan();
-    _sidikTersimpan.reset();
     FormPlg f;
     f.tipeId = _tipe.isEmpty() ? 0 : _tipe.first().id;
     f.kendaraan.append(k);

@@ -14,6 +14,7 @@
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/opsi_halaman.h"
+#include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -26,7 +27,6 @@
 #include <optional>
 
 class Kilasan;
-class PelaksanaAksi;
 class PembukaTautan;
 
 class PelangganPageState : public QObject {
@@ -42,6 +42,9 @@ public:
 
     // The filter segment's values (each its own label), for a mode.
     static QStringList pilihanSaring(Mode mode);
+    // The key a vehicle's writes are kept under (its plate, prefixed:
+    // never shown).
+    static QString kunciKendaraan(const QString& plat);
 
     explicit PelangganPageState(Opsi opsi, QObject* parent = nullptr);
     ~PelangganPageState() override;
@@ -98,10 +101,17 @@ public:
     const QList<RiwayatServisRuvo>& riwayat() const;
     bool baru() const { return _baru; }
     bool tampilGalat() const { return _tampilGalat; }
-    bool menyimpan() const { return _menyimpan; }
+    // A request of the save is on its way (not while a question before it
+    // is open): what "Menyimpan…" shows.
+    bool menyimpan() const;
+    // A save runs, from the press until the reload after it (a press of
+    // "Simpan" meanwhile is ignored).
+    bool simpanBerjalan() const { return _simpanBerjalan; }
     bool memuatDetail() const { return _memuatDetail; }
     bool kotor() const;
-    // The selected customer's row among the customer rows held, or none.
+    // The shown customer's row: among the customer rows held, else as it
+    // was last loaded (a customer kept selected off the list's filter);
+    // none for a new one.
     const PelangganRuvo* barisTerpilih() const;
     // The form's tier name ("—" when unknown).
     QString namaTipe() const;
@@ -112,9 +122,6 @@ public:
     // ---- Detail operations ----
     QCoro::Task<void> pilihPelanggan(PelangganRuvo baris, std::optional<qint64> kendaraanId = std::nullopt);
     QCoro::Task<void> pilihKendaraan(KendaraanRuvo baris);
-    // The user picked this customer on the list (a click, a key): a write
-    // on it no longer asks for being another than the one of a lost answer.
-    void dipilih(const QString& kode);
     // A new customer (refused without the permission).
     void tambahBaru();
     // Edits of the buffer: ubah changes the customer, ubahK the selected vehicle.
@@ -142,6 +149,8 @@ private:
     DaftarBerhalaman* _daftarLain() const;
     // The customer row of an id among the rows held, or none.
     const PelangganRuvo* _barisPelanggan(qint64 id) const;
+    // That, else the shown customer's row as last loaded.
+    const PelangganRuvo* _barisDikenal(qint64 id) const;
     // Shows the other list (its loads are the caller's).
     void _keMode(Mode mode);
     // The rows show the selection: the customer unless a new one is
@@ -154,26 +163,61 @@ private:
     QCoro::Task<void> _muatTipe();
     QCoro::Task<void> _muatKpiLain();
     FormKend _kendBaru();
-    // How far a save got: the customer's id once stored, and whether the
-    // vehicles' requests had begun.
+    // How far a save got: the customer's id once stored, whether the
+    // customer's own request was sent in it, and whether an answer was lost.
     struct KemajuanSimpanPlg {
         qint64 id = 0;
-        bool tahapKendaraan = false;
-        // The vehicle request under way, in the user's words ("Kendaraan
-        // baru B 1234 XY"), and whether the save's answer was lost.
-        QString kendaraan;
+        bool pelangganTerkirim = false;
         bool hilang = false;
+        // The request that ended the save was sent (not declined).
+        bool terkirim = false;
+        // A new customer whose answer was lost, as the service holds it
+        // under the phone sent (found again by that phone).
+        std::optional<PelangganRuvo> ditemukan;
     };
-    // The save through the page's runner; its requests are _kirimSimpan's.
+    // One request of a save: the customer's own, or one vehicle's.
+    struct KirimanSimpan {
+        // None: the customer's own request.
+        std::optional<FormKend> kendaraan;
+        // What it sends, in the user's words.
+        QString teks;
+    };
+    // The requests a save sends, the customer's first; each goes through
+    // the page's runner as a write of its own.
+    QList<KirimanSimpan> _kirimanSimpan(const FormPlg& f) const;
     QCoro::Task<void> _simpanLangkah(bool baru);
-    QCoro::Task<void> _kirimSimpan(FormPlg f, std::shared_ptr<KemajuanSimpanPlg> maju);
+    PelaksanaAksi::Langkah _langkahSimpan(const FormPlg& f, const KirimanSimpan& k, bool baru, bool terakhir,
+                                          std::shared_ptr<KemajuanSimpanPlg> maju);
+    QCoro::Task<void> _kirimPelanggan(FormPlg f, std::shared_ptr<KemajuanSimpanPlg> maju);
+    QCoro::Task<void> _kirimKendaraan(FormKend k, std::shared_ptr<KemajuanSimpanPlg> maju);
+    // The stored state of a save's record after the reload, one sentence;
+    // empty when the page no longer holds that record.
+    QString _keadaanSimpan(const KirimanSimpan& k, qint64 id,
+                           const std::shared_ptr<KemajuanSimpanPlg>& maju) const;
+    // The save done: the customer shown as stored, "Ditambahkan"/"Disimpan".
+    void _simpanSelesai(const FormPlg& f, bool baru, qint64 id);
     QCoro::Task<void> _pilihSetelahSimpan(qint64 id, QString telepon,
                                           std::optional<qint64> kendaraanId = std::nullopt,
                                           QString plat = {});
-    // After a save whose answer was lost: the customer (when it has an id)
-    // selected again from the service, with the vehicle of the save.
-    QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, qint64 id, QString telepon,
+    // After a save whose answer was lost: the customer selected again from
+    // the service (a new one found by its phone), with the vehicle of the
+    // save; what was typed and not sent stays on top of it.
+    QCoro::Task<void> _pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
                                           std::optional<qint64> kendaraanId, QString plat);
+    // The customer of a lost new customer's phone among the service's rows:
+    // the one of the name sent, else the newest.
+    static std::optional<PelangganRuvo> _cocokHp(const QList<PelangganRuvo>& baris, const FormPlg& f);
+    // The key of the customer's writes: its stored phone (a new customer's
+    // typed one).
+    QString _kunci(const FormPlg& f) const;
+    // The line of a lost answer stays until its outcome is known (shown
+    // again after a resend was declined); a refusal's until the input
+    // changes.
+    void _tampilkanHilang(const QString& kunci, const QString& teks);
+    void _tampilkanLagiHilang();
+    void _garisDiketahui();
+    void _tampilkanTolak(const QString& teks);
+    void _hapusTolak();
     // After a status switch: the customer shown again from the reloaded list.
     QCoro::Task<void> _pilihLagi(qint64 id, QString telepon);
     QCoro::Task<void> _muatRiwayat();
@@ -205,11 +249,16 @@ private:
     MuatRincian<QList<RiwayatServisRuvo>> _riwayat;
     bool _baru = false;
     bool _tampilGalat = false;
-    bool _menyimpan = false;
     bool _memuatDetail = false;
     // The last key given to a new vehicle buffer (-1, -2, …).
     qint64 _kunciBaru = 0;
-    // The customer fields as last saved in this edit, so that a retry after
-    // a failed vehicle request does not send the customer again.
-    std::optional<QString> _sidikTersimpan;
+    // The shown customer's row as last loaded (see barisTerpilih).
+    std::optional<PelangganRuvo> _barisPlg;
+    // A save runs (from the press until the reload after it).
+    bool _simpanBerjalan = false;
+    // The line shown for a lost answer, and the key of its write; a
+    // refusal's line.
+    QString _garisHilang;
+    QString _kunciHilang;
+    QString _garisTolak;
 };

@@ -10,9 +10,12 @@
 #include "data/form_booking.h"
 #include "services/galat_halaman.h"
 #include "services/pelanggan_api.h"
+#include "ui_state/ingatan_tak_pasti.h"
 #include "ui_state/kilasan.h"
 #include "ui_state/pelaksana_aksi.h"
+#include "utils/catatan.h"
 #include "utils/format.h"
+#include "utils/telepon.h"
 
 #include <QPointer>
 
@@ -22,11 +25,11 @@
 QCoro::Task<void> PelangganPageState::pilihPelanggan(PelangganRuvo row, std::optional<qint64> kendaraanId)
 {
     _plgId = row.id;
+    _barisPlg = row;
     _baru = false;
     _tampilGalat = false;
     _memuatDetail = true;
     _riwayat.kosongkan();
-    _sidikTersimpan.reset();
     _kabarDetail();
     QPointer<PelangganPageState> self(this);
     HalamanKendaraan h;
@@ -67,6 +70,10 @@ QCoro::Task<void> PelangganPageState::pilihKendaraan(KendaraanRuvo row)
         _kilasan->kilas(QStringLiteral("Kendaraan ini belum punya pemilik terdaftar."), true);
         co_return;
     }
+    // The row shows picked at once (the user's pick, see DaftarBerhalaman),
+    // while its owner loads.
+    _kendKey = row.id;
+    _daftarKend->pilih(row.id);
     std::optional<PelangganRuvo> pemilik;
     if (const PelangganRuvo* p = _barisPelanggan(*row.pemilikId))
         pemilik = *p;
@@ -91,8 +98,6 @@ QCoro::Task<void> PelangganPageState::pilihKendaraan(KendaraanRuvo row)
         _kilasan->kilas(QStringLiteral("Data pemilik kendaraan tidak ditemukan."), true);
         co_return;
     }
-    // Only the user's own picks reach here (a click, a key on the list).
-    _pelaksana->dipilih(pemilik->kode);
     co_await pilihPelanggan(*pemilik, row.id);
 }
 
@@ -118,11 +123,18 @@ const PelangganRuvo* PelangganPageState::_barisPelanggan(qint64 id) const
     return i < 0 ? nullptr : &_daftarPlg->baris().at(i);
 }
 
+const PelangganRuvo* PelangganPageState::_barisDikenal(qint64 id) const
+{
+    if (const PelangganRuvo* p = _barisPelanggan(id))
+        return p;
+    return _barisPlg && _barisPlg->id == id ? &*_barisPlg : nullptr;
+}
+
 const PelangganRuvo* PelangganPageState::barisTerpilih() const
 {
     if (!_plgId || _baru)
         return nullptr;
-    return _barisPelanggan(*_plgId);
+    return _barisDikenal(*_plgId);
 }
 
 QString PelangganPageState::namaTipe() const
@@ -149,6 +161,7 @@ void PelangganPageState::ubah(const std::function<void(FormPlg&)>& f)
     if (!_form)
         return;
     f(*_form);
+    _hapusTolak();
     _kabarDetail();
 }
 
@@ -158,6 +171,7 @@ void PelangganPageState::ubahK(const std::function<void(FormKend&)>& f)
         return;
     if (FormKend* k = _form->kendPilih(_kendKey)) {
         f(*k);
+        _hapusTolak();
         _kabarDetail();
     }
 }
@@ -205,9 +219,14 @@ void PelangganPageState::hapusKendaraan()
 
 // ---- saving -------------------------------------------------------------------------
 
+bool PelangganPageState::menyimpan() const
+{
+    return _simpanBerjalan && _pelaksana->mengirim();
+}
+
 QCoro::Task<void> PelangganPageState::simpan()
 {
-    if (!_form || _menyimpan || !kotor())
+    if (!_form || _simpanBerjalan || _pelaksana->sibuk() || !kotor())
         co_return;
     if (!boleh(_baru ? QStringLiteral("pelanggan.create") : QStringLiteral("pelanggan.update"))) {
         _kilasan->kilas(QStringLiteral("Akun ini tidak punya izin menyimpan pelanggan."), true);
@@ -218,47 +237,36 @@ QCoro::Task<void> PelangganPageState::simpan()
         _kabarDetail();
         co_return;
     }
-    _menyimpan = true;
+    _simpanBerjalan = true;
     _kabarDetail();
     co_await _simpanLangkah(_baru);
 }
 
-QCoro::Task<void> PelangganPageState::_kirimSimpan(FormPlg f, std::shared_ptr<KemajuanSimpanPlg> maju)
+QString PelangganPageState::kunciKendaraan(const QString& plat)
 {
-    QPointer<PelangganPageState> self(this);
-    qint64& id = maju->id;
-    if (f.id && _sidikTersimpan == f.sidikPelanggan()) {
-        id = *f.id;
-    } else {
-        pelanggan_api::OpsiSimpanPelanggan o;
-        o.id = f.id;
-        o.jenis = f.jenis;
-        o.alamat = f.alamat;
-        o.catatan = f.catatan;
-        id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
-        if (self && _form) {
-            _form->id = id;
-            _sidikTersimpan = f.sidikPelanggan();
-            if (!_asli) {
-                _asli = f.salin();
-                _asli->id = id;
-                _asli->kendaraan.clear();
-            }
-        }
-    }
-    maju->tahapKendaraan = true;
-    const QList<FormKend> dasar = self && _asli ? _asli->kendaraan : QList<FormKend>();
+    return QStringLiteral("kendaraan:") + platRapat(plat);
+}
+
+QString PelangganPageState::_kunci(const FormPlg& f) const
+{
+    return form_pelanggan::kunciHp(_asli ? _asli->telepon : f.telepon);
+}
+
+QList<PelangganPageState::KirimanSimpan> PelangganPageState::_kirimanSimpan(const FormPlg& f) const
+{
+    QList<KirimanSimpan> semua;
+    if (!f.id || !_asli || f.sidikPelanggan() != _asli->sidikPelanggan())
+        semua.append(
+            {.kendaraan = std::nullopt,
+             .teks = f.id
+                 ? QStringLiteral("Perubahan pelanggan ") + f.nama.trimmed()
+                 : QStringLiteral("Pelanggan baru %1 (%2)").arg(f.nama.trimmed(), f.telepon.trimmed())});
+    const QList<FormKend> dasar = _asli ? _asli->kendaraan : QList<FormKend>();
     for (const FormKend& k : f.kendaraan) {
+        const QString plat = k.plat.trimmed();
         if (k.dihapus) {
-            if (!k.id)
-                continue;
-            maju->kendaraan = QStringLiteral("Hapus kendaraan ") + k.plat.trimmed();
-            co_await pelanggan_api::hapusKendaraan(*k.id);
-            if (self && _form) {
-                _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
-                if (_asli)
-                    _asli->kendaraan.removeIf([&k](const FormKend& v) { return v.id == k.id; });
-            }
+            if (k.id)
+                semua.append({.kendaraan = k, .teks = QStringLiteral("Hapus kendaraan ") + plat});
             continue;
         }
         if (k.kosong())
@@ -266,107 +274,229 @@ QCoro::Task<void> PelangganPageState::_kirimSimpan(FormPlg f, std::shared_ptr<Ke
         if (k.id && std::any_of(dasar.begin(), dasar.end(),
                                 [&k](const FormKend& v) { return v.id == k.id && v.sidik() == k.sidik(); }))
             continue;
-        maju->kendaraan =
-            (k.id ? QStringLiteral("Perubahan kendaraan ") : QStringLiteral("Kendaraan baru ")) +
-            k.plat.trimmed();
-        pelanggan_api::DataKendaraan d;
-        d.id = k.id;
-        d.pelangganId = id;
-        d.plat = k.plat;
-        d.mobil = k.mobil;
-        d.merek = k.merek;
-        d.model = k.model;
-        d.tahun = k.tahunAngka();
-        d.odometer = format::digit(k.km);
-        d.catatan = k.catatan;
-        const Json jawab = co_await pelanggan_api::simpanKendaraan(d);
-        if (!self || !_form)
-            continue;
-        FormKend tersimpan = k;
-        tersimpan.id = k.id ? k.id : pelanggan_api::idDariBalasan(jawab);
-        for (FormKend& v : _form->kendaraan)
-            if (v.kunci == k.kunci)
-                v.id = tersimpan.id;
-        if (_asli && tersimpan.id) {
-            _asli->kendaraan.removeIf([&](const FormKend& v) { return v.id == tersimpan.id; });
-            _asli->kendaraan.append(tersimpan);
-        }
+        semua.append(
+            {.kendaraan = k,
+             .teks =
+                 (k.id ? QStringLiteral("Perubahan kendaraan ") : QStringLiteral("Kendaraan baru ")) + plat});
     }
+    return semua;
+}
+
+QCoro::Task<void> PelangganPageState::_kirimPelanggan(FormPlg f, std::shared_ptr<KemajuanSimpanPlg> maju)
+{
+    QPointer<PelangganPageState> self(this);
+    pelanggan_api::OpsiSimpanPelanggan o;
+    o.id = f.id;
+    o.jenis = f.jenis;
+    o.alamat = f.alamat;
+    o.catatan = f.catatan;
+    maju->id = co_await pelanggan_api::simpanPelanggan(f.telepon, f.nama, f.tipeId, o);
+    maju->pelangganTerkirim = true;
+    if (!self || !_form)
+        co_return;
+    // Stored: a retry after a failed vehicle sends only the vehicles.
+    _form->id = maju->id;
+    FormPlg tersimpan = f.salin();
+    tersimpan.id = maju->id;
+    tersimpan.kendaraan = _asli ? _asli->kendaraan : QList<FormKend>();
+    if (_asli) {
+        tersimpan.kode = _asli->kode;
+        tersimpan.aktif = _asli->aktif;
+    }
+    _asli = std::move(tersimpan);
+}
+
+QCoro::Task<void> PelangganPageState::_kirimKendaraan(FormKend k, std::shared_ptr<KemajuanSimpanPlg> maju)
+{
+    QPointer<PelangganPageState> self(this);
+    if (k.dihapus) {
+        co_await pelanggan_api::hapusKendaraan(*k.id);
+        if (self && _form) {
+            _form->kendaraan.removeIf([&k](const FormKend& v) { return v.kunci == k.kunci; });
+            if (_asli)
+                _asli->kendaraan.removeIf([&k](const FormKend& v) { return v.id == k.id; });
+        }
+        co_return;
+    }
+    pelanggan_api::DataKendaraan d;
+    d.id = k.id;
+    d.pelangganId = maju->id;
+    d.plat = k.plat;
+    d.mobil = k.mobil;
+    d.merek = k.merek;
+    d.model = k.model;
+    d.tahun = k.tahunAngka();
+    d.odometer = format::digit(k.km);
+    d.catatan = k.catatan;
+    const Json jawab = co_await pelanggan_api::simpanKendaraan(d);
+    if (!self || !_form)
+        co_return;
+    FormKend tersimpan = k;
+    tersimpan.id = k.id ? k.id : pelanggan_api::idDariBalasan(jawab);
+    for (FormKend& v : _form->kendaraan)
+        if (v.kunci == k.kunci)
+            v.id = tersimpan.id;
+    if (_asli && tersimpan.id) {
+        _asli->kendaraan.removeIf([&](const FormKend& v) { return v.id == tersimpan.id; });
+        _asli->kendaraan.append(tersimpan);
+    }
+}
+
+QString PelangganPageState::_keadaanSimpan(const KirimanSimpan& k, qint64 id,
+                                           const std::shared_ptr<KemajuanSimpanPlg>& maju) const
+{
+    if (!k.kendaraan) {
+        if (!id && maju->ditemukan) {
+            const PelangganRuvo& p = *maju->ditemukan;
+            if (!_form || _form->id != p.id)
+                return {};
+            return QStringLiteral("Sudah terdaftar: %1 (%2).").arg(p.nama, p.kode);
+        }
+        const PelangganRuvo* p = id ? _barisDikenal(id) : nullptr;
+        if (!p)
+            return {};
+        return QStringLiteral("Tersimpan: %1, %2.").arg(p->nama, telepon::hpTampil(p->telepon));
+    }
+    // The vehicle as the customer's reloaded vehicles hold it.
+    if (!id || !_asli || !_form || _form->id != id || _asli->id != id)
+        return {};
+    const FormKend& v = *k.kendaraan;
+    const QString plat = v.plat.trimmed();
+    const QString pemilik = _asli->nama.trimmed();
+    const auto ada =
+        std::find_if(_asli->kendaraan.cbegin(), _asli->kendaraan.cend(), [&v](const FormKend& x) {
+            return v.id ? x.id == v.id : platRapat(x.plat) == platRapat(v.plat);
+        });
+    if (v.dihapus)
+        return ada == _asli->kendaraan.cend()
+            ? QStringLiteral("%1 sudah tidak tercatat pada %2.").arg(plat, pemilik)
+            : QStringLiteral("%1 masih tercatat pada %2.").arg(plat, pemilik);
+    if (ada == _asli->kendaraan.cend())
+        return QStringLiteral("%1 belum tercatat pada %2.").arg(plat, pemilik);
+    QStringList isi{ada->unit()};
+    if (!ada->km.isEmpty())
+        isi << ada->km + QStringLiteral(" km");
+    isi.removeAll(QString());
+    if (isi.isEmpty())
+        return QStringLiteral("%1 tercatat pada %2.").arg(ada->plat, pemilik);
+    return QStringLiteral("%1 tercatat pada %2: %3.").arg(ada->plat, pemilik, isi.join(QStringLiteral(", ")));
+}
+
+PelaksanaAksi::Langkah PelangganPageState::_langkahSimpan(const FormPlg& f, const KirimanSimpan& k, bool baru,
+                                                          bool terakhir,
+                                                          std::shared_ptr<KemajuanSimpanPlg> maju)
+{
+    // Every write of the customer is kept under its phone, as the cashier's
+    // new customer is: a new customer is named by the phone typed, a stored
+    // one by its name. A vehicle's is kept under its plate, and under its
+    // customer's phone too: a write on another vehicle of the customer asks.
+    const QString kunci = _kunci(f);
+    PelaksanaAksi::TanpaId t{.kiriman = k.teks, .rekaman = kunci};
+    t.nama = !maju->id && !k.kendaraan ? f.telepon.trimmed() : (_asli ? _asli->nama : f.nama).trimmed();
+    if (const QString baruHp = form_pelanggan::kunciHp(f.telepon); baruHp != kunci)
+        t.juga = {baruHp};
+    if (k.kendaraan) {
+        const FormKend& v = *k.kendaraan;
+        QString plat = v.plat;
+        if (_asli && v.id)
+            for (const FormKend& x : _asli->kendaraan)
+                if (x.id == v.id)
+                    plat = x.plat;
+        t.juga.prepend(kunci);
+        t.rekaman = kunciKendaraan(plat);
+        t.nama = plat.trimmed();
+        // The customer (and in the vehicle list the vehicle) that showed
+        // selected stays so through the reload: the lists know their rows
+        // by another key than the vehicle's.
+        t.semat = [this, id = maju->id, kendaraanId = v.id] {
+            if (id && _daftarPlg->idTerpilih() == id)
+                _daftarPlg->sematkan(id);
+            if (kendaraanId && _mode == Mode::kendaraan && _daftarKend->idTerpilih() == kendaraanId)
+                _daftarKend->sematkan(*kendaraanId);
+        };
+    }
+    t.keadaan = [this, k, maju] { return _keadaanSimpan(k, maju->id, maju); };
+    // After a lost answer the panel shows the customer as the service now
+    // holds it (its vehicles, kilometres, count and saved mark), with the
+    // vehicle of the save still selected.
+    const FormKend* kendSimpan = f.kendPilih(_kendKey);
+    t.muatTersentuh = [this, maju, f, kendaraanId = kendSimpan ? kendSimpan->id : std::nullopt,
+                       plat = kendSimpan ? kendSimpan->plat : QString()] {
+        return _pilihSetelahHilang(maju, f, kendaraanId, plat);
+    };
+    const auto hasil = [this, k, maju, kunci, f, baru, terakhir](std::exception_ptr galat) {
+        maju->terkirim = true;
+        if (!galat) {
+            if (terakhir)
+                _simpanSelesai(f, baru, maju->id);
+            return;
+        }
+        maju->hilang = PelaksanaAksi::hasilTakPasti(galat);
+        QString teks = galat_halaman::teks(galat);
+        // A failure at a vehicle says the customer itself was stored.
+        if (k.kendaraan && maju->pelangganTerkirim)
+            teks = (maju->hilang ? QStringLiteral("Pelanggan tersimpan. ")
+                                 : QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ")) +
+                teks;
+        if (maju->hilang)
+            _tampilkanHilang(kunci, teks);
+        else
+            _tampilkanTolak(teks);
+        _kabarDetail();
+    };
+    PelaksanaAksi::Langkah langkah{.hasil = hasil, .tanpaId = std::move(t)};
+    if (k.kendaraan)
+        langkah.kirim = [this, v = *k.kendaraan, maju] { return _kirimKendaraan(v, maju); };
+    else
+        langkah.kirim = [this, f, maju] { return _kirimPelanggan(f, maju); };
+    // The saved customer shown again as the reloaded list has it.
+    if (terakhir)
+        langkah.sesudah = [this, maju, telepon = f.telepon] {
+            return _pilihSetelahSimpan(maju->id, telepon);
+        };
+    return langkah;
 }
 
 QCoro::Task<void> PelangganPageState::_simpanLangkah(bool baru)
 {
+    const QPointer<PelangganPageState> self(this);
     const FormPlg f = *_form;
     auto maju = std::make_shared<KemajuanSimpanPlg>();
-    const QString nama = f.nama.trimmed();
-    const QString kiriman =
-        (baru ? QStringLiteral("Pelanggan baru ") : QStringLiteral("Perubahan pelanggan ")) + nama;
-    const auto hasil = [this, baru, f, maju, kiriman](std::exception_ptr galat) {
-        if (galat) {
-            _menyimpan = false;
-            QString teks = galat_halaman::teks(galat);
-            maju->hilang = PelaksanaAksi::hasilTakPasti(galat);
-            // A failure among the vehicles says the customer itself was
-            // stored, and a lost answer there names the vehicle's request.
-            if (maju->tahapKendaraan && maju->hilang && teks.startsWith(kiriman))
-                teks = QStringLiteral("Pelanggan tersimpan. ") + maju->kendaraan + teks.mid(kiriman.size());
-            else if (maju->tahapKendaraan && !maju->hilang)
-                teks = QStringLiteral("Pelanggan tersimpan, tetapi kendaraan gagal: ") + teks;
-            const bool sebagian = maju->tahapKendaraan && !maju->hilang;
-            _kilasan->kilas(teks, true, 7000);
-            _kabarDetail();
-            if (sebagian && baru)
-                muat(true);
-            return;
-        }
-        _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) + QStringLiteral(": ") +
-                        f.nama.trimmed());
-        // The save ends (menyimpan() false) once the reload below is in.
-        _baru = false;
-        _plgId = maju->id;
-        _sidikTersimpan.reset();
-        if (_form) {
-            // Kept even when the customer cannot be found again below, so that
-            // the next save updates this customer instead of adding another.
-            _form->id = maju->id;
-            _asli = _form->salin();
-        }
-        _kabarDetail();
-    };
-    PelaksanaAksi::TanpaId tanpaId{.kiriman = kiriman};
-    if (!baru) {
-        const qint64 id = f.id.value_or(0);
-        tanpaId = {.kiriman = kiriman, .rekaman = f.kode, .keadaan = [this, id, nama] {
-                       const PelangganRuvo* p = _barisPelanggan(id);
-                       if (!p)
-                           return QString();
-                       return nama + (p->aktif ? QStringLiteral(" sekarang tampil aktif.")
-                                               : QStringLiteral(" sekarang tampil nonaktif."));
-                   }};
+    maju->id = f.id.value_or(0);
+    // Each request is a write of its own (its own words, its own question
+    // after a lost answer); the first that does not complete ends the save.
+    const QList<KirimanSimpan> semua = _kirimanSimpan(f);
+    bool selesai = true;
+    for (int i = 0; i < semua.size() && selesai; ++i) {
+        maju->terkirim = false;
+        PelaksanaAksi::Langkah langkah = _langkahSimpan(f, semua[i], baru, i + 1 == semua.size(), maju);
+        selesai = co_await _pelaksana->jalankan(std::move(langkah));
+        if (!self)
+            co_return;
     }
-    // After a lost answer the panel shows the customer as the service now
-    // holds it (its vehicles, kilometres, count and saved mark), with the
-    // vehicle of the save still selected; a new customer whose own request
-    // went unanswered has no id to look for and keeps what was typed.
-    const FormKend* kendSimpan = f.kendPilih(_kendKey);
-    tanpaId.muatTersentuh = [this, maju, id = f.id.value_or(0), telepon = f.telepon,
-                             kendaraanId = kendSimpan ? kendSimpan->id : std::nullopt,
-                             plat = kendSimpan ? kendSimpan->plat : QString()] {
-        return _pilihSetelahHilang(maju, id, telepon, kendaraanId, plat);
-    };
-    PelaksanaAksi::Langkah langkah{
-        .kirim = [this, f, maju] { return _kirimSimpan(f, maju); },
-        .hasil = hasil,
-        // The saved customer shown again as the reloaded list has it.
-        .sesudah = [this, maju, telepon = f.telepon] { return _pilihSetelahSimpan(maju->id, telepon); },
-        .tanpaId = std::move(tanpaId)};
-    const QPointer<PelangganPageState> self(this);
-    co_await _pelaksana->jalankan(std::move(langkah));
-    // Done, or declined to send again.
-    if (self && _menyimpan) {
-        _menyimpan = false;
-        _kabarDetail();
+    if (semua.isEmpty())
+        _simpanSelesai(f, baru, maju->id);
+    _simpanBerjalan = false;
+    _kabarDetail();
+    // Declined to send again: the line of the lost answer shows again.
+    if (!selesai && !maju->terkirim)
+        _tampilkanLagiHilang();
+}
+
+void PelangganPageState::_simpanSelesai(const FormPlg& f, bool baru, qint64 id)
+{
+    _kilasan->kilas((baru ? QStringLiteral("Ditambahkan") : QStringLiteral("Disimpan")) +
+                    QStringLiteral(": ") + f.nama.trimmed());
+    _garisTolak.clear();
+    _baru = false;
+    _plgId = id;
+    if (_form) {
+        // Kept even when the customer cannot be found again, so that the
+        // next save updates this customer instead of adding another.
+        _form->id = id;
+        _asli = _form->salin();
     }
+    _kabarDetail();
 }
 
 QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString telepon,
@@ -381,12 +511,7 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
         row = *p;
     if (!row) {
         try {
-            pelanggan_api::OpsiPelanggan o;
-            o.kata = format::hanyaDigit(telepon);
-            const auto h = co_await pelanggan_api::muatPelanggan(10, o);
-            for (const PelangganRuvo& p : h.baris)
-                if (p.id == id)
-                    row = p;
+            row = co_await pelanggan_api::cariPelangganMenurutId(format::hanyaDigit(telepon), id);
         } catch (...) {
             if (!self)
                 co_return;
@@ -411,14 +536,116 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahSimpan(qint64 id, QString tel
     _muatKpiLain();
 }
 
-QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, qint64 id,
-                                                          QString telepon, std::optional<qint64> kendaraanId,
-                                                          QString plat)
+std::optional<PelangganRuvo> PelangganPageState::_cocokHp(const QList<PelangganRuvo>& baris, const FormPlg& f)
 {
-    if (maju->id)
-        id = maju->id;
-    if (maju->hilang && id)
-        co_await _pilihSetelahSimpan(id, telepon, kendaraanId, plat);
+    const QString kunci = form_pelanggan::kunciHp(f.telepon);
+    std::optional<PelangganRuvo> hasil;
+    for (const PelangganRuvo& p : baris) {
+        if (form_pelanggan::kunciHp(p.telepon) != kunci)
+            continue;
+        const bool namaSama = p.nama.trimmed() == f.nama.trimmed();
+        const bool namaHasil = hasil && hasil->nama.trimmed() == f.nama.trimmed();
+        if (!hasil || (namaSama && !namaHasil) || (namaSama == namaHasil && p.id > hasil->id))
+            hasil = p;
+    }
+    return hasil;
+}
+
+QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<KemajuanSimpanPlg> maju, FormPlg f,
+                                                          std::optional<qint64> kendaraanId, QString plat)
+{
+    if (!maju->hilang)
+        co_return;
+    QPointer<PelangganPageState> self(this);
+    if (maju->id) {
+        co_await _pilihSetelahSimpan(maju->id, f.telepon, kendaraanId, plat);
+    } else {
+        // A new customer whose own answer was lost: the customer the service
+        // holds under the phone sent, as the cashier's new customer does.
+        std::optional<PelangganRuvo> row;
+        try {
+            pelanggan_api::OpsiPelanggan o;
+            o.kata = format::hanyaDigit(f.telepon);
+            const HalamanPelanggan h = co_await pelanggan_api::muatPelanggan(10, o);
+            row = _cocokHp(h.baris, f);
+        } catch (...) {
+            qCWarning(catatan::pelanggan)
+                << "pelanggan baru tidak dicari ulang:" << catatan::sebab(std::current_exception());
+        }
+        // Still the new customer that was sent.
+        if (!self || !row || !_baru || !_form || _form->id)
+            co_return;
+        maju->ditemukan = row;
+        co_await pilihPelanggan(*row);
+    }
+    if (!self || !_form)
+        co_return;
+    const qint64 id = maju->id ? maju->id : (maju->ditemukan ? maju->ditemukan->id : 0);
+    if (!id || _form->id != id || _baru)
+        co_return;
+    // New vehicles typed and not stored stay on top of it, to be saved.
+    bool tambah = false;
+    for (const FormKend& k : f.kendaraan) {
+        if (k.id || k.dihapus || k.kosong())
+            continue;
+        const QString p = platRapat(k.plat);
+        if (std::any_of(_form->kendaraan.cbegin(), _form->kendaraan.cend(),
+                        [&p](const FormKend& v) { return platRapat(v.plat) == p; }))
+            continue;
+        FormKend v = k;
+        v.kunci = --_kunciBaru;
+        _form->kendaraan.append(v);
+        tambah = true;
+    }
+    if (tambah)
+        _kabarDetail();
+}
+
+// ---- the lines of a failed save ------------------------------------------------------
+
+void PelangganPageState::_tampilkanHilang(const QString& kunci, const QString& teks)
+{
+    _garisHilang = teks;
+    _kunciHilang = kunci;
+    _garisTolak.clear();
+    _kilasan->kilas(teks, true);
+    // It stays until the outcome is known (a write on the record completes).
+    _kilasan->dispose();
+    connect(_pelaksana->ingatan(), &IngatanTakPasti::berubah, this, &PelangganPageState::_garisDiketahui,
+            Qt::UniqueConnection);
+}
+
+void PelangganPageState::_tampilkanLagiHilang()
+{
+    if (_garisHilang.isEmpty() || !_pelaksana->adaTakPasti(_kunciHilang))
+        return;
+    _kilasan->kilas(_garisHilang, true);
+    _kilasan->dispose();
+}
+
+void PelangganPageState::_garisDiketahui()
+{
+    if (_garisHilang.isEmpty() || _pelaksana->adaTakPasti(_kunciHilang))
+        return;
+    if (_kilasan->pesan() == Kilasan::tandaGalat + _garisHilang)
+        _kilasan->kilas(QString(), false, 0);
+    _garisHilang.clear();
+    _kunciHilang.clear();
+}
+
+void PelangganPageState::_tampilkanTolak(const QString& teks)
+{
+    _garisTolak = teks;
+    _kilasan->kilas(teks, true, 7000);
+}
+
+void PelangganPageState::_hapusTolak()
+{
+    if (_garisTolak.isEmpty())
+        return;
+    if (_kilasan->pesan() == Kilasan::tandaGalat + _garisTolak)
+        _kilasan->kilas(QString(), false, 0);
+    _garisTolak.clear();
 }
 
 void PelangganPageState::batalUbah()
@@ -428,7 +655,6 @@ void PelangganPageState::batalUbah()
         _form.reset();
         _asli.reset();
         _kendKey.reset();
-        _sidikTersimpan.reset();
         _kabarDetail();
         if (!_daftarPlg->baris().isEmpty())
             pilihPelanggan(_daftarPlg->baris().first());
@@ -472,9 +698,14 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         co_return;
     }
     const qint64 id = *_form->id;
+    const QString kunci = _kunci(*_form);
     auto aktif = std::make_shared<bool>(false);
-    const auto hasil = [this, id, aktif](std::exception_ptr gagal) {
-        if (gagal) {
+    auto terkirim = std::make_shared<bool>(false);
+    const auto hasil = [this, id, aktif, kunci, terkirim](std::exception_ptr gagal) {
+        *terkirim = true;
+        if (PelaksanaAksi::hasilTakPasti(gagal)) {
+            _tampilkanHilang(kunci, galat_halaman::teks(gagal));
+        } else if (gagal) {
             _kilasan->kilas(galat_halaman::teks(gagal), true, 6000);
         } else if (_form && _form->id == id) {
             _kilasan->kilas(_form->nama +
@@ -489,8 +720,10 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
     // customer shows as the reload has it, and the next switch (or save) of
     // this customer asks first, naming what was sent and what shows now.
     const QString nama = _form->nama.trimmed();
+    // Read from the customer's own reloaded row (also when it is kept
+    // selected off the list's filter).
     const auto keadaan = [this, id, nama] {
-        const PelangganRuvo* p = _barisPelanggan(id);
+        const PelangganRuvo* p = _barisDikenal(id);
         if (!p)
             return QString();
         return nama + (p->aktif ? QStringLiteral(" sekarang tampil aktif.") : QStringLiteral(" sekarang tampil nonaktif."));
@@ -501,16 +734,15 @@ QCoro::Task<void> PelangganPageState::ubahStatus()
         .tanpaId = PelaksanaAksi::TanpaId{
             .kiriman =
                 (_form->aktif ? QStringLiteral("Penonaktifan ") : QStringLiteral("Pengaktifan ")) + nama,
-            .rekaman = _form->kode,
+            .rekaman = kunci,
+            .nama = nama,
             .keadaan = keadaan,
-            .muatTersentuh = [this, id, telepon = _form->telepon] { return _pilihLagi(id, telepon); },
-            // A customer switched off the filter's rows stays selected.
-            .semat =
-                [this, id] {
-                    if (_mode == Mode::pelanggan)
-                        _daftarPlg->sematkan(id);
-                }}};
+            .muatTersentuh = [this, id, telepon = _form->telepon] { return _pilihLagi(id, telepon); }}};
+    const QPointer<PelangganPageState> self(this);
     co_await _pelaksana->jalankan(std::move(langkah));
+    // Declined to send again: the line of the lost answer shows again.
+    if (self && !*terkirim)
+        _tampilkanLagiHilang();
 }
 
 QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id, QString telepon)
@@ -535,9 +767,4 @@ QCoro::Task<void> PelangganPageState::_pilihLagi(qint64 id, QString telepon)
     }
     if (row)
         co_await pilihPelanggan(*row, _kendKey);
-}
-
-void PelangganPageState::dipilih(const QString& kode)
-{
-    _pelaksana->dipilih(kode);
 }
