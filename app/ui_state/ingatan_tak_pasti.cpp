@@ -1,6 +1,7 @@
 #include "ui_state/ingatan_tak_pasti.h"
 
-IngatanTakPasti::IngatanTakPasti(QObject* parent) : QObject(parent) {}
+IngatanTakPasti::IngatanTakPasti(QObject* parent) : QObject(parent)
+{}
 
 IngatanTakPasti* IngatanTakPasti::dari(const QObject* konteks)
 {
@@ -18,7 +19,7 @@ IngatanTakPasti* IngatanTakPasti::dari(const QObject* konteks)
 
 namespace {
 
-bool bersinggungan(const QStringList& a, const QStringList& b)
+bool rekamanBersinggungan(const QStringList& a, const QStringList& b)
 {
     for (const QString& k : a)
         if (!k.isEmpty() && b.contains(k))
@@ -48,7 +49,7 @@ void IngatanTakPasti::aturKeadaan(const QObject* pengirim, const QString& kirima
 void IngatanTakPasti::selesai(const QObject* pengirim, const QString& kiriman, const QStringList& rekaman)
 {
     const qsizetype n = _catatan.removeIf([&](const Catatan& p) {
-        return (p.pengirim == pengirim && p.kiriman == kiriman) || bersinggungan(p.rekaman, rekaman);
+        return (p.pengirim == pengirim && p.kiriman == kiriman) || rekamanBersinggungan(p.rekaman, rekaman);
     });
     if (n > 0)
         Q_EMIT berubah();
@@ -58,10 +59,10 @@ const IngatanTakPasti::Catatan* IngatanTakPasti::cari(const QObject* pengirim, c
                                                       const QStringList& rekaman) const
 {
     for (auto c = _catatan.crbegin(); c != _catatan.crend(); ++c)
-        if (c->kiriman == kiriman && (c->pengirim == pengirim || bersinggungan(c->rekaman, rekaman)))
+        if (c->kiriman == kiriman && (c->pengirim == pengirim || rekamanBersinggungan(c->rekaman, rekaman)))
             return &*c;
     for (auto c = _catatan.crbegin(); c != _catatan.crend(); ++c)
-        if (bersinggungan(c->rekaman, rekaman))
+        if (rekamanBersinggungan(c->rekaman, rekaman))
             return &*c;
     return nullptr;
 }

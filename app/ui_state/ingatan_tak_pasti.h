@@ -16,15 +16,15 @@ class IngatanTakPasti : public QObject {
 public:
     struct Catatan {
         // What was sent, in the user's words.
-        QString kiriman;
+        QString kiriman{};
         // The record's keys: the first is the record it changes, the others
         // what else the user knows it by (the booking of a work order).
-        QStringList rekaman;
+        QStringList rekaman{};
         // The record as the screen names it ("LAMPU-H4", "B 9001 SNM").
-        QString nama;
+        QString nama{};
         // The record's stored state as the reload after the drop showed it,
         // one sentence ("Stok LAMPU-H4 sekarang 5."); empty when unknown.
-        QString keadaan;
+        QString keadaan{};
         // The runner that sent it (compared, never followed).
         const QObject* pengirim = nullptr;
     };

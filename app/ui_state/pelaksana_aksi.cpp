@@ -6,7 +6,8 @@
 
 #include <QPointer>
 
-PelaksanaAksi::PelaksanaAksi(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi)) {}
+PelaksanaAksi::PelaksanaAksi(Opsi opsi, QObject* parent) : QObject(parent), _opsi(std::move(opsi))
+{}
 
 void PelaksanaAksi::_aturSibuk(bool sibuk)
 {
@@ -103,7 +104,7 @@ void PelaksanaAksi::_ikatOtomatis()
 
 namespace {
 
-QStringList kunci(const PelaksanaAksi::TanpaId& t)
+QStringList kunciRekaman(const PelaksanaAksi::TanpaId& t)
 {
     QStringList k{t.rekaman};
     k += t.juga;
@@ -111,7 +112,7 @@ QStringList kunci(const PelaksanaAksi::TanpaId& t)
     return k;
 }
 
-QString namaDari(const PelaksanaAksi::TanpaId& t)
+QString namaRekaman(const PelaksanaAksi::TanpaId& t)
 {
     return t.nama.isEmpty() ? t.rekaman : t.nama;
 }
@@ -153,7 +154,7 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     if (!langkah.tanpaId)
         co_return true;
     const TanpaId& t = *langkah.tanpaId;
-    const IngatanTakPasti::Catatan* tersentuh = ingatan()->cari(this, t.kiriman, kunci(t));
+    const IngatanTakPasti::Catatan* tersentuh = ingatan()->cari(this, t.kiriman, kunciRekaman(t));
     const bool lain = !tersentuh && _rekamanLain(t);
     if (!tersentuh && !lain)
         co_return true;
@@ -172,14 +173,15 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     QString kini = asal.keadaan;
     if (tersentuh && t.keadaan && !t.rekaman.isEmpty() && asal.rekaman.contains(t.rekaman))
         kini = t.keadaan().trimmed();
-    QString pesan = QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(asal.kiriman);
+    QString pesan =
+        QStringLiteral("%1 mungkin sudah tersimpan saat koneksi terputus tadi.").arg(asal.kiriman);
     if (!kini.isEmpty())
         pesan += QLatin1Char(' ') + kini;
     if (sama)
         pesan += QStringLiteral(" Kirim lagi hanya bila data yang tampil menunjukkan belum tersimpan.");
     else if (lain)
         pesan += QStringLiteral(" %1 untuk %2, bukan %3: kirim hanya bila memang %2 yang dimaksud.")
-                     .arg(t.kiriman, namaDari(t), asal.nama.isEmpty() ? asal.kiriman : asal.nama);
+                     .arg(t.kiriman, namaRekaman(t), asal.nama.isEmpty() ? asal.kiriman : asal.nama);
     else
         pesan += QStringLiteral(" Kirim %1 hanya bila data yang tampil memang memerlukannya.").arg(t.kiriman);
     auto tanya = sama ? _opsi.tanya(QStringLiteral("Kirim ulang?"), pesan, QStringLiteral("Kirim Lagi"))
@@ -233,7 +235,11 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         } catch (...) {
         }
         const TanpaId& t = *langkah.tanpaId;
-        ingatan()->catat({.kiriman = t.kiriman, .rekaman = kunci(t), .nama = namaDari(t), .pengirim = this});
+        ingatan()->catat({.kiriman = t.kiriman,
+                          .rekaman = kunciRekaman(t),
+                          .nama = namaRekaman(t),
+                          .keadaan = {},
+                          .pengirim = this});
         if (!t.rekaman.isEmpty())
             _jagaLain = t.rekaman;
         const QString sebab = habisWaktu ? QStringLiteral("server tidak menjawab tepat waktu.")
@@ -250,7 +256,7 @@ QCoro::Task<bool> PelaksanaAksi::jalankan(Langkah langkah)
         // Completed: it resolves what it repeats and what was lost on its
         // record.
         const TanpaId& t = *langkah.tanpaId;
-        ingatan()->selesai(this, t.kiriman, kunci(t));
+        ingatan()->selesai(this, t.kiriman, kunciRekaman(t));
         if (!_hilangTerakhir())
             _jagaLain.reset();
     }

@@ -23,6 +23,7 @@
 #include "uji.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -132,6 +133,13 @@ public:
     }
     // The question before a resend, when one shows.
     static Paragraf* pertanyaan() { return uji::tampak::cari<Paragraf>(QStringLiteral("pesan-konfirmasi")); }
+    // A question names records as the screen does: none of the keys the
+    // pages file them under shows.
+    static void tanpaKunciDalam(const QString& teks)
+    {
+        static const QRegularExpression kunci(QStringLiteral(R"((\b(part|jasa|paket|hp):)|draf-\d|pelanggan-hp-)"));
+        QVERIFY2(!kunci.match(teks).hasMatch(), qPrintable(teks));
+    }
 
     // Opens the row's page ready for the press (see Jalur::buka).
     void siapkan(Jalur& j)
@@ -201,6 +209,7 @@ public:
         Paragraf* tanya = nullptr;
         QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
         QVERIFY2(tanya->teks().startsWith(j.kiriman + QLatin1Char(' ') + mungkin), qPrintable(tanya->teks()));
+        tanpaKunciDalam(tanya->teks());
         uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
@@ -246,7 +255,8 @@ public:
             if (QWidget* x = shell->childAt(titik))
                 QTest::mouseClick(x, Qt::LeftButton, {}, x->mapFrom(shell.get(), titik));
             QVERIFY(uji::tungguMenganggur());
-            if (pertanyaan()) {
+            if (Paragraf* tanya = pertanyaan()) {
+                tanpaKunciDalam(tanya->teks());
                 uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
                 QTRY_VERIFY(!pertanyaan());
                 QVERIFY(uji::tungguMenganggur());

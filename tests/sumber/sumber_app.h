@@ -120,14 +120,12 @@ inline QString tanpaMakroDepan(const QString& kalimat)
 }
 
 // Every header and source under the folder OVRA_SUMBER_APP names (the
-// test's environment gives app/).
-inline QList<Berkas> semuaSumber()
+// test's environment gives app/), or every file matching `pola`.
+inline QList<Berkas> semuaSumber(const QStringList& pola = {QStringLiteral("*.h"), QStringLiteral("*.cpp")})
 {
     const QString akar = qEnvironmentVariable("OVRA_SUMBER_APP");
     QList<Berkas> hasil;
-    for (QDirIterator it(akar, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
+    for (QDirIterator it(akar, pola, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         QFile f(it.next());
         if (f.open(QIODevice::ReadOnly))
             hasil << Berkas{QDir(akar).relativeFilePath(f.fileName()), QString::fromUtf8(f.readAll())};

@@ -15,24 +15,25 @@
 
 namespace {
 
-QCoro::Task<void> kirimSekali(int* hitung, bool hilang)
+QCoro::Task<void> kirimSekaliIngat(int* hitung, bool hilang)
 {
     ++*hitung;
     if (!hilang)
         co_return;
-    ApiException e(0, QStringLiteral("tak_pasti"), QStringLiteral("Koneksi terputus sebelum server menjawab."));
+    ApiException e(0, QStringLiteral("tak_pasti"),
+                   QStringLiteral("Koneksi terputus sebelum server menjawab."));
     e.takPasti = true;
     e.terkirim = true;
     throw e;
 }
 
-QCoro::Task<bool> jawab(QStringList* tanya, QString judul, QString pesan, bool ya)
+QCoro::Task<bool> jawabIngat(QStringList* tanya, QString judul, QString pesan, bool ya)
 {
     *tanya << judul + QStringLiteral(": ") + pesan;
     co_return ya;
 }
 
-struct Baris {
+struct BarisWo {
     qint64 id = 0;
     QString kode;
 };
@@ -49,13 +50,13 @@ class TstIngatanTakPasti : public QObject {
     PelaksanaAksi::Opsi opsi()
     {
         return {.tanya = [this](QString judul, QString pesan, QString) {
-            return jawab(&tanya, judul, pesan, jawabYa);
+            return jawabIngat(&tanya, judul, pesan, jawabYa);
         }};
     }
-    PelaksanaAksi::Langkah langkah(bool hilang, const QString& kiriman, PelaksanaAksi::TanpaId t)
+    PelaksanaAksi::Langkah langkah(bool hilang, PelaksanaAksi::TanpaId t)
     {
-        t.kiriman = kiriman;
-        return {.kirim = [this, hilang] { return kirimSekali(&hitung, hilang); }, .tanpaId = std::move(t)};
+        return {.kirim = [this, hilang] { return kirimSekaliIngat(&hitung, hilang); },
+                .tanpaId = std::move(t)};
     }
 
 private Q_SLOTS:
@@ -77,33 +78,40 @@ private Q_SLOTS:
             QObject form;
             form.setParent(&sesi);
             auto* p = new PelaksanaAksi(opsi(), &form);
-            QCoro::waitFor(p->jalankan(langkah(true, QStringLiteral("WO baru B 9001 SNM"),
-                                               {.rekaman = QStringLiteral("B 9001 SNM"),
+            QCoro::waitFor(p->jalankan(langkah(true,
+                                               {.kiriman = QStringLiteral("WO baru B 9001 SNM"),
+                                                .rekaman = QStringLiteral("B 9001 SNM"),
                                                 .juga = {QStringLiteral("BK-2612-0006")}})));
         }
         QCOMPARE(hitung, 1);
         QObject formBaru(&sesi);
         auto* p = new PelaksanaAksi(opsi(), &formBaru);
         QVERIFY(p->adaTakPasti(QStringLiteral("BK-2612-0006")));
-        QVERIFY(!QCoro::waitFor(p->jalankan(
-            langkah(false, QStringLiteral("WO baru B 9001 SNM"), {.rekaman = QStringLiteral("B 9001 SNM")}))));
+        QVERIFY(!QCoro::waitFor(p->jalankan(langkah(
+            false,
+            {.kiriman = QStringLiteral("WO baru B 9001 SNM"), .rekaman = QStringLiteral("B 9001 SNM")}))));
         QCOMPARE(tanya.size(), 1);
         QVERIFY2(tanya.first().startsWith(QStringLiteral("Kirim ulang?")), qPrintable(tanya.first()));
         // The booking's own write names the booking.
-        QVERIFY(!QCoro::waitFor(p->jalankan(langkah(false, QStringLiteral("Booking BK-2612-0006 selesai"),
-                                                    {.rekaman = QStringLiteral("BK-2612-0006")}))));
+        QVERIFY(
+            !QCoro::waitFor(p->jalankan(langkah(false,
+                                                {.kiriman = QStringLiteral("Booking BK-2612-0006 selesai"),
+                                                 .rekaman = QStringLiteral("BK-2612-0006")}))));
         QCOMPARE(tanya.size(), 2);
         QVERIFY2(tanya.last().startsWith(QStringLiteral("Periksa dulu")), qPrintable(tanya.last()));
-        QVERIFY(QCoro::waitFor(
-            p->jalankan(langkah(false, QStringLiteral("WO baru B 1234 XY"), {.rekaman = QStringLiteral("B 1234 XY")}))));
+        QVERIFY(QCoro::waitFor(p->jalankan(langkah(
+            false,
+            {.kiriman = QStringLiteral("WO baru B 1234 XY"), .rekaman = QStringLiteral("B 1234 XY")}))));
         QCOMPARE(tanya.size(), 2);
         QCOMPARE(hitung, 2);
         jawabYa = true;
-        QVERIFY(QCoro::waitFor(p->jalankan(
-            langkah(false, QStringLiteral("WO baru B 9001 SNM"), {.rekaman = QStringLiteral("B 9001 SNM")}))));
+        QVERIFY(QCoro::waitFor(p->jalankan(langkah(
+            false,
+            {.kiriman = QStringLiteral("WO baru B 9001 SNM"), .rekaman = QStringLiteral("B 9001 SNM")}))));
         QVERIFY(!p->adaTakPasti(QStringLiteral("BK-2612-0006")));
-        QVERIFY(QCoro::waitFor(p->jalankan(
-            langkah(false, QStringLiteral("WO baru B 9001 SNM"), {.rekaman = QStringLiteral("B 9001 SNM")}))));
+        QVERIFY(QCoro::waitFor(p->jalankan(langkah(
+            false,
+            {.kiriman = QStringLiteral("WO baru B 9001 SNM"), .rekaman = QStringLiteral("B 9001 SNM")}))));
         QCOMPARE(tanya.size(), 3);
     }
 
@@ -115,17 +123,20 @@ private Q_SLOTS:
         int stok = 5;
         PelaksanaAksi p(opsi());
         const auto keadaan = [&] { return QStringLiteral("Stok %1 sekarang %2.").arg(tampil).arg(stok); };
-        QCoro::waitFor(p.jalankan(langkah(true, QStringLiteral("Penyesuaian stok LAMPU-H4 (Masuk 5)"),
-                                          {.rekaman = QStringLiteral("part:LAMPU-H4"),
+        QCoro::waitFor(p.jalankan(langkah(true,
+                                          {.kiriman = QStringLiteral("Penyesuaian stok LAMPU-H4 (Masuk 5)"),
+                                           .rekaman = QStringLiteral("part:LAMPU-H4"),
                                            .nama = QStringLiteral("LAMPU-H4"),
                                            .keadaan = keadaan})));
         // The screen moves on to another part.
         tampil = QStringLiteral("KABEL-BUSI-U");
         stok = 0;
-        QVERIFY(!QCoro::waitFor(p.jalankan(langkah(false, QStringLiteral("Penyesuaian stok KABEL-BUSI-U (Masuk 1)"),
-                                                   {.rekaman = QStringLiteral("part:KABEL-BUSI-U"),
-                                                    .nama = QStringLiteral("KABEL-BUSI-U"),
-                                                    .keadaan = keadaan}))));
+        QVERIFY(!QCoro::waitFor(
+            p.jalankan(langkah(false,
+                               {.kiriman = QStringLiteral("Penyesuaian stok KABEL-BUSI-U (Masuk 1)"),
+                                .rekaman = QStringLiteral("part:KABEL-BUSI-U"),
+                                .nama = QStringLiteral("KABEL-BUSI-U"),
+                                .keadaan = keadaan}))));
         QCOMPARE(tanya.size(), 1);
         const QString q = tanya.first();
         QVERIFY2(!q.contains(QStringLiteral("part:")), qPrintable(q));
@@ -147,11 +158,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, olehPengguna);
         QObject halaman;
-        auto* daftar = new DaftarBaris<Baris>({}, &halaman);
+        auto* daftar = new DaftarBaris<BarisWo>({}, &halaman);
         auto* p = new PelaksanaAksi(opsi(), &halaman);
         daftar->isi({{1, QStringLiteral("WO-1")}, {2, QStringLiteral("WO-2")}}, 2);
         daftar->pilih(1);
-        QCoro::waitFor(p->jalankan(langkah(true, QStringLiteral("WO-1 ke Selesai"), {.rekaman = QStringLiteral("WO-1")})));
+        QCoro::waitFor(p->jalankan(langkah(
+            true, {.kiriman = QStringLiteral("WO-1 ke Selesai"), .rekaman = QStringLiteral("WO-1")})));
         // Pinned: a reload without it keeps it selected.
         QCOMPARE(daftar->idTersemat(), std::optional<qint64>(1));
         daftar->isi({{2, QStringLiteral("WO-2")}}, 1);
@@ -162,8 +174,8 @@ private Q_SLOTS:
         } else {
             daftar->pilih(2);
         }
-        const bool terkirim = QCoro::waitFor(
-            p->jalankan(langkah(false, QStringLiteral("WO-2 ke Selesai"), {.rekaman = QStringLiteral("WO-2")})));
+        const bool terkirim = QCoro::waitFor(p->jalankan(langkah(
+            false, {.kiriman = QStringLiteral("WO-2 ke Selesai"), .rekaman = QStringLiteral("WO-2")})));
         QCOMPARE(terkirim, olehPengguna);
         QCOMPARE(tanya.size(), olehPengguna ? 0 : 1);
     }
