@@ -10,6 +10,7 @@
 #include "widgets/stepper.h"
 
 #include "tulis_stok.h"
+#include "tulis_stok_pintu.h"
 
 #include <QLineEdit>
 
@@ -252,6 +253,93 @@ private Q_SLOTS:
         QTRY_VERIFY(!pertanyaan());
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung("POST", "/master/parts/9001/status"), 0);
+    }
+
+    // After a lost adjustment or switch on a part, another part picked by a
+    // click or an arrow key takes the same write at once; one the page
+    // selected by itself (a tab change) asks first, naming the lost part by
+    // its code and by its stored state.
+    void partLain_data()
+    {
+        using uji::tulis::pintu::Pintu;
+        QTest::addColumn<bool>("stok");
+        QTest::addColumn<int>("pintu");
+        for (const bool stok : {true, false}) {
+            const QByteArray apa = stok ? "penyesuaian" : "status";
+            QTest::newRow((apa + " lalu klik").constData()) << stok << int(Pintu::klik);
+            QTest::newRow((apa + " lalu panah").constData()) << stok << int(Pintu::panah);
+            QTest::newRow((apa + " lalu ganti tab").constData()) << stok << int(Pintu::program);
+        }
+    }
+    void partLain()
+    {
+        QFETCH(bool, stok);
+        QFETCH(int, pintu);
+        uji::tulis::pintu::tulisLain(*this, {.stok = stok}, uji::tulis::pintu::Pintu(pintu));
+    }
+
+    // After a lost save of an opname draft, another draft opened by a click
+    // saves at once.
+    void opnameLain() { uji::tulis::pintu::opnameLain(*this); }
+
+    // While the question before a dialog's resend is open nothing is on its
+    // way: its save shows no "Menyimpan…"; declined, its line still says the
+    // save may be stored, and nothing more is sent.
+    void tanyaUlangDialog_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("tombol");
+        QTest::newRow("harga cabang part") << cariBaris(QStringLiteral("harga cabang part"))
+                                           << QStringLiteral("tombolSimpanHargaCabang");
+        QTest::newRow("tarif cabang paket") << cariBaris(QStringLiteral("tarif cabang paket"))
+                                            << QStringLiteral("tarif-paket-simpan");
+        QTest::newRow("paket baru") << cariBaris(QStringLiteral("paket baru")) << QStringLiteral("paket-simpan");
+    }
+    void tanyaUlangDialog()
+    {
+        QFETCH(int, i);
+        QFETCH(QString, tombol);
+        QVERIFY(i >= 0);
+        uji::tulis::Jalur j = baris[i].buat(*this);
+        siapkan(j);
+        if (QTest::currentTestFailed())
+            return;
+        putusSekali(j);
+        j.kirim();
+        QTRY_VERIFY2(j.pesan().startsWith(j.kiriman + QLatin1Char(' ') + uji::tulis::mungkin), qPrintable(j.pesan()));
+        QTRY_VERIFY(j.tampilTersimpan());
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanGangguan();
+        const QString garis = j.pesan();
+        j.kirim();
+        QTRY_VERIFY(pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY2(pertanyaan()->teks().startsWith(j.kiriman), qPrintable(pertanyaan()->teks()));
+        QVERIFY(!uji::tulis::katalog::label(*this, tombol).isEmpty());
+        QVERIFY(uji::tulis::katalog::label(*this, tombol) != QStringLiteral("Menyimpan…"));
+        QCOMPARE(j.pesan(), garis);
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(j.pesan(), garis);
+        QCOMPARE(hitung(j.method, j.path), 1);
+    }
+
+    // A refusal of what was typed in the per-branch values goes once the
+    // value is put right, before any save.
+    void tolakanCabangPulih()
+    {
+        batas_stok::bukaCabangPart(*this);
+        if (QTest::currentTestFailed())
+            return;
+        server->bersihkanLog();
+        ketik(QStringLiteral("isianCabang:discount_value"), QStringLiteral("150"));
+        klik(QStringLiteral("tombolSimpanHargaCabang"));
+        QTRY_COMPARE(uji::tulis::katalog::teks(*this, QStringLiteral("galatHargaCabang")),
+                     QStringLiteral("Diskon persen maksimal 100."));
+        ketik(QStringLiteral("isianCabang:discount_value"), QStringLiteral("15"));
+        QTRY_VERIFY(!w(QStringLiteral("galatHargaCabang")));
+        QCOMPARE(hitung("PUT", "/master/parts/9001/branch-overrides"), 0);
     }
 
     // A transfer sent under a lost answer was stored and took its unit: the

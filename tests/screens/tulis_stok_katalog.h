@@ -36,8 +36,9 @@ inline QString teks(Fixture& f, const QString& nama)
 }
 
 // The store keeper on the stock page with part 9001 "Busi Uji" (UJI-01,
-// 10 pieces) found by its name and selected.
-inline void bukaPart(Fixture& f)
+// 10 pieces) found by its name and selected; `jumlah`: the rows that name
+// finds (parts the test added after it).
+inline void bukaPart(Fixture& f, int jumlah = 1)
 {
     fake::PartStokSampel p;
     p.id = 9001;
@@ -53,9 +54,14 @@ inline void bukaPart(Fixture& f)
     auto* cari = qobject_cast<KotakIsian*>(f.w(QStringLiteral("cariStok")));
     QVERIFY(cari);
     QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
-    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && s(f)->daftarPart()->jumlahBaris() == 1);
+    QTRY_VERIFY(!s(f)->daftarPart()->memuat() && s(f)->daftarPart()->jumlahBaris() == jumlah);
     QTest::keyClick(cari->editor(), Qt::Key_Down);
-    QTRY_VERIFY(s(f)->formPart() && s(f)->formPart()->id == 9001 && s(f)->detail());
+    if (jumlah > 1) {
+        QTRY_VERIFY(s(f)->formPart() && s(f)->detail());
+        s(f)->pilih(9001);
+    }
+    QTRY_VERIFY(s(f)->formPart() && s(f)->formPart()->id == 9001 && s(f)->detail() &&
+                s(f)->detail()->part.id == 9001);
 }
 
 // The service tab (F6) with service `id` selected and its head-office
@@ -403,10 +409,14 @@ inline Jalur tarifPaket(Fixture& f)
     };
     j.kirim = [&f] { f.klik(QStringLiteral("tarif-paket-simpan")); };
     j.pesan = [&f] { return teks(f, QStringLiteral("tarif-paket-galat")); };
+    // The dialog, and behind it the list and the package's panel, show the
+    // stored tariff.
     j.tampilTersimpan = [&f] {
         auto* d = qobject_cast<IsiTarifPaket*>(f.w(QStringLiteral("dialogTarifPaket")));
+        const PaketRuvo* k = baris(s(f)->daftarPaket(), 202);
         return d && !d->state()->menyimpan() && d->state()->data() &&
-            d->state()->data()->cabangMobil == std::optional<qint64>(430000);
+            d->state()->data()->cabangMobil == std::optional<qint64>(430000) && k && k->hargaMobil == 430000 &&
+            s(f)->paket() && s(f)->paket()->id == 202 && s(f)->paket()->hargaMobil == 430000;
     };
     return j;
 }

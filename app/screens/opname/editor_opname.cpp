@@ -244,7 +244,7 @@ void EditorOpname::_segarkan()
                              .tinggi = 30,
                              .warnaTeks = kit::rgba(warna::galat)});
     const bool bolehSimpan = !sibuk && _s->berubah();
-    _simpan->aturBilaBerubah({.label = sibuk ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Draf"),
+    _simpan->aturBilaBerubah({.label = _s->mengirim() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan Draf"),
                               .saatTekan = bolehSimpan ? Aksi([this] { _s->simpanDraf(); }) : Aksi{},
                               .pintasan = QStringLiteral("Ctrl+S")});
     _posting->aturBilaBerubah({.label = _s->yakinPosting() ? QStringLiteral("Yakin posting? Tidak bisa dibatalkan")

@@ -32,6 +32,7 @@ OpnamePageState::OpnamePageState(
                    }})
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &OpnamePageState::editorBerubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &OpnamePageState::editorBerubah);
     connect(_daftar, &DaftarBerhalaman::perluMuat, this, [this] { muat(); });
 }
 
@@ -43,6 +44,11 @@ OpnamePageState::~OpnamePageState()
 bool OpnamePageState::sibuk() const
 {
     return _pelaksana->sibuk();
+}
+
+bool OpnamePageState::mengirim() const
+{
+    return _pelaksana->mengirim();
 }
 
 QCoro::Task<void> OpnamePageState::muat(bool diam)
@@ -68,6 +74,9 @@ void OpnamePageState::aturTab(std::optional<bool> filter)
 
 QCoro::Task<void> OpnamePageState::buka(qint64 id)
 {
+    // The session the user opens is the list's selection (a pick of the
+    // user's when a click opens it).
+    _daftar->pilih(id);
     auto tugas = _sesiDibuka.muat(id, opname_api::muatDetailOpname(id));
     if (!co_await std::move(tugas) || !_sesiDibuka.rekaman())
         co_return;

@@ -63,8 +63,10 @@ public:
     const QList<int>& tampil() const { return _tampil; }
     RingkasanHitung ringkasan() const { return RingkasanHitung::dari(_baris); }
     bool berubah() const { return _berubah; }
-    // A save, posting or deletion runs.
+    // A save, posting or deletion runs (also while its question is open).
     bool sibuk() const;
+    // Its request is on its way: "Menyimpan…".
+    bool mengirim() const;
     const QString& catatan() const { return _catatan; }
     bool yakinPosting() const { return _yakinPosting; }
     bool yakinHapus() const { return _yakinHapus; }

@@ -47,10 +47,10 @@ QWidget* labelUtama(const QString& label, const QString& ringkasan)
 
 } // namespace
 
-IsiHargaCabang::IsiHargaCabang(bool untukPart, qint64 id, QString nama, int tinggiJendela, QWidget* parent)
-    : QWidget(parent),
-      _s(new HargaCabangState(untukPart, id, nama, dialog_pembelian::penanyaBahaya(this), this)),
-      _nama(std::move(nama)), _tinggiJendela(tinggiJendela), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
+IsiHargaCabang::IsiHargaCabang(bool untukPart, RekamanDialogStok rekaman, int tinggiJendela, QWidget* parent)
+    : QWidget(parent), _nama(rekaman.nama),
+      _s(new HargaCabangState(untukPart, std::move(rekaman), dialog_pembelian::penanyaBahaya(this), this)),
+      _tinggiJendela(tinggiJendela), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogHargaCabang"));
     _bangunMuat();
@@ -96,7 +96,7 @@ void IsiHargaCabang::_segarkan()
     _batal->aturBilaBerubah(pb);
     _batal->setEnabled(!simpan);
     Tbl::Param ps = _simpanTbl->param();
-    ps.label = simpan ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan");
+    ps.label = _s->mengirim() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan");
     ps.mati = simpan;
     _simpanTbl->aturBilaBerubah(ps);
 }
@@ -386,9 +386,9 @@ void IsiHargaCabang::_simpan()
 
 namespace dialog_harga_cabang {
 
-QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, qint64 id, QString nama, bool untukPart)
+QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman, bool untukPart)
 {
-    auto* isi = new IsiHargaCabang(untukPart, id, std::move(nama), konteks->window()->height());
+    auto* isi = new IsiHargaCabang(untukPart, std::move(rekaman), konteks->window()->height());
     auto* kotak = new KotakModal({.lebar = 560, .anak = new TutupDenganEsc(isi)});
     kotak->setObjectName(QStringLiteral("dialog-harga-cabang"));
     RuteDialog* rute = RuteDialog::buka(konteks, kotak, {.tutupEsc = true, .tutupLuar = false});

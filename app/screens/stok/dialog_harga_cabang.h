@@ -4,6 +4,7 @@
 // empty field follows the head office's value. Answers true when saved.
 // Esc, "Batal" and "Tutup" answer false; none of them closes while a save
 // runs, so a save the service took is never reported as not saved.
+#include "screens/stok/rekaman_dialog_stok.h"
 #include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
@@ -17,7 +18,7 @@ class IsiHargaCabang : public QWidget {
 public:
     // tinggiJendela: the window's height, which the list of values fills
     // as far as it can.
-    IsiHargaCabang(bool untukPart, qint64 id, QString nama, int tinggiJendela, QWidget* parent = nullptr);
+    IsiHargaCabang(bool untukPart, RekamanDialogStok rekaman, int tinggiJendela, QWidget* parent = nullptr);
     HargaCabangState* state() const { return _s; }
 
 private:
@@ -32,8 +33,8 @@ private:
     void _isiUlang();
     void _simpan();
 
-    HargaCabangState* _s;
     QString _nama;
+    HargaCabangState* _s;
     int _tinggiJendela;
     QVBoxLayout* _tata;
     QWidget* _tampil = nullptr;
@@ -49,6 +50,6 @@ private:
 
 namespace dialog_harga_cabang {
 
-QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, qint64 id, QString nama, bool untukPart);
+QCoro::Task<bool> tampilkanDialogHargaCabang(QWidget* konteks, RekamanDialogStok rekaman, bool untukPart);
 
 } // namespace dialog_harga_cabang

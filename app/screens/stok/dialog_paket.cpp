@@ -372,7 +372,7 @@ void IsiPaketDialog::_segarkan()
     pb.mati = _s->menyimpan();
     _batal->aturBilaBerubah(pb);
     Tbl::Param ps = _simpanTbl->param();
-    ps.label = _s->menyimpan() ? QStringLiteral("Menyimpan…")
+    ps.label = _s->mengirim()  ? QStringLiteral("Menyimpan…")
         : _s->baru()           ? QStringLiteral("Simpan Paket")
                                : QStringLiteral("Simpan Perubahan");
     ps.mati = !_s->kotor() || _s->menyimpan();

@@ -55,9 +55,10 @@ QString petunjukSel(const ItemCab& c, bool mobil)
 
 } // namespace
 
-IsiTarifPaket::IsiTarifPaket(qint64 id, QString nama, QWidget* parent)
-    : QWidget(parent), _s(new TarifPaketState(id, nama, dialog_pembelian::penanyaBahaya(this), this)),
-      _nama(std::move(nama)), _tata(tataKotak<QVBoxLayout>(this, {}, 0))
+IsiTarifPaket::IsiTarifPaket(RekamanDialogStok rekaman, QWidget* parent)
+    : QWidget(parent), _nama(rekaman.nama),
+      _s(new TarifPaketState(std::move(rekaman), dialog_pembelian::penanyaBahaya(this), this)),
+      _tata(tataKotak<QVBoxLayout>(this, {}, 0))
 {
     setObjectName(QStringLiteral("dialogTarifPaket"));
     auto* t = ringkas::tx(QStringLiteral("Memuat…"), gayaSekunderTarif(12), Qt::AlignCenter);
@@ -245,7 +246,7 @@ void IsiTarifPaket::_segarkan()
     pb.mati = _s->menyimpan();
     _batal->aturBilaBerubah(pb);
     Tbl::Param ps = _simpan->param();
-    ps.label = _s->menyimpan() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan");
+    ps.label = _s->mengirim() ? QStringLiteral("Menyimpan…") : QStringLiteral("Simpan");
     ps.mati = _s->menyimpan();
     _simpan->aturBilaBerubah(ps);
 }
@@ -273,9 +274,9 @@ void IsiTarifPaket::simpan()
 
 namespace dialog_tarif_paket {
 
-QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, qint64 id, QString nama)
+QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok rekaman)
 {
-    auto* isi = new IsiTarifPaket(id, std::move(nama));
+    auto* isi = new IsiTarifPaket(std::move(rekaman));
     QPointer<IsiTarifPaket> p(isi);
     auto* kotak = new KotakModal(
         {.lebar = 660, .anak = new EnterAksi([p] {

@@ -5,6 +5,7 @@
 // prices has its tariff locked to their sum. It opens at the first field
 // that takes a value. Enter saves; answers true when saved, false for
 // "Batal" and "Tutup".
+#include "screens/stok/rekaman_dialog_stok.h"
 #include "widgets/kit_fwd.h"
 
 #include <QCoroTask>
@@ -17,7 +18,7 @@ class TarifPaketState;
 class IsiTarifPaket : public QWidget {
     Q_OBJECT
 public:
-    IsiTarifPaket(qint64 id, QString nama, QWidget* parent = nullptr);
+    explicit IsiTarifPaket(RekamanDialogStok rekaman, QWidget* parent = nullptr);
     TarifPaketState* state() const { return _s; }
     void simpan();
 
@@ -28,8 +29,8 @@ private:
     void _isiUlang();
     void _fokusAwal();
 
-    TarifPaketState* _s;
     QString _nama;
+    TarifPaketState* _s;
     QVBoxLayout* _tata;
     QWidget* _tampil = nullptr;
     bool _terbangun = false;
@@ -45,6 +46,6 @@ private:
 
 namespace dialog_tarif_paket {
 
-QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, qint64 id, QString nama);
+QCoro::Task<bool> tampilkanDialogTarifPaket(QWidget* konteks, RekamanDialogStok rekaman);
 
 } // namespace dialog_tarif_paket

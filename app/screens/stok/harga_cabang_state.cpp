@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 QString pesan(std::exception_ptr e)
@@ -15,20 +17,22 @@ QString pesan(std::exception_ptr e)
 
 } // namespace
 
-HargaCabangState::HargaCabangState(bool untukPart, qint64 id, QString nama, PelaksanaAksi::Tanya tanya,
+HargaCabangState::HargaCabangState(bool untukPart, RekamanDialogStok rekaman, PelaksanaAksi::Tanya tanya,
                                    QObject* parent)
-    : QObject(parent), _untukPart(untukPart), _id(id), _nama(std::move(nama)),
+    : QObject(parent), _untukPart(untukPart), _rekaman(std::move(rekaman)),
       _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
 {
     _isian.untukPart = untukPart;
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &HargaCabangState::berubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &HargaCabangState::berubah);
 }
 
 QCoro::Task<void> HargaCabangState::muat()
 {
     const QPointer<HargaCabangState> diri(this);
     try {
-        auto minta = _untukPart ? harga_cabang_api::muatHargaCabangPart(_id)
-                                : harga_cabang_api::muatHargaCabangJasa(_id);
+        auto minta = _untukPart ? harga_cabang_api::muatHargaCabangPart(_rekaman.id)
+                                : harga_cabang_api::muatHargaCabangJasa(_rekaman.id);
         HargaCabang h = co_await std::move(minta);
         if (!diri)
             co_return;
@@ -45,26 +49,42 @@ QCoro::Task<void> HargaCabangState::muat()
     Q_EMIT berubah();
 }
 
+void HargaCabangState::_diubah()
+{
+    if (!_galatIsian)
+        return;
+    std::optional<QString> salah = _isian.salah();
+    if (salah == _galat)
+        return;
+    _galatIsian = salah.has_value();
+    _galat = std::move(salah);
+    Q_EMIT berubah();
+}
+
 void HargaCabangState::ubahIsian(const QString& kunci, const QString& teks, bool uang)
 {
     _isian.isian[kunci] = uang ? format::hanyaDigit(teks) : teks;
+    _diubah();
 }
 
 void HargaCabangState::aturTipeDiskon(const QString& tipe)
 {
     _isian.tipeDiskon = tipe;
+    _diubah();
     Q_EMIT berubah();
 }
 
 void HargaCabangState::aturTipeKomisi(const QString& tipe)
 {
     _isian.tipeKomisi = tipe;
+    _diubah();
     Q_EMIT berubah();
 }
 
 void HargaCabangState::tambahTingkat()
 {
     _isian.tingkat.append(harga_cabang::BarisTingkat{});
+    _diubah();
     Q_EMIT tingkatBerubah();
 }
 
@@ -73,19 +93,23 @@ void HargaCabangState::hapusTingkat(int i)
     if (i < 0 || i >= _isian.tingkat.size())
         return;
     _isian.tingkat.removeAt(i);
+    _diubah();
     Q_EMIT tingkatBerubah();
 }
 
 void HargaCabangState::ubahTingkat(int i, const harga_cabang::BarisTingkat& b)
 {
-    if (i >= 0 && i < _isian.tingkat.size())
+    if (i >= 0 && i < _isian.tingkat.size()) {
         _isian.tingkat[i] = b;
+        _diubah();
+    }
 }
 
 void HargaCabangState::kosongkan()
 {
     _isian.kosongkan();
     _galat.reset();
+    _galatIsian = false;
     Q_EMIT isianDiganti();
     Q_EMIT tingkatBerubah();
     Q_EMIT berubah();
@@ -93,38 +117,55 @@ void HargaCabangState::kosongkan()
 
 QCoro::Task<bool> HargaCabangState::simpan()
 {
-    if (_menyimpan || !_data)
+    if (menyimpan() || !_data)
         co_return false;
     if (std::optional<QString> salah = _isian.salah()) {
         _galat = std::move(salah);
+        _galatIsian = true;
         Q_EMIT berubah();
         co_return false;
     }
-    _menyimpan = true;
-    _galat.reset();
-    Q_EMIT berubah();
     const QPointer<HargaCabangState> diri(this);
     const Json badan = _isian.badan(_data->nilaiCabang);
     PelaksanaAksi::Tugas kirim;
     if (_untukPart)
-        kirim = [id = _id, badan, tingkat = _isian.tingkatTerurut(), penuh = _isian.grosirPenuh] {
+        kirim = [id = _rekaman.id, badan, tingkat = _isian.tingkatTerurut(), penuh = _isian.grosirPenuh] {
             return harga_cabang_api::simpanHargaCabangPart(id, badan, tingkat, penuh);
         };
     else
-        kirim = [id = _id, badan] { return harga_cabang_api::simpanHargaCabangJasa(id, badan); };
+        kirim = [id = _rekaman.id, badan] { return harga_cabang_api::simpanHargaCabangJasa(id, badan); };
+    auto takPasti = std::make_shared<bool>(false);
     PelaksanaAksi::Langkah langkah{
         .kirim = std::move(kirim),
         .hasil =
-            [this, diri](std::exception_ptr e) {
-                if (diri && e)
-                    _galat = pesan(e);
+            [this, diri, takPasti](std::exception_ptr e) {
+                *takPasti = PelaksanaAksi::hasilTakPasti(e);
+                if (!diri)
+                    return;
+                // The line of before (a save that may be stored) stays
+                // until this outcome is known.
+                _galat = e ? std::optional(pesan(e)) : std::nullopt;
+                _galatIsian = false;
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Pengaturan cabang ") + _nama,
-                                          .muatTersentuh = [this] { return muat(); }}};
-    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
-    if (diri && !tersimpan) {
-        _menyimpan = false;
-        Q_EMIT berubah();
-    }
-    co_return tersimpan;
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Pengaturan cabang ") + _rekaman.nama,
+            .rekaman = _rekaman.kunci,
+            .nama = _rekaman.kode,
+            .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
+                if (!diri)
+                    return []() -> QCoro::Task<void> { co_return; }();
+                return _muatSesudah(*takPasti);
+            }}};
+    co_return co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> HargaCabangState::_muatSesudah(bool takPasti)
+{
+    const QPointer<HargaCabangState> diri(this);
+    co_await muat();
+    // A completed save closes the dialog, and the page reloads then.
+    if (!diri || !takPasti || !_rekaman.muatHalaman)
+        co_return;
+    PelaksanaAksi::Tugas halaman = _rekaman.muatHalaman;
+    co_await halaman();
 }

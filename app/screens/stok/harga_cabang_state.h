@@ -3,6 +3,7 @@
 // service's per-branch values, holds what the user types, checks it and
 // saves it. The dialog reads it and refreshes on its signals.
 #include "data/isian_harga_cabang.h"
+#include "screens/stok/rekaman_dialog_stok.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -13,14 +14,17 @@
 class HargaCabangState : public QObject {
     Q_OBJECT
 public:
-    // `nama` names the item in the save's messages; `tanya` is asked before
-    // a save whose answer was lost is sent again.
-    HargaCabangState(bool untukPart, qint64 id, QString nama = {}, PelaksanaAksi::Tanya tanya = {},
+    // `rekaman` names the item in the save's messages and questions; `tanya`
+    // is asked before a save whose answer was lost is sent again.
+    HargaCabangState(bool untukPart, RekamanDialogStok rekaman, PelaksanaAksi::Tanya tanya = {},
                      QObject* parent = nullptr);
 
     bool untukPart() const { return _untukPart; }
     bool memuat() const { return _memuat; }
-    bool menyimpan() const { return _menyimpan; }
+    // A save runs (also while its question is open): the dialog stays.
+    bool menyimpan() const { return _pelaksana->sibuk(); }
+    // Its request is on its way: "Menyimpan…".
+    bool mengirim() const { return _pelaksana->mengirim(); }
     const std::optional<QString>& galat() const { return _galat; }
     const std::optional<HargaCabang>& data() const { return _data; }
     const harga_cabang::IsianHargaCabang& isian() const { return _isian; }
@@ -38,9 +42,10 @@ public:
     // "Kosongkan semua (ikut utama)".
     void kosongkan();
     // _simpan: true once the service took it (the dialog then closes). It
-    // carries no request id: after a lost answer the values are loaded
-    // again, galat() says they may already be stored, and saving again asks
-    // first.
+    // carries no request id: after a lost answer the values and the page
+    // are loaded again, galat() says they may already be stored until the
+    // outcome of another save is known, and saving again asks first. A
+    // refusal of what was typed goes once it is put right.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -52,13 +57,18 @@ Q_SIGNALS:
     void tingkatBerubah();
 
 private:
+    // A change of what was typed: a refusal shown for it follows it.
+    void _diubah();
+    // After a save: the values as stored, and after a lost answer the page.
+    QCoro::Task<void> _muatSesudah(bool takPasti);
+
     bool _untukPart;
-    qint64 _id;
-    QString _nama;
+    RekamanDialogStok _rekaman;
     PelaksanaAksi* _pelaksana;
     bool _memuat = true;
-    bool _menyimpan = false;
     std::optional<QString> _galat;
+    // galat() is the refusal of what was typed.
+    bool _galatIsian = false;
     std::optional<HargaCabang> _data;
     harga_cabang::IsianHargaCabang _isian;
 };

@@ -51,13 +51,15 @@ IsiPaketState::IsiPaketState(std::optional<PaketRuvo> paket, std::chrono::millis
       _pelaksana(bersama ? bersama : new PelaksanaAksi({.tanya = std::move(tanya)}, this))
 {
     connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &IsiPaketState::berubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &IsiPaketState::berubah);
 }
 
 std::optional<QString> IsiPaketState::galat() const
 {
-    if (_galat)
-        return _galat;
-    return _tampilSalah ? _isi.salah() : std::nullopt;
+    if (_tampilSalah)
+        if (std::optional<QString> salah = _isi.salah())
+            return salah;
+    return _galat;
 }
 
 void IsiPaketState::ubah(const std::function<void(IsiPaket&)>& f, bool baris)
@@ -91,7 +93,6 @@ QCoro::Task<bool> IsiPaketState::simpan()
     if (menyimpan())
         co_return false;
     _tampilSalah = true;
-    _galat.reset();
     if (_isi.salah()) {
         Q_EMIT berubah();
         co_return false;
@@ -112,6 +113,7 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 *takPasti = PelaksanaAksi::hasilTakPasti(e);
                 if (!diri)
                     return;
+                _galat.reset();
                 if (e)
                     _galat = galat_halaman::teks(e, QString::fromUtf8(galat_halaman::tanpaKoneksiSingkat));
                 else
@@ -123,6 +125,7 @@ QCoro::Task<bool> IsiPaketState::simpan()
                 .kiriman =
                     (_paket ? QStringLiteral("Perubahan paket ") : QStringLiteral("Paket baru ")) + d.nama,
                 .rekaman = _paket ? QStringLiteral("paket:") + _paket->kode : QString(),
+                .nama = _paket ? _paket->kode : QString(),
                 .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
                     if (!diri || !*takPasti)
                         return []() -> QCoro::Task<void> { co_return; }();

@@ -32,10 +32,14 @@ public:
     const QList<CalonPaket>& calon() const { return _cari.hasil(); }
     const QString& cari() const { return _cari.teks(); }
     bool mencari() const { return _cari.mencari(); }
+    // A save runs (also while its question is open), or it completed.
     bool menyimpan() const;
+    // Its request is on its way: "Menyimpan…".
+    bool mengirim() const { return _pelaksana && _pelaksana->mengirim(); }
     bool kotor() const { return _isi.tanda() != _awal; }
-    // The line under the totals: the save's failure, else after a save
-    // attempt the first failed check.
+    // The line under the totals: after a save attempt the first failed
+    // check while one fails, else the last save's failure (a save that may
+    // be stored stays said until the outcome of another is known).
     std::optional<QString> galat() const;
 
     // Every edit redraws; the ones that change the rows say so.

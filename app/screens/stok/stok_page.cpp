@@ -36,14 +36,14 @@ StokPageState::Opsi opsiStateStokPage(QWidget* page, const StokPage::Opsi& o)
 {
     StokPageState::Opsi s{Sesi::opsiHalamanDari(page, o.tundaCari)};
     s.tundaYakin = o.tundaYakin;
-    s.aturCabang = [page](qint64 id, QString nama, bool untukPart) {
-        return dialog_harga_cabang::tampilkanDialogHargaCabang(page, id, std::move(nama), untukPart);
+    s.aturCabang = [page](RekamanDialogStok rekaman, bool untukPart) {
+        return dialog_harga_cabang::tampilkanDialogHargaCabang(page, std::move(rekaman), untukPart);
     };
     s.editPaket = [page, o](std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana) {
         return dialog_paket::tampilkanDialogPaket(page, std::move(paket), o.tundaCari, pelaksana);
     };
-    s.tarifPaket = [page](qint64 id, QString nama) {
-        return dialog_tarif_paket::tampilkanDialogTarifPaket(page, id, std::move(nama));
+    s.tarifPaket = [page](RekamanDialogStok rekaman) {
+        return dialog_tarif_paket::tampilkanDialogTarifPaket(page, std::move(rekaman));
     };
     s.tanya = dialog_pembelian::penanyaBahaya(page);
     return s;

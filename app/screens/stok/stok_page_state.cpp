@@ -35,6 +35,12 @@ StokPageState::StokPageState(Opsi opsi, QObject* parent)
     for (DaftarBerhalaman* d : {static_cast<DaftarBerhalaman*>(_part), static_cast<DaftarBerhalaman*>(_jasa),
                                 static_cast<DaftarBerhalaman*>(_paket)})
         _sambung(d);
+    // The rows' keys are those of the writes on them: a pick in a list
+    // (bound to the runner, a child of the same parent) releases the guard
+    // after a lost answer, and the drop keeps the touched row selected.
+    _part->aturRekaman([](const PartRuvo& p) { return kunciRekaman(modePart, p.sku); });
+    _jasa->aturRekaman([](const JasaRuvo& j) { return kunciRekaman(modeJasa, j.kode); });
+    _paket->aturRekaman([](const PaketRuvo& k) { return kunciRekaman(modePaket, k.kode); });
     _waktuYakin->setSingleShot(true);
     _waktuYakin->setInterval(_opsi.tundaYakin);
     connect(_waktuYakin, &QTimer::timeout, this, &StokPageState::_yakinHabis);

@@ -8,6 +8,7 @@
 #include "data/menu.h"
 #include "data/pengguna.h"
 #include "data/stok.h"
+#include "screens/stok/rekaman_dialog_stok.h"
 #include "ui_state/daftar_berhalaman.h"
 #include "ui_state/muat_rincian.h"
 #include "ui_state/opsi_halaman.h"
@@ -15,6 +16,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -31,16 +33,16 @@ public:
     struct Opsi : OpsiHalaman {
         // "Yakin?" on the status button waits this long for its second click.
         std::chrono::milliseconds tundaYakin{4000};
-        // "Atur per Cabang": the per-branch dialog of a part (or service)
-        // with its id and name; true when it saved.
-        std::function<QCoro::Task<bool>(qint64 id, QString nama, bool untukPart)> aturCabang{};
+        // "Atur per Cabang": the per-branch dialog of a part (or service);
+        // true when it saved.
+        std::function<QCoro::Task<bool>(RekamanDialogStok rekaman, bool untukPart)> aturCabang{};
         // The package editor with the package to edit (none: a new one),
         // saving under the page's runner; true when it saved. Absent: the
         // editor is not offered.
         std::function<QCoro::Task<bool>(std::optional<PaketRuvo> paket, PelaksanaAksi* pelaksana)>
             editPaket{};
         // "Tarif per cabang" of a package; true when it saved.
-        std::function<QCoro::Task<bool>(qint64 id, QString nama)> tarifPaket{};
+        std::function<QCoro::Task<bool>(RekamanDialogStok rekaman)> tarifPaket{};
         // Asked before a write whose outcome is unknown goes again.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
@@ -51,6 +53,9 @@ public:
     static inline const QString modePaket = QStringLiteral("paket");
     static inline const QString segmenSemua = QStringLiteral("Semua");
     static inline const QString segmenKritis = QStringLiteral("Kritis");
+    // The key of the writes on a record of a tab ("part:UJI-01"), as its
+    // list row gives it (DaftarBaris::rekamanDari).
+    static QString kunciRekaman(const QString& mode, const QString& kode) { return mode + QLatin1Char(':') + kode; }
 
     explicit StokPageState(Opsi opsi, QObject* parent = nullptr);
     ~StokPageState() override;
@@ -244,8 +249,16 @@ private:
     // After a delete: the package's reloaded row again, or none selected
     // when the reloaded list no longer holds it.
     QCoro::Task<void> _pilihPaketAtauLepas(qint64 id);
-    // The active flag the current tab's panel shows, when it shows a record.
-    std::optional<bool> _aktifTampil() const;
+    // A record as the page now holds it (the part's detail, else its list
+    // row; the selected package, else its list row), none when it holds
+    // another: the state a lost write's question names.
+    std::optional<PartRuvo> _partDari(qint64 id) const;
+    std::optional<bool> _aktifDari(const QString& mode, qint64 id) const;
+    // After a per-branch save, completed or with its answer lost: the list
+    // and a package's panel as the service now holds them.
+    QCoro::Task<void> _muatSesudahCabang(QString mode, qint64 id);
+    // The same from a dialog that may outlive the page: nothing once it is gone.
+    static QCoro::Task<void> _muatBila(QPointer<StokPageState> diri, QString mode, qint64 id);
 
     Opsi _opsi;
     Kilasan* _kilasan;

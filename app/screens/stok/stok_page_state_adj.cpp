@@ -130,6 +130,16 @@ std::optional<PartRuvo> StokPageState::partTampil() const
     return std::nullopt;
 }
 
+std::optional<PartRuvo> StokPageState::_partDari(qint64 id) const
+{
+    if (_detail.rekaman() && _detail.rekaman()->part.id == id)
+        return _detail.rekaman()->part;
+    for (const PartRuvo& p : _part->baris())
+        if (p.id == id)
+            return p;
+    return std::nullopt;
+}
+
 qint64 StokPageState::stokKini() const
 {
     const std::optional<PartRuvo> p = partTampil();
@@ -231,10 +241,12 @@ QCoro::Task<void> StokPageState::terapkanAdj()
         .tanpaId =
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Penyesuaian stok %1 (%2 %3)").arg(sku, _modeAdj, format::angka(q)),
-                .rekaman = modePart + QLatin1Char(':') + sku,
+                .rekaman = kunciRekaman(modePart, sku),
+                .nama = sku,
                 .keadaan =
-                    [this, sku] {
-                        return QStringLiteral("Stok %1 sekarang %2.").arg(sku, frt::qtyTeks(stokKini()));
+                    [this, diri, id, sku] {
+                        const std::optional<PartRuvo> p = diri ? _partDari(id) : std::nullopt;
+                        return p ? QStringLiteral("Stok %1 sekarang %2.").arg(sku, frt::qtyTeks(p->stok)) : QString();
                     },
                 .muatTersentuh = [this, id] { return _muatDetail(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));

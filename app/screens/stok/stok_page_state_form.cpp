@@ -268,7 +268,8 @@ QCoro::Task<void> StokPageState::simpan()
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = baru ? jenis + QStringLiteral(" baru ") + nama
                                                           : QStringLiteral("Perubahan ") + nama,
-                                          .rekaman = baru ? QString() : _mode + QLatin1Char(':') + kode,
+                                          .rekaman = baru ? QString() : kunciRekaman(_mode, kode),
+                                          .nama = baru ? QString() : kode,
                                           .muatTersentuh = [this, id, part]() -> QCoro::Task<void> {
                                               if (*id)
                                                   co_await _pilihLagi(part, *id);
@@ -305,12 +306,19 @@ QCoro::Task<void> StokPageState::aturCabang()
     if (!id || !_opsi.aturCabang)
         co_return;
     const QString nama = (part ? _formPart->nama : _formJasa->nama).trimmed();
+    const QString kode = part ? _formPart->sku : _formJasa->kode;
+    const QString mode = _mode;
     const QPointer<StokPageState> diri(this);
-    const bool tersimpan = co_await _opsi.aturCabang(*id, nama, part);
+    RekamanDialogStok rekaman{.id = *id,
+                              .nama = nama,
+                              .kode = kode,
+                              .kunci = kunciRekaman(mode, kode),
+                              .muatHalaman = [diri, mode, id = *id] { return _muatBila(diri, mode, id); }};
+    const bool tersimpan = co_await _opsi.aturCabang(std::move(rekaman), part);
     if (!diri || !tersimpan)
         co_return;
     _kilasan->kilas(QStringLiteral("Pengaturan cabang %1 tersimpan").arg(nama));
-    co_await muat(true);
+    co_await _muatSesudahCabang(mode, *id);
 }
 
 void StokPageState::_yakinHabis()
@@ -388,8 +396,8 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
             return _pilihPaketLagi(id);
         return _pilihLagi(false, id);
     };
-    const auto keadaan = [this, diri, nama]() -> QString {
-        const std::optional<bool> a = diri ? _aktifTampil() : std::nullopt;
+    const auto keadaan = [this, diri, nama, mode = _mode, id]() -> QString {
+        const std::optional<bool> a = diri ? _aktifDari(mode, id) : std::nullopt;
         if (!a)
             return {};
         return nama + (*a ? QStringLiteral(" sekarang aktif.") : QStringLiteral(" sekarang nonaktif."));
@@ -400,25 +408,49 @@ QCoro::Task<void> StokPageState::ubahStatus(std::optional<bool> aktifSekarang)
                                        .kiriman = (aktifSekarang == true ? QStringLiteral("Penonaktifan ")
                                                                          : QStringLiteral("Pengaktifan ")) +
                                            nama,
-                                       .rekaman = _mode + QLatin1Char(':') + kode,
+                                       .rekaman = kunciRekaman(_mode, kode),
+                                       .nama = kode,
                                        .keadaan = keadaan,
                                        .muatTersentuh = muatTersentuh}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
 
-std::optional<bool> StokPageState::_aktifTampil() const
+std::optional<bool> StokPageState::_aktifDari(const QString& mode, qint64 id) const
 {
-    if (_mode == modePart) {
-        const std::optional<PartRuvo> p = partTampil();
+    if (mode == modePart) {
+        const std::optional<PartRuvo> p = _partDari(id);
         return p ? std::optional(p->aktif) : std::nullopt;
     }
-    if (_mode == modePaket)
-        return _paketPilih ? std::optional(_paketPilih->aktif) : std::nullopt;
-    if (_formJasa && _formJasa->id)
-        for (const JasaRuvo& j : _jasa->baris())
-            if (j.id == *_formJasa->id)
-                return j.aktif;
+    if (mode == modePaket) {
+        if (_paketPilih && _paketPilih->id == id)
+            return _paketPilih->aktif;
+        for (const PaketRuvo& k : _paket->baris())
+            if (k.id == id)
+                return k.aktif;
+        return std::nullopt;
+    }
+    for (const JasaRuvo& j : _jasa->baris())
+        if (j.id == id)
+            return j.aktif;
     return std::nullopt;
+}
+
+QCoro::Task<void> StokPageState::_muatBila(QPointer<StokPageState> diri, QString mode, qint64 id)
+{
+    if (diri)
+        co_await diri->_muatSesudahCabang(std::move(mode), id);
+}
+
+QCoro::Task<void> StokPageState::_muatSesudahCabang(QString mode, qint64 id)
+{
+    if (mode != _mode)
+        co_return;
+    const QPointer<StokPageState> diri(this);
+    co_await muat(true);
+    if (!diri || mode != _mode)
+        co_return;
+    if (mode == modePaket && _paketPilih && _paketPilih->id == id)
+        co_await _pilihPaketLagi(id);
 }
 
 void StokPageState::_kosongkanForm()

@@ -69,7 +69,8 @@ QCoro::Task<void> StokPageState::editPaket(bool baru)
     if (!tersimpan) {
         // A save whose answer was lost: the list reloaded under the runner;
         // the package's panel shows what it now holds.
-        if (paket && _pelaksana->takPasti() && _paket->idTerpilih() == paket->id)
+        if (paket && _pelaksana->adaTakPasti(kunciRekaman(modePaket, paket->kode)) &&
+            _paket->idTerpilih() == paket->id)
             co_await _pilihPaketLagi(paket->id);
         co_return;
     }
@@ -144,7 +145,8 @@ QCoro::Task<void> StokPageState::hapusPaket()
         .kirim = [id] { return stok_api::hapusPaket(id); },
         .hasil = hasil,
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Penghapusan paket ") + nama,
-                                          .rekaman = modePaket + QLatin1Char(':') + kode,
+                                          .rekaman = kunciRekaman(modePaket, kode),
+                                          .nama = kode,
                                           .muatTersentuh = [this, id] { return _pilihPaketAtauLepas(id); }}};
     co_await _pelaksana->jalankan(std::move(langkah));
 }
@@ -159,12 +161,16 @@ QCoro::Task<void> StokPageState::tarifCabangPaket()
     }
     const qint64 id = _paketPilih->id;
     const QString nama = _paketPilih->nama;
+    const QString kode = _paketPilih->kode;
     const QPointer<StokPageState> diri(this);
-    const bool tersimpan = co_await _opsi.tarifPaket(id, nama);
+    RekamanDialogStok rekaman{.id = id,
+                              .nama = nama,
+                              .kode = kode,
+                              .kunci = kunciRekaman(modePaket, kode),
+                              .muatHalaman = [diri, id] { return _muatBila(diri, modePaket, id); }};
+    const bool tersimpan = co_await _opsi.tarifPaket(std::move(rekaman));
     if (!diri || !tersimpan)
         co_return;
     _kilasan->kilas(QStringLiteral("Tarif cabang untuk ") + nama + QStringLiteral(" tersimpan"));
-    co_await muat(true);
-    if (diri)
-        co_await _pilihPaketLagi(id);
+    co_await _muatSesudahCabang(modePaket, id);
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -34,16 +35,18 @@ bool ItemCab::punya(bool m) const
     return isi_paket::nilai(sel(m)).has_value() || utama(m).has_value();
 }
 
-TarifPaketState::TarifPaketState(qint64 id, QString nama, PelaksanaAksi::Tanya tanya, QObject* parent)
-    : QObject(parent), _id(id), _nama(std::move(nama)),
-      _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
-{}
+TarifPaketState::TarifPaketState(RekamanDialogStok rekaman, PelaksanaAksi::Tanya tanya, QObject* parent)
+    : QObject(parent), _rekaman(std::move(rekaman)), _pelaksana(new PelaksanaAksi({.tanya = std::move(tanya)}, this))
+{
+    connect(_pelaksana, &PelaksanaAksi::sibukBerubah, this, &TarifPaketState::berubah);
+    connect(_pelaksana, &PelaksanaAksi::mengirimBerubah, this, &TarifPaketState::berubah);
+}
 
 QCoro::Task<void> TarifPaketState::muat()
 {
     const QPointer<TarifPaketState> diri(this);
     try {
-        TarifCabangPaket t = co_await harga_cabang_api::muatTarifCabangPaket(_id);
+        TarifCabangPaket t = co_await harga_cabang_api::muatTarifCabangPaket(_rekaman.id);
         if (!diri)
             co_return;
         _tarifMobil = digit(t.cabangMobil);
@@ -136,11 +139,8 @@ void TarifPaketState::kosongkan()
 
 QCoro::Task<bool> TarifPaketState::simpan()
 {
-    if (_menyimpan || !_data)
+    if (menyimpan() || !_data)
         co_return false;
-    _menyimpan = true;
-    _galat.reset();
-    Q_EMIT berubah();
     const auto baca = [this](bool m) -> std::optional<qint64> {
         if (terkunci(m) || tarif(m).isEmpty())
             return std::nullopt;
@@ -157,22 +157,39 @@ QCoro::Task<bool> TarifPaketState::simpan()
         }
     }
     const QPointer<TarifPaketState> diri(this);
+    auto takPasti = std::make_shared<bool>(false);
     PelaksanaAksi::Langkah langkah{
         .kirim =
-            [id = _id, item, mobil = baca(true), motor = baca(false)] {
+            [id = _rekaman.id, item, mobil = baca(true), motor = baca(false)] {
                 return harga_cabang_api::simpanTarifCabangPaket(id, item, mobil, motor);
             },
         .hasil =
-            [this, diri](std::exception_ptr e) {
-                if (diri && e)
-                    _galat = pesanGalatTarif(e);
+            [this, diri, takPasti](std::exception_ptr e) {
+                *takPasti = PelaksanaAksi::hasilTakPasti(e);
+                // The line of before (a save that may be stored) stays
+                // until this outcome is known.
+                if (diri)
+                    _galat = e ? std::optional(pesanGalatTarif(e)) : std::nullopt;
             },
-        .tanpaId = PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Tarif cabang ") + _nama,
-                                          .muatTersentuh = [this] { return muat(); }}};
-    const bool tersimpan = co_await _pelaksana->jalankan(std::move(langkah));
-    if (diri && !tersimpan) {
-        _menyimpan = false;
-        Q_EMIT berubah();
-    }
-    co_return tersimpan;
+        .tanpaId = PelaksanaAksi::TanpaId{
+            .kiriman = QStringLiteral("Tarif cabang ") + _rekaman.nama,
+            .rekaman = _rekaman.kunci,
+            .nama = _rekaman.kode,
+            .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
+                if (!diri)
+                    return []() -> QCoro::Task<void> { co_return; }();
+                return _muatSesudah(*takPasti);
+            }}};
+    co_return co_await _pelaksana->jalankan(std::move(langkah));
+}
+
+QCoro::Task<void> TarifPaketState::_muatSesudah(bool takPasti)
+{
+    const QPointer<TarifPaketState> diri(this);
+    co_await muat();
+    // A completed save closes the dialog, and the page reloads then.
+    if (!diri || !takPasti || !_rekaman.muatHalaman)
+        co_return;
+    PelaksanaAksi::Tugas halaman = _rekaman.muatHalaman;
+    co_await halaman();
 }

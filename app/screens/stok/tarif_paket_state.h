@@ -4,6 +4,7 @@
 // in-package price, typed here or in the master package, takes the sum of
 // the items as its tariff and sends null), the warnings and the save.
 #include "data/tarif_cabang_paket.h"
+#include "screens/stok/rekaman_dialog_stok.h"
 #include "ui_state/pelaksana_aksi.h"
 
 #include <QCoroTask>
@@ -30,13 +31,16 @@ struct ItemCab {
 class TarifPaketState : public QObject {
     Q_OBJECT
 public:
-    // `nama` names the package in the save's messages; `tanya` is asked
-    // before a save whose answer was lost is sent again.
-    explicit TarifPaketState(qint64 id, QString nama = {}, PelaksanaAksi::Tanya tanya = {},
+    // `rekaman` names the package in the save's messages and questions;
+    // `tanya` is asked before a save whose answer was lost is sent again.
+    explicit TarifPaketState(RekamanDialogStok rekaman, PelaksanaAksi::Tanya tanya = {},
                              QObject* parent = nullptr);
 
     bool memuat() const { return _memuat; }
-    bool menyimpan() const { return _menyimpan; }
+    // A save runs (also while its question is open): the dialog stays.
+    bool menyimpan() const { return _pelaksana->sibuk(); }
+    // Its request is on its way: "Menyimpan…".
+    bool mengirim() const { return _pelaksana->mengirim(); }
     const std::optional<TarifCabangPaket>& data() const { return _data; }
     const std::optional<QString>& galat() const { return _galat; }
     // Digits only; empty follows the head office.
@@ -52,8 +56,9 @@ public:
     // "Kosongkan (ikut utama)": every cell and both tariffs emptied.
     void kosongkan();
     // True when saved. Without a request id: after a lost answer the
-    // tariffs are loaded again, galat() says they may already be stored,
-    // and saving again asks first.
+    // tariffs and the page are loaded again, galat() says they may already
+    // be stored until the outcome of another save is known, and saving
+    // again asks first.
     QCoro::Task<bool> simpan();
 
 Q_SIGNALS:
@@ -64,13 +69,13 @@ Q_SIGNALS:
 private:
     void _sinkron(bool awal = false);
     bool _punya(bool mobil) const;
+    // After a save: the tariffs as stored, and after a lost answer the page.
+    QCoro::Task<void> _muatSesudah(bool takPasti);
 
-    qint64 _id;
-    QString _nama;
+    RekamanDialogStok _rekaman;
     PelaksanaAksi* _pelaksana;
     std::optional<TarifCabangPaket> _data;
     bool _memuat = true;
-    bool _menyimpan = false;
     std::optional<QString> _galat;
     QString _tarifMobil;
     QString _tarifMotor;

@@ -1,0 +1,23 @@
+#pragma once
+// The record a stock dialog saves for (a part's or service's branch values,
+// a package's branch tariffs), as the stock page hands it over: named as
+// the page names it, under the key of the page's own writes on it, with
+// the page's reload of what shows it. Widget-free.
+#include "ui_state/pelaksana_aksi.h"
+
+#include <QString>
+
+struct RekamanDialogStok {
+    qint64 id = 0;
+    // The name the save's messages use ("Busi Uji").
+    QString nama;
+    // The code the screen shows ("UJI-01"): the question before a resend
+    // names the record by it.
+    QString kode;
+    // The key of the page's writes on the record ("part:UJI-01").
+    QString kunci;
+    // The page's reload of the record's list row and panel, awaited after
+    // a save whose answer was lost (a completed one closes the dialog and
+    // the page reloads then).
+    PelaksanaAksi::Tugas muatHalaman{};
+};
