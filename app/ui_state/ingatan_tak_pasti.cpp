@@ -27,12 +27,24 @@ bool rekamanBersinggungan(const QStringList& a, const QStringList& b)
     return false;
 }
 
+// The same write: the same words, on the same record (or, where one of
+// them names no record, from the same sender).
+bool tulisanSama(const IngatanTakPasti::Catatan& c, const QObject* pengirim, const QString& kiriman,
+                 const QStringList& rekaman)
+{
+    if (c.kiriman != kiriman)
+        return false;
+    if (rekamanBersinggungan(c.rekaman, rekaman))
+        return true;
+    return c.pengirim == pengirim && (c.rekaman.isEmpty() || rekaman.isEmpty());
+}
+
 } // namespace
 
 void IngatanTakPasti::catat(Catatan c)
 {
-    _catatan.removeIf([&c](const Catatan& p) { return p.pengirim == c.pengirim && p.kiriman == c.kiriman; });
     c.rekaman.removeAll(QString());
+    _catatan.removeIf([&c](const Catatan& p) { return tulisanSama(p, c.pengirim, c.kiriman, c.rekaman); });
     _catatan.append(std::move(c));
     Q_EMIT berubah();
 }
@@ -49,7 +61,7 @@ void IngatanTakPasti::aturKeadaan(const QObject* pengirim, const QString& kirima
 void IngatanTakPasti::selesai(const QObject* pengirim, const QString& kiriman, const QStringList& rekaman)
 {
     const qsizetype n = _catatan.removeIf([&](const Catatan& p) {
-        return (p.pengirim == pengirim && p.kiriman == kiriman) || rekamanBersinggungan(p.rekaman, rekaman);
+        return tulisanSama(p, pengirim, kiriman, rekaman) || rekamanBersinggungan(p.rekaman, rekaman);
     });
     if (n > 0)
         Q_EMIT berubah();
@@ -59,7 +71,7 @@ const IngatanTakPasti::Catatan* IngatanTakPasti::cari(const QObject* pengirim, c
                                                       const QStringList& rekaman) const
 {
     for (auto c = _catatan.crbegin(); c != _catatan.crend(); ++c)
-        if (c->kiriman == kiriman && (c->pengirim == pengirim || rekamanBersinggungan(c->rekaman, rekaman)))
+        if (tulisanSama(*c, pengirim, kiriman, rekaman))
             return &*c;
     for (auto c = _catatan.crbegin(); c != _catatan.crend(); ++c)
         if (rekamanBersinggungan(c->rekaman, rekaman))

@@ -37,15 +37,15 @@ public:
     static IngatanTakPasti* dari(const QObject* konteks);
 
     const QList<Catatan>& semua() const { return _catatan; }
-    // Keeps a lost write, replacing the same write of the same sender.
+    // Keeps a lost write, replacing the same write (the same words on the
+    // same record, or from the same sender where one names no record).
     void catat(Catatan c);
     // Sets the stored state of the latest lost write of this sender.
     void aturKeadaan(const QObject* pengirim, const QString& kiriman, const QString& keadaan);
-    // A write completed: what it repeats (the same kiriman of the same
-    // sender) and what was lost on one of its records are settled.
+    // A write completed: what it repeats and what was lost on one of its
+    // records are settled.
     void selesai(const QObject* pengirim, const QString& kiriman, const QStringList& rekaman);
-    // The lost write a write repeats (same sender and kiriman, or the same
-    // kiriman on one of its records) or whose record it touches, the latest
+    // The lost write a write repeats or whose record it touches, the latest
     // first; null when none.
     const Catatan* cari(const QObject* pengirim, const QString& kiriman, const QStringList& rekaman) const;
     // Whether a lost write is on the record key.

@@ -73,6 +73,15 @@ QStringList PelaksanaAksi::semuaTakPasti() const
     return semua;
 }
 
+void PelaksanaAksi::diketahui(const QString& rekaman)
+{
+    if (rekaman.isEmpty())
+        return;
+    ingatan()->selesai(nullptr, QString(), {rekaman});
+    if (!_hilangTerakhir())
+        _jagaLain.reset();
+}
+
 bool PelaksanaAksi::adaTakPasti(const QString& rekaman) const
 {
     return ingatan()->ada(rekaman);

@@ -145,6 +145,29 @@ private Q_SLOTS:
         QVERIFY2(q.contains(QStringLiteral("untuk KABEL-BUSI-U, bukan LAMPU-H4")), qPrintable(q));
     }
 
+    // The same words on another record are another write: not "Kirim
+    // ulang?", and its success settles nothing of the lost one.
+    void kataSamaRekamanLain()
+    {
+        QObject sesi;
+        new IngatanTakPasti(&sesi);
+        auto* p = new PelaksanaAksi(opsi(), &sesi);
+        const QString kata = QStringLiteral("Nonaktifkan Busi Standar");
+        QCoro::waitFor(
+            p->jalankan(langkah(true, {.kiriman = kata, .rekaman = QStringLiteral("part:BUSI-A")})));
+        jawabYa = true;
+        QVERIFY(QCoro::waitFor(
+            p->jalankan(langkah(false, {.kiriman = kata, .rekaman = QStringLiteral("part:BUSI-B")}))));
+        QCOMPARE(tanya.size(), 1);
+        QVERIFY2(tanya.first().startsWith(QStringLiteral("Periksa dulu")), qPrintable(tanya.first()));
+        QVERIFY(p->adaTakPasti(QStringLiteral("part:BUSI-A")));
+        QVERIFY(!QCoro::waitFor(p->jalankan(
+                    langkah(false, {.kiriman = kata, .rekaman = QStringLiteral("part:BUSI-A")}))) ||
+                tanya.size() == 2);
+        QCOMPARE(tanya.size(), 2);
+        QVERIFY2(tanya.last().startsWith(QStringLiteral("Kirim ulang?")), qPrintable(tanya.last()));
+    }
+
     // A pick by the user in a bound list releases the guard for the record
     // picked; a selection the program makes (a reload) does not. The
     // record the drop touched stays selected through the reload.
