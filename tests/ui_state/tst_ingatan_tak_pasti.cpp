@@ -161,9 +161,8 @@ private Q_SLOTS:
         QCOMPARE(tanya.size(), 1);
         QVERIFY2(tanya.first().startsWith(QStringLiteral("Periksa dulu")), qPrintable(tanya.first()));
         QVERIFY(p->adaTakPasti(QStringLiteral("part:BUSI-A")));
-        QVERIFY(!QCoro::waitFor(p->jalankan(
-                    langkah(false, {.kiriman = kata, .rekaman = QStringLiteral("part:BUSI-A")}))) ||
-                tanya.size() == 2);
+        QVERIFY(QCoro::waitFor(
+            p->jalankan(langkah(false, {.kiriman = kata, .rekaman = QStringLiteral("part:BUSI-A")}))));
         QCOMPARE(tanya.size(), 2);
         QVERIFY2(tanya.last().startsWith(QStringLiteral("Kirim ulang?")), qPrintable(tanya.last()));
     }
