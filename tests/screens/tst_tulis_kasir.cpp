@@ -44,6 +44,13 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
         QVERIFY2(s.galatBayar().value_or(QString()).contains(uji::tulis::mungkin),
                  qPrintable(s.galatBayar().value_or(QString())));
         QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        // The note takes no change meanwhile: a catalog row clicked adds
+        // nothing (the same request id would stand for another note).
+        const QList<BarisNota> sebelum = s.baris();
+        klik(QStringLiteral("barisKatalog"));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s.baris().size(), sebelum.size());
+        QCOMPARE(s.baris().first().qty, sebelum.first().qty);
     }
     // The receipt of a sale is offered, not printed by itself: no print
     // dialog over the shell. Undone when the returned guard goes.
