@@ -175,6 +175,44 @@ private Q_SLOTS:
         QVERIFY(!u.page->state().nota().wo);
     }
 
+    // The bill of WO-2412-0031, paid from the customer's deposits (Rp
+    // 200.000), loses its answer on every try (the service stores it): the
+    // note stays with its work order, and the queue reload, which no longer
+    // finds the work order its own sale paid, reports no change. F12 once
+    // the service answers again: one sale, the receipt offered, and the
+    // deposits show what is left.
+    void tagihanWoJawabanHilang()
+    {
+        klikWo(QStringLiteral("WO-2412-0031"));
+        QTRY_VERIFY(u.page->state().nota().wo);
+        QTRY_COMPARE(u.page->state().ringkas().dpTersedia, qint64(200000));
+        QTRY_VERIFY(u.bayarAktif());
+        u.server->gangguan("POST:/sales", fake::Gangguan::terputus());
+        u.tekan(Qt::Key_F12);
+        QTRY_VERIFY(u.page->state().jualTakPasti() && !u.page->sedangMembayar());
+        QCOMPARE(u.data().jualTercatat.size(), 1);
+        const qint64 total = u.data().jualTercatat.first().jawaban["total"].get<qint64>();
+
+        uji::tunggu(u.page->state().muatAntrean());
+        for (const WoAntrean& w : u.page->state().antrean())
+            QVERIFY(w.id != 1);
+        QVERIFY(u.page->state().nota().wo);
+        QCOMPARE(u.page->barisNota().size(), 3);
+        QVERIFY(!u.pesanStatus().contains(QStringLiteral("berubah di bengkel")));
+        QVERIFY(u.page->state().galatBayar().value_or(QString()).contains(QStringLiteral("mungkin sudah tersimpan")));
+
+        u.server->bersihkanGangguan();
+        u.tekan(Qt::Key_F12);
+        QTRY_VERIFY(u.page->suksesTampil());
+        QCOMPARE(u.data().jualTercatat.size(), 1);
+        QCOMPARE(u.page->strukSelesai()->kodeWo, std::optional<QString>(QStringLiteral("WO-2412-0031")));
+        QVERIFY(u.page->findChild<QWidget*>(QStringLiteral("tombolCetakStruk"))->isVisible());
+        QCOMPARE(200000 - total, qint64(33389));
+        QTRY_COMPARE(u.page->state().ringkas().dpTersedia, qint64(33389));
+        QTRY_VERIFY(uji::KasirUji::teksDi(u.page->findChild<PanelBayar*>()).contains(QStringLiteral("Rp 33.389")));
+        QVERIFY(!u.pesanStatus().contains(QStringLiteral("berubah di bengkel")));
+    }
+
     // The work order is paid (the service marks it done); the next queue
     // load no longer finds it, and must neither empty the note shown in the
     // success box nor report a change.

@@ -3,9 +3,13 @@
 // a plain failure and the retry sends without a question; and double presses of a held note.
 #include "tulis_kasir.h"
 
+#include "services/koneksi.h"
+#include "services/pengaturan_cetak.h"
 #include "utils/bulat.h"
 #include "widgets/stepper.h"
 #include "widgets/tombol.h"
+
+#include <QScopeGuard>
 
 class TstTulisKasir : public QObject, uji::tulis::Fixture {
     Q_OBJECT
@@ -24,6 +28,66 @@ class TstTulisKasir : public QObject, uji::tulis::Fixture {
     {
         auto* k = uji::tampak::cari<KotakIsian>(nama);
         return k ? qobject_cast<QLineEdit*>(k->editor()) : nullptr;
+    }
+
+    // The cashier's sale, dropped on every try as `--putus POST:/sales`
+    // does: the service stores it and each answer is lost, the stack's own
+    // repeats included. Waits until the page knows the outcome is unknown.
+    void jualHilang()
+    {
+        KasirPageState& s = uji::tulis::kasir_tulis::kasir(*this)->state();
+        QVERIFY(uji::tungguMenganggur());
+        server->bersihkanLog();
+        server->gangguan("POST:/sales", fake::Gangguan::terputus());
+        tekan(Qt::Key_F12);
+        QTRY_VERIFY(s.jualTakPasti() && !s.membayar());
+        QVERIFY2(s.galatBayar().value_or(QString()).contains(uji::tulis::mungkin),
+                 qPrintable(s.galatBayar().value_or(QString())));
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        // The note takes no change meanwhile: a catalog row clicked adds
+        // nothing (the same request id would stand for another note).
+        const QList<BarisNota> sebelum = s.baris();
+        klik(QStringLiteral("barisKatalog"));
+        QVERIFY(uji::tungguMenganggur());
+        QCOMPARE(s.baris().size(), sebelum.size());
+        QCOMPARE(s.baris().first().qty, sebelum.first().qty);
+    }
+    // The receipt of a sale is offered, not printed by itself: no print
+    // dialog over the shell. Undone when the returned guard goes.
+    static auto tanpaCetakOtomatis()
+    {
+        const PengaturanCetak asal = pengaturan_cetak::pengaturanUntuk(JenisCetak::struk);
+        PengaturanCetak atur = asal;
+        atur.otomatis = false;
+        uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, atur));
+        return qScopeGuard([asal] { uji::tunggu(pengaturan_cetak::simpanPengaturanCetak(JenisCetak::struk, asal)); });
+    }
+    // Every sale sent carries the request id of the first one stored.
+    bool satuIdPermintaan()
+    {
+        const Json id = sampel->bagian<fake::DataKasir>().jualTercatat.first().badan["client_request_id"];
+        for (const fake::Permintaan& p : server->log())
+            if (p.method == "POST" && p.jalur == "/sales" && p.json()["client_request_id"] != id)
+                return false;
+        return !id.is_null();
+    }
+    // Two payments for the note (Rp 10.000 cash, the rest by QRIS), set in
+    // the mixed-payment dialog.
+    void pakaiCampuran()
+    {
+        klik(QStringLiteral("tautanCampuran"));
+        QWidget* d = nullptr;
+        QTRY_VERIFY((d = uji::tampak::cari(QStringLiteral("dialogCampuran"))));
+        ketikAngka(qobject_cast<QLineEdit*>(d->findChild<Isian*>(QStringLiteral("campuranJumlah"))->editor()),
+                   QStringLiteral("10000"));
+        QTest::mouseClick(d->findChild<Tbl*>(QStringLiteral("campuranTambah")), Qt::LeftButton);
+        Tbl* terapkan = nullptr;
+        QTRY_VERIFY((terapkan = uji::tampak::cari<Tbl>(QStringLiteral("campuranTerapkan"))) &&
+                    !terapkan->param().mati);
+        QTest::mouseClick(terapkan, Qt::LeftButton, {}, terapkan->rect().center());
+        QTRY_VERIFY(!uji::tampak::cari(QStringLiteral("dialogCampuran")));
+        const auto& campuran = uji::tulis::kasir_tulis::kasir(*this)->state().pilihan().campuran;
+        QTRY_VERIFY(campuran && campuran->size() == 2);
     }
 
     uji::tulis::Jalur jalur(const char* nama)
@@ -173,6 +237,144 @@ private Q_SLOTS:
                 QVERIFY2(!t->teks().contains(QStringLiteral("Rp -")) &&
                              !t->teks().contains(QStringLiteral("Rp −")),
                          qPrintable(t->teks()));
+    }
+
+    // A sale whose answer is lost: the note stays, locked, with its sale;
+    // every door that would empty or replace it asks first. "Kembali" keeps
+    // both; "Selesaikan sekarang", once the service answers again, sends the
+    // same sale with its request id: one sale stored, shown with its receipt
+    // offered. The same item rung up after that is a sale of its own.
+    void jualHilangPintu_data()
+    {
+        QTest::addColumn<QString>("pintu");
+        QTest::newRow("Esc, mixed payment") << "esc";
+        QTest::newRow("Batal") << "batal";
+        QTest::newRow("F8 hold") << "f8";
+        QTest::newRow("F3 held note") << "f3";
+        QTest::newRow("work order to bill") << "wo";
+    }
+    void jualHilangPintu()
+    {
+        QFETCH(QString, pintu);
+        namespace kt = uji::tulis::kasir_tulis;
+        const auto cetak = tanpaCetakOtomatis();
+        kt::bukaKasir(*this);
+        KasirPage* p = kt::kasir(*this);
+        KasirPageState& s = p->state();
+        const auto& data = sampel->bagian<fake::DataKasir>();
+        QTRY_VERIFY(!s.antrean().isEmpty());
+        if (pintu == QLatin1String("esc"))
+            pakaiCampuran();
+        if (QTest::currentTestFailed())
+            return;
+        jualHilang();
+        if (QTest::currentTestFailed())
+            return;
+        const auto tekanPintu = [&] {
+            if (pintu == QLatin1String("esc")) {
+                tekan(Qt::Key_Escape);
+            } else if (pintu == QLatin1String("batal")) {
+                Tbl* batal = nullptr;
+                for (Tbl* t : p->findChildren<Tbl*>())
+                    if (t->isVisible() && t->param().label == QLatin1String("Batal"))
+                        batal = t;
+                QVERIFY(batal);
+                QTest::mouseClick(batal, Qt::LeftButton, {}, batal->rect().center());
+            } else if (pintu == QLatin1String("f8")) {
+                tekan(Qt::Key_F8);
+            } else if (pintu == QLatin1String("f3")) {
+                tekan(Qt::Key_F3);
+            } else {
+                klik(QStringLiteral("entriWo-WO-2412-0031"));
+            }
+        };
+        tekanPintu();
+        Paragraf* tanya = nullptr;
+        QTRY_VERIFY((tanya = pertanyaan()) != nullptr);
+        QVERIFY2(tanya->teks().startsWith(QStringLiteral("Penjualan 1 item, Rp 49.950 ") + uji::tulis::mungkin),
+                 qPrintable(tanya->teks()));
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-kembali")));
+        QTRY_VERIFY(!pertanyaan());
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(s.jualTakPasti());
+        QCOMPARE(s.baris().size(), 1);
+        QVERIFY(!s.nota().wo);
+        QVERIFY(!uji::tampak::cari<IsiNotaTersimpan>(QStringLiteral("isiNotaTersimpan")));
+        QCOMPARE(hitung("POST", "/drafts"), 0);
+        QCOMPARE(data.jualTercatat.size(), 1);
+
+        // Asked again and settled now, the service answering again.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        tekanPintu();
+        QTRY_VERIFY(pertanyaan());
+        server->bersihkanGangguan();
+        uji::tampak::klik(uji::tampak::cari(QStringLiteral("tombol-konfirmasi")));
+        QTRY_VERIFY(s.hasil().has_value());
+        QVERIFY(!s.jualTakPasti());
+        QCOMPARE(s.hasil()->kode, QStringLiteral("INV/2412/0001"));
+        QTRY_VERIFY(w(QStringLiteral("tombolCetakStruk")));
+        QCOMPARE(data.jualTercatat.size(), 1);
+        QVERIFY(satuIdPermintaan());
+        if (pintu == QLatin1String("esc"))
+            QCOMPARE(data.jualTercatat.first().badan["payments"].size(), 2u);
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(!pertanyaan());
+
+        // A new transaction: the same item again is a new sale.
+        klik(QStringLiteral("tombolTransaksiBaru"));
+        QTRY_VERIFY(!s.hasil() && s.baris().isEmpty());
+        tekan(Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KMP-VARIO-DP"));
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(s.baris().size(), 1);
+        tekan(Qt::Key_F12);
+        QTRY_VERIFY(s.hasil().has_value());
+        QCOMPARE(s.hasil()->kode, QStringLiteral("INV/2412/0002"));
+        QCOMPARE(data.jualTercatat.size(), 2);
+        QVERIFY(data.jualTercatat.at(1).badan["client_request_id"] !=
+                data.jualTercatat.at(0).badan["client_request_id"]);
+    }
+
+    // The connection comes back (the top bar's badge checks it): the sale
+    // goes again by itself, nothing asked; one sale, its receipt offered.
+    void jualHilangKoneksiKembali()
+    {
+        const auto cetak = tanpaCetakOtomatis();
+        uji::tulis::kasir_tulis::bukaKasir(*this);
+        KasirPageState& s = uji::tulis::kasir_tulis::kasir(*this)->state();
+        jualHilang();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(koneksi::koneksiTerputus().nilai());
+        QVERIFY(!s.hasil());
+        server->bersihkanGangguan();
+        klik(QStringLiteral("lencana-koneksi"));
+        QTRY_VERIFY(s.hasil().has_value());
+        QVERIFY(!pertanyaan());
+        QTRY_VERIFY(w(QStringLiteral("tombolCetakStruk")));
+        QCOMPARE(sampel->bagian<fake::DataKasir>().jualTercatat.size(), 1);
+        QVERIFY(satuIdPermintaan());
+    }
+
+    // After a held-note write the catalog loads again: the free stock and
+    // the "tertahan" badge count the parts held notes hold.
+    void tulisDrafMemuatStok()
+    {
+        namespace kt = uji::tulis::kasir_tulis;
+        kt::bukaKasir(*this);
+        QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(0));
+        tekan(Qt::Key_F8);
+        QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(1));
+        QTRY_VERIFY(kt::kasir(*this)->state().baris().isEmpty());
+        tekan(Qt::Key_F3);
+        IsiNotaTersimpan* isi = nullptr;
+        QTRY_VERIFY((isi = uji::tampak::cari<IsiNotaTersimpan>(QStringLiteral("isiNotaTersimpan"))) &&
+                    isi->terpilih());
+        tekan(Qt::Key_Delete);
+        QTRY_VERIFY(pertanyaan());
+        tekan(Qt::Key_Return);
+        QTRY_COMPARE(kt::tertahanKatalog(*this, 4), qint64(0));
+        QVERIFY(sampel->bagian<fake::DataKasir>().draft.isEmpty());
     }
 
     // F8 F8 and a double click on "Simpan" hold the note once.

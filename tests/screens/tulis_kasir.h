@@ -141,6 +141,16 @@ inline QString pesanKasir(Fixture& f)
     return tanpaTanda(kasir(f)->findChild<Kilasan*>()->pesan());
 }
 
+// The parts of a catalog item the held notes hold, as the cashier's catalog
+// last loaded it (its "tertahan" badge); -1 while it is not listed.
+inline qint64 tertahanKatalog(Fixture& f, qint64 id)
+{
+    for (const ItemKatalog& k : kasir(f)->state().katalog())
+        if (k.id == id && !k.jasa)
+            return k.dipesan;
+    return -1;
+}
+
 } // namespace kasir_tulis
 
 inline QList<BarisTulis> barisTulisKasir()
@@ -170,12 +180,12 @@ inline QList<BarisTulis> barisTulisKasir()
              j.kiriman = QStringLiteral("Nota 1 item, Rp 49.950");
              j.kirim = [&f] { f.tekan(Qt::Key_F8); };
              j.pesan = [&f] { return pesanKasir(f); };
-             // The list of held notes shows the stored one; the note stays on
-             // the page for the retry.
+             // The list of held notes shows the stored one, the catalog the
+             // part it holds; the note stays on the page for the retry.
              j.tampilTersimpan = [&f] {
                  return !kasir(f)->state().menyimpanDraf() && kasir(f)->state().daftarDraf().size() == 1 &&
                      f.sampel->bagian<fake::DataKasir>().draft.size() == 1 &&
-                     kasir(f)->state().baris().size() == 1;
+                     kasir(f)->state().baris().size() == 1 && tertahanKatalog(f, 4) == 1;
              };
              return j;
          }},

@@ -94,8 +94,8 @@ const QList<Izin>& izinLuar()
         {QStringLiteral("main.cpp"), QStringLiteral("layanan::siapkanLayanan")},
         // The sale carries a request id the service recognises when it
         // comes again: it goes again as it is, under the cashier's own
-        // guard.
-        {QStringLiteral("screens/kasir/kasir_page_state_bayar.cpp"), QStringLiteral("kasir_api::bayarKasir")},
+        // guard (a lost answer keeps the note locked until it is known).
+        {QStringLiteral("screens/kasir/kasir_page_state_jual.cpp"), QStringLiteral("kasir_api::bayarKasir")},
     };
     return daftar;
 }

@@ -153,6 +153,11 @@ KasirPage::Pintasan KasirPage::pintasan()
 
 void KasirPage::_esc()
 {
+    // The note of a sale whose answer was lost is not emptied: asked.
+    if (_state->jualTakPasti()) {
+        _state->kosongkan();
+        return;
+    }
     if (_state->terkunci())
         return;
     // A search in the field goes first; the note is emptied only when there
@@ -187,6 +192,11 @@ void KasirPage::_bukaPelanggan()
 
 QCoro::Task<void> KasirPage::_bukaNotaTersimpan()
 {
+    // A held note would replace the note of an unknown sale: asked.
+    if (_state->jualTakPasti()) {
+        co_await _state->tanyaJualTakPasti();
+        co_return;
+    }
     if (_state->terkunci() || _notaTersimpanTerbuka)
         co_return;
     _notaTersimpanTerbuka = true;

@@ -26,14 +26,16 @@ KasirPageState::KasirPageState(Opsi opsi, QObject* parent)
                                              .tanpaJawaban = QString::fromUtf8(layanan::pesanTakTerhubung),
                                              .halamanSendiri = true},
                                             this)),
+      _tanya(opsi.tanya),
       _pelaksanaDraf(
-          new PelaksanaAksi({.muatUlang = [this] { return muatDraf(); }, .tanya = opsi.tanya}, this)),
+          new PelaksanaAksi({.muatUlang = [this] { return _muatSesudahDraf(); }, .tanya = opsi.tanya}, this)),
       _pelaksanaPelanggan(new PelaksanaAksi({.tanya = opsi.tanya}, this))
 {
     _kategori = {{std::nullopt, QStringLiteral("Semua"), std::nullopt},
         {std::nullopt, QStringLiteral("Jasa"), QStringLiteral("jasa")}};
     connect(_katalog, &DaftarBerhalaman::perluMuat, this, [this] { muatKatalog(); });
     _pasangAntrean();
+    _pasangJualTakPasti();
 }
 
 // ---- loads -------------------------------------------------------------------
@@ -107,7 +109,7 @@ QCoro::Task<void> KasirPageState::_terapkanJenisAwal(bool bawaan)
     } catch (const std::exception& e) {
         qCWarning(catatan::kasir) << "saved vehicle kind not read:" << e.what();
     }
-    if (_jenisDiubah || _nota.wo || mobil == _nota.mobil)
+    if (_jenisDiubah || _nota.wo || terkunci() || mobil == _nota.mobil)
         co_return;
     _nota.mobil = mobil;
     emit notaBerubah();
@@ -422,6 +424,10 @@ void KasirPageState::aturDiskonNota(std::optional<DiskonNota> d)
 
 void KasirPageState::kosongkan()
 {
+    if (_takPasti) {
+        tanyaJualTakPasti();
+        return;
+    }
     if (terkunci())
         return;
     _kosongkanNota();

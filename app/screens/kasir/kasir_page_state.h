@@ -9,6 +9,15 @@
 // Every change of the note goes through _notaBerubah, the one place that
 // drops the sale's client request id: a retried sale repeats its id only
 // while the note stays as it was.
+//
+// A sale that went out and lost its answer may be stored. Its body (with
+// its request id) is kept and the note stays locked until the service's
+// answer to that same body tells the outcome: a note changed under it would
+// either be deduplicated to the first sale (its request id) or sold twice
+// (a new one), so neither is allowed. What would empty or replace the note
+// (Esc, "Batal", holding it, a held note, a work order to bill) asks
+// first, offering to settle it now; the same body goes again by itself when
+// the connection comes back, and F12 sends it at once.
 #include "data/bayar_nota.h"
 #include "data/kasir.h"
 #include "data/kasir_aturan.h"
@@ -39,6 +48,8 @@ public:
         int msTundaCari = 300;
         // Asked before a held-note or new-customer write whose outcome is
         // unknown goes again (title, text, confirming button); true to send.
+        // Also the question before a note whose sale is unknown is emptied
+        // or replaced; true settles it now.
         std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> tanya{};
     };
 
@@ -91,10 +102,24 @@ public:
     // answer is given).
     DataStruk susunStruk(const HasilBayar* hasil, const TotalNota& t) const;
 
-    // Refuses what would change or pay the note while a sale is on its way
-    // and while the success box shows: a note changed under a sale whose
-    // answer is lost would be sold again with a new request id.
-    bool terkunci() const { return _membayar || _hasil.has_value(); }
+    // Refuses what would change or pay the note while a sale is on its way,
+    // while its outcome is unknown and while the success box shows: a note
+    // changed under a sale whose answer is lost would be sold again with a
+    // new request id.
+    bool terkunci() const { return _membayar || _hasil.has_value() || _takPasti.has_value(); }
+
+    // ---- a sale whose answer was lost (kasir_page_state_jual.cpp)
+    // The sale went out and no answer came: it may be stored.
+    bool jualTakPasti() const { return _takPasti.has_value(); }
+    // Sends that sale again, the same body with the same request id (the
+    // service answers a repeat with the sale it stored). An answer shows the
+    // sale as after a normal one; a refusal unlocks the note; another lost
+    // answer keeps it unknown. Answers whether it is stored now.
+    QCoro::Task<bool> selesaikanJual();
+    // The question before the note of an unknown sale is emptied or
+    // replaced: settle it now, or go back to it. The action asked about
+    // does not go on either way.
+    QCoro::Task<void> tanyaJualTakPasti();
 
     // ---- loads
     QCoro::Task<void> muatAwal();
@@ -148,6 +173,7 @@ public:
     void aturCampuran(std::optional<QList<BarisBayar>> baris);
     // The cash tendered as typed; the sale error goes.
     void aturDibayar(qint64 dibayar);
+    // F12: sends the note's sale, or the unknown one again.
     QCoro::Task<void> bayar();
     void transaksiBaru();
     void aturStatusCetak(const QString& teks);
@@ -208,6 +234,19 @@ Q_SIGNALS:
     void terjual();
 
 private:
+    // A sale as it went out: its body, and what its receipt shows.
+    struct JualTerkirim {
+        Json badan;
+        NotaKasir nota;
+        TotalNota total;
+        RingkasBayar ringkas;
+    };
+    // Sends a sale; answers whether it is stored.
+    QCoro::Task<bool> _kirimJual(JualTerkirim jual);
+    void _saatTersimpan(const JualTerkirim& jual, const HasilBayar& hasil);
+    // After a held-note write or its lost answer: the list, and the
+    // catalog's free stock and "tertahan" badges (held notes hold parts).
+    QCoro::Task<void> _muatSesudahDraf();
     QCoro::Task<void> _muatToko();
     QCoro::Task<void> _muatKategori();
     QCoro::Task<void> _muatRefBayar();
@@ -216,9 +255,11 @@ private:
     void _kosongkanNota();
     void _kilas(const QString& teks, bool galat = false, int ms = -1) { emit pesan(teks, galat, ms); }
     void _pasangAntrean();
+    void _pasangJualTakPasti();
     // What the held-note list shows now, for the question before a resend.
     QString _keadaanDraf() const;
-    DataStruk _susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t) const;
+    DataStruk _susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t,
+                          const RingkasBayar& r) const;
 
     // catalog
     DaftarBaris<ItemKatalog>* _katalog;
@@ -239,6 +280,9 @@ private:
     bool _membayar = false;
     std::optional<QString> _galatBayar;
     kasir_api::IdPermintaanNota _idPermintaan;
+    std::optional<JualTerkirim> _takPasti;
+    bool _menanyaJual = false;
+    std::function<QCoro::Task<bool>(QString judul, QString pesan, QString tombol)> _tanya;
     std::optional<HasilBayar> _hasil;
     std::optional<DataStruk> _struk;
     QString _statusCetak;

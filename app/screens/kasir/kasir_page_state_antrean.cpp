@@ -36,8 +36,11 @@ QCoro::Task<void> KasirPageState::muatAntrean()
         _antrean = std::move(antrean);
         _galatAntrean.reset();
         _antreanTerlarang = false;
-        // A sale on its way or shown in the success box keeps its note: the
-        // work order is no longer ready exactly because it was just paid.
+        // A sale on its way, unknown (its answer lost) or shown in the
+        // success box keeps its note: the work order is no longer ready
+        // exactly because that sale may have paid it. The repeat of an
+        // unknown sale tells; when refused, the next load reports a change
+        // made by someone else.
         if (_nota.wo && !terkunci()) {
             const qint64 id = _nota.wo->id;
             const auto it = std::find_if(_antrean.cbegin(), _antrean.cend(), [id](const WoAntrean& w) { return w.id == id; });
@@ -65,6 +68,10 @@ QCoro::Task<void> KasirPageState::muatAntrean()
 
 void KasirPageState::pilihWo(const WoAntrean& wo)
 {
+    if (_takPasti) {
+        tanyaJualTakPasti();
+        return;
+    }
     if (terkunci())
         return;
     if (!wo.siapBayar()) {

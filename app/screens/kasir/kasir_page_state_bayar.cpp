@@ -1,30 +1,14 @@
 // The cashier state's payment: the method, deposit use, the payment
-// inputs, the sale with its client request id and the next transaction.
+// inputs, the receipt record and the next transaction (the sale itself:
+// kasir_page_state_jual.cpp).
 #include "screens/kasir/kasir_page_state.h"
 
 #include "data/kasir_struk.h"
-#include "services/api_klien.h"
 #include "services/layanan.h"
 #include "utils/bulat.h"
 #include "utils/jam.h"
 
-#include <QPointer>
-
 #include <algorithm>
-
-namespace {
-
-// A failed sale for the cashier. A sale that went out and got no answer
-// carries its request id: it may be stored, and sending it again is safe.
-QString pesanGagalJual(const ApiException& e)
-{
-    if (e.status != 0 || !e.terkirim)
-        return layanan::pesanGalat(e);
-    return (e.habisWaktu ? QStringLiteral("Server tidak menjawab.") : QStringLiteral("Koneksi terputus.")) +
-        QStringLiteral(" Penjualan aman dikirim lagi (F12), tidak tercatat ganda.");
-}
-
-} // namespace
 
 RingkasBayar KasirPageState::ringkas(const TotalNota& t) const
 {
@@ -33,21 +17,25 @@ RingkasBayar KasirPageState::ringkas(const TotalNota& t) const
 
 bool KasirPageState::bisaBayar() const
 {
+    // A sale whose outcome is unknown goes again as it went.
+    if (_takPasti)
+        return !_membayar;
     return !_hasil && bayar_nota::bisaBayar(ringkas(), _pilihan, !_nota.baris.isEmpty(), _membayar, adaPelanggan());
 }
 
 DataStruk KasirPageState::susunStruk(const HasilBayar* hasil, const TotalNota& t) const
 {
-    return _susunStruk(_nota, hasil, t);
+    return _susunStruk(_nota, hasil, t, ringkas(t));
 }
 
-DataStruk KasirPageState::_susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t) const
+DataStruk KasirPageState::_susunStruk(const NotaKasir& nota, const HasilBayar* hasil, const TotalNota& t,
+                                      const RingkasBayar& r) const
 {
     const auto& pengguna = layanan::penggunaAktif()();
     return kasir::susunStruk({.nota = nota,
                                  .toko = _toko,
                                  .pilihan = _pilihan,
-                                 .ringkas = ringkas(t),
+                                 .ringkas = r,
                                  .total = t,
                                  .kasir = pengguna ? pengguna->nama : QString(),
                                  .waktu = jam::sekarang()},
@@ -121,63 +109,6 @@ bool KasirPageState::lewatBatas(const TotalNota& t) const
         return true;
     return std::any_of(_nota.baris.cbegin(), _nota.baris.cend(),
                        [](const BarisNota& b) { return bulat::lewatUang(b.kotor()); });
-}
-
-QCoro::Task<void> KasirPageState::bayar()
-{
-    if (!bisaBayar())
-        co_return;
-    const TotalNota t = hitung();
-    // A note past the largest amount is not sold: the line says why.
-    if (lewatBatas(t)) {
-        _galatBayar = QString::fromUtf8(bulat::pesanLewatUang);
-        emit bayarBerubah();
-        co_return;
-    }
-    const RingkasBayar r = ringkas(t);
-    const QString id = _idPermintaan.ambil();
-    _membayar = true;
-    _galatBayar.reset();
-    emit bayarBerubah();
-
-    const kasir_api::MasukanBayar m = kasir_api::masukanBayar(_nota, t, r, _daftarDp, _pilihan, id);
-    // The receipt shows the note as it was sent, whatever reloads meanwhile.
-    const NotaKasir dikirim = _nota;
-    QPointer<KasirPageState> self(this);
-    try {
-        const HasilBayar hasil = co_await kasir_api::bayarKasir(kasir_api::susunBadanBayar(m));
-        if (!self)
-            co_return;
-        _membayar = false;
-        HasilBayar tampil = hasil;
-        tampil.total = hasil.total >= 1 ? hasil.total : t.total;
-        tampil.catatanServis.clear();
-        _hasil = tampil;
-        ++_notaSesi;
-        _omzetSesi += tampil.total;
-        _struk = _susunStruk(dikirim, &hasil, t);
-        _statusCetak.clear();
-        emit katalogBerubah();
-        emit notaBerubah();
-        emit bayarBerubah();
-        emit selesaiBerubah();
-        emit terjual();
-    } catch (const ApiException& e) {
-        if (!self)
-            co_return;
-        _membayar = false;
-        _galatBayar = pesanGagalJual(e);
-        emit bayarBerubah();
-        // Prices or stock moved under the note: the catalog shows them anew.
-        if (e.code == QLatin1String("total_changed") || e.status == 422 || e.status == 409)
-            muatKatalog();
-    } catch (const std::exception& e) {
-        if (!self)
-            co_return;
-        _membayar = false;
-        _galatBayar = layanan::pesanGalat(e);
-        emit bayarBerubah();
-    }
 }
 
 void KasirPageState::transaksiBaru()

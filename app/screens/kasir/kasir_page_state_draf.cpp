@@ -35,8 +35,21 @@ QCoro::Task<void> KasirPageState::muatDraf()
     }
 }
 
+QCoro::Task<void> KasirPageState::_muatSesudahDraf()
+{
+    QPointer<KasirPageState> self(this);
+    co_await muatDraf();
+    if (self)
+        co_await muatKatalog();
+}
+
 QCoro::Task<void> KasirPageState::tahan()
 {
+    // Holding empties the note.
+    if (_takPasti) {
+        co_await tanyaJualTakPasti();
+        co_return;
+    }
     if (terkunci() || _nota.baris.isEmpty() || menyimpanDraf())
         co_return;
     if (_nota.wo) {
@@ -183,6 +196,10 @@ struct NotaDraf {
 
 QCoro::Task<bool> KasirPageState::lanjutkan(RingkasanDraft draf)
 {
+    if (_takPasti) {
+        co_await tanyaJualTakPasti();
+        co_return false;
+    }
     if (terkunci() || draf.kodeWo)
         co_return false;
     QPointer<KasirPageState> self(this);
