@@ -124,6 +124,7 @@ QCoro::Task<bool> KasirPageState::simpanDraf()
             },
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman,
                                           .rekaman = id ? QStringLiteral("draf-%1").arg(*id) : QString(),
+                                          .nama = id ? QStringLiteral("nota tersimpan #%1").arg(*id) : QString(),
                                           .keadaan = [this] { return _keadaanDraf(); }},
     };
     co_return co_await _pelaksanaDraf->jalankan(std::move(langkah));
@@ -151,6 +152,7 @@ QCoro::Task<void> KasirPageState::hapusDraf(RingkasanDraft draf, std::function<v
         .tanpaId =
             PelaksanaAksi::TanpaId{.kiriman = QStringLiteral("Hapus nota tersimpan \"%1\"").arg(draf.judul()),
                                    .rekaman = QStringLiteral("draf-%1").arg(draf.id),
+                                   .nama = QStringLiteral("nota tersimpan \"%1\"").arg(draf.judul()),
                                    .keadaan = [this] { return _keadaanDraf(); },
                                    .semat = std::move(semat)},
     };

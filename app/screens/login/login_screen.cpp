@@ -498,6 +498,7 @@ QCoro::Task<void> LoginScreen::_bukaShift()
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Buka shift (kas awal %1)").arg(format::rp(nominal)),
                 .rekaman = QStringLiteral("shift"),
+                .nama = QStringLiteral("shift kas"),
                 .keadaan = [] { return QStringLiteral("Shift kas belum tercatat terbuka."); },
                 .muatTersentuh = [takPasti, dibuka] { return periksaShiftDibuka(takPasti, dibuka); }},
     };

@@ -198,6 +198,7 @@ QCoro::Task<void> TutupShiftState::tutup()
             PelaksanaAksi::TanpaId{
                 .kiriman = QStringLiteral("Tutup shift (kas fisik %1)").arg(format::rp(kas)),
                 .rekaman = QStringLiteral("shift"),
+                .nama = QStringLiteral("shift kas"),
                 .keadaan = [] { return QStringLiteral("Shift kas masih tercatat berjalan."); },
                 .muatTersentuh = [this, kas, catatan,
                                   dihitung] { return _periksaTutup(kas, catatan, dihitung); }},
