@@ -73,15 +73,6 @@ QStringList PelaksanaAksi::semuaTakPasti() const
     return semua;
 }
 
-void PelaksanaAksi::diketahui(const QString& rekaman)
-{
-    if (rekaman.isEmpty())
-        return;
-    ingatan()->selesai(nullptr, QString(), {rekaman});
-    if (!_hilangTerakhir())
-        _jagaLain.reset();
-}
-
 bool PelaksanaAksi::adaTakPasti(const QString& rekaman) const
 {
     return ingatan()->ada(rekaman);
@@ -176,7 +167,9 @@ QCoro::Task<bool> PelaksanaAksi::_bolehKirim(const Langkah& langkah)
     // record it touches, else the one of the last drop (whose record the
     // screen showed). Copied: the question may outlive the memory's entry.
     const IngatanTakPasti::Catatan asal = tersentuh ? *tersentuh : *_hilangTerakhir();
-    const bool sama = t.kiriman == asal.kiriman;
+    // "Kirim ulang?" only for the very same write: the same words on another
+    // record are another write.
+    const bool sama = tersentuh && t.kiriman == asal.kiriman;
     // The lost record's state: as the screen shows it now when this write
     // is on that very record, else as the reload after the drop showed it.
     QString kini = asal.keadaan;

@@ -158,9 +158,6 @@ public:
     // picked, and a drop on its selected record pins it. The lists among
     // the parent's own children bind by themselves.
     void ikatDaftar(DaftarBerhalaman* daftar);
-    // The reload found what the lost writes on this record key made (a new
-    // record found by its natural key): they are settled, as by a success.
-    void diketahui(const QString& rekaman);
     // Whether a lost write of the session is on this record key.
     bool adaTakPasti(const QString& rekaman) const;
     // The session's memory of lost writes (this runner's own when it runs

@@ -38,6 +38,7 @@ void pasangPalet(QWidget* w, const kit::Gaya& gaya)
 // The "…" over the end of a one-line box's cut text: the box's fill under
 // it, the text's colour and font, on the text's baseline.
 class ElipsisIsian : public QWidget {
+    Q_OBJECT
 public:
     explicit ElipsisIsian(QLineEdit* e) : QWidget(e), _e(e)
     {
@@ -556,3 +557,5 @@ KolomCari::KolomCari(Param p, QWidget* parent) : KotakIsian(keKotak(p), parent)
     if (p.lebar > 0)
         setFixedWidth(p.lebar);
 }
+
+#include "isian.moc"

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 
 class TumpukDetail : public QStackedWidget {
+    Q_OBJECT
 public:
     // namaKosong: the object name of the grey text.
     TumpukDetail(const QString& namaKosong, QWidget* isi);

@@ -45,6 +45,7 @@ const QList<QPair<QString, QString>>& pilihanPeriode()
 
 // The 2 px bar along the top of the content while a load runs.
 class BatangMuat : public QWidget {
+    Q_OBJECT
 public:
     BatangMuat()
     {
@@ -268,3 +269,5 @@ void LaporanPage::_segarkan()
     static_cast<BatangMuat*>(_progres)->aturAktif(_s->memuat());
     _teksMuat->aturTeks(_s->teksMuat());
 }
+
+#include "laporan_page.moc"

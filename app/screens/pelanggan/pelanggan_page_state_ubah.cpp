@@ -576,9 +576,6 @@ QCoro::Task<void> PelangganPageState::_pilihSetelahHilang(std::shared_ptr<Kemaju
         if (!self || !row || !_baru || !_form || _form->id)
             co_return;
         maju->ditemukan = row;
-        // The outcome is known: the customer is stored, and saving the
-        // panel now edits it.
-        _pelaksana->diketahui(form_pelanggan::kunciHp(f.telepon));
         co_await pilihPelanggan(*row);
     }
     if (!self || !_form)

@@ -20,6 +20,7 @@ constexpr int jarakMeta = 4;
 // at the right; a line too short for both gives the shorter its whole
 // width when it fits in half the line, else each half.
 class BarisMeta : public QWidget {
+    Q_OBJECT
 public:
     BarisMeta(Teks* kode, Teks* angka) : _kode(kode), _angka(angka)
     {
@@ -110,3 +111,5 @@ Teks* judulKecil(const QString& teks, Qt::Alignment rata)
 }
 
 } // namespace pembelian_page
+
+#include "sel_pembelian.moc"

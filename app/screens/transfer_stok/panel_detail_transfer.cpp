@@ -31,6 +31,7 @@ QString waktuTransfer(const std::optional<QDateTime>& w)
 
 // One line of the transfer: name over code, the quantity at the right.
 class BarisBarangTransfer : public QWidget {
+    Q_OBJECT
 public:
     BarisBarangTransfer()
     {
@@ -171,3 +172,5 @@ void PanelDetailTransfer::_segarkan()
                                  .gaya = GayaTombol::merah,
                                  .tebal = 700});
 }
+
+#include "panel_detail_transfer.moc"

@@ -36,6 +36,7 @@ QString n(qint64 v)
 
 // One part of the search results: name, code, free stock; a click adds it.
 class BarisHasilPart : public BarisPilih {
+    Q_OBJECT
 public:
     explicit BarisHasilPart(std::function<void(int)> tambah, int i) : BarisPilih({.tinggi = 26})
     {
@@ -68,6 +69,7 @@ private:
 
 // One line to send: name over its free stock, the quantity, the remove link.
 class BarisKirim : public QWidget {
+    Q_OBJECT
 public:
     BarisKirim(TransferStokPageState* s, int i) : _s(s), _i(i)
     {
@@ -247,3 +249,5 @@ void PanelFormTransfer::_segarkanForm()
                                    .pintasan = QStringLiteral("Ctrl+S"),
                                    .tebal = 700});
 }
+
+#include "panel_form_transfer.moc"

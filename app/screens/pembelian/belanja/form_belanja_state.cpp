@@ -69,7 +69,7 @@ QString kiriman(const FormBelanja& f)
 // The record a save touches: the draft's code, or for a new purchase its
 // seller and lines as the user knows them, the same for every form that
 // holds them.
-QString rekamanForm(const FormBelanja& f)
+QString rekamanFormBelanja(const FormBelanja& f)
 {
     if (f.id)
         return f.kode;
@@ -81,7 +81,7 @@ QString rekamanForm(const FormBelanja& f)
 }
 
 // A new purchase as the screen names it.
-QString namaForm(const FormBelanja& f)
+QString namaFormBelanja(const FormBelanja& f)
 {
     if (f.id)
         return f.kode;
@@ -364,8 +364,8 @@ QCoro::Task<void> FormBelanjaState::simpan()
         // A copy's save touches the purchase copied too: while that one's
         // posting is unknown it asks first.
         .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kiriman(f),
-                                          .rekaman = rekamanForm(f),
-                                          .nama = namaForm(f),
+                                          .rekaman = rekamanFormBelanja(f),
+                                          .nama = namaFormBelanja(f),
                                           .juga = f.asal.isEmpty() ? QStringList() : QStringList{f.asal},
                                           .muatTersentuh = [this, hasil]() -> QCoro::Task<void> {
                                               if (_opsi.setelahSimpan)

@@ -53,6 +53,7 @@ struct IsiBarisBelanja {
 
 // One line: name over unit, quantity, price and subtotal.
 class BarisBarangBelanja : public QWidget {
+    Q_OBJECT
 public:
     BarisBarangBelanja()
     {
@@ -94,6 +95,7 @@ private:
 
 // One line of the totals: label at the left, amount at the right.
 class BarisTotalBelanja : public QWidget {
+    Q_OBJECT
 public:
     BarisTotalBelanja(const QString& label, const char* nama)
     {
@@ -345,3 +347,5 @@ void PanelDetailBelanja::_segarkanKaki(const DetailBelanja& d)
                                .tebal = 700,
                                .mati = _s->sibuk()});
 }
+
+#include "panel_detail_belanja.moc"

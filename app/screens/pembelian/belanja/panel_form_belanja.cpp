@@ -83,6 +83,7 @@ namespace panel_form_belanja {
 
 // One line: name over its meta, quantity, price, amount and the remove mark.
 class BarisForm : public QWidget {
+    Q_OBJECT
 public:
     BarisForm(FormBelanjaState* s, int i) : _s(s), _i(i)
     {
@@ -165,6 +166,7 @@ private:
 
 // One line of the totals box.
 class BarisJumlah : public QWidget {
+    Q_OBJECT
 public:
     BarisJumlah(const QString& label, const char* nama)
     {
@@ -618,3 +620,5 @@ QCoro::Task<void> PanelFormBelanja::tambahManual()
     if (diri && b)
         _s->tambahManual(*b);
 }
+
+#include "panel_form_belanja.moc"

@@ -78,6 +78,7 @@ struct IsiBarisBayar {
 
 // One payment, refund or supplier discount.
 class BarisBayarPo : public QWidget {
+    Q_OBJECT
 public:
     BarisBayarPo()
     {
@@ -273,3 +274,5 @@ void BlokBayarPo::_segarkanForm()
                     .saatUbah = [s](const QString& t) { s->aturCatatanBayar(t); },
                     .petunjuk = QStringLiteral("Catatan pembayaran (opsional)")});
 }
+
+#include "blok_bayar_po.moc"

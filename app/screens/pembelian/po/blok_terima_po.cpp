@@ -43,6 +43,7 @@ Teks* angkaKanan()
 // One line of the order: name over code, what is left and the unit; ordered,
 // received, and the field for what came now.
 class BarisTerimaPoW : public QWidget {
+    Q_OBJECT
 public:
     struct Isi {
         BarisPo baris;
@@ -210,3 +211,5 @@ void BlokTerimaPo::_segarkan()
                    .pilihan = pilihanSelisih(),
                    .saatUbah = [s](const QString& kode) { s->aturTindakSelisih(kode); }});
 }
+
+#include "blok_terima_po.moc"

@@ -70,6 +70,7 @@ struct IsiBarisBarangPo {
 
 // One ordered line: name over code and unit, the quantity, price and subtotal.
 class BarisBarangPo : public QWidget {
+    Q_OBJECT
 public:
     BarisBarangPo()
     {
@@ -120,6 +121,7 @@ private:
 
 // One log entry: when, what, who.
 class BarisLogPo : public QWidget {
+    Q_OBJECT
 public:
     BarisLogPo()
     {
@@ -148,6 +150,7 @@ private:
 
 // One line of the totals: label at the left, amount at the right.
 class BarisTotalPo : public QWidget {
+    Q_OBJECT
 public:
     explicit BarisTotalPo(const char* nama)
     {
@@ -441,3 +444,5 @@ void PanelDetailPo::_segarkanKakiTerima()
                                     .tebal = 700,
                                     .mati = _s->menyimpan()});
 }
+
+#include "panel_detail_po.moc"

@@ -69,6 +69,7 @@ struct IsiBaris {
 
 // The dashed add row: accent while hovered.
 class TambahBarang : public Sorot {
+    Q_OBJECT
 public:
     explicit TambahBarang(Aksi saatTekan)
         : Sorot(
@@ -91,6 +92,7 @@ public:
 // One line: the part over its code and stock, quantity and price fields,
 // the subtotal and the remove mark.
 class BarisFormPoW : public QWidget {
+    Q_OBJECT
 public:
     explicit BarisFormPoW(PoViewState* s) : _s(s)
     {
@@ -433,3 +435,5 @@ void PanelFormPo::_segarkanRingkasan()
     _potongan->aturTeks(QString(QChar(0x2212)) + format::rp(h.diskon));
     _total->aturTeks(format::rp(h.total));
 }
+
+#include "panel_form_po.moc"

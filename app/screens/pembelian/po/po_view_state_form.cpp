@@ -65,7 +65,7 @@ QString kirimanForm(const FormPo& f, bool kirim)
 // The record a save touches: the draft's code, or for a new order its
 // supplier and parts, so its draft and its sending are one record, and a
 // new form for the same supplier and parts is that record too.
-QString rekamanForm(const FormPo& f)
+QString rekamanFormPo(const FormPo& f)
 {
     if (f.id)
         return f.kode;
@@ -79,7 +79,7 @@ QString rekamanForm(const FormPo& f)
 
 // The order as the screen names it: its code, or the new order's supplier
 // and count of parts.
-QString namaForm(const FormPo& f)
+QString namaFormPo(const FormPo& f)
 {
     if (f.id)
         return f.kode;
@@ -223,8 +223,8 @@ QCoro::Task<void> PoViewState::simpanForm(bool kirim)
     PelaksanaAksi::Langkah langkah{.kirim = [f = *form, kirim, id] { return kirimFormPo(f, kirim, id); },
                                    .hasil = hasil,
                                    .tanpaId = PelaksanaAksi::TanpaId{.kiriman = kirimanForm(*form, kirim),
-                                                                     .rekaman = rekamanForm(*form),
-                                                                     .nama = namaForm(*form),
+                                                                     .rekaman = rekamanFormPo(*form),
+                                                                     .nama = namaFormPo(*form),
                                                                      .muatTersentuh = muatTersentuh}};
     if (form->id) {
         // A draft's save touches that draft, as its other writes do.
