@@ -19,6 +19,7 @@
 #include "screens/label/dialog_cetak_label.h"
 #include "screens/login/login_screen.h"
 #include "screens/opname/opname_page.h"
+#include "screens/opname/model_hitung_opname.h"
 #include "screens/opname/opname_page_state.h"
 #include "screens/pembelian/belanja/belanja_view.h"
 #include "screens/pembelian/belanja/belanja_view_state.h"
@@ -42,6 +43,7 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/cetak_label.h"
 #include "services/stok_api.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/format_isian.h"
 #include "widgets/isian.h"
@@ -51,6 +53,8 @@
 #include "klik_uji.h"
 #include "panggung.h"
 #include "sampel_cabang.h"
+#include "sampel_kasir.h"
+#include "sampel_stok.h"
 
 #include <QCoroSignal>
 #include <QDate>
@@ -740,6 +744,67 @@ inline QList<Layar> semuaLayar()
                 page->state()->buka(1);
                 [&] { QTRY_VERIFY(page->state()->editor() && !page->state()->draf()); }();
                 p.tunggu(200);
+            }},
+        {QStringLiteral("opname:hitungan-terbesar"),
+            [](Panggung& p) {
+                // A draft whose every row counts to the largest total: the
+                // counts, TOTAL and SELISIH with their thousands marks.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::opname);
+                auto* page = p.halaman<OpnamePage>(Menu::opname);
+                page->state()->buka(3);
+                [&] { QTRY_VERIFY(page->state()->editor() && !page->state()->baris().isEmpty()); }();
+                for (int i = 0; i < page->state()->baris().size(); ++i) {
+                    const BarisOpname& b = page->state()->baris().at(i);
+                    page->state()->setFisik(i, bulat::jumlahMaks - (b.hitungRak ? b.tertahan : 0));
+                }
+                p.tunggu(200);
+                const BarisOpname& b = page->state()->baris().first();
+                [&] {
+                    QCOMPARE(b.totalHitung(), std::optional<qint64>(bulat::jumlahMaks));
+                    QCOMPARE(ModelHitungOpname::teksSelisih(b.selisih()),
+                             u'+' + format::angka(bulat::jumlahMaks - b.sistem));
+                }();
+            }},
+        {QStringLiteral("transfer:jumlah-terbesar"),
+            [](Panggung& p) {
+                // Two lines of the largest count sent: the form's sum, then
+                // the new transfer's detail, every count with its marks.
+                p.mulaiSeperti();
+                auto& stok = p.sampel->bagian<fake::DataStok>();
+                for (fake::PartStokSampel& x : stok.part)
+                    stok.ubahStok(x, p.sampel->bagian<fake::DataKasir>(), 2 * bulat::jumlahMaks);
+                const PenggunaContoh u = layanan::selesaiMasuk(
+                    p.masukSebagai(QStringLiteral("pemilik"), QStringLiteral("pemilik123")));
+                p.tampilkan(std::make_unique<Shell>(u, Menu::transferStok));
+                auto* page = p.halaman<TransferStokPage>(Menu::transferStok);
+                TransferStokPageState* s = page->state();
+                [&] { QTRY_VERIFY(s->detail()); }();
+                p.tekan(Qt::Key_F4);
+                [&] { QTRY_VERIFY(s->form() && s->hasilBarang().size() >= 2); }();
+                s->tambahPart(s->hasilBarang().at(0));
+                s->tambahPart(s->hasilBarang().at(1));
+                s->aturQty(0, QString::number(bulat::jumlahMaks));
+                s->aturQty(1, QString::number(bulat::jumlahMaks));
+                p.periksa(QStringLiteral("form"));
+                s->kirim();
+                [&] { QTRY_VERIFY(!s->form() && !s->daftar()->memuat() && s->daftar()->jumlahBaris() > 0); }();
+                qint64 id = 0;
+                for (const TransferStokRuvo& t : s->daftar()->baris())
+                    id = std::max(id, t.id);
+                s->pilih(id);
+                [&] {
+                    QTRY_VERIFY(s->detail() && s->detail()->id == id && !s->memuatDetail());
+                    QCOMPARE(s->detail()->totalQty(), 2 * bulat::jumlahMaks);
+                }();
+                p.tunggu(200);
+                QStringList tampak;
+                for (const Teks* t : p.jendela->findChildren<Teks*>())
+                    if (t->isVisible())
+                        tampak << t->teks();
+                [&] {
+                    QVERIFY2(tampak.contains(QStringLiteral("1.999.998 unit")), qPrintable(tampak.join(u'|')));
+                    QVERIFY2(tampak.contains(QStringLiteral("× 999.999")), qPrintable(tampak.join(u'|')));
+                }();
             }},
         {QStringLiteral("transfer:form"),
             [](Panggung& p) {
