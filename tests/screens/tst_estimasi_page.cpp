@@ -26,12 +26,12 @@
 #include "widgets/segmen.h"
 
 #include "antrean_cups.h"
-#include "poppler_uji.h"
-#include "layanan_sampel.h"
-#include "teks_utuh.h"
 #include "klik_uji.h"
+#include "layanan_sampel.h"
 #include "layar_uji.h"
+#include "poppler_uji.h"
 #include "shell_uji.h"
+#include "teks_utuh.h"
 #include "uji.h"
 #include "uji_json.h"
 

@@ -382,8 +382,9 @@ private Q_SLOTS:
         QCOMPARE(s()->form()->biayaAdmin, qint64(6500));
         server->bersihkanLog();
         tekan(Qt::Key_S, Qt::ControlModifier);
-        QTRY_COMPARE(pesan(),
-                     QStringLiteral("Total melebihi batas Rp 999.999.999.999. Kurangi jumlah atau biaya admin."));
+        QTRY_COMPARE(
+            pesan(),
+            QStringLiteral("Total melebihi batas Rp 999.999.999.999. Kurangi jumlah atau biaya admin."));
         QVERIFY(uji::tungguMenganggur());
         QVERIFY(kiriman("/account-transfers").isEmpty());
         QVERIFY(s()->form());

@@ -208,25 +208,29 @@ private Q_SLOTS:
         QVERIFY(sel);
         const Teks* nilai = sel->nilai();
         QCOMPARE(nilai->teks(), QStringLiteral("Rp 999.998.999.999.000.001"));
-        auto* gulir = page()->findChild<QWidget*>(QStringLiteral("panelDetailPart"))->findChild<QScrollArea*>();
+        auto* gulir =
+            page()->findChild<QWidget*>(QStringLiteral("panelDetailPart"))->findChild<QScrollArea*>();
         QVERIFY(gulir);
         QTest::qWait(50);
         QVERIFY(!gulir->horizontalScrollBar()->isVisible());
         const QRect pandang(gulir->viewport()->mapToGlobal(QPoint(0, 0)), gulir->viewport()->size());
-        for (const char* nama : {"selStokKini", "selNilaiStok", "selStatusStok", "isianQtyAdj", "tombolTerapkan",
-                                 "pilihSatuanPart", "isianBarcodePart", "teksMargin", "isianHargaJual"}) {
+        for (const char* nama :
+             {"selStokKini", "selNilaiStok", "selStatusStok", "isianQtyAdj", "tombolTerapkan",
+              "pilihSatuanPart", "isianBarcodePart", "teksMargin", "isianHargaJual"}) {
             QWidget* x = w(QString::fromLatin1(nama));
             QVERIFY2(x, nama);
             const int kanan = x->mapToGlobal(QPoint(x->width(), 0)).x();
-            QVERIFY2(kanan <= pandang.right() + 1, qPrintable(QStringLiteral("%1 ends at %2 past %3")
-                                                                  .arg(QString::fromLatin1(nama))
-                                                                  .arg(kanan)
-                                                                  .arg(pandang.right() + 1)));
+            QVERIFY2(kanan <= pandang.right() + 1,
+                     qPrintable(QStringLiteral("%1 ends at %2 past %3")
+                                    .arg(QString::fromLatin1(nama))
+                                    .arg(kanan)
+                                    .arg(pandang.right() + 1)));
         }
         // Cut where it lacks room, whole in its tooltip.
         if (Teks::lebarTeks(nilai->teks(), nilai->gaya()) > nilai->contentsRect().width()) {
             auto* sasaran = const_cast<Teks*>(nilai);
-            QHelpEvent e(QEvent::ToolTip, sasaran->rect().center(), sasaran->mapToGlobal(sasaran->rect().center()));
+            QHelpEvent e(QEvent::ToolTip, sasaran->rect().center(),
+                         sasaran->mapToGlobal(sasaran->rect().center()));
             QApplication::sendEvent(sasaran, &e);
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), nilai->teks());

@@ -139,7 +139,8 @@ private Q_SLOTS:
         QWidget jendela;
         auto* l = new QVBoxLayout(&jendela);
         QString diterima;
-        auto* jumlah = new Isian({.saatUbah = [&diterima](const QString& t) { diterima = t; }, .jumlah = true});
+        auto* jumlah =
+            new Isian({.saatUbah = [&diterima](const QString& t) { diterima = t; }, .jumlah = true});
         l->addWidget(jumlah);
         l->addWidget(new Isian({}));
         jendela.show();

@@ -49,7 +49,10 @@ namespace {
 const std::vector<Kol> kolomEstimasi{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0), Kol::tetap(96),
                              Kol::tetap(86)};
 
-kit::Gaya gayaTotal() { return kit::mono(11, 700); }
+kit::Gaya gayaTotal()
+{
+    return kit::mono(11, 700);
+}
 
 void lencana(QPainter& p, const QRect& sel, const EstimasiRuvo& e)
 {
@@ -69,10 +72,11 @@ QString gabung(const QString& a, const QString& b)
 QSize DelegasiEstimasi::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 30}; }
 
 DelegasiEstimasi::DelegasiEstimasi(QObject* parent)
-    : DelegasiKolomTumbuh({kolomEstimasi,
-                           {KolomTumbuh::dari<EstimasiRuvo>(4, gayaTotal(),
-                                                            [](const EstimasiRuvo& e) { return format::angka(e.total); })}},
-                          parent)
+    : DelegasiKolomTumbuh(
+          {kolomEstimasi,
+           {KolomTumbuh::dari<EstimasiRuvo>(4, gayaTotal(),
+                                            [](const EstimasiRuvo& e) { return format::angka(e.total); })}},
+          parent)
 {}
 
 void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const

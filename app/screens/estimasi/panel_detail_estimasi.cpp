@@ -31,7 +31,8 @@ class BarisItemEstimasi : public QWidget {
 public:
     BarisItemEstimasi()
         : _lencana(Lencana::jenis(true)), _nama(ringkas::tx(QString(), kit::t(12))),
-          _qty(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::teksLemah)))), _jumlah(ringkas::txKanan(QString(), gayaJumlah()))
+          _qty(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::teksLemah)))),
+          _jumlah(ringkas::txKanan(QString(), gayaJumlah()))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 8);
         auto* sel = new QWidget;

@@ -360,9 +360,10 @@ void PanelDetailPart::_segarkanStok()
             tanpa_putus::teks(QStringLiteral("tersedia ") + format::angka(p->tersedia));
     _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
                    warnaTingkatStok(*p), 18);
-    _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : bulat::kali(s, p->hargaModal)),
-                    QString(), p->konsinyasi ? QStringLiteral("barang titipan") : QString(),
-                    kit::rgba(warna::teks), 12.5);
+    _selNilai->atur(QStringLiteral("Nilai stok (HPP)"),
+                    format::rp(p->konsinyasi ? 0 : bulat::kali(s, p->hargaModal)), QString(),
+                    p->konsinyasi ? QStringLiteral("barang titipan") : QString(), kit::rgba(warna::teks),
+                    12.5);
     const auto tingkat = stok_page::tingkatStok(*p);
     _selStatus->atur(QStringLiteral("Status"),
                      tingkat == stok_page::TingkatStok::habis        ? QStringLiteral("Habis")

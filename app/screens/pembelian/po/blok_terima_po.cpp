@@ -58,9 +58,7 @@ public:
         _meta = nama->findChild<Teks*>(QStringLiteral("meta"));
         _pesan = angkaKanan();
         _sudah = angkaKanan();
-        _qty = new Isian({.gaya = kit::mono(12, 700),
-                          .rata = Qt::AlignRight,
-                          .jumlah = true});
+        _qty = new Isian({.gaya = kit::mono(12, 700), .rata = Qt::AlignRight, .jumlah = true});
         _qty->setObjectName(QStringLiteral("qtyTerima"));
         setFixedHeight(30);
         tataKotak<QVBoxLayout>(this, {}, 0)

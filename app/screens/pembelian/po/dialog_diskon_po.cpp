@@ -60,7 +60,8 @@ IsiDiskonPo::IsiDiskonPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWidget* pa
 void IsiDiskonPo::_segarkan()
 {
     _jumlah->atur(isi_dialog_po::paramRupiah(
-        _s->jumlah(), [this](const QString& t) { _s->aturJumlah(t); }, [this](const QString&) { _simpan(); }));
+        _s->jumlah(), [this](const QString& t) { _s->aturJumlah(t); },
+        [this](const QString&) { _simpan(); }));
     isi_dialog_po::aturGalat(_galat, _s->galat());
     _catat->aturBilaBerubah({.label = QStringLiteral("Catat diskon"),
                              .saatTekan = [this] { _simpan(); },
