@@ -31,12 +31,12 @@ IsiDiskonPo::IsiDiskonPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWidget* pa
     l->addWidget(tagihan);
 
     // Enter in either field records the discount, or shows why not.
-    const auto kirim = [this](const QString&) { _simpan(); };
-    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); }, kirim);
+    const auto catat = [this](const QString&) { _simpan(); };
+    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); }, catat);
     _jumlah->setObjectName(QStringLiteral("jumlahDiskonPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Jumlah diskon")), _jumlah));
     _alasan = new Isian({.saatUbah = [this](const QString& t) { _s->aturAlasan(t); },
-                         .saatKirim = kirim,
+                         .saatKirim = catat,
                          .petunjuk = QStringLiteral("mis. potongan harga dari supplier")});
     _alasan->setObjectName(QStringLiteral("alasanDiskonPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Alasan")), _alasan));
