@@ -172,7 +172,7 @@ private Q_SLOTS:
         for (const EstimasiRuvo& e : s()->daftar()->baris())
             terbesar = std::max(terbesar, e.total);
         QVERIFY2(terbesar >= 100'000'000'000, qPrintable(QString::number(terbesar)));
-        pilih(QStringLiteral("EST-2411-0012"));
+        pilih(QStringLiteral("EST-2411-0011"));
         QTRY_VERIFY(w(QStringLiteral("teksSubtotal")));
         QTest::qWait(100);
         const QStringList temuan = uji::periksaTeksUtuh(shell.get());

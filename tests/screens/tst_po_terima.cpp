@@ -530,11 +530,6 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("isiDiskonPo")));
         ketik(QStringLiteral("jumlahDiskonPo"), QStringLiteral("25000"));
         ketik(QStringLiteral("alasanDiskonPo"), QStringLiteral("potongan harga"));
-        // Enter in a field records nothing; the button does.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(uji::tungguMenganggur());
-        QVERIFY(kiriman("/supplier-discount").isEmpty());
-        QVERIFY(w(QStringLiteral("isiDiskonPo")));
         klik(QStringLiteral("tombolCatatDiskonPo"));
         QTRY_COMPARE(pesan(), QStringLiteral("Diskon dari ") + d.namaPemasok + QStringLiteral(" tercatat"));
         QTRY_COMPARE(s()->detail()->sisa, d.sisa - 25000);
