@@ -32,7 +32,7 @@ std::optional<QString> pesanDiAtasNormal(qint64 tarif, qint64 normal, bool adaOv
 
 double batasQty(bool jasa, double qty)
 {
-    return frt::bulatQty(jasa, jasa ? std::clamp(qty, 0.1, 999.9) : std::clamp(qty, 1.0, 999.0));
+    return frt::bulatQty(jasa, std::clamp(qty, frt::qtyMin(jasa), frt::qtyMaks(jasa)));
 }
 
 std::optional<double> bacaQty(bool jasa, const QString& teks)

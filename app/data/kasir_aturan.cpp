@@ -37,7 +37,7 @@ RencanaTambah rencanaTambah(const NotaKasir& n, const ItemKatalog& item)
 QtyBaru qtyBaru(const NotaKasir& n, const BarisNota& b, double qty)
 {
     double q = frt::bulatQty(b.item.jasa, qty);
-    q = b.item.jasa ? std::clamp(q, 0.1, 999.9) : std::clamp(q, 1.0, 999.0);
+    q = std::clamp(q, frt::qtyMin(b.item.jasa), frt::qtyMaks(b.item.jasa));
     const auto batas = batasStok(n, b.item);
     if (batas && q > double(*batas))
         return {double(*batas), batas};

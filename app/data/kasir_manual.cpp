@@ -14,8 +14,8 @@ HasilItemManual barisManual(const IsianItemManual& isi, bool bolehKomisi)
     if (isi.harga <= 0)
         return {std::nullopt, QStringLiteral("Harga harus lebih dari nol.")};
     const std::optional<double> qty = isi.jasa ? frt::parseFrt(isi.jumlah) : frt::bacaUtuh(isi.jumlah.trimmed());
-    const double min = isi.jasa ? 0.1 : 1;
-    const double max = isi.jasa ? 999.9 : 999;
+    const double min = frt::qtyMin(isi.jasa);
+    const double max = frt::qtyMaks(isi.jasa);
     if (!qty || *qty < min - 1e-9 || *qty > max + 1e-9)
         return {std::nullopt, isi.jasa ? QStringLiteral("Jumlah jasa (FRT) 0,1 sampai 999,9.")
                                        : QStringLiteral("Jumlah part bilangan bulat 1 sampai 999.")};

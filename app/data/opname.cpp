@@ -2,7 +2,7 @@
 
 #include "data/baca_json.h"
 #include "data/kas_bank.h"
-#include "utils/frt.h"
+#include "utils/format.h"
 
 #include <algorithm>
 
@@ -133,10 +133,10 @@ std::optional<QString> BarisOpname::ketTertahan() const
         return std::nullopt;
     QStringList bagian;
     if (tertahanWo.value_or(0) > 0)
-        bagian << QStringLiteral("WO ") + frt::qtyTeks(double(*tertahanWo));
+        bagian << QStringLiteral("WO ") + format::angka(*tertahanWo);
     if (tertahanNota.value_or(0) > 0)
-        bagian << QStringLiteral("nota tersimpan ") + frt::qtyTeks(double(*tertahanNota));
-    const QString n = frt::qtyTeks(double(tertahan));
+        bagian << QStringLiteral("nota tersimpan ") + format::angka(*tertahanNota);
+    const QString n = format::angka(tertahan);
     if (bagian.isEmpty())
         return n;
     return n + QStringLiteral(" (") + bagian.join(QStringLiteral(" · ")) + u')';
@@ -215,9 +215,9 @@ QString pesanMuatSemua(qsizetype ditambah, qsizetype jumlahPart)
 {
     if (ditambah == 0)
         return QStringLiteral("Semua sparepart sudah ada di sesi ini.");
-    QString p = frt::qtyTeks(double(ditambah)) + QStringLiteral(" sparepart ditambahkan");
+    QString p = format::angka(ditambah) + QStringLiteral(" sparepart ditambahkan");
     if (terpotong(jumlahPart))
-        return p + QStringLiteral(" — daftar dibatasi ") + frt::qtyTeks(double(jumlahPart)) +
+        return p + QStringLiteral(" — daftar dibatasi ") + format::angka(jumlahPart) +
                QStringLiteral(" part, tambahkan sisanya lewat \"+ Tambah Sparepart\".");
     return p + u'.';
 }

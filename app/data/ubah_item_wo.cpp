@@ -41,7 +41,7 @@ double BarisEditorItem::qtyBawah() const
 {
     if (selesai)
         return qtyAwal;
-    return jasa ? 0.1 : 1;
+    return frt::qtyMin(jasa);
 }
 
 qint64 BarisEditorItem::kotor() const
@@ -153,7 +153,7 @@ void tambahKatalog(QList<BarisEditorItem>& baris, const ItemKatalog& item, bool 
     for (BarisEditorItem& b : baris) {
         if (b.katalogId == item.id && b.jasa == item.jasa) {
             const double tambah = estimasi ? b.langkah() : 1;
-            b.qty = frt::bulatQty(b.jasa, std::clamp(b.qty + tambah, b.jasa ? 0.1 : 1.0, b.qtyAtas()));
+            b.qty = frt::bulatQty(b.jasa, std::clamp(b.qty + tambah, frt::qtyMin(b.jasa), b.qtyAtas()));
             return;
         }
     }

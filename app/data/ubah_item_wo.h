@@ -8,6 +8,7 @@
 #include "data/estimasi.h"
 #include "data/kasir.h"
 #include "data/work_order.h"
+#include "utils/frt.h"
 #include "utils/json.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ struct BarisEditorItem {
 
     // A done line cannot go below what it had; else 0.1 (service) or 1 (part).
     double qtyBawah() const;
-    double qtyAtas() const { return jasa ? 999.9 : 999; }
+    double qtyAtas() const { return frt::qtyMaks(jasa); }
     double langkah() const { return jasa ? 0.1 : 1; }
     qint64 kotor() const;
     // The gross less the line discount, within 0 .. gross.

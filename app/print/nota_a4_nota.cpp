@@ -137,10 +137,15 @@ pdf::Elemen kolomTotal(const DataStruk& d, bool estimasi, const QString& tipe)
                                       teksDok(nilai, 12.5, {.tebal = true, .utuh = true})}),
                           {.dalam = pdf::Tepi::hv(0, 1.5)});
     isi << pdf::kotak(nullptr, {.luar = pdf::Tepi::hv(0, 9), .latar = warna_dokumen::garisTabel, .tinggi = 0.75});
-    isi << pdf::baris({pdf::fleks(teksDok(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"),
-                                        13, {.jarakHuruf = 0.4875, .tebal = true, .warna = warna_dokumen::redup})),
-                       teksDok(format::rp(d.total), 27, {.tebal = true, .utuh = true})},
-                      pdf::Silang::akhir);
+    // The label on one line at its size; the total takes the rest of the
+    // row, set smaller where the largest total does not fit beside it.
+    isi << pdf::baris(
+        {teksDok(estimasi ? QStringLiteral("TOTAL ESTIMASI") : QStringLiteral("TOTAL"), 13,
+                 {.jarakHuruf = 0.4875, .tebal = true, .warna = warna_dokumen::redup, .utuh = true}),
+         pdf::sela(6),
+         pdf::fleks(
+             teksDok(format::rp(d.total), 27, {.tebal = true, .rata = pdf::Rata::kanan, .utuh = true}))},
+        pdf::Silang::akhir);
     isi << pdf::jarak(4.5)
         << teksDok(struk::formatTerbilang(d.total), 11.5, {.warna = warna_dokumen::judul, .rata = pdf::Rata::kanan});
     return pdf::kolom(isi);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace bulat {
 
@@ -82,5 +83,9 @@ inline bool lewatUang(qint64 v) { return v > uangMaks || v < -uangMaks; }
 // The line a save refuses with when a line or document total would pass
 // the largest amount.
 inline constexpr const char* pesanLewatUang = "Total melebihi batas Rp 999.999.999.999. Kurangi jumlah atau harga.";
+// Its first sentence: a form whose total is made of other figures than a
+// quantity and a price names after it what to lower.
+inline constexpr const char* pesanLewatUangTotal = "Total melebihi batas Rp 999.999.999.999.";
+static_assert(std::string_view(pesanLewatUang).starts_with(pesanLewatUangTotal));
 
 } // namespace bulat

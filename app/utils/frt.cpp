@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace frt {
@@ -38,11 +39,7 @@ std::optional<double> parseFrt(const QString& teks)
     if (!v)
         return std::nullopt;
     const double r = bulat::ke(*v, 1);
-    if (r < 0.1)
-        return 0.1;
-    if (r > 999.9)
-        return 999.9;
-    return r;
+    return std::clamp(r, qtyMin(true), qtyMaks(true));
 }
 
 double bulatQty(bool jasa, double qty)

@@ -23,7 +23,12 @@ std::optional<double> parseFrt(const QString& teks);
 
 // One decimal for a service line, a whole number for a part line.
 double bulatQty(bool jasa, double qty);
-// The largest quantity of a line: 999.9 FRT of a service, 999 of a part.
+// The smallest and the largest quantity of a line: 0.1 .. 999.9 FRT of a
+// service, 1 .. 999 of a part.
+inline double qtyMin(bool jasa)
+{
+    return jasa ? 0.1 : 1;
+}
 inline double qtyMaks(bool jasa)
 {
     return jasa ? 999.9 : 999;

@@ -225,7 +225,27 @@ void KotakIsian::pasangGaya()
     }
 }
 
-QString KotakIsian::teks() const { return _satu ? _satu->text() : _banyak->toPlainText(); }
+QString KotakIsian::teks() const
+{
+    if (_satu && _p.ribuan)
+        return format::hanyaDigit(_satu->text());
+    return _satu ? _satu->text() : _banyak->toPlainText();
+}
+
+void KotakIsian::_tampilRibuan(bool diubah)
+{
+    if (!_satu || !_p.ribuan)
+        return;
+    const QString digit = format::hanyaDigit(_satu->text());
+    const QString tampil = diubah || digit.isEmpty() ? digit : format::kelompokkan(digit);
+    if (tampil == _satu->text())
+        return;
+    // The marks are shown, never typed: they pass no formatter.
+    const QValidator* v = _satu->validator();
+    _satu->setValidator(nullptr);
+    _satu->setText(tampil);
+    _satu->setValidator(v);
+}
 
 void KotakIsian::aturPetunjuk(const QString& petunjuk)
 {
@@ -245,7 +265,8 @@ void KotakIsian::aturTeks(const QString& teks)
     _menulis = true;
     if (_satu) {
         _satu->setText(teks);
-        _satu->setCursorPosition(int(teks.size()));
+        _tampilRibuan(_satu->hasFocus());
+        _satu->setCursorPosition(int(_satu->text().size()));
         _tampilAwal();
     } else {
         _banyak->setPlainText(teks);
@@ -392,6 +413,7 @@ bool KotakIsian::eventFilter(QObject* o, QEvent* e)
 {
     if (o == editor() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         _fokus = e->type() == QEvent::FocusIn;
+        _tampilRibuan(_fokus);
         perbaruiBingkai();
         // The whole text is the field's while it is edited.
         if (_fokus && _elipsis)
@@ -476,8 +498,11 @@ KotakIsian::Param Isian::keKotak(const Param& p)
     k.pad = p.baris > 1 ? QMargins(p.padH, 5, p.padH, 5) : QMargins(p.padH, 0, p.padH, 0);
     if (p.formatter)
         k.formatter = *p.formatter;
+    else if (p.jumlah)
+        k.formatter = pemformatJumlah(p.maks.value_or(BatasAngka::maksJumlah));
     else if (p.angka)
-        k.formatter = pemformatAngka(p.maks);
+        k.formatter = pemformatAngka(p.maks.value_or(BatasAngka::maksUang));
+    k.ribuan = p.jumlah;
     k.saatUbah = p.saatUbah;
     k.saatKirim = p.saatKirim;
     k.autofokus = p.autofokus;

@@ -43,6 +43,9 @@ public:
         bool aktif = true;
         int jarakAwalan = 0;
         bool uang = false; // an amount: at least as wide as the largest one (lebarUang)
+        // A count typed as digits: shown with its thousands marks
+        // ("999.999") while not edited, its bare digits while edited.
+        bool ribuan = false;
     };
 
     explicit KotakIsian(Param p, QWidget* parent = nullptr);
@@ -51,6 +54,7 @@ public:
     // actions, formatters); the layout elements stay those of the start.
     void atur(Param p);
 
+    // The text; a count's bare digits, however it is shown.
     QString teks() const;
     // Sets the text with the cursor collapsed at its end; calls nothing. A
     // text too long for a one-line box shows its start while the box has
@@ -96,6 +100,8 @@ private:
     QColor bingkaiTujuan() const;
     // Places the "…" over the end of a cut text while the box has no focus.
     void _aturElipsis();
+    // A count with its thousands marks while not edited, bare while edited.
+    void _tampilRibuan(bool diubah);
     void pasangGaya();
 
     Param _p;
@@ -126,8 +132,11 @@ public:
         Qt::Alignment rata = Qt::AlignLeft;
         bool galat = false;
         bool kapital = false;
-        bool angka = false; // only 0-9 and ".", up to maks
-        qint64 maks = BatasAngka::maksUang; // the largest number an `angka` field takes
+        bool angka = false; // an amount: only 0-9 and ".", up to maks (else the largest amount)
+        // A count: digits only, up to maks (else the largest count), shown
+        // with its thousands marks while not edited.
+        bool jumlah = false;
+        std::optional<qint64> maks{}; // the largest number an `angka` or `jumlah` field takes
         bool uang = false; // an amount: at least lebarUang() wide
         QColor warnaIsi = Qt::white;
         double sudut = 2;

@@ -242,7 +242,7 @@ private Q_SLOTS:
         QTest::newRow("201 semua sudah ada") << 201 << 201 << 0 << "Semua sparepart sudah ada di sesi ini.";
         QTest::newRow("199") << 0 << 199 << 199 << "199 sparepart ditambahkan.";
         QTest::newRow("5000 terpotong") << 0 << 5000 << 5000
-                                        << "5000 sparepart ditambahkan — daftar dibatasi 5000 part, tambahkan "
+                                        << "5.000 sparepart ditambahkan — daftar dibatasi 5.000 part, tambahkan "
                                            "sisanya lewat \"+ Tambah Sparepart\".";
     }
     void muatSemua()

@@ -336,6 +336,17 @@ void pasangModulEstimasi(FakeServer& server, Sampel& sampel)
     auto& d = sampel.bagian<DataEstimasi>();
     auto& w = sampel.bagian<DataWo>();
     isiSampelModulEstimasi(d, sampel.opsi.estimasiTambahan);
+    // The long sample: prices of a few hundred thousand rupiah in twelve
+    // digits, as the catalog's (sampel_panjang.cpp).
+    if (sampel.opsi.nilaiPanjang)
+        for (Json& e : d.daftar) {
+            for (Json& i : e["items"]) {
+                i["price"] = i.value("price", 0LL) * 1'000'000;
+                i["discount"] = i.value("discount", 0LL) * 1'000'000;
+            }
+            e["discount"] = e.value("discount", 0LL) * 1'000'000;
+            hitung(e);
+        }
     const Konteks c{d, w, sampel.bagian<DataKasir>()};
     // A write needs the right to the estimates page.
     const auto r = [&](const QByteArray& method, const QByteArray& pola, Balasan (*f)(Konteks, const Permintaan&)) {

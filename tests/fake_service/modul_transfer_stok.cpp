@@ -265,6 +265,11 @@ void pasangModulTransferStok(FakeServer& server, Sampel& sampel)
 {
     const KonteksModulTransferStok c{sampel.bagian<DataTransfer>(), sampel.bagian<DataStok>(), sampel.bagian<DataKasir>()};
     isiSampelModulTransferStok(c.d, sampel.opsi.transferTambahan);
+    // The long sample: every line of the largest count.
+    if (sampel.opsi.nilaiPanjang)
+        for (TransferSampel& t : c.d.daftar)
+            for (BarisTs& b : t.baris)
+                b.qty = 999'999;
     const auto r = [&](const QByteArray& method, const QByteArray& pola,
                        Balasan (*f)(KonteksModulTransferStok, const Permintaan&, PenggunaSampel&)) {
         Auth::rute(server, sampel, method, pola, [c, f](const Permintaan& p, PenggunaSampel& u) { return f(c, p, u); });

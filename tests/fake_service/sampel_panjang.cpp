@@ -1,7 +1,9 @@
 // The sample with long values (OpsiSampel::nilaiPanjang): part and service
 // codes of 24 characters, names of 60, prices, balances and the amounts of
-// expenses, deposits, transfers, orders and purchases of twelve digits,
-// long branch and account names. The whole-text check runs a
+// expenses, deposits, transfers, orders, purchases and estimates of twelve
+// digits (the estimates in modul_estimasi.cpp), stock transfers of the
+// largest count (modul_transfer_stok.cpp), long branch and account names.
+// The whole-text check runs a
 // second pass on it, so that what real shops type finds no cut text.
 #include "sampel.h"
 #include "sampel_belanja.h"

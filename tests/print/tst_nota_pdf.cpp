@@ -241,16 +241,30 @@ private Q_SLOTS:
     }
 
     // Twelve-digit figures print whole on the item's line at its size: the
-    // price and amount columns grow with them.
+    // price and amount columns grow with them. The total row keeps its
+    // label whole on one line beside the largest total, which is set
+    // smaller to fit, on a note and on an estimate.
+    void a4AngkaDuaBelasDigit_data()
+    {
+        QTest::addColumn<bool>("estimasi");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("nota") << false << "TOTAL";
+        QTest::newRow("estimasi") << true << "TOTAL ESTIMASI";
+    }
     void a4AngkaDuaBelasDigit()
     {
+        QFETCH(bool, estimasi);
+        QFETCH(QString, label);
         DataStruk d = notaBaris(0);
         d.baris = {struk_uji::part(QStringLiteral("Mesin Genset"), 1, 999999999999)};
         d.subtotalPart = d.total = d.dibayar = 999999999999;
-        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(d, false, aturStruk()));
+        const QByteArray pdf = uji::tunggu(nota_a4::pdfNotaA4(d, estimasi, aturStruk()));
         const QString t = pu::teks(pdf);
         QVERIFY2(t.contains(QRegularExpression(QStringLiteral(
                      "Mesin Genset\\s+1\\s+Rp 999\\.999\\.999\\.999\\s+Rp 999\\.999\\.999\\.999\\n"))),
+                 qPrintable(t));
+        QVERIFY2(t.contains(QRegularExpression(QStringLiteral("(^|\\s)") + QRegularExpression::escape(label) +
+                                               QStringLiteral(" +Rp 999\\.999\\.999\\.999\\n"))),
                  qPrintable(t));
         const auto kata = pu::kata(pdf);
         const pu::Kata nama = pu::cari(kata, QStringLiteral("Genset"));
@@ -262,8 +276,8 @@ private Q_SLOTS:
                 QVERIFY2(qAbs(k.tinggi() - nama.tinggi()) < 0.1, qPrintable(QString::number(k.tinggi())));
             }
         QCOMPARE(diBaris, 2);
-        // Subtotal, total and the cash line besides.
-        QVERIFY(angka.size() >= 5);
+        // Subtotal and total besides, and the cash line of a note.
+        QVERIFY(angka.size() >= (estimasi ? 4 : 5));
     }
 
     void a4StafMatiDanKendaraan()

@@ -19,6 +19,7 @@
 #include "screens/label/dialog_cetak_label.h"
 #include "screens/login/login_screen.h"
 #include "screens/opname/opname_page.h"
+#include "screens/opname/model_hitung_opname.h"
 #include "screens/opname/opname_page_state.h"
 #include "screens/pembelian/belanja/belanja_view.h"
 #include "screens/pembelian/belanja/belanja_view_state.h"
@@ -42,6 +43,7 @@
 #include "screens/wo/wo_page_state.h"
 #include "services/cetak_label.h"
 #include "services/stok_api.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/format_isian.h"
 #include "widgets/isian.h"
@@ -740,6 +742,49 @@ inline QList<Layar> semuaLayar()
                 page->state()->buka(1);
                 [&] { QTRY_VERIFY(page->state()->editor() && !page->state()->draf()); }();
                 p.tunggu(200);
+            }},
+        {QStringLiteral("opname:hitungan-terbesar"),
+            [](Panggung& p) {
+                // A draft whose every row counts to the largest total: the
+                // counts, TOTAL and SELISIH with their thousands marks.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::opname);
+                auto* page = p.halaman<OpnamePage>(Menu::opname);
+                page->state()->buka(3);
+                [&] { QTRY_VERIFY(page->state()->editor() && !page->state()->baris().isEmpty()); }();
+                for (int i = 0; i < page->state()->baris().size(); ++i) {
+                    const BarisOpname& b = page->state()->baris().at(i);
+                    page->state()->setFisik(i, bulat::jumlahMaks - (b.hitungRak ? b.tertahan : 0));
+                }
+                p.tunggu(200);
+                const BarisOpname& b = page->state()->baris().first();
+                [&] {
+                    QCOMPARE(b.totalHitung(), std::optional<qint64>(bulat::jumlahMaks));
+                    QCOMPARE(ModelHitungOpname::teksSelisih(b.selisih()),
+                             u'+' + format::angka(bulat::jumlahMaks - b.sistem));
+                }();
+            }},
+        {QStringLiteral("transfer:jumlah-terbesar"),
+            [](Panggung& p) {
+                // The detail's counts with their thousands marks, the lines
+                // of the largest count in the long pass.
+                p.masuk(QStringLiteral("pemilik"), QStringLiteral("pemilik123"), Menu::transferStok);
+                auto* page = p.halaman<TransferStokPage>(Menu::transferStok);
+                [&] { QTRY_VERIFY(page->state()->detail() && !page->state()->detail()->baris.isEmpty()); }();
+                p.tunggu(200);
+                const DetailTransferStok d = *page->state()->detail();
+                QStringList tampak;
+                for (const Teks* t : p.jendela->findChildren<Teks*>())
+                    if (t->isVisible())
+                        tampak << t->teks();
+                [&] {
+                    if (p.panjang)
+                        QCOMPARE(d.baris.first().qty, bulat::jumlahMaks);
+                    QVERIFY2(tampak.contains(format::angka(d.totalQty()) + QStringLiteral(" unit")),
+                             qPrintable(tampak.join(u'|')));
+                    for (const BarisTransfer& b : d.baris)
+                        QVERIFY2(tampak.contains(QStringLiteral("× ") + format::angka(b.qty)),
+                                 qPrintable(tampak.join(u'|')));
+                }();
             }},
         {QStringLiteral("transfer:form"),
             [](Panggung& p) {

@@ -29,15 +29,16 @@ protected:
     QString pesan() { return s()->kilasan()->pesan(); }
     static QString galat(const QString& t) { return Kilasan::tandaGalat + t; }
 
-    // The shell on the stock page with the part list and units loaded.
-    void masuk(bool pusat = true)
+    // The shell on the stock page with the part list and units loaded, in a
+    // window of that size.
+    void masuk(bool pusat = true, QSize ukuran = {1366, 768})
     {
         PenggunaContoh u = masukSebagai(QStringLiteral("gudang"), QStringLiteral("gudang123"));
         if (!pusat) {
             sampel->bagian<fake::DataCabang>().aktif.insert(31, 2);
             u = u.denganCabang(QStringLiteral("Cabang Depok"), false);
         }
-        shell = uji::tampilkan(std::make_unique<Shell>(u, Menu::stok), {1366, 768});
+        shell = uji::tampilkan(std::make_unique<Shell>(u, Menu::stok), ukuran);
         QVERIFY(shell);
         QTRY_VERIFY(!s()->daftarPart()->memuat() && !s()->satuan().isEmpty());
     }

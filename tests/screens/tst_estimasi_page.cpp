@@ -26,11 +26,12 @@
 #include "widgets/segmen.h"
 
 #include "antrean_cups.h"
-#include "poppler_uji.h"
-#include "layanan_sampel.h"
 #include "klik_uji.h"
+#include "layanan_sampel.h"
 #include "layar_uji.h"
+#include "poppler_uji.h"
 #include "shell_uji.h"
+#include "teks_utuh.h"
 #include "uji.h"
 #include "uji_json.h"
 
@@ -69,7 +70,7 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
     EstimasiPage* page() { return static_cast<EstimasiPage*>(shell->halaman(Menu::estimasi)); }
     EstimasiPageState* s() { return page()->state(); }
 
-    void buka()
+    void buka(QSize ukuran = {1366, 768})
     {
         shell = uji::tampilkan(std::make_unique<Shell>(uji::pemilik(), Menu::estimasi, nullptr,
                                                        [this](Menu m, FokusHalaman* f) -> QWidget* {
@@ -78,7 +79,7 @@ class TstEstimasiPage : public QObject, uji::LayananSampel {
                                                                    f, {std::chrono::milliseconds(10), &pembuka});
                                                            return daftar_halaman::buat(m, f);
                                                        }),
-                               {1366, 768});
+                               ukuran);
         QVERIFY(shell);
         QTRY_VERIFY(!s()->daftar()->memuat() && s()->detail());
     }
@@ -148,6 +149,34 @@ private Q_SLOTS:
         estimasi_api::estimasiBaru().atur(std::nullopt);
         wo_api::woUntukDipilih().atur(std::nullopt);
         selesai();
+    }
+
+    // Totals and line amounts of twelve digits (the long sample) are shown
+    // whole: the list's total column and the detail's amount column take
+    // the room the names leave them, at both window sizes.
+    void angkaDuaBelasDigit_data()
+    {
+        QTest::addColumn<QSize>("ukuran");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void angkaDuaBelasDigit()
+    {
+        QFETCH(QSize, ukuran);
+        selesai();
+        mulaiMasuk(1, fake::OpsiSampel{.nilaiPanjang = true});
+        buka(ukuran);
+        klik(QStringLiteral("tab:Semua"));
+        QTRY_VERIFY(!s()->daftar()->memuat() && page()->daftar()->model()->rowCount() == 7);
+        qint64 terbesar = 0;
+        for (const EstimasiRuvo& e : s()->daftar()->baris())
+            terbesar = std::max(terbesar, e.total);
+        QVERIFY2(terbesar >= 100'000'000'000, qPrintable(QString::number(terbesar)));
+        pilih(QStringLiteral("EST-2411-0011"));
+        QTRY_VERIFY(w(QStringLiteral("teksSubtotal")));
+        QTest::qWait(100);
+        const QStringList temuan = uji::periksaTeksUtuh(shell.get());
+        QVERIFY2(temuan.isEmpty(), qPrintable(temuan.join(u'\n')));
     }
 
     void muatDanTab()

@@ -370,6 +370,26 @@ private Q_SLOTS:
         QCOMPARE(teks(QStringLiteral("judulFormTransferKas")), QStringLiteral("Tarik tunai"));
     }
 
+    // The largest amount and a fee together pass the largest amount the
+    // source may give: Ctrl+S is refused with a line that names what the
+    // form has, and nothing is sent.
+    void lewatBatasUang()
+    {
+        buka();
+        formBaru(QStringLiteral("999999999999"));
+        QVERIFY(tabKe(QStringLiteral("isianBiayaAdmin")));
+        ketik(QStringLiteral("6500"));
+        QCOMPARE(s()->form()->biayaAdmin, qint64(6500));
+        server->bersihkanLog();
+        tekan(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(
+            pesan(),
+            QStringLiteral("Total melebihi batas Rp 999.999.999.999. Kurangi jumlah atau biaya admin."));
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(kiriman("/account-transfers").isEmpty());
+        QVERIFY(s()->form());
+    }
+
     // Saved from the "Dibatalkan" filter and refused for the drawer's
     // balance: "Tetap transfer" sends the same with the confirmation; the
     // filter goes back to "Semua", the new deposit is selected and listed

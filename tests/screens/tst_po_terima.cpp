@@ -362,6 +362,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!w(QStringLiteral("isiDiskonPo")));
     }
 
+    // Enter in either field does what the button does: a refusal shows
+    // the same line, a sound discount is recorded and the dialog closes.
+    void diskonLewatEnter()
+    {
+        bukaSebagian();
+        DetailPo d = *s()->detail();
+        d.sisa = 100000;
+        auto tugas = dialog_diskon_po::tampilkanDialogDiskonPo(shell.get(), d);
+        QTRY_VERIFY(w(QStringLiteral("isiDiskonPo")));
+        ketik(QStringLiteral("jumlahDiskonPo"), QStringLiteral("150000"));
+        QTest::keyClick(editor(QStringLiteral("jumlahDiskonPo")), Qt::Key_Return);
+        QTRY_COMPARE(teksDi(QStringLiteral("galatDiskonPo")),
+                     QStringLiteral("Diskon melebihi sisa tagihan (Rp 100.000)"));
+        ketik(QStringLiteral("jumlahDiskonPo"), QStringLiteral("100000"));
+        ketik(QStringLiteral("alasanDiskonPo"), QStringLiteral("ab"));
+        QTest::keyClick(editor(QStringLiteral("alasanDiskonPo")), Qt::Key_Return);
+        QTRY_COMPARE(teksDi(QStringLiteral("galatDiskonPo")), QStringLiteral("Isi alasan (minimal 3 huruf)"));
+        QVERIFY(uji::tungguMenganggur());
+        QVERIFY(kiriman("/supplier-discount").isEmpty());
+        ketik(QStringLiteral("alasanDiskonPo"), QStringLiteral("abc"));
+        QTest::keyClick(editor(QStringLiteral("alasanDiskonPo")), Qt::Key_Return);
+        QVERIFY(uji::tunggu(std::move(tugas)));
+        QCOMPARE(kiriman("/supplier-discount").size(), 1);
+        QTRY_VERIFY(!w(QStringLiteral("isiDiskonPo")));
+    }
+
     void dialogDitutup_data()
     {
         QTest::addColumn<bool>("esc");
@@ -504,11 +530,6 @@ private Q_SLOTS:
         QTRY_VERIFY(w(QStringLiteral("isiDiskonPo")));
         ketik(QStringLiteral("jumlahDiskonPo"), QStringLiteral("25000"));
         ketik(QStringLiteral("alasanDiskonPo"), QStringLiteral("potongan harga"));
-        // Enter in a field records nothing; the button does.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(uji::tungguMenganggur());
-        QVERIFY(kiriman("/supplier-discount").isEmpty());
-        QVERIFY(w(QStringLiteral("isiDiskonPo")));
         klik(QStringLiteral("tombolCatatDiskonPo"));
         QTRY_COMPARE(pesan(), QStringLiteral("Diskon dari ") + d.namaPemasok + QStringLiteral(" tercatat"));
         QTRY_COMPARE(s()->detail()->sisa, d.sisa - 25000);

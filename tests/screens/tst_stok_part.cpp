@@ -4,9 +4,11 @@
 // per-branch dialog (its checks, emptying, Esc while saving) and the status
 // switch with its second click.
 #include "screens/shell/shell.h"
+#include "screens/stok/bingkai_form_stok.h"
 #include "screens/stok/stok_page.h"
 #include "screens/stok/stok_page_state.h"
 #include "ui_state/kilasan.h"
+#include "utils/bulat.h"
 #include "widgets/dialog/overlay.h"
 #include "widgets/isian.h"
 #include "widgets/paragraf.h"
@@ -22,7 +24,11 @@
 #include "uji.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 using fake::Gangguan;
 
@@ -36,8 +42,8 @@ class TstStokPart : public QObject, StokUji {
     Q_OBJECT
 
     // The store keeper at the head office or at Cabang Depok, with a part of
-    // 10 pieces found by its name and selected.
-    void buka(bool pusat = true, qint64 stok = 10)
+    // 10 pieces (at a cost of 15.000) found by its name and selected.
+    void buka(bool pusat = true, qint64 stok = 10, qint64 modal = 15000, QSize ukuran = {1366, 768})
     {
         fake::PartStokSampel p;
         p.id = idUji;
@@ -47,12 +53,12 @@ class TstStokPart : public QObject, StokUji {
         p.satuanId = 1;
         p.stok = stok;
         p.stokMin = 2;
-        p.hargaModal = 15000;
+        p.hargaModal = modal;
         p.hargaJual = 20000;
         p.gerak << fake::GerakSampel{QStringLiteral("masuk"), 10, QStringLiteral("Stok awal"),
                                      QDateTime::currentDateTime()};
         sampel->bagian<fake::DataStok>().part.append(p);
-        masuk(pusat);
+        masuk(pusat, ukuran);
         auto* cari = qobject_cast<KotakIsian*>(w(QStringLiteral("cariStok")));
         QVERIFY(cari);
         QTest::keyClicks(cari->editor(), QStringLiteral("Busi Uji"));
@@ -181,6 +187,55 @@ private Q_SLOTS:
         QTRY_COMPARE(badan("POST", "/stock/adjust"),
                      QList<std::string>{R"({"part_id":9001,"delta":999989,"note":"Penyesuaian opname"})"});
         QTRY_VERIFY(!s()->sibuk() && s()->detail() && s()->detail()->part.stok == 999999);
+    }
+
+    // The largest stock at the largest cost is worth more than the largest
+    // amount: its value is shown as it is, cut with "…" where the cell
+    // has no room and whole in its tooltip. The panel never grows past its
+    // column: no sideways scroll, every control of the stock block and the
+    // form within its view.
+    void nilaiStokTerbesar_data()
+    {
+        QTest::addColumn<QSize>("ukuran");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void nilaiStokTerbesar()
+    {
+        QFETCH(QSize, ukuran);
+        buka(true, stok::jumlahMaks, bulat::uangMaks, ukuran);
+        auto* sel = qobject_cast<SelAngka*>(w(QStringLiteral("selNilaiStok")));
+        QVERIFY(sel);
+        const Teks* nilai = sel->nilai();
+        QCOMPARE(nilai->teks(), QStringLiteral("Rp 999.998.999.999.000.001"));
+        auto* gulir =
+            page()->findChild<QWidget*>(QStringLiteral("panelDetailPart"))->findChild<QScrollArea*>();
+        QVERIFY(gulir);
+        QTest::qWait(50);
+        QVERIFY(!gulir->horizontalScrollBar()->isVisible());
+        const QRect pandang(gulir->viewport()->mapToGlobal(QPoint(0, 0)), gulir->viewport()->size());
+        for (const char* nama :
+             {"selStokKini", "selNilaiStok", "selStatusStok", "isianQtyAdj", "tombolTerapkan",
+              "pilihSatuanPart", "isianBarcodePart", "teksMargin", "isianHargaJual"}) {
+            QWidget* x = w(QString::fromLatin1(nama));
+            QVERIFY2(x, nama);
+            const int kanan = x->mapToGlobal(QPoint(x->width(), 0)).x();
+            QVERIFY2(kanan <= pandang.right() + 1,
+                     qPrintable(QStringLiteral("%1 ends at %2 past %3")
+                                    .arg(QString::fromLatin1(nama))
+                                    .arg(kanan)
+                                    .arg(pandang.right() + 1)));
+        }
+        // Cut where it lacks room, whole in its tooltip.
+        if (Teks::lebarTeks(nilai->teks(), nilai->gaya()) > nilai->contentsRect().width()) {
+            auto* sasaran = const_cast<Teks*>(nilai);
+            QHelpEvent e(QEvent::ToolTip, sasaran->rect().center(),
+                         sasaran->mapToGlobal(sasaran->rect().center()));
+            QApplication::sendEvent(sasaran, &e);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), nilai->teks());
+            QToolTip::hideText();
+        }
     }
 
     // With a search that hides the selected part, an adjustment still

@@ -165,6 +165,8 @@ struct BatasTotal {
     QByteArray method;
     QByteArray path; // nothing may reach it
     QString total; // the form's total, when it shows one
+    // The line it refuses with: what to lower, in the form's own words.
+    QString pesan = QString::fromUtf8(bulat::pesanLewatUang);
 };
 QString teksGalat(Fixture& f, const QString& nama)
 {
@@ -193,7 +195,7 @@ const QList<BatasTotal>& daftarBatasTotal()
         {"transfer kas dengan biaya admin", &formTransfer, QStringLiteral("isianBiayaAdmin"),
          QStringLiteral("isianJumlahTransfer"), [](Fixture& f) { f.tekan(Qt::ControlModifier | Qt::Key_S); },
          [](Fixture& f) { return beli::kilas(beli::kas(f)->kilasan()); }, "POST", "/account-transfers",
-         QString()},
+         QString(), QStringLiteral("Total melebihi batas Rp 999.999.999.999. Kurangi jumlah atau biaya admin.")},
     };
     return daftar;
 }
@@ -337,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(uji::tungguMenganggur());
         server->bersihkanLog();
         b.simpan(*this);
-        QTRY_COMPARE(b.galat(*this), QString::fromUtf8(bulat::pesanLewatUang));
+        QTRY_COMPARE(b.galat(*this), b.pesan);
         QVERIFY(uji::tungguMenganggur());
         QCOMPARE(hitung(b.method, b.path), 0);
         if (b.total.isEmpty())

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 class TstValidatorFormat : public QObject {
     Q_OBJECT
@@ -127,6 +128,51 @@ private Q_SLOTS:
         qobject_cast<QLineEdit*>(isian.editor())->paste();
         QCOMPARE(isian.teks(), tampil);
         QCOMPARE(diterima, tampil);
+    }
+
+    // A count field takes the largest count unless told otherwise (a
+    // digit past it refused), and shows its thousands marks while not
+    // edited: bare digits while the focus is in it, the digits for its owner
+    // either way, a text its owner sets grouped as well.
+    void jumlahBertitikSaatTidakDiubah()
+    {
+        QWidget jendela;
+        auto* l = new QVBoxLayout(&jendela);
+        QString diterima;
+        auto* jumlah =
+            new Isian({.saatUbah = [&diterima](const QString& t) { diterima = t; }, .jumlah = true});
+        l->addWidget(jumlah);
+        l->addWidget(new Isian({}));
+        jendela.show();
+        QApplication::setActiveWindow(&jendela);
+        QVERIFY(QTest::qWaitForWindowActive(&jendela));
+        auto* e = qobject_cast<QLineEdit*>(jumlah->editor());
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTRY_VERIFY(e->hasFocus());
+        QTest::keyClicks(e, QString(20, u'9'));
+        QCOMPARE(e->text(), QStringLiteral("999999"));
+        QCOMPARE(diterima, QStringLiteral("999999"));
+        QTest::keyClick(e, Qt::Key_Tab);
+        QTRY_VERIFY(!e->hasFocus());
+        QCOMPARE(e->text(), QStringLiteral("999.999"));
+        QCOMPARE(jumlah->teks(), QStringLiteral("999999"));
+
+        // Back in by the keyboard: the digits again, typed over.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTRY_VERIFY(e->hasFocus());
+        QCOMPARE(e->text(), QStringLiteral("999999"));
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QStringLiteral("1.234"));
+        QCOMPARE(e->text(), QStringLiteral("1234"));
+        QCOMPARE(diterima, QStringLiteral("1234"));
+        QTest::keyClick(e, Qt::Key_Tab);
+        QTRY_COMPARE(e->text(), QStringLiteral("1.234"));
+
+        jumlah->aturTeks(QStringLiteral("5000"));
+        QCOMPARE(e->text(), QStringLiteral("5.000"));
+        QCOMPARE(jumlah->teks(), QStringLiteral("5000"));
+        jumlah->aturTeks(QString());
+        QCOMPARE(e->text(), QString());
     }
 
     void hurufBesarMenjagaKursor()

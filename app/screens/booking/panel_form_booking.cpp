@@ -307,7 +307,8 @@ QWidget* PanelFormBooking::_bagianBaru()
     _model->setObjectName(QStringLiteral("isianModel"));
     _tahun =
         new Isian({.saatUbah = [this](const QString& t) { _s->ubahForm([&](FormBk& f) { f.tahun = t; }); },
-                   .angka = true});
+                   .angka = true,
+                   .maks = 9999});
     _tahun->setObjectName(QStringLiteral("isianTahun"));
     auto* barisUnit = new QWidget;
     auto* lu = barisDatar(barisUnit);

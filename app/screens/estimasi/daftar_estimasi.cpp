@@ -8,6 +8,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/grid.h"
 #include "widgets/jarak_kit.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/ringkas.h"
 #include "widgets/tampilan_daftar.h"
@@ -48,6 +49,11 @@ namespace {
 const std::vector<Kol> kolomEstimasi{Kol::tetap(100), Kol::tetap(96), Kol::fleks(1.2), Kol::fleks(1.0), Kol::tetap(96),
                              Kol::tetap(86)};
 
+kit::Gaya gayaTotal()
+{
+    return kit::mono(11, 700);
+}
+
 void lencana(QPainter& p, const QRect& sel, const EstimasiRuvo& e)
 {
     const auto [isi, teks] = tampilan_estimasi::warnaStatus(e);
@@ -65,6 +71,14 @@ QString gabung(const QString& a, const QString& b)
 
 QSize DelegasiEstimasi::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {200, 30}; }
 
+DelegasiEstimasi::DelegasiEstimasi(QObject* parent)
+    : DelegasiKolomTumbuh(
+          {kolomEstimasi,
+           {KolomTumbuh::dari<EstimasiRuvo>(4, gayaTotal(),
+                                            [](const EstimasiRuvo& e) { return format::angka(e.total); })}},
+          parent)
+{}
+
 void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {
     const auto* m = modelDari<EstimasiRuvo>(i);
@@ -78,14 +92,15 @@ void DelegasiEstimasi::paint(QPainter* p, const QStyleOptionViewItem& o, const Q
                                o.state & QStyle::State_MouseOver);
     if (e.status == StatusEstimasi::ditolak || e.status == StatusEstimasi::dibatalkan)
         p->setOpacity(0.6);
-    const auto k = grid::selKolom(kolomEstimasi, kit::jarakKolom, kit::padBaris, r);
+    const auto k = grid::selKolom(kolom(), kit::jarakKolom, kit::padBaris, r);
     const QString dibuat =
         e.dibuat ? format::tglRingkas(e.dibuat) + u' ' + format::jamTeks(e.dibuat) : QStringLiteral("—");
     Teks::lukis(*p, k[0], e.kode, kit::mono(11, 700), Qt::AlignLeft);
     Teks::lukis(*p, k[1], dibuat, kit::t(11, 400, kit::rgba(warna::sekunder)), Qt::AlignLeft);
     Teks::lukis(*p, k[2], e.pelanggan.isEmpty() ? QStringLiteral("—") : e.pelanggan, kit::t(11.5), Qt::AlignLeft);
     Teks::lukis(*p, k[3], gabung(e.plat, e.kendaraan), kit::t(11.5), Qt::AlignLeft);
-    Teks::lukis(*p, k[4], format::angka(e.total), kit::mono(11, 700), Qt::AlignRight);
+    // The column grows with the widest total: always whole.
+    Teks::lukis(*p, k[4], format::angka(e.total), gayaTotal(), Qt::AlignRight);
     lencana(*p, k[5], e);
     p->restore();
 }

@@ -3,9 +3,9 @@
 // by DelegasiEstimasi), the loading and empty texts; the rest is PanelDaftar. Also the status badge's text and colours shared with the detail.
 #include "data/estimasi.h"
 #include "screens/shell/panel_daftar.h"
+#include "widgets/kolom_tumbuh.h"
 
 #include <QColor>
-#include <QStyledItemDelegate>
 
 #include <utility>
 
@@ -20,10 +20,10 @@ std::pair<QColor, QColor> warnaStatus(const EstimasiRuvo& e);
 
 } // namespace tampilan_estimasi
 
-class DelegasiEstimasi : public QStyledItemDelegate {
+class DelegasiEstimasi : public DelegasiKolomTumbuh {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DelegasiEstimasi(QObject* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };

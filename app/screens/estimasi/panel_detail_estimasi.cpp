@@ -11,6 +11,7 @@
 #include "widgets/bantu_panel.h"
 #include "widgets/dialog/dialog_pembelian.h"
 #include "widgets/info.h"
+#include "widgets/kolom_tumbuh.h"
 #include "widgets/lencana.h"
 #include "widgets/panel.h"
 #include "widgets/pool_baris.h"
@@ -30,7 +31,8 @@ class BarisItemEstimasi : public QWidget {
 public:
     BarisItemEstimasi()
         : _lencana(Lencana::jenis(true)), _nama(ringkas::tx(QString(), kit::t(12))),
-          _qty(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::teksLemah)))), _jumlah(ringkas::txKanan(QString(), kit::mono(11.5)))
+          _qty(ringkas::txKanan(QString(), kit::mono(11, 400, kit::rgba(warna::teksLemah)))),
+          _jumlah(ringkas::txKanan(QString(), gayaJumlah()))
     {
         auto* l = tataKotak<QHBoxLayout>(this, {0, 3, 0, 3}, 8);
         auto* sel = new QWidget;
@@ -43,9 +45,13 @@ public:
         l->addWidget(_nama, 1);
         _qty->setFixedWidth(44);
         l->addWidget(_qty);
-        _jumlah->setFixedWidth(76);
+        _jumlah->setFixedWidth(lebarJumlahPaling);
         l->addWidget(_jumlah);
     }
+    // The amount column's width, the same on every line.
+    void aturLebarJumlah(int lebar) { _jumlah->setFixedWidth(lebar); }
+    static kit::Gaya gayaJumlah() { return kit::mono(11.5); }
+    static constexpr int lebarJumlahPaling = 76;
     void atur(const ItemEstimasi& i)
     {
         _lencana->atur(Lencana::paramJenis(i.jasa));
@@ -230,6 +236,14 @@ void PanelDetailEstimasi::_segarkanRincian(const EstimasiRuvo& e)
     pool_baris::tampilkan(_muatUlang, QStringLiteral("estimasi-muat-ulang"),
                           !adaItem && _s->rincian() == EstimasiPageState::Rincian::gagal);
     pool_baris::isi(_baris, e.item, [] { return new BarisItemEstimasi; }, _tataRincian, _subtotal);
+    // The amounts take the room the name leaves them: always whole.
+    QStringList jumlah;
+    for (const ItemEstimasi& i : e.item)
+        jumlah << format::angka(i.jumlah);
+    const int lebarJumlah = KolomTumbuh::lebarTerlebar(jumlah, BarisItemEstimasi::gayaJumlah(),
+                                                       BarisItemEstimasi::lebarJumlahPaling);
+    for (BarisItemEstimasi* b : std::as_const(_baris))
+        b->aturLebarJumlah(lebarJumlah);
     const std::optional<QString> subtotal = detail_estimasi::teksSubtotal(e);
     if (subtotal)
         _subtotal->aturTeks(*subtotal);

@@ -314,7 +314,9 @@ QCoro::Task<void> KasBankPageState::simpan()
     }
     // The source account gives the amount and the fee together.
     if (bulat::lewatUang(bulat::tambah(_form->jumlah, _form->biayaAdmin))) {
-        _kilasan->kilas(QString::fromUtf8(bulat::pesanLewatUang), true, 7000);
+        _kilasan->kilas(QString::fromUtf8(bulat::pesanLewatUangTotal) +
+                            QStringLiteral(" Kurangi jumlah atau biaya admin."),
+                        true, 7000);
         co_return;
     }
     _menyimpan = true;

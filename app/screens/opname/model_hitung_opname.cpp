@@ -3,17 +3,16 @@
 #include "screens/opname/opname_page_state.h"
 #include "theme/warna.h"
 #include "theme/warna_tetap.h"
-#include "utils/frt.h"
+#include "utils/format.h"
 
 #include <algorithm>
 
 namespace {
 
-// A difference above the system's quantity.
-
+// A count with its thousands marks.
 QString angka(qint64 n)
 {
-    return frt::qtyTeks(double(n));
+    return format::angka(n);
 }
 
 QString atauStrip(const std::optional<qint64>& n)
@@ -105,7 +104,8 @@ QVariant ModelHitungOpname::data(const QModelIndex& index, int role) const
     if (role == Qt::ForegroundRole && index.column() == kSelisih)
         return warnaSelisih(b.selisih());
     if (role == Qt::EditRole && index.column() == kHitung)
-        return b.fisik ? angka(*b.fisik) : QString();
+        // The count field edits plain digits.
+        return b.fisik ? QString::number(*b.fisik) : QString();
     if (role == Qt::TextAlignmentRole) {
         switch (index.column()) {
         case kSistem:

@@ -221,7 +221,9 @@ std::optional<qint64> geserRef(const QList<RefRuvo>& ref, std::optional<qint64> 
 
 SelAngka::SelAngka()
     : _label(ringkas::tx(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
-      _nilai(ringkas::txLepas(QString(), kit::mono(15, 700))),
+      // A figure too wide for the cell is cut, whole in its tooltip, as
+      // the page's tiles do: the cell never widens the panel.
+      _nilai(ringkas::txRingkasan(QString(), kit::mono(15, 700))),
       _satuan(ringkas::txLepas(QString(), kit::t(11, 400, kit::rgba(warna::sekunder)))),
       _catatan(ringkas::tx2(QString(), kit::t(10.5, 400, kit::rgba(warna::samar))))
 {

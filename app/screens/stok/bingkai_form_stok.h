@@ -67,7 +67,8 @@ private:
     bool _terkunci = false;
 };
 
-// _selAngka: an info cell with a label, a bold figure (with a unit) and a note.
+// An info cell with a label, a bold figure (with a unit) and a note; a
+// figure wider than the cell is cut with "…", whole in its tooltip.
 class SelAngka : public QWidget {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "screens/stok/stok_page_state.h"
 #include "theme/warna.h"
 #include "theme/warna_tetap.h"
+#include "utils/bulat.h"
 #include "utils/format.h"
 #include "utils/tanpa_putus.h"
 #include "widgets/bantu_panel.h"
@@ -150,7 +151,7 @@ QWidget* PanelDetailPart::_bangunAdj()
                          .petunjuk = QStringLiteral("Qty"),
                          .gaya = kit::mono(12, 600),
                          .rata = Qt::AlignRight,
-                         .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
+                         .jumlah = true});
     _qtyAdj->setObjectName(QStringLiteral("isianQtyAdj"));
     _qtyAdj->setFixedWidth(96);
     l->addWidget(baris({{kunciMode, 0}, {new QWidget, 1}, {_qtyAdj, 0}}));
@@ -231,14 +232,14 @@ QWidget* PanelDetailPart::_bangunData()
     _stokMin = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.stokMin = t; }),
                           .gaya = kit::mono(12),
                           .rata = Qt::AlignRight,
-                          .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
+                          .jumlah = true});
     _stokMin->setObjectName(QStringLiteral("isianStokMin"));
     _rak = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.rak = t; })});
     _rak->setObjectName(QStringLiteral("isianRak"));
     _stokAwal = new Isian({.saatUbah = ubah([](FormPart& f, const QString& t) { f.stokAwal = t; }),
                            .gaya = kit::mono(12),
                            .rata = Qt::AlignRight,
-                           .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
+                           .jumlah = true});
     _stokAwal->setObjectName(QStringLiteral("isianStokAwal"));
     _kolomStokAwal = kolom(QStringLiteral("Stok awal"), _stokAwal);
     li->addWidget(baris({{kolom(QStringLiteral("Stok minimum"), _stokMin), 1},
@@ -359,9 +360,10 @@ void PanelDetailPart::_segarkanStok()
             tanpa_putus::teks(QStringLiteral("tersedia ") + format::angka(p->tersedia));
     _selStok->atur(QStringLiteral("Stok saat ini"), format::angka(s), _s->namaSatuan(), catatan,
                    warnaTingkatStok(*p), 18);
-    _selNilai->atur(QStringLiteral("Nilai stok (HPP)"), format::rp(p->konsinyasi ? 0 : s * p->hargaModal),
-                    QString(), p->konsinyasi ? QStringLiteral("barang titipan") : QString(),
-                    kit::rgba(warna::teks), 12.5);
+    _selNilai->atur(QStringLiteral("Nilai stok (HPP)"),
+                    format::rp(p->konsinyasi ? 0 : bulat::kali(s, p->hargaModal)), QString(),
+                    p->konsinyasi ? QStringLiteral("barang titipan") : QString(), kit::rgba(warna::teks),
+                    12.5);
     const auto tingkat = stok_page::tingkatStok(*p);
     _selStatus->atur(QStringLiteral("Status"),
                      tingkat == stok_page::TingkatStok::habis        ? QStringLiteral("Habis")

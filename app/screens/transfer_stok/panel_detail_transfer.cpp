@@ -5,7 +5,6 @@
 #include "screens/transfer_stok/transfer_stok_page_state.h"
 #include "theme/warna_tetap.h"
 #include "utils/format.h"
-#include "utils/frt.h"
 #include "widgets/bantu_panel.h"
 #include "widgets/info.h"
 #include "widgets/lencana.h"
@@ -50,7 +49,7 @@ public:
         setObjectName(QStringLiteral("barisBarang"));
         _nama->aturTeks(b.nama);
         _sku->aturTeks(b.sku);
-        _qty->aturTeks(QStringLiteral("× ") + frt::qtyTeks(double(b.qty)));
+        _qty->aturTeks(QStringLiteral("× ") + format::angka(b.qty));
     }
 
 private:
@@ -147,7 +146,7 @@ void PanelDetailTransfer::_segarkan()
     lp.warnaIsi = isi;
     lp.warnaTeks = teks;
     _lencana->atur(lp);
-    _unit->aturTeks(frt::qtyTeks(double(d->totalQty())) + QStringLiteral(" unit"));
+    _unit->aturTeks(format::angka(d->totalQty()) + QStringLiteral(" unit"));
     _dari->aturNilai(d->dariCabang);
     _ke->aturNilai(d->keCabang);
     _oleh->aturNilai(d->dibuatOleh.value_or(QStringLiteral("—")));

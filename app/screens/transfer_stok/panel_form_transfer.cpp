@@ -84,8 +84,7 @@ public:
         _qty = new Isian({.saatUbah = [this](const QString& t) { _s->aturQty(_i, t); },
                           .tinggi = 26,
                           .rata = Qt::AlignRight,
-                          .angka = true,
-                          .maks = stok::jumlahMaks});
+                          .jumlah = true});
         _qty->setObjectName(QStringLiteral("qtyKirim"));
         _qty->setFixedWidth(70);
         l->addWidget(_qty);
@@ -108,8 +107,7 @@ public:
                     .tinggi = 26,
                     .rata = Qt::AlignRight,
                     .galat = salah,
-                    .angka = true,
-                    .maks = stok::jumlahMaks});
+                    .jumlah = true});
     }
 
 private:

@@ -137,7 +137,7 @@ Isian::Param IsiBarangManual::paramQty()
                 },
             .rata = Qt::AlignRight,
             .galat = _s.dicoba && format::digit(_s.qty) < 1,
-            .formatter = Isian::pemformatJumlah(bulat::jumlahMaks)};
+            .jumlah = true};
 }
 
 Isian::Param IsiBarangManual::paramHarga()

@@ -99,7 +99,7 @@ public:
         _stok = namaMeta->findChild<Teks*>(QStringLiteral("metaAngka"));
         lk->addWidget(namaMeta);
         l->addWidget(kiri, 1);
-        _qty = new Isian({.tinggi = 26, .rata = Qt::AlignRight, .angka = true, .maks = stok::jumlahMaks});
+        _qty = new Isian({.tinggi = 26, .rata = Qt::AlignRight, .jumlah = true});
         _qty->setObjectName(QStringLiteral("qtyBelanja"));
         _qty->setFixedWidth(46);
         _harga = new Isian({.tinggi = 26,
@@ -134,8 +134,7 @@ public:
                     .gaya = kit::mono(12, 700),
                     .rata = Qt::AlignRight,
                     .galat = tandai && b.qty < 1,
-                    .angka = true,
-                    .maks = stok::jumlahMaks});
+                    .jumlah = true});
         _harga->atur({.teks = teksAngka(b.harga),
                       .saatUbah = [this](const QString& t) { _s->aturHarga(_i, t); },
                       .tinggi = 26,

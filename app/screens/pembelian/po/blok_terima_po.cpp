@@ -59,9 +59,7 @@ public:
         _meta = nama->findChild<Teks*>(QStringLiteral("meta"));
         _pesan = angkaKanan();
         _sudah = angkaKanan();
-        _qty = new Isian({.gaya = kit::mono(12, 700),
-                          .rata = Qt::AlignRight,
-                          .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
+        _qty = new Isian({.gaya = kit::mono(12, 700), .rata = Qt::AlignRight, .jumlah = true});
         _qty->setObjectName(QStringLiteral("qtyTerima"));
         setFixedHeight(30);
         tataKotak<QVBoxLayout>(this, {}, 0)
@@ -80,12 +78,12 @@ public:
         const qint64 id = b.idPart;
         _qty->atur({.teks = i.teks,
                     .saatUbah = [s, id](const QString& t) { s->aturQtyTerima(id, t); },
-                    .petunjuk = b.sisa > 0 ? QString::number(b.sisa) : QStringLiteral("✓"),
+                    .petunjuk = b.sisa > 0 ? format::angka(b.sisa) : QStringLiteral("✓"),
                     .gaya = kit::mono(12, 700),
                     .rata = Qt::AlignRight,
                     .galat = i.lebih,
-                    .aktif = b.sisa > 0,
-                    .formatter = Isian::pemformatJumlah(stok::jumlahMaks)});
+                    .jumlah = true,
+                    .aktif = b.sisa > 0});
     }
     Isian* qty() const { return _qty; }
 

@@ -30,10 +30,13 @@ IsiDiskonPo::IsiDiskonPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWidget* pa
     tagihan->setObjectName(QStringLiteral("tagihanDiskonPo"));
     l->addWidget(tagihan);
 
-    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); });
+    // Enter in either field records the discount, or shows why not.
+    const auto catat = [this](const QString&) { _simpan(); };
+    _jumlah = isi_dialog_po::isianRupiah([this](const QString& t) { _s->aturJumlah(t); }, catat);
     _jumlah->setObjectName(QStringLiteral("jumlahDiskonPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Jumlah diskon")), _jumlah));
     _alasan = new Isian({.saatUbah = [this](const QString& t) { _s->aturAlasan(t); },
+                         .saatKirim = catat,
                          .petunjuk = QStringLiteral("mis. potongan harga dari supplier")});
     _alasan->setObjectName(QStringLiteral("alasanDiskonPo"));
     l->addWidget(bidangBerlabel(new LabelIsian(QStringLiteral("Alasan")), _alasan));
@@ -57,7 +60,8 @@ IsiDiskonPo::IsiDiskonPo(DetailPo po, kirim_koreksi_po::Kirim kirim, QWidget* pa
 void IsiDiskonPo::_segarkan()
 {
     _jumlah->atur(isi_dialog_po::paramRupiah(
-        _s->jumlah(), [this](const QString& t) { _s->aturJumlah(t); }));
+        _s->jumlah(), [this](const QString& t) { _s->aturJumlah(t); },
+        [this](const QString&) { _simpan(); }));
     isi_dialog_po::aturGalat(_galat, _s->galat());
     _catat->aturBilaBerubah({.label = QStringLiteral("Catat diskon"),
                              .saatTekan = [this] { _simpan(); },

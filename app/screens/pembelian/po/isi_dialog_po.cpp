@@ -23,18 +23,19 @@ Paragraf* keterangan(const QString& teks)
     return new Paragraf(teks, kit::t(12, 400, kit::rgba(warna::sekunder)));
 }
 
-Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah)
+Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah, AksiTeks saatKirim)
 {
     return {.teks = teks,
             .saatUbah = std::move(saatUbah),
+            .saatKirim = std::move(saatKirim),
             .gaya = kit::mono(13, 700),
             .rata = Qt::AlignRight,
             .angka = true};
 }
 
-Isian* isianRupiah(AksiTeks saatUbah)
+Isian* isianRupiah(AksiTeks saatUbah, AksiTeks saatKirim)
 {
-    Isian::Param p = paramRupiah(QString(), std::move(saatUbah));
+    Isian::Param p = paramRupiah(QString(), std::move(saatUbah), std::move(saatKirim));
     p.awalan = ringkas::txLepas(QStringLiteral("Rp"), kit::t(12, 600, kit::rgba(warna::sekunder)));
     return new Isian(std::move(p));
 }

@@ -15,10 +15,11 @@ namespace isi_dialog_po {
 
 Teks* judul(const QString& teks);
 Paragraf* keterangan(const QString& teks);
-// Digits only, right-aligned, monospace bold, "Rp" before it.
-Isian* isianRupiah(AksiTeks saatUbah);
+// Digits only, right-aligned, monospace bold, "Rp" before it; Enter runs
+// saatKirim when given.
+Isian* isianRupiah(AksiTeks saatUbah, AksiTeks saatKirim = {});
 // Its parameters for a redraw showing teks.
-Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah);
+Isian::Param paramRupiah(const QString& teks, AksiTeks saatUbah, AksiTeks saatKirim = {});
 // Hidden while empty.
 Paragraf* teksGalat();
 void aturGalat(Paragraf* p, const QString& teks);

@@ -150,7 +150,8 @@ public:
                     .gaya = kit::mono(12, 700),
                     .rata = Qt::AlignRight,
                     .galat = isi.tandai && b.qty < 1,
-                    .formatter = Isian::pemformatJumlah(form_po::qtyMaks)});
+                    .jumlah = true,
+                    .maks = form_po::qtyMaks});
         _harga->atur({.teks = angkaAtauKosong(b.hargaBeli),
                       .saatUbah =
                           [s, i](const QString& t) {
