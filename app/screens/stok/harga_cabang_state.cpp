@@ -147,25 +147,7 @@ QCoro::Task<bool> HargaCabangState::simpan()
                 _galat = e ? std::optional(pesan(e)) : std::nullopt;
                 _galatIsian = false;
             },
-        .tanpaId = PelaksanaAksi::TanpaId{
-            .kiriman = QStringLiteral("Pengaturan cabang ") + _rekaman.nama,
-            .rekaman = _rekaman.kunci,
-            .nama = _rekaman.kode,
-            .muatTersentuh = [this, diri, takPasti]() -> QCoro::Task<void> {
-                if (!diri)
-                    return []() -> QCoro::Task<void> { co_return; }();
-                return _muatSesudah(*takPasti);
-            }}};
+        .tanpaId = _rekaman.tanpaId(QStringLiteral("Pengaturan cabang ") + _rekaman.nama, this,
+                                    [this] { return muat(); }, takPasti)};
     co_return co_await _pelaksana->jalankan(std::move(langkah));
-}
-
-QCoro::Task<void> HargaCabangState::_muatSesudah(bool takPasti)
-{
-    const QPointer<HargaCabangState> diri(this);
-    co_await muat();
-    // A completed save closes the dialog, and the page reloads then.
-    if (!diri || !takPasti || !_rekaman.muatHalaman)
-        co_return;
-    PelaksanaAksi::Tugas halaman = _rekaman.muatHalaman;
-    co_await halaman();
 }

@@ -59,8 +59,6 @@ Q_SIGNALS:
 private:
     // A change of what was typed: a refusal shown for it follows it.
     void _diubah();
-    // After a save: the values as stored, and after a lost answer the page.
-    QCoro::Task<void> _muatSesudah(bool takPasti);
 
     bool _untukPart;
     RekamanDialogStok _rekaman;

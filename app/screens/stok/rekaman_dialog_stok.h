@@ -5,7 +5,10 @@
 // the page's reload of what shows it. Widget-free.
 #include "ui_state/pelaksana_aksi.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 struct RekamanDialogStok {
     qint64 id = 0;
@@ -20,4 +23,31 @@ struct RekamanDialogStok {
     // a save whose answer was lost (a completed one closes the dialog and
     // the page reloads then).
     PelaksanaAksi::Tugas muatHalaman{};
+
+    // The save's write on the record: named as the page names it, under
+    // the page's key. After it the dialog loads again (`muat`, not once
+    // the dialog is gone) and, when the answer was lost (`takPasti`, set by
+    // the step's hasil), the page too.
+    PelaksanaAksi::TanpaId tanpaId(QString kiriman, QPointer<QObject> dialog, PelaksanaAksi::Tugas muat,
+                                   std::shared_ptr<bool> takPasti) const
+    {
+        return {.kiriman = std::move(kiriman),
+                .rekaman = kunci,
+                .nama = kode,
+                .muatTersentuh = [dialog, muat, takPasti, halaman = muatHalaman] {
+                    return muatSesudah(dialog, muat, halaman, *takPasti);
+                }};
+    }
+
+private:
+    static QCoro::Task<void> muatSesudah(QPointer<QObject> dialog, PelaksanaAksi::Tugas muat,
+                                         PelaksanaAksi::Tugas halaman, bool takPasti)
+    {
+        if (!dialog)
+            co_return;
+        co_await muat();
+        if (!dialog || !takPasti || !halaman)
+            co_return;
+        co_await halaman();
+    }
 };

@@ -69,8 +69,6 @@ Q_SIGNALS:
 private:
     void _sinkron(bool awal = false);
     bool _punya(bool mobil) const;
-    // After a save: the tariffs as stored, and after a lost answer the page.
-    QCoro::Task<void> _muatSesudah(bool takPasti);
 
     RekamanDialogStok _rekaman;
     PelaksanaAksi* _pelaksana;

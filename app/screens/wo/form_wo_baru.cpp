@@ -92,7 +92,9 @@ FormWoBaru::FormWoBaru(Param p, QWidget* parent)
     badan->addWidget(new form_bantu::GarisTegak);
     badan->addWidget(form_bantu::gulir(_panelKanan(), kit::rgba(warna::latarPanel)), 0);
     kolom->addLayout(badan, 1);
-    _galat = ringkas::tx(QString(), kit::t(12, 500, kit::rgba(warna::galat)));
+    // A long line (what the service holds for the plate after a lost save)
+    // wraps instead of being cut.
+    _galat = new Paragraf(QString(), kit::t(12, 500, kit::rgba(warna::galat)));
     _galat->setObjectName(QStringLiteral("galatForm"));
     _galat->setContentsMargins(14, 6, 14, 6);
     _galat->setAutoFillBackground(true);

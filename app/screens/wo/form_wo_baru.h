@@ -98,7 +98,7 @@ private:
     Teks* _judulJasa = nullptr;
     KolomCari* _cariPart = nullptr;
     QPointer<QWidget> _popup;
-    Teks* _galat = nullptr;
+    Paragraf* _galat = nullptr;
 
     TempatBangun* _tBawahPlat = nullptr;
     TempatBangun* _tBarang = nullptr;
