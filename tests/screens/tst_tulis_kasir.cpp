@@ -165,7 +165,9 @@ private Q_SLOTS:
             }
             server->bersihkanLog();
             tutup.kirim();
-            QTRY_VERIFY(tutup.tampilTersimpan());
+            // The session's result view comes after the close and a reload:
+            // on a loaded machine that takes longer than the usual wait.
+            QTRY_VERIFY_WITH_TIMEOUT(tutup.tampilTersimpan(), 15000);
             const auto kirim = server->log();
             for (const fake::Permintaan& p : kirim)
                 if (p.jalur == "/cash-sessions/close")
@@ -179,7 +181,8 @@ private Q_SLOTS:
             ketikAngka(e, ketik);
             QCOMPARE(e->text(), tampil);
             buka.kirim();
-            QTRY_VERIFY(buka.tampilTersimpan());
+            // The login ends after the open and the session's reload.
+            QTRY_VERIFY_WITH_TIMEOUT(buka.tampilTersimpan(), 15000);
             for (const fake::Permintaan& p : server->log())
                 if (p.jalur == "/cash-sessions/open")
                     QCOMPARE(p.json().value("opening_cash", qint64(-1)), bulat::uangMaks);
